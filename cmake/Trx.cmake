@@ -1,0 +1,108 @@
+# Build rules shared by every folder: flags, output places and the kinds of targets we make.
+
+set(TRX_INSTALL_DIR ${CMAKE_BINARY_DIR}/install)     # installation folder
+set(TRX_PROG_DIR    ${TRX_INSTALL_DIR}/prog)         # program folder: host, plug-ins, libraries
+set(TRX_TEST_DIR    ${CMAKE_BINARY_DIR}/tests)       # test programs and test-only modules
+
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${TRX_PROG_DIR})
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${TRX_PROG_DIR})
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+
+# One C runtime (msvcrt) and the GCC runtime linked into every module, so nothing
+# else has to sit beside the modules and every module allocates from the same heap.
+set(TRX_LINK_OPTIONS -static -static-libgcc -static-libstdc++)
+
+set(TRX_COMPILE_OPTIONS
+    -Wall -Wextra
+    -Wformat=2 -Werror=format -Werror=format-security
+    -fexec-charset=CP1252 -finput-charset=UTF-8
+    -Wno-unused-parameter
+)
+set(TRX_DEFINITIONS WINVER=0x0601 _WIN32_WINNT=0x0601 _CRT_SECURE_NO_WARNINGS NOMINMAX)
+
+# Resource scripts are UTF-8 like every source; windres stores their texts as UTF-16 and
+# the program reads them back in code page 1252.
+string(APPEND CMAKE_RC_FLAGS " -c 65001")
+
+# Folder's own sources: every .cpp, .c and .rc directly in it (each class is one .h/.cpp pair).
+function(trx_folder_sources out dir)
+    file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c ${dir}/*.rc)
+    set(${out} ${srcs} PARENT_SCOPE)
+endfunction()
+
+function(trx_target_defaults target)
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:C,CXX>:${TRX_COMPILE_OPTIONS}>)
+    target_compile_definitions(${target} PRIVATE ${TRX_DEFINITIONS})
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "STATIC_LIBRARY")
+        target_link_options(${target} PRIVATE ${TRX_LINK_OPTIONS})
+    endif()
+    set_target_properties(${target} PROPERTIES PREFIX "" IMPORT_PREFIX "lib")
+endfunction()
+
+# trx_add_static_library(name [SOURCES ...] [LIBS ...]): shared framework code, compiled
+# into each plug-in (the plug-ins share it at build time, not at run time).
+function(trx_add_static_library name)
+    cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+    if(NOT A_SOURCES)
+        trx_folder_sources(A_SOURCES ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+    add_library(${name} STATIC ${A_SOURCES})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${A_LIBS})
+    trx_target_defaults(${name})
+endfunction()
+
+# trx_add_dll(name [DEF file.def] [SOURCES ...] [LIBS ...] [TEST]): a Windows DLL in the
+# program folder (TEST: in the test folder, not shipped).
+function(trx_add_dll name)
+    cmake_parse_arguments(A "TEST" "DEF" "SOURCES;LIBS" ${ARGN})
+    if(NOT A_SOURCES)
+        trx_folder_sources(A_SOURCES ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+    add_library(${name} SHARED ${A_SOURCES} ${A_DEF})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PRIVATE ${A_LIBS})
+    trx_target_defaults(${name})
+    if(A_TEST)
+        set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TRX_TEST_DIR})
+    endif()
+endfunction()
+
+# trx_add_program(name [SOURCES ...] [LIBS ...] [GUI]): an executable in the program folder.
+function(trx_add_program name)
+    cmake_parse_arguments(A "GUI" "" "SOURCES;LIBS" ${ARGN})
+    if(NOT A_SOURCES)
+        trx_folder_sources(A_SOURCES ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+    add_executable(${name} ${A_SOURCES})
+    target_link_libraries(${name} PRIVATE ${A_LIBS})
+    trx_target_defaults(${name})
+    if(A_GUI)
+        target_link_options(${name} PRIVATE -mwindows)
+    endif()
+endfunction()
+
+# trx_add_test_program(name [SOURCES ...] [LIBS ...] [SERIAL]): one GoogleTest program per
+# subsystem, run through Wine by CTest. SERIAL: the program writes the registry or shared
+# files of the prefix, so it never runs beside another SERIAL program.
+function(trx_add_test_program name)
+    cmake_parse_arguments(A "SERIAL" "" "SOURCES;LIBS" ${ARGN})
+    if(NOT A_SOURCES)
+        trx_folder_sources(A_SOURCES ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+    add_executable(${name} ${A_SOURCES})
+    target_link_libraries(${name} PRIVATE ${A_LIBS} trx_testmain)
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    trx_target_defaults(${name})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TRX_TEST_DIR})
+    add_test(NAME ${name} COMMAND ${name} --gtest_color=no
+             WORKING_DIRECTORY ${TRX_TEST_DIR})
+    # Modules of the program folder are found through Wine's search path.
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "WINEPATH=${TRX_PROG_DIR}"
+        TIMEOUT 900)
+    if(A_SERIAL)
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK trx_prefix_registry)
+    endif()
+endfunction()

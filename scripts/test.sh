@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs, builds and runs every test program under Wine; exits non-zero when a test fails.
+# Usage: scripts/test.sh [ctest arguments...]
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=$here/build
+
+"$here/scripts/setup.sh" "$build"
+
+. "$here/scripts/wine-env.sh"
+trx_wine_start "$build/run"
+trap trx_wine_stop EXIT
+
+cd "$build"
+ctest --output-on-failure --parallel "$(nproc)" "$@" </dev/null

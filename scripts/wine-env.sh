@@ -1,0 +1,35 @@
+# Sourced: a private Wine prefix for this run under an X server of its own.
+# trx_wine_start DIR sets WINEPREFIX, DISPLAY and WINEDEBUG; trx_wine_stop ends both again.
+trx_wine_start() {
+    local root=$1
+    export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+    export WINEPREFIX=$root/wineprefix
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$root" "$WINEPREFIX"
+
+    local n=90
+    while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
+    Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >"$root/xvfb.log" 2>&1 </dev/null &
+    TRX_XVFB_PID=$!
+    export DISPLAY=:$n
+    for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
+
+    # One wine server for the whole run: later starts take a fraction of a second. Wine's
+    # service processes start with the first program and inherit its output, so everything
+    # here writes to a file; a pipe of ctest's would otherwise stay open until they end.
+    {
+        wineserver -p
+        wineboot -i
+        # Virtual desktop: closing top-level windows does not wait for a window manager.
+        wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
+        wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f
+        # A crash ends the process at once instead of waiting in the debugger.
+        wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d '' /f
+        wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto /d 1 /f
+    } >"$root/wineboot.log" 2>&1 </dev/null
+}
+
+trx_wine_stop() {
+    wineserver -k >/dev/null 2>&1 || true
+    if [ -n "${TRX_XVFB_PID:-}" ]; then kill "$TRX_XVFB_PID" 2>/dev/null || true; fi
+}

@@ -1,0 +1,12 @@
+// Runs a test program's GoogleTest cases under Wine.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    // A failing test must report, not wait in a system error box.
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
