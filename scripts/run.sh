@@ -3,7 +3,7 @@
 # Usage: scripts/run.sh [position.kvx]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=$here/build
+build=${TRX_BUILD_DIR:-$here/build}
 
 "$here/scripts/setup.sh" "$build"
 prog=$build/install/prog

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need (Debian, as root), then configures and builds.
-# Usage: scripts/setup.sh [build-dir]
+# Usage: scripts/setup.sh [build-dir]   (TRX_TARGETS="a b": build only these targets)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$here/build}
+build=${1:-${TRX_BUILD_DIR:-$here/build}}
 
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
           libz-mingw-w64-dev wine64 xvfb xauth cmake ninja-build googletest ccache)
@@ -26,4 +26,6 @@ fi
 cmake -S "$here" -B "$build" -G Ninja \
       -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
       -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+targets=()
+for t in ${TRX_TARGETS:-}; do targets+=(--target "$t"); done
+cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs, builds and runs every test program under Wine; exits non-zero when a test fails.
 # Usage: scripts/test.sh [ctest arguments...]
+# TRX_BUILD_DIR=dir builds elsewhere than build/, TRX_TARGETS="a b" builds only these targets.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=$here/build
+build=${TRX_BUILD_DIR:-$here/build}
 
 "$here/scripts/setup.sh" "$build"
 
