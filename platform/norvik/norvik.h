@@ -1,0 +1,87 @@
+// NORVIK: the suite's XML document library. Documents, elements and attributes are addressed
+// by int handles (0 = none); a handle of a closed document, a deleted element or a deleted
+// attribute behaves as 0 afterwards. Texts are Windows-1252; a returned text stays valid until
+// the next call into the library (callers copy it at once). Functions returning int as a
+// success flag return 1 on success, 0 on failure.
+#pragma once
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Documents
+int         NORVIK_CreateDoc(const char* pszName);          // new document with root "root"; name may be "" or a path
+int         NORVIK_OpenDoc(const char* pszPath);            // 0 when unreadable or not well-formed
+int         NORVIK_SaveDoc(int hDoc);                       // to its own file; 0 for an unnamed document
+int         NORVIK_SaveDocAs(int hDoc, const char* pszPath); // the document takes the new name on success
+void        NORVIK_CloseDoc(int hDoc);                      // 0 and stale handles are ignored
+const char* NORVIK_GetCompleteFileName(int hDoc);           // full path, "" when unnamed
+int         NORVIK_GetDocument(int hElem);
+int         NORVIK_GetRootElement(int hDoc);
+
+// Elements
+int         NORVIK_AddChildElement(int hParent, const char* pszName);   // new last child; 0 for a bad name
+int         NORVIK_FindFirstChild(int hParent, const char* pszName);
+int         NORVIK_FindNextChild(int hElem, const char* pszName);       // next sibling of that name
+int         NORVIK_FindFirstChildWithAttr(int hParent, const char* pszAttr, const char* pszText);
+int         NORVIK_FindNextChildWithAttr(int hElem, const char* pszAttr, const char* pszText);
+int         NORVIK_GetFirstChild(int hParent);
+int         NORVIK_GetNextChild(int hElem);
+int         NORVIK_GetParentElement(int hElem);             // 0 for the root
+const char* NORVIK_GetElementName(int hElem);               // "" for 0
+int         NORVIK_DeleteElement(int hElem);                // removes it with its subtree; the root cannot be deleted
+int         NORVIK_DeleteAllElements(int hParent, const char* pszName);  // number of children removed
+int         NORVIK_CloneElementTree(int hTarget, int hSource);  // copies the source's attributes and children into target
+const char* NORVIK_MakeValidElementName(const char* pszText);
+
+// Attributes
+const char* NORVIK_GetString(int hElem, const char* pszName);   // "" when missing
+int         NORVIK_GetInt(int hElem, const char* pszName);      // leading integer; 0 when missing
+double      NORVIK_GetDouble(int hElem, const char* pszName);   // 0.0 when missing
+int         NORVIK_GetIntWithDefault(int hElem, const char* pszName, int nDefault, int nFlag);
+double      NORVIK_GetDoubleWithDefault(int hElem, const char* pszName, double dDefault, int nFlag);
+int         NORVIK_SetString(int hElem, const char* pszName, const char* pszValue);
+int         NORVIK_SetInt(int hElem, const char* pszName, int nValue);           // plain decimal
+int         NORVIK_SetDouble(int hElem, const char* pszName, double dValue);     // shortest exact text, "."
+int         NORVIK_DeleteAttr(int hElem, const char* pszName);
+int         NORVIK_GetIntByPath(int hDoc, const char* pszPath, const char* pszName, int nDefault);
+double      NORVIK_GetDoubleByPath(int hDoc, const char* pszPath, const char* pszName, double dDefault);
+int         NORVIK_SetIntByPath(int hDoc, const char* pszPath, const char* pszName, int nValue); // adds missing levels
+
+// Pointer-sized integers ("value" of parameter documents), same decimal text as SetInt.
+int         NORVIK_SetInt64(int hElem, const char* pszName, long long nValue);
+long long   NORVIK_GetInt64(int hElem, const char* pszName);   // 0 when missing
+
+// Attribute iteration in document order
+int         NORVIK_GetFirstAttrHandle(int hElem);
+int         NORVIK_GetNextAttrHandle(int hAttr);            // 0 at the end
+const char* NORVIK_GetAttrNameByHandle(int hAttr);
+const char* NORVIK_GetStringByHandle(int hAttr);
+int         NORVIK_GetIntByHandle(int hAttr);
+
+// Binary attributes (base64 in the file). The unbounded reads write GetBinDataLength bytes and
+// return that count (0 and the buffer untouched when missing or not binary). The bounded reads
+// return the byte count when it fits into nBufSize bytes, else -1 with the buffer untouched.
+int         NORVIK_SetBinData(int hElem, const char* pszName, int nBytes, const void* pData, int nFlag);
+int         NORVIK_GetBinDataLength(int hElem, const char* pszName);  // 0 when missing or not binary
+int         NORVIK_GetBinData(int hElem, const char* pszName, void* pBuffer);
+int         NORVIK_GetBinDataN(int hElem, const char* pszName, void* pBuffer, int nBufSize);
+int         NORVIK_GetBinDataLengthByHandle(int hAttr);
+int         NORVIK_GetBinDataByHandle(int hAttr, void* pBuffer);
+int         NORVIK_GetBinDataByHandleN(int hAttr, void* pBuffer, int nBufSize);
+int         NORVIK_StoreFileInAttr(int hElem, const char* pszName, const char* pszPath, int nFlag);
+
+// Fingerprints: 16 bytes; the buffer is untouched on failure.
+int         NORVIK_GetFingerPrint(int hElem, void* pBuffer16);           // element with its subtree
+int         NORVIK_GetFingerPrintOfFile(const char* pszPath, void* pBuffer16);  // the file's bytes
+
+// Test support: a recorder called for every document created, opened, saved or closed, and
+// the number of documents open now (to catch documents that are never closed).
+enum { NORVIK_HOOK_CREATE = 1, NORVIK_HOOK_OPEN = 2, NORVIK_HOOK_SAVE = 3, NORVIK_HOOK_CLOSE = 4 };
+typedef void (*NORVIK_TESTHOOK)(int nEvent, int hDoc, const char* pszPath, void* pContext);
+void        NORVIK_SetTestHook(NORVIK_TESTHOOK pfnHook, void* pContext);  // NULL removes it
+int         NORVIK_GetOpenDocCount(void);
+
+#ifdef __cplusplus
+}
+#endif
