@@ -1,262 +1,733 @@
-// Exported calls of the document library.
+// Exported calls of the document library. Each call takes the library's lock, checks its
+// handles and arguments before it changes anything, and lets no exception out.
 #include "norvik.h"
+
+#include "CNvBase64.h"
+#include "CNvCodepage.h"
+#include "CNvDocument.h"
+#include "CNvElement.h"
+#include "CNvFile.h"
+#include "CNvFingerPrint.h"
+#include "CNvLibrary.h"
+#include "CNvNumber.h"
+#include "CNvParser.h"
+#include "CNvWriter.h"
+
+#include <windows.h>
+
+#include <climits>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char kRootName[] = "root";
+
+CRITICAL_SECTION g_lock;
+CNvLibrary* g_pLib = nullptr;
+
+class CNvLock
+{
+public:
+    CNvLock() { EnterCriticalSection(&g_lock); }
+    ~CNvLock() { LeaveCriticalSection(&g_lock); }
+    CNvLock(const CNvLock&) = delete;
+    CNvLock& operator=(const CNvLock&) = delete;
+};
+
+// Runs f under the lock; any exception (out of memory above all) gives the failure value.
+template <class R, class F>
+R Guarded(R failure, F f)
+{
+    CNvLock lock;
+    try {
+        return f(*g_pLib);
+    } catch (...) {
+        return failure;
+    }
+}
+
+bool Equal(const std::string& a, const char* b)
+{
+    return std::strcmp(a.c_str(), b) == 0;
+}
+
+bool HasAttrText(const CNvElement* p, const char* pszAttr, const char* pszText)
+{
+    const int i = p->FindAttr(pszAttr);
+    return i >= 0 && Equal(p->m_attrs[i].strValue, pszText);
+}
+
+// Characters XML 1.0 cannot carry become blanks, so what is in memory is what a file gives back.
+std::string CleanValue(const char* psz)
+{
+    std::string str(psz ? psz : "");
+    for (char& c : str) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x20 && u != '\t' && u != '\n' && u != '\r')
+            c = ' ';
+    }
+    return str;
+}
+
+bool SetText(CNvLibrary& lib, int hElem, const char* pszName, const std::string& strValue)
+{
+    CNvElement* p = lib.Elem(hElem);
+    if (!p || !CNvCodepage::IsValidName(pszName))
+        return false;
+    p->SetAttr(pszName, strValue);
+    return true;
+}
+
+const char* GetValue(CNvLibrary& lib, int hElem, const char* pszName)
+{
+    const CNvElement* p = lib.Elem(hElem);
+    if (!p || !pszName)
+        return nullptr;
+    const int i = p->FindAttr(pszName);
+    return i >= 0 ? p->m_attrs[i].strValue.c_str() : nullptr;
+}
+
+const std::string* GetValueByHandle(CNvLibrary& lib, int hAttr)
+{
+    CNvElement* p = nullptr;
+    int i = -1;
+    if (!lib.Attr(hAttr, p, i))
+        return nullptr;
+    return &p->m_attrs[i].strValue;
+}
+
+// The element at path below the root ("a\b\c", each level the first child of that name).
+CNvElement* ResolvePath(CNvLibrary& lib, int hDoc, const char* pszPath, bool bCreate)
+{
+    const CNvDocument* pDoc = lib.Doc(hDoc);
+    if (!pDoc)
+        return nullptr;
+    CNvElement* p = pDoc->m_pRoot;
+    const std::string strPath(pszPath ? pszPath : "");
+    size_t nStart = 0;
+    while (p && nStart <= strPath.size()) {
+        size_t nEnd = strPath.find('\\', nStart);
+        if (nEnd == std::string::npos)
+            nEnd = strPath.size();
+        const std::string strLevel = strPath.substr(nStart, nEnd - nStart);
+        nStart = nEnd + 1;
+        if (strLevel.empty())
+            continue;
+        CNvElement* pChild = p->m_pFirstChild;
+        while (pChild && pChild->m_strName != strLevel)
+            pChild = pChild->m_pNext;
+        if (!pChild && bCreate) {
+            if (!CNvCodepage::IsValidName(strLevel.c_str()) || p->Depth() >= CNvParser::kMaxDepth)
+                return nullptr;
+            pChild = new CNvElement(strLevel);
+            p->AppendChild(pChild);
+        }
+        p = pChild;
+    }
+    return p;
+}
+
+bool BinValue(const std::string* pValue, long long& nLength)
+{
+    if (!pValue)
+        return false;
+    nLength = CNvBase64::DecodedLength(*pValue);
+    return nLength >= 0 && nLength <= INT_MAX;
+}
+
+int ReadBin(const std::string* pValue, void* pBuffer, long long nBufSize)
+{
+    long long nLength = 0;
+    if (!BinValue(pValue, nLength) || !pBuffer || nLength > nBufSize)
+        return -1;
+    CNvBase64::Decode(*pValue, static_cast<unsigned char*>(pBuffer));
+    return static_cast<int>(nLength);
+}
+
+// Copies source's children below target, as copies made before anything is attached, so a
+// source that lies inside the target is copied as it was.
+CNvElement* CopyTree(const CNvElement* pSource)
+{
+    CNvElement* pCopy = new CNvElement(pSource->m_strName);
+    try {
+        for (const CNvElement::Attr& attr : pSource->m_attrs)
+            pCopy->m_attrs.push_back(CNvElement::Attr{ attr.strName, attr.strValue, 0 });
+        for (const CNvElement* p = pSource->m_pFirstChild; p; p = p->m_pNext)
+            pCopy->AppendChild(CopyTree(p));
+    } catch (...) {
+        CNvElement::DeleteTree(pCopy);
+        throw;
+    }
+    return pCopy;
+}
+
+int NewDocument(CNvLibrary& lib, CNvElement* pRoot, const std::string& strPath, int nEvent)
+{
+    CNvDocument* pDoc = new CNvDocument;
+    pDoc->m_pRoot = pRoot;
+    pDoc->m_strPath = strPath;
+    const int h = lib.AddDocument(pDoc);
+    if (h)
+        lib.Notify(nEvent, pDoc);
+    return h;
+}
+
+} // namespace
+
+BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID pReserved)
+{
+    if (dwReason == DLL_PROCESS_ATTACH) {
+        InitializeCriticalSection(&g_lock);
+        g_pLib = new CNvLibrary;
+    } else if (dwReason == DLL_PROCESS_DETACH && !pReserved) {
+        // Unloaded by FreeLibrary: give back what is still open. At process end Windows does.
+        delete g_pLib;
+        g_pLib = nullptr;
+        DeleteCriticalSection(&g_lock);
+    }
+    return TRUE;
+}
+
+// Documents
 
 int NORVIK_CreateDoc(const char* pszName)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        const std::string strPath = CNvFile::FullPath(pszName);
+        return NewDocument(lib, new CNvElement(kRootName), strPath, NORVIK_HOOK_CREATE);
+    });
 }
 
 int NORVIK_OpenDoc(const char* pszPath)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        const std::string strPath = CNvFile::FullPath(pszPath);
+        std::string data;
+        if (strPath.empty() || !CNvFile::ReadAll(strPath.c_str(), data))
+            return 0;
+        CNvElement* pRoot = CNvParser::Parse(data.data(), data.size());
+        if (!pRoot)
+            return 0;
+        return NewDocument(lib, pRoot, strPath, NORVIK_HOOK_OPEN);
+    });
 }
 
 int NORVIK_SaveDoc(int hDoc)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        CNvDocument* pDoc = lib.Doc(hDoc);
+        if (!pDoc || pDoc->m_strPath.empty())
+            return 0;
+        if (!CNvFile::WriteReplacing(pDoc->m_strPath.c_str(), CNvWriter::Write(pDoc->m_pRoot)))
+            return 0;
+        lib.Notify(NORVIK_HOOK_SAVE, pDoc);
+        return 1;
+    });
 }
 
 int NORVIK_SaveDocAs(int hDoc, const char* pszPath)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        CNvDocument* pDoc = lib.Doc(hDoc);
+        const std::string strPath = CNvFile::FullPath(pszPath);
+        if (!pDoc || strPath.empty())
+            return 0;
+        if (!CNvFile::WriteReplacing(strPath.c_str(), CNvWriter::Write(pDoc->m_pRoot)))
+            return 0;
+        pDoc->m_strPath = strPath;
+        lib.Notify(NORVIK_HOOK_SAVE, pDoc);
+        return 1;
+    });
 }
 
 void NORVIK_CloseDoc(int hDoc)
 {
-    
+    Guarded(0, [&](CNvLibrary& lib) {
+        if (CNvDocument* pDoc = lib.Doc(hDoc))
+            lib.CloseDocument(pDoc);
+        return 0;
+    });
 }
 
 const char* NORVIK_GetCompleteFileName(int hDoc)
 {
-    return "";
+    return Guarded("", [&](CNvLibrary& lib) -> const char* {
+        const CNvDocument* pDoc = lib.Doc(hDoc);
+        return pDoc ? pDoc->m_strPath.c_str() : "";
+    });
 }
 
 int NORVIK_GetDocument(int hElem)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        const CNvDocument* pDoc = lib.DocumentOf(lib.Elem(hElem));
+        return pDoc ? pDoc->m_nHandle : 0;
+    });
 }
 
 int NORVIK_GetRootElement(int hDoc)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        CNvDocument* pDoc = lib.Doc(hDoc);
+        return pDoc ? lib.ElemHandle(pDoc->m_pRoot) : 0;
+    });
 }
+
+// Elements
 
 int NORVIK_AddChildElement(int hParent, const char* pszName)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        CNvElement* pParent = lib.Elem(hParent);
+        if (!pParent || !CNvCodepage::IsValidName(pszName) || pParent->Depth() >= CNvParser::kMaxDepth)
+            return 0;
+        CNvElement* pChild = new CNvElement(pszName);
+        pParent->AppendChild(pChild);
+        const int h = lib.ElemHandle(pChild);
+        if (!h)
+            CNvElement::DeleteTree(pChild);
+        return h;
+    });
 }
 
 int NORVIK_FindFirstChild(int hParent, const char* pszName)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        const CNvElement* pParent = lib.Elem(hParent);
+        if (!pParent || !pszName)
+            return 0;
+        for (CNvElement* p = pParent->m_pFirstChild; p; p = p->m_pNext) {
+            if (Equal(p->m_strName, pszName))
+                return lib.ElemHandle(p);
+        }
+        return 0;
+    });
 }
 
 int NORVIK_FindNextChild(int hElem, const char* pszName)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        const CNvElement* pElem = lib.Elem(hElem);
+        if (!pElem || !pszName)
+            return 0;
+        for (CNvElement* p = pElem->m_pNext; p; p = p->m_pNext) {
+            if (Equal(p->m_strName, pszName))
+                return lib.ElemHandle(p);
+        }
+        return 0;
+    });
 }
 
 int NORVIK_FindFirstChildWithAttr(int hParent, const char* pszAttr, const char* pszText)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        const CNvElement* pParent = lib.Elem(hParent);
+        if (!pParent || !pszAttr || !pszText)
+            return 0;
+        for (CNvElement* p = pParent->m_pFirstChild; p; p = p->m_pNext) {
+            if (HasAttrText(p, pszAttr, pszText))
+                return lib.ElemHandle(p);
+        }
+        return 0;
+    });
 }
 
 int NORVIK_FindNextChildWithAttr(int hElem, const char* pszAttr, const char* pszText)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        const CNvElement* pElem = lib.Elem(hElem);
+        if (!pElem || !pszAttr || !pszText)
+            return 0;
+        for (CNvElement* p = pElem->m_pNext; p; p = p->m_pNext) {
+            if (HasAttrText(p, pszAttr, pszText))
+                return lib.ElemHandle(p);
+        }
+        return 0;
+    });
 }
 
 int NORVIK_GetFirstChild(int hParent)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        const CNvElement* p = lib.Elem(hParent);
+        return p ? lib.ElemHandle(p->m_pFirstChild) : 0;
+    });
 }
 
 int NORVIK_GetNextChild(int hElem)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        const CNvElement* p = lib.Elem(hElem);
+        return p ? lib.ElemHandle(p->m_pNext) : 0;
+    });
 }
 
 int NORVIK_GetParentElement(int hElem)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        const CNvElement* p = lib.Elem(hElem);
+        return p ? lib.ElemHandle(p->m_pParent) : 0;
+    });
 }
 
 const char* NORVIK_GetElementName(int hElem)
 {
-    return "";
+    return Guarded("", [&](CNvLibrary& lib) -> const char* {
+        const CNvElement* p = lib.Elem(hElem);
+        return p ? p->m_strName.c_str() : "";
+    });
 }
 
 int NORVIK_DeleteElement(int hElem)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        CNvElement* p = lib.Elem(hElem);
+        if (!p || !p->m_pParent)
+            return 0;                    // a document keeps its root
+        lib.DeleteSubtree(p);
+        return 1;
+    });
 }
 
 int NORVIK_DeleteAllElements(int hParent, const char* pszName)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        CNvElement* pParent = lib.Elem(hParent);
+        if (!pParent || !pszName)
+            return 0;
+        int n = 0;
+        CNvElement* p = pParent->m_pFirstChild;
+        while (p) {
+            CNvElement* pNext = p->m_pNext;
+            if (Equal(p->m_strName, pszName)) {
+                lib.DeleteSubtree(p);
+                ++n;
+            }
+            p = pNext;
+        }
+        return n;
+    });
 }
 
 int NORVIK_CloneElementTree(int hTarget, int hSource)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        CNvElement* pTarget = lib.Elem(hTarget);
+        const CNvElement* pSource = lib.Elem(hSource);
+        if (!pTarget || !pSource)
+            return 0;
+        if (pTarget->Depth() + pSource->SubtreeHeight() - 1 > CNvParser::kMaxDepth)
+            return 0;
+        CNvElement* pCopy = CopyTree(pSource);
+        for (const CNvElement::Attr& attr : pCopy->m_attrs)
+            pTarget->SetAttr(attr.strName, attr.strValue);
+        while (CNvElement* p = pCopy->m_pFirstChild) {
+            p->Unlink();
+            pTarget->AppendChild(p);
+        }
+        CNvElement::DeleteTree(pCopy);
+        return 1;
+    });
 }
 
 const char* NORVIK_MakeValidElementName(const char* pszText)
 {
-    return "";
+    return Guarded("_", [&](CNvLibrary& lib) -> const char* {
+        std::string& str = lib.m_strReturn;
+        str.assign(pszText ? pszText : "");
+        for (char& c : str) {
+            // ":" is a name character for XML but separates name spaces: not in our names.
+            if (c == ':' || !CNvCodepage::IsNameChar(CNvCodepage::ToUnicode(static_cast<unsigned char>(c))))
+                c = '_';
+        }
+        if (str.empty() || !CNvCodepage::IsNameStartChar(CNvCodepage::ToUnicode(static_cast<unsigned char>(str[0]))))
+            str.insert(str.begin(), '_');
+        return str.c_str();
+    });
 }
+
+// Attributes
 
 const char* NORVIK_GetString(int hElem, const char* pszName)
 {
-    return "";
+    return Guarded("", [&](CNvLibrary& lib) -> const char* {
+        const char* psz = GetValue(lib, hElem, pszName);
+        return psz ? psz : "";
+    });
 }
 
 int NORVIK_GetInt(int hElem, const char* pszName)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        return CNvNumber::ClampToInt(CNvNumber::ParseLeadingInt(GetValue(lib, hElem, pszName)));
+    });
 }
 
 double NORVIK_GetDouble(int hElem, const char* pszName)
 {
-    return 0.0;
+    return Guarded(0.0, [&](CNvLibrary& lib) {
+        return CNvNumber::ParseDouble(GetValue(lib, hElem, pszName));
+    });
 }
 
 int NORVIK_GetIntWithDefault(int hElem, const char* pszName, int nDefault, int nFlag)
 {
-    return 0;
+    return Guarded(nDefault, [&](CNvLibrary& lib) {
+        const char* psz = GetValue(lib, hElem, pszName);
+        return psz ? CNvNumber::ClampToInt(CNvNumber::ParseLeadingInt(psz)) : nDefault;
+    });
 }
 
 double NORVIK_GetDoubleWithDefault(int hElem, const char* pszName, double dDefault, int nFlag)
 {
-    return 0.0;
+    return Guarded(dDefault, [&](CNvLibrary& lib) {
+        const char* psz = GetValue(lib, hElem, pszName);
+        return psz ? CNvNumber::ParseDouble(psz) : dDefault;
+    });
 }
 
 int NORVIK_SetString(int hElem, const char* pszName, const char* pszValue)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        return SetText(lib, hElem, pszName, CleanValue(pszValue)) ? 1 : 0;
+    });
 }
 
 int NORVIK_SetInt(int hElem, const char* pszName, int nValue)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        return SetText(lib, hElem, pszName, CNvNumber::FormatInt(nValue)) ? 1 : 0;
+    });
 }
 
 int NORVIK_SetDouble(int hElem, const char* pszName, double dValue)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        return SetText(lib, hElem, pszName, CNvNumber::FormatDouble(dValue)) ? 1 : 0;
+    });
 }
 
 int NORVIK_DeleteAttr(int hElem, const char* pszName)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        CNvElement* p = lib.Elem(hElem);
+        if (!p || !pszName)
+            return 0;
+        const int i = p->FindAttr(pszName);
+        if (i < 0)
+            return 0;
+        lib.DeleteAttr(p, i);
+        return 1;
+    });
 }
 
 int NORVIK_GetIntByPath(int hDoc, const char* pszPath, const char* pszName, int nDefault)
 {
-    return 0;
+    return Guarded(nDefault, [&](CNvLibrary& lib) {
+        const CNvElement* p = ResolvePath(lib, hDoc, pszPath, false);
+        const int i = (p && pszName) ? p->FindAttr(pszName) : -1;
+        return i >= 0 ? CNvNumber::ClampToInt(CNvNumber::ParseLeadingInt(p->m_attrs[i].strValue.c_str()))
+                      : nDefault;
+    });
 }
 
 double NORVIK_GetDoubleByPath(int hDoc, const char* pszPath, const char* pszName, double dDefault)
 {
-    return 0.0;
+    return Guarded(dDefault, [&](CNvLibrary& lib) {
+        const CNvElement* p = ResolvePath(lib, hDoc, pszPath, false);
+        const int i = (p && pszName) ? p->FindAttr(pszName) : -1;
+        return i >= 0 ? CNvNumber::ParseDouble(p->m_attrs[i].strValue.c_str()) : dDefault;
+    });
 }
 
 int NORVIK_SetIntByPath(int hDoc, const char* pszPath, const char* pszName, int nValue)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        if (!CNvCodepage::IsValidName(pszName))
+            return 0;
+        CNvElement* p = ResolvePath(lib, hDoc, pszPath, true);
+        if (!p)
+            return 0;
+        p->SetAttr(pszName, CNvNumber::FormatInt(nValue));
+        return 1;
+    });
 }
 
 int NORVIK_SetInt64(int hElem, const char* pszName, long long nValue)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        return SetText(lib, hElem, pszName, CNvNumber::FormatInt(nValue)) ? 1 : 0;
+    });
 }
 
 long long NORVIK_GetInt64(int hElem, const char* pszName)
 {
-    return 0;
+    return Guarded(0LL, [&](CNvLibrary& lib) {
+        return CNvNumber::ParseLeadingInt(GetValue(lib, hElem, pszName));
+    });
 }
+
+// Attribute iteration
 
 int NORVIK_GetFirstAttrHandle(int hElem)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        return lib.AttrHandle(lib.Elem(hElem), 0);
+    });
 }
 
 int NORVIK_GetNextAttrHandle(int hAttr)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        CNvElement* p = nullptr;
+        int i = -1;
+        return lib.Attr(hAttr, p, i) ? lib.AttrHandle(p, i + 1) : 0;
+    });
 }
 
 const char* NORVIK_GetAttrNameByHandle(int hAttr)
 {
-    return "";
+    return Guarded("", [&](CNvLibrary& lib) -> const char* {
+        CNvElement* p = nullptr;
+        int i = -1;
+        return lib.Attr(hAttr, p, i) ? p->m_attrs[i].strName.c_str() : "";
+    });
 }
 
 const char* NORVIK_GetStringByHandle(int hAttr)
 {
-    return "";
+    return Guarded("", [&](CNvLibrary& lib) -> const char* {
+        const std::string* pValue = GetValueByHandle(lib, hAttr);
+        return pValue ? pValue->c_str() : "";
+    });
 }
 
 int NORVIK_GetIntByHandle(int hAttr)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        const std::string* pValue = GetValueByHandle(lib, hAttr);
+        return pValue ? CNvNumber::ClampToInt(CNvNumber::ParseLeadingInt(pValue->c_str())) : 0;
+    });
 }
+
+// Binary attributes
 
 int NORVIK_SetBinData(int hElem, const char* pszName, int nBytes, const void* pData, int nFlag)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        if (nBytes < 0 || (nBytes > 0 && !pData))
+            return 0;
+        const std::string strValue = CNvBase64::Encode(static_cast<const unsigned char*>(pData),
+                                                       static_cast<size_t>(nBytes));
+        return SetText(lib, hElem, pszName, strValue) ? 1 : 0;
+    });
 }
 
 int NORVIK_GetBinDataLength(int hElem, const char* pszName)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        const CNvElement* p = lib.Elem(hElem);
+        const int i = (p && pszName) ? p->FindAttr(pszName) : -1;
+        long long nLength = 0;
+        return (i >= 0 && BinValue(&p->m_attrs[i].strValue, nLength)) ? static_cast<int>(nLength) : 0;
+    });
 }
 
 int NORVIK_GetBinData(int hElem, const char* pszName, void* pBuffer)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        const CNvElement* p = lib.Elem(hElem);
+        const int i = (p && pszName) ? p->FindAttr(pszName) : -1;
+        const int n = ReadBin(i >= 0 ? &p->m_attrs[i].strValue : nullptr, pBuffer, LLONG_MAX);
+        return n > 0 ? n : 0;
+    });
 }
 
 int NORVIK_GetBinDataN(int hElem, const char* pszName, void* pBuffer, int nBufSize)
 {
-    return 0;
+    return Guarded(-1, [&](CNvLibrary& lib) {
+        const CNvElement* p = lib.Elem(hElem);
+        const int i = (p && pszName) ? p->FindAttr(pszName) : -1;
+        return ReadBin(i >= 0 ? &p->m_attrs[i].strValue : nullptr, pBuffer, nBufSize);
+    });
 }
 
 int NORVIK_GetBinDataLengthByHandle(int hAttr)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        long long nLength = 0;
+        return BinValue(GetValueByHandle(lib, hAttr), nLength) ? static_cast<int>(nLength) : 0;
+    });
 }
 
 int NORVIK_GetBinDataByHandle(int hAttr, void* pBuffer)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        const int n = ReadBin(GetValueByHandle(lib, hAttr), pBuffer, LLONG_MAX);
+        return n > 0 ? n : 0;
+    });
 }
 
 int NORVIK_GetBinDataByHandleN(int hAttr, void* pBuffer, int nBufSize)
 {
-    return 0;
+    return Guarded(-1, [&](CNvLibrary& lib) {
+        return ReadBin(GetValueByHandle(lib, hAttr), pBuffer, nBufSize);
+    });
 }
 
 int NORVIK_StoreFileInAttr(int hElem, const char* pszName, const char* pszPath, int nFlag)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        if (!lib.Elem(hElem) || !CNvCodepage::IsValidName(pszName))
+            return 0;
+        std::string data;
+        if (!CNvFile::ReadAll(pszPath, data) || data.size() > static_cast<size_t>(INT_MAX))
+            return 0;
+        const std::string strValue = CNvBase64::Encode(reinterpret_cast<const unsigned char*>(data.data()),
+                                                       data.size());
+        return SetText(lib, hElem, pszName, strValue) ? 1 : 0;
+    });
 }
+
+// Fingerprints
 
 int NORVIK_GetFingerPrint(int hElem, void* pBuffer16)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        unsigned char digest[16];
+        if (!pBuffer16 || !CNvFingerPrint::OfElement(lib.Elem(hElem), digest))
+            return 0;
+        std::memcpy(pBuffer16, digest, sizeof(digest));
+        return 1;
+    });
 }
 
 int NORVIK_GetFingerPrintOfFile(const char* pszPath, void* pBuffer16)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        unsigned char digest[16];
+        if (!pBuffer16 || !CNvFingerPrint::OfFile(pszPath, digest))
+            return 0;
+        std::memcpy(pBuffer16, digest, sizeof(digest));
+        return 1;
+    });
 }
+
+// Test support
 
 void NORVIK_SetTestHook(NORVIK_TESTHOOK pfnHook, void* pContext)
 {
-    
+    Guarded(0, [&](CNvLibrary& lib) {
+        lib.SetHook(pfnHook, pContext);
+        return 0;
+    });
 }
 
 int NORVIK_GetOpenDocCount(void)
 {
-    return 0;
+    return Guarded(0, [&](CNvLibrary& lib) {
+        return lib.OpenDocCount();
+    });
 }

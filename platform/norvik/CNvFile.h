@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// File access of the library: whole-file reads and saves that never leave a half-written target.
+class CNvFile
+{
+public:
+    static const unsigned long long kMaxFileSize = 512ull * 1024 * 1024;
+
+    static bool ReadAll(const char* pszPath, std::string& data);    // false when unreadable or too large
+    // Writes a temporary file beside the target and renames it over the target; on any failure
+    // the target is as it was and the temporary file is gone.
+    static bool WriteReplacing(const char* pszPath, const std::string& data);
+    static std::string FullPath(const char* pszPath);               // "" when it cannot be formed
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "CNvHandleTable.h"
+#include "norvik.h"
+
+#include <string>
+#include <vector>
+
+class CNvDocument;
+class CNvElement;
+
+// The library's state shared by every module of the process: the open documents and the
+// handle tables. Every exported call holds the lock while it works on it.
+class CNvLibrary
+{
+public:
+    CNvLibrary();
+    ~CNvLibrary();
+    CNvLibrary(const CNvLibrary&) = delete;
+    CNvLibrary& operator=(const CNvLibrary&) = delete;
+
+    CNvDocument* Doc(int hDoc) const;
+    CNvElement* Elem(int hElem) const;
+    int ElemHandle(CNvElement* pElem);                         // given out on first use; 0 for nullptr
+    bool Attr(int hAttr, CNvElement*& pOwner, int& nIndex) const;
+    int AttrHandle(CNvElement* pElem, int nIndex);
+
+    int AddDocument(CNvDocument* pDoc);                        // takes ownership; 0 when it cannot
+    void CloseDocument(CNvDocument* pDoc);
+    void DeleteSubtree(CNvElement* pElem);                     // with every handle into it
+    void DeleteAttr(CNvElement* pElem, int nIndex);
+    CNvDocument* DocumentOf(const CNvElement* pElem) const;
+
+    int OpenDocCount() const { return m_docs.Count(); }
+    void SetHook(NORVIK_TESTHOOK pfnHook, void* pContext);
+    void Notify(int nEvent, const CNvDocument* pDoc) const;
+
+    std::string m_strReturn;                                   // texts made by a call, valid until the next
+
+private:
+    CNvHandleTable m_docs;
+    CNvHandleTable m_elems;
+    CNvHandleTable m_attrs;
+    NORVIK_TESTHOOK m_pfnHook;
+    void* m_pHookContext;
+    std::vector<CNvDocument*> m_open;
+};

@@ -1,0 +1,81 @@
+#include "CNvNumber.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+const char* SkipBlanks(const char* p)
+{
+    while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')
+        ++p;
+    return p;
+}
+
+} // namespace
+
+std::string CNvNumber::FormatDouble(double d)
+{
+    char buf[64];
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof(buf), d);
+    return std::string(buf, r.ptr);
+}
+
+std::string CNvNumber::FormatInt(long long n)
+{
+    char buf[32];
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof(buf), n);
+    return std::string(buf, r.ptr);
+}
+
+long long CNvNumber::ParseLeadingInt(const char* psz)
+{
+    if (!psz)
+        return 0;
+    const char* p = SkipBlanks(psz);
+    bool bNegative = false;
+    if (*p == '+' || *p == '-') {
+        bNegative = *p == '-';
+        ++p;
+    }
+    unsigned long long n = 0;
+    const unsigned long long limit = bNegative ? 9223372036854775808ULL : 9223372036854775807ULL;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        const unsigned digit = static_cast<unsigned>(*p - '0');
+        if (n > (limit - digit) / 10) {
+            n = limit;
+            break;
+        }
+        n = n * 10 + digit;
+    }
+    if (bNegative)
+        return n == 9223372036854775808ULL ? LLONG_MIN : -static_cast<long long>(n);
+    return static_cast<long long>(n);
+}
+
+double CNvNumber::ParseDouble(const char* psz)
+{
+    if (!psz)
+        return 0.0;
+    const char* p = SkipBlanks(psz);
+    if (*p == '+' && p[1] != '-')
+        ++p;
+    double d = 0.0;
+    const std::from_chars_result r = std::from_chars(p, p + std::strlen(p), d);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Past the range of double: the nearest value it can hold.
+        return (*p == '-') ? -HUGE_VAL : HUGE_VAL;
+    }
+    return r.ec == std::errc() ? d : 0.0;
+}
+
+int CNvNumber::ClampToInt(long long n)
+{
+    if (n > INT_MAX)
+        return INT_MAX;
+    if (n < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(n);
+}

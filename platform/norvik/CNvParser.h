@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+class CNvElement;
+
+// Reads an XML file's bytes into an element tree (UTF-8, UTF-16 with byte-order mark,
+// windows-1252 and ISO-8859-1). Only elements and attributes are kept; text, comments and
+// processing instructions are checked and dropped. Anything not well-formed fails as a whole.
+class CNvParser
+{
+public:
+    static const int kMaxDepth = 256;   // deeper trees are refused, so no walk can overflow the stack
+
+    // The root of the new tree (owned by the caller), nullptr when the bytes are not a document.
+    static CNvElement* Parse(const char* pData, size_t nSize);
+
+private:
+    CNvParser(const char* pData, size_t nSize);
+    CNvElement* ParseDocument();
+    bool ParseDeclaration();
+    bool SkipMisc(bool bAllowDoctype);
+    bool ParseElements(CNvElement*& pRoot);
+    bool ParseStartTag(CNvElement*& pElem, bool& bEmpty);
+    bool ParseName(std::string& strName);
+    bool ParseAttrValue(std::string& strValue);
+    bool ParseReference(std::string& out);
+    bool SkipText();
+    bool SkipPast(const char* pszEnd);
+    void SkipBlanks();
+    bool StartsWith(const char* psz) const;
+
+    const char* m_p;
+    const char* m_pEnd;
+    bool m_bUtf8;
+    bool m_bUtf16Source;
+};

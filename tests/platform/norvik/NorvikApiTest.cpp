@@ -1,0 +1,357 @@
+// Elements and attributes through the exported calls.
+#include "norvik.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// A new unnamed document, closed at the end of the test.
+class CDoc
+{
+public:
+    CDoc() : m_h(NORVIK_CreateDoc("")), m_hRoot(NORVIK_GetRootElement(m_h)) {}
+    ~CDoc() { NORVIK_CloseDoc(m_h); }
+    CDoc(const CDoc&) = delete;
+    CDoc& operator=(const CDoc&) = delete;
+    int m_h;
+    int m_hRoot;
+};
+
+std::string AttrNames(int hElem)
+{
+    std::string names;
+    for (int h = NORVIK_GetFirstAttrHandle(hElem); h; h = NORVIK_GetNextAttrHandle(h))
+        names += std::string(NORVIK_GetAttrNameByHandle(h)) + "=" + NORVIK_GetStringByHandle(h) + ";";
+    return names;
+}
+
+} // namespace
+
+TEST(NorvikApiTest, NewDocumentHasRoot)
+{
+    CDoc doc;
+    ASSERT_NE(0, doc.m_h);
+    ASSERT_NE(0, doc.m_hRoot);
+    EXPECT_STREQ("root", NORVIK_GetElementName(doc.m_hRoot));
+    EXPECT_EQ(doc.m_h, NORVIK_GetDocument(doc.m_hRoot));
+    EXPECT_EQ(0, NORVIK_GetParentElement(doc.m_hRoot));
+    EXPECT_STREQ("", NORVIK_GetCompleteFileName(doc.m_h));
+    EXPECT_EQ(0, NORVIK_DeleteElement(doc.m_hRoot)) << "the root stays";
+    EXPECT_EQ(doc.m_hRoot, NORVIK_GetRootElement(doc.m_h));
+}
+
+TEST(NorvikApiTest, FindsChildrenByNameInOrder)
+{
+    CDoc doc;
+    const int a1 = NORVIK_AddChildElement(doc.m_hRoot, "a");
+    const int b = NORVIK_AddChildElement(doc.m_hRoot, "b");
+    const int a2 = NORVIK_AddChildElement(doc.m_hRoot, "a");
+    const int inner = NORVIK_AddChildElement(b, "a");
+    EXPECT_EQ(a1, NORVIK_FindFirstChild(doc.m_hRoot, "a"));
+    EXPECT_EQ(a2, NORVIK_FindNextChild(a1, "a"));
+    EXPECT_EQ(0, NORVIK_FindNextChild(a2, "a"));
+    EXPECT_EQ(b, NORVIK_FindFirstChild(doc.m_hRoot, "b"));
+    EXPECT_EQ(inner, NORVIK_FindFirstChild(b, "a"));
+    EXPECT_EQ(0, NORVIK_FindFirstChild(doc.m_hRoot, "A")) << "names are case-sensitive";
+    EXPECT_EQ(a1, NORVIK_GetFirstChild(doc.m_hRoot));
+    EXPECT_EQ(b, NORVIK_GetNextChild(a1));
+    EXPECT_EQ(a2, NORVIK_GetNextChild(b));
+    EXPECT_EQ(0, NORVIK_GetNextChild(a2));
+    EXPECT_EQ(b, NORVIK_GetParentElement(inner));
+    EXPECT_EQ(doc.m_h, NORVIK_GetDocument(inner));
+    EXPECT_EQ(0, NORVIK_FindFirstChild(0, "a"));
+    EXPECT_EQ(0, NORVIK_FindNextChild(0, "a"));
+    EXPECT_EQ(0, NORVIK_GetFirstChild(inner));
+}
+
+TEST(NorvikApiTest, FindsChildrenByAttributeText)
+{
+    CDoc doc;
+    const int x = NORVIK_AddChildElement(doc.m_hRoot, "x");
+    const int y = NORVIK_AddChildElement(doc.m_hRoot, "y");
+    const int z = NORVIK_AddChildElement(doc.m_hRoot, "z");
+    NORVIK_SetString(x, "name", "Last");
+    NORVIK_SetString(y, "name", "last");
+    NORVIK_SetString(z, "name", "Last");
+    EXPECT_EQ(x, NORVIK_FindFirstChildWithAttr(doc.m_hRoot, "name", "Last"));
+    EXPECT_EQ(z, NORVIK_FindNextChildWithAttr(x, "name", "Last")) << "any element name, exact text";
+    EXPECT_EQ(0, NORVIK_FindNextChildWithAttr(z, "name", "Last"));
+    EXPECT_EQ(y, NORVIK_FindFirstChildWithAttr(doc.m_hRoot, "name", "last"));
+    EXPECT_EQ(0, NORVIK_FindFirstChildWithAttr(doc.m_hRoot, "other", "Last"));
+}
+
+TEST(NorvikApiTest, RejectsInvalidNames)
+{
+    CDoc doc;
+    const char* const kBad[] = { "", "1a", "a b", "a<b", "a\"b" };
+    for (const char* psz : kBad) {
+        SCOPED_TRACE(psz);
+        EXPECT_EQ(0, NORVIK_AddChildElement(doc.m_hRoot, psz));
+        EXPECT_EQ(0, NORVIK_SetString(doc.m_hRoot, psz, "x"));
+    }
+    EXPECT_EQ(0, NORVIK_AddChildElement(doc.m_hRoot, nullptr));
+    EXPECT_EQ(0, NORVIK_SetInt(doc.m_hRoot, nullptr, 1));
+    EXPECT_EQ(0, NORVIK_GetFirstChild(doc.m_hRoot));
+    EXPECT_EQ(0, NORVIK_GetFirstAttrHandle(doc.m_hRoot));
+}
+
+TEST(NorvikApiTest, MakesValidElementNames)
+{
+    struct Case { const char* text; const char* name; };
+    const Case kCases[] = {
+        { "Profile", "Profile" }, { "HEA 200", "HEA_200" }, { "3D", "_3D" }, { "", "_" },
+        { "a/b:c", "a_b_c" }, { "_x", "_x" }, { "Größe°", "Größe_" }, { "-x", "_-x" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_STREQ(c.name, NORVIK_MakeValidElementName(c.text));
+    }
+}
+
+TEST(NorvikApiTest, DeletesElements)
+{
+    CDoc doc;
+    const int a = NORVIK_AddChildElement(doc.m_hRoot, "a");
+    const int b1 = NORVIK_AddChildElement(doc.m_hRoot, "b");
+    const int c = NORVIK_AddChildElement(doc.m_hRoot, "c");
+    const int b2 = NORVIK_AddChildElement(doc.m_hRoot, "b");
+    EXPECT_EQ(1, NORVIK_DeleteElement(a));
+    EXPECT_EQ(0, NORVIK_FindFirstChild(doc.m_hRoot, "a"));
+    EXPECT_EQ(2, NORVIK_DeleteAllElements(doc.m_hRoot, "b"));
+    EXPECT_EQ(0, NORVIK_FindFirstChild(doc.m_hRoot, "b"));
+    EXPECT_EQ(c, NORVIK_GetFirstChild(doc.m_hRoot));
+    EXPECT_EQ(0, NORVIK_GetNextChild(c));
+    EXPECT_EQ(0, NORVIK_DeleteAllElements(doc.m_hRoot, "b"));
+    EXPECT_STREQ("", NORVIK_GetElementName(b1));
+    EXPECT_STREQ("", NORVIK_GetElementName(b2));
+}
+
+TEST(NorvikApiTest, ClonesElementTree)
+{
+    CDoc src, dst;
+    const int s = NORVIK_AddChildElement(src.m_hRoot, "input");
+    NORVIK_SetString(s, "a", "1");
+    NORVIK_SetString(s, "b", "2");
+    const int child = NORVIK_AddChildElement(s, "child");
+    NORVIK_SetDouble(child, "d", 2.5);
+    NORVIK_AddChildElement(child, "leaf");
+    const int t = NORVIK_AddChildElement(dst.m_hRoot, "input");
+    NORVIK_SetString(t, "b", "old");
+    NORVIK_SetString(t, "c", "3");
+    ASSERT_EQ(1, NORVIK_CloneElementTree(t, s));
+    EXPECT_EQ("b=2;c=3;a=1;", AttrNames(t)) << "overwritten in place, new ones appended";
+    const int copied = NORVIK_FindFirstChild(t, "child");
+    ASSERT_NE(0, copied);
+    EXPECT_NE(child, copied);
+    EXPECT_EQ(2.5, NORVIK_GetDouble(copied, "d"));
+    EXPECT_NE(0, NORVIK_FindFirstChild(copied, "leaf"));
+    EXPECT_EQ(dst.m_h, NORVIK_GetDocument(copied));
+    unsigned char f1[16], f2[16];
+    ASSERT_EQ(1, NORVIK_GetFingerPrint(s, f1));
+    NORVIK_CloneElementTree(s, s);   // into itself: the children it had are copied once
+    EXPECT_EQ(2, [&] { int n = 0; for (int h = NORVIK_FindFirstChild(s, "child"); h; h = NORVIK_FindNextChild(h, "child")) ++n; return n; }());
+    ASSERT_EQ(1, NORVIK_GetFingerPrint(s, f2));
+    EXPECT_NE(0, memcmp(f1, f2, 16));
+    EXPECT_EQ(0, NORVIK_CloneElementTree(0, s));
+    EXPECT_EQ(0, NORVIK_CloneElementTree(t, 0));
+}
+
+TEST(NorvikApiTest, AttributesKeepTheirPlace)
+{
+    CDoc doc;
+    NORVIK_SetString(doc.m_hRoot, "dataLength", "3");
+    NORVIK_SetString(doc.m_hRoot, "data", "abc");
+    NORVIK_SetInt(doc.m_hRoot, "n", 1);
+    NORVIK_SetString(doc.m_hRoot, "dataLength", "4");
+    NORVIK_SetInt(doc.m_hRoot, "n", 2);
+    EXPECT_EQ("dataLength=4;data=abc;n=2;", AttrNames(doc.m_hRoot));
+    EXPECT_EQ(1, NORVIK_DeleteAttr(doc.m_hRoot, "data"));
+    EXPECT_EQ(0, NORVIK_DeleteAttr(doc.m_hRoot, "data"));
+    EXPECT_EQ("dataLength=4;n=2;", AttrNames(doc.m_hRoot));
+}
+
+TEST(NorvikApiTest, ReadsWhatWasWritten)
+{
+    CDoc doc;
+    const int e = doc.m_hRoot;
+    NORVIK_SetString(e, "s", "Bohrpfahl Ø 1,20 m – äöü");
+    NORVIK_SetInt(e, "i", -3);
+    NORVIK_SetDouble(e, "d", 0.1);
+    NORVIK_SetInt64(e, "p", 0x7FFFABCD1234LL);
+    EXPECT_STREQ("Bohrpfahl Ø 1,20 m – äöü", NORVIK_GetString(e, "s"));
+    EXPECT_EQ(-3, NORVIK_GetInt(e, "i"));
+    EXPECT_STREQ("-3", NORVIK_GetString(e, "i")) << "plain decimal";
+    EXPECT_EQ(0.1, NORVIK_GetDouble(e, "d"));
+    EXPECT_STREQ("0.1", NORVIK_GetString(e, "d"));
+    EXPECT_EQ(0x7FFFABCD1234LL, NORVIK_GetInt64(e, "p"));
+    EXPECT_STREQ("140736075731508", NORVIK_GetString(e, "p"));
+    EXPECT_EQ(-3, NORVIK_GetInt64(e, "i"));
+    EXPECT_EQ(-3.0, NORVIK_GetDouble(e, "i"));
+    EXPECT_EQ(0, NORVIK_GetInt(e, "d")) << "leading integer of 0.1";
+}
+
+TEST(NorvikApiTest, MissingAttributesTable)
+{
+    CDoc doc;
+    const int e = doc.m_hRoot;
+    NORVIK_SetString(e, "present", "7");
+    for (int h : { e, 0, 12345 }) {
+        SCOPED_TRACE(h);
+        EXPECT_STREQ("", NORVIK_GetString(h, "missing"));
+        EXPECT_EQ(0, NORVIK_GetInt(h, "missing"));
+        EXPECT_EQ(0.0, NORVIK_GetDouble(h, "missing"));
+        EXPECT_EQ(0, NORVIK_GetInt64(h, "missing"));
+        EXPECT_EQ(-882734.0, NORVIK_GetDoubleWithDefault(h, "missing", -882734.0, 1));
+        EXPECT_EQ(-99382822.0, NORVIK_GetDoubleWithDefault(h, "missing", -99382822.0, 1));
+        EXPECT_EQ(-5, NORVIK_GetIntWithDefault(h, "missing", -5, 0));
+        EXPECT_STREQ("", NORVIK_GetString(h, nullptr));
+    }
+    EXPECT_EQ(7.0, NORVIK_GetDoubleWithDefault(e, "present", -1.0, 1));
+    EXPECT_EQ(7, NORVIK_GetIntWithDefault(e, "present", -1, 0));
+    EXPECT_EQ(0, NORVIK_SetString(0, "x", "y")) << "element 0 does nothing";
+    EXPECT_EQ(0, NORVIK_SetDouble(0, "x", 1.0));
+}
+
+TEST(NorvikApiTest, ControlCharactersBecomeBlanks)
+{
+    CDoc doc;
+    NORVIK_SetString(doc.m_hRoot, "v", "a\x01" "b\x1F" "c\td");
+    EXPECT_STREQ("a b c\td", NORVIK_GetString(doc.m_hRoot, "v"));
+}
+
+TEST(NorvikApiTest, SetStringFromOwnValueIsSafe)
+{
+    CDoc doc;
+    NORVIK_SetString(doc.m_hRoot, "a", "short");
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = "n" + std::to_string(i);
+        NORVIK_SetString(doc.m_hRoot, name.c_str(), NORVIK_GetString(doc.m_hRoot, "a"));
+    }
+    EXPECT_STREQ("short", NORVIK_GetString(doc.m_hRoot, "n39"));
+    NORVIK_SetString(doc.m_hRoot, "a", NORVIK_GetString(doc.m_hRoot, "a"));
+    EXPECT_STREQ("short", NORVIK_GetString(doc.m_hRoot, "a"));
+}
+
+TEST(NorvikApiTest, ReadsAndWritesByPath)
+{
+    CDoc doc;
+    const int input = NORVIK_AddChildElement(doc.m_hRoot, "input");
+    const int base = NORVIK_AddChildElement(input, "BaseData");
+    NORVIK_SetInt(base, "num", 12);
+    NORVIK_SetDouble(base, "h", 1.25);
+    EXPECT_EQ(12, NORVIK_GetIntByPath(doc.m_h, "input\\BaseData", "num", -999999));
+    EXPECT_EQ(1.25, NORVIK_GetDoubleByPath(doc.m_h, "input\\BaseData", "h", -1.0));
+    EXPECT_EQ(-999999, NORVIK_GetIntByPath(doc.m_h, "input\\Missing", "num", -999999));
+    EXPECT_EQ(-999999, NORVIK_GetIntByPath(doc.m_h, "input\\BaseData", "none", -999999));
+    EXPECT_EQ(-999999, NORVIK_GetIntByPath(0, "input", "num", -999999));
+    EXPECT_EQ(-1.0, NORVIK_GetDoubleByPath(doc.m_h, "x\\y", "h", -1.0));
+    EXPECT_EQ(1, NORVIK_SetIntByPath(doc.m_h, "input\\BaseData", "num", 13));
+    EXPECT_EQ(13, NORVIK_GetInt(base, "num"));
+    EXPECT_EQ(1, NORVIK_SetIntByPath(doc.m_h, "input\\New\\Deep", "n", 5)) << "missing levels are added";
+    EXPECT_EQ(5, NORVIK_GetIntByPath(doc.m_h, "input\\New\\Deep", "n", 0));
+    EXPECT_EQ(1, NORVIK_SetIntByPath(doc.m_h, "", "top", 1));
+    EXPECT_EQ(1, NORVIK_GetInt(doc.m_hRoot, "top"));
+    EXPECT_EQ(0, NORVIK_SetIntByPath(0, "input", "n", 1));
+}
+
+TEST(NorvikApiTest, BinaryAttributes)
+{
+    CDoc doc;
+    const int e = doc.m_hRoot;
+    unsigned char bytes[16];
+    for (int i = 0; i < 16; ++i)
+        bytes[i] = static_cast<unsigned char>(i * 17);
+    ASSERT_EQ(1, NORVIK_SetBinData(e, "input_fingerprint", 16, bytes, 1));
+    EXPECT_EQ(16, NORVIK_GetBinDataLength(e, "input_fingerprint"));
+    unsigned char out[20];
+    memset(out, 0xEE, sizeof(out));
+    EXPECT_EQ(16, NORVIK_GetBinData(e, "input_fingerprint", out));
+    EXPECT_EQ(0, memcmp(bytes, out, 16));
+    EXPECT_EQ(0xEE, out[16]);
+
+    // Missing: buffer untouched.
+    memset(out, 0xEE, sizeof(out));
+    EXPECT_EQ(0, NORVIK_GetBinData(e, "missing", out));
+    EXPECT_EQ(0, NORVIK_GetBinDataLength(e, "missing"));
+    EXPECT_EQ(-1, NORVIK_GetBinDataN(e, "missing", out, 20));
+    for (unsigned char c : out)
+        EXPECT_EQ(0xEE, c);
+
+    // Empty binary data is there, with no bytes.
+    ASSERT_EQ(1, NORVIK_SetBinData(e, "empty", 0, nullptr, 1));
+    EXPECT_EQ(0, NORVIK_GetBinDataN(e, "empty", out, 0));
+    EXPECT_EQ(0, NORVIK_SetBinData(e, "bad", -1, bytes, 1));
+    EXPECT_EQ(0, NORVIK_SetBinData(e, "bad", 4, nullptr, 1));
+}
+
+TEST(NorvikApiTest, BoundedBinaryReadsNeverOverrun)
+{
+    CDoc doc;
+    const int e = doc.m_hRoot;
+    unsigned char bytes[15] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 };
+    NORVIK_SetBinData(e, "fp15", 15, bytes, 1);
+    NORVIK_SetString(e, "text", "not base64!");
+    NORVIK_SetString(e, "odd", "QUJD=");
+    struct Case { const char* name; int bufSize; int result; const char* why; };
+    const Case kCases[] = {
+        { "fp15", 16, 15, "shorter than the buffer: read" },
+        { "fp15", 15, 15, "exactly the buffer" },
+        { "fp15", 14, -1, "longer than the buffer" },
+        { "fp15", 0, -1, "no room" },
+        { "fp15", -5, -1, "negative size" },
+        { "text", 64, -1, "not binary" },
+        { "odd", 64, -1, "broken padding" },
+        { "missing", 64, -1, "missing" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        unsigned char buf[80];
+        memset(buf, 0xEE, sizeof(buf));
+        EXPECT_EQ(c.result, NORVIK_GetBinDataN(e, c.name, buf, c.bufSize));
+        const int nWritten = c.result > 0 ? c.result : 0;
+        for (int i = nWritten; i < 80; ++i)
+            ASSERT_EQ(0xEE, buf[i]) << "byte " << i;
+        int hAttr = 0;
+        for (int h = NORVIK_GetFirstAttrHandle(e); h; h = NORVIK_GetNextAttrHandle(h)) {
+            if (std::string(NORVIK_GetAttrNameByHandle(h)) == c.name)
+                hAttr = h;
+        }
+        memset(buf, 0xEE, sizeof(buf));
+        EXPECT_EQ(c.result, NORVIK_GetBinDataByHandleN(hAttr, buf, c.bufSize));
+        for (int i = nWritten; i < 80; ++i)
+            ASSERT_EQ(0xEE, buf[i]) << "byte " << i;
+    }
+    EXPECT_EQ(-1, NORVIK_GetBinDataN(e, "fp15", nullptr, 100));
+    EXPECT_EQ(0, NORVIK_GetBinDataLength(e, "text"));
+}
+
+TEST(NorvikApiTest, IteratesAttributesByHandle)
+{
+    CDoc doc;
+    const int e = NORVIK_AddChildElement(doc.m_hRoot, "record");
+    NORVIK_SetInt(e, "first", 1);
+    NORVIK_SetString(e, "second", "12 Stück");
+    unsigned char bytes[3] = { 0xAA, 0xBB, 0xCC };
+    NORVIK_SetBinData(e, "third", 3, bytes, 1);
+    const int h1 = NORVIK_GetFirstAttrHandle(e);
+    const int h2 = NORVIK_GetNextAttrHandle(h1);
+    const int h3 = NORVIK_GetNextAttrHandle(h2);
+    EXPECT_EQ(0, NORVIK_GetNextAttrHandle(h3));
+    EXPECT_STREQ("first", NORVIK_GetAttrNameByHandle(h1));
+    EXPECT_EQ(1, NORVIK_GetIntByHandle(h1));
+    EXPECT_EQ(12, NORVIK_GetIntByHandle(h2));
+    EXPECT_STREQ("12 Stück", NORVIK_GetStringByHandle(h2));
+    EXPECT_EQ(3, NORVIK_GetBinDataLengthByHandle(h3));
+    unsigned char out[3] = {};
+    EXPECT_EQ(3, NORVIK_GetBinDataByHandle(h3, out));
+    EXPECT_EQ(0xBB, out[1]);
+    EXPECT_EQ(h1, NORVIK_GetFirstAttrHandle(e)) << "the same attribute keeps its handle";
+    // Deleting the middle one: the others keep their handles and order.
+    NORVIK_DeleteAttr(e, "second");
+    EXPECT_STREQ("", NORVIK_GetAttrNameByHandle(h2));
+    EXPECT_EQ(0, NORVIK_GetNextAttrHandle(h2));
+    EXPECT_EQ(h3, NORVIK_GetNextAttrHandle(h1));
+}
