@@ -1,0 +1,41 @@
+#pragma once
+
+#include "AfxDefs.h"
+#include "CSize.h"
+
+// Point (x, y) with arithmetic; converts to POINT and LPPOINT.
+class CPoint : public tagPOINT
+{
+public:
+    CPoint() { x = 0; y = 0; }
+    CPoint(int initX, int initY) { x = initX; y = initY; }
+    CPoint(POINT initPt) { x = initPt.x; y = initPt.y; }
+    explicit CPoint(SIZE initSize) { x = initSize.cx; y = initSize.cy; }
+    // Mouse-message coordinates: the low and high words, sign-extended.
+    explicit CPoint(LPARAM dwPoint)
+    {
+        x = static_cast<short>(LOWORD(static_cast<DWORD>(dwPoint)));
+        y = static_cast<short>(HIWORD(static_cast<DWORD>(dwPoint)));
+    }
+
+    void Offset(int xOffset, int yOffset) { x += xOffset; y += yOffset; }
+    void Offset(POINT point) { Offset(point.x, point.y); }
+    void Offset(SIZE size) { Offset(size.cx, size.cy); }
+    void SetPoint(int X, int Y) { x = X; y = Y; }
+
+    operator LPPOINT() { return this; }
+    operator const POINT*() const { return this; }
+
+    bool operator==(POINT point) const { return x == point.x && y == point.y; }
+    bool operator!=(POINT point) const { return !(*this == point); }
+    void operator+=(SIZE size) { Offset(size); }
+    void operator-=(SIZE size) { Offset(-size.cx, -size.cy); }
+    void operator+=(POINT point) { Offset(point); }
+    void operator-=(POINT point) { Offset(-point.x, -point.y); }
+
+    CPoint operator+(SIZE size) const { return CPoint(x + size.cx, y + size.cy); }
+    CPoint operator-(SIZE size) const { return CPoint(x - size.cx, y - size.cy); }
+    CPoint operator-() const { return CPoint(-x, -y); }
+    CPoint operator+(POINT point) const { return CPoint(x + point.x, y + point.y); }
+    CSize operator-(POINT point) const { return CSize(x - point.x, y - point.y); }
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+// Collections with fixed element types.
+#include "CByteArray.h"
+#include "CDWordArray.h"
+#include "CMapPtrToPtr.h"
+#include "CMapPtrToWord.h"
+#include "CMapStringToOb.h"
+#include "CMapStringToPtr.h"
+#include "CMapStringToString.h"
+#include "CMapWordToOb.h"
+#include "CMapWordToPtr.h"
+#include "CObArray.h"
+#include "CObList.h"
+#include "CPtrArray.h"
+#include "CPtrList.h"
+#include "CStringArray.h"
+#include "CStringList.h"
+#include "CUIntArray.h"
+#include "CWordArray.h"
