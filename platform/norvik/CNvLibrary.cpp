@@ -78,10 +78,12 @@ int CNvLibrary::AddDocument(CNvDocument* pDoc)
 
 void CNvLibrary::CloseDocument(CNvDocument* pDoc)
 {
-    Notify(NORVIK_HOOK_CLOSE, pDoc);
-    DeleteSubtree(pDoc->m_pRoot);
+    // The handle dies before the recorder hears of it, so a recorder that closes the document
+    // again finds nothing to close.
     m_docs.Remove(pDoc->m_nHandle);
     m_open.erase(std::find(m_open.begin(), m_open.end(), pDoc));
+    Notify(NORVIK_HOOK_CLOSE, pDoc);
+    DeleteSubtree(pDoc->m_pRoot);
     delete pDoc;
 }
 

@@ -75,8 +75,9 @@ int         NORVIK_StoreFileInAttr(int hElem, const char* pszName, const char* p
 int         NORVIK_GetFingerPrint(int hElem, void* pBuffer16);           // element with its subtree
 int         NORVIK_GetFingerPrintOfFile(const char* pszPath, void* pBuffer16);  // the file's bytes
 
-// Test support: a recorder called for every document created, opened, saved or closed, and
-// the number of documents open now (to catch documents that are never closed).
+// Test support: a recorder called for every document created, opened, saved or closed (for a
+// closed one the handle is already dead), and the number of documents open now (to catch
+// documents that are never closed).
 enum { NORVIK_HOOK_CREATE = 1, NORVIK_HOOK_OPEN = 2, NORVIK_HOOK_SAVE = 3, NORVIK_HOOK_CLOSE = 4 };
 typedef void (*NORVIK_TESTHOOK)(int nEvent, int hDoc, const char* pszPath, void* pContext);
 void        NORVIK_SetTestHook(NORVIK_TESTHOOK pfnHook, void* pContext);  // NULL removes it

@@ -108,3 +108,26 @@ TEST(CNvLibraryTest, TestHookSeesEveryDocument)
     EXPECT_EQ(NORVIK_HOOK_CLOSE, events[1].nEvent);
     EXPECT_EQ(h, events[1].hDoc);
 }
+
+namespace {
+
+void CloseAgain(int nEvent, int hDoc, const char* pszPath, void* pContext)
+{
+    if (nEvent == NORVIK_HOOK_CLOSE) {
+        NORVIK_CloseDoc(hDoc);
+        *static_cast<int*>(pContext) = NORVIK_GetRootElement(hDoc);
+    }
+}
+
+} // namespace
+
+TEST(CNvLibraryTest, RecorderThatClosesAgainIsHarmless)
+{
+    const int nBefore = NORVIK_GetOpenDocCount();
+    int hRootSeen = -1;
+    NORVIK_SetTestHook(CloseAgain, &hRootSeen);
+    NORVIK_CloseDoc(NORVIK_CreateDoc(""));
+    NORVIK_SetTestHook(nullptr, nullptr);
+    EXPECT_EQ(0, hRootSeen) << "the document is gone for the recorder";
+    EXPECT_EQ(nBefore, NORVIK_GetOpenDocCount());
+}
