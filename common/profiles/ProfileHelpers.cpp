@@ -1,0 +1,46 @@
+#include "ProfileHelpers.h"
+
+#include <cmath>
+#include <limits>
+
+double NonNegative(double x)
+{
+    return x < 0.0 ? 0.0 : x;
+}
+
+bool IsInfinite(double x)
+{
+    return x == std::numeric_limits<double>::infinity() || x == -std::numeric_limits<double>::infinity();
+}
+
+bool IsAllDigits(const char* text)
+{
+    for (const char* p = text; p && *p; ++p)
+        if (*p < '0' || *p > '9')
+            return false;
+    return true;
+}
+
+void SplitAtChar(const char* text, char separator, CStringArray& parts)
+{
+    parts.RemoveAll();
+    CString rest(text ? text : "");
+    while (!rest.IsEmpty()) {
+        const int pos = rest.Find(separator);
+        if (pos >= 0) {
+            parts.Add(rest.Left(pos));
+            rest = rest.Mid(pos + 1);
+        } else {
+            parts.Add(rest);
+            rest.Empty();
+        }
+        rest.Trim();
+    }
+}
+
+CString LoadResString(UINT id)
+{
+    CString text;
+    text.LoadString(id);
+    return text;
+}
