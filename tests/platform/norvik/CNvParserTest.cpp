@@ -176,3 +176,34 @@ TEST(CNvParserTest, ReadsHugeAttributeValue)
     EXPECT_EQ(big.size(), root->m_attrs[0].strValue.size());
     EXPECT_EQ(nullptr, ParseText("<root v=\"" + big));
 }
+
+TEST(CNvParserTest, MutatedFilesNeverCrash)
+{
+    const std::string valid =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<root progname=\"PelkQ\" v=\"1.5\">\r\n"
+        "\t<input a=\"x&amp;y&#228;\" b='\xC3\xA4'>\r\n\t\t<!-- c --><c d=\"Zm9v\"/>\r\n\t</input>\r\n"
+        "\t<![CDATA[ ]]><?pi x?>\r\n</root>\r\n";
+    const char kBytes[] = "<>/=\"'&;#x!?-[]\xC3\xA4\x80\x01 a";
+    unsigned seed = 12345;
+    auto next = [&seed] { seed = seed * 1103515245u + 12345u; return (seed >> 16) & 0x7FFF; };
+    int nAccepted = 0;
+    for (int i = 0; i < 5000; ++i) {
+        std::string text = valid;
+        const int nEdits = 1 + next() % 4;
+        for (int k = 0; k < nEdits; ++k) {
+            const size_t pos = next() % text.size();
+            switch (next() % 3) {
+            case 0: text[pos] = kBytes[next() % (sizeof(kBytes) - 1)]; break;
+            case 1: text.erase(pos, 1 + next() % 8); break;
+            default: text.insert(pos, 1, kBytes[next() % (sizeof(kBytes) - 1)]); break;
+            }
+            if (text.empty())
+                text = "<";
+        }
+        const Tree root = ParseText(text);
+        if (root)
+            ++nAccepted;
+    }
+    EXPECT_GT(nAccepted, 0) << "some edits keep the file well-formed";
+    EXPECT_LT(nAccepted, 5000);
+}

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -354,4 +355,42 @@ TEST(NorvikApiTest, IteratesAttributesByHandle)
     EXPECT_STREQ("", NORVIK_GetAttrNameByHandle(h2));
     EXPECT_EQ(0, NORVIK_GetNextAttrHandle(h2));
     EXPECT_EQ(h3, NORVIK_GetNextAttrHandle(h1));
+}
+
+TEST(NorvikApiTest, RefusesTreesDeeperThanTheLimit)
+{
+    CDoc doc;
+    int h = doc.m_hRoot;
+    int nDepth = 1;
+    while (int hChild = NORVIK_AddChildElement(h, "level")) {
+        h = hChild;
+        ++nDepth;
+        ASSERT_LT(nDepth, 100000);
+    }
+    EXPECT_EQ(256, nDepth);
+    EXPECT_EQ(1, NORVIK_SetIntByPath(doc.m_h, "a\\b", "n", 1)) << "shallow paths still work";
+    // A copy of the whole chain below its own deepest element would pass the limit.
+    const int hTop = NORVIK_FindFirstChild(doc.m_hRoot, "level");
+    EXPECT_EQ(0, NORVIK_CloneElementTree(h, hTop));
+    EXPECT_EQ(0, NORVIK_GetFirstChild(h));
+    CDoc other;
+    EXPECT_EQ(1, NORVIK_CloneElementTree(other.m_hRoot, hTop)) << "fits below a root";
+}
+
+TEST(NorvikApiTest, LargeDocumentCloseFreesEverything)
+{
+    const int nBefore = NORVIK_GetOpenDocCount();
+    std::vector<int> handles;
+    {
+        CDoc doc;
+        for (int i = 0; i < 20000; ++i) {
+            const int e = NORVIK_AddChildElement(doc.m_hRoot, "row");
+            NORVIK_SetDouble(e, "z", i * 0.5);
+            if (i % 1000 == 0)
+                handles.push_back(e);
+        }
+    }
+    EXPECT_EQ(nBefore, NORVIK_GetOpenDocCount());
+    for (int h : handles)
+        EXPECT_STREQ("", NORVIK_GetElementName(h));
 }
