@@ -1,0 +1,22 @@
+#pragma once
+
+#include "CGdiObject.h"
+
+// A brush; the colour constructor raises CResourceException when it cannot be made.
+class TRXAFX_API CBrush : public CGdiObject
+{
+    DECLARE_DYNAMIC(CBrush)
+
+public:
+    CBrush();
+    explicit CBrush(COLORREF crColor);
+    static CBrush* FromHandle(HBRUSH hBrush)
+    {
+        return static_cast<CBrush*>(CGdiObject::FromHandle(hBrush));
+    }
+    operator HBRUSH() const { return static_cast<HBRUSH>(m_hObject); }
+    BOOL CreateSolidBrush(COLORREF crColor);
+    BOOL CreateSysColorBrush(int nIndex);
+    BOOL CreateHatchBrush(int nIndex, COLORREF crColor);
+    int GetLogBrush(LOGBRUSH* pLogBrush) { return GetObject(sizeof(LOGBRUSH), pLogBrush); }
+};

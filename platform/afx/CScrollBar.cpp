@@ -1,0 +1,7 @@
+#include "CScrollBar.h"
+
+IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
+
+CScrollBar::CScrollBar()
+{
+}
