@@ -187,7 +187,7 @@ void CArray<TYPE, ARG_TYPE>::SetAtGrow(INT_PTR nIndex, ARG_TYPE newElement)
         AfxThrowInvalidArgException();
     if (nIndex >= m_nSize) {
         if (IsOwnElement(newElement)) {
-            TYPE copy;
+            TYPE copy{};
             copy = newElement;
             SetSize(nIndex + 1, -1);
             m_pData[nIndex] = copy;
@@ -234,7 +234,7 @@ void CArray<TYPE, ARG_TYPE>::InsertAt(INT_PTR nIndex, ARG_TYPE newElement, INT_P
         AfxThrowInvalidArgException();
     if (nCount == 0)
         return;
-    TYPE copy;
+    TYPE copy{};
     const bool bOwn = IsOwnElement(newElement);
     if (bOwn)
         copy = newElement;
