@@ -125,6 +125,26 @@ TEST(CSBEbeneTest, DegeneratePlaneFails)
     EXPECT_TRUE(CSBEbene(CSBVektor(0, 0, 0), CSBVektor(1, 1, 0), CSBVektor(-2, -2, 0)).IsDegenerate());
 }
 
+TEST(CSBEbeneTest, DegenerateFrameHasZeroAxisColumns)
+{
+    // A null axis has no angle to the global axes: its matrix column is written as 0.
+    CSBEbene plane;
+    EXPECT_FALSE(plane.SetThroughPoints(CSBPunkt(1, 2, 3), CSBPunkt(1, 2, 3), CSBPunkt(1, 3, 3)));
+    const CSBMatrix& l2g = plane.GetLocalToGlobal();
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(0.0, l2g.m[r][c]) << r << "," << c;
+        EXPECT_EQ(r + 1.0, l2g.m[r][3]);
+    }
+    EXPECT_FALSE(plane.BuildFrame());
+
+    // Parallel axes: u keeps its column, the normal and the second axis are 0.
+    EXPECT_FALSE(plane.SetThroughPoints(CSBPunkt(0, 0, 0), CSBPunkt(1, 0, 0), CSBPunkt(3, 0, 0)));
+    EXPECT_NEAR(1.0, plane.GetLocalToGlobal().m[0][0], kExact);
+    EXPECT_EQ(0.0, plane.GetLocalToGlobal().m[0][1]);
+    EXPECT_EQ(0.0, plane.GetLocalToGlobal().m[2][2]);
+}
+
 TEST(CSBEbeneTest, StandardPlanes)
 {
     struct Case { int kind; CSBVektor normal; };

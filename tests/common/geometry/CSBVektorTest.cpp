@@ -108,8 +108,9 @@ TEST(CSBVektorTest, GetAngleTo)
     }
     double angle = kSentinel;
     // Parallel vectors whose cosine rounds past 1 still have the angle 0.
-    EXPECT_TRUE(CSBVektor(0.1, 0.2, 0.3).GetAngleTo(CSBVektor(0.1, 0.2, 0.3) * 3.0, angle));
-    EXPECT_NEAR(0.0, angle, 1e-7);
+    const CSBVektor a(1.5, 5.56, 1.0 / 15.0);
+    EXPECT_TRUE(a.GetAngleTo(CSBVektor(a.x * 3.0, a.y * 3.0, a.z * 3.0), angle));
+    EXPECT_EQ(0.0, angle);
 }
 
 TEST(CSBVektorTest, GetAngleInPlaneTable)
