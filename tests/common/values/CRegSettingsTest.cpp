@@ -1,0 +1,421 @@
+// Settings object: start-up against a prepared registry and project-centre file, typed
+// options, registry placeholders, project paths. Writes HKEY_CURRENT_USER\software\TRX.
+#include "CRegSettings.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "CScratchFolder.h"
+#include "SystemFolders.h"
+
+namespace {
+
+const char* const kCommonKey = "software\\TRX\\RuzedODI";
+const char* const kBaseKey = "software\\TRX\\Kalvon2005";
+const char* const kQuarnelKey = "software\\TRX\\Quarnel";
+const char* const kTestKey = "software\\TRX-Tests";
+
+struct Box { std::string text; std::string caption; };
+std::vector<Box> g_boxes;
+
+int RecordBox(HWND, LPCSTR pszText, LPCSTR pszCaption, UINT)
+{
+    g_boxes.push_back({ pszText ? pszText : "", pszCaption ? pszCaption : "" });
+    return IDOK;
+}
+
+void FixedClock(SYSTEMTIME* pTime)
+{
+    *pTime = SYSTEMTIME{};
+    pTime->wYear = 2025;
+    pTime->wMonth = 3;
+    pTime->wDay = 7;
+    pTime->wHour = 9;
+    pTime->wMinute = 5;
+    pTime->wSecond = 3;
+    pTime->wMilliseconds = 42;
+}
+
+void SetText(const char* pszKey, const char* pszName, const char* pszValue)
+{
+    ASSERT_EQ(ERROR_SUCCESS, RegSetKeyValueA(HKEY_CURRENT_USER, pszKey, pszName, REG_SZ, pszValue,
+                                             static_cast<DWORD>(strlen(pszValue) + 1)));
+}
+
+void SetNumber(const char* pszKey, const char* pszName, DWORD dwValue)
+{
+    ASSERT_EQ(ERROR_SUCCESS, RegSetKeyValueA(HKEY_CURRENT_USER, pszKey, pszName, REG_DWORD, &dwValue, sizeof(dwValue)));
+}
+
+// The stored value as "type:text", or "missing".
+std::string Stored(const char* pszKey, const char* pszName)
+{
+    char buf[512] = {};
+    DWORD dwType = 0;
+    DWORD dwSize = sizeof(buf) - 1;
+    if (RegGetValueA(HKEY_CURRENT_USER, pszKey, pszName, RRF_RT_ANY, &dwType, buf, &dwSize) != ERROR_SUCCESS)
+        return "missing";
+    if (dwType == REG_DWORD)
+        return "dword:" + std::to_string(*reinterpret_cast<DWORD*>(buf));
+    return "sz:" + std::string(buf);
+}
+
+bool KeyExists(const char* pszKey)
+{
+    HKEY hKey = NULL;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, pszKey, 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(hKey);
+    return true;
+}
+
+std::string ExeFolder()
+{
+    char szExe[MAX_PATH] = {};
+    GetModuleFileNameA(NULL, szExe, MAX_PATH);
+    std::string exe(szExe);
+    return exe.substr(0, exe.rfind('\\'));
+}
+
+// A fresh user profile (no settings keys) and a fixture installation folder.
+class CRegSettingsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RemoveKeys();
+        m_folder.MakeFolder("prog");
+        m_folder.MakeFolder("pi");
+        SetProgDirOverride(m_folder.Path("prog").c_str());
+        CTraceFile::SetClock(FixedClock);
+        g_boxes.clear();
+        m_pfnPreviousBox = AfxSetMessageBoxFunc(RecordBox);
+    }
+
+    void TearDown() override
+    {
+        AfxSetMessageBoxFunc(m_pfnPreviousBox);
+        CTraceFile::SetClock(nullptr);
+        SetProgDirOverride(nullptr);
+        RemoveKeys();
+    }
+
+    static void RemoveKeys()
+    {
+        for (const char* pszKey : { kCommonKey, kBaseKey, kQuarnelKey, kTestKey })
+            RegDeleteTreeA(HKEY_CURRENT_USER, pszKey);
+        RegDeleteKeyA(HKEY_CURRENT_USER, kCommonKey);
+        RegDeleteKeyA(HKEY_CURRENT_USER, kBaseKey);
+        RegDeleteKeyA(HKEY_CURRENT_USER, kQuarnelKey);
+        RegDeleteKeyA(HKEY_CURRENT_USER, kTestKey);
+    }
+
+    std::string StartupLog() const { return CScratchFolder::ReadFile(m_folder.Path("startup.log")); }
+
+    CScratchFolder m_folder;
+    AFX_MSGBOX_FUNC m_pfnPreviousBox = nullptr;
+};
+
+TEST_F(CRegSettingsTest, FreshProfileCreatesKeysAndKeepsDefaults)
+{
+    const CRegSettings settings;
+
+    EXPECT_TRUE(KeyExists(kCommonKey));
+    EXPECT_TRUE(KeyExists(kBaseKey));
+    EXPECT_EQ("C:", settings.m_strProjectDir);
+    EXPECT_EQ("software\\TRX\\Kalvon2005", settings.m_strBaseKey);
+    EXPECT_EQ("", settings.m_strLastProject);
+    EXPECT_EQ("unbekannt", settings.m_strUserName);
+    EXPECT_EQ("user.material.dat", settings.m_strUserMatDoc);
+    EXPECT_EQ("DIN", settings.m_strDefaultNorm);
+    EXPECT_EQ(0, settings.m_projectLRU.GetSize());
+    EXPECT_EQ(200, settings.m_nMainSplitterPos);
+    EXPECT_EQ(540, settings.m_nLeftSplitterPos);
+    EXPECT_EQ(210, settings.m_nLeftTopSplitterPos);
+    EXPECT_EQ(0, settings.m_nMainWinRectX2);
+    EXPECT_EQ(127u, settings.m_dwDispFlags);
+    EXPECT_EQ(0u, settings.m_dwAnimFlag);
+    EXPECT_EQ(31u, settings.m_dwPosListCol);
+    EXPECT_EQ(0u, settings.m_dwCreatePosWithVText);
+    EXPECT_TRUE(settings.m_bShowInfoScreen);
+    EXPECT_FALSE(settings.m_bSaveOnDestruction);
+    EXPECT_DOUBLE_EQ(2.42, settings.m_dProgVersion);
+    EXPECT_EQ("sz:0", Stored(kBaseKey, "bLeftSplitterVertical"));
+
+    EXPECT_EQ(CString((ExeFolder() + "\\rtfview.exe").c_str()), settings.m_strLister);
+    EXPECT_EQ(GetDataDir() + "\\Standard Vorlage.rtf", settings.m_strVorlage);
+    EXPECT_EQ("TRX Software GmbH", settings.m_strCustomer[0]);
+    EXPECT_EQ("info@trx-software.de", settings.m_strCustomer[4]);
+
+    EXPECT_EQ("[07.03.2025 / 09:05:03:0042] CRegSettings():29\r\n"
+              "[07.03.2025 / 09:05:03:0042] CRegSettings():50\r\n"
+              "[07.03.2025 / 09:05:03:0042] CRegSettings():66\r\n"
+              "[07.03.2025 / 09:05:03:0042] CRegSettings():86\r\n"
+              "[07.03.2025 / 09:05:03:0042] CRegSettings():121\r\n",
+              StartupLog());
+    EXPECT_TRUE(g_boxes.empty());
+}
+
+TEST_F(CRegSettingsTest, ReadsPreparedRegistryOutputSettingsAndProjectCentreFile)
+{
+    SetText(kCommonKey, "ProjectDir", "D:\\Projekte");
+    SetText(kCommonKey, "LastProject2005", "D:\\Projekte\\Brücke");
+    SetText(kCommonKey, "Name", "Meier");
+    SetText(kCommonKey, "usermatdoc", "meine.material.dat");
+    SetNumber(kCommonKey, "CreatePosWithVText", 1);
+    SetText(kCommonKey, "defaultNorm", "EC");
+    const char lru[] = "D:\\Projekte\\A\0D:\\Projekte\\B\0";
+    ASSERT_EQ(ERROR_SUCCESS, RegSetKeyValueA(HKEY_CURRENT_USER, kBaseKey, "projectLRU", REG_MULTI_SZ, lru, sizeof(lru)));
+    SetNumber(kBaseKey, "dispFlags", 5);
+    SetNumber(kBaseKey, "mainWinRectX1", 10);
+    SetNumber(kBaseKey, "mainWinRectY1", 20);
+    SetNumber(kBaseKey, "mainWinRectX2", 810);
+    SetNumber(kBaseKey, "mainWinRectY2", 620);
+    SetNumber(kBaseKey, "mainSplitterPos", 11);
+    SetNumber(kBaseKey, "leftSplitterPos", 22);
+    SetNumber(kBaseKey, "leftTopSplitterPos", 33);
+    SetNumber(kBaseKey, "animFlag", 1);
+    SetNumber(kBaseKey, "posListCol", 7);
+    SetText(kBaseKey, "bShowInfoScreen", "0");
+    SetText(kQuarnelKey, "Lister", "C:\\Viewer\\zeige.exe");
+    SetText(kQuarnelKey, "Customer0", "Ingenieurbüro Beispiel");
+    SetText(kQuarnelKey, "Vorlage", "C:\\Vorlagen\\Firma.rtf");
+    m_folder.WriteFile("pi\\Orvahall.pi", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root progVersion=\"2.5\"/>\n");
+
+    const CRegSettings settings;
+
+    EXPECT_EQ("D:\\Projekte", settings.m_strProjectDir);
+    EXPECT_EQ("D:\\Projekte\\Brücke", settings.m_strLastProject);
+    EXPECT_EQ("Meier", settings.m_strUserName);
+    EXPECT_EQ("meine.material.dat", settings.m_strUserMatDoc);
+    EXPECT_EQ(1u, settings.m_dwCreatePosWithVText);
+    EXPECT_EQ("EC", settings.m_strDefaultNorm);
+    ASSERT_EQ(2, settings.m_projectLRU.GetSize());
+    EXPECT_EQ("D:\\Projekte\\B", settings.m_projectLRU[1]);
+    EXPECT_EQ(5u, settings.m_dwDispFlags);
+    EXPECT_EQ(10, settings.m_nMainWinRectX1);
+    EXPECT_EQ(620, settings.m_nMainWinRectY2);
+    EXPECT_EQ(11, settings.m_nMainSplitterPos);
+    EXPECT_EQ(22, settings.m_nLeftSplitterPos);
+    EXPECT_EQ(33, settings.m_nLeftTopSplitterPos);
+    EXPECT_EQ(1u, settings.m_dwAnimFlag);
+    EXPECT_EQ(7u, settings.m_dwPosListCol);
+    EXPECT_FALSE(settings.m_bShowInfoScreen);
+    EXPECT_EQ("missing", Stored(kBaseKey, "bLeftSplitterVertical"));
+    EXPECT_EQ("C:\\Viewer\\zeige.exe", settings.m_strLister);
+    EXPECT_EQ("Ingenieurbüro Beispiel", settings.m_strCustomer[0]);
+    EXPECT_EQ("Hafenstraße 12", settings.m_strCustomer[1]) << "settings the library lacks keep their default";
+    EXPECT_EQ("C:\\Vorlagen\\Firma.rtf", settings.m_strVorlage);
+    EXPECT_DOUBLE_EQ(2.5, settings.m_dProgVersion);
+}
+
+TEST_F(CRegSettingsTest, EmptyDefaultNormAndProjectCentreWithoutVersion)
+{
+    SetText(kCommonKey, "defaultNorm", "");
+    m_folder.WriteFile("pi\\Orvahall.pi", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root/>\n");
+    const CRegSettings settings;
+    EXPECT_EQ("DIN", settings.m_strDefaultNorm);
+    EXPECT_DOUBLE_EQ(2.42, settings.m_dProgVersion);
+}
+
+TEST_F(CRegSettingsTest, TypedOptionsRoundTripAsTexts)
+{
+    CRegSettings settings;
+    struct Case { const char* stored; int intValue; double doubleValue; const char* why; };
+    const Case cases[] = {
+        { "12", 12, 12.0, "plain number" },
+        { "12abc", 12, 12.0, "leading number" },
+        { "-7", -7, -7.0, "negative" },
+        { "2.75", 2, 2.75, "decimal point" },
+        { "abc", 99, 99.0, "no number keeps the default" },
+        { "", 99, 99.0, "empty keeps the default" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        settings.SetString("", "wert", c.stored);
+        int n = 0;
+        settings.GetInt("", "wert", &n, 99);
+        EXPECT_EQ(c.intValue, n);
+        double d = 0.0;
+        settings.GetDouble("", "wert", &d, 99.0);
+        EXPECT_DOUBLE_EQ(c.doubleValue, d);
+    }
+
+    settings.SetInt("Vexa", "iZoom", -12);
+    EXPECT_EQ("sz:-12", Stored("software\\TRX\\Kalvon2005\\Vexa", "iZoom"));
+    int nZoom = 0;
+    settings.GetInt("Vexa", "iZoom", &nZoom, 9);
+    EXPECT_EQ(-12, nZoom);
+
+    settings.SetDouble("", "faktor", 1.2345678);
+    EXPECT_EQ("sz:1.23457", Stored(kBaseKey, "faktor")) << "six significant digits";
+    double dFactor = 0.0;
+    settings.GetDouble("", "faktor", &dFactor, 0.0);
+    EXPECT_DOUBLE_EQ(1.23457, dFactor);
+
+    int nMissing = 5;
+    settings.GetInt("Fehlt", "bVexa", &nMissing, 0);
+    EXPECT_EQ(0, nMissing);
+    EXPECT_FALSE(KeyExists("software\\TRX\\Kalvon2005\\Fehlt")) << "readers create no keys";
+    CString strText("alt");
+    settings.GetString("Vexa", "trxMacroFile", &strText, "VBScriptTRX.bas");
+    EXPECT_EQ("VBScriptTRX.bas", strText);
+    EXPECT_TRUE(g_boxes.empty());
+}
+
+TEST_F(CRegSettingsTest, OtherBaseKeyLeavesTheBaseKeyAlone)
+{
+    CRegSettings settings;
+    settings.SetString("TERVAN", "TRX Eingabe", "englisch", kTestKey);
+    EXPECT_EQ("sz:englisch", Stored("software\\TRX-Tests\\TERVAN", "TRX Eingabe"));
+    EXPECT_FALSE(KeyExists("software\\TRX\\Kalvon2005\\TERVAN"));
+    CString strLanguage;
+    settings.GetString("TERVAN", "TRX Eingabe", &strLanguage, "deutsch", kTestKey);
+    EXPECT_EQ("englisch", strLanguage);
+    settings.GetString("TERVAN", "TRX Eingabe", &strLanguage, "deutsch");
+    EXPECT_EQ("deutsch", strLanguage);
+    EXPECT_EQ("software\\TRX\\Kalvon2005", settings.m_strBaseKey);
+}
+
+TEST_F(CRegSettingsTest, KeyThatCannotBeCreatedIsReported)
+{
+    CRegSettings settings;
+    const std::string section(300, 'x');
+    settings.SetInt(section.c_str(), "wert", 1);
+    ASSERT_EQ(1u, g_boxes.size());
+    EXPECT_EQ("Fehler beim Anlegen des Registry-Schlüssels 'wert' in 'software\\TRX\\Kalvon2005\\" + section + "'",
+              g_boxes[0].text);
+}
+
+TEST_F(CRegSettingsTest, ExpandsWholePlaceholders)
+{
+    SetText("software\\TRX-Tests\\start", "VorlagenDir", "C:\\Vorlagen");
+    SetText("software\\TRX-Tests\\start", "Anders", "X");
+    struct Case { const char* text; const char* expected; const char* why; };
+    const Case cases[] = {
+        { "x[$HCU\\software\\TRX-Tests\\start\\VorlagenDir]y", "xC:\\Vorlageny", "one placeholder" },
+        { "[$HCU\\software\\TRX-Tests\\start\\VorlagenDir];[$HCU\\software\\TRX-Tests\\start\\VorlagenDir]",
+          "C:\\Vorlagen;C:\\Vorlagen", "equal placeholders are all replaced" },
+        { "[$HCU\\software\\TRX-Tests\\start\\VorlagenDir];[$HCU\\software\\TRX-Tests\\start\\Anders]",
+          "C:\\Vorlagen;[$HCU\\software\\TRX-Tests\\start\\Anders]", "only the first kind per call" },
+        { "x[$HCU\\software\\TRX-Tests\\start\\Fehlt]y", "xy", "a missing value is empty" },
+        { "HCU\\software\\TRX-Tests\\start\\VorlagenDir=[$HCU\\software\\TRX-Tests\\start\\VorlagenDir]",
+          "HCU\\software\\TRX-Tests\\start\\VorlagenDir=C:\\Vorlagen", "the key text outside brackets stays" },
+        { "ohne Platzhalter", "ohne Platzhalter", "nothing to do" },
+        { "offen [$HCU\\software", "offen [$HCU\\software", "no closing bracket" },
+    };
+    CRegSettings settings;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        CString text(c.text);
+        settings.ExpandRegistryValues(text);
+        EXPECT_EQ(c.expected, text);
+    }
+}
+
+TEST_F(CRegSettingsTest, ExpandsMachineValuesReadOnly)
+{
+    char szValue[256] = {};
+    DWORD dwSize = sizeof(szValue);
+    ASSERT_EQ(ERROR_SUCCESS, RegGetValueA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows NT\\CurrentVersion",
+                                          "CurrentVersion", RRF_RT_REG_SZ, NULL, szValue, &dwSize));
+    CRegSettings settings;
+    CString text("V[$HLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\CurrentVersion]");
+    settings.ExpandRegistryValues(text);
+    EXPECT_EQ(CString("V") + szValue, text);
+}
+
+TEST_F(CRegSettingsTest, ProjectPathsMatchAtFolderBoundaries)
+{
+    CRegSettings settings;
+    struct Case { const char* projectDir; const char* path; BOOL relative; const char* expected; };
+    const Case cases[] = {
+        { "C:\\Proj\\", "c:\\proj\\a.kvx", TRUE, "a.kvx" },
+        { "C:\\Proj", "C:\\Proj\\sub\\a.kvx", TRUE, "sub\\a.kvx" },
+        { "C:\\Proj", "C:\\Projekte\\a.kvx", FALSE, "C:\\Projekte\\a.kvx" },
+        { "C:\\Proj", "C:\\Proj", FALSE, "C:\\Proj" },
+        { "C:\\Proj", "D:\\Proj\\a.kvx", FALSE, "D:\\Proj\\a.kvx" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        settings.m_strProjectDir = c.projectDir;
+        CString path(c.path);
+        EXPECT_EQ(c.relative, settings.MakeProjectRelative(path));
+        EXPECT_EQ(c.expected, path);
+    }
+    settings.m_strProjectDir = "C:\\Proj";
+    CString path("a.kvx");
+    EXPECT_TRUE(settings.MakeProjectAbsolute(path));
+    EXPECT_EQ("C:\\Proj\\a.kvx", path);
+}
+
+TEST_F(CRegSettingsTest, RecentProjectsMoveToTheFront)
+{
+    CRegSettings settings;
+    settings.AddToProjectLRU("C:\\a");
+    settings.AddToProjectLRU("C:\\b");
+    settings.AddToProjectLRU("C:\\c");
+    settings.AddToProjectLRU("c:\\B");
+    CStringArray lru;
+    ASSERT_EQ(3, settings.GetProjectLRU(lru));
+    EXPECT_EQ("c:\\B", lru[0]);
+    EXPECT_EQ("C:\\c", lru[1]);
+    EXPECT_EQ("C:\\a", lru[2]);
+}
+
+TEST_F(CRegSettingsTest, SaveWritesBackWhatTheNextStartReads)
+{
+    {
+        CRegSettings settings;
+        settings.m_strProjectDir = "E:\\Arbeit";
+        settings.m_strUserName = "Schulz";
+        settings.m_strDefaultNorm = "SIA";
+        settings.m_nLeftTopSplitterPos = 77;
+        settings.m_bShowInfoScreen = false;
+        settings.m_strCustomer[2] = "80331 München";
+        settings.AddToProjectLRU("E:\\Arbeit\\P1");
+        settings.Save();
+    }
+    const CRegSettings again;
+    EXPECT_EQ("E:\\Arbeit", again.m_strProjectDir);
+    EXPECT_EQ("Schulz", again.m_strUserName);
+    EXPECT_EQ("SIA", again.m_strDefaultNorm);
+    EXPECT_EQ(77, again.m_nLeftTopSplitterPos);
+    EXPECT_FALSE(again.m_bShowInfoScreen);
+    EXPECT_EQ("80331 München", again.m_strCustomer[2]);
+    ASSERT_EQ(1, again.m_projectLRU.GetSize());
+    EXPECT_EQ("E:\\Arbeit\\P1", again.m_projectLRU[0]);
+}
+
+TEST_F(CRegSettingsTest, GlobalIsBuiltAndDestroyedByTheStartUpSequence)
+{
+    CRegSettings::BuildGlobal();
+    CRegSettings::BuildGlobal();
+    EXPECT_EQ("DIN", g_RegSettings.m_strDefaultNorm);
+    CRegSettings::DestroyGlobal();
+    CRegSettings::DestroyGlobal();
+    // Five lines from the one construction.
+    const std::string log = StartupLog();
+    EXPECT_EQ(5, std::count(log.begin(), log.end(), '\n'));
+}
+
+TEST_F(CRegSettingsTest, ListsFolderTree)
+{
+    m_folder.WriteFile("liste\\a.txt", "12345");
+    m_folder.WriteFile("liste\\unter\\b.txt", "1");
+    CStringArray lines;
+    ListFolderTree(CString(m_folder.Path("liste").c_str()), lines);
+    ASSERT_EQ(4, lines.GetSize());
+    EXPECT_EQ(CString(m_folder.Path("liste").c_str()), lines[0]);
+    const std::string line(lines[1]);
+    EXPECT_EQ('\t', line[0]);
+    EXPECT_EQ("        5 a.txt", line.substr(19)) << line;
+    EXPECT_EQ(CString(m_folder.Path("liste\\unter").c_str()), lines[2]);
+}
+
+}  // namespace
