@@ -6,6 +6,7 @@
 #include "CSBGerade.h"
 #include "CSBGeoKonstanten.h"
 #include "CSBVektor.h"
+#include "CSBVieleck.h"
 
 namespace {
 const double kEps = 1e-6;
@@ -229,4 +230,9 @@ void SortPointsByAxis(CSBPunkt array[], int count, char axis)
             }
         }
     }
+}
+
+BOOL CSBPunkt::IsInsideVieleck(CSBVieleck area) const
+{
+    return area.IsInside(*this);
 }

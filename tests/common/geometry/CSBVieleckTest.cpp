@@ -219,3 +219,11 @@ TEST(CSBVieleckTest, ConstructionFromGlobalPoints)
     EXPECT_EQ(TRUE, area.IsInside(CSBPunkt(1, 1, 1)));
     EXPECT_EQ(TRUE, area.GetPoint(2) == CSBPunkt(1, 2, 3));
 }
+
+TEST(CSBVieleckTest, PointAsksTheArea)
+{
+    const CSBVieleck area = MakeArea(kLShape);
+    EXPECT_EQ(TRUE, CSBPunkt(0.5, 1.5, 0).IsInsideVieleck(area));
+    EXPECT_EQ(FALSE, CSBPunkt(1.5, 1.5, 0).IsInsideVieleck(area));
+    EXPECT_EQ(FALSE, CSBPunkt(0.5, 0.5, 0).IsInsideVieleck(CSBVieleck()));
+}
