@@ -44,3 +44,8 @@ CString LoadResString(UINT id)
     text.LoadString(id);
     return text;
 }
+
+int ConstantFortyTwo()
+{
+    return 42;
+}

@@ -16,3 +16,5 @@ bool IsAllDigits(const char* text);
 void SplitAtChar(const char* text, char separator, CStringArray& parts);
 // The string table entry of that id; empty when there is none.
 CString LoadResString(UINT id);
+// Always 42.
+int ConstantFortyTwo();

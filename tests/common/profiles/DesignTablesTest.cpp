@@ -27,9 +27,20 @@ TEST(DesignTablesTest, AngleHoleTableTellingRows)
     }
 }
 
+TEST(DesignTablesTest, AngleKeyIgnoresEverythingButDigits)
+{
+    double a[5];
+    double b[5];
+    LookupAngleHoleTable("L 100 x 50 x 10", &a[0], &a[1], &a[2], &a[3], &a[4]);
+    LookupAngleHoleTable("100x50x10", &b[0], &b[1], &b[2], &b[3], &b[4]);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(a[i], b[i]);
+    EXPECT_EQ(25.0, a[0]);
+}
+
 TEST(DesignTablesTest, UnknownAngleKeySetsZero)
 {
-    const char* names[] = { "L 21x3", "", "HEB 200", "L 123456789012345678901234567890" };
+    const char* names[] = { "L 99x99", "L 21x3", "", "HEB 200", "L 123456789012345678901234567890" };
     for (const char* name : names) {
         SCOPED_TRACE(name);
         double d1 = -1, d2 = -1, w1 = -1, w2 = -1, w3 = -1;
@@ -108,6 +119,7 @@ TEST(DesignTablesTest, TableBySizeDividedBy267)
         { 28, 1, 0, 0, 11.6, "type 1: step value without flag2" },
         { 28, 1, 0, 1, 7.5, "type 1: step value with flag2" },
         { 4, 1, 0, 1, 2.8, "step up to 4 with flag2" },
+        { 7, 1, 0, 0, 6.2, "step up to 8, size between the rows" },
         { 2, 1, 0, 0, 1.8, "step up to 2" },
         { 16, 1, 0, 0, 8.5, "step up to 16" },
         { 16, 1, 0, 1, 6.0, "step up to 16 with flag2" },

@@ -49,7 +49,25 @@ TEST(ProfileHelpersTest, SplitAtCharTable)
     }
 }
 
+TEST(ProfileHelpersTest, SplitAtBackslash)
+{
+    CStringArray parts;
+    SplitAtChar("a\\b\\c", '\\', parts);
+    ASSERT_EQ(3, static_cast<int>(parts.GetSize()));
+    EXPECT_STREQ("c", parts[2]);
+    SplitAtChar("a\\\\b", '\\', parts);
+    ASSERT_EQ(3, static_cast<int>(parts.GetSize()));
+    EXPECT_STREQ("a", parts[0]);
+    EXPECT_STREQ("", parts[1]);
+    EXPECT_STREQ("b", parts[2]);
+}
+
 TEST(ProfileHelpersTest, MissingResourceStringIsEmpty)
 {
     EXPECT_STREQ("", LoadResString(64999));
+}
+
+TEST(ProfileHelpersTest, ConstantFortyTwo)
+{
+    EXPECT_EQ(42, ConstantFortyTwo());
 }
