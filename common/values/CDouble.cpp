@@ -1,0 +1,256 @@
+#include "CDouble.h"
+
+#include <cstdio>
+
+#include "CTRXParser.h"
+#include "norvik.h"
+
+// Document names
+namespace {
+
+const char* const kFormulaAttribute = "exp";
+// Value NORVIK gives back for a missing attribute when asked with a default.
+const double kMissingValue = -99382822.0;
+
+}  // namespace
+
+CDouble::CDouble()
+    : m_bIsNumber(TRUE), m_dValue(0.0), m_pParser(&g_DefaultParser)
+{
+}
+
+CDouble::CDouble(double dValue)
+    : m_bIsNumber(TRUE), m_dValue(dValue), m_pParser(&g_DefaultParser)
+{
+}
+
+CDouble::CDouble(double dValue, CTRXParser* pParser)
+    : m_bIsNumber(TRUE), m_dValue(dValue), m_pParser(pParser)
+{
+}
+
+CDouble::CDouble(const CDouble& other)
+    : m_bIsNumber(other.m_bIsNumber), m_strText(other.m_strText), m_dValue(other.m_dValue),
+      m_pParser(other.m_pParser)
+{
+}
+
+CDouble::CDouble(const char* pszFormula)
+    : m_bIsNumber(FALSE), m_strText(pszFormula), m_dValue(0.0), m_pParser(&g_DefaultParser)
+{
+}
+
+CDouble::~CDouble()
+{
+}
+
+void CDouble::Init()
+{
+    m_bIsNumber = TRUE;
+    m_strText.Empty();
+    m_dValue = 0.0;
+}
+
+CDouble& CDouble::operator=(const CDouble& other)
+{
+    m_bIsNumber = other.m_bIsNumber;
+    m_strText = other.m_strText;
+    m_dValue = other.m_dValue;
+    m_pParser = other.m_pParser;
+    return *this;
+}
+
+CDouble& CDouble::operator=(int nValue)
+{
+    Init();
+    m_dValue = nValue;
+    return *this;
+}
+
+CDouble& CDouble::operator=(double dValue)
+{
+    Init();
+    m_dValue = dValue;
+    return *this;
+}
+
+double CDouble::GetValue()
+{
+    if (!m_bIsNumber && m_pParser != nullptr)
+        m_pParser->Evaluate(m_strText, &m_dValue);
+    return m_dValue;
+}
+
+CString CDouble::GetText()
+{
+    if (!m_bIsNumber)
+        return m_strText;
+    m_strText.Format("%lg", m_dValue);
+    return m_strText;
+}
+
+void CDouble::SetFromString(const char* pszText)
+{
+    Init();
+    const CString strTyped(pszText);
+    CString strCopy(strTyped);
+    strCopy.Replace(',', '.');
+
+    double dLeading = 0.0;
+    if (sscanf((LPCSTR)strCopy, "%lf", &dLeading) == 1) {
+        double dResult = 0.0;
+        if (m_pParser != nullptr && m_pParser->Evaluate(strCopy, &dResult)) {
+            m_dValue = dResult;
+            if (dResult != dLeading) {
+                // More than a number: keep the text as typed.
+                m_bIsNumber = FALSE;
+                m_strText = strTyped;
+            }
+        } else {
+            m_dValue = dLeading;
+        }
+        return;
+    }
+    m_bIsNumber = FALSE;
+    m_strText = strCopy;
+}
+
+BOOL CDouble::operator==(const CDouble& other)
+{
+    GetValue();
+    return m_bIsNumber == other.m_bIsNumber && m_dValue == other.m_dValue && m_strText == other.m_strText;
+}
+
+BOOL CDouble::operator==(double dValue) { return GetValue() == dValue; }
+BOOL CDouble::operator!=(const CDouble& other) { return !(*this == other); }
+BOOL CDouble::operator!=(double dValue) { return !(*this == dValue); }
+
+BOOL CDouble::operator<(const CDouble& other) { return GetValue() < other.m_dValue; }
+BOOL CDouble::operator<=(const CDouble& other) { return GetValue() <= other.m_dValue; }
+BOOL CDouble::operator>(const CDouble& other) { return GetValue() > other.m_dValue; }
+BOOL CDouble::operator>=(const CDouble& other) { return GetValue() >= other.m_dValue; }
+BOOL CDouble::operator<(double dValue) { return GetValue() < dValue; }
+BOOL CDouble::operator<=(double dValue) { return GetValue() <= dValue; }
+BOOL CDouble::operator>(double dValue) { return GetValue() > dValue; }
+BOOL CDouble::operator>=(double dValue) { return GetValue() >= dValue; }
+BOOL CDouble::operator<(int nValue) { return GetValue() < nValue; }
+BOOL CDouble::operator<=(int nValue) { return GetValue() <= nValue; }
+BOOL CDouble::operator>(int nValue) { return GetValue() > nValue; }
+BOOL CDouble::operator>=(int nValue) { return GetValue() >= nValue; }
+
+double CDouble::operator*(CDouble& other)
+{
+    const double dRight = other.GetValue();
+    return GetValue() * dRight;
+}
+
+double CDouble::operator+(CDouble& other)
+{
+    const double dRight = other.GetValue();
+    return GetValue() + dRight;
+}
+
+double CDouble::operator-(CDouble& other)
+{
+    const double dLeft = GetValue();
+    return dLeft - other.GetValue();
+}
+
+double CDouble::operator/(CDouble& other)
+{
+    const double dLeft = GetValue();
+    return dLeft / other.GetValue();
+}
+
+double CDouble::operator*(double dValue) { return GetValue() * dValue; }
+double CDouble::operator+(double dValue) { return GetValue() + dValue; }
+double CDouble::operator-(double dValue) { return GetValue() - dValue; }
+double CDouble::operator/(double dValue) { return GetValue() / dValue; }
+double CDouble::operator*(int nValue) { return GetValue() * nValue; }
+double CDouble::operator+(int nValue) { return GetValue() + nValue; }
+double CDouble::operator-(int nValue) { return GetValue() - nValue; }
+double CDouble::operator/(int nValue) { return GetValue() / nValue; }
+
+CDouble& CDouble::operator*=(double dValue)
+{
+    const double dResult = GetValue() * dValue;
+    Init();
+    m_dValue = dResult;
+    return *this;
+}
+
+CDouble& CDouble::operator+=(double dValue)
+{
+    const double dResult = GetValue() + dValue;
+    Init();
+    m_dValue = dResult;
+    return *this;
+}
+
+CDouble& CDouble::operator-=(double dValue)
+{
+    const double dResult = GetValue() - dValue;
+    Init();
+    m_dValue = dResult;
+    return *this;
+}
+
+CDouble& CDouble::operator/=(double dValue)
+{
+    const double dResult = GetValue() / dValue;
+    Init();
+    m_dValue = dResult;
+    return *this;
+}
+
+void CDouble::ReadXml(int hElement, const char* pszName)
+{
+    m_dValue = NORVIK_GetDouble(hElement, pszName);
+    const int hChild = NORVIK_FindFirstChild(hElement, pszName);
+    if (hChild != 0) {
+        // Older documents separate function arguments with commas.
+        m_bIsNumber = FALSE;
+        m_strText = NORVIK_GetString(hChild, kFormulaAttribute);
+        m_strText.Replace(',', ';');
+    } else {
+        m_bIsNumber = TRUE;
+        m_strText.Empty();
+    }
+}
+
+void CDouble::WriteXml(int hElement, const char* pszName)
+{
+    const double dValue = GetValue();
+    NORVIK_SetDouble(hElement, pszName, dValue);
+    for (int hChild = NORVIK_FindFirstChild(hElement, pszName); hChild != 0;
+         hChild = NORVIK_FindFirstChild(hElement, pszName)) {
+        if (!NORVIK_DeleteElement(hChild))
+            break;   // never loop on an element that cannot go
+    }
+    if (!m_bIsNumber) {
+        m_strText.Replace(',', '.');
+        const int hChild = NORVIK_AddChildElement(hElement, pszName);
+        NORVIK_SetString(hChild, kFormulaAttribute, m_strText);
+    }
+}
+
+CDouble ReadCDouble(int hElement, const char* pszName)
+{
+    CDouble value;
+    value.ReadXml(hElement, pszName);
+    return value;
+}
+
+void WriteCDouble(int hElement, const char* pszName, CDouble value)
+{
+    value.WriteXml(hElement, pszName);
+}
+
+CDouble ReadCDoubleWithDefault(int hElement, const char* pszName, CDouble defaultValue, BOOL bAllowZero)
+{
+    CDouble value = ReadCDouble(hElement, pszName);
+    const double dStored = NORVIK_GetDoubleWithDefault(hElement, pszName, kMissingValue, 1);
+    if (dStored == kMissingValue || (!bAllowZero && dStored == 0.0))
+        return defaultValue;
+    return value;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <afx.h>
+
+class CTRXParser;
+
+// A numeric input value: a plain number, or a formula text evaluated by the linked parser each
+// time the value is read (the last good value stays when an evaluation fails).
+class CDouble
+{
+public:
+    CDouble();
+    CDouble(double dValue);
+    CDouble(double dValue, CTRXParser* pParser);
+    CDouble(const CDouble& other);
+    // A formula, not evaluated yet.
+    explicit CDouble(const char* pszFormula);
+    virtual ~CDouble();
+
+    // Plain number 0 with no text; the parser stays.
+    void Init();
+
+    CDouble& operator=(const CDouble& other);
+    CDouble& operator=(int nValue);
+    CDouble& operator=(double dValue);
+
+    // The value; a formula is evaluated first (its value changes only when that succeeds, and
+    // the parser's warnings are those of this evaluation).
+    double GetValue();
+    // A plain number as "%lg" (kept as the display text), or the formula text.
+    CString GetText();
+    // Takes a text as typed: a number, or a formula when the text is more than a number.
+    void SetFromString(const char* pszText);
+
+    // Equal when number flag, value and text are equal; only this side is evaluated.
+    BOOL operator==(const CDouble& other);
+    BOOL operator==(double dValue);
+    BOOL operator!=(const CDouble& other);
+    BOOL operator!=(double dValue);
+    // Against another CDouble its stored value is used, not evaluated.
+    BOOL operator<(const CDouble& other);
+    BOOL operator<=(const CDouble& other);
+    BOOL operator>(const CDouble& other);
+    BOOL operator>=(const CDouble& other);
+    BOOL operator<(double dValue);
+    BOOL operator<=(double dValue);
+    BOOL operator>(double dValue);
+    BOOL operator>=(double dValue);
+    BOOL operator<(int nValue);
+    BOOL operator<=(int nValue);
+    BOOL operator>(int nValue);
+    BOOL operator>=(int nValue);
+
+    double operator*(CDouble& other);
+    double operator+(CDouble& other);
+    double operator-(CDouble& other);
+    double operator/(CDouble& other);
+    double operator*(double dValue);
+    double operator+(double dValue);
+    double operator-(double dValue);
+    double operator/(double dValue);
+    double operator*(int nValue);
+    double operator+(int nValue);
+    double operator-(int nValue);
+    double operator/(int nValue);
+
+    // The result becomes a plain number; the parser stays.
+    CDouble& operator*=(double dValue);
+    CDouble& operator+=(double dValue);
+    CDouble& operator-=(double dValue);
+    CDouble& operator/=(double dValue);
+
+    // Document form: the value as attribute strName of the element; a formula also as a child
+    // element strName whose attribute "exp" holds the text. hElement is a NORVIK element handle.
+    void ReadXml(int hElement, const char* pszName);
+    void WriteXml(int hElement, const char* pszName);
+
+    BOOL m_bIsNumber;       // TRUE: plain number; FALSE: defined by the formula m_strText
+    CString m_strText;      // formula text, or the display text last made by GetText
+    double m_dValue;        // the number, or the formula's last good value
+    CTRXParser* m_pParser;  // evaluates the formula (not owned); null: never evaluated
+};
+
+// A new value (linked to the global parser) read from the element.
+CDouble ReadCDouble(int hElement, const char* pszName);
+void WriteCDouble(int hElement, const char* pszName, CDouble value);
+// Like ReadCDouble; the default when the attribute is missing, or when it holds 0 and zero is
+// not allowed.
+CDouble ReadCDoubleWithDefault(int hElement, const char* pszName, CDouble defaultValue, BOOL bAllowZero);

@@ -1,0 +1,347 @@
+#include "CTRXParser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <exception>
+
+#include "CFormulaEngine.h"
+#include "NormalizeFormula.h"
+
+// Section "TRXParser"
+namespace {
+
+const char* const kRedefinedFormat = "%s wird überschrieben mit %.2lf";
+const char* const kEntryFormat = "%s\t(%s=%lg %s)";
+const char* const kSortKeyFormat = "%s|%s|%s|%16.16le";
+
+const int kHashSize = 137;
+const double kRedefinitionTolerance = 1e-8;
+// Longest chain of linked parsers followed; a longer one is treated as cut there.
+const int kMaxChain = 64;
+
+// Stamps are never reused, so a cache never mistakes a new parser for a destroyed one that
+// lived at the same address.
+unsigned long long g_nLastStamp = 0;
+
+CString ShortName(const CString& strPath)
+{
+    const int backslash = strPath.ReverseFind('\\');
+    return backslash < 0 ? strPath : strPath.Mid(backslash + 1);
+}
+
+bool Contains(const CStringArray& texts, const CString& text)
+{
+    for (int i = 0; i < texts.GetSize(); ++i) {
+        if (texts.GetAt(i) == text)
+            return true;
+    }
+    return false;
+}
+
+CString FormatEntry(const CString& strLabel, const CString& strName, double dValue, const CString& strUnit)
+{
+    CString text;
+    text.Format(kEntryFormat, (LPCSTR)strLabel, (LPCSTR)strName, dValue, (LPCSTR)strUnit);
+    return text;
+}
+
+}  // namespace
+
+CTRXParser g_DefaultParser;
+
+CTRXParser::CParserWarning& CTRXParser::CParserWarning::operator=(const CParserWarning& other)
+{
+    m_nCode = other.m_nCode;
+    m_strText = other.m_strText;
+    return *this;
+}
+
+CTRXParser::CTRXParser()
+    : m_nStamp(++g_nLastStamp)
+{
+    // The buckets are allocated with the first variable, so the global parser costs nothing
+    // while the module is loaded.
+    m_variables.InitHashTable(kHashSize, FALSE);
+}
+
+CTRXParser::CTRXParser(const CTRXParser& other)
+    : CTRXParser()
+{
+    *this = other;
+}
+
+CTRXParser::~CTRXParser()
+{
+    DeleteVariables();
+}
+
+void CTRXParser::DeleteVariables()
+{
+    POSITION pos = m_variables.GetStartPosition();
+    while (pos != NULL) {
+        CString key;
+        void* pRecord = NULL;
+        m_variables.GetNextAssoc(pos, key, pRecord);
+        delete static_cast<CVariable*>(pRecord);
+    }
+    m_variables.RemoveAll();
+}
+
+void CTRXParser::Touch()
+{
+    m_nStamp = ++g_nLastStamp;
+}
+
+void CTRXParser::Clear()
+{
+    DeleteVariables();
+    m_variables.InitHashTable(kHashSize, FALSE);
+    Touch();
+}
+
+CTRXParser& CTRXParser::operator=(const CTRXParser& other)
+{
+    if (this == &other)
+        return *this;
+    m_pLinkedParser = other.m_pLinkedParser;
+    POSITION pos = other.m_variables.GetStartPosition();
+    while (pos != NULL) {
+        CString key;
+        void* pOther = NULL;
+        other.m_variables.GetNextAssoc(pos, key, pOther);
+        const CVariable* pSource = static_cast<const CVariable*>(pOther);
+        CVariable* pCopy = new CVariable(*pSource);
+        void* pOld = NULL;
+        if (m_variables.Lookup(pSource->m_strName, pOld))
+            delete static_cast<CVariable*>(pOld);
+        m_variables.SetAt(pSource->m_strName, pCopy);
+    }
+    Touch();
+    return *this;
+}
+
+void CTRXParser::SetVariable(const CString& strPath, const CString& strDescription, const CString& strUnit,
+                             double dValue)
+{
+    const CString strName = ShortName(strPath);
+    CVariable* pVariable = NULL;
+    void* pRecord = NULL;
+    if (m_variables.Lookup(strName, pRecord)) {
+        pVariable = static_cast<CVariable*>(pRecord);
+        if (std::fabs(pVariable->m_dValue - dValue) > kRedefinitionTolerance) {
+            CString text;
+            text.Format(kRedefinedFormat, (LPCSTR)strName, dValue);
+            m_warnings.Add(CParserWarning(text, WARNING_REDEFINED));
+        }
+    } else {
+        pVariable = new CVariable;
+        m_variables.SetAt(strName, pVariable);
+    }
+    pVariable->m_strName = strName;
+    pVariable->m_strPath = strPath;
+    pVariable->m_strDescription = strDescription;
+    pVariable->m_strUnit = strUnit;
+    pVariable->m_dValue = dValue;
+    Touch();
+}
+
+int CTRXParser::CollectChain(const CTRXParser* chain[]) const
+{
+    // A chain that links back to itself is followed once round.
+    int count = 0;
+    for (const CTRXParser* pParser = this; pParser != nullptr && count < kMaxChain;
+         pParser = pParser->m_pLinkedParser) {
+        for (int i = 0; i < count; ++i) {
+            if (chain[i] == pParser)
+                return count;
+        }
+        chain[count++] = pParser;
+    }
+    return count;
+}
+
+bool CTRXParser::IsCacheValid() const
+{
+    const CTRXParser* chain[kMaxChain];
+    const int count = CollectChain(chain);
+    if (m_cache.chain.size() != static_cast<size_t>(count))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (m_cache.chain[i].first != chain[i] || m_cache.chain[i].second != chain[i]->m_nStamp)
+            return false;
+    }
+    return true;
+}
+
+const std::vector<CTRXParser::SortedVariable>& CTRXParser::GetSortedVariables()
+{
+    if (IsCacheValid())
+        return m_cache.sorted;
+
+    m_cache.chain.clear();
+    m_cache.sorted.clear();
+    m_cache.symbols.clear();
+    m_cache.bSymbolsBuilt = false;
+
+    const CTRXParser* chain[kMaxChain];
+    const int count = CollectChain(chain);
+    std::vector<SortedVariable> all;
+    for (int i = 0; i < count; ++i) {
+        const CTRXParser* pParser = chain[i];
+        m_cache.chain.emplace_back(pParser, pParser->m_nStamp);
+        POSITION pos = pParser->m_variables.GetStartPosition();
+        while (pos != NULL) {
+            CString key;
+            void* pRecord = NULL;
+            pParser->m_variables.GetNextAssoc(pos, key, pRecord);
+            const CVariable* pVariable = static_cast<const CVariable*>(pRecord);
+            all.push_back({ pVariable->m_strPath, pVariable->m_strDescription, pVariable->m_strUnit,
+                            pVariable->m_dValue, std::string((LPCSTR)ShortName(pVariable->m_strPath)) });
+        }
+    }
+
+    // Ordered by the text "path|description|unit|value" compared byte by byte. The records are
+    // sorted by that text, never rebuilt from it, so a "|" inside a field cannot shift the fields.
+    std::vector<std::string> keys;
+    keys.reserve(all.size());
+    for (const SortedVariable& entry : all) {
+        CString key;
+        key.Format(kSortKeyFormat, (LPCSTR)entry.strPath, (LPCSTR)entry.strDescription, (LPCSTR)entry.strUnit,
+                   entry.dValue);
+        keys.emplace_back((LPCSTR)key);
+    }
+    std::vector<size_t> order(all.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&keys](size_t a, size_t b) { return keys[a] < keys[b]; });
+    m_cache.sorted.reserve(all.size());
+    for (size_t index : order)
+        m_cache.sorted.push_back(all[index]);
+    return m_cache.sorted;
+}
+
+const std::map<std::string, double>& CTRXParser::GetSymbols()
+{
+    const std::vector<SortedVariable>& sorted = GetSortedVariables();
+    if (!m_cache.bSymbolsBuilt) {
+        // As the engine starts: the constants first, then every variable in sorted order, so
+        // the last of several with one short name wins and a variable hides a constant.
+        m_cache.symbols.clear();
+        m_cache.symbols["pi"] = 3.141592653589793;
+        m_cache.symbols["e"] = 2.718281828459045;
+        for (const SortedVariable& entry : sorted)
+            m_cache.symbols[entry.shortName] = entry.dValue;
+        m_cache.bSymbolsBuilt = true;
+    }
+    return m_cache.symbols;
+}
+
+int CTRXParser::GetVariables(CStringArray& paths, CStringArray& descriptions, CStringArray& units,
+                             CArray<double, double>& values)
+{
+    const std::vector<SortedVariable>& sorted = GetSortedVariables();
+    for (const SortedVariable& entry : sorted) {
+        paths.Add(entry.strPath);
+        descriptions.Add(entry.strDescription);
+        units.Add(entry.strUnit);
+        values.Add(entry.dValue);
+    }
+    return static_cast<int>(sorted.size());
+}
+
+int CTRXParser::AppendVariables(CStringArray& paths, CStringArray& descriptions, CStringArray& units,
+                                CArray<double, double>& values)
+{
+    int count = 0;
+    if (m_pLinkedParser != nullptr && m_pLinkedParser != this)
+        count = m_pLinkedParser->GetVariables(paths, descriptions, units, values);
+    POSITION pos = m_variables.GetStartPosition();
+    while (pos != NULL) {
+        CString key;
+        void* pRecord = NULL;
+        m_variables.GetNextAssoc(pos, key, pRecord);
+        const CVariable* pVariable = static_cast<const CVariable*>(pRecord);
+        paths.Add(pVariable->m_strPath);
+        descriptions.Add(pVariable->m_strDescription);
+        units.Add(pVariable->m_strUnit);
+        values.Add(pVariable->m_dValue);
+        ++count;
+    }
+    return count;
+}
+
+BOOL CTRXParser::Evaluate(const CString& strFormula, double* pResult)
+{
+    try {
+        const std::map<std::string, double>& symbols = GetSymbols();
+        CFormulaEngine engine(NormalizeFormulaText(strFormula), &symbols);
+        m_warnings.RemoveAll();
+        try {
+            const double value = engine.ParseAll();
+            for (size_t i = 0; i < engine.m_messages.size(); ++i)
+                m_warnings.Add(CParserWarning(engine.m_messages[i].c_str(), engine.m_codes[i]));
+            if (pResult != nullptr)
+                *pResult = value;
+            return TRUE;
+        } catch (const std::exception& error) {
+            for (size_t i = 0; i < engine.m_messages.size(); ++i)
+                m_warnings.Add(CParserWarning(engine.m_messages[i].c_str(), engine.m_codes[i]));
+            if (engine.m_messages.empty())
+                m_warnings.Add(CParserWarning(error.what(), WARNING_FAILED));
+            return FALSE;
+        }
+    } catch (const std::exception& error) {
+        // Out of memory while preparing or reporting: the caller keeps its value.
+        m_warnings.RemoveAll();
+        m_warnings.Add(CParserWarning(error.what(), WARNING_FAILED));
+        return FALSE;
+    }
+}
+
+void CTRXParser::GetVariableMenu(CStringArray& texts, CStringArray& shortNames)
+{
+    for (const SortedVariable& entry : GetSortedVariables()) {
+        const CString strName = entry.shortName.c_str();
+        if (Contains(shortNames, strName))
+            continue;
+        const int backslash = entry.strPath.ReverseFind('\\');
+        const CString strLabel = backslash < 0 ? entry.strDescription
+                                               : entry.strPath.Left(backslash) + "\\" + entry.strDescription;
+        texts.Add(FormatEntry(strLabel, strName, entry.dValue, entry.strUnit));
+        shortNames.Add(strName);
+    }
+}
+
+void CTRXParser::GetVariableGroups(CStringArray& texts, CStringArray& keys)
+{
+    for (const SortedVariable& entry : GetSortedVariables()) {
+        const int backslash = entry.strPath.ReverseFind('\\');
+        CString strKey, strText;
+        if (backslash < 0) {
+            strKey = entry.strPath;
+            strText = FormatEntry(entry.strDescription, entry.shortName.c_str(), entry.dValue, entry.strUnit);
+        } else {
+            strKey = entry.strPath.Left(backslash + 1);
+            strText = entry.strPath.Left(backslash);
+        }
+        if (!Contains(keys, strKey)) {
+            texts.Add(strText);
+            keys.Add(strKey);
+        }
+    }
+}
+
+void CTRXParser::GetGroupVariables(const CString& strGroupKey, CStringArray& texts, CStringArray& shortNames)
+{
+    for (const SortedVariable& entry : GetSortedVariables()) {
+        const int backslash = entry.strPath.ReverseFind('\\');
+        if (backslash < 0 || entry.strPath.Left(backslash + 1) != strGroupKey)
+            continue;
+        const CString strName = entry.shortName.c_str();
+        if (Contains(shortNames, strName))
+            continue;
+        texts.Add(FormatEntry(entry.strDescription, strName, entry.dValue, entry.strUnit));
+        shortNames.Add(strName);
+    }
+}

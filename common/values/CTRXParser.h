@@ -1,0 +1,118 @@
+#pragma once
+
+#include <afx.h>
+#include <afxtempl.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// Formula context of a position: named variables (with group path, description, unit) and the
+// one entry that evaluates a formula text against them, collecting the problems as warnings.
+class CTRXParser
+{
+public:
+    // One variable; the short name (text after the last backslash of the path) is its key.
+    class CVariable
+    {
+    public:
+        CString m_strName;          // short name
+        CString m_strPath;          // full name as given, groups joined by backslashes
+        CString m_strDescription;
+        CString m_strUnit;
+        double m_dValue = 0.0;
+    };
+
+    // One message of the last evaluation or of a variable redefined since.
+    class CParserWarning
+    {
+    public:
+        CParserWarning() = default;
+        CParserWarning(const CString& text, int code) : m_nCode(code), m_strText(text) {}
+        CParserWarning(const CParserWarning& other) = default;
+        CParserWarning& operator=(const CParserWarning& other);
+        ~CParserWarning() = default;
+
+        int m_nCode = 0;    // single bit: 1 variable redefined, else the engine's message code
+        CString m_strText;
+    };
+
+    // Warning code of a variable redefined with another value; a failed evaluation that left no
+    // message of its own gets the code of a bad number.
+    enum { WARNING_REDEFINED = 1, WARNING_FAILED = 4 };
+
+    CTRXParser();
+    CTRXParser(const CTRXParser& other);
+    virtual ~CTRXParser();
+
+    CTRXParser& operator=(const CTRXParser& other);
+
+    // Deletes every variable; the warnings and the linked parser stay.
+    void Clear();
+
+    // Defines or redefines the variable named by the text after the last backslash of strPath.
+    // A redefinition with a value that differs by more than 1e-8 adds a warning (code 1).
+    void SetVariable(const CString& strPath, const CString& strDescription, const CString& strUnit,
+                     double dValue);
+
+    // Evaluates a formula against the variables of this parser and its linked parsers.
+    // TRUE and *pResult set on success; FALSE with *pResult untouched on failure. The warnings
+    // are replaced by this evaluation's messages in both cases. Never throws.
+    BOOL Evaluate(const CString& strFormula, double* pResult);
+
+    // Appends all variables (of the linked parsers too), ordered by full name, description, unit
+    // and value; returns their number.
+    int GetVariables(CStringArray& paths, CStringArray& descriptions, CStringArray& units,
+                     CArray<double, double>& values);
+    // Appends the linked parser's sorted list, then this parser's own variables unsorted.
+    int AppendVariables(CStringArray& paths, CStringArray& descriptions, CStringArray& units,
+                        CArray<double, double>& values);
+
+    // Menu entries "label\t(name=value unit)" and short names, one per distinct short name.
+    void GetVariableMenu(CStringArray& texts, CStringArray& shortNames);
+    // Two-level form of the menu: the groups (or ungrouped variables) ...
+    void GetVariableGroups(CStringArray& texts, CStringArray& keys);
+    // ... and the variables of one group key (ending in a backslash).
+    void GetGroupVariables(const CString& strGroupKey, CStringArray& texts, CStringArray& shortNames);
+
+    // Parser whose variables every evaluation sees too (not owned); may be null.
+    CTRXParser* m_pLinkedParser = nullptr;
+    // Messages of the last evaluation, plus redefinitions since.
+    CArray<CParserWarning, const CParserWarning&> m_warnings;
+
+private:
+    // One entry of the sorted variable list.
+    struct SortedVariable
+    {
+        CString strPath;
+        CString strDescription;
+        CString strUnit;
+        double dValue;
+        std::string shortName;
+    };
+
+    // The sorted list and the values the engine sees, kept until a variable of this parser or
+    // of a parser linked to it changes, or another parser is linked.
+    struct ListCache
+    {
+        std::vector<std::pair<const CTRXParser*, unsigned long long>> chain;
+        std::vector<SortedVariable> sorted;
+        bool bSymbolsBuilt = false;
+        std::map<std::string, double> symbols;
+    };
+
+    void DeleteVariables();
+    void Touch();
+    int CollectChain(const CTRXParser* chain[]) const;
+    bool IsCacheValid() const;
+    const std::vector<SortedVariable>& GetSortedVariables();
+    const std::map<std::string, double>& GetSymbols();
+
+    CMapStringToPtr m_variables;        // short name -> owned CVariable*
+    unsigned long long m_nStamp = 0;    // changes with every change of the variables
+    ListCache m_cache;
+};
+
+// Parser of every CDouble that was given no other; holds no variables. Its construction does
+// no more than set up empty containers.
+extern CTRXParser g_DefaultParser;

@@ -1,0 +1,270 @@
+#include "FormulaFunctions.h"
+
+#include <afx.h>
+
+#include <windows.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <stdexcept>
+
+#include "CRegistry.h"
+
+namespace {
+
+const double kPi = 3.141592653589793;
+const double kHalfPi = 1.5707963267948966;
+
+// Registry value of the angle unit (HKEY_CURRENT_USER).
+const char* const kAngleUnitKey = "Software\\TRX\\kalvon2005";
+const char* const kAngleUnitValue = "angleUnit";
+
+// A larger number of throws would keep the user's thread busy for seconds.
+const int kMaxDiceThrows = 1000000;
+
+FormulaFunctions1 g_functions1;
+FormulaFunctions2 g_functions2;
+FormulaFunctions3 g_functions3;
+
+int g_nAngleUnit = -1;   // -1 until read
+bool g_bAngleUnitRead = false;
+
+// The angle unit as its registry text; "0" or empty when the key or value cannot be read.
+CString ReadAngleUnitText()
+{
+    CString text("0");
+    CRegistry registry;
+    if (registry.Connect(HKEY_CURRENT_USER)) {
+        if (registry.Open(kAngleUnitKey, CRegistry::kAllAccess))
+            registry.GetStringValue(kAngleUnitValue, text);   // empties the text when unreadable
+        registry.Close();
+    }
+    return text;
+}
+
+double AngleIn(double x)
+{
+    switch (GetAngleUnit()) {
+    case 1: return x * 0.017453292519943295;
+    case 2: return x * 0.015707963267948967;
+    default: return x;
+    }
+}
+
+double AngleOut(double x)
+{
+    switch (GetAngleUnit()) {
+    case 1: return x * 57.29577951308232;
+    case 2: return x * 63.66197723675813;
+    default: return x;
+    }
+}
+
+double FnAbs(double x) { return std::fabs(x); }
+
+double FnAcos(double x)
+{
+    if (std::fabs(x) > 1.0)
+        throw std::runtime_error("Fehler in acos");
+    return AngleOut(std::acos(x));
+}
+
+double FnAsin(double x)
+{
+    if (std::fabs(x) > 1.0)
+        throw std::runtime_error("Fehler in asin");
+    return AngleOut(std::asin(x));
+}
+
+double FnAtan(double x) { return AngleOut(std::atan(x)); }
+double FnAcot(double x) { return AngleOut(kHalfPi - std::atan(x)); }
+double FnArcosh(double x) { return std::log(x + std::sqrt(x * x - 1.0)); }
+double FnArsinh(double x) { return std::log(x + std::sqrt(x * x + 1.0)); }
+double FnArtanh(double x) { return 0.5 * std::log((x + 1.0) / (1.0 - x)); }
+double FnArcoth(double x) { return 0.5 * std::log((x + 1.0) / (x - 1.0)); }
+double FnCeil(double x) { return std::ceil(x); }
+double FnCos(double x) { return std::cos(AngleIn(x)); }
+double FnCosh(double x) { return std::cosh(x); }
+double FnCot(double x) { return 1.0 / std::tan(AngleIn(x)); }
+double FnCoth(double x) { return 1.0 / std::tanh(x); }
+double FnExp(double x) { return std::exp(x); }
+double FnFloor(double x) { return std::floor(x); }
+
+double FnLog(double x)
+{
+    if (x < 0.0)
+        throw std::runtime_error("Fehler in log");
+    return std::log(x);
+}
+
+double FnLog10(double x)
+{
+    if (x < 0.0)
+        throw std::runtime_error("Fehler in log10");
+    return std::log10(x);
+}
+
+double FnSin(double x) { return std::sin(AngleIn(x)); }
+double FnSinh(double x) { return std::sinh(x); }
+double FnTan(double x) { return std::tan(AngleIn(x)); }
+double FnTanh(double x) { return std::tanh(x); }
+
+double FnSqrt(double x)
+{
+    if (x < 0.0)
+        throw std::runtime_error("Fehler in sqrt");
+    return std::sqrt(x);
+}
+
+double FnInt(double x) { return TruncateToInt(x); }
+double FnRand(double x) { return RandomBelow(TruncateToInt(x)); }
+double FnPercent(double x) { return RandomPercent(TruncateToInt(x)) ? 1.0 : 0.0; }
+double FnRad(double x) { return x * kPi / 180.0; }
+double FnGrad(double x) { return x * 180.0 / kPi; }
+
+double FnMin(double a, double b) { return a > b ? b : a; }
+double FnMax(double a, double b) { return a < b ? b : a; }
+
+double FnMod(double a, double b)
+{
+    if (b == 0.0)
+        throw std::runtime_error("Divide by zero in mod");
+    return std::fmod(a, b);
+}
+
+double FnPow(double a, double b) { return std::pow(a, b); }
+
+double FnRoll(double a, double b)
+{
+    const int count = TruncateToInt(a);
+    if (count > kMaxDiceThrows)
+        throw std::runtime_error("Fehler in roll");
+    return RollDice(count, TruncateToInt(b));
+}
+
+double FnIf(double a, double b, double c) { return a == 0.0 ? c : b; }
+
+// Day number counting every fourth year as a leap year; exact between 1 March 1900 and
+// 28 February 2100.
+double FnNdate(double d, double m, double y)
+{
+    double year = y;
+    double k = 1.0;
+    if (!(m > 2.0)) {
+        year = y - 1.0;
+        k = 13.0;
+    }
+    const long long days = static_cast<long long>(TruncateToInt(year * 365.25))
+                         - static_cast<long long>(TruncateToInt((k + m) * -30.6));
+    return static_cast<double>(days) + d - 621049.0;
+}
+
+}  // namespace
+
+int RegisterFormulaFunctions1()
+{
+    g_functions1 = {
+        { "abs", FnAbs },       { "acos", FnAcos },     { "asin", FnAsin },     { "atan", FnAtan },
+        { "acot", FnAcot },     { "arcosh", FnArcosh }, { "arsinh", FnArsinh }, { "artanh", FnArtanh },
+        { "arcoth", FnArcoth }, { "ceil", FnCeil },     { "cos", FnCos },       { "cosh", FnCosh },
+        { "cot", FnCot },       { "coth", FnCoth },     { "exp", FnExp },       { "floor", FnFloor },
+        { "log", FnLog },       { "log10", FnLog10 },   { "sin", FnSin },       { "sinh", FnSinh },
+        { "tan", FnTan },       { "tanh", FnTanh },     { "sqrt", FnSqrt },     { "int", FnInt },
+        { "rand", FnRand },     { "percent", FnPercent }, { "rad", FnRad },     { "grad", FnGrad },
+    };
+    return 0;
+}
+
+int RegisterFormulaFunctions2()
+{
+    g_functions2 = {
+        { "min", FnMin }, { "max", FnMax }, { "mod", FnMod }, { "pow", FnPow }, { "roll", FnRoll },
+    };
+    return 0;
+}
+
+int RegisterFormulaFunctions3()
+{
+    g_functions3 = {
+        { "if", FnIf }, { "ndate", FnNdate },
+    };
+    return 0;
+}
+
+void UnregisterFormulaFunctions()
+{
+    g_functions3.clear();
+    g_functions2.clear();
+    g_functions1.clear();
+}
+
+PFNFORMULAFUNCTION1 FindFormulaFunction1(const std::string& name)
+{
+    if (g_functions1.empty())
+        RegisterFormulaFunctions1();
+    const auto it = g_functions1.find(name);
+    return it == g_functions1.end() ? nullptr : it->second;
+}
+
+PFNFORMULAFUNCTION2 FindFormulaFunction2(const std::string& name)
+{
+    if (g_functions2.empty())
+        RegisterFormulaFunctions2();
+    const auto it = g_functions2.find(name);
+    return it == g_functions2.end() ? nullptr : it->second;
+}
+
+PFNFORMULAFUNCTION3 FindFormulaFunction3(const std::string& name)
+{
+    if (g_functions3.empty())
+        RegisterFormulaFunctions3();
+    const auto it = g_functions3.find(name);
+    return it == g_functions3.end() ? nullptr : it->second;
+}
+
+int SeedRandom()
+{
+    srand(static_cast<unsigned int>(time(NULL)));
+    return 0;
+}
+
+int GetAngleUnit()
+{
+    if (!g_bAngleUnitRead) {
+        g_nAngleUnit = static_cast<int>(strtol(ReadAngleUnitText(), NULL, 10));
+        g_bAngleUnitRead = true;
+    }
+    return g_nAngleUnit;
+}
+
+int RandomBelow(int n)
+{
+    return n > 0 ? rand() % n : 0;
+}
+
+bool RandomPercent(int p)
+{
+    if (p < 1)
+        return false;
+    if (p >= 100)
+        return true;
+    return RandomBelow(100) < p;
+}
+
+int RollDice(int count, int faces)
+{
+    long long sum = 0;
+    for (int i = 0; i < count; ++i)
+        sum += RandomBelow(faces) + 1;
+    return sum > INT_MAX ? INT_MAX : static_cast<int>(sum);
+}
+
+int TruncateToInt(double x)
+{
+    // Comparisons with NaN are false, so NaN takes the out-of-range answer too.
+    if (x > -2147483649.0 && x < 2147483648.0)
+        return static_cast<int>(x);
+    return INT_MIN;
+}

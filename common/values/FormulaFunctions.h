@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+// The functions a formula may call, one table per number of arguments, plus the angle unit
+// and the random numbers they use. A name is in at most one table.
+
+typedef double (*PFNFORMULAFUNCTION1)(double);
+typedef double (*PFNFORMULAFUNCTION2)(double, double);
+typedef double (*PFNFORMULAFUNCTION3)(double, double, double);
+
+typedef std::map<std::string, PFNFORMULAFUNCTION1> FormulaFunctions1;
+typedef std::map<std::string, PFNFORMULAFUNCTION2> FormulaFunctions2;
+typedef std::map<std::string, PFNFORMULAFUNCTION3> FormulaFunctions3;
+
+// Fill the tables; run once each at module start-up, in this order. Return 0.
+int RegisterFormulaFunctions1();
+int RegisterFormulaFunctions2();
+int RegisterFormulaFunctions3();
+// Empties the tables at unload.
+void UnregisterFormulaFunctions();
+
+// Function of that name, or null. A table not registered yet is filled on first use, so code
+// running outside a module's start-up sequence (test programs) sees the same functions.
+PFNFORMULAFUNCTION1 FindFormulaFunction1(const std::string& name);
+PFNFORMULAFUNCTION2 FindFormulaFunction2(const std::string& name);
+PFNFORMULAFUNCTION3 FindFormulaFunction3(const std::string& name);
+
+// Seeds the run-time library's generator from the clock (seconds). Returns 0.
+int SeedRandom();
+
+// 0 radians, 1 degrees, 2 gon (any other value behaves like radians). Read from the registry
+// on first use and kept until the module is unloaded.
+int GetAngleUnit();
+
+// 0 .. n-1 for n > 0, else 0.
+int RandomBelow(int n);
+// True with p chances in 100: never for p < 1, always for p >= 100.
+bool RandomPercent(int p);
+// Sum of count throws of a die with the given number of faces (each 1 .. faces; a throw of a
+// die with no faces counts 1); 0 for count <= 0. Saturates at INT_MAX.
+int RollDice(int count, int faces);
+
+// Truncates toward zero to a 32-bit integer; NaN and values outside the range give INT_MIN.
+int TruncateToInt(double x);

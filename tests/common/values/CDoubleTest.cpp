@@ -1,0 +1,356 @@
+// Number-or-formula value: typed texts, lazy evaluation, last good value, operators, document form.
+#include "CDouble.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "CTRXParser.h"
+#include "norvik.h"
+
+namespace {
+
+std::string FirstWarning(const CTRXParser& parser)
+{
+    return parser.m_warnings.GetSize() > 0 ? std::string((LPCSTR)parser.m_warnings[0].m_strText) : "";
+}
+
+// A fresh document; closed at the end of the test.
+class CTestDocument
+{
+public:
+    CTestDocument() : m_hDoc(NORVIK_CreateDoc("")) {}
+    ~CTestDocument() { NORVIK_CloseDoc(m_hDoc); }
+    int Root() const { return NORVIK_GetRootElement(m_hDoc); }
+
+    int CountChildren(int hElement, const char* pszName) const
+    {
+        int count = 0;
+        for (int h = NORVIK_FindFirstChild(hElement, pszName); h != 0; h = NORVIK_FindNextChild(h, pszName))
+            ++count;
+        return count;
+    }
+
+private:
+    int m_hDoc;
+};
+
+}  // namespace
+
+TEST(CDoubleTest, ConstructionAndInit)
+{
+    CDouble plain;
+    EXPECT_TRUE(plain.m_bIsNumber);
+    EXPECT_TRUE(plain.m_strText.IsEmpty());
+    EXPECT_EQ(0.0, plain.m_dValue);
+    EXPECT_EQ(&g_DefaultParser, plain.m_pParser);
+
+    CTRXParser parser;
+    CDouble linked(2.5, &parser);
+    EXPECT_EQ(&parser, linked.m_pParser);
+    EXPECT_EQ(2.5, linked.GetValue());
+
+    CDouble formula("3*4");
+    EXPECT_FALSE(formula.m_bIsNumber);
+    EXPECT_EQ(0.0, formula.m_dValue) << "not evaluated at construction";
+    EXPECT_EQ(12.0, formula.GetValue());
+
+    formula.m_pParser = &parser;
+    formula.Init();
+    EXPECT_TRUE(formula.m_bIsNumber);
+    EXPECT_TRUE(formula.m_strText.IsEmpty());
+    EXPECT_EQ(&parser, formula.m_pParser) << "Init keeps the parser";
+
+    CDouble copy(linked);
+    EXPECT_EQ(&parser, copy.m_pParser);
+    copy = 7;
+    EXPECT_EQ(7.0, copy.m_dValue);
+    EXPECT_EQ(&parser, copy.m_pParser);
+}
+
+TEST(CDoubleTest, SetFromStringTable)
+{
+    const struct
+    {
+        const char* typed;
+        BOOL isNumber;
+        const char* text;
+        double value;
+        const char* why;
+    } cases[] = {
+        { "2,5",     TRUE,  "",       2.5,   "decimal comma" },
+        { "3*4",     FALSE, "3*4",    12.0,  "formula with another value than its leading number" },
+        { "3*1",     TRUE,  "",       3.0,   "formula with the value of its leading number" },
+        { "5+0",     TRUE,  "",       5.0,   "same" },
+        { "5 m",     TRUE,  "",       5.0,   "evaluation fails: the leading number" },
+        { "1e-3",    TRUE,  "",       0.001, "signed exponent" },
+        { " 42",     TRUE,  "",       42.0,  "leading blank" },
+        { "2,5*a",   FALSE, "2,5*a",  5.0,   "formula kept as typed" },
+        { "a*2,5",   FALSE, "a*2.5",  0.0,   "no leading number: comma replaced, not evaluated" },
+        { "L/2",     FALSE, "L/2",    0.0,   "formula of a variable" },
+        { "",        FALSE, "",       0.0,   "empty text" },
+        { "-3",      TRUE,  "",       -3.0,  "negative number" },
+        { "1/0",     TRUE,  "",       1.0,   "division by zero: the leading number" },
+    };
+    CTRXParser parser;
+    parser.SetVariable("a", "", "", 2.0);
+    parser.SetVariable("L", "", "", 8.0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CDouble value(99.0, &parser);
+        value.SetFromString(c.typed);
+        EXPECT_EQ(c.isNumber, value.m_bIsNumber) << c.why;
+        EXPECT_STREQ(c.text, (LPCSTR)value.m_strText) << c.why;
+        EXPECT_EQ(c.value, value.m_dValue) << c.why;
+        EXPECT_EQ(&parser, value.m_pParser) << c.why;
+    }
+}
+
+TEST(CDoubleTest, SetFromStringWithoutParserTakesTheLeadingNumber)
+{
+    CDouble value;
+    value.m_pParser = nullptr;
+    value.SetFromString("3*4");
+    EXPECT_TRUE(value.m_bIsNumber);
+    EXPECT_EQ(3.0, value.m_dValue);
+    value.SetFromString("L*2");
+    EXPECT_FALSE(value.m_bIsNumber);
+    EXPECT_EQ(0.0, value.GetValue()) << "never evaluated without a parser";
+}
+
+TEST(CDoubleTest, EmptyFormulaGivesZeroAndWarning)
+{
+    CTRXParser parser;
+    CDouble value(0.0, &parser);
+    value.SetFromString("");
+    EXPECT_EQ(0.0, value.GetValue());
+    EXPECT_EQ("Unerwartetes Symbol: <end of expression>", FirstWarning(parser));
+}
+
+TEST(CDoubleTest, FormulaFollowsTheVariablesAndKeepsLastGoodValue)
+{
+    CTRXParser parser;
+    parser.SetVariable("Geometrie\\L", "Länge", "m", 4.0);
+    CDouble value(0.0, &parser);
+    value.SetFromString("1/L");
+    EXPECT_EQ(0.25, value.GetValue());
+
+    parser.SetVariable("Geometrie\\L", "Länge", "m", 2.0);
+    EXPECT_EQ(0.25, value.m_dValue) << "evaluated only when read";
+    EXPECT_EQ(0.5, value.GetValue());
+
+    parser.SetVariable("Geometrie\\L", "Länge", "m", 0.0);
+    EXPECT_EQ(0.5, value.GetValue()) << "last good value on failure";
+    EXPECT_EQ("Division durch Null.", FirstWarning(parser));
+    EXPECT_FALSE(value.m_bIsNumber) << "still a formula";
+
+    parser.SetVariable("Geometrie\\L", "Länge", "m", 8.0);
+    EXPECT_EQ(0.125, value.GetValue());
+    EXPECT_EQ(0, parser.m_warnings.GetSize());
+}
+
+TEST(CDoubleTest, TextOfNumberAndFormula)
+{
+    CDouble number(2.718281828);
+    EXPECT_STREQ("2.71828", (LPCSTR)number.GetText());
+    EXPECT_STREQ("2.71828", (LPCSTR)number.m_strText) << "kept as display text";
+    CDouble large(1234567.0);
+    EXPECT_STREQ("1.23457e+06", (LPCSTR)large.GetText());
+    CDouble formula("a*2.5");
+    EXPECT_STREQ("a*2.5", (LPCSTR)formula.GetText());
+}
+
+TEST(CDoubleTest, EqualityComparesFlagValueAndText)
+{
+    CDouble a(2.5), b(2.5);
+    EXPECT_TRUE(a == b);
+    a.GetText();
+    EXPECT_FALSE(a == b) << "only one of them holds its display text";
+    EXPECT_TRUE(a != b);
+    b.GetText();
+    EXPECT_TRUE(a == b);
+
+    CDouble formula("5*0,5");
+    formula.GetValue();
+    CDouble number(2.5);
+    EXPECT_FALSE(formula == number) << "a formula is not the number of its value";
+    EXPECT_TRUE(formula == 2.5);
+    EXPECT_FALSE(formula != 2.5);
+}
+
+TEST(CDoubleTest, ComparisonsUseTheStoredValueOfTheRightSide)
+{
+    CTRXParser parser;
+    parser.SetVariable("x", "", "", 10.0);
+    CDouble left(5.0, &parser);
+    CDouble right(0.0, &parser);
+    right.SetFromString("x*1");    // formula of value 10
+    right.m_dValue = 1.0;          // stored value differs from what it would evaluate to
+    EXPECT_FALSE(left < right);
+    EXPECT_TRUE(left > right);
+    EXPECT_TRUE(left >= right);
+    EXPECT_FALSE(left <= right);
+    EXPECT_EQ(1.0, right.m_dValue) << "the right side is not evaluated";
+
+    EXPECT_TRUE(right < 11);
+    EXPECT_TRUE(right <= 10.0);
+    EXPECT_TRUE(right > 9.5);
+    EXPECT_TRUE(right >= 10);
+    EXPECT_EQ(10.0, right.m_dValue) << "the left side is evaluated";
+}
+
+TEST(CDoubleTest, ArithmeticEvaluatesBothSidesInItsOrder)
+{
+    // The parser's warnings tell which side was evaluated last.
+    CTRXParser parser;
+    CDouble left(0.0, &parser), right(0.0, &parser);
+    left.SetFromString("l1");
+    right.SetFromString("r1");
+
+    const struct
+    {
+        double (*apply)(CDouble&, CDouble&);
+        const char* lastWarning;
+    } cases[] = {
+        { [](CDouble& a, CDouble& b) { return a * b; }, "'l1' nicht definiert" },
+        { [](CDouble& a, CDouble& b) { return a + b; }, "'l1' nicht definiert" },
+        { [](CDouble& a, CDouble& b) { return a - b; }, "'r1' nicht definiert" },
+        { [](CDouble& a, CDouble& b) { return a / b; }, "'r1' nicht definiert" },
+    };
+    for (const auto& c : cases) {
+        c.apply(left, right);
+        EXPECT_EQ(c.lastWarning, FirstWarning(parser));
+    }
+
+    CDouble six(6.0), three(3.0);
+    EXPECT_EQ(18.0, six * three);
+    EXPECT_EQ(9.0, six + three);
+    EXPECT_EQ(3.0, six - three);
+    EXPECT_EQ(2.0, six / three);
+    EXPECT_EQ(12.0, six * 2);
+    EXPECT_EQ(7.5, six + 1.5);
+    EXPECT_EQ(5.0, six - 1);
+    EXPECT_EQ(1.5, six / 4.0);
+    CDouble zero(0.0);
+    EXPECT_TRUE(std::isinf(six / zero)) << "no zero check";
+}
+
+TEST(CDoubleTest, CompoundAssignmentMakesAPlainNumber)
+{
+    CTRXParser parser;
+    const struct
+    {
+        void (*apply)(CDouble&);
+        double expected;
+    } cases[] = {
+        { [](CDouble& d) { d *= 2.0; }, 6.0 },
+        { [](CDouble& d) { d += 2.0; }, 5.0 },
+        { [](CDouble& d) { d -= 2.0; }, 1.0 },
+        { [](CDouble& d) { d /= 2.0; }, 1.5 },
+    };
+    for (const auto& c : cases) {
+        CDouble value(0.0, &parser);
+        value.SetFromString("1+2");
+        ASSERT_FALSE(value.m_bIsNumber);
+        c.apply(value);
+        EXPECT_TRUE(value.m_bIsNumber);
+        EXPECT_TRUE(value.m_strText.IsEmpty());
+        EXPECT_EQ(c.expected, value.m_dValue);
+        EXPECT_EQ(&parser, value.m_pParser);
+    }
+}
+
+TEST(CDoubleTest, AssignmentFromNumberDropsTheFormula)
+{
+    CTRXParser parser;
+    CDouble value(0.0, &parser);
+    value.SetFromString("2*3");
+    value = 1.5;
+    EXPECT_TRUE(value.m_bIsNumber);
+    EXPECT_TRUE(value.m_strText.IsEmpty());
+    EXPECT_EQ(1.5, value.GetValue());
+    EXPECT_EQ(&parser, value.m_pParser);
+
+    CDouble other;
+    other = value;
+    EXPECT_EQ(&parser, other.m_pParser) << "assignment from a CDouble copies the parser";
+}
+
+TEST(CDoubleTest, DocumentRoundTripOfFormula)
+{
+    CTestDocument doc;
+    const int hRoot = doc.Root();
+    ASSERT_NE(0, hRoot);
+    CTRXParser parser;
+    parser.SetVariable("a", "", "", 2.0);
+
+    CDouble value(0.0, &parser);
+    value.SetFromString("2,5*a");
+    value.m_strText = "a*2,5";
+    value.WriteXml(hRoot, "laenge");
+    EXPECT_EQ(5.0, NORVIK_GetDouble(hRoot, "laenge"));
+    EXPECT_EQ(1, doc.CountChildren(hRoot, "laenge"));
+    const int hChild = NORVIK_FindFirstChild(hRoot, "laenge");
+    EXPECT_STREQ("a*2.5", NORVIK_GetString(hChild, "exp"));
+    EXPECT_STREQ("a*2.5", (LPCSTR)value.m_strText) << "the object keeps the point";
+
+    value.WriteXml(hRoot, "laenge");
+    EXPECT_EQ(1, doc.CountChildren(hRoot, "laenge")) << "rewriting leaves one formula child";
+
+    CDouble read = ReadCDouble(hRoot, "laenge");
+    EXPECT_FALSE(read.m_bIsNumber);
+    EXPECT_STREQ("a*2.5", (LPCSTR)read.m_strText);
+    EXPECT_EQ(5.0, read.m_dValue);
+    EXPECT_EQ(&g_DefaultParser, read.m_pParser);
+
+    read.m_pParser = &parser;
+    parser.SetVariable("a", "", "", 4.0);
+    EXPECT_EQ(10.0, read.GetValue());
+}
+
+TEST(CDoubleTest, DocumentRoundTripOfNumberRemovesOldFormula)
+{
+    CTestDocument doc;
+    const int hRoot = doc.Root();
+    CDouble formula("1+1");
+    formula.WriteXml(hRoot, "d");
+    ASSERT_EQ(1, doc.CountChildren(hRoot, "d"));
+
+    CDouble number(0.1);
+    WriteCDouble(hRoot, "d", number);
+    EXPECT_EQ(0, doc.CountChildren(hRoot, "d"));
+    CDouble read = ReadCDouble(hRoot, "d");
+    EXPECT_TRUE(read.m_bIsNumber);
+    EXPECT_TRUE(read.m_strText.IsEmpty());
+    EXPECT_EQ(0.1, read.m_dValue) << "the value survives exactly";
+}
+
+TEST(CDoubleTest, ReadXmlTurnsCommasIntoSeparators)
+{
+    CTestDocument doc;
+    const int hRoot = doc.Root();
+    NORVIK_SetDouble(hRoot, "m", 3.0);
+    NORVIK_SetString(NORVIK_AddChildElement(hRoot, "m"), "exp", "min(a,b)");
+    CTRXParser parser;
+    CDouble value(0.0, &parser);
+    value.ReadXml(hRoot, "m");
+    EXPECT_FALSE(value.m_bIsNumber);
+    EXPECT_STREQ("min(a;b)", (LPCSTR)value.m_strText);
+    EXPECT_EQ(3.0, value.m_dValue);
+    EXPECT_EQ(&parser, value.m_pParser) << "reading keeps the parser";
+}
+
+TEST(CDoubleTest, ReadWithDefault)
+{
+    CTestDocument doc;
+    const int hRoot = doc.Root();
+    NORVIK_SetDouble(hRoot, "null", 0.0);
+    NORVIK_SetDouble(hRoot, "zwei", 2.0);
+    const CDouble fallback(7.0);
+
+    EXPECT_EQ(7.0, ReadCDoubleWithDefault(hRoot, "fehlt", fallback, TRUE).m_dValue) << "missing";
+    EXPECT_EQ(7.0, ReadCDoubleWithDefault(hRoot, "null", fallback, FALSE).m_dValue) << "zero not allowed";
+    EXPECT_EQ(0.0, ReadCDoubleWithDefault(hRoot, "null", fallback, TRUE).m_dValue) << "zero allowed";
+    EXPECT_EQ(2.0, ReadCDoubleWithDefault(hRoot, "zwei", fallback, FALSE).m_dValue);
+}
