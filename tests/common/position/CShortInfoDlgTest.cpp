@@ -1,0 +1,51 @@
+// Self-closing information box.
+#include "CShortInfoDlg.h"
+
+#include <AfxTestHooks.h>
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(CShortInfoDlgTest, ShowsTheTextAndClosesAfterItsTime)
+{
+    struct Case { int milliseconds; DWORD minimum; };
+    const Case cases[] = { { 0, 0 }, { 300, 250 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.milliseconds);
+        std::string shown;
+        AFX_MODAL_HOOK previous = AfxSetModalHook([&shown](CDialog* pDlg) {
+            CString text;
+            pDlg->GetDlgItemText(IDC_SHORTINFO_TEXT, text);
+            shown = static_cast<const char*>(text);
+        });
+        CShortInfoDlg dlg;
+        dlg.SetText("Es werden zunächst einige Systeminformationen ermittelt.", c.milliseconds);
+        const DWORD dwStart = GetTickCount();
+        EXPECT_EQ(IDOK, dlg.DoModal());
+        const DWORD dwElapsed = GetTickCount() - dwStart;
+        AfxSetModalHook(previous);
+        EXPECT_EQ("Es werden zunächst einige Systeminformationen ermittelt.", shown);
+        EXPECT_GE(dwElapsed, c.minimum);
+        EXPECT_LT(dwElapsed, 5000u);
+    }
+}
+
+TEST(CShortInfoDlgTest, OkBeforeTheTimeEndsTheBox)
+{
+    AFX_MODAL_HOOK previous = AfxSetModalHook([](CDialog* pDlg) {
+        pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    CShortInfoDlg dlg;
+    dlg.SetText("Kurz", 60000);
+    const DWORD dwStart = GetTickCount();
+    EXPECT_EQ(IDOK, dlg.DoModal());
+    EXPECT_LT(GetTickCount() - dwStart, 5000u);
+    AfxSetModalHook(previous);
+}
+
+}  // namespace
