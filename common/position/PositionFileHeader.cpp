@@ -1,0 +1,91 @@
+#include "PositionFileHeader.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace
+{
+// Module-suffixed classic programs: their own four-letter code and the suffixed code.
+struct VariantRow
+{
+    const char* pszCode;
+    const char* pszSuffixed;
+};
+const VariantRow kVariants[] = {
+    { "JOMS", "JOXU/MS" }, { "MUBT", "MUFY/BT" }, { "MUCH", "MUFY/CH" }, { "MUSC", "MUFY/SC" },
+    { "GAUD", "GAXO/UD" }, { "GAZW", "GAXO/Z2" }, { "JOKR", "JOXU/KR" },
+};
+
+// Up to nMax bytes from the start of the file; empty when it cannot be read.
+CString ReadHead(const char* pszPath, size_t nMax)
+{
+    FILE* pFile = fopen(pszPath, "rb");
+    if (pFile == NULL)
+        return CString();
+    char buf[256] = {};
+    const size_t nRead = fread(buf, 1, nMax < sizeof(buf) ? nMax : sizeof(buf) - 1, pFile);
+    fclose(pFile);
+    // Treated as text: a zero byte ends it.
+    return CString(buf, static_cast<int>(strnlen(buf, nRead)));
+}
+
+// The text after name="..."; empty when the name or the closing quote is missing.
+CString FindAttrValue(const CString& strText, const char* pszName, int nFrom)
+{
+    const int nName = strText.Find(pszName, nFrom);
+    if (nName < 0)
+        return CString();
+    const int nStart = nName + static_cast<int>(strlen(pszName)) + 2;
+    if (nStart > strText.GetLength())
+        return CString();
+    const int nEnd = strText.Find('"', nStart);
+    if (nEnd < 0)
+        return CString();
+    return strText.Mid(nStart, nEnd - nStart);
+}
+}
+
+CString GetClassicProgramCode(const char* pszPath)
+{
+    CString strText = ReadHead(pszPath, 88);
+    if (strText.IsEmpty())
+        return CString();
+    const int nLineEnd = strText.Find('\n');
+    if (nLineEnd >= 0)
+        strText = strText.Left(nLineEnd);
+
+    CString strCode;
+    const int nQuote = strText.Find('\'');
+    const int nDash = strText.Find('-');
+    if (nQuote >= 0)
+        strCode = strText.Mid(nQuote + 1, 7);
+    else if (nDash >= 0)
+        strCode = strText.Mid(nDash >= 2 ? nDash - 2 : 0, 7);   // a dash at the very start: from the start
+    else if (strText.Find("OKVA") >= 0)
+        strCode = "TR-OKVA";
+    else
+        return CString();
+
+    const CString strLast = strCode.Right(4);
+    for (const VariantRow& row : kVariants) {
+        if (strLast == row.pszCode)
+            return CString("TR-") + row.pszSuffixed;
+    }
+    return strCode;
+}
+
+int ReadPositionHeader(const char* pszPath, CString& strProgName, CString& strModuleName,
+                       CString* pVersion)
+{
+    const CString strText = ReadHead(pszPath, 127);
+    if (strText.IsEmpty())
+        return 1;
+    strProgName = FindAttrValue(strText, "progname", 0);
+    strModuleName = FindAttrValue(strText, "modulename", 0);
+    if (pVersion != NULL) {
+        // After the root's name, so that the declaration's version is not taken.
+        const int nRoot = strText.Find("root");
+        *pVersion = nRoot < 0 ? CString() : FindAttrValue(strText, "version", nRoot);
+    }
+    return 1;
+}

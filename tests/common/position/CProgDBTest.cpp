@@ -1,0 +1,413 @@
+#include <gtest/gtest.h>
+
+#include <afx.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <norvik.h>
+
+#include "CFileSystem.h"
+#include "CProgDB.h"
+#include "SystemFolders.h"
+
+namespace
+{
+// The fixture installation beside the test program: "pi\*.pi" and a "prog" folder holding
+// the files the entries name.
+CString FixtureInstallDir()
+{
+    static CString strDir;
+    if (strDir.IsEmpty()) {
+        SetProgDirOverride(NULL);
+        strDir = GetProgDir() + "\\progdb_install";
+    }
+    return strDir;
+}
+
+// A program database read from the fixture installation; the folders are restored afterwards.
+class FixtureDB
+{
+public:
+    FixtureDB()
+    {
+        SetProgDirOverride(FixtureInstallDir() + "\\prog");
+        m_pDB = new CProgDB;
+    }
+    ~FixtureDB()
+    {
+        delete m_pDB;
+        SetProgDirOverride(NULL);
+    }
+    CProgDB* operator->() { return m_pDB; }
+    CProgDB& operator*() { return *m_pDB; }
+
+private:
+    CProgDB* m_pDB;
+};
+
+// A fresh folder in the prefix's temporary folder, removed with its files at the end.
+class TempFolder
+{
+public:
+    TempFolder()
+    {
+        char szTemp[MAX_PATH] = {};
+        GetTempPathA(MAX_PATH, szTemp);
+        m_strPath.Format("%sprogdb_%lu_%lu", szTemp, GetCurrentProcessId(), ++s_nCount);
+        CreateDirectoryA(m_strPath, NULL);
+    }
+    ~TempFolder()
+    {
+        CFileSystem fs;
+        fs.DeleteFolder(m_strPath, TRUE);
+    }
+    CString File(const char* pszName) const { return m_strPath + "\\" + pszName; }
+
+private:
+    static unsigned long s_nCount;
+    CString m_strPath;
+};
+unsigned long TempFolder::s_nCount = 0;
+
+void WriteFile(const CString& strPath, const char* pszText)
+{
+    FILE* pFile = fopen(strPath, "wb");
+    ASSERT_NE(nullptr, pFile);
+    fputs(pszText, pFile);
+    fclose(pFile);
+}
+
+std::vector<std::string> Keys(CProgDB& db)
+{
+    std::vector<std::string> keys;
+    POSITION pos = db.GetStartPosition();
+    while (pos != NULL) {
+        CProgDB::CProgEntry* pEntry = NULL;
+        db.GetNextProgram(pos, pEntry);
+        keys.push_back(std::string(pEntry->m_strShortProgName) + "|" + std::string(pEntry->m_strShortModuleName));
+    }
+    return keys;
+}
+}
+
+TEST(CProgDBTest, ReadsEntryFromProgramFile)
+{
+    FixtureDB db;
+    CProgDB::CProgEntry* pEntry = db->FindProgram("PELKQ", "G1");
+    ASSERT_NE(nullptr, pEntry);
+    EXPECT_EQ(CString("PELKQ"), pEntry->m_strShortProgName);
+    EXPECT_EQ(CString("Bohrpfahl horizontal"), pEntry->m_strProgName);
+    EXPECT_EQ(CString("Bohrpfahl horizontal"), pEntry->m_strRawProgName);
+    EXPECT_EQ(CString("G1"), pEntry->m_strShortModuleName);
+    EXPECT_EQ(CString("Horizontal belasteter Bohrpfahl"), pEntry->m_strModuleName);
+    EXPECT_EQ(CString("Grundbau"), pEntry->m_strProgGroup);
+    EXPECT_EQ(CString("Gründungen"), pEntry->m_strProgGroupNew);
+    EXPECT_EQ(CString("Beton"), pEntry->m_strMaterialGroup);
+    EXPECT_EQ(CString("Pfahl.vor"), pEntry->m_strDefaultTemplate);
+    EXPECT_EQ(CString("pelkq.rtf"), pEntry->m_strVersionDoc);
+    EXPECT_EQ(CString("TestPlugIn.dll"), pEntry->m_strDLLName);
+    EXPECT_EQ(CString("interfaceFunc"), pEntry->m_strProcName);
+    EXPECT_EQ(CString("pelkqcalc.dll"), pEntry->m_strCalcDLLName);
+    EXPECT_EQ(CString("PelkQCalc"), pEntry->m_strCalcProcName);
+    EXPECT_EQ(CString("pelkqcalc.dll"), pEntry->m_strRtfDLLName);
+    EXPECT_EQ(CString("PelkQRtf"), pEntry->m_strRtfProcName);
+    EXPECT_EQ(110, pEntry->m_nIconId);
+    EXPECT_EQ(0, pEntry->m_nProgType);
+    EXPECT_EQ(TRUE, pEntry->m_bModularisieren);
+    EXPECT_EQ(TRUE, pEntry->m_bInvisiblePos);
+    EXPECT_EQ(FALSE, pEntry->m_bNeverDeleteWnds);
+    EXPECT_DOUBLE_EQ(2.5, pEntry->m_dProgVersion);
+    EXPECT_GT(pEntry->m_nFileTime, 0);
+    // The plug-in block belongs to user plug-ins only.
+    EXPECT_EQ(CString(""), pEntry->m_strPlugInExe);
+
+    ASSERT_EQ(3, pEntry->m_arrFileMasks.GetSize());
+    EXPECT_EQ(CString("%s.rtf"), pEntry->m_arrFileMasks[0]);
+    EXPECT_EQ(CString("%s2D.emf"), pEntry->m_arrFileMasks[1]);
+    EXPECT_EQ(CString("%s3D.bmp"), pEntry->m_arrFileMasks[2]);
+    ASSERT_EQ(2, pEntry->m_arrContextMenuDesc.GetSize());
+    ASSERT_EQ(2, pEntry->m_arrContextMenuCommand.GetSize());
+    EXPECT_EQ(CString("Ergebnisse zeigen"), pEntry->m_arrContextMenuDesc[0]);
+    EXPECT_EQ(CString("show"), pEntry->m_arrContextMenuCommand[0]);
+    EXPECT_EQ(CString("Drucken"), pEntry->m_arrContextMenuDesc[1]);
+    EXPECT_EQ(CString("print"), pEntry->m_arrContextMenuCommand[1]);
+}
+
+TEST(CProgDBTest, CataloguesOnlyValidInstalledModularFiles)
+{
+    FixtureDB db;
+    struct Case { const char* pszProg; const char* pszModule; bool bFound; const char* why; };
+    const Case kCases[] = {
+        { "PELKQ",  "G1", true,  "interface library present in the program folder" },
+        { "CALC",   "G1", true,  "empty interface library: calculation only" },
+        { "MISS",   "G1", false, "interface library missing from the program folder" },
+        { "NOMOD",  "G1", false, "bModularisieren 0" },
+        { "NOMOD2", "G1", false, "bModularisieren missing" },
+        { "NOICON", "G1", false, "child \"icon\" missing" },
+        { "BROKEN", "G1", false, "not well-formed" },
+        { "OTHER",  "",   true,  "other program types count as installed" },
+        { "USERP",  "",   true,  "user plug-in whose program exists" },
+        { "",       "",   false, "project-centre file has no children" },
+        { "pelkq",  "g1", false, "keys compare case-sensitively" },
+        { "PELKQG", "1",  true,  "the key is the two names joined" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(c.bFound, db->FindProgram(c.pszProg, c.pszModule) != nullptr);
+    }
+}
+
+TEST(CProgDBTest, HigherVersionWinsWhateverTheOrder)
+{
+    FixtureDB db;
+    CProgDB::CProgEntry* pEntry = db->FindProgram("DUP", "G1");
+    ASSERT_NE(nullptr, pEntry);
+    EXPECT_EQ(CString("Version drei"), pEntry->m_strProgName);
+    EXPECT_DOUBLE_EQ(3.0, pEntry->m_dProgVersion);
+}
+
+TEST(CProgDBTest, EqualVersionKeepsFileFoundFirst)
+{
+    CFileSystem fs;
+    CStringList* pFiles = fs.GetFileList(FixtureInstallDir() + "\\pi\\*.pi", 0);
+    ASSERT_NE(nullptr, pFiles);
+    CString strFirst;
+    for (POSITION pos = pFiles->GetHeadPosition(); pos != NULL && strFirst.IsEmpty();) {
+        const CString strFile = pFiles->GetNext(pos);
+        const CString strName = strFile.Mid(strFile.ReverseFind('\\') + 1);
+        if (strName == "EqA.pi" || strName == "EqB.pi")
+            strFirst = strName;
+    }
+    delete pFiles;
+
+    FixtureDB db;
+    CProgDB::CProgEntry* pEntry = db->FindProgram("EQ", "G1");
+    ASSERT_NE(nullptr, pEntry);
+    EXPECT_EQ(CString(strFirst == "EqA.pi" ? "Gleich A" : "Gleich B"), pEntry->m_strProgName);
+}
+
+TEST(CProgDBTest, BuiltInEntriesReplaceProgramFiles)
+{
+    FixtureDB db;
+    CProgDB::CProgEntry* pText = db->FindProgram("RTFPOS", "");
+    ASSERT_NE(nullptr, pText);
+    EXPECT_EQ(CString("Freie Textposition"), pText->m_strProgName);
+    EXPECT_EQ(1, pText->m_nProgType);
+    EXPECT_EQ(106, pText->m_nIconId);
+    EXPECT_DOUBLE_EQ(1.0, pText->m_dProgVersion);
+    EXPECT_EQ(0, pText->m_arrFileMasks.GetSize());
+    EXPECT_EQ(0, pText->m_nFileTime);
+
+    CProgDB::CProgEntry* pPreText = db->FindProgram("VORRTF", "");
+    ASSERT_NE(nullptr, pPreText);
+    EXPECT_EQ(CString("Freier Text"), pPreText->m_strProgName);
+    EXPECT_EQ(4, pPreText->m_nProgType);
+}
+
+TEST(CProgDBTest, ClassicProgramsOnlyWithTheirProgramFile)
+{
+    FixtureDB db;
+    struct Case { const char* pszCode; bool bFound; int nIcon; const char* why; };
+    const Case kCases[] = {
+        { "JOXU",    true,  114, "JOXUDW.EXE present" },
+        { "JOXU/MS", true,  114, "variant with its own program file JOMSDW.EXE" },
+        { "OKVA",    true,  129, "OKVAW.EXE present" },
+        { "RUXO",    false, 0,   "RUXODW.EXE missing" },
+        { "JOXU/KR", false, 0,   "JOKRDW.EXE missing" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        CProgDB::CProgEntry* pEntry = db->FindProgram(c.pszCode, "classic");
+        ASSERT_EQ(c.bFound, pEntry != nullptr);
+        if (pEntry == nullptr)
+            continue;
+        EXPECT_EQ(2, pEntry->m_nProgType);
+        EXPECT_EQ(c.nIcon, pEntry->m_nIconId);
+        EXPECT_EQ(CString("classic"), pEntry->m_strModuleName);
+        ASSERT_EQ(3, pEntry->m_arrFileMasks.GetSize());
+        EXPECT_EQ(CString("%s.rtf"), pEntry->m_arrFileMasks[0]);
+        EXPECT_EQ(CString("%s.vfx"), pEntry->m_arrFileMasks[1]);
+        EXPECT_EQ(CString("%s.sdb"), pEntry->m_arrFileMasks[2]);
+    }
+}
+
+TEST(CProgDBTest, ReadsUserPlugInBlock)
+{
+    FixtureDB db;
+    CProgDB::CProgEntry* pEntry = db->FindProgram("USERP", "");
+    ASSERT_NE(nullptr, pEntry);
+    EXPECT_EQ(6, pEntry->m_nProgType);
+    EXPECT_EQ(-1, pEntry->m_nIconId);
+    EXPECT_EQ(CString("UserProg.exe"), pEntry->m_strPlugInExe);
+    EXPECT_EQ(CString(".upx"), pEntry->m_strPlugInExt);
+    EXPECT_EQ(CString("vorlage.upx"), pEntry->m_strPlugInTemplate);
+    EXPECT_EQ(CString("C:\\Projekte"), pEntry->m_strProjectPath);
+    EXPECT_EQ(TRUE, pEntry->m_bNoQuotation);
+    EXPECT_EQ(TRUE, pEntry->m_bIncSubDir);
+    EXPECT_EQ(TRUE, pEntry->m_bUserPlugIn);
+}
+
+TEST(CProgDBTest, IterationVisitsEveryEntryOnce)
+{
+    FixtureDB db;
+    const std::vector<std::string> keys = Keys(*db);
+    // Six program files (the duplicates count once), the two built-in entries (one replacing a
+    // program file) and three classic programs.
+    EXPECT_EQ(11u, keys.size());
+    for (const char* pszKey : { "PELKQ|G1", "RTFPOS|", "VORRTF|", "JOXU|classic", "USERP|" })
+        EXPECT_EQ(1, std::count(keys.begin(), keys.end(), std::string(pszKey))) << pszKey;
+}
+
+TEST(CProgDBTest, FindsProgramForFile)
+{
+    FixtureDB db;
+    TempFolder temp;
+
+    const CString strPos = temp.File("Pfahl 1.kvx");
+    const int hDoc = NORVIK_CreateDoc(strPos);
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    NORVIK_SetString(hRoot, "progname", "PELKQ");
+    NORVIK_SetString(hRoot, "modulename", "G1");
+    NORVIK_SetString(hRoot, "version", "2.5");
+    NORVIK_SaveDoc(hDoc);
+    NORVIK_CloseDoc(hDoc);
+
+    const CString strUnknown = temp.File("Fremd.KVX");
+    WriteFile(strUnknown, "<?xml version=\"1.0\"?>\r\n<root progname=\"XYZ\" modulename=\"A1\"/>\r\n");
+    const CString strClassic = temp.File("Alt.kv1");
+    WriteFile(strClassic, "Position 'TR-JOXU Einzelfundament\r\nweitere Zeile\r\n");
+    const CString strText = temp.File("Notiz.RTF");
+    WriteFile(strText, "{\\rtf1 }");
+    const CString strUser = temp.File("Eigen.UPX");
+    WriteFile(strUser, "x");
+
+    struct Case { CString strPath; const char* pszProg; const char* pszModule; const char* why; };
+    const Case kCases[] = {
+        { strPos,               "PELKQ",  "G1",      "position file: head of the file" },
+        { strUnknown,           nullptr,  nullptr,   "program not catalogued" },
+        { strClassic,           "JOXU",   "classic", "classic position file without \"TR-\"" },
+        { strText,              "RTFPOS", "",        "text position, extension in any case" },
+        { strUser,              "USERP",  "",        "extension claimed by a user plug-in" },
+        { temp.File("x.doc"),   nullptr,  nullptr,   "unknown extension" },
+        { temp.File("fehlt"),   nullptr,  nullptr,   "no extension" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        CProgDB::CProgEntry* pEntry = db->FindProgramForFile(c.strPath);
+        if (c.pszProg == nullptr) {
+            EXPECT_EQ(nullptr, pEntry);
+            continue;
+        }
+        ASSERT_NE(nullptr, pEntry);
+        EXPECT_EQ(CString(c.pszProg), pEntry->m_strShortProgName);
+        EXPECT_EQ(CString(c.pszModule), pEntry->m_strShortModuleName);
+    }
+}
+
+TEST(CProgDBTest, UserPlugInMayClaimTextFiles)
+{
+    FixtureDB db;
+    CProgDB::CProgEntry claim;
+    claim.m_strShortProgName = "RTFUSER";
+    claim.m_nProgType = 6;
+    claim.m_strPlugInExt = ".Rtf";
+    db->AddProgram("RTFUSER", "", claim);
+    CProgDB::CProgEntry* pEntry = db->FindProgramForFile("C:\\irgendwo\\notiz.rtf");
+    ASSERT_NE(nullptr, pEntry);
+    EXPECT_EQ(CString("RTFUSER"), pEntry->m_strShortProgName);
+}
+
+TEST(CProgDBTest, AddProgramReplacesWhateverTheVersion)
+{
+    FixtureDB db;
+    CProgDB::CProgEntry entry;
+    entry.m_strShortProgName = "PELKQ";
+    entry.m_strShortModuleName = "G1";
+    entry.m_strProgName = "Ersatz";
+    entry.m_dProgVersion = 0.5;
+    db->AddProgram("PELKQ", "G1", entry);
+    entry.m_strProgName = "Kopie geändert";   // the database keeps its own copy
+    CProgDB::CProgEntry* pEntry = db->FindProgram("PELKQ", "G1");
+    ASSERT_NE(nullptr, pEntry);
+    EXPECT_EQ(CString("Ersatz"), pEntry->m_strProgName);
+    EXPECT_DOUBLE_EQ(0.5, pEntry->m_dProgVersion);
+}
+
+TEST(CProgDBTest, ClassicExeNames)
+{
+    struct Case { const char* pszCode; const char* pszExe; };
+    const Case kCases[] = {
+        { "JOXU",       "JOXUDW" },
+        { "OKVA",       "OKVAW" },
+        { "okva",       "okvaW" },
+        { "TR-OKVA",    "OKVAW" },
+        { "JOXU/MS",    "JOMSDW" },
+        { "joxu/kr",    "JOKRDW" },
+        { "TR-MUFY/BT", "MUBTDW" },
+        { "GAXO/Z2",    "GAZWDW" },
+        { "AB",         "ABDW" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszCode);
+        EXPECT_EQ(CString(c.pszExe), CProgDB::GetClassicExeName(c.pszCode));
+    }
+}
+
+TEST(CProgDBTest, DisplayNames)
+{
+    struct Case { const char* pszProg; const char* pszModule; const char* pszName; };
+    const Case kCases[] = {
+        { "JOXU",   "classic", "TR-JOXU Classic" },
+        { "OKVA",   "classic", "TR-OKVA" },
+        { "_Fremd", "A1",      "Fremd" },
+        { "PELKQ",  "G1",      "TR-PELKQ/G1" },
+        { "OKVA",   "G1",      "TR-OKVA" },
+        { "GODE",   "",        "TR-GODE" },
+        { "RTFPOS", "",        "TR-KALVON" },
+        { "VORRTF", "",        "TR-KALVON" },
+        { "EBZU",   "",        "TR-KALVON" },
+        { "EBZU",   "HAND",    "TR-KALVON" },
+        { "EBZU",   "H1",      "TR-EBZU/H1" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        CProgDB::CProgEntry entry;
+        entry.m_strShortProgName = c.pszProg;
+        entry.m_strShortModuleName = c.pszModule;
+        EXPECT_EQ(CString(c.pszName), CProgDB::GetDisplayName(&entry));
+    }
+}
+
+TEST(CProgDBTest, IconIdsByName)
+{
+    struct Case { const char* pszName; int nId; };
+    const Case kCases[] = {
+        { "IDI_PELK", 110 }, { "IDI_JOXU", 114 }, { "IDI_OKVA", 129 }, { "IDI_EBZU", 173 },
+        { "idi_pelk", 101 }, { "", 101 }, { "IDI_UNBEKANNT", 101 },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        EXPECT_EQ(c.nId, CProgDB::GetIconIdByName(c.pszName));
+    }
+}
+
+TEST(CProgDBTest, GroupNameWithoutNewGroupSetting)
+{
+    CProgDB::CProgEntry entry;
+    entry.m_strProgGroup = "Grundbau";
+    entry.m_strProgGroupNew = "Gründungen";
+    // A fresh prefix has no "bProgGroupNew": the classic group.
+    EXPECT_EQ(CString("Grundbau"), CProgDB::GetGroupName(&entry));
+}
+
+TEST(CProgDBTest, ImageIndexOfUnmappedIdIsTheId)
+{
+    FixtureDB db;
+    EXPECT_EQ(7777, db->GetImageIndex(7777));
+    // The user plug-in's program holds no icon: its id stays -1.
+    EXPECT_EQ(-1, db->FindProgram("USERP", "")->m_nIconId);
+}
