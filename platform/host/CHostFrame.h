@@ -1,0 +1,39 @@
+#pragma once
+
+#include <afxwin.h>
+
+class CHostSession;
+
+// The host's main window: holds a plug-in's input and preview dialogs side by side and a pane
+// for the tip texts below them; closing it ends the session.
+class CHostFrame : public CWnd
+{
+public:
+    CHostFrame();
+    virtual ~CHostFrame();
+
+    // Creates the window, hidden unless bVisible. The session is told when the user closes it.
+    BOOL CreateFrame(CHostSession* pSession, const char* pszTitle, BOOL bVisible);
+
+    // Lays out the dialogs (either may be NULL) and keeps them laid out on resizing.
+    void SetDialogs(CWnd* pInputDlg, CWnd* pPreviewDlg);
+    // Shows an RTF or plain text in the tip pane; empty text clears it.
+    void ShowTipText(const CString& strText);
+    CString GetTipText() const;
+    // Hides and destroys the window: the dialogs go with it.
+    void CloseFrame();
+
+protected:
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnClose();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void Layout();
+
+    CHostSession* m_pSession;
+    CWnd* m_pInputDlg;
+    CWnd* m_pPreviewDlg;
+    int m_nInputWidth;          // the input dialog's own width, kept while space allows
+    CWnd m_wndTip;
+};

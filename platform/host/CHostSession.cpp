@@ -1,0 +1,319 @@
+#include "CHostSession.h"
+
+#include <cstdio>
+
+#include <norvik.h>
+
+#include "PositionFileHeader.h"
+#include "SystemFolders.h"
+
+namespace
+{
+// Texts of the host.
+const char* const kTitle              = "Kalvon 2005 - %s";
+const char* const kMsgUnknownProgram  = "Unbekannte Programm-Kennung %s/%s";
+const char* const kMsgCannotOpen      = "Die Position %s kann nicht geöffnet werden.";
+const char* const kMsgCannotSave      = "Die Position %s kann nicht gespeichert werden.";
+const char* const kMsgNoInputDlg      = "Das Modul %s/%s hat keinen Eingabedialog erstellt.";
+const char* const kMsgNoEmptyDoc      = "Das Modul %s/%s hat keine leere Position erstellt.";
+const char* const kMsgNoFrame         = "Das Hauptfenster kann nicht erstellt werden.";
+
+// Document names.
+const char* const kProgName   = "progname";
+const char* const kModuleName = "modulename";
+const char* const kJustLoaded = "bJustLoaded";
+const char* const kResult     = "result";
+const char* const kAbbruch    = "abbruch";
+
+// The window session the tip callback shows its texts in.
+CHostSession* g_pTipSession = NULL;
+
+std::vector<CString>& TipNames()
+{
+    static std::vector<CString> names;
+    return names;
+}
+
+void Report(const char* pszFormat, const char* pszArg1, const char* pszArg2 = "")
+{
+    CString strText;
+    strText.Format(pszFormat, pszArg1, pszArg2);
+    AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// A tip file name must not lead out of the tips folder.
+bool IsPlainFileName(const CString& strName)
+{
+    return !strName.IsEmpty() && strName.FindOneOf("\\/:") < 0 && strName.Find("..") < 0;
+}
+
+CString ReadTextFile(const CString& strPath)
+{
+    CString strText;
+    FILE* pFile = fopen(strPath, "rb");
+    if (pFile == NULL)
+        return strText;
+    char buf[4096];
+    size_t nRead = 0;
+    while ((nRead = fread(buf, 1, sizeof(buf), pFile)) > 0)
+        strText += CString(buf, static_cast<int>(nRead));
+    fclose(pFile);
+    return strText;
+}
+}
+
+CHostSession::CHostSession(CProgDB& db)
+    : m_db(db)
+    , m_pEntry(NULL)
+    , m_pInputDlg(NULL)
+    , m_pPreviewDlg(NULL)
+    , m_hDoc(0)
+{
+}
+
+CHostSession::~CHostSession()
+{
+    if (IsOpen())
+        Close(FALSE);
+    if (g_pTipSession == this)
+        g_pTipSession = NULL;
+}
+
+CProgDB::CProgEntry* CHostSession::FindEntryOfFile(const char* pszPath)
+{
+    CString strProg;
+    CString strModule;
+    ReadPositionHeader(pszPath, strProg, strModule, NULL);
+    CProgDB::CProgEntry* pEntry = m_db.FindProgram(strProg, strModule);
+    if (pEntry == NULL)
+        Report(kMsgUnknownProgram, strProg, strModule);
+    return pEntry;
+}
+
+BOOL CHostSession::Open(const char* pszPath, BOOL bVisible)
+{
+    if (IsOpen())
+        Close(TRUE);
+    if (GetFileAttributesA(pszPath) == INVALID_FILE_ATTRIBUTES) {
+        Report(kMsgCannotOpen, pszPath);
+        return FALSE;
+    }
+    m_pEntry = FindEntryOfFile(pszPath);
+    if (m_pEntry == NULL)
+        return FALSE;
+
+    CString strTitle;
+    strTitle.Format(kTitle, pszPath);
+    if (!m_frame.CreateFrame(this, strTitle, bVisible)) {
+        Report(kMsgNoFrame, "");
+        return FALSE;
+    }
+    g_pTipSession = this;
+
+    // The plug-in's order: tip callback, input dialog, preview dialog, and only then the data.
+    m_pEntry->CallRegisterShowRtfTip(&CHostSession::ShowRtfTip);
+    m_pInputDlg = reinterpret_cast<CWnd*>(m_pEntry->CallCreateInputDlg(&m_frame));
+    if (m_pInputDlg == NULL) {
+        Report(kMsgNoInputDlg, m_pEntry->m_strShortProgName, m_pEntry->m_strShortModuleName);
+        m_frame.CloseFrame();
+        return FALSE;
+    }
+    BOOL bPreviewFlag = TRUE;
+    m_pPreviewDlg = reinterpret_cast<CWnd*>(
+        m_pEntry->CallCreatePreviewDlg(&m_frame, m_pInputDlg, bPreviewFlag));
+    m_frame.SetDialogs(m_pInputDlg, m_pPreviewDlg);
+
+    m_hDoc = NORVIK_OpenDoc(pszPath);
+    if (m_hDoc == 0) {
+        Report(kMsgCannotOpen, pszPath);
+        DeleteDialogs();
+        m_frame.CloseFrame();
+        return FALSE;
+    }
+    m_strPath = pszPath;
+    // A freshly loaded position starts on the geometry tab.
+    NORVIK_SetInt(NORVIK_GetRootElement(m_hDoc), kJustLoaded, 1);
+    m_pEntry->CallSetData(m_pInputDlg, m_hDoc);
+    return TRUE;
+}
+
+void CHostSession::DeleteDialogs()
+{
+    // The dialogs are the host's since their creation: preview first, it uses the input's data.
+    delete m_pPreviewDlg;
+    m_pPreviewDlg = NULL;
+    delete m_pInputDlg;
+    m_pInputDlg = NULL;
+    if (m_frame.GetSafeHwnd() != NULL)
+        m_frame.SetDialogs(NULL, NULL);
+}
+
+BOOL CHostSession::Close(BOOL bSave)
+{
+    if (!IsOpen())
+        return TRUE;
+    BOOL bSaved = TRUE;
+    if (bSave) {
+        m_pEntry->CallGetData(m_pInputDlg, m_hDoc);
+        // The marker is for the plug-in's first look only; it is not stored.
+        NORVIK_DeleteAttr(NORVIK_GetRootElement(m_hDoc), kJustLoaded);
+        if (!NORVIK_SaveDoc(m_hDoc)) {
+            Report(kMsgCannotSave, m_strPath);
+            bSaved = FALSE;
+        }
+    }
+    DeleteDialogs();
+    NORVIK_CloseDoc(m_hDoc);
+    m_hDoc = 0;
+    if (g_pTipSession == this)
+        g_pTipSession = NULL;
+    if (m_frame.GetSafeHwnd() != NULL)
+        m_frame.CloseFrame();
+    return bSaved;
+}
+
+BOOL CHostSession::DispatchWithPlugIn(MSG& msg)
+{
+    // Grid keys, dialog navigation and accelerators of the plug-in depend on seeing the
+    // message first.
+    if (m_pEntry != NULL && m_pInputDlg != NULL && m_pEntry->CallPreTranslateMessage(&msg) != 0)
+        return TRUE;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+    return FALSE;
+}
+
+void CHostSession::PumpUntilIdle()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT)
+            continue;
+        DispatchWithPlugIn(msg);
+    }
+}
+
+int CHostSession::Run()
+{
+    MSG msg;
+    while (m_frame.GetSafeHwnd() != NULL) {
+        const BOOL bGot = GetMessageA(&msg, NULL, 0, 0);
+        if (bGot == 0 || bGot == -1)
+            break;
+        DispatchWithPlugIn(msg);
+    }
+    if (IsOpen())
+        Close(TRUE);
+    return 0;
+}
+
+int CHostSession::CalculatePosition(const char* pszPath)
+{
+    if (GetFileAttributesA(pszPath) == INVALID_FILE_ATTRIBUTES) {
+        Report(kMsgCannotOpen, pszPath);
+        return 1;
+    }
+    CProgDB::CProgEntry* pEntry = FindEntryOfFile(pszPath);
+    if (pEntry == NULL)
+        return 1;
+    const int hDoc = NORVIK_OpenDoc(pszPath);
+    if (hDoc == 0) {
+        Report(kMsgCannotOpen, pszPath);
+        return 1;
+    }
+    pEntry->CallSilentCalc(hDoc);
+    int nExit = 0;
+    if (!NORVIK_SaveDoc(hDoc)) {
+        Report(kMsgCannotSave, pszPath);
+        nExit = 1;
+    }
+    // A calculation that wrote no result failed as much as one that broke off.
+    const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), kResult);
+    if (hResult == 0 || NORVIK_GetString(hResult, kAbbruch)[0] == '\0' ||
+        NORVIK_GetInt(hResult, kAbbruch) != 0)
+        nExit = 1;
+    NORVIK_CloseDoc(hDoc);
+    return nExit;
+}
+
+int CHostSession::CreatePosition(const char* pszProgName, const char* pszModuleName,
+                                 const char* pszTarget)
+{
+    CProgDB::CProgEntry* pEntry = m_db.FindProgram(pszProgName, pszModuleName);
+    if (pEntry == NULL) {
+        Report(kMsgUnknownProgram, pszProgName, pszModuleName);
+        return 1;
+    }
+    CHostFrame frame;
+    if (!frame.CreateFrame(NULL, "Kalvon 2005", FALSE)) {
+        Report(kMsgNoFrame, "");
+        return 1;
+    }
+    CWnd* pInputDlg = reinterpret_cast<CWnd*>(pEntry->CallCreateInputDlg(&frame));
+    if (pInputDlg == NULL) {
+        Report(kMsgNoInputDlg, pszProgName, pszModuleName);
+        return 1;
+    }
+    const int hDoc = static_cast<int>(pEntry->CallCreateEmptyDoc(pInputDlg));
+    delete pInputDlg;
+    if (hDoc == 0) {
+        Report(kMsgNoEmptyDoc, pszProgName, pszModuleName);
+        return 1;
+    }
+    int nExit = 0;
+    if (!NORVIK_SaveDocAs(hDoc, pszTarget)) {
+        Report(kMsgCannotSave, pszTarget);
+        nExit = 1;
+    }
+    NORVIK_CloseDoc(hDoc);
+    return nExit;
+}
+
+int CHostSession::ExportPosition(const char* pszSource, const char* pszProgName,
+                                 const char* pszModuleName, const char* pszTarget)
+{
+    if (GetFileAttributesA(pszSource) == INVALID_FILE_ATTRIBUTES) {
+        Report(kMsgCannotOpen, pszSource);
+        return 1;
+    }
+    CProgDB::CProgEntry* pEntry = FindEntryOfFile(pszSource);
+    if (pEntry == NULL)
+        return 1;
+    const int hSource = NORVIK_OpenDoc(pszSource);
+    if (hSource == 0) {
+        Report(kMsgCannotOpen, pszSource);
+        return 1;
+    }
+    CString strProg = pszProgName;
+    CString strModule = pszModuleName;
+    CString strTarget = pszTarget;
+    // The plug-in saves and closes the target itself.
+    const INT_PTR nOwn = pEntry->CallExport(hSource, &strProg, &strModule, &strTarget);
+    NORVIK_CloseDoc(hSource);
+    return nOwn != 0 ? 0 : 1;
+}
+
+void CHostSession::ShowRtfTip(const char* pszTipFile)
+{
+    const CString strName = pszTipFile != NULL ? pszTipFile : "";
+    TipNames().push_back(strName);
+    if (g_pTipSession == NULL || g_pTipSession->m_frame.GetSafeHwnd() == NULL)
+        return;
+    CString strText;
+    if (IsPlainFileName(strName)) {
+        const CString strPath = GetInstallDir() + "\\tips\\" + strName;
+        if (GetFileAttributesA(strPath) != INVALID_FILE_ATTRIBUTES)
+            strText = ReadTextFile(strPath);
+    }
+    g_pTipSession->m_frame.ShowTipText(strText);
+}
+
+const std::vector<CString>& CHostSession::GetTipNames()
+{
+    return TipNames();
+}
+
+void CHostSession::ClearTipNames()
+{
+    TipNames().clear();
+}

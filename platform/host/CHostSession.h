@@ -1,0 +1,72 @@
+#pragma once
+
+#include <afxwin.h>
+
+#include <vector>
+
+#include "CHostFrame.h"
+#include "CProgDB.h"
+
+// One use of a plug-in by the host: a position opened in a window (input and preview dialogs
+// in the frame, saved on close), or a command without a window (calculate, create, export).
+// The plug-in is driven only through the command stubs of its program entry.
+class CHostSession
+{
+public:
+    explicit CHostSession(CProgDB& db);
+    // Closes an open position without saving it.
+    ~CHostSession();
+
+    CHostSession(const CHostSession&) = delete;
+    CHostSession& operator=(const CHostSession&) = delete;
+
+    // Window session: finds the entry by the file's "progname" and "modulename", creates the
+    // frame and the dialogs, opens the document and hands it to the input dialog. FALSE with a
+    // message when any step fails; what was built is taken down again.
+    BOOL Open(const char* pszPath, BOOL bVisible = TRUE);
+    // Takes the data back ("GetData"), saves when bSave, deletes the preview and then the input
+    // dialog, closes the document and destroys the frame. FALSE when saving failed.
+    BOOL Close(BOOL bSave);
+    BOOL IsOpen() const { return m_pInputDlg != NULL; }
+
+    // Offers every waiting message to the plug-in, then dispatches it unless the plug-in used it.
+    void PumpUntilIdle();
+    // Message loop until the frame is closed; the process's exit code.
+    int Run();
+
+    // Without a window: "SilentCalc" and save; 0 when "result" has "abbruch" 0.
+    int CalculatePosition(const char* pszPath);
+    // A new position of a module ("CreateEmptyDoc" on a hidden input dialog) saved under pszTarget.
+    int CreatePosition(const char* pszProgName, const char* pszModuleName, const char* pszTarget);
+    // "Export" of a position to pszTarget with the given program code; 0 when the module took
+    // the code as its own.
+    int ExportPosition(const char* pszSource, const char* pszProgName, const char* pszModuleName,
+                       const char* pszTarget);
+
+    CHostFrame& GetFrame() { return m_frame; }
+    CWnd* GetInputDlg() const { return m_pInputDlg; }
+    CWnd* GetPreviewDlg() const { return m_pPreviewDlg; }
+    int GetDocument() const { return m_hDoc; }
+    CProgDB::CProgEntry* GetEntry() const { return m_pEntry; }
+
+    // The tip callback handed to the plug-ins: shows "<inst>\tips\<name>" in the open
+    // session's frame when the file exists; never calls back into the plug-in.
+    static void ShowRtfTip(const char* pszTipFile);
+    // Names the plug-ins asked to show through the tip callback, in order.
+    static const std::vector<CString>& GetTipNames();
+    static void ClearTipNames();
+
+private:
+
+    CProgDB::CProgEntry* FindEntryOfFile(const char* pszPath);
+    BOOL DispatchWithPlugIn(MSG& msg);
+    void DeleteDialogs();
+
+    CProgDB& m_db;
+    CProgDB::CProgEntry* m_pEntry;
+    CHostFrame m_frame;
+    CWnd* m_pInputDlg;
+    CWnd* m_pPreviewDlg;
+    int m_hDoc;
+    CString m_strPath;
+};

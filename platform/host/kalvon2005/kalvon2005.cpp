@@ -1,0 +1,80 @@
+// The host stand-in: opens, calculates, creates or exports positions through the plug-in
+// that the program database names for them.
+#include <afxwin.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <norvik.h>
+
+#include "CHostCommandLine.h"
+#include "CHostSession.h"
+#include "CProgDB.h"
+
+namespace
+{
+const char* const kBatchVariable = "TRX_STANDIN_BATCH";
+
+// Unattended runs: every box is written to the error output and answered with its first button.
+int BatchMessageBox(HWND, LPCSTR lpszText, LPCSTR lpszCaption, UINT nType)
+{
+    fprintf(stderr, "%s: %s\n", lpszCaption != NULL ? lpszCaption : "", lpszText != NULL ? lpszText : "");
+    fflush(stderr);
+    switch (nType & MB_TYPEMASK) {
+    case MB_YESNO:
+    case MB_YESNOCANCEL:
+        return IDYES;
+    case MB_ABORTRETRYIGNORE:
+        return IDABORT;
+    case MB_RETRYCANCEL:
+        return IDRETRY;
+    default:
+        return IDOK;
+    }
+}
+}
+
+// Calculation routine inside the host, named by a program entry with "kalvon2005.exe" as
+// its calculation library: writes a result that reports success.
+extern "C" __declspec(dllexport) void HostTestCalc(int hDoc, int /*nFlag*/)
+{
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    if (hRoot == 0)
+        return;
+    int hResult = NORVIK_FindFirstChild(hRoot, "result");
+    if (hResult == 0)
+        hResult = NORVIK_AddChildElement(hRoot, "result");
+    NORVIK_SetInt(hResult, "abbruch", 0);
+    NORVIK_SetString(hResult, "meldung", "Berechnung fehlerfrei beendet.");
+}
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
+{
+    const char* pszBatch = getenv(kBatchVariable);
+    if (pszBatch != NULL && strcmp(pszBatch, "1") == 0)
+        AfxSetMessageBoxFunc(&BatchMessageBox);
+
+    CHostCommandLine cmd;
+    if (!cmd.Parse(__argc - 1, __argv + 1)) {
+        AfxMessageBox(CHostCommandLine::GetUsage(), MB_OK | MB_ICONINFORMATION);
+        return 2;
+    }
+
+    CProgDB db;
+    CHostSession session(db);
+    switch (cmd.m_mode) {
+    case CHostCommandLine::modeOpen:
+        if (!session.Open(cmd.m_strPath))
+            return 1;
+        return session.Run();
+    case CHostCommandLine::modeCalc:
+        return session.CalculatePosition(cmd.m_strPath);
+    case CHostCommandLine::modeNew:
+        return session.CreatePosition(cmd.m_strProgName, cmd.m_strModuleName, cmd.m_strTarget);
+    case CHostCommandLine::modeExport:
+        return session.ExportPosition(cmd.m_strPath, cmd.m_strProgName, cmd.m_strModuleName,
+                                      cmd.m_strTarget);
+    default:
+        return 2;
+    }
+}

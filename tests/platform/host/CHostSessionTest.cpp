@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+
+#include <windows.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <norvik.h>
+
+#include "CFileSystem.h"
+#include "CHostSession.h"
+#include "CProgDB.h"
+#include "SystemFolders.h"
+
+namespace
+{
+std::vector<std::string>& Boxes()
+{
+    static std::vector<std::string> boxes;
+    return boxes;
+}
+
+int RecordBox(HWND, LPCSTR lpszText, LPCSTR, UINT)
+{
+    Boxes().push_back(lpszText);
+    return IDOK;
+}
+
+// The fixture installation with the test plug-in in its program folder, a program database
+// read from it, a message-box recorder and a fresh folder for position files.
+class HostFixture : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetProgDirOverride(NULL);
+        const CString strInstall = GetProgDir() + "\\host_install";
+        SetProgDirOverride(strInstall + "\\prog");
+        m_pfnPrevBox = AfxSetMessageBoxFunc(&RecordBox);
+        Boxes().clear();
+        CHostSession::ClearTipNames();
+        m_pDB = new CProgDB;
+
+        char szTemp[MAX_PATH] = {};
+        GetTempPathA(MAX_PATH, szTemp);
+        static unsigned long s_nCount = 0;
+        m_strFolder.Format("%shost_%lu_%lu", szTemp, GetCurrentProcessId(), ++s_nCount);
+        CreateDirectoryA(m_strFolder, NULL);
+
+        HMODULE hPlugIn = GetModuleHandleA("hosttestplugin.dll");
+        if (hPlugIn == NULL)
+            hPlugIn = LoadLibraryA(strInstall + "\\prog\\hosttestplugin.dll");
+        m_pfnGetLog = reinterpret_cast<const char* (*)()>(
+            reinterpret_cast<void*>(GetProcAddress(hPlugIn, "TestPlugIn_GetLog")));
+        m_pfnReset = reinterpret_cast<void (*)(int)>(
+            reinterpret_cast<void*>(GetProcAddress(hPlugIn, "TestPlugIn_Reset")));
+        m_pfnPreTranslateCount = reinterpret_cast<int (*)()>(
+            reinterpret_cast<void*>(GetProcAddress(hPlugIn, "TestPlugIn_GetPreTranslateCount")));
+        ASSERT_NE(nullptr, m_pfnReset);
+        m_pfnReset(0);
+        m_nOpenDocs = NORVIK_GetOpenDocCount();
+    }
+
+    void TearDown() override
+    {
+        delete m_pDB;
+        EXPECT_EQ(m_nOpenDocs, NORVIK_GetOpenDocCount()) << "documents left open";
+        CFileSystem fs;
+        fs.DeleteFolder(m_strFolder, TRUE);
+        AfxSetMessageBoxFunc(m_pfnPrevBox);
+        SetProgDirOverride(NULL);
+    }
+
+    // A position document of the test module with the given root attributes.
+    CString WritePosition(const char* pszName, const char* pszProg, const char* pszModule,
+                          const char* pszText = "Hallo", int nAbbruch = 0)
+    {
+        const CString strPath = m_strFolder + "\\" + pszName;
+        const int hDoc = NORVIK_CreateDoc(strPath);
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        NORVIK_SetString(hRoot, "progname", pszProg);
+        NORVIK_SetString(hRoot, "modulename", pszModule);
+        NORVIK_SetString(hRoot, "version", "1.0");
+        NORVIK_SetString(hRoot, "testText", pszText);
+        NORVIK_SetInt(hRoot, "testAbbruch", nAbbruch);
+        NORVIK_SaveDoc(hDoc);
+        NORVIK_CloseDoc(hDoc);
+        return strPath;
+    }
+
+    // The actions the plug-in received since the last call, in order.
+    std::vector<std::string> TakeActions()
+    {
+        std::vector<std::string> actions;
+        std::istringstream lines(m_pfnGetLog());
+        std::string line;
+        while (std::getline(lines, line))
+            actions.push_back(line.substr(0, line.find(' ')));
+        m_pfnReset(0);
+        return actions;
+    }
+
+    static CString RootString(const CString& strPath, const char* pszName)
+    {
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        const CString strValue = NORVIK_GetString(NORVIK_GetRootElement(hDoc), pszName);
+        NORVIK_CloseDoc(hDoc);
+        return strValue;
+    }
+
+    static CString ChildString(const CString& strPath, const char* pszChild, const char* pszName)
+    {
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        const int hChild = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), pszChild);
+        const CString strValue = hChild != 0 ? CString(NORVIK_GetString(hChild, pszName)) : CString("(fehlt)");
+        NORVIK_CloseDoc(hDoc);
+        return strValue;
+    }
+
+    static CString FieldText(CWnd* pDlg)
+    {
+        CString strText;
+        ::GetWindowTextA(::GetDlgItem(pDlg->GetSafeHwnd(), 1001), strText.GetBuffer(256), 256);
+        strText.ReleaseBuffer();
+        return strText;
+    }
+
+    CProgDB* m_pDB = nullptr;
+    CString m_strFolder;
+    AFX_MSGBOX_FUNC m_pfnPrevBox = nullptr;
+    const char* (*m_pfnGetLog)() = nullptr;
+    void (*m_pfnReset)(int) = nullptr;
+    int (*m_pfnPreTranslateCount)() = nullptr;
+    int m_nOpenDocs = 0;
+};
+}
+
+TEST_F(HostFixture, WindowSessionRunsCommandsInOrderAndSavesOnClose)
+{
+    const CString strPath = WritePosition("Pos 1.kvx", "TESTP", "T1", "Hallo");
+    CHostSession session(*m_pDB);
+    ASSERT_TRUE(session.Open(strPath, TRUE));
+    session.PumpUntilIdle();
+    ASSERT_TRUE(session.IsOpen());
+    EXPECT_EQ((std::vector<std::string>{ "RegisterShowRtfTip", "CreateInputDlg", "CreatePreviewDlg", "SetData" }),
+              TakeActions());
+
+    CWnd* pInput = session.GetInputDlg();
+    CWnd* pPreview = session.GetPreviewDlg();
+    ASSERT_NE(nullptr, pInput);
+    ASSERT_NE(nullptr, pPreview);
+    const HWND hInput = pInput->GetSafeHwnd();
+    const HWND hPreview = pPreview->GetSafeHwnd();
+    EXPECT_EQ(session.GetFrame().GetSafeHwnd(), ::GetParent(hInput));
+    EXPECT_EQ(session.GetFrame().GetSafeHwnd(), ::GetParent(hPreview));
+    EXPECT_EQ(CString("Hallo"), FieldText(pInput));
+    // The plug-in saw the host's marker before it read the data.
+    EXPECT_STREQ("1", NORVIK_GetString(NORVIK_GetRootElement(session.GetDocument()), "sawJustLoaded"));
+    ASSERT_EQ(1u, CHostSession::GetTipNames().size());
+    EXPECT_EQ(CString("TestEingabe.rtf"), CHostSession::GetTipNames()[0]);
+    EXPECT_EQ(CString("Tipp zur Eingabe"), session.GetFrame().GetTipText().Trim());
+
+    ::SetWindowTextA(::GetDlgItem(hInput, 1001), "Geändert");
+    ASSERT_TRUE(session.Close(TRUE));
+    EXPECT_EQ((std::vector<std::string>{ "GetData" }), TakeActions());
+    EXPECT_FALSE(session.IsOpen());
+    EXPECT_FALSE(::IsWindow(hInput));
+    EXPECT_FALSE(::IsWindow(hPreview));
+    EXPECT_EQ(nullptr, session.GetFrame().GetSafeHwnd());
+
+    EXPECT_EQ(CString("Geändert"), RootString(strPath, "testText"));
+    EXPECT_EQ(CString("1"), RootString(strPath, "getDataCount"));
+    // The marker is for the plug-in only and is not stored.
+    EXPECT_EQ(CString(""), RootString(strPath, "bJustLoaded"));
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(HostFixture, DialogsSideBySideFollowTheFrame)
+{
+    const CString strPath = WritePosition("Pos 2.kvx", "TESTP", "T1");
+    CHostSession session(*m_pDB);
+    ASSERT_TRUE(session.Open(strPath, FALSE));
+    const int kWidths[] = { 1100, 700, 500 };
+    for (int nWidth : kWidths) {
+        SCOPED_TRACE(nWidth);
+        session.GetFrame().MoveWindow(0, 0, nWidth, 600);
+        session.PumpUntilIdle();
+        CRect client, input, preview;
+        session.GetFrame().GetClientRect(&client);
+        ::GetWindowRect(session.GetInputDlg()->GetSafeHwnd(), &input);
+        ::GetWindowRect(session.GetPreviewDlg()->GetSafeHwnd(), &preview);
+        session.GetFrame().ScreenToClient(&input);
+        session.GetFrame().ScreenToClient(&preview);
+        EXPECT_EQ(0, input.left);
+        EXPECT_EQ(input.right, preview.left);
+        EXPECT_EQ(client.right, preview.right);
+        EXPECT_EQ(input.top, preview.top);
+        EXPECT_EQ(input.bottom, preview.bottom);
+        EXPECT_GE(preview.Width(), 200);
+    }
+    session.Close(FALSE);
+}
+
+TEST_F(HostFixture, PlugInSeesMessagesFirst)
+{
+    const CString strPath = WritePosition("Pos 3.kvx", "TESTP", "T1", "");
+    CHostSession session(*m_pDB);
+    ASSERT_TRUE(session.Open(strPath, FALSE));
+    session.PumpUntilIdle();
+    const HWND hField = ::GetDlgItem(session.GetInputDlg()->GetSafeHwnd(), 1001);
+    const int nBefore = m_pfnPreTranslateCount();
+    // The plug-in takes '#' for itself; every other key reaches the field.
+    ::PostMessageA(hField, WM_CHAR, 'a', 1);
+    ::PostMessageA(hField, WM_CHAR, '#', 1);
+    ::PostMessageA(hField, WM_CHAR, 'b', 1);
+    session.PumpUntilIdle();
+    EXPECT_GE(m_pfnPreTranslateCount() - nBefore, 3);
+    EXPECT_EQ(CString("ab"), FieldText(session.GetInputDlg()));
+    session.Close(FALSE);
+}
+
+TEST_F(HostFixture, ClosingTheFrameSavesAndEndsTheLoop)
+{
+    const CString strPath = WritePosition("Pos 4.kvx", "TESTP", "T1", "vorher");
+    CHostSession session(*m_pDB);
+    ASSERT_TRUE(session.Open(strPath, FALSE));
+    ::SetWindowTextA(::GetDlgItem(session.GetInputDlg()->GetSafeHwnd(), 1001), "nachher");
+    ::PostMessageA(session.GetFrame().GetSafeHwnd(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(0, session.Run());
+    EXPECT_FALSE(session.IsOpen());
+    EXPECT_EQ(CString("nachher"), RootString(strPath, "testText"));
+}
+
+TEST_F(HostFixture, OpenFailuresAreReported)
+{
+    const CString strUnknown = WritePosition("Fremd.kvx", "XYZ", "A1");
+    const CString strBadRoutine = WritePosition("Falsch.kvx", "BADP", "T1");
+    struct Case { CString strPath; std::vector<std::string> boxes; const char* why; };
+    const Case kCases[] = {
+        { strUnknown, { "Unbekannte Programm-Kennung XYZ/A1" }, "program not catalogued" },
+        { m_strFolder + "\\fehlt.kvx", { "Die Position " + std::string(m_strFolder) + "\\fehlt.kvx kann nicht geöffnet werden." },
+          "no such file" },
+        { strBadRoutine,
+          { "Interface im Modul hosttestplugin.dll nicht gefunden",
+            "Interface im Modul hosttestplugin.dll nicht gefunden",
+            "Das Modul BADP/T1 hat keinen Eingabedialog erstellt." },
+          "routine missing from the plug-in" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        Boxes().clear();
+        CHostSession session(*m_pDB);
+        EXPECT_FALSE(session.Open(c.strPath, FALSE));
+        EXPECT_FALSE(session.IsOpen());
+        EXPECT_EQ(nullptr, session.GetFrame().GetSafeHwnd());
+        EXPECT_EQ(c.boxes, Boxes());
+    }
+}
+
+TEST_F(HostFixture, TipCallbackShowsOnlyFilesOfTheTipsFolder)
+{
+    const CString strPath = WritePosition("Pos 5.kvx", "TESTP", "T1");
+    CHostSession session(*m_pDB);
+    ASSERT_TRUE(session.Open(strPath, FALSE));
+    CHostSession::ClearTipNames();
+    struct Case { const char* pszName; const char* pszText; };
+    const Case kCases[] = {
+        { "TestEingabe.rtf", "Tipp zur Eingabe" },
+        { "", "" },
+        { "Fehlt.rtf", "" },
+        { "..\\pi\\TestP.pi", "" },
+        { "TESTEINGABE.RTF", "Tipp zur Eingabe" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        CHostSession::ShowRtfTip(c.pszName);
+        EXPECT_EQ(CString(c.pszText), session.GetFrame().GetTipText().Trim());
+    }
+    EXPECT_EQ(5u, CHostSession::GetTipNames().size());
+    session.Close(FALSE);
+}
+
+TEST_F(HostFixture, CalculatesWithoutWindow)
+{
+    struct Case { const char* pszName; int nAbbruch; int nExit; const char* pszResult; };
+    const Case kCases[] = {
+        { "Gut.kvx", 0, 0, "0" },
+        { "Abbruch.kvx", 1, 1, "1" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        const CString strPath = WritePosition(c.pszName, "TESTP", "T1", "x", c.nAbbruch);
+        CHostSession session(*m_pDB);
+        EXPECT_EQ(c.nExit, session.CalculatePosition(strPath));
+        EXPECT_EQ(CString(c.pszResult), ChildString(strPath, "result", "abbruch"));
+        EXPECT_EQ((std::vector<std::string>{ "SilentCalc" }), TakeActions());
+    }
+    CHostSession session(*m_pDB);
+    EXPECT_EQ(1, session.CalculatePosition(WritePosition("Fremd.kvx", "XYZ", "A1")));
+    EXPECT_EQ((std::vector<std::string>{ "Unbekannte Programm-Kennung XYZ/A1" }), Boxes());
+}
+
+TEST_F(HostFixture, CreatesEmptyPosition)
+{
+    const CString strTarget = m_strFolder + "\\Neu.kvx";
+    CHostSession session(*m_pDB);
+    EXPECT_EQ(0, session.CreatePosition("TESTP", "T1", strTarget));
+    EXPECT_EQ((std::vector<std::string>{ "CreateInputDlg", "CreateEmptyDoc" }), TakeActions());
+    EXPECT_EQ(CString("TESTP"), RootString(strTarget, "progname"));
+    EXPECT_EQ(CString("T1"), RootString(strTarget, "modulename"));
+
+    EXPECT_EQ(1, session.CreatePosition("TESTP", "T9", m_strFolder + "\\Nichts.kvx"));
+    EXPECT_EQ((std::vector<std::string>{ "Unbekannte Programm-Kennung TESTP/T9" }), Boxes());
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(m_strFolder + "\\Nichts.kvx"));
+}
+
+TEST_F(HostFixture, ExportsThroughThePlugIn)
+{
+    const CString strSource = WritePosition("Quelle.kvx", "TESTP", "T1", "Export");
+    struct Case { const char* pszProg; const char* pszModule; int nExit; };
+    const Case kCases[] = {
+        { "TESTP", "T1", 0 },
+        { "testp", "t1", 0 },
+        { "PELKQ", "G1", 1 },
+    };
+    int n = 0;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszProg);
+        CString strTarget;
+        strTarget.Format("%s\\Ziel%d.kvx", (LPCSTR)m_strFolder, ++n);
+        CHostSession session(*m_pDB);
+        EXPECT_EQ(c.nExit, session.ExportPosition(strSource, c.pszProg, c.pszModule, strTarget));
+        EXPECT_EQ((std::vector<std::string>{ "Export" }), TakeActions());
+        // Written in either case.
+        EXPECT_EQ(CString("Export"), RootString(strTarget, "testText"));
+    }
+    EXPECT_TRUE(Boxes().empty());
+}

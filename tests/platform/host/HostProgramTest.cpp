@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <afx.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include <norvik.h>
+
+#include "CFileSystem.h"
+#include "SystemFolders.h"
+
+namespace
+{
+// Runs the host program of the fixture installation unattended; its boxes go to pstrOutput.
+DWORD RunHost(const CString& strArgs, std::string* pstrOutput)
+{
+    SetProgDirOverride(NULL);
+    const CString strInstall = GetProgDir() + "\\host_install";
+    char szTemp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, szTemp);
+    CString strLog;
+    strLog.Format("%shost_out_%lu.txt", szTemp, GetCurrentProcessId());
+
+    SECURITY_ATTRIBUTES sa = { sizeof(sa), NULL, TRUE };
+    HANDLE hLog = CreateFileA(strLog, GENERIC_WRITE, FILE_SHARE_READ, &sa, CREATE_ALWAYS, 0, NULL);
+    STARTUPINFOA si = {};
+    si.cb = sizeof(si);
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = NULL;
+    si.hStdOutput = hLog;
+    si.hStdError = hLog;
+    PROCESS_INFORMATION pi = {};
+    CString strCmd = "\"" + strInstall + "\\prog\\kalvon2005.exe\" " + strArgs;
+    SetEnvironmentVariableA("TRX_STANDIN_BATCH", "1");
+    const BOOL bStarted = CreateProcessA(NULL, strCmd.GetBuffer(), NULL, NULL, TRUE, 0, NULL, NULL, &si, &pi);
+    strCmd.ReleaseBuffer();
+    SetEnvironmentVariableA("TRX_STANDIN_BATCH", NULL);
+    CloseHandle(hLog);
+    DWORD dwExit = 0xFFFF;
+    if (bStarted) {
+        WaitForSingleObject(pi.hProcess, 60000);
+        GetExitCodeProcess(pi.hProcess, &dwExit);
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+    }
+    if (pstrOutput != nullptr) {
+        pstrOutput->clear();
+        FILE* pFile = fopen(strLog, "rb");
+        if (pFile != nullptr) {
+            char buf[1024];
+            size_t n = 0;
+            while ((n = fread(buf, 1, sizeof(buf), pFile)) > 0)
+                pstrOutput->append(buf, n);
+            fclose(pFile);
+        }
+    }
+    DeleteFileA(strLog);
+    return dwExit;
+}
+
+CString RootString(const CString& strPath, const char* pszName)
+{
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    const CString strValue = NORVIK_GetString(NORVIK_GetRootElement(hDoc), pszName);
+    NORVIK_CloseDoc(hDoc);
+    return strValue;
+}
+}
+
+TEST(HostProgramTest, CommandLineModesWithoutWindow)
+{
+    char szTemp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, szTemp);
+    CString strFolder;
+    strFolder.Format("%shost_prog_%lu", szTemp, GetCurrentProcessId());
+    CreateDirectoryA(strFolder, NULL);
+    const CString strNew = strFolder + "\\Neue Position.kvx";
+    const CString strExport = strFolder + "\\Export.kvx";
+
+    std::string strOut;
+    EXPECT_EQ(0u, RunHost("/new TESTP T1 \"" + strNew + "\"", &strOut)) << strOut;
+    EXPECT_EQ(CString("TESTP"), RootString(strNew, "progname"));
+
+    EXPECT_EQ(0u, RunHost("/calc \"" + strNew + "\"", &strOut)) << strOut;
+    const int hDoc = NORVIK_OpenDoc(strNew);
+    const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result");
+    EXPECT_STREQ("0", NORVIK_GetString(hResult, "abbruch"));
+    NORVIK_CloseDoc(hDoc);
+
+    EXPECT_EQ(0u, RunHost("/export \"" + strNew + "\" TESTP T1 \"" + strExport + "\"", &strOut)) << strOut;
+    EXPECT_EQ(CString("T1"), RootString(strExport, "modulename"));
+
+    // Failures end with a code and the box's text, never with a box nobody can answer.
+    EXPECT_EQ(1u, RunHost("/new XYZ A1 \"" + strFolder + "\\x.kvx\"", &strOut));
+    EXPECT_NE(std::string::npos, strOut.find("Unbekannte Programm-Kennung XYZ/A1")) << strOut;
+    EXPECT_EQ(2u, RunHost("/unbekannt", &strOut));
+    EXPECT_NE(std::string::npos, strOut.find("Aufruf:")) << strOut;
+
+    CFileSystem fs;
+    fs.DeleteFolder(strFolder, TRUE);
+}
