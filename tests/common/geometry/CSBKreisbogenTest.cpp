@@ -429,3 +429,25 @@ TEST(CSBKreisbogenTest, CopiesAndAssignment)
     EXPECT_EQ(1.5, other.GetRadius());
     ExpectPoint(CSBPunkt(1, 2, 3), other.GetCharacteristicPoint());
 }
+
+TEST(CSBKreisbogenTest, ClassLibraryFileRecord)
+{
+    const std::string path = TempFileName("arc");
+    CSBKreisbogen arc(CSBPunkt(1, 2, 3), CSBPunkt(2, 2, 3), CSBPunkt(1, 3, 3), 1.5, 0.25, 2.0);
+    {
+        CFile file;
+        ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
+        arc.WriteToCFile(file);
+        EXPECT_EQ(96u, static_cast<unsigned>(file.GetPosition()));
+        file.Close();
+    }
+    CSBKreisbogen back;
+    CFile file;
+    ASSERT_TRUE(file.Open(path.c_str(), CFile::modeRead));
+    back.ReadFromCFile(file);
+    file.Close();
+    std::remove(path.c_str());
+    EXPECT_EQ(arc.GetRadius(), back.GetRadius());
+    EXPECT_EQ(arc.GetOpening(), back.GetOpening());
+    ExpectPoint(arc.GetPointAtAngle(1.0), back.GetPointAtAngle(1.0));
+}

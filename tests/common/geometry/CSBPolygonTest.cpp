@@ -364,3 +364,45 @@ TEST(CSBPolygonTest, FileRecordTable)
     }
     std::remove(path.c_str());
 }
+
+TEST(CSBPolygonTest, ClassLibraryFileRecordTable)
+{
+    const std::string path = TempFileName("polygon");
+    CSBPolygon polygon = MakePolygon(kSquareWithArc, CSBEbene(CSBVektor(1, 2, 3), CSBVektor(1, 0, 0), CSBVektor(0, 0, 1)));
+
+    struct Case
+    {
+        int count;  // written in place of the true count; -2: keep it
+        int vertices;
+        const char* why;
+    };
+    const Case cases[] = {
+        {-2, 5, "round trip"},
+        {-7, 0, "negative count"},
+        {1000, 0, "more vertices than the file holds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        {
+            CFile file;
+            ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
+            polygon.WriteToCFile(file);
+            EXPECT_EQ(72u + 4u + 5u * 32u, static_cast<unsigned>(file.GetPosition()));
+            if (c.count != -2) {
+                file.Seek(72, CFile::begin);
+                file.Write(&c.count, sizeof(int));
+            }
+            file.Close();
+        }
+        CSBPolygon back = MakePolygon({{7, 7, 7}});
+        CFile file;
+        ASSERT_TRUE(file.Open(path.c_str(), CFile::modeRead));
+        back.ReadFromCFile(file);
+        file.Close();
+        ASSERT_EQ(c.vertices, static_cast<int>(back.GetVertices().GetSize()));
+        for (int i = 0; i < c.vertices; ++i) {
+            EXPECT_EQ(TRUE, back.GetVertices()[i] == polygon.GetVertices()[i]);
+        }
+    }
+    std::remove(path.c_str());
+}

@@ -227,3 +227,31 @@ TEST(CSBVieleckTest, PointAsksTheArea)
     EXPECT_EQ(FALSE, CSBPunkt(1.5, 1.5, 0).IsInsideVieleck(area));
     EXPECT_EQ(FALSE, CSBPunkt(0.5, 0.5, 0).IsInsideVieleck(CSBVieleck()));
 }
+
+TEST(CSBVieleckTest, ExtendSegmentToBoundaryTable)
+{
+    struct Case
+    {
+        double y;
+        BOOL forward;
+        BOOL ok;
+        double fromX, toX;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0.5, TRUE, TRUE, 0.4, 2.0, "through the lower arm"},
+        {0.5, FALSE, TRUE, 0.2, 0.0, "back to the left edge"},
+        {1.5, TRUE, TRUE, 0.4, 1.0, "stops at the notch"},
+        {3.0, TRUE, FALSE, 9.0, 9.0, "line misses the area"},
+    };
+    const CSBVieleck area = MakeArea(kLShape);
+    const CSBFlaeche& generic = area;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        CSBGerade extension(CSBPunkt(9, 9, 9), CSBPunkt(9, 9, 9));
+        const CSBGerade segment(CSBPunkt(0.2, c.y, 0), CSBPunkt(0.4, c.y, 0));
+        EXPECT_EQ(c.ok, generic.ExtendLineToBoundary(segment, c.forward, extension));
+        EXPECT_NEAR(c.fromX, extension.GetStartPoint().x, kTol);
+        EXPECT_NEAR(c.toX, extension.GetEndPoint().x, kTol);
+    }
+}
