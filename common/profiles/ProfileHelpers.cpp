@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "SplitString.h"
+
 double NonNegative(double x)
 {
     return x < 0.0 ? 0.0 : x;
@@ -36,6 +38,13 @@ void SplitAtChar(const char* text, char separator, CStringArray& parts)
         }
         rest.Trim();
     }
+}
+
+int CountParts(const char* text, char separator)
+{
+    CStringArray pieces;
+    SplitString(CString(text ? text : ""), separator, &pieces);
+    return static_cast<int>(pieces.GetSize());
 }
 
 CString LoadResString(UINT id)

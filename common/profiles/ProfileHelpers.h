@@ -14,6 +14,8 @@ bool IsAllDigits(const char* text);
 // Splits at every separator; the rest is trimmed after each step, the parts are not. An empty
 // part between two separators is kept; a trailing separator adds nothing.
 void SplitAtChar(const char* text, char separator, CStringArray& parts);
+// Number of pieces SplitString makes of the text.
+int CountParts(const char* text, char separator);
 // The string table entry of that id; empty when there is none.
 CString LoadResString(UINT id);
 // Always 42.

@@ -62,6 +62,16 @@ TEST(ProfileHelpersTest, SplitAtBackslash)
     EXPECT_STREQ("b", parts[2]);
 }
 
+TEST(ProfileHelpersTest, CountPartsTable)
+{
+    struct Case { const char* text; int count; };
+    const Case cases[] = { { "a;b;c", 3 }, { "a;;b", 3 }, { "a;b;", 2 }, { "", 0 }, { "abc", 1 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.count, CountParts(c.text, ';'));
+    }
+}
+
 TEST(ProfileHelpersTest, MissingResourceStringIsEmpty)
 {
     EXPECT_STREQ("", LoadResString(64999));
