@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <afx.h>
+#include <afxwin.h>
 
 #include <windows.h>
 
@@ -410,4 +410,88 @@ TEST(CProgDBTest, ImageIndexOfUnmappedIdIsTheId)
     EXPECT_EQ(7777, db->GetImageIndex(7777));
     // The user plug-in's program holds no icon: its id stays -1.
     EXPECT_EQ(-1, db->FindProgram("USERP", "")->m_nIconId);
+}
+
+TEST(CProgDBTest, WritesUserPlugInFileReadBackAsEntry)
+{
+    // An installation of its own: the template, the plug-in's program, nothing else.
+    TempFolder inst;
+    CreateDirectoryA(inst.File("pi"), NULL);
+    CreateDirectoryA(inst.File("prog"), NULL);
+    WriteFile(inst.File("prog\\Eigen.exe"), "x");
+    WriteFile(inst.File("pi\\Plugin_pi.vor"),
+              "<?xml version=\"1.0\"?>\r\n<root progType=\"6\" bModularisieren=\"1\" progVersion=\"1.0\" iconName=\"-1\">"
+              "<interface/><icon/><additionalFiles num=\"0\"/></root>\r\n");
+    SetProgDirOverride(inst.File("prog"));
+    {
+        CProgDB db;
+        CProgDB::CProgEntry entry;
+        entry.m_strShortProgName = "EIGEN";
+        entry.m_strProgName = "Eigenes Werkzeug";
+        entry.m_strProgGroup = "Werkzeuge";
+        entry.m_strPlugInExe = "Eigen.exe";
+        entry.m_strPlugInExt = ".eig";
+        entry.m_strPlugInTemplate = "leer.eig";
+        entry.m_nProgType = 0;
+        EXPECT_FALSE(db.WriteUserPlugInInfo(&entry, "Falsch.pi")) << "only user plug-ins";
+        entry.m_nProgType = 6;
+        EXPECT_TRUE(db.WriteUserPlugInInfo(&entry, "Eigen.pi"));
+    }
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(inst.File("pi\\Falsch.pi")));
+    {
+        CProgDB db;
+        CProgDB::CProgEntry* pEntry = db.FindProgram("EIGEN", "");
+        ASSERT_NE(nullptr, pEntry);
+        EXPECT_EQ(CString("Eigenes Werkzeug"), pEntry->m_strProgName);
+        EXPECT_EQ(CString("Werkzeuge"), pEntry->m_strProgGroup);
+        EXPECT_EQ(CString("Eigen.exe"), pEntry->m_strPlugInExe);
+        EXPECT_EQ(CString(".eig"), pEntry->m_strPlugInExt);
+        EXPECT_EQ(CString("leer.eig"), pEntry->m_strPlugInTemplate);
+        EXPECT_EQ(TRUE, pEntry->m_bUserPlugIn);
+    }
+    DeleteFileA(inst.File("pi\\Plugin_pi.vor"));
+    {
+        CProgDB db;
+        CProgDB::CProgEntry entry;
+        entry.m_nProgType = 6;
+        EXPECT_FALSE(db.WriteUserPlugInInfo(&entry, "Ohne.pi")) << "no template";
+    }
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(inst.File("pi\\Ohne.pi")));
+    SetProgDirOverride(NULL);
+}
+
+namespace
+{
+int g_nWindowsDeleted = 0;
+
+// Counts its deletions; it has no window of its own.
+class CCountedWnd : public CWnd
+{
+public:
+    virtual ~CCountedWnd() { ++g_nWindowsDeleted; }
+};
+}
+
+TEST(CProgDBTest, WindowsOfEntriesDeletedOnceUnlessKept)
+{
+    CCountedWnd* pShared = new CCountedWnd;
+    CCountedWnd* pOwn = new CCountedWnd;
+    CCountedWnd kept;
+    g_nWindowsDeleted = 0;
+    {
+        FixtureDB db;
+        CProgDB::CProgEntry first;
+        first.m_pWnd1 = pShared;
+        first.m_pWnd2 = pShared;
+        db->AddProgram("FENSTER", "A", first);
+        CProgDB::CProgEntry second;
+        second.m_pWnd1 = pOwn;
+        second.m_pWnd2 = pShared;
+        db->AddProgram("FENSTER", "B", second);
+        CProgDB::CProgEntry keep;
+        keep.m_pWnd1 = &kept;
+        keep.m_bNeverDeleteWnds = TRUE;
+        db->AddProgram("FENSTER", "C", keep);
+    }
+    EXPECT_EQ(2, g_nWindowsDeleted);
 }
