@@ -150,6 +150,9 @@ double RoundToDecimals(double x, unsigned short n)
     double integral = 0.0;
     const double fraction = modf(x, &integral);
     const double scale = pow(10.0, n);
+    // Past about 308 decimals the scale is infinite; a double has no such digits to round.
+    if (std::isinf(scale))
+        return x;
     return floor(fraction * scale + 0.51) / scale + integral;
 }
 
@@ -169,6 +172,9 @@ double RoundToStep(double a, double step)
 
 int RoundToFraction(int n, double* pValue)
 {
+    // No fraction 1/n exists for n <= 0: the value stays as it is.
+    if (n <= 0)
+        return 0;
     const int k = static_cast<int>(ceil(log10(static_cast<double>(n)) - 1e-6));
     const double s = 1.0 / n;
     const double v = fabs(*pValue);

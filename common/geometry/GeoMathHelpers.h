@@ -29,7 +29,8 @@ double RoundToDecimals(double x, unsigned short n);
 double RoundToPlaces(double x, int n);
 // Nearest multiple of step, truncated towards zero at the midpoint; step must not be 0.
 double RoundToStep(double a, double step);
-// Rounds *pValue to a multiple of 1/n; returns the decimals used.
+// Rounds *pValue to a multiple of 1/n; returns the decimals used. n <= 0 leaves the value and
+// returns 0.
 int RoundToFraction(int n, double* pValue);
 double RoundedRemainder(double a, double b, int n);
 

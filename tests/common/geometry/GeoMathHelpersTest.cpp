@@ -126,6 +126,14 @@ TEST(GeoMathHelpersTest, OtherRoundingRules)
     EXPECT_EQ(2, RoundToFraction(100, &value));
     EXPECT_NEAR(1.26, value, 1e-12);
 
+    value = 0.7;
+    EXPECT_EQ(0, RoundToFraction(0, &value));
+    EXPECT_EQ(0.7, value);
+    EXPECT_EQ(0, RoundToFraction(-4, &value));
+    EXPECT_EQ(0.7, value);
+    EXPECT_EQ(1.25, RoundToDecimals(1.25, 400));
+    EXPECT_EQ(0.0, RoundToDecimals(0.0, 65535));
+
     EXPECT_NEAR(1.0, RoundedRemainder(7.0, 3.0, 2), 1e-12);
     EXPECT_NEAR(0.3, RoundedRemainder(1.3, 0.5, 1), 1e-12);
 }
