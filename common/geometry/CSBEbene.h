@@ -15,6 +15,8 @@ public:
     // The default plane: origin, u and v null (degenerate), both matrices the identity.
     CSBEbene();
     CSBEbene(const CSBEbene& other);
+    // Through three points. Beware: arguments that mix CSBPunkt and CSBVektor select this form;
+    // pass three CSBVektor for origin and axes.
     CSBEbene(const CSBPunkt& p0, const CSBPunkt& p1, const CSBPunkt& p2);
     CSBEbene(const CSBVektor& origin, const CSBVektor& u, const CSBVektor& v);
     // Kind 0: XY plane, 1: ZX plane, any other: YZ plane, through the point.
