@@ -10,7 +10,29 @@
 
 namespace {
 
+// Messages (German, recorded for the user; not translated) and exception texts (English).
 const char* const kEndText = "<end of expression>";
+const char* const kMsgEndOfText = "Unerwartetes Ende der Formel";
+const char* const kExcEndOfText = "Unexpected end of expression.";
+const char* const kMsgNumberFormat = "Fehlerhaftes Zahlenformat: '";     // + literal + "'"
+const char* const kExcNumberFormat = "Bad numeric literal: ";
+const char* const kMsgCharacter = "Unerlaubtes Zeichen ('";              // + character + "')"
+const char* const kExcCharacter = "Unexpected character: ";
+const char* const kMsgControlCharacter = "Unerlaubtes Zeichen (ASCII ";  // + code + ")"
+const char* const kExcControlCharacter = "Unexpected character (decimal ";
+const char* const kMsgFunction = "' nicht implementiert.";               // "'" + name + ...
+const char* const kExcFunction = "' not implemented.";                   // "Function '" + name + ...
+const char* const kMsgUndefined = "' nicht definiert";                   // "'" + name + ...
+const char* const kMsgDivideByZero = "Division durch Null.";
+const char* const kExcDivideByZero = "Divide by zero";
+const char* const kMsgSymbol = "Unerwartetes Symbol: ";
+const char* const kExcSymbol = "Unexpected token: ";
+const char* const kMsgTrailingText = "Unerwartete Zeichen: ";
+const char* const kExcTrailingText = "Unexpected text at end of expression: ";
+const char* const kMsgExpected = "' erwartet.";                          // "'" + character + ...
+const char* const kExcExpected = "' expected.";
+const char* const kMsgNesting = "Formel zu tief verschachtelt.";
+const char* const kExcNesting = "Expression nested too deeply.";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -127,7 +149,7 @@ double CFormulaEngine::ParseAll()
     const double value = ParseList();
     if (m_nToken != TOKEN_END) {
         const std::string rest = m_formula.substr(m_nTokenStart);
-        Fail(ERR_TRAILING_TEXT, "Unerwartete Zeichen: " + rest, "Unexpected text at end of expression: " + rest);
+        Fail(ERR_TRAILING_TEXT, kMsgTrailingText + rest, kExcTrailingText + rest);
     }
     return value;
 }
@@ -143,7 +165,7 @@ void CFormulaEngine::Expect(char ch)
 {
     if (m_nToken != static_cast<unsigned char>(ch)) {
         const std::string text(1, ch);
-        Fail(ERR_EXPECTED, "'" + text + "' erwartet.", "'" + text + "' expected.");
+        Fail(ERR_EXPECTED, "'" + text + kMsgExpected, "'" + text + kExcExpected);
     }
 }
 
@@ -157,7 +179,7 @@ void CFormulaEngine::NextToken(bool bOperatorExpected)
 
     if (m_nPos >= length) {
         if (m_nToken == TOKEN_END)
-            Fail(ERR_END_OF_TEXT, "Unerwartetes Ende der Formel", "Unexpected end of expression.");
+            Fail(ERR_END_OF_TEXT, kMsgEndOfText, kExcEndOfText);
         m_nToken = TOKEN_END;
         m_tokenText = kEndText;
         return;
@@ -220,10 +242,10 @@ void CFormulaEngine::NextToken(bool bOperatorExpected)
     const int code = static_cast<unsigned char>(c);
     if (code >= 32) {
         const std::string text(1, c);
-        Fail(ERR_CHARACTER, "Unerlaubtes Zeichen ('" + text + "')", "Unexpected character: " + text);
+        Fail(ERR_CHARACTER, kMsgCharacter + text + "')", kExcCharacter + text);
     }
     const std::string number = std::to_string(code);
-    Fail(ERR_CHARACTER, "Unerlaubtes Zeichen (ASCII " + number + ")", "Unexpected character (decimal " + number + ")");
+    Fail(ERR_CHARACTER, kMsgControlCharacter + number + ")", kExcControlCharacter + number + ")");
 }
 
 void CFormulaEngine::ScanNumber()
@@ -245,7 +267,7 @@ void CFormulaEngine::ScanNumber()
     m_nPos = end;
     double value = 0.0;
     if (!ConvertLiteral(literal, value))
-        Fail(ERR_NUMBER_FORMAT, "Fehlerhaftes Zahlenformat: '" + literal + "'", "Bad numeric literal: " + literal);
+        Fail(ERR_NUMBER_FORMAT, kMsgNumberFormat + literal + "'", kExcNumberFormat + literal);
     m_dNumber = value;
     m_nToken = TOKEN_NUMBER;
     m_tokenText = literal;
@@ -321,7 +343,7 @@ double CFormulaEngine::ParseProduct()
             value *= right;
         } else {
             if (right == 0.0)
-                Fail(ERR_DIVIDE_BY_ZERO, "Division durch Null.", "Divide by zero");
+                Fail(ERR_DIVIDE_BY_ZERO, kMsgDivideByZero, kExcDivideByZero);
             value /= right;
         }
     }
@@ -348,7 +370,7 @@ double CFormulaEngine::ParsePrimary()
         int& m_depth;
     } guard(m_nDepth);
     if (m_nDepth > MAX_NESTING)
-        Fail(ERR_NESTING, "Formel zu tief verschachtelt.", "Expression nested too deeply.");
+        Fail(ERR_NESTING, kMsgNesting, kExcNesting);
 
     switch (m_nToken) {
     case TOKEN_NUMBER: {
@@ -379,7 +401,7 @@ double CFormulaEngine::ParsePrimary()
         return value;
     }
     default:
-        Fail(ERR_SYMBOL, "Unerwartetes Symbol: " + m_tokenText, "Unexpected token: " + m_tokenText);
+        Fail(ERR_SYMBOL, kMsgSymbol + m_tokenText, kExcSymbol + m_tokenText);
     }
 }
 
@@ -396,7 +418,7 @@ double CFormulaEngine::ParseFunctionCall(const std::string& name)
     else if ((pfn3 = FindFormulaFunction3(name)) != nullptr)
         count = 3;
     else
-        Fail(ERR_FUNCTION, "'" + name + "' nicht implementiert.", "Function '" + name + "' not implemented.");
+        Fail(ERR_FUNCTION, "'" + name + kMsgFunction, "Function '" + name + kExcFunction);
 
     // Every argument is evaluated before the function is applied, so "if" evaluates both branches.
     double args[3] = {};
@@ -417,7 +439,7 @@ double CFormulaEngine::ParseVariable(const std::string& name)
 {
     const SymbolMap& symbols = GetSymbols();
     if (symbols.find(name) == symbols.end()) {
-        m_messages.push_back("'" + name + "' nicht definiert");
+        m_messages.push_back("'" + name + kMsgUndefined);
         m_codes.push_back(WARN_UNDEFINED);
         WritableSymbols()[name] = 0.0;
     }
@@ -435,7 +457,7 @@ double CFormulaEngine::ParseVariable(const std::string& name)
         case TOKEN_MUL_ASSIGN: value = right * value; break;
         default:
             if (right == 0.0)
-                Fail(ERR_DIVIDE_BY_ZERO, "Division durch Null.", "Divide by zero");
+                Fail(ERR_DIVIDE_BY_ZERO, kMsgDivideByZero, kExcDivideByZero);
             value = value / right;
             break;
         }

@@ -4,21 +4,20 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <set>
 
 #include "CFormulaEngine.h"
 #include "NormalizeFormula.h"
 
-// Section "TRXParser"
 namespace {
 
+// Texts of the warnings and the variable lists (not translated).
 const char* const kRedefinedFormat = "%s wird überschrieben mit %.2lf";
 const char* const kEntryFormat = "%s\t(%s=%lg %s)";
 const char* const kSortKeyFormat = "%s|%s|%s|%16.16le";
 
 const int kHashSize = 137;
 const double kRedefinitionTolerance = 1e-8;
-// Longest chain of linked parsers followed; a longer one is treated as cut there.
-const int kMaxChain = 64;
 
 // Stamps are never reused, so a cache never mistakes a new parser for a destroyed one that
 // lived at the same address.
@@ -146,32 +145,17 @@ void CTRXParser::SetVariable(const CString& strPath, const CString& strDescripti
     Touch();
 }
 
-int CTRXParser::CollectChain(const CTRXParser* chain[]) const
-{
-    // A chain that links back to itself is followed once round.
-    int count = 0;
-    for (const CTRXParser* pParser = this; pParser != nullptr && count < kMaxChain;
-         pParser = pParser->m_pLinkedParser) {
-        for (int i = 0; i < count; ++i) {
-            if (chain[i] == pParser)
-                return count;
-        }
-        chain[count++] = pParser;
-    }
-    return count;
-}
-
 bool CTRXParser::IsCacheValid() const
 {
-    const CTRXParser* chain[kMaxChain];
-    const int count = CollectChain(chain);
-    if (m_cache.chain.size() != static_cast<size_t>(count))
+    if (m_cache.chain.empty())
         return false;
-    for (int i = 0; i < count; ++i) {
-        if (m_cache.chain[i].first != chain[i] || m_cache.chain[i].second != chain[i]->m_nStamp)
+    const CTRXParser* pParser = this;
+    for (const auto& link : m_cache.chain) {
+        if (pParser != link.first || pParser->m_nStamp != link.second)
             return false;
+        pParser = pParser->m_pLinkedParser;
     }
-    return true;
+    return pParser == m_cache.pEnd;
 }
 
 const std::vector<CTRXParser::SortedVariable>& CTRXParser::GetSortedVariables()
@@ -184,17 +168,21 @@ const std::vector<CTRXParser::SortedVariable>& CTRXParser::GetSortedVariables()
     m_cache.symbols.clear();
     m_cache.bSymbolsBuilt = false;
 
-    const CTRXParser* chain[kMaxChain];
-    const int count = CollectChain(chain);
-    std::vector<SortedVariable> all;
-    for (int i = 0; i < count; ++i) {
-        const CTRXParser* pParser = chain[i];
+    // Chains are as long as a variable sheet has rows (each row's parser links to the one
+    // before). One that links back to itself is followed once round.
+    std::set<const CTRXParser*> seen;
+    const CTRXParser* pParser = this;
+    for (; pParser != nullptr && seen.insert(pParser).second; pParser = pParser->m_pLinkedParser)
         m_cache.chain.emplace_back(pParser, pParser->m_nStamp);
-        POSITION pos = pParser->m_variables.GetStartPosition();
+    m_cache.pEnd = pParser;
+
+    std::vector<SortedVariable> all;
+    for (const auto& link : m_cache.chain) {
+        POSITION pos = link.first->m_variables.GetStartPosition();
         while (pos != NULL) {
             CString key;
             void* pRecord = NULL;
-            pParser->m_variables.GetNextAssoc(pos, key, pRecord);
+            link.first->m_variables.GetNextAssoc(pos, key, pRecord);
             const CVariable* pVariable = static_cast<const CVariable*>(pRecord);
             all.push_back({ pVariable->m_strPath, pVariable->m_strDescription, pVariable->m_strUnit,
                             pVariable->m_dValue, std::string((LPCSTR)ShortName(pVariable->m_strPath)) });

@@ -95,7 +95,8 @@ private:
     // of a parser linked to it changes, or another parser is linked.
     struct ListCache
     {
-        std::vector<std::pair<const CTRXParser*, unsigned long long>> chain;
+        std::vector<std::pair<const CTRXParser*, unsigned long long>> chain;   // parser, its stamp
+        const CTRXParser* pEnd = nullptr;   // link after the last: null, or where a circle closes
         std::vector<SortedVariable> sorted;
         bool bSymbolsBuilt = false;
         std::map<std::string, double> symbols;
@@ -103,7 +104,6 @@ private:
 
     void DeleteVariables();
     void Touch();
-    int CollectChain(const CTRXParser* chain[]) const;
     bool IsCacheValid() const;
     const std::vector<SortedVariable>& GetSortedVariables();
     const std::map<std::string, double>& GetSymbols();

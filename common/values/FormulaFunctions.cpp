@@ -14,6 +14,15 @@
 
 namespace {
 
+// Errors of the functions (reach the user as parser warnings; not translated).
+const char* const kErrorAcos = "Fehler in acos";
+const char* const kErrorAsin = "Fehler in asin";
+const char* const kErrorLog = "Fehler in log";
+const char* const kErrorLog10 = "Fehler in log10";
+const char* const kErrorSqrt = "Fehler in sqrt";
+const char* const kErrorMod = "Divide by zero in mod";
+const char* const kErrorRoll = "Fehler in roll";
+
 const double kPi = 3.141592653589793;
 const double kHalfPi = 1.5707963267948966;
 
@@ -67,14 +76,14 @@ double FnAbs(double x) { return std::fabs(x); }
 double FnAcos(double x)
 {
     if (std::fabs(x) > 1.0)
-        throw std::runtime_error("Fehler in acos");
+        throw std::runtime_error(kErrorAcos);
     return AngleOut(std::acos(x));
 }
 
 double FnAsin(double x)
 {
     if (std::fabs(x) > 1.0)
-        throw std::runtime_error("Fehler in asin");
+        throw std::runtime_error(kErrorAsin);
     return AngleOut(std::asin(x));
 }
 
@@ -95,14 +104,14 @@ double FnFloor(double x) { return std::floor(x); }
 double FnLog(double x)
 {
     if (x < 0.0)
-        throw std::runtime_error("Fehler in log");
+        throw std::runtime_error(kErrorLog);
     return std::log(x);
 }
 
 double FnLog10(double x)
 {
     if (x < 0.0)
-        throw std::runtime_error("Fehler in log10");
+        throw std::runtime_error(kErrorLog10);
     return std::log10(x);
 }
 
@@ -114,7 +123,7 @@ double FnTanh(double x) { return std::tanh(x); }
 double FnSqrt(double x)
 {
     if (x < 0.0)
-        throw std::runtime_error("Fehler in sqrt");
+        throw std::runtime_error(kErrorSqrt);
     return std::sqrt(x);
 }
 
@@ -130,7 +139,7 @@ double FnMax(double a, double b) { return a < b ? b : a; }
 double FnMod(double a, double b)
 {
     if (b == 0.0)
-        throw std::runtime_error("Divide by zero in mod");
+        throw std::runtime_error(kErrorMod);
     return std::fmod(a, b);
 }
 
@@ -140,7 +149,7 @@ double FnRoll(double a, double b)
 {
     const int count = TruncateToInt(a);
     if (count > kMaxDiceThrows)
-        throw std::runtime_error("Fehler in roll");
+        throw std::runtime_error(kErrorRoll);
     return RollDice(count, TruncateToInt(b));
 }
 

@@ -196,6 +196,23 @@ TEST(CTRXParserTest, LinksInACircleAreFollowedOnce)
     EXPECT_EQ(1.0, Value(a, "x"));
 }
 
+TEST(CTRXParserTest, LongChainOfLinkedParsers)
+{
+    // A variable sheet links each row's parser to the one of the row before.
+    const int rows = 300;
+    std::vector<CTRXParser> parsers(rows);
+    for (int i = 0; i < rows; ++i) {
+        parsers[i].SetVariable(("v" + std::to_string(i)).c_str(), "", "", i);
+        if (i > 0)
+            parsers[i].m_pLinkedParser = &parsers[i - 1];
+    }
+    CTRXParser& last = parsers[rows - 1];
+    EXPECT_EQ(0.0 + 1.0 + 299.0, Value(last, "v0 + v1 + v299"));
+    EXPECT_EQ(static_cast<size_t>(rows), List(last).paths.size());
+    parsers[0].SetVariable("v0", "", "", 1000.0);
+    EXPECT_EQ(1000.0, Value(last, "v0")) << "change at the far end of the chain";
+}
+
 TEST(CTRXParserTest, SameShortNameInLinkedParser)
 {
     // The formula sees the variable whose sort key comes last, the menu the one that comes first.
