@@ -214,7 +214,11 @@ CString::CString(CString&& stringSrc) noexcept : m_pszData(stringSrc.m_pszData)
 
 CString::CString(LPCSTR lpsz) : m_pszData(&g_nil.chTerminator)
 {
-    AssignCopy(lpsz, SafeLength(lpsz));
+    // A resource id in place of a text (MAKEINTRESOURCE) loads that string.
+    if (lpsz != NULL && IS_INTRESOURCE(lpsz))
+        LoadString(LOWORD(reinterpret_cast<UINT_PTR>(lpsz)));
+    else
+        AssignCopy(lpsz, SafeLength(lpsz));
 }
 
 CString::CString(LPCSTR lpch, int nLength) : m_pszData(&g_nil.chTerminator)

@@ -12,7 +12,8 @@ public:
     CString();
     CString(const CString& stringSrc);
     CString(CString&& stringSrc) noexcept;
-    CString(LPCSTR lpsz);                      // NULL gives an empty string
+    // NULL gives an empty string; MAKEINTRESOURCE(id) the string resource id.
+    CString(LPCSTR lpsz);
     CString(LPCSTR lpch, int nLength);         // nLength bytes, zeros included
     explicit CString(char ch, int nRepeat = 1);
     ~CString();

@@ -339,6 +339,8 @@ TEST(CStringTest, LoadsStringsOfTheResourceModule)
     EXPECT_STREQ("Größe über Maß", s) << "read back as Windows-1252";
     EXPECT_FALSE(s.LoadString(kIdsMissing));
     EXPECT_TRUE(s.IsEmpty());
+    EXPECT_STREQ("Statik-Programm", CString(MAKEINTRESOURCEA(kIdsPlain))) << "an id in place of a text";
+    EXPECT_STREQ("", CString(MAKEINTRESOURCEA(kIdsMissing)));
 }
 
 }
