@@ -13,8 +13,10 @@ namespace {
 
 TEST(CShortInfoDlgTest, ShowsTheTextAndClosesAfterItsTime)
 {
-    struct Case { int milliseconds; DWORD minimum; };
-    const Case cases[] = { { 0, 0 }, { 300, 250 } };
+    // With display time 0 the box may close at its first timer message, before it was idle
+    // once, so its text is checked only with a display time.
+    struct Case { int milliseconds; DWORD minimum; bool checkText; };
+    const Case cases[] = { { 0, 0, false }, { 300, 250, true } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.milliseconds);
         std::string shown;
@@ -29,7 +31,8 @@ TEST(CShortInfoDlgTest, ShowsTheTextAndClosesAfterItsTime)
         EXPECT_EQ(IDOK, dlg.DoModal());
         const DWORD dwElapsed = GetTickCount() - dwStart;
         AfxSetModalHook(previous);
-        EXPECT_EQ("Es werden zunächst einige Systeminformationen ermittelt.", shown);
+        if (c.checkText)
+            EXPECT_EQ("Es werden zunächst einige Systeminformationen ermittelt.", shown);
         EXPECT_GE(dwElapsed, c.minimum);
         EXPECT_LT(dwElapsed, 5000u);
     }

@@ -418,4 +418,107 @@ TEST_F(CRegSettingsTest, ListsFolderTree)
     EXPECT_EQ(CString(m_folder.Path("liste\\unter").c_str()), lines[2]);
 }
 
+TEST_F(CRegSettingsTest, ProjectFolderIsFoundOrChosen)
+{
+    static std::vector<std::string> s_titles;
+    static std::string s_choice;
+    s_titles.clear();
+    s_choice = m_folder.Path("gewählt");
+    m_folder.MakeFolder("gewählt");
+    CRegSettings::SetProjectFolderChooser([](const CString& strTitle, CString& strFolder) -> BOOL {
+        s_titles.push_back(static_cast<const char*>(strTitle));
+        strFolder = s_choice.c_str();
+        return TRUE;
+    });
+    CRegSettings settings;
+    settings.m_strProjectDir = m_folder.Path().c_str();
+    EXPECT_EQ(CString(m_folder.Path().c_str()), settings.GetProjectDir());
+    EXPECT_TRUE(s_titles.empty());
+
+    settings.m_strProjectDir = m_folder.Path("fehlt").c_str();
+    EXPECT_EQ(CString(s_choice.c_str()), settings.GetProjectDir());
+    ASSERT_EQ(1u, s_titles.size());
+    EXPECT_EQ("Wählen Sie bitte das Verzeichnis, unter dem Ihre Projekte abgelegt werden sollen", s_titles[0]);
+    EXPECT_EQ(CString(s_choice.c_str()), settings.m_strProjectDir);
+    EXPECT_EQ("missing", Stored(kCommonKey, "ProjectDir")) << "the choice is not written to the registry";
+
+    CRegSettings::SetProjectFolderChooser(nullptr);
+    settings.m_strProjectDir = m_folder.Path("fehlt").c_str();
+    const CString strDocuments = settings.GetProjectDir();
+    EXPECT_FALSE(strDocuments.IsEmpty());
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(strDocuments)) << "the personal documents folder";
+}
+
+TEST_F(CRegSettingsTest, CollectsSupportFiles)
+{
+    m_folder.MakeFolder("arbeit");
+    m_folder.WriteFile("pi\\PelkQ.pi", "<root/>");
+    SetText(kCommonKey, "usermatdoc", "C:\\Daten\\user.material.dat");
+    char szSaved[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, szSaved);
+    ASSERT_TRUE(SetCurrentDirectoryA(m_folder.Path("arbeit").c_str()));
+    CRegSettings settings;
+    settings.SetInt("", "bAddInfo", 0);
+    CStringArray files;
+    settings.CollectSupportFiles(files);
+    ASSERT_EQ(3, files.GetSize());
+    EXPECT_EQ("C:\\Daten\\user.material.dat", files[1]);
+    EXPECT_EQ(CString(m_folder.Path("userProfil.vfx").c_str()), files[2]);
+    EXPECT_TRUE(g_boxes.empty());
+
+    SetText("Software\\TRX\\RuzedOdi", "userProfil", "D:\\Profile\\eigene.vfx");
+    settings.SetInt("", "bAddInfo", 1);
+    files.RemoveAll();
+    settings.CollectSupportFiles(files);
+    SetCurrentDirectoryA(szSaved);
+    ASSERT_EQ(7, files.GetSize());
+    EXPECT_EQ("D:\\Profile\\eigene.vfx", files[2]);
+    EXPECT_EQ("localMachine.reg", files[3]);
+    EXPECT_EQ("currentUser.reg", files[4]);
+    EXPECT_EQ("trx.ini", std::string(files[5]).substr(std::string(files[5]).size() - 7));
+    EXPECT_EQ("version.dat", files[6]);
+    ASSERT_EQ(1u, g_boxes.size());
+    EXPECT_EQ("Es werden zunächst einige Systeminformationen ermittelt.\nDies kann einen Moment dauern.", g_boxes[0].text);
+    const std::string version = CScratchFolder::ReadFile(m_folder.Path("arbeit\\version.dat"));
+    EXPECT_EQ(m_folder.Path() + "\r\n", version.substr(0, m_folder.Path().size() + 2));
+    EXPECT_NE(std::string::npos, version.find(" PelkQ.pi\r\n"));
+    EXPECT_LT(100u, CScratchFolder::ReadFile(m_folder.Path("arbeit\\currentUser.reg")).size())
+        << "the registry export ran in the current folder";
+}
+
+// The plug-ins build the settings object while the host loads them: progress goes to the
+// installation folder's startup.log and nothing is shown.
+TEST(CRegSettingsModuleTest, BuiltAtLoadByTheStartUpSequence)
+{
+    const std::string install = ExeFolder().substr(0, ExeFolder().rfind('\\'));
+    const std::string log = install + "\\startup.log";
+    DeleteFileA(log.c_str());
+    g_boxes.clear();
+    const AFX_MSGBOX_FUNC pfnPrevious = AfxSetMessageBoxFunc(RecordBox);
+
+    HMODULE hModule = LoadLibraryA("settings_test_dll.dll");
+    ASSERT_NE(nullptr, hModule) << "error " << GetLastError();
+    typedef const char* (*PFNNORM)();
+    auto pfnNorm = reinterpret_cast<PFNNORM>(reinterpret_cast<void*>(GetProcAddress(hModule, "SettingsTestDefaultNorm")));
+    ASSERT_NE(nullptr, pfnNorm);
+    EXPECT_STREQ("DIN", pfnNorm());
+    EXPECT_TRUE(FreeLibrary(hModule));
+    AfxSetMessageBoxFunc(pfnPrevious);
+
+    const std::string text = CScratchFolder::ReadFile(log);
+    size_t nPos = 0;
+    for (const char* pszStep : { "] CRegSettings():29\r\n", "] CRegSettings():50\r\n", "] CRegSettings():66\r\n",
+                                 "] CRegSettings():86\r\n", "] CRegSettings():121\r\n" }) {
+        SCOPED_TRACE(pszStep);
+        nPos = text.find(pszStep, nPos);
+        ASSERT_NE(std::string::npos, nPos) << text;
+    }
+    EXPECT_TRUE(g_boxes.empty());
+    DeleteFileA(log.c_str());
+    RegDeleteTreeA(HKEY_CURRENT_USER, kCommonKey);
+    RegDeleteKeyA(HKEY_CURRENT_USER, kCommonKey);
+    RegDeleteTreeA(HKEY_CURRENT_USER, kBaseKey);
+    RegDeleteKeyA(HKEY_CURRENT_USER, kBaseKey);
+}
+
 }  // namespace

@@ -1,0 +1,30 @@
+// Test module: the settings object is built by the start-up sequence when the module is
+// loaded and destroyed when it is unloaded.
+#include <windows.h>
+
+#include "CModuleGlobals.h"
+#include "CRegSettings.h"
+
+namespace {
+
+const CModuleGlobals::Step kSteps[] = {
+    { "settings", CRegSettings::BuildGlobal, CRegSettings::DestroyGlobal },
+};
+CModuleGlobals g_globals(kSteps);
+
+}  // namespace
+
+// The default norm the module's settings object read at load.
+extern "C" __declspec(dllexport) const char* SettingsTestDefaultNorm()
+{
+    return g_RegSettings.m_strDefaultNorm;
+}
+
+BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID)
+{
+    if (reason == DLL_PROCESS_ATTACH)
+        return g_globals.Startup();
+    if (reason == DLL_PROCESS_DETACH)
+        g_globals.Shutdown();
+    return TRUE;
+}
