@@ -17,6 +17,7 @@ const char* const kMsgCannotSave      = "Die Position %s kann nicht gespeichert 
 const char* const kMsgNoInputDlg      = "Das Modul %s/%s hat keinen Eingabedialog erstellt.";
 const char* const kMsgNoEmptyDoc      = "Das Modul %s/%s hat keine leere Position erstellt.";
 const char* const kMsgNoFrame         = "Das Hauptfenster kann nicht erstellt werden.";
+const char* const kMsgCannotExport    = "Das Modul %s/%s kann nicht als %s/%s exportieren.";
 
 // Document names.
 const char* const kProgName   = "progname";
@@ -279,6 +280,22 @@ int CHostSession::ExportPosition(const char* pszSource, const char* pszProgName,
     CProgDB::CProgEntry* pEntry = FindEntryOfFile(pszSource);
     if (pEntry == NULL)
         return 1;
+    // Only to a code the module lists; the comparison ignores case as the modules' own does.
+    vecExportToStruct targets;
+    CString strUnused;
+    pEntry->CallCanExportTo(&targets, &strUnused);
+    bool bListed = false;
+    for (const StringPair& target : targets) {
+        if (target.first.CompareNoCase(pszProgName) == 0 && target.second.CompareNoCase(pszModuleName) == 0)
+            bListed = true;
+    }
+    if (!bListed) {
+        CString strText;
+        strText.Format(kMsgCannotExport, (LPCSTR)pEntry->m_strShortProgName,
+                       (LPCSTR)pEntry->m_strShortModuleName, pszProgName, pszModuleName);
+        AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
+        return 1;
+    }
     const int hSource = NORVIK_OpenDoc(pszSource);
     if (hSource == 0) {
         Report(kMsgCannotOpen, pszSource);
@@ -291,6 +308,29 @@ int CHostSession::ExportPosition(const char* pszSource, const char* pszProgName,
     const INT_PTR nOwn = pEntry->CallExport(hSource, &strProg, &strModule, &strTarget);
     NORVIK_CloseDoc(hSource);
     return nOwn != 0 ? 0 : 1;
+}
+
+BOOL CHostSession::GetAnnotation(CString& strText, BOOL bPosition)
+{
+    if (!IsOpen())
+        return FALSE;
+    if (bPosition)
+        m_pEntry->CallPosAnnotation(m_pInputDlg, &strText, FALSE);
+    else
+        m_pEntry->CallAnnotation(m_pInputDlg, &strText, FALSE);
+    return TRUE;
+}
+
+BOOL CHostSession::SetAnnotation(const CString& strText, BOOL bPosition)
+{
+    if (!IsOpen())
+        return FALSE;
+    CString strCopy = strText;
+    if (bPosition)
+        m_pEntry->CallPosAnnotation(m_pInputDlg, &strCopy, TRUE);
+    else
+        m_pEntry->CallAnnotation(m_pInputDlg, &strCopy, TRUE);
+    return TRUE;
 }
 
 void CHostSession::ShowRtfTip(const char* pszTipFile)

@@ -29,6 +29,11 @@ public:
     BOOL Close(BOOL bSave);
     BOOL IsOpen() const { return m_pInputDlg != NULL; }
 
+    // Annotation of the input dialog's current tab, or with bPosition of the whole position
+    // ("Annotation", "PosAnnotation"). FALSE when no position is open.
+    BOOL GetAnnotation(CString& strText, BOOL bPosition);
+    BOOL SetAnnotation(const CString& strText, BOOL bPosition);
+
     // Offers every waiting message to the plug-in, then dispatches it unless the plug-in used it.
     void PumpUntilIdle();
     // Message loop until the frame is closed; the process's exit code.
@@ -38,8 +43,8 @@ public:
     int CalculatePosition(const char* pszPath);
     // A new position of a module ("CreateEmptyDoc" on a hidden input dialog) saved under pszTarget.
     int CreatePosition(const char* pszProgName, const char* pszModuleName, const char* pszTarget);
-    // "Export" of a position to pszTarget with the given program code; 0 when the module took
-    // the code as its own.
+    // "Export" of a position to pszTarget with the given program code, when the module lists the
+    // code ("CanExportTo"); 0 when the module took the code as its own.
     int ExportPosition(const char* pszSource, const char* pszProgName, const char* pszModuleName,
                        const char* pszTarget);
 

@@ -317,25 +317,54 @@ TEST_F(HostFixture, CreatesEmptyPosition)
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(m_strFolder + "\\Nichts.kvx"));
 }
 
-TEST_F(HostFixture, ExportsThroughThePlugIn)
+TEST_F(HostFixture, ExportsOnlyToCodesTheModuleLists)
 {
     const CString strSource = WritePosition("Quelle.kvx", "TESTP", "T1", "Export");
-    struct Case { const char* pszProg; const char* pszModule; int nExit; };
+    struct Case { const char* pszProg; const char* pszModule; int nExit; bool bWritten; const char* pszBox; };
     const Case kCases[] = {
-        { "TESTP", "T1", 0 },
-        { "testp", "t1", 0 },
-        { "PELKQ", "G1", 1 },
+        { "TESTP", "T1", 0, true, nullptr },
+        { "testp", "t1", 0, true, nullptr },
+        { "PELKQ", "G1", 1, false, "Das Modul TESTP/T1 kann nicht als PELKQ/G1 exportieren." },
+        { "TESTP", "T2", 1, false, "Das Modul TESTP/T1 kann nicht als TESTP/T2 exportieren." },
     };
     int n = 0;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.pszProg);
+        Boxes().clear();
         CString strTarget;
         strTarget.Format("%s\\Ziel%d.kvx", (LPCSTR)m_strFolder, ++n);
         CHostSession session(*m_pDB);
         EXPECT_EQ(c.nExit, session.ExportPosition(strSource, c.pszProg, c.pszModule, strTarget));
-        EXPECT_EQ((std::vector<std::string>{ "Export" }), TakeActions());
-        // Written in either case.
-        EXPECT_EQ(CString("Export"), RootString(strTarget, "testText"));
+        if (c.bWritten) {
+            EXPECT_EQ((std::vector<std::string>{ "CanExportTo", "Export" }), TakeActions());
+            EXPECT_EQ(CString("Export"), RootString(strTarget, "testText"));
+            EXPECT_TRUE(Boxes().empty());
+        }
+        else {
+            EXPECT_EQ((std::vector<std::string>{ "CanExportTo" }), TakeActions());
+            EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(strTarget));
+            EXPECT_EQ((std::vector<std::string>{ c.pszBox }), Boxes());
+        }
     }
-    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(HostFixture, AnnotationsOfTabAndPosition)
+{
+    const CString strPath = WritePosition("Pos 6.kvx", "TESTP", "T1");
+    CHostSession session(*m_pDB);
+    CString strText = "unverändert";
+    EXPECT_FALSE(session.GetAnnotation(strText, FALSE)) << "no position open";
+    EXPECT_EQ(CString("unverändert"), strText);
+    ASSERT_TRUE(session.Open(strPath, FALSE));
+    TakeActions();
+    EXPECT_TRUE(session.SetAnnotation("Notiz zum Reiter", FALSE));
+    EXPECT_TRUE(session.SetAnnotation("Notiz zur Position", TRUE));
+    CString strTab, strPos;
+    EXPECT_TRUE(session.GetAnnotation(strTab, FALSE));
+    EXPECT_TRUE(session.GetAnnotation(strPos, TRUE));
+    EXPECT_EQ(CString("Notiz zum Reiter"), strTab);
+    EXPECT_EQ(CString("Notiz zur Position"), strPos);
+    EXPECT_EQ((std::vector<std::string>{ "Annotation", "PosAnnotation", "Annotation", "PosAnnotation" }),
+              TakeActions());
+    session.Close(FALSE);
 }
