@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <new>
 #include <vector>
 
 #include <norvik.h>
@@ -196,6 +197,28 @@ CString ReadString(int hElem, const char* pszName)
 {
     return CString(NORVIK_GetString(hElem, pszName));
 }
+
+// Storage of the global database: built by the start-up sequence, not by a static constructor.
+alignas(CProgDB) unsigned char g_progDBStorage[sizeof(CProgDB)];
+bool g_bProgDBBuilt = false;
+}
+
+CProgDB& g_ProgDB = *reinterpret_cast<CProgDB*>(g_progDBStorage);
+
+void CProgDB::BuildGlobal()
+{
+    if (g_bProgDBBuilt)
+        return;
+    new (g_progDBStorage) CProgDB();
+    g_bProgDBBuilt = true;
+}
+
+void CProgDB::DestroyGlobal()
+{
+    if (!g_bProgDBBuilt)
+        return;
+    g_bProgDBBuilt = false;
+    reinterpret_cast<CProgDB*>(g_progDBStorage)->~CProgDB();
 }
 
 // ----- CProgDB::CProgEntry -----

@@ -118,6 +118,11 @@ public:
     static void RegisterHostRoutine(const char* pszName, INTERFACEFUNC pfn);
     static void UnregisterHostRoutines();
 
+    // The module's start-up sequence builds g_ProgDB with BuildGlobal (reading the program
+    // files) and destroys it with DestroyGlobal when the module is unloaded.
+    static void BuildGlobal();
+    static void DestroyGlobal();
+
 private:
     void LoadPlugInInfos();
     void AddClassicPrograms();
@@ -127,3 +132,6 @@ private:
     CImageList* m_pImageList;           // built on first use
     CMap<int, int, int, int> m_mapIcons; // icon resource id -> image index
 };
+
+// The module's one program database; valid between CProgDB::BuildGlobal and DestroyGlobal.
+extern CProgDB& g_ProgDB;

@@ -495,3 +495,14 @@ TEST(CProgDBTest, WindowsOfEntriesDeletedOnceUnlessKept)
     }
     EXPECT_EQ(2, g_nWindowsDeleted);
 }
+
+TEST(CProgDBTest, GlobalBuiltAndDestroyedByTheStartUpSequence)
+{
+    SetProgDirOverride(FixtureInstallDir() + "\\prog");
+    CProgDB::BuildGlobal();
+    CProgDB::BuildGlobal();   // a second start-up does not read again
+    EXPECT_NE(nullptr, g_ProgDB.FindProgram("PELKQ", "G1"));
+    CProgDB::DestroyGlobal();
+    CProgDB::DestroyGlobal();
+    SetProgDirOverride(NULL);
+}
