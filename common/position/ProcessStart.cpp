@@ -14,30 +14,6 @@ bool IsBlank(char ch)
     return ch == ' ' || ch == '\t';
 }
 
-// Splits the command line into the program and the rest (arguments with their leading blank).
-void SplitCommandLine(const char* pszCommandLine, std::string& program, std::string& rest)
-{
-    const char* p = pszCommandLine;
-    while (IsBlank(*p))
-        ++p;
-    if (*p == '"') {
-        const char* pEnd = strchr(p + 1, '"');
-        if (!pEnd) {
-            program = p + 1;
-            rest.clear();
-            return;
-        }
-        program.assign(p + 1, pEnd);
-        rest = pEnd + 1;
-        return;
-    }
-    const char* pEnd = p;
-    while (*pEnd && !IsBlank(*pEnd))
-        ++pEnd;
-    program.assign(p, pEnd);
-    rest = pEnd;
-}
-
 bool IsFile(const std::string& path)
 {
     const DWORD dwAttributes = GetFileAttributesA(path.c_str());
@@ -107,6 +83,44 @@ std::string ResolveProgram(const std::string& program)
     return std::string();
 }
 
+// Finds the program of the command line; rest takes the arguments with their leading blank.
+// An unquoted full path may hold blanks ("C:\Program Files\x\view.exe file"): the shortest
+// prefix that names an existing program is taken, as the system does for such lines.
+bool ResolveCommandLine(const char* pszCommandLine, std::string& fullPath, std::string& rest)
+{
+    const char* p = pszCommandLine;
+    while (IsBlank(*p))
+        ++p;
+    if (*p == '"') {
+        const char* pEnd = strchr(p + 1, '"');
+        const std::string program = pEnd ? std::string(p + 1, pEnd) : std::string(p + 1);
+        rest = pEnd ? std::string(pEnd + 1) : std::string();
+        fullPath = ResolveProgram(program);
+        return !fullPath.empty();
+    }
+    const std::string line(p);
+    size_t nEnd = 0;
+    while (nEnd < line.size() && !IsBlank(line[nEnd]))
+        ++nEnd;
+    if (!IsAbsolute(line.substr(0, nEnd))) {
+        rest = line.substr(nEnd);
+        fullPath = ResolveProgram(line.substr(0, nEnd));
+        return !fullPath.empty();
+    }
+    for (;;) {
+        fullPath = ResolveProgram(line.substr(0, nEnd));
+        if (!fullPath.empty()) {
+            rest = line.substr(nEnd);
+            return true;
+        }
+        if (nEnd >= line.size())
+            return false;
+        ++nEnd;
+        while (nEnd < line.size() && !IsBlank(line[nEnd]))
+            ++nEnd;
+    }
+}
+
 void ReportError(DWORD dwError)
 {
     char* pszText = nullptr;
@@ -128,10 +142,8 @@ bool StartProcess(const char* pszCommandLine, int nShowCommand, PROCESS_INFORMAT
     ZeroMemory(&pi, sizeof(pi));
     if (!pszCommandLine)
         return false;
-    std::string program, rest;
-    SplitCommandLine(pszCommandLine, program, rest);
-    const std::string fullPath = ResolveProgram(program);
-    if (fullPath.empty()) {
+    std::string fullPath, rest;
+    if (!ResolveCommandLine(pszCommandLine, fullPath, rest)) {
         ReportError(ERROR_FILE_NOT_FOUND);
         return false;
     }

@@ -4,8 +4,9 @@
 
 // Starting of outside programs (viewer, converters, editors, registry export).
 //
-// The first word of the command line names the program (in quotes when it holds blanks). A
-// full path is used as it stands; a bare name is looked up, in this order, in the program
+// The first word of the command line names the program (in quotes when it holds blanks; an
+// unquoted full path with blanks is taken up to the first blank that ends an existing program).
+// A full path is used as it stands; a bare name is looked up, in this order, in the program
 // folder, the installation folder and the Windows folder ("Velpra.exe", "regedit.exe"), never
 // in the current folder, which is a project folder. A name without extension is tried with
 // ".exe" as well. When the program cannot be started the system's text for the error is shown

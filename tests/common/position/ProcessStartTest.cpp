@@ -171,6 +171,7 @@ TEST_F(ProcessStartTest, FullPathIsUsedAsItStands)
 {
     const std::string program = Path("Projekt Ordner\\projektprobe.exe");
     EXPECT_EQ(5u, RunProgramAndWait(("\"" + program + "\" 5").c_str(), SW_HIDE));
+    EXPECT_EQ(6u, RunProgramAndWait((program + " 6").c_str(), SW_HIDE)) << "unquoted, with a blank in the folder";
     EXPECT_EQ(0u, RunProgramAndWait(("\"" + Path("Projekt Ordner\\fehlt.exe") + "\" 5").c_str(), SW_HIDE));
     ASSERT_EQ(1u, g_boxes.size());
     EXPECT_EQ("Error", g_boxes[0].caption);
