@@ -74,14 +74,14 @@ CDouble& CDouble::operator=(double dValue)
     return *this;
 }
 
-double CDouble::GetValue()
+double CDouble::GetValue() const
 {
     if (!m_bIsNumber && m_pParser != nullptr)
         m_pParser->Evaluate(m_strText, &m_dValue);
     return m_dValue;
 }
 
-CString CDouble::GetText()
+CString CDouble::GetText() const
 {
     if (!m_bIsNumber)
         return m_strText;
@@ -115,61 +115,61 @@ void CDouble::SetFromString(const char* pszText)
     m_strText = strCopy;
 }
 
-BOOL CDouble::operator==(const CDouble& other)
+BOOL CDouble::operator==(const CDouble& other) const
 {
     GetValue();
     return m_bIsNumber == other.m_bIsNumber && m_dValue == other.m_dValue && m_strText == other.m_strText;
 }
 
-BOOL CDouble::operator==(double dValue) { return GetValue() == dValue; }
-BOOL CDouble::operator!=(const CDouble& other) { return !(*this == other); }
-BOOL CDouble::operator!=(double dValue) { return !(*this == dValue); }
+BOOL CDouble::operator==(double dValue) const { return GetValue() == dValue; }
+BOOL CDouble::operator!=(const CDouble& other) const { return !(*this == other); }
+BOOL CDouble::operator!=(double dValue) const { return !(*this == dValue); }
 
-BOOL CDouble::operator<(const CDouble& other) { return GetValue() < other.m_dValue; }
-BOOL CDouble::operator<=(const CDouble& other) { return GetValue() <= other.m_dValue; }
-BOOL CDouble::operator>(const CDouble& other) { return GetValue() > other.m_dValue; }
-BOOL CDouble::operator>=(const CDouble& other) { return GetValue() >= other.m_dValue; }
-BOOL CDouble::operator<(double dValue) { return GetValue() < dValue; }
-BOOL CDouble::operator<=(double dValue) { return GetValue() <= dValue; }
-BOOL CDouble::operator>(double dValue) { return GetValue() > dValue; }
-BOOL CDouble::operator>=(double dValue) { return GetValue() >= dValue; }
-BOOL CDouble::operator<(int nValue) { return GetValue() < nValue; }
-BOOL CDouble::operator<=(int nValue) { return GetValue() <= nValue; }
-BOOL CDouble::operator>(int nValue) { return GetValue() > nValue; }
-BOOL CDouble::operator>=(int nValue) { return GetValue() >= nValue; }
+BOOL CDouble::operator<(const CDouble& other) const { return GetValue() < other.m_dValue; }
+BOOL CDouble::operator<=(const CDouble& other) const { return GetValue() <= other.m_dValue; }
+BOOL CDouble::operator>(const CDouble& other) const { return GetValue() > other.m_dValue; }
+BOOL CDouble::operator>=(const CDouble& other) const { return GetValue() >= other.m_dValue; }
+BOOL CDouble::operator<(double dValue) const { return GetValue() < dValue; }
+BOOL CDouble::operator<=(double dValue) const { return GetValue() <= dValue; }
+BOOL CDouble::operator>(double dValue) const { return GetValue() > dValue; }
+BOOL CDouble::operator>=(double dValue) const { return GetValue() >= dValue; }
+BOOL CDouble::operator<(int nValue) const { return GetValue() < nValue; }
+BOOL CDouble::operator<=(int nValue) const { return GetValue() <= nValue; }
+BOOL CDouble::operator>(int nValue) const { return GetValue() > nValue; }
+BOOL CDouble::operator>=(int nValue) const { return GetValue() >= nValue; }
 
-double CDouble::operator*(CDouble& other)
+double CDouble::operator*(const CDouble& other) const
 {
     const double dRight = other.GetValue();
     return GetValue() * dRight;
 }
 
-double CDouble::operator+(CDouble& other)
+double CDouble::operator+(const CDouble& other) const
 {
     const double dRight = other.GetValue();
     return GetValue() + dRight;
 }
 
-double CDouble::operator-(CDouble& other)
+double CDouble::operator-(const CDouble& other) const
 {
     const double dLeft = GetValue();
     return dLeft - other.GetValue();
 }
 
-double CDouble::operator/(CDouble& other)
+double CDouble::operator/(const CDouble& other) const
 {
     const double dLeft = GetValue();
     return dLeft / other.GetValue();
 }
 
-double CDouble::operator*(double dValue) { return GetValue() * dValue; }
-double CDouble::operator+(double dValue) { return GetValue() + dValue; }
-double CDouble::operator-(double dValue) { return GetValue() - dValue; }
-double CDouble::operator/(double dValue) { return GetValue() / dValue; }
-double CDouble::operator*(int nValue) { return GetValue() * nValue; }
-double CDouble::operator+(int nValue) { return GetValue() + nValue; }
-double CDouble::operator-(int nValue) { return GetValue() - nValue; }
-double CDouble::operator/(int nValue) { return GetValue() / nValue; }
+double CDouble::operator*(double dValue) const { return GetValue() * dValue; }
+double CDouble::operator+(double dValue) const { return GetValue() + dValue; }
+double CDouble::operator-(double dValue) const { return GetValue() - dValue; }
+double CDouble::operator/(double dValue) const { return GetValue() / dValue; }
+double CDouble::operator*(int nValue) const { return GetValue() * nValue; }
+double CDouble::operator+(int nValue) const { return GetValue() + nValue; }
+double CDouble::operator-(int nValue) const { return GetValue() - nValue; }
+double CDouble::operator/(int nValue) const { return GetValue() / nValue; }
 
 CDouble& CDouble::operator*=(double dValue)
 {

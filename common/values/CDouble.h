@@ -26,43 +26,43 @@ public:
 
     // The value; a formula is evaluated first (its value changes only when that succeeds, and
     // the parser's warnings are those of this evaluation).
-    double GetValue();
+    double GetValue() const;
     // A plain number as "%lg" (kept as the display text), or the formula text.
-    CString GetText();
+    CString GetText() const;
     // Takes a text as typed: a number, or a formula when the text is more than a number.
     void SetFromString(const char* pszText);
 
     // Equal when number flag, value and text are equal; only this side is evaluated.
-    BOOL operator==(const CDouble& other);
-    BOOL operator==(double dValue);
-    BOOL operator!=(const CDouble& other);
-    BOOL operator!=(double dValue);
+    BOOL operator==(const CDouble& other) const;
+    BOOL operator==(double dValue) const;
+    BOOL operator!=(const CDouble& other) const;
+    BOOL operator!=(double dValue) const;
     // Against another CDouble its stored value is used, not evaluated.
-    BOOL operator<(const CDouble& other);
-    BOOL operator<=(const CDouble& other);
-    BOOL operator>(const CDouble& other);
-    BOOL operator>=(const CDouble& other);
-    BOOL operator<(double dValue);
-    BOOL operator<=(double dValue);
-    BOOL operator>(double dValue);
-    BOOL operator>=(double dValue);
-    BOOL operator<(int nValue);
-    BOOL operator<=(int nValue);
-    BOOL operator>(int nValue);
-    BOOL operator>=(int nValue);
+    BOOL operator<(const CDouble& other) const;
+    BOOL operator<=(const CDouble& other) const;
+    BOOL operator>(const CDouble& other) const;
+    BOOL operator>=(const CDouble& other) const;
+    BOOL operator<(double dValue) const;
+    BOOL operator<=(double dValue) const;
+    BOOL operator>(double dValue) const;
+    BOOL operator>=(double dValue) const;
+    BOOL operator<(int nValue) const;
+    BOOL operator<=(int nValue) const;
+    BOOL operator>(int nValue) const;
+    BOOL operator>=(int nValue) const;
 
-    double operator*(CDouble& other);
-    double operator+(CDouble& other);
-    double operator-(CDouble& other);
-    double operator/(CDouble& other);
-    double operator*(double dValue);
-    double operator+(double dValue);
-    double operator-(double dValue);
-    double operator/(double dValue);
-    double operator*(int nValue);
-    double operator+(int nValue);
-    double operator-(int nValue);
-    double operator/(int nValue);
+    double operator*(const CDouble& other) const;
+    double operator+(const CDouble& other) const;
+    double operator-(const CDouble& other) const;
+    double operator/(const CDouble& other) const;
+    double operator*(double dValue) const;
+    double operator+(double dValue) const;
+    double operator-(double dValue) const;
+    double operator/(double dValue) const;
+    double operator*(int nValue) const;
+    double operator+(int nValue) const;
+    double operator-(int nValue) const;
+    double operator/(int nValue) const;
 
     // The result becomes a plain number; the parser stays.
     CDouble& operator*=(double dValue);
@@ -75,9 +75,11 @@ public:
     void ReadXml(int hElement, const char* pszName);
     void WriteXml(int hElement, const char* pszName);
 
-    BOOL m_bIsNumber;       // TRUE: plain number; FALSE: defined by the formula m_strText
-    CString m_strText;      // formula text, or the display text last made by GetText
-    double m_dValue;        // the number, or the formula's last good value
+    // Reading a value evaluates the formula and keeps the result, so the value and the display
+    // text change also through a const CDouble.
+    BOOL m_bIsNumber;           // TRUE: plain number; FALSE: defined by the formula m_strText
+    mutable CString m_strText;  // formula text, or the display text last made by GetText
+    mutable double m_dValue;    // the number, or the formula's last good value
     CTRXParser* m_pParser;  // evaluates the formula (not owned); null: never evaluated
 };
 

@@ -150,6 +150,19 @@ TEST(CDoubleTest, FormulaFollowsTheVariablesAndKeepsLastGoodValue)
     EXPECT_EQ(0, parser.m_warnings.GetSize());
 }
 
+TEST(CDoubleTest, ConstValueIsEvaluatedToo)
+{
+    CTRXParser parser;
+    parser.SetVariable("n", "", "", 3.0);
+    CDouble value(0.0, &parser);
+    value.SetFromString("n*2");
+    parser.SetVariable("n", "", "", 5.0);
+    const CDouble& constant = value;
+    EXPECT_EQ(10.0, constant.GetValue());
+    EXPECT_EQ(10.0, value.m_dValue) << "the last good value is kept";
+    EXPECT_EQ(20.0, constant * CDouble(2.0));
+}
+
 TEST(CDoubleTest, TextOfNumberAndFormula)
 {
     CDouble number(2.718281828);
