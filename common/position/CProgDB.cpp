@@ -36,6 +36,7 @@ const char* const kAddFiles    = "additionalFiles";
 const char* const kContextMenu = "contextmenue";
 
 const char* const kHostExe = "kalvon2005.exe";
+const int kMaxFileMasks = 1000;
 
 // The programs of the suite before the modular set; 2: classic program files.
 struct ClassicRow
@@ -545,8 +546,10 @@ void CProgDB::LoadPlugInInfos()
             pEntry->m_arrContextMenuDesc.Add(ReadString(hMenu, "desc"));
             pEntry->m_arrContextMenuCommand.Add(ReadString(hMenu, "command"));
         }
-        const int nMasks = NORVIK_GetInt(hAddFiles, "num");
-        pEntry->m_arrFileMasks.SetSize(nMasks > 0 ? nMasks : 0);
+        // A count far beyond any program's files is a broken file, not a reason to run out of memory.
+        int nMasks = NORVIK_GetInt(hAddFiles, "num");
+        nMasks = nMasks < 0 ? 0 : (nMasks > kMaxFileMasks ? kMaxFileMasks : nMasks);
+        pEntry->m_arrFileMasks.SetSize(nMasks);
         for (int i = 0; i < nMasks; ++i) {
             CString strName;
             strName.Format("mask_%ld", static_cast<long>(i));

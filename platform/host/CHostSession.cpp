@@ -69,6 +69,7 @@ CHostSession::CHostSession(CProgDB& db)
     , m_pInputDlg(NULL)
     , m_pPreviewDlg(NULL)
     , m_hDoc(0)
+    , m_bSaveFailed(FALSE)
 {
 }
 
@@ -161,6 +162,7 @@ BOOL CHostSession::Close(BOOL bSave)
         if (!NORVIK_SaveDoc(m_hDoc)) {
             Report(kMsgCannotSave, m_strPath);
             bSaved = FALSE;
+            m_bSaveFailed = TRUE;
         }
     }
     DeleteDialogs();
@@ -205,7 +207,7 @@ int CHostSession::Run()
     }
     if (IsOpen())
         Close(TRUE);
-    return 0;
+    return m_bSaveFailed ? 1 : 0;
 }
 
 int CHostSession::CalculatePosition(const char* pszPath)

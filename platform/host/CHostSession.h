@@ -36,7 +36,7 @@ public:
 
     // Offers every waiting message to the plug-in, then dispatches it unless the plug-in used it.
     void PumpUntilIdle();
-    // Message loop until the frame is closed; the process's exit code.
+    // Message loop until the frame is closed; the process's exit code (1 when saving failed).
     int Run();
 
     // Without a window: "SilentCalc" and save; 0 when "result" has "abbruch" 0.
@@ -74,4 +74,5 @@ private:
     CWnd* m_pPreviewDlg;
     int m_hDoc;
     CString m_strPath;
+    BOOL m_bSaveFailed;
 };

@@ -234,6 +234,29 @@ TEST_F(HostFixture, ClosingTheFrameSavesAndEndsTheLoop)
     EXPECT_EQ(CString("nachher"), RootString(strPath, "testText"));
 }
 
+TEST_F(HostFixture, FailedSaveIsReportedInTheExitCode)
+{
+    // The folder of the position vanishes while it is open.
+    const CString strSub = m_strFolder + "\\weg";
+    CreateDirectoryA(strSub, NULL);
+    const CString strPath = strSub + "\\Pos.kvx";
+    const int hDoc = NORVIK_CreateDoc(strPath);
+    NORVIK_SetString(NORVIK_GetRootElement(hDoc), "progname", "TESTP");
+    NORVIK_SetString(NORVIK_GetRootElement(hDoc), "modulename", "T1");
+    NORVIK_SaveDoc(hDoc);
+    NORVIK_CloseDoc(hDoc);
+
+    CHostSession session(*m_pDB);
+    ASSERT_TRUE(session.Open(strPath, FALSE));
+    DeleteFileA(strPath);
+    RemoveDirectoryA(strSub);
+    ::PostMessageA(session.GetFrame().GetSafeHwnd(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(1, session.Run());
+    EXPECT_FALSE(session.IsOpen());
+    EXPECT_EQ((std::vector<std::string>{ "Die Position " + std::string(strPath) + " kann nicht gespeichert werden." }),
+              Boxes());
+}
+
 TEST_F(HostFixture, OpenFailuresAreReported)
 {
     const CString strUnknown = WritePosition("Fremd.kvx", "XYZ", "A1");
