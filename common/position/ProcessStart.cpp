@@ -9,6 +9,8 @@
 
 namespace {
 
+const char* const kErrorCaption = "Error";
+
 bool IsBlank(char ch)
 {
     return ch == ' ' || ch == '\t';
@@ -133,7 +135,7 @@ void ReportError(DWORD dwError)
     } else {
         strText.Format("%lu", static_cast<unsigned long>(dwError));
     }
-    AfxShowMessageBox(NULL, strText, "Error", MB_OK | MB_ICONINFORMATION);
+    AfxShowMessageBox(NULL, strText, kErrorCaption, MB_OK | MB_ICONINFORMATION);
 }
 
 // Creates the process; on failure the error has been reported and the handles are null.

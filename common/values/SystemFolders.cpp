@@ -7,6 +7,8 @@
 
 namespace {
 
+const char* const kTempPathFailed = "GetTempPath() failed!";
+
 // Set by tests only; empty in the plug-ins.
 CString g_strProgDirOverride;
 
@@ -139,7 +141,7 @@ CString GetTempDir()
     for (;;) {
         const DWORD n = GetTempPathA(static_cast<DWORD>(buf.size()), buf.data());
         if (n == 0) {
-            AfxMessageBox("GetTempPath() failed!", MB_OK);
+            AfxMessageBox(kTempPathFailed, MB_OK);
             return CString();
         }
         if (n < buf.size()) {
