@@ -98,6 +98,7 @@ const ValueCase kValueCases[] = {
     { "2*1e-3",                0.002,  "", "", "signed exponent inside a formula" },
     { "1,5E+2 + 1",            151.0,  "", "", "signed exponent with decimal comma" },
     { "1.e-3",                 0.001,  "", "", "exponent after a trailing point" },
+    { "1. + 1",                2.0,    "", "", "number ending in a point" },
     { "x1e-3",                 -3.0,   "0x20", "'x1e' nicht definiert", "a name ending in e is no exponent" },
     { "e-1",                   1.718281828459045, "", "", "e followed by a sign is the constant" },
     { "if(z; 1; 2)",           2.0,    "", "", "if with false condition" },
