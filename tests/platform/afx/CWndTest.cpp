@@ -1,0 +1,451 @@
+// Window objects: association, routing and reflection, pre-translation, self-deletion and the
+// exception barrier of the window procedure.
+#include "afxwin.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "CMessageBoxRecorder.h"
+
+namespace {
+
+std::vector<std::string> g_log;
+
+std::string Joined(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (const std::string& item : items)
+        text += (text.empty() ? "" : ", ") + item;
+    return text;
+}
+
+const UINT ID_REFLECTING = 201;
+const UINT ID_PLAIN = 202;
+const UINT ID_MENU_SAVE = 301;
+const UINT ID_MENU_FIRST = 310;
+const UINT ID_MENU_LAST = 312;
+
+// A button that handles its own clicks and notifications (reflection).
+class CReflectingButton : public CButton
+{
+protected:
+    afx_msg void OnClickedReflect() { g_log.push_back("Knopf: geklickt"); }
+    afx_msg void OnClickReflect(NMHDR*, LRESULT* pResult)
+    {
+        g_log.push_back("Knopf: NM_CLICK");
+        *pResult = 7;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CReflectingButton, CButton)
+    ON_CONTROL_REFLECT(BN_CLICKED, OnClickedReflect)
+    ON_NOTIFY_REFLECT(NM_CLICK, OnClickReflect)
+END_MESSAGE_MAP()
+
+// A parent that records what reaches its map.
+class CRoutingParent : public CWnd
+{
+public:
+    BOOL m_bClickDuringExchange = FALSE;
+    CButton* m_pPlain = nullptr;
+
+protected:
+    virtual void DoDataExchange(CDataExchange*) override
+    {
+        if (m_bClickDuringExchange)
+            m_pPlain->SendMessage(BM_CLICK);
+    }
+    afx_msg int OnCreate(LPCREATESTRUCT lpcs)
+    {
+        g_log.push_back("WM_CREATE");
+        return CWnd::OnCreate(lpcs);
+    }
+    afx_msg LRESULT OnNcCreate(WPARAM wParam, LPARAM lParam)
+    {
+        g_log.push_back("WM_NCCREATE");
+        return Default();
+    }
+    virtual void PreSubclassWindow() override { g_log.push_back("PreSubclassWindow"); }
+    afx_msg void OnClickedReflecting() { g_log.push_back("Eltern: 201 geklickt"); }
+    afx_msg void OnClickedPlain() { g_log.push_back("Eltern: 202 geklickt"); }
+    afx_msg void OnClickPlain(NMHDR* pNMHDR, LRESULT* pResult)
+    {
+        g_log.push_back("Eltern: NM_CLICK " + std::to_string(pNMHDR->idFrom));
+        *pResult = -3;
+    }
+    afx_msg BOOL OnDblClkFirst(UINT nID, NMHDR*, LRESULT* pResult)
+    {
+        g_log.push_back("Eltern: NM_DBLCLK erster");
+        *pResult = 99;
+        return FALSE;   // let later entries see it
+    }
+    afx_msg void OnDblClkSecond(NMHDR*, LRESULT* pResult)
+    {
+        g_log.push_back("Eltern: NM_DBLCLK zweiter");
+        *pResult = 11;
+    }
+    afx_msg void OnSave() { g_log.push_back("Eltern: Speichern"); }
+    afx_msg void OnMenuRange(UINT nID) { g_log.push_back("Eltern: Bereich " + std::to_string(nID)); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CRoutingParent, CWnd)
+    ON_WM_CREATE()
+    ON_MESSAGE(WM_NCCREATE, OnNcCreate)
+    ON_BN_CLICKED(ID_REFLECTING, OnClickedReflecting)
+    ON_BN_CLICKED(ID_PLAIN, OnClickedPlain)
+    ON_NOTIFY(NM_CLICK, ID_REFLECTING, OnClickPlain)
+    ON_NOTIFY(NM_CLICK, ID_PLAIN, OnClickPlain)
+    ON_NOTIFY_EX(NM_DBLCLK, ID_PLAIN, OnDblClkFirst)
+    ON_NOTIFY(NM_DBLCLK, ID_PLAIN, OnDblClkSecond)
+    ON_COMMAND(ID_MENU_SAVE, OnSave)
+    ON_COMMAND_RANGE(ID_MENU_FIRST, ID_MENU_LAST, OnMenuRange)
+END_MESSAGE_MAP()
+
+// A parent window with one reflecting and one plain button.
+struct RoutingFixture
+{
+    CRoutingParent parent;
+    CReflectingButton reflecting;
+    CButton plain;
+
+    RoutingFixture()
+    {
+        g_log.clear();
+        EXPECT_TRUE(parent.CreateEx(0, "STATIC", "Eltern", WS_POPUP | WS_VISIBLE, CRect(10, 10, 310, 210),
+                                    nullptr, 0));
+        EXPECT_TRUE(reflecting.Create("Reflektiert", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
+                                      CRect(5, 5, 105, 30), &parent, ID_REFLECTING));
+        EXPECT_TRUE(plain.Create("Einfach", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(5, 40, 105, 65),
+                                 &parent, ID_PLAIN));
+        parent.m_pPlain = &plain;
+        g_log.clear();
+    }
+
+    LRESULT Notify(CWnd& from, WPARAM wParam, UINT code)
+    {
+        NMHDR nm = {};
+        nm.hwndFrom = from.m_hWnd;
+        nm.idFrom = static_cast<UINT_PTR>(from.GetDlgCtrlID());
+        nm.code = code;
+        return parent.SendMessage(WM_NOTIFY, wParam, reinterpret_cast<LPARAM>(&nm));
+    }
+};
+
+}  // namespace
+
+TEST(CWndTest, ObjectIsAssociatedBeforeTheFirstMessage)
+{
+    g_log.clear();
+    CRoutingParent parent;
+    ASSERT_TRUE(parent.CreateEx(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    EXPECT_EQ("PreSubclassWindow, WM_NCCREATE, WM_CREATE", Joined(g_log));
+    EXPECT_EQ(&parent, CWnd::FromHandlePermanent(parent.m_hWnd));
+}
+
+TEST(CWndTest, RoutesCommandsAndNotificationsWithReflectionFirst)
+{
+    struct Case
+    {
+        const char* what;
+        const char* expectedLog;
+        LRESULT expectedResult;   // of WM_NOTIFY
+    };
+    RoutingFixture f;
+
+    f.reflecting.SendMessage(BM_CLICK);
+    EXPECT_EQ("Knopf: geklickt", Joined(g_log)) << "reflected click stays with the control";
+    g_log.clear();
+
+    f.plain.SendMessage(BM_CLICK);
+    EXPECT_EQ("Eltern: 202 geklickt", Joined(g_log)) << "unreflected click reaches the parent";
+    g_log.clear();
+
+    EXPECT_EQ(7, f.Notify(f.reflecting, ID_REFLECTING, NM_CLICK));
+    EXPECT_EQ("Knopf: NM_CLICK", Joined(g_log)) << "reflected notification";
+    g_log.clear();
+
+    // Matched by the sender's id, not by wParam; the handler's result reaches the sender.
+    EXPECT_EQ(-3, f.Notify(f.plain, 4711, NM_CLICK));
+    EXPECT_EQ("Eltern: NM_CLICK 202", Joined(g_log));
+    g_log.clear();
+
+    EXPECT_EQ(11, f.Notify(f.plain, ID_PLAIN, NM_DBLCLK));
+    EXPECT_EQ("Eltern: NM_DBLCLK erster, Eltern: NM_DBLCLK zweiter", Joined(g_log));
+    g_log.clear();
+
+    f.parent.SendMessage(WM_COMMAND, MAKEWPARAM(ID_MENU_SAVE, 0), 0);
+    f.parent.SendMessage(WM_COMMAND, MAKEWPARAM(ID_MENU_FIRST + 1, 1), 0);   // accelerator
+    EXPECT_EQ("Eltern: Speichern, Eltern: Bereich 311", Joined(g_log));
+}
+
+TEST(CWndTest, NotificationsAreDroppedDuringTheWindowsOwnExchange)
+{
+    RoutingFixture f;
+    f.parent.m_bClickDuringExchange = TRUE;
+    EXPECT_TRUE(f.parent.UpdateData(FALSE));
+    EXPECT_EQ("", Joined(g_log));
+    f.parent.m_bClickDuringExchange = FALSE;
+
+    // Menu commands are not affected, and after the exchange clicks arrive again.
+    f.plain.SendMessage(BM_CLICK);
+    EXPECT_EQ("Eltern: 202 geklickt", Joined(g_log));
+}
+
+namespace {
+
+// Records its pre-translation.
+class CTranslatingWnd : public CWnd
+{
+public:
+    explicit CTranslatingWnd(const char* pszName) : m_strName(pszName) {}
+    BOOL m_bAnswer = FALSE;
+
+    virtual BOOL PreTranslateMessage(MSG*) override
+    {
+        g_log.push_back(m_strName);
+        return m_bAnswer;
+    }
+
+private:
+    std::string m_strName;
+};
+
+}  // namespace
+
+TEST(CWndTest, PreTranslateWalksUpTheParentsOfTheCurrentModule)
+{
+    CTranslatingWnd top("oben");
+    CTranslatingWnd middle("Mitte");
+    CTranslatingWnd child("Kind");
+    ASSERT_TRUE(top.CreateEx(0, "STATIC", "", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr));
+    ASSERT_TRUE(middle.Create("STATIC", "", WS_CHILD, CRect(0, 0, 100, 100), &top, 1));
+    ASSERT_TRUE(child.Create("STATIC", "", WS_CHILD, CRect(0, 0, 50, 50), &middle, 2));
+    MSG msg = {};
+    msg.hwnd = child.m_hWnd;
+    msg.message = WM_KEYDOWN;
+
+    struct Case
+    {
+        BOOL middleAnswers;
+        HWND hStop;
+        BOOL expected;
+        const char* expectedLog;
+    };
+    const Case kCases[] = {
+        { FALSE, nullptr, FALSE, "Kind, Mitte, oben" },
+        { TRUE, nullptr, TRUE, "Kind, Mitte" },
+        { FALSE, middle.m_hWnd, FALSE, "Kind, Mitte" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.expectedLog);
+        g_log.clear();
+        middle.m_bAnswer = c.middleAnswers;
+        EXPECT_EQ(c.expected, CWnd::WalkPreTranslateTree(c.hStop, &msg));
+        EXPECT_EQ(c.expectedLog, Joined(g_log));
+    }
+    middle.m_bAnswer = FALSE;
+    g_log.clear();
+    EXPECT_FALSE(AfxPreTranslateMessage(&msg));
+    EXPECT_EQ("Kind, Mitte, oben", Joined(g_log)) << "without an application object: to the top";
+}
+
+TEST(CWndTest, PreTranslateSkipsWindowsOfAnotherModule)
+{
+    CTranslatingWnd top("oben");
+    CTranslatingWnd foreign("fremd");
+    CTranslatingWnd child("Kind");
+    ASSERT_TRUE(top.CreateEx(0, "STATIC", "", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr));
+    {
+        // The middle window belongs to another module (the library's own here).
+        AFX_MANAGE_STATE(AfxGetModuleStateOf(::GetModuleHandleA("trxafx.dll")));
+        ASSERT_TRUE(foreign.Create("STATIC", "", WS_CHILD, CRect(0, 0, 100, 100), &top, 1));
+        EXPECT_EQ(&foreign, CWnd::FromHandlePermanent(foreign.m_hWnd));
+    }
+    ASSERT_TRUE(child.Create("STATIC", "", WS_CHILD, CRect(0, 0, 50, 50), &foreign, 2));
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(foreign.m_hWnd));
+    CWnd* pWrapper = CWnd::FromHandle(foreign.m_hWnd);
+    EXPECT_NE(&foreign, pWrapper);
+    EXPECT_EQ(pWrapper, CWnd::FromHandle(foreign.m_hWnd)) << "one wrapper per window";
+    EXPECT_EQ(foreign.m_hWnd, pWrapper->m_hWnd);
+
+    MSG msg = {};
+    msg.hwnd = child.m_hWnd;
+    msg.message = WM_CHAR;
+    g_log.clear();
+    EXPECT_FALSE(CWnd::WalkPreTranslateTree(nullptr, &msg));
+    EXPECT_EQ("Kind, oben", Joined(g_log));
+}
+
+namespace {
+
+// An in-place editor: ends itself when it loses the focus and deletes its own object.
+class CSelfDeletingEdit : public CEdit
+{
+public:
+    explicit CSelfDeletingEdit(int* pnDeleted) : m_pnDeleted(pnDeleted) {}
+    virtual ~CSelfDeletingEdit() { ++*m_pnDeleted; }
+
+protected:
+    afx_msg void OnKillFocus(CWnd* pNewWnd)
+    {
+        CEdit::OnKillFocus(pNewWnd);
+        SendMessage(WM_CLOSE);
+    }
+    virtual void PostNcDestroy() override { delete this; }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    int* m_pnDeleted;
+};
+
+BEGIN_MESSAGE_MAP(CSelfDeletingEdit, CEdit)
+    ON_WM_KILLFOCUS()
+END_MESSAGE_MAP()
+
+}  // namespace
+
+TEST(CWndTest, WindowDeletesItselfInItsOwnKillFocusHandler)
+{
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, "STATIC", "Rahmen", WS_POPUP | WS_VISIBLE, 50, 50, 300, 100, nullptr, nullptr));
+    CEdit other;
+    ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(5, 40, 200, 60), &frame, 2));
+    int nDeleted = 0;
+    CSelfDeletingEdit* pEdit = new CSelfDeletingEdit(&nDeleted);
+    ASSERT_TRUE(pEdit->Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(5, 5, 200, 25), &frame, 1));
+    HWND hEdit = pEdit->m_hWnd;
+    frame.SetForegroundWindow();
+    pEdit->SetFocus();
+    ASSERT_EQ(hEdit, ::GetFocus());
+
+    other.SetFocus();
+    EXPECT_EQ(1, nDeleted);
+    EXPECT_FALSE(::IsWindow(hEdit));
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hEdit));
+}
+
+TEST(CWndTest, DeletingTheObjectDestroysItsWindow)
+{
+    CWnd* pWnd = new CWnd;
+    ASSERT_TRUE(pWnd->CreateEx(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    HWND hWnd = pWnd->m_hWnd;
+    delete pWnd;
+    EXPECT_FALSE(::IsWindow(hWnd));
+}
+
+TEST(CWndTest, SubclassAndDetach)
+{
+    HWND hWnd = ::CreateWindowExA(0, "STATIC", "roh", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, hWnd);
+    CWnd first;
+    CWnd second;
+    EXPECT_TRUE(first.SubclassWindow(hWnd));
+    EXPECT_FALSE(second.SubclassWindow(hWnd)) << "a window has one object";
+    EXPECT_FALSE(second.SubclassWindow(nullptr));
+    CString text;
+    first.GetWindowText(text);
+    EXPECT_EQ(std::string("roh"), static_cast<const char*>(text)) << "default processing reaches the old procedure";
+    EXPECT_EQ(hWnd, first.UnsubclassWindow());
+    EXPECT_EQ(nullptr, first.m_hWnd);
+    EXPECT_TRUE(second.SubclassWindow(hWnd));
+    EXPECT_TRUE(second.DestroyWindow());
+    EXPECT_EQ(nullptr, second.m_hWnd);
+    EXPECT_FALSE(second.DestroyWindow());
+}
+
+TEST(CWndTest, SafeGettersAcceptNullObjects)
+{
+    CWnd* volatile pWnd = nullptr;
+    CGdiObject* volatile pObject = nullptr;
+    CDC* volatile pDC = nullptr;
+    CMenu* volatile pMenu = nullptr;
+    CImageList* volatile pList = nullptr;
+    EXPECT_EQ(nullptr, pWnd->GetSafeHwnd());
+    EXPECT_EQ(nullptr, pObject->GetSafeHandle());
+    EXPECT_EQ(nullptr, pDC->GetSafeHdc());
+    EXPECT_EQ(nullptr, pMenu->GetSafeHmenu());
+    EXPECT_EQ(nullptr, pList->GetSafeHandle());
+    CWnd noWindow;
+    EXPECT_EQ(nullptr, noWindow.GetDC());
+}
+
+namespace {
+
+// Raises from its handlers.
+class CThrowingWnd : public CWnd
+{
+public:
+    int m_nKind = 0;   // 1: library exception in WM_CREATE, 2: other exception in WM_PAINT, 3: user exception
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT)
+    {
+        if (m_nKind == 1)
+            AfxThrowInvalidArgException();
+        return 0;
+    }
+    afx_msg void OnPaint()
+    {
+        if (m_nKind == 2)
+            throw std::runtime_error("kaputt");
+        if (m_nKind == 3)
+            AfxThrowUserException();
+        CWnd::OnPaint();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CThrowingWnd, CWnd)
+    ON_WM_CREATE()
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+}  // namespace
+
+TEST(CWndTest, ExceptionBarrierReportsAndContinues)
+{
+    CMessageBoxRecorder boxes;
+    {
+        CThrowingWnd wnd;
+        wnd.m_nKind = 1;
+        EXPECT_FALSE(wnd.CreateEx(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr))
+            << "an exception in WM_CREATE makes creation fail";
+        EXPECT_EQ(nullptr, wnd.m_hWnd);
+        ASSERT_EQ(1u, CMessageBoxRecorder::Boxes().size());
+        EXPECT_EQ(static_cast<UINT>(MB_OK | MB_ICONERROR), CMessageBoxRecorder::Boxes()[0].type);
+    }
+    for (int nKind : { 2, 3 }) {
+        SCOPED_TRACE(nKind);
+        CMessageBoxRecorder::Boxes().clear();
+        CThrowingWnd wnd;
+        wnd.m_nKind = nKind;
+        ASSERT_TRUE(wnd.CreateEx(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr));
+        wnd.Invalidate();
+        wnd.UpdateWindow();
+        EXPECT_FALSE(::GetUpdateRect(wnd.m_hWnd, nullptr, FALSE)) << "validated: no endless repainting";
+        if (nKind == 2) {
+            ASSERT_EQ(1u, CMessageBoxRecorder::Boxes().size());
+            EXPECT_EQ("Ein unerwarteter Fehler ist aufgetreten. Der Vorgang wurde abgebrochen.",
+                      CMessageBoxRecorder::Boxes()[0].text);
+        } else {
+            EXPECT_TRUE(CMessageBoxRecorder::Boxes().empty()) << "the user was told already";
+        }
+    }
+}
+
+TEST(CWndTest, TemporaryWrappersOfDestroyedWindowsGoAtIdle)
+{
+    HWND hWnd = ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    CWnd* pWrapper = CWnd::FromHandle(hWnd);
+    ASSERT_NE(nullptr, pWrapper);
+    AfxFreeTemporaryObjects();
+    EXPECT_EQ(pWrapper, CWnd::FromHandle(hWnd)) << "kept while the window exists";
+    ::DestroyWindow(hWnd);
+    AfxFreeTemporaryObjects();
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hWnd));
+}

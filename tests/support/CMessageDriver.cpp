@@ -1,0 +1,113 @@
+#include "CMessageDriver.h"
+
+#include <utility>
+
+namespace {
+
+CMessageDriver::PreTranslate& ThePreTranslate()
+{
+    static CMessageDriver::PreTranslate* fn = new CMessageDriver::PreTranslate;
+    return *fn;
+}
+
+CMessageDriver::Idle& TheIdle()
+{
+    static CMessageDriver::Idle* fn = new CMessageDriver::Idle;
+    return *fn;
+}
+
+LPARAM Point(int x, int y)
+{
+    return MAKELPARAM(static_cast<WORD>(static_cast<short>(x)), static_cast<WORD>(static_cast<short>(y)));
+}
+
+}  // namespace
+
+CMessageDriver::PreTranslate CMessageDriver::SetPreTranslate(PreTranslate fn)
+{
+    std::swap(ThePreTranslate(), fn);
+    return fn;
+}
+
+CMessageDriver::Idle CMessageDriver::SetIdle(Idle fn)
+{
+    std::swap(TheIdle(), fn);
+    return fn;
+}
+
+int CMessageDriver::PumpUntilIdle()
+{
+    int nCount = 0;
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        const PreTranslate& pre = ThePreTranslate();
+        if (!pre || !pre(&msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+        ++nCount;
+    }
+    if (const Idle& idle = TheIdle())
+        idle();
+    return nCount;
+}
+
+bool CMessageDriver::PumpUntil(const std::function<bool()>& done, DWORD timeoutMs)
+{
+    const DWORD start = ::GetTickCount();
+    for (;;) {
+        PumpUntilIdle();
+        if (done())
+            return true;
+        if (::GetTickCount() - start >= timeoutMs)
+            return false;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
+void CMessageDriver::PumpFor(DWORD ms)
+{
+    PumpUntil([] { return false; }, ms);
+}
+
+void CMessageDriver::Click(HWND hWnd, int x, int y)
+{
+    ::PostMessageA(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, Point(x, y));
+    ::PostMessageA(hWnd, WM_LBUTTONUP, 0, Point(x, y));
+    PumpUntilIdle();
+}
+
+void CMessageDriver::RightClick(HWND hWnd, int x, int y)
+{
+    ::PostMessageA(hWnd, WM_RBUTTONDOWN, MK_RBUTTON, Point(x, y));
+    ::PostMessageA(hWnd, WM_RBUTTONUP, 0, Point(x, y));
+    PumpUntilIdle();
+}
+
+void CMessageDriver::DoubleClick(HWND hWnd, int x, int y)
+{
+    ::PostMessageA(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, Point(x, y));
+    ::PostMessageA(hWnd, WM_LBUTTONUP, 0, Point(x, y));
+    ::PostMessageA(hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, Point(x, y));
+    ::PostMessageA(hWnd, WM_LBUTTONUP, 0, Point(x, y));
+    PumpUntilIdle();
+}
+
+void CMessageDriver::KeyPress(HWND hWnd, UINT vk)
+{
+    const UINT scan = ::MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
+    ::PostMessageA(hWnd, WM_KEYDOWN, vk, static_cast<LPARAM>(1 | (scan << 16)));
+    ::PostMessageA(hWnd, WM_KEYUP, vk, static_cast<LPARAM>(1 | (scan << 16) | 0xC0000000u));
+    PumpUntilIdle();
+}
+
+void CMessageDriver::TypeText(HWND hWnd, const char* pszText)
+{
+    for (const char* p = pszText; *p != '\0'; ++p)
+        ::PostMessageA(hWnd, WM_CHAR, static_cast<unsigned char>(*p), 1);
+    PumpUntilIdle();
+}

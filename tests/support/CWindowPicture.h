@@ -1,0 +1,17 @@
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+// Saves what a window's client area shows (children included) as a picture for a person to look at.
+class CWindowPicture
+{
+public:
+    // FALSE when the window cannot be captured or the file not written.
+    static bool SaveBmp(HWND hWnd, const char* pszPath);
+    static bool SavePng(HWND hWnd, const char* pszPath);
+
+    // Top-down rows of 32-bit BGRX pixels.
+    static bool Capture(HWND hWnd, int& nWidth, int& nHeight, std::vector<BYTE>& pixels);
+};
