@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "CDialogTest.h"
+
 TEST(CWinAppTest, TestProgramWithoutApplicationObjectIsItsOwnModule)
 {
     EXPECT_EQ(nullptr, AfxGetApp());
@@ -64,4 +66,49 @@ TEST(CWinAppTest, OleAndRichEditStartOnce)
     AfxEnableControlContainer();
     EXPECT_TRUE(AfxInitRichEdit2());
     EXPECT_TRUE(AfxInitRichEdit2());
+}
+
+namespace {
+
+// The test module (afx_test_module.dll), loaded for the test.
+struct TestModule
+{
+    HMODULE hModule = ::LoadLibraryA("afx_test_module.dll");
+    ~TestModule() { ::FreeLibrary(hModule); }
+    template <class F>
+    F Get(const char* pszName) const
+    {
+        return reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(hModule, pszName)));
+    }
+};
+
+}  // namespace
+
+TEST(CWinAppTest, EachModuleFindsItsOwnApplicationAndTemplates)
+{
+    TestModule module;
+    ASSERT_NE(nullptr, module.hModule);
+    EXPECT_EQ(module.hModule, module.Get<HINSTANCE (*)()>("TestModuleInstance")());
+    EXPECT_TRUE(module.Get<BOOL (*)()>("TestModuleHasOwnApp")());
+    EXPECT_EQ(std::string("Prüfmodul"), module.Get<LPCSTR (*)()>("TestModuleAppName")())
+        << "string 0xE000 of the module";
+
+    // Same template id in both modules: each entry gets its own module's template.
+    char szCaption[100] = "";
+    ASSERT_TRUE(module.Get<BOOL (*)(char*, int)>("TestModuleDialogCaption")(szCaption, sizeof szCaption));
+    EXPECT_EQ(std::string("Modul – Kurzinfo"), szCaption);
+    CDialog dlg;
+    ASSERT_TRUE(dlg.Create(IDD_AFXTEST_EMPTY));
+    CString strCaption;
+    dlg.GetWindowText(strCaption);
+    EXPECT_EQ(std::string("Kurzinfo"), static_cast<const char*>(strCaption));
+    EXPECT_EQ(::GetModuleHandleA(nullptr), AfxGetInstanceHandle()) << "back in the test program";
+
+    // A module's window handles its messages in its own module, whoever sends them.
+    HWND hWnd = module.Get<HWND (*)()>("TestModuleCreateWindow")();
+    ASSERT_NE(nullptr, hWnd);
+    EXPECT_EQ(9, ::SendMessageA(hWnd, WM_USER, 0, 0));
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hWnd)) << "another module's window";
+    module.Get<void (*)()>("TestModuleDestroyWindow")();
+    EXPECT_FALSE(::IsWindow(hWnd));
 }
