@@ -55,9 +55,6 @@ enum AfxSig
     AfxSig_vNMHDRpl,   // void (NMHDR*, LRESULT*)                   ON_NOTIFY, ON_NOTIFY_REFLECT
     AfxSig_vwNMHDRpl,  // void (UINT, NMHDR*, LRESULT*)             ON_NOTIFY_RANGE
     AfxSig_bwNMHDRpl,  // BOOL (UINT, NMHDR*, LRESULT*)             ON_NOTIFY_EX
-    AfxSig_vlddbb,     // void (long, double, double, BOOL, BOOL)   control event
-    AfxSig_vdd,        // void (double, double)                     control event
-    AfxSig_vl,         // void (long)                               control event
 };
 
 // One entry of a message map.
@@ -82,14 +79,11 @@ struct AFX_MSGMAP
 #define WM_REFLECT_BASE 0xBC00
 // Stand-in message number of ON_WM_CTLCOLOR entries (all WM_CTLCOLOR... messages).
 #define AFX_WM_CTLCOLOR 0x0019
-// Entry message of control events (ON_EVENT).
-#define AFX_WM_CTLEVENT 0xBBFF
 
 // Codes passed to CWnd::OnCmdMsg.
 #define CN_COMMAND 0
 #define CN_UPDATE_COMMAND_UI (-1)
 #define CN_NOTIFY 0x004E0000
-#define CN_EVENT 0x004F0000
 
 #define afx_msg
 
@@ -215,30 +209,9 @@ protected:                                                     \
                                       AFX_MSG_FN(void (CWnd::*)(NMHDR*, LRESULT*), fn) },
 #define ON_BN_CLICKED_REFLECT(fn) ON_CONTROL_REFLECT(BN_CLICKED, fn)
 
-// Control events: (control id, event id) of a graph control delivered to its dialog with
-// typed arguments (see CWnd::FireControlEvent).
-#define ON_EVENT_LDDBB(id, eventId, fn) { AFX_WM_CTLEVENT, (UINT)(eventId), (UINT)(id), (UINT)(id), \
-                                          AfxSig_vlddbb,                                         \
-                                          AFX_MSG_FN(void (CWnd::*)(long, double, double, BOOL, BOOL), fn) },
-#define ON_EVENT_DD(id, eventId, fn) { AFX_WM_CTLEVENT, (UINT)(eventId), (UINT)(id), (UINT)(id),    \
-                                       AfxSig_vdd, AFX_MSG_FN(void (CWnd::*)(double, double), fn) },
-#define ON_EVENT_L(id, eventId, fn) { AFX_WM_CTLEVENT, (UINT)(eventId), (UINT)(id), (UINT)(id),     \
-                                      AfxSig_vl, AFX_MSG_FN(void (CWnd::*)(long), fn) },
-
 // What CWnd::OnCmdMsg gets with CN_NOTIFY.
 struct AFX_NOTIFY
 {
     LRESULT* pResult;
     NMHDR* pNMHDR;
-};
-
-// What CWnd::OnCmdMsg gets with CN_EVENT.
-struct AFX_EVENT
-{
-    UINT nEventID;
-    long l;
-    double d1;
-    double d2;
-    BOOL b1;
-    BOOL b2;
 };

@@ -1,5 +1,6 @@
 #include "CWnd.h"
 
+#include "AFX_MAINTAIN_STATE.h"
 #include "AFX_THREAD_STATE.h"
 #include "AfxMessageBox.h"
 #include "CCmdUI.h"
@@ -632,22 +633,6 @@ BOOL CWnd::DispatchCmdEntry(const AFX_MSGMAP_ENTRY* e, UINT nID, int nCode, void
         return (this->*AfxFromPmsg<BOOL (CWnd::*)(UINT, NMHDR*, LRESULT*)>(e->pfn))(
             nID, n->pNMHDR, n->pResult);
     }
-    case AfxSig_vlddbb: {
-        AFX_EVENT* ev = static_cast<AFX_EVENT*>(pExtra);
-        (this->*AfxFromPmsg<void (CWnd::*)(long, double, double, BOOL, BOOL)>(e->pfn))(
-            ev->l, ev->d1, ev->d2, ev->b1, ev->b2);
-        return TRUE;
-    }
-    case AfxSig_vdd: {
-        AFX_EVENT* ev = static_cast<AFX_EVENT*>(pExtra);
-        (this->*AfxFromPmsg<void (CWnd::*)(double, double)>(e->pfn))(ev->d1, ev->d2);
-        return TRUE;
-    }
-    case AfxSig_vl: {
-        AFX_EVENT* ev = static_cast<AFX_EVENT*>(pExtra);
-        (this->*AfxFromPmsg<void (CWnd::*)(long)>(e->pfn))(ev->l);
-        return TRUE;
-    }
     default:
         return FALSE;
     }
@@ -660,9 +645,6 @@ BOOL CWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
     if (nCode == CN_NOTIFY) {
         nMessage = WM_NOTIFY;
         nEntryCode = static_cast<AFX_NOTIFY*>(pExtra)->pNMHDR->code;
-    } else if (nCode == CN_EVENT) {
-        nMessage = AFX_WM_CTLEVENT;
-        nEntryCode = static_cast<AFX_EVENT*>(pExtra)->nEventID;
     }
     for (const AFX_MSGMAP* map = GetMessageMap(); map != nullptr;
          map = map->pfnGetBaseMap != nullptr ? map->pfnGetBaseMap() : nullptr) {
@@ -679,10 +661,50 @@ BOOL CWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
     return FALSE;
 }
 
-BOOL CWnd::FireControlEvent(UINT nCtlID, UINT nEventID, long l, double d1, double d2, BOOL b1, BOOL b2)
+const AFX_EVENTSINKMAP* CWnd::GetEventSinkMap() const
 {
-    AFX_EVENT ev = { nEventID, l, d1, d2, b1, b2 };
-    return OnCmdMsg(nCtlID, CN_EVENT, &ev, nullptr);
+    return GetThisEventSinkMap();
+}
+
+const AFX_EVENTSINKMAP* CWnd::GetThisEventSinkMap()
+{
+    return nullptr;
+}
+
+BOOL CWnd::OnControlEvent(UINT nCtlID, DISPID dispid, const AFX_EVENT_PARAM* pParams, int nCount)
+{
+    for (const AFX_EVENTSINKMAP* map = GetEventSinkMap(); map != nullptr;
+         map = map->pfnGetBaseMap != nullptr ? map->pfnGetBaseMap() : nullptr) {
+        for (const AFX_EVENTSINKMAP_ENTRY* e = map->lpEntries; e->nArgs >= 0; ++e) {
+            if (e->nCtlID == nCtlID && e->dispid == dispid && e->nArgs == nCount) {
+                e->pfnInvoke(this, e->pfn, pParams);
+                return TRUE;
+            }
+        }
+    }
+    return FALSE;
+}
+
+BOOL AfxDispatchControlEvent(HWND hControl, DISPID dispid, const AFX_EVENT_PARAM* pParams, int nCount)
+{
+    return CWnd::DispatchControlEvent(hControl, dispid, pParams, nCount);
+}
+
+BOOL CWnd::DispatchControlEvent(HWND hControl, DISPID dispid, const AFX_EVENT_PARAM* pParams, int nCount)
+{
+    HWND hContainer = ::GetParent(hControl);
+    CWnd* pContainer = hContainer != nullptr ? LookupAnyModule(hContainer) : nullptr;
+    if (pContainer == nullptr)
+        return FALSE;
+    AFX_MAINTAIN_STATE state(pContainer->m_pModuleState);
+    try {
+        return pContainer->OnControlEvent(static_cast<UINT>(::GetDlgCtrlID(hControl)), dispid, pParams, nCount);
+    } catch (CException* e) {
+        AfxReportCaughtException(e);
+    } catch (...) {
+        AfxReportUnknownException();
+    }
+    return TRUE;
 }
 
 // ---------------------------------------------------------------------------------------

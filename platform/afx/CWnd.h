@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "AFX_EVENTSINKMAP.h"
 #include "AFX_MSGMAP.h"
 #include "AFX_MODULE_STATE.h"
 #include "TrxAfxApi.h"
@@ -79,9 +80,11 @@ public:
     // From msg->hwnd up the parent chain to hWndStop: PreTranslateMessage of every window that
     // has an object of the current module; TRUE as soon as one answers TRUE.
     static BOOL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg);
-    // Delivers a control event (see ON_EVENT_...) to this window's map; TRUE when handled.
-    BOOL FireControlEvent(UINT nCtlID, UINT nEventID, long l, double d1 = 0, double d2 = 0,
-                          BOOL b1 = FALSE, BOOL b2 = FALSE);
+    // An event of child control nCtlID for this window's event sink map; TRUE when handled.
+    BOOL OnControlEvent(UINT nCtlID, DISPID dispid, const AFX_EVENT_PARAM* pParams, int nCount);
+    // AfxDispatchControlEvent: the container of hControl handles the event in its module.
+    static BOOL DispatchControlEvent(HWND hControl, DISPID dispid, const AFX_EVENT_PARAM* pParams,
+                                     int nCount);
 
     // Data exchange (not virtual: pages hide it with their own UpdateData).
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
@@ -231,6 +234,8 @@ public:
 protected:
     static const AFX_MSGMAP* GetThisMessageMap();
     virtual const AFX_MSGMAP* GetMessageMap() const;
+    static const AFX_EVENTSINKMAP* GetThisEventSinkMap();
+    virtual const AFX_EVENTSINKMAP* GetEventSinkMap() const;
 
     // Reflected notifications of this control (ON_..._REFLECT entries); TRUE when handled.
     BOOL ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);

@@ -3,6 +3,7 @@
 // Windows, messages, GDI, dialogs, data exchange and the application object.
 #include "afx.h"
 
+#include "AFX_EVENTSINKMAP.h"
 #include "AFX_MAINTAIN_STATE.h"
 #include "AFX_MODULE_STATE.h"
 #include "AFX_MSGMAP.h"

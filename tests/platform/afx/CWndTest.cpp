@@ -449,3 +449,59 @@ TEST(CWndTest, TemporaryWrappersOfDestroyedWindowsGoAtIdle)
     AfxFreeTemporaryObjects();
     EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hWnd));
 }
+
+namespace {
+
+const UINT ID_GRAPH = 401;
+
+// Contains a graph control and takes its events.
+class CGraphContainer : public CWnd
+{
+public:
+    std::vector<std::string> m_events;
+
+protected:
+    void OnPointPicked(long nID, double x, double y, BOOL bShift, BOOL bCtrl)
+    {
+        m_events.push_back("Punkt " + std::to_string(nID) + " " + std::to_string(x) + " " + std::to_string(y) +
+                           (bShift ? " Umschalt" : "") + (bCtrl ? " Strg" : ""));
+    }
+    void OnMoved(double dx, double dy) { m_events.push_back("verschoben " + std::to_string(dx) + " " + std::to_string(dy)); }
+    void OnSelected(long nID)
+    {
+        if (nID < 0)
+            throw std::runtime_error("ungültig");
+        m_events.push_back("gewählt " + std::to_string(nID));
+    }
+    DECLARE_EVENTSINK_MAP()
+};
+
+BEGIN_EVENTSINK_MAP(CGraphContainer, CWnd)
+    ON_EVENT(CGraphContainer, ID_GRAPH, 3, OnPointPicked, VTS_I4 VTS_R8 VTS_R8 VTS_BOOL VTS_BOOL)
+    ON_EVENT(CGraphContainer, ID_GRAPH, 2, OnMoved, VTS_R8 VTS_R8)
+    ON_EVENT(CGraphContainer, ID_GRAPH, 7, OnSelected, VTS_I4)
+END_EVENTSINK_MAP()
+
+}  // namespace
+
+TEST(CWndTest, ControlEventsReachTheContainersSinkMap)
+{
+    CMessageBoxRecorder boxes;
+    CGraphContainer container;
+    ASSERT_TRUE(container.CreateEx(0, "STATIC", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
+    CWnd graph;
+    ASSERT_TRUE(graph.Create("STATIC", "", WS_CHILD, CRect(0, 0, 50, 50), &container, ID_GRAPH));
+
+    EXPECT_TRUE(AfxFireControlEvent(graph.m_hWnd, 3, 5L, 1.5, -2.25, TRUE, FALSE));
+    EXPECT_TRUE(AfxFireControlEvent(graph.m_hWnd, 2, 0.5, 4.0));
+    EXPECT_TRUE(AfxFireControlEvent(graph.m_hWnd, 7, 12L));
+    EXPECT_FALSE(AfxFireControlEvent(graph.m_hWnd, 9, 12L)) << "no entry for the event";
+    EXPECT_FALSE(AfxFireControlEvent(graph.m_hWnd, 7)) << "arguments do not fit";
+    EXPECT_EQ("Punkt 5 1.500000 -2.250000 Umschalt, verschoben 0.500000 4.000000, gewählt 12",
+              Joined(container.m_events));
+
+    EXPECT_TRUE(AfxFireControlEvent(graph.m_hWnd, 7, -1L));
+    ASSERT_EQ(1u, CMessageBoxRecorder::Boxes().size()) << "an exception is reported, not passed on";
+    EXPECT_EQ("Ein unerwarteter Fehler ist aufgetreten. Der Vorgang wurde abgebrochen.",
+              CMessageBoxRecorder::Boxes()[0].text);
+}
