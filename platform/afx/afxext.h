@@ -1,0 +1,7 @@
+#pragma once
+
+// Control bars.
+#include "afxwin.h"
+
+#include "CToolBar.h"
+#include "CToolBarCtrl.h"
