@@ -1,0 +1,7 @@
+#pragma once
+
+// Common dialogs.
+#include "afxwin.h"
+
+#include "CFileDialog.h"
+#include "CPrintDialog.h"
