@@ -26,6 +26,12 @@ trx_wine_start() {
         # A crash ends the process at once instead of waiting in the debugger.
         wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d '' /f
         wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto /d 1 /f
+        # The desktop wineboot started predates these settings: restart the server, and start
+        # the services again here so that they do not inherit a test's output.
+        wineserver -k
+        wineserver -w
+        wineserver -p
+        wineboot
     } >"$root/wineboot.log" 2>&1 </dev/null
 }
 
