@@ -85,6 +85,7 @@ BOOL CDialog::CreateIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd)
 {
     if (m_hWnd != nullptr || lpDialogTemplate == nullptr)
         return FALSE;
+    AfxInitCommonControls();   // templates may name them
     HookWindowCreate();
     HWND hWnd = ::CreateDialogIndirectParamA(AfxGetResourceHandle(), lpDialogTemplate,
                                              pParentWnd->GetSafeHwnd(), AfxDlgProc, 0);

@@ -4,6 +4,8 @@
 #include "AfxCoreServices.h"
 #include "CWnd.h"
 
+#include <commctrl.h>
+
 #include <cstring>
 
 IMPLEMENT_DYNAMIC(CWinApp, CObject)
@@ -135,6 +137,18 @@ BOOL AfxOleInit()
 
 void AfxEnableControlContainer()
 {
+}
+
+void AfxInitCommonControls()
+{
+    static bool s_bDone = false;
+    if (s_bDone)
+        return;
+    INITCOMMONCONTROLSEX icc = { sizeof icc, ICC_TAB_CLASSES | ICC_TREEVIEW_CLASSES | ICC_LISTVIEW_CLASSES |
+                                                 ICC_BAR_CLASSES | ICC_UPDOWN_CLASS | ICC_PROGRESS_CLASS |
+                                                 ICC_WIN95_CLASSES };
+    ::InitCommonControlsEx(&icc);
+    s_bDone = true;
 }
 
 BOOL AfxInitRichEdit2()

@@ -59,5 +59,7 @@ TRXAFX_API void AfxFreeTemporaryObjects();
 TRXAFX_API BOOL AfxOleInit();
 // No ActiveX hosting: nothing to do.
 TRXAFX_API void AfxEnableControlContainer();
+// Registers the common control classes (tab, tree, list, bars, up-down, progress) once.
+TRXAFX_API void AfxInitCommonControls();
 // Loads the rich-edit library once per process; TRUE when "RichEdit20A" is available.
 TRXAFX_API BOOL AfxInitRichEdit2();

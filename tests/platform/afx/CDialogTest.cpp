@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
@@ -283,4 +284,46 @@ TEST(CDialogTest, FormIsShownFilledReadBackAndPictured)
     WIN32_FILE_ATTRIBUTE_DATA data = {};
     ASSERT_TRUE(::GetFileAttributesExA(strPicture.c_str(), GetFileExInfoStandard, &data));
     EXPECT_GT(data.nFileSizeLow, 10000u);
+}
+
+namespace {
+
+// An embedded page: Enter and Escape reach it and change nothing.
+class CTestPage : public CDialog
+{
+public:
+    CTestPage() : CDialog(IDD_AFXTEST_PAGE) {}
+    std::vector<std::string> m_log;
+
+protected:
+    virtual void OnOK() override { m_log.push_back("OnOK"); }
+    virtual void OnCancel() override { m_log.push_back("OnCancel"); }
+};
+
+}  // namespace
+
+TEST(CDialogTest, PageIsAChildThatKeepsEnterAndEscape)
+{
+    CDialog orphan;
+    EXPECT_FALSE(orphan.Create(IDD_AFXTEST_PAGE)) << "a child template needs a parent";
+
+    Owner owner;
+    CTestPage page;
+    ASSERT_TRUE(page.Create(IDD_AFXTEST_PAGE, &owner.wnd));
+    page.ShowWindow(SW_SHOW);
+    EXPECT_EQ(owner.wnd.m_hWnd, ::GetParent(page.m_hWnd));
+    EXPECT_NE(0u, page.GetStyle() & WS_CHILD);
+    EXPECT_NE(nullptr, page.GetFont()) << "the template's font";
+    EXPECT_EQ(nullptr, owner.wnd.GetFont()) << "system font";
+
+    CMessageDriver::SetPreTranslate([](MSG* pMsg) { return AfxPreTranslateMessage(pMsg); });
+    HWND hEdit = ::GetDlgItem(page.m_hWnd, IDC_AFXTEST_OTHER);
+    ::SetFocus(hEdit);
+    CMessageDriver::KeyPress(hEdit, VK_RETURN);
+    CMessageDriver::KeyPress(hEdit, VK_ESCAPE);
+    CMessageDriver::SetPreTranslate(nullptr);
+    ASSERT_EQ(2u, page.m_log.size());
+    EXPECT_EQ("OnOK", page.m_log[0]);
+    EXPECT_EQ("OnCancel", page.m_log[1]);
+    EXPECT_TRUE(page.IsWindowVisible());
 }

@@ -3,6 +3,7 @@
 // Resource ids of the window tests (dialogs 31300-31319, controls 1100-1199, string 31320).
 #define IDD_AFXTEST_FORM       31300
 #define IDD_AFXTEST_EMPTY      31301
+#define IDD_AFXTEST_PAGE       31302
 #define IDD_AFXTEST_MISSING    31319
 
 #define IDC_AFXTEST_NAME       1100
@@ -18,6 +19,7 @@
 #define IDC_AFXTEST_CUSTOM     1110
 #define IDC_AFXTEST_LABEL      1111
 #define IDC_AFXTEST_OTHER      1112
+#define IDC_AFXTEST_APPLY      1113
 
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)

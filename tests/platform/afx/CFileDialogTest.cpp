@@ -72,7 +72,18 @@ public:
         if (s_pOpen != nullptr && s_pOpen->m_hWnd != nullptr) {
             s_pOpen->m_hSystem = ::GetParent(s_pOpen->m_hWnd);
             ::PostMessageA(s_pOpen->m_hSystem, WM_COMMAND, IDCANCEL, 0);
+            return;
         }
+        // Whatever else the system shows meanwhile is closed too, so the test cannot hang.
+        ::EnumThreadWindows(::GetCurrentThreadId(), &CloseDialog, 0);
+    }
+    static BOOL CALLBACK CloseDialog(HWND hWnd, LPARAM)
+    {
+        char szClass[16] = "";
+        ::GetClassNameA(hWnd, szClass, sizeof szClass);
+        if (::IsWindowVisible(hWnd) && lstrcmpA(szClass, "#32770") == 0)
+            ::PostMessageA(hWnd, WM_COMMAND, IDCANCEL, 0);
+        return TRUE;
     }
 
 protected:
