@@ -5,14 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "CScratchFolder.h"
+#include "CTestFolder.h"
 #include "SystemFolders.h"
 
 namespace {
 
 TEST(CCurrentDirGuardTest, RestoresCurrentFolder)
 {
-    CScratchFolder folder;
+    CTestFolder folder;
     const CString strBefore = GetCurrentDir();
     {
         CCurrentDirGuard guard;

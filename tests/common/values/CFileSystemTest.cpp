@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "CCurrentDirGuard.h"
-#include "CScratchFolder.h"
+#include "CTestFolder.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ TEST(CFileSystemTest, SortsListsWithAndWithoutCase)
 
 TEST(CFileSystemTest, ListsFilesAndFolders)
 {
-    CScratchFolder folder;
+    CTestFolder folder;
     folder.WriteFile("p\\a.kvx", "a");
     folder.WriteFile("p\\b.kvx", "bb");
     folder.WriteFile("p\\c.txt", "c");
@@ -152,7 +152,7 @@ TEST(CFileSystemTest, ListsFilesAndFolders)
 
 TEST(CFileSystemTest, StatusAndTimes)
 {
-    CScratchFolder folder;
+    CTestFolder folder;
     folder.WriteFile("a.txt", "12345");
     const CString a(folder.Path("a.txt").c_str());
     CFileSystem fs;
@@ -179,7 +179,7 @@ TEST(CFileSystemTest, StatusAndTimes)
 
 TEST(CFileSystemTest, CopiesComparesAndDeletesTrees)
 {
-    CScratchFolder folder;
+    CTestFolder folder;
     folder.WriteFile("src\\a.txt", "alpha");
     folder.WriteFile("src\\sub\\b.txt", "beta");
     folder.MakeFolder("dst");
@@ -188,7 +188,7 @@ TEST(CFileSystemTest, CopiesComparesAndDeletesTrees)
     CFileSystem fs;
 
     EXPECT_TRUE(fs.CopyFolderTree(dst, src));
-    EXPECT_EQ("beta", CScratchFolder::ReadFile(folder.Path("dst\\sub\\b.txt")));
+    EXPECT_EQ("beta", CTestFolder::ReadFile(folder.Path("dst\\sub\\b.txt")));
     EXPECT_TRUE(fs.CompareFolders(src + "\\*.*", dst + "\\*.*", TRUE, TRUE, CFileSystem::kAllFiles));
     EXPECT_TRUE(fs.CompareFiles(src + "\\a.txt", dst + "\\a.txt", 2));
 
@@ -201,11 +201,11 @@ TEST(CFileSystemTest, CopiesComparesAndDeletesTrees)
     EXPECT_FALSE(fs.CompareFiles(src + "\\a.txt", dst + "\\extra.txt", 10240));
 
     EXPECT_TRUE(fs.CopySingleFile(src + "\\a.txt", dst + "\\extra.txt"));
-    EXPECT_EQ("alpha", CScratchFolder::ReadFile(folder.Path("dst\\extra.txt")));
+    EXPECT_EQ("alpha", CTestFolder::ReadFile(folder.Path("dst\\extra.txt")));
     EXPECT_FALSE(fs.CopySingleFile(src + "\\fehlt.txt", dst + "\\y.txt"));
 
     EXPECT_TRUE(fs.CopyFiles(src + "\\*.txt", dst + "\\sub", FALSE, CFileSystem::kAllFiles));
-    EXPECT_EQ("alpha", CScratchFolder::ReadFile(folder.Path("dst\\sub\\a.txt")));
+    EXPECT_EQ("alpha", CTestFolder::ReadFile(folder.Path("dst\\sub\\a.txt")));
     EXPECT_FALSE(fs.CopyFolderTree(CString(folder.Path("nirgends\\ziel").c_str()), src))
         << "a tree that could not be copied is not reported as copied";
 
@@ -218,7 +218,7 @@ TEST(CFileSystemTest, CopiesComparesAndDeletesTrees)
 
 TEST(CFileSystemTest, RenamesAndMoves)
 {
-    CScratchFolder folder;
+    CTestFolder folder;
     folder.WriteFile("a.txt", "a");
     folder.WriteFile("b.txt", "b");
     const CString a(folder.Path("a.txt").c_str());
@@ -227,7 +227,7 @@ TEST(CFileSystemTest, RenamesAndMoves)
     CFileSystem fs;
     EXPECT_TRUE(fs.RenameFile(a, a));
     EXPECT_FALSE(fs.RenameFile(a, b)) << "an existing target is never overwritten";
-    EXPECT_EQ("b", CScratchFolder::ReadFile(folder.Path("b.txt")));
+    EXPECT_EQ("b", CTestFolder::ReadFile(folder.Path("b.txt")));
     EXPECT_TRUE(fs.RenameFile(a, c));
     EXPECT_FALSE(fs.RenameFile(a, c)) << "the source is gone";
     EXPECT_TRUE(fs.MoveSingleFile(c, a));
@@ -238,7 +238,7 @@ TEST(CFileSystemTest, RenamesAndMoves)
 
 TEST(CFileSystemTest, CreatesFolderPaths)
 {
-    CScratchFolder folder;
+    CTestFolder folder;
     CFileSystem fs;
     const CString deep(folder.Path("x\\y\\z").c_str());
     EXPECT_TRUE(fs.CreateFolderPath(deep + "\\"));
@@ -252,11 +252,11 @@ TEST(CFileSystemTest, CreatesFolderPaths)
 
 TEST(CFileSystemTest, WriteProbeLeavesExistingFilesAlone)
 {
-    CScratchFolder folder;
+    CTestFolder folder;
     folder.WriteFile("xxxxtest0.999", "Inhalt des Anwenders");
     CFileSystem fs;
     EXPECT_FALSE(fs.IsWriteProtected(CString(folder.Path().c_str())));
-    EXPECT_EQ("Inhalt des Anwenders", CScratchFolder::ReadFile(folder.Path("xxxxtest0.999")));
+    EXPECT_EQ("Inhalt des Anwenders", CTestFolder::ReadFile(folder.Path("xxxxtest0.999")));
     CStringList* pLeft = fs.GetFileList(CString(folder.Path("*.*").c_str()), 0);
     EXPECT_EQ(1, pLeft->GetCount()) << "no probe file left behind";
     delete pLeft;
@@ -285,7 +285,7 @@ TEST(CFileSystemTest, DrivesAndDiskSizes)
 
 TEST(CFileSystemTest, CurrentFolderOfAnotherFolderKeepsTheCurrentOne)
 {
-    CScratchFolder folder;
+    CTestFolder folder;
     folder.MakeFolder("sub");
     CCurrentDirGuard guard;
     ASSERT_TRUE(SetCurrentDirectoryA(folder.Path().c_str()));

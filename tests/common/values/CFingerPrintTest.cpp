@@ -5,7 +5,7 @@
 
 #include <norvik.h>
 
-#include "CScratchFolder.h"
+#include "CTestFolder.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ TEST(CFingerPrintTest, NeverFilledIsSixteenZeroBytes)
 
 TEST(CFingerPrintTest, EqualContentGivesEqualBytes)
 {
-    CScratchFolder folder;
+    CTestFolder folder;
     folder.WriteFile("a.rtf", "{\\rtf1 Inhalt}");
     folder.WriteFile("b.rtf", "{\\rtf1 Inhalt}");
     folder.WriteFile("c.rtf", "{\\rtf1 anders}");

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "CScratchFolder.h"
+#include "CTestFolder.h"
 #include "SystemFolders.h"
 
 namespace {
@@ -115,9 +115,9 @@ protected:
         RegDeleteKeyA(HKEY_CURRENT_USER, kTestKey);
     }
 
-    std::string StartupLog() const { return CScratchFolder::ReadFile(m_folder.Path("startup.log")); }
+    std::string StartupLog() const { return CTestFolder::ReadFile(m_folder.Path("startup.log")); }
 
-    CScratchFolder m_folder;
+    CTestFolder m_folder;
     AFX_MSGBOX_FUNC m_pfnPreviousBox = nullptr;
 };
 
@@ -479,10 +479,10 @@ TEST_F(CRegSettingsTest, CollectsSupportFiles)
     EXPECT_EQ("version.dat", files[6]);
     ASSERT_EQ(1u, g_boxes.size());
     EXPECT_EQ("Es werden zunächst einige Systeminformationen ermittelt.\nDies kann einen Moment dauern.", g_boxes[0].text);
-    const std::string version = CScratchFolder::ReadFile(m_folder.Path("arbeit\\version.dat"));
+    const std::string version = CTestFolder::ReadFile(m_folder.Path("arbeit\\version.dat"));
     EXPECT_EQ(m_folder.Path() + "\r\n", version.substr(0, m_folder.Path().size() + 2));
     EXPECT_NE(std::string::npos, version.find(" PelkQ.pi\r\n"));
-    EXPECT_LT(100u, CScratchFolder::ReadFile(m_folder.Path("arbeit\\currentUser.reg")).size())
+    EXPECT_LT(100u, CTestFolder::ReadFile(m_folder.Path("arbeit\\currentUser.reg")).size())
         << "the registry export ran in the current folder";
 }
 
@@ -505,7 +505,7 @@ TEST(CRegSettingsModuleTest, BuiltAtLoadByTheStartUpSequence)
     EXPECT_TRUE(FreeLibrary(hModule));
     AfxSetMessageBoxFunc(pfnPrevious);
 
-    const std::string text = CScratchFolder::ReadFile(log);
+    const std::string text = CTestFolder::ReadFile(log);
     size_t nPos = 0;
     for (const char* pszStep : { "] CRegSettings():29\r\n", "] CRegSettings():50\r\n", "] CRegSettings():66\r\n",
                                  "] CRegSettings():86\r\n", "] CRegSettings():121\r\n" }) {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CScratchFolder.h"
+#include "CTestFolder.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(CTraceFileTest, AppendsStampedLinesWithCarriageReturn)
 {
-    CScratchFolder folder;
+    CTestFolder folder;
     folder.WriteFile("startup.log", "vorher\r\n");
     const CTraceFile trace(CString(folder.Path("startup.log").c_str()));
     trace.WriteLine("CRegSettings():29");
@@ -38,12 +38,12 @@ TEST_F(CTraceFileTest, AppendsStampedLinesWithCarriageReturn)
     EXPECT_EQ("vorher\r\n"
               "[07.03.2025 / 09:05:03:0042] CRegSettings():29\r\n"
               "[07.03.2025 / 09:05:03:0042] CStdProfile():132 start reading profil.vfx\r\n",
-              CScratchFolder::ReadFile(folder.Path("startup.log")));
+              CTestFolder::ReadFile(folder.Path("startup.log")));
 }
 
 TEST_F(CTraceFileTest, LineIsDroppedAfterTenTriesWhenFolderIsMissing)
 {
-    CScratchFolder folder;
+    CTestFolder folder;
     const CTraceFile trace(CString(folder.Path("fehlt\\startup.log").c_str()));
     const DWORD dwStart = GetTickCount();
     trace.WriteLine("geht verloren");
@@ -54,10 +54,10 @@ TEST_F(CTraceFileTest, LineIsDroppedAfterTenTriesWhenFolderIsMissing)
 
 TEST(CTraceFileClockTest, SystemClockStampHasTheConventionsShape)
 {
-    CScratchFolder folder;
+    CTestFolder folder;
     const CTraceFile trace(CString(folder.Path("t.log").c_str()));
     trace.WriteLine("x");
-    const std::string line = CScratchFolder::ReadFile(folder.Path("t.log"));
+    const std::string line = CTestFolder::ReadFile(folder.Path("t.log"));
     // [dd.mm.yyyy / hh:mm:ss:mmmm] x CR LF
     ASSERT_EQ(32u, line.size()) << line;
     EXPECT_EQ('[', line[0]);

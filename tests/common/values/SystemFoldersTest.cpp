@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "CCurrentDirGuard.h"
-#include "CScratchFolder.h"
+#include "CTestFolder.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST(SystemFoldersTest, DataFolderFallsBackToInstallation)
     const CString strCommon = GetCommonAppDataDir();
     ASSERT_FALSE(strCommon.IsEmpty());
     EXPECT_NE('\\', strCommon[strCommon.GetLength() - 1]);
-    CScratchFolder folder;
+    CTestFolder folder;
     const std::string prog = folder.Path("prog");
     SetProgDirOverride(prog.c_str());
     if (GetFileAttributesA(strCommon + "\\trx") == INVALID_FILE_ATTRIBUTES)
@@ -46,7 +46,7 @@ TEST(SystemFoldersTest, DataFolderFallsBackToInstallation)
 
 TEST(SystemFoldersTest, CurrentFolderWithoutTrailingBackslash)
 {
-    CScratchFolder folder;
+    CTestFolder folder;
     CCurrentDirGuard guard;
     ASSERT_TRUE(SetCurrentDirectoryA("C:\\"));
     EXPECT_EQ("C:", GetCurrentDir());

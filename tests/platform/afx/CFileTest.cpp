@@ -20,10 +20,10 @@ TEST(CFileTest, OpenFailureFillsTheRecord)
     CTestFolder folder;
     struct Case { CString path; UINT flags; int cause; const char* why; };
     const Case kCases[] = {
-        { folder.Path("fehlt.dat"), CFile::modeRead, CFileException::fileNotFound, "missing file" },
-        { folder.Path("kein\\ordner\\x.dat"), CFile::modeCreate | CFile::modeWrite, CFileException::badPath,
+        { folder.Path("fehlt.dat").c_str(), CFile::modeRead, CFileException::fileNotFound, "missing file" },
+        { folder.Path("kein\\ordner\\x.dat").c_str(), CFile::modeCreate | CFile::modeWrite, CFileException::badPath,
           "missing folder" },
-        { folder.Root(), CFile::modeCreate | CFile::modeWrite, CFileException::accessDenied, "a folder" },
+        { folder.Path().c_str(), CFile::modeCreate | CFile::modeWrite, CFileException::accessDenied, "a folder" },
         { CString(), CFile::modeRead, CFileException::badPath, "empty name" },
     };
     for (const Case& c : kCases) {
@@ -40,7 +40,7 @@ TEST(CFileTest, OpenFailureFillsTheRecord)
 TEST(CFileTest, ConstructorRaisesWithCauseAndName)
 {
     CTestFolder folder;
-    const CString strPath = folder.Path("nicht da.kvx");
+    const CString strPath = folder.Path("nicht da.kvx").c_str();
     CFileException* pCaught = NULL;
     try {
         CFile file(strPath, CFile::modeRead | CFile::shareDenyWrite);
@@ -60,7 +60,7 @@ TEST(CFileTest, ConstructorRaisesWithCauseAndName)
 TEST(CFileTest, ReadAnswersZeroAtTheEnd)
 {
     CTestFolder folder;
-    const CString strPath = folder.Path("acht.bin");
+    const CString strPath = folder.Path("acht.bin").c_str();
     const double values[2] = { 1.5, -2.25 };
     WriteBytes(strPath, reinterpret_cast<const char*>(values), sizeof(values));
 
@@ -85,7 +85,7 @@ TEST(CFileTest, ReadAnswersZeroAtTheEnd)
 TEST(CFileTest, CreateTruncatesUnlessNoTruncate)
 {
     CTestFolder folder;
-    const CString strPath = folder.Path("daten.txt");
+    const CString strPath = folder.Path("daten.txt").c_str();
     WriteBytes(strPath, "123456", 6);
     {
         CFile file(strPath, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite);
@@ -106,7 +106,7 @@ TEST(CFileTest, CreateTruncatesUnlessNoTruncate)
 TEST(CFileTest, WritingAReadOnlyHandleRaises)
 {
     CTestFolder folder;
-    const CString strPath = folder.Path("lesen.bin");
+    const CString strPath = folder.Path("lesen.bin").c_str();
     WriteBytes(strPath, "x", 1);
     CFile file(strPath, CFile::modeRead);
     CFileException* pCaught = NULL;
@@ -124,7 +124,7 @@ TEST(CFileTest, WritingAReadOnlyHandleRaises)
 TEST(CFileTest, SharingViolationIsReported)
 {
     CTestFolder folder;
-    const CString strPath = folder.Path("gesperrt.bin");
+    const CString strPath = folder.Path("gesperrt.bin").c_str();
     WriteBytes(strPath, "x", 1);
     CFile first(strPath, CFile::modeRead | CFile::shareExclusive);
     CFile second;
@@ -136,7 +136,7 @@ TEST(CFileTest, SharingViolationIsReported)
 TEST(CFileTest, StatusOfFilesAndFolders)
 {
     CTestFolder folder;
-    const CString strPath = folder.Path("status.bin");
+    const CString strPath = folder.Path("status.bin").c_str();
     WriteBytes(strPath, "12345", 5);
     CFileStatus status;
     ASSERT_TRUE(CFile::GetStatus(strPath, status));
@@ -145,15 +145,15 @@ TEST(CFileTest, StatusOfFilesAndFolders)
     EXPECT_NE(0, status.m_mtime.GetTime());
     EXPECT_STREQ(strPath, status.m_szFullName);
 
-    ASSERT_TRUE(CFile::GetStatus(folder.Root(), status)) << "a folder exists too";
+    ASSERT_TRUE(CFile::GetStatus(folder.Path().c_str(), status)) << "a folder exists too";
     EXPECT_NE(0, status.m_attribute & FILE_ATTRIBUTE_DIRECTORY);
-    EXPECT_FALSE(CFile::GetStatus(folder.Path("fehlt"), status));
+    EXPECT_FALSE(CFile::GetStatus(folder.Path("fehlt").c_str(), status));
 }
 
 TEST(CFileTest, SetStatusKeepsZeroTimesAndClearsReadOnly)
 {
     CTestFolder folder;
-    const CString strPath = folder.Path("zeit.bin");
+    const CString strPath = folder.Path("zeit.bin").c_str();
     WriteBytes(strPath, "1", 1);
     CFileStatus status;
     ASSERT_TRUE(CFile::GetStatus(strPath, status));
@@ -188,8 +188,8 @@ TEST(CFileTest, SetStatusKeepsZeroTimesAndClearsReadOnly)
 TEST(CFileTest, RemoveAndRenameRaiseOnFailure)
 {
     CTestFolder folder;
-    const CString strOld = folder.Path("alt.txt");
-    const CString strNew = folder.Path("neu.txt");
+    const CString strOld = folder.Path("alt.txt").c_str();
+    const CString strNew = folder.Path("neu.txt").c_str();
     WriteBytes(strOld, "a", 1);
     CFile::Rename(strOld, strNew);
     CFileStatus status;

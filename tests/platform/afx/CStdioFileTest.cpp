@@ -20,7 +20,7 @@ CString ReadRaw(const CString& strPath)
 TEST(CStdioFileTest, TextModeWritesCrLfAndReadsLinesBack)
 {
     CTestFolder folder;
-    const CString strPath = folder.Path("version.dat");
+    const CString strPath = folder.Path("version.dat").c_str();
     {
         CStdioFile file(strPath, CFile::modeCreate | CFile::modeWrite);
         file.WriteString("erste Zeile\n");
@@ -43,7 +43,7 @@ TEST(CStdioFileTest, TextModeWritesCrLfAndReadsLinesBack)
 TEST(CStdioFileTest, BinaryModeKeepsBytes)
 {
     CTestFolder folder;
-    const CString strPath = folder.Path("roh.dat");
+    const CString strPath = folder.Path("roh.dat").c_str();
     {
         CStdioFile file(strPath, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
         file.WriteString("a\nb\n");
@@ -54,7 +54,7 @@ TEST(CStdioFileTest, BinaryModeKeepsBytes)
 TEST(CStdioFileTest, BufferFormKeepsTheLineFeedAndLimits)
 {
     CTestFolder folder;
-    const CString strPath = folder.Path("puffer.txt");
+    const CString strPath = folder.Path("puffer.txt").c_str();
     {
         CStdioFile file(strPath, CFile::modeCreate | CFile::modeWrite);
         file.WriteString("abcdef\nxy\n");
@@ -74,7 +74,7 @@ TEST(CStdioFileTest, BufferFormKeepsTheLineFeedAndLimits)
 TEST(CStdioFileTest, LongLinesAreReadWhole)
 {
     CTestFolder folder;
-    const CString strPath = folder.Path("lang.txt");
+    const CString strPath = folder.Path("lang.txt").c_str();
     const CString strLong('x', 3000);
     {
         CStdioFile file(strPath, CFile::modeCreate | CFile::modeWrite);
@@ -93,11 +93,11 @@ TEST(CStdioFileTest, OpenFailureAndAppending)
     CTestFolder folder;
     CStdioFile file;
     CFileException e;
-    EXPECT_FALSE(file.Open(folder.Path("fehlt.txt"), CFile::modeRead, &e));
+    EXPECT_FALSE(file.Open(folder.Path("fehlt.txt").c_str(), CFile::modeRead, &e));
     EXPECT_EQ(CFileException::fileNotFound, e.m_cause);
     EXPECT_EQ(nullptr, file.m_pStream);
 
-    const CString strPath = folder.Path("log.txt");
+    const CString strPath = folder.Path("log.txt").c_str();
     for (const char* pszLine : { "eins\n", "zwei\n" }) {
         CStdioFile log(strPath, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite);
         log.WriteString(pszLine);

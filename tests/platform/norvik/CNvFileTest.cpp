@@ -70,7 +70,7 @@ TEST(CNvFileTest, BadFilesOpenAsZero)
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         const std::string path = folder.Path(c.name);
-        CTestFolder::WriteFile(path, c.content);
+        folder.WriteFile(c.name, c.content);
         EXPECT_EQ(0, NORVIK_OpenDoc(path.c_str()));
     }
     EXPECT_EQ(0, NORVIK_OpenDoc(folder.Path("missing.kvx").c_str()));
@@ -83,7 +83,7 @@ TEST(CNvFileTest, OpensWindows1252File)
 {
     CTestFolder folder;
     const std::string path = folder.Path("alt.xml");
-    CTestFolder::WriteFile(path, "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<root v=\"Stütze \x80\"/>");
+    folder.WriteFile("alt.xml", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<root v=\"Stütze \x80\"/>");
     const int h = NORVIK_OpenDoc(path.c_str());
     ASSERT_NE(0, h);
     EXPECT_STREQ("Stütze €", NORVIK_GetString(NORVIK_GetRootElement(h), "v"));
@@ -98,7 +98,7 @@ TEST(CNvFileTest, FailedSaveLeavesTargetIntact)
     CTestFolder folder;
     const std::string path = folder.Path("locked.kvx");
     const std::string original = "<root old=\"1\"/>";
-    CTestFolder::WriteFile(path, original);
+    folder.WriteFile("locked.kvx", original);
     const int h = NORVIK_OpenDoc(path.c_str());
     ASSERT_NE(0, h);
     NORVIK_SetString(NORVIK_GetRootElement(h), "new", "2");
@@ -142,7 +142,7 @@ TEST(CNvFileTest, StoresFileInAttribute)
     CTestFolder folder;
     const std::string path = folder.Path("vardef.rtf");
     const std::string content = std::string("{\\rtf1 Inhalt\r\n}\0\x01\xFF", 20);
-    CTestFolder::WriteFile(path, content);
+    folder.WriteFile("vardef.rtf", content);
     const int h = NORVIK_CreateDoc("");
     const int hFiles = NORVIK_AddChildElement(NORVIK_GetRootElement(h), "rtfFiles");
     ASSERT_EQ(1, NORVIK_StoreFileInAttr(hFiles, "vardef", path.c_str(), 0));

@@ -121,20 +121,20 @@ TEST(CNvFingerPrintTest, OfFileFollowsItsBytes)
 {
     CTestFolder folder;
     const std::string a = folder.Path("a.rtf"), b = folder.Path("b.rtf");
-    CTestFolder::WriteFile(a, "{\\rtf1 Ausgabe}");
-    CTestFolder::WriteFile(b, "{\\rtf1 Ausgabe}");
+    folder.WriteFile("a.rtf", "{\\rtf1 Ausgabe}");
+    folder.WriteFile("b.rtf", "{\\rtf1 Ausgabe}");
     Print pa, pb;
     ASSERT_EQ(1, NORVIK_GetFingerPrintOfFile(a.c_str(), pa.b));
     ASSERT_EQ(1, NORVIK_GetFingerPrintOfFile(b.c_str(), pb.b));
     EXPECT_EQ(pa, pb);
     // MD5 of the empty file, a fixed point any implementation must meet.
     const std::string empty = folder.Path("empty");
-    CTestFolder::WriteFile(empty, "");
+    folder.WriteFile("empty", "");
     ASSERT_EQ(1, NORVIK_GetFingerPrintOfFile(empty.c_str(), pa.b));
     const unsigned char kEmptyMd5[16] = { 0xd4, 0x1d, 0x8c, 0xd9, 0x8f, 0x00, 0xb2, 0x04,
                                           0xe9, 0x80, 0x09, 0x98, 0xec, 0xf8, 0x42, 0x7e };
     EXPECT_EQ(0, std::memcmp(kEmptyMd5, pa.b, 16));
-    CTestFolder::WriteFile(b, "{\\rtf1 Ausgabe }");
+    folder.WriteFile("b.rtf", "{\\rtf1 Ausgabe }");
     ASSERT_EQ(1, NORVIK_GetFingerPrintOfFile(b.c_str(), pb.b));
     EXPECT_NE(pa, pb);
 }

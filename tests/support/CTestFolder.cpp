@@ -1,41 +1,40 @@
-#include "CScratchFolder.h"
+#include "CTestFolder.h"
 
 #include <windows.h>
 
 #include <cstdio>
 
-CScratchFolder::CScratchFolder()
+CTestFolder::CTestFolder()
 {
     static int s_nCount = 0;
     char szTemp[MAX_PATH + 1] = {};
     GetTempPathA(MAX_PATH, szTemp);
     char szName[64];
-    std::snprintf(szName, sizeof(szName), "valtest_%lu_%d", GetCurrentProcessId(), ++s_nCount);
+    std::snprintf(szName, sizeof(szName), "trxtest_%lu_%d", GetCurrentProcessId(), ++s_nCount);
     m_strFolder = std::string(szTemp) + szName;
+    // A folder left by an earlier, crashed run with the same process id starts empty.
     RemoveTree(m_strFolder);
     CreateDirectoryA(m_strFolder.c_str(), nullptr);
 }
 
-CScratchFolder::~CScratchFolder()
+CTestFolder::~CTestFolder()
 {
     RemoveTree(m_strFolder);
 }
 
-void CScratchFolder::MakeFolder(const std::string& strRelative) const
+void CTestFolder::MakeFolder(const std::string& strRelative) const
 {
-    std::string path = m_strFolder;
     size_t nStart = 0;
     for (;;) {
         const size_t nSep = strRelative.find('\\', nStart);
-        path = m_strFolder + "\\" + strRelative.substr(0, nSep);
-        CreateDirectoryA(path.c_str(), nullptr);
+        CreateDirectoryA(Path(strRelative.substr(0, nSep)).c_str(), nullptr);
         if (nSep == std::string::npos)
             break;
         nStart = nSep + 1;
     }
 }
 
-void CScratchFolder::WriteFile(const std::string& strRelative, const std::string& data) const
+void CTestFolder::WriteFile(const std::string& strRelative, const std::string& data) const
 {
     const size_t nSep = strRelative.rfind('\\');
     if (nSep != std::string::npos)
@@ -47,7 +46,7 @@ void CScratchFolder::WriteFile(const std::string& strRelative, const std::string
     }
 }
 
-std::string CScratchFolder::ReadFile(const std::string& strPath)
+std::string CTestFolder::ReadFile(const std::string& strPath)
 {
     std::string data;
     FILE* f = std::fopen(strPath.c_str(), "rb");
@@ -61,7 +60,7 @@ std::string CScratchFolder::ReadFile(const std::string& strPath)
     return data;
 }
 
-void CScratchFolder::RemoveTree(const std::string& strFolder)
+void CTestFolder::RemoveTree(const std::string& strFolder)
 {
     WIN32_FIND_DATAA fd;
     HANDLE h = FindFirstFileA((strFolder + "\\*").c_str(), &fd);
@@ -71,12 +70,11 @@ void CScratchFolder::RemoveTree(const std::string& strFolder)
             if (name == "." || name == "..")
                 continue;
             const std::string path = strFolder + "\\" + name;
-            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
                 RemoveTree(path);
-            } else {
-                SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            else
                 DeleteFileA(path.c_str());
-            }
         } while (FindNextFileA(h, &fd));
         FindClose(h);
     }
