@@ -50,6 +50,30 @@ SECURITY_ATTRIBUTES InheritableSecurity()
     return sa;
 }
 
+// Reads the status of the file or folder and hands it to fnCopy, which takes the field the
+// caller asks for; FALSE, with the caller's variable untouched, when there is no status.
+template <typename FnCopy>
+BOOL CopyFromStatus(CFileSystem& fs, const CString& strPath, FnCopy fnCopy)
+{
+    CFileStatus status;
+    if (!fs.GetFileStatus(strPath, status))
+        return FALSE;
+    fnCopy(status);
+    return TRUE;
+}
+
+// Renames without letting the class library's exception out; FALSE when the system refuses.
+BOOL RenameOrFail(const CString& strOldPath, const CString& strNewPath)
+{
+    try {
+        CFile::Rename(strOldPath, strNewPath);
+    } catch (CFileException* pException) {
+        pException->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
 CString CurrentFolder()
 {
     std::vector<char> buf(MAX_PATH);
@@ -105,11 +129,7 @@ CStringList* CFileSystem::GetFileList(const CString& strPattern, DWORD dwMask)
 
 BOOL CFileSystem::GetModifiedTime(const CString& strPath, __time64_t& tTime)
 {
-    CFileStatus status;
-    if (!GetFileStatus(strPath, status))
-        return FALSE;
-    tTime = status.m_mtime.GetTime();
-    return TRUE;
+    return CopyFromStatus(*this, strPath, [&](const CFileStatus& status) { tTime = status.m_mtime.GetTime(); });
 }
 
 CString CFileSystem::GetFileExtension(const CString& strPath)
@@ -239,38 +259,24 @@ BOOL CFileSystem::GetFileStatus(const CString& strPath, CFileStatus& status)
 
 BOOL CFileSystem::GetFileLength(const CString& strPath, DWORD& dwLength)
 {
-    CFileStatus status;
-    if (!GetFileStatus(strPath, status))
-        return FALSE;
-    dwLength = static_cast<DWORD>(status.m_size & 0xFFFFFFFFu);
-    return TRUE;
+    return CopyFromStatus(*this, strPath, [&](const CFileStatus& status) {
+        dwLength = static_cast<DWORD>(status.m_size & 0xFFFFFFFFu);
+    });
 }
 
 BOOL CFileSystem::GetCreationTime(const CString& strPath, __time64_t& tTime)
 {
-    CFileStatus status;
-    if (!GetFileStatus(strPath, status))
-        return FALSE;
-    tTime = status.m_ctime.GetTime();
-    return TRUE;
+    return CopyFromStatus(*this, strPath, [&](const CFileStatus& status) { tTime = status.m_ctime.GetTime(); });
 }
 
 BOOL CFileSystem::GetAccessTime(const CString& strPath, __time64_t& tTime)
 {
-    CFileStatus status;
-    if (!GetFileStatus(strPath, status))
-        return FALSE;
-    tTime = status.m_atime.GetTime();
-    return TRUE;
+    return CopyFromStatus(*this, strPath, [&](const CFileStatus& status) { tTime = status.m_atime.GetTime(); });
 }
 
 BOOL CFileSystem::GetAttributes(const CString& strPath, BYTE& byAttributes)
 {
-    CFileStatus status;
-    if (!GetFileStatus(strPath, status))
-        return FALSE;
-    byAttributes = status.m_attribute;
-    return TRUE;
+    return CopyFromStatus(*this, strPath, [&](const CFileStatus& status) { byAttributes = status.m_attribute; });
 }
 
 BOOL CFileSystem::SetModifiedTime(const CString& strPath, __time64_t tTime)
@@ -439,13 +445,7 @@ BOOL CFileSystem::RenameFile(const CString& strOldPath, const CString& strNewPat
         return TRUE;
     if (!PathExists(strOldPath) || PathExists(strNewPath))
         return FALSE;
-    try {
-        CFile::Rename(strOldPath, strNewPath);
-    } catch (CFileException* pException) {
-        pException->Delete();
-        return FALSE;
-    }
-    return TRUE;
+    return RenameOrFail(strOldPath, strNewPath);
 }
 
 BOOL CFileSystem::MoveSingleFile(const CString& strOldPath, const CString& strNewPath)
@@ -454,13 +454,7 @@ BOOL CFileSystem::MoveSingleFile(const CString& strOldPath, const CString& strNe
         return TRUE;
     if (!FileExists(strOldPath) || FileExists(strNewPath))
         return FALSE;
-    try {
-        CFile::Rename(strOldPath, strNewPath);
-    } catch (CFileException* pException) {
-        pException->Delete();
-        return FALSE;
-    }
-    return TRUE;
+    return RenameOrFail(strOldPath, strNewPath);
 }
 
 BOOL CFileSystem::CompareFiles(const CString& strPathA, const CString& strPathB, DWORD dwBlockSize)

@@ -80,6 +80,21 @@ BOOL OpenOrCreate(CRegistry& reg, const CString& strPath)
     return reg.Create(strPath, "", 0, CRegistry::kAllAccess, NULL, NULL);
 }
 
+// Reads a text value of a key of the current user; FALSE when the key or the value is missing.
+// Readers never create keys.
+BOOL ReadText(const CString& strKeyPath, LPCSTR pszName, CString& strText)
+{
+    if (!pszName)
+        return FALSE;
+    CRegistry reg;
+    reg.Connect(HKEY_CURRENT_USER);
+    if (!reg.Open(strKeyPath, CRegistry::kAllAccess))
+        return FALSE;
+    const BOOL bRead = reg.GetStringValue(pszName, strText);
+    reg.Close();
+    return bRead;
+}
+
 // Reads a REG_DWORD into the field only when the read succeeds.
 template <typename T>
 void ReadDWord(CRegistry& reg, LPCSTR pszName, T& field)
@@ -87,19 +102,6 @@ void ReadDWord(CRegistry& reg, LPCSTR pszName, T& field)
     DWORD dwValue = 0;
     if (reg.GetValue(pszName, dwValue))
         field = static_cast<T>(dwValue);
-}
-
-CString WindowsFolder()
-{
-    std::vector<char> buf(MAX_PATH);
-    for (;;) {
-        const UINT n = GetWindowsDirectoryA(buf.data(), static_cast<UINT>(buf.size()));
-        if (n == 0)
-            return CString();
-        if (n < buf.size())
-            return CString(buf.data(), static_cast<int>(n));
-        buf.resize(n + 1);
-    }
 }
 
 // Asks the output library for one setting; the buffer holds the default before the call and
@@ -305,17 +307,12 @@ void CRegSettings::GetInt(LPCSTR pszSection, LPCSTR pszName, int* pnOut, int nDe
     if (!pnOut)
         return;
     *pnOut = nDefault;
-    CRegistry reg;
-    reg.Connect(HKEY_CURRENT_USER);
-    if (!reg.Open(KeyPath(pszSection, NULL), CRegistry::kAllAccess))
-        return;
     CString strText;
-    if (pszName && reg.GetStringValue(pszName, strText)) {
-        long lValue = 0;
-        if (sscanf(strText, "%ld", &lValue) == 1)
-            *pnOut = static_cast<int>(lValue);
-    }
-    reg.Close();
+    if (!ReadText(KeyPath(pszSection, NULL), pszName, strText))
+        return;
+    long lValue = 0;
+    if (sscanf(strText, "%ld", &lValue) == 1)
+        *pnOut = static_cast<int>(lValue);
 }
 
 void CRegSettings::GetDouble(LPCSTR pszSection, LPCSTR pszName, double* pdOut, double dDefault)
@@ -323,17 +320,12 @@ void CRegSettings::GetDouble(LPCSTR pszSection, LPCSTR pszName, double* pdOut, d
     if (!pdOut)
         return;
     *pdOut = dDefault;
-    CRegistry reg;
-    reg.Connect(HKEY_CURRENT_USER);
-    if (!reg.Open(KeyPath(pszSection, NULL), CRegistry::kAllAccess))
-        return;
     CString strText;
-    if (pszName && reg.GetStringValue(pszName, strText)) {
-        double dValue = 0.0;
-        if (sscanf(strText, "%lg", &dValue) == 1)
-            *pdOut = dValue;
-    }
-    reg.Close();
+    if (!ReadText(KeyPath(pszSection, NULL), pszName, strText))
+        return;
+    double dValue = 0.0;
+    if (sscanf(strText, "%lg", &dValue) == 1)
+        *pdOut = dValue;
 }
 
 void CRegSettings::GetString(LPCSTR pszSection, LPCSTR pszName, CString* pstrOut, LPCSTR pszDefault,
@@ -342,13 +334,9 @@ void CRegSettings::GetString(LPCSTR pszSection, LPCSTR pszName, CString* pstrOut
     if (!pstrOut)
         return;
     *pstrOut = pszDefault;
-    CRegistry reg;
-    reg.Connect(HKEY_CURRENT_USER);
-    if (!reg.Open(KeyPath(pszSection, pszOtherBaseKey), CRegistry::kAllAccess))
-        return;
-    if (!pszName || !reg.GetStringValue(pszName, *pstrOut))
-        *pstrOut = pszDefault;
-    reg.Close();
+    CString strText;
+    if (ReadText(KeyPath(pszSection, pszOtherBaseKey), pszName, strText))
+        *pstrOut = strText;
 }
 
 void CRegSettings::StoreText(LPCSTR pszSection, LPCSTR pszName, LPCSTR pszText, LPCSTR pszOtherBaseKey)
@@ -547,10 +535,7 @@ void CRegSettings::CollectSupportFiles(CStringArray& out)
     RunProgramAndWait("regedit.exe /e currentUser.reg HKEY_CURRENT_USER\\SOFTWARE\\TRX", SW_HIDE);
     out.Add("currentUser.reg");
 
-    CString strIni = WindowsFolder();
-    if (strIni.IsEmpty() || strIni[strIni.GetLength() - 1] != '\\')
-        strIni += '\\';
-    out.Add(strIni + "trx.ini");
+    out.Add(GetWindowsDir() + "\\trx.ini");
 
     CStringArray listing;
     ListFolderTree(GetInstallDir(), listing);

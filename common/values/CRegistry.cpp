@@ -30,6 +30,15 @@ const char* RootKeyName(HKEY hKey)
     return "Unknown";
 }
 
+// A missing argument fails the call with ERROR_INVALID_PARAMETER.
+BOOL Given(const void* pArgument, LONG& lErrorCode)
+{
+    if (pArgument)
+        return TRUE;
+    lErrorCode = ERROR_INVALID_PARAMETER;
+    return FALSE;
+}
+
 CString LocalComputerName()
 {
     char buf[MAX_PATH] = {};
@@ -118,10 +127,8 @@ BOOL CRegistry::Connect(HKEY hKeyRoot, LPCSTR pszComputerName)
 BOOL CRegistry::Create(LPCSTR pszSubKey, LPCSTR pszClass, DWORD dwOptions, REGSAM access,
                        LPSECURITY_ATTRIBUTES pSecurity, DWORD* pdwDisposition)
 {
-    if (!pszSubKey) {
-        m_lErrorCode = ERROR_INVALID_PARAMETER;
+    if (!Given(pszSubKey, m_lErrorCode))
         return FALSE;
-    }
     try {
         if (m_hKey) {
             RegCloseKey(m_hKey);
@@ -147,10 +154,8 @@ BOOL CRegistry::Create(LPCSTR pszSubKey, LPCSTR pszClass, DWORD dwOptions, REGSA
 
 BOOL CRegistry::DeleteKey(LPCSTR pszSubKey)
 {
-    if (!pszSubKey) {
-        m_lErrorCode = ERROR_INVALID_PARAMETER;
+    if (!Given(pszSubKey, m_lErrorCode))
         return FALSE;
-    }
     try {
         CString strPath(pszSubKey);
         const int nLast = strPath.ReverseFind('\\');
@@ -218,10 +223,8 @@ BOOL CRegistry::Flush()
 
 BOOL CRegistry::ReadSizedValue(LPCSTR pszName, DWORD dwType, CByteArray& data)
 {
-    if (!pszName) {
-        m_lErrorCode = ERROR_INVALID_PARAMETER;
+    if (!Given(pszName, m_lErrorCode))
         return FALSE;
-    }
     std::vector<BYTE> buffer;
     try {
         // One zero byte more than the registry may fill, so a list without its final
@@ -263,10 +266,8 @@ CString CRegistry::GetComputerName() const
 
 BOOL CRegistry::GetDWordValue(LPCSTR pszName, DWORD& dwValue)
 {
-    if (!pszName) {
-        m_lErrorCode = ERROR_INVALID_PARAMETER;
+    if (!Given(pszName, m_lErrorCode))
         return FALSE;
-    }
     // Read aside first: a failed or too short read must leave the caller's number alone.
     DWORD dwType = REG_DWORD;
     DWORD dwRead = 0;
@@ -308,20 +309,16 @@ CString CRegistry::GetRootKeyName() const
 
 BOOL CRegistry::GetSecurity(SECURITY_INFORMATION info, PSECURITY_DESCRIPTOR pDescriptor, DWORD& dwSize)
 {
-    if (!pDescriptor) {
-        m_lErrorCode = ERROR_INVALID_PARAMETER;
+    if (!Given(pDescriptor, m_lErrorCode))
         return FALSE;
-    }
     m_lErrorCode = RegGetKeySecurity(m_hKey, info, pDescriptor, &dwSize);
     return m_lErrorCode == ERROR_SUCCESS;
 }
 
 BOOL CRegistry::GetStringValue(LPCSTR pszName, CString& strValue)
 {
-    if (!pszName) {
-        m_lErrorCode = ERROR_INVALID_PARAMETER;
+    if (!Given(pszName, m_lErrorCode))
         return FALSE;
-    }
     // One byte more than the size passed: a value of exactly 2048 bytes without its NUL
     // still ends in a terminator.
     char szBuffer[kTextBufferSize + 1] = {};
@@ -356,37 +353,29 @@ BOOL CRegistry::GetStringArrayValue(LPCSTR pszName, CStringArray& values)
 
 BOOL CRegistry::GetValue(LPCSTR pszName, CStringArray& values)
 {
-    if (!pszName) {
-        m_lErrorCode = ERROR_INVALID_PARAMETER;
+    if (!Given(pszName, m_lErrorCode))
         return FALSE;
-    }
     return GetStringArrayValue(pszName, values);
 }
 
 BOOL CRegistry::GetValue(LPCSTR pszName, CString& strValue)
 {
-    if (!pszName) {
-        m_lErrorCode = ERROR_INVALID_PARAMETER;
+    if (!Given(pszName, m_lErrorCode))
         return FALSE;
-    }
     return GetStringValue(pszName, strValue);
 }
 
 BOOL CRegistry::GetValue(LPCSTR pszName, DWORD& dwValue)
 {
-    if (!pszName) {
-        m_lErrorCode = ERROR_INVALID_PARAMETER;
+    if (!Given(pszName, m_lErrorCode))
         return FALSE;
-    }
     return GetDWordValue(pszName, dwValue);
 }
 
 BOOL CRegistry::GetValue(LPCSTR pszName, CByteArray& bytes)
 {
-    if (!pszName) {
-        m_lErrorCode = ERROR_INVALID_PARAMETER;
+    if (!Given(pszName, m_lErrorCode))
         return FALSE;
-    }
     return GetBinaryValue(pszName, bytes);
 }
 
@@ -445,10 +434,8 @@ BOOL CRegistry::QueryInfo()
 
 BOOL CRegistry::QueryValue(LPCSTR pszName, DWORD& dwType, LPBYTE pData, DWORD& dwSize)
 {
-    if (!pszName) {
-        m_lErrorCode = ERROR_INVALID_PARAMETER;
+    if (!Given(pszName, m_lErrorCode))
         return FALSE;
-    }
     DWORD dwStoredType = dwType;
     m_lErrorCode = RegQueryValueExA(m_hKey, pszName, NULL, &dwStoredType, pData, &dwSize);
     if (m_lErrorCode != ERROR_SUCCESS)
@@ -469,30 +456,24 @@ BOOL CRegistry::ReplaceKey(LPCSTR pszSubKey, LPCSTR pszNewFile, LPCSTR pszOldFil
 
 BOOL CRegistry::RestoreKey(LPCSTR pszFile, DWORD dwFlags)
 {
-    if (!pszFile) {
-        m_lErrorCode = ERROR_INVALID_PARAMETER;
+    if (!Given(pszFile, m_lErrorCode))
         return FALSE;
-    }
     m_lErrorCode = RegRestoreKeyA(m_hKey, pszFile, dwFlags);
     return m_lErrorCode == ERROR_SUCCESS;
 }
 
 BOOL CRegistry::SaveKey(LPCSTR pszFile, LPSECURITY_ATTRIBUTES pSecurity)
 {
-    if (!pszFile) {
-        m_lErrorCode = ERROR_INVALID_PARAMETER;
+    if (!Given(pszFile, m_lErrorCode))
         return FALSE;
-    }
     m_lErrorCode = RegSaveKeyA(m_hKey, pszFile, pSecurity);
     return m_lErrorCode == ERROR_SUCCESS;
 }
 
 BOOL CRegistry::SetBinaryValue(LPCSTR pszName, const CByteArray& bytes)
 {
-    if (!pszName) {
-        m_lErrorCode = ERROR_INVALID_PARAMETER;
+    if (!Given(pszName, m_lErrorCode))
         return FALSE;
-    }
     static const BYTE kNone = 0;
     const DWORD dwSize = static_cast<DWORD>(bytes.GetSize());
     return SetTypedValue(pszName, REG_BINARY, dwSize ? bytes.GetData() : &kNone, dwSize);
@@ -505,30 +486,24 @@ BOOL CRegistry::SetDWordValue(LPCSTR pszName, DWORD dwValue)
 
 BOOL CRegistry::SetSecurity(SECURITY_INFORMATION& info, PSECURITY_DESCRIPTOR pDescriptor)
 {
-    if (!pDescriptor) {
-        m_lErrorCode = ERROR_INVALID_PARAMETER;
+    if (!Given(pDescriptor, m_lErrorCode))
         return FALSE;
-    }
     m_lErrorCode = RegSetKeySecurity(m_hKey, info, pDescriptor);
     return m_lErrorCode == ERROR_SUCCESS;
 }
 
 BOOL CRegistry::SetStringValue(LPCSTR pszName, LPCSTR pszValue)
 {
-    if (!pszValue) {
-        m_lErrorCode = ERROR_INVALID_PARAMETER;
+    if (!Given(pszValue, m_lErrorCode))
         return FALSE;
-    }
     return SetTypedValue(pszName, REG_SZ, reinterpret_cast<const BYTE*>(pszValue),
                          static_cast<DWORD>(strlen(pszValue) + 1));
 }
 
 BOOL CRegistry::SetStringArrayValue(LPCSTR pszName, const CStringArray& values)
 {
-    if (!pszName) {
-        m_lErrorCode = ERROR_INVALID_PARAMETER;
+    if (!Given(pszName, m_lErrorCode))
         return FALSE;
-    }
     size_t nTotal = 0;
     for (INT_PTR i = 0; i < values.GetSize(); ++i)
         nTotal += values[i].GetLength() + 1;
@@ -560,46 +535,36 @@ BOOL CRegistry::SetTypedValue(LPCSTR pszName, DWORD dwType, const BYTE* pData, D
 
 BOOL CRegistry::SetValue(LPCSTR pszName, LPCSTR pszValue)
 {
-    if (!pszName) {
-        m_lErrorCode = ERROR_INVALID_PARAMETER;
+    if (!Given(pszName, m_lErrorCode))
         return FALSE;
-    }
     return SetStringValue(pszName, pszValue);
 }
 
 BOOL CRegistry::SetValue(LPCSTR pszName, const CStringArray& values)
 {
-    if (!pszName) {
-        m_lErrorCode = ERROR_INVALID_PARAMETER;
+    if (!Given(pszName, m_lErrorCode))
         return FALSE;
-    }
     return SetStringArrayValue(pszName, values);
 }
 
 BOOL CRegistry::SetValue(LPCSTR pszName, DWORD dwValue)
 {
-    if (!pszName) {
-        m_lErrorCode = ERROR_INVALID_PARAMETER;
+    if (!Given(pszName, m_lErrorCode))
         return FALSE;
-    }
     return SetDWordValue(pszName, dwValue);
 }
 
 BOOL CRegistry::SetValue(LPCSTR pszName, const CByteArray& bytes)
 {
-    if (!pszName) {
-        m_lErrorCode = ERROR_INVALID_PARAMETER;
+    if (!Given(pszName, m_lErrorCode))
         return FALSE;
-    }
     return SetBinaryValue(pszName, bytes);
 }
 
 BOOL CRegistry::UnloadKey(LPCSTR pszSubKey)
 {
-    if (!pszSubKey) {
-        m_lErrorCode = ERROR_INVALID_PARAMETER;
+    if (!Given(pszSubKey, m_lErrorCode))
         return FALSE;
-    }
     m_lErrorCode = RegUnLoadKeyA(m_hKey, pszSubKey);
     return m_lErrorCode == ERROR_SUCCESS;
 }

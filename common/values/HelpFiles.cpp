@@ -3,8 +3,6 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <vector>
-
 #include "SystemFolders.h"
 
 namespace {
@@ -20,19 +18,6 @@ void ShellOpen(const CString& strFile, const CString& strParameters)
     // The shell's result is not checked: a missing file shows whatever the shell shows.
     ShellExecuteA(NULL, "open", strFile, strParameters.IsEmpty() ? NULL : static_cast<LPCSTR>(strParameters),
                   NULL, SW_SHOWNORMAL);
-}
-
-CString WindowsFolder()
-{
-    std::vector<char> buf(MAX_PATH);
-    for (;;) {
-        const UINT n = GetWindowsDirectoryA(buf.data(), static_cast<UINT>(buf.size()));
-        if (n == 0)
-            return CString();
-        if (n < buf.size())
-            return CString(buf.data(), static_cast<int>(n));
-        buf.resize(n + 1);
-    }
 }
 
 }  // namespace
@@ -58,11 +43,7 @@ void OpenInProgDir(const CString& strHelpFile, const CString& strTopic)
         strParameters.Format("\"%s::/%s\"", static_cast<LPCSTR>(strPath), static_cast<LPCSTR>(strTopicPage));
     // The help viewer by its full path in the Windows folder, never found through the current
     // (project) folder.
-    CString strViewer = WindowsFolder();
-    if (!strViewer.IsEmpty() && strViewer[strViewer.GetLength() - 1] != '\\')
-        strViewer += '\\';
-    strViewer += "hh.exe";
-    ShellOpen(strViewer, strParameters);
+    ShellOpen(GetWindowsDir() + "\\hh.exe", strParameters);
 }
 
 void OpenInInstallDir(const CString& strFile)

@@ -35,6 +35,24 @@ CString GetExecutablePath()
     }
 }
 
+// Reads a text the system copies into a caller's buffer; the buffer grows to the size the
+// system reports (terminator included) until the text fits. FALSE when the call fails.
+template <typename FnRead>
+BOOL ReadSystemText(FnRead fnRead, CString& strText)
+{
+    std::vector<char> buf(MAX_PATH + 1);
+    for (;;) {
+        const DWORD n = fnRead(buf.data(), static_cast<DWORD>(buf.size()));
+        if (n == 0)
+            return FALSE;
+        if (n < buf.size()) {
+            strText = CString(buf.data(), static_cast<int>(n));
+            return TRUE;
+        }
+        buf.resize(n + 1);
+    }
+}
+
 CString CutBeforeLastBackslash(const CString& path)
 {
     const int pos = path.ReverseFind('\\');
@@ -85,19 +103,12 @@ CString GetInstallDir()
 
 CString GetCurrentDir()
 {
-    std::vector<char> buf(MAX_PATH);
-    for (;;) {
-        const DWORD n = GetCurrentDirectoryA(static_cast<DWORD>(buf.size()), buf.data());
-        if (n == 0)
-            return "C:\\";
-        if (n < buf.size()) {
-            CString path(buf.data(), static_cast<int>(n));
-            RemoveOneTrailingBackslash(path);
-            return path;
-        }
-        // The system reports the size it needs, terminator included.
-        buf.resize(n + 1);
-    }
+    CString path;
+    if (!ReadSystemText([](char* pszBuffer, DWORD dwSize) { return GetCurrentDirectoryA(dwSize, pszBuffer); },
+                        path))
+        return "C:\\";
+    RemoveOneTrailingBackslash(path);
+    return path;
 }
 
 CString GetCommonAppDataDir()
@@ -137,18 +148,21 @@ CString GetProductDataDir()
 
 CString GetTempDir()
 {
-    std::vector<char> buf(MAX_PATH + 1);
-    for (;;) {
-        const DWORD n = GetTempPathA(static_cast<DWORD>(buf.size()), buf.data());
-        if (n == 0) {
-            AfxMessageBox(kTempPathFailed, MB_OK);
-            return CString();
-        }
-        if (n < buf.size()) {
-            CString path(buf.data(), static_cast<int>(n));
-            RemoveOneTrailingBackslash(path);
-            return path;
-        }
-        buf.resize(n + 1);
+    CString path;
+    if (!ReadSystemText([](char* pszBuffer, DWORD dwSize) { return GetTempPathA(dwSize, pszBuffer); }, path)) {
+        AfxMessageBox(kTempPathFailed, MB_OK);
+        return CString();
     }
+    RemoveOneTrailingBackslash(path);
+    return path;
+}
+
+CString GetWindowsDir()
+{
+    CString path;
+    if (!ReadSystemText([](char* pszBuffer, DWORD dwSize) { return DWORD(GetWindowsDirectoryA(pszBuffer, dwSize)); },
+                        path))
+        return CString();
+    RemoveOneTrailingBackslash(path);
+    return path;
 }

@@ -25,6 +25,8 @@ CString GetCommonDocumentsDir();
 CString GetProgramFilesX86Dir();
 // "<common app data>\TRX\Baumstatik" when that folder exists, else the installation folder.
 CString GetProductDataDir();
+// Windows folder; empty when it cannot be read.
+CString GetWindowsDir();
 // Temporary folder; shows "GetTempPath() failed!" and answers empty when it cannot be read.
 CString GetTempDir();
 
