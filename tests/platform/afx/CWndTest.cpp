@@ -505,3 +505,33 @@ TEST(CWndTest, ControlEventsReachTheContainersSinkMap)
     EXPECT_EQ("Ein unerwarteter Fehler ist aufgetreten. Der Vorgang wurde abgebrochen.",
               CMessageBoxRecorder::Boxes()[0].text);
 }
+
+TEST(CWndTest, PseudoWindowsFocusAndTimers)
+{
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr));
+    ASSERT_TRUE(wnd.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
+    EXPECT_NE(0u, wnd.GetExStyle() & WS_EX_TOPMOST);
+    ASSERT_TRUE(wnd.SetWindowPos(&CWnd::wndNoTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
+    EXPECT_EQ(0u, wnd.GetExStyle() & WS_EX_TOPMOST);
+
+    CEdit first;
+    CEdit second;
+    ASSERT_TRUE(first.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 90, 20), &wnd, 1));
+    ASSERT_TRUE(second.Create(WS_CHILD | WS_VISIBLE, CRect(0, 30, 90, 50), &wnd, 2));
+    wnd.SetForegroundWindow();
+    first.SetFocus();
+    EXPECT_EQ(&first, CWnd::GetFocus());
+    EXPECT_EQ(&first, second.SetFocus()) << "answers the previous focus";
+    EXPECT_EQ(&second, CWnd::GetFocus());
+
+    EXPECT_EQ(5u, wnd.SetTimer(5, 10));
+    MSG msg = {};
+    const DWORD start = ::GetTickCount();
+    while (!::PeekMessageA(&msg, wnd.m_hWnd, WM_TIMER, WM_TIMER, PM_REMOVE) && ::GetTickCount() - start < 2000)
+        ::Sleep(5);
+    EXPECT_EQ(static_cast<UINT>(WM_TIMER), msg.message);
+    EXPECT_EQ(5u, msg.wParam);
+    EXPECT_TRUE(wnd.KillTimer(5));
+    EXPECT_FALSE(wnd.KillTimer(5));
+}
