@@ -21,7 +21,50 @@ AFX_THREAD_STATE* AfxGetThreadState()
     return t_pThreadState;
 }
 
-void AfxFreeTemporaryObjectsImpl()
+namespace {
+
+// Frees the wrappers of a map whose handles are not kept; detach() lets the handle go first.
+template <class H, class T, class Detach>
+void FreeTemporaries(std::map<H, T*>& temps, const std::set<H>* pKeep, Detach detach)
+{
+    std::map<H, T*> gone;
+    for (auto it = temps.begin(); it != temps.end();) {
+        if (pKeep != nullptr && pKeep->count(it->first) != 0) {
+            ++it;
+        } else {
+            gone.insert(*it);
+            it = temps.erase(it);
+        }
+    }
+    for (auto& entry : gone) {
+        detach(entry.second);
+        delete entry.second;
+    }
+}
+
+template <class H, class T>
+std::set<H> Keys(const std::map<H, T*>& temps)
+{
+    std::set<H> keys;
+    for (const auto& entry : temps)
+        keys.insert(entry.first);
+    return keys;
+}
+
+}  // namespace
+
+AFX_TEMP_SNAPSHOT AfxSnapshotTemporaryObjects()
+{
+    AFX_THREAD_STATE* thread = AfxGetThreadState();
+    AFX_TEMP_SNAPSHOT snapshot;
+    snapshot.gdi = Keys(thread->m_tempGdi);
+    snapshot.dcs = Keys(thread->m_tempDC);
+    snapshot.menus = Keys(thread->m_tempMenu);
+    snapshot.lists = Keys(thread->m_tempImageList);
+    return snapshot;
+}
+
+void AfxFreeTemporaryObjectsImpl(const AFX_TEMP_SNAPSHOT* pKeep)
 {
     AFX_THREAD_STATE* thread = AfxGetThreadState();
     // Window wrappers live as long as their window (callers keep safe owners across calls).
@@ -36,32 +79,14 @@ void AfxFreeTemporaryObjectsImpl()
         pWnd->m_hWnd = nullptr;
         delete pWnd;
     }
-
-    std::map<HGDIOBJ, CGdiObject*> gdi;
-    gdi.swap(thread->m_tempGdi);
-    for (auto& entry : gdi) {
-        entry.second->m_hObject = nullptr;
-        delete entry.second;
-    }
-    std::map<HDC, CDC*> dcs;
-    dcs.swap(thread->m_tempDC);
-    for (auto& entry : dcs) {
-        entry.second->m_hDC = nullptr;
-        entry.second->m_hAttribDC = nullptr;
-        delete entry.second;
-    }
-    std::map<HMENU, CMenu*> menus;
-    menus.swap(thread->m_tempMenu);
-    for (auto& entry : menus) {
-        entry.second->m_hMenu = nullptr;
-        delete entry.second;
-    }
-    std::map<void*, CImageList*> lists;
-    lists.swap(thread->m_tempImageList);
-    for (auto& entry : lists) {
-        entry.second->m_hImageList = nullptr;
-        delete entry.second;
-    }
+    FreeTemporaries(thread->m_tempGdi, pKeep ? &pKeep->gdi : nullptr, [](CGdiObject* p) { p->m_hObject = nullptr; });
+    FreeTemporaries(thread->m_tempDC, pKeep ? &pKeep->dcs : nullptr, [](CDC* p) {
+        p->m_hDC = nullptr;
+        p->m_hAttribDC = nullptr;
+    });
+    FreeTemporaries(thread->m_tempMenu, pKeep ? &pKeep->menus : nullptr, [](CMenu* p) { p->m_hMenu = nullptr; });
+    FreeTemporaries(thread->m_tempImageList, pKeep ? &pKeep->lists : nullptr,
+                    [](CImageList* p) { p->m_hImageList = nullptr; });
 }
 
 void AfxEnterLibrary()

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <map>
+#include <set>
 
 struct AFX_MODULE_STATE;
 class CWnd;
@@ -31,9 +32,19 @@ struct AFX_THREAD_STATE
 
 AFX_THREAD_STATE* AfxGetThreadState();
 
-// Frees temporary wrappers: all GDI, menu and image-list ones, and window wrappers whose
-// window is gone. Called at idle points only.
-void AfxFreeTemporaryObjectsImpl();
+// The temporary wrappers that exist at one moment (a modal loop keeps those of its callers).
+struct AFX_TEMP_SNAPSHOT
+{
+    std::set<HGDIOBJ> gdi;
+    std::set<HDC> dcs;
+    std::set<HMENU> menus;
+    std::set<void*> lists;
+};
+AFX_TEMP_SNAPSHOT AfxSnapshotTemporaryObjects();
+
+// Frees temporary wrappers: GDI, menu and image-list ones (except those in pKeep), and window
+// wrappers whose window is gone. Called at idle points only.
+void AfxFreeTemporaryObjectsImpl(const AFX_TEMP_SNAPSHOT* pKeep = nullptr);
 
 // Entry bookkeeping of the window procedure and the state guard: leaving the outermost
 // entry is an idle point.

@@ -160,6 +160,8 @@ void CDialog::RunModalLoop()
     bool bShown = (::GetWindowLongA(hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
     bool bIdle = true;
     bool bHookCalled = false;
+    // Temporaries the callers of DoModal hold stay valid across the dialog.
+    const AFX_TEMP_SNAPSHOT keep = AfxSnapshotTemporaryObjects();
     MSG msg;
     while (!m_bEndModal) {
         if (!::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
@@ -186,7 +188,7 @@ void CDialog::RunModalLoop()
                         }
                     }
                 }
-                AfxFreeTemporaryObjectsImpl();
+                AfxFreeTemporaryObjectsImpl(&keep);
                 continue;
             }
         }

@@ -327,3 +327,14 @@ TEST(CDialogTest, PageIsAChildThatKeepsEnterAndEscape)
     EXPECT_EQ("OnCancel", page.m_log[1]);
     EXPECT_TRUE(page.IsWindowVisible());
 }
+
+TEST(CDialogTest, TemporariesOfTheCallerSurviveTheModalLoop)
+{
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());   // as inside an entry of a plug-in
+    CGdiObject* pPen = CGdiObject::FromHandle(::GetStockObject(BLACK_PEN));
+    Owner owner;
+    CTimerDlg dlg(&owner.wnd);   // idles until its timer has ticked twice
+    ModalHookScope hook([](CDialog*) { CGdiObject::FromHandle(::GetStockObject(WHITE_PEN)); });
+    EXPECT_EQ(4711, dlg.DoModal());
+    EXPECT_EQ(pPen, CGdiObject::FromHandle(::GetStockObject(BLACK_PEN))) << "still the caller's wrapper";
+}
