@@ -17,6 +17,7 @@ set(TRX_COMPILE_OPTIONS
     -Wformat=2 -Werror=format -Werror=format-security
     -fexec-charset=CP1252 -finput-charset=UTF-8
     -Wno-unused-parameter
+    -fno-delete-null-pointer-checks    # GetSafeHwnd() and friends are called on null objects
 )
 set(TRX_DEFINITIONS WINVER=0x0601 _WIN32_WINNT=0x0601 _CRT_SECURE_NO_WARNINGS NOMINMAX)
 
