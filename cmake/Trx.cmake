@@ -107,3 +107,10 @@ function(trx_add_test_program name)
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK trx_prefix_registry)
     endif()
 endfunction()
+
+# trx_add_bench(name [SOURCES ...] [LIBS ...]): a benchmark program in build/bench, not shipped;
+# scripts/bench.sh runs them all.
+function(trx_add_bench name)
+    trx_add_program(${name} ${ARGN})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds and runs every benchmark program under Wine; prints their figures.
+# Usage: scripts/bench.sh [name-filter]
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${TRX_BUILD_DIR:-$here/build}
+
+"$here/scripts/setup.sh" "$build"
+
+. "$here/scripts/wine-env.sh"
+trx_wine_start "$build/run-bench"
+trap trx_wine_stop EXIT
+
+export WINEPATH=$(winepath -w "$build/install/prog")
+cd "$build/bench"
+for exe in *${1:-}*.exe; do
+    echo "== $exe"
+    wine "./$exe" >"$build/run-bench/$exe.log" 2>&1 </dev/null || echo "(exit code $?)"
+    cat "$build/run-bench/$exe.log"
+done
