@@ -194,6 +194,13 @@ INTERFACEFUNC FindHostRoutine(const CString& strProc)
     return NULL;
 }
 
+// A file, not a folder: an empty program name must not count as the program folder itself.
+bool IsExistingFile(const CString& strPath)
+{
+    const DWORD dwAttr = GetFileAttributesA(strPath);
+    return dwAttr != INVALID_FILE_ATTRIBUTES && (dwAttr & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
 CString ReadString(int hElem, const char* pszName)
 {
     return CString(NORVIK_GetString(hElem, pszName));
@@ -793,17 +800,16 @@ CString CProgDB::GetGroupName(const CProgEntry* pEntry)
 BOOL CProgDB::IsInstalled(const CProgEntry* pEntry) const
 {
     const CString strBase = GetProgDir() + "\\";
-    CFileSystem fs;
     switch (pEntry->m_nProgType) {
     case 0:
-        return pEntry->m_strDLLName.IsEmpty() || fs.FileExists(strBase + pEntry->m_strDLLName);
+        return pEntry->m_strDLLName.IsEmpty() || IsExistingFile(strBase + pEntry->m_strDLLName);
     case 2:
-        return fs.FileExists(strBase + GetClassicExeName(pEntry->m_strShortProgName) + ".EXE");
+        return IsExistingFile(strBase + GetClassicExeName(pEntry->m_strShortProgName) + ".EXE");
     case 6: {
         const CString& strExe = pEntry->m_strPlugInExe;
         if (strExe.GetLength() >= 2 && strExe[1] == ':')
-            return fs.FileExists(strExe);
-        return fs.FileExists(strBase + strExe);
+            return IsExistingFile(strExe);
+        return IsExistingFile(strBase + strExe);
     }
     default:
         return TRUE;
@@ -821,7 +827,8 @@ void CProgDB::AddProgram(const char* pszProgName, const char* pszModuleName, con
 
 BOOL CProgDB::WriteUserPlugInInfo(const CProgEntry* pEntry, const char* pszFileName) const
 {
-    if (pEntry->m_nProgType != 6)
+    // The file goes into the program files' folder and nowhere else.
+    if (pEntry->m_nProgType != 6 || !IsPlainFileName(pszFileName))
         return FALSE;
     CString strTemplate;
     strTemplate.Format(kPiTemplate, (LPCSTR)GetInstallDir());

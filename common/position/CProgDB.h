@@ -110,7 +110,8 @@ public:
     // Stores a copy of the entry, replacing one stored under the same key.
     void AddProgram(const char* pszProgName, const char* pszModuleName, const CProgEntry& entry);
 
-    // Writes a program file for a user plug-in from the template "pi\Plugin_pi.vor".
+    // Writes a program file for a user plug-in from the template "pi\Plugin_pi.vor" into the
+    // folder "pi"; FALSE for other program types and for a name with a folder part.
     BOOL WriteUserPlugInInfo(const CProgEntry* pEntry, const char* pszFileName) const;
 
     // Routines inside the host ("kalvon2005.exe" as interface library): only routines the host

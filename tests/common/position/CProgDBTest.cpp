@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <norvik.h>
+#include <tervan.h>
 
 #include "CFileSystem.h"
 #include "CProgDB.h"
@@ -119,11 +120,18 @@ TEST(CProgDBTest, ReadsEntryFromProgramFile)
     EXPECT_EQ(0, pEntry->m_nProgType);
     EXPECT_EQ(TRUE, pEntry->m_bModularisieren);
     EXPECT_EQ(TRUE, pEntry->m_bInvisiblePos);
-    EXPECT_EQ(FALSE, pEntry->m_bNeverDeleteWnds);
+    EXPECT_EQ(TRUE, pEntry->m_bNeverDeleteWnds);
+    EXPECT_EQ(TRUE, pEntry->m_bOnlyForUpdate);
     EXPECT_DOUBLE_EQ(2.5, pEntry->m_dProgVersion);
     EXPECT_GT(pEntry->m_nFileTime, 0);
-    // The plug-in block belongs to user plug-ins only.
+    // The plug-in block belongs to user plug-ins only, even when the file has one.
     EXPECT_EQ(CString(""), pEntry->m_strPlugInExe);
+    EXPECT_EQ(CString(""), pEntry->m_strPlugInExt);
+    EXPECT_EQ(CString(""), pEntry->m_strPlugInTemplate);
+    EXPECT_EQ(CString(""), pEntry->m_strProjectPath);
+    EXPECT_EQ(FALSE, pEntry->m_bNoQuotation);
+    EXPECT_EQ(FALSE, pEntry->m_bIncSubDir);
+    EXPECT_EQ(FALSE, pEntry->m_bUserPlugIn);
 
     ASSERT_EQ(3, pEntry->m_arrFileMasks.GetSize());
     EXPECT_EQ(CString("%s.rtf"), pEntry->m_arrFileMasks[0]);
@@ -436,7 +444,13 @@ TEST(CProgDBTest, WritesUserPlugInFileReadBackAsEntry)
         EXPECT_FALSE(db.WriteUserPlugInInfo(&entry, "Falsch.pi")) << "only user plug-ins";
         entry.m_nProgType = 6;
         EXPECT_TRUE(db.WriteUserPlugInInfo(&entry, "Eigen.pi"));
+        // Only into the folder of the program files.
+        EXPECT_FALSE(db.WriteUserPlugInInfo(&entry, "..\\Eigen.pi"));
+        EXPECT_FALSE(db.WriteUserPlugInInfo(&entry, "sub/Eigen.pi"));
+        EXPECT_FALSE(db.WriteUserPlugInInfo(&entry, inst.File("Eigen.pi")));
+        EXPECT_FALSE(db.WriteUserPlugInInfo(&entry, ""));
     }
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(inst.File("Eigen.pi")));
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(inst.File("pi\\Falsch.pi")));
     {
         CProgDB db;
@@ -505,4 +519,121 @@ TEST(CProgDBTest, GlobalBuiltAndDestroyedByTheStartUpSequence)
     CProgDB::DestroyGlobal();
     CProgDB::DestroyGlobal();
     SetProgDirOverride(NULL);
+}
+
+namespace
+{
+// One program file of a user plug-in (type 6) naming the given program.
+void WriteUserPlugInFile(const CString& strPath, const char* pszCode, const CString& strExe)
+{
+    CString strText;
+    strText.Format("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"
+                   "<root shortProgName=\"%s\" progName=\"Werkzeug\" progType=\"6\" bModularisieren=\"1\""
+                   " progVersion=\"1.0\" iconName=\"-1\">"
+                   "<interface plugInExe=\"%s\" plugInExt=\".eig\"/><icon/><additionalFiles num=\"0\"/></root>\r\n",
+                   pszCode, (LPCSTR)strExe);
+    WriteFile(strPath, strText);
+}
+
+// Writes a registry text value under HKCU; removed again by the destructor.
+class TestRegistryValue
+{
+public:
+    TestRegistryValue(const char* pszKey, const char* pszName, const char* pszValue) : m_strKey(pszKey)
+    {
+        HKEY hKey = NULL;
+        RegCreateKeyExA(HKEY_CURRENT_USER, pszKey, 0, NULL, 0, KEY_WRITE, NULL, &hKey, NULL);
+        RegSetValueExA(hKey, pszName, 0, REG_SZ, reinterpret_cast<const BYTE*>(pszValue),
+                       static_cast<DWORD>(strlen(pszValue) + 1));
+        RegCloseKey(hKey);
+    }
+    ~TestRegistryValue() { RegDeleteKeyA(HKEY_CURRENT_USER, m_strKey); }
+
+private:
+    CString m_strKey;
+};
+
+struct TranslationCall
+{
+    std::string strFile;
+    std::string strSection;
+    std::string strText;
+};
+
+void RecordTranslation(const char* pszFile, const char* pszSection, const char* pszText, void* pContext)
+{
+    static_cast<std::vector<TranslationCall>*>(pContext)->push_back(TranslationCall{ pszFile, pszSection, pszText });
+}
+}
+
+TEST(CProgDBTest, UserPlugInInstalledOnlyWithItsProgramFile)
+{
+    TempFolder inst;
+    CreateDirectoryA(inst.File("pi"), NULL);
+    CreateDirectoryA(inst.File("prog"), NULL);
+    CreateDirectoryA(inst.File("prog\\Ordner.exe"), NULL);
+    WriteFile(inst.File("prog\\Eigen.exe"), "x");
+    WriteFile(inst.File("Woanders.exe"), "x");
+    TestRegistryValue reg("software\\TRX\\ProgDBTest", "werkzeug", "Eigen.exe");
+
+    struct Case { const char* pszCode; CString strExe; bool bFound; const char* pszStored; const char* why; };
+    const Case kCases[] = {
+        { "REL",    "Eigen.exe",                       true,  "Eigen.exe", "relative to the program folder" },
+        { "ABS",    inst.File("Woanders.exe"),         true,  nullptr,     "with a drive: taken as it stands" },
+        { "MISS",   "Fehlt.exe",                       false, nullptr,     "program missing" },
+        { "ABSMIS", inst.File("Fehlt.exe"),            false, nullptr,     "full path, program missing" },
+        { "EMPTY",  "",                                false, nullptr,     "no program named: not the folder" },
+        { "FOLDER", "Ordner.exe",                      false, nullptr,     "a folder is no program" },
+        { "REG",    "[$HCU\\software\\TRX\\ProgDBTest\\werkzeug]", true, "Eigen.exe",
+          "registry placeholder expanded" },
+    };
+    for (const Case& c : kCases) {
+        CString strName;
+        strName.Format("pi\\%s.pi", c.pszCode);
+        WriteUserPlugInFile(inst.File(strName), c.pszCode, c.strExe);
+    }
+    SetProgDirOverride(inst.File("prog"));
+    {
+        CProgDB db;
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(c.why);
+            CProgDB::CProgEntry* pEntry = db.FindProgram(c.pszCode, "");
+            ASSERT_EQ(c.bFound, pEntry != nullptr);
+            if (pEntry != nullptr) {
+                EXPECT_EQ(c.pszStored != nullptr ? CString(c.pszStored) : c.strExe, pEntry->m_strPlugInExe);
+            }
+        }
+    }
+    SetProgDirOverride(NULL);
+}
+
+TEST(CProgDBTest, NamesAreTranslatedInTheirSection)
+{
+    std::vector<TranslationCall> calls;
+    TERVAN_SetTestHook(&RecordTranslation, &calls);
+    {
+        FixtureDB db;
+    }
+    TERVAN_SetTestHook(NULL, NULL);
+
+    auto asked = [&](const char* pszText) {
+        return std::count_if(calls.begin(), calls.end(), [&](const TranslationCall& c) {
+            return c.strFile == "kalvon_i_common" && c.strSection == "ProgDB" && c.strText == pszText;
+        });
+    };
+    struct Case { const char* pszText; bool bTranslated; const char* why; };
+    const Case kCases[] = {
+        { "Bohrpfahl horizontal",            true,  "program name" },
+        { "Horizontal belasteter Bohrpfahl", true,  "module name" },
+        { "Grundbau",                        true,  "program group" },
+        { "Gründungen",                      true,  "new program group" },
+        { "Einzelfundamente",                true,  "classic program" },
+        { "Beton",                           false, "material group stays as it is" },
+        { "Pfahl.vor",                       false, "template stays as it is" },
+        { "Ergebnisse zeigen",               false, "context menu stays as it is" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(c.bTranslated, asked(c.pszText) > 0);
+    }
 }

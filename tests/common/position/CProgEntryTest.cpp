@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <norvik.h>
+#include <tervan.h>
 
 #include "CProgDB.h"
 #include "CommandDoc.h"
@@ -274,4 +275,34 @@ TEST(CProgEntryTest, HostRoutinesOnlyWhenRegistered)
         }
     }
     CProgDB::UnregisterHostRoutines();
+}
+
+namespace
+{
+void RecordTranslation(const char* pszFile, const char* pszSection, const char* pszText, void* pContext)
+{
+    static_cast<std::vector<std::string>*>(pContext)->push_back(
+        std::string(pszFile) + "|" + pszSection + "|" + pszText);
+}
+}
+
+TEST(CProgEntryTest, NotFoundTextsAreTranslated)
+{
+    RecordingPlugIn plugIn;
+    ASSERT_TRUE(plugIn.IsLoaded());
+    struct Case { const char* pszLibrary; const char* pszRoutine; const char* pszAsked; };
+    const Case kCases[] = {
+        { "fehlt.dll", "interfaceFunc", "kalvon_i_common|ProgDB|Modul %s nicht gefunden" },
+        { kPlugIn, "gibtEsNicht", "kalvon_i_common|ProgDB|Interface im Modul %s nicht gefunden" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszAsked);
+        BoxRecorder boxes;
+        std::vector<std::string> calls;
+        TERVAN_SetTestHook(&RecordTranslation, &calls);
+        CProgDB::CProgEntry entry = PlugInEntry(c.pszLibrary, c.pszRoutine);
+        entry.CallSilentCalc(0);
+        TERVAN_SetTestHook(NULL, NULL);
+        EXPECT_EQ((std::vector<std::string>{ c.pszAsked }), calls);
+    }
 }
