@@ -150,7 +150,8 @@ bool IsPlainFileName(const CString& strName)
 // Extension with its dot in lower case; empty when the name has none.
 CString GetExtensionWithDot(const CString& strPath)
 {
-    const int nSlash = strPath.ReverseFind('\\');
+    const int nBackslash = strPath.ReverseFind('\\');
+    const int nSlash = strPath.ReverseFind('/') > nBackslash ? strPath.ReverseFind('/') : nBackslash;
     const int nDot = strPath.ReverseFind('.');
     if (nDot < 0 || nDot < nSlash)
         return CString();

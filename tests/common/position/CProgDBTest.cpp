@@ -302,6 +302,7 @@ TEST(CProgDBTest, FindsProgramForFile)
         { strUser,              "USERP",  "",        "extension claimed by a user plug-in" },
         { temp.File("x.doc"),   nullptr,  nullptr,   "unknown extension" },
         { temp.File("fehlt"),   nullptr,  nullptr,   "no extension" },
+        { "C:/Ablage.kvx/Eigen.upx", "USERP", "",     "forward slashes, a dot in a folder name" },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
@@ -403,13 +404,35 @@ TEST(CProgDBTest, IconIdsByName)
     }
 }
 
-TEST(CProgDBTest, GroupNameWithoutNewGroupSetting)
+TEST(CProgDBTest, GroupNameFollowsTheNewGroupSetting)
 {
-    CProgDB::CProgEntry entry;
-    entry.m_strProgGroup = "Grundbau";
-    entry.m_strProgGroupNew = "Gründungen";
-    // A fresh prefix has no "bProgGroupNew": the classic group.
-    EXPECT_EQ(CString("Grundbau"), CProgDB::GetGroupName(&entry));
+    const char* const kKey = "software\\TRX\\Kalvon2005";
+    auto setSetting = [&](const char* pszValue) {
+        HKEY hKey = NULL;
+        ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, NULL, 0, KEY_WRITE, NULL, &hKey, NULL));
+        if (pszValue != nullptr)
+            RegSetValueExA(hKey, "bProgGroupNew", 0, REG_SZ, reinterpret_cast<const BYTE*>(pszValue),
+                           static_cast<DWORD>(strlen(pszValue) + 1));
+        else
+            RegDeleteValueA(hKey, "bProgGroupNew");
+        RegCloseKey(hKey);
+    };
+    struct Case { const char* pszSetting; const char* pszNewGroup; const char* pszGroup; const char* why; };
+    const Case kCases[] = {
+        { nullptr, "Gründungen", "Grundbau",   "no setting: the classic group" },
+        { "0",     "Gründungen", "Grundbau",   "setting off" },
+        { "1",     "Gründungen", "Gründungen", "setting on" },
+        { "1",     "",           "Grundbau",   "setting on, no new group" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        setSetting(c.pszSetting);
+        CProgDB::CProgEntry entry;
+        entry.m_strProgGroup = "Grundbau";
+        entry.m_strProgGroupNew = c.pszNewGroup;
+        EXPECT_EQ(CString(c.pszGroup), CProgDB::GetGroupName(&entry));
+    }
+    setSetting(nullptr);
 }
 
 TEST(CProgDBTest, ImageIndexOfUnmappedIdIsTheId)
