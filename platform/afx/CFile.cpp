@@ -278,7 +278,9 @@ void CFile::SetStatus(LPCSTR lpszFileName, const CFileStatus& status)
         if (!::SetFileAttributesA(lpszFileName, dwNewForApi))
             CFileException::ThrowOsError(static_cast<LONG>(::GetLastError()), lpszFileName);
     }
-    if (status.m_ctime.GetTime() != 0 || status.m_mtime.GetTime() != 0 || status.m_atime.GetTime() != 0) {
+    // A modification time of 0 leaves every time alone (callers that only change the
+    // attributes zero it and keep the other times as read); otherwise each non-zero time is set.
+    if (status.m_mtime.GetTime() != 0) {
         FILETIME ftCreate, ftAccess, ftWrite;
         const FILETIME* pCreate = NULL;
         const FILETIME* pAccess = NULL;

@@ -64,7 +64,7 @@ public:
     BOOL GetStatus(CFileStatus& rStatus) const;
     // TRUE for an existing file or folder.
     static BOOL GetStatus(LPCSTR lpszFileName, CFileStatus& rStatus);
-    // Writes the attributes and each time that is not 0; raises on failure.
+    // Writes the attributes and, unless m_mtime is 0, each time that is not 0; raises on failure.
     static void SetStatus(LPCSTR lpszFileName, const CFileStatus& status);
     static void Remove(LPCSTR lpszFileName);
     static void Rename(LPCSTR lpszOldName, LPCSTR lpszNewName);

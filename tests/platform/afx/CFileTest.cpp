@@ -185,6 +185,37 @@ TEST(CFileTest, SetStatusKeepsZeroTimesAndClearsReadOnly)
     EXPECT_EQ(writable.m_mtime.GetTime(), read.m_mtime.GetTime());
 }
 
+TEST(CFileTest, SetStatusWithZeroModificationTimeKeepsTheOtherTimes)
+{
+    CTestFolder folder;
+    const CString strPath = folder.Path("attribut.bin").c_str();
+    WriteBytes(strPath, "1", 1);
+    CFileStatus status;
+    ASSERT_TRUE(CFile::GetStatus(strPath, status));
+    status.m_mtime = CTime(2019, 5, 6, 7, 8, 10);
+    status.m_atime = CTime(2019, 5, 7, 7, 8, 10);
+    CFile::SetStatus(strPath, status);
+    CFileStatus before;
+    ASSERT_TRUE(CFile::GetStatus(strPath, before));
+
+    // Changing only the attributes: modification time 0, the other times as they were read
+    // or changed - none of them is written.
+    CFileStatus readOnly = before;
+    readOnly.m_mtime = CTime(0);
+    readOnly.m_atime = CTime(2022, 8, 9, 10, 11, 12);
+    readOnly.m_attribute |= FILE_ATTRIBUTE_READONLY;
+    CFile::SetStatus(strPath, readOnly);
+    CFileStatus after;
+    ASSERT_TRUE(CFile::GetStatus(strPath, after));
+    EXPECT_NE(0, after.m_attribute & FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(before.m_mtime.GetTime(), after.m_mtime.GetTime());
+    EXPECT_EQ(before.m_atime.GetTime(), after.m_atime.GetTime());
+
+    after.m_attribute &= ~FILE_ATTRIBUTE_READONLY;
+    after.m_mtime = CTime(0);
+    CFile::SetStatus(strPath, after);
+}
+
 TEST(CFileTest, RemoveAndRenameRaiseOnFailure)
 {
     CTestFolder folder;
