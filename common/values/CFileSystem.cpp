@@ -190,7 +190,12 @@ CString CFileSystem::GetNameWithoutExtension(const CString& strPath)
 {
     const CString strName = GetFileName(strPath);
     const int nDot = ExtensionDot(strName);
-    return nDot < 0 ? strName : strName.Left(nDot);
+    if (nDot >= 0)
+        return strName.Left(nDot);
+    // "file." has an empty extension; the dot goes with it.
+    if (strName.GetLength() > 1 && strName[strName.GetLength() - 1] == '.' && strName != "..")
+        return strName.Left(strName.GetLength() - 1);
+    return strName;
 }
 
 CString CFileSystem::ChangeExtension(const CString& strPath, const CString& strExtension)

@@ -231,7 +231,10 @@ void CRegSettings::ReadBaseKey()
 {
     CRegistry reg;
     reg.Connect(HKEY_CURRENT_USER);
-    if (OpenOrCreate(reg, m_strBaseKey)) {
+    const BOOL bOpen = OpenOrCreate(reg, m_strBaseKey);
+    DWORD dwLeftTop = 0;
+    BOOL bLeftTopRead = FALSE;
+    if (bOpen) {
         reg.GetValue("projectLRU", m_projectLRU);
         ReadDWord(reg, "dispFlags", m_dwDispFlags);
         ReadDWord(reg, "mainWinRectX1", m_nMainWinRectX1);
@@ -240,15 +243,20 @@ void CRegSettings::ReadBaseKey()
         ReadDWord(reg, "mainWinRectY2", m_nMainWinRectY2);
         ReadDWord(reg, "mainSplitterPos", m_nMainSplitterPos);
         ReadDWord(reg, "leftSplitterPos", m_nLeftSplitterPos);
-        DWORD dwLeftTop = 0;
-        if (reg.GetValue("leftTopSplitterPos", dwLeftTop)) {
-            m_nLeftTopSplitterPos = static_cast<int>(dwLeftTop);
-        } else {
-            m_nMainSplitterPos = 200;
-            m_nLeftSplitterPos = 540;
-            m_nLeftTopSplitterPos = 210;
-            SetInt("", "bLeftSplitterVertical", 0);
-        }
+        bLeftTopRead = reg.GetValue("leftTopSplitterPos", dwLeftTop);
+    }
+    // Without a stored layout (also when the key is not there at all) the splitters take
+    // their defaults and the orientation is written; a key that cannot be made shows up in
+    // the start-up trace.
+    if (bLeftTopRead) {
+        m_nLeftTopSplitterPos = static_cast<int>(dwLeftTop);
+    } else {
+        m_nMainSplitterPos = 200;
+        m_nLeftSplitterPos = 540;
+        m_nLeftTopSplitterPos = 210;
+        SetInt("", "bLeftSplitterVertical", 0);
+    }
+    if (bOpen) {
         ReadDWord(reg, "animFlag", m_dwAnimFlag);
         ReadDWord(reg, "posListCol", m_dwPosListCol);
     }
@@ -507,7 +515,10 @@ CString CRegSettings::GetProjectDir()
 
 void CRegSettings::CollectSupportFiles(CStringArray& out)
 {
+    // The library leaves the buffer alone for a template it was never told; it then holds the
+    // one this object uses, so the list never gets an empty name.
     char szTemplate[261] = {};
+    lstrcpynA(szTemplate, m_strVorlage, sizeof(szTemplate));
     Quarnel_Settings("vorlage", szTemplate, 260);
     out.Add(szTemplate);
     out.Add(m_strUserMatDoc);

@@ -34,7 +34,7 @@ TEST(CFileSystemTest, PathPieces)
     const Case cases[] = {
         { "C:\\a\\Report.RTF", "rtf", "Report.RTF", "Report", "C:\\a\\", "\\a\\", "C:\\" },
         { "C:\\a\\file", "", "file", "file", "C:\\a\\", "\\a\\", "C:\\" },
-        { "C:\\a\\file.", "", "file.", "file.", "C:\\a\\", "\\a\\", "C:\\" },
+        { "C:\\a\\file.", "", "file.", "file", "C:\\a\\", "\\a\\", "C:\\" },
         { ".profile", "", ".profile", ".profile", "", "", "" },
         { "C:\\old.1\\file", "", "file", "file", "C:\\old.1\\", "\\old.1\\", "C:\\" },
         { "C:\\p\\a.b.kvx", "kvx", "a.b.kvx", "a.b", "C:\\p\\", "\\p\\", "C:\\" },

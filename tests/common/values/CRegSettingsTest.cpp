@@ -161,6 +161,42 @@ TEST_F(CRegSettingsTest, FreshProfileCreatesKeysAndKeepsDefaults)
     EXPECT_TRUE(g_boxes.empty());
 }
 
+// The settings keys cannot be made (a volatile parent takes no lasting sub-keys): the object
+// keeps its defaults, and the failed write of the splitter orientation goes to the start-up
+// trace instead of a message box the loading host would have to answer.
+TEST_F(CRegSettingsTest, KeysThatCannotBeMadeAtStartUpGoToTheTrace)
+{
+    const char* const kSuiteKey = "software\\TRX";
+    RegDeleteTreeA(HKEY_CURRENT_USER, kSuiteKey);
+    RegDeleteKeyA(HKEY_CURRENT_USER, kSuiteKey);
+    HKEY hVolatile = NULL;
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, kSuiteKey, 0, NULL, REG_OPTION_VOLATILE,
+                                             KEY_ALL_ACCESS, NULL, &hVolatile, NULL));
+    RegCloseKey(hVolatile);
+
+    bool bDefaults = false;
+    {
+        const CRegSettings settings;
+        bDefaults = settings.m_strDefaultNorm == "DIN" && settings.m_nLeftTopSplitterPos == 210 &&
+                    settings.m_strUserName == "unbekannt";
+    }
+    const bool bCommonKeyMade = KeyExists(kCommonKey);
+    RegDeleteTreeA(HKEY_CURRENT_USER, kSuiteKey);
+    RegDeleteKeyA(HKEY_CURRENT_USER, kSuiteKey);
+
+    ASSERT_FALSE(bCommonKeyMade) << "the parent must refuse lasting sub-keys";
+    EXPECT_TRUE(bDefaults);
+    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_EQ("[07.03.2025 / 09:05:03:0042] CRegSettings():29\r\n"
+              "[07.03.2025 / 09:05:03:0042] CRegSettings():50\r\n"
+              "[07.03.2025 / 09:05:03:0042] CRegSettings():66\r\n"
+              "[07.03.2025 / 09:05:03:0042] CRegSettings(): Fehler beim Anlegen des Registry-Schlüssels "
+              "'bLeftSplitterVertical' in 'software\\TRX\\Kalvon2005'\r\n"
+              "[07.03.2025 / 09:05:03:0042] CRegSettings():86\r\n"
+              "[07.03.2025 / 09:05:03:0042] CRegSettings():121\r\n",
+              StartupLog());
+}
+
 TEST_F(CRegSettingsTest, ReadsPreparedRegistryOutputSettingsAndProjectCentreFile)
 {
     SetText(kCommonKey, "ProjectDir", "D:\\Projekte");
@@ -462,16 +498,19 @@ TEST_F(CRegSettingsTest, CollectsSupportFiles)
     CStringArray files;
     settings.CollectSupportFiles(files);
     ASSERT_EQ(3, files.GetSize());
+    EXPECT_EQ(GetDataDir() + "\\Standard Vorlage.rtf", files[0]) << "the template the library was never told";
     EXPECT_EQ("C:\\Daten\\user.material.dat", files[1]);
     EXPECT_EQ(CString(m_folder.Path("userProfil.vfx").c_str()), files[2]);
     EXPECT_TRUE(g_boxes.empty());
 
+    SetText(kQuarnelKey, "Vorlage", "C:\\Vorlagen\\Firma.rtf");
     SetText("Software\\TRX\\RuzedOdi", "userProfil", "D:\\Profile\\eigene.vfx");
     settings.SetInt("", "bAddInfo", 1);
     files.RemoveAll();
     settings.CollectSupportFiles(files);
     SetCurrentDirectoryA(szSaved);
     ASSERT_EQ(7, files.GetSize());
+    EXPECT_EQ("C:\\Vorlagen\\Firma.rtf", files[0]) << "as the library reports it";
     EXPECT_EQ("D:\\Profile\\eigene.vfx", files[2]);
     EXPECT_EQ("localMachine.reg", files[3]);
     EXPECT_EQ("currentUser.reg", files[4]);

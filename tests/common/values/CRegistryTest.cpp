@@ -132,9 +132,12 @@ TEST_F(CRegistryTest, TextReaderSizeLimits)
     const std::string fits(2047, 'x');
     const std::string tooLong(2048, 'y');
     const std::string unterminated(100, 'z');
+    const std::string fullBuffer(2048, 'w');
     EXPECT_TRUE(reg.SetStringValue("passt", fits.c_str()));
     EXPECT_TRUE(reg.SetStringValue("zulang", tooLong.c_str()));
     EXPECT_TRUE(reg.SetTypedValue("ohneNull", REG_SZ, reinterpret_cast<const BYTE*>(unterminated.data()), 100));
+    // Stored as bytes: the registry hands them over as they are, with no terminator added.
+    EXPECT_TRUE(reg.SetTypedValue("vollOhneNull", REG_BINARY, reinterpret_cast<const BYTE*>(fullBuffer.data()), 2048));
     EXPECT_TRUE(reg.SetDWordValue("zahl", 0x00636261));
     Reopen(reg);
 
@@ -148,6 +151,9 @@ TEST_F(CRegistryTest, TextReaderSizeLimits)
 
     EXPECT_TRUE(reg.GetStringValue("ohneNull", text));
     EXPECT_EQ(100, text.GetLength()) << "a value stored without terminator reads whole";
+
+    EXPECT_TRUE(reg.GetStringValue("vollOhneNull", text));
+    EXPECT_EQ(CString(fullBuffer.c_str()), text) << "2048 bytes without terminator end at the buffer's end";
 
     EXPECT_TRUE(reg.GetStringValue("zahl", text)) << "any stored type is read as text";
     EXPECT_EQ("abc", text);
