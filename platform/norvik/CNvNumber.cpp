@@ -14,6 +14,42 @@ const char* SkipBlanks(const char* p)
     return p;
 }
 
+// Rough power of ten of an unsigned decimal text [p, pEnd) ("123e4" gives 7, "0.001" gives -2):
+// enough to tell a number too large for a double from one too small.
+long long DecimalMagnitude(const char* p, const char* pEnd)
+{
+    long long nMagnitude = 0;
+    bool bDigitSeen = false;
+    bool bAfterPoint = false;
+    for (; p < pEnd && *p != 'e' && *p != 'E'; ++p) {
+        if (*p == '.') {
+            bAfterPoint = true;
+        } else if (!bDigitSeen && *p == '0') {
+            if (bAfterPoint)
+                --nMagnitude;
+        } else if (!bDigitSeen) {
+            bDigitSeen = true;
+            if (!bAfterPoint)
+                ++nMagnitude;
+        } else if (!bAfterPoint) {
+            ++nMagnitude;
+        }
+    }
+    if (p < pEnd) {
+        ++p;
+        const bool bNegative = p < pEnd && *p == '-';
+        if (p < pEnd && (*p == '-' || *p == '+'))
+            ++p;
+        long long nExponent = 0;
+        for (; p < pEnd && *p >= '0' && *p <= '9'; ++p) {
+            if (nExponent < 100000000)
+                nExponent = nExponent * 10 + (*p - '0');
+        }
+        nMagnitude += bNegative ? -nExponent : nExponent;
+    }
+    return nMagnitude;
+}
+
 } // namespace
 
 std::string CNvNumber::FormatDouble(double d)
@@ -65,8 +101,11 @@ double CNvNumber::ParseDouble(const char* psz)
     double d = 0.0;
     const std::from_chars_result r = std::from_chars(p, p + std::strlen(p), d);
     if (r.ec == std::errc::result_out_of_range) {
-        // Past the range of double: the nearest value it can hold.
-        return (*p == '-') ? -HUGE_VAL : HUGE_VAL;
+        // Past the range of double: the nearest value it can hold, infinity for huge numbers
+        // and zero for tiny ones.
+        const bool bNegative = *p == '-';
+        const double dLimit = DecimalMagnitude(bNegative ? p + 1 : p, r.ptr) > 0 ? HUGE_VAL : 0.0;
+        return bNegative ? -dLimit : dLimit;
     }
     return r.ec == std::errc() ? d : 0.0;
 }

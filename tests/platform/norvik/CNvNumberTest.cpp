@@ -79,6 +79,9 @@ TEST(CNvNumberTest, ParsesDoubleTable)
     const Case kCases[] = {
         { "1.5", 1.5 }, { " -2.25", -2.25 }, { "+4", 4.0 }, { "1e3", 1000.0 }, { "7", 7.0 },
         { "abc", 0.0 }, { "", 0.0 }, { "3.5xyz", 3.5 }, { "1e999", HUGE_VAL }, { "-1e999", -HUGE_VAL },
+        // Too small for a double: zero, not infinity.
+        { "1e-999", 0.0 }, { "-2.5e-400", 0.0 }, { "0.0001e-330", 0.0 }, { "12345e-340", 0.0 },
+        { "0.001e312", HUGE_VAL }, { "123456e305", HUGE_VAL },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.text);
