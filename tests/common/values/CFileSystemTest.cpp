@@ -296,4 +296,68 @@ TEST(CFileSystemTest, CurrentFolderOfAnotherFolderKeepsTheCurrentOne)
     SetCurrentDirectoryA("C:\\");
 }
 
+TEST(CFileSystemTest, CurrentFolderDrivesAndStatusFields)
+{
+    CTestFolder folder;
+    folder.WriteFile("sub\\a.txt", "a");
+    const CString sub(folder.Path("sub").c_str());
+    const CString a(folder.Path("sub\\a.txt").c_str());
+    CFileSystem fs;
+    CCurrentDirGuard guard;
+
+    EXPECT_TRUE(fs.SetCurrentFolder(CString(folder.Path().c_str()) + "\\")) << "one trailing backslash is dropped";
+    EXPECT_EQ(CString(folder.Path().c_str()), fs.GetCurrentFolderOf(""));
+    EXPECT_TRUE(fs.ChangeDirectory(sub));
+    EXPECT_EQ(a, fs.GetFullPath("a.txt"));
+    EXPECT_FALSE(fs.ChangeDirectory(CString(folder.Path("fehlt").c_str())));
+
+    struct DriveCase { char drive; BOOL changed; };
+    const DriveCase drives[] = { { 'c', TRUE }, { 'C', TRUE }, { '[', FALSE }, { '@', FALSE } };
+    for (const DriveCase& c : drives) {
+        SCOPED_TRACE(c.drive);
+        EXPECT_EQ(c.changed, fs.ChangeDrive(c.drive));
+    }
+    EXPECT_EQ(static_cast<UINT>(DRIVE_FIXED), fs.GetDriveKind("C:\\"));
+
+    ASSERT_TRUE(SetFileAttributesA(a, FILE_ATTRIBUTE_READONLY));
+    BYTE byAttributes = 0;
+    EXPECT_TRUE(fs.GetAttributes(a, byAttributes));
+    EXPECT_NE(0, byAttributes & FILE_ATTRIBUTE_READONLY);
+    SetFileAttributesA(a, FILE_ATTRIBUTE_NORMAL);
+    __time64_t tCreated = 0, tAccessed = 0;
+    EXPECT_TRUE(fs.GetCreationTime(a, tCreated));
+    EXPECT_TRUE(fs.GetAccessTime(a, tAccessed));
+    EXPECT_GT(tCreated, 0);
+    EXPECT_GT(tAccessed, 0);
+    byAttributes = 7;
+    EXPECT_FALSE(fs.GetAttributes(CString(folder.Path("fehlt").c_str()), byAttributes));
+    EXPECT_EQ(7, byAttributes);
+
+    CFile file;
+    ASSERT_TRUE(file.Open(a, CFile::modeRead));
+    EXPECT_TRUE(fs.CloseFile(&file));
+    EXPECT_FALSE(fs.CloseFile(NULL));
+    SetCurrentDirectoryA("C:\\");
+}
+
+TEST(CFileSystemTest, SearchStepsReportRejectedEntriesAndTheEnd)
+{
+    CTestFolder folder;
+    folder.WriteFile("a.txt", "a");
+    CFileSystem fs;
+    CString name("alt");
+    EXPECT_TRUE(fs.FindEntry(name, CString(folder.Path("a.txt").c_str()), CFileSystem::kFolders));
+    EXPECT_EQ("", name) << "found, but the mask rejects a file";
+    EXPECT_FALSE(fs.FindEntry(name, "", CFileSystem::kFolders)) << "end of the search";
+    EXPECT_TRUE(fs.FindEntry(name, CString(folder.Path("a.txt").c_str()), 0));
+    EXPECT_EQ("a.txt", name);
+    CString* pNone = fs.FindNextEntry(CString(folder.Path("a.txt").c_str()), CFileSystem::kFolders);
+    EXPECT_EQ(nullptr, pNone);
+    delete pNone;
+    CString* pFile = fs.FindNextEntry(CString(folder.Path("*.txt").c_str()), CFileSystem::kAllFiles);
+    ASSERT_NE(nullptr, pFile);
+    EXPECT_EQ("a.txt", *pFile);
+    delete pFile;
+}
+
 }  // namespace

@@ -282,4 +282,28 @@ TEST_F(CRegistryTest, EnumeratesKeysAndValues)
     EXPECT_EQ(static_cast<DWORD>(REG_SZ), type);
 }
 
+TEST_F(CRegistryTest, ConnectNamesTheRootAndTheComputer)
+{
+    struct Case { HKEY root; const char* name; };
+    const Case cases[] = {
+        { HKEY_CURRENT_USER, "HKEY_CURRENT_USER" },
+        { HKEY_CLASSES_ROOT, "HKEY_CLASSES_ROOT" },
+        { HKEY_LOCAL_MACHINE, "HKEY_LOCAL_MACHINE" },
+        { HKEY_USERS, "HKEY_USERS" },
+    };
+    char szComputer[MAX_COMPUTERNAME_LENGTH + 1] = {};
+    DWORD dwSize = sizeof(szComputer);
+    ASSERT_TRUE(GetComputerNameA(szComputer, &dwSize));
+    CRegistry reg;
+    EXPECT_STREQ("CRegistry", reg.GetRuntimeClass()->m_lpszClassName);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(reg.Connect(c.root));
+        EXPECT_EQ(c.name, reg.GetRootKeyName());
+        EXPECT_EQ(szComputer, reg.GetComputerName());
+        EXPECT_TRUE(reg.Close());
+        EXPECT_EQ("", reg.GetRootKeyName()) << "Close resets the object";
+    }
+}
+
 }  // namespace
