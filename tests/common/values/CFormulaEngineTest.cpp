@@ -46,6 +46,8 @@ Outcome EvaluateTyped(const std::string& typed)
     return outcome;
 }
 
+const double kInf = std::numeric_limits<double>::infinity();
+
 struct ValueCase
 {
     const char* text;
@@ -54,8 +56,6 @@ struct ValueCase
     const char* messages;
     const char* why;
 };
-
-const double kInf = std::numeric_limits<double>::infinity();
 
 const ValueCase kValueCases[] = {
     { "2^3^2",                 64.0,   "", "", "power is left-associative" },
@@ -66,6 +66,8 @@ const ValueCase kValueCases[] = {
     { "!0",                    1.0,    "", "", "not of zero" },
     { "!5",                    0.0,    "", "", "not of non-zero" },
     { "!z^2",                  1.0,    "", "", "not binds tighter than power" },
+    { "!z^0",                  1.0,    "", "", "(!0)^0, not !(0^0)" },
+    { "!v^-1",                 kInf,   "", "", "(!2)^-1, not !(2^-1)" },
     { "1 < 2 < 3",             1.0,    "", "", "chain compares the previous result" },
     { "3 < 2 < 1",             1.0,    "", "", "0 < 1 after the first comparison" },
     { "1 || 0 && 0",           0.0,    "", "", "&& and || share one level, left to right" },
@@ -230,6 +232,26 @@ TEST(CFormulaEngineTest, SignedNumberOnlyWhereAnOperandStarts)
     CFormulaEngine engine("-2^2");
     EXPECT_EQ(4.0, engine.ParseAll());
     EXPECT_EQ(1.0, engine.Evaluate("3-2")) << "after an operand the sign is an operator";
+}
+
+TEST(CFormulaEngineTest, CompoundAssignmentsOfAnUnnormalisedText)
+{
+    // Only "*=" and "/=" survive normalisation; the engine itself knows all four.
+    const struct
+    {
+        const char* text;
+        double value;
+    } cases[] = {
+        { "u += 2", 5.0 }, { "u -= 2", 1.0 }, { "u *= 2", 6.0 }, { "u /= 2", 1.5 },
+        { "u = 2; u", 2.0 }, { "u -= 1; u -= 1; u", 1.0 }, { "(u += 1) * 2", 8.0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        CFormulaEngine engine(c.text);
+        engine.SetSymbol("u", 3.0);
+        EXPECT_EQ(c.value, engine.ParseAll());
+        EXPECT_TRUE(engine.m_messages.empty());
+    }
 }
 
 TEST(CFormulaEngineTest, NestingDepthIsLimited)
