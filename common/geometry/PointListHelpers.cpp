@@ -25,15 +25,16 @@ XYZ ToXYZ(const CSBPunkt& p)
     return MakeXYZ(p.x, p.y, p.z);
 }
 
-// Equal at four decimals: both rounded to whole ten-thousandths.
-int RoundedKey(double v)
+// Equal at four decimals: both rounded to whole ten-thousandths. The key stays a double
+// (a whole number): a 32-bit key would overflow above 214748 and merge all larger values.
+double RoundedKey(double v)
 {
-    return static_cast<int>(std::floor(v * 10000.0 + 0.5));
+    return std::floor(v * 10000.0 + 0.5);
 }
 
 void AppendDistinct(std::vector<double>& values, double v)
 {
-    const int key = RoundedKey(v);
+    const double key = RoundedKey(v);
     for (double known : values) {
         if (RoundedKey(known) == key)
             return;

@@ -451,3 +451,58 @@ TEST(CSBKreisbogenTest, ClassLibraryFileRecord)
     EXPECT_EQ(arc.GetOpening(), back.GetOpening());
     ExpectPoint(arc.GetPointAtAngle(1.0), back.GetPointAtAngle(1.0));
 }
+
+TEST(CSBKreisbogenTest, NearestArcIntersectionTable)
+{
+    struct Case
+    {
+        CSBPunkt centre;
+        double radius;
+        BOOL atStart;
+        BOOL ok;
+        CSBPunkt point;
+        const char* why;
+    };
+    const CSBPunkt none(9, 9, 9);
+    const Case cases[] = {
+        {CSBPunkt(1, 1, 0), 1.0, TRUE, TRUE, CSBPunkt(1, 0, 0), "meets at the start and the end: start asked"},
+        {CSBPunkt(1, 1, 0), 1.0, FALSE, TRUE, CSBPunkt(0, 1, 0), "meets at the start and the end: end asked"},
+        {CSBPunkt(2, 0, 0), 1.0, TRUE, TRUE, CSBPunkt(1, 0, 0), "touching at the start"},
+        {CSBPunkt(2, 0, 0), 1.0, FALSE, FALSE, none, "touching at the start: nothing nearer the end"},
+        {CSBPunkt(3, 0, 0), 1.0, TRUE, FALSE, none, "circles apart"},
+        {CSBPunkt(0, 0, 0), 0.5, TRUE, FALSE, none, "concentric"},
+    };
+    const CSBKreisbogen arc = UnitArc(0, kPi / 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const CSBKreisbogen other(c.centre, c.centre + CSBPunkt(1, 0, 0), c.centre + CSBPunkt(0, 1, 0), c.radius, 0, 0);
+        CSBPunkt point(none);
+        EXPECT_EQ(c.ok, arc.NearestArcIntersection(other, c.atStart, point));
+        ExpectPoint(c.point, point);
+    }
+}
+
+TEST(CSBKreisbogenTest, EmptyArcRefusesAndLeavesOutputs)
+{
+    const CSBKreisbogen empties[] = {CSBKreisbogen(), CSBKreisbogen(XYPlane(), 1e-7, 0, 1)};
+    for (const CSBKreisbogen& arc : empties) {
+        double value = -1.0;
+        int side = -1;
+        EXPECT_EQ(FALSE, arc.IsOnBoundary(CSBPunkt(0, 0, 0), &value, FALSE));
+        EXPECT_EQ(FALSE, arc.IsInside(CSBPunkt(0, 0, 0)));
+        EXPECT_EQ(FALSE, arc.GetCircleDistance(CSBPunkt(1, 0, 0), &value, &side));
+        EXPECT_EQ(FALSE, arc.GetChordAngle(1e-8, &value));
+        EXPECT_EQ(FALSE, arc.ProjectOntoCircle(CSBPunkt(1, 0, 0), &value, &value));
+        EXPECT_EQ(-1.0, value);
+        EXPECT_EQ(-1, side);
+        CSBGerade line(CSBPunkt(9, 9, 9), CSBPunkt(8, 8, 8));
+        EXPECT_EQ(FALSE, arc.GetTangentSegment(0, 1.0, line));
+        ExpectPoint(CSBPunkt(9, 9, 9), line.GetStartPoint());
+        CSBPunkt points[2] = {CSBPunkt(9, 9, 9), CSBPunkt(9, 9, 9)};
+        EXPECT_EQ(0, arc.IntersectLineCircle(CSBGerade(CSBPunkt(-2, 0, 0), CSBPunkt(2, 0, 0)), points));
+        ExpectPoint(CSBPunkt(9, 9, 9), points[0]);
+        CArray<CSBGerade> chords;
+        EXPECT_EQ(0, arc.GetChordSegments(chords, 8));
+        EXPECT_EQ(0, static_cast<int>(chords.GetSize()));
+    }
+}

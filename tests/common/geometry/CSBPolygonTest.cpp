@@ -406,3 +406,61 @@ TEST(CSBPolygonTest, ClassLibraryFileRecordTable)
     }
     std::remove(path.c_str());
 }
+
+TEST(CSBPolygonTest, RefusalsLeaveOutputs)
+{
+    // On the default (degenerate) plane there are no global points, and with one vertex no
+    // edges: every search is refused before its result is reset.
+    struct Case
+    {
+        CSBPolygon polygon;
+        const char* why;
+    };
+    const Case cases[] = {
+        {MakePolygon({{0, 0, 1}, {2, 0, 0}, {2, 2, 0}}, CSBEbene()), "degenerate plane"},
+        {MakePolygon({{0, 0, 0}}), "one vertex"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        CSBGerade line(CSBPunkt(9, 9, 9), CSBPunkt(8, 8, 8));
+        EXPECT_EQ(FALSE, c.polygon.NearestStraightEdge(CSBPunkt(1, 0.5, 0), line));
+        EXPECT_EQ(FALSE, c.polygon.ExtendLineToEdges(CSBGerade(CSBPunkt(1, 1, 0), CSBPunkt(1.5, 1, 0)), TRUE, line));
+        ExpectPoint(CSBPunkt(9, 9, 9), line.GetStartPoint());
+        ExpectPoint(CSBPunkt(8, 8, 8), line.GetEndPoint());
+
+        CSBKreisbogen arc(CSBEbene(CSBVektor(0, 0, 0), CSBVektor(1, 0, 0), CSBVektor(0, 1, 0)), 7.0, 0.5, 1);
+        EXPECT_EQ(FALSE, c.polygon.EdgeToArc(0, arc));
+        EXPECT_EQ(7.0, arc.GetRadius());
+        EXPECT_EQ(0.5, arc.GetStart());
+        CSBPunkt point(9, 9, 9);
+        EXPECT_EQ(FALSE, c.polygon.GetPointOnEdge(0, 0.5, point));
+        ExpectPoint(CSBPunkt(9, 9, 9), point);
+    }
+}
+
+TEST(CSBPolygonTest, RecordEndingBeforeTheCountLeavesNoVertices)
+{
+    const std::string path = TempFileName("polygon");
+    CSBPolygon polygon = MakePolygon(kSquareWithArc, CSBEbene(CSBVektor(1, 2, 3), CSBVektor(1, 0, 0), CSBVektor(0, 0, 1)));
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(f != NULL);
+    CSBEbene(polygon).WriteToFile(f);  // the plane only
+    std::fwrite("\x02\x00", 1, 2, f);  // half a count
+    std::fclose(f);
+
+    CSBPolygon back = MakePolygon({{7, 7, 7}});
+    f = std::fopen(path.c_str(), "rb");
+    ASSERT_TRUE(f != NULL);
+    back.ReadFromFile(f);
+    std::fclose(f);
+    EXPECT_EQ(0, static_cast<int>(back.GetVertices().GetSize()));
+    ExpectPoint(CSBPunkt(1, 2, 3), back.GetOrigin(), 0);
+
+    CSBPolygon viaCFile = MakePolygon({{7, 7, 7}});
+    CFile file;
+    ASSERT_TRUE(file.Open(path.c_str(), CFile::modeRead));
+    viaCFile.ReadFromCFile(file);
+    file.Close();
+    EXPECT_EQ(0, static_cast<int>(viaCFile.GetVertices().GetSize()));
+    std::remove(path.c_str());
+}

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
+#include <windows.h>
+
 #include "CSBEbene.h"
+#include "GeoTestSupport.h"
 
 namespace {
 
@@ -254,4 +259,42 @@ TEST(CSBVieleckTest, ExtendSegmentToBoundaryTable)
         EXPECT_NEAR(c.fromX, extension.GetStartPoint().x, kTol);
         EXPECT_NEAR(c.toX, extension.GetEndPoint().x, kTol);
     }
+}
+
+TEST(CSBVieleckTest, ConstructionFormsAgree)
+{
+    // The same clockwise square on the plane z = 2, given in space in each form.
+    const CSBEbene plane(CSBVektor(0, 0, 2), CSBVektor(1, 0, 0), CSBVektor(0, 1, 0));
+    const CSBPunkt corners[] = {CSBPunkt(0, 0, 2), CSBPunkt(0, 2, 2), CSBPunkt(2, 2, 2), CSBPunkt(2, 0, 2)};
+    CArray<CSBPunkt> points;
+    CArray<CSBDPunkt> vertices;
+    for (const CSBPunkt& p : corners) {
+        CSBPunkt copy(p);
+        points.Add(copy);
+        CSBDPunkt vertex(p, 0.5);
+        vertices.Add(vertex);
+    }
+    const CSBVieleck areas[] = {CSBVieleck(plane, points), CSBVieleck(plane, corners, 4), CSBVieleck(plane, vertices)};
+    for (const CSBVieleck& area : areas) {
+        EXPECT_EQ(FALSE, area.IsEmpty());
+        EXPECT_NEAR(4.0, area.SignedArea(), kTol);
+        EXPECT_EQ(TRUE, area.GetPoint(0) == CSBPunkt(2, 0, 2));
+        const CSBPunkt c = area.GetCharacteristicPoint();
+        EXPECT_NEAR(1.0, c.x, kTol);
+        EXPECT_NEAR(1.0, c.y, kTol);
+        EXPECT_NEAR(2.0, c.z, kTol);
+    }
+    EXPECT_EQ(TRUE, CSBVieleck(plane, corners, 0).IsEmpty());
+}
+
+TEST(CSBVieleckTest, FileRecordHoldsThePlaneOnly)
+{
+    const CSBVieleck area = MakeArea(kLShape, CSBEbene(CSBVektor(1, 2, 3), CSBVektor(1, 0, 0), CSBVektor(0, 1, 0)));
+    const std::string path = TempFileName("vieleck");
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(f != NULL);
+    CSBVieleck(area).WriteToFile(f);
+    EXPECT_EQ(72L, std::ftell(f));
+    std::fclose(f);
+    std::remove(path.c_str());
 }

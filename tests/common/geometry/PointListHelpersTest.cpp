@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -164,19 +165,38 @@ TEST(PointListHelpersTest, ArrayFormsIgnoreNonPositiveCounts)
     ExpectXYZ(1, 2, 3, array3[0], 0);
 }
 
-TEST(PointListHelpersTest, DistinctValues)
+TEST(PointListHelpersTest, DistinctValuesTable)
 {
-    std::vector<double> values{42.0};
-    DistinctXValues(XYVector{P(1.00001, 0), P(1.00004, 5), P(2, 0)}, values);
-    ASSERT_EQ(2u, values.size());
-    EXPECT_EQ(1.00001, values[0]);
-    EXPECT_EQ(2.0, values[1]);
-
-    DistinctYValues(XYVector{P(1.00001, 0), P(1.00004, 5), P(2, 0), P(0, 5.00006)}, values);
-    ASSERT_EQ(3u, values.size());
-    EXPECT_EQ(0.0, values[0]);
-    EXPECT_EQ(5.0, values[1]);
-    EXPECT_EQ(5.00006, values[2]);
+    struct Case
+    {
+        std::vector<double> in;
+        std::vector<double> out;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{1.00001, 1.00004, 2}, {1.00001, 2}, "equal at four decimals: the first is kept"},
+        {{0, 5, 0, 5.00006}, {0, 5, 5.00006}, "5.00006 rounds to 5.0001"},
+        {{1.00006, 1.00014}, {1.00006}, "both round to 1.0001"},
+        {{-2.00004, -1.99996}, {-2.00004}, "negative values round half up, too"},
+        {{300000, 400000, 300000.00004}, {300000, 400000}, "large coordinates stay apart"},
+        {{-250000.5, 250000.5}, {-250000.5, 250000.5}, "large of either sign"},
+        {{}, {}, "no points"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        XYVector byX;
+        XYVector byY;
+        for (double v : c.in) {
+            byX.push_back(P(v, 7));
+            byY.push_back(P(7, v));
+        }
+        std::vector<double> values{42.0};
+        DistinctXValues(byX, values);
+        EXPECT_EQ(c.out, values);
+        values.assign(1, 42.0);
+        DistinctYValues(byY, values);
+        EXPECT_EQ(c.out, values);
+    }
 }
 
 TEST(PointListHelpersTest, FloatConversions)
