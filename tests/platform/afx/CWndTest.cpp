@@ -535,3 +535,183 @@ TEST(CWndTest, PseudoWindowsFocusAndTimers)
     EXPECT_TRUE(wnd.KillTimer(5));
     EXPECT_FALSE(wnd.KillTimer(5));
 }
+
+namespace {
+
+const UINT ID_RADIO_FIRST = 501;
+const UINT ID_RADIO_LAST = 503;
+
+// An edit that colours itself (reflected WM_CTLCOLOR...) only while m_hbr is set.
+class CColouringEdit : public CEdit
+{
+public:
+    HBRUSH m_hbr = nullptr;
+
+protected:
+    afx_msg HBRUSH CtlColor(CDC*, UINT nCtlColor)
+    {
+        g_log.push_back("Feld: Farbe " + std::to_string(nCtlColor));
+        return m_hbr;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CColouringEdit, CEdit)
+    ON_WM_CTLCOLOR_REFLECT()
+END_MESSAGE_MAP()
+
+// Base of the parent: handles what the derived class leaves alone.
+class CRangeParentBase : public CWnd
+{
+protected:
+    afx_msg void OnLButtonDown(UINT, CPoint point)
+    {
+        g_log.push_back("Basis: Maus " + std::to_string(point.x) + " " + std::to_string(point.y));
+    }
+    afx_msg void OnRButtonDown(UINT, CPoint) { g_log.push_back("Basis: rechts"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CRangeParentBase, CWnd)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_RBUTTONDOWN()
+END_MESSAGE_MAP()
+
+// Radio groups by range, colours for its controls, the mouse partly for itself.
+class CRangeParent : public CRangeParentBase
+{
+public:
+    HBRUSH m_hbr = nullptr;
+    bool m_bLogColours = true;   // painting buttons asks for colours too
+
+protected:
+    afx_msg void OnRadio(UINT nID) { g_log.push_back("Eltern: Radio " + std::to_string(nID)); }
+    afx_msg void OnRangeNotify(UINT nID, NMHDR* pNMHDR, LRESULT* pResult)
+    {
+        g_log.push_back("Eltern: Bereich " + std::to_string(nID) + " Code " + std::to_string(pNMHDR->code));
+        *pResult = static_cast<LRESULT>(nID);
+    }
+    afx_msg HBRUSH OnCtlColor(CDC*, CWnd* pWnd, UINT nCtlColor)
+    {
+        if (m_bLogColours)
+            g_log.push_back("Eltern: Farbe " + std::to_string(pWnd->GetDlgCtrlID()) + " " + std::to_string(nCtlColor));
+        return m_hbr;
+    }
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point)
+    {
+        g_log.push_back("Eltern: Maus " + std::to_string(point.x) + " " + std::to_string(point.y));
+        CRangeParentBase::OnLButtonDown(nFlags, point);
+    }
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
+    {
+        g_log.push_back("Eltern: Rad " + std::to_string(nFlags) + " " + std::to_string(zDelta) + " " +
+                        std::to_string(pt.x) + " " + std::to_string(pt.y));
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CRangeParent, CRangeParentBase)
+    ON_CONTROL_RANGE(BN_CLICKED, ID_RADIO_FIRST, ID_RADIO_LAST, OnRadio)
+    ON_NOTIFY_RANGE(NM_SETFOCUS, ID_RADIO_FIRST, ID_RADIO_LAST, OnRangeNotify)
+    ON_WM_CTLCOLOR()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEWHEEL()
+END_MESSAGE_MAP()
+
+}  // namespace
+
+TEST(CWndTest, ColoursAskTheControlFirstAndRangesGiveTheId)
+{
+    g_log.clear();
+    CRangeParent parent;
+    ASSERT_TRUE(parent.CreateEx(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+    CColouringEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(5, 5, 100, 25), &parent, 77));
+    CButton radios[3];
+    for (UINT i = 0; i < 3; ++i)
+        ASSERT_TRUE(radios[i].Create("Wahl", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON,
+                                     CRect(5, 30 + 25 * static_cast<int>(i), 100, 50 + 25 * static_cast<int>(i)),
+                                     &parent, ID_RADIO_FIRST + i));
+    CBrush brushEdit(RGB(255, 255, 0));
+    CBrush brushParent(RGB(0, 255, 255));
+    HDC hDC = ::GetDC(edit.m_hWnd);
+    const WPARAM wDC = reinterpret_cast<WPARAM>(hDC);
+    const LPARAM lEdit = reinterpret_cast<LPARAM>(edit.m_hWnd);
+
+    struct Case
+    {
+        HBRUSH hbrEdit;
+        HBRUSH hbrParent;
+        HBRUSH expected;
+        const char* expectedLog;
+    };
+    const Case kCases[] = {
+        { brushEdit, brushParent, brushEdit, "Feld: Farbe 1" },
+        { nullptr, brushParent, brushParent, "Feld: Farbe 1, Eltern: Farbe 77 1" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.expectedLog);
+        g_log.clear();
+        edit.m_hbr = c.hbrEdit;
+        parent.m_hbr = c.hbrParent;
+        EXPECT_EQ(reinterpret_cast<LRESULT>(c.expected), parent.SendMessage(WM_CTLCOLOREDIT, wDC, lEdit));
+        EXPECT_EQ(c.expectedLog, Joined(g_log));
+    }
+    ::ReleaseDC(edit.m_hWnd, hDC);
+
+    parent.m_bLogColours = false;
+    g_log.clear();
+    radios[1].SendMessage(BM_CLICK);
+    NMHDR nm = {};
+    nm.hwndFrom = radios[2].m_hWnd;
+    nm.idFrom = ID_RADIO_LAST;
+    nm.code = NM_SETFOCUS;
+    EXPECT_EQ(static_cast<LRESULT>(ID_RADIO_LAST), parent.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&nm)));
+    EXPECT_EQ("Eltern: Radio 502, Eltern: Bereich 503 Code " + std::to_string(NM_SETFOCUS), Joined(g_log));
+
+    // Client points are sign-extended (a captured drag above or left of the window); the
+    // derived handler calls the base explicitly, the base map serves what the derived lacks;
+    // the wheel gets its screen point as sent.
+    g_log.clear();
+    parent.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(-5, -20));
+    parent.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(3, 4));
+    parent.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, -WHEEL_DELTA), MAKELPARAM(-1, 700));
+    EXPECT_EQ("Eltern: Maus -5 -20, Basis: Maus -5 -20, Basis: rechts, Eltern: Rad " + std::to_string(MK_SHIFT) +
+                  " -120 -1 700",
+              Joined(g_log));
+}
+
+namespace {
+
+// Changes its window class before creation, or refuses to be created.
+class CPreCreatingWnd : public CWnd
+{
+public:
+    BOOL m_bRefuse = FALSE;
+
+protected:
+    virtual BOOL PreCreateWindow(CREATESTRUCT& cs) override
+    {
+        cs.lpszClass = "EDIT";
+        cs.style |= ES_READONLY;
+        return !m_bRefuse && CWnd::PreCreateWindow(cs);
+    }
+};
+
+}  // namespace
+
+TEST(CWndTest, PreCreateWindowChangesClassAndStyleOrCancels)
+{
+    CPreCreatingWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, "STATIC", "Text", WS_POPUP, 0, 0, 100, 30, nullptr, nullptr));
+    char szClass[32] = "";
+    ::GetClassNameA(wnd.m_hWnd, szClass, sizeof szClass);
+    EXPECT_STREQ("Edit", szClass);
+    EXPECT_NE(0u, wnd.GetStyle() & ES_READONLY);
+
+    CPreCreatingWnd refusing;
+    refusing.m_bRefuse = TRUE;
+    EXPECT_FALSE(refusing.CreateEx(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    EXPECT_EQ(nullptr, refusing.m_hWnd);
+}
