@@ -4,7 +4,6 @@
 
 #include <norvik.h>
 
-#include "PositionFileHeader.h"
 #include "SystemFolders.h"
 
 namespace
@@ -81,33 +80,46 @@ CHostSession::~CHostSession()
         g_pTipSession = NULL;
 }
 
-CProgDB::CProgEntry* CHostSession::FindEntryOfFile(const char* pszPath)
+CProgDB::CProgEntry* CHostSession::FindEntryOfDoc(int hDoc)
 {
-    CString strProg;
-    CString strModule;
-    ReadPositionHeader(pszPath, strProg, strModule, NULL);
+    // Read from the whole root element: the attributes may stand anywhere in it.
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    const CString strProg = NORVIK_GetString(hRoot, kProgName);
+    const CString strModule = NORVIK_GetString(hRoot, kModuleName);
     CProgDB::CProgEntry* pEntry = m_db.FindProgram(strProg, strModule);
     if (pEntry == NULL)
         Report(kMsgUnknownProgram, strProg, strModule);
     return pEntry;
 }
 
+int CHostSession::OpenPosition(const char* pszPath)
+{
+    const int hDoc = GetFileAttributesA(pszPath) == INVALID_FILE_ATTRIBUTES ? 0 : NORVIK_OpenDoc(pszPath);
+    if (hDoc == 0)
+        Report(kMsgCannotOpen, pszPath);
+    return hDoc;
+}
+
 BOOL CHostSession::Open(const char* pszPath, BOOL bVisible)
 {
     if (IsOpen())
         Close(TRUE);
-    if (GetFileAttributesA(pszPath) == INVALID_FILE_ATTRIBUTES) {
-        Report(kMsgCannotOpen, pszPath);
+    // The document is read first, so that an unreadable file or an unknown program is reported
+    // before the plug-in builds any window; the plug-in sees it only with "SetData".
+    const int hDoc = OpenPosition(pszPath);
+    if (hDoc == 0)
+        return FALSE;
+    m_pEntry = FindEntryOfDoc(hDoc);
+    if (m_pEntry == NULL) {
+        NORVIK_CloseDoc(hDoc);
         return FALSE;
     }
-    m_pEntry = FindEntryOfFile(pszPath);
-    if (m_pEntry == NULL)
-        return FALSE;
 
     CString strTitle;
     strTitle.Format(kTitle, pszPath);
     if (!m_frame.CreateFrame(this, strTitle, bVisible)) {
         Report(kMsgNoFrame, "");
+        NORVIK_CloseDoc(hDoc);
         return FALSE;
     }
     g_pTipSession = this;
@@ -118,6 +130,7 @@ BOOL CHostSession::Open(const char* pszPath, BOOL bVisible)
     if (m_pInputDlg == NULL) {
         Report(kMsgNoInputDlg, m_pEntry->m_strShortProgName, m_pEntry->m_strShortModuleName);
         m_frame.CloseFrame();
+        NORVIK_CloseDoc(hDoc);
         return FALSE;
     }
     BOOL bPreviewFlag = TRUE;
@@ -125,13 +138,7 @@ BOOL CHostSession::Open(const char* pszPath, BOOL bVisible)
         m_pEntry->CallCreatePreviewDlg(&m_frame, m_pInputDlg, bPreviewFlag));
     m_frame.SetDialogs(m_pInputDlg, m_pPreviewDlg);
 
-    m_hDoc = NORVIK_OpenDoc(pszPath);
-    if (m_hDoc == 0) {
-        Report(kMsgCannotOpen, pszPath);
-        DeleteDialogs();
-        m_frame.CloseFrame();
-        return FALSE;
-    }
+    m_hDoc = hDoc;
     m_strPath = pszPath;
     // A freshly loaded position starts on the geometry tab.
     NORVIK_SetInt(NORVIK_GetRootElement(m_hDoc), kJustLoaded, 1);
@@ -212,16 +219,12 @@ int CHostSession::Run()
 
 int CHostSession::CalculatePosition(const char* pszPath)
 {
-    if (GetFileAttributesA(pszPath) == INVALID_FILE_ATTRIBUTES) {
-        Report(kMsgCannotOpen, pszPath);
+    const int hDoc = OpenPosition(pszPath);
+    if (hDoc == 0)
         return 1;
-    }
-    CProgDB::CProgEntry* pEntry = FindEntryOfFile(pszPath);
-    if (pEntry == NULL)
-        return 1;
-    const int hDoc = NORVIK_OpenDoc(pszPath);
-    if (hDoc == 0) {
-        Report(kMsgCannotOpen, pszPath);
+    CProgDB::CProgEntry* pEntry = FindEntryOfDoc(hDoc);
+    if (pEntry == NULL) {
+        NORVIK_CloseDoc(hDoc);
         return 1;
     }
     pEntry->CallSilentCalc(hDoc);
@@ -275,41 +278,37 @@ int CHostSession::CreatePosition(const char* pszProgName, const char* pszModuleN
 int CHostSession::ExportPosition(const char* pszSource, const char* pszProgName,
                                  const char* pszModuleName, const char* pszTarget)
 {
-    if (GetFileAttributesA(pszSource) == INVALID_FILE_ATTRIBUTES) {
-        Report(kMsgCannotOpen, pszSource);
+    const int hSource = OpenPosition(pszSource);
+    if (hSource == 0)
         return 1;
+    int nExit = 1;
+    CProgDB::CProgEntry* pEntry = FindEntryOfDoc(hSource);
+    if (pEntry != NULL) {
+        // Only to a code the module lists; the comparison ignores case as the modules' own does.
+        vecExportToStruct targets;
+        CString strUnused;
+        pEntry->CallCanExportTo(&targets, &strUnused);
+        bool bListed = false;
+        for (const StringPair& target : targets) {
+            if (target.first.CompareNoCase(pszProgName) == 0 && target.second.CompareNoCase(pszModuleName) == 0)
+                bListed = true;
+        }
+        if (bListed) {
+            CString strProg = pszProgName;
+            CString strModule = pszModuleName;
+            CString strTarget = pszTarget;
+            // The plug-in saves and closes the target itself.
+            nExit = pEntry->CallExport(hSource, &strProg, &strModule, &strTarget) != 0 ? 0 : 1;
+        }
+        else {
+            CString strText;
+            strText.Format(kMsgCannotExport, (LPCSTR)pEntry->m_strShortProgName,
+                           (LPCSTR)pEntry->m_strShortModuleName, pszProgName, pszModuleName);
+            AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
+        }
     }
-    CProgDB::CProgEntry* pEntry = FindEntryOfFile(pszSource);
-    if (pEntry == NULL)
-        return 1;
-    // Only to a code the module lists; the comparison ignores case as the modules' own does.
-    vecExportToStruct targets;
-    CString strUnused;
-    pEntry->CallCanExportTo(&targets, &strUnused);
-    bool bListed = false;
-    for (const StringPair& target : targets) {
-        if (target.first.CompareNoCase(pszProgName) == 0 && target.second.CompareNoCase(pszModuleName) == 0)
-            bListed = true;
-    }
-    if (!bListed) {
-        CString strText;
-        strText.Format(kMsgCannotExport, (LPCSTR)pEntry->m_strShortProgName,
-                       (LPCSTR)pEntry->m_strShortModuleName, pszProgName, pszModuleName);
-        AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
-        return 1;
-    }
-    const int hSource = NORVIK_OpenDoc(pszSource);
-    if (hSource == 0) {
-        Report(kMsgCannotOpen, pszSource);
-        return 1;
-    }
-    CString strProg = pszProgName;
-    CString strModule = pszModuleName;
-    CString strTarget = pszTarget;
-    // The plug-in saves and closes the target itself.
-    const INT_PTR nOwn = pEntry->CallExport(hSource, &strProg, &strModule, &strTarget);
     NORVIK_CloseDoc(hSource);
-    return nOwn != 0 ? 0 : 1;
+    return nExit;
 }
 
 BOOL CHostSession::GetAnnotation(CString& strText, BOOL bPosition)

@@ -20,7 +20,7 @@ public:
     CHostSession(const CHostSession&) = delete;
     CHostSession& operator=(const CHostSession&) = delete;
 
-    // Window session: finds the entry by the file's "progname" and "modulename", creates the
+    // Window session: finds the entry by the document's "progname" and "modulename", creates the
     // frame and the dialogs, opens the document and hands it to the input dialog. FALSE with a
     // message when any step fails; what was built is taken down again.
     BOOL Open(const char* pszPath, BOOL bVisible = TRUE);
@@ -63,7 +63,10 @@ public:
 
 private:
 
-    CProgDB::CProgEntry* FindEntryOfFile(const char* pszPath);
+    // The entry named by the document's root "progname" and "modulename"; NULL with a message.
+    CProgDB::CProgEntry* FindEntryOfDoc(int hDoc);
+    // The position document; 0 with a message when the file is missing or unreadable.
+    int OpenPosition(const char* pszPath);
     BOOL DispatchWithPlugIn(MSG& msg);
     void DeleteDialogs();
 

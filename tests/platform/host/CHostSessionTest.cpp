@@ -261,11 +261,19 @@ TEST_F(HostFixture, OpenFailuresAreReported)
 {
     const CString strUnknown = WritePosition("Fremd.kvx", "XYZ", "A1");
     const CString strBadRoutine = WritePosition("Falsch.kvx", "BADP", "T1");
+    // Names the module in its head, but is no well-formed document.
+    const CString strBroken = m_strFolder + "\\Kaputt.kvx";
+    FILE* pFile = fopen(strBroken, "wb");
+    ASSERT_NE(nullptr, pFile);
+    fputs("<?xml version=\"1.0\"?>\r\n<root progname=\"TESTP\" modulename=\"T1\"><input>", pFile);
+    fclose(pFile);
     struct Case { CString strPath; std::vector<std::string> boxes; const char* why; };
     const Case kCases[] = {
         { strUnknown, { "Unbekannte Programm-Kennung XYZ/A1" }, "program not catalogued" },
         { m_strFolder + "\\fehlt.kvx", { "Die Position " + std::string(m_strFolder) + "\\fehlt.kvx kann nicht geöffnet werden." },
           "no such file" },
+        { strBroken, { "Die Position " + std::string(strBroken) + " kann nicht geöffnet werden." },
+          "not well-formed: no window is built" },
         { strBadRoutine,
           { "Interface im Modul hosttestplugin.dll nicht gefunden",
             "Interface im Modul hosttestplugin.dll nicht gefunden",
@@ -280,7 +288,31 @@ TEST_F(HostFixture, OpenFailuresAreReported)
         EXPECT_FALSE(session.IsOpen());
         EXPECT_EQ(nullptr, session.GetFrame().GetSafeHwnd());
         EXPECT_EQ(c.boxes, Boxes());
+        EXPECT_TRUE(TakeActions().empty()) << "the plug-in got no command";
     }
+    EXPECT_EQ(m_nOpenDocs, NORVIK_GetOpenDocCount());
+}
+
+TEST_F(HostFixture, ProgramNamesAnywhereInTheRoot)
+{
+    // Long attributes before the program's names push them far beyond the head of the file.
+    const CString strPath = m_strFolder + "\\Lang.kvx";
+    const int hDoc = NORVIK_CreateDoc(strPath);
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    NORVIK_SetString(hRoot, "bemerkung", CString('x', 300));
+    NORVIK_SetString(hRoot, "progname", "TESTP");
+    NORVIK_SetString(hRoot, "modulename", "T1");
+    NORVIK_SetString(hRoot, "testText", "weit hinten");
+    NORVIK_SetInt(hRoot, "testAbbruch", 0);
+    ASSERT_TRUE(NORVIK_SaveDoc(hDoc));
+    NORVIK_CloseDoc(hDoc);
+
+    CHostSession session(*m_pDB);
+    ASSERT_TRUE(session.Open(strPath, FALSE));
+    EXPECT_EQ(CString("weit hinten"), FieldText(session.GetInputDlg()));
+    session.Close(FALSE);
+    EXPECT_EQ(0, session.CalculatePosition(strPath));
+    EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(HostFixture, TipCallbackShowsOnlyFilesOfTheTipsFolder)
