@@ -450,7 +450,7 @@ BOOL CRegSettings::MakeProjectRelative(CString& strPath)
         strFolder = strFolder.Left(strFolder.GetLength() - 1);
     const int nLen = strFolder.GetLength();
     // Only at a folder boundary: "C:\Proj" is not the start of "C:\Projekte\a.kvx".
-    if (nLen == 0 || strPath.GetLength() <= nLen + 1 || strPath[nLen] != '\\')
+    if (nLen == 0 || strPath.GetLength() <= nLen || strPath[nLen] != '\\')
         return FALSE;
     if (strPath.Left(nLen).CompareNoCase(strFolder) != 0)
         return FALSE;

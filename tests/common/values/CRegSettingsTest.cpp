@@ -375,6 +375,8 @@ TEST_F(CRegSettingsTest, ProjectPathsMatchAtFolderBoundaries)
         { "C:\\Proj", "C:\\Proj\\sub\\a.kvx", TRUE, "sub\\a.kvx" },
         { "C:\\Proj", "C:\\Projekte\\a.kvx", FALSE, "C:\\Projekte\\a.kvx" },
         { "C:\\Proj", "C:\\Proj", FALSE, "C:\\Proj" },
+        { "C:\\Proj", "C:\\Proj\\", TRUE, "" },
+        { "C:\\", "C:\\a.kvx", TRUE, "a.kvx" },
         { "C:\\Proj", "D:\\Proj\\a.kvx", FALSE, "D:\\Proj\\a.kvx" },
     };
     for (const Case& c : cases) {
@@ -477,6 +479,24 @@ TEST_F(CRegSettingsTest, ProjectFolderIsFoundOrChosen)
     EXPECT_EQ("Wählen Sie bitte das Verzeichnis, unter dem Ihre Projekte abgelegt werden sollen", s_titles[0]);
     EXPECT_EQ(CString(s_choice.c_str()), settings.m_strProjectDir);
     EXPECT_EQ("missing", Stored(kCommonKey, "ProjectDir")) << "the choice is not written to the registry";
+
+    // The machine's project folder comes before the choice.
+    m_folder.MakeFolder("maschine");
+    const std::string machine = m_folder.Path("maschine");
+    HKEY hMachine = NULL;
+    DWORD dwDisposition = 0;
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_LOCAL_MACHINE, kCommonKey, 0, NULL, 0, KEY_ALL_ACCESS, NULL,
+                                             &hMachine, &dwDisposition));
+    RegSetValueExA(hMachine, "ProjectDir", 0, REG_SZ, reinterpret_cast<const BYTE*>(machine.c_str()),
+                   static_cast<DWORD>(machine.size() + 1));
+    settings.m_strProjectDir = m_folder.Path("fehlt").c_str();
+    const CString strMachine = settings.GetProjectDir();
+    RegDeleteValueA(hMachine, "ProjectDir");
+    RegCloseKey(hMachine);
+    if (dwDisposition == REG_CREATED_NEW_KEY)
+        RegDeleteKeyA(HKEY_LOCAL_MACHINE, kCommonKey);
+    EXPECT_EQ(CString(machine.c_str()), strMachine);
+    EXPECT_EQ(1u, s_titles.size()) << "nobody was asked";
 
     CRegSettings::SetProjectFolderChooser(nullptr);
     settings.m_strProjectDir = m_folder.Path("fehlt").c_str();
