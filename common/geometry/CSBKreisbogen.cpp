@@ -398,7 +398,8 @@ BOOL CSBKreisbogen::GetChordAngle(double chord, double* pAngle) const
         ratio = 1.0;
     else if (ratio < -1.0)
         ratio = -1.0;
-    *pAngle = 2.0 * std::asin(ratio);
+    if (pAngle)
+        *pAngle = 2.0 * std::asin(ratio);
     return TRUE;
 }
 

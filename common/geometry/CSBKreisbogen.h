@@ -79,7 +79,8 @@ public:
     int AppendArcPoints(CArray<CSBPunkt>& points, int segmentsPerCircle) const;
     // Appends the chords from start to end; returns how many.
     int GetChordSegments(CArray<CSBGerade>& lines, int segmentsPerCircle) const;
-    // Central angle of a chord; fails for a chord longer than the diameter.
+    // Central angle of a chord; fails for a chord longer than the diameter (pAngle may be
+    // null: then only the test is made).
     BOOL GetChordAngle(double chord, double* pAngle) const;
     // Tangent segment of the given length centred on the point at angle a, running in the
     // direction of growing angle.

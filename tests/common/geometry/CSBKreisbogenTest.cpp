@@ -304,6 +304,8 @@ TEST(CSBKreisbogenTest, SectorMeasures)
     angle = -1.0;
     EXPECT_EQ(FALSE, arc.GetChordAngle(4.1, &angle));
     EXPECT_EQ(-1.0, angle);
+    EXPECT_EQ(TRUE, arc.GetChordAngle(3.0, NULL));
+    EXPECT_EQ(FALSE, arc.GetChordAngle(4.1, NULL));
 
     double distance = -1.0;
     int side = -1;
