@@ -118,8 +118,9 @@ BOOL AfxTrackPopupMenu(HMENU hMenu, UINT nFlags, int x, int y, HWND hWndOwner, L
     const UINT nID = hook(hMenu, nFlags, x, y, hWndOwner);
     if (nFlags & TPM_RETURNCMD)
         return static_cast<BOOL>(nID);
-    // Without TPM_RETURNCMD the choice arrives as a command, as from the real menu.
+    // Without TPM_RETURNCMD the choice arrives as a posted command after the call, as from
+    // the real menu.
     if (nID != 0 && !(nFlags & TPM_NONOTIFY) && hWndOwner != nullptr)
-        ::SendMessageA(hWndOwner, WM_COMMAND, MAKEWPARAM(nID, 0), 0);
+        ::PostMessageA(hWndOwner, WM_COMMAND, MAKEWPARAM(nID, 0), 0);
     return nID != 0;
 }

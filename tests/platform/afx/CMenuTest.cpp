@@ -57,6 +57,10 @@ TEST(CMenuTest, TrackingGoesThroughTheHook)
     nAnswer = ID_PASTE;
     EXPECT_TRUE(menu.TrackPopupMenu(0, 12, 22, &owner));
     AfxSetMenuHook(previous);
+    EXPECT_TRUE(owner.m_commands.empty()) << "the command is posted: it arrives after the call returned";
+    MSG msg;
+    while (::PeekMessageA(&msg, owner.m_hWnd, 0, 0, PM_REMOVE))
+        ::DispatchMessageA(&msg);
 
     EXPECT_EQ(3u, seen.size());
     EXPECT_EQ("12,22", seen.back());
