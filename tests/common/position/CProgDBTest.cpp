@@ -660,3 +660,63 @@ TEST(CProgDBTest, NamesAreTranslatedInTheirSection)
         EXPECT_EQ(c.bTranslated, asked(c.pszText) > 0);
     }
 }
+
+TEST(CProgDBTest, ShippedProgramFilesNameTheModules)
+{
+    // The shipped program files in an installation of their own; a module is catalogued only
+    // with its plug-in in the program folder.
+    TempFolder inst;
+    CreateDirectoryA(inst.File("pi"), NULL);
+    CreateDirectoryA(inst.File("prog"), NULL);
+    SetProgDirOverride(NULL);
+    CFileSystem fs;
+    CStringList* pFiles = fs.GetFileList(GetProgDir() + "\\shipped_pi\\*.pi", 0);
+    ASSERT_NE(nullptr, pFiles);
+    for (POSITION pos = pFiles->GetHeadPosition(); pos != NULL;) {
+        const CString strFile = pFiles->GetNext(pos);
+        ASSERT_TRUE(CopyFileA(strFile, inst.File("pi\\" + strFile.Mid(strFile.ReverseFind('\\') + 1)), FALSE));
+    }
+    delete pFiles;
+    WriteFile(inst.File("prog\\DlgPelkQ.dll"), "x");
+
+    struct Case
+    {
+        const char* pszProg; const char* pszModule; bool bFound; const char* pszDLL;
+        const char* pszCalcDLL; const char* pszCalcProc; const char* pszRtfProc; const char* pszName;
+    };
+    const Case kCases[] = {
+        { "PELKQ", "G1", true,  "DlgPelkQ.dll", "pelkqcalc.dll", "PelkQCalc", "PelkQRtf", "Bohrpfahl horizontal" },
+        { "PELK",  "G1", false, "", "", "", "", "" },
+        { "PELK",  "G2", false, "", "", "", "", "" },
+    };
+    SetProgDirOverride(inst.File("prog"));
+    for (int nPass = 0; nPass < 2; ++nPass) {
+        if (nPass == 1)
+            WriteFile(inst.File("prog\\DlgPelk.dll"), "x");
+        CProgDB db;
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(std::string(c.pszProg) + c.pszModule + (nPass == 0 ? " without" : " with") + " DlgPelk.dll");
+            CProgDB::CProgEntry* pEntry = db.FindProgram(c.pszProg, c.pszModule);
+            const bool bFound = c.bFound || nPass == 1;
+            ASSERT_EQ(bFound, pEntry != nullptr);
+            if (!bFound)
+                continue;
+            const bool bPelk = !c.bFound;
+            EXPECT_EQ(CString(bPelk ? "DlgPelk.dll" : c.pszDLL), pEntry->m_strDLLName);
+            EXPECT_EQ(CString("interfaceFunc"), pEntry->m_strProcName);
+            EXPECT_EQ(CString(bPelk ? "pelkcalc.dll" : c.pszCalcDLL), pEntry->m_strCalcDLLName);
+            EXPECT_EQ(pEntry->m_strCalcDLLName, pEntry->m_strRtfDLLName);
+            EXPECT_EQ(CString(bPelk ? "PelkCalc" : c.pszCalcProc), pEntry->m_strCalcProcName);
+            EXPECT_EQ(CString(bPelk ? "PelkRtf" : c.pszRtfProc), pEntry->m_strRtfProcName);
+            EXPECT_EQ(CString(bPelk ? "Bohrpfahl axial" : c.pszName), pEntry->m_strRawProgName);
+            EXPECT_EQ(110, pEntry->m_nIconId);
+            EXPECT_EQ(0, pEntry->m_nProgType);
+            EXPECT_DOUBLE_EQ(2.0, pEntry->m_dProgVersion);
+            ASSERT_EQ(3, pEntry->m_arrFileMasks.GetSize());
+            EXPECT_EQ(CString("%s.rtf"), pEntry->m_arrFileMasks[0]);
+        }
+        // The project-centre file is no program file.
+        EXPECT_EQ(nullptr, db.FindProgram("", ""));
+    }
+    SetProgDirOverride(NULL);
+}
