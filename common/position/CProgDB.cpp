@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -491,6 +492,7 @@ void CProgDB::LoadPlugInInfos()
     if (pFiles == NULL)
         return;
 
+    std::unique_ptr<CRegSettings> pSettings;
     POSITION pos = pFiles->GetHeadPosition();
     while (pos != NULL) {
         const CString strFile = pFiles->GetNext(pos);
@@ -544,9 +546,11 @@ void CProgDB::LoadPlugInInfos()
             pEntry->m_strProjectPath = ReadString(hInterface, "projectPath");
             pEntry->m_bNoQuotation = NORVIK_GetInt(hInterface, "bNoQuotation");
             pEntry->m_bIncSubDir = NORVIK_GetInt(hInterface, "bIncSubDir");
-            CRegSettings settings;
-            settings.ExpandRegistryValues(pEntry->m_strPlugInExe);
-            settings.ExpandRegistryValues(pEntry->m_strPlugInTemplate);
+            // One settings object for the whole reading: each one reads the registry anew.
+            if (!pSettings)
+                pSettings.reset(new CRegSettings);
+            pSettings->ExpandRegistryValues(pEntry->m_strPlugInExe);
+            pSettings->ExpandRegistryValues(pEntry->m_strPlugInTemplate);
         }
 
         for (int hMenu = NORVIK_FindFirstChild(hRoot, kContextMenu); hMenu != 0;
