@@ -508,3 +508,24 @@ TEST(CSBKreisbogenTest, EmptyArcRefusesAndLeavesOutputs)
         EXPECT_EQ(0, static_cast<int>(chords.GetSize()));
     }
 }
+
+TEST(CSBKreisbogenTest, RecordLayoutInBytes)
+{
+    const std::string path = TempFileName("arc");
+    CSBKreisbogen arc(CSBPunkt(1, 2, 3), CSBPunkt(2, 2, 3), CSBPunkt(1, 3, 3), 1.5, 0.25, 2.0);
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(f != NULL);
+    arc.WriteToFile(f);
+    std::fclose(f);
+
+    // The plane's origin, u and v, then radius, start angle and opening.
+    double numbers[12] = {};
+    f = std::fopen(path.c_str(), "rb");
+    ASSERT_TRUE(f != NULL);
+    ASSERT_EQ(12u, std::fread(numbers, sizeof(double), 12, f));
+    std::fclose(f);
+    std::remove(path.c_str());
+    const double expected[] = {1, 2, 3, 1, 0, 0, 0, 1, 0, 1.5, 0.25, 2.0};
+    for (int i = 0; i < 12; ++i)
+        EXPECT_NEAR(expected[i], numbers[i], 1e-12) << i;  // the start went through normalising
+}

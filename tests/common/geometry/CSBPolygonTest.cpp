@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -463,4 +464,39 @@ TEST(CSBPolygonTest, RecordEndingBeforeTheCountLeavesNoVertices)
     file.Close();
     EXPECT_EQ(0, static_cast<int>(viaCFile.GetVertices().GetSize()));
     std::remove(path.c_str());
+}
+
+TEST(CSBPolygonTest, RecordLayoutInBytes)
+{
+    const std::string path = TempFileName("polygon");
+    CSBPolygon polygon = MakePolygon({{0.5, 1.5, 0}, {4, 4, -0.25}, {6, 7, 0}},
+                                     CSBEbene(CSBVektor(1, 2, 3), CSBVektor(1, 0, 0), CSBVektor(0, 0, 1)));
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(f != NULL);
+    polygon.WriteToFile(f);
+    std::fclose(f);
+
+    // The plane's origin, u and v, the count, then x, y, z, bulge of each vertex.
+    unsigned char bytes[72 + 4 + 3 * 32] = {};
+    f = std::fopen(path.c_str(), "rb");
+    ASSERT_TRUE(f != NULL);
+    ASSERT_EQ(sizeof(bytes), std::fread(bytes, 1, sizeof(bytes), f));
+    EXPECT_EQ(EOF, std::fgetc(f));
+    std::fclose(f);
+    std::remove(path.c_str());
+
+    auto number = [&](size_t offset) {
+        double d = 0.0;
+        std::memcpy(&d, bytes + offset, sizeof(d));
+        return d;
+    };
+    const double plane[] = {1, 2, 3, 1, 0, 0, 0, 0, 1};
+    for (size_t i = 0; i < 9; ++i)
+        EXPECT_EQ(plane[i], number(8 * i)) << i;
+    int count = 0;
+    std::memcpy(&count, bytes + 72, sizeof(count));
+    EXPECT_EQ(3, count);
+    const double vertices[] = {0.5, 1.5, 0, 0, 4, 4, 0, -0.25, 6, 7, 0, 0};
+    for (size_t i = 0; i < 12; ++i)
+        EXPECT_EQ(vertices[i], number(76 + 8 * i)) << i;
 }
