@@ -297,8 +297,14 @@ int CHostSession::ExportPosition(const char* pszSource, const char* pszProgName,
             CString strProg = pszProgName;
             CString strModule = pszModuleName;
             CString strTarget = pszTarget;
-            // The plug-in saves and closes the target itself.
+            const bool bExisted = GetFileAttributesA(pszTarget) != INVALID_FILE_ATTRIBUTES;
+            // The plug-in saves and closes the target itself; its answer tells only whether the
+            // code was its own, so a target that did not come into being is looked for here.
             nExit = pEntry->CallExport(hSource, &strProg, &strModule, &strTarget) != 0 ? 0 : 1;
+            if (!bExisted && GetFileAttributesA(pszTarget) == INVALID_FILE_ATTRIBUTES) {
+                Report(kMsgCannotSave, pszTarget);
+                nExit = 1;
+            }
         }
         else {
             CString strText;

@@ -403,6 +403,17 @@ TEST_F(HostFixture, ExportsOnlyToCodesTheModuleLists)
     }
 }
 
+TEST_F(HostFixture, ExportThatWroteNothingFails)
+{
+    const CString strSource = WritePosition("Quelle2.kvx", "TESTP", "T1", "Export");
+    const CString strTarget = m_strFolder + "\\fehlt\\Ziel.kvx";
+    CHostSession session(*m_pDB);
+    EXPECT_EQ(1, session.ExportPosition(strSource, "TESTP", "T1", strTarget));
+    EXPECT_EQ((std::vector<std::string>{ "CanExportTo", "Export" }), TakeActions());
+    EXPECT_EQ((std::vector<std::string>{ "Die Position " + std::string(strTarget) + " kann nicht gespeichert werden." }),
+              Boxes());
+}
+
 TEST_F(HostFixture, AnnotationsOfTabAndPosition)
 {
     const CString strPath = WritePosition("Pos 6.kvx", "TESTP", "T1");
