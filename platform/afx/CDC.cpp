@@ -216,10 +216,10 @@ void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush)
 
 void CDC::FillSolidRect(LPCRECT lpRect, COLORREF clr)
 {
-    // ExtTextOut with an opaque rectangle fills without a brush; the background colour is kept.
-    const COLORREF old = ::SetBkColor(m_hDC, clr);
+    // ExtTextOut with an opaque rectangle fills without a brush. As documented for the
+    // library, the background colour stays clr afterwards.
+    ::SetBkColor(m_hDC, clr);
     ::ExtTextOutA(m_hDC, 0, 0, ETO_OPAQUE, lpRect, nullptr, 0, nullptr);
-    ::SetBkColor(m_hDC, old);
 }
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr)

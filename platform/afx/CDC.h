@@ -84,6 +84,7 @@ public:
 
     // Drawing
     void FillRect(LPCRECT lpRect, CBrush* pBrush);
+    // Fills with one colour, which becomes the background colour (SetBkColor).
     void FillSolidRect(LPCRECT lpRect, COLORREF clr);
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF clr);
     void FrameRect(LPCRECT lpRect, CBrush* pBrush);

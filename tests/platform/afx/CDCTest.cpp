@@ -81,11 +81,10 @@ TEST(CDCTest, DrawsAndMeasures)
     MemoryDC mem;
     CDC& dc = mem.dc;
     dc.FillSolidRect(CRect(0, 0, 100, 50), RGB(255, 255, 255));
-    const COLORREF bk = dc.GetBkColor();
     dc.FillSolidRect(10, 10, 5, 5, RGB(200, 10, 20));
     EXPECT_EQ(RGB(200, 10, 20), dc.GetPixel(12, 12));
     EXPECT_EQ(RGB(255, 255, 255), dc.GetPixel(16, 16));
-    EXPECT_EQ(bk, dc.GetBkColor()) << "FillSolidRect keeps the background colour";
+    EXPECT_EQ(RGB(200, 10, 20), dc.GetBkColor()) << "FillSolidRect leaves its colour as the background colour";
 
     CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
     CPen* pOld = dc.SelectObject(&pen);
