@@ -500,3 +500,31 @@ TEST(CSBPolygonTest, RecordLayoutInBytes)
     for (size_t i = 0; i < 12; ++i)
         EXPECT_EQ(vertices[i], number(76 + 8 * i)) << i;
 }
+
+TEST(CSBPolygonTest, ExtendLineToInwardArcTable)
+{
+    // The square's top edge bulges inwards down to y = 2 (half circle about (2, 4)); only the
+    // arc's own half of its circle can be reached.
+    const CSBPolygon polygon = MakePolygon({{0, 0, 0}, {4, 0, 0}, {4, 4, -1}, {0, 4, 0}, {0, 0, 0}});
+    struct Case
+    {
+        CSBPunkt from, to;
+        BOOL forward;
+        BOOL ok;
+        CSBPunkt end;
+        const char* why;
+    };
+    const Case cases[] = {
+        {CSBPunkt(1, 0.5, 0), CSBPunkt(1, 1, 0), TRUE, TRUE, CSBPunkt(1, 4 - std::sqrt(3.0), 0), "up to the arc"},
+        {CSBPunkt(2, 0.5, 0), CSBPunkt(2, 1, 0), TRUE, TRUE, CSBPunkt(2, 2, 0), "up to the arc's lowest point"},
+        {CSBPunkt(2, 1, 0), CSBPunkt(2, 0.5, 0), FALSE, TRUE, CSBPunkt(2, 2, 0), "backward from the start"},
+        {CSBPunkt(2, 1, 0), CSBPunkt(2, 0.5, 0), TRUE, TRUE, CSBPunkt(2, 0, 0), "down to the bottom edge"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        CSBGerade extension;
+        EXPECT_EQ(c.ok, polygon.ExtendLineToEdges(CSBGerade(c.from, c.to), c.forward, extension));
+        ExpectPoint(c.forward ? c.to : c.from, extension.GetStartPoint());
+        ExpectPoint(c.end, extension.GetEndPoint());
+    }
+}
