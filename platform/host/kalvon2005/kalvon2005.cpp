@@ -51,7 +51,8 @@ extern "C" __declspec(dllexport) void HostTestCalc(int hDoc, int /*nFlag*/)
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
     const char* pszBatch = getenv(kBatchVariable);
-    if (pszBatch != NULL && strcmp(pszBatch, "1") == 0)
+    const bool bBatch = pszBatch != NULL && strcmp(pszBatch, "1") == 0;
+    if (bBatch)
         AfxSetMessageBoxFunc(&BatchMessageBox);
 
     CHostCommandLine cmd;
@@ -64,8 +65,13 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     CHostSession session(db);
     switch (cmd.m_mode) {
     case CHostCommandLine::modeOpen:
-        if (!session.Open(cmd.m_strPath))
+        if (!session.Open(cmd.m_strPath, bBatch ? FALSE : TRUE))
             return 1;
+        if (bBatch) {
+            // Unattended: the whole session without a user, the position saved on close.
+            session.PumpUntilIdle();
+            return session.Close(TRUE) ? 0 : 1;
+        }
         return session.Run();
     case CHostCommandLine::modeCalc:
         return session.CalculatePosition(cmd.m_strPath);

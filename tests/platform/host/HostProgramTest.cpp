@@ -92,6 +92,14 @@ TEST(HostProgramTest, CommandLineModesWithoutWindow)
     EXPECT_EQ(0u, RunHost("/export \"" + strNew + "\" TESTP T1 \"" + strExport + "\"", &strOut)) << strOut;
     EXPECT_EQ(CString("T1"), RootString(strExport, "modulename"));
 
+    // The window session, unattended: opened, handed to the plug-in, taken back and saved.
+    EXPECT_EQ(0u, RunHost("\"" + strNew + "\"", &strOut)) << strOut;
+    EXPECT_EQ(CString("1"), RootString(strNew, "getDataCount"));
+    EXPECT_EQ(CString("1"), RootString(strNew, "sawJustLoaded"));
+    EXPECT_EQ(CString(""), RootString(strNew, "bJustLoaded"));
+    EXPECT_EQ(1u, RunHost("\"" + strFolder + "\\fehlt.kvx\"", &strOut));
+    EXPECT_NE(std::string::npos, strOut.find("kann nicht geöffnet werden")) << strOut;
+
     // Failures end with a code and the box's text, never with a box nobody can answer.
     EXPECT_EQ(1u, RunHost("/new XYZ A1 \"" + strFolder + "\\x.kvx\"", &strOut));
     EXPECT_NE(std::string::npos, strOut.find("Unbekannte Programm-Kennung XYZ/A1")) << strOut;
