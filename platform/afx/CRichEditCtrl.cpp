@@ -1,5 +1,7 @@
 #include "CRichEditCtrl.h"
 
+#include "CWinApp.h"
+
 IMPLEMENT_DYNAMIC(CRichEditCtrl, CWnd)
 
 CRichEditCtrl::CRichEditCtrl()
@@ -8,6 +10,9 @@ CRichEditCtrl::CRichEditCtrl()
 
 BOOL CRichEditCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
+    // The control's library is loaded on first use.
+    if (!AfxInitRichEdit2())
+        return FALSE;
     return CWnd::Create("RichEdit20A", nullptr, dwStyle, rect, pParentWnd, nID);
 }
 
