@@ -715,3 +715,51 @@ TEST(CWndTest, PreCreateWindowChangesClassAndStyleOrCancels)
     EXPECT_FALSE(refusing.CreateEx(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
     EXPECT_EQ(nullptr, refusing.m_hWnd);
 }
+
+TEST(CWndTest, OwnersAndTheOwnerOfMessageBoxes)
+{
+    CWnd top;
+    ASSERT_TRUE(top.CreateEx(0, "STATIC", "Hauptfenster", WS_POPUP | WS_VISIBLE, 20, 20, 300, 200, nullptr, nullptr));
+    CWnd page;
+    ASSERT_TRUE(page.Create("STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &top, 1));
+    CWnd grid;
+    ASSERT_TRUE(grid.Create("STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 50), &page, 2));
+
+    // Without an owner of its own the parent is the owner; an editor made "with the grid as
+    // parent and owner" reports to the grid.
+    EXPECT_EQ(&page, grid.GetOwner());
+    CWnd other;
+    ASSERT_TRUE(other.Create("STATIC", "", WS_CHILD, CRect(0, 0, 10, 10), &top, 3));
+    grid.SetOwner(&other);
+    EXPECT_EQ(&other, grid.GetOwner());
+    EXPECT_EQ(&page, grid.GetParent());
+    EXPECT_EQ(&top, grid.GetTopLevelParent());
+
+    // The safe owner is the first window at or above the given one that is not a child.
+    HWND hTop = nullptr;
+    EXPECT_EQ(&top, CWnd::GetSafeOwner(&grid, &hTop));
+    EXPECT_EQ(top.m_hWnd, hTop);
+
+    // Without a parent: the last active popup of the active top-level window, which also owns
+    // the library's boxes; their caption is the application title.
+    CWnd popup;
+    ASSERT_TRUE(popup.CreateEx(0, "STATIC", "Fortschritt", WS_POPUP | WS_VISIBLE, 60, 60, 100, 50, top.m_hWnd,
+                               nullptr));
+    top.SetForegroundWindow();
+    popup.SetActiveWindow();
+    ASSERT_EQ(popup.m_hWnd, ::GetActiveWindow());
+    EXPECT_EQ(&popup, CWnd::GetSafeOwner(nullptr));
+
+    CMessageBoxRecorder boxes;
+    EXPECT_EQ(IDOK, AfxMessageBox("Die Position wurde gespeichert.", MB_OK | MB_ICONINFORMATION));
+    EXPECT_EQ(IDOK, grid.MessageBox("Wert fehlt."));
+    EXPECT_EQ(IDOK, grid.MessageBox("Wert fehlt.", "Prüfung", MB_OK));
+    ASSERT_EQ(3u, CMessageBoxRecorder::Boxes().size());
+    const CMessageBoxRecorder::Box& first = CMessageBoxRecorder::Boxes()[0];
+    EXPECT_EQ(popup.m_hWnd, first.hOwner);
+    EXPECT_EQ("afx_tests", first.caption);
+    EXPECT_EQ(static_cast<UINT>(MB_OK | MB_ICONINFORMATION), first.type);
+    EXPECT_EQ(grid.m_hWnd, CMessageBoxRecorder::Boxes()[1].hOwner);
+    EXPECT_EQ("afx_tests", CMessageBoxRecorder::Boxes()[1].caption) << "no caption: the application title";
+    EXPECT_EQ("Prüfung", CMessageBoxRecorder::Boxes()[2].caption);
+}
