@@ -763,3 +763,47 @@ TEST(CWndTest, OwnersAndTheOwnerOfMessageBoxes)
     EXPECT_EQ("afx_tests", CMessageBoxRecorder::Boxes()[1].caption) << "no caption: the application title";
     EXPECT_EQ("Prüfung", CMessageBoxRecorder::Boxes()[2].caption);
 }
+
+namespace {
+
+const UINT WM_AFXTEST_INNER = WM_USER + 5;
+
+// Handles a message, sends itself another one meanwhile and then asks for default processing.
+class CNestingEdit : public CEdit
+{
+protected:
+    afx_msg LRESULT OnGetTextLength(WPARAM, LPARAM)
+    {
+        SendMessage(WM_AFXTEST_INNER, 7, 8);
+        const MSG* pMsg = GetCurrentMessage();
+        g_log.push_back("außen " + std::to_string(pMsg->message == WM_GETTEXTLENGTH));
+        return Default() + 100;
+    }
+    afx_msg LRESULT OnInner(WPARAM, LPARAM)
+    {
+        const MSG* pMsg = GetCurrentMessage();
+        g_log.push_back("innen " + std::to_string(pMsg->message == WM_AFXTEST_INNER) + " " +
+                        std::to_string(pMsg->wParam) + " " + std::to_string(pMsg->lParam));
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CNestingEdit, CEdit)
+    ON_MESSAGE(WM_GETTEXTLENGTH, OnGetTextLength)
+    ON_MESSAGE(WM_AFXTEST_INNER, OnInner)
+END_MESSAGE_MAP()
+
+}  // namespace
+
+TEST(CWndTest, NestedMessagesKeepTheirOwnCurrentMessage)
+{
+    HWND hEdit = ::CreateWindowExA(0, "EDIT", "abc", WS_POPUP, 0, 0, 50, 20, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, hEdit);
+    CNestingEdit edit;
+    ASSERT_TRUE(edit.SubclassWindow(hEdit));
+    g_log.clear();
+    EXPECT_EQ(103, edit.SendMessage(WM_GETTEXTLENGTH)) << "default processing of the outer message";
+    EXPECT_EQ("innen 1 7 8, außen 1", Joined(g_log));
+    EXPECT_TRUE(edit.DestroyWindow());
+}
