@@ -113,7 +113,52 @@ TEST(CDialogTest, ModalLoopEndsByEndDialogFromATimer)
     EXPECT_FALSE(dlg.m_bOwnerWasEnabled) << "the owner is disabled while the dialog runs";
     EXPECT_TRUE(dlg.m_bWasVisible) << "the template is visible";
     EXPECT_TRUE(owner.wnd.IsWindowEnabled()) << "and enabled again afterwards";
+    EXPECT_EQ(owner.wnd.m_hWnd, ::GetActiveWindow()) << "and active again";
     EXPECT_EQ(nullptr, dlg.m_hWnd);
+}
+
+namespace {
+
+// An owner that counts the idle notifications of modal dialogs.
+class CIdleOwner : public CWnd
+{
+public:
+    int m_nIdle = 0;
+    HWND m_hDlgSeen = nullptr;
+
+protected:
+    afx_msg LRESULT OnEnterIdle(WPARAM wParam, LPARAM lParam)
+    {
+        if (wParam == MSGF_DIALOGBOX) {
+            ++m_nIdle;
+            m_hDlgSeen = reinterpret_cast<HWND>(lParam);
+        }
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CIdleOwner, CWnd)
+    ON_MESSAGE(WM_ENTERIDLE, OnEnterIdle)
+END_MESSAGE_MAP()
+
+}  // namespace
+
+TEST(CDialogTest, OwnerHearsWhenTheModalLoopIsIdle)
+{
+    CIdleOwner owner;
+    ASSERT_TRUE(owner.CreateEx(0, "STATIC", "Hauptfenster", WS_POPUP | WS_VISIBLE, 20, 20, 300, 200, nullptr,
+                               nullptr));
+    owner.SetForegroundWindow();
+    CDialog dlg(IDD_AFXTEST_EMPTY, &owner);
+    HWND hDlg = nullptr;
+    ModalHookScope hook([&](CDialog* pDlg) {
+        hDlg = pDlg->m_hWnd;
+        pDlg->EndDialog(IDOK);
+    });
+    EXPECT_EQ(IDOK, dlg.DoModal());
+    EXPECT_GE(owner.m_nIdle, 1);
+    EXPECT_EQ(hDlg, owner.m_hDlgSeen);
 }
 
 TEST(CDialogTest, EndDialogDuringInitialisationEndsAtOnce)
