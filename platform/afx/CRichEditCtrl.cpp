@@ -10,9 +10,9 @@ CRichEditCtrl::CRichEditCtrl()
 
 BOOL CRichEditCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
-    // The control's library is loaded on first use.
-    if (!AfxInitRichEdit2())
-        return FALSE;
+    // The control's library is loaded on first use; whether the class exists is decided by
+    // the creation itself (PreCreateWindow may choose another rich-edit class).
+    AfxInitRichEdit2();
     return CWnd::Create("RichEdit20A", nullptr, dwStyle, rect, pParentWnd, nID);
 }
 
