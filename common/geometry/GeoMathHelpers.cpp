@@ -161,11 +161,17 @@ double RoundToPlaces(double x, int n)
     double p = 1.0;
     for (int i = 0; i < n; ++i)
         p *= 10.0;
+    // Past about 308 decimals the factor is infinite; a double has no such digits to round.
+    if (std::isinf(p))
+        return x;
     return floor(p * x + 0.5) / p;
 }
 
 double RoundToStep(double a, double step)
 {
+    // There are no multiples of 0 to round to: the value stays as it is.
+    if (step == 0.0)
+        return a;
     const double m = trunc(a / step) * step;
     return a > m + step * 0.5 ? m + step : m;
 }

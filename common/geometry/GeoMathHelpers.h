@@ -27,7 +27,7 @@ int SolveCubic(double a, double b, double c, double d, double roots[3]);
 double RoundToDecimals(double x, unsigned short n);
 // n decimals, half up.
 double RoundToPlaces(double x, int n);
-// Nearest multiple of step, truncated towards zero at the midpoint; step must not be 0.
+// Nearest multiple of step, truncated towards zero at the midpoint; a step of 0 leaves a as it is.
 double RoundToStep(double a, double step);
 // Rounds *pValue to a multiple of 1/n; returns the decimals used. n <= 0 leaves the value and
 // returns 0.

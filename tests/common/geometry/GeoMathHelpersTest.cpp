@@ -112,6 +112,10 @@ TEST(GeoMathHelpersTest, OtherRoundingRules)
     EXPECT_NEAR(0.75, RoundToStep(0.7, 0.25), 1e-12);
     EXPECT_NEAR(0.5, RoundToStep(0.625, 0.25), 1e-12);
     EXPECT_NEAR(-0.5, RoundToStep(-0.7, 0.25), 1e-12);
+    // No multiples of 0 and no digits beyond a double's range: the value comes back unchanged.
+    EXPECT_EQ(0.7, RoundToStep(0.7, 0.0));
+    EXPECT_EQ(-0.7, RoundToStep(-0.7, 0.0));
+    EXPECT_EQ(2.5, RoundToPlaces(2.5, 400));
 
     double value = 0.3;
     EXPECT_EQ(1, RoundToFraction(4, &value));
