@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 
 #include "XYLine.h"
 
@@ -17,6 +18,10 @@ TEST(XYLineTest, DefaultIsDiagonal)
     EXPECT_NEAR(0.0, line.intercept, 1e-12);
     EXPECT_EQ(1.0, line.GetEnd().y);
     static_assert(sizeof(XYLine) == 7 * sizeof(double), "record of seven doubles");
+    static_assert(offsetof(XYLine, angle) == 0 && offsetof(XYLine, slope) == 8
+                      && offsetof(XYLine, intercept) == 16 && offsetof(XYLine, x1) == 24
+                      && offsetof(XYLine, y1) == 32 && offsetof(XYLine, x2) == 40 && offsetof(XYLine, y2) == 48,
+                  "angle, slope, intercept, then start and end");
 }
 
 TEST(XYLineTest, SlopeFormTable)
