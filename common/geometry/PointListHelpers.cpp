@@ -42,6 +42,22 @@ void AppendDistinct(std::vector<double>& values, double v)
     values.push_back(v);
 }
 
+// Largest or smallest field of a list, 0 for an empty list. A NaN never replaces the result.
+template <class T, class List, class Field, class Better>
+T Extreme(const List& items, Field field, Better better)
+{
+    T result = items.empty() ? T(0) : field(items[0]);
+    for (const auto& item : items) {
+        const T v = field(item);
+        if (better(v, result))
+            result = v;
+    }
+    return result;
+}
+
+bool IsGreater(double a, double b) { return a > b; }
+bool IsLess(double a, double b) { return a < b; }
+
 }  // namespace
 
 int IntsMax(std::vector<int> values)
@@ -56,82 +72,52 @@ int IntsMin(std::vector<int> values)
 
 double DoublesMax(std::vector<double> values)
 {
-    double result = values.empty() ? 0.0 : values[0];
-    for (double v : values)
-        result = v > result ? v : result;
-    return result;
+    return Extreme<double>(values, [](double v) { return v; }, IsGreater);
 }
 
 double DoublesMin(std::vector<double> values)
 {
-    double result = values.empty() ? 0.0 : values[0];
-    for (double v : values)
-        result = v < result ? v : result;
-    return result;
+    return Extreme<double>(values, [](double v) { return v; }, IsLess);
 }
 
 double PointsMaxX(XYVector points)
 {
-    double result = points.empty() ? 0.0 : points[0].x;
-    for (const XY& p : points)
-        result = p.x > result ? p.x : result;
-    return result;
+    return Extreme<double>(points, [](const XY& p) { return p.x; }, IsGreater);
 }
 
 double PointsMinX(XYVector points)
 {
-    double result = points.empty() ? 0.0 : points[0].x;
-    for (const XY& p : points)
-        result = p.x < result ? p.x : result;
-    return result;
+    return Extreme<double>(points, [](const XY& p) { return p.x; }, IsLess);
 }
 
 double PointsMaxY(XYVector points)
 {
-    double result = points.empty() ? 0.0 : points[0].y;
-    for (const XY& p : points)
-        result = p.y > result ? p.y : result;
-    return result;
+    return Extreme<double>(points, [](const XY& p) { return p.y; }, IsGreater);
 }
 
 double PointsMinY(XYVector points)
 {
-    double result = points.empty() ? 0.0 : points[0].y;
-    for (const XY& p : points)
-        result = p.y < result ? p.y : result;
-    return result;
+    return Extreme<double>(points, [](const XY& p) { return p.y; }, IsLess);
 }
 
 float FloatPointsMaxX(XYFloatVector points)
 {
-    float result = points.empty() ? 0.0f : points[0].x;
-    for (const XYFloat& p : points)
-        result = p.x > result ? p.x : result;
-    return result;
+    return Extreme<float>(points, [](const XYFloat& p) { return p.x; }, IsGreater);
 }
 
 float FloatPointsMinX(XYFloatVector points)
 {
-    float result = points.empty() ? 0.0f : points[0].x;
-    for (const XYFloat& p : points)
-        result = p.x < result ? p.x : result;
-    return result;
+    return Extreme<float>(points, [](const XYFloat& p) { return p.x; }, IsLess);
 }
 
 float FloatPointsMaxY(XYFloatVector points)
 {
-    float result = points.empty() ? 0.0f : points[0].y;
-    for (const XYFloat& p : points)
-        result = p.y > result ? p.y : result;
-    return result;
+    return Extreme<float>(points, [](const XYFloat& p) { return p.y; }, IsGreater);
 }
 
 float FloatPointsMinY(XYFloatVector points)
 {
-    float result = points.empty() ? 0.0f : points[0].y;
-    for (const XYFloat& p : points)
-        result = p.y < result ? p.y : result;
-    return result;
+    return Extreme<float>(points, [](const XYFloat& p) { return p.y; }, IsLess);
 }
 
 XY& SetPoint2D(XY& p, double x, double y)
