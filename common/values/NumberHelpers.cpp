@@ -5,6 +5,22 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+// Largest or smallest of the count values that follow in args.
+template <class T, class Better>
+T ExtremeOfArgs(int count, va_list& args, Better better)
+{
+    T result = va_arg(args, T);
+    for (int i = 1; i < count; ++i) {
+        const T v = va_arg(args, T);
+        if (better(v, result))
+            result = v;
+    }
+    return result;
+}
+
+}  // namespace
 
 bool IsBetween(double x, double a, double b)
 {
@@ -83,12 +99,7 @@ double MaxN(int count, ...)
 {
     va_list args;
     va_start(args, count);
-    double result = va_arg(args, double);
-    for (int i = 1; i < count; ++i) {
-        const double v = va_arg(args, double);
-        if (v > result)
-            result = v;
-    }
+    const double result = ExtremeOfArgs<double>(count, args, [](double v, double r) { return v > r; });
     va_end(args);
     return result;
 }
@@ -97,12 +108,7 @@ double MinN(int count, ...)
 {
     va_list args;
     va_start(args, count);
-    double result = va_arg(args, double);
-    for (int i = 1; i < count; ++i) {
-        const double v = va_arg(args, double);
-        if (v < result)
-            result = v;
-    }
+    const double result = ExtremeOfArgs<double>(count, args, [](double v, double r) { return v < r; });
     va_end(args);
     return result;
 }
@@ -111,12 +117,7 @@ int MaxIntN(int count, ...)
 {
     va_list args;
     va_start(args, count);
-    int result = va_arg(args, int);
-    for (int i = 1; i < count; ++i) {
-        const int v = va_arg(args, int);
-        if (v > result)
-            result = v;
-    }
+    const int result = ExtremeOfArgs<int>(count, args, [](int v, int r) { return v > r; });
     va_end(args);
     return result;
 }
@@ -125,12 +126,7 @@ int MinIntN(int count, ...)
 {
     va_list args;
     va_start(args, count);
-    int result = va_arg(args, int);
-    for (int i = 1; i < count; ++i) {
-        const int v = va_arg(args, int);
-        if (v < result)
-            result = v;
-    }
+    const int result = ExtremeOfArgs<int>(count, args, [](int v, int r) { return v < r; });
     va_end(args);
     return result;
 }
