@@ -397,22 +397,25 @@ INT_PTR CProgDB::CProgEntry::CallSilentCalc(int hPosDoc)
     return CallInterface(hDoc);
 }
 
-INT_PTR CProgDB::CProgEntry::CallAnnotation(CWnd* pInputDlg, CString* pText, BOOL bSet)
+// "Annotation" and "PosAnnotation" take the same arguments.
+static INT_PTR CallAnnotationCommand(CProgDB::CProgEntry& entry, const char* pszAction,
+                                     CWnd* pInputDlg, CString* pText, BOOL bSet)
 {
-    const int hDoc = CreateCommandDoc("Annotation", TRUE);
+    const int hDoc = CreateCommandDoc(pszAction, TRUE);
     AddCommandParam(hDoc, "CWnd*", reinterpret_cast<INT_PTR>(pInputDlg));
     AddCommandParam(hDoc, "CString*", reinterpret_cast<INT_PTR>(pText));
     AddCommandParam(hDoc, "BOOL", bSet);
-    return CallInterface(hDoc);
+    return entry.CallInterface(hDoc);
+}
+
+INT_PTR CProgDB::CProgEntry::CallAnnotation(CWnd* pInputDlg, CString* pText, BOOL bSet)
+{
+    return CallAnnotationCommand(*this, "Annotation", pInputDlg, pText, bSet);
 }
 
 INT_PTR CProgDB::CProgEntry::CallPosAnnotation(CWnd* pInputDlg, CString* pText, BOOL bSet)
 {
-    const int hDoc = CreateCommandDoc("PosAnnotation", TRUE);
-    AddCommandParam(hDoc, "CWnd*", reinterpret_cast<INT_PTR>(pInputDlg));
-    AddCommandParam(hDoc, "CString*", reinterpret_cast<INT_PTR>(pText));
-    AddCommandParam(hDoc, "BOOL", bSet);
-    return CallInterface(hDoc);
+    return CallAnnotationCommand(*this, "PosAnnotation", pInputDlg, pText, bSet);
 }
 
 INT_PTR CProgDB::CProgEntry::CallRegisterShowRtfTip(TYPE_SHOWRTFTIP pfnShowTip)

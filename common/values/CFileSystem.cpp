@@ -685,22 +685,25 @@ UINT CFileSystem::GetDriveKind(const CString& strRoot)
     return GetDriveTypeA(strRoot);
 }
 
-LONGLONG CFileSystem::GetFreeSpace(const CString& strRoot)
+// Free (bTotal FALSE) or total bytes of a drive in 64 bits; -1 when the drive cannot be read.
+static LONGLONG DiskBytes(const CString& strRoot, BOOL bTotal)
 {
     CNoCriticalErrorBoxes noBoxes;
     DWORD dwSectorsPerCluster = 0, dwBytesPerSector = 0, dwFreeClusters = 0, dwTotalClusters = 0;
     if (!GetDiskFreeSpaceA(strRoot, &dwSectorsPerCluster, &dwBytesPerSector, &dwFreeClusters, &dwTotalClusters))
         return -1;
-    return static_cast<LONGLONG>(dwSectorsPerCluster) * dwBytesPerSector * dwFreeClusters;
+    return static_cast<LONGLONG>(dwSectorsPerCluster) * dwBytesPerSector
+           * (bTotal ? dwTotalClusters : dwFreeClusters);
+}
+
+LONGLONG CFileSystem::GetFreeSpace(const CString& strRoot)
+{
+    return DiskBytes(strRoot, FALSE);
 }
 
 LONGLONG CFileSystem::GetDiskSize(const CString& strRoot)
 {
-    CNoCriticalErrorBoxes noBoxes;
-    DWORD dwSectorsPerCluster = 0, dwBytesPerSector = 0, dwFreeClusters = 0, dwTotalClusters = 0;
-    if (!GetDiskFreeSpaceA(strRoot, &dwSectorsPerCluster, &dwBytesPerSector, &dwFreeClusters, &dwTotalClusters))
-        return -1;
-    return static_cast<LONGLONG>(dwSectorsPerCluster) * dwBytesPerSector * dwTotalClusters;
+    return DiskBytes(strRoot, TRUE);
 }
 
 CString CFileSystem::GetVolumeLabel(const CString& strRoot)
