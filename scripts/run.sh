@@ -37,7 +37,7 @@ demo=$build/run-main/demo
 rm -rf "$demo"
 mkdir -p "$demo/prog" "$demo/pi"
 cp "$prog/kalvon2005.exe" "$build/tests/hosttestplugin.dll" "$demo/prog/"
-cp "$here/tests/platform/host/host_install/pi/TestP.pi" "$demo/pi/"
+cp "$here/tests/host/host_install/pi/TestP.pi" "$demo/pi/"
 pos=$(winepath -w "$demo/Neu.kvx")
 host() {
     echo "> kalvon2005.exe $*"
