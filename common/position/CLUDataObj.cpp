@@ -1,0 +1,5 @@
+#include "CLUDataObj.h"
+
+CLUDataObj::CLUDataObj()
+{
+}
