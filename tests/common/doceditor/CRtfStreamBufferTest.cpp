@@ -7,24 +7,13 @@
 #include <string>
 
 #include "CRtfStreamBuffer.h"
+#include "RaisesInvalidArg.h"
 
 namespace
 {
 std::string Chunk(const CRtfStreamBuffer& buffer, int i)
 {
     return std::string(buffer.GetChunk(i), static_cast<size_t>(buffer.GetChunkSize(i)));
-}
-
-template <class F>
-bool RaisesInvalidArgument(F f)
-{
-    try {
-        f();
-    } catch (CInvalidArgException* e) {
-        e->Delete();
-        return true;
-    }
-    return false;
 }
 }
 
@@ -86,9 +75,9 @@ TEST(CRtfStreamBufferTest, BadIndexesAndSizesRaise)
 {
     CRtfStreamBuffer buffer;
     buffer.AppendCopy("x", 1);
-    EXPECT_TRUE(RaisesInvalidArgument([&] { buffer.GetChunk(1); }));
-    EXPECT_TRUE(RaisesInvalidArgument([&] { buffer.GetChunkSize(-1); }));
-    EXPECT_TRUE(RaisesInvalidArgument([&] { buffer.AddChunk(-1); }));
-    EXPECT_TRUE(RaisesInvalidArgument([&] { buffer.ReadPointer(3, 1); }));
+    EXPECT_TRUE(RaisesInvalidArg([&] { buffer.GetChunk(1); }));
+    EXPECT_TRUE(RaisesInvalidArg([&] { buffer.GetChunkSize(-1); }));
+    EXPECT_TRUE(RaisesInvalidArg([&] { buffer.AddChunk(-1); }));
+    EXPECT_TRUE(RaisesInvalidArg([&] { buffer.ReadPointer(3, 1); }));
     EXPECT_EQ(1, buffer.GetCount());
 }

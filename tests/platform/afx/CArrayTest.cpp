@@ -7,6 +7,7 @@
 #include "CStringArray.h"
 #include "CTypedPtrArray.h"
 #include "CUIntArray.h"
+#include "RaisesInvalidArg.h"
 
 namespace {
 
@@ -45,18 +46,6 @@ struct Record
     double y;
     int n;
 };
-
-template <class F>
-bool RaisesInvalidArg(F f)
-{
-    try {
-        f();
-    } catch (CInvalidArgException* e) {
-        e->Delete();
-        return true;
-    }
-    return false;
-}
 
 TEST(CArrayTest, NewElementsAreDefaultThenAssigned)
 {
