@@ -22,6 +22,7 @@
 #define VTS_R8 "\x05"
 #define VTS_BSTR "\x08"
 #define VTS_BOOL "\x0B"
+#define VTS_VARIANT "\x0C"
 #define VTS_PI2 "\x42"
 #define VTS_PI4 "\x43"
 #define VTS_PR4 "\x44"

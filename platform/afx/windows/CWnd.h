@@ -86,6 +86,10 @@ public:
     static BOOL DispatchControlEvent(HWND hControl, DISPID dispid, const AFX_EVENT_PARAM* pParams,
                                      int nCount);
 
+    // Automation: one call on the control of this window (or of its windowless binding), as
+    // COleDispatchDriver::InvokeHelper; an object without a control does nothing and answers 0.
+    void InvokeHelper(DISPID dwDispID, WORD wFlags, VARTYPE vtRet, void* pvRet, const BYTE* pbParamInfo, ...);
+
     // Data exchange (not virtual: pages hide it with their own UpdateData).
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
