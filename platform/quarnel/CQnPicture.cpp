@@ -39,6 +39,20 @@ bool LooksLikeEmf(const std::vector<BYTE>& bytes)
     return pHeader->iType == EMR_HEADER && pHeader->dSignature == ENHMETA_SIGNATURE;
 }
 
+// A file that starts like a bitmap must hold its two headers and its pixels: the system's picture
+// loader reads those headers without looking at the length it is given.
+bool IsPlausibleBitmapFile(const std::vector<BYTE>& bytes)
+{
+    if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M')
+        return true;
+    if (bytes.size() < sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER))
+        return false;
+    const BITMAPFILEHEADER* pFile = reinterpret_cast<const BITMAPFILEHEADER*>(bytes.data());
+    const BITMAPINFOHEADER* pInfo = reinterpret_cast<const BITMAPINFOHEADER*>(bytes.data() + sizeof(BITMAPFILEHEADER));
+    return pInfo->biSize >= sizeof(BITMAPINFOHEADER) && pFile->bfOffBits < bytes.size() &&
+           pFile->bfOffBits >= sizeof(BITMAPFILEHEADER) + pInfo->biSize;
+}
+
 // A bitmap handle drawn into a new metafile of the given frame (0.01 mm).
 HENHMETAFILE BitmapToEmf(HBITMAP hBitmap, LONG nWidthHiMetric, LONG nHeightHiMetric)
 {
@@ -135,7 +149,7 @@ bool CQnPicture::ToRtf(const char* pszPath, double dWidthCm, double dHeightCm, s
     HENHMETAFILE hEmf = NULL;
     if (LooksLikeEmf(bytes)) {
         hEmf = SetEnhMetaFileBits(static_cast<UINT>(bytes.size()), bytes.data());
-    } else {
+    } else if (IsPlausibleBitmapFile(bytes)) {
         // Some picture formats are read through COM objects.
         const HRESULT hrCom = CoInitialize(NULL);
         hEmf = PictureToEmf(bytes);
