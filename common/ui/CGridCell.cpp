@@ -1,0 +1,106 @@
+#include "CGridCell.h"
+
+#include <cstring>
+
+#include "CGridCtrl.h"
+#include "CGridDefaultCell.h"
+
+IMPLEMENT_DYNCREATE(CGridCell, CGridCellBase)
+
+CGridCell::CGridCell() : m_plfFont(NULL)
+{
+    CGridCell::Reset();
+}
+
+CGridCell::~CGridCell()
+{
+    delete m_plfFont;
+}
+
+CGridCell& CGridCell::operator=(const CGridCell& other)
+{
+    CopyFrom(other);
+    return *this;
+}
+
+void CGridCell::Reset()
+{
+    CGridCellBase::Reset();
+    m_strText.Empty();
+    m_nImage = -1;
+    m_pGrid = NULL;
+    m_bEditing = FALSE;
+    m_pEditWnd = NULL;
+    m_nFormat = DefaultFormat;
+    m_nMargin = DefaultMargin;
+    m_crText = DefaultColor;
+    m_crBack = DefaultColor;
+    delete m_plfFont;
+    m_plfFont = NULL;
+    m_lParam = 0;
+    m_nRow = -1;
+    m_nCol = -1;
+}
+
+void CGridCell::SetText(LPCSTR pszText)
+{
+    m_strText = pszText != NULL ? pszText : "";
+}
+
+void CGridCell::SetFont(const LOGFONTA* plf)
+{
+    if (plf == NULL) {
+        delete m_plfFont;
+        m_plfFont = NULL;
+        return;
+    }
+    if (m_plfFont == NULL)
+        m_plfFont = new LOGFONTA;
+    std::memcpy(m_plfFont, plf, sizeof(LOGFONTA));
+}
+
+void CGridCell::SetCoords(int nRow, int nCol)
+{
+    m_nRow = nRow;
+    m_nCol = nCol;
+}
+
+UINT CGridCell::GetFormat() const
+{
+    if (m_nFormat == DefaultFormat) {
+        CGridDefaultCell* pDefault = GetDefaultCell();
+        return pDefault != NULL ? pDefault->GetFormat() : 0;
+    }
+    return m_nFormat;
+}
+
+UINT CGridCell::GetMargin() const
+{
+    if (m_nMargin == DefaultMargin) {
+        CGridDefaultCell* pDefault = GetDefaultCell();
+        return pDefault != NULL ? pDefault->GetMargin() : 0;
+    }
+    return m_nMargin;
+}
+
+LOGFONTA* CGridCell::GetFont() const
+{
+    if (m_plfFont != NULL)
+        return m_plfFont;
+    CGridDefaultCell* pDefault = GetDefaultCell();
+    return pDefault != NULL ? pDefault->GetFont() : NULL;
+}
+
+CFont* CGridCell::GetFontObject() const
+{
+    if (m_plfFont != NULL)
+        return m_pGrid != NULL ? m_pGrid->GetScratchFont(*m_plfFont) : NULL;
+    CGridDefaultCell* pDefault = GetDefaultCell();
+    return pDefault != NULL ? pDefault->GetFontObject() : NULL;
+}
+
+void CGridCell::OnEndEdit()
+{
+    m_bEditing = FALSE;
+    m_pEditWnd = NULL;
+}
