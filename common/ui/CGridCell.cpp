@@ -4,6 +4,7 @@
 
 #include "CGridCtrl.h"
 #include "CGridDefaultCell.h"
+#include "CInPlaceEdit.h"
 
 IMPLEMENT_DYNCREATE(CGridCell, CGridCellBase)
 
@@ -31,6 +32,7 @@ void CGridCell::Reset()
     m_pGrid = NULL;
     m_bEditing = FALSE;
     m_pEditWnd = NULL;
+    m_hEditWnd = NULL;
     m_nFormat = DefaultFormat;
     m_nMargin = DefaultMargin;
     m_crText = DefaultColor;
@@ -99,8 +101,73 @@ CFont* CGridCell::GetFontObject() const
     return pDefault != NULL ? pDefault->GetFontObject() : NULL;
 }
 
+CSize CGridCell::ExtentWithBox(CDC* pDC)
+{
+    const int nExtra = ::GetSystemMetrics(SM_CXHSCROLL) + 2 * static_cast<int>(GetMargin());
+    const CSize size = CGridCell::GetCellExtent(pDC);
+    return CSize(size.cx + nExtra, size.cy + nExtra);
+}
+
+CWnd* CGridCell::OpenEditor() const
+{
+    if (m_pEditWnd == NULL || !::IsWindow(m_hEditWnd) || CWnd::FromHandlePermanent(m_hEditWnd) != m_pEditWnd)
+        return NULL;
+    return m_pEditWnd;
+}
+
+CWnd* CGridCell::GetEditWnd() const
+{
+    return OpenEditor();
+}
+
+HWND CGridCell::GetEditorWindow() const
+{
+    return m_bEditing && OpenEditor() != NULL ? m_hEditWnd : NULL;
+}
+
+BOOL CGridCell::AdoptEditor(CWnd* pEditor)
+{
+    if (pEditor == NULL)
+        return FALSE;
+    if (!::IsWindow(pEditor->m_hWnd)) {
+        delete pEditor;
+        return FALSE;
+    }
+    m_pEditWnd = pEditor;
+    m_hEditWnd = pEditor->m_hWnd;
+    return TRUE;
+}
+
+BOOL CGridCell::Edit(int nRow, int nCol, CRect rect, CPoint, UINT nID, UINT nChar)
+{
+    if (m_bEditing) {
+        if (CWnd* pEditor = OpenEditor())
+            pEditor->SendMessage(WM_CHAR, nChar);
+        return TRUE;
+    }
+    DWORD dwStyle = ES_LEFT;
+    const UINT nFormat = GetFormat();
+    if ((nFormat & DT_RIGHT) != 0)
+        dwStyle = ES_RIGHT;
+    else if ((nFormat & DT_CENTER) != 0)
+        dwStyle = ES_CENTER;
+    m_bEditing = TRUE;
+    if (!AdoptEditor(new CInPlaceEdit(GetGrid(), rect, dwStyle, nID, nRow, nCol, GetText(), nChar))) {
+        m_bEditing = FALSE;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CGridCell::EndEdit()
+{
+    if (CInPlaceEdit* pEditor = dynamic_cast<CInPlaceEdit*>(OpenEditor()))
+        pEditor->EndEdit();
+}
+
 void CGridCell::OnEndEdit()
 {
     m_bEditing = FALSE;
     m_pEditWnd = NULL;
+    m_hEditWnd = NULL;
 }

@@ -34,12 +34,17 @@ public:
     // With an own font: the grid's scratch font made from it, valid until the next such call.
     virtual CFont* GetFontObject() const override;
     virtual CGridCtrl* GetGrid() const override { return m_pGrid; }
-    virtual CWnd* GetEditWnd() const override { return m_pEditWnd; }
+    // The open editor while its window exists.
+    virtual CWnd* GetEditWnd() const override;
     virtual UINT GetMargin() const override;
     virtual BOOL IsDefaultFont() const override { return m_plfFont == NULL; }
     virtual BOOL IsEditing() const override { return m_bEditing; }
 
     virtual void Reset() override;
+    // Opens an in-place text editor over the cell (or passes nChar to the open one).
+    virtual BOOL Edit(int nRow, int nCol, CRect rect, CPoint point, UINT nID, UINT nChar) override;
+    virtual void EndEdit() override;
+    virtual HWND GetEditorWindow() const override;
     virtual void OnEndEdit() override;
 
 protected:
@@ -56,4 +61,13 @@ protected:
     BOOL m_bEditing;
     CGridCtrl* m_pGrid;
     CWnd* m_pEditWnd;      // the open in-place editor; it deletes itself
+    HWND m_hEditWnd;       // its window: the editor is used only while this window is its own
+
+    // The cell's extent with room for a box or button: S + 2 x margin more in both directions,
+    // S being the width of a horizontal scroll bar's arrow.
+    CSize ExtentWithBox(CDC* pDC);
+    // The open editor while its window is its own; null otherwise.
+    CWnd* OpenEditor() const;
+    // Takes an editor just made: keeps it while its window exists, else deletes it. TRUE: kept.
+    BOOL AdoptEditor(CWnd* pEditor);
 };

@@ -362,6 +362,11 @@ void CGridCellBase::EndEdit()
 {
 }
 
+HWND CGridCellBase::GetEditorWindow() const
+{
+    return NULL;
+}
+
 BOOL CGridCellBase::PrintCell(CDC* pDC, int nRow, int nCol, CRect rect)
 {
     CGridCtrl* pGrid = GetGrid();

@@ -95,6 +95,9 @@ public:
     virtual BOOL Edit(int nRow, int nCol, CRect rect, CPoint point, UINT nID, UINT nChar);
     virtual BOOL ValidateEdit(LPCSTR pszText);
     virtual void EndEdit();
+    // The window of the open in-place editor (the one that reports the end of the edit); null
+    // when none is open.
+    virtual HWND GetEditorWindow() const;
 
     // Printing
     virtual BOOL PrintCell(CDC* pDC, int nRow, int nCol, CRect rect);

@@ -30,6 +30,21 @@ BEGIN_MESSAGE_MAP(CGridCtrl, CWnd)
     ON_MESSAGE(WM_SETFONT, OnSetFont)
     ON_MESSAGE(WM_GETFONT, OnGetFont)
     ON_WM_SYSCOLORCHANGE()
+    ON_WM_KEYDOWN()
+    ON_WM_CHAR()
+    ON_MESSAGE(WM_IME_CHAR, OnImeChar)
+    ON_WM_SYSKEYDOWN()
+    ON_WM_GETDLGCODE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_MOUSEMOVE()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_RBUTTONUP()
+    ON_WM_SETCURSOR()
+    ON_WM_CAPTURECHANGED()
+    ON_WM_TIMER()
+    ON_NOTIFY(CGridCtrl::NotifyEndLabelEdit, CGridCtrl::InPlaceEditId, OnEndInPlaceEdit)
 END_MESSAGE_MAP()
 
 CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols)
@@ -54,7 +69,6 @@ CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols)
       m_bDoubleBuffer(TRUE),
       m_bTitleTips(TRUE),
       m_nBarState(0),
-      m_bPrintAsOnScreen(FALSE),
       m_bHiddenColUnhide(TRUE),
       m_bHiddenRowUnhide(TRUE),
       m_bAllowColHide(TRUE),
@@ -89,7 +103,9 @@ CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols)
       m_pfnCompare(NULL),
       m_pVirtualCell(NULL),
       m_virtualInfo(),
-      m_pMeasure(NULL)
+      m_pMeasure(NULL),
+      m_bInFinishEdit(FALSE),
+      m_pAlive(std::make_shared<bool>(true))
 {
     RegisterWindowClass();
     if (!AfxOleInit())
@@ -116,6 +132,7 @@ CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols)
 
 CGridCtrl::~CGridCtrl()
 {
+    *m_pAlive = false;
     DeleteAllCells();
     if (m_bTitleTips && ::IsWindow(m_titleTip.GetSafeHwnd()))
         m_titleTip.DestroyWindow();
@@ -217,6 +234,7 @@ void CGridCtrl::DestroyCell(int nRow, int nCol)
     GridRow* pRow = m_rowData[static_cast<size_t>(nRow)];
     if (pRow == NULL || static_cast<size_t>(nCol) >= pRow->size())
         return;
+    DiscardEditor((*pRow)[static_cast<size_t>(nCol)]);
     delete (*pRow)[static_cast<size_t>(nCol)];
     (*pRow)[static_cast<size_t>(nCol)] = NULL;
 }
@@ -312,6 +330,7 @@ BOOL CGridCtrl::SetCellClass(int nRow, int nCol, CRuntimeClass* pClass)
     else
         pNew->SetGrid(this);
     SetCell(nRow, nCol, pNew);
+    DiscardEditor(pOld);
     delete pOld;
     return TRUE;
 }
@@ -676,6 +695,26 @@ LRESULT CGridCtrl::NotifyOwner(int nRow, int nCol, int nCode)
     notify.row = nRow;
     notify.col = nCol;
     return SendToOwner(&notify.hdr, nCode);
+}
+
+void CGridCtrl::ReportEndEdit(HWND hEditor, int nRow, int nCol, UINT nLastKey)
+{
+    const HWND hGrid = ::GetParent(hEditor);
+    if (hGrid == NULL || !::IsWindow(hGrid))
+        return;
+    const int nLength = ::GetWindowTextLengthA(hEditor);
+    std::vector<char> text(static_cast<size_t>(nLength) + 1, '\0');
+    ::GetWindowTextA(hEditor, text.data(), nLength + 1);
+    GridDispInfo info;
+    info.hdr.hwndFrom = hEditor;
+    info.hdr.idFrom = static_cast<UINT_PTR>(::GetDlgCtrlID(hEditor));
+    info.hdr.code = static_cast<UINT>(NotifyEndLabelEdit);
+    info.item.mask = GridItem::MaskText | GridItem::MaskData;
+    info.item.row = nRow;
+    info.item.col = nCol;
+    info.item.lParam = static_cast<LPARAM>(nLastKey);
+    info.item.text = text.data();
+    ::SendMessageA(hGrid, WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
 }
 
 LRESULT CGridCtrl::NotifyCacheHint(const CCellBlock& range)

@@ -3,6 +3,7 @@
 #include <afxwin.h>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "CCellBlock.h"
@@ -171,6 +172,9 @@ public:
     void SetCallbackFunc(GridCallback pCallback, LPARAM lParam);
     LRESULT NotifyOwner(int nRow, int nCol, int nCode);
     LRESULT NotifyCacheHint(const CCellBlock& range);
+    // What an in-place editor sends its grid when it ends: LVN_ENDLABELEDIT with the cell, the
+    // editor's text and the key that ended it, to the editor's parent.
+    static void ReportEndEdit(HWND hEditor, int nRow, int nCol, UINT nLastKey);
     LRESULT RequestCellDisplayInfo(GridDispInfo* pDispInfo);
     static int ReadWheelScrollLines();
 
@@ -189,6 +193,14 @@ public:
     // The smallest block holding every selected cell; invalid when nothing is selected.
     CCellBlock GetSelectedCellRange() const;
     int GetSelectedCount() const { return static_cast<int>(m_selectedCells.size()); }
+    // The next cell from `from` in steps of (nDRow, nDCol), wrapping at the ends and skipping
+    // hidden cells (and, with bActivatableOnly, cells that cannot be activated); FALSE when the
+    // search comes back to `from`.
+    BOOL FindNextCell(CCellID from, int nDRow, int nDCol, CCellID& next, BOOL bActivatableOnly);
+    BOOL MouseOverColumnResizeArea(CPoint point);
+    BOOL MouseOverRowResizeArea(CPoint point);
+    void SetListMode(BOOL bEnableListMode = TRUE);
+    BOOL GetListMode() const { return m_bListMode; }
     // Stores a text the way an edit does, with the owner's begin and end notifications.
     void ReplaceCellText(int nRow, int nCol, LPCSTR pszText);
     void ClearCellBlock(int nMinRow, int nMinCol, int nMaxRow, int nMaxCol);
@@ -211,6 +223,12 @@ public:
     void SetDrawingAllowed(BOOL bAllow, BOOL bResetScrollBars = FALSE);
     BOOL IsDrawingAllowed() const { return m_bAllowDraw; }
     void SetEditable(BOOL bEditable = TRUE) { m_bEditable = bEditable; }
+    void SetHandleTabKey(bool bHandle) { m_bHandleTabKey = bHandle; }
+    void SetEditOnSingleClick(BOOL bEdit) { m_bEditOnSingleClick = bEdit; }
+    void SetEnterKeyAs(UINT nKey) { m_nEnterKeyAs = nKey; }
+    void EnableColumnResize(BOOL bEnable = TRUE) { m_bAllowColumnResize = bEnable; }
+    void EnableRowResize(BOOL bEnable = TRUE) { m_bAllowRowResize = bEnable; }
+    void SetWantTab(BOOL bWant) { m_bWantTab = bWant; }
     BOOL IsEditable() const { return m_bEditable; }
     void EnableSelection(BOOL bEnable = TRUE);
     BOOL IsSelectionEnabled() const { return m_bEnableSelection; }
@@ -253,11 +271,24 @@ public:
     virtual void OnSelectingCell(int nRow, int nCol);
     virtual void OnKeyDownDone(int nRow, int nCol, UINT nChar);
     virtual LPCSTR GetTitleTipText(int nRow, int nCol);
+    virtual void HandleFixedColumnClick(CCellID& cell);
+    virtual void HandleFixedRowClick(CCellID& cell);
+    // Opens the in-place editor of a cell; nChar 1: by mouse or F2, else the key that opened it.
+    virtual void StartEdit(int nRow, int nCol, CPoint point, UINT nChar);
+    // Stores an edited text unless the cell or the owner refuses it; ends the cell's editing.
+    virtual void FinishEdit(int nRow, int nCol, CString strText);
     virtual BOOL ValidateEdit(int nRow, int nCol, LPCSTR pszText);
     virtual void StopEditing();
+    // Tab or Shift+Tab on the focus cell: TRUE when handled (the grid then does nothing more).
+    virtual BOOL OnTabKey(int nRow, int nCol, BOOL bShift);
     virtual void DrawGrid(CDC* pDC);
     virtual CGridCellBase* CreateCell(int nRow, int nCol);
     virtual void DestroyCell(int nRow, int nCol);
+    // Right button released over the grid, or forwarded by an in-place editor (grid coordinates).
+    virtual void OnRButtonUp(UINT nFlags, CPoint point);
+
+    // Right button pressed: derived grids call it from their own handler.
+    void OnRButtonDown(UINT nFlags, CPoint point);
 
 protected:
     virtual void PreSubclassWindow() override;
@@ -300,7 +331,32 @@ protected:
     afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSysColorChange();
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg LRESULT OnImeChar(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg UINT OnGetDlgCode();
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnEndInPlaceEdit(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
+
+    // The key that moved the focus: selection, focus, scrolling and the hook (steps of a move).
+    void MoveFocusByKey(const CCellID& next, UINT nChar, bool bShift);
+    // TRUE when the whole cell lies inside the client area.
+    BOOL IsCellFullyVisible(const CCellID& cell);
+    // Starts sizing the column (bCol) or row at the pressed border.
+    void BeginSizing(bool bCol, CPoint point);
+    // The inverted line that follows the pointer while a row or column is sized.
+    void InvertSizingLine(CPoint point);
+    // Closes the editor of a cell that goes away, without storing its text.
+    void DiscardEditor(CGridCellBase* pCell);
 
     // Mouse modes
     enum GridMouseMode
@@ -358,7 +414,6 @@ protected:
     BOOL m_bDoubleBuffer;
     BOOL m_bTitleTips;
     int m_nBarState;                 // 0x1 horizontal, 0x2 vertical scroll bar shown
-    BOOL m_bPrintAsOnScreen;
     BOOL m_bHiddenColUnhide;         // hidden columns resizable
     BOOL m_bHiddenRowUnhide;         // hidden rows resizable
     BOOL m_bAllowColHide;            // columns may shrink to 0
@@ -406,7 +461,9 @@ protected:
     CellMap m_selectedCells;
     CellMap m_prevSelectedCells;
     CTitleTip m_titleTip;
-    CCellID m_dropTargetCell;
+
+    // Timer id of the auto-scroll.
+    static constexpr UINT_PTR AutoScrollTimer = 513;
 
     // Sorting
     BOOL m_bAscending;
@@ -419,6 +476,10 @@ private:
     mutable GridDispInfo m_virtualInfo;
     CFont m_scratchFont;
     CGridTextMeasure* m_pMeasure;
+    BOOL m_bInFinishEdit;
+    // FALSE once the grid is destroyed: handlers that notify the owner look at it afterwards,
+    // since the owner may delete the grid meanwhile.
+    std::shared_ptr<bool> m_pAlive;
     static BOOL s_bInOnSize;
 
     // Makes a measurer the grid's own for the time of one sizing.

@@ -477,8 +477,10 @@ BOOL CGridCtrl::DeleteAllCells()
             GridRow* pRow = m_rowData[static_cast<size_t>(nRow)];
             if (pRow == NULL)
                 continue;
-            for (CGridCellBase* pCell : *pRow)
+            for (CGridCellBase* pCell : *pRow) {
+                DiscardEditor(pCell);
                 delete pCell;
+            }
             delete pRow;
         }
         m_rowData.clear();

@@ -3,7 +3,7 @@
 #include <afxwin.h>
 
 // The off-screen context a grid paints through for one paint: drawing goes into a bitmap of
-// the original context's clip box and is copied back when the object ends. On a printer
+// the paint context's clip box and is copied back when the object ends. On a printer
 // context drawing goes straight to the printer.
 class CMemDC : public CDC
 {

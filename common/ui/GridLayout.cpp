@@ -84,3 +84,21 @@ int GridSumSizes(const std::vector<UINT>& sizes, int nFrom, int nTo)
         nSum += static_cast<int>(sizes[static_cast<size_t>(i)]);
     return nSum;
 }
+
+RECT GridCellMarkRect(const RECT& cell, int nMargin, int nSize)
+{
+    RECT mark;
+    mark.left = cell.left + nMargin - 1;
+    mark.top = cell.top + nMargin - 1;
+    const int nWidth = cell.right - cell.left;
+    if (nWidth > nSize)
+        mark.left += (nWidth - nSize) / 2;
+    mark.right = mark.left + nSize;
+    mark.bottom = mark.top + nSize;
+    return mark;
+}
+
+void GridTextPastMark(RECT& rect, int nMargin, int nSize)
+{
+    rect.left = std::min(rect.left + 2 * nMargin + nSize, rect.right);
+}

@@ -28,3 +28,12 @@ int GridLastReachedIndex(const std::vector<UINT>& sizes, int nFirst, int nStart,
 
 // Sum of the sizes in [nFrom, nTo).
 int GridSumSizes(const std::vector<UINT>& sizes, int nFrom, int nTo);
+
+// The square of side nSize that check-box and radio cells draw their mark in: its top-left
+// corner at the cell's top-left corner moved by (nMargin - 1, nMargin - 1), centred
+// horizontally when the cell is wider than the square.
+RECT GridCellMarkRect(const RECT& cell, int nMargin, int nSize);
+
+// A cell's text rectangle past its mark: the left edge moved right by 2 x nMargin + nSize, but
+// not beyond the right edge.
+void GridTextPastMark(RECT& rect, int nMargin, int nSize);

@@ -2,6 +2,7 @@
 
 #include <afxwin.h>
 
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -21,6 +22,8 @@ public:
 
     std::vector<std::string> m_events;
     std::map<int, LRESULT> m_answers;   // notification code -> result (default 0)
+    // Called for every notification before it is answered (code, row, col).
+    std::function<void(int, int, int)> m_onNotify;
 
     void Clear() { m_events.clear(); }
 
@@ -35,6 +38,8 @@ protected:
         std::ostringstream event;
         event << nCode << " " << pNotify->row << "," << pNotify->col;
         m_events.push_back(event.str());
+        if (m_onNotify)
+            m_onNotify(nCode, pNotify->row, pNotify->col);
         auto it = m_answers.find(nCode);
         *pResult = it != m_answers.end() ? it->second : 0;
         return TRUE;
