@@ -1,0 +1,104 @@
+#include "GridLayout.h"
+
+#include <algorithm>
+
+bool GridStretchSizes(std::vector<UINT>& sizes, int nFirst, int nSpare)
+{
+    const int nCount = static_cast<int>(sizes.size());
+    if (nFirst < 0)
+        nFirst = 0;
+    int nVisible = 0;
+    for (int i = nFirst; i < nCount; ++i) {
+        if (sizes[static_cast<size_t>(i)] > 0)
+            ++nVisible;
+    }
+    if (nVisible == 0)
+        return false;
+
+    const int nEach = nSpare / nVisible;
+    for (int i = nFirst; i < nCount; ++i) {
+        UINT& size = sizes[static_cast<size_t>(i)];
+        if (size > 0)
+            size = static_cast<UINT>(std::max(0, static_cast<int>(size) + nEach));
+    }
+    const int nStep = nSpare < 1 ? -1 : 1;
+    const int nLeft = (nSpare < 1 ? -nSpare : nSpare) % nVisible;
+    for (int i = nFirst; i < nFirst + nLeft && i < nCount; ++i) {
+        UINT& size = sizes[static_cast<size_t>(i)];
+        if (size > 0)
+            size = static_cast<UINT>(std::max(0, static_cast<int>(size) + nStep));
+    }
+    return true;
+}
+
+int GridIndexAtOffset(const std::vector<UINT>& sizes, int nFirst, int nEnd, int nOffset)
+{
+    if (nOffset < 0 || nFirst < 0)
+        return -1;
+    if (nEnd > static_cast<int>(sizes.size()))
+        nEnd = static_cast<int>(sizes.size());
+    int nEdge = 0;
+    for (int i = nFirst; i < nEnd; ++i) {
+        nEdge += static_cast<int>(sizes[static_cast<size_t>(i)]);
+        if (nEdge > nOffset)
+            return i;
+    }
+    return -1;
+}
+
+int GridScrollStartIndex(const std::vector<UINT>& sizes, int nFirst, int nPos)
+{
+    const int nLast = static_cast<int>(sizes.size()) - 1;
+    int nIndex = nFirst;
+    int nPassed = 0;
+    while (nPassed < nPos && nIndex < nLast) {
+        nPassed += static_cast<int>(sizes[static_cast<size_t>(nIndex)]);
+        ++nIndex;
+    }
+    return nIndex;
+}
+
+int GridLastReachedIndex(const std::vector<UINT>& sizes, int nFirst, int nStart, int nLimit, int& nEnd)
+{
+    const int nCount = static_cast<int>(sizes.size());
+    nEnd = nStart;
+    if (nCount == 0)
+        return -1;
+    int nIndex = nFirst < 0 ? 0 : nFirst;
+    for (; nIndex < nCount; ++nIndex) {
+        nEnd += static_cast<int>(sizes[static_cast<size_t>(nIndex)]);
+        if (nEnd >= nLimit)
+            break;
+    }
+    return nIndex < nCount ? nIndex : nCount - 1;
+}
+
+int GridSumSizes(const std::vector<UINT>& sizes, int nFrom, int nTo)
+{
+    if (nFrom < 0)
+        nFrom = 0;
+    if (nTo > static_cast<int>(sizes.size()))
+        nTo = static_cast<int>(sizes.size());
+    int nSum = 0;
+    for (int i = nFrom; i < nTo; ++i)
+        nSum += static_cast<int>(sizes[static_cast<size_t>(i)]);
+    return nSum;
+}
+
+RECT GridCellMarkRect(const RECT& cell, int nMargin, int nSize)
+{
+    RECT mark;
+    mark.left = cell.left + nMargin - 1;
+    mark.top = cell.top + nMargin - 1;
+    const int nWidth = cell.right - cell.left;
+    if (nWidth > nSize)
+        mark.left += (nWidth - nSize) / 2;
+    mark.right = mark.left + nSize;
+    mark.bottom = mark.top + nSize;
+    return mark;
+}
+
+void GridTextPastMark(RECT& rect, int nMargin, int nSize)
+{
+    rect.left = std::min(rect.left + 2 * nMargin + nSize, rect.right);
+}

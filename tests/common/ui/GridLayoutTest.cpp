@@ -1,0 +1,79 @@
+// Arithmetic of grid rows and columns on plain size lists.
+#include "GridLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+TEST(GridLayoutTest, StretchSpreadsTheRemainderFromTheFirstEntry)
+{
+    struct Case
+    {
+        std::vector<UINT> sizes;
+        int nFirst;
+        int nSpare;
+        std::vector<UINT> expected;
+        const char* why;
+    };
+    const Case kCases[] = {
+        { { 10, 10, 10 }, 0, 7, { 13, 12, 12 }, "7 spare over 3: 3, 2, 2" },
+        { { 10, 10, 10 }, 0, -7, { 7, 8, 8 }, "7 too many: takes 3, 2, 2" },
+        { { 10, 10, 10 }, 0, 0, { 10, 10, 10 }, "nothing to spread" },
+        { { 10, 10, 10 }, 1, 5, { 10, 13, 12 }, "fixed entry left alone" },
+        { { 10, 0, 10 }, 0, 3, { 12, 0, 11 }, "hidden entry keeps 0 but uses up its remainder pixel" },
+        { { 10, 0, 10 }, 0, -3, { 8, 0, 9 }, "hidden entry uses up a pixel to take as well" },
+        { { 2, 10 }, 0, -10, { 0, 5 }, "never below 0" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        std::vector<UINT> sizes = c.sizes;
+        EXPECT_TRUE(GridStretchSizes(sizes, c.nFirst, c.nSpare));
+        EXPECT_EQ(c.expected, sizes);
+    }
+    std::vector<UINT> hidden = { 0, 0 };
+    EXPECT_FALSE(GridStretchSizes(hidden, 0, 10)) << "nothing visible";
+    EXPECT_EQ((std::vector<UINT>{ 0, 0 }), hidden);
+    std::vector<UINT> none;
+    EXPECT_FALSE(GridStretchSizes(none, 0, 10));
+}
+
+TEST(GridLayoutTest, IndexAtOffsetFindsTheSpanHoldingThePoint)
+{
+    const std::vector<UINT> sizes = { 20, 0, 30, 10 };
+    struct Case
+    {
+        int nFirst;
+        int nEnd;
+        int nOffset;
+        int expected;
+    };
+    const Case kCases[] = {
+        { 0, 4, 0, 0 },  { 0, 4, 19, 0 }, { 0, 4, 20, 2 }, { 0, 4, 49, 2 }, { 0, 4, 50, 3 },
+        { 0, 4, 59, 3 }, { 0, 4, 60, -1 }, { 0, 4, -1, -1 }, { 2, 4, 0, 2 }, { 2, 4, 30, 3 },
+        { 0, 1, 25, -1 }, { 0, 9, 55, 3 },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "first " << c.nFirst << " end " << c.nEnd << " offset " << c.nOffset);
+        EXPECT_EQ(c.expected, GridIndexAtOffset(sizes, c.nFirst, c.nEnd, c.nOffset));
+    }
+}
+
+TEST(GridLayoutTest, ScrollStartAndLastReachedIndex)
+{
+    const std::vector<UINT> sizes = { 25, 20, 20, 20, 20 };
+    EXPECT_EQ(1, GridScrollStartIndex(sizes, 1, 0));
+    EXPECT_EQ(2, GridScrollStartIndex(sizes, 1, 1)) << "a partly scrolled row is passed";
+    EXPECT_EQ(2, GridScrollStartIndex(sizes, 1, 20));
+    EXPECT_EQ(4, GridScrollStartIndex(sizes, 1, 500)) << "never past the last";
+
+    int nEnd = 0;
+    EXPECT_EQ(4, GridLastReachedIndex(sizes, 1, 25, 90, nEnd)) << "partly shown row counts";
+    EXPECT_EQ(105, nEnd);
+    EXPECT_EQ(3, GridLastReachedIndex(sizes, 1, 25, 85, nEnd)) << "an end on the limit stops there";
+    EXPECT_EQ(85, nEnd);
+    EXPECT_EQ(4, GridLastReachedIndex(sizes, 1, 25, 500, nEnd)) << "limited to the last";
+    EXPECT_EQ(105, nEnd);
+    EXPECT_EQ(-1, GridLastReachedIndex(std::vector<UINT>(), 0, 0, 10, nEnd));
+    EXPECT_EQ(85, GridSumSizes(sizes, 0, 4));
+    EXPECT_EQ(0, GridSumSizes(sizes, 3, 2));
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Resource ids of the grid tests (30000-30099).
+#define IDD_UITEST_GRIDPAGE 30000
+#define IDC_UITEST_GRID 30001
