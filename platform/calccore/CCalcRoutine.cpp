@@ -172,7 +172,7 @@ CTestThrow::CTestThrow()
 {
 }
 
-void CCalcRoutine::Calculate(int hDoc, int nFlag, CPileModule& module)
+void CCalcRoutine::CalculateUnguarded(int hDoc, int nFlag, CPileModule& module)
 {
     const int hRoot = NORVIK_GetRootElement(hDoc);
     if (!hRoot)
@@ -235,7 +235,7 @@ void CCalcRoutine::Calculate(int hDoc, int nFlag, CPileModule& module)
         WriteOutputDocument(hDoc, module, bOk, strMessage);
 }
 
-void CCalcRoutine::Output(int hDoc, int nFlag, CPileModule& module)
+void CCalcRoutine::OutputUnguarded(int hDoc, int nFlag, CPileModule& module)
 {
     const int hRoot = NORVIK_GetRootElement(hDoc);
     if (!hRoot)
@@ -253,6 +253,26 @@ void CCalcRoutine::Output(int hDoc, int nFlag, CPileModule& module)
     std::string strMessage;
     const bool bOk = RunModule(hRoot, module, strMessage);
     WriteOutputDocument(hDoc, module, bOk, strMessage);
+}
+
+void CCalcRoutine::Calculate(int hDoc, int nFlag, CPileModule& module)
+{
+    try {
+        CalculateUnguarded(hDoc, nFlag, module);
+    } catch (const CTestThrow&) {
+        throw;
+    } catch (...) {
+    }
+}
+
+void CCalcRoutine::Output(int hDoc, int nFlag, CPileModule& module)
+{
+    try {
+        OutputUnguarded(hDoc, nFlag, module);
+    } catch (const CTestThrow&) {
+        throw;
+    } catch (...) {
+    }
 }
 
 void CCalcRoutine::WriteSupportFixture(int hExports)

@@ -28,12 +28,17 @@ class CCalcRoutine
 {
 public:
     // Calculation routine: computes and writes "result" and the exports; nFlag 1 also writes
-    // the output document.
+    // the output document. Nothing is thrown but CTestThrow.
     static void Calculate(int hDoc, int nFlag, CPileModule& module);
-    // Output routine: writes the output document of the position as it stands.
+    // Output routine: writes the output document of the position as it stands. Nothing is
+    // thrown but CTestThrow.
     static void Output(int hDoc, int nFlag, CPileModule& module);
 
     // Support-reaction tree of the "exports" switch; its values are fixed, for the tests of the
     // load transfer.
     static void WriteSupportFixture(int hExports);
+
+private:
+    static void CalculateUnguarded(int hDoc, int nFlag, CPileModule& module);
+    static void OutputUnguarded(int hDoc, int nFlag, CPileModule& module);
 };

@@ -77,17 +77,9 @@ std::vector<unsigned char> CDiagramPicture::Render() const
 
     const int nWidth = kLeft + static_cast<int>(m_panels.size()) * (kPanelWidth + kGap);
     const int nHeight = kTop + kPanelHeight + kBottom;
-    RECT frame = { 0, 0, nWidth * 10, nHeight * 10 };   // hundredths of a millimetre
-    HDC hdc = CreateEnhMetaFileA(NULL, NULL, &frame, NULL);
+    HDC hdc = CEmfPicture::BeginDrawing(nWidth, nHeight, 10);
     if (!hdc)
         return bytes;
-    const int nPelsX = GetDeviceCaps(hdc, HORZRES);
-    const int nPelsY = GetDeviceCaps(hdc, VERTRES);
-    const int nMmX = GetDeviceCaps(hdc, HORZSIZE);
-    const int nMmY = GetDeviceCaps(hdc, VERTSIZE);
-    SetMapMode(hdc, MM_ANISOTROPIC);
-    SetWindowExtEx(hdc, nWidth, nHeight, NULL);
-    SetViewportExtEx(hdc, nWidth * nPelsX / (nMmX * 10), nHeight * nPelsY / (nMmY * 10), NULL);
     SetBkMode(hdc, TRANSPARENT);
 
     HFONT hFont = CreateFontA(-kTextHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
@@ -199,20 +191,12 @@ std::vector<unsigned char> CDiagramPicture::Render() const
     SelectObject(hdc, hOldFont);
     SelectObject(hdc, hOldPen);
     SelectObject(hdc, hOldBrush);
-    HENHMETAFILE hEmf = CloseEnhMetaFile(hdc);
+    bytes = CEmfPicture::EndDrawing(hdc);
     DeleteObject(hFont);
     DeleteObject(hBold);
     DeleteObject(hFramePen);
     DeleteObject(hAxisPen);
     DeleteObject(hGroundPen);
     DeleteObject(hWaterPen);
-    if (!hEmf)
-        return bytes;
-    const UINT nSize = GetEnhMetaFileBits(hEmf, 0, NULL);
-    bytes.resize(nSize);
-    if (nSize == 0 || GetEnhMetaFileBits(hEmf, nSize, bytes.data()) != nSize)
-        bytes.clear();
-    DeleteEnhMetaFile(hEmf);
-    CEmfPicture::ClearFontRecordTails(bytes);
     return bytes;
 }

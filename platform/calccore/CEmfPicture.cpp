@@ -1,7 +1,5 @@
 #include "CEmfPicture.h"
 
-#include <windows.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -94,31 +92,52 @@ bool CEmfPicture::BitmapToEmf(const std::vector<unsigned char>& bmp, std::vector
     if (14 + bih.biSize + (nColours + nMasks) * 4 > nBitsOffset)
         return false;
 
-    // Frame in hundredths of a millimetre at 96 dots per inch.
-    RECT frame = { 0, 0, static_cast<LONG>(bih.biWidth * 2540 / 96), static_cast<LONG>(nHeight * 2540 / 96) };
-    HDC hdc = CreateEnhMetaFileA(NULL, NULL, &frame, NULL);
+    // Hundredths of a millimetre at 96 dots per inch.
+    const int nWidth = static_cast<int>(bih.biWidth * 2540 / 96);
+    const int nHeight01Mm = static_cast<int>(nHeight * 2540 / 96);
+    HDC hdc = BeginDrawing(nWidth, nHeight01Mm, 1);
     if (!hdc)
         return false;
-    const int nPelsX = GetDeviceCaps(hdc, HORZRES);
-    const int nPelsY = GetDeviceCaps(hdc, VERTRES);
-    const int nMmX = GetDeviceCaps(hdc, HORZSIZE);
-    const int nMmY = GetDeviceCaps(hdc, VERTSIZE);
+    StretchDIBits(hdc, 0, 0, nWidth, nHeight01Mm, 0, 0, bih.biWidth, static_cast<int>(nHeight), bmp.data() + nBitsOffset,
+                  pInfo, DIB_RGB_COLORS, SRCCOPY);
+    std::vector<unsigned char> bytes = EndDrawing(hdc);
+    if (bytes.empty())
+        return false;
+    emf.swap(bytes);
+    return true;
+}
+
+HDC CEmfPicture::BeginDrawing(int nWidth, int nHeight, int nUnitsPer01Mm)
+{
+    RECT frame = { 0, 0, nWidth * nUnitsPer01Mm, nHeight * nUnitsPer01Mm };
+    HDC hdc = CreateEnhMetaFileA(NULL, NULL, &frame, NULL);
+    if (!hdc)
+        return NULL;
+    // Logical units to the reference device's pixels.
+    const long long nPelsX = GetDeviceCaps(hdc, HORZRES);
+    const long long nPelsY = GetDeviceCaps(hdc, VERTRES);
+    const long long nMmX = GetDeviceCaps(hdc, HORZSIZE);
+    const long long nMmY = GetDeviceCaps(hdc, VERTSIZE);
     SetMapMode(hdc, MM_ANISOTROPIC);
-    SetWindowExtEx(hdc, frame.right, frame.bottom, NULL);
-    SetViewportExtEx(hdc, static_cast<int>(static_cast<long long>(frame.right) * nPelsX / (nMmX * 100)),
-                     static_cast<int>(static_cast<long long>(frame.bottom) * nPelsY / (nMmY * 100)), NULL);
-    StretchDIBits(hdc, 0, 0, frame.right, frame.bottom, 0, 0, bih.biWidth, static_cast<int>(nHeight),
-                  bmp.data() + nBitsOffset, pInfo, DIB_RGB_COLORS, SRCCOPY);
+    SetWindowExtEx(hdc, nWidth, nHeight, NULL);
+    SetViewportExtEx(hdc, static_cast<int>(frame.right * nPelsX / (nMmX * 100)), static_cast<int>(frame.bottom * nPelsY / (nMmY * 100)),
+                     NULL);
+    return hdc;
+}
+
+std::vector<unsigned char> CEmfPicture::EndDrawing(HDC hdc)
+{
+    std::vector<unsigned char> bytes;
     HENHMETAFILE hEmf = CloseEnhMetaFile(hdc);
     if (!hEmf)
-        return false;
+        return bytes;
     const UINT nSize = GetEnhMetaFileBits(hEmf, 0, NULL);
-    std::vector<unsigned char> bytes(nSize);
-    const bool bOk = nSize > 0 && GetEnhMetaFileBits(hEmf, nSize, bytes.data()) == nSize;
+    bytes.resize(nSize);
+    if (nSize == 0 || GetEnhMetaFileBits(hEmf, nSize, bytes.data()) != nSize)
+        bytes.clear();
     DeleteEnhMetaFile(hEmf);
-    if (bOk)
-        emf.swap(bytes);
-    return bOk;
+    ClearFontRecordTails(bytes);
+    return bytes;
 }
 
 bool CEmfPicture::LoadFile(const std::string& strPath, std::vector<unsigned char>& emf)

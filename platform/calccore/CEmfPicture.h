@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
@@ -19,4 +21,10 @@ public:
     // that the same drawing gives the same bytes.
     static void ClearFontRecordTails(std::vector<unsigned char>& emf);
     static bool BitmapToEmf(const std::vector<unsigned char>& bmp, std::vector<unsigned char>& emf);
+
+    // Starts a metafile of nWidth x nHeight logical units of nUnitsPer01Mm hundredths of a
+    // millimetre each; NULL on failure. EndDrawing closes it and gives its bytes (empty on
+    // failure), font record tails cleared.
+    static HDC BeginDrawing(int nWidth, int nHeight, int nUnitsPer01Mm);
+    static std::vector<unsigned char> EndDrawing(HDC hdc);
 };

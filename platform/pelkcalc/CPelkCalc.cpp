@@ -175,24 +175,19 @@ void CPelkCalc::Compute(int hRoot)
 
 void CPelkCalc::WriteResults(int hResult) const
 {
-    const int nLastfall = m_input.nLastfall + 1;
-    if (m_compression.bApplies) {
-        const int h = NORVIK_AddChildElement(hResult, "druck");
-        NORVIK_SetInt(h, "din1054_lf", nLastfall);
-        NORVIK_SetDouble(h, "einwirkung", m_compression.dEd);
-        NORVIK_SetDouble(h, "widerstand", m_compression.dRd);
-        NORVIK_SetDouble(h, "ausnutzung", m_compression.dUtil);
-        NORVIK_SetInt(h, "rel_lk", m_compression.pComb ? m_compression.pComb->nNr : 0);
-        NORVIK_SetDouble(h, "min_asl_druck", m_compression.dMinAs);
-    }
-    if (m_tension.bApplies) {
-        const int h = NORVIK_AddChildElement(hResult, "zug");
-        NORVIK_SetInt(h, "din1054_lf", nLastfall);
-        NORVIK_SetDouble(h, "einwirkung", m_tension.dEd);
-        NORVIK_SetDouble(h, "widerstand", m_tension.dRd);
-        NORVIK_SetDouble(h, "ausnutzung", m_tension.dUtil);
-        NORVIK_SetInt(h, "rel_lk", m_tension.pComb->nNr);
-        NORVIK_SetDouble(h, "min_asl_zug", m_tension.dMinAs);
+    const CProof* proofs[2] = { &m_compression, &m_tension };
+    const char* const names[2][2] = { { "druck", "min_asl_druck" }, { "zug", "min_asl_zug" } };
+    for (int k = 0; k < 2; ++k) {
+        const CProof& p = *proofs[k];
+        if (!p.bApplies)
+            continue;
+        const int h = NORVIK_AddChildElement(hResult, names[k][0]);
+        NORVIK_SetInt(h, "din1054_lf", m_input.nLastfall + 1);
+        NORVIK_SetDouble(h, "einwirkung", p.dEd);
+        NORVIK_SetDouble(h, "widerstand", p.dRd);
+        NORVIK_SetDouble(h, "ausnutzung", p.dUtil);
+        NORVIK_SetInt(h, "rel_lk", p.pComb ? p.pComb->nNr : 0);
+        NORVIK_SetDouble(h, names[k][1], p.dMinAs);
     }
     if (m_service.bDone) {
         const int h = NORVIK_AddChildElement(hResult, "gebrauch");

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "CCalcElement.h"
+#include "CPileInputFrame.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
 // The input of an axially loaded pile as the plug-in writes it below "input": lengths m, the
 // loads' axial force p in kN (compression positive), cone resistance qc and cohesion cu in
 // MN/m², the allowed settlement in cm.
-struct CPelkInput
+struct CPelkInput : CPileInputFrame
 {
     enum { kFill = 0, kCohesive = 1, kNonCohesive = 2, kRock = 3 };
 
@@ -30,9 +29,6 @@ struct CPelkInput
     };
 
     std::string strBez;
-    std::string strPosDesc;
-    int nNorm = 0;
-    int nLastfall = 0;
     int nForm = 0;               // shaft: 0 circle, 1 rectangle, 2 area and perimeter
     double dDiameter = 0.0;
     double dWidth = 0.0;
@@ -48,10 +44,9 @@ struct CPelkInput
     std::vector<CLoad> loads;
     int nServiceability = 0;
     double dAllowedSettlement = 0.0;     // cm
-    std::map<std::string, int> switches; // control switches of "steu" and output switches of "ausg"
 
-    // Throws CCalcError for input the calculation cannot take.
+    // Throws CCalcError for input the calculation cannot take. The switches are the control
+    // switches of "steu" and the output switches of "ausg".
     void Read(const CCalcElement& root);
-    bool Switch(const char* pszName) const;
-    std::vector<int> LoadCases() const;
+    std::vector<int> LoadCases() const { return LoadCasesOf(loads); }
 };

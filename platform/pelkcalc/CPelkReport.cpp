@@ -24,8 +24,6 @@ const char* const kServiceability = "Gebrauchstauglichkeit";
 const char* const kChecks = "Kontrollen";
 const char* const kLine = "Widerstands-Setzungslinie";
 const char* const kNoChecks = "Keine Kontrollen gewählt.";
-const char* const kAllSatisfied = "Alle Nachweise sind erfüllt.";
-const char* const kSomeFailed = "Mindestens ein Nachweis ist nicht erfüllt.";
 const char* const kBeyondLimit = "Die Einwirkung überschreitet den Grenzwiderstand R_k: keine Setzung auf der Widerstands-Setzungslinie.";
 const char* const kCompression = "Druck";
 const char* const kTension = "Zug";
@@ -33,26 +31,6 @@ const char* const kOk = "erfüllt";
 const char* const kNotOk = "nicht erfüllt";
 const char* const kForms[] = { "Kreis", "Rechteck", "Fläche und Umfang" };
 const char* const kKinds[] = { "Auffüllung", "bindiger Boden", "nichtbindiger Boden", "Fels" };
-
-std::string N(double d, int nDigits = 3)
-{
-    return CRtfDocument::Num(d, nDigits);
-}
-
-std::string E(const std::string& str)
-{
-    return CRtfDocument::Esc(str);
-}
-
-std::string G(const char* psz)
-{
-    return CRtfDocument::Greek(psz);
-}
-
-std::string Sub(const char* psz)
-{
-    return CRtfDocument::Sub(psz);
-}
 
 std::string LkNr(const CCombination* p)
 {
@@ -79,7 +57,7 @@ void CPelkReport::Write(CRtfDocument& doc, const CRtfFiles& files) const
             if (p)
                 relevant.push_back(p->nNr);
         }
-        CReportBlocks::WriteCombinations(doc, m_calc.Combinations(), files, in.Switch("allelk"), relevant);
+        WriteCombinations(doc, m_calc.Combinations(), files, in.Switch("allelk"), relevant);
     }
     if (in.Switch("trag"))
         WriteBearing(doc);
@@ -99,29 +77,25 @@ void CPelkReport::WritePile(CRtfDocument& doc) const
     const CPelkInput& in = m_calc.Input();
     const CPileResistance& r = m_calc.Resistance();
     doc.Heading(kPile);
-    doc.BeginTable({ 7.0, 3.0, 5.0 }, "llr");
+    BeginPropertyTable(doc, in.strBez, in.nNorm, in.nLastfall);
     auto Row = [&](const std::string& strLabel, const std::string& strSymbol, const std::string& strValue) {
-        doc.Row({ E(strLabel), strSymbol, strValue });
+        PropertyRow(doc, strLabel, strSymbol, strValue);
     };
-    if (!in.strBez.empty())
-        Row("Bezeichnung", "", E(in.strBez));
-    Row("Vorschrift", "", E(CReportBlocks::NormText(in.nNorm)));
-    Row("Bemessungssituation", "", E(CReportBlocks::SituationText(in.nNorm, in.nLastfall)));
     Row("Querschnitt des Schafts", "", E(kForms[in.nForm]));
     if (in.nForm == 0)
-        Row("Durchmesser", "D" + Sub("s"), N(in.dDiameter) + " m");
+        Row("Durchmesser", "D" + Sub("s"), N(in.dDiameter, 3) + " m");
     if (in.nForm == 1)
-        Row("Breite / Dicke", "b / t", N(in.dWidth) + " / " + N(in.dThickness) + " m");
+        Row("Breite / Dicke", "b / t", N(in.dWidth, 3) + " / " + N(in.dThickness, 3) + " m");
     Row("Querschnittsfläche", "A" + Sub("s"), N(r.ShaftArea(), 4) + E(" m²"));
-    Row("Umfang", "U", N(r.Perimeter()) + " m");
+    Row("Umfang", "U", N(r.Perimeter(), 3) + " m");
     if (in.nWithFoot) {
-        Row("Höhe der Fußverbreiterung", "h" + Sub("F"), N(in.dFootHeight) + " m");
+        Row("Höhe der Fußverbreiterung", "h" + Sub("F"), N(in.dFootHeight, 3) + " m");
         Row("Fußfläche", "A" + Sub("b"), N(r.BaseArea(), 4) + E(" m²"));
     }
-    Row("Durchmesser der Aufstandsfläche", "D" + Sub("b"), N(r.BaseDiameter()) + " m");
-    Row("Pfahllänge", "L", N(in.dLength) + " m");
-    Row("Länge mit Mantelreibung", "", N(r.SkinLength()) + " m");
-    Row("Neigung", "tan " + G("a"), N(in.dInclination));
+    Row("Durchmesser der Aufstandsfläche", "D" + Sub("b"), N(r.BaseDiameter(), 3) + " m");
+    Row("Pfahllänge", "L", N(in.dLength, 3) + " m");
+    Row("Länge mit Mantelreibung", "", N(r.SkinLength(), 3) + " m");
+    Row("Neigung", "tan " + G("a"), N(in.dInclination, 3));
     doc.EndTable();
 
     doc.SubHeading(kLayers);
@@ -190,25 +164,25 @@ void CPelkReport::WriteBearing(CRtfDocument& doc) const
         doc.Row({ std::to_string(p.nLayer + 1), E(kKinds[l.art]), N(p.dTop, 2), N(p.dBottom, 2), N(dValue, 3), N(p.dQs, 4), N(p.dRs, 3) });
     }
     doc.EndTable();
-    doc.ParagraphRtf("R" + Sub("s,k") + " = " + G("S") + " q" + Sub("s,k") + E(" · U · d = ") + N(r.Rs()) + " MN");
+    doc.ParagraphRtf("R" + Sub("s,k") + " = " + G("S") + " q" + Sub("s,k") + E(" · U · d = ") + N(r.Rs(), 3) + " MN");
 
     doc.SubHeading(kBase);
     const CPelkInput::CLayer& base = in.layers[r.BaseLayer()];
     doc.BeginTable({ 8.0, 5.0 }, "lr");
     doc.Row({ E("Schicht am Pfahlfuß"), std::to_string(r.BaseLayer() + 1) + " (" + E(kKinds[base.art]) + ")" });
-    doc.Row({ "q" + Sub("b,k"), N(r.Qb()) + E(" MN/m²") });
+    doc.Row({ "q" + Sub("b,k"), N(r.Qb(), 3) + E(" MN/m²") });
     if (r.BaseReduction() < 1.0)
         doc.Row({ E("Abminderung des Spitzenwiderstands"), N(r.BaseReduction(), 2) });
     doc.Row({ "A" + Sub("b"), N(r.BaseArea(), 4) + E(" m²") });
-    doc.Row({ "R" + Sub("b,k") + " = q" + Sub("b,k") + E(" · A") + Sub("b"), N(r.Rb()) + " MN" });
-    doc.Row({ "R" + Sub("k") + " = R" + Sub("s,k") + " + R" + Sub("b,k"), N(r.Rk()) + " MN" });
+    doc.Row({ "R" + Sub("b,k") + " = q" + Sub("b,k") + E(" · A") + Sub("b"), N(r.Rb(), 3) + " MN" });
+    doc.Row({ "R" + Sub("k") + " = R" + Sub("s,k") + " + R" + Sub("b,k"), N(r.Rk(), 3) + " MN" });
     const CPelkCalc::CProof& d = m_calc.Compression();
     const CPelkCalc::CProof& t = m_calc.Tension();
     doc.Row({ "R" + Sub("c,d") + " = R" + Sub("k") + " / " + G("g") + Sub("t") + " (" + G("g") + Sub("t") + " = " + N(m_calc.PersistentGamma(), 2) + ")",
-              N(r.Rk() / m_calc.PersistentGamma()) + " MN" });
+              N(r.Rk() / m_calc.PersistentGamma(), 3) + " MN" });
     if (t.bApplies)
         doc.Row({ "R" + Sub("t,d") + " = R" + Sub("s,k") + " / " + G("g") + Sub("s,t") + " (" + G("g") + Sub("s,t") + " = " + N(t.dGamma, 2) + ")",
-                  N(t.dRd) + " MN" });
+                  N(t.dRd, 3) + " MN" });
     doc.EndTable();
     if (d.bApplies && d.pComb && d.pComb->bAccidental)
         doc.Paragraph("Außergewöhnliche Kombination: " + std::string("gamma_t = ") + N(d.dGamma, 2) + ".");
@@ -227,7 +201,7 @@ void CPelkReport::WriteAllCombinations(CRtfDocument& doc) const
         const bool bTension = dEd < 0.0;
         const double dGamma = bTension ? m_calc.GammaTension(c) : m_calc.GammaCompression(c);
         const double dRd = (bTension ? r.Rs() : r.Rk()) / dGamma;
-        doc.Row({ std::to_string(c.nNr), E(c.strArt), N(dEd), N(dRd), N(dGamma, 2), N(dRd > 0.0 ? std::fabs(dEd) / dRd : 0.0, 2) });
+        doc.Row({ std::to_string(c.nNr), E(c.strArt), N(dEd, 3), N(dRd, 3), N(dGamma, 2), N(dRd > 0.0 ? std::fabs(dEd) / dRd : 0.0, 2) });
     }
     doc.EndTable();
 }
@@ -242,25 +216,22 @@ void CPelkReport::WriteSummary(CRtfDocument& doc) const
     doc.HeaderRow({ "Nachweis", "Einwirkung", "Widerstand", G("h"), "LK", E("min A") + Sub("s,l") });
     bool bOk = true;
     if (d.bApplies) {
-        doc.Row({ E(kCompression), "E" + Sub("d") + " = " + N(d.dEd) + " MN", "R" + Sub("c,d") + " = " + N(d.dRd) + " MN", N(d.dUtil, 2),
+        doc.Row({ E(kCompression), "E" + Sub("d") + " = " + N(d.dEd, 3) + " MN", "R" + Sub("c,d") + " = " + N(d.dRd, 3) + " MN", N(d.dUtil, 2),
                   LkNr(d.pComb), N(d.dMinAs, 2) + E(" cm²") });
         bOk = bOk && d.dUtil <= 1.0 + 1e-9;
     }
     if (t.bApplies) {
-        doc.Row({ E(kTension), "E" + Sub("d") + " = " + N(t.dEd) + " MN", "R" + Sub("t,d") + " = " + N(t.dRd) + " MN", N(t.dUtil, 2),
+        doc.Row({ E(kTension), "E" + Sub("d") + " = " + N(t.dEd, 3) + " MN", "R" + Sub("t,d") + " = " + N(t.dRd, 3) + " MN", N(t.dUtil, 2),
                   LkNr(t.pComb), N(t.dMinAs, 2) + E(" cm²") });
         bOk = bOk && t.dUtil <= 1.0 + 1e-9;
     }
     if (s.bDone) {
-        doc.Row({ E(kServiceability), "E" + Sub("k") + " = " + N(s.dEk) + " MN", "R(s" + Sub("zul") + ") = " + N(s.dResistance) + " MN",
+        doc.Row({ E(kServiceability), "E" + Sub("k") + " = " + N(s.dEk, 3) + " MN", "R(s" + Sub("zul") + ") = " + N(s.dResistance, 3) + " MN",
                   N(s.dUtil, 2), LkNr(s.pComb), "s = " + N(s.dSettlement, 2) + " cm" });
         bOk = bOk && s.dUtil <= 1.0 + 1e-9;
     }
     doc.EndTable();
-    if (bOk)
-        doc.ParagraphRtf("\\b " + E(kAllSatisfied) + "\\b0 ");
-    else
-        doc.Warning(kSomeFailed);
+    WriteOverall(doc, bOk);
 }
 
 void CPelkReport::WriteServiceability(CRtfDocument& doc) const
@@ -273,20 +244,20 @@ void CPelkReport::WriteServiceability(CRtfDocument& doc) const
                      E(" = 0.5 R") + Sub("s,k") + E(" + 0.5 cm, höchstens 3 cm, und s") + Sub("g") + E(" = 0.1 D") + Sub("b") + ".");
     doc.BeginTable({ 8.0, 5.0 }, "lr");
     doc.Row({ "s" + Sub("sg") + " / s" + Sub("g"), N(r.Ssg(), 2) + " / " + N(r.Sg(), 2) + " cm" });
-    doc.Row({ "R(s" + Sub("sg") + ") / R" + Sub("k"), N(r.ResistanceAt(r.Ssg())) + " / " + N(r.Rk()) + " MN" });
+    doc.Row({ "R(s" + Sub("sg") + ") / R" + Sub("k"), N(r.ResistanceAt(r.Ssg()), 3) + " / " + N(r.Rk(), 3) + " MN" });
     if (!s.bDone) {
         doc.EndTable();
         return;
     }
-    doc.Row({ E("maßgebende Einwirkung E") + Sub("k") + " (LK " + LkNr(s.pComb) + ")", N(s.dEk) + " MN" });
+    doc.Row({ E("maßgebende Einwirkung E") + Sub("k") + " (LK " + LkNr(s.pComb) + ")", N(s.dEk, 3) + " MN" });
     doc.Row({ E("Setzung s") + Sub("vorh"), N(s.dSettlement, 2) + " cm" });
     doc.Row({ E("zulässige Setzung s") + Sub("zul"), N(s.dAllowed, 2) + " cm" });
-    doc.Row({ "R(s" + Sub("zul") + ")", N(s.dResistance) + " MN" });
+    doc.Row({ "R(s" + Sub("zul") + ")", N(s.dResistance, 3) + " MN" });
     doc.Row({ E("Ausnutzung ") + G("h") + " = E" + Sub("k") + " / R(s" + Sub("zul") + ")", N(s.dUtil, 2) });
     doc.EndTable();
     if (s.bBeyondLimit)
         doc.Warning(kBeyondLimit);
-    doc.ParagraphRtf(CReportBlocks::Verdict(s.dUtil));
+    doc.ParagraphRtf(Verdict(s.dUtil));
 }
 
 void CPelkReport::WriteChecks(CRtfDocument& doc) const

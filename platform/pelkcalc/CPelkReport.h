@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CPelkCalc.h"
+#include "CReportBlocks.h"
 
 class CRtfDocument;
 struct CRtfFiles;
@@ -9,7 +10,7 @@ struct CRtfFiles;
 // them: pile data, actions, load combinations, bearing capacity with the experience values,
 // every combination, a summary (always), serviceability, checks and the resistance-settlement
 // line.
-class CPelkReport
+class CPelkReport : private CReportBlocks
 {
 public:
     explicit CPelkReport(const CPelkCalc& calc);

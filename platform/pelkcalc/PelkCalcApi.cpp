@@ -1,5 +1,5 @@
-// Exported routines of the axially loaded pile's calculation library. Nothing is thrown out of
-// them, except the test switch that asks for exactly that.
+// Exported routines of the axially loaded pile's calculation library; the shared frame lets
+// nothing out of them but the test switch that asks for exactly that.
 #include "pelkcalc.h"
 
 #include "CCalcRoutine.h"
@@ -7,22 +7,12 @@
 
 void PelkCalc(int hDoc, int nFlag)
 {
-    try {
-        CPelkCalc calc;
-        CCalcRoutine::Calculate(hDoc, nFlag, calc);
-    } catch (const CTestThrow&) {
-        throw;
-    } catch (...) {
-    }
+    CPelkCalc calc;
+    CCalcRoutine::Calculate(hDoc, nFlag, calc);
 }
 
 void PelkRtf(int hDoc, int nFlag)
 {
-    try {
-        CPelkCalc calc;
-        CCalcRoutine::Output(hDoc, nFlag, calc);
-    } catch (const CTestThrow&) {
-        throw;
-    } catch (...) {
-    }
+    CPelkCalc calc;
+    CCalcRoutine::Output(hDoc, nFlag, calc);
 }

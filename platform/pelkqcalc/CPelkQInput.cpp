@@ -1,7 +1,6 @@
 #include "CPelkQInput.h"
 
 #include "CCalcError.h"
-#include "CLoadCombinations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,22 +10,8 @@
 namespace {
 
 // Texts of CPelkQInput
-const char* const kNoInput = "Keine Eingabedaten vorhanden.";
-const char* const kNoLayers = "Keine Bodenschichten vorhanden.";
 const char* const kDiameter = "Der Pfahldurchmesser muss größer als 0 sein.";
-const char* const kLength = "Die Pfahllänge muss größer als 0 sein.";
-const char* const kTooLong = "Die Pfahllänge ist größer als 500 m.";
-const char* const kTooMany = "Zu viele Bodenschichten oder Lasten.";
 const char* const kConcrete = "Der E-Modul des Betons muss größer als 0 sein.";
-
-// Limits that keep the model to a size a pile can have.
-const double kMaxLength = 500.0;
-const size_t kMaxItems = 1000;
-
-const char* const kSwitches[] = {
-    "pfahl", "trag", "gebrauch", "kontrollen", "einw", "alleberech", "rellk", "allelk", "eingabe", "svur",
-    "svred", "espew", "widerlager", "gebrauch_h", "bemessung", "linie", "system", "bws", "mqv", "vorgabe",
-};
 
 // A property's value from a copied material object ("Wert01" of the "Eigenschaft" with that
 // "Kurzname"); false when missing or not a number.
@@ -54,20 +39,6 @@ double EcmFromFck(double dFck)
 }
 
 } // namespace
-
-bool CPelkQInput::Switch(const char* pszName) const
-{
-    const auto it = ausg.find(pszName);
-    return it != ausg.end() && it->second != 0;
-}
-
-std::vector<int> CPelkQInput::LoadCases() const
-{
-    std::vector<int> cases;
-    for (const CLoad& l : loads)
-        cases.push_back(l.lf);
-    return CLoadCombinations::Distinct(cases);
-}
 
 void CPelkQInput::ReadMaterial(const CCalcElement& mate, std::string& strConcrete, double& dFck, double& dEcm,
                                std::string& strSteel, double& dFyk)
@@ -107,16 +78,11 @@ void CPelkQInput::ReadMaterial(const CCalcElement& mate, std::string& strConcret
 
 void CPelkQInput::Read(const CCalcElement& root)
 {
-    const CCalcElement input = root.Child("input");
-    if (!input.Exists())
-        throw CCalcError(kNoInput);
-    strProgName = root.Text("progname");
-    nNorm = root.Child("info").Int("norm");
-    strPosDesc = input.Text("posDesc");
-
-    const CCalcElement steu = input.Child("steu");
-    nLastfall = steu.Int("lastfall") == 1 ? 1 : 0;
-    nRaum = steu.Int("raum");
+    const CCalcElement input = ReadFrame(root);
+    nRaum = input.Child("steu").Int("raum");
+    ReadSwitches(input.Child("ausg"), { "pfahl", "trag", "gebrauch", "kontrollen", "einw", "alleberech", "rellk", "allelk",
+                                        "eingabe", "svur", "svred", "espew", "widerlager", "gebrauch_h", "bemessung",
+                                        "linie", "system", "bws", "mqv", "vorgabe" });
 
     const CCalcElement geom = input.Child("geom");
     strBez = geom.Text("bez");
@@ -130,8 +96,7 @@ void CPelkQInput::Read(const CCalcElement& root)
 
     const std::vector<CCalcElement> bome = input.Child("bome").Children("bomegruppe");
     const std::vector<CCalcElement> last = input.Child("last").Children("lastgruppe");
-    if (bome.size() > kMaxItems || last.size() > kMaxItems)
-        throw CCalcError(kTooMany);
+    CheckCounts(bome.size(), last.size());
     layers.clear();
     for (const CCalcElement& e : bome) {
         CLayer l;
@@ -166,19 +131,9 @@ void CPelkQInput::Read(const CCalcElement& root)
         loads.push_back(l);
     }
 
-    const CCalcElement ausgElem = input.Child("ausg");
-    ausg.clear();
-    for (const char* pszName : kSwitches)
-        ausg[pszName] = ausgElem.Int(pszName);
-
-    if (layers.empty())
-        throw CCalcError(kNoLayers);
+    CheckPile(layers.size(), dLength);
     if (!(dDiameter > 0.0))
         throw CCalcError(kDiameter);
-    if (!(dLength > 0.0))
-        throw CCalcError(kLength);
-    if (dLength > kMaxLength)
-        throw CCalcError(kTooLong);
     if (!(dEcm > 0.0))
         throw CCalcError(kConcrete);
 }

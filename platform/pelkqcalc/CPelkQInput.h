@@ -1,15 +1,14 @@
 #pragma once
 
-#include "CCalcElement.h"
+#include "CPileInputFrame.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
 // The input of a laterally loaded pile as the plug-in writes it below "input", in the units of
 // the calculation: lengths m, forces kN, moments kNm, line loads kN/m, stiffness moduli and
 // stresses kN/m², unit weights kN/m³, angles in degrees.
-struct CPelkQInput
+struct CPelkQInput : CPileInputFrame
 {
     struct CLayer
     {
@@ -37,11 +36,7 @@ struct CPelkQInput
         double b = 0.0;          // length of the line load, m
     };
 
-    std::string strProgName;
     std::string strBez;          // pile designation
-    std::string strPosDesc;
-    int nNorm = 0;
-    int nLastfall = 0;           // 0 persistent/transient (LF1, BS-P), 1 temporary (LF2, BS-T)
     int nRaum = 0;               // spatial earth resistance
     double dDiameter = 0.0;      // m
     double dLength = 0.0;        // m
@@ -58,13 +53,11 @@ struct CPelkQInput
     int nServiceability = 0;     // "gebrauch_nachweis_v"
     double dAllowedDisplacement = 0.0;   // cm
     double dSurcharge = 0.0;     // kN/m²
-    std::map<std::string, int> ausg;     // output switches
 
     // Reads the root's "info" and "input"; throws CCalcError for input the calculation cannot
     // take (no input, no soil layer, diameter or length not positive, values that are no number).
     void Read(const CCalcElement& root);
-    bool Switch(const char* pszName) const;
-    std::vector<int> LoadCases() const;  // distinct load-case numbers, ascending
+    std::vector<int> LoadCases() const { return LoadCasesOf(loads); }
 
     // Concrete and steel values from the material choices: the copied properties "fck", "Ecm"
     // and "fyk" (N/mm²), else the grade's name, else C25/30 and B500.

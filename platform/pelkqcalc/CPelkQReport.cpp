@@ -28,33 +28,11 @@ const char* const kServiceability = "Gebrauchstauglichkeit";
 const char* const kDesign = "Stahlbetonbemessung";
 const char* const kDiagrams = "Verläufe";
 const char* const kLoadCase = "Lastfall ";
-const char* const kAllSatisfied = "Alle Nachweise sind erfüllt.";
-const char* const kSomeFailed = "Mindestens ein Nachweis ist nicht erfüllt.";
 const char* const kNoResistance = "Kein Erdwiderstand vorhanden: der Nachweis kann nicht erbracht werden.";
 const char* const kYes = "ja";
 const char* const kNo = "nein";
 const char* const kPoint = "Punktlast";
 const char* const kLine = "Streckenlast";
-
-std::string N(double d, int nDigits = 2)
-{
-    return CRtfDocument::Num(d, nDigits);
-}
-
-std::string E(const std::string& str)
-{
-    return CRtfDocument::Esc(str);
-}
-
-std::string G(const char* psz)
-{
-    return CRtfDocument::Greek(psz);
-}
-
-std::string Sub(const char* psz)
-{
-    return CRtfDocument::Sub(psz);
-}
 
 } // namespace
 
@@ -74,7 +52,7 @@ void CPelkQReport::Write(CRtfDocument& doc, const CRtfFiles& files) const
             if (IsRelevant(static_cast<int>(k)))
                 relevant.push_back(m_calc.Results()[k].pComb->nNr);
         }
-        CReportBlocks::WriteCombinations(doc, m_calc.Combinations(), files, in.Switch("allelk"), relevant);
+        WriteCombinations(doc, m_calc.Combinations(), files, in.Switch("allelk"), relevant);
     }
     WriteSummary(doc);
     if (in.Switch("svur"))
@@ -137,14 +115,10 @@ void CPelkQReport::WriteInput(CRtfDocument& doc) const
     const CPelkQInput& in = m_calc.Input();
     doc.Heading(kInput);
     doc.SubHeading(kSystem);
-    doc.BeginTable({ 7.0, 3.0, 5.0 }, "llr");
+    BeginPropertyTable(doc, in.strBez, in.nNorm, in.nLastfall);
     auto Row = [&](const std::string& strLabel, const std::string& strSymbol, const std::string& strValue) {
-        doc.Row({ E(strLabel), strSymbol, strValue });
+        PropertyRow(doc, strLabel, strSymbol, strValue);
     };
-    if (!in.strBez.empty())
-        Row("Bezeichnung", "", E(in.strBez));
-    Row("Vorschrift", "", E(CReportBlocks::NormText(in.nNorm)));
-    Row("Bemessungssituation", "", E(CReportBlocks::SituationText(in.nNorm, in.nLastfall)));
     Row("Pfahllänge", "l", N(in.dLength, 3) + " m");
     Row("Durchmesser", "D", N(in.dDiameter, 3) + " m");
     if (in.dD1 != 0.0)
@@ -246,10 +220,7 @@ void CPelkQReport::WriteSummary(CRtfDocument& doc) const
     }
     doc.Paragraph("Größte Verschiebung (GZG): " + N(dMaxW, 3) + " cm; größtes Moment (GZT): " + N(dMaxM) +
                   " kNm; größte Querkraft (GZT): " + N(dMaxV) + " kN.");
-    if (bOk)
-        doc.ParagraphRtf("\\b " + E(kAllSatisfied) + "\\b0 ");
-    else
-        doc.Warning(kSomeFailed);
+    WriteOverall(doc, bOk);
 }
 
 void CPelkQReport::WriteInternalForces(CRtfDocument& doc) const
@@ -319,7 +290,7 @@ void CPelkQReport::WriteEarthSupport(CRtfDocument& doc) const
     doc.EndTable();
     if (eb.dEphd <= 0.0 && eb.dBhd > 0.0)
         doc.Warning(kNoResistance);
-    doc.ParagraphRtf(CReportBlocks::Verdict(eb.dUtil));
+    doc.ParagraphRtf(Verdict(eb.dUtil));
 
     if (m_calc.Sections().empty())
         return;
@@ -352,7 +323,7 @@ void CPelkQReport::WriteServiceability(CRtfDocument& doc) const
     doc.Row({ E("Ausnutzung ") + G("h"), N(sv.dUtil) });
     doc.EndTable();
     if (sv.dAllowed > 0.0)
-        doc.ParagraphRtf(CReportBlocks::Verdict(sv.dUtil));
+        doc.ParagraphRtf(Verdict(sv.dUtil));
     else
         doc.Paragraph("Keine zulässige Kopfverschiebung vorgegeben.");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CPelkQCalc.h"
+#include "CReportBlocks.h"
 
 class CRtfDocument;
 struct CRtfFiles;
@@ -8,7 +9,7 @@ struct CRtfFiles;
 // The chapters of the laterally loaded pile's result document, as the output switches of the
 // position ask for them: input, load combinations, a summary of the proofs (always), internal
 // forces, bedding and earth resistance, the proofs in detail, the design, and diagrams.
-class CPelkQReport
+class CPelkQReport : private CReportBlocks
 {
 public:
     explicit CPelkQReport(const CPelkQCalc& calc);

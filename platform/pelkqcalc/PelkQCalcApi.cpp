@@ -1,5 +1,5 @@
-// Exported routines of the laterally loaded pile's calculation library. Nothing is thrown out
-// of them, except the test switch that asks for exactly that.
+// Exported routines of the laterally loaded pile's calculation library; the shared frame lets
+// nothing out of them but the test switch that asks for exactly that.
 #include "pelkqcalc.h"
 
 #include "CCalcRoutine.h"
@@ -7,22 +7,12 @@
 
 void PelkQCalc(int hDoc, int nFlag)
 {
-    try {
-        CPelkQCalc calc;
-        CCalcRoutine::Calculate(hDoc, nFlag, calc);
-    } catch (const CTestThrow&) {
-        throw;
-    } catch (...) {
-    }
+    CPelkQCalc calc;
+    CCalcRoutine::Calculate(hDoc, nFlag, calc);
 }
 
 void PelkQRtf(int hDoc, int nFlag)
 {
-    try {
-        CPelkQCalc calc;
-        CCalcRoutine::Output(hDoc, nFlag, calc);
-    } catch (const CTestThrow&) {
-        throw;
-    } catch (...) {
-    }
+    CPelkQCalc calc;
+    CCalcRoutine::Output(hDoc, nFlag, calc);
 }

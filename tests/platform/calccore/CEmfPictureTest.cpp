@@ -3,6 +3,7 @@
 #include "CRtfDocument.h"
 
 #include "CTestFolder.h"
+#include "CalcTestSupport.h"
 
 #include <windows.h>
 
@@ -12,30 +13,6 @@
 #include <cstring>
 
 namespace {
-
-// A bitmap file of w x h pixels with 24 bits.
-std::string Bitmap(int w, int h)
-{
-    const int nStride = (w * 3 + 3) / 4 * 4;
-    std::string bmp(54 + static_cast<size_t>(nStride) * h, '\x40');
-    auto U32 = [&](size_t at, unsigned v) { memcpy(&bmp[at], &v, 4); };
-    auto U16 = [&](size_t at, unsigned short v) { memcpy(&bmp[at], &v, 2); };
-    bmp[0] = 'B';
-    bmp[1] = 'M';
-    U32(2, static_cast<unsigned>(bmp.size()));
-    U32(6, 0);
-    U32(10, 54);
-    U32(14, 40);
-    U32(18, static_cast<unsigned>(w));
-    U32(22, static_cast<unsigned>(h));
-    U16(26, 1);
-    U16(28, 24);
-    U32(30, 0);
-    U32(34, 0);
-    for (size_t i = 38; i < 54; ++i)
-        bmp[i] = 0;
-    return bmp;
-}
 
 std::vector<unsigned char> Bytes(const std::string& str)
 {
@@ -47,7 +24,7 @@ std::vector<unsigned char> Bytes(const std::string& str)
 TEST(CEmfPictureTest, BitmapsBecomeMetafilesAndBrokenOnesAreRefused)
 {
     std::vector<unsigned char> emf;
-    ASSERT_TRUE(CEmfPicture::BitmapToEmf(Bytes(Bitmap(5, 3)), emf));
+    ASSERT_TRUE(CEmfPicture::BitmapToEmf(Bytes(TestBitmap(5, 3)), emf));
     EXPECT_TRUE(CEmfPicture::IsEmf(emf));
 
     struct Case { void (*spoil)(std::string&); const char* why; };
@@ -62,7 +39,7 @@ TEST(CEmfPictureTest, BitmapsBecomeMetafilesAndBrokenOnesAreRefused)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
-        std::string bmp = Bitmap(5, 3);
+        std::string bmp = TestBitmap(5, 3);
         c.spoil(bmp);
         std::vector<unsigned char> sentinel = { 1, 2, 3 };
         EXPECT_FALSE(CEmfPicture::BitmapToEmf(Bytes(bmp), sentinel));
@@ -73,7 +50,7 @@ TEST(CEmfPictureTest, BitmapsBecomeMetafilesAndBrokenOnesAreRefused)
 TEST(CEmfPictureTest, LoadsFilesOfEitherKind)
 {
     CTestFolder folder;
-    folder.WriteFile("a.bmp", Bitmap(4, 4));
+    folder.WriteFile("a.bmp", TestBitmap(4, 4));
     folder.WriteFile("b.emf", "kein Metafile");
     RECT r = { 0, 0, 1000, 1000 };
     HDC hdc = CreateEnhMetaFileA(NULL, folder.Path("c.emf").c_str(), &r, NULL);

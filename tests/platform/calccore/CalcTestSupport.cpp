@@ -113,3 +113,22 @@ std::string RichEditText(const std::string& strRtf, const char* pszPicture)
     DestroyWindow(hWnd);
     return str;
 }
+
+std::string TestBitmap(int w, int h)
+{
+    const int nStride = (w * 3 + 3) / 4 * 4;
+    std::string bmp(54 + static_cast<size_t>(nStride) * h, '\0');
+    auto U32 = [&](size_t at, unsigned v) { memcpy(&bmp[at], &v, 4); };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    U32(2, static_cast<unsigned>(bmp.size()));
+    U32(10, 54);
+    U32(14, 40);
+    U32(18, static_cast<unsigned>(w));
+    U32(22, static_cast<unsigned>(h));
+    bmp[26] = 1;
+    bmp[28] = 24;
+    for (size_t i = 54; i < bmp.size(); ++i)
+        bmp[i] = static_cast<char>(i * 37);
+    return bmp;
+}

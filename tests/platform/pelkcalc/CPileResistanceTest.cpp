@@ -24,28 +24,11 @@ struct Computed
     CPelkCalc calc;
 };
 
-// D 0.9 m, L 12 m; fill 2 m, clay (cu 0.10 MN/m²) 4 m, sand (qc 15 MN/m²) below.
-PelkTestSetup HandCase()
-{
-    PelkTestSetup s;
-    s.layers = std::vector<PelkTestLayer>(3);
-    s.layers[0] = { 2.0, 0, 0.0, 0.0 };
-    s.layers[1] = { 4.0, 1, 0.0, 0.10 };
-    s.layers[2] = { 10.0, 2, 15.0, 0.0 };
-    s.loads = { { 1, 1500.0 }, { 2, 600.0 }, { 3, -1900.0 } };
-    s.combinations = { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" },
-                       { "GZT GEO BS-P", "1.00*(1) + 1.50*(3)" },
-                       { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } };
-    s.nServiceability = 1;
-    s.dAllowed = 2.0;
-    return s;
-}
-
 } // namespace
 
 TEST(CPileResistanceTest, AxialPileByHand)
 {
-    Computed c(HandCase());
+    Computed c(PelkHandCase());
     const CPileResistance& r = c.calc.Resistance();
 
     // Shaft: A = pi 0.9² / 4 = 0.636173 m², U = pi 0.9 = 2.827433 m.
@@ -99,7 +82,7 @@ TEST(CPileResistanceTest, AxialPileByHand)
 
 TEST(CPileResistanceTest, FootTemporarySituationAndReductions)
 {
-    PelkTestSetup s = HandCase();
+    PelkTestSetup s = PelkHandCase();
     s.nWithFoot = 1;
     s.dFoot = 1.5;
     s.dFootHeight = 1.0;
@@ -143,7 +126,7 @@ TEST(CPileResistanceTest, ShaftForms)
     const Case kCases[] = { { 1, 0.4 * 0.6, 2.0 }, { 2, 0.3, 2.2 } };
     for (const Case& k : kCases) {
         SCOPED_TRACE(k.nForm);
-        PelkTestSetup s = HandCase();
+        PelkTestSetup s = PelkHandCase();
         s.nForm = k.nForm;
         s.dWidth = 0.4;
         s.dThickness = 0.6;
@@ -158,7 +141,7 @@ TEST(CPileResistanceTest, ShaftForms)
 
 TEST(CPileResistanceTest, ChecksOfTheControlSwitches)
 {
-    PelkTestSetup s = HandCase();
+    PelkTestSetup s = PelkHandCase();
     s.dLength = 7.0;                      // 1 m into the sand below 6 m of fill
     s.layers[1].art = 0;
     s.switches = { { "pfahllaenge", 1 }, { "pfahldurch", 1 }, { "traeger", 1 }, { "neigung", 1 } };

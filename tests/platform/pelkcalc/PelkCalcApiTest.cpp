@@ -20,23 +20,6 @@ CCalcLibrary& Lib()
     return s_lib;
 }
 
-// Compression, tension and serviceability, each governed by its own combination.
-PelkTestSetup ThreeProofs()
-{
-    PelkTestSetup s;
-    s.layers = std::vector<PelkTestLayer>(3);
-    s.layers[0] = { 2.0, 0, 0.0, 0.0 };
-    s.layers[1] = { 4.0, 1, 0.0, 0.10 };
-    s.layers[2] = { 10.0, 2, 15.0, 0.0 };
-    s.loads = { { 1, 1500.0 }, { 2, 600.0 }, { 3, -1900.0 } };
-    s.combinations = { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" },
-                       { "GZT GEO BS-P", "1.00*(1) + 1.50*(3)" },
-                       { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } };
-    s.nServiceability = 1;
-    s.dAllowed = 2.0;
-    return s;
-}
-
 } // namespace
 
 // Every test needs both routines; without them it stops before calling through a null pointer.
@@ -64,7 +47,7 @@ TEST_F(PelkCalcApiTest, BothProgramFilesNameTheLibraryAndItsRoutines)
 
 TEST_F(PelkCalcApiTest, ResultTreeFollowsTheReadersContract)
 {
-    const int hDoc = BuildPelkDocument(ThreeProofs());
+    const int hDoc = BuildPelkDocument(PelkHandCase());
     const int hRoot = NORVIK_GetRootElement(hDoc);
     Lib().calc(hDoc, 0);
     const int hResult = NORVIK_FindFirstChild(hRoot, "result");
@@ -125,7 +108,7 @@ TEST_F(PelkCalcApiTest, ResultTreeFollowsTheReadersContract)
 
 TEST_F(PelkCalcApiTest, GroupsOnlyWhenTheyApply)
 {
-    PelkTestSetup s = ThreeProofs();
+    PelkTestSetup s = PelkHandCase();
     s.combinations.clear();
     s.loads = { { 1, 800.0 } };
     s.nServiceability = 0;
@@ -144,35 +127,35 @@ TEST_F(PelkCalcApiTest, BadInputEndsWithAbbruchAndGermanMessage)
 {
     struct Case { const char* pszWhy; PelkTestSetup setup; const char* pszMessage; };
     std::vector<Case> cases;
-    PelkTestSetup s = ThreeProofs();
+    PelkTestSetup s = PelkHandCase();
     s.layers.clear();
     cases.push_back({ "no layer", s, "Keine Bodenschichten vorhanden." });
-    s = ThreeProofs();
+    s = PelkHandCase();
     s.layers = { { 20.0, 0, 0.0, 0.0 } };
     cases.push_back({ "only fill", s, "Keine tragfähige Bodenschicht vorhanden." });
-    s = ThreeProofs();
+    s = PelkHandCase();
     s.dDiameter = 0.0;
     cases.push_back({ "circle without diameter", s, "Der Durchmesser des Pfahlschafts muss größer als 0 sein." });
-    s = ThreeProofs();
+    s = PelkHandCase();
     s.nForm = 1;
     s.dWidth = 0.4;
     cases.push_back({ "rectangle without thickness", s, "Breite und Dicke des Pfahlschafts müssen größer als 0 sein." });
-    s = ThreeProofs();
+    s = PelkHandCase();
     s.nForm = 2;
     s.dArea = 0.3;
     cases.push_back({ "area without perimeter", s, "Fläche und Umfang des Pfahlschafts müssen größer als 0 sein." });
-    s = ThreeProofs();
+    s = PelkHandCase();
     s.nForm = 7;
     cases.push_back({ "unknown shape", s, "Unbekannte Querschnittsform des Pfahlschafts." });
-    s = ThreeProofs();
+    s = PelkHandCase();
     s.nWithFoot = 1;
     cases.push_back({ "foot without size", s, "Die Fußverbreiterung muss größer als 0 sein." });
-    s = ThreeProofs();
+    s = PelkHandCase();
     s.nWithFoot = 1;
     s.dFoot = 1.5;
     s.dFootHeight = 12.0;
     cases.push_back({ "foot as long as the pile", s, "Die Höhe der Fußverbreiterung muss kleiner als die Pfahllänge sein." });
-    s = ThreeProofs();
+    s = PelkHandCase();
     s.dLength = 0.0;
     cases.push_back({ "no length", s, "Die Pfahllänge muss größer als 0 sein." });
     for (const Case& c : cases) {
@@ -195,7 +178,7 @@ TEST_F(PelkCalcApiTest, TestSwitchesOfTheSharedFrame)
     const Case kCases[] = { { "abbruch", true, 1 }, { "none", false, 0 }, { "ok", true, 0 } };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.pszMode);
-        const int hDoc = BuildPelkDocument(ThreeProofs());
+        const int hDoc = BuildPelkDocument(PelkHandCase());
         const int hRoot = NORVIK_GetRootElement(hDoc);
         NORVIK_SetString(hRoot, "testCalcMode", c.pszMode);
         NORVIK_SetInt(hRoot, "testCalcCount", 4);
@@ -213,7 +196,7 @@ TEST_F(PelkCalcApiTest, TestSwitchesOfTheSharedFrame)
 TEST_F(PelkCalcApiTest, OutputDocument)
 {
     CTestFolder folder;
-    PelkTestSetup s = ThreeProofs();
+    PelkTestSetup s = PelkHandCase();
     for (const char* psz : { "pfahl", "trag", "gebrauch", "kontrollen", "einw", "alleberech", "rellk", "allelk", "linie",
                              "pfahllaenge", "pfahldurch", "traeger" })
         s.switches.emplace_back(psz, 1);

@@ -72,3 +72,19 @@ int BuildPelkDocument(const PelkTestSetup& s, const char* pszPath)
     }
     return hDoc;
 }
+
+PelkTestSetup PelkHandCase()
+{
+    PelkTestSetup s;
+    s.layers = std::vector<PelkTestLayer>(3);
+    s.layers[0] = { 2.0, 0, 0.0, 0.0 };
+    s.layers[1] = { 4.0, 1, 0.0, 0.10 };
+    s.layers[2] = { 10.0, 2, 15.0, 0.0 };
+    s.loads = { { 1, 1500.0 }, { 2, 600.0 }, { 3, -1900.0 } };
+    s.combinations = { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" },
+                       { "GZT GEO BS-P", "1.00*(1) + 1.50*(3)" },
+                       { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } };
+    s.nServiceability = 1;
+    s.dAllowed = 2.0;
+    return s;
+}

@@ -12,35 +12,6 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 
-// Computes the setup; the caller reads what it needs before the document is closed.
-struct Computed
-{
-    explicit Computed(const PelkQTestSetup& s)
-        : hDoc(BuildPelkQDocument(s))
-    {
-        calc.Compute(NORVIK_GetRootElement(hDoc));
-    }
-    ~Computed() { NORVIK_CloseDoc(hDoc); }
-    const CLateralPileModel::CResponse& Case(int nLf) const { return calc.LoadCaseResponses().at(nLf); }
-
-    int hDoc;
-    CPelkQCalc calc;
-};
-
-// A 30 m pile of diameter 1 m in uniform soil (Es 20 MN/m²): beta L is about 7, a long pile.
-PelkQTestSetup LongPile()
-{
-    PelkQTestSetup s;
-    s.layers[0].d = 30.0;
-    return s;
-}
-
-double Beta(const PelkQTestSetup& s)
-{
-    const double dEI = s.dEcm * 1000.0 * kPi * std::pow(s.dDiameter, 4) / 64.0;
-    return std::pow(s.layers[0].eso * 1000.0 / (4.0 * dEI), 0.25);
-}
-
 } // namespace
 
 TEST(CLateralPileModelTest, LongPileUnderHeadForceMatchesClosedForm)
@@ -49,7 +20,7 @@ TEST(CLateralPileModelTest, LongPileUnderHeadForceMatchesClosedForm)
     PelkQTestLoad load;
     load.h = 100.0;
     s.loads = { load };
-    Computed c(s);
+    PelkQComputed c(s);
     const double beta = Beta(s);
     const double k = s.layers[0].eso * 1000.0;
     ASSERT_GT(beta * s.dLength, 2.0 * kPi) << "the pile must be long for the closed form";
@@ -82,7 +53,7 @@ TEST(CLateralPileModelTest, LongPileUnderHeadMomentMatchesClosedForm)
     PelkQTestLoad load;
     load.m = 200.0;
     s.loads = { load };
-    Computed c(s);
+    PelkQComputed c(s);
     const double beta = Beta(s);
     const double k = s.layers[0].eso * 1000.0;
     const CLateralPileModel::CResponse& r = c.Case(1);
@@ -107,8 +78,8 @@ TEST(CLateralPileModelTest, MomentLoadActsLikeForceAboveItsPoint)
     hm.h = 50.0;
     hm.m = 100.0;
     cut.loads = { hm };
-    Computed a(free);
-    Computed b(cut);
+    PelkQComputed a(free);
+    PelkQComputed b(cut);
     const int nGroundA = a.calc.Model().NodeAt(2.0);
     const double wA = a.Case(1).u[2 * nGroundA];
     const double wB = b.Case(1).u[0];
@@ -140,7 +111,7 @@ TEST(CLateralPileModelTest, SoilCarriesEveryLoad)
     other.h = -25.0;
     other.abstand = 3.3;
     s.loads = { h, q, other };
-    Computed c(s);
+    PelkQComputed c(s);
     EXPECT_NEAR(140.0, c.calc.SoilReaction(c.Case(1)), 1e-6 * 140.0);
     EXPECT_NEAR(-25.0, c.calc.SoilReaction(c.Case(2)), 1e-6 * 25.0);
 }
@@ -157,7 +128,7 @@ TEST(CLateralPileModelTest, MeshHasNodesAtBoundariesAndLoadPoints)
     h.h = 10.0;
     h.abstand = 0.37;
     s.loads = { h };
-    Computed c(s);
+    PelkQComputed c(s);
     const std::vector<double>& z = c.calc.Model().Depths();
     for (double dKey : { 0.0, 0.37, 1.1, 2.7, 4.4, 12.0 }) {
         SCOPED_TRACE(dKey);

@@ -14,39 +14,19 @@ const double kPi = 3.14159265358979323846;
 
 PelkQTestSetup HeadForce(double dH)
 {
-    PelkQTestSetup s;
-    s.layers[0].d = 30.0;
+    PelkQTestSetup s = LongPile();
     PelkQTestLoad load;
     load.h = dH;
     s.loads = { load };
     return s;
 }
 
-double Beta(const PelkQTestSetup& s)
-{
-    const double dEI = s.dEcm * 1000.0 * kPi * std::pow(s.dDiameter, 4) / 64.0;
-    return std::pow(s.layers[0].eso * 1000.0 / (4.0 * dEI), 0.25);
-}
-
-struct Computed
-{
-    explicit Computed(const PelkQTestSetup& s)
-        : hDoc(BuildPelkQDocument(s))
-    {
-        calc.Compute(NORVIK_GetRootElement(hDoc));
-    }
-    ~Computed() { NORVIK_CloseDoc(hDoc); }
-
-    int hDoc;
-    CPelkQCalc calc;
-};
-
 } // namespace
 
 TEST(CPelkQCalcTest, EarthSupportOfLongPileByHand)
 {
     const PelkQTestSetup s = HeadForce(100.0);
-    Computed c(s);
+    PelkQComputed c(s);
     const double beta = Beta(s);
     // Without combinations: LK 1 = 1.35 x LF 1 (ultimate), LK 2 = 1.0 x LF 1 (serviceability).
     const CPelkQCalc::CEarthSupport& eb = c.calc.EarthSupport();
@@ -68,7 +48,7 @@ TEST(CPelkQCalcTest, EarthSupportOfLongPileByHand)
 TEST(CPelkQCalcTest, SectionProofOfLongPileByHand)
 {
     const PelkQTestSetup s = HeadForce(100.0);
-    Computed c(s);
+    PelkQComputed c(s);
     ASSERT_EQ(1u, c.calc.Sections().size());
     const CPelkQCalc::CSection& sec = c.calc.Sections()[0];
     // Sum of |bedding| over the pile: 1.35 * 2 H * integral of e^(-x) |cos x| over 0..infinity.
@@ -83,7 +63,7 @@ TEST(CPelkQCalcTest, SectionProofOfLongPileByHand)
 TEST(CPelkQCalcTest, DesignOfLongPileByHand)
 {
     const PelkQTestSetup s = HeadForce(100.0);
-    Computed c(s);
+    PelkQComputed c(s);
     const double beta = Beta(s);
     const CPelkQCalc::CDesign& d = c.calc.Design();
     const double dMd = 1.35 * 0.3224 * 100.0 / beta;
@@ -117,7 +97,7 @@ TEST(CPelkQCalcTest, CombinationsSuperposeLoadCases)
     s.dAllowed = 0.5;
     s.combinations = { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" }, { "GZT außergewöhnlich", "1.00*(1) + 1.00*(2)" },
                        { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } };
-    Computed c(s);
+    PelkQComputed c(s);
     const double beta = Beta(s);
     ASSERT_EQ(3u, c.calc.Results().size());
     const double k = 20000.0;
@@ -138,8 +118,8 @@ TEST(CPelkQCalcTest, WaterAndTemporarySituationLowerTheResistance)
     PelkQTestSetup wet = HeadForce(100.0);
     wet.dWater = 0.0;
     wet.nLastfall = 1;
-    Computed a(dry);
-    Computed b(wet);
+    PelkQComputed a(dry);
+    PelkQComputed b(wet);
     // Same stiffness, same zone; buoyant weight 9 instead of 19 kN/m³.
     EXPECT_NEAR(a.calc.EarthSupport().dZeroDepth, b.calc.EarthSupport().dZeroDepth, 1e-9);
     EXPECT_NEAR(a.calc.EarthSupport().dEphk * 9.0 / 19.0, b.calc.EarthSupport().dEphk, 1e-6);
@@ -150,7 +130,7 @@ TEST(CPelkQCalcTest, SpatialEarthResistanceWidensWithDepth)
 {
     PelkQTestSetup s = HeadForce(100.0);
     s.nRaum = 1;
-    Computed c(s);
+    PelkQComputed c(s);
     const CSoilProfile& soil = c.calc.Soil();
     EXPECT_NEAR(1.0 + 0.5 * std::tan(30.0 * kPi / 180.0), soil.Width(0, 0.5), 1e-12);
     EXPECT_DOUBLE_EQ(3.0, soil.Width(0, 10.0)) << "at most 3 D";

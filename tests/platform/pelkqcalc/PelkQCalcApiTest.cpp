@@ -98,25 +98,6 @@ void WriteEmf(const std::string& strPath)
     DeleteEnhMetaFile(CloseEnhMetaFile(hdc));
 }
 
-// A 4 x 2 bitmap of 24 bits, as the plug-in's 3D sketch.
-std::string Bitmap()
-{
-    std::string bmp(54 + 2 * 12, '\0');
-    auto U32 = [&](size_t at, unsigned v) { memcpy(&bmp[at], &v, 4); };
-    bmp[0] = 'B';
-    bmp[1] = 'M';
-    U32(2, static_cast<unsigned>(bmp.size()));
-    U32(10, 54);
-    U32(14, 40);
-    U32(18, 4);
-    U32(22, 2);
-    bmp[26] = 1;
-    bmp[28] = 24;
-    for (size_t i = 54; i < bmp.size(); ++i)
-        bmp[i] = static_cast<char>(i * 37);
-    return bmp;
-}
-
 } // namespace
 
 // Every test needs both routines; without them it stops before calling through a null pointer.
@@ -450,7 +431,7 @@ TEST_F(PelkQCalcApiTest, OutputDocumentBesideThePosition)
     const int hRoot = NORVIK_GetRootElement(hDoc);
     // Sketches: the 2D picture by a name relative to the position, the 3D one by its full path.
     WriteEmf(folder.Path("Projekt\\pos_122D.emf"));
-    folder.WriteFile("pos_123D.bmp", Bitmap());
+    folder.WriteFile("pos_123D.bmp", TestBitmap(4, 2));
     const int hSteu = NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "input"), "steu");
     NORVIK_SetString(hSteu, "skizze2d_datei", "pos_122D.emf");
     NORVIK_SetString(hSteu, "skizze3d_datei", folder.Path("pos_123D.bmp").c_str());

@@ -2,6 +2,8 @@
 
 #include "norvik.h"
 
+#include <cmath>
+
 namespace {
 
 void AddProperty(int hObjekt, const char* pszShort, const char* pszValue)
@@ -111,4 +113,28 @@ int BuildPelkQDocument(const PelkQTestSetup& s, const char* pszPath)
         }
     }
     return hDoc;
+}
+
+PelkQComputed::PelkQComputed(const PelkQTestSetup& setup)
+    : hDoc(BuildPelkQDocument(setup))
+{
+    calc.Compute(NORVIK_GetRootElement(hDoc));
+}
+
+PelkQComputed::~PelkQComputed()
+{
+    NORVIK_CloseDoc(hDoc);
+}
+
+PelkQTestSetup LongPile()
+{
+    PelkQTestSetup s;
+    s.layers[0].d = 30.0;
+    return s;
+}
+
+double Beta(const PelkQTestSetup& s)
+{
+    const double dEI = s.dEcm * 1000.0 * 3.14159265358979323846 * std::pow(s.dDiameter, 4) / 64.0;
+    return std::pow(s.layers[0].eso * 1000.0 / (4.0 * dEI), 0.25);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CPelkQCalc.h"
+
 #include <string>
 #include <vector>
 
@@ -52,3 +54,22 @@ struct PelkQTestSetup
 
 // A new document (named when pszPath is given) holding the setup; the caller closes it.
 int BuildPelkQDocument(const PelkQTestSetup& setup, const char* pszPath = "");
+
+// The setup computed by the library's classes; the document lives as long as the object.
+struct PelkQComputed
+{
+    explicit PelkQComputed(const PelkQTestSetup& setup);
+    ~PelkQComputed();
+    PelkQComputed(const PelkQComputed&) = delete;
+    PelkQComputed& operator=(const PelkQComputed&) = delete;
+    const CLateralPileModel::CResponse& Case(int nLf) const { return calc.LoadCaseResponses().at(nLf); }
+
+    int hDoc;
+    CPelkQCalc calc;
+};
+
+// A 30 m pile of diameter 1 m in one uniform layer (Es 20 MN/m²): beta L is about 7, a long
+// pile for the closed forms of the beam on elastic foundation.
+PelkQTestSetup LongPile();
+// beta = (Es / (4 EI))^(1/4) of the first layer, 1/m.
+double Beta(const PelkQTestSetup& setup);
