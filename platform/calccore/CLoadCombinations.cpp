@@ -1,5 +1,7 @@
 #include "CLoadCombinations.h"
 
+#include "CCalcError.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -11,9 +13,11 @@ namespace {
 // Texts of CLoadCombinations
 const char* const kDefaultUltimate = "GZT (programmseitig, je Lastfall)";
 const char* const kDefaultService = "GZG (programmseitig, alle Lastfälle)";
+const char* const kTooManyCases = "Zu viele Lastfälle (höchstens 300).";
 
-// Our combinations are numbered in load-case order; a position holds at most this many.
-const size_t kMaxCombinations = 2000;
+// Combinations read from a position, at most: each keeps its deflections and forces along the
+// whole pile while the proofs run.
+const size_t kMaxCombinations = 300;
 
 void AddFactor(std::vector<std::pair<int, double>>& factors, int nLoadCase, double dFactor)
 {
@@ -114,6 +118,8 @@ void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& 
 {
     m_combinations.clear();
     m_bOwn = false;
+    if (loadCases.size() > kMaxCombinations)
+        throw CCalcError(kTooManyCases);
     const CCalcElement results = input.Child("lastUeberlagerung").Child("results");
     bool bUltimate = false;
     bool bService = false;

@@ -21,13 +21,14 @@ struct CCombination
 };
 
 // The load combinations of a position: those the load-combination data wrote into
-// "input"/"lastUeberlagerung"/"results", or, where the position has none of a kind, the
-// program's own: every load case alone with 1.35 as ultimate combinations, and all load cases
+// "input"/"lastUeberlagerung"/"results" (the first 300), or, where the position has none of
+// a kind, the program's own: every load case alone with 1.35 as ultimate combinations, and all load cases
 // with 1.0 as one serviceability combination.
 class CLoadCombinations
 {
 public:
-    // loadCases: the position's load-case numbers, ascending, for the program's own combinations.
+    // loadCases: the position's load-case numbers, ascending, for the program's own combinations;
+    // more than 300 are refused with CCalcError.
     void Read(const CCalcElement& input, const std::vector<int>& loadCases);
 
     const std::vector<CCombination>& All() const { return m_combinations; }

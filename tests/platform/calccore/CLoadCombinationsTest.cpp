@@ -1,4 +1,5 @@
 #include "CLoadCombinations.h"
+#include "CCalcError.h"
 #include "norvik.h"
 
 #include <gtest/gtest.h>
@@ -101,4 +102,24 @@ TEST(CLoadCombinationsTest, DistinctLoadCases)
 {
     EXPECT_EQ((std::vector<int>{ -1, 2, 3 }), CLoadCombinations::Distinct({ 3, 2, 3, -1, 2 }));
     EXPECT_TRUE(CLoadCombinations::Distinct({}).empty());
+}
+
+TEST(CLoadCombinationsTest, RefusesMoreLoadCasesThanItKeeps)
+{
+    const int hDoc = NORVIK_CreateDoc("");
+    const int hInput = NORVIK_AddChildElement(NORVIK_GetRootElement(hDoc), "input");
+    std::vector<int> cases(301);
+    for (int i = 0; i < 301; ++i)
+        cases[i] = i + 1;
+    CLoadCombinations lk;
+    try {
+        lk.Read(CCalcElement(hInput), cases);
+        ADD_FAILURE() << "no error";
+    } catch (const CCalcError& e) {
+        EXPECT_STREQ("Zu viele Lastfälle (höchstens 300).", e.what());
+    }
+    cases.pop_back();
+    lk.Read(CCalcElement(hInput), cases);
+    EXPECT_EQ(301u, lk.All().size());
+    NORVIK_CloseDoc(hDoc);
 }
