@@ -241,7 +241,21 @@ void CRtfDocument::PageBreak()
 
 std::string CRtfDocument::Text() const
 {
-    std::string strText = m_strHeader + m_strBody;
+    // Characters beyond ASCII that cell and paragraph fragments carry as they are (units such
+    // as "m²") become \'hh, so the file is plain 7-bit RTF; control words are ASCII throughout.
+    static const char kHex[] = "0123456789abcdef";
+    std::string strText;
+    strText.reserve(m_strHeader.size() + m_strBody.size() + 16);
+    for (const char c : m_strHeader + m_strBody) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x80) {
+            strText += c;
+            continue;
+        }
+        strText += "\\'";
+        strText += kHex[u >> 4];
+        strText += kHex[u & 15];
+    }
     if (!m_strRowDef.empty())
         strText += "\\pard\n";
     return strText + "}\n";

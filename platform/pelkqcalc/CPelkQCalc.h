@@ -100,7 +100,7 @@ public:
     const std::vector<CSection>& Sections() const { return m_sections; }
     const CServiceability& Serviceability() const { return m_service; }
     const CDesign& Design() const { return m_design; }
-    // Characteristic earth resistance e_ph,k (kN/m²) and its width (m) per node.
+    // Characteristic earth resistance e_ph,k (kN/m²) per node, of the layer below the node.
     const std::vector<double>& NodeEph() const { return m_eph; }
 
     double GammaRe(const CCombination& c) const;

@@ -42,16 +42,19 @@ TEST(CRtfDocumentTest, TablesAndBodiesReadBackThroughRichEdit)
     doc.Heading("Überschrift");
     doc.BeginTable({ 3.0, 3.0 }, "lr");
     doc.HeaderRow({ "Größe", "Wert" });
-    doc.Row({ "L\\'e4nge", "12.00 m" });
+    doc.Row({ "L\\'e4nge", "12.00 m²" });
     doc.Paragraph("Nach der Tabelle");
     doc.AppendBody("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\pard Angeh\\'e4ngt\\par}");
     doc.BeginTable({ 4.0 });
     doc.Row({ "offen am Ende" });
     const std::string strRtf = doc.Text();
     EXPECT_FALSE(ParagraphAfterRow(strRtf));
+    EXPECT_EQ(std::string::npos, strRtf.find_first_of(std::string("\x80\xb2\xc4\xd6\xe4\xf6\xfc\xdf", 8)))
+        << "7-bit RTF: every character beyond ASCII escaped";
+    EXPECT_NE(std::string::npos, strRtf.find("12.00 m\\'b2"));
     EXPECT_EQ('}', strRtf[strRtf.size() - 2]);
     const std::string strText = RichEditText(strRtf, nullptr);
-    for (const char* psz : { "Überschrift", "Größe", "Länge", "12.00 m", "Nach der Tabelle", "Angehängt", "offen am Ende" })
+    for (const char* psz : { "Überschrift", "Größe", "Länge", "12.00 m²", "Nach der Tabelle", "Angehängt", "offen am Ende" })
         EXPECT_NE(std::string::npos, strText.find(psz)) << psz;
 
     CTestFolder folder;
