@@ -1,23 +1,8 @@
 #include "PositionPaths.h"
 
-#include <string.h>
-
-namespace
-{
-const char* const kPositionExtension = ".kvx";
-}
+#include "OutputFileName.h"
 
 CString DerivePositionFilePath(const CString& strDocPath, const char* pszExtension)
 {
-    if (strDocPath.IsEmpty())
-        return CString();
-    CString strPath = strDocPath;
-    strPath.MakeLower();
-    const int nExtLength = static_cast<int>(strlen(kPositionExtension));
-    if (strPath.GetLength() >= nExtLength && strPath.Right(nExtLength) == kPositionExtension)
-        strPath = strPath.Left(strPath.GetLength() - nExtLength);
-    strPath += pszExtension ? pszExtension : "";
-    if (strPath.CompareNoCase(strDocPath) == 0)
-        return CString();
-    return strPath;
+    return CString(MakeOutputFileName(std::string(strDocPath), pszExtension).c_str());
 }
