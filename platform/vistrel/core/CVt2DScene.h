@@ -45,6 +45,7 @@ struct Vt2DShape
     std::vector<VtPoint> pts;   // Text and Marker: the reference point
     std::string text;
     double height = 0.0;    // Text: world units
+    double width = 0.0;     // Text: world units, measured when drawn
     double angle = 0.0;     // Text: degrees, counter-clockwise
     double size = 0.0;      // Marker
 
@@ -129,6 +130,7 @@ private:
     void AddLine(double x1, double y1, double x2, double y2);
     void AddHead(VtPoint tip, double ux, double uy, double length, bool bOpen);
     void AddTextShape(double x, double y, double angle, double height, const std::string& text);
+    void AddTailText(VtPoint tail, double ux, double uy, double height, const std::string& text);
     void Grow(const Vt2DShape& shape);
     void Changed();
 

@@ -83,6 +83,8 @@ public:
     bool AxisLabelsShown() const { return m_bLabels; }
     const std::string& AxisLabel(int nAxis) const { return m_axisLabels[nAxis]; }
     const float* View() const { return m_view; }
+    // Counts the scenes put on show (the renderer builds a scene's geometry once).
+    unsigned Revision() const { return m_nRevision; }
 
 private:
     void StartPending();
@@ -101,4 +103,5 @@ private:
     std::vector<MenuItem> m_menu;
     std::vector<float> m_triangles;
     float m_view[kViewStateSize];
+    unsigned m_nRevision;
 };
