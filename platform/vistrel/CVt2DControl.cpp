@@ -30,33 +30,9 @@ CVt2DControl::~CVt2DControl()
         ::DeleteObject(m_hBuffer);
 }
 
-LRESULT CALLBACK CVt2DControl::WndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    try {
-        if (message == WM_NCCREATE)
-            Attach(hWnd, new CVt2DControl(hWnd));
-        auto* pControl = static_cast<CVt2DControl*>(FromHandle(hWnd));
-        if (pControl == nullptr)
-            return ::DefWindowProcA(hWnd, message, wParam, lParam);
-        if (message == WM_NCDESTROY) {
-            Attach(hWnd, nullptr);
-            delete pControl;
-            return ::DefWindowProcA(hWnd, message, wParam, lParam);
-        }
-        return pControl->OnMessage(message, wParam, lParam);
-    } catch (...) {
-        return message == WM_NCCREATE ? FALSE : 0;
-    }
-}
-
 SIZE CVt2DControl::Area() const
 {
-    RECT rc;
-    ::GetClientRect(m_hWnd, &rc);
-    SIZE size = { rc.right, rc.bottom };
-    if (DrawingArea().cx > 0 && DrawingArea().cy > 0)
-        size = DrawingArea();
-    return size;
+    return CVtControlWindow::Area(m_hWnd, DrawingArea());
 }
 
 POINT CVt2DControl::WorldToClient(double x, double y) const
@@ -68,10 +44,6 @@ POINT CVt2DControl::WorldToClient(double x, double y) const
 
 LRESULT CVt2DControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == COleControlSite::GetDispatchMessage()) {
-        AddRef();
-        return reinterpret_cast<LRESULT>(static_cast<IDispatch*>(this));
-    }
     const POINT pt = { static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)) };
     switch (message) {
     case WM_PAINT: OnPaint(); return 0;

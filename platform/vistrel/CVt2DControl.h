@@ -11,7 +11,12 @@
 class CVt2DControl : public CVt2DDispatch, public CVtControlWindow
 {
 public:
-    static LRESULT CALLBACK WndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK WndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        return WindowProc<CVt2DControl>(hWnd, message, wParam, lParam);
+    }
+    explicit CVt2DControl(HWND hWnd);
+    ~CVt2DControl();
 
     CVtDispatch& Dispatch() override { return *this; }
     // Client coordinates of a world point in the current view.
@@ -23,10 +28,7 @@ protected:
     void OnAboutBox() override;
 
 private:
-    explicit CVt2DControl(HWND hWnd);
-    ~CVt2DControl();
-
-    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnPaint();
     void OnButtonDown(bool bRight, WPARAM wParam, POINT pt);
     void OnButtonUp(POINT pt);

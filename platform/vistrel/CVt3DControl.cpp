@@ -20,41 +20,13 @@ CVt3DControl::CVt3DControl(HWND hWnd) : m_hWnd(hWnd), m_bTurning(false), m_ptLas
     SetCallLimit(100000);
 }
 
-LRESULT CALLBACK CVt3DControl::WndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    try {
-        if (message == WM_NCCREATE)
-            Attach(hWnd, new CVt3DControl(hWnd));
-        auto* pControl = static_cast<CVt3DControl*>(FromHandle(hWnd));
-        if (pControl == nullptr)
-            return ::DefWindowProcA(hWnd, message, wParam, lParam);
-        if (message == WM_NCDESTROY) {
-            Attach(hWnd, nullptr);
-            delete pControl;
-            return ::DefWindowProcA(hWnd, message, wParam, lParam);
-        }
-        return pControl->OnMessage(message, wParam, lParam);
-    } catch (...) {
-        return message == WM_NCCREATE ? FALSE : 0;
-    }
-}
-
 SIZE CVt3DControl::Area() const
 {
-    RECT rc;
-    ::GetClientRect(m_hWnd, &rc);
-    SIZE size = { rc.right, rc.bottom };
-    if (DrawingArea().cx > 0 && DrawingArea().cy > 0)
-        size = DrawingArea();
-    return size;
+    return CVtControlWindow::Area(m_hWnd, DrawingArea());
 }
 
 LRESULT CVt3DControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == COleControlSite::GetDispatchMessage()) {
-        AddRef();
-        return reinterpret_cast<LRESULT>(static_cast<IDispatch*>(this));
-    }
     const POINT pt = { static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)) };
     switch (message) {
     case WM_PAINT: OnPaint(); return 0;

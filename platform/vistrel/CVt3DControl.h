@@ -11,7 +11,11 @@
 class CVt3DControl : public CVt3DDispatch, public CVtControlWindow
 {
 public:
-    static LRESULT CALLBACK WndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK WndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        return WindowProc<CVt3DControl>(hWnd, message, wParam, lParam);
+    }
+    explicit CVt3DControl(HWND hWnd);
 
     CVtDispatch& Dispatch() override { return *this; }
 
@@ -21,9 +25,7 @@ protected:
     void OnAboutBox() override;
 
 private:
-    explicit CVt3DControl(HWND hWnd);
-
-    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnPaint();
     void OnMouseMove(POINT pt);
     void OnWheel(short nDelta);

@@ -26,6 +26,15 @@ void CVtControlWindow::Attach(HWND hWnd, CVtControlWindow* pControl)
     ::SetWindowLongPtrA(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(pControl));
 }
 
+SIZE CVtControlWindow::Area(HWND hWnd, const SIZE& drawingArea)
+{
+    if (drawingArea.cx > 0 && drawingArea.cy > 0)
+        return drawingArea;
+    RECT rc;
+    ::GetClientRect(hWnd, &rc);
+    return SIZE{ rc.right, rc.bottom };
+}
+
 long CVtControlWindow::TrackMenu(HWND hWnd, const std::vector<MenuEntry>& entries, POINT ptClient)
 {
     if (entries.empty())

@@ -60,14 +60,6 @@ void VtBox::Add(double x, double y)
     y2 = std::max(y2, y);
 }
 
-void VtBox::Add(const VtBox& box)
-{
-    if (!box.bEmpty) {
-        Add(box.x1, box.y1);
-        Add(box.x2, box.y2);
-    }
-}
-
 CVt2DScene::CVt2DScene()
     : m_nTag(0), m_nTagKind(0), m_bAutoExtent(true), m_bSelection(true), m_nRevision(0)
 {

@@ -20,7 +20,6 @@ struct VtBox
     double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
 
     void Add(double x, double y);
-    void Add(const VtBox& box);
 };
 
 // The 2D control's pen: one colour for line and fill. Line style 0 solid, 1 dashed, 3 dotted,
@@ -112,11 +111,10 @@ public:
     const VtBox& Extent() const { return m_extent; }
     const VtBox& WorldWindow() const { return m_world; }   // (0,0,0,0) when empty
     const Vt2DPen& Pen() const { return m_pen; }
-    bool AutoExtent() const { return m_bAutoExtent; }
     bool SelectionEnabled() const { return m_bSelection; }
     const Title& GetTitle() const { return m_title; }
     const std::vector<MenuItem>& Menu() const { return m_menu; }
-    // Shapes added and changed since the counter was read last (a repaint is due).
+    // Counts the changes of shapes, world window and title (a repaint is due when it moved).
     unsigned Revision() const { return m_nRevision; }
 
     // The tagged, pickable object under a world point, the topmost first; tolerance in world

@@ -74,7 +74,6 @@ public:
     void ResetView();
 
     const std::vector<Vt3DItem>& Items() const { return m_shown; }
-    const std::vector<Vt3DItem>& PendingItems() const { return m_pending; }
     const std::vector<float>& Triangles() const { return m_triangles; }
     COLORREF Background() const { return m_background; }
     const std::vector<MenuItem>& Menu() const { return m_menu; }

@@ -426,3 +426,23 @@ TEST(VistrelControlTest, BadInputHasADefinedResult)
     }
     CMessageDriver::PumpUntilIdle();
 }
+
+TEST(VistrelControlTest, WrappersCreateTheirControls)
+{
+    ASSERT_TRUE(VistrelRegisterClasses());
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, "STATIC", "", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr));
+    CVistrel2D graph;
+    CVistrel3D view;
+    ASSERT_TRUE(graph.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 150, 100), &parent, 11));
+    ASSERT_TRUE(view.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(150, 0, 300, 100), &parent, 12));
+    char szClass[32] = "";
+    ::GetClassNameA(graph.m_hWnd, szClass, sizeof(szClass));
+    EXPECT_STREQ("Vistrel2D", szClass);
+    EXPECT_NEAR(3.0 * graph.GetTextWidth(1, "a"), graph.GetTextWidth(1, "aaa"), 1e-9);
+    EXPECT_EQ(8, view.GetViewStateSize());
+    graph.DestroyWindow();
+    EXPECT_EQ(0.0, graph.GetTextWidth(1, "a")) << "its window is gone";
+    view.DestroyWindow();
+    parent.DestroyWindow();
+}
