@@ -3,6 +3,7 @@
 #include "CNvCodepage.h"
 #include "CNvElement.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -54,7 +55,7 @@ bool Utf16ToUtf8(const unsigned char* p, size_t nSize, bool bBigEndian, std::str
 
 } // namespace
 
-CNvElement* CNvParser::Parse(const char* pData, size_t nSize)
+CNvElement* CNvParser::Parse(const char* pData, size_t nSize, int nMaxElements)
 {
     if (!pData)
         return nullptr;
@@ -63,17 +64,17 @@ CNvElement* CNvParser::Parse(const char* pData, size_t nSize)
         std::string utf8;
         if (!Utf16ToUtf8(u + 2, nSize - 2, u[0] == 0xFE, utf8))
             return nullptr;
-        CNvParser parser(utf8.data(), utf8.size());
+        CNvParser parser(utf8.data(), utf8.size(), nMaxElements);
         parser.m_bUtf16Source = true;
         return parser.ParseDocument();
     }
     if (nSize >= 3 && u[0] == 0xEF && u[1] == 0xBB && u[2] == 0xBF)
-        return CNvParser(pData + 3, nSize - 3).ParseDocument();
-    return CNvParser(pData, nSize).ParseDocument();
+        return CNvParser(pData + 3, nSize - 3, nMaxElements).ParseDocument();
+    return CNvParser(pData, nSize, nMaxElements).ParseDocument();
 }
 
-CNvParser::CNvParser(const char* pData, size_t nSize)
-    : m_p(pData), m_pEnd(pData + nSize), m_bUtf8(true), m_bUtf16Source(false)
+CNvParser::CNvParser(const char* pData, size_t nSize, int nMaxElements)
+    : m_p(pData), m_pEnd(pData + nSize), m_bUtf8(true), m_bUtf16Source(false), m_nMaxElements(nMaxElements)
 {
 }
 
@@ -168,6 +169,7 @@ bool CNvParser::ParseElements(CNvElement*& pRoot)
     if (m_p == m_pEnd || *m_p != '<')
         return false;
     std::vector<CNvElement*> open;
+    int nElements = 0;
     for (;;) {
         // Here m_p is at '<' of a tag in the content of open.back(), or of the root.
         if (StartsWith("</")) {
@@ -200,7 +202,7 @@ bool CNvParser::ParseElements(CNvElement*& pRoot)
             ++m_p;
             CNvElement* pElem = nullptr;
             bool bEmpty = false;
-            if (!ParseStartTag(pElem, bEmpty)) {
+            if (!ParseStartTag(pElem, bEmpty) || ++nElements > m_nMaxElements) {
                 delete pElem;
                 return false;
             }
@@ -243,12 +245,12 @@ bool CNvParser::ParseStartTag(CNvElement*& pElem, bool& bEmpty)
         if (*m_p == '>') {
             ++m_p;
             bEmpty = false;
-            return true;
+            return !HasDuplicateAttr(pElem);
         }
         if (StartsWith("/>")) {
             m_p += 2;
             bEmpty = true;
-            return true;
+            return !HasDuplicateAttr(pElem);
         }
         if (m_p == pBefore)
             return false;                // attributes are separated by blanks
@@ -262,10 +264,34 @@ bool CNvParser::ParseStartTag(CNvElement*& pElem, bool& bEmpty)
         SkipBlanks();
         if (!ParseAttrValue(attr.strValue))
             return false;
-        if (pElem->FindAttr(attr.strName.c_str()) >= 0)
-            return false;                // the same attribute twice
         pElem->m_attrs.push_back(std::move(attr));
     }
+}
+
+// The same attribute twice. Many attributes are compared in name order, so that an element
+// with a hundred thousand of them does not take quadratic time.
+bool CNvParser::HasDuplicateAttr(const CNvElement* pElem)
+{
+    const std::vector<CNvElement::Attr>& attrs = pElem->m_attrs;
+    if (attrs.size() <= 16) {
+        for (size_t i = 1; i < attrs.size(); ++i) {
+            for (size_t j = 0; j < i; ++j) {
+                if (attrs[i].strName == attrs[j].strName)
+                    return true;
+            }
+        }
+        return false;
+    }
+    std::vector<const std::string*> names;
+    names.reserve(attrs.size());
+    for (const CNvElement::Attr& attr : attrs)
+        names.push_back(&attr.strName);
+    std::sort(names.begin(), names.end(), [](const std::string* a, const std::string* b) { return *a < *b; });
+    for (size_t i = 1; i < names.size(); ++i) {
+        if (*names[i] == *names[i - 1])
+            return true;
+    }
+    return false;
 }
 
 bool CNvParser::ParseName(std::string& strName)
