@@ -400,10 +400,12 @@ TEST(NorvikApiTest, LargeDocumentCloseFreesEverything)
 }
 
 // The name is read after the first element of that name is freed unless the call copies it.
+// A name this long lives in memory of its own, which is given back to the system when freed.
 TEST(NorvikApiTest, DeletesAllByTheNameOfOneOfThem)
 {
     CDoc doc;
-    const char* const kLongName = "Bemessungsergebnis_der_Pfahlbemessung_Lastfall";
+    const std::string strLongName = "Ergebnis_" + std::string(1 << 20, 'x');
+    const char* const kLongName = strLongName.c_str();
     const int first = NORVIK_AddChildElement(doc.m_hRoot, kLongName);
     NORVIK_AddChildElement(doc.m_hRoot, "other");
     NORVIK_AddChildElement(doc.m_hRoot, kLongName);
@@ -413,7 +415,7 @@ TEST(NorvikApiTest, DeletesAllByTheNameOfOneOfThem)
     EXPECT_STREQ("other", NORVIK_GetElementName(NORVIK_GetFirstChild(doc.m_hRoot)));
 
     // The same for an attribute deleted by its own name, and a name made by the library.
-    NORVIK_SetString(doc.m_hRoot, kLongName, "1");
+    ASSERT_NE(0, NORVIK_SetString(doc.m_hRoot, kLongName, "1"));
     NORVIK_SetString(doc.m_hRoot, "rest", "2");
     EXPECT_EQ(1, NORVIK_DeleteAttr(doc.m_hRoot, NORVIK_GetAttrNameByHandle(NORVIK_GetFirstAttrHandle(doc.m_hRoot))));
     EXPECT_EQ("rest=2;", AttrNames(doc.m_hRoot));
