@@ -15,6 +15,12 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+// Characters of what may stand between "&" and ";".
+bool IsReferenceChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '#';
+}
+
 bool EqualNoCase(const std::string& a, const char* b)
 {
     if (a.size() != std::strlen(b))
@@ -94,19 +100,30 @@ CNvElement* CNvParser::ParseDocument()
     return pRoot;
 }
 
+// The declaration, "<?xml" and a blank already seen: "version", then optionally "encoding"
+// and "standalone", in this order, each once.
 bool CNvParser::ParseDeclaration()
 {
     m_p += 5;
+    static const char* const kNames[] = { "version", "encoding", "standalone" };
+    int nNext = 0;                       // index of the first name still allowed
     std::string strEncoding;
     for (;;) {
+        const char* pBefore = m_p;
         SkipBlanks();
         if (StartsWith("?>")) {
             m_p += 2;
             break;
         }
         std::string strName, strValue;
-        if (!ParseName(strName))
+        if (m_p == pBefore || !ParseName(strName))
             return false;
+        int i = nNext;
+        while (i < 3 && strName != kNames[i])
+            ++i;
+        if (i == 3 || (nNext == 0 && i != 0))
+            return false;                // unknown, out of order, twice, or no version first
+        nNext = i + 1;
         SkipBlanks();
         if (m_p == m_pEnd || *m_p != '=')
             return false;
@@ -114,9 +131,15 @@ bool CNvParser::ParseDeclaration()
         SkipBlanks();
         if (!ParseAttrValue(strValue))
             return false;
-        if (strName == "encoding")
+        if (i == 0 && !IsVersion(strValue))
+            return false;
+        if (i == 1)
             strEncoding = strValue;
+        if (i == 2 && strValue != "yes" && strValue != "no")
+            return false;
     }
+    if (nNext == 0)
+        return false;
     if (strEncoding.empty() || m_bUtf16Source)
         return true;                     // UTF-8 by default; a byte-order mark decides over the name
     if (EqualNoCase(strEncoding, "utf-8") || EqualNoCase(strEncoding, "utf8")
@@ -133,17 +156,27 @@ bool CNvParser::ParseDeclaration()
     return false;                        // an encoding we cannot read
 }
 
+// "1." and digits.
+bool CNvParser::IsVersion(const std::string& strValue)
+{
+    if (strValue.size() < 3 || strValue[0] != '1' || strValue[1] != '.')
+        return false;
+    for (size_t i = 2; i < strValue.size(); ++i) {
+        if (strValue[i] < '0' || strValue[i] > '9')
+            return false;
+    }
+    return true;
+}
+
 bool CNvParser::SkipMisc(bool bAllowDoctype)
 {
     for (;;) {
         SkipBlanks();
         if (StartsWith("<!--")) {
-            m_p += 4;
-            if (!SkipPast("-->"))
+            if (!SkipComment())
                 return false;
         } else if (StartsWith("<?")) {
-            m_p += 2;
-            if (!SkipPast("?>"))
+            if (!SkipProcessingInstruction())
                 return false;
         } else if (bAllowDoctype && StartsWith("<!DOCTYPE")) {
             // Only a plain reference to a document type: an internal subset could declare
@@ -187,16 +220,14 @@ bool CNvParser::ParseElements(CNvElement*& pRoot)
             if (open.empty())
                 return true;
         } else if (StartsWith("<!--")) {
-            m_p += 4;
-            if (open.empty() || !SkipPast("-->"))
+            if (open.empty() || !SkipComment())
                 return false;
         } else if (StartsWith("<![CDATA[")) {
             m_p += 9;
             if (open.empty() || !SkipPast("]]>"))
                 return false;
         } else if (StartsWith("<?")) {
-            m_p += 2;
-            if (open.empty() || !SkipPast("?>"))
+            if (open.empty() || !SkipProcessingInstruction())
                 return false;
         } else {
             ++m_p;
@@ -382,7 +413,7 @@ bool CNvParser::ParseReference(std::string& out)
 {
     ++m_p;                                              // '&'
     const char* pSemi = m_p;
-    while (pSemi < m_pEnd && pSemi - m_p < 12 && *pSemi != ';')
+    while (pSemi < m_pEnd && *pSemi != ';' && IsReferenceChar(*pSemi))
         ++pSemi;
     if (pSemi == m_pEnd || *pSemi != ';')
         return false;
@@ -430,11 +461,42 @@ bool CNvParser::SkipText()
             scratch.clear();
             if (!ParseReference(scratch))
                 return false;
+        } else if (*m_p == ']' && StartsWith("]]>")) {
+            return false;                // only a CDATA section may end so
         } else {
             ++m_p;
         }
     }
     return true;
+}
+
+// At "<!--": a comment holds no "--" but its end.
+bool CNvParser::SkipComment()
+{
+    m_p += 4;
+    if (!SkipPast("--"))
+        return false;
+    if (m_p == m_pEnd || *m_p != '>')
+        return false;
+    ++m_p;
+    return true;
+}
+
+// At "<?": the target is a name without ":", not "xml" (a declaration anywhere but at the
+// start), followed by "?>" or a blank and the data.
+bool CNvParser::SkipProcessingInstruction()
+{
+    m_p += 2;
+    std::string strTarget;
+    if (!ParseName(strTarget) || strTarget.find(':') != std::string::npos || strTarget == "xml")
+        return false;
+    if (StartsWith("?>")) {
+        m_p += 2;
+        return true;
+    }
+    if (m_p == m_pEnd || !IsBlank(*m_p))
+        return false;
+    return SkipPast("?>");
 }
 
 bool CNvParser::SkipPast(const char* pszEnd)

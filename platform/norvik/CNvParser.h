@@ -32,6 +32,9 @@ private:
     bool ParseAttrValue(std::string& strValue);
     bool ParseReference(std::string& out);
     bool SkipText();
+    bool SkipComment();
+    bool SkipProcessingInstruction();
+    static bool IsVersion(const std::string& strValue);
     bool SkipPast(const char* pszEnd);
     void SkipBlanks();
     bool StartsWith(const char* psz) const;
