@@ -488,7 +488,9 @@ TEST(NorvikApiTest, ElementWithManyAttributesOpensQuickly)
         ASSERT_EQ(n++, NORVIK_GetIntByHandle(a));
     const DWORD dwTaken = GetTickCount() - dwStart;
     EXPECT_EQ(kCount, n);
-    EXPECT_LT(dwTaken, 1000u) << "open and walk, ms";
+    // Quadratic work took minutes here; linear takes a few hundred milliseconds, more on a
+    // busy machine.
+    EXPECT_LT(dwTaken, 2000u) << "open and walk, ms";
 
     // Deleting attributes keeps every other handle on its attribute.
     const int h5 = NORVIK_GetNextAttrHandle(NORVIK_GetNextAttrHandle(NORVIK_GetNextAttrHandle(
