@@ -5,9 +5,9 @@
 #include "CTRXParser.h"
 #include "norvik.h"
 
-// Document names
 namespace {
 
+// Document names
 const char* const kFormulaAttribute = "exp";
 // Value NORVIK gives back for a missing attribute when asked with a default.
 const double kMissingValue = -99382822.0;
