@@ -1,5 +1,6 @@
 // Times NORVIK on a 5 MB position-like document: open, read every attribute, fingerprint and
-// save, each against a bare pass of Windows' XML reader (xmllite) over the same file.
+// save, each against a bare pass of Windows' XML reader (xmllite) over the same file; then one
+// element with very many attributes, and the rate of element handles given out.
 #include "norvik.h"
 
 #include <windows.h>
@@ -126,6 +127,51 @@ long long ReadAll(int hDoc)
     return nChars ? nAttrs : -1;
 }
 
+// One element with nAttrs attributes, written as text.
+void BuildWideElement(const char* pszPath, int nAttrs)
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<root><results";
+    for (int i = 0; i < nAttrs; ++i)
+        text += " v" + std::to_string(i) + "=\"" + std::to_string(i * 0.25) + "\"";
+    text += "/></root>\r\n";
+    HANDLE hFile = CreateFileA(pszPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD nWritten = 0;
+    WriteFile(hFile, text.data(), static_cast<DWORD>(text.size()), &nWritten, nullptr);
+    CloseHandle(hFile);
+}
+
+// Opens the wide element and walks its attributes by handle; seconds of each.
+bool TimeWideElement(const char* pszPath, int nAttrs, double& dOpen, double& dWalk)
+{
+    double t = Now();
+    const int hDoc = NORVIK_OpenDoc(pszPath);
+    dOpen = Now() - t;
+    if (!hDoc)
+        return false;
+    t = Now();
+    int n = 0;
+    const int hResults = NORVIK_GetFirstChild(NORVIK_GetRootElement(hDoc));
+    for (int a = NORVIK_GetFirstAttrHandle(hResults); a; a = NORVIK_GetNextAttrHandle(a))
+        ++n;
+    dWalk = Now() - t;
+    NORVIK_CloseDoc(hDoc);
+    return n == nAttrs;
+}
+
+// Elements added and deleted again, as the host's parameter documents do with every message:
+// hand-outs per second.
+double HandOutsPerSecond(int nCount)
+{
+    const int hDoc = NORVIK_CreateDoc("");
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    const double t = Now();
+    for (int i = 0; i < nCount; ++i)
+        NORVIK_DeleteElement(NORVIK_AddChildElement(hRoot, "param"));
+    const double dSeconds = Now() - t;
+    NORVIK_CloseDoc(hDoc);
+    return nCount / dSeconds;
+}
+
 struct Timing
 {
     std::vector<double> runs;
@@ -206,5 +252,23 @@ int main(int argc, char** argv)
                     open.Median() / bare.Median());
     DeleteFileA(strPath.c_str());
     DeleteFileA(strSaved.c_str());
+
+    const std::string strWide = std::string(szTemp) + "norvik_bench_wide.kvx";
+    std::printf("\n%-28s %10s %10s\n", "one element with", "open ms", "walk ms");
+    for (const int nAttrs : { 20000, 200000 }) {
+        BuildWideElement(strWide.c_str(), nAttrs);
+        double dOpen = 0.0, dWalk = 0.0;
+        char szName[64];
+        std::snprintf(szName, sizeof szName, "%d attributes", nAttrs);
+        if (TimeWideElement(strWide.c_str(), nAttrs, dOpen, dWalk))
+            std::printf("%-28s %10.1f %10.1f\n", szName, dOpen * 1000.0, dWalk * 1000.0);
+        else
+            std::printf("%-28s failed\n", szName);
+        // Quadratic times would keep the larger size from ending in reasonable time.
+        if (dOpen + dWalk > 1.0)
+            break;
+    }
+    DeleteFileA(strWide.c_str());
+    std::printf("\nelement handles added and deleted: %.0f per second\n", HandOutsPerSecond(1000000));
     return 0;
 }

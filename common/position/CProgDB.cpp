@@ -161,6 +161,13 @@ CString GetExtensionWithDot(const CString& strPath)
     return strExt;
 }
 
+// The host's own file name as Windows takes it: in any case, with trailing dots and blanks.
+bool IsHostName(CString strName)
+{
+    strName.TrimRight(". ");
+    return strName.CompareNoCase(kHostExe) == 0;
+}
+
 struct HostRoutine
 {
     CString strName;
@@ -314,7 +321,20 @@ void CProgDB::CProgEntry::CopyFrom(const CProgEntry& other)
 INT_PTR CProgDB::CProgEntry::CallInterface(int hDoc)
 {
     INT_PTR nResult = 0;
-    if (m_strDLLName.CompareNoCase(kHostExe) == 0) {
+    bool bHost = IsHostName(m_strDLLName);
+    if (!bHost && m_hInterfaceDLL == NULL && IsPlainFileName(m_strDLLName)) {
+        // By full path from the program folder: the current folder is a project folder.
+        const CString strPath = GetProgDir() + "\\" + m_strDLLName;
+        m_hInterfaceDLL = LoadLibraryExA(strPath, NULL, LOAD_WITH_ALTERED_SEARCH_PATH);
+        if (m_hInterfaceDLL != NULL && m_hInterfaceDLL == GetModuleHandleA(NULL)) {
+            // Another name of the host itself (a short name, for one): its exports are no
+            // plug-in entries.
+            FreeLibrary(m_hInterfaceDLL);
+            m_hInterfaceDLL = NULL;
+            bHost = true;
+        }
+    }
+    if (bHost) {
         // Only routines the host registered itself: an address read from a file is never called.
         m_pfnInterface = FindHostRoutine(m_strProcName);
         if (m_pfnInterface != NULL)
@@ -323,11 +343,6 @@ INT_PTR CProgDB::CProgEntry::CallInterface(int hDoc)
             ShowNotFound(kMsgInterfaceNotFound, m_strDLLName);
     }
     else {
-        if (m_hInterfaceDLL == NULL && IsPlainFileName(m_strDLLName)) {
-            // By full path from the program folder: the current folder is a project folder.
-            const CString strPath = GetProgDir() + "\\" + m_strDLLName;
-            m_hInterfaceDLL = LoadLibraryExA(strPath, NULL, LOAD_WITH_ALTERED_SEARCH_PATH);
-        }
         if (m_hInterfaceDLL == NULL) {
             ShowNotFound(kMsgModuleNotFound, m_strDLLName);
         }

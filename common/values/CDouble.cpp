@@ -1,16 +1,31 @@
 #include "CDouble.h"
 
-#include <cstdio>
+#include <AfxDecimal.h>
 
 #include "CTRXParser.h"
 #include "norvik.h"
 
-// Document names
 namespace {
 
+// Document names
 const char* const kFormulaAttribute = "exp";
 // Value NORVIK gives back for a missing attribute when asked with a default.
 const double kMissingValue = -99382822.0;
+
+bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The text is the number that starts it and white space: a formula of it gives exactly that
+// number. A plus sign is the exception, since formulas have none.
+bool IsWholeNumber(LPCSTR pszText, LPCSTR pszRest)
+{
+    while (IsSpace(*pszText))
+        ++pszText;
+    if (*pszText == '+')
+        return false;
+    while (IsSpace(*pszRest))
+        ++pszRest;
+    return *pszRest == '\0';
+}
 
 }  // namespace
 
@@ -91,28 +106,41 @@ CString CDouble::GetText() const
 
 void CDouble::SetFromString(const char* pszText)
 {
-    Init();
+    // Copied before Init: the text may be this value's own.
     const CString strTyped(pszText);
-    CString strCopy(strTyped);
-    strCopy.Replace(',', '.');
+    CString strCopy;
+    LPCSTR pszCopy = strTyped;
+    if (strTyped.Find(',') >= 0) {
+        strCopy = strTyped;
+        strCopy.Replace(',', '.');
+        pszCopy = strCopy;
+    }
+    Init();
 
     double dLeading = 0.0;
-    if (sscanf((LPCSTR)strCopy, "%lf", &dLeading) == 1) {
-        double dResult = 0.0;
-        if (m_pParser != nullptr && m_pParser->Evaluate(strCopy, &dResult)) {
-            m_dValue = dResult;
-            if (dResult != dLeading) {
-                // More than a number: keep the text as typed.
-                m_bIsNumber = FALSE;
-                m_strText = strTyped;
-            }
-        } else {
-            m_dValue = dLeading;
-        }
+    LPCSTR pszRest = AfxScanDecimal(pszCopy, &dLeading);
+    if (pszRest == NULL) {
+        m_bIsNumber = FALSE;
+        m_strText = pszCopy;
         return;
     }
-    m_bIsNumber = FALSE;
-    m_strText = strCopy;
+    m_dValue = dLeading;
+    if (m_pParser == nullptr)
+        return;
+    if (IsWholeNumber(pszCopy, pszRest)) {
+        // The formula would give exactly this number and no warning: it is not evaluated.
+        m_pParser->m_warnings.RemoveAll();
+        return;
+    }
+    double dResult = 0.0;
+    if (m_pParser->Evaluate(pszCopy, &dResult)) {
+        m_dValue = dResult;
+        if (dResult != dLeading) {
+            // More than a number: keep the text as typed.
+            m_bIsNumber = FALSE;
+            m_strText = strTyped;
+        }
+    }
 }
 
 BOOL CDouble::operator==(const CDouble& other) const

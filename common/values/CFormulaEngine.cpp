@@ -1,10 +1,9 @@
 #include "CFormulaEngine.h"
 
-#include <charconv>
+#include <AfxDecimal.h>
+
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
-#include <system_error>
 
 #include "FormulaFunctions.h"
 
@@ -37,63 +36,6 @@ const char* const kExcNesting = "Expression nested too deeply.";
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// Value of a literal that is too large or too small for a double, as the standard
-// conversion gives it: infinity or zero with the literal's sign.
-double OutOfRangeValue(const std::string& literal)
-{
-    size_t i = 0;
-    const bool negative = literal[0] == '-';
-    if (literal[0] == '+' || literal[0] == '-')
-        ++i;
-    // Decimal exponent of the first non-zero digit.
-    long long position = 0;
-    bool seenPoint = false, seenDigit = false;
-    long long digitsBeforePoint = 0, leadingZerosAfterPoint = 0;
-    for (; i < literal.size() && (IsDigit(literal[i]) || literal[i] == '.'); ++i) {
-        if (literal[i] == '.') {
-            seenPoint = true;
-        } else if (!seenDigit && literal[i] == '0') {
-            if (seenPoint)
-                ++leadingZerosAfterPoint;
-        } else {
-            seenDigit = true;
-            if (!seenPoint)
-                ++digitsBeforePoint;
-        }
-    }
-    position = seenDigit && digitsBeforePoint == 0 ? -leadingZerosAfterPoint - 1 : digitsBeforePoint - 1;
-    long long exponent = 0;
-    if (i < literal.size()) {
-        ++i;
-        const bool negativeExponent = i < literal.size() && literal[i] == '-';
-        if (i < literal.size() && (literal[i] == '+' || literal[i] == '-'))
-            ++i;
-        for (; i < literal.size(); ++i)
-            exponent = exponent < 100000000 ? exponent * 10 + (literal[i] - '0') : exponent;
-        if (negativeExponent)
-            exponent = -exponent;
-    }
-    const double magnitude = position + exponent > 0 ? HUGE_VAL : 0.0;
-    return negative ? -magnitude : magnitude;
-}
-
-// Converts a literal completely, "." as decimal point whatever the process locale.
-bool ConvertLiteral(const std::string& literal, double& value)
-{
-    const char* first = literal.c_str();
-    const char* last = first + literal.size();
-    if (first != last && *first == '+')
-        ++first;   // the conversion below takes no plus sign before the number
-    const std::from_chars_result result = std::from_chars(first, last, value);
-    if (result.ptr != last)
-        return false;
-    if (result.ec == std::errc::result_out_of_range)
-        value = OutOfRangeValue(literal);
-    else if (result.ec != std::errc())
-        return false;
-    return true;
-}
 
 }  // namespace
 
@@ -266,7 +208,7 @@ void CFormulaEngine::ScanNumber()
     const std::string literal = m_formula.substr(m_nPos, end - m_nPos);
     m_nPos = end;
     double value = 0.0;
-    if (!ConvertLiteral(literal, value))
+    if (AfxScanDecimal(literal.c_str(), &value) != literal.c_str() + literal.size())
         Fail(ERR_NUMBER_FORMAT, kMsgNumberFormat + literal + "'", kExcNumberFormat + literal);
     m_dNumber = value;
     m_nToken = TOKEN_NUMBER;
@@ -275,134 +217,118 @@ void CFormulaEngine::ScanNumber()
 
 double CFormulaEngine::ParseList()
 {
-    double value = ParseLogical();
+    double value = ParseOperators(LEVEL_LOGICAL);
     while (m_nToken == ';') {
         NextToken(false);
-        value = ParseLogical();
+        value = ParseOperators(LEVEL_LOGICAL);
     }
     return value;
 }
 
-double CFormulaEngine::ParseLogical()
+int CFormulaEngine::OperatorLevel(int token)
 {
-    double value = ParseComparison();
-    while (m_nToken == TOKEN_AND || m_nToken == TOKEN_OR) {
-        const int op = m_nToken;
-        NextToken(false);
-        const double right = ParseComparison();
-        if (op == TOKEN_AND)
-            value = (value != 0.0 && right != 0.0) ? 1.0 : 0.0;
-        else
-            value = (value != 0.0 || right != 0.0) ? 1.0 : 0.0;
+    switch (token) {
+    case TOKEN_AND: case TOKEN_OR:
+        return LEVEL_LOGICAL;
+    case '<': case '>': case TOKEN_LE: case TOKEN_GE: case TOKEN_EQ: case TOKEN_NE:
+        return LEVEL_COMPARISON;
+    case '+': case '-':
+        return LEVEL_SUM;
+    case '*': case '/':
+        return LEVEL_PRODUCT;
+    case '^':
+        return LEVEL_POWER;
+    default:
+        return 0;
     }
-    return value;
 }
 
-double CFormulaEngine::ParseComparison()
+// One loop for every level (precedence climbing) instead of one function per level, so a
+// bracket costs few stack frames. Each level is left-associative and evaluates both operands
+// before combining them.
+double CFormulaEngine::ParseOperators(int nMinLevel)
 {
-    double value = ParseSum();
+    double value = ParsePrimary();
     for (;;) {
         const int op = m_nToken;
-        if (op != '<' && op != '>' && op != TOKEN_LE && op != TOKEN_GE && op != TOKEN_EQ && op != TOKEN_NE)
+        const int level = OperatorLevel(op);
+        if (level == 0 || level < nMinLevel)
             return value;
         NextToken(false);
-        const double right = ParseSum();
-        bool holds = false;
+        const double right = level == LEVEL_POWER ? ParsePrimary() : ParseOperators(level + 1);
         switch (op) {
-        case '<': holds = value < right; break;
-        case '>': holds = value > right; break;
-        case TOKEN_LE: holds = value <= right; break;
-        case TOKEN_GE: holds = value >= right; break;
-        case TOKEN_EQ: holds = value == right; break;
-        default: holds = value != right; break;
-        }
-        value = holds ? 1.0 : 0.0;
-    }
-}
-
-double CFormulaEngine::ParseSum()
-{
-    double value = ParseProduct();
-    while (m_nToken == '+' || m_nToken == '-') {
-        const int op = m_nToken;
-        NextToken(false);
-        const double right = ParseProduct();
-        value = op == '+' ? value + right : value - right;
-    }
-    return value;
-}
-
-double CFormulaEngine::ParseProduct()
-{
-    double value = ParsePower();
-    while (m_nToken == '*' || m_nToken == '/') {
-        const int op = m_nToken;
-        NextToken(false);
-        const double right = ParsePower();
-        if (op == '*') {
-            value *= right;
-        } else {
+        case TOKEN_AND: value = (value != 0.0 && right != 0.0) ? 1.0 : 0.0; break;
+        case TOKEN_OR: value = (value != 0.0 || right != 0.0) ? 1.0 : 0.0; break;
+        case '<': value = value < right ? 1.0 : 0.0; break;
+        case '>': value = value > right ? 1.0 : 0.0; break;
+        case TOKEN_LE: value = value <= right ? 1.0 : 0.0; break;
+        case TOKEN_GE: value = value >= right ? 1.0 : 0.0; break;
+        case TOKEN_EQ: value = value == right ? 1.0 : 0.0; break;
+        case TOKEN_NE: value = value != right ? 1.0 : 0.0; break;
+        case '+': value += right; break;
+        case '-': value -= right; break;
+        case '*': value *= right; break;
+        case '/':
             if (right == 0.0)
                 Fail(ERR_DIVIDE_BY_ZERO, kMsgDivideByZero, kExcDivideByZero);
             value /= right;
+            break;
+        default: value = std::pow(value, right); break;
         }
     }
-    return value;
 }
 
-double CFormulaEngine::ParsePower()
+void CFormulaEngine::EnterLevel()
 {
-    double value = ParsePrimary();
-    while (m_nToken == '^') {
-        NextToken(false);
-        const double right = ParsePrimary();
-        value = std::pow(value, right);
-    }
-    return value;
+    if (++m_nDepth > MAX_NESTING)
+        Fail(ERR_NESTING, kMsgNesting, kExcNesting);
 }
 
 double CFormulaEngine::ParsePrimary()
 {
-    struct DepthGuard
-    {
-        explicit DepthGuard(int& depth) : m_depth(depth) { ++m_depth; }
-        ~DepthGuard() { --m_depth; }
-        int& m_depth;
-    } guard(m_nDepth);
-    if (m_nDepth > MAX_NESTING)
-        Fail(ERR_NESTING, kMsgNesting, kExcNesting);
-
     switch (m_nToken) {
     case TOKEN_NUMBER: {
         const double value = m_dNumber;
         NextToken(true);
         return value;
     }
-    case TOKEN_NAME: {
-        const std::string name = m_tokenText;
-        NextToken(true);
-        if (m_nToken == '(')
-            return ParseFunctionCall(name);
-        return ParseVariable(name);
-    }
+    case TOKEN_NAME:
+        return ParseName();
     case '!': {
+        EnterLevel();
         NextToken(false);
-        return ParsePrimary() == 0.0 ? 1.0 : 0.0;
+        const double value = ParsePrimary() == 0.0 ? 1.0 : 0.0;
+        --m_nDepth;
+        return value;
     }
     case '-': {
+        EnterLevel();
         NextToken(false);
-        return -ParsePower();
+        const double value = -ParseOperators(LEVEL_POWER);
+        --m_nDepth;
+        return value;
     }
     case '(': {
+        EnterLevel();
         NextToken(false);
         const double value = ParseList();
         Expect(')');
         NextToken(true);
+        --m_nDepth;
         return value;
     }
     default:
         Fail(ERR_SYMBOL, kMsgSymbol + m_tokenText, kExcSymbol + m_tokenText);
     }
+}
+
+double CFormulaEngine::ParseName()
+{
+    const std::string name = m_tokenText;
+    NextToken(true);
+    if (m_nToken == '(')
+        return ParseFunctionCall(name);
+    return ParseVariable(name);
 }
 
 double CFormulaEngine::ParseFunctionCall(const std::string& name)
@@ -421,13 +347,15 @@ double CFormulaEngine::ParseFunctionCall(const std::string& name)
         Fail(ERR_FUNCTION, "'" + name + kMsgFunction, "Function '" + name + kExcFunction);
 
     // Every argument is evaluated before the function is applied, so "if" evaluates both branches.
+    EnterLevel();
     double args[3] = {};
     for (int i = 0; i < count; ++i) {
         NextToken(false);
-        args[i] = ParseLogical();
+        args[i] = ParseOperators(LEVEL_LOGICAL);
         Expect(i + 1 < count ? ';' : ')');
     }
     NextToken(true);
+    --m_nDepth;
     switch (count) {
     case 1: return pfn1(args[0]);
     case 2: return pfn2(args[0], args[1]);
@@ -447,8 +375,10 @@ double CFormulaEngine::ParseVariable(const std::string& name)
     const int op = m_nToken;
     if (op == '=' || op == TOKEN_ADD_ASSIGN || op == TOKEN_SUB_ASSIGN || op == TOKEN_MUL_ASSIGN
             || op == TOKEN_DIV_ASSIGN) {
+        EnterLevel();
         NextToken(false);
-        const double right = ParseLogical();
+        const double right = ParseOperators(LEVEL_LOGICAL);
+        --m_nDepth;
         double& value = WritableSymbols()[name];
         switch (op) {
         case '=': value = right; break;

@@ -44,9 +44,10 @@ public:
         ERR_NESTING = 0x400
     };
 
-    // Deepest nesting of brackets, signs, "!" and calls; deeper texts fail instead of
-    // exhausting the stack of the host's thread.
-    static const int MAX_NESTING = 100;
+    // Deepest nesting of brackets, calls, signs, "!" and assignments ("((1))" is two levels);
+    // deeper texts fail instead of exhausting the stack of the host's thread. A level takes
+    // at most a few hundred bytes of stack (bench/formula measures it).
+    static const int MAX_NESTING = 1000;
 
     // The text must already be normalised (NormalizeFormula). Holds "pi" and "e".
     explicit CFormulaEngine(const std::string& formula);
@@ -76,19 +77,21 @@ public:
     std::vector<int> m_codes;
 
 private:
+    // Binary operator levels, lowest first.
+    enum { LEVEL_LOGICAL = 1, LEVEL_COMPARISON, LEVEL_SUM, LEVEL_PRODUCT, LEVEL_POWER };
+    static int OperatorLevel(int token);   // 0: not a binary operator
+
     double ParseList();
-    double ParseLogical();
-    double ParseComparison();
-    double ParseSum();
-    double ParseProduct();
-    double ParsePower();
+    double ParseOperators(int nMinLevel);  // operands joined by operators of this level or higher
     double ParsePrimary();
+    double ParseName();
     double ParseFunctionCall(const std::string& name);
     double ParseVariable(const std::string& name);
 
     void NextToken(bool bOperatorExpected);
     void ScanNumber();
     void Expect(char ch);
+    void EnterLevel();                     // one level deeper; fails past MAX_NESTING
 
     SymbolMap& WritableSymbols();
     [[noreturn]] void Fail(int code, const std::string& message, const std::string& exceptionText);

@@ -1,5 +1,6 @@
 #include "CRegSettings.h"
 
+#include <AfxDecimal.h>
 #include <shlobj.h>
 #include <stdio.h>
 #include <string.h>
@@ -331,9 +332,8 @@ void CRegSettings::GetDouble(LPCSTR pszSection, LPCSTR pszName, double* pdOut, d
     CString strText;
     if (!ReadText(KeyPath(pszSection, NULL), pszName, strText))
         return;
-    double dValue = 0.0;
-    if (sscanf(strText, "%lg", &dValue) == 1)
-        *pdOut = dValue;
+    // The leading decimal number; a text that does not begin with one leaves the default.
+    AfxScanDecimal(strText, pdOut);
 }
 
 void CRegSettings::GetString(LPCSTR pszSection, LPCSTR pszName, CString* pstrOut, LPCSTR pszDefault,

@@ -1,5 +1,7 @@
 #include "NumberHelpers.h"
 
+#include <AfxDecimal.h>
+
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -227,7 +229,9 @@ CString Int64ToString(__int64 value, int radix)
 double AtofComma(CString text)
 {
     text.Replace(",", ".");
-    return std::atof(text);
+    double value = 0.0;
+    AfxScanDecimal(text, &value);
+    return value;
 }
 
 int AtoiText(CString text)

@@ -52,7 +52,7 @@ int RoundToInt(double x);
 // Digits of value in the radix (2 to 36); an empty text for any other radix.
 CString IntToString(int value, int radix);
 CString Int64ToString(__int64 value, int radix);
-double AtofComma(CString text);                 // a "," counts as the decimal point
+double AtofComma(CString text);                 // leading decimal number, "," as point; 0 when none
 int AtoiText(CString text);
 
 // Point records and float arrays.

@@ -87,9 +87,10 @@ bool CNvCodepage::IsXmlChar(unsigned cp)
         || (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
 }
 
+// No ":" first: Windows' reader takes names as qualified names, whose prefix cannot be empty.
 bool CNvCodepage::IsNameStartChar(unsigned cp)
 {
-    return (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') || cp == '_' || cp == ':'
+    return (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') || cp == '_'
         || (cp >= 0xC0 && cp <= 0xD6) || (cp >= 0xD8 && cp <= 0xF6) || (cp >= 0xF8 && cp <= 0x2FF)
         || (cp >= 0x370 && cp <= 0x37D) || (cp >= 0x37F && cp <= 0x1FFF)
         || (cp >= 0x200C && cp <= 0x200D) || (cp >= 0x2070 && cp <= 0x218F)
@@ -100,7 +101,7 @@ bool CNvCodepage::IsNameStartChar(unsigned cp)
 
 bool CNvCodepage::IsNameChar(unsigned cp)
 {
-    return IsNameStartChar(cp) || cp == '-' || cp == '.' || (cp >= '0' && cp <= '9') || cp == 0xB7
+    return IsNameStartChar(cp) || cp == ':' || cp == '-' || cp == '.' || (cp >= '0' && cp <= '9') || cp == 0xB7
         || (cp >= 0x300 && cp <= 0x36F) || (cp >= 0x203F && cp <= 0x2040);
 }
 

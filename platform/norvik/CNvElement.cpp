@@ -17,15 +17,6 @@ int CNvElement::FindAttr(const char* pszName) const
     return -1;
 }
 
-int CNvElement::FindAttrByHandle(int nHandle) const
-{
-    for (size_t i = 0; i < m_attrs.size(); ++i) {
-        if (m_attrs[i].nHandle == nHandle)
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
 int CNvElement::SetAttr(const std::string& strName, const std::string& strValue)
 {
     const int i = FindAttr(strName.c_str());

@@ -22,7 +22,6 @@ public:
     CNvElement& operator=(const CNvElement&) = delete;
 
     int FindAttr(const char* pszName) const;                  // index, -1 when missing
-    int FindAttrByHandle(int nHandle) const;                  // index, -1 when missing
     // Overwrites in place or appends; returns the attribute's index.
     int SetAttr(const std::string& strName, const std::string& strValue);
     void AppendChild(CNvElement* pChild);                     // takes ownership

@@ -44,6 +44,13 @@ bool CNvFile::WriteReplacing(const char* pszPath, const std::string& data)
     const size_t nSlash = strTarget.find_last_of("\\/");
     if (nSlash == std::string::npos)
         return false;
+    // Windows refuses to move a file over a read-only one, Wine does not: ask first, so a
+    // read-only position stays as it is everywhere.
+    const DWORD dwAttr = GetFileAttributesA(strTarget.c_str());
+    if (dwAttr != INVALID_FILE_ATTRIBUTES && (dwAttr & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
     const std::string strFolder = strTarget.substr(0, nSlash + 1);
     char szTemp[MAX_PATH];
     if (strFolder.size() >= MAX_PATH - 14 || !GetTempFileNameA(strFolder.c_str(), "nvk", 0, szTemp))

@@ -11,8 +11,9 @@ enum { kKindDoc = 1, kKindElem = 2, kKindAttr = 3 };
 
 } // namespace
 
-CNvLibrary::CNvLibrary()
-    : m_docs(kKindDoc), m_elems(kKindElem), m_attrs(kKindAttr), m_pfnHook(nullptr), m_pHookContext(nullptr)
+CNvLibrary::CNvLibrary(unsigned nMaxSlots)
+    : m_docs(kKindDoc, nMaxSlots), m_elems(kKindElem, nMaxSlots), m_attrs(kKindAttr, nMaxSlots),
+      m_pfnHook(nullptr), m_pHookContext(nullptr), m_bExhausted(false), m_bExhaustionReported(false)
 {
 }
 
@@ -35,22 +36,31 @@ CNvElement* CNvLibrary::Elem(int hElem) const
     return static_cast<CNvElement*>(m_elems.Get(hElem));
 }
 
+int CNvLibrary::AddHandle(CNvHandleTable& table, void* p, int nAux)
+{
+    const int h = table.Add(p, nAux);
+    if (h == 0 && !m_bExhaustionReported)
+        m_bExhausted = true;
+    return h;
+}
+
 int CNvLibrary::ElemHandle(CNvElement* pElem)
 {
     if (!pElem)
         return 0;
     if (pElem->m_nHandle == 0)
-        pElem->m_nHandle = m_elems.Add(pElem);
+        pElem->m_nHandle = AddHandle(m_elems, pElem, 0);
     return pElem->m_nHandle;
 }
 
+// The attribute's table entry keeps its owner and its index, so walking the attributes of an
+// element by handle takes no search.
 bool CNvLibrary::Attr(int hAttr, CNvElement*& pOwner, int& nIndex) const
 {
-    pOwner = static_cast<CNvElement*>(m_attrs.Get(hAttr));
-    if (!pOwner)
-        return false;
-    nIndex = pOwner->FindAttrByHandle(hAttr);
-    return nIndex >= 0;
+    nIndex = -1;
+    pOwner = static_cast<CNvElement*>(m_attrs.Get(hAttr, nIndex));
+    return pOwner && nIndex >= 0 && nIndex < static_cast<int>(pOwner->m_attrs.size())
+        && pOwner->m_attrs[nIndex].nHandle == hAttr;
 }
 
 int CNvLibrary::AttrHandle(CNvElement* pElem, int nIndex)
@@ -59,13 +69,13 @@ int CNvLibrary::AttrHandle(CNvElement* pElem, int nIndex)
         return 0;
     CNvElement::Attr& attr = pElem->m_attrs[nIndex];
     if (attr.nHandle == 0)
-        attr.nHandle = m_attrs.Add(pElem);
+        attr.nHandle = AddHandle(m_attrs, pElem, nIndex);
     return attr.nHandle;
 }
 
 int CNvLibrary::AddDocument(CNvDocument* pDoc)
 {
-    pDoc->m_nHandle = m_docs.Add(pDoc);
+    pDoc->m_nHandle = AddHandle(m_docs, pDoc, 0);
     if (pDoc->m_nHandle == 0) {
         CNvElement::DeleteTree(pDoc->m_pRoot);
         delete pDoc;
@@ -107,6 +117,11 @@ void CNvLibrary::DeleteAttr(CNvElement* pElem, int nIndex)
     if (pElem->m_attrs[nIndex].nHandle)
         m_attrs.Remove(pElem->m_attrs[nIndex].nHandle);
     pElem->m_attrs.erase(pElem->m_attrs.begin() + nIndex);
+    // The attributes after it move up by one.
+    for (int i = nIndex; i < static_cast<int>(pElem->m_attrs.size()); ++i) {
+        if (pElem->m_attrs[i].nHandle)
+            m_attrs.SetAux(pElem->m_attrs[i].nHandle, i);
+    }
 }
 
 CNvDocument* CNvLibrary::DocumentOf(const CNvElement* pElem) const
@@ -120,6 +135,19 @@ void CNvLibrary::SetHook(NORVIK_TESTHOOK pfnHook, void* pContext)
 {
     m_pfnHook = pfnHook;
     m_pHookContext = pContext;
+}
+
+bool CNvLibrary::TakeExhaustionReport()
+{
+    if (!m_bExhausted)
+        return false;
+    m_bExhausted = false;
+    m_bExhaustionReported = true;
+    if (m_pfnHook) {
+        m_pfnHook(NORVIK_HOOK_EXHAUSTED, 0, "", m_pHookContext);
+        return false;
+    }
+    return true;
 }
 
 void CNvLibrary::Notify(int nEvent, const CNvDocument* pDoc) const

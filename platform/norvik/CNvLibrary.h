@@ -14,14 +14,17 @@ class CNvElement;
 class CNvLibrary
 {
 public:
-    CNvLibrary();
+    // nMaxSlots: objects of each kind alive at once (tests make it small).
+    explicit CNvLibrary(unsigned nMaxSlots = CNvHandleTable::kMaxSlots);
     ~CNvLibrary();
     CNvLibrary(const CNvLibrary&) = delete;
     CNvLibrary& operator=(const CNvLibrary&) = delete;
 
     CNvDocument* Doc(int hDoc) const;
     CNvElement* Elem(int hElem) const;
-    int ElemHandle(CNvElement* pElem);                         // given out on first use; 0 for nullptr
+    // Given out on first use; 0 for nullptr and when no handle can be given (see
+    // TakeExhaustionReport).
+    int ElemHandle(CNvElement* pElem);
     bool Attr(int hAttr, CNvElement*& pOwner, int& nIndex) const;
     int AttrHandle(CNvElement* pElem, int nIndex);
 
@@ -34,14 +37,21 @@ public:
     int OpenDocCount() const { return m_docs.Count(); }
     void SetHook(NORVIK_TESTHOOK pfnHook, void* pContext);
     void Notify(int nEvent, const CNvDocument* pDoc) const;
+    // TRUE once, after the first handle that could not be given, when the user must be told
+    // (by the caller, outside the lock); a recorder hears of it instead.
+    bool TakeExhaustionReport();
 
     std::string m_strReturn;                                   // texts made by a call, valid until the next
 
 private:
+    int AddHandle(CNvHandleTable& table, void* p, int nAux);
+
     CNvHandleTable m_docs;
     CNvHandleTable m_elems;
     CNvHandleTable m_attrs;
     NORVIK_TESTHOOK m_pfnHook;
     void* m_pHookContext;
     std::vector<CNvDocument*> m_open;
+    bool m_bExhausted;                  // a handle could not be given, not reported yet
+    bool m_bExhaustionReported;
 };

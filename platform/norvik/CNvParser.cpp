@@ -3,6 +3,7 @@
 #include "CNvCodepage.h"
 #include "CNvElement.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -12,6 +13,12 @@ namespace {
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Characters of what may stand between "&" and ";".
+bool IsReferenceChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '#';
 }
 
 bool EqualNoCase(const std::string& a, const char* b)
@@ -54,7 +61,7 @@ bool Utf16ToUtf8(const unsigned char* p, size_t nSize, bool bBigEndian, std::str
 
 } // namespace
 
-CNvElement* CNvParser::Parse(const char* pData, size_t nSize)
+CNvElement* CNvParser::Parse(const char* pData, size_t nSize, int nMaxElements)
 {
     if (!pData)
         return nullptr;
@@ -63,17 +70,17 @@ CNvElement* CNvParser::Parse(const char* pData, size_t nSize)
         std::string utf8;
         if (!Utf16ToUtf8(u + 2, nSize - 2, u[0] == 0xFE, utf8))
             return nullptr;
-        CNvParser parser(utf8.data(), utf8.size());
+        CNvParser parser(utf8.data(), utf8.size(), nMaxElements);
         parser.m_bUtf16Source = true;
         return parser.ParseDocument();
     }
     if (nSize >= 3 && u[0] == 0xEF && u[1] == 0xBB && u[2] == 0xBF)
-        return CNvParser(pData + 3, nSize - 3).ParseDocument();
-    return CNvParser(pData, nSize).ParseDocument();
+        return CNvParser(pData + 3, nSize - 3, nMaxElements).ParseDocument();
+    return CNvParser(pData, nSize, nMaxElements).ParseDocument();
 }
 
-CNvParser::CNvParser(const char* pData, size_t nSize)
-    : m_p(pData), m_pEnd(pData + nSize), m_bUtf8(true), m_bUtf16Source(false)
+CNvParser::CNvParser(const char* pData, size_t nSize, int nMaxElements)
+    : m_p(pData), m_pEnd(pData + nSize), m_bUtf8(true), m_bUtf16Source(false), m_nMaxElements(nMaxElements)
 {
 }
 
@@ -93,19 +100,30 @@ CNvElement* CNvParser::ParseDocument()
     return pRoot;
 }
 
+// The declaration, "<?xml" and a blank already seen: "version", then optionally "encoding"
+// and "standalone", in this order, each once.
 bool CNvParser::ParseDeclaration()
 {
     m_p += 5;
+    static const char* const kNames[] = { "version", "encoding", "standalone" };
+    int nNext = 0;                       // index of the first name still allowed
     std::string strEncoding;
     for (;;) {
+        const char* pBefore = m_p;
         SkipBlanks();
         if (StartsWith("?>")) {
             m_p += 2;
             break;
         }
         std::string strName, strValue;
-        if (!ParseName(strName))
+        if (m_p == pBefore || !ParseName(strName))
             return false;
+        int i = nNext;
+        while (i < 3 && strName != kNames[i])
+            ++i;
+        if (i == 3 || (nNext == 0 && i != 0))
+            return false;                // unknown, out of order, twice, or no version first
+        nNext = i + 1;
         SkipBlanks();
         if (m_p == m_pEnd || *m_p != '=')
             return false;
@@ -113,9 +131,15 @@ bool CNvParser::ParseDeclaration()
         SkipBlanks();
         if (!ParseAttrValue(strValue))
             return false;
-        if (strName == "encoding")
+        if (i == 0 && !IsVersion(strValue))
+            return false;
+        if (i == 1)
             strEncoding = strValue;
+        if (i == 2 && strValue != "yes" && strValue != "no")
+            return false;
     }
+    if (nNext == 0)
+        return false;
     if (strEncoding.empty() || m_bUtf16Source)
         return true;                     // UTF-8 by default; a byte-order mark decides over the name
     if (EqualNoCase(strEncoding, "utf-8") || EqualNoCase(strEncoding, "utf8")
@@ -132,17 +156,27 @@ bool CNvParser::ParseDeclaration()
     return false;                        // an encoding we cannot read
 }
 
+// "1." and digits.
+bool CNvParser::IsVersion(const std::string& strValue)
+{
+    if (strValue.size() < 3 || strValue[0] != '1' || strValue[1] != '.')
+        return false;
+    for (size_t i = 2; i < strValue.size(); ++i) {
+        if (strValue[i] < '0' || strValue[i] > '9')
+            return false;
+    }
+    return true;
+}
+
 bool CNvParser::SkipMisc(bool bAllowDoctype)
 {
     for (;;) {
         SkipBlanks();
         if (StartsWith("<!--")) {
-            m_p += 4;
-            if (!SkipPast("-->"))
+            if (!SkipComment())
                 return false;
         } else if (StartsWith("<?")) {
-            m_p += 2;
-            if (!SkipPast("?>"))
+            if (!SkipProcessingInstruction())
                 return false;
         } else if (bAllowDoctype && StartsWith("<!DOCTYPE")) {
             // Only a plain reference to a document type: an internal subset could declare
@@ -168,6 +202,7 @@ bool CNvParser::ParseElements(CNvElement*& pRoot)
     if (m_p == m_pEnd || *m_p != '<')
         return false;
     std::vector<CNvElement*> open;
+    int nElements = 0;
     for (;;) {
         // Here m_p is at '<' of a tag in the content of open.back(), or of the root.
         if (StartsWith("</")) {
@@ -185,22 +220,20 @@ bool CNvParser::ParseElements(CNvElement*& pRoot)
             if (open.empty())
                 return true;
         } else if (StartsWith("<!--")) {
-            m_p += 4;
-            if (open.empty() || !SkipPast("-->"))
+            if (open.empty() || !SkipComment())
                 return false;
         } else if (StartsWith("<![CDATA[")) {
             m_p += 9;
             if (open.empty() || !SkipPast("]]>"))
                 return false;
         } else if (StartsWith("<?")) {
-            m_p += 2;
-            if (open.empty() || !SkipPast("?>"))
+            if (open.empty() || !SkipProcessingInstruction())
                 return false;
         } else {
             ++m_p;
             CNvElement* pElem = nullptr;
             bool bEmpty = false;
-            if (!ParseStartTag(pElem, bEmpty)) {
+            if (!ParseStartTag(pElem, bEmpty) || ++nElements > m_nMaxElements) {
                 delete pElem;
                 return false;
             }
@@ -243,12 +276,12 @@ bool CNvParser::ParseStartTag(CNvElement*& pElem, bool& bEmpty)
         if (*m_p == '>') {
             ++m_p;
             bEmpty = false;
-            return true;
+            return !HasDuplicateAttr(pElem);
         }
         if (StartsWith("/>")) {
             m_p += 2;
             bEmpty = true;
-            return true;
+            return !HasDuplicateAttr(pElem);
         }
         if (m_p == pBefore)
             return false;                // attributes are separated by blanks
@@ -262,10 +295,34 @@ bool CNvParser::ParseStartTag(CNvElement*& pElem, bool& bEmpty)
         SkipBlanks();
         if (!ParseAttrValue(attr.strValue))
             return false;
-        if (pElem->FindAttr(attr.strName.c_str()) >= 0)
-            return false;                // the same attribute twice
         pElem->m_attrs.push_back(std::move(attr));
     }
+}
+
+// The same attribute twice. Many attributes are compared in name order, so that an element
+// with a hundred thousand of them does not take quadratic time.
+bool CNvParser::HasDuplicateAttr(const CNvElement* pElem)
+{
+    const std::vector<CNvElement::Attr>& attrs = pElem->m_attrs;
+    if (attrs.size() <= 16) {
+        for (size_t i = 1; i < attrs.size(); ++i) {
+            for (size_t j = 0; j < i; ++j) {
+                if (attrs[i].strName == attrs[j].strName)
+                    return true;
+            }
+        }
+        return false;
+    }
+    std::vector<const std::string*> names;
+    names.reserve(attrs.size());
+    for (const CNvElement::Attr& attr : attrs)
+        names.push_back(&attr.strName);
+    std::sort(names.begin(), names.end(), [](const std::string* a, const std::string* b) { return *a < *b; });
+    for (size_t i = 1; i < names.size(); ++i) {
+        if (*names[i] == *names[i - 1])
+            return true;
+    }
+    return false;
 }
 
 bool CNvParser::ParseName(std::string& strName)
@@ -356,7 +413,7 @@ bool CNvParser::ParseReference(std::string& out)
 {
     ++m_p;                                              // '&'
     const char* pSemi = m_p;
-    while (pSemi < m_pEnd && pSemi - m_p < 12 && *pSemi != ';')
+    while (pSemi < m_pEnd && *pSemi != ';' && IsReferenceChar(*pSemi))
         ++pSemi;
     if (pSemi == m_pEnd || *pSemi != ';')
         return false;
@@ -404,11 +461,42 @@ bool CNvParser::SkipText()
             scratch.clear();
             if (!ParseReference(scratch))
                 return false;
+        } else if (*m_p == ']' && StartsWith("]]>")) {
+            return false;                // only a CDATA section may end so
         } else {
             ++m_p;
         }
     }
     return true;
+}
+
+// At "<!--": a comment holds no "--" but its end.
+bool CNvParser::SkipComment()
+{
+    m_p += 4;
+    if (!SkipPast("--"))
+        return false;
+    if (m_p == m_pEnd || *m_p != '>')
+        return false;
+    ++m_p;
+    return true;
+}
+
+// At "<?": the target is a name without ":", not "xml" (a declaration anywhere but at the
+// start), followed by "?>" or a blank and the data.
+bool CNvParser::SkipProcessingInstruction()
+{
+    m_p += 2;
+    std::string strTarget;
+    if (!ParseName(strTarget) || strTarget.find(':') != std::string::npos || strTarget == "xml")
+        return false;
+    if (StartsWith("?>")) {
+        m_p += 2;
+        return true;
+    }
+    if (m_p == m_pEnd || !IsBlank(*m_p))
+        return false;
+    return SkipPast("?>");
 }
 
 bool CNvParser::SkipPast(const char* pszEnd)

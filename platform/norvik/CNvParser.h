@@ -12,21 +12,29 @@ class CNvParser
 {
 public:
     static const int kMaxDepth = 256;   // deeper trees are refused, so no walk can overflow the stack
+    // Documents with more elements are refused: the process has handles for a few million
+    // elements, and a position holds thousands.
+    static const int kMaxElements = 1000000;
 
-    // The root of the new tree (owned by the caller), nullptr when the bytes are not a document.
-    static CNvElement* Parse(const char* pData, size_t nSize);
+    // The root of the new tree (owned by the caller), nullptr when the bytes are not a document
+    // or hold more than nMaxElements elements.
+    static CNvElement* Parse(const char* pData, size_t nSize, int nMaxElements = kMaxElements);
 
 private:
-    CNvParser(const char* pData, size_t nSize);
+    CNvParser(const char* pData, size_t nSize, int nMaxElements);
     CNvElement* ParseDocument();
     bool ParseDeclaration();
     bool SkipMisc(bool bAllowDoctype);
     bool ParseElements(CNvElement*& pRoot);
     bool ParseStartTag(CNvElement*& pElem, bool& bEmpty);
+    static bool HasDuplicateAttr(const CNvElement* pElem);
     bool ParseName(std::string& strName);
     bool ParseAttrValue(std::string& strValue);
     bool ParseReference(std::string& out);
     bool SkipText();
+    bool SkipComment();
+    bool SkipProcessingInstruction();
+    static bool IsVersion(const std::string& strValue);
     bool SkipPast(const char* pszEnd);
     void SkipBlanks();
     bool StartsWith(const char* psz) const;
@@ -35,4 +43,5 @@ private:
     const char* m_pEnd;
     bool m_bUtf8;
     bool m_bUtf16Source;
+    int m_nMaxElements;
 };

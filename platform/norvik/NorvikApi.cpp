@@ -16,6 +16,8 @@
 #include <windows.h>
 
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -23,6 +25,14 @@
 namespace {
 
 const char kRootName[] = "root";
+
+// Told once when the process has used up its handles (German, for the user).
+const char kExhaustedCaption[] = "NORVIK";
+const char kExhaustedText[] =
+    "Die Dokumentbibliothek kann keine weiteren Dokumente, Elemente oder Attribute mehr "
+    "ansprechen. Ergebnisse, die jetzt gelesen oder geschrieben werden, sind unvollständig.\n\n"
+    "Bitte speichern Sie nichts mehr und starten Sie das Programm neu.";
+const char kBatchVariable[] = "TRX_STANDIN_BATCH";
 
 CRITICAL_SECTION g_lock;
 CNvLibrary* g_pLib = nullptr;
@@ -36,17 +46,51 @@ public:
     CNvLock& operator=(const CNvLock&) = delete;
 };
 
+void ReportExhausted()
+{
+    const char* pszBatch = getenv(kBatchVariable);
+    if (pszBatch && std::strcmp(pszBatch, "1") == 0) {
+        fprintf(stderr, "%s: %s\n", kExhaustedCaption, kExhaustedText);
+        fflush(stderr);
+        return;
+    }
+    MessageBoxA(nullptr, kExhaustedText, kExhaustedCaption, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
 // Runs f under the lock; any exception (out of memory above all) gives the failure value.
+// A message about used-up handles is shown after the lock is given back, so that a window
+// that calls in while the box is open finds the library in order.
 template <class R, class F>
 R Guarded(R failure, F f)
 {
-    CNvLock lock;
-    try {
-        return f(*g_pLib);
-    } catch (...) {
-        return failure;
+    R result = failure;
+    bool bReport = false;
+    {
+        CNvLock lock;
+        try {
+            result = f(*g_pLib);
+        } catch (...) {
+            result = failure;
+        }
+        bReport = g_pLib->TakeExhaustionReport();
     }
+    if (bReport)
+        ReportExhausted();
+    return result;
 }
+
+// A text handed in, copied at once: it may be one the library returned (an element's name,
+// an attribute's value), which the change the call makes can free.
+class CNvText
+{
+public:
+    explicit CNvText(const char* psz) : m_bNull(psz == nullptr), m_str(psz ? psz : "") {}
+    const char* c_str() const { return m_bNull ? nullptr : m_str.c_str(); }
+
+private:
+    bool m_bNull;
+    std::string m_str;
+};
 
 bool Equal(const std::string& a, const char* b)
 {
@@ -71,12 +115,12 @@ std::string CleanValue(const char* psz)
     return str;
 }
 
-bool SetText(CNvLibrary& lib, int hElem, const char* pszName, const std::string& strValue)
+bool SetText(CNvLibrary& lib, int hElem, const CNvText& name, const std::string& strValue)
 {
     CNvElement* p = lib.Elem(hElem);
-    if (!p || !CNvCodepage::IsValidName(pszName))
+    if (!p || !CNvCodepage::IsValidName(name.c_str()))
         return false;
-    p->SetAttr(pszName, strValue);
+    p->SetAttr(name.c_str(), strValue);
     return true;
 }
 
@@ -98,35 +142,57 @@ const std::string* GetValueByHandle(CNvLibrary& lib, int hAttr)
     return &p->m_attrs[i].strValue;
 }
 
-// The element at path below the root ("a\b\c", each level the first child of that name).
-CNvElement* ResolvePath(CNvLibrary& lib, int hDoc, const char* pszPath, bool bCreate)
+// The element at path below the root ("a\\b\\c", each level the first child of that name).
+// With bCreate the missing levels are added, but only when all of them can be: a path that
+// cannot be made whole (a level that is no name, too deep) changes nothing.
+CNvElement* ResolvePath(CNvLibrary& lib, int hDoc, const std::string& strPath, bool bCreate)
 {
     const CNvDocument* pDoc = lib.Doc(hDoc);
     if (!pDoc)
         return nullptr;
-    CNvElement* p = pDoc->m_pRoot;
-    const std::string strPath(pszPath ? pszPath : "");
+    std::vector<std::string> levels;
     size_t nStart = 0;
-    while (p && nStart <= strPath.size()) {
+    while (nStart <= strPath.size()) {
         size_t nEnd = strPath.find('\\', nStart);
         if (nEnd == std::string::npos)
             nEnd = strPath.size();
-        const std::string strLevel = strPath.substr(nStart, nEnd - nStart);
+        if (nEnd > nStart)
+            levels.push_back(strPath.substr(nStart, nEnd - nStart));
         nStart = nEnd + 1;
-        if (strLevel.empty())
-            continue;
+    }
+    CNvElement* p = pDoc->m_pRoot;
+    size_t i = 0;
+    for (; i < levels.size(); ++i) {
         CNvElement* pChild = p->m_pFirstChild;
-        while (pChild && pChild->m_strName != strLevel)
+        while (pChild && pChild->m_strName != levels[i])
             pChild = pChild->m_pNext;
-        if (!pChild && bCreate) {
-            if (!CNvCodepage::IsValidName(strLevel.c_str()) || p->Depth() >= CNvParser::kMaxDepth)
-                return nullptr;
-            pChild = new CNvElement(strLevel);
-            p->AppendChild(pChild);
-        }
+        if (!pChild)
+            break;
         p = pChild;
     }
-    return p;
+    if (i == levels.size())
+        return p;
+    if (!bCreate || p->Depth() + static_cast<int>(levels.size() - i) > CNvParser::kMaxDepth)
+        return nullptr;
+    for (size_t j = i; j < levels.size(); ++j) {
+        if (!CNvCodepage::IsValidName(levels[j].c_str()))
+            return nullptr;
+    }
+    // The new levels are made as a chain first and hung in at the end.
+    CNvElement* pTop = new CNvElement(levels[i]);
+    CNvElement* pBottom = pTop;
+    try {
+        for (size_t j = i + 1; j < levels.size(); ++j) {
+            CNvElement* pChild = new CNvElement(levels[j]);
+            pBottom->AppendChild(pChild);
+            pBottom = pChild;
+        }
+    } catch (...) {
+        CNvElement::DeleteTree(pTop);
+        throw;
+    }
+    p->AppendChild(pTop);
+    return pBottom;
 }
 
 bool BinValue(const std::string* pValue, long long& nLength)
@@ -280,10 +346,11 @@ int NORVIK_GetRootElement(int hDoc)
 int NORVIK_AddChildElement(int hParent, const char* pszName)
 {
     return Guarded(0, [&](CNvLibrary& lib) {
+        const CNvText name(pszName);
         CNvElement* pParent = lib.Elem(hParent);
-        if (!pParent || !CNvCodepage::IsValidName(pszName) || pParent->Depth() >= CNvParser::kMaxDepth)
+        if (!pParent || !CNvCodepage::IsValidName(name.c_str()) || pParent->Depth() >= CNvParser::kMaxDepth)
             return 0;
-        CNvElement* pChild = new CNvElement(pszName);
+        CNvElement* pChild = new CNvElement(name.c_str());
         pParent->AppendChild(pChild);
         const int h = lib.ElemHandle(pChild);
         if (!h)
@@ -394,14 +461,16 @@ int NORVIK_DeleteElement(int hElem)
 int NORVIK_DeleteAllElements(int hParent, const char* pszName)
 {
     return Guarded(0, [&](CNvLibrary& lib) {
+        // The name may be that of one of the elements deleted here.
+        const CNvText name(pszName);
         CNvElement* pParent = lib.Elem(hParent);
-        if (!pParent || !pszName)
+        if (!pParent || !name.c_str())
             return 0;
         int n = 0;
         CNvElement* p = pParent->m_pFirstChild;
         while (p) {
             CNvElement* pNext = p->m_pNext;
-            if (Equal(p->m_strName, pszName)) {
+            if (Equal(p->m_strName, name.c_str())) {
                 lib.DeleteSubtree(p);
                 ++n;
             }
@@ -435,8 +504,9 @@ int NORVIK_CloneElementTree(int hTarget, int hSource)
 const char* NORVIK_MakeValidElementName(const char* pszText)
 {
     return Guarded("_", [&](CNvLibrary& lib) -> const char* {
+        const CNvText text(pszText);          // may be the text this call returned before
         std::string& str = lib.m_strReturn;
-        str.assign(pszText ? pszText : "");
+        str.assign(pszText ? text.c_str() : "");
         for (char& c : str) {
             // ":" is a name character for XML but separates name spaces: not in our names.
             if (c == ':' || !CNvCodepage::IsNameChar(CNvCodepage::ToUnicode(static_cast<unsigned char>(c))))
@@ -491,31 +561,33 @@ double NORVIK_GetDoubleWithDefault(int hElem, const char* pszName, double dDefau
 int NORVIK_SetString(int hElem, const char* pszName, const char* pszValue)
 {
     return Guarded(0, [&](CNvLibrary& lib) {
-        return SetText(lib, hElem, pszName, CleanValue(pszValue)) ? 1 : 0;
+        const std::string strValue = CleanValue(pszValue);
+        return SetText(lib, hElem, CNvText(pszName), strValue) ? 1 : 0;
     });
 }
 
 int NORVIK_SetInt(int hElem, const char* pszName, int nValue)
 {
     return Guarded(0, [&](CNvLibrary& lib) {
-        return SetText(lib, hElem, pszName, CNvNumber::FormatInt(nValue)) ? 1 : 0;
+        return SetText(lib, hElem, CNvText(pszName), CNvNumber::FormatInt(nValue)) ? 1 : 0;
     });
 }
 
 int NORVIK_SetDouble(int hElem, const char* pszName, double dValue)
 {
     return Guarded(0, [&](CNvLibrary& lib) {
-        return SetText(lib, hElem, pszName, CNvNumber::FormatDouble(dValue)) ? 1 : 0;
+        return SetText(lib, hElem, CNvText(pszName), CNvNumber::FormatDouble(dValue)) ? 1 : 0;
     });
 }
 
 int NORVIK_DeleteAttr(int hElem, const char* pszName)
 {
     return Guarded(0, [&](CNvLibrary& lib) {
+        const CNvText name(pszName);          // may be the name of the attribute deleted
         CNvElement* p = lib.Elem(hElem);
-        if (!p || !pszName)
+        if (!p || !name.c_str())
             return 0;
-        const int i = p->FindAttr(pszName);
+        const int i = p->FindAttr(name.c_str());
         if (i < 0)
             return 0;
         lib.DeleteAttr(p, i);
@@ -526,7 +598,7 @@ int NORVIK_DeleteAttr(int hElem, const char* pszName)
 int NORVIK_GetIntByPath(int hDoc, const char* pszPath, const char* pszName, int nDefault)
 {
     return Guarded(nDefault, [&](CNvLibrary& lib) {
-        const CNvElement* p = ResolvePath(lib, hDoc, pszPath, false);
+        const CNvElement* p = ResolvePath(lib, hDoc, pszPath ? pszPath : "", false);
         const int i = (p && pszName) ? p->FindAttr(pszName) : -1;
         return i >= 0 ? CNvNumber::ClampToInt(CNvNumber::ParseLeadingInt(p->m_attrs[i].strValue.c_str()))
                       : nDefault;
@@ -536,7 +608,7 @@ int NORVIK_GetIntByPath(int hDoc, const char* pszPath, const char* pszName, int 
 double NORVIK_GetDoubleByPath(int hDoc, const char* pszPath, const char* pszName, double dDefault)
 {
     return Guarded(dDefault, [&](CNvLibrary& lib) {
-        const CNvElement* p = ResolvePath(lib, hDoc, pszPath, false);
+        const CNvElement* p = ResolvePath(lib, hDoc, pszPath ? pszPath : "", false);
         const int i = (p && pszName) ? p->FindAttr(pszName) : -1;
         return i >= 0 ? CNvNumber::ParseDouble(p->m_attrs[i].strValue.c_str()) : dDefault;
     });
@@ -545,12 +617,13 @@ double NORVIK_GetDoubleByPath(int hDoc, const char* pszPath, const char* pszName
 int NORVIK_SetIntByPath(int hDoc, const char* pszPath, const char* pszName, int nValue)
 {
     return Guarded(0, [&](CNvLibrary& lib) {
-        if (!CNvCodepage::IsValidName(pszName))
+        const CNvText path(pszPath), name(pszName);
+        if (!CNvCodepage::IsValidName(name.c_str()))
             return 0;
-        CNvElement* p = ResolvePath(lib, hDoc, pszPath, true);
+        CNvElement* p = ResolvePath(lib, hDoc, pszPath ? path.c_str() : "", true);
         if (!p)
             return 0;
-        p->SetAttr(pszName, CNvNumber::FormatInt(nValue));
+        p->SetAttr(name.c_str(), CNvNumber::FormatInt(nValue));
         return 1;
     });
 }
@@ -558,7 +631,7 @@ int NORVIK_SetIntByPath(int hDoc, const char* pszPath, const char* pszName, int 
 int NORVIK_SetInt64(int hElem, const char* pszName, long long nValue)
 {
     return Guarded(0, [&](CNvLibrary& lib) {
-        return SetText(lib, hElem, pszName, CNvNumber::FormatInt(nValue)) ? 1 : 0;
+        return SetText(lib, hElem, CNvText(pszName), CNvNumber::FormatInt(nValue)) ? 1 : 0;
     });
 }
 
@@ -621,7 +694,7 @@ int NORVIK_SetBinData(int hElem, const char* pszName, int nBytes, const void* pD
             return 0;
         const std::string strValue = CNvBase64::Encode(static_cast<const unsigned char*>(pData),
                                                        static_cast<size_t>(nBytes));
-        return SetText(lib, hElem, pszName, strValue) ? 1 : 0;
+        return SetText(lib, hElem, CNvText(pszName), strValue) ? 1 : 0;
     });
 }
 
@@ -680,14 +753,15 @@ int NORVIK_GetBinDataByHandleN(int hAttr, void* pBuffer, int nBufSize)
 int NORVIK_StoreFileInAttr(int hElem, const char* pszName, const char* pszPath, int nFlag)
 {
     return Guarded(0, [&](CNvLibrary& lib) {
-        if (!lib.Elem(hElem) || !CNvCodepage::IsValidName(pszName))
+        const CNvText name(pszName);
+        if (!lib.Elem(hElem) || !CNvCodepage::IsValidName(name.c_str()))
             return 0;
         std::string data;
         if (!CNvFile::ReadAll(pszPath, data) || data.size() > static_cast<size_t>(INT_MAX))
             return 0;
         const std::string strValue = CNvBase64::Encode(reinterpret_cast<const unsigned char*>(data.data()),
                                                        data.size());
-        return SetText(lib, hElem, pszName, strValue) ? 1 : 0;
+        return SetText(lib, hElem, name, strValue) ? 1 : 0;
     });
 }
 

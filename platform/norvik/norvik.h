@@ -77,8 +77,11 @@ int         NORVIK_GetFingerPrintOfFile(const char* pszPath, void* pBuffer16);  
 
 // Test support: a recorder called for every document created, opened, saved or closed (for a
 // closed one the handle is already dead), and the number of documents open now (to catch
-// documents that are never closed).
-enum { NORVIK_HOOK_CREATE = 1, NORVIK_HOOK_OPEN = 2, NORVIK_HOOK_SAVE = 3, NORVIK_HOOK_CLOSE = 4 };
+// documents that are never closed). NORVIK_HOOK_EXHAUSTED (document 0): a handle could not be
+// given because the process has used up its handles; without a recorder the user is told
+// once (in unattended runs, TRX_STANDIN_BATCH=1, on the error output).
+enum { NORVIK_HOOK_CREATE = 1, NORVIK_HOOK_OPEN = 2, NORVIK_HOOK_SAVE = 3, NORVIK_HOOK_CLOSE = 4,
+       NORVIK_HOOK_EXHAUSTED = 5 };
 typedef void (*NORVIK_TESTHOOK)(int nEvent, int hDoc, const char* pszPath, void* pContext);
 void        NORVIK_SetTestHook(NORVIK_TESTHOOK pfnHook, void* pContext);  // NULL removes it
 int         NORVIK_GetOpenDocCount(void);

@@ -1,5 +1,6 @@
 #include "CDataExchange.h"
 
+#include "AfxDecimal.h"
 #include "CWnd.h"
 
 #include <cerrno>
@@ -76,7 +77,7 @@ bool ParseInteger(const std::string& text, long long minValue, long long maxValu
     return true;
 }
 
-// Whole text as a number; a decimal comma is taken as a point.
+// Whole text as a plain decimal number; a decimal comma is taken as a point.
 bool ParseDouble(std::string text, double& value)
 {
     if (text.empty())
@@ -86,10 +87,10 @@ bool ParseDouble(std::string text, double& value)
         if (comma != std::string::npos && text.find(',', comma + 1) == std::string::npos)
             text[comma] = '.';
     }
-    errno = 0;
-    char* end = nullptr;
-    const double parsed = std::strtod(text.c_str(), &end);
-    if (errno == ERANGE || end == text.c_str() || *end != '\0')
+    double parsed = 0.0;
+    BOOL bOutOfRange = FALSE;
+    const char* end = AfxScanDecimal(text.c_str(), &parsed, &bOutOfRange);
+    if (end == nullptr || *end != '\0' || bOutOfRange)
         return false;
     value = parsed;
     return true;

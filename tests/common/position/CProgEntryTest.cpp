@@ -106,6 +106,13 @@ INT_PTR UnregisteredRoutine(int)
 }
 }
 
+// An export of the test program, which is the host here; no program entry may reach it.
+extern "C" __declspec(dllexport) INT_PTR ProgEntryTestExport(int)
+{
+    g_strHostAction = "export";
+    return 79;
+}
+
 TEST(CProgEntryTest, EachStubSendsItsCommand)
 {
     RecordingPlugIn plugIn;
@@ -247,10 +254,23 @@ TEST(CProgEntryTest, HostRoutinesOnlyWhenRegistered)
     strRegistered.Format("%llX", reinterpret_cast<unsigned long long>(&HostRoutine));
     strUnregistered.Format("%llX", reinterpret_cast<unsigned long long>(&UnregisteredRoutine));
 
-    struct Case { const char* pszLibrary; CString strRoutine; INT_PTR nResult; const char* pszAction; const char* why; };
+    // The test program is the host here: its own file name is another name of the host.
+    char szOwnPath[MAX_PATH] = "";
+    GetModuleFileNameA(NULL, szOwnPath, MAX_PATH);
+    const CString strOwnName = CString(szOwnPath).Mid(CString(szOwnPath).ReverseFind('\\') + 1);
+
+    struct Case { CString strLibrary; CString strRoutine; INT_PTR nResult; const char* pszAction; const char* why; };
     const Case kCases[] = {
         { "kalvon2005.exe", "HostInterface", 77, "SilentCalc", "registered name" },
         { "KALVON2005.EXE", "HostInterface", 77, "SilentCalc", "the host's name in any case" },
+        { "kalvon2005.exe.", "HostInterface", 77, "SilentCalc", "a trailing dot, which Windows drops" },
+        { "kalvon2005.exe ", "HostInterface", 77, "SilentCalc", "a trailing blank" },
+        { "Kalvon2005.Exe . .", "HostInterface", 77, "SilentCalc", "dots and blanks" },
+        { "kalvon2005.exe.", "interfaceFunc", 0, "", "no export of the host under another spelling" },
+        { strOwnName, "HostInterface", 77, "SilentCalc", "the module loaded is the host itself" },
+        { strOwnName, "ProgEntryTestExport", 0, "", "the host's own exports are no plug-in entries" },
+        { strOwnName + ".", "ProgEntryTestExport", 0, "", "nor under another spelling" },
+        { "kalvon2005.exe ", "ProgEntryTestExport", 0, "", "nor by the host's name" },
         { "kalvon2005.exe", strRegistered, 77, "SilentCalc", "address of a registered routine" },
         { "kalvon2005.exe", strUnregistered, 0, "", "address of anything else is never called" },
         { "kalvon2005.exe", "interfaceFunc", 0, "", "names are not looked up elsewhere" },
@@ -260,7 +280,7 @@ TEST(CProgEntryTest, HostRoutinesOnlyWhenRegistered)
         SCOPED_TRACE(c.why);
         BoxRecorder boxes;
         g_strHostAction.clear();
-        CProgDB::CProgEntry entry = PlugInEntry(c.pszLibrary, c.strRoutine);
+        CProgDB::CProgEntry entry = PlugInEntry(c.strLibrary, c.strRoutine);
         const int nOpen = NORVIK_GetOpenDocCount();
         EXPECT_EQ(c.nResult, entry.CallSilentCalc(3));
         EXPECT_EQ(std::string(c.pszAction), g_strHostAction);
@@ -268,7 +288,7 @@ TEST(CProgEntryTest, HostRoutinesOnlyWhenRegistered)
         EXPECT_EQ(nullptr, entry.m_hInterfaceDLL);
         if (c.nResult == 0) {
             ASSERT_EQ(1u, Boxes().size());
-            EXPECT_EQ(std::string("Interface im Modul ") + c.pszLibrary + " nicht gefunden", Boxes()[0]);
+            EXPECT_EQ(std::string("Interface im Modul ") + (LPCSTR)c.strLibrary + " nicht gefunden", Boxes()[0]);
         }
         else {
             EXPECT_TRUE(Boxes().empty());

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "CTRXParser.h"
@@ -92,6 +94,16 @@ TEST(CDoubleTest, SetFromStringTable)
         { "",        FALSE, "",       0.0,   "empty text" },
         { "-3",      TRUE,  "",       -3.0,  "negative number" },
         { "1/0",     TRUE,  "",       1.0,   "division by zero: the leading number" },
+        { "+5",      TRUE,  "",       5.0,   "formulas have no plus sign: the leading number" },
+        { "5 ",      TRUE,  "",       5.0,   "trailing blank" },
+        { ".5",      TRUE,  "",       0.5,   "no digit before the point" },
+        { "nan",     FALSE, "nan",    0.0,   "no number: a formula, not evaluated" },
+        { "inf kN",  FALSE, "inf kN", 0.0,   "infinity with a unit is no number" },
+        { "-inf",    FALSE, "-inf",   0.0,   "nor with a sign" },
+        { "0x10",    TRUE,  "",       0.0,   "hexadecimal: the leading zero, the rest is no formula" },
+        { "610.735163",    TRUE, "", 610.735163, "correctly rounded, so the formula gives the same number" },
+        { "610.735163 kN", TRUE, "", 610.735163, "correctly rounded leading number" },
+        { "2,675 m",       TRUE, "", 2.675,      "decimal comma and a unit" },
     };
     CTRXParser parser;
     parser.SetVariable("a", "", "", 2.0);
@@ -117,6 +129,78 @@ TEST(CDoubleTest, SetFromStringWithoutParserTakesTheLeadingNumber)
     value.SetFromString("L*2");
     EXPECT_FALSE(value.m_bIsNumber);
     EXPECT_EQ(0.0, value.GetValue()) << "never evaluated without a parser";
+}
+
+TEST(CDoubleTest, SetFromStringWithoutParserReadsDecimalsOnly)
+{
+    const struct
+    {
+        const char* typed;
+        BOOL isNumber;
+        double value;
+    } cases[] = {
+        { "nan", FALSE, 0.0 },
+        { "inf", FALSE, 0.0 },
+        { "0x10", TRUE, 0.0 },
+        { "1e-3 m", TRUE, 0.001 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CDouble value(99.0, nullptr);
+        value.SetFromString(c.typed);
+        EXPECT_EQ(c.isNumber, value.m_bIsNumber);
+        EXPECT_EQ(c.value, value.m_dValue);
+    }
+}
+
+// Every decimal typed as such is a plain number with the nearest double as its value.
+TEST(CDoubleTest, TypedDecimalsArePlainNumbers)
+{
+    CTRXParser parser;
+    for (int i = 0; i < 20000; ++i) {
+        char typed[32];
+        snprintf(typed, sizeof typed, "%d.%06d", (i * 7919) % 10000, (i * 104729) % 1000000);
+        SCOPED_TRACE(typed);
+        CDouble value(0.0, &parser);
+        value.SetFromString(typed);
+        ASSERT_TRUE(value.m_bIsNumber);
+        ASSERT_EQ(strtod(typed, nullptr), value.m_dValue);
+        std::string withUnit = std::string(typed) + " kN";
+        value.SetFromString(withUnit.c_str());
+        ASSERT_TRUE(value.m_bIsNumber);
+        ASSERT_EQ(strtod(typed, nullptr), value.m_dValue);
+    }
+}
+
+// A plain number leaves the parser as an evaluation of it would: without warnings.
+TEST(CDoubleTest, PlainNumberLeavesNoWarnings)
+{
+    CTRXParser parser;
+    CDouble value(0.0, &parser);
+    value.SetFromString("x");
+    value.GetValue();
+    ASSERT_EQ(1, parser.m_warnings.GetSize());
+    value.SetFromString(" 2,5 ");
+    EXPECT_TRUE(value.m_bIsNumber);
+    EXPECT_EQ(0, parser.m_warnings.GetSize());
+    value.SetFromString("+2");
+    EXPECT_TRUE(value.m_bIsNumber);
+    EXPECT_EQ("Unerwartetes Symbol: +", FirstWarning(parser));
+}
+
+TEST(CDoubleTest, SetFromStringTakesItsOwnText)
+{
+    CTRXParser parser;
+    parser.SetVariable("a", "", "", 2.0);
+    CDouble value(0.0, &parser);
+    value.SetFromString("a*2,5");
+    value.SetFromString(value.m_strText);
+    EXPECT_FALSE(value.m_bIsNumber);
+    EXPECT_STREQ("a*2.5", (LPCSTR)value.m_strText);
+    value.SetFromString("3*4");
+    value.SetFromString(value.m_strText);
+    EXPECT_STREQ("3*4", (LPCSTR)value.m_strText);
+    EXPECT_EQ(12.0, value.m_dValue);
 }
 
 TEST(CDoubleTest, EmptyFormulaGivesZeroAndWarning)

@@ -254,19 +254,53 @@ TEST(CFormulaEngineTest, CompoundAssignmentsOfAnUnnormalisedText)
     }
 }
 
+std::string Nested(const char* pszOpen, const char* pszInner, const char* pszClose, int nLevels)
+{
+    std::string text;
+    for (int i = 0; i < nLevels; ++i)
+        text += pszOpen;
+    text += pszInner;
+    for (int i = 0; i < nLevels; ++i)
+        text += pszClose;
+    return text;
+}
+
+TEST(CFormulaEngineTest, DeepNestingIsEvaluated)
+{
+    struct Case { std::string text; double value; const char* why; };
+    const int limit = CFormulaEngine::MAX_NESTING;
+    const Case kCases[] = {
+        { Nested("(", "1", ")", 100), 1.0, "100 brackets around a number" },
+        { Nested("(", "1", ")", 1000), 1.0, "1,000 brackets" },
+        { Nested("(", "2", ")", limit), 2.0, "as many brackets as allowed; the number is no level" },
+        { Nested("abs(", "3", ")", 1000), 3.0, "1,000 calls" },
+        { Nested("max(0;", "4", ")", 1000), 4.0, "1,000 calls with two arguments" },
+        { Nested("-", "5", "", 1000), 5.0, "1,000 signs" },
+        { Nested("!", "0", "", 1000), 0.0, "1,000 times not" },
+        { Nested("(1+", "1", ")", 1000), 1001.0, "1,000 brackets, each with a sum" },
+        { Nested("u=", "7", "", 999) + ";u", 7.0, "999 assignments" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        const Outcome outcome = EvaluateTyped(c.text);
+        EXPECT_TRUE(outcome.ok) << outcome.messages;
+        EXPECT_EQ(c.value, outcome.value);
+    }
+}
+
 TEST(CFormulaEngineTest, NestingDepthIsLimited)
 {
     const int limit = CFormulaEngine::MAX_NESTING;
-    // Each bracket and the number inside are one level each.
-    const std::string deepest = std::string(limit - 1, '(') + "1" + std::string(limit - 1, ')');
-    EXPECT_TRUE(EvaluateTyped(deepest).ok);
-
-    for (const std::string& text : { std::string(limit, '(') + "1" + std::string(limit, ')'),
+    for (const std::string& text : { Nested("(", "1", ")", limit + 1),
+                                     Nested("sin(", "1", ")", limit + 1),
                                      std::string(100000, '('),
+                                     Nested("(", "1", ")", 100000),
+                                     Nested("sin(", "1", ")", 100000),
                                      std::string(100000, '-') + "1",
                                      std::string(100000, '!') + "1",
+                                     Nested("u=", "1", "", 100000),
                                      std::string("sin(") + std::string(5000, '(') }) {
-        SCOPED_TRACE(text.substr(0, 10));
+        SCOPED_TRACE(text.substr(0, 10) + " (" + std::to_string(text.size()) + " characters)");
         const Outcome outcome = EvaluateTyped(text);
         EXPECT_FALSE(outcome.ok);
         EXPECT_EQ("0x400", outcome.codes);

@@ -270,6 +270,10 @@ TEST_F(CRegSettingsTest, TypedOptionsRoundTripAsTexts)
         { "2.75", 2, 2.75, "decimal point" },
         { "abc", 99, 99.0, "no number keeps the default" },
         { "", 99, 99.0, "empty keeps the default" },
+        { "nan", 99, 99.0, "not a number keeps the default" },
+        { "-inf", 99, 99.0, "infinity keeps the default" },
+        { "0x10", 0, 0.0, "decimal only: the leading zero" },
+        { " 610.735163", 610, 610.735163, "leading blank; correctly rounded" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -279,7 +283,7 @@ TEST_F(CRegSettingsTest, TypedOptionsRoundTripAsTexts)
         EXPECT_EQ(c.intValue, n);
         double d = 0.0;
         settings.GetDouble("", "wert", &d, 99.0);
-        EXPECT_DOUBLE_EQ(c.doubleValue, d);
+        EXPECT_EQ(c.doubleValue, d);
     }
 
     settings.SetInt("Vexa", "iZoom", -12);

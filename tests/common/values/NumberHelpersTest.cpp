@@ -209,6 +209,10 @@ TEST(NumberHelpersTest, TextToNumber)
     EXPECT_DOUBLE_EQ(1.5, AtofComma("1,5"));
     EXPECT_DOUBLE_EQ(-2.25, AtofComma("-2.25"));
     EXPECT_DOUBLE_EQ(0.0, AtofComma("abc"));
+    EXPECT_EQ(0.0, AtofComma("nan"));
+    EXPECT_EQ(0.0, AtofComma("inf"));
+    EXPECT_EQ(0.0, AtofComma("0x10"));
+    EXPECT_EQ(610.735163, AtofComma("610,735163 kN"));
     EXPECT_EQ(42, AtoiText("42abc"));
     EXPECT_EQ(-7, AtoiText(" -7"));
     EXPECT_EQ(0, AtoiText(""));

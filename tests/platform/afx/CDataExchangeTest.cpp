@@ -116,6 +116,9 @@ TEST(CDataExchangeTest, RefusesNumbersThatAreNotTheWholeText)
         { IDC_AFXTEST_LENGTH, "1,5,3", "Bitte eine Zahl eingeben.", "two commas" },
         { IDC_AFXTEST_LENGTH, "1e999", "Bitte eine Zahl eingeben.", "overflow" },
         { IDC_AFXTEST_LENGTH, " 1e3 ", nullptr, "exponent with blanks" },
+        { IDC_AFXTEST_LENGTH, "nan", "Bitte eine Zahl eingeben.", "not a number" },
+        { IDC_AFXTEST_LENGTH, "-inf", "Bitte eine Zahl eingeben.", "infinity" },
+        { IDC_AFXTEST_LENGTH, "0x10", "Bitte eine Zahl eingeben.", "hexadecimal" },
     };
     Form form;
     CTestFormDlg& dlg = form.dlg;

@@ -122,6 +122,28 @@ TEST(CNvFileTest, FailedSaveLeavesTargetIntact)
     NORVIK_CloseDoc(h);
 }
 
+TEST(CNvFileTest, ReadOnlyFileIsNotReplaced)
+{
+    CTestFolder folder;
+    const std::string original = "<root old=\"1\"/>";
+    folder.WriteFile("fest.kvx", original);
+    const std::string path = folder.Path("fest.kvx");
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    const int h = NORVIK_OpenDoc(path.c_str());
+    ASSERT_NE(0, h);
+    NORVIK_SetString(NORVIK_GetRootElement(h), "new", "2");
+    EXPECT_EQ(0, NORVIK_SaveDoc(h));
+    const int hOther = NORVIK_CreateDoc("");
+    EXPECT_EQ(0, NORVIK_SaveDocAs(hOther, path.c_str()));
+    EXPECT_STREQ("", NORVIK_GetCompleteFileName(hOther)) << "the name stays as it was";
+    EXPECT_EQ(original, CTestFolder::ReadFile(path));
+    EXPECT_EQ(0, NORVIK_SaveDocAs(hOther, folder.Path().c_str())) << "nor is a folder";
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(1, NORVIK_SaveDoc(h)) << "writable again";
+    NORVIK_CloseDoc(hOther);
+    NORVIK_CloseDoc(h);
+}
+
 TEST(CNvFileTest, SaveNeedsAName)
 {
     CTestFolder folder;

@@ -1,6 +1,10 @@
 // Handles and documents: stale handles behave as 0, documents are counted and reported.
 #include "norvik.h"
 
+#include "CNvDocument.h"
+#include "CNvElement.h"
+#include "CNvLibrary.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -130,4 +134,37 @@ TEST(CNvLibraryTest, RecorderThatClosesAgainIsHarmless)
     NORVIK_SetTestHook(nullptr, nullptr);
     EXPECT_EQ(0, hRootSeen) << "the document is gone for the recorder";
     EXPECT_EQ(nBefore, NORVIK_GetOpenDocCount());
+}
+
+// When the process has used up its handles, the first failure is reported once: to the
+// recorder when one is installed, else the caller tells the user.
+TEST(CNvLibraryTest, UsedUpHandlesAreReportedOnce)
+{
+    for (const bool bRecorder : { false, true }) {
+        SCOPED_TRACE(bRecorder ? "with recorder" : "without recorder");
+        CNvLibrary lib(2);
+        std::vector<Event> events;
+        if (bRecorder)
+            lib.SetHook(Record, &events);
+        CNvDocument* pDoc = new CNvDocument;
+        pDoc->m_pRoot = new CNvElement("root");
+        ASSERT_NE(0, lib.AddDocument(pDoc));
+        CNvElement* pRoot = pDoc->m_pRoot;
+        for (int i = 0; i < 3; ++i)
+            pRoot->AppendChild(new CNvElement("a"));
+        EXPECT_FALSE(lib.TakeExhaustionReport());
+        EXPECT_NE(0, lib.ElemHandle(pRoot));
+        EXPECT_NE(0, lib.ElemHandle(pRoot->m_pFirstChild));
+        EXPECT_FALSE(lib.TakeExhaustionReport());
+        EXPECT_EQ(0, lib.ElemHandle(pRoot->m_pLastChild)) << "both element slots are taken";
+        EXPECT_EQ(!bRecorder, lib.TakeExhaustionReport());
+        EXPECT_FALSE(lib.TakeExhaustionReport()) << "once";
+        EXPECT_EQ(0, lib.ElemHandle(pRoot->m_pLastChild));
+        EXPECT_FALSE(lib.TakeExhaustionReport()) << "once for the process";
+        ASSERT_EQ(bRecorder ? 1u : 0u, events.size());
+        if (bRecorder) {
+            EXPECT_EQ(NORVIK_HOOK_EXHAUSTED, events[0].nEvent);
+            EXPECT_EQ(0, events[0].hDoc);
+        }
+    }
 }

@@ -207,3 +207,31 @@ TEST(CNvParserTest, MutatedFilesNeverCrash)
     EXPECT_GT(nAccepted, 0) << "some edits keep the file well-formed";
     EXPECT_LT(nAccepted, 5000);
 }
+
+// Handles for elements are a process-wide resource: a document above the budget is refused
+// as a whole instead of using them up for every other document.
+TEST(CNvParserTest, RefusesDocumentsAboveTheElementBudget)
+{
+    EXPECT_GE(CNvParser::kMaxElements, 100000) << "room for any position";
+    const int kBudget = 1000;
+    std::string text = "<root>";
+    for (int i = 1; i < kBudget; ++i)
+        text += "<a><!-- --></a>";
+    for (const std::string& tail : { std::string("</root>"), std::string("<b/></root>") }) {
+        const std::string doc = text + tail;
+        const bool bFits = tail.size() == 7;
+        SCOPED_TRACE(bFits ? "exactly the budget" : "one more");
+        Tree root(CNvParser::Parse(doc.data(), doc.size(), kBudget));
+        EXPECT_EQ(bFits, root != nullptr);
+    }
+}
+
+TEST(CNvParserTest, FindsTheSameAttributeTwiceAmongMany)
+{
+    std::string attrs;
+    for (int i = 0; i < 5000; ++i)
+        attrs += " a" + std::to_string(i) + "=\"\"";
+    EXPECT_NE(nullptr, ParseText("<root" + attrs + "/>"));
+    EXPECT_EQ(nullptr, ParseText("<root" + attrs + " a4711=\"x\"/>"));
+    EXPECT_EQ(nullptr, ParseText("<root a4999=\"x\"" + attrs + "></root>"));
+}

@@ -1,6 +1,10 @@
 // Elements and attributes through the exported calls.
 #include "norvik.h"
 
+#include "CTestFolder.h"
+
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -393,4 +397,109 @@ TEST(NorvikApiTest, LargeDocumentCloseFreesEverything)
     EXPECT_EQ(nBefore, NORVIK_GetOpenDocCount());
     for (int h : handles)
         EXPECT_STREQ("", NORVIK_GetElementName(h));
+}
+
+// The name is read after the first element of that name is freed unless the call copies it.
+// A name this long lives in memory of its own, which is given back to the system when freed.
+TEST(NorvikApiTest, DeletesAllByTheNameOfOneOfThem)
+{
+    CDoc doc;
+    const std::string strLongName = "Ergebnis_" + std::string(1 << 20, 'x');
+    const char* const kLongName = strLongName.c_str();
+    const int first = NORVIK_AddChildElement(doc.m_hRoot, kLongName);
+    NORVIK_AddChildElement(doc.m_hRoot, "other");
+    NORVIK_AddChildElement(doc.m_hRoot, kLongName);
+    NORVIK_AddChildElement(doc.m_hRoot, kLongName);
+    EXPECT_EQ(3, NORVIK_DeleteAllElements(doc.m_hRoot, NORVIK_GetElementName(first)));
+    EXPECT_EQ(0, NORVIK_FindFirstChild(doc.m_hRoot, kLongName));
+    EXPECT_STREQ("other", NORVIK_GetElementName(NORVIK_GetFirstChild(doc.m_hRoot)));
+
+    // The same for an attribute deleted by its own name, and a name made by the library.
+    ASSERT_NE(0, NORVIK_SetString(doc.m_hRoot, kLongName, "1"));
+    NORVIK_SetString(doc.m_hRoot, "rest", "2");
+    EXPECT_EQ(1, NORVIK_DeleteAttr(doc.m_hRoot, NORVIK_GetAttrNameByHandle(NORVIK_GetFirstAttrHandle(doc.m_hRoot))));
+    EXPECT_EQ("rest=2;", AttrNames(doc.m_hRoot));
+    EXPECT_STREQ("_1_2", NORVIK_MakeValidElementName(NORVIK_MakeValidElementName("1 2")));
+}
+
+TEST(NorvikApiTest, FailingPathLeavesTheDocumentUnchanged)
+{
+    CDoc doc;
+    const int input = NORVIK_AddChildElement(doc.m_hRoot, "input");
+    NORVIK_SetInt(input, "n", 1);
+    unsigned char before[16], after[16];
+    ASSERT_EQ(1, NORVIK_GetFingerPrint(doc.m_hRoot, before));
+    std::string tooDeep = "input";
+    for (int i = 0; i < 300; ++i)
+        tooDeep += "\\level";
+    struct Case { const char* pszPath; const char* pszName; const char* why; };
+    const Case kCases[] = {
+        { "input\\neu\\zwei\\2nd", "n", "a level that is no name, after two that could be made" },
+        { "neu\\a b", "n", "a blank in a level name" },
+        { tooDeep.c_str(), "n", "deeper than a document may be" },
+        { "input\\neu", "1st", "an attribute name that is no name" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(0, NORVIK_SetIntByPath(doc.m_h, c.pszPath, c.pszName, 5));
+        ASSERT_EQ(1, NORVIK_GetFingerPrint(doc.m_hRoot, after));
+        EXPECT_EQ(0, memcmp(before, after, sizeof before));
+        EXPECT_EQ(0, NORVIK_FindFirstChild(input, "neu"));
+        EXPECT_EQ(0, NORVIK_FindFirstChild(doc.m_hRoot, "neu"));
+    }
+}
+
+// A handle of a deleted element must never address a later element, however many came after.
+TEST(NorvikApiTest, StaleHandleStaysDeadAfterAMillionHandOuts)
+{
+    CDoc doc;
+    const int stale = NORVIK_AddChildElement(doc.m_hRoot, "alt");
+    NORVIK_SetString(stale, "v", "alt");
+    const int staleAttr = NORVIK_GetFirstAttrHandle(stale);
+    NORVIK_DeleteElement(stale);
+    for (int i = 0; i < 1000000; ++i) {
+        const int h = NORVIK_AddChildElement(doc.m_hRoot, "neu");
+        ASSERT_NE(stale, h) << "after " << i << " hand-outs";
+        NORVIK_SetString(h, "v", "neu");
+        ASSERT_NE(staleAttr, NORVIK_GetFirstAttrHandle(h)) << "after " << i << " hand-outs";
+        NORVIK_DeleteElement(h);
+    }
+    EXPECT_STREQ("", NORVIK_GetElementName(stale));
+    EXPECT_STREQ("", NORVIK_GetStringByHandle(staleAttr));
+}
+
+// Opening and walking the attributes of one element take time in proportion to their number.
+TEST(NorvikApiTest, ElementWithManyAttributesOpensQuickly)
+{
+    CTestFolder folder;
+    const int kCount = 200000;
+    std::string text = "<root><big";
+    for (int i = 0; i < kCount; ++i)
+        text += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+    text += "/></root>";
+    folder.WriteFile("big.kvx", text);
+
+    const DWORD dwStart = GetTickCount();
+    const int h = NORVIK_OpenDoc(folder.Path("big.kvx").c_str());
+    ASSERT_NE(0, h);
+    const int big = NORVIK_GetFirstChild(NORVIK_GetRootElement(h));
+    int n = 0;
+    for (int a = NORVIK_GetFirstAttrHandle(big); a; a = NORVIK_GetNextAttrHandle(a))
+        ASSERT_EQ(n++, NORVIK_GetIntByHandle(a));
+    const DWORD dwTaken = GetTickCount() - dwStart;
+    EXPECT_EQ(kCount, n);
+    // Quadratic work took minutes here; linear takes a few hundred milliseconds, more on a
+    // busy machine.
+    EXPECT_LT(dwTaken, 2000u) << "open and walk, ms";
+
+    // Deleting attributes keeps every other handle on its attribute.
+    const int h5 = NORVIK_GetNextAttrHandle(NORVIK_GetNextAttrHandle(NORVIK_GetNextAttrHandle(
+        NORVIK_GetNextAttrHandle(NORVIK_GetNextAttrHandle(NORVIK_GetFirstAttrHandle(big))))));
+    EXPECT_STREQ("a5", NORVIK_GetAttrNameByHandle(h5));
+    EXPECT_EQ(1, NORVIK_DeleteAttr(big, "a1"));
+    EXPECT_EQ(1, NORVIK_DeleteAttr(big, "a3"));
+    EXPECT_STREQ("a5", NORVIK_GetAttrNameByHandle(h5));
+    EXPECT_STREQ("a6", NORVIK_GetAttrNameByHandle(NORVIK_GetNextAttrHandle(h5)));
+    EXPECT_STREQ("a2", NORVIK_GetAttrNameByHandle(NORVIK_GetNextAttrHandle(NORVIK_GetFirstAttrHandle(big))));
+    NORVIK_CloseDoc(h);
 }
