@@ -27,14 +27,14 @@ CMenu* CMenu::FromHandle(HMENU hMenu)
 {
     if (hMenu == nullptr)
         return nullptr;
-    std::map<HMENU, CMenu*>& temps = AfxGetThreadState()->m_tempMenu;
-    auto it = temps.find(hMenu);
-    if (it != temps.end())
-        return it->second;
+    CHandleMap<HMENU, CMenu>& map = AfxGetThreadState()->m_mapHMENU;
+    if (CMenu* pMenu = map.LookupPermanent(hMenu))
+        return pMenu;
+    if (CMenu* pMenu = map.LookupTemporary(hMenu))
+        return pMenu;
     CMenu* pMenu = new CMenu;
     pMenu->m_hMenu = hMenu;
-    temps[hMenu] = pMenu;
-    return pMenu;
+    return map.AddTemporary(hMenu, pMenu, AfxNextTemporarySerial());
 }
 
 BOOL CMenu::Attach(HMENU hMenu)
@@ -42,12 +42,15 @@ BOOL CMenu::Attach(HMENU hMenu)
     if (hMenu == nullptr || m_hMenu != nullptr)
         return FALSE;
     m_hMenu = hMenu;
+    AfxGetThreadState()->m_mapHMENU.SetPermanent(hMenu, this);
     return TRUE;
 }
 
 HMENU CMenu::Detach()
 {
     HMENU hMenu = m_hMenu;
+    if (hMenu != nullptr)
+        AfxGetThreadState()->m_mapHMENU.RemovePermanent(hMenu, this);
     m_hMenu = nullptr;
     return hMenu;
 }

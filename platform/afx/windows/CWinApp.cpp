@@ -121,7 +121,7 @@ BOOL AfxPreTranslateMessage(MSG* pMsg)
 
 void AfxFreeTemporaryObjects()
 {
-    AfxFreeTemporaryObjectsImpl();
+    AfxFreeTemporariesSince(AfxCurrentEntryMark());
 }
 
 BOOL AfxOleInit()

@@ -12,7 +12,6 @@
 #include "CScrollBar.h"
 #include "CWinApp.h"
 
-#include <map>
 
 namespace {
 
@@ -20,19 +19,10 @@ namespace {
 const char* const kUnexpectedError =
     "Ein unerwarteter Fehler ist aufgetreten. Der Vorgang wurde abgebrochen.";
 
-// Every window that has an object, of any module. Never freed: the library's own pseudo
-// windows are destroyed after the other statics.
-std::map<HWND, CWnd*>& PermanentMap()
-{
-    static std::map<HWND, CWnd*>* map = new std::map<HWND, CWnd*>;
-    return *map;
-}
-
+// The object of a window of this thread, of any module.
 CWnd* LookupAnyModule(HWND hWnd)
 {
-    std::map<HWND, CWnd*>& map = PermanentMap();
-    auto it = map.find(hWnd);
-    return it == map.end() ? nullptr : it->second;
+    return AfxGetThreadState()->m_mapHWND.LookupPermanent(hWnd);
 }
 
 // Hides from the optimiser that `this` cannot be null, so the safe getters stay safe.
@@ -123,29 +113,24 @@ CWnd* CWnd::FromHandle(HWND hWnd)
         return nullptr;
     if (CWnd* pWnd = FromHandlePermanent(hWnd))
         return pWnd;
-    std::map<HWND, CWnd*>& temps = AfxGetThreadState()->m_tempWnd;
-    auto it = temps.find(hWnd);
-    if (it != temps.end())
-        return it->second;
+    CHandleMap<HWND, CWnd>& map = AfxGetThreadState()->m_mapHWND;
+    if (CWnd* pWnd = map.LookupTemporary(hWnd))
+        return pWnd;
     CWnd* pWnd = new CWnd;
     pWnd->m_hWnd = hWnd;
-    temps[hWnd] = pWnd;
-    return pWnd;
+    return map.AddTemporary(hWnd, pWnd, AfxNextTemporarySerial());
 }
 
 void CWnd::AttachToModule(HWND hWnd)
 {
     m_hWnd = hWnd;
     m_pModuleState = AfxGetModuleState();
-    PermanentMap()[hWnd] = this;
+    AfxGetThreadState()->m_mapHWND.SetPermanent(hWnd, this);
 }
 
 void CWnd::RemoveFromMaps()
 {
-    std::map<HWND, CWnd*>& map = PermanentMap();
-    auto it = map.find(m_hWnd);
-    if (it != map.end() && it->second == this)
-        map.erase(it);
+    AfxGetThreadState()->m_mapHWND.RemovePermanent(m_hWnd, this);
 }
 
 BOOL CWnd::Attach(HWND hWnd)

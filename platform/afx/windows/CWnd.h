@@ -245,7 +245,6 @@ private:
     friend LRESULT CALLBACK AfxCbtFilterHook(int, WPARAM, LPARAM);
     friend class CDialog;
     friend class CDataExchange;
-    friend void AfxFreeTemporaryObjectsImpl();
 
     explicit CWnd(HWND hWndPseudo);
     void AttachToModule(HWND hWnd);

@@ -452,6 +452,68 @@ TEST(CWndTest, TemporaryWrappersOfDestroyedWindowsGoAtIdle)
 
 namespace {
 
+const UINT WM_AFXTEST_WRAP = WM_USER + 7;
+
+// Makes and uses temporary wrappers of its own while it handles a message.
+class CWrappingWnd : public CWnd
+{
+protected:
+    afx_msg LRESULT OnWrap(WPARAM, LPARAM)
+    {
+        CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)))->GetSafeHandle();
+        CBrush::FromHandle(static_cast<HBRUSH>(::GetStockObject(GRAY_BRUSH)))->GetSafeHandle();
+        return 1;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CWrappingWnd, CWnd)
+    ON_MESSAGE(WM_AFXTEST_WRAP, OnWrap)
+END_MESSAGE_MAP()
+
+}  // namespace
+
+TEST(CWndTest, WrappersMadeOutsideTheLibrarySurviveItsMessages)
+{
+    CWrappingWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 20, 20), nullptr, 0));
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    CMenu sub;
+    ASSERT_TRUE(sub.CreatePopupMenu());
+    const HMENU hSub = sub.Detach();
+    ASSERT_TRUE(menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(hSub), "Ansicht"));
+    CImageList list;
+    ASSERT_TRUE(list.Create(16, 16, ILC_COLOR8, 1, 1));
+    const HIMAGELIST hList = list.Detach();
+    const HFONT hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+    const HDC hScreen = ::GetDC(nullptr);
+
+    // Made here, outside every library entry, as a host's loop or a timer callback would.
+    CFont* pFont = CFont::FromHandle(hFont);
+    CDC* pDC = CDC::FromHandle(hScreen);
+    CMenu* pSub = menu.GetSubMenu(0);
+    CImageList* pList = CImageList::FromHandle(hList);
+    ASSERT_NE(nullptr, pSub);
+
+    EXPECT_EQ(1, wnd.SendMessage(WM_AFXTEST_WRAP));
+
+    EXPECT_EQ(hFont, pFont->GetSafeHandle());
+    EXPECT_EQ(pFont, CFont::FromHandle(hFont));
+    EXPECT_EQ(hScreen, pDC->GetSafeHdc());
+    EXPECT_EQ(pDC, CDC::FromHandle(hScreen));
+    EXPECT_EQ(hSub, pSub->GetSafeHmenu());
+    EXPECT_EQ(pSub, menu.GetSubMenu(0));
+    EXPECT_EQ(hList, pList->GetSafeHandle());
+    EXPECT_EQ(pList, CImageList::FromHandle(hList));
+
+    AfxFreeTemporaryObjects();
+    ::ReleaseDC(nullptr, hScreen);
+    list.Attach(hList);
+}
+
+namespace {
+
 const UINT ID_GRAPH = 401;
 
 // Contains a graph control and takes its events.
