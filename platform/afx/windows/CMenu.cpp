@@ -1,6 +1,7 @@
 #include "CMenu.h"
 
 #include "AFX_THREAD_STATE.h"
+#include "AfxGrowingText.h"
 #include "AfxTestHooks.h"
 #include "CWinApp.h"
 #include "CWnd.h"
@@ -100,10 +101,10 @@ UINT CMenu::GetMenuItemID(int nPos) const { return ::GetMenuItemID(m_hMenu, nPos
 
 int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const
 {
-    char szText[256] = "";
-    const int nLen = ::GetMenuStringA(m_hMenu, nIDItem, szText, sizeof szText, nFlags);
-    rString = szText;
-    return nLen;
+    rString = AfxReadGrowingText([&](LPSTR pszBuffer, int nSize) {
+        return ::GetMenuStringA(m_hMenu, nIDItem, pszBuffer, nSize, nFlags);
+    });
+    return rString.GetLength();
 }
 
 CMenu* CMenu::GetSubMenu(int nPos) const { return FromHandle(::GetSubMenu(m_hMenu, nPos)); }
