@@ -74,3 +74,15 @@ void TestModuleDestroyWindow()
     delete g_pWnd;
     g_pWnd = nullptr;
 }
+
+HINSTANCE TestModuleResourceHandle()
+{
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    return AfxGetResourceHandle();
+}
+
+void TestModuleSetResourceHandle(HINSTANCE hResource)
+{
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    AfxSetResourceHandle(hResource);
+}

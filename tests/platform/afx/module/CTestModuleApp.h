@@ -20,4 +20,7 @@ __declspec(dllexport) BOOL TestModuleDialogCaption(char* pszCaption, int nSize);
 // loads it inside the handler, whatever module called.
 __declspec(dllexport) HWND TestModuleCreateWindow();
 __declspec(dllexport) void TestModuleDestroyWindow();
+// The module's resource handle, and setting it.
+__declspec(dllexport) HINSTANCE TestModuleResourceHandle();
+__declspec(dllexport) void TestModuleSetResourceHandle(HINSTANCE hResource);
 }
