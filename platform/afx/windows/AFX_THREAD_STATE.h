@@ -60,6 +60,11 @@ void AfxBindApp(CWinApp* app, AFX_MODULE_STATE* state);
 // Fills in what needs Win32 calls (instance, title) when the module is first entered.
 void AfxCompleteAppState(AFX_MODULE_STATE* state);
 
+// The window a box or a modal dialog without an owner of its own is owned by: the first
+// non-child window at or above hParent; without a parent the last active popup of the active
+// window's top-level window. *phWndTop (when given) receives that top-level window.
+HWND AfxGetSafeOwnerHandle(HWND hParent, HWND* phWndTop);
+
 // Exception barrier: reports (a user exception silently) and frees the exception.
 class CException;
 LRESULT AfxReportCaughtException(CException* e);

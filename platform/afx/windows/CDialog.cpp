@@ -119,7 +119,7 @@ INT_PTR CDialog::DoModal()
     if (m_hWnd != nullptr)
         return -1;
     HWND hWndTop = nullptr;
-    HWND hOwner = GetSafeOwner(m_pParentWnd, &hWndTop)->GetSafeHwnd();
+    HWND hOwner = AfxGetSafeOwnerHandle(m_pParentWnd->GetSafeHwnd(), &hWndTop);
     BOOL bEnableOwner = FALSE;
     if (hOwner != nullptr && ::IsWindowEnabled(hOwner)) {
         ::EnableWindow(hOwner, FALSE);

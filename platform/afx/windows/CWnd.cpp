@@ -839,7 +839,12 @@ CWnd* CWnd::GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious) const
 
 CWnd* CWnd::GetSafeOwner(CWnd* pParent, HWND* pWndTop)
 {
-    HWND hWnd = pParent->GetSafeHwnd();
+    return FromHandle(AfxGetSafeOwnerHandle(pParent->GetSafeHwnd(), pWndTop));
+}
+
+HWND AfxGetSafeOwnerHandle(HWND hParent, HWND* phWndTop)
+{
+    HWND hWnd = hParent;
     HWND hTop = nullptr;
     if (hWnd != nullptr) {
         while (hWnd != nullptr && (::GetWindowLongA(hWnd, GWL_STYLE) & WS_CHILD))
@@ -854,9 +859,9 @@ CWnd* CWnd::GetSafeOwner(CWnd* pParent, HWND* pWndTop)
             hWnd = ::GetLastActivePopup(hTop);
         }
     }
-    if (pWndTop != nullptr)
-        *pWndTop = hTop;
-    return FromHandle(hWnd);
+    if (phWndTop != nullptr)
+        *phWndTop = hTop;
+    return hWnd;
 }
 
 CWnd* CWnd::GetFocus() { return FromHandle(::GetFocus()); }
