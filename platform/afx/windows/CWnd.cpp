@@ -68,13 +68,15 @@ const CWnd CWnd::wndNoTopMost(HWND_NOTOPMOST);
 
 CWnd::CWnd()
     : m_hWnd(nullptr), m_pfnSuper(nullptr), m_pModuleState(nullptr), m_hWndOwner(nullptr),
-      m_bInUpdateData(FALSE), m_bToolTips(FALSE), m_bPseudo(FALSE)
+      m_bInUpdateData(FALSE), m_bToolTips(FALSE), m_hWndToolTip(nullptr), m_hWndTool(nullptr),
+      m_bPseudo(FALSE)
 {
 }
 
 CWnd::CWnd(HWND hWndPseudo)
     : m_hWnd(hWndPseudo), m_pfnSuper(nullptr), m_pModuleState(nullptr), m_hWndOwner(nullptr),
-      m_bInUpdateData(FALSE), m_bToolTips(FALSE), m_bPseudo(TRUE)
+      m_bInUpdateData(FALSE), m_bToolTips(FALSE), m_hWndToolTip(nullptr), m_hWndTool(nullptr),
+      m_bPseudo(TRUE)
 {
 }
 
@@ -131,6 +133,7 @@ void CWnd::AttachToModule(HWND hWnd)
 void CWnd::RemoveFromMaps()
 {
     AfxGetThreadState()->m_mapHWND.RemovePermanent(m_hWnd, this);
+    DestroyToolTips();
 }
 
 BOOL CWnd::Attach(HWND hWnd)
@@ -703,8 +706,11 @@ BOOL CWnd::PreTranslateMessage(MSG* pMsg)
 
 BOOL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg)
 {
+    BOOL bToolTaken = FALSE;
     for (HWND hWnd = pMsg->hwnd; hWnd != nullptr;) {
         CWnd* pWnd = FromHandlePermanent(hWnd);
+        if (pWnd != nullptr && pWnd->m_bToolTips && pWnd->RelayToolTipMessage(pMsg, bToolTaken))
+            bToolTaken = TRUE;
         if (pWnd != nullptr && pWnd->PreTranslateMessage(pMsg))
             return TRUE;
         if (hWnd == hWndStop || !::IsWindow(hWnd) || !(::GetWindowLongA(hWnd, GWL_STYLE) & WS_CHILD))
@@ -1195,7 +1201,68 @@ BOOL CWnd::EnableToolTips(BOOL bEnable)
 {
     const BOOL bOld = m_bToolTips;
     m_bToolTips = bEnable;
+    if (m_hWndToolTip != nullptr) {
+        if (!bEnable)
+            ::SendMessageA(m_hWndToolTip, TTM_POP, 0, 0);
+        ::SendMessageA(m_hWndToolTip, TTM_ACTIVATE, bEnable, 0);
+    }
     return bOld;
+}
+
+BOOL CWnd::RelayToolTipMessage(const MSG* pMsg, BOOL bTaken)
+{
+    const bool bMouse = pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST;
+    const bool bKey = pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST;
+    if ((!bMouse && !bKey) || m_hWnd == nullptr)
+        return FALSE;
+    // The tool is the window under the mouse itself, as the tip window checks it again by
+    // the cursor's position before it shows.
+    HWND hTool = nullptr;
+    if (bMouse && !bTaken && pMsg->hwnd != m_hWnd && ::IsChild(m_hWnd, pMsg->hwnd))
+        hTool = pMsg->hwnd;
+    if (hTool == nullptr) {
+        if (m_hWndToolTip != nullptr)
+            ::SendMessageA(m_hWndToolTip, TTM_POP, 0, 0);
+        return FALSE;
+    }
+    if (m_hWndToolTip == nullptr) {
+        AfxInitCommonControls();
+        // Owned by this window's top-level window; destroyed with this window's object.
+        m_hWndToolTip = ::CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
+                                          WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr,
+                                          AfxGetInstanceHandle(), nullptr);
+        if (m_hWndToolTip == nullptr)
+            return FALSE;
+        ::SendMessageA(m_hWndToolTip, TTM_SETMAXTIPWIDTH, 0, 400);
+    }
+    if (hTool != m_hWndTool) {
+        TTTOOLINFOA ti = {};
+        ti.cbSize = sizeof ti;
+        ti.hwnd = m_hWnd;
+        if (m_hWndTool != nullptr) {
+            ti.uId = reinterpret_cast<UINT_PTR>(m_hWndTool);
+            ::SendMessageA(m_hWndToolTip, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+        }
+        ti.uFlags = TTF_IDISHWND;
+        ti.uId = reinterpret_cast<UINT_PTR>(hTool);
+        ti.lpszText = LPSTR_TEXTCALLBACKA;
+        if (!::SendMessageA(m_hWndToolTip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti))) {
+            m_hWndTool = nullptr;
+            return FALSE;
+        }
+        m_hWndTool = hTool;
+    }
+    ::SendMessageA(m_hWndToolTip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(pMsg));
+    return TRUE;
+}
+
+void CWnd::DestroyToolTips()
+{
+    if (m_hWndToolTip != nullptr && ::IsWindow(m_hWndToolTip))
+        ::DestroyWindow(m_hWndToolTip);
+    m_hWndToolTip = nullptr;
+    m_hWndTool = nullptr;
 }
 
 void CWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver)
