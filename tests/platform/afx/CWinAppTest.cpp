@@ -132,3 +132,16 @@ TEST(CWinAppTest, ModuleLoadedAgainStartsWithAFreshState)
     EXPECT_TRUE(again.Get<BOOL (*)()>("TestModuleHasOwnApp")());
     EXPECT_EQ(std::string("Prüfmodul"), again.Get<LPCSTR (*)()>("TestModuleAppName")());
 }
+
+TEST(CWinAppTest, ModuleDialogDeletedByAnotherModuleRunsItsOwnDestroyHandling)
+{
+    TestModule module;
+    ASSERT_NE(nullptr, module.hModule);
+    CWnd* pDlg = module.Get<CWnd* (*)()>("TestModuleCreateDialog")();
+    ASSERT_NE(nullptr, pDlg);
+    const HWND hWnd = pDlg->m_hWnd;
+    delete pDlg;   // as the host deletes a plug-in's dialog, from its own module
+    EXPECT_FALSE(::IsWindow(hWnd));
+    EXPECT_EQ(std::string("OnDestroy Prüfmodul;PostNcDestroy;"), module.Get<LPCSTR (*)()>("TestModuleDestroyLog")());
+    EXPECT_EQ(::GetModuleHandleA(nullptr), AfxGetInstanceHandle());
+}
