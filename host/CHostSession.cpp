@@ -201,12 +201,16 @@ void CHostSession::PumpUntilIdle()
             continue;
         DispatchWithPlugIn(msg);
     }
+    AfxFreeTemporaryObjects();
 }
 
 int CHostSession::Run()
 {
     MSG msg;
     while (m_frame.GetSafeHwnd() != NULL) {
+        // Idle: the class library's temporary wrappers made by the loop's own code go.
+        if (!PeekMessageA(&msg, NULL, 0, 0, PM_NOREMOVE))
+            AfxFreeTemporaryObjects();
         const BOOL bGot = GetMessageA(&msg, NULL, 0, 0);
         if (bGot == 0 || bGot == -1)
             break;
