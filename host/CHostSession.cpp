@@ -4,6 +4,7 @@
 
 #include <norvik.h>
 
+#include "PlainFileName.h"
 #include "SystemFolders.h"
 
 namespace
@@ -39,12 +40,6 @@ void Report(const char* pszFormat, const char* pszArg1, const char* pszArg2 = ""
     CString strText;
     strText.Format(pszFormat, pszArg1, pszArg2);
     AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
-}
-
-// A tip file name must not lead out of the tips folder.
-bool IsPlainFileName(const CString& strName)
-{
-    return !strName.IsEmpty() && strName.FindOneOf("\\/:") < 0 && strName.Find("..") < 0;
 }
 
 CString ReadTextFile(const CString& strPath)
