@@ -220,7 +220,7 @@ void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush)
 void CDC::FillSolidRect(LPCRECT lpRect, COLORREF clr)
 {
     // ExtTextOut with an opaque rectangle fills without a brush; the background colour stays
-    // clr afterwards (callers draw text next in that colour's background).
+    // clr afterwards.
     ::SetBkColor(m_hDC, clr);
     ::ExtTextOutA(m_hDC, 0, 0, ETO_OPAQUE, lpRect, nullptr, 0, nullptr);
 }

@@ -1,10 +1,10 @@
 #include "CGdiObject.h"
 
 #include "AFX_THREAD_STATE.h"
-#include "CMemoryException.h"
 #include "CBitmap.h"
 #include "CBrush.h"
 #include "CFont.h"
+#include "CMemoryException.h"
 #include "CPen.h"
 #include "CRgn.h"
 

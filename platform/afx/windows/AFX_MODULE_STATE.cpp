@@ -62,7 +62,8 @@ VOID CALLBACK OnLoaderNotification(ULONG nReason, const LoaderNotification* pDat
     reg.states.erase(it);
 }
 
-// Asks the loader for unload notifications once; never from a DllMain of ours.
+// Asks the loader once for unload notifications, when the first module state is made (the
+// class library's own DllMain does nothing).
 void WatchUnloads()
 {
     static const bool s_bWatching = [] {

@@ -12,6 +12,7 @@
 #include "CScrollBar.h"
 #include "CWinApp.h"
 
+#include <commctrl.h>
 
 namespace {
 
