@@ -25,6 +25,39 @@ set(TRX_DEFINITIONS WINVER=0x0601 _WIN32_WINNT=0x0601 _CRT_SECURE_NO_WARNINGS NO
 # the program reads them back in code page 1252.
 string(APPEND CMAKE_RC_FLAGS " -c 65001")
 
+# Resource ids a folder invents lie in its range; ids the system has always used keep their
+# numbers. GIVEN: such numbers that happen to lie in another folder's range.
+set(TRX_RESOURCE_RANGES
+    common/ui:20000:20999 common/pages:21000:21999 common/position:22000:22999
+    common/drawing:23000:23999 PelkQ:24000:24999 Pelk:25000:25999 platform:26000:26999
+    host:26000:26999 tests:30000:39999)
+set(TRX_RESOURCE_GIVEN 26002)   # dialog of the laterally loaded pile's result tree
+
+# The build of a module with resource scripts fails on a resource id defined twice among
+# everything its scripts include, or defined in another folder's range.
+function(trx_check_resource_ids target)
+    get_target_property(srcs ${target} SOURCES)
+    list(FILTER srcs INCLUDE REGEX "\\.rc$")
+    if(NOT srcs)
+        return()
+    endif()
+    list(TRANSFORM srcs PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]")
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.resource-ids)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_C_COMPILER} "-DSOURCES=${srcs}"
+                "-DINCLUDES=$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>"
+                "-DDEFINES=$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>"
+                -DSOURCE_DIR=${CMAKE_SOURCE_DIR} "-DRANGES=${TRX_RESOURCE_RANGES}"
+                "-DGIVEN=${TRX_RESOURCE_GIVEN}" -DSTAMP=${stamp}
+                -P ${CMAKE_SOURCE_DIR}/cmake/CheckResourceIds.cmake
+        DEPENDS ${srcs} ${CMAKE_SOURCE_DIR}/cmake/CheckResourceIds.cmake
+        DEPFILE ${stamp}.d
+        COMMENT "Checking the resource ids of ${target}"
+        VERBATIM)
+    add_custom_target(${target}_resource_ids DEPENDS ${stamp})
+    add_dependencies(${target} ${target}_resource_ids)
+endfunction()
+
 # Folder's own sources: every .cpp, .c and .rc directly in it (each class is one .h/.cpp pair).
 function(trx_folder_sources out dir)
     file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c ${dir}/*.rc)
@@ -65,6 +98,7 @@ function(trx_add_dll name)
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${A_LIBS})
     trx_target_defaults(${name})
+    trx_check_resource_ids(${name})
     if(A_TEST)
         set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TRX_TEST_DIR})
     endif()
@@ -79,6 +113,7 @@ function(trx_add_program name)
     add_executable(${name} ${A_SOURCES})
     target_link_libraries(${name} PRIVATE ${A_LIBS})
     trx_target_defaults(${name})
+    trx_check_resource_ids(${name})
     if(A_GUI)
         target_link_options(${name} PRIVATE -mwindows)
     endif()
@@ -96,6 +131,7 @@ function(trx_add_test_program name)
     target_link_libraries(${name} PRIVATE ${A_LIBS} trx_testmain)
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     trx_target_defaults(${name})
+    trx_check_resource_ids(${name})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TRX_TEST_DIR})
     add_test(NAME ${name} COMMAND ${name} --gtest_color=no
              WORKING_DIRECTORY ${TRX_TEST_DIR})

@@ -4,6 +4,7 @@
 
 #include <norvik.h>
 
+#include "PlainFileName.h"
 #include "SystemFolders.h"
 
 namespace
@@ -39,12 +40,6 @@ void Report(const char* pszFormat, const char* pszArg1, const char* pszArg2 = ""
     CString strText;
     strText.Format(pszFormat, pszArg1, pszArg2);
     AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
-}
-
-// A tip file name must not lead out of the tips folder.
-bool IsPlainFileName(const CString& strName)
-{
-    return !strName.IsEmpty() && strName.FindOneOf("\\/:") < 0 && strName.Find("..") < 0;
 }
 
 CString ReadTextFile(const CString& strPath)
@@ -201,12 +196,16 @@ void CHostSession::PumpUntilIdle()
             continue;
         DispatchWithPlugIn(msg);
     }
+    AfxFreeTemporaryObjects();
 }
 
 int CHostSession::Run()
 {
     MSG msg;
     while (m_frame.GetSafeHwnd() != NULL) {
+        // Idle: the class library's temporary wrappers made by the loop's own code go.
+        if (!PeekMessageA(&msg, NULL, 0, 0, PM_NOREMOVE))
+            AfxFreeTemporaryObjects();
         const BOOL bGot = GetMessageA(&msg, NULL, 0, 0);
         if (bGot == 0 || bGot == -1)
             break;

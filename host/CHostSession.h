@@ -34,7 +34,8 @@ public:
     BOOL GetAnnotation(CString& strText, BOOL bPosition);
     BOOL SetAnnotation(const CString& strText, BOOL bPosition);
 
-    // Offers every waiting message to the plug-in, then dispatches it unless the plug-in used it.
+    // Offers every waiting message to the plug-in, then dispatches it unless the plug-in used it;
+    // idle afterwards (temporary wrappers go).
     void PumpUntilIdle();
     // Message loop until the frame is closed; the process's exit code (1 when saving failed).
     int Run();

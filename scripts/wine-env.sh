@@ -3,6 +3,9 @@
 trx_wine_start() {
     local root=$1
     export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+    # Wine takes the ANSI code page from the locale: C.UTF-8 (present on every system) is
+    # English there, code page 1252 like every text of the system; the programs refuse others.
+    export LC_ALL=C.UTF-8
     export WINEPREFIX=$root/wineprefix
     rm -rf "$WINEPREFIX"
     mkdir -p "$root" "$WINEPREFIX"

@@ -84,26 +84,8 @@ BOOL CSBDPunkt::operator==(const CSBDPunkt& q) const
     return IsEqual(q) && fabs(bulge - q.bulge) <= 1e-6;
 }
 
-void CSBDPunkt::ReadFromFile(FILE* pFile)
+void CSBDPunkt::ExchangeRecord(CSBRecordStream& stream)
 {
-    CSBPunkt::ReadFromFile(pFile);
-    ReadDouble(pFile, bulge);
-}
-
-void CSBDPunkt::ReadFromCFile(CFile& file)
-{
-    CSBPunkt::ReadFromCFile(file);
-    ReadDouble(file, bulge);
-}
-
-void CSBDPunkt::WriteToFile(FILE* pFile)
-{
-    CSBPunkt::WriteToFile(pFile);
-    WriteDouble(pFile, bulge);
-}
-
-void CSBDPunkt::WriteToCFile(CFile& file)
-{
-    CSBPunkt::WriteToCFile(file);
-    WriteDouble(file, bulge);
+    CSBPunkt::ExchangeRecord(stream);
+    stream.Double(bulge);
 }

@@ -29,10 +29,7 @@ public:
     BOOL operator==(const CSBDPunkt& q) const;
     BOOL operator!=(const CSBDPunkt& q) const { return !(*this == q); }
 
-    void ReadFromFile(FILE* pFile) override;
-    void ReadFromCFile(CFile& file) override;
-    void WriteToFile(FILE* pFile) override;
-    void WriteToCFile(CFile& file) override;
+    void ExchangeRecord(CSBRecordStream& stream) override;
 
     double bulge;
 };

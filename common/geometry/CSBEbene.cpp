@@ -406,32 +406,11 @@ void CSBEbene::Translate(const CSBVektor& v)
     Translate(v.x, v.y, v.z);
 }
 
-void CSBEbene::ReadFromFile(FILE* pFile)
+void CSBEbene::ExchangeRecord(CSBRecordStream& stream)
 {
-    m_origin.ReadFromFile(pFile);
-    m_u.ReadFromFile(pFile);
-    m_v.ReadFromFile(pFile);
-    BuildFrame();
-}
-
-void CSBEbene::ReadFromCFile(CFile& file)
-{
-    m_origin.ReadFromCFile(file);
-    m_u.ReadFromCFile(file);
-    m_v.ReadFromCFile(file);
-    BuildFrame();
-}
-
-void CSBEbene::WriteToFile(FILE* pFile)
-{
-    m_origin.WriteToFile(pFile);
-    m_u.WriteToFile(pFile);
-    m_v.WriteToFile(pFile);
-}
-
-void CSBEbene::WriteToCFile(CFile& file)
-{
-    m_origin.WriteToCFile(file);
-    m_u.WriteToCFile(file);
-    m_v.WriteToCFile(file);
+    m_origin.ExchangeRecord(stream);
+    m_u.ExchangeRecord(stream);
+    m_v.ExchangeRecord(stream);
+    if (stream.IsReading())
+        BuildFrame();
 }

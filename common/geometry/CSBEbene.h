@@ -75,10 +75,7 @@ public:
     void Translate(const CSBVektor& v);
 
     // Record: origin, u, v (72 bytes); the frame is rebuilt after reading.
-    void ReadFromFile(FILE* pFile) override;
-    void ReadFromCFile(CFile& file) override;
-    void WriteToFile(FILE* pFile) override;
-    void WriteToCFile(CFile& file) override;
+    void ExchangeRecord(CSBRecordStream& stream) override;
 
 protected:
     CSBVektor m_origin;

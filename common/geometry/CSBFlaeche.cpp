@@ -36,6 +36,17 @@ BOOL CSBFlaeche::IsInside(const CSBPunkt& point) const
     return FALSE;
 }
 
+BOOL CSBFlaeche::GetLocalPointInPlane(const CSBPunkt& point, CSBPunkt& local) const
+{
+    if (IsEmpty())
+        return FALSE;
+    double a = 0.0;
+    double b = 0.0;
+    if (!GetLocalCoordinates(point, a, b))
+        return FALSE;
+    return GlobalToLocal(point, local);
+}
+
 CSBPunkt CSBFlaeche::GetCharacteristicPoint() const
 {
     return CSBPunkt(m_origin);

@@ -27,4 +27,9 @@ public:
     // boundary point that is not on the segment itself; uses only the operations above.
     // extension is untouched on FALSE.
     BOOL ExtendLineToBoundary(const CSBGerade& segment, BOOL bForward, CSBGerade& extension) const;
+
+protected:
+    // The point in the plane's own frame, for the boundary tests of the derived areas: FALSE
+    // (local untouched) when the area has no boundary or the point is off the plane.
+    BOOL GetLocalPointInPlane(const CSBPunkt& point, CSBPunkt& local) const;
 };

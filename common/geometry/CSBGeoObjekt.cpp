@@ -1,44 +1,25 @@
 #include "CSBGeoObjekt.h"
 
-#include <afx.h>
-
-void CSBGeoObjekt::ReadDouble(FILE* pFile, double& value)
+void CSBGeoObjekt::ReadFromFile(FILE* pFile)
 {
-    double d;
-    if (fread(&d, sizeof(double), 1, pFile) == 1)
-        value = d;
+    CSBRecordStream stream(pFile, CSBRecordStream::read);
+    ExchangeRecord(stream);
 }
 
-void CSBGeoObjekt::ReadDouble(CFile& file, double& value)
+void CSBGeoObjekt::ReadFromCFile(CFile& file)
 {
-    double d;
-    if (file.Read(&d, sizeof(double)) == sizeof(double))
-        value = d;
+    CSBRecordStream stream(file, CSBRecordStream::read);
+    ExchangeRecord(stream);
 }
 
-void CSBGeoObjekt::WriteDouble(FILE* pFile, double value)
+void CSBGeoObjekt::WriteToFile(FILE* pFile)
 {
-    fwrite(&value, sizeof(double), 1, pFile);
+    CSBRecordStream stream(pFile, CSBRecordStream::write);
+    ExchangeRecord(stream);
 }
 
-void CSBGeoObjekt::WriteDouble(CFile& file, double value)
+void CSBGeoObjekt::WriteToCFile(CFile& file)
 {
-    file.Write(&value, sizeof(double));
-}
-
-long long CSBGeoObjekt::GetBytesLeft(FILE* pFile)
-{
-    const long long pos = _ftelli64(pFile);
-    if (pos < 0 || _fseeki64(pFile, 0, SEEK_END) != 0)
-        return 0;
-    const long long end = _ftelli64(pFile);
-    _fseeki64(pFile, pos, SEEK_SET);
-    return end > pos ? end - pos : 0;
-}
-
-long long CSBGeoObjekt::GetBytesLeft(CFile& file)
-{
-    const ULONGLONG pos = file.GetPosition();
-    const ULONGLONG len = file.GetLength();
-    return len > pos ? static_cast<long long>(len - pos) : 0;
+    CSBRecordStream stream(file, CSBRecordStream::write);
+    ExchangeRecord(stream);
 }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "CSBRecordStream.h"
+
 class CFile;
 
 // Common base of the geometry kernel's value types: carries the code of the most derived class
@@ -34,23 +36,17 @@ public:
     int GetType() const { return m_nType; }
 
     // File records: raw 8-byte doubles, no header. A short read leaves the remaining fields
-    // unchanged; a failing CFile raises the class library's file exception.
-    virtual void ReadFromFile(FILE* pFile) {}
-    virtual void ReadFromCFile(CFile& file) {}
-    virtual void WriteToFile(FILE* pFile) {}
-    virtual void WriteToCFile(CFile& file) {}
+    // unchanged; a failing CFile raises the class library's file exception. Each moves the
+    // fields ExchangeRecord lists.
+    virtual void ReadFromFile(FILE* pFile);
+    virtual void ReadFromCFile(CFile& file);
+    virtual void WriteToFile(FILE* pFile);
+    virtual void WriteToCFile(CFile& file);
+
+    // The class's record fields in order, read from or written to the stream; this base has
+    // none.
+    virtual void ExchangeRecord(CSBRecordStream& stream) {}
 
 protected:
-    // One double per call; value stays as it was when the record ends early.
-    static void ReadDouble(FILE* pFile, double& value);
-    static void ReadDouble(CFile& file, double& value);
-    static void WriteDouble(FILE* pFile, double value);
-    static void WriteDouble(CFile& file, double value);
-
-    // Bytes between the current position and the end of the file (0 when unknown); records
-    // that carry a count check it against this before allocating anything.
-    static long long GetBytesLeft(FILE* pFile);
-    static long long GetBytesLeft(CFile& file);
-
     int m_nType;
 };

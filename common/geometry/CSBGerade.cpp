@@ -362,26 +362,8 @@ void CSBGerade::RotateAbout(double t, double angle, const CSBEbene& plane)
     SetThroughPoints(c + start, c + end);
 }
 
-void CSBGerade::ReadFromFile(FILE* pFile)
+void CSBGerade::ExchangeRecord(CSBRecordStream& stream)
 {
-    m_origin.ReadFromFile(pFile);
-    m_direction.ReadFromFile(pFile);
-}
-
-void CSBGerade::ReadFromCFile(CFile& file)
-{
-    m_origin.ReadFromCFile(file);
-    m_direction.ReadFromCFile(file);
-}
-
-void CSBGerade::WriteToFile(FILE* pFile)
-{
-    m_origin.WriteToFile(pFile);
-    m_direction.WriteToFile(pFile);
-}
-
-void CSBGerade::WriteToCFile(CFile& file)
-{
-    m_origin.WriteToCFile(file);
-    m_direction.WriteToCFile(file);
+    m_origin.ExchangeRecord(stream);
+    m_direction.ExchangeRecord(stream);
 }

@@ -68,10 +68,7 @@ public:
     // Turns the segment about PointAt(t) by angle (radians) in the plane.
     void RotateAbout(double t, double angle, const CSBEbene& plane);
 
-    void ReadFromFile(FILE* pFile) override;
-    void ReadFromCFile(CFile& file) override;
-    void WriteToFile(FILE* pFile) override;
-    void WriteToCFile(CFile& file) override;
+    void ExchangeRecord(CSBRecordStream& stream) override;
 
 protected:
     CSBVektor m_origin;

@@ -65,36 +65,12 @@ CSBKreisbogen& CSBKreisbogen::operator=(const CSBKreisbogen& other)
     return *this;
 }
 
-void CSBKreisbogen::ReadFromFile(FILE* pFile)
+void CSBKreisbogen::ExchangeRecord(CSBRecordStream& stream)
 {
-    CSBFlaeche::ReadFromFile(pFile);
-    ReadDouble(pFile, m_dRadius);
-    ReadDouble(pFile, m_dStart);
-    ReadDouble(pFile, m_dOpening);
-}
-
-void CSBKreisbogen::ReadFromCFile(CFile& file)
-{
-    CSBFlaeche::ReadFromCFile(file);
-    ReadDouble(file, m_dRadius);
-    ReadDouble(file, m_dStart);
-    ReadDouble(file, m_dOpening);
-}
-
-void CSBKreisbogen::WriteToFile(FILE* pFile)
-{
-    CSBFlaeche::WriteToFile(pFile);
-    WriteDouble(pFile, m_dRadius);
-    WriteDouble(pFile, m_dStart);
-    WriteDouble(pFile, m_dOpening);
-}
-
-void CSBKreisbogen::WriteToCFile(CFile& file)
-{
-    CSBFlaeche::WriteToCFile(file);
-    WriteDouble(file, m_dRadius);
-    WriteDouble(file, m_dStart);
-    WriteDouble(file, m_dOpening);
+    CSBFlaeche::ExchangeRecord(stream);
+    stream.Double(m_dRadius);
+    stream.Double(m_dStart);
+    stream.Double(m_dOpening);
 }
 
 void CSBKreisbogen::Assign(const CSBKreisbogen& other)
@@ -157,14 +133,8 @@ CSBPunkt CSBKreisbogen::GetCharacteristicPoint() const
 
 BOOL CSBKreisbogen::IsOnBoundary(const CSBPunkt& point, double* pAngle, BOOL bLimit) const
 {
-    if (IsEmpty())
-        return FALSE;
-    double a = 0.0;
-    double b = 0.0;
-    if (!GetLocalCoordinates(point, a, b))
-        return FALSE;
     CSBPunkt local;
-    if (!GlobalToLocal(point, local))
+    if (!GetLocalPointInPlane(point, local))
         return FALSE;
     const double dist = std::sqrt(local.x * local.x + local.y * local.y + local.z * local.z);
     if (std::fabs(dist - m_dRadius) > kEps)
@@ -185,14 +155,8 @@ BOOL CSBKreisbogen::IsOnBoundary(const CSBPunkt& point, double* pAngle, BOOL bLi
 
 BOOL CSBKreisbogen::IsInside(const CSBPunkt& point) const
 {
-    if (IsEmpty())
-        return FALSE;
-    double a = 0.0;
-    double b = 0.0;
-    if (!GetLocalCoordinates(point, a, b))
-        return FALSE;
     CSBPunkt local;
-    if (!GlobalToLocal(point, local))
+    if (!GetLocalPointInPlane(point, local))
         return FALSE;
     return std::sqrt(local.x * local.x + local.y * local.y) <= m_dRadius + kEps ? TRUE : FALSE;
 }

@@ -26,10 +26,7 @@ public:
     CSBKreisbogen& operator=(const CSBKreisbogen& other);
 
     // File record: the plane, then radius, start angle and opening as raw doubles.
-    void ReadFromFile(FILE* pFile) override;
-    void ReadFromCFile(CFile& file) override;
-    void WriteToFile(FILE* pFile) override;
-    void WriteToCFile(CFile& file) override;
+    void ExchangeRecord(CSBRecordStream& stream) override;
 
     BOOL IsEmpty() const override;
     // True when the point lies on the circle (and, with bLimit, within the arc). The angle

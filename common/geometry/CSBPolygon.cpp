@@ -56,50 +56,23 @@ CSBPolygon& CSBPolygon::operator=(const CSBPolygon& other)
     return *this;
 }
 
-void CSBPolygon::ReadFromFile(FILE* pFile)
+void CSBPolygon::ExchangeRecord(CSBRecordStream& stream)
 {
-    CSBEbene::ReadFromFile(pFile);
-    int count = 0;
-    if (std::fread(&count, sizeof(count), 1, pFile) != 1 || count < 0 ||
-        static_cast<long long>(count) * kVertexRecordBytes > GetBytesLeft(pFile)) {
-        m_aVertices.RemoveAll();
-        return;
+    CSBEbene::ExchangeRecord(stream);
+    int count = static_cast<int>(m_aVertices.GetSize());
+    if (stream.IsReading()) {
+        count = 0;
+        if (!stream.Int(count) || count < 0 ||
+            static_cast<long long>(count) * kVertexRecordBytes > stream.BytesLeft()) {
+            m_aVertices.RemoveAll();
+            return;
+        }
+        m_aVertices.SetSize(count);
+    } else {
+        stream.Int(count);
     }
-    m_aVertices.SetSize(count);
     for (int i = 0; i < count; ++i)
-        m_aVertices[i].ReadFromFile(pFile);
-}
-
-void CSBPolygon::ReadFromCFile(CFile& file)
-{
-    CSBEbene::ReadFromCFile(file);
-    int count = 0;
-    if (file.Read(&count, sizeof(count)) != sizeof(count) || count < 0 ||
-        static_cast<long long>(count) * kVertexRecordBytes > GetBytesLeft(file)) {
-        m_aVertices.RemoveAll();
-        return;
-    }
-    m_aVertices.SetSize(count);
-    for (int i = 0; i < count; ++i)
-        m_aVertices[i].ReadFromCFile(file);
-}
-
-void CSBPolygon::WriteToFile(FILE* pFile)
-{
-    CSBEbene::WriteToFile(pFile);
-    const int count = static_cast<int>(m_aVertices.GetSize());
-    std::fwrite(&count, sizeof(count), 1, pFile);
-    for (int i = 0; i < count; ++i)
-        m_aVertices[i].WriteToFile(pFile);
-}
-
-void CSBPolygon::WriteToCFile(CFile& file)
-{
-    CSBEbene::WriteToCFile(file);
-    const int count = static_cast<int>(m_aVertices.GetSize());
-    file.Write(&count, sizeof(count));
-    for (int i = 0; i < count; ++i)
-        m_aVertices[i].WriteToCFile(file);
+        m_aVertices[i].ExchangeRecord(stream);
 }
 
 int CSBPolygon::GetEdgeCount() const

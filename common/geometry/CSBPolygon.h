@@ -33,10 +33,7 @@ public:
     // Record: the plane, the vertex count as a 32-bit integer, then each vertex (x, y, z,
     // bulge). A count that is negative or more than the rest of the file holds leaves the
     // polygon without vertices.
-    void ReadFromFile(FILE* pFile) override;
-    void ReadFromCFile(CFile& file) override;
-    void WriteToFile(FILE* pFile) override;
-    void WriteToCFile(CFile& file) override;
+    void ExchangeRecord(CSBRecordStream& stream) override;
 
     // The vertices in plane coordinates; callers fill and change the outline through it.
     CArray<CSBDPunkt>& GetVertices() { return m_aVertices; }

@@ -176,32 +176,11 @@ void CSBPunkt::ProjectDimetric()
     Set(nx, ny, 0.0);
 }
 
-void CSBPunkt::ReadFromFile(FILE* pFile)
+void CSBPunkt::ExchangeRecord(CSBRecordStream& stream)
 {
-    ReadDouble(pFile, x);
-    ReadDouble(pFile, y);
-    ReadDouble(pFile, z);
-}
-
-void CSBPunkt::ReadFromCFile(CFile& file)
-{
-    ReadDouble(file, x);
-    ReadDouble(file, y);
-    ReadDouble(file, z);
-}
-
-void CSBPunkt::WriteToFile(FILE* pFile)
-{
-    WriteDouble(pFile, x);
-    WriteDouble(pFile, y);
-    WriteDouble(pFile, z);
-}
-
-void CSBPunkt::WriteToCFile(CFile& file)
-{
-    WriteDouble(file, x);
-    WriteDouble(file, y);
-    WriteDouble(file, z);
+    stream.Double(x);
+    stream.Double(y);
+    stream.Double(z);
 }
 
 void MinMaxComponents(CSBPunkt& a, CSBPunkt& b)

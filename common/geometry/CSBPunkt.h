@@ -55,10 +55,7 @@ public:
     // Replaces the point by its dimetric drawing image (z becomes 0).
     void ProjectDimetric();
 
-    void ReadFromFile(FILE* pFile) override;
-    void ReadFromCFile(CFile& file) override;
-    void WriteToFile(FILE* pFile) override;
-    void WriteToCFile(CFile& file) override;
+    void ExchangeRecord(CSBRecordStream& stream) override;
 
     double x;
     double y;

@@ -48,11 +48,6 @@ public:
     BOOL GetTurnDirection(const CSBVektor& other, int& side, const CSBEbene& plane) const;
     // This vector turned by +90 degrees (length > 0) or -90 degrees in the plane, with length |length|.
     BOOL GetPerpendicular(CSBVektor& out, double length, const CSBEbene& plane) const;
-
-    void ReadFromFile(FILE* pFile) override { CSBPunkt::ReadFromFile(pFile); }
-    void ReadFromCFile(CFile& file) override { CSBPunkt::ReadFromCFile(file); }
-    void WriteToFile(FILE* pFile) override { CSBPunkt::WriteToFile(pFile); }
-    void WriteToCFile(CFile& file) override { CSBPunkt::WriteToCFile(file); }
 };
 
 CSBVektor operator*(double factor, const CSBVektor& v);

@@ -266,11 +266,8 @@ BOOL CSBVieleck::IsEmpty() const
 
 BOOL CSBVieleck::IsOnBoundary(const CSBPunkt& point, double* pPosition, BOOL bLimit) const
 {
-    if (IsEmpty())
-        return FALSE;
-    double a = 0.0;
-    double b = 0.0;
-    if (!GetLocalCoordinates(point, a, b))
+    CSBPunkt local;
+    if (!GetLocalPointInPlane(point, local))
         return FALSE;
     const int n = GetVertexCount();
     for (int i = 0; i < n; ++i) {
@@ -309,14 +306,8 @@ int CSBVieleck::IntersectGerade(const CSBGerade& line, CArray<CSBPunkt>& points)
 
 BOOL CSBVieleck::IsInside(const CSBPunkt& point) const
 {
-    if (IsEmpty())
-        return FALSE;
-    double a = 0.0;
-    double b = 0.0;
-    if (!GetLocalCoordinates(point, a, b))
-        return FALSE;
     CSBPunkt local;
-    if (!GlobalToLocal(point, local))
+    if (!GetLocalPointInPlane(point, local))
         return FALSE;
     return IsInside2D(local.x, local.y);
 }

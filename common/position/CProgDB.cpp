@@ -16,6 +16,7 @@
 
 #include "CFileSystem.h"
 #include "CRegSettings.h"
+#include "PlainFileName.h"
 #include "SystemFolders.h"
 #include "PositionFileHeader.h"
 
@@ -140,12 +141,6 @@ void ShowNotFound(const char* pszFormat, const CString& strLibrary)
     CString strText;
     strText.Format(Translate(pszFormat), (LPCSTR)strLibrary);
     AfxMessageBox(strText, MB_OK);
-}
-
-// A bare file name: no folder part, no drive, nothing that leaves the program folder.
-bool IsPlainFileName(const CString& strName)
-{
-    return !strName.IsEmpty() && strName.FindOneOf("\\/:") < 0 && strName != "." && strName != "..";
 }
 
 // Extension with its dot in lower case; empty when the name has none.

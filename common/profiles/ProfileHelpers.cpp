@@ -25,19 +25,7 @@ bool IsAllDigits(const char* text)
 
 void SplitAtChar(const char* text, char separator, CStringArray& parts)
 {
-    parts.RemoveAll();
-    CString rest(text ? text : "");
-    while (!rest.IsEmpty()) {
-        const int pos = rest.Find(separator);
-        if (pos >= 0) {
-            parts.Add(rest.Left(pos));
-            rest = rest.Mid(pos + 1);
-        } else {
-            parts.Add(rest);
-            rest.Empty();
-        }
-        rest.Trim();
-    }
+    SplitString(CString(text ? text : ""), separator, &parts);
 }
 
 int CountParts(const char* text, char separator)

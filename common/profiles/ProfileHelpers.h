@@ -11,8 +11,9 @@ double NonNegative(double x);
 bool IsInfinite(double x);
 // Every character is a decimal digit; true for an empty text.
 bool IsAllDigits(const char* text);
-// Splits at every separator; the rest is trimmed after each step, the parts are not. An empty
-// part between two separators is kept; a trailing separator adds nothing.
+// SplitString with a reference: splits at every separator; the rest is trimmed after each
+// step, the parts are not. An empty part between two separators is kept; a trailing separator
+// adds nothing.
 void SplitAtChar(const char* text, char separator, CStringArray& parts);
 // Number of pieces SplitString makes of the text.
 int CountParts(const char* text, char separator);

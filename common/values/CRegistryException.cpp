@@ -1,6 +1,6 @@
 #include "CRegistryException.h"
 
-#include <string.h>
+#include <AfxExceptionText.h>
 
 IMPLEMENT_DYNAMIC(CRegistryException, CException)
 
@@ -18,14 +18,5 @@ CRegistryException::~CRegistryException()
 
 BOOL CRegistryException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
 {
-    if (pnHelpContext)
-        *pnHelpContext = 0;
-    if (m_strMessage.IsEmpty() || !lpszError || nMaxError == 0)
-        return FALSE;
-    const UINT nCopy = static_cast<UINT>(m_strMessage.GetLength()) < nMaxError - 1
-                           ? static_cast<UINT>(m_strMessage.GetLength())
-                           : nMaxError - 1;
-    memcpy(lpszError, static_cast<LPCSTR>(m_strMessage), nCopy);
-    lpszError[nCopy] = '\0';
-    return TRUE;
+    return AfxCopyErrorMessage(m_strMessage, lpszError, nMaxError, pnHelpContext);
 }

@@ -14,6 +14,10 @@
 namespace
 {
 const char* const kBatchVariable = "TRX_STANDIN_BATCH";
+// Without umlauts: under a wrong code page they would not show as such.
+const char* const kMsgCodePage =
+    "Kalvon 2005 braucht die Windows-Codepage 1252 (Westeuropa), eingestellt ist %u.\n"
+    "Bitte ein deutsches oder englisches Gebietsschema einstellen (unter Wine: LC_ALL=C.UTF-8).";
 
 // Unattended runs: every box is written to the error output and answered with its first button.
 int BatchMessageBox(HWND, LPCSTR lpszText, LPCSTR lpszCaption, UINT nType)
@@ -54,6 +58,13 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     const bool bBatch = pszBatch != NULL && strcmp(pszBatch, "1") == 0;
     if (bBatch)
         AfxSetMessageBoxFunc(&BatchMessageBox);
+    // Texts, documents and the plug-ins' files are Windows-1252 throughout.
+    if (GetACP() != 1252) {
+        CString strText;
+        strText.Format(kMsgCodePage, GetACP());
+        AfxMessageBox(strText, MB_OK | MB_ICONSTOP);
+        return 1;
+    }
 
     CHostCommandLine cmd;
     if (!cmd.Parse(__argc - 1, __argv + 1)) {

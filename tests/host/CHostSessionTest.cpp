@@ -12,23 +12,12 @@
 
 #include "CFileSystem.h"
 #include "CHostSession.h"
+#include "CMessageBoxRecorder.h"
 #include "CProgDB.h"
 #include "SystemFolders.h"
 
 namespace
 {
-std::vector<std::string>& Boxes()
-{
-    static std::vector<std::string> boxes;
-    return boxes;
-}
-
-int RecordBox(HWND, LPCSTR lpszText, LPCSTR, UINT)
-{
-    Boxes().push_back(lpszText);
-    return IDOK;
-}
-
 // The fixture installation with the test plug-in in its program folder, a program database
 // read from it, a message-box recorder and a fresh folder for position files.
 class HostFixture : public testing::Test
@@ -39,8 +28,6 @@ protected:
         SetProgDirOverride(NULL);
         const CString strInstall = GetProgDir() + "\\host_install";
         SetProgDirOverride(strInstall + "\\prog");
-        m_pfnPrevBox = AfxSetMessageBoxFunc(&RecordBox);
-        Boxes().clear();
         CHostSession::ClearTipNames();
         m_pDB = new CProgDB;
 
@@ -70,7 +57,6 @@ protected:
         EXPECT_EQ(m_nOpenDocs, NORVIK_GetOpenDocCount()) << "documents left open";
         CFileSystem fs;
         fs.DeleteFolder(m_strFolder, TRUE);
-        AfxSetMessageBoxFunc(m_pfnPrevBox);
         SetProgDirOverride(NULL);
     }
 
@@ -130,7 +116,7 @@ protected:
 
     CProgDB* m_pDB = nullptr;
     CString m_strFolder;
-    AFX_MSGBOX_FUNC m_pfnPrevBox = nullptr;
+    CMessageBoxRecorder m_boxes;
     const char* (*m_pfnGetLog)() = nullptr;
     void (*m_pfnReset)(int) = nullptr;
     int (*m_pfnPreTranslateCount)() = nullptr;
@@ -175,7 +161,7 @@ TEST_F(HostFixture, WindowSessionRunsCommandsInOrderAndSavesOnClose)
     EXPECT_EQ(CString("1"), RootString(strPath, "getDataCount"));
     // The marker is for the plug-in only and is not stored.
     EXPECT_EQ(CString(""), RootString(strPath, "bJustLoaded"));
-    EXPECT_TRUE(Boxes().empty());
+    EXPECT_TRUE(CMessageBoxRecorder::Texts().empty());
 }
 
 TEST_F(HostFixture, DialogsSideBySideFollowTheFrame)
@@ -254,7 +240,7 @@ TEST_F(HostFixture, FailedSaveIsReportedInTheExitCode)
     EXPECT_EQ(1, session.Run());
     EXPECT_FALSE(session.IsOpen());
     EXPECT_EQ((std::vector<std::string>{ "Die Position " + std::string(strPath) + " kann nicht gespeichert werden." }),
-              Boxes());
+              CMessageBoxRecorder::Texts());
 }
 
 TEST_F(HostFixture, OpenFailuresAreReported)
@@ -282,12 +268,12 @@ TEST_F(HostFixture, OpenFailuresAreReported)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
-        Boxes().clear();
+        CMessageBoxRecorder::Boxes().clear();
         CHostSession session(*m_pDB);
         EXPECT_FALSE(session.Open(c.strPath, FALSE));
         EXPECT_FALSE(session.IsOpen());
         EXPECT_EQ(nullptr, session.GetFrame().GetSafeHwnd());
-        EXPECT_EQ(c.boxes, Boxes());
+        EXPECT_EQ(c.boxes, CMessageBoxRecorder::Texts());
         EXPECT_TRUE(TakeActions().empty()) << "the plug-in got no command";
     }
     EXPECT_EQ(m_nOpenDocs, NORVIK_GetOpenDocCount());
@@ -312,7 +298,7 @@ TEST_F(HostFixture, ProgramNamesAnywhereInTheRoot)
     EXPECT_EQ(CString("weit hinten"), FieldText(session.GetInputDlg()));
     session.Close(FALSE);
     EXPECT_EQ(0, session.CalculatePosition(strPath));
-    EXPECT_TRUE(Boxes().empty());
+    EXPECT_TRUE(CMessageBoxRecorder::Texts().empty());
 }
 
 TEST_F(HostFixture, TipCallbackShowsOnlyFilesOfTheTipsFolder)
@@ -355,7 +341,7 @@ TEST_F(HostFixture, CalculatesWithoutWindow)
     }
     CHostSession session(*m_pDB);
     EXPECT_EQ(1, session.CalculatePosition(WritePosition("Fremd.kvx", "XYZ", "A1")));
-    EXPECT_EQ((std::vector<std::string>{ "Unbekannte Programm-Kennung XYZ/A1" }), Boxes());
+    EXPECT_EQ((std::vector<std::string>{ "Unbekannte Programm-Kennung XYZ/A1" }), CMessageBoxRecorder::Texts());
 }
 
 TEST_F(HostFixture, CreatesEmptyPosition)
@@ -368,7 +354,7 @@ TEST_F(HostFixture, CreatesEmptyPosition)
     EXPECT_EQ(CString("T1"), RootString(strTarget, "modulename"));
 
     EXPECT_EQ(1, session.CreatePosition("TESTP", "T9", m_strFolder + "\\Nichts.kvx"));
-    EXPECT_EQ((std::vector<std::string>{ "Unbekannte Programm-Kennung TESTP/T9" }), Boxes());
+    EXPECT_EQ((std::vector<std::string>{ "Unbekannte Programm-Kennung TESTP/T9" }), CMessageBoxRecorder::Texts());
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(m_strFolder + "\\Nichts.kvx"));
 }
 
@@ -385,7 +371,7 @@ TEST_F(HostFixture, ExportsOnlyToCodesTheModuleLists)
     int n = 0;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.pszProg);
-        Boxes().clear();
+        CMessageBoxRecorder::Boxes().clear();
         CString strTarget;
         strTarget.Format("%s\\Ziel%d.kvx", (LPCSTR)m_strFolder, ++n);
         CHostSession session(*m_pDB);
@@ -393,12 +379,12 @@ TEST_F(HostFixture, ExportsOnlyToCodesTheModuleLists)
         if (c.bWritten) {
             EXPECT_EQ((std::vector<std::string>{ "CanExportTo", "Export" }), TakeActions());
             EXPECT_EQ(CString("Export"), RootString(strTarget, "testText"));
-            EXPECT_TRUE(Boxes().empty());
+            EXPECT_TRUE(CMessageBoxRecorder::Texts().empty());
         }
         else {
             EXPECT_EQ((std::vector<std::string>{ "CanExportTo" }), TakeActions());
             EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(strTarget));
-            EXPECT_EQ((std::vector<std::string>{ c.pszBox }), Boxes());
+            EXPECT_EQ((std::vector<std::string>{ c.pszBox }), CMessageBoxRecorder::Texts());
         }
     }
 }
@@ -411,7 +397,7 @@ TEST_F(HostFixture, ExportThatWroteNothingFails)
     EXPECT_EQ(1, session.ExportPosition(strSource, "TESTP", "T1", strTarget));
     EXPECT_EQ((std::vector<std::string>{ "CanExportTo", "Export" }), TakeActions());
     EXPECT_EQ((std::vector<std::string>{ "Die Position " + std::string(strTarget) + " kann nicht gespeichert werden." }),
-              Boxes());
+              CMessageBoxRecorder::Texts());
 }
 
 TEST_F(HostFixture, AnnotationsOfTabAndPosition)

@@ -41,6 +41,15 @@ public:
         return boxes;
     }
 
+    // The texts of the boxes shown, in order.
+    static std::vector<std::string> Texts()
+    {
+        std::vector<std::string> texts;
+        for (const Box& box : Boxes())
+            texts.push_back(box.text);
+        return texts;
+    }
+
 private:
     static std::deque<int>& Answers()
     {

@@ -1,5 +1,7 @@
 #include "CListCtrl.h"
 
+#include "AfxGrowingText.h"
+
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 
 CListCtrl::CListCtrl()
@@ -80,13 +82,14 @@ BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCSTR lpszText)
 
 CString CListCtrl::GetItemText(int nItem, int nSubItem) const
 {
-    char szText[1024] = "";
-    LVITEMA item = {};
-    item.iSubItem = nSubItem;
-    item.pszText = szText;
-    item.cchTextMax = sizeof szText;
-    SendMessage(LVM_GETITEMTEXTA, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item));
-    return CString(szText);
+    return AfxReadGrowingText([&](LPSTR pszBuffer, int nSize) {
+        LVITEMA item = {};
+        item.iSubItem = nSubItem;
+        item.pszText = pszBuffer;
+        item.cchTextMax = nSize;
+        return static_cast<int>(
+            SendMessage(LVM_GETITEMTEXTA, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)));
+    });
 }
 
 BOOL CListCtrl::SetItemData(int nItem, DWORD_PTR dwData)

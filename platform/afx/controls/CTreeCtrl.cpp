@@ -1,5 +1,7 @@
 #include "CTreeCtrl.h"
 
+#include "AfxGrowingText.h"
+
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 
 CTreeCtrl::CTreeCtrl()
@@ -91,14 +93,15 @@ UINT CTreeCtrl::GetCount() const { return static_cast<UINT>(SendMessage(TVM_GETC
 
 CString CTreeCtrl::GetItemText(HTREEITEM hItem) const
 {
-    char szText[1024] = "";
-    TVITEMA item = {};
-    item.mask = TVIF_TEXT | TVIF_HANDLE;
-    item.hItem = hItem;
-    item.pszText = szText;
-    item.cchTextMax = sizeof szText;
-    GetItem(&item);
-    return CString(szText);
+    return AfxReadGrowingText([&](LPSTR pszBuffer, int nSize) {
+        TVITEMA item = {};
+        item.mask = TVIF_TEXT | TVIF_HANDLE;
+        item.hItem = hItem;
+        item.pszText = pszBuffer;
+        item.cchTextMax = nSize;
+        GetItem(&item);
+        return lstrlenA(pszBuffer);
+    });
 }
 
 BOOL CTreeCtrl::SetItemText(HTREEITEM hItem, LPCSTR lpszItem)

@@ -15,7 +15,8 @@ typedef AFX_POSITION_TAG* POSITION;
 class CArchive;
 class CDumpContext;
 
-// Checks of the original debug build; release builds evaluate VERIFY's expression only.
+// Debugging checks the program code writes: they check nothing; VERIFY evaluates its
+// expression.
 #ifndef ASSERT
 #define ASSERT(f) ((void)0)
 #endif

@@ -137,12 +137,14 @@ void CArray<TYPE, ARG_TYPE>::SetSize(INT_PTR nNewSize, INT_PTR nGrowBy)
         return;
     }
     if (nNewSize > m_nMaxSize) {
-        INT_PTR nGrow = m_nGrowBy;
-        if (nGrow == 0) {
-            nGrow = m_nSize / 8;
-            nGrow = nGrow < 4 ? 4 : (nGrow > 1024 ? 1024 : nGrow);
-        }
-        INT_PTR nCapacity = m_nMaxSize + nGrow;
+        // Half the capacity again at least, so that adding one element at a time copies each
+        // element a few times in all; the block size only makes the steps larger.
+        INT_PTR nGrow = m_nMaxSize / 2;
+        if (nGrow < m_nGrowBy)
+            nGrow = m_nGrowBy;
+        if (nGrow < 4)
+            nGrow = 4;
+        const INT_PTR nCapacity = m_nMaxSize + nGrow;
         Reserve(nNewSize > nCapacity ? nNewSize : nCapacity);
     }
     Construct(m_nSize, nNewSize);

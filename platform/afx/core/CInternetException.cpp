@@ -18,19 +18,7 @@ CInternetException::CInternetException(DWORD dwError) : m_dwContext(0), m_dwErro
 
 BOOL CInternetException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
 {
-    char szSystem[512] = "";
-    HMODULE hWinInet = ::GetModuleHandleA("wininet.dll");
-    DWORD dwFlags = FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
-    if (hWinInet != NULL)
-        dwFlags |= FORMAT_MESSAGE_FROM_HMODULE;
-    DWORD n = ::FormatMessageA(dwFlags, hWinInet, m_dwError, 0, szSystem, sizeof(szSystem), NULL);
-    CString strText;
-    if (n > 0) {
-        strText = szSystem;
-        strText.TrimRight();
-    }
-    if (strText.IsEmpty())
-        strText.Format(kInternetError, static_cast<unsigned long>(m_dwError));
+    const CString strText = AfxSystemErrorText(m_dwError, ::GetModuleHandleA("wininet.dll"), kInternetError);
     return AfxCopyErrorMessage(strText, lpszError, nMaxError, pnHelpContext);
 }
 

@@ -16,7 +16,8 @@ public:
     // TRUE when the object's class is pClass or derives from it.
     BOOL IsKindOf(const CRuntimeClass* pClass) const;
 
-    // Slots of the original; the library has no serialisation and no diagnostics.
+    // Slots that program classes override; the library has no serialisation and no
+    // diagnostics, so they do nothing.
     virtual void Serialize(CArchive& ar);
     virtual void AssertValid() const;
     virtual void Dump(CDumpContext& dc) const;

@@ -20,16 +20,7 @@ COleException::COleException(SCODE sc) : m_sc(sc)
 
 BOOL COleException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
 {
-    char szSystem[512] = "";
-    DWORD n = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL,
-                               static_cast<DWORD>(m_sc), 0, szSystem, sizeof(szSystem), NULL);
-    CString strText;
-    if (n > 0) {
-        strText = szSystem;
-        strText.TrimRight();
-    }
-    if (strText.IsEmpty())
-        strText.Format(kOleError, static_cast<unsigned long>(m_sc));
+    const CString strText = AfxSystemErrorText(static_cast<DWORD>(m_sc), NULL, kOleError);
     return AfxCopyErrorMessage(strText, lpszError, nMaxError, pnHelpContext);
 }
 

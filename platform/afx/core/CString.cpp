@@ -7,9 +7,9 @@
 #include <new>
 #include <utility>
 
-#include "AfxCoreServices.h"
 #include "CInvalidArgException.h"
 #include "CMemoryException.h"
+#include "CWinApp.h"
 
 namespace {
 
@@ -748,7 +748,7 @@ BOOL CString::LoadString(UINT nID)
     Empty();
     // Read the UTF-16 table directly so that the text is Windows-1252 whatever the
     // system's ANSI code page.
-    HINSTANCE hInst = AfxCoreGetResourceHandle();
+    HINSTANCE hInst = AfxGetResourceHandle();
     HRSRC hRes = ::FindResourceA(hInst, MAKEINTRESOURCEA((nID >> 4) + 1), MAKEINTRESOURCEA(6));
     if (hRes == NULL)
         return FALSE;

@@ -15,7 +15,6 @@ const char* const kCauseTexts[] = {
     "\"%s\" enthält ein unerwartetes Objekt.",
     "\"%s\" enthält ein Objekt mit einem nicht unterstützten Schema.",
 };
-const char* const kUnknownFile = "unbekannt";
 
 }
 
@@ -28,11 +27,8 @@ CArchiveException::CArchiveException(int cause, LPCSTR lpszArchiveName)
 
 BOOL CArchiveException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
 {
-    int nCause = m_cause;
-    if (nCause < 0 || nCause >= static_cast<int>(sizeof(kCauseTexts) / sizeof(kCauseTexts[0])))
-        nCause = genericException;
-    CString strText;
-    strText.Format(kCauseTexts[nCause], m_strFileName.IsEmpty() ? kUnknownFile : m_strFileName.GetString());
+    const CString strText = AfxCauseText(kCauseTexts, static_cast<int>(sizeof(kCauseTexts) / sizeof(kCauseTexts[0])),
+                                         m_cause, genericException, m_strFileName);
     return AfxCopyErrorMessage(strText, lpszError, nMaxError, pnHelpContext);
 }
 

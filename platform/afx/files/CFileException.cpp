@@ -24,7 +24,6 @@ const char* const kCauseTexts[] = {
     "Der Datenträger ist voll; \"%s\" konnte nicht geschrieben werden.",
     "Beim Lesen von \"%s\" wurde das Dateiende überschritten.",
 };
-const char* const kUnknownFile = "unbekannt";
 
 }
 
@@ -37,11 +36,8 @@ CFileException::CFileException(int cause, LONG lOsError, LPCSTR lpszArchiveName)
 
 BOOL CFileException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
 {
-    int nCause = m_cause;
-    if (nCause < 0 || nCause >= static_cast<int>(sizeof(kCauseTexts) / sizeof(kCauseTexts[0])))
-        nCause = genericException;
-    CString strText;
-    strText.Format(kCauseTexts[nCause], m_strFileName.IsEmpty() ? kUnknownFile : m_strFileName.GetString());
+    const CString strText = AfxCauseText(kCauseTexts, static_cast<int>(sizeof(kCauseTexts) / sizeof(kCauseTexts[0])),
+                                         m_cause, genericException, m_strFileName);
     return AfxCopyErrorMessage(strText, lpszError, nMaxError, pnHelpContext);
 }
 

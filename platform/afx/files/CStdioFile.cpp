@@ -41,8 +41,7 @@ BOOL CStdioFile::Open(LPCSTR lpszFileName, UINT nOpenFlags, CFileException* pErr
     // The stream takes over the handle: closing the stream closes the handle.
     const bool bText = (nOpenFlags & typeBinary) == 0;
     int nFlags = bText ? _O_TEXT : _O_BINARY;
-    // Stream mode as the original chose it: a writer without modeCreate, or with
-    // modeNoTruncate, appends.
+    // Stream mode: a writer without modeCreate, or with modeNoTruncate, appends.
     char szMode[5];
     int nMode = 0;
     if (nOpenFlags & modeCreate)

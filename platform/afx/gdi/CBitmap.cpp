@@ -1,14 +1,17 @@
 #include "CBitmap.h"
 
-#include "CResourceException.h"
-
-IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
-
 #include "CDC.h"
 #include "CWinApp.h"
 
+IMPLEMENT_DYNCREATE(CBitmap, CGdiObject)
+
 CBitmap::CBitmap()
 {
+}
+
+CBitmap* CBitmap::FromHandle(HBITMAP hBitmap)
+{
+    return static_cast<CBitmap*>(FromHandleOfClass(hBitmap, RUNTIME_CLASS(CBitmap)));
 }
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight)

@@ -7,14 +7,11 @@ class CDC;
 // A bitmap: made compatible with a context or loaded from the current resource module.
 class TRXAFX_API CBitmap : public CGdiObject
 {
-    DECLARE_DYNAMIC(CBitmap)
+    DECLARE_DYNCREATE(CBitmap)
 
 public:
     CBitmap();
-    static CBitmap* FromHandle(HBITMAP hBitmap)
-    {
-        return static_cast<CBitmap*>(CGdiObject::FromHandle(hBitmap));
-    }
+    static CBitmap* FromHandle(HBITMAP hBitmap);
     operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
     BOOL CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight);
     BOOL CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount, const void* lpBits);

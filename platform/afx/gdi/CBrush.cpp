@@ -2,10 +2,15 @@
 
 #include "CResourceException.h"
 
-IMPLEMENT_DYNAMIC(CBrush, CGdiObject)
+IMPLEMENT_DYNCREATE(CBrush, CGdiObject)
 
 CBrush::CBrush()
 {
+}
+
+CBrush* CBrush::FromHandle(HBRUSH hBrush)
+{
+    return static_cast<CBrush*>(FromHandleOfClass(hBrush, RUNTIME_CLASS(CBrush)));
 }
 
 CBrush::CBrush(COLORREF crColor)

@@ -5,15 +5,12 @@
 // A brush; the colour constructor raises CResourceException when it cannot be made.
 class TRXAFX_API CBrush : public CGdiObject
 {
-    DECLARE_DYNAMIC(CBrush)
+    DECLARE_DYNCREATE(CBrush)
 
 public:
     CBrush();
     explicit CBrush(COLORREF crColor);
-    static CBrush* FromHandle(HBRUSH hBrush)
-    {
-        return static_cast<CBrush*>(CGdiObject::FromHandle(hBrush));
-    }
+    static CBrush* FromHandle(HBRUSH hBrush);
     operator HBRUSH() const { return static_cast<HBRUSH>(m_hObject); }
     BOOL CreateSolidBrush(COLORREF crColor);
     BOOL CreateSysColorBrush(int nIndex);

@@ -30,15 +30,15 @@ CDC* CDC::FromHandle(HDC hDC)
 {
     if (hDC == nullptr)
         return nullptr;
-    std::map<HDC, CDC*>& temps = AfxGetThreadState()->m_tempDC;
-    auto it = temps.find(hDC);
-    if (it != temps.end())
-        return it->second;
+    CHandleMap<HDC, CDC>& map = AfxGetThreadState()->m_mapHDC;
+    if (CDC* pDC = map.LookupPermanent(hDC))
+        return pDC;
+    if (CDC* pDC = map.LookupTemporary(hDC))
+        return pDC;
     CDC* pDC = new CDC;
     pDC->m_hDC = hDC;
     pDC->m_hAttribDC = hDC;
-    temps[hDC] = pDC;
-    return pDC;
+    return map.AddTemporary(hDC, pDC, AfxNextTemporarySerial());
 }
 
 BOOL CDC::Attach(HDC hDC)
@@ -47,12 +47,15 @@ BOOL CDC::Attach(HDC hDC)
         return FALSE;
     m_hDC = hDC;
     m_hAttribDC = hDC;
+    AfxGetThreadState()->m_mapHDC.SetPermanent(hDC, this);
     return TRUE;
 }
 
 HDC CDC::Detach()
 {
     HDC hDC = m_hDC;
+    if (hDC != nullptr)
+        AfxGetThreadState()->m_mapHDC.RemovePermanent(hDC, this);
     m_hDC = nullptr;
     m_hAttribDC = nullptr;
     return hDC;
@@ -216,8 +219,8 @@ void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush)
 
 void CDC::FillSolidRect(LPCRECT lpRect, COLORREF clr)
 {
-    // ExtTextOut with an opaque rectangle fills without a brush. As documented for the
-    // library, the background colour stays clr afterwards.
+    // ExtTextOut with an opaque rectangle fills without a brush; the background colour stays
+    // clr afterwards.
     ::SetBkColor(m_hDC, clr);
     ::ExtTextOutA(m_hDC, 0, 0, ETO_OPAQUE, lpRect, nullptr, 0, nullptr);
 }

@@ -30,7 +30,9 @@ public:
 
     operator HDC() const { return m_hDC; }
     HDC GetSafeHdc() const;   // NULL also for a null object pointer
-    // A temporary wrapper (valid until the next idle point; never delete it).
+    // The object the context is attached to (a CPaintDC, say), else a temporary wrapper
+    // (valid until the library entry that made it returns or the next idle point; never
+    // delete it).
     static CDC* FromHandle(HDC hDC);
     BOOL Attach(HDC hDC);
     HDC Detach();

@@ -2,10 +2,15 @@
 
 #include "CResourceException.h"
 
-IMPLEMENT_DYNAMIC(CFont, CGdiObject)
+IMPLEMENT_DYNCREATE(CFont, CGdiObject)
 
 CFont::CFont()
 {
+}
+
+CFont* CFont::FromHandle(HFONT hFont)
+{
+    return static_cast<CFont*>(FromHandleOfClass(hFont, RUNTIME_CLASS(CFont)));
 }
 
 BOOL CFont::CreateFontIndirect(const LOGFONTA* lpLogFont)

@@ -7,11 +7,11 @@ class CDC;
 // A font.
 class TRXAFX_API CFont : public CGdiObject
 {
-    DECLARE_DYNAMIC(CFont)
+    DECLARE_DYNCREATE(CFont)
 
 public:
     CFont();
-    static CFont* FromHandle(HFONT hFont) { return static_cast<CFont*>(CGdiObject::FromHandle(hFont)); }
+    static CFont* FromHandle(HFONT hFont);
     operator HFONT() const { return static_cast<HFONT>(m_hObject); }
     BOOL CreateFontIndirect(const LOGFONTA* lpLogFont);
     BOOL CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight,

@@ -1,6 +1,12 @@
 #include "CGdiObject.h"
 
 #include "AFX_THREAD_STATE.h"
+#include "CBitmap.h"
+#include "CBrush.h"
+#include "CFont.h"
+#include "CMemoryException.h"
+#include "CPen.h"
+#include "CRgn.h"
 
 IMPLEMENT_DYNCREATE(CGdiObject, CObject)
 
@@ -20,18 +26,56 @@ HGDIOBJ CGdiObject::GetSafeHandle() const
     return self == nullptr ? nullptr : self->m_hObject;
 }
 
+namespace {
+
+// The wrapper class of a handle; null when the handle is no GDI object the library wraps.
+const CRuntimeClass* ClassOfHandle(HGDIOBJ hObject)
+{
+    switch (::GetObjectType(hObject)) {
+    case OBJ_PEN:
+    case OBJ_EXTPEN:
+        return RUNTIME_CLASS(CPen);
+    case OBJ_BRUSH:
+        return RUNTIME_CLASS(CBrush);
+    case OBJ_FONT:
+        return RUNTIME_CLASS(CFont);
+    case OBJ_BITMAP:
+        return RUNTIME_CLASS(CBitmap);
+    case OBJ_REGION:
+        return RUNTIME_CLASS(CRgn);
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace
+
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject)
+{
+    return FromHandleOfClass(hObject, RUNTIME_CLASS(CGdiObject));
+}
+
+CGdiObject* CGdiObject::FromHandleOfClass(HGDIOBJ hObject, const CRuntimeClass* pClass)
 {
     if (hObject == nullptr)
         return nullptr;
-    std::map<HGDIOBJ, CGdiObject*>& temps = AfxGetThreadState()->m_tempGdi;
-    auto it = temps.find(hObject);
-    if (it != temps.end())
-        return it->second;
-    CGdiObject* pObject = new CGdiObject;
-    pObject->m_hObject = hObject;
-    temps[hObject] = pObject;
-    return pObject;
+    CHandleMap<HGDIOBJ, CGdiObject>& map = AfxGetThreadState()->m_mapHGDIOBJ;
+    CGdiObject* pObject = map.LookupPermanent(hObject);
+    if (pObject != nullptr && pObject->IsKindOf(pClass))
+        return pObject;
+    pObject = map.LookupTemporary(hObject);
+    if (pObject == nullptr) {
+        // A handle of unknown kind (no longer valid, say) is wrapped as asked.
+        const CRuntimeClass* pMade = ClassOfHandle(hObject);
+        if (pMade == nullptr)
+            pMade = pClass;
+        pObject = static_cast<CGdiObject*>(pMade->CreateObject());
+        if (pObject == nullptr)
+            AfxThrowMemoryException();
+        pObject->m_hObject = hObject;
+        map.AddTemporary(hObject, pObject, AfxNextTemporarySerial());
+    }
+    return pObject->IsKindOf(pClass) ? pObject : nullptr;
 }
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject)
@@ -39,12 +83,15 @@ BOOL CGdiObject::Attach(HGDIOBJ hObject)
     if (hObject == nullptr || m_hObject != nullptr)
         return FALSE;
     m_hObject = hObject;
+    AfxGetThreadState()->m_mapHGDIOBJ.SetPermanent(hObject, this);
     return TRUE;
 }
 
 HGDIOBJ CGdiObject::Detach()
 {
     HGDIOBJ hObject = m_hObject;
+    if (hObject != nullptr)
+        AfxGetThreadState()->m_mapHGDIOBJ.RemovePermanent(hObject, this);
     m_hObject = nullptr;
     return hObject;
 }

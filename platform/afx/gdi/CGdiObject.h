@@ -21,12 +21,20 @@ public:
 
     operator HGDIOBJ() const { return m_hObject; }
     HGDIOBJ GetSafeHandle() const;   // NULL also for a null object pointer
-    // A temporary wrapper (valid until the next idle point; never delete it).
+    // The object the handle is attached to, else a temporary wrapper of the handle's own
+    // class (CPen, CBrush, CFont, CBitmap, CRgn; valid until the library entry that made it
+    // returns or the next idle point; never delete it).
     static CGdiObject* FromHandle(HGDIOBJ hObject);
+    // The object answers for the handle from now on (FromHandle, SelectObject).
     BOOL Attach(HGDIOBJ hObject);
     HGDIOBJ Detach();
     BOOL DeleteObject();
     int GetObject(int nCount, LPVOID lpObject) const;
     BOOL CreateStockObject(int nIndex);
     UINT GetObjectType() const;
+
+protected:
+    // FromHandle for the typed wrappers: the attached object when it is of class pClass, else
+    // the temporary wrapper; NULL when the handle is another kind of GDI object.
+    static CGdiObject* FromHandleOfClass(HGDIOBJ hObject, const CRuntimeClass* pClass);
 };

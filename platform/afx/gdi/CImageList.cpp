@@ -26,14 +26,14 @@ CImageList* CImageList::FromHandle(HIMAGELIST hImageList)
 {
     if (hImageList == nullptr)
         return nullptr;
-    std::map<void*, CImageList*>& temps = AfxGetThreadState()->m_tempImageList;
-    auto it = temps.find(hImageList);
-    if (it != temps.end())
-        return it->second;
+    CHandleMap<HIMAGELIST, CImageList>& map = AfxGetThreadState()->m_mapHIMAGELIST;
+    if (CImageList* pList = map.LookupPermanent(hImageList))
+        return pList;
+    if (CImageList* pList = map.LookupTemporary(hImageList))
+        return pList;
     CImageList* pList = new CImageList;
     pList->m_hImageList = hImageList;
-    temps[hImageList] = pList;
-    return pList;
+    return map.AddTemporary(hImageList, pList, AfxNextTemporarySerial());
 }
 
 BOOL CImageList::Attach(HIMAGELIST hImageList)
@@ -41,12 +41,15 @@ BOOL CImageList::Attach(HIMAGELIST hImageList)
     if (hImageList == nullptr || m_hImageList != nullptr)
         return FALSE;
     m_hImageList = hImageList;
+    AfxGetThreadState()->m_mapHIMAGELIST.SetPermanent(hImageList, this);
     return TRUE;
 }
 
 HIMAGELIST CImageList::Detach()
 {
     HIMAGELIST hImageList = m_hImageList;
+    if (hImageList != nullptr)
+        AfxGetThreadState()->m_mapHIMAGELIST.RemovePermanent(hImageList, this);
     m_hImageList = nullptr;
     return hImageList;
 }

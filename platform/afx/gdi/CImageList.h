@@ -25,7 +25,8 @@ public:
 
     operator HIMAGELIST() const { return m_hImageList; }
     HIMAGELIST GetSafeHandle() const;   // NULL also for a null object pointer
-    // A temporary wrapper (valid until the next idle point; never delete it).
+    // The object the list is attached to, else a temporary wrapper (valid until the library
+    // entry that made it returns or the next idle point; never delete it).
     static CImageList* FromHandle(HIMAGELIST hImageList);
     BOOL Attach(HIMAGELIST hImageList);
     HIMAGELIST Detach();

@@ -2,10 +2,15 @@
 
 #include "CResourceException.h"
 
-IMPLEMENT_DYNAMIC(CPen, CGdiObject)
+IMPLEMENT_DYNCREATE(CPen, CGdiObject)
 
 CPen::CPen()
 {
+}
+
+CPen* CPen::FromHandle(HPEN hPen)
+{
+    return static_cast<CPen*>(FromHandleOfClass(hPen, RUNTIME_CLASS(CPen)));
 }
 
 CPen::CPen(int nPenStyle, int nWidth, COLORREF crColor)

@@ -2,10 +2,15 @@
 
 #include "CResourceException.h"
 
-IMPLEMENT_DYNAMIC(CRgn, CGdiObject)
+IMPLEMENT_DYNCREATE(CRgn, CGdiObject)
 
 CRgn::CRgn()
 {
+}
+
+CRgn* CRgn::FromHandle(HRGN hRgn)
+{
+    return static_cast<CRgn*>(FromHandleOfClass(hRgn, RUNTIME_CLASS(CRgn)));
 }
 
 BOOL CRgn::CreateRectRgn(int x1, int y1, int x2, int y2)

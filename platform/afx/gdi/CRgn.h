@@ -5,11 +5,11 @@
 // A region.
 class TRXAFX_API CRgn : public CGdiObject
 {
-    DECLARE_DYNAMIC(CRgn)
+    DECLARE_DYNCREATE(CRgn)
 
 public:
     CRgn();
-    static CRgn* FromHandle(HRGN hRgn) { return static_cast<CRgn*>(CGdiObject::FromHandle(hRgn)); }
+    static CRgn* FromHandle(HRGN hRgn);
     operator HRGN() const { return static_cast<HRGN>(m_hObject); }
     BOOL CreateRectRgn(int x1, int y1, int x2, int y2);
     BOOL CreateRectRgnIndirect(LPCRECT lpRect);

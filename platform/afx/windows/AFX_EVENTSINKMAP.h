@@ -12,8 +12,8 @@
 #include "AFX_MSGMAP.h"
 #include "TrxAfxApi.h"
 
-// Parameter type lists of the original event maps (kept for the entries; the handler's own
-// signature decides how the arguments are passed).
+// Parameter type lists of the event map entries (the handler's own signature decides how the
+// arguments are passed).
 #ifndef VTS_I2
 #define VTS_NONE ""
 #define VTS_I2 "\x02"

@@ -10,8 +10,9 @@
 
 namespace {
 
-// All modules and application objects of the process. Never freed: window objects of the
-// library's own statics may still look here while the process ends.
+// All modules and application objects of the process. A module's state goes when the module
+// is unloaded, so that a module loaded later at the same address starts afresh; the state's
+// memory stays (a window or a thread of the old module may still point to it).
 struct Registry
 {
     std::mutex lock;
@@ -32,6 +33,46 @@ bool LiesInModule(HINSTANCE module, const void* p)
     const IMAGE_NT_HEADERS* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
     const BYTE* q = static_cast<const BYTE*>(p);
     return q >= base && q < base + nt->OptionalHeader.SizeOfImage;
+}
+
+// What the loader tells about a module that comes or goes.
+struct LoaderNotification
+{
+    ULONG Flags;
+    const void* pFullDllName;
+    const void* pBaseDllName;
+    PVOID DllBase;
+    ULONG SizeOfImage;
+};
+const ULONG kModuleUnloaded = 2;
+typedef VOID(CALLBACK* PFN_LOADER_NOTIFY)(ULONG nReason, const LoaderNotification* pData, PVOID pContext);
+typedef LONG(NTAPI* PFN_REGISTER_NOTIFY)(ULONG nFlags, PFN_LOADER_NOTIFY pfn, PVOID pContext, PVOID* ppCookie);
+
+// Runs under the loader's lock, after the module's DllMain and its globals are done.
+VOID CALLBACK OnLoaderNotification(ULONG nReason, const LoaderNotification* pData, PVOID)
+{
+    if (nReason != kModuleUnloaded || pData == nullptr)
+        return;
+    Registry& reg = TheRegistry();
+    std::lock_guard<std::mutex> guard(reg.lock);
+    auto it = reg.states.find(static_cast<HINSTANCE>(pData->DllBase));
+    if (it == reg.states.end())
+        return;
+    it->second->m_pCurrentWinApp = nullptr;
+    reg.states.erase(it);
+}
+
+// Asks the loader once for unload notifications, when the first module state is made (the
+// class library's own DllMain does nothing).
+void WatchUnloads()
+{
+    static const bool s_bWatching = [] {
+        const auto pfnRegister = reinterpret_cast<PFN_REGISTER_NOTIFY>(reinterpret_cast<void*>(
+            ::GetProcAddress(::GetModuleHandleA("ntdll.dll"), "LdrRegisterDllNotification")));
+        PVOID pCookie = nullptr;
+        return pfnRegister != nullptr && pfnRegister(0, &OnLoaderNotification, nullptr, &pCookie) == 0;
+    }();
+    (void)s_bWatching;
 }
 
 void ModuleFileTitle(HINSTANCE module, char* out, size_t size)
@@ -69,23 +110,33 @@ void AfxBindApp(CWinApp* app, AFX_MODULE_STATE* state)
 
 AFX_MODULE_STATE* AfxGetModuleStateOf(HINSTANCE module)
 {
+    Registry& reg = TheRegistry();
     AFX_MODULE_STATE* state = nullptr;
     {
-        Registry& reg = TheRegistry();
+        std::lock_guard<std::mutex> guard(reg.lock);
+        auto it = reg.states.find(module);
+        if (it != reg.states.end())
+            state = it->second;
+    }
+    if (state == nullptr) {
+        // Made outside the lock: the loader calls take the loader's lock, which the unload
+        // notification holds while it waits for ours.
+        AFX_MODULE_STATE* fresh = new AFX_MODULE_STATE();
+        fresh->m_hCurrentInstanceHandle = module;
+        fresh->m_hCurrentResourceHandle = module;
+        fresh->m_pCurrentWinApp = nullptr;
+        ModuleFileTitle(module, fresh->m_szAppName, sizeof fresh->m_szAppName);
+        WatchUnloads();
         std::lock_guard<std::mutex> guard(reg.lock);
         auto it = reg.states.find(module);
         if (it != reg.states.end()) {
+            delete fresh;   // another thread was first
             state = it->second;
         } else {
-            state = new AFX_MODULE_STATE();
-            state->m_hCurrentInstanceHandle = module;
-            state->m_hCurrentResourceHandle = module;
-            state->m_pCurrentWinApp = nullptr;
-            ModuleFileTitle(module, state->m_szAppName, sizeof state->m_szAppName);
+            state = fresh;
             for (CWinApp* app : reg.apps) {
-                if (LiesInModule(module, app)) {
+                if (LiesInModule(module, app))
                     AfxBindApp(app, state);
-                }
             }
             reg.states[module] = state;
         }

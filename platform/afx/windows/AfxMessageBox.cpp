@@ -1,7 +1,8 @@
 #include "AfxMessageBox.h"
 
-#include "AfxCoreServices.h"
+#include "AFX_THREAD_STATE.h"
 #include "CString.h"
+#include "CWinApp.h"
 
 namespace {
 
@@ -24,13 +25,13 @@ int AfxDefaultMessageBox(HWND hWndOwner, LPCSTR lpszText, LPCSTR lpszCaption, UI
 int AfxShowMessageBox(HWND hWndOwner, LPCSTR lpszText, LPCSTR lpszCaption, UINT nType)
 {
     if (lpszCaption == NULL)
-        lpszCaption = AfxCoreGetAppName();
+        lpszCaption = AfxGetAppName();
     return g_pfnMessageBox(hWndOwner, lpszText != NULL ? lpszText : "", lpszCaption, nType);
 }
 
 int AfxMessageBox(LPCSTR lpszText, UINT nType, UINT)
 {
-    return AfxShowMessageBox(AfxCoreGetSafeOwner(), lpszText, AfxCoreGetAppName(), nType);
+    return AfxShowMessageBox(AfxGetSafeOwnerHandle(nullptr, nullptr), lpszText, AfxGetAppName(), nType);
 }
 
 int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT)

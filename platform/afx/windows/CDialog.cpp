@@ -119,7 +119,7 @@ INT_PTR CDialog::DoModal()
     if (m_hWnd != nullptr)
         return -1;
     HWND hWndTop = nullptr;
-    HWND hOwner = GetSafeOwner(m_pParentWnd, &hWndTop)->GetSafeHwnd();
+    HWND hOwner = AfxGetSafeOwnerHandle(m_pParentWnd->GetSafeHwnd(), &hWndTop);
     BOOL bEnableOwner = FALSE;
     if (hOwner != nullptr && ::IsWindowEnabled(hOwner)) {
         ::EnableWindow(hOwner, FALSE);
@@ -161,7 +161,7 @@ void CDialog::RunModalLoop()
     bool bIdle = true;
     bool bHookCalled = false;
     // Temporaries the callers of DoModal hold stay valid across the dialog.
-    const AFX_TEMP_SNAPSHOT keep = AfxSnapshotTemporaryObjects();
+    const ULONGLONG nMark = AfxGetThreadState()->m_nLastTemporary;
     MSG msg;
     while (!m_bEndModal) {
         if (!::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
@@ -188,7 +188,7 @@ void CDialog::RunModalLoop()
                         }
                     }
                 }
-                AfxFreeTemporaryObjectsImpl(&keep);
+                AfxFreeTemporariesSince(nMark);
                 continue;
             }
         }

@@ -4,6 +4,8 @@
 
 // A dialog from a template of the current resource module: modeless (Create) or modal with
 // the library's own loop (DoModal).
+// Deleting a dialog whose window exists runs only CDialog's destroy handling: every derived
+// dialog begins its destructor with AFX_MANAGE_STATE(AfxGetStaticModuleState()); DestroyWindow();
 class TRXAFX_API CDialog : public CWnd
 {
     DECLARE_DYNAMIC(CDialog)

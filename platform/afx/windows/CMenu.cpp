@@ -1,6 +1,7 @@
 #include "CMenu.h"
 
 #include "AFX_THREAD_STATE.h"
+#include "AfxGrowingText.h"
 #include "AfxTestHooks.h"
 #include "CWinApp.h"
 #include "CWnd.h"
@@ -27,14 +28,14 @@ CMenu* CMenu::FromHandle(HMENU hMenu)
 {
     if (hMenu == nullptr)
         return nullptr;
-    std::map<HMENU, CMenu*>& temps = AfxGetThreadState()->m_tempMenu;
-    auto it = temps.find(hMenu);
-    if (it != temps.end())
-        return it->second;
+    CHandleMap<HMENU, CMenu>& map = AfxGetThreadState()->m_mapHMENU;
+    if (CMenu* pMenu = map.LookupPermanent(hMenu))
+        return pMenu;
+    if (CMenu* pMenu = map.LookupTemporary(hMenu))
+        return pMenu;
     CMenu* pMenu = new CMenu;
     pMenu->m_hMenu = hMenu;
-    temps[hMenu] = pMenu;
-    return pMenu;
+    return map.AddTemporary(hMenu, pMenu, AfxNextTemporarySerial());
 }
 
 BOOL CMenu::Attach(HMENU hMenu)
@@ -42,12 +43,15 @@ BOOL CMenu::Attach(HMENU hMenu)
     if (hMenu == nullptr || m_hMenu != nullptr)
         return FALSE;
     m_hMenu = hMenu;
+    AfxGetThreadState()->m_mapHMENU.SetPermanent(hMenu, this);
     return TRUE;
 }
 
 HMENU CMenu::Detach()
 {
     HMENU hMenu = m_hMenu;
+    if (hMenu != nullptr)
+        AfxGetThreadState()->m_mapHMENU.RemovePermanent(hMenu, this);
     m_hMenu = nullptr;
     return hMenu;
 }
@@ -97,10 +101,10 @@ UINT CMenu::GetMenuItemID(int nPos) const { return ::GetMenuItemID(m_hMenu, nPos
 
 int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const
 {
-    char szText[256] = "";
-    const int nLen = ::GetMenuStringA(m_hMenu, nIDItem, szText, sizeof szText, nFlags);
-    rString = szText;
-    return nLen;
+    rString = AfxReadGrowingText([&](LPSTR pszBuffer, int nSize) {
+        return ::GetMenuStringA(m_hMenu, nIDItem, pszBuffer, nSize, nFlags);
+    });
+    return rString.GetLength();
 }
 
 CMenu* CMenu::GetSubMenu(int nPos) const { return FromHandle(::GetSubMenu(m_hMenu, nPos)); }

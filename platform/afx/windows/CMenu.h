@@ -23,7 +23,8 @@ public:
 
     operator HMENU() const { return m_hMenu; }
     HMENU GetSafeHmenu() const;   // NULL also for a null object pointer
-    // A temporary wrapper (valid until the next idle point; never delete it).
+    // The object the menu is attached to, else a temporary wrapper (valid until the library
+    // entry that made it returns or the next idle point; never delete it).
     static CMenu* FromHandle(HMENU hMenu);
     BOOL Attach(HMENU hMenu);
     HMENU Detach();

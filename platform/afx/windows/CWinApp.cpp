@@ -1,7 +1,6 @@
 #include "CWinApp.h"
 
 #include "AFX_THREAD_STATE.h"
-#include "AfxCoreServices.h"
 #include "CWnd.h"
 
 #include <commctrl.h>
@@ -15,20 +14,6 @@ namespace {
 const UINT kAppTitleStringId = 0xE000;
 
 thread_local bool t_bOleInitialised = false;
-
-HINSTANCE CoreResourceHandle() { return AfxGetResourceHandle(); }
-LPCSTR CoreAppName() { return AfxGetAppName(); }
-
-// The core's strings and boxes find the current module through these; plain pointer
-// assignments, no Win32 work at load.
-struct CoreServicesInstaller
-{
-    CoreServicesInstaller()
-    {
-        const AFX_CORE_SERVICES services = { &CoreResourceHandle, &CoreAppName, nullptr };
-        AfxSetCoreServices(&services);
-    }
-} g_coreServicesInstaller;
 
 }  // namespace
 
@@ -121,7 +106,7 @@ BOOL AfxPreTranslateMessage(MSG* pMsg)
 
 void AfxFreeTemporaryObjects()
 {
-    AfxFreeTemporaryObjectsImpl();
+    AfxFreeTemporariesSince(AfxCurrentEntryMark());
 }
 
 BOOL AfxOleInit()

@@ -28,7 +28,8 @@ public:
     virtual int ExitInstance();
     // The walk up to the main window (without one: to the top), nothing more.
     virtual BOOL PreTranslateMessage(MSG* pMsg);
-    // Idle work of a message loop: frees temporary objects. FALSE: no more idle work.
+    // Idle work of a message loop: frees temporary wrappers (AfxFreeTemporaryObjects).
+    // FALSE: no more idle work.
     virtual BOOL OnIdle(LONG lCount);
 
 private:
@@ -52,7 +53,8 @@ TRXAFX_API HINSTANCE AfxFindResourceHandle(LPCSTR lpszName, LPCSTR lpszType);
 // Runs the current module's pre-translation (application object, else the window walk);
 // TRUE: the message was handled and must not be dispatched. Never lets an exception out.
 TRXAFX_API BOOL AfxPreTranslateMessage(MSG* pMsg);
-// Frees temporary wrappers now (an idle point of a loop of the caller's own).
+// Idle point of a loop of the caller's own: frees the temporary wrappers made since the
+// innermost library entry began (outside every entry: all of them).
 TRXAFX_API void AfxFreeTemporaryObjects();
 
 // Initialises OLE on the calling thread once; later calls answer TRUE. Never from DllMain.

@@ -12,7 +12,7 @@
 #include "CScrollBar.h"
 #include "CWinApp.h"
 
-#include <map>
+#include <commctrl.h>
 
 namespace {
 
@@ -20,19 +20,10 @@ namespace {
 const char* const kUnexpectedError =
     "Ein unerwarteter Fehler ist aufgetreten. Der Vorgang wurde abgebrochen.";
 
-// Every window that has an object, of any module. Never freed: the library's own pseudo
-// windows are destroyed after the other statics.
-std::map<HWND, CWnd*>& PermanentMap()
-{
-    static std::map<HWND, CWnd*>* map = new std::map<HWND, CWnd*>;
-    return *map;
-}
-
+// The object of a window of this thread, of any module.
 CWnd* LookupAnyModule(HWND hWnd)
 {
-    std::map<HWND, CWnd*>& map = PermanentMap();
-    auto it = map.find(hWnd);
-    return it == map.end() ? nullptr : it->second;
+    return AfxGetThreadState()->m_mapHWND.LookupPermanent(hWnd);
 }
 
 // Hides from the optimiser that `this` cannot be null, so the safe getters stay safe.
@@ -78,13 +69,15 @@ const CWnd CWnd::wndNoTopMost(HWND_NOTOPMOST);
 
 CWnd::CWnd()
     : m_hWnd(nullptr), m_pfnSuper(nullptr), m_pModuleState(nullptr), m_hWndOwner(nullptr),
-      m_bInUpdateData(FALSE), m_bToolTips(FALSE), m_bPseudo(FALSE)
+      m_bInUpdateData(FALSE), m_bToolTips(FALSE), m_hWndToolTip(nullptr), m_hWndTool(nullptr),
+      m_bPseudo(FALSE)
 {
 }
 
 CWnd::CWnd(HWND hWndPseudo)
     : m_hWnd(hWndPseudo), m_pfnSuper(nullptr), m_pModuleState(nullptr), m_hWndOwner(nullptr),
-      m_bInUpdateData(FALSE), m_bToolTips(FALSE), m_bPseudo(TRUE)
+      m_bInUpdateData(FALSE), m_bToolTips(FALSE), m_hWndToolTip(nullptr), m_hWndTool(nullptr),
+      m_bPseudo(TRUE)
 {
 }
 
@@ -123,29 +116,25 @@ CWnd* CWnd::FromHandle(HWND hWnd)
         return nullptr;
     if (CWnd* pWnd = FromHandlePermanent(hWnd))
         return pWnd;
-    std::map<HWND, CWnd*>& temps = AfxGetThreadState()->m_tempWnd;
-    auto it = temps.find(hWnd);
-    if (it != temps.end())
-        return it->second;
+    CHandleMap<HWND, CWnd>& map = AfxGetThreadState()->m_mapHWND;
+    if (CWnd* pWnd = map.LookupTemporary(hWnd))
+        return pWnd;
     CWnd* pWnd = new CWnd;
     pWnd->m_hWnd = hWnd;
-    temps[hWnd] = pWnd;
-    return pWnd;
+    return map.AddTemporary(hWnd, pWnd, AfxNextTemporarySerial());
 }
 
 void CWnd::AttachToModule(HWND hWnd)
 {
     m_hWnd = hWnd;
     m_pModuleState = AfxGetModuleState();
-    PermanentMap()[hWnd] = this;
+    AfxGetThreadState()->m_mapHWND.SetPermanent(hWnd, this);
 }
 
 void CWnd::RemoveFromMaps()
 {
-    std::map<HWND, CWnd*>& map = PermanentMap();
-    auto it = map.find(m_hWnd);
-    if (it != map.end() && it->second == this)
-        map.erase(it);
+    AfxGetThreadState()->m_mapHWND.RemovePermanent(m_hWnd, this);
+    DestroyToolTips();
 }
 
 BOOL CWnd::Attach(HWND hWnd)
@@ -718,8 +707,11 @@ BOOL CWnd::PreTranslateMessage(MSG* pMsg)
 
 BOOL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg)
 {
+    BOOL bToolTaken = FALSE;
     for (HWND hWnd = pMsg->hwnd; hWnd != nullptr;) {
         CWnd* pWnd = FromHandlePermanent(hWnd);
+        if (pWnd != nullptr && pWnd->m_bToolTips && pWnd->RelayToolTipMessage(pMsg, bToolTaken))
+            bToolTaken = TRUE;
         if (pWnd != nullptr && pWnd->PreTranslateMessage(pMsg))
             return TRUE;
         if (hWnd == hWndStop || !::IsWindow(hWnd) || !(::GetWindowLongA(hWnd, GWL_STYLE) & WS_CHILD))
@@ -854,7 +846,12 @@ CWnd* CWnd::GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious) const
 
 CWnd* CWnd::GetSafeOwner(CWnd* pParent, HWND* pWndTop)
 {
-    HWND hWnd = pParent->GetSafeHwnd();
+    return FromHandle(AfxGetSafeOwnerHandle(pParent->GetSafeHwnd(), pWndTop));
+}
+
+HWND AfxGetSafeOwnerHandle(HWND hParent, HWND* phWndTop)
+{
+    HWND hWnd = hParent;
     HWND hTop = nullptr;
     if (hWnd != nullptr) {
         while (hWnd != nullptr && (::GetWindowLongA(hWnd, GWL_STYLE) & WS_CHILD))
@@ -869,9 +866,9 @@ CWnd* CWnd::GetSafeOwner(CWnd* pParent, HWND* pWndTop)
             hWnd = ::GetLastActivePopup(hTop);
         }
     }
-    if (pWndTop != nullptr)
-        *pWndTop = hTop;
-    return FromHandle(hWnd);
+    if (phWndTop != nullptr)
+        *phWndTop = hTop;
+    return hWnd;
 }
 
 CWnd* CWnd::GetFocus() { return FromHandle(::GetFocus()); }
@@ -1205,7 +1202,68 @@ BOOL CWnd::EnableToolTips(BOOL bEnable)
 {
     const BOOL bOld = m_bToolTips;
     m_bToolTips = bEnable;
+    if (m_hWndToolTip != nullptr) {
+        if (!bEnable)
+            ::SendMessageA(m_hWndToolTip, TTM_POP, 0, 0);
+        ::SendMessageA(m_hWndToolTip, TTM_ACTIVATE, bEnable, 0);
+    }
     return bOld;
+}
+
+BOOL CWnd::RelayToolTipMessage(const MSG* pMsg, BOOL bTaken)
+{
+    const bool bMouse = pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST;
+    const bool bKey = pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST;
+    if ((!bMouse && !bKey) || m_hWnd == nullptr)
+        return FALSE;
+    // The tool is the window under the mouse itself, as the tip window checks it again by
+    // the cursor's position before it shows.
+    HWND hTool = nullptr;
+    if (bMouse && !bTaken && pMsg->hwnd != m_hWnd && ::IsChild(m_hWnd, pMsg->hwnd))
+        hTool = pMsg->hwnd;
+    if (hTool == nullptr) {
+        if (m_hWndToolTip != nullptr)
+            ::SendMessageA(m_hWndToolTip, TTM_POP, 0, 0);
+        return FALSE;
+    }
+    if (m_hWndToolTip == nullptr) {
+        AfxInitCommonControls();
+        // Owned by this window's top-level window; destroyed with this window's object.
+        m_hWndToolTip = ::CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
+                                          WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr,
+                                          AfxGetInstanceHandle(), nullptr);
+        if (m_hWndToolTip == nullptr)
+            return FALSE;
+        ::SendMessageA(m_hWndToolTip, TTM_SETMAXTIPWIDTH, 0, 400);
+    }
+    if (hTool != m_hWndTool) {
+        TTTOOLINFOA ti = {};
+        ti.cbSize = sizeof ti;
+        ti.hwnd = m_hWnd;
+        if (m_hWndTool != nullptr) {
+            ti.uId = reinterpret_cast<UINT_PTR>(m_hWndTool);
+            ::SendMessageA(m_hWndToolTip, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+        }
+        ti.uFlags = TTF_IDISHWND;
+        ti.uId = reinterpret_cast<UINT_PTR>(hTool);
+        ti.lpszText = LPSTR_TEXTCALLBACKA;
+        if (!::SendMessageA(m_hWndToolTip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti))) {
+            m_hWndTool = nullptr;
+            return FALSE;
+        }
+        m_hWndTool = hTool;
+    }
+    ::SendMessageA(m_hWndToolTip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(pMsg));
+    return TRUE;
+}
+
+void CWnd::DestroyToolTips()
+{
+    if (m_hWndToolTip != nullptr && ::IsWindow(m_hWndToolTip))
+        ::DestroyWindow(m_hWndToolTip);
+    m_hWndToolTip = nullptr;
+    m_hWndTool = nullptr;
 }
 
 void CWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver)

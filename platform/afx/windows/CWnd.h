@@ -193,6 +193,10 @@ public:
     void EnableScrollBarCtrl(int nBar, BOOL bEnable = TRUE);
 
     // Tool tips and bars
+    // While enabled, pointing at a descendant window shows a tip whose text this window gives
+    // in answer to TTN_NEEDTEXTA (TTF_IDISHWND, uId = the window pointed at; the tip window
+    // has id 0). Works through the pre-translation of the messages (WalkPreTranslateTree).
+    // Answers the previous state.
     BOOL EnableToolTips(BOOL bEnable = TRUE);
     void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver);
 
@@ -249,11 +253,14 @@ private:
     friend LRESULT CALLBACK AfxCbtFilterHook(int, WPARAM, LPARAM);
     friend class CDialog;
     friend class CDataExchange;
-    friend void AfxFreeTemporaryObjectsImpl();
 
     explicit CWnd(HWND hWndPseudo);
     void AttachToModule(HWND hWnd);
     void RemoveFromMaps();
+    // The tool tips of this window: relays a mouse message for a descendant to its tip
+    // window (TRUE: a tool of this window is pointed at); bTaken: an inner window took it.
+    BOOL RelayToolTipMessage(const MSG* pMsg, BOOL bTaken);
+    void DestroyToolTips();
     void HookWindowCreate();
     static BOOL UnhookWindowCreate();
     const AFX_MSGMAP_ENTRY* FindEntry(UINT nMessage, UINT nCode, UINT nID) const;
@@ -264,6 +271,8 @@ private:
     HWND m_hWndOwner;                   // set by SetOwner
     BOOL m_bInUpdateData;               // notifications dropped meanwhile
     BOOL m_bToolTips;
+    HWND m_hWndToolTip;                 // tip window of EnableToolTips, made on first need
+    HWND m_hWndTool;                    // the descendant it is registered for
     BOOL m_bPseudo;                     // wndTop & co.
 };
 

@@ -10,6 +10,7 @@
 #include "CSBDPunkt.h"
 #include "CSBEbene.h"
 #include "CSBGerade.h"
+#include "CSBRecordStream.h"
 #include "GeoTestSupport.h"
 
 namespace {
@@ -118,24 +119,17 @@ TEST(CSBGeoObjektTest, ShortReadKeepsRemainingFields)
     ExpectPoint(2, 2, 2, line.GetDirection());
 }
 
-namespace {
-// Reaches the helper that count-carrying records check their counts against.
-struct CBytesLeftProbe : public CSBGeoObjekt
-{
-    using CSBGeoObjekt::GetBytesLeft;
-};
-}
-
-TEST(CSBGeoObjektTest, BytesLeftFromCurrentPosition)
+TEST(CSBGeoObjektTest, RecordStreamsCountTheBytesLeftFromTheCurrentPosition)
 {
     const std::string path = TempFileName("left");
     WriteDoubles(path, { 1, 2, 3, 4, 5 });
     FILE* f = fopen(path.c_str(), "rb");
     ASSERT_TRUE(f != NULL);
-    EXPECT_EQ(40, CBytesLeftProbe::GetBytesLeft(f));
+    const CSBRecordStream fileStream(f, CSBRecordStream::read);
+    EXPECT_EQ(40, fileStream.BytesLeft());
     double d = 0.0;
     ASSERT_EQ(1u, fread(&d, sizeof(double), 1, f));
-    EXPECT_EQ(32, CBytesLeftProbe::GetBytesLeft(f));
+    EXPECT_EQ(32, fileStream.BytesLeft());
     // The position is kept.
     ASSERT_EQ(1u, fread(&d, sizeof(double), 1, f));
     EXPECT_EQ(2.0, d);
@@ -143,12 +137,13 @@ TEST(CSBGeoObjektTest, BytesLeftFromCurrentPosition)
 
     CFile file;
     ASSERT_TRUE(file.Open(path.c_str(), CFile::modeRead));
-    EXPECT_EQ(40, CBytesLeftProbe::GetBytesLeft(file));
+    const CSBRecordStream cfileStream(file, CSBRecordStream::read);
+    EXPECT_EQ(40, cfileStream.BytesLeft());
     file.Seek(24, CFile::begin);
-    EXPECT_EQ(16, CBytesLeftProbe::GetBytesLeft(file));
+    EXPECT_EQ(16, cfileStream.BytesLeft());
     EXPECT_EQ(24u, static_cast<unsigned>(file.GetPosition()));
     file.Seek(0, CFile::end);
-    EXPECT_EQ(0, CBytesLeftProbe::GetBytesLeft(file));
+    EXPECT_EQ(0, cfileStream.BytesLeft());
     file.Close();
     remove(path.c_str());
 }

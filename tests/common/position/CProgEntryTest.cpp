@@ -11,6 +11,7 @@
 #include <norvik.h>
 #include <tervan.h>
 
+#include "CMessageBoxRecorder.h"
 #include "CProgDB.h"
 #include "CommandDoc.h"
 #include "SystemFolders.h"
@@ -18,29 +19,6 @@
 namespace
 {
 const char* const kPlugIn = "hosttestplugin.dll";
-
-// Message boxes shown during a test, answered with OK.
-std::vector<std::string>& Boxes()
-{
-    static std::vector<std::string> boxes;
-    return boxes;
-}
-
-int RecordBox(HWND, LPCSTR lpszText, LPCSTR, UINT)
-{
-    Boxes().push_back(lpszText);
-    return IDOK;
-}
-
-class BoxRecorder
-{
-public:
-    BoxRecorder() : m_pfnPrev(AfxSetMessageBoxFunc(&RecordBox)) { Boxes().clear(); }
-    ~BoxRecorder() { AfxSetMessageBoxFunc(m_pfnPrev); }
-
-private:
-    AFX_MSGBOX_FUNC m_pfnPrev;
-};
 
 // The test plug-in beside the test program, in record-only mode: it logs every command.
 class RecordingPlugIn
@@ -117,7 +95,7 @@ TEST(CProgEntryTest, EachStubSendsItsCommand)
 {
     RecordingPlugIn plugIn;
     ASSERT_TRUE(plugIn.IsLoaded());
-    BoxRecorder boxes;
+    CMessageBoxRecorder boxes;
     CProgDB::CProgEntry entry = PlugInEntry();
 
     // Values are only carried, never used in record-only mode; some lie above 4 GB.
@@ -166,7 +144,7 @@ TEST(CProgEntryTest, EachStubSendsItsCommand)
         // The parameter document is closed after every call.
         EXPECT_EQ(nOpen, NORVIK_GetOpenDocCount());
     }
-    EXPECT_TRUE(Boxes().empty());
+    EXPECT_TRUE(CMessageBoxRecorder::Texts().empty());
 }
 
 TEST(CProgEntryTest, PreviewFlagIsSentAsItStands)
@@ -209,13 +187,13 @@ TEST(CProgEntryTest, MissingLibraryOrRoutineIsReported)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
-        BoxRecorder boxes;
+        CMessageBoxRecorder boxes;
         CProgDB::CProgEntry entry = PlugInEntry(c.pszLibrary, c.pszRoutine);
         const int nOpen = NORVIK_GetOpenDocCount();
         EXPECT_EQ(0, entry.CallSetData(NULL, 0));
         EXPECT_EQ(nOpen, NORVIK_GetOpenDocCount());
-        ASSERT_EQ(1u, Boxes().size());
-        EXPECT_EQ(std::string(c.pszBox), Boxes()[0]);
+        ASSERT_EQ(1u, CMessageBoxRecorder::Texts().size());
+        EXPECT_EQ(std::string(c.pszBox), CMessageBoxRecorder::Texts()[0]);
         EXPECT_EQ("", plugIn.TakeLog());
     }
 }
@@ -235,12 +213,12 @@ TEST(CProgEntryTest, LibraryIsNotTakenFromCurrentFolder)
     GetCurrentDirectoryA(MAX_PATH, szOld);
     SetCurrentDirectoryA(strFolder);
 
-    BoxRecorder boxes;
+    CMessageBoxRecorder boxes;
     CProgDB::CProgEntry entry = PlugInEntry("nurimprojekt.dll");
     EXPECT_EQ(0, entry.CallSilentCalc(1));
     EXPECT_EQ(nullptr, entry.m_hInterfaceDLL);
-    ASSERT_EQ(1u, Boxes().size());
-    EXPECT_EQ("Modul nurimprojekt.dll nicht gefunden", Boxes()[0]);
+    ASSERT_EQ(1u, CMessageBoxRecorder::Texts().size());
+    EXPECT_EQ("Modul nurimprojekt.dll nicht gefunden", CMessageBoxRecorder::Texts()[0]);
 
     SetCurrentDirectoryA(szOld);
     DeleteFileA(strCopy);
@@ -278,7 +256,7 @@ TEST(CProgEntryTest, HostRoutinesOnlyWhenRegistered)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
-        BoxRecorder boxes;
+        CMessageBoxRecorder boxes;
         g_strHostAction.clear();
         CProgDB::CProgEntry entry = PlugInEntry(c.strLibrary, c.strRoutine);
         const int nOpen = NORVIK_GetOpenDocCount();
@@ -287,11 +265,11 @@ TEST(CProgEntryTest, HostRoutinesOnlyWhenRegistered)
         EXPECT_EQ(nOpen, NORVIK_GetOpenDocCount());
         EXPECT_EQ(nullptr, entry.m_hInterfaceDLL);
         if (c.nResult == 0) {
-            ASSERT_EQ(1u, Boxes().size());
-            EXPECT_EQ(std::string("Interface im Modul ") + (LPCSTR)c.strLibrary + " nicht gefunden", Boxes()[0]);
+            ASSERT_EQ(1u, CMessageBoxRecorder::Texts().size());
+            EXPECT_EQ(std::string("Interface im Modul ") + (LPCSTR)c.strLibrary + " nicht gefunden", CMessageBoxRecorder::Texts()[0]);
         }
         else {
-            EXPECT_TRUE(Boxes().empty());
+            EXPECT_TRUE(CMessageBoxRecorder::Texts().empty());
         }
     }
     CProgDB::UnregisterHostRoutines();
@@ -317,7 +295,7 @@ TEST(CProgEntryTest, NotFoundTextsAreTranslated)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.pszAsked);
-        BoxRecorder boxes;
+        CMessageBoxRecorder boxes;
         std::vector<std::string> calls;
         TERVAN_SetTestHook(&RecordTranslation, &calls);
         CProgDB::CProgEntry entry = PlugInEntry(c.pszLibrary, c.pszRoutine);

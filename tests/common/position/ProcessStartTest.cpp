@@ -11,18 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "CMessageBoxRecorder.h"
 #include "SystemFolders.h"
 
 namespace {
-
-struct Box { std::string text; std::string caption; UINT type; };
-std::vector<Box> g_boxes;
-
-int RecordBox(HWND, LPCSTR pszText, LPCSTR pszCaption, UINT nType)
-{
-    g_boxes.push_back({ pszText ? pszText : "", pszCaption ? pszCaption : "", nType });
-    return IDOK;
-}
 
 std::string ReadFile(const std::string& path)
 {
@@ -92,13 +84,10 @@ protected:
         SetProgDirOverride(Path("inst\\prog").c_str());
         GetCurrentDirectoryA(MAX_PATH, m_szSavedDir);
         SetCurrentDirectoryA(Path("Projekt Ordner").c_str());
-        g_boxes.clear();
-        m_pfnPreviousBox = AfxSetMessageBoxFunc(RecordBox);
     }
 
     void TearDown() override
     {
-        AfxSetMessageBoxFunc(m_pfnPreviousBox);
         SetCurrentDirectoryA(m_szSavedDir);
         SetProgDirOverride(NULL);
         RemoveTree(m_root);
@@ -108,7 +97,7 @@ protected:
 
     std::string m_root;
     char m_szSavedDir[MAX_PATH] = {};
-    AFX_MSGBOX_FUNC m_pfnPreviousBox = nullptr;
+    CMessageBoxRecorder m_boxes;
 };
 
 TEST_F(ProcessStartTest, ReturnsTheProgramsExitCode)
@@ -124,7 +113,7 @@ TEST_F(ProcessStartTest, ReturnsTheProgramsExitCode)
         SCOPED_TRACE(c.why);
         EXPECT_EQ(c.exitCode, RunProgramAndWait(c.commandLine, SW_HIDE));
     }
-    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_TRUE(CMessageBoxRecorder::Boxes().empty());
 }
 
 TEST_F(ProcessStartTest, StartsTheProgramFolderCopyByFullPath)
@@ -161,10 +150,10 @@ TEST_F(ProcessStartTest, RefusesAProgramOfTheCurrentFolder)
     EXPECT_FALSE(RunProgram(("projektprobe.exe 9 " + marker).c_str(), SW_HIDE));
     Sleep(200);
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(marker.c_str())) << "the project's program never ran";
-    ASSERT_EQ(2u, g_boxes.size());
-    EXPECT_EQ("Error", g_boxes[0].caption);
-    EXPECT_EQ(SystemText(ERROR_FILE_NOT_FOUND), g_boxes[0].text);
-    EXPECT_EQ(static_cast<UINT>(MB_OK | MB_ICONINFORMATION), g_boxes[0].type);
+    ASSERT_EQ(2u, CMessageBoxRecorder::Boxes().size());
+    EXPECT_EQ("Error", CMessageBoxRecorder::Boxes()[0].caption);
+    EXPECT_EQ(SystemText(ERROR_FILE_NOT_FOUND), CMessageBoxRecorder::Boxes()[0].text);
+    EXPECT_EQ(static_cast<UINT>(MB_OK | MB_ICONINFORMATION), CMessageBoxRecorder::Boxes()[0].type);
 }
 
 TEST_F(ProcessStartTest, FullPathIsUsedAsItStands)
@@ -173,8 +162,8 @@ TEST_F(ProcessStartTest, FullPathIsUsedAsItStands)
     EXPECT_EQ(5u, RunProgramAndWait(("\"" + program + "\" 5").c_str(), SW_HIDE));
     EXPECT_EQ(6u, RunProgramAndWait((program + " 6").c_str(), SW_HIDE)) << "unquoted, with a blank in the folder";
     EXPECT_EQ(0u, RunProgramAndWait(("\"" + Path("Projekt Ordner\\fehlt.exe") + "\" 5").c_str(), SW_HIDE));
-    ASSERT_EQ(1u, g_boxes.size());
-    EXPECT_EQ("Error", g_boxes[0].caption);
+    ASSERT_EQ(1u, CMessageBoxRecorder::Boxes().size());
+    EXPECT_EQ("Error", CMessageBoxRecorder::Boxes()[0].caption);
     EXPECT_EQ(0u, RunProgramAndWait("", SW_HIDE));
 }
 

@@ -459,6 +459,8 @@ TEST(CGridInputTest, ComboCellStoresThePickedItem)
     pCombo->SetStyle(CBS_DROPDOWNLIST);
     grid.SetItemText(2, 1, "Kies");
     grid.SetFocusCell(2, 1);
+    // A dropped list follows the mouse: keep the pointer of earlier clicks away from it.
+    ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
     Press(VK_F2);
     grid.m_hooks.clear();
     HWND hList = ::FindWindowExA(grid.m_hWnd, nullptr, "ComboBox", nullptr);

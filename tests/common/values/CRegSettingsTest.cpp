@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CMessageBoxRecorder.h"
 #include "CTestFolder.h"
 #include "SystemFolders.h"
 
@@ -19,15 +20,6 @@ const char* const kCommonKey = "software\\TRX\\RuzedODI";
 const char* const kBaseKey = "software\\TRX\\Kalvon2005";
 const char* const kQuarnelKey = "software\\TRX\\Quarnel";
 const char* const kTestKey = "software\\TRX-Tests";
-
-struct Box { std::string text; std::string caption; };
-std::vector<Box> g_boxes;
-
-int RecordBox(HWND, LPCSTR pszText, LPCSTR pszCaption, UINT)
-{
-    g_boxes.push_back({ pszText ? pszText : "", pszCaption ? pszCaption : "" });
-    return IDOK;
-}
 
 void FixedClock(SYSTEMTIME* pTime)
 {
@@ -93,13 +85,10 @@ protected:
         m_folder.MakeFolder("pi");
         SetProgDirOverride(m_folder.Path("prog").c_str());
         CTraceFile::SetClock(FixedClock);
-        g_boxes.clear();
-        m_pfnPreviousBox = AfxSetMessageBoxFunc(RecordBox);
     }
 
     void TearDown() override
     {
-        AfxSetMessageBoxFunc(m_pfnPreviousBox);
         CTraceFile::SetClock(nullptr);
         SetProgDirOverride(nullptr);
         RemoveKeys();
@@ -118,7 +107,7 @@ protected:
     std::string StartupLog() const { return CTestFolder::ReadFile(m_folder.Path("startup.log")); }
 
     CTestFolder m_folder;
-    AFX_MSGBOX_FUNC m_pfnPreviousBox = nullptr;
+    CMessageBoxRecorder m_boxes;
 };
 
 TEST_F(CRegSettingsTest, FreshProfileCreatesKeysAndKeepsDefaults)
@@ -158,7 +147,7 @@ TEST_F(CRegSettingsTest, FreshProfileCreatesKeysAndKeepsDefaults)
               "[07.03.2025 / 09:05:03:0042] CRegSettings():86\r\n"
               "[07.03.2025 / 09:05:03:0042] CRegSettings():121\r\n",
               StartupLog());
-    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_TRUE(CMessageBoxRecorder::Boxes().empty());
 }
 
 // The settings keys cannot be made (a volatile parent takes no lasting sub-keys): the object
@@ -186,7 +175,7 @@ TEST_F(CRegSettingsTest, KeysThatCannotBeMadeAtStartUpGoToTheTrace)
 
     ASSERT_FALSE(bCommonKeyMade) << "the parent must refuse lasting sub-keys";
     EXPECT_TRUE(bDefaults);
-    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_TRUE(CMessageBoxRecorder::Boxes().empty());
     EXPECT_EQ("[07.03.2025 / 09:05:03:0042] CRegSettings():29\r\n"
               "[07.03.2025 / 09:05:03:0042] CRegSettings():50\r\n"
               "[07.03.2025 / 09:05:03:0042] CRegSettings():66\r\n"
@@ -305,7 +294,7 @@ TEST_F(CRegSettingsTest, TypedOptionsRoundTripAsTexts)
     CString strText("alt");
     settings.GetString("Vexa", "trxMacroFile", &strText, "VBScriptTRX.bas");
     EXPECT_EQ("VBScriptTRX.bas", strText);
-    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_TRUE(CMessageBoxRecorder::Boxes().empty());
 }
 
 TEST_F(CRegSettingsTest, OtherBaseKeyLeavesTheBaseKeyAlone)
@@ -327,9 +316,9 @@ TEST_F(CRegSettingsTest, KeyThatCannotBeCreatedIsReported)
     CRegSettings settings;
     const std::string section(300, 'x');
     settings.SetInt(section.c_str(), "wert", 1);
-    ASSERT_EQ(1u, g_boxes.size());
+    ASSERT_EQ(1u, CMessageBoxRecorder::Boxes().size());
     EXPECT_EQ("Fehler beim Anlegen des Registry-Schlüssels 'wert' in 'software\\TRX\\Kalvon2005\\" + section + "'",
-              g_boxes[0].text);
+              CMessageBoxRecorder::Boxes()[0].text);
 }
 
 TEST_F(CRegSettingsTest, ExpandsWholePlaceholders)
@@ -525,7 +514,7 @@ TEST_F(CRegSettingsTest, CollectsSupportFiles)
     EXPECT_EQ(GetDataDir() + "\\Standard Vorlage.rtf", files[0]) << "the template the library was never told";
     EXPECT_EQ("C:\\Daten\\user.material.dat", files[1]);
     EXPECT_EQ(CString(m_folder.Path("userProfil.vfx").c_str()), files[2]);
-    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_TRUE(CMessageBoxRecorder::Boxes().empty());
 
     SetText(kQuarnelKey, "Vorlage", "C:\\Vorlagen\\Firma.rtf");
     SetText("Software\\TRX\\RuzedOdi", "userProfil", "D:\\Profile\\eigene.vfx");
@@ -540,8 +529,8 @@ TEST_F(CRegSettingsTest, CollectsSupportFiles)
     EXPECT_EQ("currentUser.reg", files[4]);
     EXPECT_EQ("trx.ini", std::string(files[5]).substr(std::string(files[5]).size() - 7));
     EXPECT_EQ("version.dat", files[6]);
-    ASSERT_EQ(1u, g_boxes.size());
-    EXPECT_EQ("Es werden zunächst einige Systeminformationen ermittelt.\nDies kann einen Moment dauern.", g_boxes[0].text);
+    ASSERT_EQ(1u, CMessageBoxRecorder::Boxes().size());
+    EXPECT_EQ("Es werden zunächst einige Systeminformationen ermittelt.\nDies kann einen Moment dauern.", CMessageBoxRecorder::Boxes()[0].text);
     const std::string version = CTestFolder::ReadFile(m_folder.Path("arbeit\\version.dat"));
     EXPECT_EQ(m_folder.Path() + "\r\n", version.substr(0, m_folder.Path().size() + 2));
     EXPECT_NE(std::string::npos, version.find(" PelkQ.pi\r\n"));
@@ -556,8 +545,7 @@ TEST(CRegSettingsModuleTest, BuiltAtLoadByTheStartUpSequence)
     const std::string install = ExeFolder().substr(0, ExeFolder().rfind('\\'));
     const std::string log = install + "\\startup.log";
     DeleteFileA(log.c_str());
-    g_boxes.clear();
-    const AFX_MSGBOX_FUNC pfnPrevious = AfxSetMessageBoxFunc(RecordBox);
+    CMessageBoxRecorder boxes;
 
     HMODULE hModule = LoadLibraryA("settings_test_dll.dll");
     ASSERT_NE(nullptr, hModule) << "error " << GetLastError();
@@ -566,7 +554,6 @@ TEST(CRegSettingsModuleTest, BuiltAtLoadByTheStartUpSequence)
     ASSERT_NE(nullptr, pfnNorm);
     EXPECT_STREQ("DIN", pfnNorm());
     EXPECT_TRUE(FreeLibrary(hModule));
-    AfxSetMessageBoxFunc(pfnPrevious);
 
     const std::string text = CTestFolder::ReadFile(log);
     size_t nPos = 0;
@@ -576,7 +563,7 @@ TEST(CRegSettingsModuleTest, BuiltAtLoadByTheStartUpSequence)
         nPos = text.find(pszStep, nPos);
         ASSERT_NE(std::string::npos, nPos) << text;
     }
-    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_TRUE(CMessageBoxRecorder::Boxes().empty());
     DeleteFileA(log.c_str());
     RegDeleteTreeA(HKEY_CURRENT_USER, kCommonKey);
     RegDeleteKeyA(HKEY_CURRENT_USER, kCommonKey);

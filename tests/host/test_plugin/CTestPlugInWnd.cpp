@@ -30,8 +30,9 @@ CTestPlugInWnd::CTestPlugInWnd()
 
 CTestPlugInWnd::~CTestPlugInWnd()
 {
-    if (m_hWnd != NULL)
-        DestroyWindow();
+    // The host deletes the window object; its window goes here, with this class's handling.
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    DestroyWindow();
 }
 
 BOOL CTestPlugInWnd::CreateIn(CWnd* pParent, const char* pszTitle)

@@ -47,6 +47,22 @@ struct Record
     int n;
 };
 
+TEST(CArrayTest, AddingOneByOneCopiesEachElementAFewTimesOnly)
+{
+    const int kCount = 200000;
+    for (INT_PTR nGrowBy : { INT_PTR(-1), INT_PTR(10), INT_PTR(1000) }) {
+        SCOPED_TRACE(nGrowBy);
+        CArray<CCounted, const CCounted&> a;
+        a.SetSize(0, nGrowBy);
+        const CCounted item;
+        CCounted::Reset();
+        for (int i = 0; i < kCount; ++i)
+            a.Add(item);
+        EXPECT_EQ(kCount, a.GetSize());
+        EXPECT_LT(CCounted::s_nCopy, 3 * kCount) << "storage grows in proportion to its size";
+    }
+}
+
 TEST(CArrayTest, NewElementsAreDefaultThenAssigned)
 {
     CCounted::Reset();

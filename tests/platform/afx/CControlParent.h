@@ -28,3 +28,12 @@ inline std::string Str(const CString& s)
 {
     return static_cast<const char*>(s);
 }
+
+// A text far longer than any fixed buffer: "Abschnitt 0 ... Abschnitt 299 Ende".
+inline std::string LongItemText()
+{
+    std::string text;
+    for (int i = 0; i < 300; ++i)
+        text += "Abschnitt " + std::to_string(i) + " ";
+    return text + "Ende";
+}

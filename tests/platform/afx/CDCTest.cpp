@@ -122,3 +122,70 @@ TEST(CDCTest, ConstructorsRaiseWhenTheObjectCannotBeMade)
     CGdiObject object;
     EXPECT_FALSE(object.DeleteObject()) << "nothing to delete";
 }
+
+TEST(CDCTest, TemporaryWrappersHaveTheClassOfTheirObject)
+{
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(4, 4, 1, 1, nullptr));
+    CRgn region;
+    ASSERT_TRUE(region.CreateRectRgn(0, 0, 5, 5));
+    // Handles nothing of the program is attached to: their wrappers are the library's.
+    const HGDIOBJ hBitmap = bitmap.Detach();
+    const HGDIOBJ hRegion = region.Detach();
+    struct Case { HGDIOBJ hObject; const char* pszClass; };
+    const Case cases[] = {
+        { ::GetStockObject(BLACK_PEN), "CPen" },
+        { ::GetStockObject(WHITE_BRUSH), "CBrush" },
+        { ::GetStockObject(DEFAULT_GUI_FONT), "CFont" },
+        { hBitmap, "CBitmap" },
+        { hRegion, "CRgn" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszClass);
+        CGdiObject* pObject = CGdiObject::FromHandle(c.hObject);
+        ASSERT_NE(nullptr, pObject);
+        EXPECT_STREQ(c.pszClass, pObject->GetRuntimeClass()->m_lpszClassName);
+        EXPECT_EQ(c.hObject, pObject->GetSafeHandle());
+    }
+    EXPECT_EQ(CGdiObject::FromHandle(::GetStockObject(DEFAULT_GUI_FONT)),
+              CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT))));
+    EXPECT_EQ(nullptr, CFont::FromHandle(static_cast<HFONT>(::GetStockObject(WHITE_BRUSH))))
+        << "a brush is no font";
+    AfxFreeTemporaryObjects();
+    ::DeleteObject(hBitmap);
+    ::DeleteObject(hRegion);
+}
+
+TEST(CDCTest, AttachedObjectsAnswerForTheirHandles)
+{
+    MemoryDC mem;
+    CDC& dc = mem.dc;
+    CPen first(PS_SOLID, 1, RGB(1, 2, 3));
+    CPen second(PS_DASH, 1, RGB(4, 5, 6));
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(90, "Arial"));
+
+    CPen* pOriginal = dc.SelectObject(&first);
+    EXPECT_EQ(&first, dc.SelectObject(&second)) << "the pen selected before, not a wrapper of it";
+    EXPECT_EQ(&second, dc.SelectObject(pOriginal));
+    EXPECT_EQ(&font, CFont::FromHandle(font));
+    EXPECT_EQ(&font, CGdiObject::FromHandle(font.m_hObject));
+    EXPECT_EQ(&mem.bitmap, dc.GetCurrentBitmap());
+    EXPECT_EQ(&dc, CDC::FromHandle(dc.m_hDC));
+
+    // Once detached the handle is wrapped again.
+    CPen pen(PS_SOLID, 2, RGB(7, 8, 9));
+    const HPEN hPen = static_cast<HPEN>(pen.Detach());
+    CPen* pWrapper = CPen::FromHandle(hPen);
+    EXPECT_NE(&pen, pWrapper);
+    EXPECT_EQ(hPen, pWrapper->GetSafeHandle());
+    AfxFreeTemporaryObjects();
+    ::DeleteObject(hPen);
+
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    EXPECT_EQ(&menu, CMenu::FromHandle(menu.m_hMenu));
+    CImageList list;
+    ASSERT_TRUE(list.Create(16, 16, ILC_COLOR8, 1, 1));
+    EXPECT_EQ(&list, CImageList::FromHandle(list.m_hImageList));
+}

@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,44 +13,17 @@
 #include "CString.h"
 #include "CUserException.h"
 #include "COleDispatchException.h"
+#include "CMessageBoxRecorder.h"
 
 namespace {
 
-struct Box
-{
-    HWND hOwner;
-    CString strText;
-    CString strCaption;
-    UINT nType;
-};
-
-std::vector<Box> g_boxes;
-int g_nAnswer = IDOK;
-
-int RecordBox(HWND hOwner, LPCSTR lpszText, LPCSTR lpszCaption, UINT nType)
-{
-    g_boxes.push_back(Box{ hOwner, lpszText, lpszCaption, nType });
-    return g_nAnswer;
-}
-
-// Installs the recorder for one test and puts the previous function back.
-class CBoxRecorder
-{
-public:
-    CBoxRecorder() : m_pfnPrevious(AfxSetMessageBoxFunc(&RecordBox)) { g_boxes.clear(); }
-    ~CBoxRecorder() { AfxSetMessageBoxFunc(m_pfnPrevious); }
-
-private:
-    AFX_MSGBOX_FUNC m_pfnPrevious;
-};
-
-CString ModuleTitle()
+std::string ModuleTitle()
 {
     char szPath[MAX_PATH];
     ::GetModuleFileNameA(NULL, szPath, sizeof(szPath));
     CString strName(szPath);
     strName = strName.Mid(strName.ReverseFind('\\') + 1);
-    return strName.Left(strName.ReverseFind('.'));
+    return static_cast<LPCSTR>(strName.Left(strName.ReverseFind('.')));
 }
 
 class CTextException : public CException
@@ -74,32 +48,38 @@ public:
     CStackException() : CException(FALSE) {}
 };
 
+int SilentBox(HWND, LPCSTR, LPCSTR, UINT)
+{
+    return IDOK;
+}
+
 TEST(CExceptionTest, SetterAnswersThePreviousFunction)
 {
-    AFX_MSGBOX_FUNC pfnOriginal = AfxSetMessageBoxFunc(&RecordBox);
-    EXPECT_EQ(&RecordBox, AfxSetMessageBoxFunc(NULL));
+    AFX_MSGBOX_FUNC pfnOriginal = AfxSetMessageBoxFunc(&SilentBox);
+    EXPECT_EQ(&SilentBox, AfxSetMessageBoxFunc(NULL));
     EXPECT_EQ(&AfxDefaultMessageBox, AfxSetMessageBoxFunc(pfnOriginal)) << "NULL installs the real box";
 }
 
 TEST(CExceptionTest, MessageBoxesGoThroughTheInstalledFunction)
 {
-    CBoxRecorder recorder;
-    g_nAnswer = IDNO;
+    CMessageBoxRecorder recorder;
+    for (int i = 0; i < 3; ++i)
+        recorder.QueueAnswer(IDNO);
     EXPECT_EQ(IDNO, AfxMessageBox("Speichern?", MB_YESNO | MB_ICONQUESTION));
     EXPECT_EQ(IDNO, AfxMessageBox(31233u, MB_OK));
     EXPECT_EQ(IDNO, AfxShowMessageBox(NULL, "Text", NULL, MB_OK));
-    g_nAnswer = IDOK;
-    ASSERT_EQ(3u, g_boxes.size());
-    EXPECT_STREQ("Speichern?", g_boxes[0].strText);
-    EXPECT_EQ(static_cast<UINT>(MB_YESNO | MB_ICONQUESTION), g_boxes[0].nType);
-    EXPECT_STREQ(ModuleTitle(), g_boxes[0].strCaption) << "the application title";
-    EXPECT_STREQ("Größe über Maß", g_boxes[1].strText) << "string from the resource module";
-    EXPECT_STREQ(ModuleTitle(), g_boxes[2].strCaption) << "no caption gives the application title";
+    const std::vector<CMessageBoxRecorder::Box>& boxes = CMessageBoxRecorder::Boxes();
+    ASSERT_EQ(3u, boxes.size());
+    EXPECT_EQ("Speichern?", boxes[0].text);
+    EXPECT_EQ(static_cast<UINT>(MB_YESNO | MB_ICONQUESTION), boxes[0].type);
+    EXPECT_EQ(ModuleTitle(), boxes[0].caption) << "the application title";
+    EXPECT_EQ("Größe über Maß", boxes[1].text) << "string from the resource module";
+    EXPECT_EQ(ModuleTitle(), boxes[2].caption) << "no caption gives the application title";
 }
 
 TEST(CExceptionTest, ReportErrorShowsTheMessage)
 {
-    CBoxRecorder recorder;
+    CMessageBoxRecorder recorder;
     CFileException* pFile = new CFileException(CFileException::accessDenied, ERROR_ACCESS_DENIED, "C:\\x\\a.kvx");
     pFile->ReportError();
     pFile->Delete();
@@ -110,13 +90,14 @@ TEST(CExceptionTest, ReportErrorShowsTheMessage)
     pEmpty->ReportError();
     pEmpty->ReportError(MB_OK, 31232);
     pEmpty->Delete();
-    ASSERT_EQ(4u, g_boxes.size());
-    EXPECT_STREQ("Der Zugriff auf \"C:\\x\\a.kvx\" wurde verweigert.", g_boxes[0].strText);
-    EXPECT_EQ(static_cast<UINT>(MB_OK), g_boxes[0].nType);
-    EXPECT_STREQ("Registry operation failure!", g_boxes[1].strText);
-    EXPECT_EQ(static_cast<UINT>(MB_ICONERROR), g_boxes[1].nType);
-    EXPECT_STREQ("Es ist ein unbekannter Fehler aufgetreten.", g_boxes[2].strText);
-    EXPECT_STREQ("Statik-Programm", g_boxes[3].strText) << "the given string when there is no text";
+    const std::vector<CMessageBoxRecorder::Box>& boxes = CMessageBoxRecorder::Boxes();
+    ASSERT_EQ(4u, boxes.size());
+    EXPECT_EQ("Der Zugriff auf \"C:\\x\\a.kvx\" wurde verweigert.", boxes[0].text);
+    EXPECT_EQ(static_cast<UINT>(MB_OK), boxes[0].type);
+    EXPECT_EQ("Registry operation failure!", boxes[1].text);
+    EXPECT_EQ(static_cast<UINT>(MB_ICONERROR), boxes[1].type);
+    EXPECT_EQ("Es ist ein unbekannter Fehler aufgetreten.", boxes[2].text);
+    EXPECT_EQ("Statik-Programm", boxes[3].text) << "the given string when there is no text";
 }
 
 TEST(CExceptionTest, MessagesAreCutToTheBuffer)

@@ -40,3 +40,17 @@ TEST(CListCtrlTest, ReportViewItemsAndSelection)
     EXPECT_TRUE(list.DeleteAllItems());
     EXPECT_EQ(0, list.GetItemCount());
 }
+
+TEST(CListCtrlTest, LongItemTextsArriveWhole)
+{
+    CControlParent parent;
+    CListCtrl list;
+    ASSERT_TRUE(list.Create(WS_CHILD | LVS_REPORT, CRect(0, 0, 300, 200), &parent, 15));
+    list.InsertColumn(0, "Name", LVCFMT_LEFT, 100);
+    list.InsertColumn(1, "Wert", LVCFMT_LEFT, 100);
+    const std::string text = LongItemText();
+    ASSERT_EQ(0, list.InsertItem(0, text.c_str()));
+    ASSERT_TRUE(list.SetItemText(0, 1, text.c_str()));
+    EXPECT_EQ(text, Str(list.GetItemText(0, 0)));
+    EXPECT_EQ(text, Str(list.GetItemText(0, 1)));
+}

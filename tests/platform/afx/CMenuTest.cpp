@@ -67,3 +67,18 @@ TEST(CMenuTest, TrackingGoesThroughTheHook)
     ASSERT_EQ(1u, owner.m_commands.size()) << "without TPM_RETURNCMD the choice arrives as a command";
     EXPECT_EQ(ID_PASTE, owner.m_commands[0]);
 }
+
+TEST(CMenuTest, LongItemTextsArriveWhole)
+{
+    std::string text;
+    for (int i = 0; i < 300; ++i)
+        text += "Eintrag " + std::to_string(i) + " ";
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    ASSERT_TRUE(menu.AppendMenu(MF_STRING, ID_COPY, text.c_str()));
+    CString strText = "Vorher";
+    EXPECT_EQ(static_cast<int>(text.size()), menu.GetMenuString(ID_COPY, strText, MF_BYCOMMAND));
+    EXPECT_EQ(text, static_cast<const char*>(strText));
+    EXPECT_EQ(0, menu.GetMenuString(999, strText, MF_BYCOMMAND)) << "no such item";
+    EXPECT_TRUE(strText.IsEmpty());
+}

@@ -37,3 +37,14 @@ TEST(CTreeCtrlTest, BuildsWalksAndMarks)
     EXPECT_TRUE(tree.DeleteAllItems());
     EXPECT_EQ(nullptr, tree.GetRootItem());
 }
+
+TEST(CTreeCtrlTest, LongItemTextsArriveWhole)
+{
+    CControlParent parent;
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD, CRect(0, 0, 300, 200), &parent, 11));
+    const std::string text = LongItemText();
+    HTREEITEM hItem = tree.InsertItem(text.c_str());
+    ASSERT_NE(nullptr, hItem);
+    EXPECT_EQ(text, Str(tree.GetItemText(hItem)));
+}

@@ -112,3 +112,36 @@ TEST(CWinAppTest, EachModuleFindsItsOwnApplicationAndTemplates)
     module.Get<void (*)()>("TestModuleDestroyWindow")();
     EXPECT_FALSE(::IsWindow(hWnd));
 }
+
+TEST(CWinAppTest, ModuleLoadedAgainStartsWithAFreshState)
+{
+    HMODULE hFirst = nullptr;
+    {
+        TestModule module;
+        ASSERT_NE(nullptr, module.hModule);
+        hFirst = module.hModule;
+        module.Get<void (*)(HINSTANCE)>("TestModuleSetResourceHandle")(::GetModuleHandleA(nullptr));
+        EXPECT_EQ(::GetModuleHandleA(nullptr), module.Get<HINSTANCE (*)()>("TestModuleResourceHandle")());
+    }
+    TestModule again;
+    ASSERT_NE(nullptr, again.hModule);
+    if (again.hModule != hFirst)
+        GTEST_SKIP() << "the loader chose another address; nothing could be inherited";
+    EXPECT_EQ(again.hModule, again.Get<HINSTANCE (*)()>("TestModuleResourceHandle")())
+        << "the state of the module unloaded before is gone";
+    EXPECT_TRUE(again.Get<BOOL (*)()>("TestModuleHasOwnApp")());
+    EXPECT_EQ(std::string("Prüfmodul"), again.Get<LPCSTR (*)()>("TestModuleAppName")());
+}
+
+TEST(CWinAppTest, ModuleDialogDeletedByAnotherModuleRunsItsOwnDestroyHandling)
+{
+    TestModule module;
+    ASSERT_NE(nullptr, module.hModule);
+    CWnd* pDlg = module.Get<CWnd* (*)()>("TestModuleCreateDialog")();
+    ASSERT_NE(nullptr, pDlg);
+    const HWND hWnd = pDlg->m_hWnd;
+    delete pDlg;   // as the host deletes a plug-in's dialog, from its own module
+    EXPECT_FALSE(::IsWindow(hWnd));
+    EXPECT_EQ(std::string("OnDestroy Prüfmodul;PostNcDestroy;"), module.Get<LPCSTR (*)()>("TestModuleDestroyLog")());
+    EXPECT_EQ(::GetModuleHandleA(nullptr), AfxGetInstanceHandle());
+}

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "CMessageBoxRecorder.h"
+#include "CMessageDriver.h"
+#include "CWindowPicture.h"
 
 namespace {
 
@@ -448,6 +450,151 @@ TEST(CWndTest, TemporaryWrappersOfDestroyedWindowsGoAtIdle)
     ::DestroyWindow(hWnd);
     AfxFreeTemporaryObjects();
     EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hWnd));
+}
+
+namespace {
+
+const UINT WM_AFXTEST_WRAP = WM_USER + 7;
+
+// Makes and uses temporary wrappers of its own while it handles a message.
+class CWrappingWnd : public CWnd
+{
+protected:
+    afx_msg LRESULT OnWrap(WPARAM, LPARAM)
+    {
+        CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)))->GetSafeHandle();
+        CBrush::FromHandle(static_cast<HBRUSH>(::GetStockObject(GRAY_BRUSH)))->GetSafeHandle();
+        return 1;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CWrappingWnd, CWnd)
+    ON_MESSAGE(WM_AFXTEST_WRAP, OnWrap)
+END_MESSAGE_MAP()
+
+}  // namespace
+
+TEST(CWndTest, WrappersMadeOutsideTheLibrarySurviveItsMessages)
+{
+    CWrappingWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 20, 20), nullptr, 0));
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    CMenu sub;
+    ASSERT_TRUE(sub.CreatePopupMenu());
+    const HMENU hSub = sub.Detach();
+    ASSERT_TRUE(menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(hSub), "Ansicht"));
+    CImageList list;
+    ASSERT_TRUE(list.Create(16, 16, ILC_COLOR8, 1, 1));
+    const HIMAGELIST hList = list.Detach();
+    const HFONT hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+    const HDC hScreen = ::GetDC(nullptr);
+
+    // Made here, outside every library entry, as a host's loop or a timer callback would.
+    CFont* pFont = CFont::FromHandle(hFont);
+    CDC* pDC = CDC::FromHandle(hScreen);
+    CMenu* pSub = menu.GetSubMenu(0);
+    CImageList* pList = CImageList::FromHandle(hList);
+    ASSERT_NE(nullptr, pSub);
+
+    EXPECT_EQ(1, wnd.SendMessage(WM_AFXTEST_WRAP));
+
+    EXPECT_EQ(hFont, pFont->GetSafeHandle());
+    EXPECT_EQ(pFont, CFont::FromHandle(hFont));
+    EXPECT_EQ(hScreen, pDC->GetSafeHdc());
+    EXPECT_EQ(pDC, CDC::FromHandle(hScreen));
+    EXPECT_EQ(hSub, pSub->GetSafeHmenu());
+    EXPECT_EQ(pSub, menu.GetSubMenu(0));
+    EXPECT_EQ(hList, pList->GetSafeHandle());
+    EXPECT_EQ(pList, CImageList::FromHandle(hList));
+
+    AfxFreeTemporaryObjects();
+    ::ReleaseDC(nullptr, hScreen);
+    list.Attach(hList);
+}
+
+namespace {
+
+const UINT ID_TIPPED = 210;
+
+// Gives the tip texts of its controls and records what it was asked.
+class CTipParent : public CWnd
+{
+public:
+    std::vector<std::string> m_asked;   // "<notification id> <control id>"
+
+protected:
+    afx_msg BOOL OnNeedText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult)
+    {
+        NMTTDISPINFOA* pInfo = reinterpret_cast<NMTTDISPINFOA*>(pNMHDR);
+        if (!(pInfo->uFlags & TTF_IDISHWND))
+            return FALSE;
+        const int nCtl = ::GetDlgCtrlID(reinterpret_cast<HWND>(pNMHDR->idFrom));
+        m_asked.push_back(std::to_string(nID) + " " + std::to_string(nCtl));
+        pInfo->lpszText = const_cast<LPSTR>("Länge des Pfahls über Gelände");
+        *pResult = 0;
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTipParent, CWnd)
+    ON_NOTIFY_EX(TTN_NEEDTEXTA, 0, OnNeedText)
+END_MESSAGE_MAP()
+
+// The visible tip window of the thread, if any.
+HWND FindShownTip()
+{
+    HWND hFound = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), [](HWND hWnd, LPARAM lParam) -> BOOL {
+        char szClass[64] = "";
+        ::GetClassNameA(hWnd, szClass, sizeof szClass);
+        if (lstrcmpiA(szClass, TOOLTIPS_CLASSA) == 0 && ::IsWindowVisible(hWnd)) {
+            *reinterpret_cast<HWND*>(lParam) = hWnd;
+            return FALSE;
+        }
+        return TRUE;
+    }, reinterpret_cast<LPARAM>(&hFound));
+    return hFound;
+}
+
+}  // namespace
+
+TEST(CWndTest, ToolTipsAskTheWindowForTheTextOfTheControlPointedAt)
+{
+    CTipParent parent;
+    ASSERT_TRUE(parent.CreateEx(0, "STATIC", "", WS_POPUP | WS_VISIBLE, CRect(100, 100, 400, 250), nullptr, 0));
+    CButton button;
+    ASSERT_TRUE(button.Create("Länge", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(20, 20, 140, 50), &parent,
+                              ID_TIPPED));
+    EXPECT_FALSE(parent.EnableToolTips(TRUE));
+    CMessageDriver::PreTranslate previous =
+        CMessageDriver::SetPreTranslate([](MSG* pMsg) { return AfxPreTranslateMessage(pMsg); });
+
+    // The user rests the mouse on the button.
+    POINT pt = { 60, 35 };
+    ::ClientToScreen(parent.m_hWnd, &pt);
+    ::SetCursorPos(pt.x, pt.y);
+    ::PostMessageA(button.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(40, 15));
+    HWND hTip = nullptr;
+    EXPECT_TRUE(CMessageDriver::PumpUntil([&] { return (hTip = FindShownTip()) != nullptr; }, 3000));
+    ASSERT_FALSE(parent.m_asked.empty());
+    EXPECT_EQ("0 " + std::to_string(ID_TIPPED), parent.m_asked.front()) << "id 0 (the tip window), then the control";
+    if (hTip != nullptr) {
+        EXPECT_TRUE(CWindowPicture::SavePng(hTip, "afx_tooltip.png"));
+    }
+
+    // A key hides it; switched off, pointing shows nothing.
+    CMessageDriver::KeyPress(button.m_hWnd, VK_SHIFT);
+    EXPECT_EQ(nullptr, FindShownTip());
+    EXPECT_TRUE(parent.EnableToolTips(FALSE));
+    parent.m_asked.clear();
+    ::PostMessageA(button.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(41, 16));
+    CMessageDriver::PumpFor(800);
+    EXPECT_TRUE(parent.m_asked.empty());
+    EXPECT_EQ(nullptr, FindShownTip());
+    CMessageDriver::SetPreTranslate(previous);
 }
 
 namespace {

@@ -34,11 +34,7 @@ extern "C" __declspec(dllexport) int FormulaTestAngleUnit()
     return GetAngleUnit();
 }
 
-BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID)
+BOOL WINAPI DllMain(HINSTANCE, DWORD dwReason, LPVOID lpReserved)
 {
-    if (reason == DLL_PROCESS_ATTACH)
-        return g_globals.Startup();
-    if (reason == DLL_PROCESS_DETACH)
-        g_globals.Shutdown();
-    return TRUE;
+    return g_globals.OnDllMain(dwReason, lpReserved);
 }

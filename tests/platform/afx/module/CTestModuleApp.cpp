@@ -29,6 +29,35 @@ END_MESSAGE_MAP()
 
 CModuleWnd* g_pWnd = nullptr;
 
+CString g_strDestroyLog;
+
+// A module dialog that others delete: it destroys its window in its own destructor.
+class CModuleDlg : public CDialog
+{
+public:
+    CModuleDlg() : CDialog(IDD_AFXTEST_EMPTY) {}
+    virtual ~CModuleDlg()
+    {
+        AFX_MANAGE_STATE(AfxGetStaticModuleState());
+        DestroyWindow();
+    }
+
+protected:
+    afx_msg void OnDestroy()
+    {
+        CString strTitle;
+        strTitle.LoadString(0xE000);
+        g_strDestroyLog += "OnDestroy " + strTitle + ";";
+        CDialog::OnDestroy();
+    }
+    virtual void PostNcDestroy() override { g_strDestroyLog += "PostNcDestroy;"; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CModuleDlg, CDialog)
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
 }  // namespace
 
 LPCSTR TestModuleAppName()
@@ -73,4 +102,33 @@ void TestModuleDestroyWindow()
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
     delete g_pWnd;
     g_pWnd = nullptr;
+}
+
+HINSTANCE TestModuleResourceHandle()
+{
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    return AfxGetResourceHandle();
+}
+
+void TestModuleSetResourceHandle(HINSTANCE hResource)
+{
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    AfxSetResourceHandle(hResource);
+}
+
+CWnd* TestModuleCreateDialog()
+{
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    g_strDestroyLog.Empty();
+    CModuleDlg* pDlg = new CModuleDlg;
+    if (!pDlg->Create(IDD_AFXTEST_EMPTY)) {
+        delete pDlg;
+        return nullptr;
+    }
+    return pDlg;
+}
+
+LPCSTR TestModuleDestroyLog()
+{
+    return g_strDestroyLog;
 }

@@ -20,4 +20,10 @@ __declspec(dllexport) BOOL TestModuleDialogCaption(char* pszCaption, int nSize);
 // loads it inside the handler, whatever module called.
 __declspec(dllexport) HWND TestModuleCreateWindow();
 __declspec(dllexport) void TestModuleDestroyWindow();
+// A modeless dialog of the module, for the caller to delete; what its destruction did.
+__declspec(dllexport) CWnd* TestModuleCreateDialog();
+__declspec(dllexport) LPCSTR TestModuleDestroyLog();
+// The module's resource handle, and setting it.
+__declspec(dllexport) HINSTANCE TestModuleResourceHandle();
+__declspec(dllexport) void TestModuleSetResourceHandle(HINSTANCE hResource);
 }
