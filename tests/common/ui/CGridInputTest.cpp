@@ -459,16 +459,17 @@ TEST(CGridInputTest, ComboCellStoresThePickedItem)
     pCombo->SetStyle(CBS_DROPDOWNLIST);
     grid.SetItemText(2, 1, "Kies");
     grid.SetFocusCell(2, 1);
-    // A dropped list follows the mouse: keep the pointer of earlier clicks away from it.
-    ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
-    Press(VK_F2);
-    grid.m_hooks.clear();
+    // F2 is sent, not posted, and the list read before any queued message runs: a dropped list
+    // follows the mouse, and the pointer of the X server may lie anywhere over it.
+    ::SendMessageA(grid.m_hWnd, WM_KEYDOWN, VK_F2, 1);
     HWND hList = ::FindWindowExA(grid.m_hWnd, nullptr, "ComboBox", nullptr);
     ASSERT_NE(nullptr, hList);
     CInPlaceList* pList = dynamic_cast<CInPlaceList*>(CWnd::FromHandlePermanent(hList));
     ASSERT_NE(nullptr, pList);
-    EXPECT_EQ(4, pList->GetVisibleLines()) << "at least four lines";
     EXPECT_EQ(1, pList->GetCurSel()) << "the cell's text is chosen";
+    CMessageDriver::PumpUntilIdle();
+    grid.m_hooks.clear();
+    EXPECT_EQ(4, pList->GetVisibleLines()) << "at least four lines";
     EXPECT_LE(pList->GetDroppedWidth(), 200);
     EXPECT_EQ(nullptr, pCombo->GetEditWnd()) << "a drop-down list has no edit part";
 
