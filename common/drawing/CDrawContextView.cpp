@@ -277,75 +277,66 @@ void CDrawContext::ApplyPen(CVistrel2D* pControl)
         SendPen(pControl);
 }
 
-// 3D setters
+// 3D setters: the 2D setters store the same fields and send nothing without a 2D control.
 
 void CDrawContext::SetLine3D(CVistrel3D* pControl, COLORREF colour, int lineStyle)
 {
-    m_style.lineColour = colour;
-    m_style.lineStyle = lineStyle;
+    SetLine(nullptr, colour, lineStyle);
     ApplyStyle3D(pControl);
 }
 
 void CDrawContext::SetLineColour3D(CVistrel3D* pControl, COLORREF colour, bool bAlsoFill)
 {
-    m_style.lineColour = colour;
-    if (bAlsoFill)
-        m_style.fillColour = colour;
+    SetLineColour(nullptr, colour, bAlsoFill);
     ApplyStyle3D(pControl);
 }
 
 void CDrawContext::SetLineStyle3D(CVistrel3D* pControl, int lineStyle)
 {
-    m_style.lineStyle = lineStyle;
+    SetLineStyle(nullptr, lineStyle);
     ApplyStyle3D(pControl);
 }
 
 void CDrawContext::SetFill3D(CVistrel3D* pControl, COLORREF colour, int fillStyle)
 {
-    m_style.fillColour = colour;
-    m_style.fillStyle = fillStyle;
+    SetFill(nullptr, colour, fillStyle);
     ApplyStyle3D(pControl);
 }
 
 void CDrawContext::SetFillColour3D(CVistrel3D* pControl, COLORREF colour)
 {
-    m_style.fillColour = colour;
+    SetFillColour(nullptr, colour);
     ApplyStyle3D(pControl);
 }
 
 void CDrawContext::SetFillStyle3D(CVistrel3D* pControl, int fillStyle)
 {
-    m_style.fillStyle = fillStyle;
+    SetFillStyle(nullptr, fillStyle);
     ApplyStyle3D(pControl);
 }
 
 void CDrawContext::SetLineAndFill3D(CVistrel3D* pControl, COLORREF lineColour, int lineStyle, COLORREF fillColour,
                                     int fillStyle)
 {
-    m_style.lineColour = lineColour;
-    m_style.lineStyle = lineStyle;
-    m_style.fillColour = fillColour;
-    m_style.fillStyle = fillStyle;
+    SetLineAndFill(nullptr, lineColour, lineStyle, fillColour, fillStyle);
     ApplyStyle3D(pControl);
 }
 
 void CDrawContext::SetFontName3D(CVistrel3D* pControl, const char* pszFont)
 {
-    m_style.fontName = pszFont;
+    SetFontName(nullptr, pszFont);
     ApplyStyle3D(pControl);
 }
 
 void CDrawContext::SetFont3D(CVistrel3D* pControl, const char* pszFont, float textHeight)
 {
-    m_style.fontName = pszFont;
-    m_style.textHeight = textHeight;
+    SetFont(nullptr, pszFont, textHeight);
     ApplyStyle3D(pControl);
 }
 
 void CDrawContext::SetTextSize3D(CVistrel3D* pControl, float textHeight, short fontSize)
 {
-    m_style.textHeight = textHeight;
-    m_style.fontSize = fontSize;
+    SetTextSize(nullptr, textHeight, fontSize);
     ApplyStyle3D(pControl);
 }
 

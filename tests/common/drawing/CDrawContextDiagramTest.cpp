@@ -21,24 +21,6 @@ std::vector<std::vector<double>> Numbers(const std::vector<std::string>& lines)
     return all;
 }
 
-// The DrawText calls as (x, y, text) after the name.
-struct Text
-{
-    double x, y;
-    std::string text;
-};
-
-std::vector<Text> Texts(const FakeGraph2D& fake)
-{
-    std::vector<Text> texts;
-    for (const std::string& line : fake.Calls("DrawText")) {
-        const std::vector<double> n = CallNumbers(line);
-        const size_t q = line.find('"');
-        texts.push_back(Text{ n[0], n[1], line.substr(q + 1, line.rfind('"') - q - 1) });
-    }
-    return texts;
-}
-
 }  // namespace
 
 TEST(CDrawContextDiagramTest, BarHeightsAndUnitLineByReference)
@@ -116,9 +98,9 @@ TEST(CDrawContextDiagramTest, BarsSpreadOverTheWidthWithTheirTexts)
     EXPECT_EQ(2u, g.fake.Calls("DrawLine").size());
 
     // Widths on the double: 0.5 x height x characters.
-    const std::vector<Text> texts = Texts(g.fake);
+    const std::vector<DrawnText> texts = DrawnTexts(g.fake);
     ASSERT_EQ(7u, texts.size());
-    const Text expected[] = {
+    const DrawnText expected[] = {
         { 72.5, 54, "Titel" },
         { 38, 27.6, "0.40" },        // value text centred on the bar, 1.2 text heights inside its end
         { 39.5, 52, "A" },           // captions one text height down: a bar has a third text
@@ -173,7 +155,7 @@ TEST(CDrawContextDiagramTest, HeadLoadsFromTheTextHeight)
     EXPECT_EQ((std::vector<double>{ 10, 20, 10 + m, 20 + m, 10 - m, 20 + m }),
               CallNumbers(g.fake.Calls("DrawArc")[0]));
     EXPECT_EQ(1u, g.fake.Calls("ZoomExtent").size());
-    const std::vector<Text> texts = Texts(g.fake);
+    const std::vector<DrawnText> texts = DrawnTexts(g.fake);
     ASSERT_EQ(6u, texts.size());
     EXPECT_EQ("P", texts[0].text);
     EXPECT_NEAR(10 - s, texts[0].x, 1e-6);
@@ -249,7 +231,7 @@ TEST(CDrawContextDiagramTest, LeaderLabelTextAnchorsAndLeaders)
         ASSERT_EQ(c.leaders.size(), leaders.size());
         for (size_t i = 0; i < leaders.size(); ++i)
             EXPECT_NEAR(c.leaders[i], leaders[i], 1e-6) << i;
-        const std::vector<Text> texts = Texts(g.fake);
+        const std::vector<DrawnText> texts = DrawnTexts(g.fake);
         ASSERT_EQ(1u, texts.size());
         EXPECT_NEAR(c.tx, texts[0].x, 1e-9);
         EXPECT_NEAR(c.ty, texts[0].y, 1e-9);
@@ -262,7 +244,7 @@ TEST(CDrawContextDiagramTest, LeaderLabelTextAnchorsAndLeaders)
     EXPECT_EQ("SetObjectTag(31, 2)", g.fake.Calls()[1]);
     for (const Vt2DShape& shape : g.fake.Scene().Shapes())
         EXPECT_EQ(31, shape.nTag);
-    EXPECT_NEAR(4.5, Texts(g.fake)[0].x, 1e-9);
+    EXPECT_NEAR(4.5, DrawnTexts(g.fake)[0].x, 1e-9);
 }
 
 TEST(CDrawContextDiagramTest, AxisCrossInACornerOfTheView)
@@ -293,7 +275,7 @@ TEST(CDrawContextDiagramTest, AxisCrossInACornerOfTheView)
         ASSERT_EQ(2u, shafts.size());
         EXPECT_EQ((std::vector<double>{ c.ox, c.oy, c.xEndX, c.xEndY }), shafts[0]);
         EXPECT_EQ((std::vector<double>{ c.ox, c.oy, c.yEndX, c.yEndY }), shafts[1]);
-        const std::vector<Text> texts = Texts(g.fake);
+        const std::vector<DrawnText> texts = DrawnTexts(g.fake);
         ASSERT_EQ(2u, texts.size());
         EXPECT_NEAR(c.xEndX - (c.bFlipX ? 0 : 0.35), texts[0].x, 1e-6);
         EXPECT_NEAR(c.xEndY - (c.bFlipY ? -0.2 : 0.9), texts[0].y, 1e-6);

@@ -9,27 +9,6 @@
 
 #include "DrawingTestSupport.h"
 
-namespace {
-
-struct Label
-{
-    double x, y;
-    std::string text;
-};
-
-std::vector<Label> Labels(const FakeGraph2D& fake)
-{
-    std::vector<Label> labels;
-    for (const std::string& line : fake.Calls("DrawText")) {
-        const std::vector<double> n = CallNumbers(line);
-        const size_t q = line.find('"');
-        labels.push_back(Label{ n[0], n[1], line.substr(q + 1, line.rfind('"') - q - 1) });
-    }
-    return labels;
-}
-
-}  // namespace
-
 TEST(CDrawContextFiguresTest, PointMarkWithItsCoordinates)
 {
     Graph2D g;
@@ -61,8 +40,8 @@ TEST(CDrawContextFiguresTest, EnvelopeLabelsAtEndsAndExtremes)
     const fXZZVector values = { { 0, -2, 0 }, { 1, -2, 3 }, { 2, -2, 1 }, { 3, -2, 3 }, { 4, -2, 0 } };
     dc.DrawEnvelopeDiagram(&g.graph, XY{ 10, 4 }, XY{ 0, 0 }, 0, values, 0, RGB(0, 255, 0));
 
-    const std::vector<Label> labels = Labels(g.fake);
-    const Label expected[] = {
+    const std::vector<DrawnText> labels = DrawnTexts(g.fake);
+    const DrawnText expected[] = {
         { 0, 2 + 4.0 / 3, "-2.00" },   // zmin: only the ends, the flat stretch has none
         { 10, 2 + 4.0 / 3, "-2.00" },
         { 2.5, 0, "3.00" },             // zmax: the strict extremes; the ends are nearly 0
@@ -118,7 +97,7 @@ TEST(CDrawContextFiguresTest, EnvelopeLabelsCloseTogetherLoseTheirTexts)
         CDrawContext dc;
         dc.DrawEnvelopeDiagram(&g.graph, XY{ 0, 0 }, XY{ 10, 4 }, 0, c.values, 0, 0);
         std::vector<std::string> texts;
-        for (const Label& label : Labels(g.fake))
+        for (const DrawnText& label : DrawnTexts(g.fake))
             texts.push_back(label.text);
         EXPECT_EQ(c.texts, texts);
         EXPECT_EQ(std::string::npos, g.fake.CallsText().find("nan"));
@@ -133,7 +112,7 @@ TEST(CDrawContextFiguresTest, EnvelopeFromTheFarEndTurnsAboutIt)
     CDrawContext dc;
     dc.DrawEnvelopeDiagram(&g.graph, XY{ 0, 0 }, XY{ 10, 4 }, 0, values, 2, 0);
     // Mirrored: the first station lies at the far end; the labels keep their stations.
-    const std::vector<Label> labels = Labels(g.fake);
+    const std::vector<DrawnText> labels = DrawnTexts(g.fake);
     ASSERT_EQ(5u, labels.size());
     EXPECT_NEAR(10, labels[0].x, 1e-6);
     EXPECT_NEAR(0, labels[1].x, 1e-6);

@@ -47,3 +47,14 @@ std::vector<std::string> CallNames(const std::deque<std::string>& calls)
         names.push_back(CallName(line));
     return names;
 }
+
+std::vector<DrawnText> DrawnTexts(const FakeGraph2D& fake)
+{
+    std::vector<DrawnText> texts;
+    for (const std::string& line : fake.Calls("DrawText")) {
+        const std::vector<double> n = CallNumbers(line);
+        const size_t q = line.find('"');
+        texts.push_back(DrawnText{ n[0], n[1], line.substr(q + 1, line.rfind('"') - q - 1) });
+    }
+    return texts;
+}

@@ -36,3 +36,13 @@ std::vector<double> CallNumbers(const std::string& line);
 std::string CallName(const std::string& line);
 // The method names of a call list, in order.
 std::vector<std::string> CallNames(const std::deque<std::string>& calls);
+
+// A text the 2D control was asked to draw, at its reference point.
+struct DrawnText
+{
+    double x, y;
+    std::string text;
+};
+
+// The DrawText calls on the double, in order.
+std::vector<DrawnText> DrawnTexts(const FakeGraph2D& fake);
