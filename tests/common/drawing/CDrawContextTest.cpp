@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "CDrawColors.h"
 #include "DrawingTestSupport.h"
@@ -30,6 +31,35 @@ void ExpectSameStyle(const DrawStyle& expected, const DrawStyle& got)
     EXPECT_EQ(expected.fontSize, got.fontSize);
     EXPECT_EQ(expected.activeColour, got.activeColour);
     EXPECT_EQ(expected.leaderColour, got.leaderColour);
+}
+
+// A setter and the one pen or style call it makes on a fresh context.
+template <class Control>
+struct SetterCase
+{
+    std::function<void(CDrawContext&, Control*)> set;
+    const char* call;
+};
+
+// Each setter stores the same with and without a control, sends the whole pen or style with
+// one, and a later send without the setter gives the same call.
+template <class Graph, class Control>
+void ExpectSettersStoreAndSend(const std::vector<SetterCase<Control>>& cases, void (CDrawContext::*send)(Control*))
+{
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        const SetterCase<Control>& c = cases[i];
+        Graph g;
+        CDrawContext withControl;
+        CDrawContext without;
+        c.set(withControl, &g.graph);
+        c.set(without, nullptr);
+        EXPECT_EQ(std::string(c.call) + "\n", g.fake.CallsText());
+        ExpectSameStyle(withControl.m_style, without.m_style);
+        g.fake.ClearCalls();
+        (without.*send)(&g.graph);
+        EXPECT_EQ(std::string(c.call) + "\n", g.fake.CallsText());
+    }
 }
 
 }  // namespace
@@ -89,12 +119,7 @@ TEST(CDrawContextTest, TitleWithHelperRectangleAndFontSize)
 
 TEST(CDrawContextTest, SettersStoreWithoutAControlAndSendTheWholePen)
 {
-    struct Case
-    {
-        std::function<void(CDrawContext&, CVistrel2D*)> set;
-        const char* pen;
-    };
-    const Case cases[] = {
+    ExpectSettersStoreAndSend<Graph2D, CVistrel2D>({
         { [](CDrawContext& dc, CVistrel2D* p) { dc.SetLine(p, kRed, 3); }, "SetPen(0x000000FF, 3, 3, TRUE)" },
         { [](CDrawContext& dc, CVistrel2D* p) { dc.SetLineColour(p, kRed, true); }, "SetPen(0x000000FF, 0, 3, TRUE)" },
         { [](CDrawContext& dc, CVistrel2D* p) { dc.SetLineColour(p, kRed, false); }, "SetPen(0x000000FF, 0, 3, TRUE)" },
@@ -111,22 +136,7 @@ TEST(CDrawContextTest, SettersStoreWithoutAControlAndSendTheWholePen)
         { [](CDrawContext& dc, CVistrel2D* p) { dc.SetFontSize(p, 0.5f, 10); }, "SetPen(0x00000000, 0, 3, TRUE)" },
         { [](CDrawContext& dc, CVistrel2D* p) { dc.SetPenFlag(p, 0); }, "SetPen(0x00000000, 0, 3, FALSE)" },
         { [](CDrawContext& dc, CVistrel2D* p) { dc.ApplyPen(p); }, "SetPen(0x00000000, 0, 3, TRUE)" },
-    };
-    for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i) {
-        SCOPED_TRACE(i);
-        const Case& c = cases[i];
-        Graph2D g;
-        CDrawContext withControl;
-        CDrawContext without;
-        c.set(withControl, &g.graph);
-        c.set(without, nullptr);
-        EXPECT_EQ(std::string(c.pen) + "\n", g.fake.CallsText());
-        ExpectSameStyle(withControl.m_style, without.m_style);
-        // A later call with a control sends what was stored without one.
-        g.fake.ClearCalls();
-        without.ApplyPen(&g.graph);
-        EXPECT_EQ(std::string(c.pen) + "\n", g.fake.CallsText());
-    }
+    }, &CDrawContext::ApplyPen);
 
     CDrawContext dc;
     dc.SetLineAndFill(nullptr, kRed, 1, kGreen, 0);
@@ -141,12 +151,7 @@ TEST(CDrawContextTest, SettersStoreWithoutAControlAndSendTheWholePen)
 
 TEST(CDrawContextTest, Setters3DStoreWithoutAControlAndSendTheWholeStyle)
 {
-    struct Case
-    {
-        std::function<void(CDrawContext&, CVistrel3D*)> set;
-        const char* style;
-    };
-    const Case cases[] = {
+    ExpectSettersStoreAndSend<Graph3D, CVistrel3D>({
         { [](CDrawContext& dc, CVistrel3D* p) { dc.SetLine3D(p, kRed, 3); }, "SetStyle(0x000000FF, TRUE, \"Arial\", 16, 1)" },
         { [](CDrawContext& dc, CVistrel3D* p) { dc.SetLineColour3D(p, kRed, true); },
           "SetStyle(0x000000FF, TRUE, \"Arial\", 16, 1)" },
@@ -169,21 +174,7 @@ TEST(CDrawContextTest, Setters3DStoreWithoutAControlAndSendTheWholeStyle)
         { [](CDrawContext& dc, CVistrel3D* p) { dc.ApplyStyle3D(p); }, "SetStyle(0x00000000, TRUE, \"Arial\", 16, 1)" },
         { [](CDrawContext& dc, CVistrel3D* p) { dc.SetFullSegments(p, 0); },
           "SetStyle(0x00000000, TRUE, \"Arial\", 16, 1)" },
-    };
-    for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i) {
-        SCOPED_TRACE(i);
-        const Case& c = cases[i];
-        Graph3D g;
-        CDrawContext withControl;
-        CDrawContext without;
-        c.set(withControl, &g.graph);
-        c.set(without, nullptr);
-        EXPECT_EQ(std::string(c.style) + "\n", g.fake.CallsText());
-        ExpectSameStyle(withControl.m_style, without.m_style);
-        g.fake.ClearCalls();
-        without.ApplyStyle3D(&g.graph);
-        EXPECT_EQ(std::string(c.style) + "\n", g.fake.CallsText());
-    }
+    }, &CDrawContext::ApplyStyle3D);
 }
 
 TEST(CDrawContextTest, RestoreBringsBackEverythingButTheFontName)
