@@ -26,6 +26,7 @@ public:
     void GetClientRect(LPRECT lpRect) const;
 
     // Dispatch methods (ids 1 to 57 and the about box; the reserved ones do nothing)
+
     // Empties the drawing (shapes, tags, extent, context menu, title); keeps pen, auto extent, selection and drawing area.
     void Clear();
     // TRUE: the world window follows the extent of the drawing; FALSE: it stays.

@@ -21,6 +21,7 @@ public:
                         CWnd* pParentWnd, UINT nID, CCreateContext* pContext = NULL) override;
 
     // Dispatch methods (the reserved ones do nothing)
+
     // Shows the scene built since the last UpdateScene.
     void UpdateScene();
     // A polyline of n points (3 floats each) in the current colour.

@@ -115,20 +115,6 @@ COleDispatchDriver::~COleDispatchDriver()
     ReleaseDispatch();
 }
 
-void COleDispatchDriver::AttachDispatch(LPDISPATCH lpDispatch, BOOL bAutoRelease)
-{
-    ReleaseDispatch();
-    m_lpDispatch = lpDispatch;
-    m_bAutoRelease = bAutoRelease;
-}
-
-LPDISPATCH COleDispatchDriver::DetachDispatch()
-{
-    LPDISPATCH lpDispatch = m_lpDispatch;
-    m_lpDispatch = nullptr;
-    return lpDispatch;
-}
-
 void COleDispatchDriver::ReleaseDispatch()
 {
     if (m_lpDispatch != nullptr && m_bAutoRelease)

@@ -21,8 +21,6 @@ public:
     COleDispatchDriver(const COleDispatchDriver&) = delete;
     COleDispatchDriver& operator=(const COleDispatchDriver&) = delete;
 
-    void AttachDispatch(LPDISPATCH lpDispatch, BOOL bAutoRelease = TRUE);
-    LPDISPATCH DetachDispatch();
     void ReleaseDispatch();
 
     // One call (DISPATCH_METHOD). pbParamInfo: VTS_I2 short, VTS_I4 long, VTS_R4 float, VTS_R8

@@ -60,14 +60,6 @@ void VtBox::Add(double x, double y)
     y2 = std::max(y2, y);
 }
 
-void VtBox::Add(const VtBox& box)
-{
-    if (!box.bEmpty) {
-        Add(box.x1, box.y1);
-        Add(box.x2, box.y2);
-    }
-}
-
 CVt2DScene::CVt2DScene()
     : m_nTag(0), m_nTagKind(0), m_bAutoExtent(true), m_bSelection(true), m_nRevision(0)
 {
@@ -191,13 +183,24 @@ void CVt2DScene::AddTextShape(double x, double y, double angle, double height, c
     shape.pts = { { x, y } };
     shape.text = text;
     shape.height = height;
+    shape.width = MeasureText(height, text);
     shape.angle = angle;
     Grow(shape);
 }
 
+// A text beyond the tail of an arrow pointing along (ux, uy), clear of the shaft.
+void CVt2DScene::AddTailText(VtPoint tail, double ux, double uy, double height, const std::string& text)
+{
+    if (text.empty() || !(height > 0.0))
+        return;
+    const double w = MeasureText(height, text);
+    const double reach = 0.25 * height + std::fabs(ux) * w / 2.0 + std::fabs(uy) * height / 2.0;
+    AddTextShape(tail.x - ux * reach - w / 2.0, tail.y - uy * reach - height / 2.0, 0.0, height, text);
+}
+
 void CVt2DScene::TextCorners(const Vt2DShape& shape, VtPoint corners[4]) const
 {
-    const double w = MeasureText(shape.height, shape.text);
+    const double w = shape.width;
     const double a = shape.angle * kPi / 180.0;
     const double c = std::cos(a);
     const double s = std::sin(a);
@@ -301,6 +304,7 @@ void CVt2DScene::DrawDimension(double x1, double y1, double x2, double y2, doubl
         char buffer[64];
         std::snprintf(buffer, sizeof(buffer), "%.2f", length);
         label = buffer;
+        std::replace(label.begin(), label.end(), '.', ',');   // a German decimal comma
     }
     if (label != " " && h > 0.0) {
         const double w = MeasureText(h, label);
@@ -322,7 +326,7 @@ void CVt2DScene::DrawArrowText(double x, double y, double hx, double hy, double 
     const VtPoint tail = { x - ux * reach, y - uy * reach };
     AddLine(tail.x, tail.y, tip.x, tip.y);
     AddHead(tip, ux, uy, head, false);
-    AddTextShape(tail.x, tail.y, 0.0, 1.5 * head, text);
+    AddTailText(tail, ux, uy, 1.5 * head, text);
     Changed();
 }
 
@@ -343,8 +347,8 @@ void CVt2DScene::DrawLoadBand(double x1, double y1, double x2, double y2, double
     AddLine(tail2.x, tail2.y, tip2.x, tip2.y);
     AddHead(tip2, ux, uy, head, false);
     AddLine(tail1.x, tail1.y, tail2.x, tail2.y);
-    AddTextShape(tail1.x, tail1.y, 0.0, 1.5 * head, text1);
-    AddTextShape(tail2.x, tail2.y, 0.0, 1.5 * head, text2);
+    AddTailText(tail1, ux, uy, 1.5 * head, text1);
+    AddTailText(tail2, ux, uy, 1.5 * head, text2);
     Changed();
 }
 

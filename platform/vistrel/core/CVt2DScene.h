@@ -20,7 +20,6 @@ struct VtBox
     double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
 
     void Add(double x, double y);
-    void Add(const VtBox& box);
 };
 
 // The 2D control's pen: one colour for line and fill. Line style 0 solid, 1 dashed, 3 dotted,
@@ -45,6 +44,7 @@ struct Vt2DShape
     std::vector<VtPoint> pts;   // Text and Marker: the reference point
     std::string text;
     double height = 0.0;    // Text: world units
+    double width = 0.0;     // Text: world units, measured when drawn
     double angle = 0.0;     // Text: degrees, counter-clockwise
     double size = 0.0;      // Marker
 
@@ -111,11 +111,10 @@ public:
     const VtBox& Extent() const { return m_extent; }
     const VtBox& WorldWindow() const { return m_world; }   // (0,0,0,0) when empty
     const Vt2DPen& Pen() const { return m_pen; }
-    bool AutoExtent() const { return m_bAutoExtent; }
     bool SelectionEnabled() const { return m_bSelection; }
     const Title& GetTitle() const { return m_title; }
     const std::vector<MenuItem>& Menu() const { return m_menu; }
-    // Shapes added and changed since the counter was read last (a repaint is due).
+    // Counts the changes of shapes, world window and title (a repaint is due when it moved).
     unsigned Revision() const { return m_nRevision; }
 
     // The tagged, pickable object under a world point, the topmost first; tolerance in world
@@ -129,6 +128,7 @@ private:
     void AddLine(double x1, double y1, double x2, double y2);
     void AddHead(VtPoint tip, double ux, double uy, double length, bool bOpen);
     void AddTextShape(double x, double y, double angle, double height, const std::string& text);
+    void AddTailText(VtPoint tail, double ux, double uy, double height, const std::string& text);
     void Grow(const Vt2DShape& shape);
     void Changed();
 

@@ -18,7 +18,7 @@ bool Finite(const std::vector<float>& values)
 
 CVt3DScene::CVt3DScene()
     : m_bFreshScene(true), m_bFreshMenu(true), m_background(RGB(255, 255, 255)), m_bAxes(false),
-      m_bCorner(false), m_bLabels(false), m_axisLabels{ "X", "Y", "Z" }
+      m_bCorner(false), m_bLabels(false), m_axisLabels{ "X", "Y", "Z" }, m_nRevision(0)
 {
     ResetView();
 }
@@ -39,6 +39,7 @@ void CVt3DScene::UpdateScene()
     m_pending.clear();
     m_bFreshScene = true;
     m_bFreshMenu = true;
+    ++m_nRevision;
 }
 
 void CVt3DScene::Add(Vt3DItem item)

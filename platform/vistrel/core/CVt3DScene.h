@@ -74,7 +74,6 @@ public:
     void ResetView();
 
     const std::vector<Vt3DItem>& Items() const { return m_shown; }
-    const std::vector<Vt3DItem>& PendingItems() const { return m_pending; }
     const std::vector<float>& Triangles() const { return m_triangles; }
     COLORREF Background() const { return m_background; }
     const std::vector<MenuItem>& Menu() const { return m_menu; }
@@ -83,6 +82,8 @@ public:
     bool AxisLabelsShown() const { return m_bLabels; }
     const std::string& AxisLabel(int nAxis) const { return m_axisLabels[nAxis]; }
     const float* View() const { return m_view; }
+    // Counts the scenes put on show (the renderer builds a scene's geometry once).
+    unsigned Revision() const { return m_nRevision; }
 
 private:
     void StartPending();
@@ -101,4 +102,5 @@ private:
     std::vector<MenuItem> m_menu;
     std::vector<float> m_triangles;
     float m_view[kViewStateSize];
+    unsigned m_nRevision;
 };

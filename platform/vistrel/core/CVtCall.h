@@ -17,9 +17,7 @@ public:
     // dispatch position of the argument) or E_POINTER (an array of elements without a pointer).
     HRESULT Decode(const VtMethod& method, const DISPPARAMS* pParams, UINT* puArgErr);
 
-    const VtMethod& Method() const { return *m_pMethod; }
     DISPID Id() const { return m_pMethod->id; }
-    size_t Count() const { return m_args.size(); }
 
     // Argument k (0 = the first in the method's list), converted where that makes sense.
     long Long(size_t k) const;

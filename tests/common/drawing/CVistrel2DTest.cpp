@@ -5,18 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include "FakeGraph2D.h"
+#include "WrapperCallTable.h"
 
 namespace {
-
-struct Case
-{
-    std::function<void(CVistrel2D&)> call;
-    const char* line;   // as the control writes it into its call list
-};
 
 VARIANT MakeLong(long n)
 {
@@ -37,7 +31,7 @@ TEST(CVistrel2DTest, EveryMethodIsOneCallWithItsTypes)
     static long nOut = 0;
     const VARIANT v1 = MakeLong(1);
     const VARIANT v2 = MakeLong(2);
-    const Case cases[] = {
+    const WrapperCall<CVistrel2D> cases[] = {
         { [](CVistrel2D& g) { g.Clear(); }, "Clear()" },
         { [](CVistrel2D& g) { g.SetAutoExtent(TRUE); }, "SetAutoExtent(TRUE)" },
         { [](CVistrel2D& g) { g.DrawLine(1, 2, 3.5, -4); }, "DrawLine(1, 2, 3.5, -4)" },
@@ -115,14 +109,7 @@ TEST(CVistrel2DTest, EveryMethodIsOneCallWithItsTypes)
     FakeGraph2D fake;
     CVistrel2D graph;
     fake.Attach(graph);
-    ASSERT_EQ(fake.Table().Methods().size(), std::size(cases)) << "one row per method of the control";
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        fake.ClearCalls();
-        c.call(graph);
-        ASSERT_EQ(1u, fake.Calls().size());
-        EXPECT_EQ(c.line, fake.Calls().front());
-    }
+    ExpectOneCallEach(fake, graph, cases);
 }
 
 TEST(CVistrel2DTest, UnattachedWrapperDoesNothingAndAnswersZero)
@@ -162,6 +149,9 @@ TEST(CVistrel2DTest, DoubleAnswersWorldWindowClientSizeAndFailures)
     fake.SetWorldWindow(0, 0, 20, 10);
     graph.GetWorldWindow(&x1, &y1, &x2, &y2);
     EXPECT_EQ(20.0, x2);
+    fake.ResetWorldWindow();
+    graph.GetWorldWindow(&x1, &y1, &x2, &y2);
+    EXPECT_EQ(7.0, x2) << "the scene's again";
 
     fake.FailCall(3);
     bool bThrown = false;

@@ -5,21 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "FakeGraph3D.h"
-
-namespace {
-
-struct Case
-{
-    std::function<void(CVistrel3D&)> call;
-    const char* line;
-};
-
-}  // namespace
+#include "WrapperCallTable.h"
 
 TEST(CVistrel3DTest, EveryMethodIsOneCallWithItsTypes)
 {
@@ -34,7 +24,7 @@ TEST(CVistrel3DTest, EveryMethodIsOneCallWithItsTypes)
     static float out[64] = {};
     static long nOut = 0;
     static double dIn[] = { 1.0 };
-    const Case cases[] = {
+    const WrapperCall<CVistrel3D> cases[] = {
         { [](CVistrel3D& g) { g.UpdateScene(); }, "UpdateScene()" },
         { [](CVistrel3D& g) { g.DrawLineStrip(2, square); }, "DrawLineStrip(2, [0 0 0 1 0 0])" },
         { [](CVistrel3D& g) { g.DrawPolygonPtr(4, square, TRUE); },
@@ -99,14 +89,7 @@ TEST(CVistrel3DTest, EveryMethodIsOneCallWithItsTypes)
     FakeGraph3D fake;
     CVistrel3D graph;
     fake.Attach(graph);
-    ASSERT_EQ(fake.Table().Methods().size(), std::size(cases)) << "one row per method of the control";
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        fake.ClearCalls();
-        c.call(graph);
-        ASSERT_EQ(1u, fake.Calls().size());
-        EXPECT_EQ(c.line, fake.Calls().front());
-    }
+    ExpectOneCallEach(fake, graph, cases);
     const float firstTriangle[] = { 0, 0, 0, 1, 0, 0, 1, 1, 0 };
     EXPECT_EQ(std::vector<float>(firstTriangle, firstTriangle + 9), std::vector<float>(out, out + 9))
         << "the fan from the first point";
@@ -144,6 +127,10 @@ TEST(CVistrel3DTest, DoubleFailsPolygonsOnRequestAndTakesSetTriangles)
     float out[9] = {};
     graph.GetTriangles(out);
     EXPECT_EQ(9.0f, out[8]);
+    fake.ResetTriangulation();
+    graph.Triangulate(3, pts);
+    graph.GetTriangles(out);
+    EXPECT_EQ(0.0f, out[8]) << "the control's own result again";
 
     // Profile ids restart with each scene.
     EXPECT_EQ(1, graph.AddProfile(3, pts));

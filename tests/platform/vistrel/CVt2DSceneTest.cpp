@@ -108,7 +108,7 @@ TEST(CVt2DSceneTest, DimensionWritesTheMeasuredLengthUnlessGivenOrBlank)
     CVt2DScene scene;
     scene.DrawDimension(0, 0, 3, 4, 0, -1, 0.2, 0.1, "");
     ASSERT_EQ(Vt2DShape::Text, scene.Shapes().back().kind);
-    EXPECT_EQ("5.00", scene.Shapes().back().text);
+    EXPECT_EQ("5,00", scene.Shapes().back().text);
     bool bLine = false;   // the dimension line lies at the offsets
     for (const Vt2DShape& shape : scene.Shapes())
         bLine = bLine || (shape.pts.size() == 2 && shape.pts[0].x == 0.0 && shape.pts[0].y == -1.0 &&
