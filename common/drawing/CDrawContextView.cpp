@@ -1,8 +1,6 @@
 // View set-up, fitting, text metrics, the style setters and saving of the drawing context.
 #include "CDrawContext.h"
 
-#include <cmath>
-
 #include "CDrawColors.h"
 #include "CVistrel2D.h"
 #include "CVistrel3D.h"
