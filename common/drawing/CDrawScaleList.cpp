@@ -37,7 +37,9 @@ int CDrawScaleList::FindReference(int exclude)
     }
     if (m_entries.empty())
         return -1;
-    m_entries[0].drawValue = m_entries[0].value;
+    // A draw size the user fixed stays; only a missing one is filled in.
+    if (!IsDefined(m_entries[0].drawValue))
+        m_entries[0].drawValue = m_entries[0].value;
     return 0;
 }
 

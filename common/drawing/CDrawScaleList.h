@@ -24,8 +24,8 @@ public:
     void SetUndefinedValue(double undefined) { m_dUndefined = undefined; }
     // Index of the first entry with exactly this name (case-sensitive), -1 when none.
     int FindName(const char* name) const;
-    // First entry other than exclude with value and draw value defined; when none, entry 0 gets
-    // its value as draw value and 0 is returned; -1 for an empty list.
+    // First entry other than exclude with value and draw value defined; when none, 0 is returned
+    // and entry 0 gets its value as draw value unless it has one; -1 for an empty list.
     int FindReference(int exclude);
     // The first entry with a defined value and no draw value takes its value as draw value;
     // returns its index, -1 when there is none.

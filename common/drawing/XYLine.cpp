@@ -2,19 +2,11 @@
 
 #include <cmath>
 
+#include "TrigFunctions.h"
+
 namespace {
 const double kPi = 3.14159265358979323846;
-// Stands for a right angle where the slope form would divide by zero (89.999999 degrees).
-const double kAlmostRightAngle = 1.5707963093416042;
 const double kPerpendicularCap = 294967296.0;
-
-// atan(b / a); the almost-right angle when a is 0 at 10 decimals.
-double AtanOrRight(double a, double b)
-{
-    if (floor(a * 1e10 + 0.5) / 1e10 == 0.0)
-        return kAlmostRightAngle;
-    return atan(b / a);
-}
 }
 
 XYLine::XYLine() : angle(0.0), slope(0.0), intercept(0.0), x1(0.0), y1(0.0), x2(1.0), y2(1.0)
@@ -24,8 +16,8 @@ XYLine::XYLine() : angle(0.0), slope(0.0), intercept(0.0), x1(0.0), y1(0.0), x2(
 
 void XYLine::Recompute()
 {
-    angle = AtanOrRight(x2 - x1, y2 - y1);
-    slope = sin(angle) * 1.0 / cos(angle);
+    angle = SafeAtan(x2 - x1, y2 - y1);
+    slope = OppositeLeg(angle, 1.0);
     intercept = y1 - slope * x1;
 }
 
@@ -106,7 +98,7 @@ XY XYLine::Intersect(XYLine other) const
 
 XY XYLine::IntersectThrough(const XY& a, const XY& b) const
 {
-    const double m = tan(AtanOrRight(b.x - a.x, b.y - a.y));
+    const double m = tan(SafeAtan(b.x - a.x, b.y - a.y));
     const double x = (a.y - a.x * m - intercept) / (slope - m);
     return XY{ x, slope * x + intercept };
 }

@@ -101,3 +101,15 @@ TEST(CDrawScaleListTest, RelativeToAndMax)
     EXPECT_NEAR(20.0, list.GetDrawValueMax("x", "r2", "r1"), 1e-12);
     EXPECT_THROW(list.GetDrawValueRelativeTo("x", "none", false), std::out_of_range);
 }
+
+TEST(CDrawScaleListTest, AReadNeverOverwritesAFixedDrawValue)
+{
+    // No entry has both values defined apart from the one asked for: entry 0 serves as the
+    // reference with the draw value the user fixed.
+    CDrawScaleList list;
+    list.Add("l", 10, 12);
+    list.Add("sd", 0.8, 0);
+    EXPECT_NEAR(12.0, list.GetDrawValue("l", true), 1e-12);
+    EXPECT_EQ(12.0, list.GetEntries()[0].drawValue);
+    EXPECT_NEAR(0.96, list.GetDrawValue("sd", false), 1e-12);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+// Headless drawing tests: a drawing context's controls bound to the recording doubles, and the
+// numbers of a call-list line for comparisons with a tolerance.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "CVistrel2D.h"
+#include "CVistrel3D.h"
+#include "FakeGraph2D.h"
+#include "FakeGraph3D.h"
+
+// A 2D control of cx by cy pixels bound to its double (declared first, so the double lets go first).
+struct Graph2D
+{
+    explicit Graph2D(int cx = 400, int cy = 300) { fake.Attach(graph, cx, cy); }
+
+    CVistrel2D graph;
+    FakeGraph2D fake;
+};
+
+struct Graph3D
+{
+    Graph3D() { fake.Attach(graph); }
+
+    CVistrel3D graph;
+    FakeGraph3D fake;
+};
+
+// Every number of a call line in order, arrays flattened: colours (0x...) as integers, TRUE and
+// FALSE as 1 and 0, a result after " = " last; texts and output buffers are skipped.
+std::vector<double> CallNumbers(const std::string& line);
+// The method name of a call line.
+std::string CallName(const std::string& line);
+// The method names of a call list, in order.
+std::vector<std::string> CallNames(const std::deque<std::string>& calls);
+
+// A text the 2D control was asked to draw, at its reference point.
+struct DrawnText
+{
+    double x, y;
+    std::string text;
+};
+
+// The DrawText calls on the double, in order.
+std::vector<DrawnText> DrawnTexts(const FakeGraph2D& fake);
