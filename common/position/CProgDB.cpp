@@ -15,7 +15,9 @@
 #include <tervan.h>
 
 #include "CFileSystem.h"
+#include "CPosConverter.h"
 #include "CRegSettings.h"
+#include "PlainFileName.h"
 #include "SystemFolders.h"
 #include "PositionFileHeader.h"
 
@@ -121,6 +123,18 @@ const IconRow kIconNames[] = {
 };
 const int kDefaultIconId = 101;
 
+// Programs of the exchange files of the other product family, by module type; the leading "_"
+// keeps it out of their display names.
+struct ExchangeProgram
+{
+    int nModuleType;
+    const char* pszProgName;
+};
+const ExchangeProgram kExchangePrograms[] = {
+    { 100, "_MZ-Träger" }, { 101, "_MZ-Stütze" },  { 102, "_MZ-Fundament" },
+    { 200, "_MZ-Decke" },  { 600, "_MZ-Wand" },    { 650, "_MZ-Treppe" },
+};
+
 // Display names that stand for the suite's own documentation programs.
 const char* const kKalvonDisplayNames[] = {
     "TR-RTFPOS", "TR-VORRTF", "TR-EBZU", "TR-EBZU/HAND", "TR-DOKU",
@@ -140,12 +154,6 @@ void ShowNotFound(const char* pszFormat, const CString& strLibrary)
     CString strText;
     strText.Format(Translate(pszFormat), (LPCSTR)strLibrary);
     AfxMessageBox(strText, MB_OK);
-}
-
-// A bare file name: no folder part, no drive, nothing that leaves the program folder.
-bool IsPlainFileName(const CString& strName)
-{
-    return !strName.IsEmpty() && strName.FindOneOf("\\/:") < 0 && strName != "." && strName != "..";
 }
 
 // Extension with its dot in lower case; empty when the name has none.
@@ -657,6 +665,9 @@ CProgDB::CProgEntry* CProgDB::FindProgramForFile(const char* pszPath) const
     if (strExt == ".kvx") {
         CString strVersion;
         ReadPositionHeader(pszPath, strProg, strModule, &strVersion);
+        // An older position file is brought to the modular program set on the way.
+        if (CPosConverter::IsGlobalBuilt() && g_PosConverter.Convert(pszPath, strProg, strModule, strVersion))
+            ReadPositionHeader(pszPath, strProg, strModule, NULL);
     }
     else if (strExt == ".kv1") {
         strProg = GetClassicProgramCode(pszPath);
@@ -666,6 +677,13 @@ CProgDB::CProgEntry* CProgDB::FindProgramForFile(const char* pszPath) const
     }
     else if (strExt == ".rtf") {
         strProg = "RTFPOS";
+    }
+    else if (strExt == ".mrvx") {
+        const int nType = GetExchangeFileModuleType(pszPath);
+        for (const ExchangeProgram& row : kExchangePrograms) {
+            if (row.nModuleType == nType)
+                strProg = row.pszProgName;
+        }
     }
 
     if (strExt != ".mrvx") {
