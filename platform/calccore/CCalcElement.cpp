@@ -1,0 +1,65 @@
+#include "CCalcElement.h"
+
+#include "CCalcError.h"
+#include "norvik.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Texts of CCalcElement
+const char* const kBadNumber = "Ungültiger Zahlenwert in der Eingabe: ";
+
+} // namespace
+
+CCalcElement::CCalcElement(int hElem)
+    : m_hElem(hElem)
+{
+}
+
+CCalcElement CCalcElement::Child(const char* pszName) const
+{
+    return CCalcElement(m_hElem ? NORVIK_FindFirstChild(m_hElem, pszName) : 0);
+}
+
+std::vector<CCalcElement> CCalcElement::Children(const char* pszName) const
+{
+    std::vector<CCalcElement> children;
+    if (!m_hElem)
+        return children;
+    for (int h = NORVIK_FindFirstChild(m_hElem, pszName); h; h = NORVIK_FindNextChild(h, pszName))
+        children.emplace_back(h);
+    return children;
+}
+
+bool CCalcElement::Has(const char* pszAttr) const
+{
+    if (!m_hElem)
+        return false;
+    for (int h = NORVIK_GetFirstAttrHandle(m_hElem); h; h = NORVIK_GetNextAttrHandle(h)) {
+        if (strcmp(NORVIK_GetAttrNameByHandle(h), pszAttr) == 0)
+            return true;
+    }
+    return false;
+}
+
+int CCalcElement::Int(const char* pszAttr, int nDefault) const
+{
+    return m_hElem ? NORVIK_GetIntWithDefault(m_hElem, pszAttr, nDefault, 0) : nDefault;
+}
+
+std::string CCalcElement::Text(const char* pszAttr) const
+{
+    return m_hElem ? std::string(NORVIK_GetString(m_hElem, pszAttr)) : std::string();
+}
+
+double CCalcElement::Number(const char* pszAttr, const char* pszWhat, double dDefault) const
+{
+    if (!Has(pszAttr))
+        return dDefault;
+    const double d = NORVIK_GetDouble(m_hElem, pszAttr);
+    if (!std::isfinite(d))
+        throw CCalcError(std::string(kBadNumber) + pszWhat);
+    return d;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Read access to one element of the position document for the calculation: children by name
+// and attribute values with the defaults the input rules give. A handle of 0 stands for a
+// missing element; every read on it gives the default. Number-or-formula values are read from
+// their attribute (the evaluated number); a child element of the same name holds only the
+// formula text and is not looked at.
+class CCalcElement
+{
+public:
+    explicit CCalcElement(int hElem = 0);
+
+    int Handle() const { return m_hElem; }
+    bool Exists() const { return m_hElem != 0; }
+
+    CCalcElement Child(const char* pszName) const;                  // first child of that name
+    std::vector<CCalcElement> Children(const char* pszName) const;  // in document order
+    bool Has(const char* pszAttr) const;
+
+    int Int(const char* pszAttr, int nDefault = 0) const;
+    std::string Text(const char* pszAttr) const;
+    // A number of the input; a value that is no finite number (a formula that failed) is refused
+    // with CCalcError naming pszWhat, so that it never reaches the calculation.
+    double Number(const char* pszAttr, const char* pszWhat, double dDefault = 0.0) const;
+
+private:
+    int m_hElem;
+};

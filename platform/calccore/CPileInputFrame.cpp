@@ -1,0 +1,57 @@
+#include "CPileInputFrame.h"
+
+#include "CCalcError.h"
+
+namespace {
+
+// Texts of CPileInputFrame
+const char* const kNoInput = "Keine Eingabedaten vorhanden.";
+const char* const kNoLayers = "Keine Bodenschichten vorhanden.";
+const char* const kLength = "Die Pfahllänge muss größer als 0 sein.";
+const char* const kTooLong = "Die Pfahllänge ist größer als 500 m.";
+const char* const kTooMany = "Zu viele Bodenschichten oder Lasten.";
+
+const double kMaxLength = 500.0;
+const size_t kMaxItems = 1000;
+
+} // namespace
+
+bool CPileInputFrame::Switch(const char* pszName) const
+{
+    const auto it = switches.find(pszName);
+    return it != switches.end() && it->second != 0;
+}
+
+CCalcElement CPileInputFrame::ReadFrame(const CCalcElement& root)
+{
+    const CCalcElement input = root.Child("input");
+    if (!input.Exists())
+        throw CCalcError(kNoInput);
+    nNorm = root.Child("info").Int("norm");
+    strPosDesc = input.Text("posDesc");
+    nLastfall = input.Child("steu").Int("lastfall") == 1 ? 1 : 0;
+    switches.clear();
+    return input;
+}
+
+void CPileInputFrame::ReadSwitches(const CCalcElement& elem, std::initializer_list<const char*> names)
+{
+    for (const char* pszName : names)
+        switches[pszName] = elem.Int(pszName);
+}
+
+void CPileInputFrame::CheckCounts(size_t nLayers, size_t nLoads)
+{
+    if (nLayers > kMaxItems || nLoads > kMaxItems)
+        throw CCalcError(kTooMany);
+}
+
+void CPileInputFrame::CheckPile(size_t nLayers, double dLength)
+{
+    if (nLayers == 0)
+        throw CCalcError(kNoLayers);
+    if (!(dLength > 0.0))
+        throw CCalcError(kLength);
+    if (dLength > kMaxLength)
+        throw CCalcError(kTooLong);
+}

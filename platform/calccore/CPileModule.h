@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+class CRtfDocument;
+
+// RTF texts the plug-in hands to the output in the root's "rtfFiles" element; empty when absent.
+struct CRtfFiles
+{
+    std::string strVarDef;         // variable sheet or sub-document
+    std::string strGammaPsi;       // protocol of the partial and combination factors
+    std::string strKombRegeln;     // protocol of the combination rules
+};
+
+// What one pile module's library computes and writes; CCalcRoutine runs it inside the frame
+// that every calculation and output routine shares.
+class CPileModule
+{
+public:
+    virtual ~CPileModule() = default;
+
+    virtual std::string ProgramName() const = 0;                 // "Bohrpfahl horizontal"
+    virtual const char* const* ExportFolders(int& nCount) const = 0;  // "desc" of its own export folders
+
+    // Reads the input below the root and computes. Faults of the input are thrown as
+    // CCalcError with the German message; the document is not changed.
+    virtual void Compute(int hRoot) = 0;
+    virtual int NodeCount() const = 0;
+    virtual int ElementCount() const = 0;
+
+    // After a successful Compute: the module's summary and curves below "result", its folders
+    // below "exports", its chapters of the result document.
+    virtual void WriteResults(int hResult) const = 0;
+    virtual void WriteExports(int hExports) const = 0;
+    virtual void WriteChapters(CRtfDocument& doc, const CRtfFiles& files) const = 0;
+};

@@ -1,0 +1,114 @@
+#include "CReportBlocks.h"
+
+#include "CLoadCombinations.h"
+#include "CPileModule.h"
+#include "CRtfDocument.h"
+
+#include <algorithm>
+
+namespace {
+
+// Texts of CReportBlocks
+const char* const kCombinations = "Lastkombinationen";
+const char* const kRelevantCombinations = "Maßgebende Lastkombinationen";
+const char* const kOwnCombinations = "Die Position enthält keine Lastkombinationen: jeder Lastfall wird einzeln mit 1.35 (GZT) "
+                                     "und alle Lastfälle zusammen mit 1.0 (GZG) untersucht.";
+const char* const kSatisfied = "Nachweis erfüllt.";
+const char* const kNotSatisfied = "Nachweis nicht erfüllt!";
+const char* const kDesignation = "Bezeichnung";
+const char* const kStandard = "Vorschrift";
+const char* const kSituation = "Bemessungssituation";
+const char* const kAllSatisfied = "Alle Nachweise sind erfüllt.";
+const char* const kSomeFailed = "Mindestens ein Nachweis ist nicht erfüllt.";
+
+} // namespace
+
+void CReportBlocks::WriteCombinations(CRtfDocument& doc, const CLoadCombinations& combinations, const CRtfFiles& files,
+                                      bool bAll, const std::vector<int>& relevant)
+{
+    doc.Heading(bAll ? kCombinations : kRelevantCombinations);
+    if (bAll) {
+        if (!files.strGammaPsi.empty())
+            doc.AppendBody(files.strGammaPsi);
+        if (!files.strKombRegeln.empty())
+            doc.AppendBody(files.strKombRegeln);
+    }
+    if (!combinations.HasOwnCombinations())
+        doc.Paragraph(kOwnCombinations);
+    doc.BeginTable({ 1.2, 6.0, 9.0 }, "lll");
+    doc.HeaderRow({ "LK", "Art", "Regel" });
+    for (const CCombination& c : combinations.All()) {
+        if (!bAll && std::find(relevant.begin(), relevant.end(), c.nNr) == relevant.end())
+            continue;
+        doc.Row({ std::to_string(c.nNr), E(c.strArt), E(c.strRegel) });
+    }
+    doc.EndTable();
+}
+
+std::string CReportBlocks::Verdict(double dUtil)
+{
+    if (dUtil <= 1.0 + 1e-9)
+        return E(kSatisfied);
+    return "\\cf4\\b " + E(kNotSatisfied) + "\\b0\\cf0 ";
+}
+
+const char* CReportBlocks::NormText(int nNorm)
+{
+    switch (nNorm) {
+    case 1: return "DIN 1045-1 / DIN 1054";
+    case 12: return "SIA 262 / SIA 267";
+    case 30: return "DIN EN 1992 / 1997 / NA";
+    default: return "DIN EN 1992 / 1997";
+    }
+}
+
+const char* CReportBlocks::SituationText(int nNorm, int nLastfall)
+{
+    const bool bEc = nNorm == 0 || nNorm == 30;
+    if (nLastfall == 1)
+        return bEc ? "(BS-T) Zeitlich befristet" : "(LF2) Zeitlich befristet";
+    return bEc ? "(BS-P) Ständig/vorübergehend" : "(LF1) Ständig/vorübergehend";
+}
+
+void CReportBlocks::PropertyRow(CRtfDocument& doc, const std::string& strLabel, const std::string& strSymbol,
+                                const std::string& strValue)
+{
+    doc.Row({ E(strLabel), strSymbol, strValue });
+}
+
+void CReportBlocks::BeginPropertyTable(CRtfDocument& doc, const std::string& strBez, int nNorm, int nLastfall)
+{
+    doc.BeginTable({ 7.0, 3.0, 5.0 }, "llr");
+    if (!strBez.empty())
+        PropertyRow(doc, kDesignation, "", E(strBez));
+    PropertyRow(doc, kStandard, "", E(NormText(nNorm)));
+    PropertyRow(doc, kSituation, "", E(SituationText(nNorm, nLastfall)));
+}
+
+void CReportBlocks::WriteOverall(CRtfDocument& doc, bool bAllSatisfied)
+{
+    if (bAllSatisfied)
+        doc.ParagraphRtf("\\b " + CRtfDocument::Esc(kAllSatisfied) + "\\b0 ");
+    else
+        doc.Warning(kSomeFailed);
+}
+
+std::string CReportBlocks::N(double d, int nDigits)
+{
+    return CRtfDocument::Num(d, nDigits);
+}
+
+std::string CReportBlocks::E(const std::string& str)
+{
+    return CRtfDocument::Esc(str);
+}
+
+std::string CReportBlocks::G(const char* pszSymbol)
+{
+    return CRtfDocument::Greek(pszSymbol);
+}
+
+std::string CReportBlocks::Sub(const char* psz)
+{
+    return CRtfDocument::Sub(psz);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CLoadCombinations;
+class CRtfDocument;
+struct CRtfFiles;
+
+// Parts of the result document that both pile modules write alike; the base of their report
+// classes, with short forms of the text helpers for the many table cells.
+class CReportBlocks
+{
+public:
+    // The load combinations: with bAll the protocols of the factors and rules and every
+    // combination, otherwise the combinations numbered in relevant.
+    static void WriteCombinations(CRtfDocument& doc, const CLoadCombinations& combinations, const CRtfFiles& files,
+                                  bool bAll, const std::vector<int>& relevant);
+    // "Nachweis erfüllt." or, in red, "Nachweis nicht erfüllt!" (RTF).
+    static std::string Verdict(double dUtil);
+    // Texts of the position's standard and design situation.
+    static const char* NormText(int nNorm);
+    static const char* SituationText(int nNorm, int nLastfall);
+    // A row of a three-column property table (label as plain text; symbol and value as RTF),
+    // and the table's first rows: designation (when given), standard and design situation.
+    static void PropertyRow(CRtfDocument& doc, const std::string& strLabel, const std::string& strSymbol,
+                            const std::string& strValue);
+    static void BeginPropertyTable(CRtfDocument& doc, const std::string& strBez, int nNorm, int nLastfall);
+    // "Alle Nachweise sind erfüllt." or, as a warning, that one is not.
+    static void WriteOverall(CRtfDocument& doc, bool bAllSatisfied);
+
+protected:
+    static std::string N(double d, int nDigits = 2);     // number
+    static std::string E(const std::string& str);        // escaped text
+    static std::string G(const char* pszSymbol);         // Greek letters of the Symbol font
+    static std::string Sub(const char* psz);             // subscript
+};

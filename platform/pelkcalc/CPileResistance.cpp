@@ -1,0 +1,270 @@
+#include "CPileResistance.h"
+
+#include "CCalcError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// Texts of CPileResistance
+const char* const kCircle = "Der Durchmesser des Pfahlschafts muss größer als 0 sein.";
+const char* const kRectangle = "Breite und Dicke des Pfahlschafts müssen größer als 0 sein.";
+const char* const kFree = "Fläche und Umfang des Pfahlschafts müssen größer als 0 sein.";
+const char* const kForm = "Unbekannte Querschnittsform des Pfahlschafts.";
+const char* const kFoot = "Die Fußverbreiterung muss größer als 0 sein.";
+const char* const kFootHeight = "Die Höhe der Fußverbreiterung muss kleiner als die Pfahllänge sein.";
+const char* const kNoBearing = "Keine tragfähige Bodenschicht vorhanden.";
+
+const double kPi = 3.14159265358979323846;
+
+std::string Num(double d, int nDigits)
+{
+    char buf[32];
+    snprintf(buf, sizeof(buf), "%.*f", nDigits, d);
+    return buf;
+}
+
+bool IsBearing(const CPelkInput::CLayer& l)
+{
+    return (l.art == CPelkInput::kCohesive && l.cu > 0.0) ||
+           ((l.art == CPelkInput::kNonCohesive || l.art == CPelkInput::kRock) && l.qc > 0.0);
+}
+
+} // namespace
+
+const CPileResistance::CTable& CPileResistance::SkinCohesiveTable()
+{
+    static const CTable s_table = { "Mantelreibung q_s,k, bindiger Boden", "c_u", { { 0.06, 0.03 }, { 0.15, 0.05 }, { 0.25, 0.065 } } };
+    return s_table;
+}
+
+const CPileResistance::CTable& CPileResistance::SkinNonCohesiveTable()
+{
+    static const CTable s_table = { "Mantelreibung q_s,k, nichtbindiger Boden und Fels", "q_c",
+                                    { { 7.5, 0.055 }, { 15.0, 0.105 }, { 25.0, 0.13 } } };
+    return s_table;
+}
+
+const CPileResistance::CTable& CPileResistance::BaseNonCohesiveTable()
+{
+    static const CTable s_table = { "Spitzenwiderstand q_b,k bei s_g = 0.1 D_b, nichtbindiger Boden und Fels", "q_c",
+                                    { { 10.0, 2.0 }, { 15.0, 3.0 }, { 20.0, 3.5 }, { 25.0, 4.0 } } };
+    return s_table;
+}
+
+double CPileResistance::Interpolate(const CTable& table, double x, bool bCorners, bool& bOutside)
+{
+    bOutside = false;
+    if (!(x > 0.0) || table.rows.empty())
+        return 0.0;
+    const auto& first = table.rows.front();
+    if (x < first.first) {
+        bOutside = true;
+        return bCorners ? 0.0 : first.second * x / first.first;
+    }
+    for (size_t i = 1; i < table.rows.size(); ++i) {
+        const auto& a = table.rows[i - 1];
+        const auto& b = table.rows[i];
+        if (x <= b.first)
+            return a.second + (b.second - a.second) * (x - a.first) / (b.first - a.first);
+    }
+    return table.rows.back().second;
+}
+
+CPileResistance::CPileResistance(const CPelkInput& input)
+    : m_input(input)
+{
+    Shaft();
+    Layers();
+    if (!(Rk() > 0.0))
+        throw CCalcError(kNoBearing);
+    Line();
+}
+
+void CPileResistance::Shaft()
+{
+    const CPelkInput& in = m_input;
+    switch (in.nForm) {
+    case 0:
+        if (!(in.dDiameter > 0.0))
+            throw CCalcError(kCircle);
+        m_dShaftArea = kPi * in.dDiameter * in.dDiameter / 4.0;
+        m_dPerimeter = kPi * in.dDiameter;
+        break;
+    case 1:
+        if (!(in.dWidth > 0.0 && in.dThickness > 0.0))
+            throw CCalcError(kRectangle);
+        m_dShaftArea = in.dWidth * in.dThickness;
+        m_dPerimeter = 2.0 * (in.dWidth + in.dThickness);
+        break;
+    case 2:
+        if (!(in.dArea > 0.0 && in.dPerimeter > 0.0))
+            throw CCalcError(kFree);
+        m_dShaftArea = in.dArea;
+        m_dPerimeter = in.dPerimeter;
+        break;
+    default:
+        throw CCalcError(kForm);
+    }
+    m_dShaftDiameter = std::sqrt(4.0 * m_dShaftArea / kPi);
+    m_dBaseArea = m_dShaftArea;
+    m_dSkinLength = in.dLength;
+    if (in.nWithFoot) {
+        if (!(in.dFoot > 0.0))
+            throw CCalcError(kFoot);
+        if (in.dFootHeight >= in.dLength)
+            throw CCalcError(kFootHeight);
+        m_dBaseArea = in.nForm == 2 ? in.dFoot : kPi * in.dFoot * in.dFoot / 4.0;
+        m_dSkinLength = in.dLength - in.dFootHeight;
+    }
+    m_dBaseDiameter = std::sqrt(4.0 * m_dBaseArea / kPi);
+}
+
+double CPileResistance::LayerTop(int i) const
+{
+    double dTop = 0.0;
+    for (int k = 0; k < i; ++k)
+        dTop += m_input.layers[k].d;
+    return dTop;
+}
+
+int CPileResistance::LayerAt(double z) const
+{
+    double dBottom = 0.0;
+    for (size_t i = 0; i + 1 < m_input.layers.size(); ++i) {
+        dBottom += m_input.layers[i].d;
+        if (z < dBottom)
+            return static_cast<int>(i);
+    }
+    return static_cast<int>(m_input.layers.size()) - 1;
+}
+
+void CPileResistance::Layers()
+{
+    const bool bCorners = m_input.Switch("eckwerte");
+    const int nLayers = static_cast<int>(m_input.layers.size());
+    for (int i = 0; i < nLayers; ++i) {
+        const CPelkInput::CLayer& l = m_input.layers[i];
+        CPart part;
+        part.nLayer = i;
+        part.dTop = LayerTop(i);
+        part.dBottom = i + 1 < nLayers ? std::min(part.dTop + l.d, m_dSkinLength) : m_dSkinLength;
+        if (part.dTop >= m_dSkinLength || part.dBottom - part.dTop <= 0.0)
+            continue;
+        if (l.art == CPelkInput::kCohesive)
+            part.dQs = Interpolate(SkinCohesiveTable(), l.cu, bCorners, part.bOutsideTable);
+        else if (l.art == CPelkInput::kNonCohesive || l.art == CPelkInput::kRock)
+            part.dQs = Interpolate(SkinNonCohesiveTable(), l.qc, bCorners, part.bOutsideTable);
+        part.dRs = part.dQs * m_dPerimeter * (part.dBottom - part.dTop);
+        m_dRs += part.dRs;
+        m_parts.push_back(part);
+    }
+
+    m_nBaseLayer = LayerAt(m_input.dLength);
+    const CPelkInput::CLayer& base = m_input.layers[m_nBaseLayer];
+    if (base.art == CPelkInput::kCohesive)
+        m_dQb = 9.0 * std::max(0.0, base.cu);
+    else if (base.art == CPelkInput::kNonCohesive || base.art == CPelkInput::kRock)
+        m_dQb = Interpolate(BaseNonCohesiveTable(), base.qc, bCorners, m_bBaseOutside);
+    // Reduced base resistance for an enlarged foot or for piles in a pile wall.
+    if ((m_input.nWithFoot && m_input.Switch("redfuss")) || m_input.Switch("redpfahl"))
+        m_dBaseReduction = 0.75;
+    m_dRb = m_dQb * m_dBaseReduction * m_dBaseArea;
+}
+
+void CPileResistance::Line()
+{
+    m_dSg = 0.1 * m_dBaseDiameter * 100.0;
+    m_dSsg = std::min(std::min(0.5 * m_dRs + 0.5, 3.0), m_dSg);
+}
+
+double CPileResistance::ResistanceAt(double s) const
+{
+    if (!(s > 0.0))
+        return 0.0;
+    const double dRsg = m_dRs + m_dRb * m_dSsg / m_dSg;
+    if (s <= m_dSsg)
+        return dRsg * s / m_dSsg;
+    if (s <= m_dSg)
+        return dRsg + (Rk() - dRsg) * (s - m_dSsg) / (m_dSg - m_dSsg);
+    return Rk();
+}
+
+bool CPileResistance::SettlementAt(double dLoad, double& dSettlement) const
+{
+    if (dLoad > Rk() + 1e-12)
+        return false;
+    if (!(dLoad > 0.0)) {
+        dSettlement = 0.0;
+        return true;
+    }
+    const double dRsg = m_dRs + m_dRb * m_dSsg / m_dSg;
+    if (dLoad <= dRsg)
+        dSettlement = m_dSsg * dLoad / dRsg;
+    else if (Rk() - dRsg > 0.0)
+        dSettlement = m_dSsg + (m_dSg - m_dSsg) * (dLoad - dRsg) / (Rk() - dRsg);
+    else
+        dSettlement = m_dSsg;
+    return true;
+}
+
+double CPileResistance::QsAt(double z) const
+{
+    for (const CPart& p : m_parts) {
+        if (z >= p.dTop && z < p.dBottom)
+            return p.dQs;
+    }
+    return 0.0;
+}
+
+std::vector<CPileResistance::CCheck> CPileResistance::Checks() const
+{
+    std::vector<CCheck> checks;
+    const CPelkInput& in = m_input;
+    if (in.Switch("pfahllaenge")) {
+        // Embedment into bearing ground above the foot, counted upwards through bearing layers.
+        double dEmbedment = 0.0;
+        for (int i = m_nBaseLayer; i >= 0 && IsBearing(in.layers[i]); --i)
+            dEmbedment = in.dLength - LayerTop(i);
+        checks.push_back({ "Einbindetiefe in tragfähigen Boden " + Num(dEmbedment, 2) + " m (mindestens 2.50 m)",
+                           dEmbedment >= 2.5 - 1e-9 });
+    }
+    if (in.Switch("pfahldurch"))
+        checks.push_back({ "Schaftdurchmesser " + Num(m_dShaftDiameter, 3) + " m (Tabellenwerte für 0.30 m bis 3.00 m)",
+                           m_dShaftDiameter >= 0.3 - 1e-9 && m_dShaftDiameter <= 3.0 + 1e-9 });
+    if (in.Switch("fussverb") && in.nWithFoot)
+        checks.push_back({ "Fußdurchmesser " + Num(m_dBaseDiameter, 3) + " m (größer als der Schaft, höchstens 3 D_s = " +
+                               Num(3.0 * m_dShaftDiameter, 3) + " m)",
+                           m_dBaseDiameter > m_dShaftDiameter && m_dBaseDiameter <= 3.0 * m_dShaftDiameter + 1e-9 });
+    if (in.Switch("traeger")) {
+        // Bearing ground below the foot: the rest of the base layer and the bearing layers below;
+        // the last layer reaches to any depth.
+        const double dNeeded = std::max(3.0 * m_dBaseDiameter, 1.5);
+        bool bUnlimited = false;
+        double dBelow = 0.0;
+        for (size_t i = m_nBaseLayer; i < in.layers.size() && IsBearing(in.layers[i]); ++i) {
+            if (i + 1 == in.layers.size()) {
+                bUnlimited = true;
+                break;
+            }
+            dBelow = LayerTop(static_cast<int>(i) + 1) - in.dLength;
+        }
+        checks.push_back({ "Tragfähiger Boden unter dem Pfahlfuß " + (bUnlimited ? std::string("bis in große Tiefe") : Num(dBelow, 2) + " m") +
+                               " (mindestens " + Num(dNeeded, 2) + " m)",
+                           bUnlimited || dBelow >= dNeeded - 1e-9 });
+    }
+    if (in.Switch("neigung"))
+        checks.push_back({ "Neigung tan alpha = " + Num(in.dInclination, 3) + " (zwischen -0.25 und 0.25)",
+                           std::fabs(in.dInclination) <= 0.25 + 1e-12 });
+    for (const CPart& p : m_parts) {
+        if (p.bOutsideTable)
+            checks.push_back({ "Schicht " + std::to_string(p.nLayer + 1) + ": Bodenkennwert unterhalb der Tabellenwerte der Mantelreibung",
+                               false });
+    }
+    if (m_bBaseOutside)
+        checks.push_back({ "Schicht " + std::to_string(m_nBaseLayer + 1) + ": Bodenkennwert unterhalb der Tabellenwerte des Spitzenwiderstands",
+                           false });
+    return checks;
+}

@@ -1,0 +1,240 @@
+#include "CLateralPileModel.h"
+
+#include "CCalcError.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Texts of CLateralPileModel
+const char* const kNotBedded = "Pfahl ist nicht gebettet.";
+const char* const kLoadOutside1 = "Die ";
+const char* const kLoadOutside2 = ". Last liegt außerhalb des Pfahls.";
+
+const double kPi = 3.14159265358979323846;
+const double kMaxElement = 0.25;     // m
+const double kSame = 1e-6;           // depths closer than this are one node
+
+// Four-point Gauss rule on 0..1.
+const double kGaussS[4] = { 0.0694318442029737, 0.3300094782075719, 0.6699905217924281, 0.9305681557970263 };
+const double kGaussW[4] = { 0.1739274225687269, 0.3260725774312731, 0.3260725774312731, 0.1739274225687269 };
+
+// Hermite shape functions of a beam element of length L at s in 0..1.
+void Shape(double s, double L, double N[4])
+{
+    const double s2 = s * s;
+    const double s3 = s2 * s;
+    N[0] = 1.0 - 3.0 * s2 + 2.0 * s3;
+    N[1] = L * (s - 2.0 * s2 + s3);
+    N[2] = 3.0 * s2 - 2.0 * s3;
+    N[3] = L * (s3 - s2);
+}
+
+std::string OutsideText(size_t nLoad)
+{
+    return kLoadOutside1 + std::to_string(nLoad + 1) + kLoadOutside2;
+}
+
+} // namespace
+
+CLateralPileModel::CLateralPileModel(const CPelkQInput& input, const CSoilProfile& soil)
+    : m_input(input)
+    , m_soil(soil)
+    , m_dEI(input.dEcm * kPi * std::pow(input.dDiameter, 4) / 64.0)
+{
+    BuildMesh();
+    Assemble();
+}
+
+void CLateralPileModel::BuildMesh()
+{
+    const double L = m_input.dLength;
+    std::vector<double> keys = { 0.0, L };
+    auto AddKey = [&](double z) {
+        if (z > 0.0 && z < L)
+            keys.push_back(z);
+    };
+    AddKey(m_input.dGround);
+    AddKey(m_input.dWater);
+    for (const CSoilProfile::CPlacedLayer& p : m_soil.Layers()) {
+        AddKey(p.dTop);
+        AddKey(p.dBottom);
+    }
+    for (size_t i = 0; i < m_input.loads.size(); ++i) {
+        const CPelkQInput::CLoad& l = m_input.loads[i];
+        if (l.art == 0) {
+            if (l.abstand < -kSame || l.abstand > L + kSame)
+                throw CCalcError(OutsideText(i));
+            AddKey(l.abstand);
+        } else if (l.b > 0.0) {
+            if (l.abstand >= L - kSame || l.abstand + l.b <= kSame)
+                throw CCalcError(OutsideText(i));
+            AddKey(l.abstand);
+            AddKey(l.abstand + l.b);
+        }
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<double> unique;
+    for (double z : keys) {
+        if (unique.empty() || z - unique.back() > kSame)
+            unique.push_back(z);
+    }
+    if (L - unique.back() <= kSame)
+        unique.back() = L;
+
+    m_depths.clear();
+    m_marks.clear();
+    for (size_t k = 0; k + 1 < unique.size(); ++k) {
+        const double dLen = unique[k + 1] - unique[k];
+        const int n = std::max(1, static_cast<int>(std::ceil(dLen / kMaxElement - 1e-9)));
+        for (int j = 0; j < n; ++j) {
+            m_depths.push_back(unique[k] + dLen * j / n);
+            m_marks.push_back(j == 0 ? 1 : 0);
+        }
+    }
+    m_depths.push_back(L);
+    m_marks.push_back(1);
+
+    m_elements.clear();
+    bool bBedded = false;
+    for (size_t e = 0; e + 1 < m_depths.size(); ++e) {
+        CElement el;
+        el.z1 = m_depths[e];
+        el.z2 = m_depths[e + 1];
+        el.nLayer = m_soil.LayerAt(0.5 * (el.z1 + el.z2));
+        el.k1 = std::max(0.0, m_soil.Es(el.nLayer, el.z1));
+        el.k2 = std::max(0.0, m_soil.Es(el.nLayer, el.z2));
+        bBedded = bBedded || el.k1 > 0.0 || el.k2 > 0.0;
+        m_elements.push_back(el);
+    }
+    if (!bBedded)
+        throw CCalcError(kNotBedded);
+}
+
+void CLateralPileModel::ElementStiffness(int e, double K[4][4]) const
+{
+    const CElement& el = m_elements[e];
+    const double L = el.z2 - el.z1;
+    const double c = m_dEI / (L * L * L);
+    const double kb[4][4] = {
+        { 12.0, 6.0 * L, -12.0, 6.0 * L },
+        { 6.0 * L, 4.0 * L * L, -6.0 * L, 2.0 * L * L },
+        { -12.0, -6.0 * L, 12.0, -6.0 * L },
+        { 6.0 * L, 2.0 * L * L, -6.0 * L, 4.0 * L * L },
+    };
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j)
+            K[i][j] = c * kb[i][j];
+    }
+    if (el.k1 <= 0.0 && el.k2 <= 0.0)
+        return;
+    for (int g = 0; g < 4; ++g) {
+        double N[4];
+        Shape(kGaussS[g], L, N);
+        const double k = el.k1 + (el.k2 - el.k1) * kGaussS[g];
+        const double f = kGaussW[g] * L * k;
+        for (int i = 0; i < 4; ++i) {
+            for (int j = 0; j < 4; ++j)
+                K[i][j] += f * N[i] * N[j];
+        }
+    }
+}
+
+void CLateralPileModel::Assemble()
+{
+    const int nDof = 2 * NodeCount();
+    m_pSolver.reset(new CBandSolver(nDof, 3));
+    m_stiffness.assign(16 * static_cast<size_t>(ElementCount()), 0.0);
+    for (int e = 0; e < ElementCount(); ++e) {
+        double K[4][4];
+        ElementStiffness(e, K);
+        for (int i = 0; i < 4; ++i) {
+            for (int j = 0; j < 4; ++j)
+                m_stiffness[16 * static_cast<size_t>(e) + 4 * i + j] = K[i][j];
+            for (int j = i; j < 4; ++j)
+                m_pSolver->Add(2 * e + i, 2 * e + j, K[i][j]);
+        }
+    }
+    if (!m_pSolver->Factorize())
+        throw CCalcError(kNotBedded);
+}
+
+int CLateralPileModel::NodeAt(double z) const
+{
+    const auto it = std::lower_bound(m_depths.begin(), m_depths.end(), z);
+    if (it == m_depths.end())
+        return NodeCount() - 1;
+    const int i = static_cast<int>(it - m_depths.begin());
+    if (i > 0 && z - m_depths[i - 1] < m_depths[i] - z)
+        return i - 1;
+    return i;
+}
+
+double CLateralPileModel::Deflection(const std::vector<double>& u, int e, double s) const
+{
+    double N[4];
+    Shape(s, m_elements[e].z2 - m_elements[e].z1, N);
+    return N[0] * u[2 * e] + N[1] * u[2 * e + 1] + N[2] * u[2 * e + 2] + N[3] * u[2 * e + 3];
+}
+
+CLateralPileModel::CResponse CLateralPileModel::Solve(int nLoadCase) const
+{
+    const int nDof = 2 * NodeCount();
+    const int nElem = ElementCount();
+    std::vector<double> f(nDof, 0.0);
+    std::vector<double> fe(4 * static_cast<size_t>(nElem), 0.0);   // consistent line loads per element
+
+    for (const CPelkQInput::CLoad& l : m_input.loads) {
+        if (l.lf != nLoadCase)
+            continue;
+        if (l.art == 0) {
+            const int n = NodeAt(l.abstand);
+            f[2 * n] += l.h;
+            f[2 * n + 1] -= l.m;
+            continue;
+        }
+        if (!(l.b > 0.0))
+            continue;
+        const double a = l.abstand;
+        const double b = a + l.b;
+        for (int e = 0; e < nElem; ++e) {
+            const CElement& el = m_elements[e];
+            const double zm = 0.5 * (el.z1 + el.z2);
+            if (zm <= a || zm >= b)
+                continue;
+            const double L = el.z2 - el.z1;
+            for (int g = 0; g < 4; ++g) {
+                double N[4];
+                Shape(kGaussS[g], L, N);
+                const double z = el.z1 + kGaussS[g] * L;
+                const double q = l.pl + (l.pr - l.pl) * (z - a) / l.b;
+                for (int i = 0; i < 4; ++i)
+                    fe[4 * e + i] += kGaussW[g] * L * q * N[i];
+            }
+        }
+    }
+    for (int e = 0; e < nElem; ++e) {
+        for (int i = 0; i < 4; ++i)
+            f[2 * e + i] += fe[4 * e + i];
+    }
+
+    CResponse r;
+    r.u = f;
+    m_pSolver->Solve(r.u);
+    r.ends.assign(4 * static_cast<size_t>(nElem), 0.0);
+    for (int e = 0; e < nElem; ++e) {
+        const double* K = &m_stiffness[16 * static_cast<size_t>(e)];
+        double F[4];
+        for (int i = 0; i < 4; ++i) {
+            F[i] = -fe[4 * e + i];
+            for (int j = 0; j < 4; ++j)
+                F[i] += K[4 * i + j] * r.u[2 * e + j];
+        }
+        r.ends[4 * e + 0] = F[0];       // V at the top
+        r.ends[4 * e + 1] = -F[1];      // M at the top
+        r.ends[4 * e + 2] = -F[2];      // V at the bottom
+        r.ends[4 * e + 3] = F[3];       // M at the bottom
+    }
+    return r;
+}

@@ -1,0 +1,491 @@
+#include "CPelkQCalc.h"
+
+#include "CCalcError.h"
+#include "CExportTree.h"
+#include "CPelkQReport.h"
+#include "CResultTree.h"
+#include "norvik.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Texts of CPelkQCalc
+const char* const kProgramName = "Bohrpfahl horizontal";
+const char* const kNoLoads = "Keine Lasten vorhanden.";
+const char* const kCurves = "Verläufe";
+const char* const kCombination = "LK ";
+const char* const kDeflection = "Verschiebung";
+const char* const kMoment = "Moment";
+const char* const kShear = "Querkraft";
+const char* const kBedding = "Bettungsspannung";
+const char* const kEarthResistance = "Erdwiderstand e_ph,k";
+const char* const kPile = "Pfahl";
+const char* const kHeadDisplacement = "Kopfverschiebung";
+const char* const kMaxMoment = "Maximales Moment";
+const char* const kEtaEB = "Ausnutzung Erdwiderlager";
+const char* const kSoil = "Baugrund";
+const char* const kExtremal = "extremal";
+const char* const kLoadCase = "Lastfall ";
+
+const char* const kExportFolders[] = { kPile, kSoil };
+
+const double kPi = 3.14159265358979323846;
+const double kGaussS[4] = { 0.0694318442029737, 0.3300094782075719, 0.6699905217924281, 0.9305681557970263 };
+const double kGaussW[4] = { 0.1739274225687269, 0.3260725774312731, 0.3260725774312731, 0.1739274225687269 };
+
+// A proof whose resistance is zero while the action is not.
+const double kNoResistance = 999.99;
+
+const double kBarArea = kPi * 1.0 * 1.0;     // cm², one bar of diameter 20 mm
+const int kMinBars = 6;
+
+double Utilisation(double dAction, double dResistance)
+{
+    if (dResistance > 0.0)
+        return dAction / dResistance;
+    return dAction > 1e-9 ? kNoResistance : 0.0;
+}
+
+} // namespace
+
+CPelkQCalc::CPelkQCalc() = default;
+
+CPelkQCalc::~CPelkQCalc() = default;
+
+std::string CPelkQCalc::ProgramName() const
+{
+    return kProgramName;
+}
+
+const char* const* CPelkQCalc::ExportFolders(int& nCount) const
+{
+    nCount = static_cast<int>(sizeof(kExportFolders) / sizeof(kExportFolders[0]));
+    return kExportFolders;
+}
+
+int CPelkQCalc::NodeCount() const
+{
+    return m_pModel ? m_pModel->NodeCount() : 0;
+}
+
+int CPelkQCalc::ElementCount() const
+{
+    return m_pModel ? m_pModel->ElementCount() : 0;
+}
+
+void CPelkQCalc::Reset()
+{
+    m_pModel.reset();
+    m_pSoil.reset();
+    m_cases.clear();
+    m_results.clear();
+    m_eph.clear();
+    m_earth = CEarthSupport();
+    m_sections.clear();
+    m_service = CServiceability();
+    m_design = CDesign();
+}
+
+void CPelkQCalc::Compute(int hRoot)
+{
+    Reset();
+    const CCalcElement root(hRoot);
+    m_input.Read(root);
+    const std::vector<int> loadCases = m_input.LoadCases();
+    if (loadCases.empty())
+        throw CCalcError(kNoLoads);
+    m_pSoil.reset(new CSoilProfile(m_input));
+    m_pModel.reset(new CLateralPileModel(m_input, *m_pSoil));
+    for (int nLoadCase : loadCases)
+        m_cases[nLoadCase] = m_pModel->Solve(nLoadCase);
+    m_combinations.Read(root.Child("input"), loadCases);
+
+    const std::vector<double>& z = m_pModel->Depths();
+    const std::vector<CLateralPileModel::CElement>& elements = m_pModel->Elements();
+    m_eph.resize(z.size());
+    for (size_t i = 0; i < z.size(); ++i) {
+        const int nLayer = i < elements.size() ? elements[i].nLayer : elements.back().nLayer;
+        m_eph[i] = m_pSoil->Eph(nLayer, z[i]);
+    }
+    Combine();
+    ProveEarthSupport();
+    ProveSections();
+    ProveServiceability();
+    DesignSection();
+}
+
+void CPelkQCalc::Combine()
+{
+    const int nNode = m_pModel->NodeCount();
+    const int nElem = m_pModel->ElementCount();
+    const std::vector<CLateralPileModel::CElement>& elements = m_pModel->Elements();
+    for (const CCombination& c : m_combinations.All()) {
+        CCombinationResult r;
+        r.pComb = &c;
+        r.u.assign(2 * static_cast<size_t>(nNode), 0.0);
+        r.ends.assign(4 * static_cast<size_t>(nElem), 0.0);
+        for (const auto& f : c.factors) {
+            const auto it = m_cases.find(f.first);
+            if (it == m_cases.end())
+                continue;
+            for (size_t k = 0; k < r.u.size(); ++k)
+                r.u[k] += f.second * it->second.u[k];
+            for (size_t k = 0; k < r.ends.size(); ++k)
+                r.ends[k] += f.second * it->second.ends[k];
+        }
+        r.w.resize(nNode);
+        r.M.resize(nNode);
+        r.V.resize(nNode);
+        r.sigma.resize(nNode);
+        for (int i = 0; i < nNode; ++i) {
+            const bool bLast = i == nElem;
+            const int e = bLast ? nElem - 1 : i;
+            r.w[i] = r.u[2 * i];
+            r.V[i] = r.ends[4 * e + (bLast ? 2 : 0)];
+            r.M[i] = r.ends[4 * e + (bLast ? 3 : 1)];
+            const double dEs = bLast ? elements[e].k2 : elements[e].k1;
+            r.sigma[i] = dEs / m_input.dDiameter * r.w[i];
+        }
+        m_results.push_back(std::move(r));
+    }
+}
+
+template <class F>
+double CPelkQCalc::Integrate(const std::vector<double>& u, double zA, double zB, F f) const
+{
+    double dSum = 0.0;
+    const std::vector<CLateralPileModel::CElement>& elements = m_pModel->Elements();
+    for (size_t e = 0; e < elements.size(); ++e) {
+        const CLateralPileModel::CElement& el = elements[e];
+        const double a = std::max(zA, el.z1);
+        const double b = std::min(zB, el.z2);
+        if (b - a <= 1e-12)
+            continue;
+        const double L = el.z2 - el.z1;
+        for (int g = 0; g < 4; ++g) {
+            const double z = a + kGaussS[g] * (b - a);
+            const double s = (z - el.z1) / L;
+            const double w = m_pModel->Deflection(u, static_cast<int>(e), s);
+            dSum += kGaussW[g] * (b - a) * f(el, z, s, w);
+        }
+    }
+    return dSum;
+}
+
+double CPelkQCalc::GammaRe(const CCombination& c) const
+{
+    if (c.bAccidental)
+        return 1.20;
+    return m_input.nLastfall == 1 ? 1.30 : 1.40;
+}
+
+double CPelkQCalc::FirstZero(const CCombinationResult& r) const
+{
+    const std::vector<CLateralPileModel::CElement>& elements = m_pModel->Elements();
+    const int g = m_pModel->NodeAt(m_input.dGround);
+    double s0 = 0.0;
+    for (size_t i = g; i < r.w.size() && s0 == 0.0; ++i)
+        s0 = r.w[i] > 0.0 ? 1.0 : r.w[i] < 0.0 ? -1.0 : 0.0;
+    if (s0 == 0.0)
+        return m_input.dGround;
+    for (size_t e = g; e < elements.size(); ++e) {
+        if (s0 * r.w[e + 1] > 0.0)
+            continue;
+        // Bisection on the element's cubic between its nodes.
+        double a = 0.0;
+        double b = 1.0;
+        for (int k = 0; k < 50; ++k) {
+            const double m = 0.5 * (a + b);
+            if (s0 * m_pModel->Deflection(r.u, static_cast<int>(e), m) > 0.0)
+                a = m;
+            else
+                b = m;
+        }
+        return elements[e].z1 + 0.5 * (a + b) * (elements[e].z2 - elements[e].z1);
+    }
+    return m_input.dLength;
+}
+
+void CPelkQCalc::ProveEarthSupport()
+{
+    const double dGround = m_input.dGround;
+    for (size_t k = 0; k < m_results.size(); ++k) {
+        const CCombinationResult& r = m_results[k];
+        if (!r.pComb->bUltimate)
+            continue;
+        const double dZero = FirstZero(r);
+        const double dBedding = Integrate(r.u, dGround, dZero, [](const CLateralPileModel::CElement& el, double, double s, double w) {
+            return (el.k1 + (el.k2 - el.k1) * s) * w;
+        });
+        const double dEphk = Integrate(r.u, dGround, dZero, [this](const CLateralPileModel::CElement& el, double z, double, double) {
+            return m_pSoil->Eph(el.nLayer, z) * m_pSoil->Width(el.nLayer, z);
+        });
+        CEarthSupport e;
+        e.nResult = static_cast<int>(k);
+        e.dZeroDepth = dZero;
+        e.dBhd = std::fabs(dBedding);
+        e.dEphk = dEphk;
+        e.dGammaRe = GammaRe(*r.pComb);
+        e.dEphd = dEphk / e.dGammaRe;
+        e.dUtil = Utilisation(e.dBhd, e.dEphd);
+        if (m_earth.nResult < 0 || e.dUtil > m_earth.dUtil)
+            m_earth = e;
+    }
+}
+
+void CPelkQCalc::ProveSections()
+{
+    const std::vector<CSoilProfile::CPlacedLayer>& layers = m_pSoil->Layers();
+    for (size_t i = 0; i < layers.size() && m_sections.size() < 49; ++i) {
+        const double dTop = layers[i].dTop;
+        const double dBottom = m_pSoil->LayerEnd(static_cast<int>(i));
+        if (dTop >= m_input.dLength || dBottom - dTop <= 1e-9)
+            continue;
+        CSection best;
+        best.nLayer = static_cast<int>(i);
+        best.dTop = dTop;
+        best.dBottom = dBottom;
+        for (size_t k = 0; k < m_results.size(); ++k) {
+            const CCombinationResult& r = m_results[k];
+            if (!r.pComb->bUltimate)
+                continue;
+            const double dSigma = Integrate(r.u, dTop, dBottom, [](const CLateralPileModel::CElement& el, double, double s, double w) {
+                return std::fabs((el.k1 + (el.k2 - el.k1) * s) * w);
+            });
+            const double dEphk = Integrate(r.u, dTop, dBottom, [this](const CLateralPileModel::CElement& el, double z, double, double) {
+                return m_pSoil->Eph(el.nLayer, z) * m_pSoil->Width(el.nLayer, z);
+            });
+            const double dGamma = GammaRe(*r.pComb);
+            const double dUtil = Utilisation(dSigma * dGamma, dEphk);
+            if (best.nResult < 0 || dUtil > best.dUtil) {
+                best.nResult = static_cast<int>(k);
+                best.dSigma = dSigma;
+                best.dEphk = dEphk;
+                best.dGammaRe = dGamma;
+                best.dUtil = dUtil;
+            }
+        }
+        if (best.nResult >= 0)
+            m_sections.push_back(best);
+    }
+}
+
+void CPelkQCalc::ProveServiceability()
+{
+    m_service.bDone = m_input.nServiceability == 1;
+    m_service.dAllowed = m_input.dAllowedDisplacement;
+    for (size_t k = 0; k < m_results.size(); ++k) {
+        const CCombinationResult& r = m_results[k];
+        if (r.pComb->bUltimate)
+            continue;
+        const double v = std::fabs(r.w[0]) * 100.0;
+        if (m_service.nResult < 0 || v > m_service.dMaxV) {
+            m_service.nResult = static_cast<int>(k);
+            m_service.dMaxV = v;
+        }
+    }
+    m_service.dUtil = m_service.dAllowed > 0.0 ? m_service.dMaxV / m_service.dAllowed : 0.0;
+}
+
+double CPelkQCalc::AxialForce(const CCombination& c, double z) const
+{
+    double dN = 0.0;
+    for (const CPelkQInput::CLoad& l : m_input.loads) {
+        if (l.art == 0 && l.abstand <= z + 1e-9)
+            dN += c.Factor(l.lf) * l.p;
+    }
+    return dN;
+}
+
+void CPelkQCalc::DesignSection()
+{
+    const std::vector<CLateralPileModel::CElement>& elements = m_pModel->Elements();
+    for (size_t k = 0; k < m_results.size(); ++k) {
+        const CCombinationResult& r = m_results[k];
+        if (!r.pComb->bUltimate)
+            continue;
+        for (size_t e = 0; e < elements.size(); ++e) {
+            for (int end = 0; end < 2; ++end) {
+                const double z = end ? elements[e].z2 : elements[e].z1;
+                const double M = std::fabs(r.ends[4 * e + 1 + 2 * end]);
+                const double V = std::fabs(r.ends[4 * e + 2 * end]);
+                if (m_design.nResultM < 0 || M > m_design.dMd + 1e-9) {
+                    m_design.nResultM = static_cast<int>(k);
+                    m_design.dMd = M;
+                    m_design.dDepthM = z;
+                }
+                if (m_design.nResultV < 0 || V > m_design.dVed + 1e-9) {
+                    m_design.nResultV = static_cast<int>(k);
+                    m_design.dVed = V;
+                    m_design.dDepthV = z;
+                }
+            }
+        }
+    }
+    if (m_design.nResultM < 0)
+        return;
+
+    const double D = m_input.dDiameter;
+    const double dAc = kPi * D * D / 4.0;                       // m²
+    const double dFyd = m_input.dFyk / 1.15 / 1.0e4;            // kN/cm²
+    const double dFck = m_input.dFck / 1000.0;                  // N/mm²
+    const double dFcd = 0.85 * dFck / 1.5;                      // N/mm²
+
+    // Bending with axial force: lever arm 0.6 D of the ring of bars, half the axial force
+    // relieving the tension side.
+    m_design.dNd = AxialForce(*m_results[m_design.nResultM].pComb, m_design.dDepthM);
+    const double dLever = 0.6 * D;
+    m_design.dAs = 2.0 * std::max(0.0, m_design.dMd / dLever - m_design.dNd / 2.0) / dFyd;
+    // Minimum longitudinal reinforcement of bored piles by the cross-section area.
+    if (dAc <= 0.5)
+        m_design.dAsMin = 0.005 * dAc * 1.0e4;
+    else if (dAc <= 1.0)
+        m_design.dAsMin = 25.0;
+    else
+        m_design.dAsMin = 0.0025 * dAc * 1.0e4;
+    const double dNeeded = std::max(m_design.dAs, m_design.dAsMin);
+    m_design.nBars = std::max(kMinBars, static_cast<int>(std::ceil(dNeeded / kBarArea - 1e-9)));
+    m_design.dAsGew = m_design.nBars * kBarArea;
+
+    // Shear on the equivalent rectangle b_w = 0.9 D, d = 0.8 D, lever arm 0.9 d, strut angle 45°.
+    const double bw = 0.9 * D;
+    const double d = 0.8 * D;
+    const double z = 0.9 * d;
+    const double k = std::min(2.0, 1.0 + std::sqrt(0.2 / d));
+    const double rho = std::min(0.02, m_design.dAsGew / 2.0 * 1.0e-4 / (bw * d));
+    const double dNv = AxialForce(*m_results[m_design.nResultV].pComb, m_design.dDepthV);
+    const double dSigmaCp = std::min(dNv / 1000.0 / dAc, 0.2 * dFcd);        // N/mm², compression positive
+    const double vRdc = std::max(0.10 * k * std::cbrt(100.0 * rho * dFck), 0.035 * std::pow(k, 1.5) * std::sqrt(dFck));
+    m_design.dVrdct = std::max(0.0, (vRdc + 0.12 * dSigmaCp) * bw * d * 1000.0);
+    m_design.dVrdmax = bw * z * 0.75 * dFcd / 2.0 * 1000.0;
+    m_design.dAsw = m_design.dVed > m_design.dVrdct ? m_design.dVed / (z * dFyd) : 0.0;
+}
+
+double CPelkQCalc::SoilReaction(const CLateralPileModel::CResponse& r) const
+{
+    return Integrate(r.u, m_input.dGround, m_input.dLength, [](const CLateralPileModel::CElement& el, double, double s, double w) {
+        return (el.k1 + (el.k2 - el.k1) * s) * w;
+    });
+}
+
+void CPelkQCalc::WriteResults(int hResult) const
+{
+    if (m_earth.nResult >= 0) {
+        const int h = NORVIK_AddChildElement(hResult, "nachweis_eb");
+        NORVIK_SetDouble(h, "summe_bhd", m_earth.dBhd);
+        NORVIK_SetDouble(h, "summe_ephd", m_earth.dEphd);
+        NORVIK_SetDouble(h, "ausnutzung", m_earth.dUtil);
+        NORVIK_SetInt(h, "rel_lk", m_results[m_earth.nResult].pComb->nNr);
+    }
+    if (m_service.bDone && m_service.nResult >= 0) {
+        const int h = NORVIK_AddChildElement(hResult, "gebrauch");
+        NORVIK_SetDouble(h, "max_v", m_service.dMaxV);
+        NORVIK_SetDouble(h, "v_zul", m_service.dAllowed);
+        NORVIK_SetDouble(h, "ausnutzung", m_service.dUtil);
+        NORVIK_SetInt(h, "rel_lk", m_results[m_service.nResult].pComb->nNr);
+    }
+    if (!m_sections.empty()) {
+        const int hSe = NORVIK_AddChildElement(hResult, "nachweis_se");
+        for (size_t i = 0; i < m_sections.size(); ++i) {
+            const CSection& s = m_sections[i];
+            const int h = NORVIK_AddChildElement(hSe, ("abschnitt" + std::to_string(i + 1)).c_str());
+            NORVIK_SetDouble(h, "summe_sigma", s.dSigma);
+            NORVIK_SetDouble(h, "summe_ephk", s.dEphk);
+            NORVIK_SetDouble(h, "ausnutzung", s.dUtil);
+            NORVIK_SetInt(h, "rel_lk", m_results[s.nResult].pComb->nNr);
+        }
+    }
+    if (m_design.nResultM >= 0) {
+        const int hDesign = NORVIK_AddChildElement(hResult, "bemessung");
+        const int hBending = NORVIK_AddChildElement(hDesign, "biegung");
+        NORVIK_SetDouble(hBending, "nd", m_design.dNd);
+        NORVIK_SetDouble(hBending, "md", m_design.dMd);
+        NORVIK_SetDouble(hBending, "as", m_design.dAs);
+        NORVIK_SetDouble(hBending, "asgew", m_design.dAsGew);
+        NORVIK_SetDouble(hBending, "as_min", m_design.dAsMin);
+        const int hShear = NORVIK_AddChildElement(hDesign, "schub");
+        NORVIK_SetDouble(hShear, "ved", m_design.dVed);
+        NORVIK_SetDouble(hShear, "vrdct", m_design.dVrdct);
+        NORVIK_SetDouble(hShear, "vrdmax", m_design.dVrdmax);
+        NORVIK_SetDouble(hShear, "asw", m_design.dAsw);
+    }
+
+    // Curves per combination, node results over the depth.
+    const std::vector<double>& z = m_pModel->Depths();
+    const std::vector<int>& marks = m_pModel->Marks();
+    const int hCurves = CResultTree::AddGroup(hResult, "verlaeufe", kCurves);
+    CCurve eph;
+    eph.strTitle = kEarthResistance;
+    eph.strUnit = "kN/m²";
+    eph.nResType = 0;
+    eph.positions = z;
+    eph.values = m_eph;
+    eph.poi = marks;
+    CResultTree::AddCurve(hCurves, "eph", eph);
+    for (const CCombinationResult& r : m_results) {
+        const int nNr = r.pComb->nNr;
+        const int hGroup = CResultTree::AddGroup(hCurves, ("lk" + std::to_string(nNr)).c_str(),
+                                                 kCombination + std::to_string(nNr) + ": " + r.pComb->strArt);
+        struct Leaf { const char* pszName; const char* pszTitle; const char* pszUnit; int nDigits; const std::vector<double>* pValues; double dScale; };
+        const Leaf leaves[] = {
+            { "w", kDeflection, "cm", 3, &r.w, 100.0 },
+            { "M", kMoment, "kNm", 2, &r.M, 1.0 },
+            { "V", kShear, "kN", 2, &r.V, 1.0 },
+            { "sigma", kBedding, "kN/m²", 2, &r.sigma, 1.0 },
+        };
+        for (const Leaf& leaf : leaves) {
+            CCurve c;
+            c.strTitle = leaf.pszTitle;
+            c.strUnit = leaf.pszUnit;
+            c.nDigits = leaf.nDigits;
+            c.nLkNr = nNr;
+            c.positions = z;
+            c.values.reserve(leaf.pValues->size());
+            for (double v : *leaf.pValues)
+                c.values.push_back(v * leaf.dScale);
+            c.poi = marks;
+            CResultTree::AddCurve(hGroup, leaf.pszName, c);
+        }
+    }
+}
+
+void CPelkQCalc::WriteExports(int hExports) const
+{
+    double dHead = 0.0;
+    for (const CCombinationResult& r : m_results) {
+        if (!r.pComb->bUltimate)
+            dHead = std::max(dHead, std::fabs(r.w[0]) * 100.0);
+    }
+    const int hPile = CExportTree::AddFolder(hExports, kPile);
+    CExportTree::AddValue(hPile, kHeadDisplacement, "w_k", dHead, "cm");
+    CExportTree::AddValue(hPile, kMaxMoment, "M_max", m_design.dMd, "kNm");
+    CExportTree::AddValue(hPile, kEtaEB, "eta_EB", m_earth.dUtil, "-");
+
+    // The soil's reactions: the resultant bedding force per load case, and its envelope.
+    const int hSoil = CExportTree::AddFolder(hExports, kSoil);
+    const int hDirection = CExportTree::AddFolder(hSoil, "x-x");
+    double dMax = 0.0;
+    double dMin = 0.0;
+    std::vector<std::pair<int, double>> reactions;
+    for (const auto& c : m_cases) {
+        const double dR = SoilReaction(c.second);
+        reactions.emplace_back(c.first, dR);
+        dMax += std::max(0.0, dR);
+        dMin += std::min(0.0, dR);
+    }
+    const int hExtremal = CExportTree::AddFolder(hDirection, kExtremal);
+    CExportTree::AddValue(hExtremal, "max H", "", dMax, "kN");
+    CExportTree::AddValue(hExtremal, "min H", "", dMin, "kN");
+    for (const auto& r : reactions) {
+        const int hCase = CExportTree::AddFolder(hDirection, std::to_string(r.first) + ": " + kLoadCase + std::to_string(r.first));
+        CExportTree::AddValue(hCase, "max H", "", r.second, "kN");
+        CExportTree::AddValue(hCase, "min H", "", r.second, "kN");
+    }
+}
+
+void CPelkQCalc::WriteChapters(CRtfDocument& doc, const CRtfFiles& files) const
+{
+    CPelkQReport(*this).Write(doc, files);
+}

@@ -1,0 +1,139 @@
+#include "CPelkQInput.h"
+
+#include "CCalcError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Texts of CPelkQInput
+const char* const kDiameter = "Der Pfahldurchmesser muss größer als 0 sein.";
+const char* const kConcrete = "Der E-Modul des Betons muss größer als 0 sein.";
+
+// A property's value from a copied material object ("Wert01" of the "Eigenschaft" with that
+// "Kurzname"); false when missing or not a number.
+bool FindProperty(const CCalcElement& objekt, const char* pszShort, double& dValue)
+{
+    for (const CCalcElement& e : objekt.Children("Eigenschaft")) {
+        if (e.Text("Kurzname") != pszShort)
+            continue;
+        std::string str = e.Text("Wert01");
+        std::replace(str.begin(), str.end(), ',', '.');
+        char* pEnd = nullptr;
+        const double d = strtod(str.c_str(), &pEnd);
+        if (pEnd == str.c_str() || !std::isfinite(d))
+            return false;
+        dValue = d;
+        return true;
+    }
+    return false;
+}
+
+// Mean modulus of elasticity after the concrete codes, N/mm², from fck in N/mm².
+double EcmFromFck(double dFck)
+{
+    return 22000.0 * std::pow((dFck + 8.0) / 10.0, 0.3);
+}
+
+} // namespace
+
+void CPelkQInput::ReadMaterial(const CCalcElement& mate, std::string& strConcrete, double& dFck, double& dEcm,
+                               std::string& strSteel, double& dFyk)
+{
+    const CCalcElement beton = mate.Child("beton");
+    strConcrete = beton.Text("spez");
+    double fck = 0.0;
+    double ecm = 0.0;
+    const CCalcElement objekt = beton.Child("objekt");
+    const bool bFck = FindProperty(objekt, "fck", fck) && fck > 0.0;
+    const bool bEcm = FindProperty(objekt, "Ecm", ecm) && ecm > 0.0;
+    if (!bFck) {
+        // The grade's name "C25/30": the number after the letter is fck.
+        const char* psz = strConcrete.c_str();
+        while (*psz && !(*psz >= '0' && *psz <= '9'))
+            ++psz;
+        fck = atof(psz);
+        if (!(fck > 0.0 && fck <= 200.0)) {
+            strConcrete = "C25/30";
+            fck = 25.0;
+        }
+    }
+    if (!bEcm)
+        ecm = EcmFromFck(fck);
+    dFck = fck * 1000.0;
+    dEcm = ecm * 1000.0;
+
+    const CCalcElement stahl = mate.Child("betonstahl");
+    strSteel = stahl.Text("spez");
+    double fyk = 0.0;
+    if (!(FindProperty(stahl.Child("objekt"), "fyk", fyk) && fyk > 0.0))
+        fyk = 500.0;
+    if (strSteel.empty())
+        strSteel = "B500";
+    dFyk = fyk * 1000.0;
+}
+
+void CPelkQInput::Read(const CCalcElement& root)
+{
+    const CCalcElement input = ReadFrame(root);
+    nRaum = input.Child("steu").Int("raum");
+    ReadSwitches(input.Child("ausg"), { "pfahl", "trag", "gebrauch", "kontrollen", "einw", "alleberech", "rellk", "allelk",
+                                        "eingabe", "svur", "svred", "espew", "widerlager", "gebrauch_h", "bemessung",
+                                        "linie", "system", "bws", "mqv", "vorgabe" });
+
+    const CCalcElement geom = input.Child("geom");
+    strBez = geom.Text("bez");
+    dDiameter = geom.Number("durchmesser", "Durchmesser");
+    dLength = geom.Number("laenge", "Länge");
+    dD1 = geom.Number("d1", "stat. Ergänzungshöhe");
+    dGround = std::max(0.0, geom.Number("okg", "Oberkante Gelände"));
+    dWater = std::max(0.0, geom.Number("gw", "Grundwasserstand"));
+
+    ReadMaterial(input.Child("mate"), strConcrete, dFck, dEcm, strSteel, dFyk);
+
+    const std::vector<CCalcElement> bome = input.Child("bome").Children("bomegruppe");
+    const std::vector<CCalcElement> last = input.Child("last").Children("lastgruppe");
+    CheckCounts(bome.size(), last.size());
+    layers.clear();
+    for (const CCalcElement& e : bome) {
+        CLayer l;
+        l.strKurz = e.Text("kurz");
+        l.strBez = e.Text("bez");
+        l.d = std::max(0.0, e.Number("d", "Schichtdicke"));
+        l.eso = e.Number("eso", "Steifemodul Eso") * 1000.0;
+        l.esu = e.Number("esu", "Steifemodul Esu") * 1000.0;
+        l.gamma = e.Number("gamma", "Wichte");
+        l.phik = e.Number("phik", "Reibungswinkel");
+        l.deltap = e.Number("deltap", "Wandreibungswinkel");
+        l.cohk = e.Number("cohk", "Kohäsion");
+        layers.push_back(l);
+    }
+    const CCalcElement lastBlock = input.Child("last");
+    nServiceability = lastBlock.Int("gebrauch_nachweis_v");
+    dAllowedDisplacement = lastBlock.Number("gebrauch_verschiebung", "zulässige Kopfverschiebung");
+    dSurcharge = lastBlock.Number("auflast", "Auflast");
+    loads.clear();
+    for (const CCalcElement& e : last) {
+        CLoad l;
+        l.lf = e.Int("lf");
+        l.art = e.Int("art");
+        l.strBez = e.Text("bez");
+        l.p = e.Number("p", "Normalkraft");
+        l.m = e.Number("m", "Moment");
+        l.h = e.Number("h", "Horizontalkraft");
+        l.abstand = e.Number("abstand", "Lastabstand");
+        l.pl = e.Number("pl", "Streckenlast oben");
+        l.pr = e.Number("pr", "Streckenlast unten");
+        l.b = e.Number("b", "Lastlänge");
+        loads.push_back(l);
+    }
+
+    CheckPile(layers.size(), dLength);
+    if (!(dDiameter > 0.0))
+        throw CCalcError(kDiameter);
+    if (!(dEcm > 0.0))
+        throw CCalcError(kConcrete);
+}

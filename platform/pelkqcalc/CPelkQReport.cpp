@@ -1,0 +1,437 @@
+#include "CPelkQReport.h"
+
+#include "CDiagramPicture.h"
+#include "CReportBlocks.h"
+#include "CRtfDocument.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Texts of CPelkQReport
+const char* const kInput = "Eingabe";
+const char* const kSystem = "System";
+const char* const kLayers = "Bodenschichten";
+const char* const kLoads = "Lasten";
+const char* const kSummary = "Zusammenfassung der Ergebnisse";
+const char* const kInternalForces = "Schnittgrößen mit ursprünglicher Bettung, lastfallweise (charakteristisch)";
+const char* const kReducedBedding = "Schnittgrößen mit reduzierter Bettung";
+const char* const kReducedNote = "Die Berechnung ist linear-elastisch; die Bettung wird nicht abgemindert. "
+                                 "Wo der Nachweis des Erdwiderlagers nicht erfüllt ist, ist die Bettung zu verringern "
+                                 "oder der Pfahl zu verlängern.";
+const char* const kBedding = "Bettungsspannung und Erdwiderstand der maßgebenden Lastkombination";
+const char* const kEarthSupport = "Nachweis des Erdwiderlagers";
+const char* const kServiceability = "Gebrauchstauglichkeit";
+const char* const kDesign = "Stahlbetonbemessung";
+const char* const kDiagrams = "Verläufe";
+const char* const kLoadCase = "Lastfall ";
+const char* const kNoResistance = "Kein Erdwiderstand vorhanden: der Nachweis kann nicht erbracht werden.";
+const char* const kYes = "ja";
+const char* const kNo = "nein";
+const char* const kPoint = "Punktlast";
+const char* const kLine = "Streckenlast";
+
+} // namespace
+
+CPelkQReport::CPelkQReport(const CPelkQCalc& calc)
+    : m_calc(calc)
+{
+}
+
+void CPelkQReport::Write(CRtfDocument& doc, const CRtfFiles& files) const
+{
+    const CPelkQInput& in = m_calc.Input();
+    if (in.Switch("eingabe") || in.Switch("pfahl"))
+        WriteInput(doc);
+    if (in.Switch("allelk") || in.Switch("rellk")) {
+        std::vector<int> relevant;
+        for (size_t k = 0; k < m_calc.Results().size(); ++k) {
+            if (IsRelevant(static_cast<int>(k)))
+                relevant.push_back(m_calc.Results()[k].pComb->nNr);
+        }
+        WriteCombinations(doc, m_calc.Combinations(), files, in.Switch("allelk"), relevant);
+    }
+    WriteSummary(doc);
+    if (in.Switch("svur"))
+        WriteInternalForces(doc);
+    if (in.Switch("svred")) {
+        doc.Heading(kReducedBedding);
+        doc.Paragraph(kReducedNote);
+    }
+    if (in.Switch("espew"))
+        WriteBedding(doc);
+    if (in.Switch("widerlager"))
+        WriteEarthSupport(doc);
+    if (in.Switch("gebrauch_h"))
+        WriteServiceability(doc);
+    if (in.Switch("bemessung"))
+        WriteDesign(doc);
+    if (in.Switch("system") || in.Switch("bws") || in.Switch("mqv"))
+        WriteDiagrams(doc);
+}
+
+std::string CPelkQReport::CombinationName(int nResult) const
+{
+    if (nResult < 0)
+        return "-";
+    const CCombination& c = *m_calc.Results()[nResult].pComb;
+    return "LK " + std::to_string(c.nNr) + " (" + c.strArt + ")";
+}
+
+bool CPelkQReport::IsRelevant(int nResult) const
+{
+    if (nResult < 0)
+        return false;
+    if (nResult == m_calc.EarthSupport().nResult || nResult == m_calc.Serviceability().nResult ||
+        nResult == m_calc.Design().nResultM || nResult == m_calc.Design().nResultV)
+        return true;
+    for (const CPelkQCalc::CSection& s : m_calc.Sections()) {
+        if (s.nResult == nResult)
+            return true;
+    }
+    return false;
+}
+
+std::vector<int> CPelkQReport::TableNodes() const
+{
+    const std::vector<double>& z = m_calc.Model().Depths();
+    const std::vector<int>& marks = m_calc.Model().Marks();
+    std::vector<int> nodes;
+    double dNext = 0.0;
+    for (size_t i = 0; i < z.size(); ++i) {
+        if (marks[i] || z[i] >= dNext - 1e-9) {
+            nodes.push_back(static_cast<int>(i));
+            dNext = std::floor(z[i] + 1e-9) + 1.0;
+        }
+    }
+    return nodes;
+}
+
+void CPelkQReport::WriteInput(CRtfDocument& doc) const
+{
+    const CPelkQInput& in = m_calc.Input();
+    doc.Heading(kInput);
+    doc.SubHeading(kSystem);
+    BeginPropertyTable(doc, in.strBez, in.nNorm, in.nLastfall);
+    auto Row = [&](const std::string& strLabel, const std::string& strSymbol, const std::string& strValue) {
+        PropertyRow(doc, strLabel, strSymbol, strValue);
+    };
+    Row("Pfahllänge", "l", N(in.dLength, 3) + " m");
+    Row("Durchmesser", "D", N(in.dDiameter, 3) + " m");
+    if (in.dD1 != 0.0)
+        Row("stat. Ergänzungshöhe", "d" + Sub("1"), N(in.dD1, 1) + " cm");
+    Row("Oberkante Gelände unter Pfahlkopf", "", N(in.dGround, 3) + " m");
+    Row("Grundwasserstand unter Pfahlkopf", "", N(in.dWater, 3) + " m");
+    Row("ständige Auflast auf dem Gelände", "p", N(in.dSurcharge) + " kN/m²");
+    Row("Beton " + in.strConcrete, "f" + Sub("ck") + ", E" + Sub("cm"),
+        N(in.dFck / 1000.0, 1) + " / " + N(in.dEcm / 1000.0, 0) + " MN/m²");
+    Row("Betonstahl " + in.strSteel, "f" + Sub("yk"), N(in.dFyk / 1000.0, 0) + " MN/m²");
+    Row("Biegesteifigkeit", "EI", N(m_calc.Model().EI(), 0) + " kNm²");
+    Row("Erdwiderstand räumlich", "", E(in.nRaum ? kYes : kNo));
+    doc.EndTable();
+
+    doc.SubHeading(kLayers);
+    doc.BeginTable({ 0.8, 1.4, 3.0, 1.3, 1.3, 1.4, 1.4, 1.3, 1.1, 1.1, 1.3, 1.3 }, "lllrrrrrrrrr");
+    doc.HeaderRow({ "Nr", "Kurz", "Bezeichnung", "von [m]", "bis [m]", "E" + Sub("s,o") + " [MN/m²]",
+                    "E" + Sub("s,u") + " [MN/m²]", G("g") + " [kN/m³]", G("j") + " [°]", G("d") + Sub("p") + " [°]",
+                    "c [kN/m²]", "K" + Sub("ph") });
+    const std::vector<CSoilProfile::CPlacedLayer>& placed = m_calc.Soil().Layers();
+    for (size_t i = 0; i < in.layers.size(); ++i) {
+        const CPelkQInput::CLayer& l = in.layers[i];
+        const double dBottom = m_calc.Soil().LayerEnd(static_cast<int>(i));
+        doc.Row({ std::to_string(i + 1), E(l.strKurz), E(l.strBez), N(placed[i].dTop), N(std::max(dBottom, placed[i].dTop)),
+                  N(l.eso / 1000.0, 1), N(l.esu / 1000.0, 1), N(l.gamma, 1), N(l.phik, 1), N(placed[i].dDelta, 1),
+                  N(l.cohk, 1), N(placed[i].dKph, 3) });
+    }
+    doc.EndTable();
+    doc.ParagraphRtf(E("Die letzte Schicht reicht bis zum Pfahlfuß. Wandreibung ") + "|" + G("d") + Sub("p") + "| " +
+                     E("höchstens 2/3 ") + G("j") + E("; unterhalb des Grundwassers mit ") + G("g") +
+                     E("' = ") + G("g") + E(" - 10 kN/m³."));
+
+    doc.SubHeading(kLoads);
+    doc.BeginTable({ 0.8, 1.0, 2.3, 3.2, 1.4, 1.5, 1.5, 1.5, 1.5, 1.5, 1.3 }, "lllllrrrrrr");
+    doc.HeaderRow({ "Nr", "LF", "Art", "Bezeichnung", "z [m]", "H [kN]", "M [kNm]", "N [kN]", "q" + Sub("o") + " [kN/m]",
+                    "q" + Sub("u") + " [kN/m]", "l [m]" });
+    for (size_t i = 0; i < in.loads.size(); ++i) {
+        const CPelkQInput::CLoad& l = in.loads[i];
+        if (l.art == 0)
+            doc.Row({ std::to_string(i + 1), std::to_string(l.lf), E(kPoint), E(l.strBez), N(l.abstand), N(l.h), N(l.m), N(l.p),
+                      "", "", "" });
+        else
+            doc.Row({ std::to_string(i + 1), std::to_string(l.lf), E(kLine), E(l.strBez), N(l.abstand), "", "", "", N(l.pl),
+                      N(l.pr), N(l.b) });
+    }
+    doc.EndTable();
+    doc.Paragraph("z: Tiefe unter dem Pfahlkopf. Ein positives Moment dreht im Sinne einer positiven Horizontalkraft "
+                  "oberhalb seines Angriffspunktes; N positiv als Druck.");
+}
+
+void CPelkQReport::WriteSummary(CRtfDocument& doc) const
+{
+    const CPelkQCalc::CEarthSupport& eb = m_calc.EarthSupport();
+    const CPelkQCalc::CServiceability& sv = m_calc.Serviceability();
+    const CPelkQCalc::CDesign& de = m_calc.Design();
+    doc.Heading(kSummary);
+    doc.BeginTable({ 5.2, 3.4, 3.4, 1.8, 2.4 }, "lrrrl");
+    doc.HeaderRow({ "Nachweis", "Einwirkung", "Widerstand", G("h"), "LK" });
+    bool bOk = true;
+    auto Nr = [&](int nResult) { return nResult >= 0 ? std::to_string(m_calc.Results()[nResult].pComb->nNr) : std::string("-"); };
+    if (eb.nResult >= 0) {
+        doc.Row({ E("Erdwiderlager"), "B" + Sub("h,d") + " = " + N(eb.dBhd) + " kN", "E" + Sub("ph,d") + " = " + N(eb.dEphd) + " kN",
+                  N(eb.dUtil), Nr(eb.nResult) });
+        bOk = bOk && eb.dUtil <= 1.0 + 1e-9;
+    }
+    for (size_t i = 0; i < m_calc.Sections().size(); ++i) {
+        const CPelkQCalc::CSection& s = m_calc.Sections()[i];
+        doc.Row({ E("Abschnitt " + std::to_string(i + 1) + " (" + N(s.dTop) + " - " + N(s.dBottom) + " m)"),
+                  G("S") + "|" + G("s") + "|D" + G("D") + "z = " + N(s.dSigma) + " kN", G("S") + "e" + Sub("ph,k") + "b" + G("D") +
+                  "z = " + N(s.dEphk) + " kN", N(s.dUtil), Nr(s.nResult) });
+        bOk = bOk && s.dUtil <= 1.0 + 1e-9;
+    }
+    if (sv.bDone && sv.nResult >= 0) {
+        doc.Row({ E("Kopfverschiebung"), "v = " + N(sv.dMaxV) + " cm", "v" + Sub("zul") + " = " + N(sv.dAllowed) + " cm",
+                  N(sv.dUtil), Nr(sv.nResult) });
+        bOk = bOk && (sv.dAllowed <= 0.0 || sv.dUtil <= 1.0 + 1e-9);
+    }
+    if (de.nResultM >= 0) {
+        doc.Row({ E("Biegung mit Längskraft"), "M" + Sub("Ed") + " = " + N(de.dMd) + " kNm", "A" + Sub("s,gew") + " = " + N(de.dAsGew) + E(" cm²"),
+                  N(std::max(de.dAs, de.dAsMin) / de.dAsGew), Nr(de.nResultM) });
+        doc.Row({ E("Querkraft"), "V" + Sub("Ed") + " = " + N(de.dVed) + " kN", "V" + Sub("Rd,max") + " = " + N(de.dVrdmax) + " kN",
+                  N(de.dVrdmax > 0.0 ? de.dVed / de.dVrdmax : 0.0), Nr(de.nResultV) });
+        bOk = bOk && de.dVed <= de.dVrdmax + 1e-9;
+    }
+    doc.EndTable();
+
+    double dMaxW = 0.0;
+    double dMaxM = 0.0;
+    double dMaxV = 0.0;
+    for (const CPelkQCalc::CCombinationResult& r : m_calc.Results()) {
+        for (size_t i = 0; i < r.w.size(); ++i) {
+            if (!r.pComb->bUltimate)
+                dMaxW = std::max(dMaxW, std::fabs(r.w[i]) * 100.0);
+            else {
+                dMaxM = std::max(dMaxM, std::fabs(r.M[i]));
+                dMaxV = std::max(dMaxV, std::fabs(r.V[i]));
+            }
+        }
+    }
+    doc.Paragraph("Größte Verschiebung (GZG): " + N(dMaxW, 3) + " cm; größtes Moment (GZT): " + N(dMaxM) +
+                  " kNm; größte Querkraft (GZT): " + N(dMaxV) + " kN.");
+    WriteOverall(doc, bOk);
+}
+
+void CPelkQReport::WriteInternalForces(CRtfDocument& doc) const
+{
+    doc.Heading(kInternalForces);
+    const std::vector<double>& z = m_calc.Model().Depths();
+    const std::vector<CLateralPileModel::CElement>& elements = m_calc.Model().Elements();
+    const std::vector<int> nodes = TableNodes();
+    const double D = m_calc.Input().dDiameter;
+    for (const auto& c : m_calc.LoadCaseResponses()) {
+        doc.SubHeading(kLoadCase + std::to_string(c.first));
+        doc.BeginTable({ 2.0, 2.6, 2.8, 2.8, 3.0 }, "rrrrr");
+        doc.HeaderRow({ "z [m]", "w [mm]", "M [kNm]", "V [kN]", G("s") + " [kN/m²]" });
+        const size_t nElem = elements.size();
+        for (int i : nodes) {
+            const bool bLast = static_cast<size_t>(i) == nElem;
+            const size_t e = bLast ? nElem - 1 : i;
+            const double w = c.second.u[2 * i];
+            const double M = c.second.ends[4 * e + (bLast ? 3 : 1)];
+            const double V = c.second.ends[4 * e + (bLast ? 2 : 0)];
+            const double dEs = bLast ? elements[e].k2 : elements[e].k1;
+            doc.Row({ N(z[i]), N(w * 1000.0, 3), N(M), N(V), N(dEs / D * w) });
+        }
+        doc.EndTable();
+    }
+}
+
+void CPelkQReport::WriteBedding(CRtfDocument& doc) const
+{
+    const CPelkQCalc::CEarthSupport& eb = m_calc.EarthSupport();
+    if (eb.nResult < 0)
+        return;
+    doc.Heading(kBedding);
+    doc.Paragraph(CombinationName(eb.nResult));
+    const CPelkQCalc::CCombinationResult& r = m_calc.Results()[eb.nResult];
+    const std::vector<double>& z = m_calc.Model().Depths();
+    const std::vector<CLateralPileModel::CElement>& elements = m_calc.Model().Elements();
+    doc.BeginTable({ 2.0, 2.6, 3.0, 3.0, 2.2 }, "rrrrr");
+    doc.HeaderRow({ "z [m]", "w [mm]", G("s") + " [kN/m²]", "e" + Sub("ph,k") + " [kN/m²]", "b [m]" });
+    for (int i : TableNodes()) {
+        if (z[i] < m_calc.Input().dGround - 1e-9)
+            continue;
+        const int nLayer = static_cast<size_t>(i) < elements.size() ? elements[i].nLayer : elements.back().nLayer;
+        doc.Row({ N(z[i]), N(r.w[i] * 1000.0, 3), N(r.sigma[i]), N(m_calc.NodeEph()[i]), N(m_calc.Soil().Width(nLayer, z[i]), 3) });
+    }
+    doc.EndTable();
+}
+
+void CPelkQReport::WriteEarthSupport(CRtfDocument& doc) const
+{
+    const CPelkQCalc::CEarthSupport& eb = m_calc.EarthSupport();
+    doc.Heading(kEarthSupport);
+    if (eb.nResult < 0)
+        return;
+    doc.ParagraphRtf(E("Die Bettungskraft oberhalb des ersten Nullpunkts der Verschiebung wird dem Bemessungswert des "
+                       "Erdwiderstands gegenübergestellt: ") + "B" + Sub("h,d") + " = " + G("S") + G("s") + E("·D·") + G("D") +
+                     "z " + G("\\'a3") + " E" + Sub("ph,d") + " = " + G("S") + "e" + Sub("ph,k") + E("·b·") + G("D") + "z / " + G("g") +
+                     Sub("R,e") + ".");
+    doc.BeginTable({ 8.0, 5.0 }, "lr");
+    doc.Row({ E("maßgebende Lastkombination"), E(CombinationName(eb.nResult)) });
+    doc.Row({ E("Nullpunkt der Verschiebung in der Tiefe"), N(eb.dZeroDepth) + " m" });
+    doc.Row({ E("mobilisierte Bettungskraft B") + Sub("h,d"), N(eb.dBhd) + " kN" });
+    doc.Row({ E("Erdwiderstand E") + Sub("ph,k"), N(eb.dEphk) + " kN" });
+    doc.Row({ E("Teilsicherheitsbeiwert ") + G("g") + Sub("R,e"), N(eb.dGammaRe) });
+    doc.Row({ E("Bemessungswert E") + Sub("ph,d"), N(eb.dEphd) + " kN" });
+    doc.Row({ E("Ausnutzung ") + G("h") + " = B" + Sub("h,d") + " / E" + Sub("ph,d"), N(eb.dUtil) });
+    doc.EndTable();
+    if (eb.dEphd <= 0.0 && eb.dBhd > 0.0)
+        doc.Warning(kNoResistance);
+    doc.ParagraphRtf(Verdict(eb.dUtil));
+
+    if (m_calc.Sections().empty())
+        return;
+    doc.SubHeading("Nachweis je Abschnitt (Bodenschicht)");
+    doc.BeginTable({ 1.0, 2.6, 1.5, 1.5, 2.6, 2.6, 1.3, 1.3, 1.6 }, "llrrrrrrr");
+    doc.HeaderRow({ "Nr", "Schicht", "von [m]", "bis [m]", G("S") + "|" + G("s") + "|D" + G("D") + "z [kN]",
+                    G("S") + "e" + Sub("ph,k") + "b" + G("D") + "z [kN]", G("g") + Sub("R,e"), G("h"), "LK" });
+    const CPelkQInput& in = m_calc.Input();
+    for (size_t i = 0; i < m_calc.Sections().size(); ++i) {
+        const CPelkQCalc::CSection& s = m_calc.Sections()[i];
+        const CPelkQInput::CLayer& l = in.layers[s.nLayer];
+        doc.Row({ std::to_string(i + 1), E(l.strKurz.empty() ? l.strBez : l.strKurz), N(s.dTop), N(s.dBottom), N(s.dSigma), N(s.dEphk),
+                  N(s.dGammaRe), N(s.dUtil), std::to_string(m_calc.Results()[s.nResult].pComb->nNr) });
+    }
+    doc.EndTable();
+    doc.ParagraphRtf(G("h") + " = " + G("S") + "|" + G("s") + "|D" + G("D") + "z " + E("·") + " " + G("g") + Sub("R,e") + " / " +
+                     G("S") + "e" + Sub("ph,k") + "b" + G("D") + "z");
+}
+
+void CPelkQReport::WriteServiceability(CRtfDocument& doc) const
+{
+    const CPelkQCalc::CServiceability& sv = m_calc.Serviceability();
+    if (!sv.bDone || sv.nResult < 0)
+        return;
+    doc.Heading(kServiceability);
+    doc.BeginTable({ 8.0, 5.0 }, "lr");
+    doc.Row({ E("maßgebende Lastkombination"), E(CombinationName(sv.nResult)) });
+    doc.Row({ E("Kopfverschiebung v"), N(sv.dMaxV, 3) + " cm" });
+    doc.Row({ E("zulässige Kopfverschiebung v") + Sub("zul"), N(sv.dAllowed, 3) + " cm" });
+    doc.Row({ E("Ausnutzung ") + G("h"), N(sv.dUtil) });
+    doc.EndTable();
+    if (sv.dAllowed > 0.0)
+        doc.ParagraphRtf(Verdict(sv.dUtil));
+    else
+        doc.Paragraph("Keine zulässige Kopfverschiebung vorgegeben.");
+}
+
+void CPelkQReport::WriteDesign(CRtfDocument& doc) const
+{
+    const CPelkQCalc::CDesign& de = m_calc.Design();
+    const CPelkQInput& in = m_calc.Input();
+    if (de.nResultM < 0)
+        return;
+    const double D = in.dDiameter;
+    doc.Heading(kDesign);
+    doc.Paragraph("Kreisquerschnitt D = " + N(D, 3) + " m, " + in.strConcrete + ", " + in.strSteel + "; f_cd = 0.85 f_ck / 1.5 = " +
+                  N(0.85 * in.dFck / 1000.0 / 1.5) + " MN/m², f_yd = f_yk / 1.15 = " + N(in.dFyk / 1.15 / 1.0e4) + " kN/cm².");
+    doc.SubHeading("Biegung mit Längskraft");
+    doc.BeginTable({ 8.0, 5.0 }, "lr");
+    doc.Row({ E("maßgebende Lastkombination"), E(CombinationName(de.nResultM)) });
+    doc.Row({ E("Stelle z"), N(de.dDepthM) + " m" });
+    doc.Row({ "M" + Sub("Ed"), N(de.dMd) + " kNm" });
+    doc.Row({ "N" + Sub("Ed") + E(" (Druck positiv)"), N(de.dNd) + " kN" });
+    doc.Row({ E("Hebelarm der Bewehrung z = 0.6 D"), N(0.6 * D, 3) + " m" });
+    doc.Row({ "A" + Sub("s,erf") + " = 2 (M" + Sub("Ed") + "/z - N" + Sub("Ed") + "/2) / f" + Sub("yd"), N(de.dAs) + E(" cm²") });
+    doc.Row({ "A" + Sub("s,min") + E(" (Bohrpfahl, nach A") + Sub("c") + ")", N(de.dAsMin) + E(" cm²") });
+    doc.Row({ E("gewählt ") + std::to_string(de.nBars) + E(" Ø 20"), N(de.dAsGew) + E(" cm²") });
+    doc.EndTable();
+    doc.SubHeading("Querkraft");
+    doc.BeginTable({ 8.0, 5.0 }, "lr");
+    doc.Row({ E("maßgebende Lastkombination"), E(CombinationName(de.nResultV)) });
+    doc.Row({ E("Stelle z"), N(de.dDepthV) + " m" });
+    doc.Row({ E("Ersatzquerschnitt b") + Sub("w") + " = 0.9 D, d = 0.8 D", N(0.9 * D, 3) + " / " + N(0.8 * D, 3) + " m" });
+    doc.Row({ "V" + Sub("Ed"), N(de.dVed) + " kN" });
+    doc.Row({ "V" + Sub("Rd,ct") + E(" (ohne Querkraftbewehrung)"), N(de.dVrdct) + " kN" });
+    doc.Row({ "V" + Sub("Rd,max") + " (" + G("q") + E(" = 45°)"), N(de.dVrdmax) + " kN" });
+    doc.Row({ "a" + Sub("sw,erf"), N(de.dAsw) + E(" cm²/m") });
+    doc.EndTable();
+    if (de.dVed > de.dVrdmax)
+        doc.Warning("Die Druckstrebentragfähigkeit ist überschritten: der Querschnitt ist zu vergrößern.");
+    else if (de.dAsw <= 0.0)
+        doc.Paragraph("Querkraftbewehrung rechnerisch nicht erforderlich; Mindestbewehrung nach den Konstruktionsregeln.");
+}
+
+void CPelkQReport::WriteDiagrams(CRtfDocument& doc) const
+{
+    const CPelkQInput& in = m_calc.Input();
+    const std::vector<double>& z = m_calc.Model().Depths();
+    doc.Heading(kDiagrams);
+    if (in.Switch("system")) {
+        CDiagramPicture picture(in.dGround, in.dWater < in.dLength ? in.dWater : -1.0);
+        CDiagramPicture::CPanel panel;
+        panel.strTitle = "Steifemodul";
+        panel.strUnit = "MN/m²";
+        panel.nDigits = 1;
+        panel.depths = z;
+        CDiagramPicture::CSeries es;
+        es.colour = RGB(139, 90, 43);
+        const std::vector<CLateralPileModel::CElement>& elements = m_calc.Model().Elements();
+        for (size_t i = 0; i < z.size(); ++i)
+            es.values.push_back((i < elements.size() ? elements[i].k1 : elements.back().k2) / 1000.0);
+        panel.series.push_back(es);
+        picture.AddPanel(panel);
+        doc.SubHeading("System: Bettung über die Tiefe");
+        doc.Picture(picture.Render(), 5.0);
+    }
+    const CPelkQCalc::CEarthSupport& eb = m_calc.EarthSupport();
+    if (in.Switch("bws") && eb.nResult >= 0) {
+        const CPelkQCalc::CCombinationResult& r = m_calc.Results()[eb.nResult];
+        CDiagramPicture picture(in.dGround, in.dWater < in.dLength ? in.dWater : -1.0);
+        CDiagramPicture::CPanel panel;
+        panel.strTitle = "Bettung und Erdwiderstand";
+        panel.strUnit = "kN/m²";
+        panel.depths = z;
+        CDiagramPicture::CSeries sigma;
+        sigma.colour = RGB(0, 0, 200);
+        for (double s : r.sigma)
+            sigma.values.push_back(std::fabs(s));
+        CDiagramPicture::CSeries eph;
+        eph.colour = RGB(200, 0, 0);
+        eph.bFilled = false;
+        eph.values = m_calc.NodeEph();
+        panel.series.push_back(sigma);
+        panel.series.push_back(eph);
+        picture.AddPanel(panel);
+        doc.SubHeading("Bettungsspannung (blau) und Erdwiderstand e_ph,k (rot), " + CombinationName(eb.nResult));
+        doc.Picture(picture.Render(), 7.0);
+    }
+    const CPelkQCalc::CDesign& de = m_calc.Design();
+    if (in.Switch("mqv") && de.nResultM >= 0) {
+        const CPelkQCalc::CCombinationResult& r = m_calc.Results()[de.nResultM];
+        CDiagramPicture picture(in.dGround, in.dWater < in.dLength ? in.dWater : -1.0);
+        struct Def { const char* pszTitle; const char* pszUnit; const std::vector<double>* pValues; double dScale; unsigned long colour; };
+        const Def defs[] = {
+            { "Verschiebung", "mm", &r.w, 1000.0, RGB(0, 128, 0) },
+            { "Moment", "kNm", &r.M, 1.0, RGB(0, 0, 200) },
+            { "Querkraft", "kN", &r.V, 1.0, RGB(200, 0, 0) },
+        };
+        for (const Def& d : defs) {
+            CDiagramPicture::CPanel panel;
+            panel.strTitle = d.pszTitle;
+            panel.strUnit = d.pszUnit;
+            panel.depths = z;
+            CDiagramPicture::CSeries s;
+            s.colour = d.colour;
+            for (double v : *d.pValues)
+                s.values.push_back(v * d.dScale);
+            panel.series.push_back(s);
+            picture.AddPanel(panel);
+        }
+        doc.SubHeading("Verschiebung und Schnittgrößen, " + CombinationName(de.nResultM));
+        doc.Picture(picture.Render(), 15.0);
+    }
+}

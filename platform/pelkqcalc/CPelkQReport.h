@@ -1,0 +1,35 @@
+#pragma once
+
+#include "CPelkQCalc.h"
+#include "CReportBlocks.h"
+
+class CRtfDocument;
+struct CRtfFiles;
+
+// The chapters of the laterally loaded pile's result document, as the output switches of the
+// position ask for them: input, load combinations, a summary of the proofs (always), internal
+// forces, bedding and earth resistance, the proofs in detail, the design, and diagrams.
+class CPelkQReport : private CReportBlocks
+{
+public:
+    explicit CPelkQReport(const CPelkQCalc& calc);
+
+    void Write(CRtfDocument& doc, const CRtfFiles& files) const;
+
+private:
+    void WriteInput(CRtfDocument& doc) const;
+    void WriteSummary(CRtfDocument& doc) const;
+    void WriteInternalForces(CRtfDocument& doc) const;
+    void WriteBedding(CRtfDocument& doc) const;
+    void WriteEarthSupport(CRtfDocument& doc) const;
+    void WriteServiceability(CRtfDocument& doc) const;
+    void WriteDesign(CRtfDocument& doc) const;
+    void WriteDiagrams(CRtfDocument& doc) const;
+
+    std::string CombinationName(int nResult) const;     // "LK 3 (GZT ...)"
+    bool IsRelevant(int nResult) const;
+    // Nodes shown in tables: every marked node and about one per metre.
+    std::vector<int> TableNodes() const;
+
+    const CPelkQCalc& m_calc;
+};

@@ -1,0 +1,110 @@
+#include "CSoilProfile.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+const double kWater = 10.0;      // unit weight of water, kN/m³
+
+double Rad(double dDeg)
+{
+    return dDeg * kPi / 180.0;
+}
+
+} // namespace
+
+CSoilProfile::CSoilProfile(const CPelkQInput& input)
+    : m_input(input)
+{
+    double dTop = input.dGround;
+    for (const CPelkQInput::CLayer& l : input.layers) {
+        CPlacedLayer p;
+        p.dTop = dTop;
+        p.dBottom = dTop + l.d;
+        p.dDelta = LimitDelta(l.phik, l.deltap);
+        p.dKph = Kph(l.phik, p.dDelta);
+        m_layers.push_back(p);
+        dTop = p.dBottom;
+    }
+}
+
+int CSoilProfile::LayerAt(double z) const
+{
+    if (m_layers.empty() || z < m_input.dGround)
+        return -1;
+    for (size_t i = 0; i + 1 < m_layers.size(); ++i) {
+        if (z < m_layers[i].dBottom)
+            return static_cast<int>(i);
+    }
+    return static_cast<int>(m_layers.size()) - 1;
+}
+
+double CSoilProfile::LayerEnd(int i) const
+{
+    if (i + 1 < static_cast<int>(m_layers.size()))
+        return std::min(m_layers[i].dBottom, m_input.dLength);
+    return m_input.dLength;
+}
+
+double CSoilProfile::Es(int i, double z) const
+{
+    if (i < 0)
+        return 0.0;
+    const CPelkQInput::CLayer& l = m_input.layers[i];
+    const CPlacedLayer& p = m_layers[i];
+    if (l.d <= 0.0)
+        return l.eso;
+    const double t = std::min(1.0, std::max(0.0, (z - p.dTop) / l.d));
+    return l.eso + (l.esu - l.eso) * t;
+}
+
+double CSoilProfile::VerticalStress(double z) const
+{
+    double dStress = m_input.dSurcharge;
+    for (size_t i = 0; i < m_layers.size(); ++i) {
+        const double dTop = m_layers[i].dTop;
+        const double dBottom = i + 1 < m_layers.size() ? m_layers[i].dBottom : std::max(m_layers[i].dBottom, z);
+        if (z <= dTop)
+            break;
+        const double dEnd = std::min(z, dBottom);
+        const double gamma = m_input.layers[i].gamma;
+        const double dDry = std::max(0.0, std::min(dEnd, m_input.dWater) - dTop);
+        const double dWet = std::max(0.0, dEnd - std::max(dTop, m_input.dWater));
+        dStress += gamma * dDry + std::max(0.0, gamma - kWater) * dWet;
+    }
+    return std::max(0.0, dStress);
+}
+
+double CSoilProfile::Eph(int i, double z) const
+{
+    if (i < 0)
+        return 0.0;
+    const double dKph = m_layers[i].dKph;
+    return std::max(0.0, VerticalStress(z) * dKph + 2.0 * m_input.layers[i].cohk * std::sqrt(dKph));
+}
+
+double CSoilProfile::Width(int i, double z) const
+{
+    const double D = m_input.dDiameter;
+    if (i < 0 || !m_input.nRaum)
+        return D;
+    const double t = std::max(0.0, z - m_input.dGround);
+    return std::min(3.0 * D, D + t * std::tan(Rad(std::max(0.0, m_input.layers[i].phik))));
+}
+
+double CSoilProfile::LimitDelta(double dPhi, double dDelta)
+{
+    const double dLimit = 2.0 / 3.0 * std::min(45.0, std::max(0.0, dPhi));
+    return std::min(std::fabs(dDelta), dLimit);
+}
+
+double CSoilProfile::Kph(double dPhi, double dDelta)
+{
+    const double phi = Rad(std::min(45.0, std::max(0.0, dPhi)));
+    const double delta = Rad(LimitDelta(dPhi, dDelta));
+    const double dRoot = std::sqrt(std::sin(phi + delta) * std::sin(phi) / std::cos(delta));
+    const double c = std::cos(phi);
+    return c * c / ((1.0 - dRoot) * (1.0 - dRoot));
+}

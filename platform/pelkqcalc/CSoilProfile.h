@@ -1,0 +1,51 @@
+#pragma once
+
+#include "CPelkQInput.h"
+
+#include <vector>
+
+// The soil layers placed along the pile: from the ground surface downwards, the last layer
+// continued to the pile foot. Depths z are metres below the pile head.
+class CSoilProfile
+{
+public:
+    struct CPlacedLayer
+    {
+        double dTop = 0.0;
+        double dBottom = 0.0;        // given bottom (top + thickness)
+        double dKph = 0.0;           // horizontal earth resistance coefficient
+        double dDelta = 0.0;         // wall friction angle used, degrees
+    };
+
+    CSoilProfile(const CPelkQInput& input);
+
+    const std::vector<CPlacedLayer>& Layers() const { return m_layers; }
+    double Ground() const { return m_input.dGround; }
+    double Water() const { return m_input.dWater; }
+    // Layer index at depth z; -1 above the ground surface; below the last layer its index.
+    // At a boundary the layer below counts.
+    int LayerAt(double z) const;
+    // Bottom of layer i within the pile: the next layer's top, for the last layer the foot.
+    double LayerEnd(int i) const;
+
+    // Stiffness modulus Es (kN/m²) of layer i at depth z: linear from "eso" to "esu" over the
+    // layer's thickness, "esu" below a last layer that ends above the foot.
+    double Es(int i, double z) const;
+    // Effective vertical stress (kN/m²): surcharge plus the weight of the soil above, buoyant
+    // (gamma - 10) below the water table.
+    double VerticalStress(double z) const;
+    // Characteristic earth resistance e_ph,k (kN/m²) of layer i at depth z.
+    double Eph(int i, double z) const;
+    // Width over which the earth resistance acts: the diameter, or, spatially, min(3D, D + t tan phi).
+    double Width(int i, double z) const;
+
+    // Coulomb's coefficient of the horizontal earth resistance for a vertical wall and level
+    // ground, phi taken up to 45 degrees, wall friction |delta| up to 2/3 phi; Rankine's for
+    // delta 0. Degrees.
+    static double Kph(double dPhi, double dDelta);
+    static double LimitDelta(double dPhi, double dDelta);
+
+private:
+    const CPelkQInput& m_input;
+    std::vector<CPlacedLayer> m_layers;
+};

@@ -1,0 +1,64 @@
+#include "CRtfDocument.h"
+
+#include "CTestFolder.h"
+#include "CalcTestSupport.h"
+
+#include <gtest/gtest.h>
+
+TEST(CRtfDocumentTest, ExtractsTheBodyOfACompleteDocument)
+{
+    struct Case { const char* pszRtf; const char* pszBody; const char* why; };
+    const Case kCases[] = {
+        { "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue0;}\\pard Text\\par}",
+          "\\pard Text\\par", "template header" },
+        { "{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0{\\fonttbl{\\f0 Arial;}}{\\*\\generator Wine Riched20 2.0;}\\viewkind4\\pard A\\par}\r\n",
+          "\\pard A\\par", "rich edit's header and a line end after the last brace" },
+        { "{\\rtf1{\\header\\pard Kopf\\par}{\\info{\\title x}}\\pard B {\\b fett}\\par}", "\\pard B {\\b fett}\\par",
+          "page header and info dropped, groups of the body kept" },
+        { "{\\rtf1{\\fonttbl{\\f0 A\\{;}}\\pard C\\par}", "\\pard C\\par", "escaped brace inside a header group" },
+        { "\\pard schon ein Rumpf\\par", "\\pard schon ein Rumpf\\par", "no complete document: as it is" },
+        { "{\\rtf1{\\fonttbl{\\f0 Arial;}}}", "", "header only" },
+        { "{\\rtf1{\\fonttbl{\\f0 Arial;", "", "cut off" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(c.pszBody, CRtfDocument::ExtractBody(c.pszRtf));
+    }
+}
+
+TEST(CRtfDocumentTest, EscapesTextAndFormatsNumbers)
+{
+    EXPECT_EQ("a\\\\b \\{c\\} \\'e4\\'df\\line x", CRtfDocument::Esc("a\\b {c} äß\nx"));
+    EXPECT_EQ("1.50", CRtfDocument::Num(1.4999999, 2));
+    EXPECT_EQ("0.00", CRtfDocument::Num(-0.001, 2)) << "no negative zero";
+    EXPECT_EQ("-0.01", CRtfDocument::Num(-0.006, 2));
+    EXPECT_EQ("{\\f1 g}", CRtfDocument::Greek("g"));
+}
+
+TEST(CRtfDocumentTest, TablesAndBodiesReadBackThroughRichEdit)
+{
+    CRtfDocument doc;
+    doc.SetPageHeader("Programm", "Titel", "V 2.00");
+    doc.Heading("Überschrift");
+    doc.BeginTable({ 3.0, 3.0 }, "lr");
+    doc.HeaderRow({ "Größe", "Wert" });
+    doc.Row({ "L\\'e4nge", "12.00 m²" });
+    doc.Paragraph("Nach der Tabelle");
+    doc.AppendBody("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\pard Angeh\\'e4ngt\\par}");
+    doc.BeginTable({ 4.0 });
+    doc.Row({ "offen am Ende" });
+    const std::string strRtf = doc.Text();
+    EXPECT_FALSE(ParagraphAfterRow(strRtf));
+    EXPECT_EQ(std::string::npos, strRtf.find_first_of(std::string("\x80\xb2\xc4\xd6\xe4\xf6\xfc\xdf", 8)))
+        << "7-bit RTF: every character beyond ASCII escaped";
+    EXPECT_NE(std::string::npos, strRtf.find("12.00 m\\'b2"));
+    EXPECT_EQ('}', strRtf[strRtf.size() - 2]);
+    const std::string strText = RichEditText(strRtf, nullptr);
+    for (const char* psz : { "Überschrift", "Größe", "Länge", "12.00 m²", "Nach der Tabelle", "Angehängt", "offen am Ende" })
+        EXPECT_NE(std::string::npos, strText.find(psz)) << psz;
+
+    CTestFolder folder;
+    EXPECT_TRUE(doc.Save(folder.Path("a.rtf")));
+    EXPECT_EQ(strRtf, CTestFolder::ReadFile(folder.Path("a.rtf")));
+    EXPECT_FALSE(doc.Save(folder.Path("fehlt\\a.rtf")));
+}

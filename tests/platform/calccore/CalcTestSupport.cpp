@@ -1,0 +1,134 @@
+#include "CalcTestSupport.h"
+
+#include "CWindowPicture.h"
+#include "norvik.h"
+
+#include <richedit.h>
+
+#include <cctype>
+#include <cstring>
+
+CCalcLibrary::CCalcLibrary(const char* pszProgramFile)
+{
+    const std::string strInstall = TestProgramFolder() + "\\..\\install";
+    const int hPi = NORVIK_OpenDoc((strInstall + "\\pi\\" + pszProgramFile).c_str());
+    const int hInterface = NORVIK_FindFirstChild(NORVIK_GetRootElement(hPi), "interface");
+    strCalcDll = NORVIK_GetString(hInterface, "calcDLLName");
+    strCalcProc = NORVIK_GetString(hInterface, "calcProcName");
+    strRtfDll = NORVIK_GetString(hInterface, "rtfDLLName");
+    strRtfProc = NORVIK_GetString(hInterface, "rtfProcName");
+    NORVIK_CloseDoc(hPi);
+    if (strCalcDll.empty())
+        return;
+    hModule = LoadLibraryA((strInstall + "\\prog\\" + strCalcDll).c_str());
+    calc = reinterpret_cast<CalcRoutine>(reinterpret_cast<void*>(GetProcAddress(hModule, strCalcProc.c_str())));
+    rtf = reinterpret_cast<CalcRoutine>(reinterpret_cast<void*>(GetProcAddress(hModule, strRtfProc.c_str())));
+}
+
+CCalcLibrary::~CCalcLibrary()
+{
+    if (hModule)
+        FreeLibrary(hModule);
+}
+
+std::string TestProgramFolder()
+{
+    char sz[MAX_PATH] = {};
+    GetModuleFileNameA(NULL, sz, MAX_PATH);
+    const std::string str = sz;
+    return str.substr(0, str.find_last_of('\\'));
+}
+
+std::vector<std::string> AttributeNames(int hElem)
+{
+    std::vector<std::string> names;
+    for (int h = NORVIK_GetFirstAttrHandle(hElem); h; h = NORVIK_GetNextAttrHandle(h))
+        names.push_back(NORVIK_GetAttrNameByHandle(h));
+    return names;
+}
+
+bool HasAttr(int hElem, const char* pszName)
+{
+    for (const std::string& str : AttributeNames(hElem)) {
+        if (str == pszName)
+            return true;
+    }
+    return false;
+}
+
+std::string Fingerprint(int hElem)
+{
+    unsigned char buf[16] = {};
+    NORVIK_GetFingerPrint(hElem, buf);
+    return std::string(reinterpret_cast<char*>(buf), 16);
+}
+
+int ChildAt(int hElem, const std::string& strPath)
+{
+    size_t nStart = 0;
+    while (hElem) {
+        const size_t nSep = strPath.find('\\', nStart);
+        hElem = NORVIK_FindFirstChild(hElem, strPath.substr(nStart, nSep == std::string::npos ? nSep : nSep - nStart).c_str());
+        if (nSep == std::string::npos)
+            break;
+        nStart = nSep + 1;
+    }
+    return hElem;
+}
+
+size_t CountOf(const std::string& str, const char* pszPart)
+{
+    size_t n = 0;
+    for (size_t p = str.find(pszPart); p != std::string::npos; p = str.find(pszPart, p + 1))
+        ++n;
+    return n;
+}
+
+bool ParagraphAfterRow(const std::string& strRtf)
+{
+    for (size_t p = strRtf.find("\\row"); p != std::string::npos; p = strRtf.find("\\row", p + 1)) {
+        const size_t q = strRtf.find_first_not_of(" \r\n", p + 4);
+        if (q != std::string::npos && strRtf.compare(q, 4, "\\par") == 0 &&
+            (q + 4 >= strRtf.size() || !isalpha(static_cast<unsigned char>(strRtf[q + 4]))))
+            return true;
+    }
+    return false;
+}
+
+std::string RichEditText(const std::string& strRtf, const char* pszPicture)
+{
+    LoadLibraryA("Msftedit.dll");
+    HWND hWnd = CreateWindowExA(0, "RICHEDIT50W", "", WS_POPUP | WS_VISIBLE | ES_MULTILINE, 0, 0, 900, 1000, NULL, NULL, NULL,
+                                NULL);
+    if (!hWnd)
+        return std::string();
+    SETTEXTEX st = { ST_DEFAULT, CP_ACP };
+    SendMessageA(hWnd, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&st), reinterpret_cast<LPARAM>(strRtf.c_str()));
+    const int n = GetWindowTextLengthA(hWnd);
+    std::string str(static_cast<size_t>(n) + 1, '\0');
+    GetWindowTextA(hWnd, &str[0], n + 1);
+    str.resize(strlen(str.c_str()));
+    if (pszPicture)
+        CWindowPicture::SavePng(hWnd, pszPicture);
+    DestroyWindow(hWnd);
+    return str;
+}
+
+std::string TestBitmap(int w, int h)
+{
+    const int nStride = (w * 3 + 3) / 4 * 4;
+    std::string bmp(54 + static_cast<size_t>(nStride) * h, '\0');
+    auto U32 = [&](size_t at, unsigned v) { memcpy(&bmp[at], &v, 4); };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    U32(2, static_cast<unsigned>(bmp.size()));
+    U32(10, 54);
+    U32(14, 40);
+    U32(18, static_cast<unsigned>(w));
+    U32(22, static_cast<unsigned>(h));
+    bmp[26] = 1;
+    bmp[28] = 24;
+    for (size_t i = 54; i < bmp.size(); ++i)
+        bmp[i] = static_cast<char>(i * 37);
+    return bmp;
+}

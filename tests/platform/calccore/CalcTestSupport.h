@@ -1,0 +1,41 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// What the tests of both calculation libraries share: the library loaded as the plug-in loads
+// it, reading the result tree, and reading an output document back through rich edit.
+
+typedef void (*CalcRoutine)(int hDoc, int nFlag);
+
+// The library and both routines as the shipped program file names them, loaded from the
+// installation's program folder.
+struct CCalcLibrary
+{
+    explicit CCalcLibrary(const char* pszProgramFile);
+    ~CCalcLibrary();
+    CCalcLibrary(const CCalcLibrary&) = delete;
+    CCalcLibrary& operator=(const CCalcLibrary&) = delete;
+
+    std::string strCalcDll, strCalcProc, strRtfDll, strRtfProc;
+    HMODULE hModule = NULL;
+    CalcRoutine calc = nullptr;
+    CalcRoutine rtf = nullptr;
+};
+
+std::string TestProgramFolder();
+std::vector<std::string> AttributeNames(int hElem);
+bool HasAttr(int hElem, const char* pszName);
+std::string Fingerprint(int hElem);
+// Child at a backslash-separated path of element names; 0 when a level is missing.
+int ChildAt(int hElem, const std::string& strPath);
+size_t CountOf(const std::string& str, const char* pszPart);
+// "\row" followed, after blanks and line ends only, by the control word "\par".
+bool ParagraphAfterRow(const std::string& strRtf);
+// The text a rich-edit control shows for the RTF (empty when it does not load); with a path,
+// a picture of the control is saved there.
+std::string RichEditText(const std::string& strRtf, const char* pszPicture);
+// A bitmap file of w x h pixels of 24 bits, as the plug-in's 3D sketch.
+std::string TestBitmap(int w, int h);

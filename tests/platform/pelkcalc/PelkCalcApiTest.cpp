@@ -1,0 +1,222 @@
+// The exported routines of pelkcalc.dll, loaded as the plug-in loads them: by the names of the
+// shipped program files, from the program folder.
+#include "CTestFolder.h"
+#include "CalcTestSupport.h"
+#include "PelkTestDoc.h"
+#include "norvik.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+CCalcLibrary& Lib()
+{
+    static CCalcLibrary s_lib("Pelk.pi");
+    return s_lib;
+}
+
+} // namespace
+
+// Every test needs both routines; without them it stops before calling through a null pointer.
+class PelkCalcApiTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(nullptr, Lib().calc);
+        ASSERT_NE(nullptr, Lib().rtf);
+    }
+};
+
+TEST_F(PelkCalcApiTest, BothProgramFilesNameTheLibraryAndItsRoutines)
+{
+    for (const char* pszFile : { "Pelk.pi", "PelkG2.pi" }) {
+        SCOPED_TRACE(pszFile);
+        CCalcLibrary lib(pszFile);
+        EXPECT_EQ("pelkcalc.dll", lib.strCalcDll);
+        EXPECT_EQ(lib.strCalcDll, lib.strRtfDll);
+        EXPECT_NE(nullptr, lib.calc) << lib.strCalcProc;
+        EXPECT_NE(nullptr, lib.rtf) << lib.strRtfProc;
+    }
+}
+
+TEST_F(PelkCalcApiTest, ResultTreeFollowsTheReadersContract)
+{
+    const int hDoc = BuildPelkDocument(PelkHandCase());
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    Lib().calc(hDoc, 0);
+    const int hResult = NORVIK_FindFirstChild(hRoot, "result");
+    ASSERT_NE(0, hResult);
+    EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch"));
+    EXPECT_STREQ("Berechnung fehlerfrei beendet.", NORVIK_GetString(hResult, "message"));
+    const int nNode = NORVIK_GetInt(hResult, "nNode");
+    EXPECT_EQ(12 * 4 + 1, nNode);
+
+    struct Group { const char* pszName; std::vector<const char*> attrs; };
+    const Group kGroups[] = {
+        { "druck", { "din1054_lf", "einwirkung", "widerstand", "ausnutzung", "rel_lk", "min_asl_druck" } },
+        { "zug", { "din1054_lf", "einwirkung", "widerstand", "ausnutzung", "rel_lk", "min_asl_zug" } },
+        { "gebrauch", { "einwirkung", "s_vorh", "widerstand", "s_zul", "ausnutzung" } },
+    };
+    for (const Group& g : kGroups) {
+        SCOPED_TRACE(g.pszName);
+        const int h = NORVIK_FindFirstChild(hResult, g.pszName);
+        ASSERT_NE(0, h);
+        std::vector<std::string> expected(g.attrs.begin(), g.attrs.end());
+        EXPECT_EQ(expected, AttributeNames(h));
+    }
+    EXPECT_EQ(1, NORVIK_GetInt(NORVIK_FindFirstChild(hResult, "druck"), "din1054_lf"));
+    EXPECT_NEAR(2.925, NORVIK_GetDouble(NORVIK_FindFirstChild(hResult, "druck"), "einwirkung"), 1e-12);
+    EXPECT_NEAR(-1.35, NORVIK_GetDouble(NORVIK_FindFirstChild(hResult, "zug"), "einwirkung"), 1e-12);
+    EXPECT_EQ(2, NORVIK_GetInt(NORVIK_FindFirstChild(hResult, "zug"), "rel_lk"));
+
+    const std::vector<std::string> order = { "type", "default", "nDigits", "title", "unit", "bAbsolut",
+                                             "dataLength", "data", "poi", "lkNr", "resType" };
+    struct Curve { const char* pszPath; const char* pszTitle; int n; };
+    const Curve kCurves[] = { { "verlaeufe\\linie", "Widerstands-Setzungslinie", 4 }, { "verlaeufe\\mantelreibung", "Mantelreibung", nNode } };
+    for (const Curve& c : kCurves) {
+        SCOPED_TRACE(c.pszPath);
+        const int h = ChildAt(hResult, c.pszPath);
+        ASSERT_NE(0, h);
+        EXPECT_EQ(order, AttributeNames(h));
+        EXPECT_STREQ(c.pszTitle, NORVIK_GetString(h, "title"));
+        EXPECT_EQ(c.n, NORVIK_GetInt(h, "dataLength"));
+        EXPECT_EQ(8 * c.n, NORVIK_GetBinDataLength(h, "data"));
+        EXPECT_EQ(4 * c.n, NORVIK_GetBinDataLength(h, "poi"));
+    }
+    // The line's last but one point is (s_g, R_k) = (9 cm, 4.1296 MN).
+    float line[8] = {};
+    ASSERT_EQ(32, NORVIK_GetBinDataN(ChildAt(hResult, "verlaeufe\\linie"), "data", line, sizeof(line)));
+    EXPECT_FLOAT_EQ(9.0f, line[4]);
+    EXPECT_NEAR(4.129624, line[5], 1e-5);
+
+    const int hExports = NORVIK_FindFirstChild(hRoot, "exports");
+    const int hPile = NORVIK_FindFirstChildWithAttr(hExports, "desc", "Pfahl");
+    EXPECT_STREQ("R_d", NORVIK_GetString(NORVIK_FindFirstChildWithAttr(hPile, "desc", "Widerstand Druck"), "varName"));
+    EXPECT_STREQ("eta_D", NORVIK_GetString(NORVIK_FindFirstChildWithAttr(hPile, "desc", "Ausnutzung Druck"), "varName"));
+    const int hSoil = NORVIK_FindFirstChildWithAttr(hExports, "desc", "Baugrund");
+    const int hExtremal = NORVIK_FindFirstChildWithAttr(NORVIK_FindFirstChildWithAttr(hSoil, "desc", "z-z"), "desc", "extremal");
+    EXPECT_DOUBLE_EQ(2100.0, NORVIK_GetDouble(NORVIK_FindFirstChildWithAttr(hExtremal, "desc", "max N"), "val"));
+    EXPECT_DOUBLE_EQ(-1900.0, NORVIK_GetDouble(NORVIK_FindFirstChildWithAttr(hExtremal, "desc", "min N"), "val"));
+    NORVIK_CloseDoc(hDoc);
+}
+
+TEST_F(PelkCalcApiTest, GroupsOnlyWhenTheyApply)
+{
+    PelkTestSetup s = PelkHandCase();
+    s.combinations.clear();
+    s.loads = { { 1, 800.0 } };
+    s.nServiceability = 0;
+    const int hDoc = BuildPelkDocument(s);
+    Lib().calc(hDoc, 0);
+    const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result");
+    EXPECT_NE(0, NORVIK_FindFirstChild(hResult, "druck"));
+    EXPECT_EQ(0, NORVIK_FindFirstChild(hResult, "zug")) << "no tension";
+    EXPECT_EQ(0, NORVIK_FindFirstChild(hResult, "gebrauch")) << "serviceability not asked for";
+    // Without combinations: 1.35 x load case 1.
+    EXPECT_NEAR(1.08, NORVIK_GetDouble(NORVIK_FindFirstChild(hResult, "druck"), "einwirkung"), 1e-12);
+    NORVIK_CloseDoc(hDoc);
+}
+
+TEST_F(PelkCalcApiTest, BadInputEndsWithAbbruchAndGermanMessage)
+{
+    struct Case { const char* pszWhy; PelkTestSetup setup; const char* pszMessage; };
+    std::vector<Case> cases;
+    PelkTestSetup s = PelkHandCase();
+    s.layers.clear();
+    cases.push_back({ "no layer", s, "Keine Bodenschichten vorhanden." });
+    s = PelkHandCase();
+    s.layers = { { 20.0, 0, 0.0, 0.0 } };
+    cases.push_back({ "only fill", s, "Keine tragfähige Bodenschicht vorhanden." });
+    s = PelkHandCase();
+    s.dDiameter = 0.0;
+    cases.push_back({ "circle without diameter", s, "Der Durchmesser des Pfahlschafts muss größer als 0 sein." });
+    s = PelkHandCase();
+    s.nForm = 1;
+    s.dWidth = 0.4;
+    cases.push_back({ "rectangle without thickness", s, "Breite und Dicke des Pfahlschafts müssen größer als 0 sein." });
+    s = PelkHandCase();
+    s.nForm = 2;
+    s.dArea = 0.3;
+    cases.push_back({ "area without perimeter", s, "Fläche und Umfang des Pfahlschafts müssen größer als 0 sein." });
+    s = PelkHandCase();
+    s.nForm = 7;
+    cases.push_back({ "unknown shape", s, "Unbekannte Querschnittsform des Pfahlschafts." });
+    s = PelkHandCase();
+    s.nWithFoot = 1;
+    cases.push_back({ "foot without size", s, "Die Fußverbreiterung muss größer als 0 sein." });
+    s = PelkHandCase();
+    s.nWithFoot = 1;
+    s.dFoot = 1.5;
+    s.dFootHeight = 12.0;
+    cases.push_back({ "foot as long as the pile", s, "Die Höhe der Fußverbreiterung muss kleiner als die Pfahllänge sein." });
+    s = PelkHandCase();
+    s.dLength = 0.0;
+    cases.push_back({ "no length", s, "Die Pfahllänge muss größer als 0 sein." });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhy);
+        const int hDoc = BuildPelkDocument(c.setup);
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        Lib().calc(hDoc, 1);
+        const int hResult = NORVIK_FindFirstChild(hRoot, "result");
+        ASSERT_NE(0, hResult);
+        EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
+        EXPECT_STREQ(c.pszMessage, NORVIK_GetString(hResult, "message"));
+        EXPECT_EQ(0, NORVIK_GetFirstChild(hResult));
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
+TEST_F(PelkCalcApiTest, TestSwitchesOfTheSharedFrame)
+{
+    struct Case { const char* pszMode; bool bResult; int nAbbruch; };
+    const Case kCases[] = { { "abbruch", true, 1 }, { "none", false, 0 }, { "ok", true, 0 } };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszMode);
+        const int hDoc = BuildPelkDocument(PelkHandCase());
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        NORVIK_SetString(hRoot, "testCalcMode", c.pszMode);
+        NORVIK_SetInt(hRoot, "testCalcCount", 4);
+        Lib().calc(hDoc, 0);
+        const int hResult = NORVIK_FindFirstChild(hRoot, "result");
+        EXPECT_EQ(c.bResult, hResult != 0);
+        if (hResult) {
+            EXPECT_EQ(c.nAbbruch, NORVIK_GetInt(hResult, "abbruch"));
+        }
+        EXPECT_EQ(5, NORVIK_GetInt(hRoot, "testCalcCount"));
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
+TEST_F(PelkCalcApiTest, OutputDocument)
+{
+    CTestFolder folder;
+    PelkTestSetup s = PelkHandCase();
+    for (const char* psz : { "pfahl", "trag", "gebrauch", "kontrollen", "einw", "alleberech", "rellk", "allelk", "linie",
+                             "pfahllaenge", "pfahldurch", "traeger" })
+        s.switches.emplace_back(psz, 1);
+    const std::string strDoc = folder.Path("Pfahl.kvx");
+    const int hDoc = BuildPelkDocument(s, strDoc.c_str());
+    Lib().calc(hDoc, 1);
+    const std::string strRtf = CTestFolder::ReadFile(folder.Path("pfahl.rtf"));
+    ASSERT_FALSE(strRtf.empty());
+    EXPECT_FALSE(ParagraphAfterRow(strRtf));
+    EXPECT_EQ(1u, CountOf(strRtf, "\\emfblip")) << "the resistance-settlement line";
+    CopyFileA(folder.Path("pfahl.rtf").c_str(), (TestProgramFolder() + "\\pelkcalc_output.rtf").c_str(), FALSE);
+    const std::string strText = RichEditText(strRtf, (TestProgramFolder() + "\\pelkcalc_output.png").c_str());
+    for (const char* pszText : { "Bohrpfahl axial", "Pos. 7 Gründungspfahl", "Pfahldaten", "Einwirkungen", "Lastkombinationen",
+                                 "Erfahrungswerte (Bohrpfähle)", "Mantelwiderstand", "Spitzenwiderstand",
+                                 "Berechnung aller Lastkombinationen", "Zusammenfassung der Ergebnisse", "Gebrauchstauglichkeit",
+                                 "Kontrollen", "Widerstands-Setzungslinie", "Alle Nachweise sind erfüllt." })
+        EXPECT_NE(std::string::npos, strText.find(pszText)) << pszText;
+
+    DeleteFileA(folder.Path("pfahl.rtf").c_str());
+    Lib().rtf(hDoc, 1);
+    EXPECT_EQ(strRtf, CTestFolder::ReadFile(folder.Path("pfahl.rtf"))) << "the output routine writes the same document";
+    NORVIK_CloseDoc(hDoc);
+}
