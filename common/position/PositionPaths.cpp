@@ -1,23 +1,10 @@
 #include "PositionPaths.h"
 
-#include <string.h>
+#include <string>
 
-namespace
-{
-const char* const kPositionExtension = ".kvx";
-}
+#include "OutputFileName.h"
 
 CString DerivePositionFilePath(const CString& strDocPath, const char* pszExtension)
 {
-    if (strDocPath.IsEmpty())
-        return CString();
-    CString strPath = strDocPath;
-    strPath.MakeLower();
-    const int nExtLength = static_cast<int>(strlen(kPositionExtension));
-    if (strPath.GetLength() >= nExtLength && strPath.Right(nExtLength) == kPositionExtension)
-        strPath = strPath.Left(strPath.GetLength() - nExtLength);
-    strPath += pszExtension ? pszExtension : "";
-    if (strPath.CompareNoCase(strDocPath) == 0)
-        return CString();
-    return strPath;
+    return CString(MakeOutputFileName(static_cast<const char*>(strDocPath), pszExtension).c_str());
 }

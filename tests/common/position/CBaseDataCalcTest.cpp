@@ -15,7 +15,7 @@
 #include "CPlauCtrlV2.h"
 #include "CRegSettings.h"
 #include "CVistrel2D.h"
-#include "CalcTestSupport.h"
+#include "PositionCalcSupport.h"
 #include "FakeGraph2D.h"
 
 namespace

@@ -13,7 +13,7 @@
 #include "CRegSettings.h"
 #include "CVistrel2D.h"
 #include "CVistrel3D.h"
-#include "CalcTestSupport.h"
+#include "PositionCalcSupport.h"
 #include "FakeGraph2D.h"
 #include "FakeGraph3D.h"
 #include "PositionDataSupport.h"

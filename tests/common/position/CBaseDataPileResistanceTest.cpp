@@ -1,7 +1,7 @@
 // Characteristic resistances of soil layers from the pile resistance tables.
 #include <gtest/gtest.h>
 
-#include "CalcTestSupport.h"
+#include "PositionCalcSupport.h"
 
 namespace
 {

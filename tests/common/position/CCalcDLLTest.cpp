@@ -10,7 +10,7 @@
 #include <norvik.h>
 
 #include "CMessageBoxRecorder.h"
-#include "CalcTestSupport.h"
+#include "PositionCalcSupport.h"
 
 namespace
 {

@@ -2,24 +2,24 @@
 // they do ("testCalcMode"): "ok" (default) a result with "abbruch" 0, "abbruch" a result with
 // "abbruch" 1, "none" nothing, "results" only "results", "throw" a C++ exception. Each routine
 // counts its calls ("testCalcCount", "testRtfCount") and keeps its last flag ("testCalcFlag",
-// "testRtfFlag"); with flag 1 the output document gets "output <n>" with the calls so far.
-#include <afx.h>
-
+// "testRtfFlag"); with flag 1 the output document gets "Ausgabe <n>" with the calls so far.
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include <norvik.h>
 
-#include "PositionPaths.h"
+#include "OutputFileName.h"
 
 namespace
 {
 void WriteOutput(int hDoc, int nCall)
 {
-    const CString strPath = DerivePositionFilePath(NORVIK_GetCompleteFileName(hDoc), ".rtf");
-    if (strPath.IsEmpty())
+    const std::string strPath = MakeOutputFileName(NORVIK_GetCompleteFileName(hDoc), ".rtf");
+    if (strPath.empty())
         return;
-    if (FILE* pFile = fopen(strPath, "wb")) {
+    if (FILE* pFile = fopen(strPath.c_str(), "wb")) {
         fprintf(pFile, "{\\rtf1\\ansi Ausgabe %d\\par}", nCall);
         fclose(pFile);
     }
@@ -38,7 +38,7 @@ extern "C" void TestCalc(int hDoc, int nFlag)
 {
     const int hRoot = NORVIK_GetRootElement(hDoc);
     const int nCall = Count(hRoot, "testCalcCount", "testCalcFlag", nFlag);
-    const CString strMode = NORVIK_GetString(hRoot, "testCalcMode");
+    const std::string strMode = NORVIK_GetString(hRoot, "testCalcMode");
     if (strMode == "throw")
         throw std::runtime_error("test");
     if (strMode == "none")
@@ -54,7 +54,7 @@ extern "C" void TestRtf(int hDoc, int nFlag)
 {
     const int hRoot = NORVIK_GetRootElement(hDoc);
     const int nCall = Count(hRoot, "testRtfCount", "testRtfFlag", nFlag);
-    if (NORVIK_GetString(hRoot, "testCalcMode") == CString("throw"))
+    if (strcmp(NORVIK_GetString(hRoot, "testCalcMode"), "throw") == 0)
         throw std::runtime_error("test");
     WriteOutput(hDoc, nCall);
 }

@@ -1,4 +1,4 @@
-#include "CalcTestSupport.h"
+#include "PositionCalcSupport.h"
 
 #include <windows.h>
 
@@ -42,6 +42,35 @@ void CCalculationTest::TearDownTestSuite()
     CProgDB::DestroyGlobal();
     CRegSettings::DestroyGlobal();
     SetProgDirOverride(NULL);
+}
+
+void CInstalledCalculationTest::SetUpTestSuite()
+{
+    SetProgDirOverride((TestProgramDir() + "\\..\\install\\prog").c_str());
+    CRegSettings::BuildGlobal();
+    CProgDB::BuildGlobal();
+    for (const char* pszFile : { "PelkQ.pi", "Pelk.pi", "PelkG2.pi" }) {
+        const int hDoc = NORVIK_OpenDoc((GetInstallDir() + "\\pi\\" + pszFile));
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        const int hInterface = NORVIK_FindFirstChild(hRoot, "interface");
+        CProgDB::CProgEntry entry;
+        entry.m_strShortProgName = NORVIK_GetString(hRoot, "shortProgName");
+        entry.m_strShortModuleName = NORVIK_GetString(hRoot, "shortModuleName");
+        entry.m_strRawProgName = entry.m_strProgName = NORVIK_GetString(hRoot, "progName");
+        entry.m_dProgVersion = NORVIK_GetDouble(hRoot, "progVersion");
+        entry.m_bModularisieren = TRUE;
+        entry.m_strCalcDLLName = NORVIK_GetString(hInterface, "calcDLLName");
+        entry.m_strCalcProcName = NORVIK_GetString(hInterface, "calcProcName");
+        entry.m_strRtfDLLName = NORVIK_GetString(hInterface, "rtfDLLName");
+        entry.m_strRtfProcName = NORVIK_GetString(hInterface, "rtfProcName");
+        g_ProgDB.AddProgram(entry.m_strShortProgName, entry.m_strShortModuleName, entry);
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
+void CInstalledCalculationTest::TearDownTestSuite()
+{
+    CCalculationTest::TearDownTestSuite();
 }
 
 bool CCalcTestData::CheckPlausibility(CStringArray* pMessages, int nFlags)

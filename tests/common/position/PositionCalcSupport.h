@@ -23,6 +23,16 @@ public:
     static void TearDownTestSuite();
 };
 
+// Tests against the real installation: the program folder is the build's "install\prog" with
+// the modules' calculation libraries; the shipped program files' entries are catalogued whether
+// or not the plug-ins are built yet.
+class CInstalledCalculationTest : public testing::Test
+{
+public:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+};
+
 // A position data object whose input check says what the test wants and which counts what the
 // calculation calls of it.
 class CCalcTestData : public CBaseData
