@@ -211,9 +211,16 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
 
     BOOL bOutputChanged = FALSE;
     CString strOutput;
+    CFingerPrint currentOutput;     // of the result document as found; it stands when nothing runs
     if (bWithOutput) {
         GetOutputFileName(&strOutput);
-        bOutputChanged = bInputChanged || !FileExists(strOutput) || CompareOutputFingerprint();
+        bOutputChanged = bInputChanged || !FileExists(strOutput);
+        if (!bOutputChanged) {
+            CFingerPrint storedOutput;
+            ReadStoredFingerprint(hInfo, kOutputFingerprint, storedOutput);
+            GetOutputFingerprint(&currentOutput);
+            bOutputChanged = storedOutput != currentOutput;
+        }
         if (bOutputChanged && !strOutput.IsEmpty())
             DeleteFileA(strOutput);
     }
@@ -279,7 +286,8 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
                 result.bNoResult = 1;
             else
                 result.bCalculated = NORVIK_GetIntWithDefault(hResult, kAbbruch, 0, 0) == 0 ? 1 : 0;
-            StoreInputFingerprint();
+            // The input the routine calculated; a routine does not write into it.
+            StoreFingerprint(GetInfoElement(m_hDoc), kInputFingerprint, currentInput);
         }
         else {
             // A refused check renders no output for input it refused.
@@ -293,8 +301,11 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
         routine.Call(m_hDoc, 1);
     }
 
-    if (bWithOutput)
+    if (bWithOutput && bOutputChanged)
         StoreOutputFingerprint();
+    else if (bWithOutput)
+        StoreFingerprint(GetInfoElement(m_hDoc), kOutputFingerprint,
+                         CanAppendTo(strOutput) ? currentOutput : CFingerPrint());
     else if (bInputChanged)
         ClearOutputFingerprint();
 
