@@ -4,52 +4,18 @@
 // (input read, computation, result tree and exports written), and the routine with the output
 // document.
 #include "BenchPosition.h"
+#include "BenchTiming.h"
 #include "CPelkQCalc.h"
 #include "norvik.h"
 
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
 
 typedef void (*Routine)(int, int);
-
-double Now()
-{
-    static LARGE_INTEGER s_freq = [] { LARGE_INTEGER f; QueryPerformanceFrequency(&f); return f; }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(s_freq.QuadPart);
-}
-
-struct Figures
-{
-    double dMin;
-    double dMedian;
-};
-
-template <class F> Figures Time(int nRuns, F f)
-{
-    for (int i = 0; i < nRuns / 10; ++i)
-        f();
-    std::vector<double> times;
-    for (int i = 0; i < nRuns; ++i) {
-        const double t0 = Now();
-        f();
-        times.push_back((Now() - t0) * 1000.0);
-    }
-    std::sort(times.begin(), times.end());
-    return { times.front(), times[times.size() / 2] };
-}
-
-void Print(const char* pszWhat, const Figures& f, const char* pszGoal)
-{
-    printf("%-58s min %7.3f ms   median %7.3f ms%s\n", pszWhat, f.dMin, f.dMedian, pszGoal);
-}
 
 } // namespace
 
@@ -68,7 +34,7 @@ int main()
     printf("earth support %.2f, head displacement %.2f cm, M_Ed %.1f kNm\n\n", probe.EarthSupport().dUtil,
            probe.Serviceability().dMaxV, probe.Design().dMd);
 
-    Print("computation (model, load cases, combinations, proofs)", Time(200, [&] {
+    BenchPrint("computation (model, load cases, combinations, proofs)", BenchTime(200, [&] {
               CPelkQCalc calc;
               calc.Compute(hRoot);
           }), "   goal < 20 ms");
@@ -80,12 +46,12 @@ int main()
         printf("pelkqcalc.dll or its routines not found\n");
         return 1;
     }
-    Print("routine PelkQCalc, flag 0 (read, compute, write results)", Time(200, [&] { calc(hDoc, 0); }), "   goal < 20 ms");
+    BenchPrint("routine PelkQCalc, flag 0 (read, compute, write results)", BenchTime(200, [&] { calc(hDoc, 0); }), "   goal < 20 ms");
     const int hResult = NORVIK_FindFirstChild(hRoot, "result");
     printf("  result: abbruch %d, \"%s\", %d nodes\n", NORVIK_GetInt(hResult, "abbruch"), NORVIK_GetString(hResult, "message"),
            NORVIK_GetInt(hResult, "nNode"));
-    Print("routine PelkQCalc, flag 1 (and the output document)", Time(50, [&] { calc(hDoc, 1); }), "");
-    Print("routine PelkQRtf (output document alone)", Time(50, [&] { rtf(hDoc, 1); }), "");
+    BenchPrint("routine PelkQCalc, flag 1 (and the output document)", BenchTime(50, [&] { calc(hDoc, 1); }), "");
+    BenchPrint("routine PelkQRtf (output document alone)", BenchTime(50, [&] { rtf(hDoc, 1); }), "");
     NORVIK_CloseDoc(hDoc);
     DeleteFileA((strDoc.substr(0, strDoc.size() - 4) + ".rtf").c_str());
     FreeLibrary(hLib);

@@ -6,14 +6,13 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include <norvik.h>
 
 #include "BenchPosition.h"
+#include "BenchTiming.h"
 #include "CBaseData.h"
 #include "CCalcDLL.h"
 #include "CFingerPrint.h"
@@ -23,39 +22,6 @@
 
 namespace
 {
-double Now()
-{
-    static LARGE_INTEGER s_freq = [] { LARGE_INTEGER f; QueryPerformanceFrequency(&f); return f; }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(s_freq.QuadPart);
-}
-
-struct Figures
-{
-    double dMin;
-    double dMedian;
-};
-
-template <class F> Figures Time(int nRuns, F f)
-{
-    for (int i = 0; i < nRuns / 10; ++i)
-        f();
-    std::vector<double> times;
-    for (int i = 0; i < nRuns; ++i) {
-        const double t0 = Now();
-        f();
-        times.push_back((Now() - t0) * 1000.0);
-    }
-    std::sort(times.begin(), times.end());
-    return { times.front(), times[times.size() / 2] };
-}
-
-void Print(const char* pszWhat, const Figures& f, const char* pszGoal = "")
-{
-    printf("%-62s min %7.3f ms   median %7.3f ms%s\n", pszWhat, f.dMin, f.dMedian, pszGoal);
-}
-
 // A module's data object reduced to what the calculation needs: its check accepts the input.
 class CBenchData : public CBaseData
 {
@@ -63,23 +29,19 @@ public:
     bool CheckPlausibility(CStringArray* pMessages, int nFlags) override { return true; }
 };
 
-// The program entry of the laterally loaded pile as the shipped program file names it.
-void CatalogueShippedEntry()
+// The program entry of the laterally loaded pile with its calculation and output routines (the
+// plug-in that would catalogue it from its program file need not be built).
+void CataloguePelkQ()
 {
-    const int hDoc = NORVIK_OpenDoc(GetInstallDir() + "\\pi\\PelkQ.pi");
-    const int hRoot = NORVIK_GetRootElement(hDoc);
-    const int hInterface = NORVIK_FindFirstChild(hRoot, "interface");
     CProgDB::CProgEntry entry;
-    entry.m_strShortProgName = NORVIK_GetString(hRoot, "shortProgName");
-    entry.m_strShortModuleName = NORVIK_GetString(hRoot, "shortModuleName");
-    entry.m_dProgVersion = NORVIK_GetDouble(hRoot, "progVersion");
+    entry.m_strShortProgName = "PELKQ";
+    entry.m_strShortModuleName = "G1";
+    entry.m_dProgVersion = 2.0;
     entry.m_bModularisieren = TRUE;
-    entry.m_strCalcDLLName = NORVIK_GetString(hInterface, "calcDLLName");
-    entry.m_strCalcProcName = NORVIK_GetString(hInterface, "calcProcName");
-    entry.m_strRtfDLLName = NORVIK_GetString(hInterface, "rtfDLLName");
-    entry.m_strRtfProcName = NORVIK_GetString(hInterface, "rtfProcName");
-    g_ProgDB.AddProgram(entry.m_strShortProgName, entry.m_strShortModuleName, entry);
-    NORVIK_CloseDoc(hDoc);
+    entry.m_strCalcDLLName = entry.m_strRtfDLLName = "pelkqcalc.dll";
+    entry.m_strCalcProcName = "PelkQCalc";
+    entry.m_strRtfProcName = "PelkQRtf";
+    g_ProgDB.AddProgram("PELKQ", "G1", entry);
 }
 }
 
@@ -92,7 +54,7 @@ int main()
     SetProgDirOverride((strBench + "\\..\\install\\prog").c_str());
     CRegSettings::BuildGlobal();
     CProgDB::BuildGlobal();
-    CatalogueShippedEntry();
+    CataloguePelkQ();
 
     char szTemp[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, szTemp);
@@ -111,35 +73,35 @@ int main()
         return 1;
 
     printf("Steps of one calculation:\n");
-    Print("document written (WriteDocument)", Time(200, [&] { data.WriteDocument(hDoc); }));
-    Print("input fingerprint", Time(200, [&] {
+    BenchPrint("document written (WriteDocument)", BenchTime(200, [&] { data.WriteDocument(hDoc); }));
+    BenchPrint("input fingerprint", BenchTime(200, [&] {
               CFingerPrint fingerprint;
               data.GetInputFingerprint(&fingerprint);
           }));
-    Print("library bound and freed (CCalcDLL)", Time(100, [&] { CCalcDLL routine("pelkqcalc.dll", "PelkQCalc"); }));
+    BenchPrint("library bound and freed (CCalcDLL)", BenchTime(100, [&] { CCalcDLL routine("pelkqcalc.dll", "PelkQCalc"); }));
     {
         CCalcDLL calc("pelkqcalc.dll", "PelkQCalc");
-        Print("calculation routine PelkQCalc, flag 0", Time(100, [&] { calc.Call(hDoc, 0); }), "   goal < 20 ms");
+        BenchPrint("calculation routine PelkQCalc, flag 0", BenchTime(100, [&] { calc.Call(hDoc, 0); }), "   goal < 20 ms");
         CCalcDLL output("pelkqcalc.dll", "PelkQRtf");
-        Print("output routine PelkQRtf", Time(30, [&] { output.Call(hDoc, 1); }));
+        BenchPrint("output routine PelkQRtf", BenchTime(30, [&] { output.Call(hDoc, 1); }));
     }
-    Print("output fingerprint", Time(200, [&] {
+    BenchPrint("output fingerprint", BenchTime(200, [&] {
               CFingerPrint fingerprint;
               data.GetOutputFingerprint(&fingerprint);
           }));
-    Print("results read (ReadResults)", Time(200, [&] { data.ReadResults(hDoc); }));
+    BenchPrint("results read (ReadResults)", BenchTime(200, [&] { data.ReadResults(hDoc); }));
 
     printf("\nWhole calculations (Calculate):\n");
-    Print("changed input, without output", Time(50, [&] {
+    BenchPrint("changed input, without output", BenchTime(50, [&] {
               data.ClearInputFingerprint();
               data.Calculate(&result, FALSE, FALSE);
           }), "   goal < 100 ms");
-    Print("changed input, with output", Time(30, [&] {
+    BenchPrint("changed input, with output", BenchTime(30, [&] {
               data.ClearInputFingerprint();
               data.Calculate(&result, TRUE, FALSE);
           }));
     data.Calculate(&result, TRUE, FALSE);
-    Print("unchanged input and output (nothing to calculate)", Time(100, [&] { data.Calculate(&result, TRUE, FALSE); }));
+    BenchPrint("unchanged input and output (nothing to calculate)", BenchTime(100, [&] { data.Calculate(&result, TRUE, FALSE); }));
 
     NORVIK_CloseDoc(hDoc);
     DeleteFileA(strDoc.c_str());

@@ -36,17 +36,29 @@ const double kTextShare = 0.03;
 const int kMaxHalvings = 64;
 const int kMaxTicks = 10000;
 
-// Positions and values (the first value after the position) of an entry's points.
-void GetCurve(const CBaseData::CResult& result, std::vector<double>& xs, std::vector<double>& vs)
+// Positions and values (the first value after the position) of an entry's points; whether
+// there are two points at least, enough to draw.
+bool GetCurve(const CBaseData::CResult& result, std::vector<double>& xs, std::vector<double>& vs)
 {
     const int k = CBaseData::CResult::GetValuesPerPoint(result.m_nType);
     if (k < 2 || result.m_nType == 1)
-        return;
+        return false;
     const INT_PTR n = result.m_data.GetSize() / k;
     for (INT_PTR i = 0; i < n; ++i) {
         xs.push_back(result.m_data[i * k]);
         vs.push_back(result.m_data[i * k + 1]);
     }
+    return xs.size() >= 2;
+}
+
+// Drawing scale of the values: the largest one spans the share of the position axis' length.
+double ValueScale(const std::vector<double>& xs, const std::vector<double>& vs)
+{
+    const double dLength = std::max(std::fabs(xs.back() - xs.front()), 1e-6);
+    double dMaxAbs = 0.0;
+    for (double v : vs)
+        dMaxAbs = std::max(dMaxAbs, std::fabs(v));
+    return dMaxAbs > 0.0 ? kValueShare * dLength / dMaxAbs : 1.0;
 }
 
 CString FormatValue(const char* pszFormat, int nDigits, double dValue, const CString& strUnit)
@@ -73,16 +85,11 @@ void CBaseData::CResult::DrawDiagram(CVistrel2D* pGraph)
         return;
     std::vector<double> xs;
     std::vector<double> vs;
-    GetCurve(*this, xs, vs);
-    if (xs.size() < 2)
+    if (!GetCurve(*this, xs, vs))
         return;
 
-    const double dLength = std::max(std::fabs(xs.back() - xs.front()), 1e-6);
-    double dMaxAbs = 0.0;
-    for (double v : vs)
-        dMaxAbs = std::max(dMaxAbs, std::fabs(v));
-    const double dScale = dMaxAbs > 0.0 ? kValueShare * dLength / dMaxAbs : 1.0;
-    const double dText = kTextShare * dLength;
+    const double dScale = ValueScale(xs, vs);
+    const double dText = kTextShare * std::max(std::fabs(xs.back() - xs.front()), 1e-6);
 
     // Areas, split where the values change sign.
     for (size_t i = 0; i + 1 < xs.size(); ++i) {
@@ -127,14 +134,9 @@ void CBaseData::CResult::DrawBand3D(CVistrel3D* pGraph)
         return;
     std::vector<double> xs;
     std::vector<double> vs;
-    GetCurve(*this, xs, vs);
-    if (xs.size() < 2)
+    if (!GetCurve(*this, xs, vs))
         return;
-    const double dLength = std::max(std::fabs(xs.back() - xs.front()), 1e-6);
-    double dMaxAbs = 0.0;
-    for (double v : vs)
-        dMaxAbs = std::max(dMaxAbs, std::fabs(v));
-    const double dScale = dMaxAbs > 0.0 ? kValueShare * dLength / dMaxAbs : 1.0;
+    const double dScale = ValueScale(xs, vs);
 
     // The positions run down the pile axis (z), the values across it (x).
     for (size_t i = 0; i + 1 < xs.size(); ++i) {

@@ -172,7 +172,8 @@ void AddSketchEntries(TGraph* pGraph, const ViewOptions& options, const SketchMe
     }
 }
 
-// "<output folder>\<output name up to its first dot><suffix>"; empty without an output path.
+// "<folder>\<result document's name up to its first dot><suffix>": beside the result document;
+// empty without one.
 CString PicturePath(const CString& strOutput, const char* pszSuffix)
 {
     if (strOutput.IsEmpty())
@@ -225,31 +226,25 @@ void CBaseData::BeginResultDiagram(CVistrel2D* pGraph)
 
 CString* CBaseData::Export2DPicture(CString* pOut, CVistrel2D* pGraph, BOOL bWanted)
 {
-    pOut->Empty();
-    if (!bWanted)
-        return pOut;
     CString strOutput;
-    *pOut = PicturePath(*GetOutputFileName(&strOutput), kPicture2D);
-    if (pOut->IsEmpty())
-        return pOut;
-    Draw2D(NULL);
-    if (pGraph != NULL)
-        pGraph->SaveAsEmf(*pOut);
+    *pOut = bWanted ? PicturePath(*GetOutputFileName(&strOutput), kPicture2D) : CString();
+    if (!pOut->IsEmpty()) {
+        Draw2D(NULL);
+        if (pGraph != NULL)
+            pGraph->SaveAsEmf(*pOut);
+    }
     return pOut;
 }
 
 CString* CBaseData::Export3DPicture(CString* pOut, CVistrel3D* pGraph, BOOL bWanted)
 {
-    pOut->Empty();
-    if (!bWanted)
-        return pOut;
     CString strOutput;
-    *pOut = PicturePath(*GetOutputFileName(&strOutput), kPicture3D);
-    if (pOut->IsEmpty())
-        return pOut;
-    Draw3D(NULL);
-    if (pGraph != NULL)
-        pGraph->SaveAsBitmap(*pOut);
+    *pOut = bWanted ? PicturePath(*GetOutputFileName(&strOutput), kPicture3D) : CString();
+    if (!pOut->IsEmpty()) {
+        Draw3D(NULL);
+        if (pGraph != NULL)
+            pGraph->SaveAsBitmap(*pOut);
+    }
     return pOut;
 }
 

@@ -42,14 +42,9 @@ void CPlauCtrlV2::AddMessage(int nKind, CString strText, int nTab, CWnd* pGrid, 
 
 void CPlauCtrlV2::AddMessage(int nKind, CString strText, int nTab, CWnd* pControl, bool bSendCommand)
 {
-    CPlauEntry entry;
-    entry.iconIndex = nKind == KIND_ERROR ? 0 : 1;
-    entry.kind = nKind;
-    entry.text = strText;
-    entry.tab = nTab;
-    entry.control = pControl;
-    entry.bSendCommand = bSendCommand;
-    m_entries.push_back(entry);
+    AddMessage(nKind, strText, nTab, NULL, -1, -1);
+    m_entries.back().control = pControl;
+    m_entries.back().bSendCommand = bSendCommand;
 }
 
 void CPlauCtrlV2::RemoveAll()
@@ -72,6 +67,15 @@ CPlauCtrlV2::CPlauEntry CPlauCtrlV2::GetMessage(int nIndex) const
     if (nIndex < 0 || nIndex >= GetMessageCount())
         AfxThrowInvalidArgException();
     return m_entries[static_cast<size_t>(nIndex)];
+}
+
+void CPlauCtrlV2::CreateMessageIcons(CImageList& imageList, int nSize)
+{
+    if (imageList.GetSafeHandle() != NULL)
+        return;
+    imageList.Create(nSize, nSize, ILC_COLOR32 | ILC_MASK, 0, kIconGrow);
+    imageList.Add(LoadIcon(NULL, IDI_ERROR));
+    imageList.Add(LoadIcon(NULL, IDI_WARNING));
 }
 
 bool CPlauCtrlV2::HasJumpTarget(const CPlauEntry& entry)
@@ -141,11 +145,7 @@ BOOL CPlauCtrlV2::CPlauDlg::OnInitDialog()
     SetWindowText(TERVAN_Translate(kTrApp, kTrFile, kTrSection, kTitle));
 
     m_tree.DeleteAllItems();
-    if (m_imageList.GetSafeHandle() == NULL) {
-        m_imageList.Create(kIconSize, kIconSize, ILC_COLOR32 | ILC_MASK, 0, kIconGrow);
-        m_imageList.Add(LoadIcon(NULL, IDI_ERROR));
-        m_imageList.Add(LoadIcon(NULL, IDI_WARNING));
-    }
+    CreateMessageIcons(m_imageList, kIconSize);
     m_tree.SetImageList(&m_imageList, TVSIL_NORMAL);
 
     int nErrors = 0;

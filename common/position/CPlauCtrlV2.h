@@ -95,6 +95,8 @@ public:
     CPlauEntry GetMessage(int nIndex) const;
 
     static bool HasJumpTarget(const CPlauEntry& entry);
+    // Once per list: the system's error (0) and warning (1) icon, nSize pixels square.
+    static void CreateMessageIcons(CImageList& imageList, int nSize);
     // Shows the message's input field: selects its tab in the main dialog as a click on the tab
     // does, focuses its grid or control and repaints the main dialog. Nothing without a jump
     // target, main dialog or tab control.

@@ -1,10 +1,11 @@
 #include "CPlausibilitaetDlg.h"
 
+#include "CPlauCtrlV2.h"
+
 namespace
 {
 // Tree icons: 16 x 16, the system's error and warning icons at 0 and 1.
 const int kIconSize = 16;
-const int kIconGrow = 4;
 }
 
 CPlausibilitaetDlg::CPlausibilitaetDlg(CWnd* pParent) : CDialog(IDD, pParent)
@@ -34,11 +35,7 @@ BOOL CPlausibilitaetDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_tree.DeleteAllItems();
-    if (m_imageList.GetSafeHandle() == NULL) {
-        m_imageList.Create(kIconSize, kIconSize, ILC_COLOR32 | ILC_MASK, 0, kIconGrow);
-        m_imageList.Add(LoadIcon(NULL, IDI_ERROR));
-        m_imageList.Add(LoadIcon(NULL, IDI_WARNING));
-    }
+    CPlauCtrlV2::CreateMessageIcons(m_imageList, kIconSize);
     m_tree.SetImageList(&m_imageList, TVSIL_NORMAL);
 
     HTREEITEM hLast = NULL;

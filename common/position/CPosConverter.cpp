@@ -50,12 +50,11 @@ struct ModuleByValue
     const char* pszModule;
 };
 
-template <size_t N>
-const char* ModuleFor(int nValue, const ModuleByValue (&rows)[N])
+const char* ModuleFor(int nValue, const ModuleByValue* pRows, size_t nRows)
 {
-    for (const ModuleByValue& row : rows) {
-        if (row.nValue == nValue)
-            return row.pszModule;
+    for (size_t i = 0; i < nRows; ++i) {
+        if (pRows[i].nValue == nValue)
+            return pRows[i].pszModule;
     }
     return "";
 }
@@ -81,7 +80,8 @@ void ConvertToKepz1988(int hDoc, int hRoot)
     NORVIK_SetString(hRoot, kProgName, kKepz1988);
     NORVIK_SetIntByPath(hDoc, kInfo, kNorm, kKepz1988Norm);
     NORVIK_SetString(hRoot, kModuleName,
-                     ModuleFor(NORVIK_GetIntByPath(hDoc, "input\\steu", "dachtyp", kMissing), kKepzRoofs));
+                     ModuleFor(NORVIK_GetIntByPath(hDoc, "input\\steu", "dachtyp", kMissing), kKepzRoofs,
+                               sizeof(kKepzRoofs) / sizeof(kKepzRoofs[0])));
 }
 }
 
@@ -155,96 +155,100 @@ void CPosConverter::CBaseConverter::MarkUnmarked(const char* pszPath, const char
 
 // ----- The converters -----
 
-// Columns of the steel and column programs: module "S2".
-class CPosConverter::CMufyGaxoSTConverter : public CPosConverter::CBaseConverter
+namespace
+{
+// Sets one module name.
+class CFixedModuleConverter : public CPosConverter::CBaseConverter
 {
 public:
+    explicit CFixedModuleConverter(const char* pszModule) : m_pszModule(pszModule) {}
     void Convert(const char* pszPath) override
     {
-        Rewrite(pszPath, [](int, int hRoot) {
-            SetNames(hRoot, "S2");
+        const char* pszModule = m_pszModule;
+        Rewrite(pszPath, [pszModule](int, int hRoot) {
+            SetNames(hRoot, pszModule);
             return true;
         });
     }
+
+private:
+    const char* m_pszModule;
+};
+
+// Sets the module name by an int of the file (any other value: an empty name) and, unless
+// NULL, a new program name.
+class CModuleByValueConverter : public CPosConverter::CBaseConverter
+{
+public:
+    template <size_t N>
+    CModuleByValueConverter(const char* pszElement, const char* pszName, const ModuleByValue (&rows)[N],
+                            const char* pszProgram)
+        : m_pszElement(pszElement), m_pszName(pszName), m_pRows(rows), m_nRows(N), m_pszProgram(pszProgram)
+    {
+    }
+    void Convert(const char* pszPath) override
+    {
+        Rewrite(pszPath, [this](int hDoc, int hRoot) {
+            SetNames(hRoot, ModuleFor(ReadInt(hDoc, m_pszElement, m_pszName), m_pRows, m_nRows), m_pszProgram);
+            return true;
+        });
+    }
+
+private:
+    const char* m_pszElement;
+    const char* m_pszName;
+    const ModuleByValue* m_pRows;
+    size_t m_nRows;
+    const char* m_pszProgram;
+};
+}
+
+// Columns of the steel and column programs.
+class CPosConverter::CMufyGaxoSTConverter : public CFixedModuleConverter
+{
+public:
+    CMufyGaxoSTConverter() : CFixedModuleConverter("S2") {}
 };
 
 // Single footings: module by the footing's form.
-class CPosConverter::CJoxuConverter : public CPosConverter::CBaseConverter
+class CPosConverter::CJoxuConverter : public CModuleByValueConverter
 {
 public:
-    void Convert(const char* pszPath) override
-    {
-        Rewrite(pszPath, [](int hDoc, int hRoot) {
-            SetNames(hRoot, ModuleFor(ReadInt(hDoc, "input\\geom", "form"), kJoxuForms));
-            return true;
-        });
-    }
+    CJoxuConverter() : CModuleByValueConverter("input\\geom", "form", kJoxuForms, NULL) {}
 };
 
-class CPosConverter::CJoxuKRConverter : public CPosConverter::CBaseConverter
+class CPosConverter::CJoxuKRConverter : public CFixedModuleConverter
 {
 public:
-    void Convert(const char* pszPath) override
-    {
-        Rewrite(pszPath, [](int, int hRoot) {
-            SetNames(hRoot, "G5");
-            return true;
-        });
-    }
+    CJoxuKRConverter() : CFixedModuleConverter("G5") {}
 };
 
-class CPosConverter::CJoxuMSConverter : public CPosConverter::CBaseConverter
+class CPosConverter::CJoxuMSConverter : public CFixedModuleConverter
 {
 public:
-    void Convert(const char* pszPath) override
-    {
-        Rewrite(pszPath, [](int, int hRoot) {
-            SetNames(hRoot, "G6");
-            return true;
-        });
-    }
+    CJoxuMSConverter() : CFixedModuleConverter("G6") {}
 };
 
 // Strip footings become footings of program "JOXU", module by the system.
-class CPosConverter::CUvraConverter : public CPosConverter::CBaseConverter
+class CPosConverter::CUvraConverter : public CModuleByValueConverter
 {
 public:
-    void Convert(const char* pszPath) override
-    {
-        Rewrite(pszPath, [](int hDoc, int hRoot) {
-            SetNames(hRoot, ModuleFor(ReadInt(hDoc, "input\\steu", "system"), kUvraSystems), "JOXU");
-            return true;
-        });
-    }
+    CUvraConverter() : CModuleByValueConverter("input\\steu", "system", kUvraSystems, "JOXU") {}
 };
 
 // Retaining walls: module by the kind of calculation.
-class CPosConverter::CCefoConverter : public CPosConverter::CBaseConverter
+class CPosConverter::CCefoConverter : public CModuleByValueConverter
 {
 public:
-    void Convert(const char* pszPath) override
-    {
-        Rewrite(pszPath, [](int hDoc, int hRoot) {
-            SetNames(hRoot, ModuleFor(ReadInt(hDoc, "input\\steu", "berart"), kCefoKinds));
-            return true;
-        });
-    }
+    CCefoConverter() : CModuleByValueConverter("input\\steu", "berart", kCefoKinds, NULL) {}
 };
 
-class CPosConverter::CXamuConverter : public CPosConverter::CBaseConverter
+class CPosConverter::CXamuConverter : public CFixedModuleConverter
 {
 public:
-    void Convert(const char* pszPath) override
-    {
-        Rewrite(pszPath, [](int, int hRoot) {
-            SetNames(hRoot, "B1");
-            return true;
-        });
-    }
+    CXamuConverter() : CFixedModuleConverter("B1") {}
 };
 
-// Roof positions move to the 1988 program only where it is installed and the design code is
-// not one of its own already.
 class CPosConverter::CKepzConverter : public CPosConverter::CBaseConverter
 {
 public:
@@ -322,16 +326,10 @@ private:
 };
 
 // Masonry: module by the simplified method.
-class CPosConverter::CLojuConverter : public CPosConverter::CBaseConverter
+class CPosConverter::CLojuConverter : public CModuleByValueConverter
 {
 public:
-    void Convert(const char* pszPath) override
-    {
-        Rewrite(pszPath, [](int hDoc, int hRoot) {
-            SetNames(hRoot, ModuleFor(ReadInt(hDoc, "input\\nago", "vereinfacht"), kLojuKinds));
-            return true;
-        });
-    }
+    CLojuConverter() : CModuleByValueConverter("input\\nago", "vereinfacht", kLojuKinds, NULL) {}
 };
 
 // Bored piles and wall details need nothing; the file is not opened.
