@@ -119,7 +119,7 @@ public:
         int nSubtype = 0;       // 0 to 3 (kind 1)
         int nClass = 0;         // 0 to 2 (kind 1, subtypes 1 to 3)
         CDouble input;          // the tables' abscissa
-        CDouble values[10];     // characteristic resistances, kN/m²
+        CDouble values[10];     // the characteristic resistances of the tables
     };
 
     // The dialog framework's output of a result document (viewer, PDF or DOCX as the output

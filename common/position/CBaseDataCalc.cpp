@@ -5,7 +5,6 @@
 #include <richedit.h>
 
 #include <cstdio>
-#include <cstring>
 
 #include <norvik.h>
 #include <tervan.h>
@@ -99,11 +98,6 @@ bool CanAppendTo(const CString& strPath)
         return false;
     fclose(pFile);
     return true;
-}
-
-void DeleteChildren(int hRoot, const char* pszName)
-{
-    NORVIK_DeleteAllElements(hRoot, pszName);
 }
 
 int ReadSaveAlways()
@@ -274,9 +268,9 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
 
         if (bOk) {
             CCalcDLL routine(pEntry->m_strCalcDLLName, pEntry->m_strCalcProcName);
-            DeleteChildren(hRoot, kResult);
-            DeleteChildren(hRoot, kResults);
-            DeleteChildren(hRoot, kExports);
+            NORVIK_DeleteAllElements(hRoot, kResult);
+            NORVIK_DeleteAllElements(hRoot, kResults);
+            NORVIK_DeleteAllElements(hRoot, kExports);
             routine.Call(m_hDoc, bWithOutput && pEntry->m_strRtfDLLName.IsEmpty() ? 1 : 0);
 
             int hResult = NORVIK_FindFirstChild(hRoot, kResult);
@@ -313,7 +307,7 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     if (!bWithOutput && bRedraw)
         Draw2D(NULL);
 
-    DeleteChildren(NORVIK_GetRootElement(m_hDoc), kRtfFiles);
+    NORVIK_DeleteAllElements(NORVIK_GetRootElement(m_hDoc), kRtfFiles);
     if (bSaveAlways)
         NORVIK_SaveDoc(m_hDoc);
     return result;
