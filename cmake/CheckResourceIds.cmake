@@ -104,6 +104,11 @@ foreach(raw IN LISTS lines)
         set(file "${CMAKE_MATCH_2}")
         continue()
     endif()
+    # Resources come from the project's own scripts; system headers bring declarations only.
+    string(FIND "${file}" "${SOURCE_DIR}/" project_pos)
+    if(NOT project_pos EQUAL 0)
+        continue()
+    endif()
     # Quoted texts cannot open or close a block.
     string(REGEX REPLACE "\"([^\"]|\"\")*\"" "\"\"" code "${raw}")
     if(depth EQUAL 0 AND code MATCHES "^[ \t]*STRINGTABLE")

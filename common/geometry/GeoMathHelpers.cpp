@@ -254,3 +254,16 @@ double DesignTableValueRaw(int family, int subKind, double size, int type, int k
 {
     return LookupDesignTableValue(family, subKind, size, type, kind, flag, type2, flag2) * 2.67;
 }
+
+double InterpolateTable(int count, const double* xs, const double* ys, double x)
+{
+    if (count < 1 || x <= 0.0)
+        return 0.0;
+    if (x >= xs[count - 1])
+        return ys[count - 1];
+    for (int i = 0; i + 1 < count; ++i) {
+        if (xs[i] < x && x <= xs[i + 1])
+            return ys[i] + (ys[i + 1] - ys[i]) / (xs[i + 1] - xs[i]) * (x - xs[i]);
+    }
+    return 0.0;
+}

@@ -46,6 +46,11 @@ double FlipAngleUpright(double a);
 // Whether a is a multiple of pi/2; *pRest gets the remainder's magnitude.
 BOOL IsRightAngleMultiple(double a, double* pRest);
 
+// Piecewise linear value of a table (count >= 1, abscissae ascending): 0 for x <= 0, the last
+// ordinate from the last abscissa on, else the interval with xs[i] < x <= xs[i + 1]; 0 when no
+// interval holds x.
+double InterpolateTable(int count, const double* xs, const double* ys, double x);
+
 // The design-table value of the cross-section code times 2.67.
 double DesignTableValueRaw(int family, int subKind, double size, int type, int kind, int flag, int type2,
                            int flag2);

@@ -35,3 +35,7 @@ void CLKData::SetNorm(int nCode)
     lknorm = nCode;
     bLKActive = 1;
 }
+
+void CLKData::StoreProtocols()
+{
+}

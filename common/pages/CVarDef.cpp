@@ -86,3 +86,11 @@ void CVarDef::GetVariables(CStringArray& names, CStringArray& descriptions, CStr
 void CVarDef::ConvertToSubDocument(CVexaSubData& subDoc)
 {
 }
+
+void CVarDef::RefreshImportedValues()
+{
+}
+
+void CVarDef::WriteRtf(const char* pszPath, BOOL bEditorForm)
+{
+}

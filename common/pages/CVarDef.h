@@ -50,6 +50,11 @@ public:
                       CArray<double, double>& values, BOOL bOnlyExported);
     // Writes the sheet as RTF into the sub-document's text.
     void ConvertToSubDocument(CVexaSubData& subDoc);
+    // Takes the current values of the imported rows from their source positions.
+    void RefreshImportedValues();
+    // Writes the sheet into a new RTF file: the result document's form, or with bEditorForm the
+    // document editor's.
+    void WriteRtf(const char* pszPath, BOOL bEditorForm);
 
     // Data, in declaration order.
     CArray<CVarDefEntry*, CVarDefEntry*> m_entries;  // owned; a slot may be empty

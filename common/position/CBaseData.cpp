@@ -62,30 +62,6 @@ void CBaseData::UpdateVariables()
         m_subDoc.ApplyImportedValues(FALSE);
 }
 
-CalcResult* CBaseData::Calculate(CalcResult* pOut, BOOL bWithOutput, BOOL bRedraw)
-{
-    if (pOut)
-        *pOut = CalcResult{ 0, 0, 0, 0 };
-    return pOut;
-}
-
-int CBaseData::Export()
-{
-    return 0;
-}
-
-void CBaseData::ShowOutput(CWnd* pRichText)
-{
-}
-
-void CBaseData::OpenOutput()
-{
-}
-
-void CBaseData::RecalculateAndOpenOutput()
-{
-}
-
 void CBaseData::ResetInput()
 {
     m_nSelResult = -1;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "CDouble.h"
 #include "CDrawColors.h"
 #include "CLKData.h"
 #include "CLUDataList.h"
@@ -13,7 +14,10 @@
 #include "CVarDef.h"
 #include "CVexaSubData.h"
 #include "CalcResult.h"
+#include "SketchMenuRequest.h"
+#include "ViewOptions.h"
 
+class CFingerPrint;
 class CPlauCtrlV2;
 class CVistrel2D;
 class CVistrel3D;
@@ -55,6 +59,12 @@ public:
         void InsertZeroCrossings();
         // Removes the inner points of layouts 0 and 2 that lie on the line through their neighbours.
         void SimplifyCurve();
+        // Draws the entry as a diagram over its positions: positive areas light blue, negative
+        // ones red, guide lines, value labels and the extreme values.
+        void DrawDiagram(CVistrel2D* pGraph);
+        // Draws a layout-0 entry as a band of quads along the pile axis, blue where the mean of
+        // two neighbouring values is positive, red otherwise.
+        void DrawBand3D(CVistrel3D* pGraph);
 
         // Data, in declaration order.
         CArray<float, float> m_data;    // the points' values, point after point
@@ -101,6 +111,20 @@ public:
         CString m_strName;
         CString m_strText;
     };
+
+    // The members of a module's soil-layer record that the pile resistance table reads and fills.
+    struct CPileResistanceLayer
+    {
+        int nKind = 0;          // 0 no tabulated values; 1, 2 or 3 the table family
+        int nSubtype = 0;       // 0 to 3 (kind 1)
+        int nClass = 0;         // 0 to 2 (kind 1, subtypes 1 to 3)
+        CDouble input;          // the tables' abscissa
+        CDouble values[10];     // the characteristic resistances of the tables
+    };
+
+    // The dialog framework's output of a result document (viewer, PDF or DOCX as the output
+    // settings say), given the document's path.
+    typedef void (*OUTPUTDOCUMENTFUNC)(const char* pszPath);
 
     CBaseData();
 
@@ -169,6 +193,73 @@ public:
     // Reloads the user's colour scheme and copies it into the drawing colour table.
     void RefreshColorScheme();
 
+    // Calculation sequence and fingerprints.
+    // Installs the document output that OpenOutput hands the result document to (the module
+    // does at start-up); answers the one installed before. Without one OpenOutput only calculates.
+    static OUTPUTDOCUMENTFUNC SetOutputDocumentFunc(OUTPUTDOCUMENTFUNC pfn);
+    // The result document's path: the position file's name in lower case with ".rtf" for its
+    // ".kvx"; empty for an unnamed document.
+    CString* GetOutputFileName(CString* pOut);
+    // The result document's fingerprint; zero when it cannot be read.
+    void GetOutputFingerprint(CFingerPrint* pOut);
+    // The fingerprint of "input"; zero without one.
+    void GetInputFingerprint(CFingerPrint* pOut);
+    // Whether there is no result or it was calculated from other input.
+    BOOL IsResultOutdated();
+    // Zero fingerprints force the next calculation (input) or output (output).
+    void ClearInputFingerprint();
+    void ClearOutputFingerprint();
+    void StoreInputFingerprint();
+    // Stores the result document's fingerprint; zero when it is missing or locked.
+    void StoreOutputFingerprint();
+    // Whether the result document differs from the one stored.
+    BOOL CompareOutputFingerprint();
+    // Status texts shown by an immediate repaint of a 2D graph; nothing for a null graph.
+    static void ShowCalculatingText(CVistrel2D* pGraph);
+    static void ShowNoResultsText(CVistrel2D* pGraph);
+
+    // Output, pictures and graph menus.
+    // Fills a graph's context menu with the sketch options the request names, checked as the
+    // options say; the 3D menu starts with remembering and restoring the perspective.
+    void FillGraphMenu2D(CVistrel2D* pGraph, const ViewOptions* pOptions, SketchMenuRequest request);
+    void FillGraphMenu3D(CVistrel3D* pGraph, const ViewOptions* pOptions, SketchMenuRequest request);
+    // The 2D menu and then the switches of the result graphics.
+    void FillResultGraphicsMenu(CVistrel2D* pGraph, const ViewOptions* pOptions, SketchMenuRequest request);
+    // Called first by every result diagram of the module.
+    void BeginResultDiagram(CVistrel2D* pGraph);
+    // Draws the sketch and saves it as the picture for the result document, beside the result
+    // document: "<its name up to the first dot>2D.emf" (3D: "3D.bmp"). *pOut is the picture's
+    // full path; empty when the picture is not wanted or the position has no file name.
+    CString* Export2DPicture(CString* pOut, CVistrel2D* pGraph, BOOL bWanted);
+    CString* Export3DPicture(CString* pOut, CVistrel3D* pGraph, BOOL bWanted);
+    // Gives the highlighted object of the sketch its colour back and highlights the object with
+    // the id (0: none) in RGB(192, 64, 64).
+    void HighlightGraphObject(CVistrel2D* pGraph, long nObjectId, bool bFilled, COLORREF crColour);
+    // On a template, the design code (of the position, or of its load combinations) that the
+    // settings' default norm name ("DIN", "EC", "SIA", "ECNA") stands for; whether it changed.
+    bool ApplyDefaultNorm(int nCodeDin, int nCodeEc, int nCodeSia, int nCodeEcna);
+    bool ApplyDefaultLkNorm(int nCodeDin, int nCodeEc, int nCodeSia, int nCodeEcna);
+    // Title of the first tab: the document editor's or the variable sheet's.
+    const char* GetVortextTabTitle();
+    // Writes the variable sheet (or, with the setting "bVexa", the sub-document) as RTF into the
+    // "vardef" attribute of the document's "rtfFiles" for the output routine.
+    void WriteVariableSheetRtf();
+    // Replaces the target's "vardef" and "Vexa" children by copies of the source's.
+    void CopyVarDefAndSubDocument(int hSource, int hTarget);
+    // Whether the first tab holds anything for the result document.
+    bool HasPageContent();
+    // An arrow from (x, y), length along the angle (degrees); nothing for type 0.
+    static void DrawDirectionArrow(CVistrel2D* pGraph, double x, double y, double dLength, int nType,
+                                   double dAngle);
+    // Tick values for an axis from a to b with at least nMinCount steps.
+    static void ComputeAxisTicks(double a, double b, int nMinCount, CArray<double, double>* pOut);
+    // The text of a design code.
+    static CString NormTextOf(int nNorm);
+
+    // Fills the resistance slots of a soil layer from the tables of its kind, subtype and class
+    // over its input value (raised by 1.4 under two design codes); whether the kind has tables.
+    bool GetPileResistanceValues(CPileResistanceLayer& layer);
+
     // Reads one element of the result tree below the given path (recursive, depth-bounded).
     void ReadResultElement(int hElement, CString strParentPath, int nNode, int nElem);
     // The innermost element of a backslash-separated path of titles below the element; missing
@@ -221,4 +312,7 @@ public:
 
 private:
     void ReadResultElementAt(int hElement, const CString& strParentPath, int nNode, int nDepth);
+    // Calculate between its guard and its handler.
+    CalcResult RunCalculation(BOOL bWithOutput, BOOL bRedraw);
+    bool ApplyDefaultCode(int& nCode, int nCodeDin, int nCodeEc, int nCodeSia, int nCodeEcna);
 };

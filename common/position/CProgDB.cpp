@@ -15,6 +15,7 @@
 #include <tervan.h>
 
 #include "CFileSystem.h"
+#include "CPosConverter.h"
 #include "CRegSettings.h"
 #include "PlainFileName.h"
 #include "SystemFolders.h"
@@ -121,6 +122,18 @@ const IconRow kIconNames[] = {
     { "IDI_EBZUHAND", 173 }, { "IDI_TEGY", 135 }, { "IDI_DOKU", 106 },   { "IDI_RTFPOS", 106 },
 };
 const int kDefaultIconId = 101;
+
+// Programs of the exchange files of the other product family, by module type; the leading "_"
+// keeps it out of their display names.
+struct ExchangeProgram
+{
+    int nModuleType;
+    const char* pszProgName;
+};
+const ExchangeProgram kExchangePrograms[] = {
+    { 100, "_MZ-Träger" }, { 101, "_MZ-Stütze" },  { 102, "_MZ-Fundament" },
+    { 200, "_MZ-Decke" },  { 600, "_MZ-Wand" },    { 650, "_MZ-Treppe" },
+};
 
 // Display names that stand for the suite's own documentation programs.
 const char* const kKalvonDisplayNames[] = {
@@ -667,6 +680,9 @@ CProgDB::CProgEntry* CProgDB::FindProgramForFile(const char* pszPath) const
     if (strExt == ".kvx") {
         CString strVersion;
         ReadPositionHeader(pszPath, strProg, strModule, &strVersion);
+        // An older position file is brought to the modular program set on the way.
+        if (CPosConverter::IsGlobalBuilt() && g_PosConverter.Convert(pszPath, strProg, strModule, strVersion))
+            ReadPositionHeader(pszPath, strProg, strModule, NULL);
     }
     else if (strExt == ".kv1") {
         strProg = GetClassicProgramCode(pszPath);
@@ -676,6 +692,13 @@ CProgDB::CProgEntry* CProgDB::FindProgramForFile(const char* pszPath) const
     }
     else if (strExt == ".rtf") {
         strProg = "RTFPOS";
+    }
+    else if (strExt == ".mrvx") {
+        const int nType = GetExchangeFileModuleType(pszPath);
+        for (const ExchangeProgram& row : kExchangePrograms) {
+            if (row.nModuleType == nType)
+                strProg = row.pszProgName;
+        }
     }
 
     if (strExt != ".mrvx") {

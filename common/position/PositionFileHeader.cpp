@@ -2,9 +2,20 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+
+#include "CZipReader.h"
 
 namespace
 {
+// Exchange files: entries that carry the module type, and the place of its value.
+const char* const kExchangeEntryPrefix = "MZut";
+const size_t kExchangeEntryMinName = 10;
+const size_t kExchangeHeadSize = 8192;
+const char* const kModuleType = "ModuleType";
+const size_t kModuleTypeValueOffset = 12;
+const size_t kModuleTypeDigits = 3;
+
 // Module-suffixed classic programs: their own four-letter code and the suffixed code.
 struct VariantRow
 {
@@ -88,4 +99,28 @@ int ReadPositionHeader(const char* pszPath, CString& strProgName, CString& strMo
         *pVersion = nRoot < 0 ? CString() : FindAttrValue(strText, "version", nRoot);
     }
     return 1;
+}
+
+int GetExchangeFileModuleType(const char* pszPath)
+{
+    CZipReader zip;
+    if (!zip.Open(pszPath))
+        return 0;
+    for (const CZipReader::Entry& entry : zip.GetEntries()) {
+        if (entry.strName.size() < kExchangeEntryMinName ||
+            entry.strName.compare(0, strlen(kExchangeEntryPrefix), kExchangeEntryPrefix) != 0)
+            continue;
+        // The first such entry decides, whatever it holds.
+        std::string strText;
+        if (!zip.ReadStart(entry, kExchangeHeadSize, strText))
+            return 0;
+        strText.resize(strlen(strText.c_str()));   // treated as text: a zero byte ends it
+        const size_t nName = strText.find(kModuleType);
+        if (nName == std::string::npos || nName + kModuleTypeValueOffset >= strText.size())
+            return 0;
+        const std::string strDigits = strText.substr(nName + kModuleTypeValueOffset, kModuleTypeDigits);
+        int nType = 0;
+        return sscanf(strDigits.c_str(), "%d", &nType) == 1 ? nType : 0;
+    }
+    return 0;
 }

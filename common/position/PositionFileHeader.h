@@ -12,3 +12,8 @@ CString GetClassicProgramCode(const char* pszPath);
 // file cannot be opened or is empty. Always 1.
 int ReadPositionHeader(const char* pszPath, CString& strProgName, CString& strModuleName,
                        CString* pVersion);
+
+// Module type of a zipped exchange file: the number after "ModuleType" in the first bytes of
+// its first entry whose name begins with "MZut" and has at least 10 characters; 0 when there is
+// none or the archive cannot be read.
+int GetExchangeFileModuleType(const char* pszPath);

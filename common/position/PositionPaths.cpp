@@ -1,8 +1,10 @@
 #include "PositionPaths.h"
 
+#include <string>
+
 #include "OutputFileName.h"
 
 CString DerivePositionFilePath(const CString& strDocPath, const char* pszExtension)
 {
-    return CString(MakeOutputFileName(std::string(strDocPath), pszExtension).c_str());
+    return CString(MakeOutputFileName(static_cast<const char*>(strDocPath), pszExtension).c_str());
 }

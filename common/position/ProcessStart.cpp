@@ -138,7 +138,8 @@ void ReportError(DWORD dwError)
     AfxShowMessageBox(NULL, strText, kErrorCaption, MB_OK | MB_ICONINFORMATION);
 }
 
-// Creates the process; on failure the error has been reported and the handles are null.
+}  // namespace
+
 bool StartProcess(const char* pszCommandLine, int nShowCommand, PROCESS_INFORMATION& pi)
 {
     ZeroMemory(&pi, sizeof(pi));
@@ -169,8 +170,6 @@ bool StartProcess(const char* pszCommandLine, int nShowCommand, PROCESS_INFORMAT
     }
     return true;
 }
-
-}  // namespace
 
 BOOL RunProgram(const char* pszCommandLine, int nShowCommand)
 {

@@ -12,6 +12,10 @@
 // ".exe" as well. When the program cannot be started the system's text for the error is shown
 // in a message box titled "Error".
 
+// Creates the process of the command line; on failure the error has been shown and the
+// handles are null. The caller closes both handles.
+bool StartProcess(const char* pszCommandLine, int nShowCommand, PROCESS_INFORMATION& pi);
+
 // Starts the command line and returns at once; TRUE when the process was created.
 BOOL RunProgram(const char* pszCommandLine, int nShowCommand);
 

@@ -1,0 +1,443 @@
+// CBaseData: the calculation sequence, its fingerprints and the output operations built on it.
+#include "CBaseData.h"
+
+#include <afxwin.h>
+#include <richedit.h>
+
+#include <cstdio>
+
+#include <norvik.h>
+#include <tervan.h>
+
+#include "CCalcDLL.h"
+#include "CException.h"
+#include "CFingerPrint.h"
+#include "CPlauCtrlV2.h"
+#include "CPlausibilitaetDlg.h"
+#include "CProgDB.h"
+#include "CRegSettings.h"
+#include "CVistrel2D.h"
+#include "PositionPaths.h"
+
+namespace
+{
+// Texts, translation section "BaseData".
+const char* const kTrApp     = "TRX Eingabe";
+const char* const kTrFile    = "kalvon_i_common";
+const char* const kTrSection = "BaseData";
+const char* const kMsgUnknownProgram = "Unbekannte Programm-Kennung %s/%s";
+const char* const kMsgNoOutputFile   = "\n\nAusgabedatei nicht vorhanden!";
+const char* const kMsgCalculating    = "Position wird gerechnet... einen Moment bitte...";
+const char* const kMsgNoResults      = "Es liegen keine Rechenergebnisse vor...";
+
+// Document names.
+const char* const kInfo      = "info";
+const char* const kInput     = "input";
+const char* const kResult    = "result";
+const char* const kResults   = "results";
+const char* const kExports   = "exports";
+const char* const kRtfFiles  = "rtfFiles";
+const char* const kVexa      = "Vexa";
+const char* const kAbbruch   = "abbruch";
+const char* const kInputFingerprint  = "input_fingerprint";
+const char* const kOutputFingerprint = "output_fingerprint";
+
+const char* const kSettingSaveAlways = "bSaveAlways";
+
+// Status texts on a 2D graph: title position and size.
+const short kStatusTitlePosition = 5;
+const short kStatusTitleSize     = 15;
+
+// Results of the structured plausibility dialog.
+const INT_PTR kPlauJump  = 1;
+const INT_PTR kPlauStart = 3;
+
+// The dialog framework's document output; none until the module installs it.
+CBaseData::OUTPUTDOCUMENTFUNC g_pfnOutputDocument = NULL;
+
+CString Translate(const char* pszText)
+{
+    return CString(TERVAN_Translate(kTrApp, kTrFile, kTrSection, pszText));
+}
+
+int GetInfoElement(int hDoc)
+{
+    return NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), kInfo);
+}
+
+// A stored fingerprint is used only when it has exactly its 16 bytes; anything else reads as
+// zero, which forces a new calculation.
+void ReadStoredFingerprint(int hInfo, const char* pszName, CFingerPrint& fingerprint)
+{
+    BYTE bytes[CFingerPrint::SIZE] = {};
+    if (NORVIK_GetBinDataLength(hInfo, pszName) == CFingerPrint::SIZE)
+        NORVIK_GetBinDataN(hInfo, pszName, bytes, CFingerPrint::SIZE);
+    fingerprint.SetBytes(bytes);
+}
+
+void StoreFingerprint(int hInfo, const char* pszName, const CFingerPrint& fingerprint)
+{
+    if (hInfo != 0)
+        NORVIK_SetBinData(hInfo, pszName, CFingerPrint::SIZE, fingerprint.GetBytes(), 1);
+}
+
+bool FileExists(const CString& strPath)
+{
+    if (strPath.IsEmpty())
+        return false;
+    const DWORD dwAttr = GetFileAttributesA(strPath);
+    return dwAttr != INVALID_FILE_ATTRIBUTES && (dwAttr & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+// Whether the file can be opened for appending: a viewer that holds it locked may change it
+// behind our back, so its fingerprint is not trusted then.
+bool CanAppendTo(const CString& strPath)
+{
+    FILE* pFile = fopen(strPath, "at");
+    if (pFile == NULL)
+        return false;
+    fclose(pFile);
+    return true;
+}
+
+int ReadSaveAlways()
+{
+    int nValue = 0;
+    g_RegSettings.GetInt("", kSettingSaveAlways, &nValue, 0);
+    return nValue;
+}
+
+// Called by the rich-edit control for the next block of the RTF file.
+DWORD CALLBACK ReadRtfBlock(DWORD_PTR dwCookie, LPBYTE pbBuff, LONG cb, LONG* pcb)
+{
+    FILE* pFile = reinterpret_cast<FILE*>(dwCookie);
+    *pcb = static_cast<LONG>(fread(pbBuff, 1, static_cast<size_t>(cb), pFile));
+    return 0;
+}
+
+// Loads an RTF file into a rich-edit window and shows it from its start.
+void ShowRtfFile(CWnd* pWnd, const CString& strPath)
+{
+    FILE* pFile = fopen(strPath, "rb");
+    if (pFile == NULL)
+        return;
+    EDITSTREAM stream = {};
+    stream.dwCookie = reinterpret_cast<DWORD_PTR>(pFile);
+    stream.pfnCallback = &ReadRtfBlock;
+    pWnd->SendMessage(EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&stream));
+    fclose(pFile);
+    pWnd->SendMessage(EM_SETSEL, 0, 0);
+    pWnd->SendMessage(EM_SCROLLCARET, 0, 0);
+    pWnd->Invalidate(TRUE);
+}
+
+void ShowStatusText(CVistrel2D* pGraph, const char* pszText)
+{
+    if (pGraph == NULL)
+        return;
+    pGraph->Clear();
+    pGraph->SetPen(0, 0, 3, FALSE);
+    pGraph->SetTitle(Translate(pszText), kStatusTitlePosition, kStatusTitleSize);
+    pGraph->Refresh();
+    // Shown by the repaint only: the drawing that follows must not carry it.
+    pGraph->SetTitle(" ", kStatusTitlePosition, kStatusTitleSize);
+}
+}
+
+CBaseData::OUTPUTDOCUMENTFUNC CBaseData::SetOutputDocumentFunc(OUTPUTDOCUMENTFUNC pfn)
+{
+    const OUTPUTDOCUMENTFUNC pfnOld = g_pfnOutputDocument;
+    g_pfnOutputDocument = pfn;
+    return pfnOld;
+}
+
+CalcResult* CBaseData::Calculate(CalcResult* pOut, BOOL bWithOutput, BOOL bRedraw)
+{
+    CalcResult result{ 0, 1, 0, 0 };
+    if (m_bInCalc) {
+        *pOut = result;
+        return pOut;
+    }
+    if (m_hDoc == 0) {
+        m_bInCalc = 0;
+        *pOut = result;
+        return pOut;
+    }
+    m_bInCalc = 1;
+    try {
+        result = RunCalculation(bWithOutput, bRedraw);
+    }
+    catch (CException* pException) {
+        pException->Delete();
+        result = CalcResult{ 0, 1, 0, 0 };
+    }
+    catch (...) {
+        result = CalcResult{ 0, 1, 0, 0 };
+    }
+    m_bInCalc = 0;
+    *pOut = result;
+    return pOut;
+}
+
+CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
+{
+    CalcResult result{ 0, 0, 0, 0 };
+    const int bSaveAlways = ReadSaveAlways();
+
+    WriteDocument(m_hDoc);
+
+    const CProgDB::CProgEntry* pEntry = g_ProgDB.FindProgram(m_strProgName, m_strModuleName);
+    if (pEntry == NULL) {
+        CString strText;
+        strText.Format(Translate(kMsgUnknownProgram), (LPCSTR)m_strProgName, (LPCSTR)m_strModuleName);
+        AfxMessageBox(strText, MB_OK);
+        return result;
+    }
+
+    const int hRoot = NORVIK_GetRootElement(m_hDoc);
+    const int hInfo = NORVIK_FindFirstChild(hRoot, kInfo);
+
+    CFingerPrint storedInput;
+    ReadStoredFingerprint(hInfo, kInputFingerprint, storedInput);
+    CFingerPrint currentInput;
+    GetInputFingerprint(&currentInput);
+    BOOL bInputChanged = NORVIK_FindFirstChild(hRoot, kResult) == 0 || storedInput != currentInput;
+
+    BOOL bOutputChanged = FALSE;
+    CString strOutput;
+    CFingerPrint currentOutput;     // of the result document as found; it stands when nothing runs
+    if (bWithOutput) {
+        GetOutputFileName(&strOutput);
+        bOutputChanged = bInputChanged || !FileExists(strOutput);
+        if (!bOutputChanged) {
+            CFingerPrint storedOutput;
+            ReadStoredFingerprint(hInfo, kOutputFingerprint, storedOutput);
+            GetOutputFingerprint(&currentOutput);
+            bOutputChanged = storedOutput != currentOutput;
+        }
+        if (bOutputChanged && !strOutput.IsEmpty())
+            DeleteFileA(strOutput);
+    }
+
+    const bool bHasOutputRoutine = !pEntry->m_strRtfDLLName.IsEmpty() && !pEntry->m_strRtfProcName.IsEmpty();
+    // Without an output library and routine the calculation routine writes the output itself.
+    if (pEntry->m_strRtfDLLName.IsEmpty() && pEntry->m_strRtfProcName.IsEmpty())
+        bInputChanged = bInputChanged || bOutputChanged;
+
+    if (bOutputChanged) {
+        m_lkData.StoreProtocols();
+        WriteVariableSheetRtf();
+    }
+
+    if (bInputChanged) {
+        if (bSaveAlways)
+            NORVIK_SaveDoc(m_hDoc);
+
+        bool bOk = false;
+        if (m_bPlauV2) {
+            CPlauCtrlV2 messages;
+            bOk = CheckPlausibilityV2(&messages, 0);
+            if (!bOk || messages.GetWarningCount() > 0) {
+                CPlauCtrlV2::CPlauDlg dlg(NULL);
+                dlg.SetEntries(&messages);
+                const INT_PTR nAnswer = dlg.DoModal();
+                if (nAnswer == kPlauJump) {
+                    messages.JumpToInputField(dlg.GetSelectedEntry());
+                    bOk = false;
+                }
+                else if (nAnswer != kPlauStart) {
+                    // Cancel or the close box: nothing is calculated.
+                    result.bCancelled = 1;
+                    bOk = false;
+                }
+                ClearInputFingerprint();
+            }
+        }
+        else {
+            CStringArray messages;
+            bOk = CheckPlausibility(&messages, 0);
+            if (!bOk) {
+                if (messages.GetSize() > 0) {
+                    CPlausibilitaetDlg dlg(NULL);
+                    dlg.SetMessages(&messages);
+                    dlg.DoModal();
+                }
+                ClearInputFingerprint();
+            }
+        }
+
+        if (bOk) {
+            CCalcDLL routine(pEntry->m_strCalcDLLName, pEntry->m_strCalcProcName);
+            NORVIK_DeleteAllElements(hRoot, kResult);
+            NORVIK_DeleteAllElements(hRoot, kResults);
+            NORVIK_DeleteAllElements(hRoot, kExports);
+            routine.Call(m_hDoc, bWithOutput && pEntry->m_strRtfDLLName.IsEmpty() ? 1 : 0);
+
+            int hResult = NORVIK_FindFirstChild(hRoot, kResult);
+            if (hResult == 0)
+                hResult = NORVIK_FindFirstChild(hRoot, kResults);
+            if (hResult == 0)
+                result.bNoResult = 1;
+            else
+                result.bCalculated = NORVIK_GetIntWithDefault(hResult, kAbbruch, 0, 0) == 0 ? 1 : 0;
+            // The input the routine calculated; a routine does not write into it.
+            StoreFingerprint(GetInfoElement(m_hDoc), kInputFingerprint, currentInput);
+        }
+        else {
+            // A refused check renders no output for input it refused.
+            bOutputChanged = FALSE;
+        }
+        result.bPlausibilityOk = bOk ? 1 : 0;
+    }
+
+    if (bOutputChanged && bHasOutputRoutine) {
+        CCalcDLL routine(pEntry->m_strRtfDLLName, pEntry->m_strRtfProcName);
+        routine.Call(m_hDoc, 1);
+    }
+
+    if (bWithOutput && bOutputChanged)
+        StoreOutputFingerprint();
+    else if (bWithOutput)
+        StoreFingerprint(GetInfoElement(m_hDoc), kOutputFingerprint,
+                         CanAppendTo(strOutput) ? currentOutput : CFingerPrint());
+    else if (bInputChanged)
+        ClearOutputFingerprint();
+
+    ReadResults(m_hDoc);
+    if (!bWithOutput && bRedraw)
+        Draw2D(NULL);
+
+    NORVIK_DeleteAllElements(NORVIK_GetRootElement(m_hDoc), kRtfFiles);
+    if (bSaveAlways)
+        NORVIK_SaveDoc(m_hDoc);
+    return result;
+}
+
+int CBaseData::Export()
+{
+    m_varDef.RefreshImportedValues();
+    UpdateVariables();
+    CalcResult result;
+    Calculate(&result, TRUE, TRUE);
+
+    const int hRoot = NORVIK_GetRootElement(m_hDoc);
+    const int hInput = NORVIK_FindFirstChild(hRoot, kInput);
+    if (hRoot == 0 || hInput == 0)
+        return 0;
+    const int hExports = FindOrAddChild(hRoot, kExports);
+    m_varDef.WriteExports(hExports);
+    if (m_subDoc.m_rtfText.GetCount() == 1)
+        return m_subDoc.WriteXml(FindOrAddChild(hInput, kVexa), hExports);
+    return m_subDoc.m_rtfText.GetCount();
+}
+
+void CBaseData::ShowOutput(CWnd* pRichText)
+{
+    if (pRichText == NULL || pRichText->GetSafeHwnd() == NULL)
+        return;
+    CalcResult result;
+    Calculate(&result, TRUE, TRUE);
+    CString strOutput;
+    GetOutputFileName(&strOutput);
+    if (FileExists(strOutput))
+        ShowRtfFile(pRichText, strOutput);
+    else
+        pRichText->SetWindowText(Translate(kMsgNoOutputFile));
+}
+
+void CBaseData::OpenOutput()
+{
+    CalcResult result;
+    Calculate(&result, TRUE, TRUE);
+    CString strOutput;
+    GetOutputFileName(&strOutput);
+    if (FileExists(strOutput) && g_pfnOutputDocument != NULL)
+        g_pfnOutputDocument(strOutput);
+}
+
+void CBaseData::RecalculateAndOpenOutput()
+{
+    ClearInputFingerprint();
+    OpenOutput();
+}
+
+CString* CBaseData::GetOutputFileName(CString* pOut)
+{
+    *pOut = DerivePositionFilePath(NORVIK_GetCompleteFileName(m_hDoc), ".rtf");
+    return pOut;
+}
+
+void CBaseData::GetOutputFingerprint(CFingerPrint* pOut)
+{
+    *pOut = CFingerPrint();
+    CString strOutput;
+    GetOutputFileName(&strOutput);
+    if (!strOutput.IsEmpty())
+        pOut->FromFile(strOutput);
+}
+
+void CBaseData::GetInputFingerprint(CFingerPrint* pOut)
+{
+    *pOut = CFingerPrint();
+    const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(m_hDoc), kInput);
+    if (hInput != 0)
+        pOut->FromElement(hInput);
+}
+
+BOOL CBaseData::IsResultOutdated()
+{
+    const int hRoot = NORVIK_GetRootElement(m_hDoc);
+    if (NORVIK_FindFirstChild(hRoot, kResult) == 0)
+        return TRUE;
+    CFingerPrint stored;
+    ReadStoredFingerprint(NORVIK_FindFirstChild(hRoot, kInfo), kInputFingerprint, stored);
+    CFingerPrint current;
+    GetInputFingerprint(&current);
+    return stored != current;
+}
+
+void CBaseData::ClearInputFingerprint()
+{
+    StoreFingerprint(GetInfoElement(m_hDoc), kInputFingerprint, CFingerPrint());
+}
+
+void CBaseData::ClearOutputFingerprint()
+{
+    StoreFingerprint(GetInfoElement(m_hDoc), kOutputFingerprint, CFingerPrint());
+}
+
+void CBaseData::StoreInputFingerprint()
+{
+    CFingerPrint fingerprint;
+    GetInputFingerprint(&fingerprint);
+    StoreFingerprint(GetInfoElement(m_hDoc), kInputFingerprint, fingerprint);
+}
+
+void CBaseData::StoreOutputFingerprint()
+{
+    CString strOutput;
+    GetOutputFileName(&strOutput);
+    CFingerPrint fingerprint;
+    if (FileExists(strOutput) && CanAppendTo(strOutput))
+        GetOutputFingerprint(&fingerprint);
+    StoreFingerprint(GetInfoElement(m_hDoc), kOutputFingerprint, fingerprint);
+}
+
+BOOL CBaseData::CompareOutputFingerprint()
+{
+    CFingerPrint stored;
+    ReadStoredFingerprint(GetInfoElement(m_hDoc), kOutputFingerprint, stored);
+    CFingerPrint current;
+    GetOutputFingerprint(&current);
+    return stored != current;
+}
+
+void CBaseData::ShowCalculatingText(CVistrel2D* pGraph)
+{
+    ShowStatusText(pGraph, kMsgCalculating);
+}
+
+void CBaseData::ShowNoResultsText(CVistrel2D* pGraph)
+{
+    ShowStatusText(pGraph, kMsgNoResults);
+}

@@ -1,0 +1,343 @@
+// CBaseData: graph menus, sketch pictures, highlighting, default design codes and the
+// preparation of the variable sheet for the result document.
+#include "CBaseData.h"
+
+#include <afxwin.h>
+
+#include <norvik.h>
+#include <tervan.h>
+
+#include "CRegSettings.h"
+#include "CVistrel2D.h"
+#include "CVistrel3D.h"
+#include "NormNames.h"
+#include "PositionPaths.h"
+#include "SubDocumentOutput.h"
+
+namespace
+{
+// Texts, translation section "BaseData".
+const char* const kTrApp     = "TRX Eingabe";
+const char* const kTrFile    = "kalvon_i_common";
+const char* const kTrSection = "BaseData";
+const char* const kTextScalePrefix  = "Schriftgröße (";
+const char* const kTextScaleLarger  = "\\(+) erhöhen";
+const char* const kTextScaleReset   = "\\zurücksetzen";
+const char* const kTextScaleSmaller = "\\(-) verringern";
+const char* const kRememberPerspective = "Perspektive merken";
+const char* const kRestorePerspective  = "Perspektive wiederherstellen";
+const char* const kVexaTabTitle     = "Vexa Vortext";
+const char* const kVarDefTabTitle   = "Vortexttabelle";
+
+// A menu separator.
+const char* const kSeparatorText = "-------";
+const long kSeparatorId = 2048;
+
+// Menu ids of the perspective and text-scale entries.
+const long kIdRememberPerspective = 10;
+const long kIdRestorePerspective  = 20;
+const long kIdTextLarger  = 40;
+const long kIdTextReset   = 50;
+const long kIdTextSmaller = 60;
+
+// Request index of the text-scale entries; the indexes that are followed by a separator.
+const int kTextScaleIndex = 1;
+const int kSeparatorIndexes[] = { 2, 3, 4, 5, 10, 11, 12, 13 };
+
+// Sketch options of the graph menus, in menu order: request index, id, text, and the switch of
+// the 2D and of the 3D sketch.
+struct SketchMenuRow
+{
+    int nIndex;
+    long nId;
+    const char* pszText;
+    int ViewOptions::*p2D;
+    int ViewOptions::*p3D;
+};
+const SketchMenuRow kDimensionRow = { 0, 30, "Bemaßung zeichnen", &ViewOptions::bemassung2d,
+                                      &ViewOptions::bemassung3d };
+const SketchMenuRow kSketchRows[] = {
+    { 2, 70, "Köcherloch sichtbar", &ViewOptions::koecherloch2d, &ViewOptions::koecherloch3d },
+    { 3, 80, "Grundwasser skizzieren", &ViewOptions::grundwasser2d, &ViewOptions::grundwasser3d },
+    { 4, 90, "Schichten einfärben", &ViewOptions::schichten2d, &ViewOptions::schichten3d },
+    { 5, 100, "Lasten einzeichnen", &ViewOptions::lasten2d, &ViewOptions::lasten3d },
+    { 6, 110, "Horizontale Lasten einzeichnen", &ViewOptions::hlasten2d, &ViewOptions::hlasten3d },
+    { 7, 120, "Vertikale Lasten einzeichnen", &ViewOptions::vlasten2d, &ViewOptions::vlasten3d },
+    { 8, 130, "Zusatzlasten einzeichnen", &ViewOptions::zlasten2d, &ViewOptions::zlasten3d },
+    { 9, 140, "Auflager einzeichnen", &ViewOptions::auflager2d, &ViewOptions::auflager3d },
+    { 10, 150, "Skizze in Ausgabedokument übernehmen", &ViewOptions::skizze2d, &ViewOptions::skizze3d },
+    { 11, 160, "Erdreich skizzieren", &ViewOptions::erdreich2d, &ViewOptions::erdreich3d },
+    { 12, 170, "Querschnittsverstärkung einzeichnen", &ViewOptions::querschnittsverst2d,
+      &ViewOptions::querschnittsverst3d },
+    { 13, 180, "Fundament transparent zeichnen", &ViewOptions::fundtransparent2d,
+      &ViewOptions::fundtransparent3d },
+};
+
+// Result graphics taken into the result document: request index 14 on, ids 1030 on.
+struct ResultMenuRow
+{
+    const char* pszText;
+    int ViewOptions::*pSwitch;
+};
+const int kFirstResultIndex = 14;
+const long kFirstResultId = 1030;
+const ResultMenuRow kResultRows[] = {
+    { "Geometriegrafik in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_geom },
+    { "Bodenbemessungsgrafik in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_bome },
+    { "Bewehrungsgrafik in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_bewe },
+    { "Stützengrafik in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_stue },
+    { "Gebrauchstauglichkeitsgrafik in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_gebr },
+    { "Standsicherheitgrafik in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_stand },
+    { "Bemessungsgrafik in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_beme },
+    { "Grafik für Spannung (Kopf) in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_spann_kopf },
+    { "Grafik für Spannung (Fuß) in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_spann_fuss },
+    { "Grafik für Spannung (Mitte) in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_spann_mitte },
+    { "Grafik für Schub (Kopf) in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_schub_kopf },
+    { "Grafik für Schub (Fuß) in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_schub_fuss },
+    { "Grafik für Schub (Mitte) in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_schub_mitte },
+    { "Grafik für Druck (Kopf) in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_druck_kopf },
+    { "Grafik für Druck (Fuß) in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_druck_fuss },
+    { "Grafik für Druck (Mitte) in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_druck_mitte },
+    { "Grafik für Druck (Zusatz) in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_druck_zusatz },
+    { "Normalkraftgrafik in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_norm },
+    { "Auflastgrafik in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_auflast },
+};
+
+// Document names.
+const char* const kRtfFiles = "rtfFiles";
+const char* const kVarDef   = "vardef";
+const char* const kVexa     = "Vexa";
+
+// Program codes whose first tab is not the variable sheet's.
+const char* const kVexaProgram = "Vexa";
+const char* const kEbzuProgram = "EBZU";
+
+const char* const kSettingVexa = "bVexa";
+
+// Highlighting of a picked sketch object.
+const COLORREF kHighlightColour = RGB(192, 64, 64);
+const long kFillSolid = 0;
+const long kFillNone  = 3;
+
+// Formulas of the sub-document that are calculated for the result document.
+const COLORREF kFormulaColour = RGB(7, 13, 255);
+
+// Picture names beside the result document.
+const char* const kPicture2D = "2D.emf";
+const char* const kPicture3D = "3D.bmp";
+
+CString Translate(const char* pszText)
+{
+    return CString(TERVAN_Translate(kTrApp, kTrFile, kTrSection, pszText));
+}
+
+int ReadVexaSetting()
+{
+    int nValue = 0;
+    g_RegSettings.GetInt("", kSettingVexa, &nValue, 0);
+    return nValue;
+}
+
+bool IsRequested(const SketchMenuRequest& request, int nIndex)
+{
+    return nIndex >= 0 && nIndex < SketchMenuRequest::COUNT && request.entries[nIndex];
+}
+
+// Adds the sketch entries to a 2D or 3D menu; a separator follows the text-scale entries when a
+// later sketch entry of the separated group is asked for.
+template <typename TGraph>
+void AddSketchEntries(TGraph* pGraph, const ViewOptions& options, const SketchMenuRequest& request,
+                      int ViewOptions::*SketchMenuRow::*pSwitch, double ViewOptions::*pScale)
+{
+    if (IsRequested(request, kDimensionRow.nIndex))
+        pGraph->AddMenuItem(Translate(kDimensionRow.pszText), kDimensionRow.nId, TRUE,
+                            options.*(kDimensionRow.*pSwitch) != 0);
+    if (IsRequested(request, kTextScaleIndex)) {
+        CString strPercent;
+        strPercent.Format("%.0lf%%)", options.*pScale * 100.0);
+        const CString strPrefix = Translate(kTextScalePrefix) + strPercent;
+        pGraph->AddMenuItem(strPrefix + Translate(kTextScaleLarger), kIdTextLarger, TRUE, FALSE);
+        pGraph->AddMenuItem(strPrefix + Translate(kTextScaleReset), kIdTextReset, TRUE, FALSE);
+        pGraph->AddMenuItem(strPrefix + Translate(kTextScaleSmaller), kIdTextSmaller, TRUE, FALSE);
+    }
+    for (int nIndex : kSeparatorIndexes) {
+        if (IsRequested(request, nIndex)) {
+            pGraph->AddMenuItem(kSeparatorText, kSeparatorId, FALSE, FALSE);
+            break;
+        }
+    }
+    for (const SketchMenuRow& row : kSketchRows) {
+        if (IsRequested(request, row.nIndex))
+            pGraph->AddMenuItem(Translate(row.pszText), row.nId, TRUE, options.*(row.*pSwitch) != 0);
+    }
+}
+
+// "<folder>\<result document's name up to its first dot><suffix>": beside the result document;
+// empty without one.
+CString PicturePath(const CString& strOutput, const char* pszSuffix)
+{
+    if (strOutput.IsEmpty())
+        return CString();
+    const int nSlash = strOutput.ReverseFind('\\');
+    const CString strFolder = strOutput.Left(nSlash + 1);
+    CString strName = strOutput.Mid(nSlash + 1);
+    const int nDot = strName.Find('.');
+    if (nDot >= 0)
+        strName = strName.Left(nDot);
+    if (strName.IsEmpty())
+        return CString();
+    return strFolder + strName + pszSuffix;
+}
+}
+
+void CBaseData::FillGraphMenu2D(CVistrel2D* pGraph, const ViewOptions* pOptions, SketchMenuRequest request)
+{
+    if (pGraph == NULL || pOptions == NULL)
+        return;
+    AddSketchEntries(pGraph, *pOptions, request, &SketchMenuRow::p2D, &ViewOptions::schriftgrad2d);
+}
+
+void CBaseData::FillGraphMenu3D(CVistrel3D* pGraph, const ViewOptions* pOptions, SketchMenuRequest request)
+{
+    if (pGraph == NULL || pOptions == NULL)
+        return;
+    pGraph->AddMenuItem(Translate(kRememberPerspective), kIdRememberPerspective, TRUE, FALSE);
+    pGraph->AddMenuItem(Translate(kRestorePerspective), kIdRestorePerspective, TRUE, FALSE);
+    pGraph->AddMenuItem(kSeparatorText, kSeparatorId, FALSE, FALSE);
+    AddSketchEntries(pGraph, *pOptions, request, &SketchMenuRow::p3D, &ViewOptions::schriftgrad3d);
+}
+
+void CBaseData::FillResultGraphicsMenu(CVistrel2D* pGraph, const ViewOptions* pOptions,
+                                       SketchMenuRequest request)
+{
+    if (pGraph == NULL || pOptions == NULL)
+        return;
+    FillGraphMenu2D(pGraph, pOptions, request);
+    for (int i = 0; i < static_cast<int>(sizeof(kResultRows) / sizeof(kResultRows[0])); ++i) {
+        if (IsRequested(request, kFirstResultIndex + i))
+            pGraph->AddMenuItem(Translate(kResultRows[i].pszText), kFirstResultId + i, TRUE,
+                                pOptions->*(kResultRows[i].pSwitch) != 0);
+    }
+}
+
+void CBaseData::BeginResultDiagram(CVistrel2D* pGraph)
+{
+}
+
+CString* CBaseData::Export2DPicture(CString* pOut, CVistrel2D* pGraph, BOOL bWanted)
+{
+    CString strOutput;
+    *pOut = bWanted ? PicturePath(*GetOutputFileName(&strOutput), kPicture2D) : CString();
+    if (!pOut->IsEmpty()) {
+        Draw2D(NULL);
+        if (pGraph != NULL)
+            pGraph->SaveAsEmf(*pOut);
+    }
+    return pOut;
+}
+
+CString* CBaseData::Export3DPicture(CString* pOut, CVistrel3D* pGraph, BOOL bWanted)
+{
+    CString strOutput;
+    *pOut = bWanted ? PicturePath(*GetOutputFileName(&strOutput), kPicture3D) : CString();
+    if (!pOut->IsEmpty()) {
+        Draw3D(NULL);
+        if (pGraph != NULL)
+            pGraph->SaveAsBitmap(*pOut);
+    }
+    return pOut;
+}
+
+void CBaseData::HighlightGraphObject(CVistrel2D* pGraph, long nObjectId, bool bFilled, COLORREF crColour)
+{
+    if (pGraph == NULL)
+        return;
+    if (m_nHighlightId != 0)
+        pGraph->SetObjectColor(m_nHighlightId, static_cast<long>(m_crHighlightColour), 0,
+                               m_bHighlightFilled ? kFillSolid : kFillNone);
+    if (nObjectId != 0) {
+        pGraph->SetObjectColor(nObjectId, static_cast<long>(kHighlightColour), 1, bFilled ? kFillSolid : kFillNone);
+        m_nHighlightId = nObjectId;
+        m_bHighlightFilled = bFilled;
+        m_crHighlightColour = crColour;
+    }
+}
+
+bool CBaseData::ApplyDefaultCode(int& nCode, int nCodeDin, int nCodeEc, int nCodeSia, int nCodeEcna)
+{
+    if (!m_bIsTemplate)
+        return false;
+    const CString& strNorm = g_RegSettings.m_strDefaultNorm;
+    const int nOld = nCode;
+    if (strNorm.CompareNoCase("DIN") == 0)
+        nCode = nCodeDin;
+    else if (strNorm.CompareNoCase("EC") == 0)
+        nCode = nCodeEc;
+    else if (strNorm.CompareNoCase("SIA") == 0)
+        nCode = nCodeSia;
+    else if (strNorm.CompareNoCase("ECNA") == 0)
+        nCode = nCodeEcna;
+    return nCode != nOld;
+}
+
+bool CBaseData::ApplyDefaultNorm(int nCodeDin, int nCodeEc, int nCodeSia, int nCodeEcna)
+{
+    return ApplyDefaultCode(m_nNorm, nCodeDin, nCodeEc, nCodeSia, nCodeEcna);
+}
+
+bool CBaseData::ApplyDefaultLkNorm(int nCodeDin, int nCodeEc, int nCodeSia, int nCodeEcna)
+{
+    return ApplyDefaultCode(m_nLkNorm, nCodeDin, nCodeEc, nCodeSia, nCodeEcna);
+}
+
+const char* CBaseData::GetVortextTabTitle()
+{
+    return TERVAN_Translate(kTrApp, kTrFile, kTrSection, ReadVexaSetting() ? kVexaTabTitle : kVarDefTabTitle);
+}
+
+void CBaseData::WriteVariableSheetRtf()
+{
+    if (m_strProgName == kVexaProgram)
+        return;
+    // Never the position file itself, whatever its name.
+    const CString strTemp = DerivePositionFilePath(NORVIK_GetCompleteFileName(m_hDoc), ".tmp.rtf");
+    if (strTemp.IsEmpty())
+        return;
+    if (ReadVexaSetting() && m_strProgName != kEbzuProgram) {
+        if (m_subDoc.m_bEmpty || m_subDoc.m_rtfText.GetCount() != 1)
+            return;
+        CalculateSubDocument(m_subDoc.m_rtfText, kFormulaColour, &m_subDoc);
+        WriteSubDocumentRtf(strTemp, 1, m_nPage, NULL, m_subDoc.m_rtfText);
+    }
+    else {
+        if (m_varDef.GetEntryCount() == 0)
+            return;
+        m_varDef.WriteRtf(strTemp, FALSE);
+    }
+    const int hRtfFiles = FindOrAddChild(NORVIK_GetRootElement(m_hDoc), kRtfFiles);
+    NORVIK_StoreFileInAttr(hRtfFiles, kVarDef, strTemp, 1);
+    DeleteFileA(strTemp);
+}
+
+void CBaseData::CopyVarDefAndSubDocument(int hSource, int hTarget)
+{
+    for (const char* pszName : { kVarDef, kVexa }) {
+        const int hFrom = NORVIK_FindFirstChild(hSource, pszName);
+        if (hFrom == 0)
+            continue;
+        NORVIK_DeleteAllElements(hTarget, pszName);
+        NORVIK_CloneElementTree(NORVIK_AddChildElement(hTarget, pszName), hFrom);
+    }
+}
+
+bool CBaseData::HasPageContent()
+{
+    if (ReadVexaSetting())
+        return !m_subDoc.m_bEmpty;
+    return m_varDef.GetEntryCount() > 0;
+}
+
+CString CBaseData::NormTextOf(int nNorm)
+{
+    return GetNormText(nNorm, 0);
+}

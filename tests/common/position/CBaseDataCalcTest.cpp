@@ -1,0 +1,520 @@
+// The calculation sequence: what runs when, what the outcome says, what the fingerprints keep.
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+#include <richedit.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <norvik.h>
+
+#include "CFingerPrint.h"
+#include "CMessageBoxRecorder.h"
+#include "CPlauCtrlV2.h"
+#include "CRegSettings.h"
+#include "CVistrel2D.h"
+#include "PositionCalcSupport.h"
+#include "FakeGraph2D.h"
+
+namespace
+{
+struct Outcome
+{
+    int bCalculated, bPlausibilityOk, bNoResult, bCancelled;
+};
+
+Outcome Calc(CBaseData& data, BOOL bWithOutput = FALSE, BOOL bRedraw = FALSE)
+{
+    CalcResult result{ -1, -1, -1, -1 };
+    EXPECT_EQ(&result, data.Calculate(&result, bWithOutput, bRedraw));
+    return Outcome{ result.bCalculated, result.bPlausibilityOk, result.bNoResult, result.bCancelled };
+}
+
+void ExpectOutcome(const Outcome& expected, const Outcome& got)
+{
+    EXPECT_EQ(expected.bCalculated, got.bCalculated) << "bCalculated";
+    EXPECT_EQ(expected.bPlausibilityOk, got.bPlausibilityOk) << "bPlausibilityOk";
+    EXPECT_EQ(expected.bNoResult, got.bNoResult) << "bNoResult";
+    EXPECT_EQ(expected.bCancelled, got.bCancelled) << "bCancelled";
+}
+
+std::vector<std::string> BoxTexts()
+{
+    std::vector<std::string> texts;
+    for (const CMessageBoxRecorder::Box& box : CMessageBoxRecorder::Boxes())
+        texts.push_back(box.text);
+    return texts;
+}
+
+CFingerPrint StoredFingerprint(int hDoc, const char* pszName)
+{
+    BYTE bytes[16] = {};
+    const int hInfo = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "info");
+    EXPECT_EQ(16, NORVIK_GetBinDataLength(hInfo, pszName)) << pszName;
+    NORVIK_GetBinDataN(hInfo, pszName, bytes, 16);
+    CFingerPrint fingerprint;
+    fingerprint.SetBytes(bytes);
+    return fingerprint;
+}
+
+bool IsZero(const CFingerPrint& fingerprint)
+{
+    return fingerprint == CFingerPrint();
+}
+
+bool FileExists(const std::string& strPath)
+{
+    return GetFileAttributesA(strPath.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// How a modal dialog is answered.
+void Press(CDialog* pDlg, int nId)
+{
+    pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), 0);
+}
+}
+
+TEST_F(CCalculationTest, OutcomeOfTheSituations)
+{
+    struct Case
+    {
+        const char* pszModule;
+        const char* pszMode;
+        Outcome expected;
+        int nCalls;                         // calls of the calculation routine
+        std::vector<std::string> boxes;
+        const char* pszWhy;
+    };
+    const Case cases[] = {
+        { "G1", "", { 1, 1, 0, 0 }, 1, {}, "calculated" },
+        { "G1", "abbruch", { 0, 1, 0, 0 }, 1, {}, "the routine gave up: not calculated, result read" },
+        { "G1", "none", { 0, 1, 1, 0 }, 1, {}, "the routine wrote nothing" },
+        { "G1", "results", { 1, 1, 0, 0 }, 1, {}, "\"results\" counts as calculated" },
+        { "G1", "throw", { 0, 1, 1, 0 }, 1, { "Fehler in der Rechenroutine." }, "the routine threw" },
+        { "G4", "", { 0, 1, 1, 0 }, 0,
+          { "Die dll 'fehlt.dll' wurde nicht gefunden!",
+            "Fehler beim Aufruf der Berechnungsroutine.\nPosition kann nicht gerechnet werden!" },
+          "missing library" },
+        { "G5", "", { 0, 1, 1, 0 }, 0,
+          { "Die Funktion 'Fehlt' in der dll 'testcalc.dll' wurde nicht gefunden!",
+            "Fehler beim Aufruf der Berechnungsroutine.\nPosition kann nicht gerechnet werden!" },
+          "missing routine" },
+        { "G6", "", { 1, 1, 0, 0 }, 0, {}, "routine of the host" },
+        { "X9", "", { 0, 0, 0, 0 }, 0, { "Unbekannte Programm-Kennung CALC/X9" }, "unknown program" },
+    };
+    CTestFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhy);
+        const int hDoc = MakePosition(folder, "pos.kvx", c.pszModule, c.pszMode);
+        CCalcTestData data;
+        data.Open(hDoc);
+        CMessageBoxRecorder boxes;
+        ExpectOutcome(c.expected, Calc(data));
+        EXPECT_EQ(c.boxes, BoxTexts());
+        EXPECT_EQ(c.nCalls, RootInt(hDoc, "testCalcCount"));
+        EXPECT_EQ(0, data.m_bInCalc);
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
+TEST_F(CCalculationTest, UnchangedInputSkipsTheRoutineAndRereadsResults)
+{
+    CTestFolder folder;
+    const int hDoc = MakePosition(folder, "pos.kvx", "G1");
+    CCalcTestData data;
+    data.Open(hDoc);
+    ExpectOutcome({ 1, 1, 0, 0 }, Calc(data));
+    EXPECT_EQ("Berechnung fehlerfrei beendet.", std::string(data.m_strMessage));
+    EXPECT_FALSE(data.IsResultOutdated());
+
+    // Again without changes: nothing is checked or calculated, the results are read again.
+    data.m_strMessage = "weg";
+    ExpectOutcome({ 0, 0, 0, 0 }, Calc(data));
+    EXPECT_EQ(1, RootInt(hDoc, "testCalcCount"));
+    EXPECT_EQ(1, data.m_nChecks);
+    EXPECT_EQ("Berechnung fehlerfrei beendet.", std::string(data.m_strMessage));
+
+    // Changed input: checked and calculated once more.
+    data.m_strInput = "2";
+    data.WriteDocument(hDoc);
+    EXPECT_TRUE(data.IsResultOutdated());
+    ExpectOutcome({ 1, 1, 0, 0 }, Calc(data));
+    EXPECT_EQ(2, RootInt(hDoc, "testCalcCount"));
+    EXPECT_EQ(2, data.m_nChecks);
+    EXPECT_EQ(0, NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "rtfFiles"));
+    NORVIK_CloseDoc(hDoc);
+}
+
+TEST_F(CCalculationTest, OnlyResultsWithoutResultAreCalculatedEveryTime)
+{
+    CTestFolder folder;
+    const int hDoc = MakePosition(folder, "pos.kvx", "G1", "results");
+    CCalcTestData data;
+    data.Open(hDoc);
+    ExpectOutcome({ 1, 1, 0, 0 }, Calc(data));
+    ExpectOutcome({ 1, 1, 0, 0 }, Calc(data));
+    EXPECT_EQ(2, RootInt(hDoc, "testCalcCount"));
+    NORVIK_CloseDoc(hDoc);
+}
+
+TEST_F(CCalculationTest, EarlyReturnsAndExceptions)
+{
+    CTestFolder folder;
+    CMessageBoxRecorder boxes;
+    CCalcTestData data;
+    // No document: nothing said.
+    ExpectOutcome({ 0, 1, 0, 0 }, Calc(data));
+    const int hDoc = MakePosition(folder, "pos.kvx", "G1");
+    data.Open(hDoc);
+    // A nested call leaves the running one alone.
+    data.m_bInCalc = 1;
+    ExpectOutcome({ 0, 1, 0, 0 }, Calc(data));
+    EXPECT_EQ(1, data.m_bInCalc);
+    EXPECT_EQ(0, RootInt(hDoc, "testCalcCount"));
+    data.m_bInCalc = 0;
+    // An exception of the module ends the sequence and clears the guard.
+    data.m_bThrowOnWrite = true;
+    ExpectOutcome({ 0, 1, 0, 0 }, Calc(data));
+    EXPECT_EQ(0, data.m_bInCalc);
+    EXPECT_EQ(0, RootInt(hDoc, "testCalcCount"));
+    EXPECT_TRUE(CMessageBoxRecorder::Boxes().empty());
+    NORVIK_CloseDoc(hDoc);
+}
+
+TEST_F(CCalculationTest, StoredInputFingerprintOfAnyOtherLengthForcesACalculation)
+{
+    CTestFolder folder;
+    const int hDoc = MakePosition(folder, "pos.kvx", "G1");
+    CCalcTestData data;
+    data.Open(hDoc);
+    Calc(data);
+    const int hInfo = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "info");
+    // The right 16 bytes followed by more: read as zero, never past the buffer.
+    CFingerPrint current;
+    data.GetInputFingerprint(&current);
+    std::vector<BYTE> longer(current.GetBytes(), current.GetBytes() + 16);
+    longer.resize(40, 0xAB);
+    NORVIK_SetBinData(hInfo, "input_fingerprint", 40, longer.data(), 1);
+    EXPECT_TRUE(data.IsResultOutdated());
+    ExpectOutcome({ 1, 1, 0, 0 }, Calc(data));
+    EXPECT_EQ(2, RootInt(hDoc, "testCalcCount"));
+    NORVIK_CloseDoc(hDoc);
+}
+
+TEST_F(CCalculationTest, OutputRoutineRunsOnlyWhenTheOutputIsMissingOrChanged)
+{
+    CTestFolder folder;
+    const int hDoc = MakePosition(folder, "Pos.KVX", "G1");
+    const std::string strOutput = folder.Path("pos.rtf");
+    CCalcTestData data;
+    data.Open(hDoc);
+    CString strName;
+    EXPECT_EQ(CString(strOutput.c_str()).MakeLower(), CString(*data.GetOutputFileName(&strName)).MakeLower());
+
+    // First with output: the calculation without its output, then the output routine.
+    ExpectOutcome({ 1, 1, 0, 0 }, Calc(data, TRUE));
+    EXPECT_EQ(0, RootInt(hDoc, "testCalcFlag"));
+    EXPECT_EQ(1, RootInt(hDoc, "testRtfCount"));
+    EXPECT_EQ(1, RootInt(hDoc, "testRtfFlag"));
+    EXPECT_TRUE(FileExists(strOutput));
+    CFingerPrint output;
+    data.GetOutputFingerprint(&output);
+    EXPECT_FALSE(IsZero(output));
+    EXPECT_EQ(output, StoredFingerprint(hDoc, "output_fingerprint"));
+
+    // Unchanged: neither runs.
+    ExpectOutcome({ 0, 0, 0, 0 }, Calc(data, TRUE));
+    EXPECT_EQ(1, RootInt(hDoc, "testCalcCount"));
+    EXPECT_EQ(1, RootInt(hDoc, "testRtfCount"));
+
+    // The output deleted: only the output routine runs.
+    DeleteFileA(strOutput.c_str());
+    ExpectOutcome({ 0, 0, 0, 0 }, Calc(data, TRUE));
+    EXPECT_EQ(1, RootInt(hDoc, "testCalcCount"));
+    EXPECT_EQ(2, RootInt(hDoc, "testRtfCount"));
+    EXPECT_TRUE(FileExists(strOutput));
+
+    // The output changed behind the position's back: written anew.
+    FILE* pFile = fopen(strOutput.c_str(), "ab");
+    fputs("x", pFile);
+    fclose(pFile);
+    EXPECT_TRUE(data.CompareOutputFingerprint());
+    Calc(data, TRUE);
+    EXPECT_EQ(3, RootInt(hDoc, "testRtfCount"));
+    EXPECT_EQ("{\\rtf1\\ansi Ausgabe 3\\par}", CTestFolder::ReadFile(strOutput));
+
+    // A calculation without output after a change marks the output as not valid.
+    data.m_strInput = "2";
+    Calc(data, FALSE);
+    EXPECT_TRUE(IsZero(StoredFingerprint(hDoc, "output_fingerprint")));
+    Calc(data, TRUE);
+    EXPECT_EQ(4, RootInt(hDoc, "testRtfCount"));
+    NORVIK_CloseDoc(hDoc);
+}
+
+TEST_F(CCalculationTest, ProgramsWithoutOutputRoutine)
+{
+    CTestFolder folder;
+    // Calculation library only: it writes the output itself, and runs again for a lost output.
+    {
+        const int hDoc = MakePosition(folder, "nur.kvx", "G2");
+        CCalcTestData data;
+        data.Open(hDoc);
+        ExpectOutcome({ 1, 1, 0, 0 }, Calc(data, TRUE));
+        EXPECT_EQ(1, RootInt(hDoc, "testCalcFlag"));
+        EXPECT_TRUE(FileExists(folder.Path("nur.rtf")));
+        DeleteFileA(folder.Path("nur.rtf").c_str());
+        ExpectOutcome({ 1, 1, 0, 0 }, Calc(data, TRUE));
+        EXPECT_EQ(2, RootInt(hDoc, "testCalcCount"));
+        EXPECT_TRUE(FileExists(folder.Path("nur.rtf")));
+        NORVIK_CloseDoc(hDoc);
+    }
+    // An output library without routine: the calculation gets flag 0, no output routine runs.
+    {
+        const int hDoc = MakePosition(folder, "ohne.kvx", "G3");
+        CCalcTestData data;
+        data.Open(hDoc);
+        ExpectOutcome({ 1, 1, 0, 0 }, Calc(data, TRUE));
+        EXPECT_EQ(0, RootInt(hDoc, "testCalcFlag"));
+        EXPECT_EQ(0, RootInt(hDoc, "testRtfCount"));
+        EXPECT_FALSE(FileExists(folder.Path("ohne.rtf")));
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
+TEST_F(CCalculationTest, PositionWithoutFileNameAndOddNames)
+{
+    CTestFolder folder;
+    // Unnamed: no output path, so the output side runs every time and its fingerprint is zero.
+    {
+        const int hDoc = NORVIK_CreateDoc("");
+        NORVIK_SetString(NORVIK_GetRootElement(hDoc), "progname", "CALC");
+        NORVIK_SetString(NORVIK_GetRootElement(hDoc), "modulename", "G1");
+        CCalcTestData data;
+        data.Open(hDoc);
+        CString strName = "sentinel";
+        EXPECT_EQ(CString(""), *data.GetOutputFileName(&strName));
+        Calc(data, TRUE);
+        Calc(data, TRUE);
+        EXPECT_EQ(1, RootInt(hDoc, "testCalcCount"));
+        EXPECT_EQ(2, RootInt(hDoc, "testRtfCount"));
+        EXPECT_TRUE(IsZero(StoredFingerprint(hDoc, "output_fingerprint")));
+        NORVIK_CloseDoc(hDoc);
+    }
+    // A position saved under another extension: its own file is never the output to delete.
+    {
+        const int hDoc = MakePosition(folder, "pos.rtf", "G1");
+        CCalcTestData data;
+        data.Open(hDoc);
+        CString strName;
+        EXPECT_EQ(CString(folder.Path("pos.rtf.rtf").c_str()).MakeLower(), *data.GetOutputFileName(&strName));
+        Calc(data, TRUE);
+        NORVIK_CloseDoc(hDoc);
+        const int hAgain = NORVIK_OpenDoc(folder.Path("pos.rtf").c_str());
+        EXPECT_NE(0, hAgain);
+        NORVIK_CloseDoc(hAgain);
+    }
+}
+
+TEST_F(CCalculationTest, LockedOutputGetsAZeroFingerprint)
+{
+    CTestFolder folder;
+    const int hDoc = MakePosition(folder, "pos.kvx", "G1");
+    CCalcTestData data;
+    data.Open(hDoc);
+    Calc(data, TRUE);
+    EXPECT_FALSE(IsZero(StoredFingerprint(hDoc, "output_fingerprint")));
+    // A viewer holds the file: it may change it, so it is not trusted.
+    const HANDLE hFile = CreateFileA(folder.Path("pos.rtf").c_str(), GENERIC_READ, FILE_SHARE_READ, NULL,
+                                     OPEN_EXISTING, 0, NULL);
+    ASSERT_NE(INVALID_HANDLE_VALUE, hFile);
+    data.StoreOutputFingerprint();
+    CloseHandle(hFile);
+    EXPECT_TRUE(IsZero(StoredFingerprint(hDoc, "output_fingerprint")));
+    NORVIK_CloseDoc(hDoc);
+}
+
+TEST_F(CCalculationTest, RefusedSimpleCheckListsItsTextsAndCalculatesNothing)
+{
+    CTestFolder folder;
+    const int hDoc = MakePosition(folder, "pos.kvx", "G1");
+    CCalcTestData data;
+    data.Open(hDoc);
+    data.m_refusals = { "Pfahllänge fehlt.", "Keine Bodenschicht." };
+    int nItems = -1;
+    {
+        CScopedModalAnswers answers({ [&nItems](CDialog* pDlg) {
+            nItems = static_cast<int>(pDlg->GetDlgItem(IDC_PLAU_TREE)->SendMessage(TVM_GETCOUNT));
+            Press(pDlg, IDOK);
+        } });
+        ExpectOutcome({ 0, 0, 0, 0 }, Calc(data, TRUE));
+        EXPECT_EQ(1, answers.Shown());
+    }
+    EXPECT_EQ(2, nItems);
+    EXPECT_EQ(0, RootInt(hDoc, "testCalcCount"));
+    EXPECT_EQ(0, RootInt(hDoc, "testRtfCount"));
+    EXPECT_TRUE(IsZero(StoredFingerprint(hDoc, "input_fingerprint")));
+    // Refused without texts: no dialog, and the next call checks again.
+    data.m_refusals.clear();
+    ExpectOutcome({ 1, 1, 0, 0 }, Calc(data));
+    EXPECT_EQ(2, data.m_nChecks);
+    NORVIK_CloseDoc(hDoc);
+}
+
+TEST_F(CCalculationTest, StructuredCheckAndItsDialog)
+{
+    struct Case
+    {
+        std::vector<std::string> errors;
+        std::vector<std::string> warnings;
+        int nButton;                // pressed in the dialog; 0: no dialog expected
+        Outcome expected;
+        int nCalls;
+        const char* pszWhy;
+    };
+    const Case cases[] = {
+        { {}, {}, 0, { 1, 1, 0, 0 }, 1, "nothing to say: no dialog" },
+        { {}, { "Warnung" }, IDC_PLAU_START, { 1, 1, 0, 0 }, 1, "warnings, started anyway" },
+        { {}, { "Warnung" }, IDCANCEL, { 0, 0, 0, 1 }, 0, "warnings, closed: nothing is calculated" },
+        { {}, { "Warnung" }, IDC_PLAU_JUMP, { 0, 0, 0, 0 }, 0, "jump to the input field" },
+        { { "Fehler" }, { "Warnung" }, IDCANCEL, { 0, 0, 0, 1 }, 0, "an error, cancelled" },
+        { { "Fehler" }, {}, IDOK, { 0, 0, 0, 0 }, 0, "an error, chosen" },
+    };
+    CTestFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhy);
+        const int hDoc = MakePosition(folder, "pos.kvx", "G1");
+        CCalcTestData data;
+        data.m_bPlauV2 = true;
+        data.m_errors = c.errors;
+        data.m_warnings = c.warnings;
+        data.Open(hDoc);
+        const int nButton = c.nButton;
+        CScopedModalAnswers answers({ [nButton](CDialog* pDlg) { Press(pDlg, nButton); } });
+        ExpectOutcome(c.expected, Calc(data, TRUE));
+        EXPECT_EQ(c.nButton != 0 ? 1 : 0, answers.Shown());
+        EXPECT_EQ(c.nCalls, RootInt(hDoc, "testCalcCount"));
+        // A shown dialog that stopped the calculation makes the next call check again; a refused
+        // check renders no output.
+        if (c.nButton != 0 && c.nCalls == 0)
+            EXPECT_TRUE(IsZero(StoredFingerprint(hDoc, "input_fingerprint")));
+        EXPECT_EQ(c.nCalls, RootInt(hDoc, "testRtfCount"));
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
+TEST_F(CCalculationTest, ResultIsRedrawnOnlyWithoutOutput)
+{
+    CTestFolder folder;
+    const int hDoc = MakePosition(folder, "pos.kvx", "G1");
+    CCalcTestData data;
+    data.Open(hDoc);
+    Calc(data, FALSE, TRUE);
+    EXPECT_EQ(1, data.m_nDraws);
+    Calc(data, TRUE, TRUE);
+    Calc(data, FALSE, FALSE);
+    EXPECT_EQ(1, data.m_nDraws);
+    NORVIK_CloseDoc(hDoc);
+}
+
+TEST_F(CCalculationTest, SaveAlwaysSavesTheDocument)
+{
+    CTestFolder folder;
+    const int hDoc = MakePosition(folder, "pos.kvx", "G1");
+    CCalcTestData data;
+    data.Open(hDoc);
+    g_RegSettings.SetInt("", "bSaveAlways", 1);
+    Calc(data);
+    g_RegSettings.SetInt("", "bSaveAlways", 0);
+    const int hSaved = NORVIK_OpenDoc(folder.Path("pos.kvx").c_str());
+    EXPECT_EQ(1, RootInt(hSaved, "testCalcCount"));
+    EXPECT_NE(0, NORVIK_FindFirstChild(NORVIK_GetRootElement(hSaved), "result"));
+    EXPECT_EQ(0, NORVIK_FindFirstChild(NORVIK_GetRootElement(hSaved), "rtfFiles"));
+    NORVIK_CloseDoc(hSaved);
+    NORVIK_CloseDoc(hDoc);
+}
+
+TEST_F(CCalculationTest, ExportCalculatesWithOutputAndKeepsExports)
+{
+    CTestFolder folder;
+    const int hDoc = MakePosition(folder, "pos.kvx", "G1");
+    CCalcTestData data;
+    data.Open(hDoc);
+    EXPECT_EQ(0, data.Export());
+    EXPECT_EQ(1, RootInt(hDoc, "testCalcCount"));
+    EXPECT_EQ(1, RootInt(hDoc, "testRtfCount"));
+    EXPECT_NE(0, NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "exports"));
+    NORVIK_CloseDoc(hDoc);
+}
+
+TEST_F(CCalculationTest, OutputShownInARichTextWindowOrOpened)
+{
+    ASSERT_NE(nullptr, LoadLibraryA("Msftedit.dll"));
+    CTestFolder folder;
+    const int hDoc = MakePosition(folder, "pos.kvx", "G1");
+    CCalcTestData data;
+    data.Open(hDoc);
+    const HWND hRich = CreateWindowExA(0, "RICHEDIT50W", "", WS_POPUP | ES_MULTILINE, 0, 0, 300, 200, NULL, NULL,
+                                       GetModuleHandleA(NULL), NULL);
+    ASSERT_NE(nullptr, hRich);
+    CWnd wnd;
+    wnd.Attach(hRich);
+    data.ShowOutput(&wnd);
+    char szText[256] = {};
+    GetWindowTextA(hRich, szText, sizeof(szText));
+    EXPECT_EQ(std::string("Ausgabe 1"), std::string(szText).substr(0, 9));
+
+    // Opening hands the result document to the installed document output.
+    static std::vector<std::string> opened;
+    opened.clear();
+    const CBaseData::OUTPUTDOCUMENTFUNC pfnOld =
+        CBaseData::SetOutputDocumentFunc([](const char* pszPath) { opened.push_back(pszPath); });
+    data.OpenOutput();
+    ASSERT_EQ(1u, opened.size());
+    EXPECT_EQ(CString(folder.Path("pos.rtf").c_str()).MakeLower(), CString(opened[0].c_str()));
+    EXPECT_EQ(1, RootInt(hDoc, "testCalcCount"));
+    // Recalculating first forces the routine.
+    data.RecalculateAndOpenOutput();
+    EXPECT_EQ(2, RootInt(hDoc, "testCalcCount"));
+    EXPECT_EQ(2u, opened.size());
+    CBaseData::SetOutputDocumentFunc(pfnOld);
+
+    // Without an output file the window says so.
+    const int hUnnamed = NORVIK_CreateDoc("");
+    NORVIK_SetString(NORVIK_GetRootElement(hUnnamed), "progname", "CALC");
+    NORVIK_SetString(NORVIK_GetRootElement(hUnnamed), "modulename", "G4");
+    CCalcTestData unnamed;
+    unnamed.Open(hUnnamed);
+    CMessageBoxRecorder boxes;
+    unnamed.ShowOutput(&wnd);
+    GetWindowTextA(hRich, szText, sizeof(szText));
+    EXPECT_NE(std::string::npos, std::string(szText).find("Ausgabedatei nicht vorhanden!"));
+    wnd.Detach();
+    DestroyWindow(hRich);
+    NORVIK_CloseDoc(hUnnamed);
+    NORVIK_CloseDoc(hDoc);
+}
+
+TEST_F(CCalculationTest, StatusTextsShowOnlyInTheImmediateRepaint)
+{
+    FakeGraph2D fake;
+    CVistrel2D graph;
+    fake.Attach(graph);
+    CBaseData::ShowCalculatingText(&graph);
+    CBaseData::ShowNoResultsText(&graph);
+    CBaseData::ShowNoResultsText(NULL);
+    const std::string expected =
+        "Clear()\n"
+        "SetPen(0x00000000, 0, 3, FALSE)\n"
+        "SetTitle(\"Position wird gerechnet... einen Moment bitte...\", 5, 15)\n"
+        "Refresh()\n"
+        "SetTitle(\" \", 5, 15)\n"
+        "Clear()\n"
+        "SetPen(0x00000000, 0, 3, FALSE)\n"
+        "SetTitle(\"Es liegen keine Rechenergebnisse vor...\", 5, 15)\n"
+        "Refresh()\n"
+        "SetTitle(\" \", 5, 15)\n";
+    EXPECT_EQ(expected, fake.CallsText());
+}

@@ -1,0 +1,136 @@
+// Starting a program and watching its windows; the developer test.
+#include "CExecProg.h"
+#include "DebugUser.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "CMessageBoxRecorder.h"
+#include "CRegSettings.h"
+#include "PositionDataSupport.h"
+#include "SystemFolders.h"
+
+namespace
+{
+// Counts the hooks; the probe program lies beside the test program.
+class CCountingExecProg : public CExecProg
+{
+public:
+    CCountingExecProg(const char* pszCommandLine, int bWait, int nTimeOut)
+        : CExecProg(pszCommandLine, bWait, nTimeOut, NULL)
+    {
+    }
+    void OnIdle() override { ++m_nIdle; }
+    void OnFinished() override { ++m_nFinished; }
+
+    int m_nIdle = 0;
+    int m_nFinished = 0;
+};
+
+class CExecProgTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char szExe[MAX_PATH] = {};
+        GetModuleFileNameA(NULL, szExe, MAX_PATH);
+        std::string strFolder(szExe);
+        SetProgDirOverride(strFolder.substr(0, strFolder.rfind('\\')).c_str());
+    }
+    void TearDown() override { SetProgDirOverride(NULL); }
+};
+
+bool WaitUntilGone(HWND hWnd, DWORD dwTimeout)
+{
+    const DWORD dwStart = GetTickCount();
+    while (IsWindow(hWnd) && GetTickCount() - dwStart < dwTimeout)
+        Sleep(50);
+    return !IsWindow(hWnd);
+}
+}
+
+TEST_F(CExecProgTest, ProgramEndingBeforeAnyWindowEndsThePolling)
+{
+    CCountingExecProg prog("runprobe.exe 3", 1, 100);
+    EXPECT_EQ(1, prog.Run());
+    EXPECT_EQ(1, prog.m_nFinished);
+    EXPECT_FALSE(prog.HasOpenWindow());
+}
+
+TEST_F(CExecProgTest, RunReturnsWhenTheMainWindowShowsAndTheObjectClosesIt)
+{
+    HWND hMain = NULL;
+    {
+        CCountingExecProg prog("runprobe.exe window Sonde 20000", 0, 100);
+        const DWORD dwStart = GetTickCount();
+        EXPECT_EQ(1, prog.Run());
+        EXPECT_LT(GetTickCount() - dwStart, 10000u) << "returned when the window showed";
+        EXPECT_TRUE(prog.HasOpenWindow());
+        CArray<HWND, HWND> windows;
+        ASSERT_GE(prog.GetWindows(&windows), 1);
+        EXPECT_EQ(windows.GetSize(), prog.GetWindows(&windows));
+        for (INT_PTR i = 0; i < windows.GetSize(); ++i) {
+            char szTitle[64] = {};
+            GetWindowTextA(windows[i], szTitle, sizeof(szTitle));
+            if (std::string(szTitle) == "Sonde")
+                hMain = windows[i];
+        }
+        ASSERT_NE(nullptr, hMain);
+        EXPECT_EQ(0, prog.m_nFinished);
+    }
+    EXPECT_TRUE(WaitUntilGone(hMain, 10000)) << "closed with the object";
+}
+
+TEST_F(CExecProgTest, WindowWithoutTitleIsNoMainWindow)
+{
+    CCountingExecProg prog("runprobe.exe window \"\" 1500", 0, 100);
+    const DWORD dwStart = GetTickCount();
+    EXPECT_EQ(1, prog.Run());
+    EXPECT_GE(GetTickCount() - dwStart, 1400u) << "polled until the program ended";
+}
+
+TEST_F(CExecProgTest, WaitingCallsIdleBetweenSteps)
+{
+    CCountingExecProg prog("runprobe.exe window Warten 1500", 1, 100);
+    EXPECT_EQ(1, prog.Run());
+    EXPECT_GE(prog.m_nIdle, 1);
+    EXPECT_EQ(1, prog.m_nFinished);
+}
+
+TEST_F(CExecProgTest, ProgramThatCannotStart)
+{
+    CMessageBoxRecorder boxes;
+    CCountingExecProg prog("fehlt.exe", 1, 100);
+    EXPECT_EQ(0, prog.Run());
+    ASSERT_EQ(1u, CMessageBoxRecorder::Boxes().size());
+    EXPECT_EQ("Error", CMessageBoxRecorder::Boxes()[0].caption);
+    EXPECT_EQ(0, prog.m_nFinished);
+}
+
+TEST_F(CPositionDataTest, DeveloperUserIsASetting)
+{
+    struct Case { const char* pszUser; const char* pszSetting; bool bDebug; const char* pszWhy; };
+    const Case cases[] = {
+        { nullptr, nullptr, false, "no user named" },
+        { "TRXEntwickler", nullptr, true, "the default developer, without regard to case" },
+        { "hans", nullptr, false, "another user" },
+        { "HANS", "hans", true, "the developer set in the settings" },
+        { "trxentwickler", "hans", false, "the default no longer counts" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhy);
+        SetEnvironmentVariableA("TRXUSER", c.pszUser);
+        if (c.pszSetting != nullptr)
+            g_RegSettings.SetString("", "debugUser", c.pszSetting);
+        EXPECT_EQ(c.bDebug, IsDebugUser());
+        HKEY hKey = NULL;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, "software\\TRX\\Kalvon2005", 0, KEY_SET_VALUE, &hKey) == ERROR_SUCCESS) {
+            RegDeleteValueA(hKey, "debugUser");
+            RegCloseKey(hKey);
+        }
+    }
+    SetEnvironmentVariableA("TRXUSER", NULL);
+}
