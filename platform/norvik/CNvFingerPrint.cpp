@@ -12,11 +12,17 @@
 
 namespace {
 
+// The crypto provider is acquired once: acquiring it costs milliseconds under Wine, and a
+// calculation takes several fingerprints.
+HCRYPTPROV g_hProv = 0;
+
 bool Md5(const std::string& data, unsigned char digest[16])
 {
-    HCRYPTPROV hProv = 0;
-    if (!CryptAcquireContextA(&hProv, nullptr, nullptr, PROV_RSA_FULL, CRYPT_VERIFYCONTEXT))
+    if (!g_hProv && !CryptAcquireContextA(&g_hProv, nullptr, nullptr, PROV_RSA_FULL, CRYPT_VERIFYCONTEXT)) {
+        g_hProv = 0;
         return false;
+    }
+    const HCRYPTPROV hProv = g_hProv;
     bool bOk = false;
     HCRYPTHASH hHash = 0;
     if (CryptCreateHash(hProv, CALG_MD5, 0, 0, &hHash)) {
@@ -35,7 +41,6 @@ bool Md5(const std::string& data, unsigned char digest[16])
             bOk = false;
         CryptDestroyHash(hHash);
     }
-    CryptReleaseContext(hProv, 0);
     return bOk;
 }
 
@@ -91,4 +96,11 @@ bool CNvFingerPrint::OfFile(const char* pszPath, unsigned char digest[16])
     if (!CNvFile::ReadAll(pszPath, data))
         return false;
     return Md5(data, digest);
+}
+
+void CNvFingerPrint::ReleaseProvider()
+{
+    if (g_hProv)
+        CryptReleaseContext(g_hProv, 0);
+    g_hProv = 0;
 }

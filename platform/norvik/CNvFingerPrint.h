@@ -9,4 +9,6 @@ class CNvFingerPrint
 public:
     static bool OfElement(const CNvElement* pElem, unsigned char digest[16]);
     static bool OfFile(const char* pszPath, unsigned char digest[16]);
+    // Called when the library is unloaded; callers run under the library's lock.
+    static void ReleaseProvider();
 };

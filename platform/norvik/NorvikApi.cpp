@@ -251,6 +251,7 @@ BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID pReserved)
         // Unloaded by FreeLibrary: give back what is still open. At process end Windows does.
         delete g_pLib;
         g_pLib = nullptr;
+        CNvFingerPrint::ReleaseProvider();
         DeleteCriticalSection(&g_lock);
     }
     return TRUE;
