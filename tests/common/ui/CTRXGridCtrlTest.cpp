@@ -444,3 +444,97 @@ TEST(CTRXGridCtrlTest, HeaderStripGroupsColumnsUnderTheirCaptions)
     EXPECT_TRUE(pStrip->IsWindowVisible());
     grid.DestroyWindow();
 }
+
+namespace {
+
+// Counts its paints.
+class CCountingTRXGrid : public CTRXGridCtrl
+{
+public:
+    int m_nPaints = 0;
+    virtual void DrawGrid(CDC* pDC) override
+    {
+        ++m_nPaints;
+        CTRXGridCtrl::DrawGrid(pDC);
+    }
+};
+
+CTRXGridCellRich* RichCell(CTRXGridCtrl& grid, int nRow, int nCol)
+{
+    return dynamic_cast<CTRXGridCellRich*>(grid.GetCell(nRow, nCol));
+}
+
+}  // namespace
+
+TEST(CTRXGridCtrlTest, RichCellsScrolledOutOfViewLoseTheirWindows)
+{
+    CGridTestOwner owner(500, 300);
+    CCountingTRXGrid grid;
+    ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 120), &owner, 100, WS_CHILD | WS_VISIBLE));
+    grid.Init(20, 2, 1, 1);
+    grid.SetColumnWeight(0, 1);
+    grid.SetColumnWeight(1, 1);
+    grid.SetHeaderRichText(0, 1, "\\symbol g [kN/m³]");
+    for (int r = 1; r < 20; ++r)
+        grid.SetRichText(r, 1, "c\\sub k");
+    grid.RecalcLayout();
+    grid.RedrawWindow();
+    CMessageDriver::PumpFor(100);
+    ASSERT_NE(nullptr, RichCell(grid, 0, 1)->GetRichEdit());
+    EXPECT_TRUE(RichCell(grid, 0, 1)->IsFixedRow()) << "a header in rich text is a fixed cell";
+    ASSERT_NE(nullptr, RichCell(grid, 1, 1)->GetRichEdit()) << "a shown cell has its window";
+    EXPECT_EQ(nullptr, RichCell(grid, 19, 1)->GetRichEdit());
+
+    grid.SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
+    grid.RedrawWindow();
+    CMessageDriver::PumpFor(100);
+    EXPECT_EQ(nullptr, RichCell(grid, 1, 1)->GetRichEdit()) << "scrolled out: its window goes";
+    EXPECT_NE(nullptr, RichCell(grid, 19, 1)->GetRichEdit());
+    EXPECT_NE(nullptr, RichCell(grid, 0, 1)->GetRichEdit()) << "the header keeps its window";
+    const int nSettled = grid.m_nPaints;
+    CMessageDriver::PumpFor(300);
+    EXPECT_EQ(nSettled, grid.m_nPaints) << "no paint without end";
+    grid.DestroyWindow();
+}
+
+TEST(CTRXGridCtrlTest, DisabledGridAndColumnsAndSymbolTexts)
+{
+    CTRXGridCtrl grid;
+    MakeModel(grid);
+    grid.SetCellType(1, 1, CTRXGridCtrl::CellInt);
+    grid.SetCellType(2, 2, CTRXGridCtrl::CellCheck);
+    grid.EnableGrid(FALSE);
+    EXPECT_EQ(0x808080u, grid.GetDefaultCell(TRUE, FALSE)->GetTextColor());
+    EXPECT_EQ(0x808080u, grid.GetDefaultCell(TRUE, TRUE)->GetTextColor());
+    EXPECT_TRUE(grid.GetCell(3, 3)->IsReadOnly()) << "untyped cells are disabled";
+    EXPECT_FALSE(grid.GetCell(1, 1)->IsReadOnly()) << "typed ones are left to the page";
+    grid.EnableGrid(TRUE);
+    EXPECT_EQ(0u, grid.GetDefaultCell(FALSE, TRUE)->GetTextColor());
+    EXPECT_FALSE(grid.GetCell(3, 3)->IsReadOnly());
+
+    grid.EnableGridKeepColumns(2, FALSE);
+    EXPECT_TRUE(grid.GetCell(1, 1)->IsReadOnly());
+    EXPECT_TRUE(static_cast<CGridCellCheck*>(grid.GetCell(2, 2))->GetLocked());
+    EXPECT_FALSE(grid.GetCell(3, 3)->IsReadOnly()) << "untyped cells past the first columns stay";
+    grid.EnableGridKeepColumns(2, TRUE);
+    EXPECT_TRUE(grid.GetCell(4, 1)->IsReadOnly()) << "the kept columns are read-only again";
+    EXPECT_FALSE(grid.GetCell(1, 2)->IsReadOnly());
+
+    grid.EnableColumn(1, TRUE);
+    EXPECT_FALSE(grid.GetCell(1, 1)->IsReadOnly()) << "a typed cell of the column";
+    EXPECT_TRUE(grid.GetCell(2, 1)->IsReadOnly()) << "untyped cells are not touched";
+    grid.EnableRow(2, FALSE);
+    EXPECT_TRUE(static_cast<CGridCellCheck*>(grid.GetCell(2, 2))->GetLocked());
+
+    grid.SetItemText(3, 2, "g");
+    EXPECT_EQ("g", Str(grid.SetSymbolText(3, 2, "a", TRUE)));
+    EXPECT_STREQ("Symbol", grid.GetItemFont(3, 2)->lfFaceName);
+    EXPECT_EQ(FW_NORMAL, grid.GetItemFont(3, 2)->lfWeight);
+    grid.SetCenteredSymbolText(3, 2, "b", FALSE);
+    EXPECT_STREQ("Verdana", grid.GetItemFont(3, 2)->lfFaceName);
+    EXPECT_EQ(37u, grid.GetItemFormat(3, 2));
+    grid.SetCellFontStyle(3, 2, TRUE, FALSE, TRUE);
+    EXPECT_EQ(FW_BOLD, grid.GetItemFont(3, 2)->lfWeight);
+    EXPECT_TRUE(grid.GetItemFont(3, 2)->lfItalic);
+    EXPECT_STREQ("Verdana", grid.GetItemFont(3, 2)->lfFaceName) << "the face stays";
+}
