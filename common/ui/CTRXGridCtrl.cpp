@@ -5,6 +5,7 @@
 #include <afxwin.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "CGridCellButton.h"
@@ -168,7 +169,7 @@ void CTRXGridCtrl::SetRows(int nRows)
         return;
     m_nInitRows = nRows;
     if (nRows < nOld) {
-        DeleteCellInfosFrom(nRows, 0x10000);
+        DeleteCellInfosFrom(nRows, INT_MAX);
         if (m_nCurrentRow >= nRows)
             m_nCurrentRow = -1;
     }

@@ -214,8 +214,8 @@ public:
     void GoToCell(int nRow, int nCol);
     // The first (last) shown cell, in row order, that can be activated (bActivatable). Not
     // found: FALSE, and the first (last) shown cell (bActivatable) or row 0, column 0.
-    BOOL GetFirstFocusCell(CCellID& cell, BOOL bActivatable);
-    BOOL GetLastFocusCell(CCellID& cell, BOOL bActivatable);
+    BOOL GetFirstFocusCell(CCellID& cell, BOOL bActivatable) { return FindFocusCell(cell, bActivatable, false); }
+    BOOL GetLastFocusCell(CCellID& cell, BOOL bActivatable) { return FindFocusCell(cell, bActivatable, true); }
     void SetEnteredBackwards(BOOL bBackwards) { m_bEnteredBackwards = bBackwards != FALSE; }
     BOOL IsEnteredBackwards() const { return m_bEnteredBackwards; }
     // The grids of the same page: selecting a cell here clears their current row and focus
@@ -255,9 +255,12 @@ protected:
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     DECLARE_MESSAGE_MAP()
 
+    // The first or last shown cell in row order (see GetFirstFocusCell).
+    BOOL FindFocusCell(CCellID& cell, BOOL bActivatable, bool bLast);
     cellInfo* FindCellInfo(int nRow, int nCol) const;
     void DeleteCellInfo(int nRow, int nCol);
-    // Removes the typed cells of the rows from nFirstRow on and of the columns from nFirstCol on.
+    // Removes the typed cells of the rows from nFirstRow on and of the columns from nFirstCol on
+    // (INT_MAX: none of them).
     void DeleteCellInfosFrom(int nFirstRow, int nFirstCol);
     // The text of a value in the cell's display format (double cells: value x factor).
     CString FormatValue(const cellInfo& info, double dValue) const;
@@ -274,6 +277,15 @@ protected:
     void RefuseEdit(int nRow, int nCol, const CString& strMessage);
     // The context menu's variable step: the short name appended to or replacing the formula.
     void InsertVariable(int nRow, int nCol, const CString& strName);
+    // The rule of the readers: the variable gets the getter's value unless only editable cells
+    // are read and this one is not.
+    template <class T, class G>
+    T& ReadIfEditable(int nRow, int nCol, T& value, BOOL bOnlyEditable, G get)
+    {
+        if (!bOnlyEditable || IsCellEditable(nRow, nCol))
+            value = get();
+        return value;
+    }
     // Runs a handler of the grid control with the mouse-action flag set (unless the grid is
     // gone afterwards).
     template <class F>

@@ -41,6 +41,22 @@ CRuntimeClass* ClassOfType(CTRXGridCtrl::preDefCellType nType)
     }
 }
 
+// The mark of a check or radio cell (both toggle alike); 0 for any other cell.
+template <class TCell>
+int MarkOf(CGridCellBase* pCell)
+{
+    const TCell* pMarked = dynamic_cast<const TCell*>(pCell);
+    return pMarked != NULL ? pMarked->GetCheck() : 0;
+}
+
+// Sets it; answers the previous mark.
+template <class TCell>
+int SetMarkOf(CGridCellBase* pCell, int nCheck)
+{
+    TCell* pMarked = dynamic_cast<TCell*>(pCell);
+    return pMarked != NULL ? pMarked->SetCheck(nCheck) : 0;
+}
+
 bool IsNumberType(int nType)
 {
     return nType == CTRXGridCtrl::CellInt || nType == CTRXGridCtrl::CellDouble || nType == CTRXGridCtrl::CellFormula;
@@ -270,9 +286,7 @@ CString CTRXGridCtrl::SetText(int nRow, int nCol, LPCSTR pszText)
 
 CString& CTRXGridCtrl::ReadText(int nRow, int nCol, CString& strValue, BOOL bOnlyEditable)
 {
-    if (!bOnlyEditable || IsCellEditable(nRow, nCol))
-        strValue = GetText(nRow, nCol);
-    return strValue;
+    return ReadIfEditable(nRow, nCol, strValue, bOnlyEditable, [&] { return GetText(nRow, nCol); });
 }
 
 CString CTRXGridCtrl::WriteText(int nRow, int nCol, LPCSTR pszText, BOOL bOnlyEditable)
@@ -308,9 +322,7 @@ int CTRXGridCtrl::SetInt(int nRow, int nCol, int nValue)
 
 int& CTRXGridCtrl::ReadInt(int nRow, int nCol, int& nValue, BOOL bOnlyEditable)
 {
-    if (!bOnlyEditable || IsCellEditable(nRow, nCol))
-        nValue = GetInt(nRow, nCol);
-    return nValue;
+    return ReadIfEditable(nRow, nCol, nValue, bOnlyEditable, [&] { return GetInt(nRow, nCol); });
 }
 
 int CTRXGridCtrl::WriteInt(int nRow, int nCol, int nValue, BOOL bOnlyEditable)
@@ -344,9 +356,7 @@ double CTRXGridCtrl::SetDouble(int nRow, int nCol, double dValue)
 
 double& CTRXGridCtrl::ReadDouble(int nRow, int nCol, double& dValue, BOOL bOnlyEditable)
 {
-    if (!bOnlyEditable || IsCellEditable(nRow, nCol))
-        dValue = GetDouble(nRow, nCol);
-    return dValue;
+    return ReadIfEditable(nRow, nCol, dValue, bOnlyEditable, [&] { return GetDouble(nRow, nCol); });
 }
 
 double CTRXGridCtrl::WriteDouble(int nRow, int nCol, double dValue, BOOL bOnlyEditable)
@@ -388,9 +398,7 @@ CDouble CTRXGridCtrl::SetFormula(int nRow, int nCol, const CDouble& value)
 
 CDouble& CTRXGridCtrl::ReadFormula(int nRow, int nCol, CDouble& value, BOOL bOnlyEditable)
 {
-    if (!bOnlyEditable || IsCellEditable(nRow, nCol))
-        value = GetFormula(nRow, nCol);
-    return value;
+    return ReadIfEditable(nRow, nCol, value, bOnlyEditable, [&] { return GetFormula(nRow, nCol); });
 }
 
 CDouble CTRXGridCtrl::WriteFormula(int nRow, int nCol, const CDouble& value, BOOL bOnlyEditable)
@@ -405,28 +413,22 @@ CDouble CTRXGridCtrl::WriteFormula(int nRow, int nCol, const CDouble& value, BOO
 int CTRXGridCtrl::GetCheck(int nRow, int nCol)
 {
     StopEditing();
-    const CGridCellCheck* pCheck = dynamic_cast<const CGridCellCheck*>(GetCell(nRow, nCol));
-    return pCheck != NULL ? pCheck->GetCheck() : 0;
+    return MarkOf<CGridCellCheck>(GetCell(nRow, nCol));
 }
 
 int CTRXGridCtrl::SetCheck(int nRow, int nCol, int nCheck)
 {
-    CGridCellCheck* pCheck = dynamic_cast<CGridCellCheck*>(GetCell(nRow, nCol));
-    return pCheck != NULL ? pCheck->SetCheck(nCheck) : 0;
+    return SetMarkOf<CGridCellCheck>(GetCell(nRow, nCol), nCheck);
 }
 
 int& CTRXGridCtrl::ReadCheck(int nRow, int nCol, int& nCheck, BOOL bOnlyEditable)
 {
-    if (!bOnlyEditable || IsCellEditable(nRow, nCol))
-        nCheck = GetCheck(nRow, nCol);
-    return nCheck;
+    return ReadIfEditable(nRow, nCol, nCheck, bOnlyEditable, [&] { return GetCheck(nRow, nCol); });
 }
 
 bool& CTRXGridCtrl::ReadCheck(int nRow, int nCol, bool& bCheck, BOOL bOnlyEditable)
 {
-    if (!bOnlyEditable || IsCellEditable(nRow, nCol))
-        bCheck = GetCheck(nRow, nCol) != 0;
-    return bCheck;
+    return ReadIfEditable(nRow, nCol, bCheck, bOnlyEditable, [&] { return GetCheck(nRow, nCol) != 0; });
 }
 
 int CTRXGridCtrl::WriteCheck(int nRow, int nCol, int nCheck, BOOL bOnlyEditable)
@@ -444,28 +446,22 @@ int CTRXGridCtrl::WriteCheck(int nRow, int nCol, bool bCheck, BOOL bOnlyEditable
 int CTRXGridCtrl::GetRadio(int nRow, int nCol)
 {
     StopEditing();
-    const CTRXGridCellRadio* pRadio = dynamic_cast<const CTRXGridCellRadio*>(GetCell(nRow, nCol));
-    return pRadio != NULL ? pRadio->GetCheck() : 0;
+    return MarkOf<CTRXGridCellRadio>(GetCell(nRow, nCol));
 }
 
 int CTRXGridCtrl::SetRadio(int nRow, int nCol, int nCheck)
 {
-    CTRXGridCellRadio* pRadio = dynamic_cast<CTRXGridCellRadio*>(GetCell(nRow, nCol));
-    return pRadio != NULL ? pRadio->SetCheck(nCheck) : 0;
+    return SetMarkOf<CTRXGridCellRadio>(GetCell(nRow, nCol), nCheck);
 }
 
 int& CTRXGridCtrl::ReadRadio(int nRow, int nCol, int& nCheck, BOOL bOnlyEditable)
 {
-    if (!bOnlyEditable || IsCellEditable(nRow, nCol))
-        nCheck = GetRadio(nRow, nCol);
-    return nCheck;
+    return ReadIfEditable(nRow, nCol, nCheck, bOnlyEditable, [&] { return GetRadio(nRow, nCol); });
 }
 
 bool& CTRXGridCtrl::ReadRadio(int nRow, int nCol, bool& bCheck, BOOL bOnlyEditable)
 {
-    if (!bOnlyEditable || IsCellEditable(nRow, nCol))
-        bCheck = GetRadio(nRow, nCol) != 0;
-    return bCheck;
+    return ReadIfEditable(nRow, nCol, bCheck, bOnlyEditable, [&] { return GetRadio(nRow, nCol) != 0; });
 }
 
 int CTRXGridCtrl::WriteRadio(int nRow, int nCol, int nCheck, BOOL bOnlyEditable)
@@ -514,9 +510,7 @@ int CTRXGridCtrl::SetComboIndex(int nRow, int nCol, int nIndex)
 
 int& CTRXGridCtrl::ReadComboIndex(int nRow, int nCol, int& nIndex, BOOL bOnlyEditable)
 {
-    if (!bOnlyEditable || IsCellEditable(nRow, nCol))
-        nIndex = GetComboIndex(nRow, nCol);
-    return nIndex;
+    return ReadIfEditable(nRow, nCol, nIndex, bOnlyEditable, [&] { return GetComboIndex(nRow, nCol); });
 }
 
 int CTRXGridCtrl::WriteComboIndex(int nRow, int nCol, int nIndex, BOOL bOnlyEditable)
@@ -543,9 +537,7 @@ CString CTRXGridCtrl::SetComboText(int nRow, int nCol, LPCSTR pszText)
 
 CString& CTRXGridCtrl::ReadComboText(int nRow, int nCol, CString& strText, BOOL bOnlyEditable)
 {
-    if (!bOnlyEditable || IsCellEditable(nRow, nCol))
-        strText = GetComboText(nRow, nCol);
-    return strText;
+    return ReadIfEditable(nRow, nCol, strText, bOnlyEditable, [&] { return GetComboText(nRow, nCol); });
 }
 
 CString CTRXGridCtrl::WriteComboText(int nRow, int nCol, LPCSTR pszText, BOOL bOnlyEditable)

@@ -48,12 +48,16 @@ void CTRXGridCtrl::GoToCell(int nRow, int nCol)
     RedrawCell(nRow, nCol);
 }
 
-BOOL CTRXGridCtrl::GetFirstFocusCell(CCellID& cell, BOOL bActivatable)
+BOOL CTRXGridCtrl::FindFocusCell(CCellID& cell, BOOL bActivatable, bool bLast)
 {
-    for (int r = GetFixedRowCount(); r < GetRowCount(); ++r) {
+    const int nRows = GetRowCount() - GetFixedRowCount();
+    const int nCols = GetColumnCount() - GetFixedColumnCount();
+    for (int i = 0; i < nRows; ++i) {
+        const int r = bLast ? GetRowCount() - 1 - i : GetFixedRowCount() + i;
         if (GetRowHeight(r) <= 0)
             continue;
-        for (int c = GetFixedColumnCount(); c < GetColumnCount(); ++c) {
+        for (int j = 0; j < nCols; ++j) {
+            const int c = bLast ? GetColumnCount() - 1 - j : GetFixedColumnCount() + j;
             if (GetColumnWidth(c) <= 0)
                 continue;
             CGridCellBase* pCell = GetCell(r, c);
@@ -63,27 +67,7 @@ BOOL CTRXGridCtrl::GetFirstFocusCell(CCellID& cell, BOOL bActivatable)
             }
         }
     }
-    if (!bActivatable || !GetFirstFocusCell(cell, FALSE))
-        cell = CCellID(0, 0);
-    return FALSE;
-}
-
-BOOL CTRXGridCtrl::GetLastFocusCell(CCellID& cell, BOOL bActivatable)
-{
-    for (int r = GetRowCount() - 1; r >= GetFixedRowCount(); --r) {
-        if (GetRowHeight(r) <= 0)
-            continue;
-        for (int c = GetColumnCount() - 1; c >= GetFixedColumnCount(); --c) {
-            if (GetColumnWidth(c) <= 0)
-                continue;
-            CGridCellBase* pCell = GetCell(r, c);
-            if (!bActivatable || (pCell != NULL && pCell->CanActivate())) {
-                cell = CCellID(r, c);
-                return TRUE;
-            }
-        }
-    }
-    if (!bActivatable || !GetLastFocusCell(cell, FALSE))
+    if (!bActivatable || !FindFocusCell(cell, FALSE, bLast))
         cell = CCellID(0, 0);
     return FALSE;
 }

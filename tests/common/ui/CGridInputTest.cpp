@@ -18,6 +18,7 @@
 #include "CInPlaceList.h"
 #include "CMessageDriver.h"
 #include "CTRXGridCellRadio.h"
+#include "GridTestInput.h"
 #include "GridTestPrint.h"
 #include "HeldKeys.h"
 
@@ -86,34 +87,6 @@ void MakeGrid(CGridCtrl& grid, CWnd& owner)
     CMessageDriver::PumpUntilIdle();
 }
 
-CPoint CellCentre(CGridCtrl& grid, int nRow, int nCol)
-{
-    CRect rect;
-    grid.GetCellRect(nRow, nCol, rect);
-    return rect.CenterPoint();
-}
-
-HWND Editor(CGridCtrl& grid)
-{
-    return ::FindWindowExA(grid.m_hWnd, nullptr, "Edit", nullptr);
-}
-
-std::string EditorText(CGridCtrl& grid)
-{
-    char sz[256] = {};
-    ::GetWindowTextA(Editor(grid), sz, sizeof(sz));
-    return sz;
-}
-
-void Type(const char* pszText)
-{
-    CMessageDriver::TypeText(::GetFocus(), pszText);
-}
-
-void Press(UINT vk)
-{
-    CMessageDriver::KeyPress(::GetFocus(), vk);
-}
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "CMessageDriver.h"
 #include "CTRXParser.h"
 #include "CWindowPicture.h"
+#include "GridTestInput.h"
 #include "GridTestPrint.h"
 #include "HeldKeys.h"
 #include "MenuDump.h"
@@ -303,35 +304,6 @@ public:
     CPileData m_data;
     CPilePage m_page;
 };
-
-HWND Editor(CGridCtrl& grid)
-{
-    return ::FindWindowExA(grid.m_hWnd, nullptr, "Edit", nullptr);
-}
-
-std::string EditorText(CGridCtrl& grid)
-{
-    char sz[256] = {};
-    ::GetWindowTextA(Editor(grid), sz, sizeof(sz));
-    return sz;
-}
-
-void Type(const char* pszText)
-{
-    CMessageDriver::TypeText(::GetFocus(), pszText);
-}
-
-void Press(UINT vk)
-{
-    CMessageDriver::KeyPress(::GetFocus(), vk);
-}
-
-CPoint CellCentre(CGridCtrl& grid, int nRow, int nCol)
-{
-    CRect rect;
-    grid.GetCellRect(nRow, nCol, rect);
-    return rect.CenterPoint();
-}
 
 void ClickCell(CGridCtrl& grid, int nRow, int nCol)
 {

@@ -14,6 +14,7 @@
 #include "CGridCellCombo.h"
 #include "CGridTestOwner.h"
 #include "CMessageDriver.h"
+#include "CountingGrid.h"
 #include "CTRXGridCellRadio.h"
 #include "CTRXGridCellRich.h"
 #include "CTRXParser.h"
@@ -447,18 +448,6 @@ TEST(CTRXGridCtrlTest, HeaderStripGroupsColumnsUnderTheirCaptions)
 
 namespace {
 
-// Counts its paints.
-class CCountingTRXGrid : public CTRXGridCtrl
-{
-public:
-    int m_nPaints = 0;
-    virtual void DrawGrid(CDC* pDC) override
-    {
-        ++m_nPaints;
-        CTRXGridCtrl::DrawGrid(pDC);
-    }
-};
-
 CTRXGridCellRich* RichCell(CTRXGridCtrl& grid, int nRow, int nCol)
 {
     return dynamic_cast<CTRXGridCellRich*>(grid.GetCell(nRow, nCol));
@@ -469,7 +458,7 @@ CTRXGridCellRich* RichCell(CTRXGridCtrl& grid, int nRow, int nCol)
 TEST(CTRXGridCtrlTest, RichCellsScrolledOutOfViewLoseTheirWindows)
 {
     CGridTestOwner owner(500, 300);
-    CCountingTRXGrid grid;
+    CCountingGrid<CTRXGridCtrl> grid;
     ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 120), &owner, 100, WS_CHILD | WS_VISIBLE));
     grid.Init(20, 2, 1, 1);
     grid.SetColumnWeight(0, 1);
