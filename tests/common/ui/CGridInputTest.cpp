@@ -15,6 +15,7 @@
 #include "CGridCellCheck.h"
 #include "CGridCellCombo.h"
 #include "CGridTestOwner.h"
+#include "CHeldKeys.h"
 #include "CInPlaceList.h"
 #include "CMessageDriver.h"
 #include "CTRXGridCellRadio.h"
@@ -61,25 +62,6 @@ private:
     {
         m_hooks.push_back(what + " " + std::to_string(nRow) + "," + std::to_string(nCol));
     }
-};
-
-// Holds Shift and/or Ctrl in the thread's key state for its lifetime.
-class CHeldKeys
-{
-public:
-    CHeldKeys(bool bShift, bool bCtrl)
-    {
-        ::GetKeyboardState(m_saved);
-        BYTE state[256];
-        std::copy(m_saved, m_saved + 256, state);
-        state[VK_SHIFT] = bShift ? 0x80 : 0;
-        state[VK_CONTROL] = bCtrl ? 0x80 : 0;
-        ::SetKeyboardState(state);
-    }
-    ~CHeldKeys() { ::SetKeyboardState(m_saved); }
-
-private:
-    BYTE m_saved[256];
 };
 
 // A 6 x 5 grid with one fixed row and column, columns 70 and rows 20 pixels, texts "r,c".
