@@ -42,6 +42,46 @@ void DrawLine(CDC* pDC, int x1, int y1, int x2, int y2)
     pDC->LineTo(x2, y2);
 }
 
+// Black text in a bold copy of the print font on a transparent background, for its lifetime.
+class CBoldPrintText
+{
+public:
+    CBoldPrintText(CDC* pDC, CFont& printFont) : m_pDC(pDC)
+    {
+        LOGFONTA lf;
+        printFont.GetLogFont(&lf);
+        lf.lfWeight = FW_BOLD;
+        m_font.CreateFontIndirect(&lf);
+        m_hOldFont = ::SelectObject(pDC->m_hDC, m_font.m_hObject);
+        m_nOldMode = pDC->SetBkMode(TRANSPARENT);
+        m_crOld = pDC->SetTextColor(RGB(0, 0, 0));
+    }
+    ~CBoldPrintText()
+    {
+        m_pDC->SetTextColor(m_crOld);
+        m_pDC->SetBkMode(m_nOldMode);
+        ::SelectObject(m_pDC->m_hDC, m_hOldFont);
+    }
+    CBoldPrintText(const CBoldPrintText&) = delete;
+    CBoldPrintText& operator=(const CBoldPrintText&) = delete;
+
+private:
+    CDC* m_pDC;
+    CFont m_font;
+    HGDIOBJ m_hOldFont;
+    int m_nOldMode;
+    COLORREF m_crOld;
+};
+
+// A thin black line.
+void DrawBlackLine(CDC* pDC, int x1, int y1, int x2, int y2)
+{
+    CPen pen(PS_SOLID, 0, RGB(0, 0, 0));
+    HGDIOBJ hOldPen = ::SelectObject(pDC->m_hDC, pen.m_hObject);
+    DrawLine(pDC, x1, y1, x2, y2);
+    ::SelectObject(pDC->m_hDC, hOldPen);
+}
+
 // The last index of page nPage among the page starts (nEnd - 1 for the last page).
 int PageLastIndex(const std::vector<int>& starts, size_t nPage, int nEnd)
 {
@@ -270,12 +310,8 @@ void CGridCtrl::PrintHeaderRows(CDC* pDC, CPrintInfo*)
             x = PrintRowCells(pDC, nRow, 0, m_nFixedCols - 1, 0, y);
         const int nFrom = m_print.nPrintColumn > m_nFixedCols ? m_print.nPrintColumn : 0;
         const int nRight = PrintRowCells(pDC, nRow, nFrom, m_print.nLastPrintColumn, x, y);
-        if (bFirst && (m_nGridLines == 1 || m_nGridLines == 3)) {
-            CPen pen(PS_SOLID, 0, RGB(0, 0, 0));
-            HGDIOBJ hOldPen = ::SelectObject(pDC->m_hDC, pen.m_hObject);
-            DrawLine(pDC, -1, y - 1, nRight, y - 1);
-            ::SelectObject(pDC->m_hDC, hOldPen);
-        }
+        if (bFirst && (m_nGridLines == 1 || m_nGridLines == 3))
+            DrawBlackLine(pDC, -1, y - 1, nRight, y - 1);
         bFirst = false;
         y += nHeight;
     }
@@ -292,12 +328,8 @@ void CGridCtrl::PrintBodyRows(CDC* pDC, CPrintInfo*)
             continue;
         const int x = PrintRowCells(pDC, nRow, 0, m_nFixedCols - 1, 0, y);
         const int nRight = PrintRowCells(pDC, nRow, m_print.nPrintColumn, m_print.nLastPrintColumn, x, y);
-        if (y == 0 && m_nFixedRows == 0 && (m_nGridLines == 1 || m_nGridLines == 3)) {
-            CPen pen(PS_SOLID, 0, RGB(0, 0, 0));
-            HGDIOBJ hOldPen = ::SelectObject(pDC->m_hDC, pen.m_hObject);
-            DrawLine(pDC, -1, -1, nRight, -1);
-            ::SelectObject(pDC->m_hDC, hOldPen);
-        }
+        if (y == 0 && m_nFixedRows == 0 && (m_nGridLines == 1 || m_nGridLines == 3))
+            DrawBlackLine(pDC, -1, -1, nRight, -1);
         y += nHeight;
     }
 }
@@ -305,51 +337,25 @@ void CGridCtrl::PrintBodyRows(CDC* pDC, CPrintInfo*)
 void CGridCtrl::PrintPageHeader(CDC* pDC, CPrintInfo* pInfo)
 {
     CRect rect(pInfo->m_rectDraw);
-    LOGFONTA lf;
-    m_PrinterFont.GetLogFont(&lf);
-    lf.lfWeight = FW_BOLD;
-    CFont bold;
-    bold.CreateFontIndirect(&lf);
-    HGDIOBJ hOldFont = ::SelectObject(pDC->m_hDC, bold.m_hObject);
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    const COLORREF crOld = pDC->SetTextColor(RGB(0, 0, 0));
-    const UINT nFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
-    pDC->DrawText(ParentCaption(this), &rect, nFormat | DT_CENTER);
-    pDC->DrawText(ApplicationTitle(), &rect, nFormat | DT_RIGHT);
-
-    CPen pen(PS_SOLID, 0, RGB(0, 0, 0));
-    HGDIOBJ hOldPen = ::SelectObject(pDC->m_hDC, pen.m_hObject);
-    DrawLine(pDC, rect.left, rect.bottom, rect.right, rect.bottom);
-    ::SelectObject(pDC->m_hDC, hOldPen);
-    pDC->SetTextColor(crOld);
-    pDC->SetBkMode(nOldMode);
-    ::SelectObject(pDC->m_hDC, hOldFont);
+    {
+        CBoldPrintText bold(pDC, m_PrinterFont);
+        const UINT nFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+        pDC->DrawText(ParentCaption(this), &rect, nFormat | DT_CENTER);
+        pDC->DrawText(ApplicationTitle(), &rect, nFormat | DT_RIGHT);
+    }
+    DrawBlackLine(pDC, rect.left, rect.bottom, rect.right, rect.bottom);
 }
 
 void CGridCtrl::PrintPageFooter(CDC* pDC, CPrintInfo* pInfo)
 {
     CRect rect(pInfo->m_rectDraw);
-    CPen pen(PS_SOLID, 0, RGB(0, 0, 0));
-    HGDIOBJ hOldPen = ::SelectObject(pDC->m_hDC, pen.m_hObject);
-    DrawLine(pDC, rect.left, rect.top, rect.right, rect.top);
-    ::SelectObject(pDC->m_hDC, hOldPen);
-
-    LOGFONTA lf;
-    m_PrinterFont.GetLogFont(&lf);
-    lf.lfWeight = FW_BOLD;
-    CFont bold;
-    bold.CreateFontIndirect(&lf);
-    HGDIOBJ hOldFont = ::SelectObject(pDC->m_hDC, bold.m_hObject);
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    const COLORREF crOld = pDC->SetTextColor(RGB(0, 0, 0));
+    DrawBlackLine(pDC, rect.left, rect.top, rect.right, rect.top);
+    CBoldPrintText bold(pDC, m_PrinterFont);
     const UINT nFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
     CString strPage;
     strPage.Format(kPageOf, static_cast<int>(pInfo->m_nCurPage), m_print.nNumPages);
     pDC->DrawText(strPage, &rect, nFormat | DT_LEFT);
     pDC->DrawText(CTime::GetCurrentTime().Format("%c"), &rect, nFormat | DT_RIGHT);
-    pDC->SetTextColor(crOld);
-    pDC->SetBkMode(nOldMode);
-    ::SelectObject(pDC->m_hDC, hOldFont);
 }
 
 // ---------------------------------------------------------------------------------------

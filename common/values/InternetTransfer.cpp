@@ -77,6 +77,28 @@ std::unique_ptr<CFtpConnection> ConnectFtp(CInternetSession& session, const Addr
         strPassword.IsEmpty() ? NULL : static_cast<LPCSTR>(strPassword), address.nPort, TRUE));
 }
 
+// What an FTP download has opened before its transfer.
+struct FtpSource
+{
+    Address address;
+    CString strLocal;
+    std::unique_ptr<CInternetSession> pSession;
+    std::unique_ptr<CFtpConnection> pConnection;
+};
+
+// The common steps of the FTP downloads: address, session, login and the local folder; false
+// when the address is no FTP address or the folder cannot be made (connection failures raise).
+bool OpenFtpSource(const CString& strAddress, const CString& strLocalPath, const CString& strUser,
+                   const CString& strPassword, FtpSource& source)
+{
+    source.strLocal = GetUrlPath(strLocalPath);
+    if (!ParseFor(strAddress, AFX_INET_SERVICE_FTP, source.address))
+        return false;
+    source.pSession = OpenDownloadSession();
+    source.pConnection = ConnectFtp(*source.pSession, source.address, strUser, strPassword);
+    return PrepareLocalFolder(source.strLocal);
+}
+
 DWORD TransferType(bool bAscii)
 {
     return bAscii ? FTP_TRANSFER_TYPE_ASCII : FTP_TRANSFER_TYPE_BINARY;
@@ -162,33 +184,23 @@ BOOL DownloadUrl(CString strAddress, CString strLocalPath, CString strUser, CStr
 BOOL FtpDownload(CString strAddress, CString strLocalPath, CString strUser, CString strPassword, bool bAscii)
 {
     return Guarded([&]() -> BOOL {
-        Address address;
-        const CString strLocal = GetUrlPath(strLocalPath);
-        if (!ParseFor(strAddress, AFX_INET_SERVICE_FTP, address))
+        FtpSource source;
+        if (!OpenFtpSource(strAddress, strLocalPath, strUser, strPassword, source))
             return FALSE;
-        std::unique_ptr<CInternetSession> pSession = OpenDownloadSession();
-        std::unique_ptr<CFtpConnection> pConnection = ConnectFtp(*pSession, address, strUser, strPassword);
-        if (!PrepareLocalFolder(strLocal))
-            return FALSE;
-        return pConnection->GetFile(address.strObject, strLocal, FALSE, FILE_ATTRIBUTE_NORMAL,
-                                    TransferType(bAscii) | kDownloadFlags);
+        return source.pConnection->GetFile(source.address.strObject, source.strLocal, FALSE, FILE_ATTRIBUTE_NORMAL,
+                                           TransferType(bAscii) | kDownloadFlags);
     });
 }
 
 BOOL FtpDownloadStream(CString strAddress, CString strLocalPath, CString strUser, CString strPassword, bool bAscii)
 {
     return Guarded([&]() -> BOOL {
-        Address address;
-        const CString strLocal = GetUrlPath(strLocalPath);
-        if (!ParseFor(strAddress, AFX_INET_SERVICE_FTP, address))
+        FtpSource source;
+        if (!OpenFtpSource(strAddress, strLocalPath, strUser, strPassword, source))
             return FALSE;
-        std::unique_ptr<CInternetSession> pSession = OpenDownloadSession();
-        std::unique_ptr<CFtpConnection> pConnection = ConnectFtp(*pSession, address, strUser, strPassword);
-        if (!PrepareLocalFolder(strLocal))
-            return FALSE;
-        std::unique_ptr<CInternetFile> pRemote(
-            pConnection->OpenFile(address.strObject, GENERIC_READ, TransferType(bAscii) | kDownloadFlags));
-        CopyToLocalFile(*pRemote, strLocal);
+        std::unique_ptr<CInternetFile> pRemote(source.pConnection->OpenFile(
+            source.address.strObject, GENERIC_READ, TransferType(bAscii) | kDownloadFlags));
+        CopyToLocalFile(*pRemote, source.strLocal);
         return TRUE;
     });
 }

@@ -2,30 +2,12 @@
 
 #include <shlobj.h>
 
-#include "AFX_THREAD_STATE.h"
-#include "CException.h"
+#include "AfxComObject.h"
 
 namespace {
 
 // The source this thread last put on the clipboard (cleared when it goes away).
 thread_local COleDataSource* t_pClipboardSource = nullptr;
-
-// Runs a COM method body behind the library's exception barrier.
-template <class F>
-HRESULT Guarded(F body)
-{
-    AfxEnterLibrary();
-    HRESULT hr = E_UNEXPECTED;
-    try {
-        hr = body();
-    } catch (CException* e) {
-        AfxReportCaughtException(e);
-    } catch (...) {
-        AfxReportUnknownException();
-    }
-    AfxLeaveLibrary();
-    return hr;
-}
 
 }  // namespace
 
@@ -37,22 +19,14 @@ public:
 
     STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override
     {
-        if (ppv == nullptr)
-            return E_POINTER;
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDataObject)) {
-            *ppv = static_cast<IDataObject*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
+        return AfxQueryOneInterface<IDataObject>(this, riid, IID_IDataObject, ppv, true);
     }
     STDMETHODIMP_(ULONG) AddRef() override { return m_pOwner->AddRef(); }
     STDMETHODIMP_(ULONG) Release() override { return m_pOwner->Release(); }
 
     STDMETHODIMP GetData(FORMATETC* pFormat, STGMEDIUM* pMedium) override
     {
-        return Guarded([&]() -> HRESULT {
+        return AfxGuardedComCall([&]() -> HRESULT {
             if (pFormat == nullptr || pMedium == nullptr)
                 return E_INVALIDARG;
             const Entry* pEntry = m_pOwner->Find(pFormat);
@@ -81,7 +55,7 @@ public:
     STDMETHODIMP SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
     STDMETHODIMP EnumFormatEtc(DWORD dwDirection, IEnumFORMATETC** ppEnum) override
     {
-        return Guarded([&]() -> HRESULT {
+        return AfxGuardedComCall([&]() -> HRESULT {
             if (ppEnum == nullptr)
                 return E_POINTER;
             *ppEnum = nullptr;
@@ -108,14 +82,7 @@ class COleDataSource::XDropSource final : public IDropSource
 public:
     STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override
     {
-        if (ppv == nullptr)
-            return E_POINTER;
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDropSource)) {
-            *ppv = static_cast<IDropSource*>(this);
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
+        return AfxQueryOneInterface<IDropSource>(this, riid, IID_IDropSource, ppv, false);
     }
     // Lives on the stack of DoDragDrop, which outlasts every reference OLE takes.
     STDMETHODIMP_(ULONG) AddRef() override { return 2; }

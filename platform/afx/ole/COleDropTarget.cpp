@@ -1,7 +1,6 @@
 #include "COleDropTarget.h"
 
-#include "AFX_THREAD_STATE.h"
-#include "CException.h"
+#include "AfxComObject.h"
 #include "COleDataObject.h"
 #include "CWnd.h"
 
@@ -15,14 +14,7 @@ public:
 
     STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override
     {
-        if (ppv == nullptr)
-            return E_POINTER;
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDropTarget)) {
-            *ppv = static_cast<IDropTarget*>(this);
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
+        return AfxQueryOneInterface<IDropTarget>(this, riid, IID_IDropTarget, ppv, false);
     }
     STDMETHODIMP_(ULONG) AddRef() override { return 2; }
     STDMETHODIMP_(ULONG) Release() override { return 1; }
@@ -98,20 +90,11 @@ private:
         HWND hWnd = m_pOwner->m_hWnd;
         if (!::IsWindow(hWnd))
             return E_UNEXPECTED;
-        AfxEnterLibrary();
-        HRESULT hr = E_UNEXPECTED;
-        try {
-            CWnd* pWnd = CWnd::FromHandle(hWnd);
+        return AfxGuardedComCall([&]() -> HRESULT {
             CPoint point(pt.x, pt.y);
             ::ScreenToClient(hWnd, &point);
-            hr = body(pWnd, point);
-        } catch (CException* e) {
-            AfxReportCaughtException(e);
-        } catch (...) {
-            AfxReportUnknownException();
-        }
-        AfxLeaveLibrary();
-        return hr;
+            return body(CWnd::FromHandle(hWnd), point);
+        });
     }
 
     COleDropTarget* m_pOwner;

@@ -8,13 +8,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "CClipboardProbe.h"
 #include "CGridTestOwner.h"
 #include "CHeldKeys.h"
 #include "CMessageDriver.h"
+#include "GridTestGrid.h"
 #include "GridTestPrint.h"
 
 namespace {
@@ -24,51 +25,11 @@ std::string Str(const CString& s)
     return static_cast<const char*>(s);
 }
 
-// A 6 x 5 grid with one fixed row and column, columns 70 and rows 20 pixels, texts "r<row>c<col>".
+// The test grid with texts "r<row>c<col>" (no commas), nothing modified yet.
 void MakeGrid(CGridCtrl& grid, CWnd& owner)
 {
-    ASSERT_TRUE(grid.Create(CRect(0, 0, 400, 200), &owner, 100, WS_CHILD | WS_VISIBLE));
-    grid.SetRowCount(6);
-    grid.SetColumnCount(5);
-    grid.SetFixedRowCount(1);
-    grid.SetFixedColumnCount(1);
-    for (int r = 0; r < 6; ++r) {
-        grid.SetRowHeight(r, 20);
-        for (int c = 0; c < 5; ++c)
-            grid.SetItemText(r, c, ("r" + std::to_string(r) + "c" + std::to_string(c)).c_str());
-    }
-    for (int c = 0; c < 5; ++c)
-        grid.SetColumnWidth(c, 70);
+    MakeTestGrid(grid, owner, [](int r, int c) { return "r" + std::to_string(r) + "c" + std::to_string(c); });
     grid.SetModified(FALSE);
-    owner.SetForegroundWindow();
-    grid.SetFocus();
-    grid.UpdateWindow();
-    CMessageDriver::PumpUntilIdle();
-}
-
-void SetClipboardText(const char* pszText)
-{
-    ASSERT_TRUE(::OpenClipboard(nullptr));
-    ::EmptyClipboard();
-    const size_t nBytes = std::strlen(pszText) + 1;
-    HGLOBAL hGlobal = ::GlobalAlloc(GMEM_MOVEABLE, nBytes);
-    std::memcpy(::GlobalLock(hGlobal), pszText, nBytes);
-    ::GlobalUnlock(hGlobal);
-    ::SetClipboardData(CF_TEXT, hGlobal);
-    ::CloseClipboard();
-}
-
-std::string ClipboardText()
-{
-    std::string text = "(none)";
-    if (!::OpenClipboard(nullptr))
-        return "(not opened)";
-    if (HANDLE hData = ::GetClipboardData(CF_TEXT)) {
-        text = static_cast<const char*>(::GlobalLock(hData));
-        ::GlobalUnlock(hData);
-    }
-    ::CloseClipboard();
-    return text;
 }
 
 // The texts of one row from column 1 on, joined by "|".
@@ -89,11 +50,8 @@ void PressWithCtrl(UINT vk)
 // Pastes raw bytes through a data source of our own (no clipboard, no zero byte added).
 BOOL PasteBytes(CGridCtrl& grid, int nRow, int nCol, const char* pData, size_t nBytes)
 {
-    HGLOBAL hGlobal = ::GlobalAlloc(GMEM_MOVEABLE, nBytes);
-    std::memcpy(::GlobalLock(hGlobal), pData, nBytes);
-    ::GlobalUnlock(hGlobal);
     COleDataSource source;
-    source.CacheGlobalData(CF_TEXT, hGlobal);
+    source.CacheGlobalData(CF_TEXT, CClipboardProbe::GlobalBytes(pData, nBytes));
     COleDataObject data;
     data.Attach(source.GetDataObject(), FALSE);
     return grid.PasteData(nRow, nCol, &data, FALSE);
@@ -134,17 +92,17 @@ TEST(CGridCtrlClipboardTest, CopiesTheSelectedBlockAsTabsAndLineFeedsLeavingOutH
     grid.SetFocusCell(1, 1);
     grid.SetSelectedRange(1, 1, 2, 3);
     PressWithCtrl('C');
-    EXPECT_EQ("r1c1\tr1c2\tr1c3\nr2c1\tr2c2\tr2c3", ClipboardText());
+    EXPECT_EQ("r1c1\tr1c2\tr1c3\nr2c1\tr2c2\tr2c3", CClipboardProbe::Text());
 
     grid.SetColumnWidth(2, 0);
     PressWithCtrl(VK_INSERT);
-    EXPECT_EQ("r1c1\tr1c3\nr2c1\tr2c3", ClipboardText()) << "a hidden column is left out entirely";
+    EXPECT_EQ("r1c1\tr1c3\nr2c1\tr2c3", CClipboardProbe::Text()) << "a hidden column is left out entirely";
 
     grid.SetSelectedRange(2, 1, 2, 1);
     grid.SetRowHeight(2, 0);
-    SetClipboardText("unverändert");
+    CClipboardProbe::SetText("unverändert");
     grid.SendMessage(WM_COMMAND, ID_EDIT_COPY);
-    EXPECT_EQ("", ClipboardText()) << "a block of one hidden cell gives an empty text";
+    EXPECT_EQ("", CClipboardProbe::Text()) << "a block of one hidden cell gives an empty text";
 }
 
 TEST(CGridCtrlClipboardTest, PastesACopiedBlockAtAnotherPlaceAndSelectsIt)
@@ -196,7 +154,7 @@ TEST(CGridCtrlClipboardTest, SplitsPastedLinesAtTabsAndCommasOrAtTabsOnly)
         MakeGrid(grid, owner);
         grid.SetPasteTabsOnly(c.tabsOnly);
         grid.SetFocusCell(1, 1);
-        SetClipboardText(c.text);
+        CClipboardProbe::SetText(c.text);
         grid.PasteFromClipboard();
         EXPECT_EQ(c.row1, RowTexts(grid, 1));
         EXPECT_EQ(c.row2, RowTexts(grid, 2));
@@ -209,7 +167,7 @@ TEST(CGridCtrlClipboardTest, PastesOnlyIntoRowsThatExistAndSkipsHiddenOnes)
     CGridCtrl grid;
     MakeGrid(grid, owner);
     grid.SetFocusCell(4, 1);
-    SetClipboardText("a\nb\nc");
+    CClipboardProbe::SetText("a\nb\nc");
     PressWithCtrl('V');
     EXPECT_EQ("a|r4c2|r4c3|r4c4", RowTexts(grid, 4));
     EXPECT_EQ("b|r5c2|r5c3|r5c4", RowTexts(grid, 5)) << "the third line has no row";
@@ -248,7 +206,7 @@ TEST(CGridCtrlClipboardTest, PastesIntoAnOpenEditorInsteadOfTheCells)
     HWND hEditor = ::FindWindowExA(grid.m_hWnd, nullptr, "Edit", nullptr);
     ASSERT_NE(nullptr, hEditor);
     ::SendMessageA(hEditor, EM_SETSEL, 0, -1);
-    SetClipboardText("7,25");
+    CClipboardProbe::SetText("7,25");
     grid.PasteFromClipboard();
     char sz[64] = "";
     ::GetWindowTextA(hEditor, sz, sizeof(sz));
@@ -263,18 +221,18 @@ TEST(CGridCtrlClipboardTest, CutCopiesAndEmptiesButNotOnAGridThatCannotBeEdited)
     MakeGrid(grid, owner);
     grid.SetFocusCell(1, 1);
     grid.SetSelectedRange(1, 1, 1, 2);
-    SetClipboardText("vorher");
+    CClipboardProbe::SetText("vorher");
     grid.SetEditable(FALSE);
     EXPECT_FALSE(IsCommandEnabled(grid, ID_EDIT_CUT));
     EXPECT_TRUE(IsCommandEnabled(grid, ID_EDIT_COPY));
     PressWithCtrl('X');
-    EXPECT_EQ("vorher", ClipboardText()) << "not even a copy";
+    EXPECT_EQ("vorher", CClipboardProbe::Text()) << "not even a copy";
     EXPECT_EQ("r1c1|r1c2|r1c3|r1c4", RowTexts(grid, 1));
 
     grid.SetEditable(TRUE);
     EXPECT_TRUE(IsCommandEnabled(grid, ID_EDIT_CUT));
     grid.SendMessage(WM_COMMAND, ID_EDIT_CUT);
-    EXPECT_EQ("r1c1\tr1c2", ClipboardText());
+    EXPECT_EQ("r1c1\tr1c2", CClipboardProbe::Text());
     EXPECT_EQ("||r1c3|r1c4", RowTexts(grid, 1));
 }
 
@@ -285,7 +243,7 @@ TEST(CGridCtrlClipboardTest, SelectAllAndTheCommandStates)
     MakeGrid(grid, owner);
     grid.SetFocusCell(2, 2);
     EXPECT_FALSE(IsCommandEnabled(grid, ID_EDIT_COPY)) << "nothing selected";
-    SetClipboardText("x");
+    CClipboardProbe::SetText("x");
     EXPECT_TRUE(IsCommandEnabled(grid, ID_EDIT_PASTE));
     owner.Clear();
     PressWithCtrl('A');
@@ -312,7 +270,7 @@ TEST(CGridCtrlClipboardTest, CopiedCellsStayOnTheClipboardAfterTheGridIsGone)
         EXPECT_NE(nullptr, COleDataSource::GetClipboardOwner());
     }
     EXPECT_EQ(nullptr, COleDataSource::GetClipboardOwner());
-    EXPECT_EQ("r5c4", ClipboardText());
+    EXPECT_EQ("r5c4", CClipboardProbe::Text());
 }
 
 namespace {

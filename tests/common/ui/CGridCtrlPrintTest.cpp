@@ -14,32 +14,13 @@
 #include "CGridTestOwner.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
+#include "CMetafileProbe.h"
 #include "CMetaFileDC.h"
 #include "CPrintInfo.h"
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
 
 namespace {
-
-// The texts a page draws, in order.
-std::vector<std::string> PageTexts(HENHMETAFILE hPage)
-{
-    std::vector<std::string> texts;
-    auto collect = [](HDC, HANDLETABLE*, const ENHMETARECORD* pRecord, int, LPARAM lParam) -> int {
-        if (pRecord->iType == EMR_EXTTEXTOUTW) {
-            const EMREXTTEXTOUTW* pText = reinterpret_cast<const EMREXTTEXTOUTW*>(pRecord);
-            const WCHAR* pChars = reinterpret_cast<const WCHAR*>(reinterpret_cast<const BYTE*>(pRecord) +
-                                                                 pText->emrtext.offString);
-            char sz[512] = "";
-            ::WideCharToMultiByte(1252, 0, pChars, static_cast<int>(pText->emrtext.nChars), sz, sizeof(sz) - 1,
-                                  nullptr, nullptr);
-            reinterpret_cast<std::vector<std::string>*>(lParam)->push_back(sz);
-        }
-        return 1;
-    };
-    ::EnumEnhMetaFile(nullptr, hPage, collect, &texts, nullptr);
-    return texts;
-}
 
 bool Has(const std::vector<std::string>& texts, const std::string& text)
 {
@@ -122,7 +103,7 @@ TEST(CGridCtrlPrintTest, EveryPageHasTheHeaderTheFixedRowsAndItsPageNumber)
     ASSERT_EQ(3, PrintOn(grid, printer));
     EXPECT_EQ("Bodenschichten", std::string(printer.GetDocName()));
     EXPECT_TRUE(printer.IsDocumentEnded());
-    const std::vector<std::string> page2 = PageTexts(printer.GetPage(1));
+    const std::vector<std::string> page2 = CMetafileProbe::Texts(printer.GetPage(1));
     EXPECT_TRUE(Has(page2, "Bodenschichten")) << "the owner's caption in the header";
     EXPECT_TRUE(Has(page2, "Kalvon Pfahlbemessung")) << "the application title in the header";
     EXPECT_TRUE(Has(page2, "Page 2 of 3"));
@@ -130,7 +111,7 @@ TEST(CGridCtrlPrintTest, EveryPageHasTheHeaderTheFixedRowsAndItsPageNumber)
     EXPECT_TRUE(Has(page2, "Ton 2"));
     EXPECT_FALSE(Has(page2, "Ton 1"));
     EXPECT_FALSE(Has(page2, "Ton 3"));
-    EXPECT_TRUE(Has(PageTexts(printer.GetPage(2)), "Page 3 of 3"));
+    EXPECT_TRUE(Has(CMetafileProbe::Texts(printer.GetPage(2)), "Page 3 of 3"));
 
     // What a person sees of the first page.
     HWND hView = ::CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE | SS_ENHMETAFILE, 0, 0, 480,
@@ -156,7 +137,7 @@ TEST(CGridCtrlPrintTest, AtScreenScaleWideGridsGoOnPagesAcross)
     ASSERT_TRUE(printer.CreatePrinter(&screen));
     ASSERT_EQ(2, PrintOn(grid, printer));
     EXPECT_EQ(2, grid.GetPrintState().nPageMultiplier);
-    const std::vector<std::string> across = PageTexts(printer.GetPage(1));
+    const std::vector<std::string> across = CMetafileProbe::Texts(printer.GetPage(1));
     EXPECT_TRUE(Has(across, "Reibung")) << "the second page across shows the last column";
     EXPECT_TRUE(Has(across, "Ton 1")) << "after the fixed column";
     EXPECT_FALSE(Has(across, "Dicke"));

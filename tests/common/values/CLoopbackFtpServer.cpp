@@ -1,6 +1,5 @@
 #include "CLoopbackFtpServer.h"
 
-#include <chrono>
 #include <sstream>
 
 #include "CLoopbackSocket.h"
@@ -15,19 +14,14 @@ std::string PathOf(const std::string& argument)
 
 }  // namespace
 
-CLoopbackFtpServer::CLoopbackFtpServer() : m_hListener(INVALID_SOCKET), m_nPort(0), m_bStop(false)
+CLoopbackFtpServer::CLoopbackFtpServer()
 {
-    m_hListener = CLoopbackSocket::Listen(m_nPort);
-    if (m_hListener != INVALID_SOCKET)
-        m_thread = std::thread(&CLoopbackFtpServer::Serve, this);
+    Start();
 }
 
 CLoopbackFtpServer::~CLoopbackFtpServer()
 {
-    m_bStop = true;
-    if (m_thread.joinable())
-        m_thread.join();
-    CLoopbackSocket::Close(m_hListener);
+    Stop();
 }
 
 void CLoopbackFtpServer::SetFile(const std::string& path, const std::string& content)
@@ -49,25 +43,13 @@ std::vector<std::string> CLoopbackFtpServer::Commands()
     return m_commands;
 }
 
-void CLoopbackFtpServer::Serve()
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!m_bStop && std::chrono::steady_clock::now() < end) {
-        SOCKET hControl = CLoopbackSocket::Accept(m_hListener, 100);
-        if (hControl == INVALID_SOCKET)
-            continue;
-        Session(hControl);
-        CLoopbackSocket::Close(hControl);
-    }
-}
-
 void CLoopbackFtpServer::Session(SOCKET hControl)
 {
     auto reply = [&](const std::string& text) { CLoopbackSocket::Send(hControl, text + "\r\n"); };
     reply("220 Pfahlserver bereit");
     SOCKET hPassive = INVALID_SOCKET;
     std::string line;
-    while (!m_bStop && CLoopbackSocket::ReadLine(hControl, line, 5000)) {
+    while (!Stopping() && CLoopbackSocket::ReadLine(hControl, line, 5000)) {
         const size_t nBlank = line.find(' ');
         std::string command = line.substr(0, nBlank);
         for (char& ch : command)

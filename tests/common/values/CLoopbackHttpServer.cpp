@@ -1,23 +1,17 @@
 #include "CLoopbackHttpServer.h"
 
-#include <chrono>
 #include <sstream>
 
 #include "CLoopbackSocket.h"
 
-CLoopbackHttpServer::CLoopbackHttpServer() : m_hListener(INVALID_SOCKET), m_nPort(0), m_bStop(false)
+CLoopbackHttpServer::CLoopbackHttpServer()
 {
-    m_hListener = CLoopbackSocket::Listen(m_nPort);
-    if (m_hListener != INVALID_SOCKET)
-        m_thread = std::thread(&CLoopbackHttpServer::Serve, this);
+    Start();
 }
 
 CLoopbackHttpServer::~CLoopbackHttpServer()
 {
-    m_bStop = true;
-    if (m_thread.joinable())
-        m_thread.join();
-    CLoopbackSocket::Close(m_hListener);
+    Stop();
 }
 
 void CLoopbackHttpServer::SetAnswer(const std::string& path, int nStatus, const std::string& body)
@@ -32,19 +26,7 @@ std::vector<std::string> CLoopbackHttpServer::Requests()
     return m_requests;
 }
 
-void CLoopbackHttpServer::Serve()
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!m_bStop && std::chrono::steady_clock::now() < end) {
-        SOCKET hClient = CLoopbackSocket::Accept(m_hListener, 100);
-        if (hClient == INVALID_SOCKET)
-            continue;
-        Answer(hClient);
-        CLoopbackSocket::Close(hClient);
-    }
-}
-
-void CLoopbackHttpServer::Answer(SOCKET hClient)
+void CLoopbackHttpServer::Session(SOCKET hClient)
 {
     std::string requestLine;
     if (!CLoopbackSocket::ReadLine(hClient, requestLine, 5000))

@@ -8,30 +8,7 @@
 #include <vector>
 
 #include "CMetaFileDC.h"
-
-namespace {
-
-// The texts a picture draws, in order.
-std::vector<std::string> PictureTexts(HENHMETAFILE hPicture)
-{
-    std::vector<std::string> texts;
-    auto collect = [](HDC, HANDLETABLE*, const ENHMETARECORD* pRecord, int, LPARAM lParam) -> int {
-        if (pRecord->iType == EMR_EXTTEXTOUTW) {
-            const EMREXTTEXTOUTW* pText = reinterpret_cast<const EMREXTTEXTOUTW*>(pRecord);
-            const WCHAR* pChars = reinterpret_cast<const WCHAR*>(reinterpret_cast<const BYTE*>(pRecord) +
-                                                                 pText->emrtext.offString);
-            char sz[512] = "";
-            ::WideCharToMultiByte(1252, 0, pChars, static_cast<int>(pText->emrtext.nChars), sz, sizeof(sz) - 1,
-                                  nullptr, nullptr);
-            reinterpret_cast<std::vector<std::string>*>(lParam)->push_back(sz);
-        }
-        return 1;
-    };
-    ::EnumEnhMetaFile(nullptr, hPicture, collect, &texts, nullptr);
-    return texts;
-}
-
-}  // namespace
+#include "CMetafileProbe.h"
 
 TEST(CMetaFileDCTest, PrintsEachPageIntoItsOwnPicture)
 {
@@ -55,7 +32,7 @@ TEST(CMetaFileDCTest, PrintsEachPageIntoItsOwnPicture)
     EXPECT_TRUE(printer.IsDocumentEnded());
     EXPECT_EQ("Bohrpfahl", std::string(printer.GetDocName()));
     ASSERT_EQ(2, printer.GetPageCount());
-    EXPECT_EQ(std::vector<std::string>{ "Seite zwei" }, PictureTexts(printer.GetPage(1)));
+    EXPECT_EQ(std::vector<std::string>{ "Seite zwei" }, CMetafileProbe::Texts(printer.GetPage(1)));
     EXPECT_EQ(nullptr, printer.GetPage(2));
 }
 
@@ -84,7 +61,7 @@ TEST(CMetaFileDCTest, RecordsOnePicture)
     dc.TextOut(0, 0, "Pfahlkopf");
     HENHMETAFILE hPicture = dc.CloseEnhanced();
     ASSERT_NE(nullptr, hPicture);
-    EXPECT_EQ(std::vector<std::string>{ "Pfahlkopf" }, PictureTexts(hPicture));
+    EXPECT_EQ(std::vector<std::string>{ "Pfahlkopf" }, CMetafileProbe::Texts(hPicture));
     ::DeleteEnhMetaFile(hPicture);
     EXPECT_EQ(nullptr, dc.CloseEnhanced());
 }

@@ -5,31 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
+#include "CClipboardProbe.h"
+
 namespace {
-
-HGLOBAL GlobalText(const char* pszText, size_t nBytes)
-{
-    HGLOBAL hGlobal = ::GlobalAlloc(GMEM_MOVEABLE, nBytes);
-    std::memcpy(::GlobalLock(hGlobal), pszText, nBytes);
-    ::GlobalUnlock(hGlobal);
-    return hGlobal;
-}
-
-std::string PlainClipboardText()
-{
-    std::string text = "(none)";
-    if (!::OpenClipboard(nullptr))
-        return "(not opened)";
-    if (HANDLE hData = ::GetClipboardData(CF_TEXT)) {
-        text = static_cast<const char*>(::GlobalLock(hData));
-        ::GlobalUnlock(hData);
-    }
-    ::CloseClipboard();
-    return text;
-}
 
 std::string DataObjectText(COleDataObject& data)
 {
@@ -48,8 +28,8 @@ TEST(COleDataSourceTest, ClipboardTextReachesDataObjectsAndOtherProgramsAndOutli
 {
     ASSERT_TRUE(AfxOleInit());
     COleDataSource* pSource = new COleDataSource;
-    pSource->CacheGlobalData(CF_TEXT, GlobalText("1,5\tzwei", 9));
-    pSource->CacheGlobalData(CF_TEXT, GlobalText("Höhe\tm", 7));   // replaces the first block
+    pSource->CacheGlobalData(CF_TEXT, CClipboardProbe::GlobalBytes("1,5\tzwei", 9));
+    pSource->CacheGlobalData(CF_TEXT, CClipboardProbe::GlobalBytes("Höhe\tm", 7));   // replaces the first block
     ASSERT_TRUE(pSource->SetClipboard());
     EXPECT_EQ(pSource, COleDataSource::GetClipboardOwner());
 
@@ -60,18 +40,18 @@ TEST(COleDataSourceTest, ClipboardTextReachesDataObjectsAndOtherProgramsAndOutli
     EXPECT_EQ("Höhe\tm", DataObjectText(data));
     EXPECT_EQ(nullptr, data.GetGlobalData(CF_BITMAP));
     data.Release();
-    EXPECT_EQ("Höhe\tm", PlainClipboardText());
+    EXPECT_EQ("Höhe\tm", CClipboardProbe::Text());
 
     COleDataSource::FlushClipboard();
     EXPECT_EQ(nullptr, COleDataSource::GetClipboardOwner()) << "the source is gone after the flush";
-    EXPECT_EQ("Höhe\tm", PlainClipboardText()) << "the text stays";
+    EXPECT_EQ("Höhe\tm", CClipboardProbe::Text()) << "the text stays";
 }
 
 TEST(COleDataSourceTest, ADataObjectReadsASourceDirectly)
 {
     ASSERT_TRUE(AfxOleInit());
     COleDataSource source;
-    source.CacheGlobalData(CF_TEXT, GlobalText("a\tb", 4));
+    source.CacheGlobalData(CF_TEXT, CClipboardProbe::GlobalBytes("a\tb", 4));
     COleDataObject data;
     data.Attach(source.GetDataObject(), FALSE);
     EXPECT_TRUE(data.IsDataAvailable(CF_TEXT));
