@@ -274,7 +274,6 @@ public:
     BOOL GetDragAndDrop() const { return m_bAllowDragAndDrop; }
     void SetPasteTabsOnly(BOOL bTabsOnly) { m_bPasteTabsOnly = bTabsOnly; }
     BOOL GetPasteTabsOnly() const { return m_bPasteTabsOnly; }
-    CCellID GetDropTargetCell() const { return m_dropTargetCell; }
     CGridDropTarget& GetDropTarget() { return m_dropTarget; }
 
     // Printing: the whole grid on the dialog's printer (without a dialog one is shown first).
@@ -289,8 +288,6 @@ public:
     void GetPrintMargins(int& nHeaderHeight, int& nFooterHeight, int& nLeftMargin, int& nRightMargin,
                          int& nTopMargin, int& nBottomMargin, int& nGap) const;
     void SetPrintAsOnScreen(BOOL bAsOnScreen) { m_print.bPrintAsOnScreen = bAsOnScreen; }
-    void SetPrintColours(BOOL bColours) { m_print.bPrintColours = bColours; }
-    BOOL GetPrintColours() const { return m_print.bPrintColours; }
     const GridPrintState& GetPrintState() const { return m_print; }
 
     // Text export: every row, fixed ones included, cells joined by the separator; FALSE (after

@@ -26,7 +26,6 @@ struct GridPrintState
     std::vector<int> colPageStarts;  // first column of each page across
 
     BOOL bPrintAsOnScreen = FALSE;   // measure the page at the screen's scale
-    BOOL bPrintColours = TRUE;       // cell backgrounds and colours are printed
     int nHeaderHeight = 2;           // lines
     int nFooterHeight = 2;           // lines
     int nLeftMargin = 4;             // characters
