@@ -45,6 +45,14 @@ BEGIN_MESSAGE_MAP(CGridCtrl, CWnd)
     ON_WM_CAPTURECHANGED()
     ON_WM_TIMER()
     ON_NOTIFY(CGridCtrl::NotifyEndLabelEdit, CGridCtrl::InPlaceEditId, OnEndInPlaceEdit)
+    ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateEditCopy)
+    ON_COMMAND(ID_EDIT_CUT, OnEditCut)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, OnUpdateEditCut)
+    ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdateEditPaste)
+    ON_COMMAND(ID_EDIT_SELECT_ALL, OnEditSelectAll)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_SELECT_ALL, OnUpdateEditSelectAll)
 END_MESSAGE_MAP()
 
 CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols)
@@ -101,6 +109,7 @@ CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols)
       m_bAscending(TRUE),
       m_nSortColumn(-1),
       m_pfnCompare(NULL),
+      m_bPasteTabsOnly(FALSE),
       m_pVirtualCell(NULL),
       m_virtualInfo(),
       m_pMeasure(NULL),
@@ -136,8 +145,12 @@ CGridCtrl::~CGridCtrl()
     DeleteAllCells();
     if (m_bTitleTips && ::IsWindow(m_titleTip.GetSafeHwnd()))
         m_titleTip.DestroyWindow();
+    if (m_dropTarget.IsRegistered())
+        m_dropTarget.Revoke();
     if (m_hWnd != NULL)
         DestroyWindow();
+    // Copied cells stay on the clipboard after the grid is gone.
+    COleDataSource::FlushClipboard();
     delete m_pVirtualCell;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <AfxCommandIds.h>
 #include <afxwin.h>
 
 #include <map>
@@ -10,11 +11,17 @@
 #include "CCellID.h"
 #include "CGridCell.h"
 #include "CGridDefaultCell.h"
+#include "CGridDropTarget.h"
 #include "CGridTextMeasure.h"
 #include "CTitleTip.h"
+#include "GridPrintLayout.h"
 #include "GridRecords.h"
 
 class CImageList;
+class COleDataObject;
+class COleDataSource;
+class CPrintDialog;
+class CPrintInfo;
 
 // The spreadsheet-like grid window every grid of the program is built on: a table of cell
 // objects with fixed header rows and columns, row heights and column widths, a selection, a
@@ -260,9 +267,76 @@ public:
     // texts on the sizing context; null otherwise.
     CGridTextMeasure* GetTextMeasure() const { return m_pMeasure; }
 
+    // Clipboard and drag and drop. Drag and drop registers the window as a drop target (it
+    // needs the window); pasted lines are split at tabs and commas, or at tabs only (the
+    // program's grids: "1,5" is one value there).
+    void EnableDragAndDrop(BOOL bAllow = TRUE);
+    BOOL GetDragAndDrop() const { return m_bAllowDragAndDrop; }
+    void SetPasteTabsOnly(BOOL bTabsOnly) { m_bPasteTabsOnly = bTabsOnly; }
+    BOOL GetPasteTabsOnly() const { return m_bPasteTabsOnly; }
+    CGridDropTarget& GetDropTarget() { return m_dropTarget; }
+
+    // Printing: the whole grid on the dialog's printer (without a dialog one is shown first).
+    void Print(CPrintDialog* pPrntDialog = NULL);
+    // Prints the whole grid as one document on a printing context (a printer's, or a
+    // recording one); FALSE when the document could not start or a page was refused, which
+    // aborts it.
+    BOOL PrintDocument(CDC* pDC, CPrintInfo* pInfo, LPCSTR pszDocName);
+    // Margins in lines or characters of the print font; a negative value keeps that margin.
+    void SetPrintMargins(int nHeaderHeight, int nFooterHeight, int nLeftMargin, int nRightMargin, int nTopMargin,
+                         int nBottomMargin, int nGap);
+    void GetPrintMargins(int& nHeaderHeight, int& nFooterHeight, int& nLeftMargin, int& nRightMargin,
+                         int& nTopMargin, int& nBottomMargin, int& nGap) const;
+    void SetPrintAsOnScreen(BOOL bAsOnScreen) { m_print.bPrintAsOnScreen = bAsOnScreen; }
+    const GridPrintState& GetPrintState() const { return m_print; }
+
+    // Text export: every row, fixed ones included, cells joined by the separator; FALSE (after
+    // a message box) when the file cannot be written.
+    BOOL Save(LPCSTR pszFileName, char cSeparator = ',');
+
+    // Sorting of the non-fixed rows by one column; FALSE (nothing changed) for a column that
+    // does not exist and in virtual mode. The compare functions get two cells (CGridCellBase*)
+    // and the caller's value.
+    void SetHeaderSort(BOOL bSortOnClick = TRUE) { m_bSortOnClick = bSortOnClick; }
+    BOOL GetHeaderSort() const { return m_bSortOnClick; }
+    BOOL SortItems(int nCol, BOOL bAscending, LPARAM data = 0);
+    BOOL SortItemsWith(SortCompareFunc pfnCompare, int nCol, BOOL bAscending, LPARAM data = 0);
+    BOOL SortByText(int nCol, BOOL bAscending, LPARAM data = 0);
+    // Byte order of the texts; the texts read as long integers (leading number, else 0).
+    // Either gives 0 when a cell is missing.
+    static int CALLBACK CompareCellTexts(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
+    static int CALLBACK CompareCellNumbers(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
+
     // Overridables, in the order derived grids know them
     virtual void ClearSelectedText();
+    // The selected block as clipboard text; null when nothing is selected. The caller owns it.
+    virtual COleDataSource* CreateDataSource();
+    // Pastes the data's text into the cells from (nRow, nCol) on; FALSE when the start cell is
+    // not editable or the data has no text.
+    virtual BOOL PasteData(int nRow, int nCol, COleDataObject* pDataObject, BOOL bSelect);
+    // Stores one pasted cell text; grids with typed cells take it as if it had been typed.
+    virtual void PasteCellText(int nRow, int nCol, const CString& strText);
+    virtual void StartDragDrop();
+    // Called by the drop target; points in client coordinates.
+    virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual void OnDragLeave();
+    virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    virtual void CutToClipboard();
+    virtual void CopyToClipboard();
+    virtual void PasteFromClipboard();
     virtual void SelectAllCells();
+    // Printing steps; pInfo->m_rectDraw holds the header's or footer's rectangle for those.
+    virtual void BeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintPage(CDC* pDC, CPrintInfo* pInfo);
+    virtual void EndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // Prints the cells nFirstCol..nLastCol of a row with their grid lines, the row's top-left
+    // corner at (nLeft, nTop) in page units; answers the right edge.
+    virtual int PrintRowCells(CDC* pDC, int nRow, int nFirstCol, int nLastCol, int nLeft, int nTop);
+    virtual void PrintHeaderRows(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintPageHeader(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintPageFooter(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintBodyRows(CDC* pDC, CPrintInfo* pInfo);
     // Hooks: a check-box or radio cell was toggled; a combo cell's list closed on an item; a
     // button cell was pressed; a cell is being selected; a key was handled; the tip text of a cell.
     virtual void OnCheckChanged(int nRow, int nCol);
@@ -345,6 +419,14 @@ protected:
     afx_msg void OnCaptureChanged(CWnd* pWnd);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnEndInPlaceEdit(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnEditCopy();
+    afx_msg void OnEditCut();
+    afx_msg void OnEditPaste();
+    afx_msg void OnEditSelectAll();
+    afx_msg void OnUpdateEditCopy(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateEditCut(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateEditPaste(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateEditSelectAll(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
     // The key that moved the focus: selection, focus, scrolling and the hook (steps of a move).
@@ -472,6 +554,13 @@ protected:
     int m_nSortColumn;
     SortCompareFunc m_pfnCompare;
 
+    // Clipboard, drag and drop, printing
+    BOOL m_bPasteTabsOnly;
+    CCellID m_dropTargetCell;
+    CGridDropTarget m_dropTarget;
+    CFont m_PrinterFont;
+    GridPrintState m_print;
+
 private:
     // Virtual mode: the cell GetCell hands out, filled anew by every request.
     mutable CGridCell* m_pVirtualCell;
@@ -483,6 +572,14 @@ private:
     // since the owner may delete the grid meanwhile.
     std::shared_ptr<bool> m_pAlive;
     static BOOL s_bInOnSize;
+    CellMap m_pastedCells;   // the cells the last paste reached
+
+    // Quicksort of the rows nLow..nHigh by one column.
+    void SortRows(SortCompareFunc pfnCompare, int nCol, BOOL bAscending, LPARAM data, int nLow, int nHigh);
+    // Exchanges two rows: their cells (told their new addresses) and heights.
+    void SwapRows(int nRow1, int nRow2);
+    // Sets or clears the drop mark of the drop cell and redraws it.
+    void MarkDropTarget(BOOL bMark);
 
     // Makes a measurer the grid's own for the time of one sizing.
     class MeasureScope

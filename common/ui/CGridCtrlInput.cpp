@@ -84,8 +84,26 @@ void CGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     }
     const bool bShift = IsKeyDown(VK_SHIFT);
     const bool bCtrl = IsKeyDown(VK_CONTROL);
-    if (bCtrl && nChar == 'A')
-        SelectAllCells();
+    if (bCtrl) {
+        std::shared_ptr<bool> alive = m_pAlive;
+        if (nChar == 'C' || nChar == VK_INSERT)
+            CopyToClipboard();
+        else if (nChar == 'A')
+            SelectAllCells();
+        else if (nChar == 'V')
+            PasteFromClipboard();
+        else if (nChar == 'X')
+            CutToClipboard();
+        if (!*alive)
+            return;
+    }
+    if (bShift && !bCtrl && nChar == VK_INSERT) {
+        std::shared_ptr<bool> alive = m_pAlive;
+        PasteFromClipboard();
+        if (*alive)
+            DefWindowProc(WM_KEYDOWN, nChar, lKeyData);
+        return;
+    }
 
     CCellID next = m_focusCell;
     CCellID found;
@@ -404,6 +422,11 @@ void CGridCtrl::HandleFixedColumnClick(CCellID& cell)
 
 void CGridCtrl::HandleFixedRowClick(CCellID& cell)
 {
+    if (m_bSortOnClick) {
+        CWaitCursor wait;
+        SortItems(cell.col, cell.col != m_nSortColumn || !m_bAscending);
+        Invalidate();
+    }
     if (!m_bFixedRowSelection)
         return;
     m_nMouseMode = cell.col < m_nFixedCols ? MouseSelectAll : MouseSelectCol;
@@ -487,9 +510,14 @@ void CGridCtrl::OnMouseMove(UINT nFlags, CPoint point)
             InvertSizingLine(point);
             break;
         case MousePrepareEdit:
-        case MousePrepareDrag:
+        case MousePrepareDrag: {
             m_nMouseMode = MousePrepareDrag;
+            std::shared_ptr<bool> alive = m_pAlive;
+            StartDragDrop();
+            if (!*alive)
+                return;
             break;
+        }
         default:
             break;
         }

@@ -54,6 +54,8 @@ CTRXGridCtrl::CTRXGridCtrl()
     m_cellInfos.InitHashTable(1023);
     m_bHandleTabKey = true;
     m_bEditOnSingleClick = TRUE;
+    // A decimal comma in pasted text stays in its value.
+    m_bPasteTabsOnly = TRUE;
 }
 
 CTRXGridCtrl::~CTRXGridCtrl()

@@ -242,6 +242,7 @@ public:
     virtual void OnSelectingCell(int nRow, int nCol) override;
     virtual void StartEdit(int nRow, int nCol, CPoint point, UINT nChar) override;
     virtual void FinishEdit(int nRow, int nCol, CString strText) override;
+    virtual void PasteCellText(int nRow, int nCol, const CString& strText) override;
     virtual BOOL OnTabKey(int nRow, int nCol, BOOL bShift) override;
     virtual void DrawGrid(CDC* pDC) override;
     virtual void OnRButtonUp(UINT nFlags, CPoint point) override;

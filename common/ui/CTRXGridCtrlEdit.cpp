@@ -301,6 +301,14 @@ void CTRXGridCtrl::RefuseEdit(int nRow, int nCol, const CString& strMessage)
     AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
 }
 
+// Pasted values are checked, converted and handed to the data like typed ones; cells that may
+// not be edited keep their text.
+void CTRXGridCtrl::PasteCellText(int nRow, int nCol, const CString& strText)
+{
+    if (IsCellEditable(nRow, nCol))
+        FinishEdit(nRow, nCol, strText);
+}
+
 void CTRXGridCtrl::FinishEdit(int nRow, int nCol, CString strText)
 {
     if (m_bInFinishEdit)

@@ -123,10 +123,10 @@ public:
     CSize GetTextExtent(const CString& str) const;
     BOOL GetTextMetrics(LPTEXTMETRICA lpMetrics) const;
 
-    // Printing
-    int StartDoc(LPDOCINFOA lpDocInfo);
-    int StartPage();
-    int EndPage();
-    int EndDoc();
-    int AbortDoc();
+    // Printing (CMetaFileDC records the pages instead)
+    virtual int StartDoc(LPDOCINFOA lpDocInfo);
+    virtual int StartPage();
+    virtual int EndPage();
+    virtual int EndDoc();
+    virtual int AbortDoc();
 };

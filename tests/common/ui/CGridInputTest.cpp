@@ -15,12 +15,13 @@
 #include "CGridCellCheck.h"
 #include "CGridCellCombo.h"
 #include "CGridTestOwner.h"
+#include "CHeldKeys.h"
 #include "CInPlaceList.h"
 #include "CMessageDriver.h"
 #include "CTRXGridCellRadio.h"
+#include "GridTestGrid.h"
 #include "GridTestInput.h"
 #include "GridTestPrint.h"
-#include "HeldKeys.h"
 
 namespace {
 
@@ -65,26 +66,11 @@ private:
     }
 };
 
-// A 6 x 5 grid with one fixed row and column, columns 70 and rows 20 pixels, texts "r,c".
+// The test grid with texts "r,c"; Tab is the grid's own.
 void MakeGrid(CGridCtrl& grid, CWnd& owner)
 {
-    ASSERT_TRUE(grid.Create(CRect(0, 0, 400, 200), &owner, 100, WS_CHILD | WS_VISIBLE));
-    grid.SetRowCount(6);
-    grid.SetColumnCount(5);
-    grid.SetFixedRowCount(1);
-    grid.SetFixedColumnCount(1);
-    for (int r = 0; r < 6; ++r) {
-        grid.SetRowHeight(r, 20);
-        for (int c = 0; c < 5; ++c)
-            grid.SetItemText(r, c, (std::to_string(r) + "," + std::to_string(c)).c_str());
-    }
-    for (int c = 0; c < 5; ++c)
-        grid.SetColumnWidth(c, 70);
+    MakeTestGrid(grid, owner, [](int r, int c) { return std::to_string(r) + "," + std::to_string(c); });
     grid.SetHandleTabKey(false);
-    owner.SetForegroundWindow();
-    grid.SetFocus();
-    grid.UpdateWindow();
-    CMessageDriver::PumpUntilIdle();
 }
 
 

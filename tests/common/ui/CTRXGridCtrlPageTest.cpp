@@ -15,13 +15,14 @@
 #include <vector>
 
 #include "AfxTestHooks.h"
+#include "CClipboardProbe.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
 #include "CTRXParser.h"
 #include "CWindowPicture.h"
 #include "GridTestInput.h"
 #include "GridTestPrint.h"
-#include "HeldKeys.h"
+#include "CHeldKeys.h"
 #include "MenuDump.h"
 #include "UiTestResource.h"
 
@@ -480,6 +481,32 @@ TEST(CTRXGridCtrlPageTest, BadInputGivesTheMessageAndKeepsTheValue)
     Press(VK_RETURN);
     EXPECT_TRUE(f.m_data.m_length.m_bIsNumber);
     EXPECT_EQ(5.0, f.m_data.m_length.GetValue());
+}
+
+TEST(CTRXGridCtrlPageTest, PastedValuesAreTakenLikeTypedOnes)
+{
+    CPageFixture f;
+    CValuesGrid& grid = f.Values();
+    const std::string area = f.Text(CValuesGrid::RowArea);
+    grid.GoToCell(CValuesGrid::RowLength, 1);
+    // One value per line: length, diameter (a decimal comma), layers (no number), slope, then
+    // lines for the soil, the bedding and the read-only area.
+    CClipboardProbe::SetText("2*L\n1,5\nabc\n3\nKies\n1\n9");
+    grid.PasteFromClipboard();
+    CMessageDriver::PumpUntilIdle();
+
+    EXPECT_FALSE(f.m_data.m_length.m_bIsNumber) << "a formula stays a formula";
+    EXPECT_EQ("2*L", Str(f.m_data.m_length.m_strText));
+    EXPECT_EQ(24.0, f.m_data.m_length.GetValue());
+    EXPECT_EQ(1.5, f.m_data.m_diameter.GetValue()) << "the decimal comma is one value";
+    EXPECT_EQ("1.50 m", f.Text(CValuesGrid::RowDiameter));
+    EXPECT_EQ(3, f.m_data.m_nLayers) << "text that is no number is refused";
+    EXPECT_EQ("3", f.Text(CValuesGrid::RowLayers));
+    ASSERT_EQ(1u, f.m_boxes.Boxes().size());
+    EXPECT_EQ("Fehlerhaftes Zahlenformat: 'abc'", f.m_boxes.Boxes()[0].text);
+    EXPECT_DOUBLE_EQ(0.03, f.m_data.m_dSlope) << "3 % in the display unit";
+    EXPECT_EQ(area == f.Text(CValuesGrid::RowArea), false) << "the area follows the new diameter";
+    EXPECT_EQ("1.7671 m²", f.Text(CValuesGrid::RowArea)) << "and is not overwritten by the pasted 9";
 }
 
 TEST(CTRXGridCtrlPageTest, ContextMenuListsTheVariablesAndInsertsTheChosenOne)
