@@ -175,6 +175,9 @@ void CVarDef::ReadXml(int hElement)
         m_entries[nIdx] = pEntry;
     }
     bPageBreak = NORVIK_GetInt(hVarDef, kPageBreak) != 0;
+    // Formulas are linked to the rows above them at once, so a sheet written back before the
+    // position's variables are rebuilt keeps its values.
+    Recalculate();
 }
 
 void CVarDef::ReadLegacyXml(int hVarDef)
@@ -203,6 +206,7 @@ void CVarDef::ReadLegacyXml(int hVarDef)
         delete m_entries[nIdx];
         m_entries[nIdx] = pEntry;
     }
+    Recalculate();
 }
 
 void CVarDef::WriteXml(int hElement)
