@@ -155,58 +155,42 @@ void CVarDef::ReadXml(int hElement)
     if (hVarDef == 0 || NORVIK_FindNextChild(hVarDef, kVarDef) != 0)
         return;
     m_strProjectFolder = GetDocumentFolder(hVarDef);
-    if (NORVIK_GetDouble(hVarDef, kVersion) == 0.0) {
-        ReadLegacyXml(hVarDef);
-        return;
-    }
-
-    const int nSlots = SlotCount(hVarDef, kNumOfEntries, kEntry);
+    const bool bLegacy = NORVIK_GetDouble(hVarDef, kVersion) == 0.0;
+    const char* const pszRow = bLegacy ? kVar : kEntry;
+    const int nSlots = SlotCount(hVarDef, bLegacy ? kNumOfVars : kNumOfEntries, pszRow);
     SetEntryCount(0);
     SetEntryCount(nSlots);
 
-    for (int h = NORVIK_FindFirstChild(hVarDef, kEntry); h != 0; h = NORVIK_FindNextChild(h, kEntry)) {
+    for (int h = NORVIK_FindFirstChild(hVarDef, pszRow); h != 0; h = NORVIK_FindNextChild(h, pszRow)) {
         const int nIdx = NORVIK_GetInt(h, kIdx);
         if (nIdx < 0 || nIdx >= nSlots)
             continue;
-        CVarDefEntry* pEntry = CreateEntry(NORVIK_GetInt(h, kType));
-        if (pEntry != NULL)
+        CVarDefEntry* pEntry = bLegacy ? ReadLegacyRow(h) : CreateEntry(NORVIK_GetInt(h, kType));
+        if (pEntry != NULL && !bLegacy)
             pEntry->ReadData(h);
         delete m_entries[nIdx];
         m_entries[nIdx] = pEntry;
     }
-    bPageBreak = NORVIK_GetInt(hVarDef, kPageBreak) != 0;
+    if (!bLegacy)
+        bPageBreak = NORVIK_GetInt(hVarDef, kPageBreak) != 0;
     // Formulas are linked to the rows above them at once, so a sheet written back before the
     // position's variables are rebuilt keeps its values.
     Recalculate();
 }
 
-void CVarDef::ReadLegacyXml(int hVarDef)
+CVarDef::CVarDefEntry* CVarDef::ReadLegacyRow(int hVar)
 {
-    const int nSlots = SlotCount(hVarDef, kNumOfVars, kVar);
-    SetEntryCount(0);
-    SetEntryCount(nSlots);
-
-    for (int h = NORVIK_FindFirstChild(hVarDef, kVar); h != 0; h = NORVIK_FindNextChild(h, kVar)) {
-        const int nIdx = NORVIK_GetInt(h, kIdx);
-        if (nIdx < 0 || nIdx >= nSlots)
-            continue;
-        CVarDefEntry* pEntry = NULL;
-        if (NORVIK_GetInt(h, kHeader) != 0) {
-            CVarDefHeader* pHeader = new CVarDefHeader;
-            pHeader->title = NORVIK_GetString(h, kName);
-            pEntry = pHeader;
-        } else {
-            CVarDefVariable* pVariable = new CVarDefVariable;
-            pVariable->desc = NORVIK_GetString(h, kName);
-            pVariable->varName = NORVIK_GetString(h, kShortName);
-            pVariable->val.ReadXml(h, kVal);
-            pVariable->unit = NORVIK_GetString(h, kUnit);
-            pEntry = pVariable;
-        }
-        delete m_entries[nIdx];
-        m_entries[nIdx] = pEntry;
+    if (NORVIK_GetInt(hVar, kHeader) != 0) {
+        CVarDefHeader* pHeader = new CVarDefHeader;
+        pHeader->title = NORVIK_GetString(hVar, kName);
+        return pHeader;
     }
-    Recalculate();
+    CVarDefVariable* pVariable = new CVarDefVariable;
+    pVariable->desc = NORVIK_GetString(hVar, kName);
+    pVariable->varName = NORVIK_GetString(hVar, kShortName);
+    pVariable->val.ReadXml(hVar, kVal);
+    pVariable->unit = NORVIK_GetString(hVar, kUnit);
+    return pVariable;
 }
 
 void CVarDef::WriteXml(int hElement)

@@ -277,6 +277,7 @@ public:
     CString m_strProjectFolder;     // folder of the position last read: where imported values come from
 
 private:
-    void ReadLegacyXml(int hVarDef);
+    // A row of the form before version 1.1: a heading or a variable.
+    static CVarDefEntry* ReadLegacyRow(int hVar);
     CVarDefEntry* GetEntry(int nIndex) const;
 };

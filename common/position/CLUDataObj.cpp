@@ -8,8 +8,7 @@
 #include <norvik.h>
 
 #include "CBaseData.h"
-#include "CFileSystem.h"
-#include "CProgDB.h"
+#include "DocumentElements.h"
 
 namespace
 {
@@ -39,15 +38,7 @@ const char* const kLoad         = "load";
 // Source documents.
 const char* const kProgName   = "progname";
 const char* const kModuleName = "modulename";
-const char* const kExports    = "exports";
-const char* const kFolder     = "folder";
-const char* const kDesc       = "desc";
 const char* const kPositionExtension = ".kvx";
-const char* const kPositionPattern   = "*.kvx";
-
-// Programs whose positions deliver no support reactions: this system's pile modules and the
-// document editor (its own code and that of its predecessor).
-const char* const kNonSources[] = { "pelk", "vexa", "ebzu" };
 
 const double kMinFactor = 0.001;
 const double kMinSpacing = 0.001;
@@ -84,11 +75,6 @@ void WriteMap(int hLu, const char* pszName, const std::vector<int>& map)
     std::vector<int32_t> raw(map.begin(), map.end());
     NORVIK_SetInt(hMap, kDataLength, static_cast<int>(raw.size()));
     NORVIK_SetBinData(hMap, kData, static_cast<int>(raw.size() * 4), raw.data(), 0);
-}
-
-bool StartsWith(const CString& str, const char* pszPrefix)
-{
-    return strncmp(str, pszPrefix, strlen(pszPrefix)) == 0;
 }
 }
 
@@ -373,71 +359,23 @@ CString CLUDataObj::GetProgramCode(int hRoot)
     return strCode;
 }
 
+bool CLUDataObj::HasPrefix(const CString& str, std::initializer_list<const char*> prefixes)
+{
+    for (const char* pszPrefix : prefixes) {
+        if (strncmp(str, pszPrefix, strlen(pszPrefix)) == 0)
+            return true;
+    }
+    return false;
+}
+
 CString CLUDataObj::GetSourcePath() const
 {
     if (position.IsEmpty())
         return CString();
     const CString strFile = position + kPositionExtension;
     // A full path ("C:\..." or "\\server\...") stands; a relative one is in the target's folder.
-    if (strFile.Find(':') >= 0 || StartsWith(strFile, "\\\\") || m_pOwner == NULL)
+    if (strFile.Find(':') >= 0 || HasPrefix(strFile, { "\\\\" }) || m_pOwner == NULL)
         return strFile;
-    const CString strTarget = NORVIK_GetCompleteFileName(m_pOwner->m_hDoc);
-    const int nSlash = strTarget.ReverseFind('\\');
-    return nSlash < 0 ? strFile : strTarget.Left(nSlash + 1) + strFile;
-}
-
-// Queries.
-
-void CLUDataObj::GetSupportNames(const CString& strFileName, CStringArray& names)
-{
-    names.RemoveAll();
-    const int hDoc = NORVIK_OpenDoc(strFileName);
-    if (hDoc == 0)
-        return;
-    const int hExports = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), kExports);
-    for (int h = NORVIK_FindFirstChild(hExports, kFolder); h != 0; h = NORVIK_FindNextChild(h, kFolder)) {
-        const CString strDesc = NORVIK_GetString(h, kDesc);
-        if (!strDesc.IsEmpty())
-            names.Add(strDesc);
-    }
-    NORVIK_CloseDoc(hDoc);
-}
-
-void CLUDataObj::ListSourcePositions(CStringArray& files)
-{
-    files.RemoveAll();
-    CString strFolder;
-    if (m_pOwner != NULL) {
-        const CString strTarget = NORVIK_GetCompleteFileName(m_pOwner->m_hDoc);
-        const int nSlash = strTarget.ReverseFind('\\');
-        if (nSlash >= 0)
-            strFolder = strTarget.Left(nSlash + 1);
-    }
-    CFileSystem fileSystem;
-    CStringList* pList = fileSystem.GetFileList(strFolder + kPositionPattern, CFileSystem::kAllFiles);
-    if (pList == NULL)
-        return;
-    fileSystem.SortStringList(pList, FALSE);
-    for (POSITION pos = pList->GetHeadPosition(); pos != NULL;) {
-        const CString strFile = pList->GetNext(pos);
-        if (IsSourceCandidate(strFile))
-            files.Add(strFile);
-    }
-    delete pList;
-}
-
-BOOL CLUDataObj::IsSourceCandidate(const CString& strFile)
-{
-    if (m_pOwner != NULL && strFile.CompareNoCase(NORVIK_GetCompleteFileName(m_pOwner->m_hDoc)) == 0)
-        return FALSE;
-    const CProgDB::CProgEntry* pEntry = g_ProgDB.FindProgramForFile(strFile);
-    if (pEntry == NULL)
-        return FALSE;
-    CString strCode = pEntry->m_strShortProgName + pEntry->m_strShortModuleName;
-    strCode.MakeLower();
-    for (const char* pszCode : kNonSources) {
-        if (StartsWith(strCode, pszCode))
-            return FALSE;
-    }
-    return TRUE;
+    const CString strFolder = GetDocumentFolder(NORVIK_GetRootElement(m_pOwner->m_hDoc));
+    return strFolder.IsEmpty() ? strFile : strFolder + "\\" + strFile;
 }

@@ -5,6 +5,7 @@
 
 #include <stdio.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "CDouble.h"
@@ -145,6 +146,9 @@ public:
     enum { MAX_GROUP = 199, MAX_FREE_GROUP = 99, MAX_SOURCE_ACTION = 9999, MAX_MAP_ENTRIES = 10000 };
 
 private:
+    // Whether the text (a program code) begins with one of the prefixes.
+    static bool HasPrefix(const CString& str, std::initializer_list<const char*> prefixes);
+
     // Steps of the calculation.
     double GetBeamSpacing();
     bool GivesLineLoad() const;

@@ -50,20 +50,6 @@ const double kZeroMoment = 0.01;
 // Nesting of the source's folders followed at most.
 const int kMaxFolderDepth = 64;
 
-bool StartsWith(const CString& str, const char* pszPrefix)
-{
-    return strncmp(str, pszPrefix, strlen(pszPrefix)) == 0;
-}
-
-bool StartsWithAny(const CString& str, std::initializer_list<const char*> prefixes)
-{
-    for (const char* pszPrefix : prefixes) {
-        if (StartsWith(str, pszPrefix))
-            return true;
-    }
-    return false;
-}
-
 bool IsAnyOf(const CString& str, std::initializer_list<const char*> codes)
 {
     for (const char* pszCode : codes) {
@@ -325,9 +311,9 @@ void CLUDataObj::ReadSourcePosition()
         m_iEinwModusHHHH = IsGroupKindProgram(progModul);
 
         int hNode = NORVIK_FindFirstChild(hSourceRoot, kInput);
-        if (StartsWithAny(progModul, { "kepz", "mufyh4", "mufyh5", "mufyh6", "mufyh7", "mufyh8" }))
+        if (HasPrefix(progModul, { "kepz", "mufyh4", "mufyh5", "mufyh6", "mufyh7", "mufyh8" }))
             hNode = NORVIK_FindFirstChild(hSourceRoot, kExportEinw);
-        else if (StartsWith(progModul, "gaxob3"))
+        else if (HasPrefix(progModul, { "gaxob3" }))
             hNode = NORVIK_FindFirstChild(NORVIK_FindFirstChild(hNode, kEinwirkungen), kBauZustand);
         // A source without the element has no actions.
         m_lkSource.einwirkungen.RemoveAll();
@@ -342,21 +328,20 @@ void CLUDataObj::ReadSourcePosition()
 
 int CLUDataObj::GetSourceKind() const
 {
-    if (StartsWithAny(progModul, { "kepz", "mufyh", "mufyb", "gaxoh", "lojub", "mufys1", "mufys2", "mufys3",
+    if (HasPrefix(progModul, { "kepz", "mufyh", "mufyb", "gaxoh", "lojub", "mufys1", "mufys2", "mufys3",
                                    "mufys4", "gaxob1", "gaxob2", "gaxob3", "gaxob4", "gaxob5", "gaxos1",
                                    "gaxos2", "mufylw", "gaxolw" }))
         return 1;
-    if (StartsWith(progModul, "zuve"))
+    if (HasPrefix(progModul, { "zuve" }))
         return 2;
-    if (StartsWith(progModul, "bixu"))
+    if (HasPrefix(progModul, { "bixu" }))
         return 3;
     return 0;
 }
 
 bool CLUDataObj::IsGroupKindProgram(const CString& strCode)
 {
-    return StartsWith(strCode, "zuve") ||
-           StartsWithAny(strCode, { "mufys2", "gaxob3", "gaxos2", "mufys3", "mufys4", "bixus1", "bixus2" });
+    return HasPrefix(strCode, { "zuve", "mufys2", "gaxob3", "gaxos2", "mufys3", "mufys4", "bixus1", "bixus2" });
 }
 
 double CLUDataObj::GetBeamSpacing()
@@ -364,7 +349,7 @@ double CLUDataObj::GetBeamSpacing()
     if (eModByUser)
         return e;
     double dSpacing = 1.0;
-    if (StartsWithAny(progModul, { "kepz", "mufyh4", "mufyh5", "mufyh6", "mufyh7", "mufyh8" })) {
+    if (HasPrefix(progModul, { "kepz", "mufyh4", "mufyh5", "mufyh6", "mufyh7", "mufyh8" })) {
         // A source without a sound spacing keeps 1 m, as a document read with "e" 0 does.
         const double dRead = NORVIK_GetDoubleByPath(m_hSourceDoc, kQuerPath, kSpacing, 0.0);
         if (dRead >= 0.001)
@@ -447,9 +432,9 @@ void CLUDataObj::ReadSupportValue(int hValue)
     if (progModul.Find("mufys3") >= 0 || progModul.Find("mufys4") >= 0)
         max = dValue;
     strDesc.MakeLower();
-    if (StartsWith(strDesc, "max"))
+    if (HasPrefix(strDesc, { "max" }))
         max = dValue;
-    if (StartsWith(strDesc, "min"))
+    if (HasPrefix(strDesc, { "min" }))
         (bMoment ? r.Mmin : r.Amin) = dValue;
     if (strDesc.Find("(g)") >= 0)
         (bMoment ? r.Mg : r.Ag) = dValue;
@@ -533,7 +518,7 @@ void CLUDataObj::SeparateMoments()
         LastDef forcePart = reaction;
         for (CDouble* p : { &reaction.Amax, &reaction.Amin, &reaction.Ag, &reaction.AmaxG, &reaction.AminG })
             *p = 0.0;
-        if (StartsWithAny(progModul, { "mufyb1", "mufyb2", "mufyb3", "mufys1" }))
+        if (HasPrefix(progModul, { "mufyb1", "mufyb2", "mufyb3", "mufys1" }))
             reaction.iRichtg = 2;
         if (!bForce)
             continue;
@@ -1081,87 +1066,4 @@ void CLUDataObj::BuildGroupLoads()
             AssignAlternativeGroup(nMin, static_cast<int>(g));
         }
     }
-}
-
-// Queries.
-
-void CLUDataObj::GetDirectionTexts(CStringArray& texts)
-{
-    LastDef reaction;
-    ApplyDirectionCase(reaction);
-    texts.Copy(m_directionTexts);
-}
-
-BOOL CLUDataObj::CanChooseLoadKind()
-{
-    ReadSourcePosition();
-    const bool bTargetBeam = StartsWith(ProgModulDest, "mufy");
-    const bool bLongBeam = StartsWithAny(progModul, { "mufyh4", "mufyh5", "mufyh6", "mufyh7" });
-    const bool bGivesBeamLineLoad = bTargetBeam && (StartsWith(progModul, "kepz") || bLongBeam);
-    const bool bBeamToBeam = bTargetBeam && StartsWith(progModul, "mufy") && !bLongBeam;
-    return bGivesBeamLineLoad || bBeamToBeam;
-}
-
-BOOL CLUDataObj::PrepareReaction(LastDef& reaction)
-{
-    reaction.xa = xa;
-    reaction.xl = xl;
-    ApplyDirectionCase(reaction);
-    SetLoadKind(reaction);
-    return TRUE;
-}
-
-void CLUDataObj::ResetCreatedGroups()
-{
-    if (m_pOwner != NULL) {
-        CLKData& lk = TargetLk();
-        for (INT_PTR i = 0; i < lk.einwirkungen.GetSize(); ++i) {
-            if (std::find(m_createdGroups.begin(), m_createdGroups.end(), lk.einwirkungen[i].alternativgruppe) !=
-                m_createdGroups.end())
-                lk.einwirkungen[i].alternativgruppe = 0;
-        }
-    }
-    m_createdGroups.clear();
-}
-
-int CLUDataObj::GetFreeAlternativeGroup() const
-{
-    std::vector<bool> used(MAX_FREE_GROUP + 1, false);
-    const CLKData& lk = TargetLk();
-    for (INT_PTR i = 0; i < lk.einwirkungen.GetSize(); ++i) {
-        const int nGroup = lk.einwirkungen[i].alternativgruppe;
-        if (nGroup >= 1 && nGroup <= MAX_FREE_GROUP)
-            used[static_cast<size_t>(nGroup)] = true;
-    }
-    for (int g = 1; g <= MAX_FREE_GROUP; ++g) {
-        if (!used[static_cast<size_t>(g)])
-            return g;
-    }
-    return 1;
-}
-
-int CLUDataObj::GetDestAction(int nSourceAction, int nMinimum) const
-{
-    if (nSourceAction < 1 || (nMinimum != 0 && nMinimum != 1))
-        return -1;
-    const std::vector<int>& map = nMinimum ? EinwSrc2DestMin : EinwSrc2DestMax;
-    return static_cast<size_t>(nSourceAction) < map.size() ? map[static_cast<size_t>(nSourceAction)] : -1;
-}
-
-void CLUDataObj::CopyLoadValues(CDouble* pTarget, const CDouble* pSource)
-{
-    if (pTarget == NULL || pSource == NULL)
-        return;
-    for (int i = 0; i < CLoad::NUM_VALUES; ++i)
-        pTarget[i] = pSource[i];
-}
-
-void CLUDataObj::SortLoads()
-{
-    std::vector<CLoad> loads;
-    for (INT_PTR i = 0; i < m_load.GetSize(); ++i)
-        loads.push_back(m_load[i]);
-    std::stable_sort(loads.begin(), loads.end(), [](const CLoad& a, const CLoad& b) { return a.lc < b.lc; });
-    for (size_t i = 0; i < loads.size(); ++i)
-        m_load[static_cast<INT_PTR>(i)] = loads[i];
 }
