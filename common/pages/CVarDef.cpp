@@ -221,20 +221,26 @@ void CVarDef::WriteExports(int hExports)
     if (hExports == 0)
         return;
     for (int i = 0; i < GetEntryCount(); ++i) {
-        const CVarDefEntry* pEntry = m_entries[i];
-        if (pEntry == NULL)
-            continue;
-        if (pEntry->type == TYPE_VARIABLE) {
-            const CVarDefVariable* pVariable = static_cast<const CVarDefVariable*>(pEntry);
-            if (pVariable->bExported)
-                WriteExportValue(hExports, pVariable->desc, pVariable->varName, pVariable->val.GetValue(),
-                                 pVariable->unit);
-        } else if (pEntry->type == TYPE_TABLESUM) {
-            const CVarDefTableSum* pSum = static_cast<const CVarDefTableSum*>(pEntry);
-            if (pSum->bExported)
-                WriteExportValue(hExports, pSum->desc, pSum->varName, pSum->val, pSum->unit);
-        }
+        NamedValue named;
+        if (GetNamedValue(m_entries[i], named) && named.bExported)
+            WriteExportValue(hExports, named.desc, named.name, named.value, named.unit);
     }
+}
+
+BOOL CVarDef::GetNamedValue(const CVarDefEntry* pEntry, NamedValue& named)
+{
+    if (pEntry != NULL && pEntry->type == TYPE_VARIABLE) {
+        const CVarDefVariable* pVariable = static_cast<const CVarDefVariable*>(pEntry);
+        named = NamedValue{ pVariable->varName, pVariable->desc, pVariable->unit, pVariable->val.GetValue(),
+                            pVariable->bExported };
+        return TRUE;
+    }
+    if (pEntry != NULL && pEntry->type == TYPE_TABLESUM) {
+        const CVarDefTableSum* pSum = static_cast<const CVarDefTableSum*>(pEntry);
+        named = NamedValue{ pSum->varName, pSum->desc, pSum->unit, pSum->val, pSum->bExported };
+        return TRUE;
+    }
+    return FALSE;
 }
 
 void CVarDef::WriteExportValue(int hExports, const char* pszDesc, const char* pszVarName, double dValue,
@@ -330,25 +336,15 @@ void CVarDef::GetVariables(CStringArray& names, CStringArray& descriptions, CStr
     values.RemoveAll();
     for (int i = 0; i < GetEntryCount(); ++i) {
         const CVarDefEntry* pEntry = m_entries[i];
-        if (pEntry == NULL)
-            continue;
-        if (pEntry->type == TYPE_VARIABLE) {
-            const CVarDefVariable* pVariable = static_cast<const CVarDefVariable*>(pEntry);
-            if (bOnlyExported && !pVariable->bExported)
+        NamedValue named;
+        if (GetNamedValue(pEntry, named)) {
+            if (bOnlyExported && !named.bExported)
                 continue;
-            names.Add(pVariable->varName);
-            descriptions.Add(pVariable->desc);
-            units.Add(pVariable->unit);
-            values.Add(pVariable->val.GetValue());
-        } else if (pEntry->type == TYPE_TABLESUM) {
-            const CVarDefTableSum* pSum = static_cast<const CVarDefTableSum*>(pEntry);
-            if (bOnlyExported && !pSum->bExported)
-                continue;
-            names.Add(pSum->varName);
-            descriptions.Add(pSum->desc);
-            units.Add(pSum->unit);
-            values.Add(pSum->val);
-        } else if (pEntry->type == TYPE_IMPVAL) {
+            names.Add(named.name);
+            descriptions.Add(named.desc);
+            units.Add(named.unit);
+            values.Add(named.value);
+        } else if (pEntry != NULL && pEntry->type == TYPE_IMPVAL) {
             const CImportData::ImpVal& value = static_cast<const CVarDefImpVal*>(pEntry)->impVal;
             names.Add(ImportedVariableName(value));
             descriptions.Add(value.desc);

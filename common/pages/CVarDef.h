@@ -277,6 +277,17 @@ public:
     CString m_strProjectFolder;     // folder of the position last read: where imported values come from
 
 private:
+    // What a variable or a table sum defines.
+    struct NamedValue
+    {
+        CString name;
+        CString desc;
+        CString unit;
+        double value;
+        BOOL bExported;
+    };
+    // The variable or table sum the row defines; FALSE for other rows and empty slots.
+    static BOOL GetNamedValue(const CVarDefEntry* pEntry, NamedValue& named);
     // A row of the form before version 1.1: a heading or a variable.
     static CVarDefEntry* ReadLegacyRow(int hVar);
     CVarDefEntry* GetEntry(int nIndex) const;
