@@ -58,6 +58,9 @@ const char* const kArt                 = "art";
 const char* const kRegel               = "regel";
 const char* const kRegelUser           = "regelUser";
 
+// Variables handed to the session.
+const char* const kVarHoehe = "h";
+
 const int kCurrentVersion = 2;
 
 // The 25 partial factors by attribute name.
@@ -247,7 +250,7 @@ void CLKData::WriteXml(int hInput)
     NORVIK_SetDouble(hElement, kGInfFactor, GInfFactor);
 
     if (lknorm == 2)
-        TOLVEX_SetVariable(m_hContext, "h", schneeHoehe > 1.0 ? schneeHoehe : 1.0);
+        TOLVEX_SetVariable(m_hContext, kVarHoehe, schneeHoehe > 1.0 ? schneeHoehe : 1.0);
     if (lknorm == 3 || lknorm == 4 || lknorm == 5)
         TOLVEX_SetVariable(m_hContext, kPsi2Kran, psi2_kran);
 

@@ -12,9 +12,11 @@
 
 #include "CMessageBoxRecorder.h"
 #include "CRegSettings.h"
+#include "CRichEditProbe.h"
 #include "CTestFolder.h"
 #include "CVarDef.h"
 #include "CVexaSubData.h"
+#include "CWindowPicture.h"
 #include "NorvikTreeDump.h"
 #include "PagesTestSupport.h"
 
@@ -389,9 +391,17 @@ TEST(CVarDefTest, WritesTheResultDocumentsForm)
             }
         }
     }
+    // What the program's viewer shows; the picture lands beside the test program.
     const std::string strRtf = CTestFolder::ReadFile(strPath);
-    EXPECT_NE(std::string::npos, strRtf.find("L = 12.50 m")) << strRtf.substr(0, 400);
-    EXPECT_NE(std::string::npos, strRtf.find("\\emfblip"));
+    EXPECT_FALSE(CRichEditProbe::HasParAfterRow(strRtf));
+    CRichEditProbe probe(700, 420);
+    ASSERT_TRUE(probe.LoadRtf(strRtf));
+    const std::string strText = probe.Text();
+    for (const char* pszShown : { "Vorwerte", "Länge", "L = 12.50 m", "b = L/5 = 2.500 m", "L*b = 31.25 m²",
+                                  "S = 46.25 m", "Hinweis", "Quelle - Länge", "Lq = 12.50 m" })
+        EXPECT_NE(std::string::npos, strText.find(pszShown)) << pszShown;
+    EXPECT_EQ(2, probe.ObjectCount());
+    CWindowPicture::SavePng(probe.Window(), "vardef_output.png");
 }
 
 TEST(CVarDefTest, PictureRowsNeedBytesAndASafeExtension)
