@@ -7,6 +7,7 @@
 #include <tervan.h>
 
 #include "CProgDB.h"
+#include "DebugUser.h"
 #include "CRegSettings.h"
 
 namespace
@@ -141,6 +142,7 @@ void CBaseData::ReadDocument(int hDoc)
 
     m_loadTransfers.ReadLoadTransfers(hInput);
     m_loadTransfers.m_pOwner = this;
+    m_loadTransfers.m_bDiagnostics = IsDebugUser();
     m_loadTransfers.RecalcLoadTransfers();
 
     ReadResults(hDoc);

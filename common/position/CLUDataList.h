@@ -16,11 +16,20 @@ public:
 
     // Empties the list and reads the transfers of the input element; nothing without element.
     void ReadLoadTransfers(int hInput);
-    // Writes the transfers into the input element; without element or transfers an existing
+    // Writes the transfers into the input element, then the position's load combinations again
+    // (the transfers may have added actions); without element or transfers an existing
     // "lastUebernahme" element stays as it is.
     void WriteLoadTransfers(int hInput);
-    // Recalculates every active transfer from the current document of its source position.
+    // Removes the actions that transfers created, then recalculates every active transfer from
+    // the current document of its source position.
     void RecalcLoadTransfers();
 
+    // For a dialog: position, support, start and length (m, as stored) of transfer nIndex and
+    // whether its loads act in x, y and z; TRUE when it is an active, complete transfer with
+    // loads.
+    BOOL GetTransferSummary(int nIndex, CString& strPosition, CString& strSupport, double& dXa, double& dXl,
+                            BOOL& bHasX, BOOL& bHasY, BOOL& bHasZ) const;
+
     CBaseData* m_pOwner;    // the position, set after the transfers were read
+    bool m_bDiagnostics;    // the transfers write the developer's logs
 };

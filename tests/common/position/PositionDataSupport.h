@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CBaseData.h"
+#include "NorvikTreeDump.h"
 
 // A position data object as a module makes one: the base with a check that accepts everything.
 class CTestPositionData : public CBaseData
@@ -27,10 +28,6 @@ public:
 
 // The fixture position document beside the test program.
 std::string FixtureDocumentPath();
-
-// The element tree below hElement as text: one line per element with its attributes in document
-// order, children indented; equal dumps mean equal content and order.
-std::string DumpTree(int hElement);
 
 // Sets an integer option of the settings for the lifetime of the object, then removes it.
 class CScopedSetting
