@@ -477,8 +477,12 @@ TEST_F(CLoadTransferTest, DeveloperLogGoesToTheTemporaryFolder)
     const int hDoc = MakeTarget(m_folder.Path("Ziel.kvx"), "PELKQ", "G1", { { "Quelle", 1 } });
     CTestPositionData data;
     data.m_hDoc = hDoc;
-    data.m_loadTransfers.m_bDiagnostics = true;
+    SetEnvironmentVariableA("TRXUSER", "hans");
     data.ReadDocument(hDoc);
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(strLog.c_str())) << "only the developer gets the log";
+    SetEnvironmentVariableA("TRXUSER", "trxentwickler");
+    data.ReadDocument(hDoc);
+    SetEnvironmentVariableA("TRXUSER", NULL);
     // A text file: lines end in CR LF.
     std::string strText = CTestFolder::ReadFile(strLog);
     strText.erase(std::remove(strText.begin(), strText.end(), '\r'), strText.end());
