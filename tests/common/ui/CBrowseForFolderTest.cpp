@@ -25,7 +25,9 @@ public:
     ~CTestBrowser() override {}
 };
 
-// Acts as the user in the shell's dialog: chooses a folder from the callback and presses OK.
+// Acts as the user in the shell's dialog: chooses a folder from the callback and presses OK
+// once the dialog shows it as selected (the dialog may fill its tree after it is shown); gives
+// up with Cancel after five seconds.
 template <class Base>
 class CChoosingBrowser : public Base
 {
@@ -44,15 +46,43 @@ protected:
         this->SetTitle(CString("geändert"));
         m_strTitleDuringDialog = this->GetTitle();
         this->SetStatusText(CString("Status"));
-        this->SetSelection(CString(m_strChoice.c_str()));
-        this->EnableOK(TRUE);
-        ::PostMessageA(this->GetDialogWindow(), WM_COMMAND, IDOK, 0);
+        s_pActive = this;
+        m_nTries = 0;
+        Choose();
+        ::SetTimer(this->GetDialogWindow(), 1, 50, &OnTimer);
     }
-    void OnSelChanged(LPCITEMIDLIST) override { ++m_nSelChanged; }
+    void OnSelChanged(LPCITEMIDLIST pidl) override
+    {
+        ++m_nSelChanged;
+        char szPath[MAX_PATH] = "";
+        m_strShown = ::SHGetPathFromIDListA(pidl, szPath) ? szPath : "";
+    }
 
 private:
+    void Choose()
+    {
+        this->SetSelection(CString(m_strChoice.c_str()));
+        this->EnableOK(TRUE);
+    }
+    static void CALLBACK OnTimer(HWND hWnd, UINT, UINT_PTR nId, DWORD)
+    {
+        CChoosingBrowser* pThis = s_pActive;
+        if (pThis->m_strShown == pThis->m_strChoice || ++pThis->m_nTries > 100) {
+            ::KillTimer(hWnd, nId);
+            ::PostMessageA(hWnd, WM_COMMAND, pThis->m_strShown == pThis->m_strChoice ? IDOK : IDCANCEL, 0);
+            return;
+        }
+        pThis->Choose();
+    }
+
+    static CChoosingBrowser* s_pActive;
     std::string m_strChoice;
+    std::string m_strShown;
+    int m_nTries = 0;
 };
+
+template <class Base>
+CChoosingBrowser<Base>* CChoosingBrowser<Base>::s_pActive = nullptr;
 
 class CommonDialogHookScope
 {
