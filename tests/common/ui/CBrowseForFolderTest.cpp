@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "AfxTestHooks.h"
+#include "AfxHookScopes.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
 #include "CProjectBrowser.h"
@@ -83,16 +83,6 @@ private:
 
 template <class Base>
 CChoosingBrowser<Base>* CChoosingBrowser<Base>::s_pActive = nullptr;
-
-class CommonDialogHookScope
-{
-public:
-    explicit CommonDialogHookScope(AFX_COMMONDLG_HOOK hook) : m_previous(AfxSetCommonDialogHook(std::move(hook))) {}
-    ~CommonDialogHookScope() { AfxSetCommonDialogHook(std::move(m_previous)); }
-
-private:
-    AFX_COMMONDLG_HOOK m_previous;
-};
 
 TEST(CBrowseForFolderTest, TheChosenItemBecomesItsFileSystemPath)
 {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "AfxTestHooks.h"
+#include "AfxHookScopes.h"
 #include "CBaseData.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
@@ -31,16 +31,6 @@ class CTestPosition : public CBaseData
 {
 public:
     bool CheckPlausibility(CStringArray*, int) override { return true; }
-};
-
-class ModalHookScope
-{
-public:
-    explicit ModalHookScope(AFX_MODAL_HOOK hook) : m_previous(AfxSetModalHook(std::move(hook))) {}
-    ~ModalHookScope() { AfxSetModalHook(std::move(m_previous)); }
-
-private:
-    AFX_MODAL_HOOK m_previous;
 };
 
 std::string Text(CDialog* pDlg, int nId)
