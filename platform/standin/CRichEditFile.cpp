@@ -81,6 +81,19 @@ HWND CRichEditFile::CreateViewer(HWND hParent, int nId, DWORD dwExtraStyle)
     return hEdit;
 }
 
+void CRichEditFile::Place(HWND hEdit, int nWidth, int nHeight)
+{
+    if (hEdit == nullptr)
+        return;
+    MoveWindow(hEdit, 0, 0, nWidth, nHeight, TRUE);
+    // A little room between the frame and the text.
+    RECT rc;
+    GetClientRect(hEdit, &rc);
+    InflateRect(&rc, -6, -3);
+    if (rc.right > rc.left && rc.bottom > rc.top)
+        SendMessageA(hEdit, EM_SETRECT, 0, reinterpret_cast<LPARAM>(&rc));
+}
+
 BOOL CRichEditFile::LoadRtf(HWND hEdit, const char* pszPath)
 {
     if (hEdit == nullptr || pszPath == nullptr)

@@ -11,9 +11,11 @@ class CRichEditFile
 public:
     // Loads the rich-edit library once for the process; FALSE when it cannot be loaded.
     static BOOL LoadControlLibrary();
-    // Makes a read-only multi-line control with scroll bars, Arial 10 pt as its default
+    // Makes a read-only multi-line control with scroll bars and Arial 10 pt as its default
     // character format (without one, Wine shows everything in bold System).
     static HWND CreateViewer(HWND hParent, int nId, DWORD dwExtraStyle);
+    // Gives the control the parent's client area, the text a small margin within it.
+    static void Place(HWND hEdit, int nWidth, int nHeight);
 
     // Replaces the content by the RTF file; FALSE (content unchanged) when the file cannot be
     // read or holds no RTF the control reads.

@@ -88,11 +88,11 @@ LRESULT CVtRichTextControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
             return -1;
         RECT rc;
         ::GetClientRect(m_hWnd, &rc);
-        ::MoveWindow(m_hEdit, 0, 0, rc.right, rc.bottom, FALSE);
+        CRichEditFile::Place(m_hEdit, rc.right, rc.bottom);
         return 0;
     }
     case WM_SIZE:
-        ::MoveWindow(m_hEdit, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+        CRichEditFile::Place(m_hEdit, LOWORD(lParam), HIWORD(lParam));
         return 0;
     case WM_SETFOCUS:
         ::SetFocus(m_hEdit);

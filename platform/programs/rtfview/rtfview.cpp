@@ -38,7 +38,7 @@ LRESULT CALLBACK WindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
 {
     switch (message) {
     case WM_SIZE:
-        MoveWindow(GetDlgItem(hWnd, kEditId), 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+        CRichEditFile::Place(GetDlgItem(hWnd, kEditId), LOWORD(lParam), HIWORD(lParam));
         return 0;
     case WM_SETFOCUS:
         SetFocus(GetDlgItem(hWnd, kEditId));
@@ -77,7 +77,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nShowCommand)
     }
     RECT rc;
     GetClientRect(hWnd, &rc);
-    MoveWindow(hEdit, 0, 0, rc.right, rc.bottom, FALSE);
+    CRichEditFile::Place(hEdit, rc.right, rc.bottom);
 
     if (!strPath.empty()) {
         if (!CRichEditFile::LoadRtf(hEdit, strPath.c_str())) {

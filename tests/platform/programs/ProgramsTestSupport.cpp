@@ -23,11 +23,11 @@ std::string CProgramRun::ProgramPath(const char* pszProgram)
 }
 
 CProgramRun::CProgramRun(const char* pszProgram, const std::string& strArguments, const std::string& strLog,
-                         const char* pszOffice)
+                         const char* pszOffice, bool bShown)
 {
     ZeroMemory(&m_pi, sizeof m_pi);
     m_strCommandLine = "\"" + ProgramPath(pszProgram) + "\"" + (strArguments.empty() ? "" : " " + strArguments);
-    SetVariable("TRX_STANDIN_BATCH", "1");
+    SetVariable("TRX_STANDIN_BATCH", bShown ? nullptr : "1");
     SetVariable("TRX_STANDIN_LOG", strLog.c_str());
     SetVariable("TRX_SOFFICE", pszOffice);
     std::vector<char> buffer(m_strCommandLine.begin(), m_strCommandLine.end());

@@ -5,13 +5,13 @@
 #include <string>
 
 // Runs a program of the program folder as the output functions do, with the stand-in
-// variables (unattended, logging into strLog) and, when pszOffice is given, another
-// LibreOffice; answers its exit code (~0 when it could not be started).
+// variables (logging into strLog, unattended unless bShown) and, when pszOffice is given,
+// another LibreOffice; Wait answers its exit code (~0 when it could not be started).
 class CProgramRun
 {
 public:
     CProgramRun(const char* pszProgram, const std::string& strArguments, const std::string& strLog,
-                const char* pszOffice = nullptr);
+                const char* pszOffice = nullptr, bool bShown = false);
     ~CProgramRun();
     CProgramRun(const CProgramRun&) = delete;
     CProgramRun& operator=(const CProgramRun&) = delete;
