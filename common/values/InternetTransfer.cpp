@@ -5,7 +5,7 @@
 #include <memory>
 #include <new>
 
-#include "FileFunctions.h"
+#include "FileHelpers.h"
 
 namespace {
 

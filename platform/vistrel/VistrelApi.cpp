@@ -7,10 +7,23 @@
 
 #include "CVt2DControl.h"
 #include "CVt3DControl.h"
+#include "CVtRichTextControl.h"
 
 namespace {
 
 HINSTANCE g_hInstance = nullptr;
+
+struct ControlClass
+{
+    const char* pszName;
+    WNDPROC pfnProc;
+};
+
+const ControlClass kClasses[] = {
+    { "Vistrel2D", &CVt2DControl::WndProc },
+    { "Vistrel3D", &CVt3DControl::WndProc },
+    { "TrxRichText", &CVtRichTextControl::WndProc },
+};
 
 BOOL RegisterOne(const char* pszClass, WNDPROC pfnProc)
 {
@@ -28,18 +41,29 @@ BOOL RegisterOne(const char* pszClass, WNDPROC pfnProc)
 
 }  // namespace
 
-BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID)
+// The classes are registered as soon as a module that links the library is loaded, so that no
+// dialog naming them can come first, and go again when the library is unloaded: a class left
+// behind would point into freed code.
+BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID pReserved)
 {
-    if (dwReason == DLL_PROCESS_ATTACH)
+    if (dwReason == DLL_PROCESS_ATTACH) {
         g_hInstance = hInstance;
+        VistrelRegisterClasses();
+    } else if (dwReason == DLL_PROCESS_DETACH && pReserved == nullptr) {
+        for (const ControlClass& cls : kClasses)
+            ::UnregisterClassA(cls.pszName, g_hInstance);
+    }
     return TRUE;
 }
 
 BOOL VistrelRegisterClasses(void)
 {
-    const BOOL b2D = RegisterOne("Vistrel2D", &CVt2DControl::WndProc);
-    const BOOL b3D = RegisterOne("Vistrel3D", &CVt3DControl::WndProc);
-    return b2D && b3D;
+    BOOL bAll = TRUE;
+    for (const ControlClass& cls : kClasses) {
+        if (!RegisterOne(cls.pszName, cls.pfnProc))
+            bAll = FALSE;
+    }
+    return bAll;
 }
 
 int VistrelGetCalls(HWND hWnd, char* pszBuffer, int nSize)

@@ -176,6 +176,12 @@ void COleDispatchDriver::InvokeHelperV(DISPID dwDispID, WORD wFlags, VARTYPE vtR
     }
 
     DISPPARAMS params = { args.Data(), nullptr, static_cast<UINT>(nCount), 0 };
+    // A property put names its last argument as the property's new value.
+    DISPID dispidPut = DISPID_PROPERTYPUT;
+    if ((wFlags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0 && nCount > 0) {
+        params.rgdispidNamedArgs = &dispidPut;
+        params.cNamedArgs = 1;
+    }
     VARIANT result;
     ::VariantInit(&result);
     EXCEPINFO info = {};

@@ -7,18 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
+#include "CVtDispatchBase.h"
 
-std::string FromBstr(BSTR bstr)
-{
-    const int nWide = static_cast<int>(::SysStringLen(bstr));
-    if (nWide == 0)
-        return std::string();
-    const int nLength = ::WideCharToMultiByte(1252, 0, bstr, nWide, nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<size_t>(nLength), '\0');
-    ::WideCharToMultiByte(1252, 0, bstr, nWide, &text[0], nLength, nullptr, nullptr);
-    return text;
-}
+namespace {
 
 std::string FormatVariant(const VARIANT& value)
 {
@@ -26,7 +17,7 @@ std::string FormatVariant(const VARIANT& value)
     ::VariantInit(&text);
     if (FAILED(::VariantChangeType(&text, const_cast<VARIANT*>(&value), 0, VT_BSTR)))
         return value.vt == VT_EMPTY ? "EMPTY" : "VARIANT";
-    std::string result = "\"" + FromBstr(text.bstrVal) + "\"";
+    std::string result = "\"" + CVtDispatchBase::FromBstr(text.bstrVal) + "\"";
     ::VariantClear(&text);
     return result;
 }
@@ -61,7 +52,7 @@ HRESULT CVtCall::Decode(const VtMethod& method, const DISPPARAMS* pParams, UINT*
         case VT_R4: arg.d = v.fltVal; break;
         case VT_R8: arg.d = v.dblVal; break;
         case VT_BOOL: arg.i = v.boolVal != VARIANT_FALSE ? 1 : 0; break;
-        case VT_BSTR: arg.text = FromBstr(v.bstrVal); break;
+        case VT_BSTR: arg.text = CVtDispatchBase::FromBstr(v.bstrVal); break;
         case VT_VARIANT: arg.text = FormatVariant(v); break;
         default: arg.p = v.byref; break;
         }

@@ -7,74 +7,16 @@
 namespace {
 
 const char* const kInternalError = "Interner Fehler des Grafik-Steuerelements.";
-
-BSTR ToBstr(const std::string& strText)
-{
-    const int nLength = static_cast<int>(strText.size());
-    const int nWide = ::MultiByteToWideChar(1252, 0, strText.data(), nLength, nullptr, 0);
-    BSTR bstr = ::SysAllocStringLen(nullptr, static_cast<UINT>(nWide));
-    if (bstr != nullptr)
-        ::MultiByteToWideChar(1252, 0, strText.data(), nLength, bstr, nWide);
-    return bstr;
-}
-
-HRESULT Fail(EXCEPINFO* pExcepInfo, const std::string& strText)
-{
-    if (pExcepInfo != nullptr) {
-        *pExcepInfo = EXCEPINFO();
-        pExcepInfo->bstrSource = ToBstr("Vistrel");
-        pExcepInfo->bstrDescription = ToBstr(strText);
-        pExcepInfo->scode = E_FAIL;
-    }
-    return DISP_E_EXCEPTION;
-}
+const char* const kSource = "Vistrel";
 
 }  // namespace
 
 CVtDispatch::CVtDispatch(const CVtMethodTable& table)
-    : m_table(table), m_nRefs(1), m_nCallLimit(std::numeric_limits<size_t>::max())
+    : m_table(table), m_nCallLimit(std::numeric_limits<size_t>::max())
 {
 }
 
 CVtDispatch::~CVtDispatch() = default;
-
-STDMETHODIMP CVtDispatch::QueryInterface(REFIID riid, void** ppv)
-{
-    if (ppv == nullptr)
-        return E_POINTER;
-    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch)) {
-        *ppv = static_cast<IDispatch*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-}
-
-STDMETHODIMP_(ULONG) CVtDispatch::AddRef()
-{
-    return ++m_nRefs;
-}
-
-STDMETHODIMP_(ULONG) CVtDispatch::Release()
-{
-    return m_nRefs > 1 ? --m_nRefs : 1;
-}
-
-STDMETHODIMP CVtDispatch::GetTypeInfoCount(UINT* pctinfo)
-{
-    if (pctinfo == nullptr)
-        return E_POINTER;
-    *pctinfo = 0;
-    return S_OK;
-}
-
-STDMETHODIMP CVtDispatch::GetTypeInfo(UINT, LCID, ITypeInfo** ppTInfo)
-{
-    if (ppTInfo != nullptr)
-        *ppTInfo = nullptr;
-    return DISP_E_BADINDEX;
-}
 
 STDMETHODIMP CVtDispatch::GetIDsOfNames(REFIID, LPOLESTR* rgszNames, UINT cNames, LCID, DISPID* rgDispId)
 {
@@ -112,10 +54,10 @@ STDMETHODIMP CVtDispatch::Invoke(DISPID dispIdMember, REFIID, LCID, WORD wFlags,
         OnCall(call, result);
     } catch (const CVtError& e) {
         Log(strLine + " ! " + e.what());
-        return Fail(pExcepInfo, e.what());
+        return Fail(pExcepInfo, kSource, e.what());
     } catch (...) {
         Log(strLine + " ! " + kInternalError);
-        return Fail(pExcepInfo, kInternalError);
+        return Fail(pExcepInfo, kSource, kInternalError);
     }
     if (pMethod->vtResult == VT_I4)
         strLine += " = " + std::to_string(result.lVal);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CVtCall.h"
+#include "CVtDispatchBase.h"
 #include "CVtMethodTable.h"
 
 // A failure of a control method; the caller gets it as the dispatch exception with this text.
@@ -21,7 +22,7 @@ public:
 // The dispatch interface of a graph control: checks each call against the method table,
 // writes it to the call list and hands it to OnCall. The owner frees the object; reference
 // counts are kept only for the callers' bookkeeping.
-class CVtDispatch : public IDispatch
+class CVtDispatch : public CVtDispatchBase
 {
 public:
     explicit CVtDispatch(const CVtMethodTable& table);
@@ -29,12 +30,7 @@ public:
     CVtDispatch(const CVtDispatch&) = delete;
     CVtDispatch& operator=(const CVtDispatch&) = delete;
 
-    // IUnknown, IDispatch
-    STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override;
-    STDMETHODIMP_(ULONG) AddRef() override;
-    STDMETHODIMP_(ULONG) Release() override;
-    STDMETHODIMP GetTypeInfoCount(UINT* pctinfo) override;
-    STDMETHODIMP GetTypeInfo(UINT iTInfo, LCID lcid, ITypeInfo** ppTInfo) override;
+    // IDispatch
     STDMETHODIMP GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UINT cNames, LCID lcid,
                                DISPID* rgDispId) override;
     STDMETHODIMP Invoke(DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags, DISPPARAMS* pDispParams,
@@ -59,7 +55,6 @@ private:
     void Log(std::string strLine);
 
     const CVtMethodTable& m_table;
-    ULONG m_nRefs;
     std::deque<std::string> m_calls;
     size_t m_nCallLimit;
 };

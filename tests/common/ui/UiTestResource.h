@@ -9,3 +9,7 @@
 #define IDC_UITEST_PLACEHOLDER 30013
 #define IDC_UITEST_LOADS 30014
 #define IDC_UITEST_AFTER 30015
+
+// The rich-text box and output-settings tests (30100-30199).
+#define IDD_UITEST_RICHTEXT 30100
+#define IDC_UITEST_RICHTEXT 30101

@@ -1,9 +1,11 @@
-// Start of a time measurement.
+// Start of a time measurement, elapsed time and its report.
 #include "StopWatch.h"
 
 #include <time.h>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -28,6 +30,26 @@ TEST(StopWatchTest, LaterStartIsNeverEarlier)
         ASSERT_LE(nPrevious, nNext) << "at reading " << i;
         previous = next;
     }
+}
+
+TEST(StopWatchTest, ElapsedTimeAcrossASecondAndItsReport)
+{
+    const StopWatch start = { 10, 900 };
+    const StopWatch now = { 11, 100 };
+    EXPECT_EQ(200, StopWatch::GetElapsedMs(start, now));
+    EXPECT_EQ("## ::StopWatch::   Total days: 0, hours: 00, mins: 00, secs: 00, milli: 200",
+              std::string(StopWatch::FormatReport(200)));
+    EXPECT_EQ("## ::StopWatch::   Total days: 1, hours: 01, mins: 01, secs: 01, milli: 5",
+              std::string(StopWatch::FormatReport(90061005)));
+    EXPECT_EQ(3723004, StopWatch::GetElapsedMs({ 0, 0 }, { 3723, 4 }));
+}
+
+TEST(StopWatchTest, ReportWithoutShowingBuildsTheTextOnly)
+{
+    const StopWatch start = StopWatch::Start();
+    const std::string strReport = static_cast<LPCSTR>(StopWatch::Report(start, FALSE));
+    EXPECT_EQ(0u, strReport.find("## ::StopWatch::   Total days: 0, hours: 00")) << strReport;
+    EXPECT_GE(StopWatch::GetElapsedMs(start), 0);
 }
 
 }  // namespace

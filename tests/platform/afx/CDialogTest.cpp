@@ -7,23 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "AfxHookScopes.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
 #include "CTestFormDlg.h"
 #include "CWindowPicture.h"
 
 namespace {
-
-// Installs a modal hook for the scope.
-class ModalHookScope
-{
-public:
-    explicit ModalHookScope(AFX_MODAL_HOOK hook) : m_previous(AfxSetModalHook(std::move(hook))) {}
-    ~ModalHookScope() { AfxSetModalHook(std::move(m_previous)); }
-
-private:
-    AFX_MODAL_HOOK m_previous;
-};
 
 // A top-level owner window for modal dialogs.
 struct Owner

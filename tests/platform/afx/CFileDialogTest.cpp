@@ -5,18 +5,9 @@
 
 #include <string>
 
+#include "AfxHookScopes.h"
+
 namespace {
-
-// Installs a common-dialog hook for the scope.
-class CommonDialogHookScope
-{
-public:
-    explicit CommonDialogHookScope(AFX_COMMONDLG_HOOK hook) : m_previous(AfxSetCommonDialogHook(std::move(hook))) {}
-    ~CommonDialogHookScope() { AfxSetCommonDialogHook(std::move(m_previous)); }
-
-private:
-    AFX_COMMONDLG_HOOK m_previous;
-};
 
 std::string Str(const CString& s)
 {

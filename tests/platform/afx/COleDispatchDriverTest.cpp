@@ -65,6 +65,8 @@ public:
             default: line += " vt" + std::to_string(v.vt); break;
             }
         }
+        for (UINT i = 0; i < p->cNamedArgs; ++i)
+            line += " named:" + std::to_string(p->rgdispidNamedArgs[i]);
         calls.push_back(line);
         if (hrAnswer == DISP_E_EXCEPTION && pInfo != nullptr) {
             wchar_t text[128] = L"";
@@ -108,6 +110,21 @@ TEST(COleDispatchDriverTest, PassesEveryArgumentTypeInOrder)
               target.calls[0]);
     EXPECT_EQ(42.5, value) << "written through the reference";
     EXPECT_EQ(7, count);
+}
+
+TEST(COleDispatchDriverTest, PropertyPutsNameTheirValue)
+{
+    CRecordingDispatch target;
+    COleDispatchDriver driver(&target, FALSE);
+    static const BYTE oneText[] = VTS_BSTR;
+    static const BYTE indexAndValue[] = VTS_I2 VTS_I4;
+    driver.InvokeHelper(-517, DISPATCH_PROPERTYPUT, VT_EMPTY, nullptr, oneText, "Ausgabe");
+    driver.InvokeHelper(40, DISPATCH_PROPERTYPUT, VT_EMPTY, nullptr, indexAndValue, static_cast<short>(2), 9L);
+    driver.InvokeHelper(-517, DISPATCH_METHOD, VT_EMPTY, nullptr, oneText, "Ausgabe");
+    ASSERT_EQ(3u, target.calls.size());
+    EXPECT_EQ("-517 other BSTR:Ausgabe named:-3", target.calls[0]) << "DISPID_PROPERTYPUT";
+    EXPECT_EQ("40 other I2:2 I4:9 named:-3", target.calls[1]) << "the value is the last argument";
+    EXPECT_EQ("-517 method BSTR:Ausgabe", target.calls[2]) << "methods name no argument";
 }
 
 TEST(COleDispatchDriverTest, ConvertsTheResultToTheAskedType)

@@ -1,0 +1,5 @@
+#include "CButtonST.h"
+
+CButtonST::~CButtonST()
+{
+}

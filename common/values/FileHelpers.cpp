@@ -1,0 +1,144 @@
+#include "FileHelpers.h"
+
+#include <afxtempl.h>
+
+#include <direct.h>
+#include <errno.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <vector>
+
+#include "SplitString.h"
+
+namespace {
+
+const UINT kCopyBlock = 65536;
+
+// An existing entry of that name counts only when it is a folder.
+BOOL ExistsAsFolder(const CString& strPath)
+{
+    const DWORD dwAttributes = ::GetFileAttributesA(strPath);
+    return dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+}  // namespace
+
+BOOL CopyFileWithStatus(const char* pszTarget, const char* pszSource)
+{
+    if (pszTarget == NULL || pszSource == NULL)
+        return FALSE;
+    CFileFind finder;
+    const BOOL bFound = finder.FindFile(pszSource);
+    finder.Close();
+    if (!bFound)
+        return FALSE;
+
+    CFile source;
+    if (!source.Open(pszSource, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary))
+        return FALSE;
+    CFile target;
+    if (!target.Open(pszTarget, CFile::modeCreate | CFile::modeWrite | CFile::shareDenyNone | CFile::typeBinary)) {
+        source.Abort();
+        return FALSE;
+    }
+    // A failed read or write, or a status that cannot be carried over, leaves no target behind
+    // that looks like a good copy.
+    bool bCopied = false;
+    try {
+        std::vector<BYTE> buffer(kCopyBlock);
+        for (;;) {
+            const UINT nRead = source.Read(buffer.data(), kCopyBlock);
+            if (nRead == 0)
+                break;
+            target.Write(buffer.data(), nRead);
+        }
+        CFileStatus status;
+        if (source.GetStatus(status)) {
+            source.Close();
+            target.Close();
+            CFile::SetStatus(pszTarget, status);
+            bCopied = true;
+        }
+    } catch (CException* e) {
+        e->Delete();
+    } catch (...) {
+        // The copy buffer could not be allocated.
+    }
+    if (!bCopied) {
+        source.Abort();
+        target.Abort();
+        ::SetFileAttributesA(pszTarget, FILE_ATTRIBUTE_NORMAL);
+        ::DeleteFileA(pszTarget);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL SetFileReadOnly(const char* pszPath, BOOL bReadOnly)
+{
+    if (pszPath == NULL)
+        return FALSE;
+    CFileStatus status;
+    if (!CFile::GetStatus(pszPath, status))
+        return FALSE;
+    status.m_mtime = CTime(0);   // leaves every time as it is
+    if (bReadOnly)
+        status.m_attribute |= FILE_ATTRIBUTE_READONLY;
+    else
+        status.m_attribute &= ~FILE_ATTRIBUTE_READONLY;
+    try {
+        CFile::SetStatus(pszPath, status);
+    } catch (CException* e) {
+        e->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL MakeDirectory(CString strPath)
+{
+    if (strPath.GetLength() == 3 && strPath.Mid(1).CompareNoCase(":\\") == 0)
+        return TRUE;
+    if (_mkdir(strPath) == 0)
+        return TRUE;
+    if (errno != ENOENT)
+        return errno == EEXIST && ExistsAsFolder(strPath);
+
+    // A parent is missing: make the folders from the top down.
+    CStringArray parts;
+    SplitString(strPath, '\\', &parts);
+    CString strPartial;
+    int nResult = -1;
+    for (int i = 0; i < parts.GetSize(); ++i) {
+        strPartial += parts[i] + "\\";
+        nResult = _mkdir(strPartial);
+    }
+    return nResult == 0 || (errno == EEXIST && ExistsAsFolder(strPartial));
+}
+
+BOOL CanOpenFile(CString strPath)
+{
+    FILE* pFile = fopen(strPath, "r");
+    if (pFile == NULL)
+        return FALSE;
+    fclose(pFile);
+    return TRUE;
+}
+
+CString GetFileNameWithExt(CString strPath)
+{
+    char szName[_MAX_FNAME] = "";
+    char szExt[_MAX_EXT] = "";
+    _splitpath(strPath, NULL, NULL, szName, szExt);
+    return CString(szName) + szExt;
+}
+
+CString GetDriveAndDir(CString strPath)
+{
+    char szDrive[_MAX_DRIVE] = "";
+    char szDir[_MAX_DIR] = "";
+    if (_splitpath_s(strPath, szDrive, sizeof(szDrive), szDir, sizeof(szDir), NULL, 0, NULL, 0) != 0)
+        return CString();
+    return CString(szDrive) + szDir;
+}

@@ -1,0 +1,162 @@
+#include "CLinuxCommand.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Runs the caller's script ($1 is the marker file, the caller's arguments follow) and writes
+// its exit code and output into the marker, renamed into place so that it is never seen half
+// written.
+const char* const kWrapper =
+    "m=$1; shift; PATH=/usr/local/bin:/usr/bin:/bin:$PATH; export PATH; "
+    "( %s ) >\"$m.log\" 2>&1; rc=$?; "
+    "{ echo \"$rc\"; head -c 65536 \"$m.log\"; } >\"$m.tmp\"; rm -f \"$m.log\"; mv \"$m.tmp\" \"$m\"";
+
+const DWORD kPollMs = 100;
+
+typedef char*(CDECL* PFNUNIXNAME)(LPCWSTR);
+typedef WCHAR*(CDECL* PFNDOSNAME)(LPCSTR);
+
+// Wine's path conversions; null outside Wine.
+void* WineFunction(const char* pszName)
+{
+    HMODULE hKernel = GetModuleHandleA("kernel32.dll");
+    return hKernel ? reinterpret_cast<void*>(GetProcAddress(hKernel, pszName)) : nullptr;
+}
+
+std::wstring Widen(const std::string& str, UINT nCodePage)
+{
+    const int n = MultiByteToWideChar(nCodePage, 0, str.data(), static_cast<int>(str.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(n), L'\0');
+    MultiByteToWideChar(nCodePage, 0, str.data(), static_cast<int>(str.size()), &wide[0], n);
+    return wide;
+}
+
+// The Windows path of a Linux path; empty when there is none.
+std::wstring DosPath(const std::string& strUnix)
+{
+    PFNDOSNAME pfn = reinterpret_cast<PFNDOSNAME>(WineFunction("wine_get_dos_file_name"));
+    if (pfn == nullptr)
+        return std::wstring();
+    WCHAR* pszDos = pfn(strUnix.c_str());
+    if (pszDos == nullptr)
+        return std::wstring();
+    std::wstring strDos(pszDos);
+    HeapFree(GetProcessHeap(), 0, pszDos);
+    if (strDos.compare(0, 4, L"\\\\?\\") == 0)
+        strDos.erase(0, 4);
+    return strDos;
+}
+
+// One argument of a command line, quoted as the system splits command lines.
+std::wstring QuoteArgument(const std::wstring& strArg)
+{
+    std::wstring strQuoted = L"\"";
+    size_t nBackslashes = 0;
+    for (wchar_t ch : strArg) {
+        if (ch == L'\\') {
+            ++nBackslashes;
+            continue;
+        }
+        strQuoted.append(ch == L'"' ? nBackslashes * 2 + 1 : nBackslashes, L'\\');
+        nBackslashes = 0;
+        strQuoted += ch;
+    }
+    strQuoted.append(nBackslashes * 2, L'\\');
+    strQuoted += L'"';
+    return strQuoted;
+}
+
+std::string ReadFileText(const std::string& strPath)
+{
+    std::string strData;
+    if (FILE* pFile = fopen(strPath.c_str(), "rb")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pFile)) > 0)
+            strData.append(buffer, n);
+        fclose(pFile);
+    }
+    return strData;
+}
+
+std::string MarkerPath()
+{
+    static LONG s_nCount = 0;
+    char szFolder[MAX_PATH + 1] = "";
+    const DWORD n = GetTempPathA(sizeof szFolder, szFolder);
+    if (n == 0 || n > MAX_PATH)
+        return std::string();
+    char szName[80];
+    snprintf(szName, sizeof szName, "trx-linux-%lu-%lu-%ld.done", static_cast<unsigned long>(GetCurrentProcessId()),
+             static_cast<unsigned long>(GetTickCount()), static_cast<long>(InterlockedIncrement(&s_nCount)));
+    return std::string(szFolder) + szName;
+}
+
+}  // namespace
+
+std::string CLinuxCommand::UnixPath(const std::string& strWindowsPath)
+{
+    PFNUNIXNAME pfn = reinterpret_cast<PFNUNIXNAME>(WineFunction("wine_get_unix_file_name"));
+    if (pfn == nullptr || strWindowsPath.empty())
+        return std::string();
+    char* pszUnix = pfn(Widen(strWindowsPath, CP_ACP).c_str());
+    if (pszUnix == nullptr)
+        return std::string();
+    std::string strUnix(pszUnix);
+    HeapFree(GetProcessHeap(), 0, pszUnix);
+    return strUnix;
+}
+
+bool CLinuxCommand::Exists(const std::string& strUnixPath)
+{
+    const std::wstring strDos = DosPath(strUnixPath);
+    if (strDos.empty())
+        return false;
+    const DWORD dw = GetFileAttributesW(strDos.c_str());
+    return dw != INVALID_FILE_ATTRIBUTES && (dw & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool CLinuxCommand::Run(const char* pszScript, const std::vector<std::string>& args, DWORD dwTimeoutMs,
+                        int& nExitCode, std::string& strOutput)
+{
+    nExitCode = -1;
+    strOutput.clear();
+    const std::wstring strShell = DosPath("/bin/sh");
+    const std::string strMarker = MarkerPath();
+    const std::string strUnixMarker = strMarker.empty() ? std::string() : UnixPath(strMarker);
+    if (strShell.empty() || strUnixMarker.empty() || pszScript == nullptr)
+        return false;
+
+    std::vector<char> wrapper(strlen(kWrapper) + strlen(pszScript) + 1);
+    snprintf(wrapper.data(), wrapper.size(), kWrapper, pszScript);
+    std::wstring strCommand = QuoteArgument(strShell) + L" -c " + QuoteArgument(Widen(wrapper.data(), CP_UTF8)) +
+                              L" trx " + QuoteArgument(Widen(strUnixMarker, CP_UTF8));
+    for (const std::string& arg : args)
+        strCommand += L" " + QuoteArgument(Widen(arg, CP_UTF8));
+    std::vector<wchar_t> buffer(strCommand.begin(), strCommand.end());
+    buffer.push_back(L'\0');
+
+    STARTUPINFOW si;
+    ZeroMemory(&si, sizeof si);
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi;
+    if (!CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi))
+        return false;
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+
+    const DWORD dwBegin = GetTickCount();
+    while (GetFileAttributesA(strMarker.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        if (GetTickCount() - dwBegin > dwTimeoutMs)
+            return false;
+        Sleep(kPollMs);
+    }
+    const std::string strText = ReadFileText(strMarker);
+    DeleteFileA(strMarker.c_str());
+    const size_t nLineEnd = strText.find('\n');
+    nExitCode = atoi(strText.substr(0, nLineEnd).c_str());
+    strOutput = nLineEnd == std::string::npos ? std::string() : strText.substr(nLineEnd + 1);
+    return true;
+}

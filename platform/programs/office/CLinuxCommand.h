@@ -1,0 +1,24 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// Runs a Linux shell script beside Wine (LibreOffice, poppler's tools). Wine can start a Linux
+// program but can neither wait for it nor read its exit code, so the script reports both
+// through a file it writes when it ends.
+class CLinuxCommand
+{
+public:
+    // The Linux path (UTF-8) of a Windows path; empty outside Wine or when there is none.
+    static std::string UnixPath(const std::string& strWindowsPath);
+    // TRUE when the Linux file exists (a program is looked for where it is, not on the PATH).
+    static bool Exists(const std::string& strUnixPath);
+
+    // Runs "/bin/sh -c script" with the arguments as $1, $2, ... and waits at most dwTimeoutMs;
+    // nExitCode and strOutput (standard and error output, at most 64 KB) are the script's.
+    // FALSE when it could not be started or did not end in time.
+    static bool Run(const char* pszScript, const std::vector<std::string>& args, DWORD dwTimeoutMs, int& nExitCode,
+                    std::string& strOutput);
+};

@@ -1,0 +1,240 @@
+// The rich-text box of the preview pages ("TrxRichText" of vistrel.dll) through its wrapper, on a
+// dialog template as the preview dialogs have it: shows an RTF file from its start, a plain
+// text, a background colour, saves what it shows and refuses what it cannot load.
+#include "CRichTextCtrl.h"
+
+#include <afxwin.h>
+#include <afxdisp.h>
+
+#include <richedit.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "CMessageDriver.h"
+#include "CTestFolder.h"
+#include "CWindowPicture.h"
+#include "UiTestResource.h"
+#include "vistrel.h"
+
+namespace {
+
+// A preview page holding the box.
+class CRtfPage : public CDialog
+{
+public:
+    CRtfPage() : CDialog(IDD_UITEST_RICHTEXT) {}
+    CRichTextCtrl m_rtf;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        CDialog::DoDataExchange(pDX);
+        DDX_Control(pDX, IDC_UITEST_RICHTEXT, m_rtf);
+    }
+};
+
+class CRichTextCtrlTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(VistrelRegisterClasses());
+        ASSERT_TRUE(m_page.Create(IDD_UITEST_RICHTEXT));
+        CMessageDriver::PumpUntilIdle();
+        m_hEdit = ::GetWindow(m_page.m_rtf.GetSafeHwnd(), GW_CHILD);
+        ASSERT_NE(nullptr, m_hEdit);
+    }
+    void TearDown() override { m_page.DestroyWindow(); }
+
+    // What the box shows, in Windows-1252, paragraphs ended by "\r\n".
+    std::string Shown() const
+    {
+        std::vector<char> text(static_cast<size_t>(::GetWindowTextLengthA(m_hEdit)) + 1);
+        ::GetWindowTextA(m_hEdit, text.data(), static_cast<int>(text.size()));
+        return text.data();
+    }
+
+    CTestFolder m_folder;
+    CRtfPage m_page;
+    HWND m_hEdit = nullptr;
+};
+
+// TRUE when the parts appear in the text in this order.
+::testing::AssertionResult ShowsInOrder(const std::string& strText, std::initializer_list<const char*> parts)
+{
+    size_t nAt = 0;
+    for (const char* pszPart : parts) {
+        nAt = strText.find(pszPart, nAt);
+        if (nAt == std::string::npos)
+            return ::testing::AssertionFailure() << "\"" << pszPart << "\" not in order in \"" << strText << "\"";
+        nAt += strlen(pszPart);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+const char* const kDocument =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}"
+    "\\f0\\fs20{\\b Bemessung Bohrpfahl}\\par Pfahll\\'e4nge und Ma\\'dfe\\par"
+    "\\trowd\\trgaph108\\cellx3402\\cellx9072\\pard\\intbl L\\'e4nge\\cell\\cf2 12,50 m\\cf1\\cell\\row\\pard"
+    "\\par Ende}";
+
+TEST_F(CRichTextCtrlTest, ShowsAnRtfFileFromItsStart)
+{
+    // Something shown before, scrolled away from the start.
+    std::string strLong;
+    for (int i = 0; i < 200; ++i)
+        strLong += "Zeile " + std::to_string(i) + "\n";
+    m_page.m_rtf.SetText(strLong.c_str());
+    ::SendMessageA(m_hEdit, EM_SETSEL, 500, 500);
+    ::SendMessageA(m_hEdit, EM_SCROLLCARET, 0, 0);
+
+    m_folder.WriteFile("pos 1.rtf", kDocument);
+    m_page.m_rtf.ShowRtfFile(m_folder.Path("pos 1.rtf").c_str());
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_TRUE(ShowsInOrder(Shown(), { "Bemessung Bohrpfahl\r\nPfahllänge und Maße\r\n", "Länge\t12,50 m",
+                                        "\r\nEnde" }));
+    DWORD nStart = 1, nEnd = 1;
+    ::SendMessageA(m_hEdit, EM_GETSEL, reinterpret_cast<WPARAM>(&nStart), reinterpret_cast<LPARAM>(&nEnd));
+    EXPECT_EQ(0u, nStart) << "caret at the start";
+    EXPECT_EQ(0, ::SendMessageA(m_hEdit, EM_GETFIRSTVISIBLELINE, 0, 0)) << "view at the start";
+    EXPECT_NE(0, ::GetWindowLongA(m_hEdit, GWL_STYLE) & ES_READONLY) << "a view, not an editor";
+    CWindowPicture::SavePng(m_page.GetSafeHwnd(), "richtext_view.png");
+}
+
+TEST_F(CRichTextCtrlTest, PlainTextIsNeverReadAsRtf)
+{
+    m_page.m_rtf.SetText("\n\nAusgabedatei nicht vorhanden!");
+    EXPECT_EQ("\r\n\r\nAusgabedatei nicht vorhanden!", Shown());
+    m_page.m_rtf.SetText("{\\rtf1 kein Format}");
+    EXPECT_EQ("{\\rtf1 kein Format}", Shown());
+    m_page.m_rtf.SetText("");
+    EXPECT_EQ("", Shown());
+}
+
+TEST_F(CRichTextCtrlTest, BackgroundColourFillsTheBox)
+{
+    m_page.m_rtf.SetText("");
+    m_page.m_rtf.SetBackColor(RGB(255, 255, 204));
+    ::RedrawWindow(m_hEdit, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    CMessageDriver::PumpUntilIdle();
+    int nWidth = 0, nHeight = 0;
+    std::vector<BYTE> pixels;
+    ASSERT_TRUE(CWindowPicture::Capture(m_hEdit, nWidth, nHeight, pixels));
+    const BYTE* p = &pixels[(static_cast<size_t>(nHeight / 2) * nWidth + nWidth / 2) * 4];
+    EXPECT_EQ(RGB(255, 255, 204), RGB(p[2], p[1], p[0]));
+}
+
+TEST_F(CRichTextCtrlTest, SavesWhatItShowsAsRtf)
+{
+    m_folder.WriteFile("pos 1.rtf", kDocument);
+    m_page.m_rtf.ShowRtfFile(m_folder.Path("pos 1.rtf").c_str());
+    m_page.m_rtf.SaveRtfFile(m_folder.Path("kopie.rtf").c_str());
+    const std::string strSaved = CTestFolder::ReadFile(m_folder.Path("kopie.rtf"));
+    EXPECT_EQ(0u, strSaved.find("{\\rtf1"));
+    m_page.m_rtf.SetText("");
+    m_page.m_rtf.ShowRtfFile(m_folder.Path("kopie.rtf").c_str());
+    // The rich edit writes table rows in a form it does not read back as a table; the texts stay.
+    EXPECT_TRUE(ShowsInOrder(Shown(), { "Bemessung Bohrpfahl\r\nPfahllänge und Maße\r\n", "Länge", "12,50 m",
+                                        "\r\nEnde" }));
+}
+
+TEST_F(CRichTextCtrlTest, FilesItCannotUseRaiseTheDispatchExceptionAndKeepTheText)
+{
+    m_page.m_rtf.SetText("bisher");
+    m_folder.WriteFile("kein.rtf", "Pfähle ohne Format");
+    struct Case
+    {
+        std::string path;
+        bool bSave;
+        const char* pszText;
+    };
+    const Case cases[] = {
+        { m_folder.Path("fehlt.rtf"), false, "Die Datei \"%s\" kann nicht geladen werden." },
+        { m_folder.Path("kein.rtf"), false, "Die Datei \"%s\" kann nicht geladen werden." },
+        { m_folder.Path("fehlt\\kopie.rtf"), true, "Die Datei \"%s\" kann nicht gespeichert werden." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string strExpected = c.pszText;
+        strExpected.replace(strExpected.find("%s"), 2, c.path);
+        bool bThrown = false;
+        try {
+            if (c.bSave)
+                m_page.m_rtf.SaveRtfFile(c.path.c_str());
+            else
+                m_page.m_rtf.ShowRtfFile(c.path.c_str());
+        } catch (COleDispatchException* e) {
+            bThrown = true;
+            EXPECT_EQ(strExpected, std::string(e->m_strDescription));
+            e->Delete();
+        }
+        EXPECT_TRUE(bThrown);
+        EXPECT_EQ("bisher", Shown());
+    }
+}
+
+TEST_F(CRichTextCtrlTest, OtherIdsAreIgnoredAndWrongArgumentsRefused)
+{
+    m_page.m_rtf.SetText("bleibt");
+    static const BYTE oneNumber[] = VTS_I4;
+    static const BYTE oneText[] = VTS_BSTR;
+    m_page.m_rtf.InvokeHelper(1550, DISPATCH_PROPERTYPUT, VT_EMPTY, nullptr, oneNumber, 3L);
+    m_page.m_rtf.InvokeHelper(1552, DISPATCH_METHOD, VT_EMPTY, nullptr, nullptr);
+    EXPECT_EQ("bleibt", Shown());
+
+    struct Case
+    {
+        DISPID id;
+        WORD wFlags;
+        const BYTE* params;
+        const char* why;
+    };
+    const Case cases[] = {
+        { 8, DISPATCH_PROPERTYPUT, oneText, "a text for the caret position" },
+        { -517, DISPATCH_METHOD, oneText, "the text is a property" },
+        { 37, DISPATCH_METHOD, oneText, "loading without the file type" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        bool bThrown = false;
+        try {
+            m_page.m_rtf.InvokeHelper(c.id, c.wFlags, VT_EMPTY, nullptr, c.params, "x");
+        } catch (COleDispatchException* e) {
+            bThrown = true;
+            e->Delete();
+        }
+        EXPECT_TRUE(bThrown);
+    }
+    EXPECT_EQ("bleibt", Shown());
+}
+
+TEST(CRichTextTest, WithoutABoxNothingHappens)
+{
+    CRichTextCtrl unattached;
+    unattached.SetText("x");
+    unattached.SetBackColor(RGB(1, 2, 3));
+    unattached.ShowRtfFile("C:\\fehlt.rtf");
+    EXPECT_EQ(nullptr, unattached.GetSafeHwnd());
+}
+
+TEST(CRichTextTest, CreatesItsBoxAndIsRegisteredWhenTheLibraryIsLoaded)
+{
+    WNDCLASSA wc;
+    EXPECT_TRUE(::GetClassInfoA(::GetModuleHandleA("vistrel.dll"), "TrxRichText", &wc)) << "registered at load";
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0));
+    CRichTextCtrl box;
+    ASSERT_TRUE(box.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &parent, 5));
+    box.SetText("neu");
+    char szText[16] = "";
+    ::GetWindowTextA(::GetWindow(box.GetSafeHwnd(), GW_CHILD), szText, sizeof szText);
+    EXPECT_STREQ("neu", szText);
+    parent.DestroyWindow();
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// File copies with their status, the read-only switch, folders with their parents and path pieces.
+#include "FileHelpers.h"
+
+#include <afx.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CTestFolder.h"
+
+namespace {
+
+ULONGLONG WriteTime(const std::string& strPath)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    if (!GetFileAttributesExA(strPath.c_str(), GetFileExInfoStandard, &data))
+        return 0;
+    return (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+}
+
+void SetWriteTime(const std::string& strPath, ULONGLONG nTime)
+{
+    FILETIME ft = { static_cast<DWORD>(nTime), static_cast<DWORD>(nTime >> 32) };
+    HANDLE h = CreateFileA(strPath.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, h);
+    SetFileTime(h, nullptr, nullptr, &ft);
+    CloseHandle(h);
+}
+
+const ULONGLONG kOldTime = 132011764380000000ull;   // 2019, on a whole second (a file status counts seconds)
+
+TEST(FileHelpersTest, CopyTakesContentTimesAndAttributes)
+{
+    CTestFolder folder;
+    std::string strData;
+    for (int i = 0; i < 200000; ++i)
+        strData += static_cast<char>('A' + i % 26);   // more than three copy blocks
+    folder.WriteFile("Vorlage.kvx", strData);
+    folder.WriteFile("alt.kvx", "ein längerer alter Inhalt, der ganz ersetzt wird");
+    SetWriteTime(folder.Path("Vorlage.kvx"), kOldTime);
+    SetFileAttributesA(folder.Path("Vorlage.kvx").c_str(), FILE_ATTRIBUTE_READONLY);
+
+    for (const char* pszTarget : { "neu.kvx", "alt.kvx" }) {
+        SCOPED_TRACE(pszTarget);
+        const std::string strTarget = folder.Path(pszTarget);
+        EXPECT_TRUE(CopyFileWithStatus(strTarget.c_str(), folder.Path("Vorlage.kvx").c_str()));
+        EXPECT_EQ(strData, CTestFolder::ReadFile(strTarget));
+        EXPECT_EQ(kOldTime, WriteTime(strTarget));
+        EXPECT_NE(0u, GetFileAttributesA(strTarget.c_str()) & FILE_ATTRIBUTE_READONLY);
+        SetFileAttributesA(strTarget.c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+    SetFileAttributesA(folder.Path("Vorlage.kvx").c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST(FileHelpersTest, CopyFailuresAnswerFalseAndLeaveNoHalfTarget)
+{
+    CTestFolder folder;
+    folder.WriteFile("Vorlage.kvx", "Inhalt");
+    folder.MakeFolder("Ordner.kvx");
+    struct Case
+    {
+        std::string target;
+        std::string source;
+        const char* why;
+    };
+    const Case cases[] = {
+        { folder.Path("a.kvx"), folder.Path("fehlt.kvx"), "no source" },
+        { folder.Path("kein Ordner\\a.kvx"), folder.Path("Vorlage.kvx"), "no target folder" },
+        { folder.Path("Ordner.kvx"), folder.Path("Vorlage.kvx"), "a folder as the target" },
+        { folder.Path("Vorlage.kvx"), folder.Path("Vorlage.kvx"), "onto itself" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_FALSE(CopyFileWithStatus(c.target.c_str(), c.source.c_str()));
+    }
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(folder.Path("a.kvx").c_str()));
+    EXPECT_NE(0u, GetFileAttributesA(folder.Path("Ordner.kvx").c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+    EXPECT_EQ("Inhalt", CTestFolder::ReadFile(folder.Path("Vorlage.kvx")));
+    EXPECT_FALSE(CopyFileWithStatus(nullptr, folder.Path("Vorlage.kvx").c_str()));
+}
+
+TEST(FileHelpersTest, ReadOnlySwitchKeepsTheTimes)
+{
+    CTestFolder folder;
+    folder.WriteFile("pos.kvx", "x");
+    const std::string strPath = folder.Path("pos.kvx");
+    SetWriteTime(strPath, kOldTime);
+    EXPECT_TRUE(SetFileReadOnly(strPath.c_str(), TRUE));
+    EXPECT_NE(0u, GetFileAttributesA(strPath.c_str()) & FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(kOldTime, WriteTime(strPath));
+    EXPECT_TRUE(SetFileReadOnly(strPath.c_str(), FALSE));
+    EXPECT_EQ(0u, GetFileAttributesA(strPath.c_str()) & FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(kOldTime, WriteTime(strPath));
+    EXPECT_FALSE(SetFileReadOnly(folder.Path("fehlt.kvx").c_str(), TRUE)) << "no status to read";
+    EXPECT_FALSE(SetFileReadOnly(nullptr, TRUE));
+}
+
+TEST(FileHelpersTest, MakeDirectoryCreatesMissingParents)
+{
+    CTestFolder folder;
+    EXPECT_TRUE(MakeDirectory("C:\\"));
+    EXPECT_TRUE(MakeDirectory("q:\\")) << "a drive root is not looked at";
+    EXPECT_TRUE(MakeDirectory(folder.Path().c_str())) << "exists already";
+    const std::string strDeep = folder.Path("a\\b\\c");
+    EXPECT_TRUE(MakeDirectory(strDeep.c_str()));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(strDeep.c_str()));
+    EXPECT_TRUE(MakeDirectory(folder.Path("a\\b\\d\\").c_str()));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(folder.Path("a\\b\\d").c_str()));
+    folder.WriteFile("datei", "x");
+    EXPECT_FALSE(MakeDirectory(folder.Path("datei\\unter").c_str())) << "a file in the way";
+    EXPECT_FALSE(MakeDirectory(folder.Path("datei").c_str())) << "a file of that name is no folder";
+}
+
+TEST(FileHelpersTest, OpenCheckAndPathPieces)
+{
+    CTestFolder folder;
+    folder.WriteFile("pos1.kvx", "x");
+    EXPECT_TRUE(CanOpenFile(folder.Path("pos1.kvx").c_str()));
+    EXPECT_FALSE(CanOpenFile(folder.Path("pos2.kvx").c_str()));
+    struct Case
+    {
+        const char* pszPath;
+        const char* pszName;
+        const char* pszDriveAndDir;
+    };
+    const Case cases[] = {
+        { "C:\\Projekte\\Halle 2\\Pos 1.kvx", "Pos 1.kvx", "C:\\Projekte\\Halle 2\\" },
+        { "D:pos.kvx", "pos.kvx", "D:" },
+        { "\\\\server\\freigabe\\p.rtf", "p.rtf", "\\\\server\\freigabe\\" },
+        { "ohne", "ohne", "" },
+        { "Daten\\p1.kvx", "p1.kvx", "Daten\\" },
+        { "C:\\Ordner\\", "", "C:\\Ordner\\" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszPath);
+        EXPECT_EQ(c.pszName, std::string(GetFileNameWithExt(c.pszPath)));
+        EXPECT_EQ(c.pszDriveAndDir, std::string(GetDriveAndDir(c.pszPath)));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// Runs a program of the program folder as the output functions do, with the stand-in
+// variables (logging into strLog, unattended unless bShown) and, when pszOffice is given,
+// another LibreOffice; Wait answers its exit code (~0 when it could not be started).
+class CProgramRun
+{
+public:
+    CProgramRun(const char* pszProgram, const std::string& strArguments, const std::string& strLog,
+                const char* pszOffice = nullptr, bool bShown = false);
+    ~CProgramRun();
+    CProgramRun(const CProgramRun&) = delete;
+    CProgramRun& operator=(const CProgramRun&) = delete;
+
+    // Waits at most three minutes for the program to end.
+    DWORD Wait();
+    const std::string& CommandLine() const { return m_strCommandLine; }
+
+    // Full path of a program of the program folder.
+    static std::string ProgramPath(const char* pszProgram);
+
+private:
+    PROCESS_INFORMATION m_pi;
+    std::string m_strCommandLine;
+};
+
+// The text as UTF-8 (the test's literals are Windows-1252).
+std::string Utf8(const std::string& strText);
