@@ -4,16 +4,12 @@
 #include <cstdarg>
 #include <vector>
 
-#include <tervan.h>
-
 #include "CTRXGridCtrl.h"
 #include "ViewOptions.h"
 
 namespace
 {
-const char* const kTrApp = "TRX Eingabe";
-
-// Ids of the result-graphics switches the 2D menu toggles (the last two are never offered there).
+// The 2D menu's commands reach the result-graphics switches up to this id; the last two have none.
 const UINT kLastToggledResultId = 1046;
 
 // Text-scale commands: larger, reset, smaller; a scale that would fall below 0 starts again at 1.
@@ -86,15 +82,12 @@ BOOL CDlgBase::UpdateData(BOOL bSaveAndValidate)
 
 void CDlgBase::SetTranslation(const char* pszTrFile, const char* pszSection)
 {
-    m_strTrFile = pszTrFile;
-    m_strTrSection = pszSection;
+    m_texts.Set(pszTrFile, pszSection);
 }
 
 CString CDlgBase::Translate(const char* pszText) const
 {
-    if (m_strTrSection.IsEmpty())
-        return CString(pszText);
-    return CString(TERVAN_Translate(kTrApp, m_strTrFile, m_strTrSection, pszText));
+    return m_texts.Translate(pszText);
 }
 
 void CDlgBase::AddToolTip(UINT nCtrlId, const char* pszText)
@@ -189,8 +182,7 @@ BOOL CDlgBase::OnInitDialog()
 {
     // The template's texts are translated before the data exchange fills the controls, so that
     // no value of the position is ever taken for a text to translate.
-    if (!m_strTrSection.IsEmpty())
-        TERVAN_HWNDTranslate(kTrApp, m_strTrFile, m_strTrSection, m_hWnd);
+    m_texts.TranslateWindow(m_hWnd);
     return CDialog::OnInitDialog();
 }
 

@@ -4,6 +4,7 @@
 #include <afxtempl.h>
 
 #include "CResizeCtrl.h"
+#include "CTranslationSection.h"
 
 class CTRXGridCtrl;
 struct ViewOptions;
@@ -40,8 +41,9 @@ public:
     // order overrides it; the main dialog calls it on every tab change.
     virtual BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
-    // File and section with which the page translates its window texts in OnInitDialog
-    // (application "TRX Eingabe"); none: the texts stay as the template has them.
+    // File and section with which the page translates its window texts in OnInitDialog, before
+    // the data exchange fills its controls (application "TRX Eingabe"); none: the texts stay as
+    // the template has them.
     void SetTranslation(const char* pszTrFile, const char* pszSection);
     // A text of the page in the user's language.
     CString Translate(const char* pszText) const;
@@ -60,10 +62,10 @@ public:
     // grids once, in its dialog initialisation.
     void LinkGrids(int nCount, ...);
     // Exchanges a group of up to four radio buttons, bound by the dialog data exchange to
-    // *pRadioIndex, with a value that takes one of four values. Saving runs the dialog data exchange
-    // first, then the index 0 to 3 picks the value (another index leaves it); loading sets the
-    // index of the last matching value (0 when none matches), then runs the data exchange.
-    // Returns the result of the data exchange.
+    // *pRadioIndex, with a value that takes one of four values. Saving runs the dialog data
+    // exchange (not UpdateData, so a page's UpdateData may call this) first, then the index 0 to
+    // 3 picks the value (another index leaves it); loading sets the index of the last matching
+    // value (0 when none matches), then runs the dialog data exchange, whose result it returns.
     BOOL UpdateRadioData(BOOL bSave, int* pValue, int* pRadioIndex, int nFirst, int nSecond, int nThird,
                          int nFourth);
     // Executes a command of the 3D graph's context menu: 10 OnRememberPerspective, 20
@@ -91,8 +93,7 @@ private:
         const char* pszText;
     };
     CArray<ToolTipEntry, const ToolTipEntry&> m_toolTips;
-    CString m_strTrFile;
-    CString m_strTrSection;
+    CTranslationSection m_texts;
 };
 
 // Executes a command of the 2D graph's context menu on the 2D switches and the 2D text scale

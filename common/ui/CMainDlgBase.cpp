@@ -1,15 +1,8 @@
 #include "CMainDlgBase.h"
 
-#include <tervan.h>
-
 #include "CDlgBase.h"
 #include "CTRXTabCtrl.h"
 #include "ShowRtfTip.h"
-
-namespace
-{
-const char* const kTrApp = "TRX Eingabe";
-}
 
 IMPLEMENT_DYNCREATE(CMainDlgBase, CDialog)
 
@@ -77,6 +70,8 @@ BOOL CMainDlgBase::OnInitDialog()
     GetWindowRect(&rcWindow);
     m_nInitialWidth = rcWindow.Width();
     m_nInitialHeight = rcWindow.Height();
+    // Before the pages exist: their texts are theirs.
+    m_texts.TranslateWindow(m_hWnd);
     return FALSE;
 }
 
@@ -102,15 +97,12 @@ BOOL CMainDlgBase::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 
 void CMainDlgBase::SetTranslation(const char* pszTrFile, const char* pszSection)
 {
-    m_strTrFile = pszTrFile;
-    m_strTrSection = pszSection;
+    m_texts.Set(pszTrFile, pszSection);
 }
 
 CString CMainDlgBase::Translate(const char* pszText) const
 {
-    if (m_strTrSection.IsEmpty())
-        return CString(pszText);
-    return CString(TERVAN_Translate(kTrApp, m_strTrFile, m_strTrSection, pszText));
+    return m_texts.Translate(pszText);
 }
 
 int CMainDlgBase::AddPage(CDialog* pPage, UINT nIDTemplate, const char* pszCaption, const char* pszTipFile)
@@ -154,7 +146,7 @@ void CMainDlgBase::SwitchPages(int nSelected)
     }
     CDialog* pSelected = GetPage(nSelected);
     if (pSelected != NULL)
-        ShowRtfTip(m_strTrFile, m_strTrSection, m_pages[nSelected].strTipFile);
+        ShowRtfTip(m_texts.GetFile(), m_texts.GetSection(), m_pages[nSelected].strTipFile);
     for (int i = 0; i < GetPageCount(); ++i) {
         CDialog* pPage = m_pages[i].pPage;
         if (::IsWindow(pPage->GetSafeHwnd()))

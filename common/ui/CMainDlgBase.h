@@ -5,16 +5,18 @@
 #include <afxtempl.h>
 
 #include "CResizeCtrl.h"
+#include "CTranslationSection.h"
 
 // Base of each module's main input dialog: the dialog a plug-in embeds into the host's window
 // and fills with its input pages, one page per tab of a tab control. It keeps the window's
 // initial size, makes Enter and Escape do nothing (the embedded dialog must never end itself)
 // and switches pages through OnTabChanged, also when a tab is selected from code (SelectTab).
 //
-// A module's main dialog registers its pages with AddPage in its constructor (each page already
-// holding the data object); its OnInitDialog calls CMainDlgBase::OnInitDialog, translates its
-// own texts, calls CreatePages and its layout routine, which calls PlacePages and also runs after
-// every WM_SIZE. Its OnTabChanged adds its own steps around SwitchPages.
+// A module's main dialog sets its translation section and registers its pages with AddPage in
+// its constructor (each page already holding the data object); its OnInitDialog calls
+// CMainDlgBase::OnInitDialog (which translates the dialog's own texts), then CreatePages and its
+// layout routine, which calls PlacePages and also runs after every WM_SIZE. Its OnTabChanged adds
+// its own steps around SwitchPages.
 class CMainDlgBase : public CDialog
 {
     DECLARE_DYNCREATE(CMainDlgBase)
@@ -46,7 +48,8 @@ public:
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);
-    // Keeps the initial size; returns FALSE (the dialog sets no focus).
+    // Keeps the initial size and translates the dialog's texts; returns FALSE (the dialog sets
+    // no focus).
     virtual BOOL OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();
@@ -54,8 +57,8 @@ protected:
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 
     // Helpers of the main-dialog contract.
-    // File and section of the dialog's texts: tab captions and tip file names (application
-    // "TRX Eingabe").
+    // File and section of the dialog's texts: its window texts, tab captions and tip file names
+    // (application "TRX Eingabe").
     void SetTranslation(const char* pszTrFile, const char* pszSection);
     CString Translate(const char* pszText) const;
     // Registers a page, in tab order: the page object (not owned), its template, its tab caption
@@ -98,6 +101,5 @@ private:
     };
     CArray<PageEntry, const PageEntry&> m_pages;
     CTabCtrl* m_pTabCtrl;       // the tab control of CreatePages
-    CString m_strTrFile;
-    CString m_strTrSection;
+    CTranslationSection m_texts;
 };

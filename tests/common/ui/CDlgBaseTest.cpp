@@ -29,14 +29,6 @@
 
 namespace {
 
-std::string Joined(const std::vector<std::string>& items)
-{
-    std::string text;
-    for (const std::string& item : items)
-        text += (text.empty() ? "" : ", ") + item;
-    return text;
-}
-
 // Every member of the view options by name.
 struct Field
 {
@@ -348,6 +340,19 @@ TEST_F(CDlgBaseWindowTest, RadioGroupIsExchangedAsOneOfFourValues)
     page.DestroyWindow();
 }
 
+// The text the page gives the tip window for a tool; pszSentinel when it leaves the text alone.
+const char* AskForTip(CWnd& page, UINT_PTR idTool, UINT nFlags, char* pszSentinel)
+{
+    NMTTDISPINFOA info = {};
+    info.lpszText = pszSentinel;
+    info.hdr.hwndFrom = page.m_hWnd;
+    info.hdr.idFrom = idTool;
+    info.hdr.code = TTN_NEEDTEXTA;
+    info.uFlags = nFlags;
+    page.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+    return info.lpszText;
+}
+
 TEST_F(CDlgBaseWindowTest, ToolTipTextsAreServedPerControl)
 {
     CDlgTestData data;
@@ -365,38 +370,26 @@ TEST_F(CDlgBaseWindowTest, ToolTipTextsAreServedPerControl)
     struct TipCase
     {
         UINT nCtrlId;
-        UINT nFlags;
         const char* pszText;   // null: none given
     };
     const TipCase kTips[] = {
-        { IDC_DLGTEST_MATERIAL, TTF_IDISHWND, "Werkstoff des Pfahls wählen" },
-        { IDC_DLGTEST_LENGTH, TTF_IDISHWND, "Länge des Pfahls über Gelände" },
-        { IDC_DLGTEST_DIAMETER, TTF_IDISHWND, nullptr },
-        { IDC_DLGTEST_NAME, TTF_IDISHWND, nullptr },
+        { IDC_DLGTEST_MATERIAL, "Werkstoff des Pfahls wählen" },
+        { IDC_DLGTEST_LENGTH, "Länge des Pfahls über Gelände" },
+        { IDC_DLGTEST_DIAMETER, nullptr },
+        { IDC_DLGTEST_NAME, nullptr },
     };
+    char szSentinel[] = "Wächter";
     for (const TipCase& c : kTips) {
         SCOPED_TRACE(c.nCtrlId);
-        NMTTDISPINFOA info = {};
-        char szSentinel[] = "Wächter";
-        info.lpszText = szSentinel;
-        info.hdr.hwndFrom = page.m_hWnd;
-        info.hdr.idFrom = reinterpret_cast<UINT_PTR>(page.GetDlgItem(c.nCtrlId)->m_hWnd);
-        info.hdr.code = TTN_NEEDTEXTA;
-        info.uFlags = c.nFlags;
-        page.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+        const char* pszText = AskForTip(page, reinterpret_cast<UINT_PTR>(page.GetDlgItem(c.nCtrlId)->m_hWnd),
+                                        TTF_IDISHWND, szSentinel);
         if (c.pszText == nullptr)
-            EXPECT_EQ(nullptr, info.lpszText);
+            EXPECT_EQ(nullptr, pszText);
         else
-            EXPECT_STREQ(c.pszText, info.lpszText);
+            EXPECT_STREQ(c.pszText, pszText);
     }
     // A tool named by an id, not a window: not the page's.
-    NMTTDISPINFOA info = {};
-    char szSentinel[] = "Wächter";
-    info.lpszText = szSentinel;
-    info.hdr.idFrom = IDC_DLGTEST_MATERIAL;
-    info.hdr.code = TTN_NEEDTEXTA;
-    page.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
-    EXPECT_EQ(szSentinel, info.lpszText);
+    EXPECT_EQ(szSentinel, AskForTip(page, IDC_DLGTEST_MATERIAL, 0, szSentinel));
 
     // Resting the mouse on the button shows its text.
     CMessageDriver::PreTranslate previous =
@@ -443,12 +436,6 @@ TEST(CDlgBaseLinkTest, EveryGridGetsTheOthersAsLinkedGrids)
             linked.push_back(expected.first->m_linkedGrids[i]);
         EXPECT_EQ(expected.second, linked);
     }
-}
-
-void RecordTranslation(const char* pszFile, const char* pszSection, const char* pszText, void* pContext)
-{
-    static_cast<std::vector<std::string>*>(pContext)->push_back(std::string(pszFile) + "/" + pszSection + ": " +
-                                                                 pszText);
 }
 
 TEST_F(CDlgBaseWindowTest, PageTranslatesItsTextsWithItsOwnSection)

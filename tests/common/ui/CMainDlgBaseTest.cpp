@@ -24,14 +24,6 @@
 
 namespace {
 
-std::string Joined(const std::vector<std::string>& items)
-{
-    std::string text;
-    for (const std::string& item : items)
-        text += (text.empty() ? "" : ", ") + item;
-    return text;
-}
-
 std::string TextOf(CWnd& page, UINT nID)
 {
     CString strText;
@@ -273,12 +265,6 @@ TEST_F(CMainDlgBaseTest, PictureOfTheMainDialog)
     ClickTab(2);
     CMessageDriver::PumpUntilIdle();
     EXPECT_TRUE(CWindowPicture::SavePng(m_dlg.m_hWnd, "main_dialog_loads.png"));
-}
-
-void RecordTranslation(const char* pszFile, const char* pszSection, const char* pszText, void* pContext)
-{
-    static_cast<std::vector<std::string>*>(pContext)->push_back(std::string(pszFile) + "/" + pszSection + ": " +
-                                                                 pszText);
 }
 
 bool Contains(const std::vector<std::string>& calls, const std::string& call)

@@ -1,6 +1,18 @@
 #include "DlgTestPages.h"
 
-#include <tervan.h>
+std::string Joined(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (const std::string& item : items)
+        text += (text.empty() ? "" : ", ") + item;
+    return text;
+}
+
+void RecordTranslation(const char* pszFile, const char* pszSection, const char* pszText, void* pContext)
+{
+    static_cast<std::vector<std::string>*>(pContext)->push_back(std::string(pszFile) + "/" + pszSection + ": " +
+                                                                 pszText);
+}
 
 std::vector<std::string>& DlgTestLog()
 {
@@ -160,7 +172,6 @@ void CDlgTestMain::DoDataExchange(CDataExchange* pDX)
 BOOL CDlgTestMain::OnInitDialog()
 {
     CMainDlgBase::OnInitDialog();
-    TERVAN_HWNDTranslate("TRX Eingabe", "kalvon_i_test", "TestMainDlg", m_hWnd);
     CreatePages(&m_tab);
     LayoutPages();
     return FALSE;

@@ -20,6 +20,11 @@
 #include "CVistrel3D.h"
 #include "DlgTestResource.h"
 
+// The items joined with ", ".
+std::string Joined(const std::vector<std::string>& items);
+// A translation recorder: "<file>/<section>: <text>" into the std::vector<std::string> pContext.
+void RecordTranslation(const char* pszFile, const char* pszSection, const char* pszText, void* pContext);
+
 // The log of the dialog-base tests, in the order things happened.
 std::vector<std::string>& DlgTestLog();
 // The host's tip routine of the tests: writes "tip <name>".
