@@ -33,75 +33,9 @@ const char* const kVarDefTabTitle   = "Vortexttabelle";
 const char* const kSeparatorText = "-------";
 const long kSeparatorId = 2048;
 
-// Menu ids of the perspective and text-scale entries.
-const long kIdRememberPerspective = 10;
-const long kIdRestorePerspective  = 20;
-const long kIdTextLarger  = 40;
-const long kIdTextReset   = 50;
-const long kIdTextSmaller = 60;
-
 // Request index of the text-scale entries; the indexes that are followed by a separator.
 const int kTextScaleIndex = 1;
 const int kSeparatorIndexes[] = { 2, 3, 4, 5, 10, 11, 12, 13 };
-
-// Sketch options of the graph menus, in menu order: request index, id, text, and the switch of
-// the 2D and of the 3D sketch.
-struct SketchMenuRow
-{
-    int nIndex;
-    long nId;
-    const char* pszText;
-    int ViewOptions::*p2D;
-    int ViewOptions::*p3D;
-};
-const SketchMenuRow kDimensionRow = { 0, 30, "Bemaßung zeichnen", &ViewOptions::bemassung2d,
-                                      &ViewOptions::bemassung3d };
-const SketchMenuRow kSketchRows[] = {
-    { 2, 70, "Köcherloch sichtbar", &ViewOptions::koecherloch2d, &ViewOptions::koecherloch3d },
-    { 3, 80, "Grundwasser skizzieren", &ViewOptions::grundwasser2d, &ViewOptions::grundwasser3d },
-    { 4, 90, "Schichten einfärben", &ViewOptions::schichten2d, &ViewOptions::schichten3d },
-    { 5, 100, "Lasten einzeichnen", &ViewOptions::lasten2d, &ViewOptions::lasten3d },
-    { 6, 110, "Horizontale Lasten einzeichnen", &ViewOptions::hlasten2d, &ViewOptions::hlasten3d },
-    { 7, 120, "Vertikale Lasten einzeichnen", &ViewOptions::vlasten2d, &ViewOptions::vlasten3d },
-    { 8, 130, "Zusatzlasten einzeichnen", &ViewOptions::zlasten2d, &ViewOptions::zlasten3d },
-    { 9, 140, "Auflager einzeichnen", &ViewOptions::auflager2d, &ViewOptions::auflager3d },
-    { 10, 150, "Skizze in Ausgabedokument übernehmen", &ViewOptions::skizze2d, &ViewOptions::skizze3d },
-    { 11, 160, "Erdreich skizzieren", &ViewOptions::erdreich2d, &ViewOptions::erdreich3d },
-    { 12, 170, "Querschnittsverstärkung einzeichnen", &ViewOptions::querschnittsverst2d,
-      &ViewOptions::querschnittsverst3d },
-    { 13, 180, "Fundament transparent zeichnen", &ViewOptions::fundtransparent2d,
-      &ViewOptions::fundtransparent3d },
-};
-
-// Result graphics taken into the result document: request index 14 on, ids 1030 on.
-struct ResultMenuRow
-{
-    const char* pszText;
-    int ViewOptions::*pSwitch;
-};
-const int kFirstResultIndex = 14;
-const long kFirstResultId = 1030;
-const ResultMenuRow kResultRows[] = {
-    { "Geometriegrafik in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_geom },
-    { "Bodenbemessungsgrafik in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_bome },
-    { "Bewehrungsgrafik in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_bewe },
-    { "Stützengrafik in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_stue },
-    { "Gebrauchstauglichkeitsgrafik in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_gebr },
-    { "Standsicherheitgrafik in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_stand },
-    { "Bemessungsgrafik in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_beme },
-    { "Grafik für Spannung (Kopf) in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_spann_kopf },
-    { "Grafik für Spannung (Fuß) in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_spann_fuss },
-    { "Grafik für Spannung (Mitte) in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_spann_mitte },
-    { "Grafik für Schub (Kopf) in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_schub_kopf },
-    { "Grafik für Schub (Fuß) in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_schub_fuss },
-    { "Grafik für Schub (Mitte) in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_schub_mitte },
-    { "Grafik für Druck (Kopf) in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_druck_kopf },
-    { "Grafik für Druck (Fuß) in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_druck_fuss },
-    { "Grafik für Druck (Mitte) in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_druck_mitte },
-    { "Grafik für Druck (Zusatz) in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_druck_zusatz },
-    { "Normalkraftgrafik in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_norm },
-    { "Auflastgrafik in Ergebnisdokument übernehmen", &ViewOptions::skizzeresult_auflast },
-};
 
 // Document names.
 const char* const kRtfFiles = "rtfFiles";
@@ -147,18 +81,18 @@ bool IsRequested(const SketchMenuRequest& request, int nIndex)
 // later sketch entry of the separated group is asked for.
 template <typename TGraph>
 void AddSketchEntries(TGraph* pGraph, const ViewOptions& options, const SketchMenuRequest& request,
-                      int ViewOptions::*SketchMenuRow::*pSwitch, double ViewOptions::*pScale)
+                      int ViewOptions::*ViewOptions::SketchSwitch::*pSwitch, double ViewOptions::*pScale)
 {
-    if (IsRequested(request, kDimensionRow.nIndex))
-        pGraph->AddMenuItem(Translate(kDimensionRow.pszText), kDimensionRow.nId, TRUE,
-                            options.*(kDimensionRow.*pSwitch) != 0);
+    const ViewOptions::SketchSwitch& dimension = ViewOptions::kSketchSwitches[0];
+    if (IsRequested(request, dimension.nIndex))
+        pGraph->AddMenuItem(Translate(dimension.pszText), dimension.nId, TRUE, options.*(dimension.*pSwitch) != 0);
     if (IsRequested(request, kTextScaleIndex)) {
         CString strPercent;
         strPercent.Format("%.0lf%%)", options.*pScale * 100.0);
         const CString strPrefix = Translate(kTextScalePrefix) + strPercent;
-        pGraph->AddMenuItem(strPrefix + Translate(kTextScaleLarger), kIdTextLarger, TRUE, FALSE);
-        pGraph->AddMenuItem(strPrefix + Translate(kTextScaleReset), kIdTextReset, TRUE, FALSE);
-        pGraph->AddMenuItem(strPrefix + Translate(kTextScaleSmaller), kIdTextSmaller, TRUE, FALSE);
+        pGraph->AddMenuItem(strPrefix + Translate(kTextScaleLarger), ViewOptions::ID_TEXT_LARGER, TRUE, FALSE);
+        pGraph->AddMenuItem(strPrefix + Translate(kTextScaleReset), ViewOptions::ID_TEXT_RESET, TRUE, FALSE);
+        pGraph->AddMenuItem(strPrefix + Translate(kTextScaleSmaller), ViewOptions::ID_TEXT_SMALLER, TRUE, FALSE);
     }
     for (int nIndex : kSeparatorIndexes) {
         if (IsRequested(request, nIndex)) {
@@ -166,7 +100,8 @@ void AddSketchEntries(TGraph* pGraph, const ViewOptions& options, const SketchMe
             break;
         }
     }
-    for (const SketchMenuRow& row : kSketchRows) {
+    for (int i = 1; i < ViewOptions::SKETCH_SWITCHES; ++i) {
+        const ViewOptions::SketchSwitch& row = ViewOptions::kSketchSwitches[i];
         if (IsRequested(request, row.nIndex))
             pGraph->AddMenuItem(Translate(row.pszText), row.nId, TRUE, options.*(row.*pSwitch) != 0);
     }
@@ -194,17 +129,17 @@ void CBaseData::FillGraphMenu2D(CVistrel2D* pGraph, const ViewOptions* pOptions,
 {
     if (pGraph == NULL || pOptions == NULL)
         return;
-    AddSketchEntries(pGraph, *pOptions, request, &SketchMenuRow::p2D, &ViewOptions::schriftgrad2d);
+    AddSketchEntries(pGraph, *pOptions, request, &ViewOptions::SketchSwitch::p2D, &ViewOptions::schriftgrad2d);
 }
 
 void CBaseData::FillGraphMenu3D(CVistrel3D* pGraph, const ViewOptions* pOptions, SketchMenuRequest request)
 {
     if (pGraph == NULL || pOptions == NULL)
         return;
-    pGraph->AddMenuItem(Translate(kRememberPerspective), kIdRememberPerspective, TRUE, FALSE);
-    pGraph->AddMenuItem(Translate(kRestorePerspective), kIdRestorePerspective, TRUE, FALSE);
+    pGraph->AddMenuItem(Translate(kRememberPerspective), ViewOptions::ID_REMEMBER_PERSPECTIVE, TRUE, FALSE);
+    pGraph->AddMenuItem(Translate(kRestorePerspective), ViewOptions::ID_RESTORE_PERSPECTIVE, TRUE, FALSE);
     pGraph->AddMenuItem(kSeparatorText, kSeparatorId, FALSE, FALSE);
-    AddSketchEntries(pGraph, *pOptions, request, &SketchMenuRow::p3D, &ViewOptions::schriftgrad3d);
+    AddSketchEntries(pGraph, *pOptions, request, &ViewOptions::SketchSwitch::p3D, &ViewOptions::schriftgrad3d);
 }
 
 void CBaseData::FillResultGraphicsMenu(CVistrel2D* pGraph, const ViewOptions* pOptions,
@@ -213,10 +148,11 @@ void CBaseData::FillResultGraphicsMenu(CVistrel2D* pGraph, const ViewOptions* pO
     if (pGraph == NULL || pOptions == NULL)
         return;
     FillGraphMenu2D(pGraph, pOptions, request);
-    for (int i = 0; i < static_cast<int>(sizeof(kResultRows) / sizeof(kResultRows[0])); ++i) {
-        if (IsRequested(request, kFirstResultIndex + i))
-            pGraph->AddMenuItem(Translate(kResultRows[i].pszText), kFirstResultId + i, TRUE,
-                                pOptions->*(kResultRows[i].pSwitch) != 0);
+    for (int i = 0; i < ViewOptions::RESULT_SWITCHES; ++i) {
+        const ViewOptions::ResultSwitch& row = ViewOptions::kResultSwitches[i];
+        if (IsRequested(request, ViewOptions::FIRST_RESULT_INDEX + i))
+            pGraph->AddMenuItem(Translate(row.pszText), ViewOptions::FIRST_RESULT_ID + i, TRUE,
+                                pOptions->*(row.pSwitch) != 0);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <tervan.h>
 
 #include "CInvalidArgException.h"
+#include "CMainDlgBase.h"
+#include "CTRXGridCtrl.h"
 
 namespace
 {
@@ -27,7 +29,7 @@ CPlauCtrlV2::CPlauCtrlV2() : m_pMainDlg(NULL), m_pTabCtrl(NULL)
 {
 }
 
-void CPlauCtrlV2::AddMessage(int nKind, CString strText, int nTab, CWnd* pGrid, int nRow, int nColumn)
+void CPlauCtrlV2::AddMessage(int nKind, CString strText, int nTab, CTRXGridCtrl* pGrid, int nRow, int nColumn)
 {
     CPlauEntry entry;
     entry.iconIndex = nKind == KIND_ERROR ? 0 : 1;
@@ -88,18 +90,10 @@ void CPlauCtrlV2::JumpToInputField(const CPlauEntry& entry)
     if (!HasJumpTarget(entry) || m_pMainDlg == NULL || m_pTabCtrl == NULL)
         return;
 
-    // As a click on the tab: the main dialog switches its page on the selection change. A tab
-    // already shown is not selected again, except the first, whose page is always refreshed.
-    if (entry.tab >= 0 && (m_pTabCtrl->GetCurSel() != entry.tab || entry.tab == 0)) {
-        m_pTabCtrl->SetCurSel(entry.tab);
-        NMHDR notify = {};
-        notify.hwndFrom = m_pTabCtrl->GetSafeHwnd();
-        notify.idFrom = static_cast<UINT_PTR>(m_pTabCtrl->GetDlgCtrlID());
-        notify.code = TCN_SELCHANGE;
-        m_pMainDlg->SendMessage(WM_NOTIFY, notify.idFrom, reinterpret_cast<LPARAM>(&notify));
-    }
+    if (entry.tab >= 0)
+        m_pMainDlg->SelectTab(entry.tab, m_pTabCtrl);
     if (entry.grid != NULL)
-        entry.grid->SetFocus();
+        entry.grid->GoToCell(entry.row, entry.column);
     if (entry.control != NULL) {
         entry.control->SetFocus();
         CWnd* pParent = entry.control->GetParent();

@@ -7,7 +7,9 @@
 
 #include "PositionResource.h"
 
+class CMainDlgBase;
 class CTabCtrl;
+class CTRXGridCtrl;
 
 // The messages of a module's input check before a calculation: errors and warnings, each of
 // which may name the input field that caused it (a tab of the main dialog and a grid cell or a
@@ -28,7 +30,7 @@ public:
         int kind = KIND_ERROR;
         CString text;               // translated
         int tab = -1;               // tab of the main dialog holding the input; -1 none
-        CWnd* grid = NULL;          // grid holding the input
+        CTRXGridCtrl* grid = NULL;  // grid holding the input
         int row = -1;               // -1 none
         int column = -1;            // -1 none
         CWnd* control = NULL;       // dialog control holding the input
@@ -82,7 +84,7 @@ public:
     CPlauCtrlV2();
 
     // A message pointing to a grid cell (or to nothing when tab, grid, row and column are unset).
-    void AddMessage(int nKind, CString strText, int nTab, CWnd* pGrid, int nRow, int nColumn);
+    void AddMessage(int nKind, CString strText, int nTab, CTRXGridCtrl* pGrid, int nRow, int nColumn);
     // A message pointing to a dialog control.
     void AddMessage(int nKind, CString strText, int nTab, CWnd* pControl, bool bSendCommand);
     void RemoveAll();
@@ -97,13 +99,13 @@ public:
     static bool HasJumpTarget(const CPlauEntry& entry);
     // Once per list: the system's error (0) and warning (1) icon, nSize pixels square.
     static void CreateMessageIcons(CImageList& imageList, int nSize);
-    // Shows the message's input field: selects its tab in the main dialog as a click on the tab
-    // does, focuses its grid or control and repaints the main dialog. Nothing without a jump
+    // Shows the message's input field: selects its tab in the main dialog (SelectTab), goes to
+    // its grid cell or focuses its control and repaints the main dialog. Nothing without a jump
     // target, main dialog or tab control.
     void JumpToInputField(const CPlauEntry& entry);
 
     // Data, in declaration order. The module's check sets the two windows.
-    CWnd* m_pMainDlg;
+    CMainDlgBase* m_pMainDlg;
     CTabCtrl* m_pTabCtrl;
     std::vector<CPlauEntry> m_entries;
 };

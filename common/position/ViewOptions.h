@@ -6,6 +6,42 @@
 // module's own view record derives from it and stores it with the module's elements.
 struct ViewOptions
 {
+    // One sketch option of the graph menus: its index in a SketchMenuRequest, its menu id, its
+    // menu text (German; the menus translate it) and its switch of the 2D and of the 3D sketch.
+    struct SketchSwitch
+    {
+        int nIndex;
+        long nId;
+        const char* pszText;
+        int ViewOptions::*p2D;
+        int ViewOptions::*p3D;
+    };
+    // One result graphic: its menu text and its switch; the ids count from FIRST_RESULT_ID.
+    struct ResultSwitch
+    {
+        const char* pszText;
+        int ViewOptions::*pSwitch;
+    };
+    // Menu ids of the perspective (3D only) and text-scale entries.
+    enum
+    {
+        ID_REMEMBER_PERSPECTIVE = 10,
+        ID_RESTORE_PERSPECTIVE = 20,
+        ID_TEXT_LARGER = 40,
+        ID_TEXT_RESET = 50,
+        ID_TEXT_SMALLER = 60,
+    };
+    enum
+    {
+        SKETCH_SWITCHES = 13,
+        RESULT_SWITCHES = 19,
+        FIRST_RESULT_ID = 1030,
+        FIRST_RESULT_INDEX = 14,    // request index of the first result graphic
+    };
+    // The sketch options in menu order (dimension lines first); the result graphics by id.
+    static const SketchSwitch kSketchSwitches[SKETCH_SWITCHES];
+    static const ResultSwitch kResultSwitches[RESULT_SWITCHES];
+
     // All switches on, both text scales 1.0.
     ViewOptions();
 

@@ -11,6 +11,8 @@
 
 #include <AfxTestHooks.h>
 
+#include "CMainDlgBase.h"
+#include "CTRXGridCtrl.h"
 #include "CWindowPicture.h"
 #include "RaisesInvalidArg.h"
 
@@ -108,25 +110,22 @@ INT_PTR RunDialog(TDialog& dlg, DialogState& state, const char* pszPicture, TAct
     return nResult;
 }
 
-// A main dialog for the jumps: a tab control and one edit control; it records what it hears.
-class CJumpHost : public CWnd
+// A main dialog for the jumps: a tab control, one edit control and a grid; it records what it
+// hears.
+class CJumpHost : public CMainDlgBase
 {
 public:
-    enum { ID_TABS = 101, ID_EDIT = 102 };
+    enum { ID_TABS = 101, ID_EDIT = 102, ID_GRID = 103 };
     std::vector<std::string> m_heard;
 
+    void OnTabChanged() override { m_heard.push_back("OnTabChanged"); }
+
 protected:
-    afx_msg void OnTabChanged(NMHDR*, LRESULT* pResult)
-    {
-        m_heard.push_back("TCN_SELCHANGE");
-        *pResult = 0;
-    }
     afx_msg void OnEditCommand() { m_heard.push_back("WM_COMMAND 102"); }
     DECLARE_MESSAGE_MAP()
 };
 
-BEGIN_MESSAGE_MAP(CJumpHost, CWnd)
-    ON_NOTIFY(TCN_SELCHANGE, ID_TABS, OnTabChanged)
+BEGIN_MESSAGE_MAP(CJumpHost, CMainDlgBase)
     ON_COMMAND(ID_EDIT, OnEditCommand)
 END_MESSAGE_MAP()
 
@@ -268,13 +267,16 @@ TEST(CPlauCtrlV2Test, JumpSelectsTheTabAndFocusesTheField)
         tabs.InsertItem(i, "Seite");
     CEdit edit;
     ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 40, 200, 60), &host, CJumpHost::ID_EDIT));
+    CTRXGridCtrl grid;
+    ASSERT_TRUE(grid.Create(CRect(10, 70, 390, 290), &host, CJumpHost::ID_GRID));
+    grid.Init(5, 3, 1, 1);
 
     struct Case { int nTab; CWnd* pControl; bool bSend; std::vector<std::string> heard; const char* pszWhy; };
     const Case cases[] = {
-        { 3, &edit, false, { "TCN_SELCHANGE" }, "another tab" },
+        { 3, &edit, false, { "OnTabChanged" }, "another tab" },
         { 3, &edit, true, { "WM_COMMAND 102" }, "the tab shown already; the control's command sent" },
-        { 0, nullptr, false, { "TCN_SELCHANGE" }, "back to the first tab" },
-        { 0, nullptr, false, { "TCN_SELCHANGE" }, "the first tab is always refreshed" },
+        { 0, nullptr, false, { "OnTabChanged" }, "back to the first tab" },
+        { 0, nullptr, false, { "OnTabChanged" }, "the first tab is always refreshed" },
     };
     CPlauCtrlV2 list;
     list.m_pMainDlg = &host;
@@ -289,9 +291,25 @@ TEST(CPlauCtrlV2Test, JumpSelectsTheTabAndFocusesTheField)
         list.JumpToInputField(entry);
         EXPECT_EQ(c.heard, host.m_heard);
         EXPECT_EQ(c.nTab, tabs.GetCurSel());
-        if (c.pControl != nullptr)
+        if (c.pControl != nullptr) {
             EXPECT_EQ(edit.GetSafeHwnd(), GetFocus());
+        }
     }
+
+    // A grid cell: the grid gets the focus and the cell becomes its focus cell.
+    host.m_heard.clear();
+    CPlauCtrlV2::CPlauEntry cell;
+    cell.tab = 2;
+    cell.grid = &grid;
+    cell.row = 3;
+    cell.column = 2;
+    list.JumpToInputField(cell);
+    EXPECT_EQ(std::vector<std::string>{ "OnTabChanged" }, host.m_heard);
+    EXPECT_EQ(2, tabs.GetCurSel());
+    EXPECT_EQ(grid.GetSafeHwnd(), GetFocus());
+    EXPECT_EQ(3, grid.GetFocusRow());
+    EXPECT_EQ(2, grid.GetFocusColumn());
+    tabs.SetCurSel(0);
 
     // Without a jump target, or without main dialog, nothing happens.
     host.m_heard.clear();
