@@ -1,6 +1,10 @@
 #include "DrawingTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
+
+#include "DrawStyle.h"
 
 std::vector<double> CallNumbers(const std::string& line)
 {
@@ -57,4 +61,35 @@ std::vector<DrawnText> DrawnTexts(const FakeGraph2D& fake)
         texts.push_back(DrawnText{ n[0], n[1], line.substr(q + 1, line.rfind('"') - q - 1) });
     }
     return texts;
+}
+
+std::vector<std::vector<double>> MethodNumbers(const CVtDispatch& fake, const char* pszName)
+{
+    std::vector<std::vector<double>> numbers;
+    for (const std::string& line : fake.Calls(pszName))
+        numbers.push_back(CallNumbers(line));
+    return numbers;
+}
+
+void ExpectNumbers(const std::vector<double>& expected, const std::vector<double>& got, double tolerance)
+{
+    ASSERT_EQ(expected.size(), got.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(expected[i], got[i], tolerance) << "number " << i;
+}
+
+void ExpectSameStyle(const DrawStyle& expected, const DrawStyle& got)
+{
+    EXPECT_EQ(expected.flag, got.flag);
+    EXPECT_EQ(expected.flag3D, got.flag3D);
+    EXPECT_EQ(expected.fullSegments, got.fullSegments);
+    EXPECT_EQ(expected.lineColour, got.lineColour);
+    EXPECT_EQ(expected.lineStyle, got.lineStyle);
+    EXPECT_EQ(expected.fillColour, got.fillColour);
+    EXPECT_EQ(expected.fillStyle, got.fillStyle);
+    EXPECT_EQ(std::string(expected.fontName), std::string(got.fontName));
+    EXPECT_EQ(expected.textHeight, got.textHeight);
+    EXPECT_EQ(expected.fontSize, got.fontSize);
+    EXPECT_EQ(expected.activeColour, got.activeColour);
+    EXPECT_EQ(expected.leaderColour, got.leaderColour);
 }

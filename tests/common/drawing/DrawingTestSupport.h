@@ -12,6 +12,8 @@
 #include "FakeGraph2D.h"
 #include "FakeGraph3D.h"
 
+struct DrawStyle;
+
 // A 2D control of cx by cy pixels bound to its double (declared first, so the double lets go first).
 struct Graph2D
 {
@@ -46,3 +48,11 @@ struct DrawnText
 
 // The DrawText calls on the double, in order.
 std::vector<DrawnText> DrawnTexts(const FakeGraph2D& fake);
+
+// The numbers of every call of one method, in order (see CallNumbers).
+std::vector<std::vector<double>> MethodNumbers(const CVtDispatch& fake, const char* pszName);
+// Element by element within the tolerance, and the same count.
+void ExpectNumbers(const std::vector<double>& expected, const std::vector<double>& got, double tolerance);
+
+// Every field but the ones no figure reads or changes (value, code, mark colour).
+void ExpectSameStyle(const DrawStyle& expected, const DrawStyle& got);
