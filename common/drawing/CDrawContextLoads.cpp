@@ -169,6 +169,8 @@ void CDrawContext::DrawLoadBand(CVistrel2D* pControl, double x1, double y1, doub
     l2 = std::max(l2, 1.5 * s);
 
     const double alpha = angleDegrees == -1.0 ? SafeAtan(x2 - x1, y2 - y1) : DegToRad(angleDegrees);
+    // The head vector; the control takes its y and x components as the arrows' direction, so
+    // the arrows stand across the span (straight down onto a level span).
     double head[2] = { -cos(alpha) * s, sin(alpha) * s };
     // A short component would give no visible head: at least half the text height.
     const double minimum = m_style.textHeight / 2.0;

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -119,24 +118,6 @@ void DrawScene(CVistrel3D* v)
     dc.DrawAxisMark3D(v, MakePoint3D(0, 0.5, 0), "Kopf");
     dc.SetAxisLabels3D(v, TRUE, "X", "-Z", "-Y");
     dc.UpdateScene3D(v);
-}
-
-std::vector<std::string> Names(const std::string& calls)
-{
-    std::vector<std::string> names;
-    std::istringstream lines(calls);
-    for (std::string line; std::getline(lines, line);)
-        names.push_back(CallName(line));
-    return names;
-}
-
-std::string ControlCalls(HWND hWnd)
-{
-    const int n = VistrelGetCalls(hWnd, nullptr, 0);
-    std::string text(static_cast<size_t>(n > 0 ? n : 0) + 1, '\0');
-    VistrelGetCalls(hWnd, &text[0], n + 1);
-    text.resize(static_cast<size_t>(n > 0 ? n : 0));
-    return text;
 }
 
 class CViewsDlg : public CDialog

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sstream>
 
 #include "DrawStyle.h"
+#include "vistrel.h"
 
 std::vector<double> CallNumbers(const std::string& line)
 {
@@ -92,4 +94,22 @@ void ExpectSameStyle(const DrawStyle& expected, const DrawStyle& got)
     EXPECT_EQ(expected.fontSize, got.fontSize);
     EXPECT_EQ(expected.activeColour, got.activeColour);
     EXPECT_EQ(expected.leaderColour, got.leaderColour);
+}
+
+std::vector<std::string> Names(const std::string& calls)
+{
+    std::vector<std::string> names;
+    std::istringstream lines(calls);
+    for (std::string line; std::getline(lines, line);)
+        names.push_back(CallName(line));
+    return names;
+}
+
+std::string ControlCalls(HWND hWnd)
+{
+    const int n = VistrelGetCalls(hWnd, nullptr, 0);
+    std::string text(static_cast<size_t>(n > 0 ? n : 0) + 1, '\0');
+    VistrelGetCalls(hWnd, &text[0], n + 1);
+    text.resize(static_cast<size_t>(n > 0 ? n : 0));
+    return text;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <windows.h>
+
 #include "CVistrel2D.h"
 #include "CVistrel3D.h"
 #include "FakeGraph2D.h"
@@ -56,3 +58,8 @@ void ExpectNumbers(const std::vector<double>& expected, const std::vector<double
 
 // Every field but the ones no figure reads or changes (value, code, mark colour).
 void ExpectSameStyle(const DrawStyle& expected, const DrawStyle& got);
+
+// The method names of a call-list text, one line per call.
+std::vector<std::string> Names(const std::string& calls);
+// The call list a real control of vistrel.dll kept.
+std::string ControlCalls(HWND hWnd);
