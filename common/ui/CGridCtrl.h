@@ -357,6 +357,8 @@ protected:
     void InvertSizingLine(CPoint point);
     // Closes the editor of a cell that goes away, without storing its text.
     void DiscardEditor(CGridCellBase* pCell);
+    // FALSE once the grid is destroyed; handlers of derived grids keep it across notifications.
+    std::shared_ptr<bool> GetAliveFlag() const { return m_pAlive; }
 
     // Mouse modes
     enum GridMouseMode

@@ -18,7 +18,9 @@
 #include "CInPlaceList.h"
 #include "CMessageDriver.h"
 #include "CTRXGridCellRadio.h"
+#include "GridTestInput.h"
 #include "GridTestPrint.h"
+#include "HeldKeys.h"
 
 namespace {
 
@@ -63,25 +65,6 @@ private:
     }
 };
 
-// Holds Shift and/or Ctrl in the thread's key state for its lifetime.
-class CHeldKeys
-{
-public:
-    CHeldKeys(bool bShift, bool bCtrl)
-    {
-        ::GetKeyboardState(m_saved);
-        BYTE state[256];
-        std::copy(m_saved, m_saved + 256, state);
-        state[VK_SHIFT] = bShift ? 0x80 : 0;
-        state[VK_CONTROL] = bCtrl ? 0x80 : 0;
-        ::SetKeyboardState(state);
-    }
-    ~CHeldKeys() { ::SetKeyboardState(m_saved); }
-
-private:
-    BYTE m_saved[256];
-};
-
 // A 6 x 5 grid with one fixed row and column, columns 70 and rows 20 pixels, texts "r,c".
 void MakeGrid(CGridCtrl& grid, CWnd& owner)
 {
@@ -104,34 +87,6 @@ void MakeGrid(CGridCtrl& grid, CWnd& owner)
     CMessageDriver::PumpUntilIdle();
 }
 
-CPoint CellCentre(CGridCtrl& grid, int nRow, int nCol)
-{
-    CRect rect;
-    grid.GetCellRect(nRow, nCol, rect);
-    return rect.CenterPoint();
-}
-
-HWND Editor(CGridCtrl& grid)
-{
-    return ::FindWindowExA(grid.m_hWnd, nullptr, "Edit", nullptr);
-}
-
-std::string EditorText(CGridCtrl& grid)
-{
-    char sz[256] = {};
-    ::GetWindowTextA(Editor(grid), sz, sizeof(sz));
-    return sz;
-}
-
-void Type(const char* pszText)
-{
-    CMessageDriver::TypeText(::GetFocus(), pszText);
-}
-
-void Press(UINT vk)
-{
-    CMessageDriver::KeyPress(::GetFocus(), vk);
-}
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "CGridCtrl.h"
 #include "CGridTestOwner.h"
 #include "CMessageDriver.h"
+#include "CountingGrid.h"
 #include "CTRXGridCellRadio.h"
 #include "CWindowPicture.h"
 
@@ -23,18 +24,6 @@ std::string Str(const CString& s)
 {
     return static_cast<const char*>(s);
 }
-
-// Counts its paints.
-class CCountingGrid : public CGridCtrl
-{
-public:
-    int m_nPaints = 0;
-    virtual void DrawGrid(CDC* pDC) override
-    {
-        ++m_nPaints;
-        CGridCtrl::DrawGrid(pDC);
-    }
-};
 
 }  // namespace
 
@@ -107,7 +96,7 @@ TEST(CTRXGridCellRichTest, StreamsLongTextsInPieces)
 TEST(CTRXGridCellRichTest, WindowIsReusedSoThatPaintingComesToRest)
 {
     CGridTestOwner owner;
-    CCountingGrid grid;
+    CCountingGrid<CGridCtrl> grid;
     ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 120), &owner, 100, WS_CHILD | WS_VISIBLE));
     grid.SetRowCount(3);
     grid.SetColumnCount(3);
