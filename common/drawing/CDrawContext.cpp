@@ -45,6 +45,11 @@ DrawStyle CDrawContext::BeginFigure()
     return m_style;
 }
 
+bool CDrawContext::HasText(const char* pszText)
+{
+    return pszText && *pszText;
+}
+
 void CDrawContext::StartDrawing(CVistrel2D* pControl, double x1, double y1, double x2, double y2, COLORREF colour,
                                 int nUnused)
 {

@@ -429,6 +429,8 @@ private:
     void PutBackStyle3D(CVistrel3D* pControl, const DrawStyle& start);
     // Saves the style and returns it, for PutBackStyle at the end of the figure.
     DrawStyle BeginFigure();
+    // A text argument left at its default (empty or null) means no text.
+    static bool HasText(const char* pszText);
     // The panel figures; pDistance null is the form without the distance of the inner walls.
     void DrawPanels(CVistrel2D* pControl, double x1, double y1, double x2, double y2, double e, double f, double g,
                     double h, double l, double m, double o, double r, bool t, bool u, const double* pDistance);

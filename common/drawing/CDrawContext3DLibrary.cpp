@@ -191,9 +191,7 @@ void CDrawContext::DrawHatchedWall3D(CVistrel3D* pControl, XYZ p1, XYZ p2, int m
     const double step = std::fabs(p2.y - p1.y) / (m - 1);
 
     const DrawStyle start = BeginFigure();
-    m_style.lineColour = kBlack;
-    m_style.lineStyle = 0;
-    SendStyle3D(pControl);
+    SetLine3D(pControl, kBlack, 0);
     double y = p1.y;
     for (int i = 0; i < m; ++i) {
         DrawExtrusion3D(pControl, XYVector{ { xA, y - step }, { xB, y } }, p1.z, p2.z);
@@ -208,9 +206,7 @@ void CDrawContext::DrawPinSupport3D(CVistrel3D* pControl, double x, double y, do
     if (!pControl)
         return;
     const DrawStyle start = BeginFigure();
-    m_style.lineColour = kBlack;
-    m_style.lineStyle = 0;
-    SendStyle3D(pControl);
+    SetLine3D(pControl, kBlack, 0);
     DrawCylinder3D(pControl, MakePoint3D(x, y, z1), MakePoint3D(x, y, z2), static_cast<float>(0.2 * size), 28);
     DrawTriangle3D(pControl, MakePoint3D(x, y - 0.12 * size, z1), 0.75 * size);
     DrawTriangle3D(pControl, MakePoint3D(x, y - 0.12 * size, z2), 0.75 * size);
@@ -226,8 +222,7 @@ void CDrawContext::DrawDirectionMarker3D(CVistrel3D* pControl, XYZ point, XYZ di
     const float w[3] = { directions.x != 0.0 ? 1.0f : 0.0f, directions.y != 0.0 ? 1.0f : 0.0f,
                          directions.z != 0.0 ? 1.0f : 0.0f };
     const DrawStyle start = BeginFigure();
-    m_style.lineColour = m_style.markColour;
-    SendStyle3D(pControl);
+    SetLineColour3D(pControl, m_style.markColour, false);
     pControl->DrawDirectionMarker(ToFloats(point).v, v, w, static_cast<float>(-size), TRUE);
     PutBackStyle3D(pControl, start);
 }

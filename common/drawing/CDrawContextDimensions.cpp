@@ -18,11 +18,6 @@ const COLORREF kBlack = RGB(0, 0, 0);
 const COLORREF kSectionGrey = RGB(212, 212, 212);
 const COLORREF kLowerGrey = RGB(192, 192, 192);
 
-bool HasText(const char* pszText)
-{
-    return pszText && *pszText;
-}
-
 XY Offset(XY p, XY dir, double factor)
 {
     return XY{ p.x + factor * dir.x, p.y + factor * dir.y };
@@ -53,12 +48,8 @@ void CDrawContext::DrawAngleDimension(CVistrel2D* pControl, double x1, double y1
 
     const DrawStyle start = BeginFigure();
     pControl->SetObjectTag(nObjectId, nObjectId != 0 ? 2 : 0);
-    m_style.lineColour = m_style.activeColour;
-    m_style.lineStyle = 0;
-    SendPen(pControl);
-    m_style.fillColour = m_style.activeColour;
-    m_style.fillStyle = 3;
-    SendPen(pControl);
+    SetLine(pControl, m_style.activeColour, 0);
+    SetFill(pControl, m_style.activeColour, 3);
     if (nObjectId == 0)
         m_style.flag = 0;
     SendPen(pControl);
@@ -99,11 +90,7 @@ void CDrawContext::DrawRotatedRectangle(CVistrel2D* pControl, double x, double y
     const DrawStyle start = BeginFigure();
     DrawPolygon(pControl, MakePointList4(b, c, d, e));
     if (bDimensions) {
-        m_style.lineColour = m_style.activeColour;
-        m_style.lineStyle = 0;
-        m_style.fillColour = m_style.activeColour;
-        m_style.fillStyle = 3;
-        SendPen(pControl);
+        SetLineAndFill(pControl, m_style.activeColour, 0, m_style.activeColour, 3);
         if (nId1 > 0 && HasText(pszText1)) {
             const XY a1 = Offset(d, n, -distance);
             const XY a2 = Offset(e, n, -distance);
@@ -162,17 +149,12 @@ void CDrawContext::DrawTrapezoidSection(CVistrel2D* pControl, double x1, double 
     const CString widthLabel = FormatDouble(width, 2) + " m";
 
     const DrawStyle start = BeginFigure();
-    m_style.lineColour = kBlack;
-    m_style.lineStyle = 0;
-    m_style.fillColour = kSectionGrey;
-    m_style.fillStyle = 0;
+    SetLineAndFill(nullptr, kBlack, 0, kSectionGrey, 0);
     DrawPolygon(pControl, MakePointList4(XY{ xr, y2 }, XY{ xr, ys }, s, t));
     m_style.fillColour = kLowerGrey;
     DrawPolygon(pControl, MakePointList4(XY{ xr, y1 }, XY{ xr, ys }, s, bottomCorner));
 
-    m_style.textHeight = static_cast<float>(textHeight);
-    m_style.fontSize = 16;
-    SendPen(pControl);
+    SetTextSize(pControl, static_cast<float>(textHeight), 16);
     DrawDimension(pControl, xr, y2, t.x, t.y, 0.0, -0.001, pszText1, 0, 0.0, 0);
     DrawDimension(pControl, s.x, s.y, xr, ys, 0.0, -0.001, pszText2, 0, 0.0, 0);
     if (m > 0.0) {

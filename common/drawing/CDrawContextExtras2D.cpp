@@ -49,11 +49,7 @@ void CDrawContext::DrawBolt(CVistrel2D* pControl, int size, bool bTwoWashers, XY
     const double angle = LineAngle(p1.x, p1.y, p2.x, p2.y);
 
     const DrawStyle start = BeginFigure();
-    m_style.lineColour = kBlack;
-    m_style.lineStyle = 0;
-    m_style.fillColour = PaletteMidGrey;
-    m_style.fillStyle = 0;
-    SendPen(pControl);
+    SetLineAndFill(pControl, kBlack, 0, PaletteMidGrey, 0);
     for (int i = 0; i < (bTwoWashers ? 5 : 4); ++i) {
         RotateMovePoints(parts[i], angle, p1.x, p1.y);
         DrawPolygon(pControl, parts[i]);
@@ -69,10 +65,8 @@ void DrawFaceSymbol(CVistrel2D* pControl, double x, double y, double size, bool 
     const double c = size;
     if (bClear)
         pControl->Clear();
-    auto colour = [&](COLORREF rgb) {
-        dc.m_style.lineColour = rgb;
-        dc.m_style.fillColour = rgb;
-    };
+    // Each circle in one colour, line and fill.
+    auto colour = [&](COLORREF rgb) { dc.SetLineColour(nullptr, rgb, true); };
     dc.SetLineAndFill(pControl, kBlack, 0, kBlack, 0);
     dc.DrawCircle(pControl, x - 0.34 * c, y + 0.34 * c, 0.45 * c);
     dc.DrawCircle(pControl, x + 0.34 * c, y + 0.34 * c, 0.45 * c);
@@ -110,9 +104,7 @@ void CDrawContext::DrawTrapezoidDiagram(CVistrel2D* pControl, double x1, double 
     const double h1 = k * v1;
     const double h2 = k * v2;
 
-    m_style.textHeight = static_cast<float>(textHeight);
-    m_style.fontSize = 16;
-    SendPen(pControl);
+    SetTextSize(pControl, static_cast<float>(textHeight), 16);
     // Shifts only over a positive base (b = 0 would divide by zero).
     const XY c = { x2 - (e1 > 0.0 && b > 0.0 ? W * e1 / (2.0 * b) : 0.0), y2 - h2 };
     const XY d = { x1 + (e2 > 0.0 && b > 0.0 ? W * e2 / (2.0 * b) : 0.0), y2 - h1 };
@@ -121,11 +113,7 @@ void CDrawContext::DrawTrapezoidDiagram(CVistrel2D* pControl, double x1, double 
     const XY l2 = { c.x + th / 2.0, c.y - GetTextWidth(pControl, label2) - th / 2.0 };
 
     const DrawStyle start = BeginFigure();
-    m_style.lineColour = kBlack;
-    m_style.lineStyle = 0;
-    m_style.fillColour = kSectionGrey;
-    m_style.fillStyle = 0;
-    SendPen(pControl);
+    SetLineAndFill(pControl, kBlack, 0, kSectionGrey, 0);
     DrawPolygon(pControl, MakePointList4(XY{ x1, y2 }, XY{ x2, y2 }, c, d));
     // A value of 0.0011 or less gets no label.
     if (h1 > 0.0011 * k)
@@ -172,12 +160,8 @@ void CDrawContext::DrawProfileColumns(CVistrel2D* pControl, XY p1, XY p2, std::v
             value = value / aw * (record.group == 0 ? H : bw);
     }
 
-    m_style.textHeight = static_cast<float>(textHeight);
-    m_style.fontSize = 16;
-    ApplyPen(pControl);
-    m_style.lineColour = kBlack;
-    m_style.lineStyle = 0;
-    ApplyPen(pControl);
+    SetTextSize(pControl, static_cast<float>(textHeight), 16);
+    SetLine(pControl, kBlack, 0);
     const double depthReference = groups > 0 ? reference[0] : 0.0;
     if (pControl && depthReference > 0.0) {
         for (int i = 0; i < 4; ++i) {
@@ -197,22 +181,14 @@ void CDrawContext::DrawProfileColumns(CVistrel2D* pControl, XY p1, XY p2, std::v
         outline.push_back(XY{ xs, y1 });
         if (record.offset < 0.0)
             MovePoints(outline, -record.offset * bw, 0.0);
-        m_style.lineColour = kColumnOutline;
-        m_style.lineStyle = 0;
-        m_style.fillColour = kSectionGrey;
-        m_style.fillStyle = 0;
-        ApplyPen(pControl);
+        SetLineAndFill(pControl, kColumnOutline, 0, kSectionGrey, 0);
         DrawPolygon(pControl, outline);
-        m_style.lineColour = kBlack;
-        ApplyPen(pControl);
+        SetLineColour(pControl, kBlack, false);
         DrawAlignedText(pControl, cursor + bw / 2.0, y2 + textHeight / 2.0, 0x20, record.caption, 0);
         cursor += g + bw;
     }
     // The style ends so also without a control or columns.
-    m_style.lineColour = kBlack;
-    m_style.lineStyle = 0;
-    m_style.fillColour = kSectionGrey;
-    m_style.fillStyle = 0;
+    SetLineAndFill(nullptr, kBlack, 0, kSectionGrey, 0);
 }
 
 void CDrawContext::DrawLabelledDirectionArrow(CVistrel2D* pControl, XY point, int kind, double angle,
@@ -230,7 +206,7 @@ void CDrawContext::DrawLabelledDirectionArrow(CVistrel2D* pControl, XY point, in
     // The same arrow again outlines it in black.
     pControl->SetPen(kBlack, 0, 3, FALSE);
     pControl->DrawArrowLine(point.x, point.y, dx, dy, -1.0, form, 0.0, TRUE);
-    if (pszText && *pszText) {
+    if (HasText(pszText)) {
         const double w = GetTextWidth(pControl, pszText);
         DrawText(pControl, point.x - w / 2.0, point.y - 1.8 * dy - m_style.textHeight, pszText, 0);
     }
@@ -243,25 +219,17 @@ void CDrawContext::DrawTiledRectangle(CVistrel2D* pControl, XY p1, XY p2, COLORR
     if (!pControl || !(height > 0.0))
         return;
     const DrawStyle start = BeginFigure();
-    m_style.lineColour = baseColour;
-    m_style.fillColour = baseColour;
-    m_style.lineStyle = 0;
-    m_style.fillStyle = 0;
-    SendPen(pControl);
+    SetLineAndFill(pControl, baseColour, 0, baseColour, 0);
     DrawRectangle(pControl, p1.x, p1.y, p2.x, p2.y);
 
     const double tileLength = length > 0.0 ? length : 2.0 * height;
     const XYPairVector tiles = MakeTilePattern(p1, p2, height, tileLength, 0.05 * height);
-    SendPen(pControl);
-    m_style.fillColour = tileColour;
-    SendPen(pControl);
+    SetLine(pControl, baseColour, 0);
+    SetFill(pControl, tileColour, 0);
     for (const XYPair& tile : tiles)
         DrawRectangle(pControl, tile.p1.x, tile.p1.y, tile.p2.x, tile.p2.y);
 
-    m_style.lineColour = frameColour;
-    m_style.fillColour = baseColour;
-    m_style.fillStyle = 3;
-    SendPen(pControl);
+    SetLineAndFill(pControl, frameColour, 0, baseColour, 3);
     DrawRectangle(pControl, p1.x, p1.y, p2.x, p2.y);
     PutBackStyle(pControl, start);
 }

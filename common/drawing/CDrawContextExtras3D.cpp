@@ -99,8 +99,7 @@ void CDrawContext::DrawFaceSymbol3D(CVistrel3D* pControl, XYZ centre, double siz
         pControl->SetBackground(PaletteBackground3D);
     }
     auto colour = [&](COLORREF rgb) {
-        m_style.lineColour = rgb;
-        SendStyle3D(pControl);
+        SetLineColour3D(pControl, rgb, false);
     };
     auto disc = [&](double cx, double cy, double diameter, double zFrom, double zTo) {
         DrawCylinder3D(pControl, MakePoint3D(cx, cy, zFrom), MakePoint3D(cx, cy, zTo), static_cast<float>(diameter),

@@ -18,11 +18,6 @@ const COLORREF kLoadArea = RGB(181, 218, 255);
 const COLORREF kTagColour = RGB(64, 64, 192);
 const COLORREF kGridGrey = RGB(192, 192, 192);
 
-bool HasText(const char* pszText)
-{
-    return pszText && *pszText;
-}
-
 // Head length of a load arrow: percent of L, the default for a negative percent.
 double HeadLength(double L, double headPercent, double defaultPercent)
 {
@@ -63,11 +58,7 @@ void CDrawContext::DrawPointLoad(CVistrel2D* pControl, double x, double y, doubl
         std::swap(tail, tip);
 
     const DrawStyle start = BeginFigure();
-    m_style.lineColour = m_style.leaderColour;
-    m_style.lineStyle = 0;
-    m_style.fillColour = m_style.leaderColour;
-    m_style.fillStyle = 0;
-    SendPen(pControl);
+    SetLineAndFill(pControl, m_style.leaderColour, 0, m_style.leaderColour, 0);
     DrawArrow(pControl, tail.x, tail.y, tip.x, tip.y, h, nObjectId);
     DrawArrow(pControl, tail.x, tail.y, tip.x, tip.y, h, 0);
     DrawRotatedText(pControl, RadToDeg(angleRad), points[2].x, points[2].y, pszText, nObjectId);
@@ -105,11 +96,7 @@ void CDrawContext::DrawLineLoad(CVistrel2D* pControl, double x1, double y1, doub
     RotateMovePoints(p, angle, x1, y1);
 
     const DrawStyle start = BeginFigure();
-    m_style.lineColour = m_style.leaderColour;
-    m_style.lineStyle = 4;
-    m_style.fillColour = kLoadArea;
-    m_style.fillStyle = 0;
-    SendPen(pControl);
+    SetLineAndFill(pControl, m_style.leaderColour, 4, kLoadArea, 0);
     const XYVector area = MakePointList4(p[1], p[2], p[5], p[4]);
     pControl->SetObjectTag(nObjectId, nObjectId != 0 ? 2 : 0);
     DrawPolygon(pControl, area);
@@ -208,9 +195,7 @@ void CDrawContext::DrawValueScale(CVistrel2D* pControl, double x1, double y1, do
     const double H = AbsDifference(y1, y2);
     const double t = 0.02 * std::max(W, H);
     const double h = textHeight;
-    m_style.textHeight = static_cast<float>(h);
-    m_style.fontSize = 16;
-    SendPen(pControl);
+    SetTextSize(pControl, static_cast<float>(h), 16);
 
     const bool bHorizontal = side <= 2;
     const double s = (bHorizontal ? W : H) / 3.5;
@@ -248,11 +233,7 @@ void CDrawContext::DrawValueScale(CVistrel2D* pControl, double x1, double y1, do
     auto position = [&](double steps) { return origin + dir * steps * s; };
 
     const DrawStyle start = BeginFigure();
-    m_style.lineColour = kBlack;
-    m_style.lineStyle = 1;
-    m_style.fillColour = kBlack;
-    m_style.fillStyle = 0;
-    SendPen(pControl);
+    SetLineAndFill(pControl, kBlack, 1, kBlack, 0);
     DrawArrow(pControl, axis.p1.x, axis.p1.y, axis.p2.x, axis.p2.y, 1.2 * t, 0);
     pControl->DrawLine(cross.p1.x, cross.p1.y, cross.p2.x, cross.p2.y);
     for (int k = 1; k <= 3; ++k) {
@@ -329,17 +310,14 @@ void CDrawContext::DrawColumnChart(CVistrel2D* pControl, double x1, double y1, d
     const double yReference = y2 - referenceValue / G * H;
 
     const DrawStyle start = BeginFigure();
-    m_style.lineColour = kBlack;
-    m_style.lineStyle = 0;
-    SendPen(pControl);
+    SetLine(pControl, kBlack, 0);
     pControl->DrawLine(x1, yTop, x2, yTop);
     pControl->DrawLine(x1, yReference, x2, yReference);
 
     double left = x1 + (W - n * (w + g) + g) / 2.0;
     for (const ChartColumn& column : columns) {
         const double height = column.value / G * H;
-        m_style.lineColour = kBlack;
-        SendPen(pControl);
+        SetLineColour(pControl, kBlack, false);
         DrawAlignedText(pControl, left + w / 2.0, y2 + 0.25 * t, 0x20, column.name, 0);
         DrawAlignedText(pControl, left + w / 2.0, y2 - height - t, 0x20, column.valueText, 0);
         COLORREF colour = column.colour2;
@@ -347,11 +325,7 @@ void CDrawContext::DrawColumnChart(CVistrel2D* pControl, double x1, double y1, d
             colour = column.colour3;
         else if (column.value < topValue)
             colour = column.colour1;
-        m_style.lineColour = colour;
-        m_style.fillColour = colour;
-        m_style.lineStyle = 0;
-        m_style.fillStyle = 0;
-        SendPen(pControl);
+        SetLineAndFill(pControl, colour, 0, colour, 0);
         DrawRectangle(pControl, left, y2, left + w, y2 - height);
         left += w + g;
     }
@@ -359,8 +333,7 @@ void CDrawContext::DrawColumnChart(CVistrel2D* pControl, double x1, double y1, d
     // Empty texts show the values of their lines.
     const CString text1 = HasText(pszText1) ? CString(pszText1) : FormatDouble(topValue, 2);
     const CString text2 = HasText(pszText2) ? CString(pszText2) : FormatDouble(referenceValue, 2);
-    m_style.lineColour = kBlack;
-    SendPen(pControl);
+    SetLineColour(pControl, kBlack, false);
     DrawText(pControl, x1, yTop, text1, 0);
     DrawText(pControl, x1, yReference, text2, 0);
     PutBackStyle(pControl, start);
@@ -391,7 +364,7 @@ void DrawMomentParabola(CVistrel2D* pControl, double x1, double y1, double x2, d
 
     dc.SetTextSize(pControl, static_cast<float>(unit), 16);
     if (bGrid) {
-        dc.SetLine(pControl, RGB(192, 192, 192), 3);
+        dc.SetLine(pControl, kGridGrey, 3);
         for (int i = 0; i <= 7; ++i) {
             const double y = y1 + i / 7.0 * (y2 - y1);
             pControl->DrawLine(x1, y, x2, y);
@@ -401,10 +374,7 @@ void DrawMomentParabola(CVistrel2D* pControl, double x1, double y1, double x2, d
             pControl->DrawLine(x, y1, x, y2);
         }
     }
-    dc.m_style.lineColour = kBlack;
-    dc.m_style.lineStyle = 0;
-    dc.m_style.fillColour = fill;
-    dc.m_style.fillStyle = fill == 0 ? 3 : 0;
+    dc.SetLineAndFill(nullptr, kBlack, 0, fill, fill == 0 ? 3 : 0);
     dc.DrawPolygon(pControl, curve);
 
     dc.SetLineStyle(pControl, 1);

@@ -95,9 +95,7 @@ void CDrawContext::DrawPanel(CVistrel2D* pControl, XY p1, XY p2, double a, doubl
     const double t = 0.01 * W;
     const double mid = (y1 + y2) / 2.0;
     auto pen = [&](COLORREF colour, int lineStyle) {
-        m_style.lineColour = colour;
-        m_style.lineStyle = lineStyle;
-        SendPen(pControl);
+        SetLine(pControl, colour, lineStyle);
     };
     auto line = [&](double ax, double ay, double bx, double by) { pControl->DrawLine(ax, ay, bx, by); };
 

@@ -63,25 +63,16 @@ XYPair CDrawContext::DrawProfileSketch2D(CVistrel2D* pControl, double a, double 
         SetupView(pControl, extent.p1.x, extent.p1.y, extent.p2.x, extent.p2.y, 4.0 * textPercent, nullptr, true, true);
     extent.p2.y += textHeight;
     pControl->Clear();
-    m_style.lineColour = kWhite;
-    m_style.lineStyle = 4;
-    SendPen(pControl);
+    SetLine(pControl, kWhite, 4);
     pControl->DrawLine(extent.p1.x, extent.p1.y, extent.p2.x, extent.p2.y);
     pControl->ZoomExtent();
     pControl->SetAutoExtent(TRUE);
 
-    m_style.lineColour = kBlack;
-    m_style.lineStyle = 0;
-    m_style.fillColour = DrawColorTable[11];
-    m_style.fillStyle = 0;
+    SetLineAndFill(nullptr, kBlack, 0, DrawColorTable[11], 0);
     DrawPolygon(pControl, MakePointList4(q[0], q[6], q[8], q[9]));
-    m_style.lineColour = kLowerZone;
-    m_style.fillColour = kLowerZone;
-    m_style.fillStyle = 1;
+    SetLineAndFill(nullptr, kLowerZone, 0, kLowerZone, 1);
     DrawPolygon(pControl, MakePointList4(q[0], q[6], q[7], q[10]));
-    m_style.lineColour = kBlack;
-    m_style.fillColour = kStem;
-    m_style.fillStyle = 0;
+    SetLineAndFill(nullptr, kBlack, 0, kStem, 0);
     DrawPolygon(pControl, MakePointList6(q[0], q[1], q[2], q[3], q[4], q[5]));
 
     if (bDimensions) {

@@ -77,12 +77,8 @@ void CDrawContext::DrawPinSupport(CVistrel2D* pControl, double x, double y, doub
     if (!pControl)
         return;
     const DrawStyle start = BeginFigure();
-    m_style.lineColour = kBlack;
-    m_style.lineStyle = 0;
-    SendPen(pControl);
-    m_style.fillColour = kBlack;
-    m_style.fillStyle = 0;
-    SendPen(pControl);
+    SetLine(pControl, kBlack, 0);
+    SetFill(pControl, kBlack, 0);
     DrawCircle(pControl, x, y, 0.2 * size);
     // The apex touches the circle from below.
     DrawTriangle(pControl, x, y - 0.12 * size, 90.0, 0.75 * size, 0.75 * size);
@@ -102,10 +98,7 @@ void CDrawContext::DrawCircularSection(CVistrel2D* pControl, double x1, double y
     const XY centre = { corner.x + d / 2.0, corner.y + d / 2.0 };
 
     const DrawStyle start = BeginFigure();
-    m_style.lineColour = kBlack;
-    m_style.lineStyle = 0;
-    m_style.fillColour = kSectionGrey;
-    m_style.fillStyle = 0;
+    SetLineAndFill(nullptr, kBlack, 0, kSectionGrey, 0);
     DrawCircle(pControl, centre.x, centre.y, d);
 
     m_style.fillColour = kBlack;
@@ -129,10 +122,7 @@ void CDrawContext::DrawRectangularSection(CVistrel2D* pControl, double x1, doubl
     const XY corner = AlignSection(x1, y1, x2, y2, b, h, nFlags);
 
     const DrawStyle start = BeginFigure();
-    m_style.lineColour = kBlack;
-    m_style.lineStyle = 0;
-    m_style.fillColour = kSectionGrey;
-    m_style.fillStyle = 0;
+    SetLineAndFill(nullptr, kBlack, 0, kSectionGrey, 0);
     DrawRectangle(pControl, corner.x, corner.y, corner.x + b, corner.y + h);
 
     m_style.fillColour = kBlack;
@@ -177,14 +167,10 @@ void CDrawContext::DrawTSection(CVistrel2D* pControl, double x1, double y1, doub
         XY{ cx + baseWidth / 2.0, yBase }, XY{ cx + baseWidth / 2.0, y1 });
 
     const DrawStyle start = BeginFigure();
-    m_style.lineColour = kBlack;
-    m_style.lineStyle = 4;
-    m_style.fillColour = kOutlineGrey;
-    m_style.fillStyle = 0;
+    SetLineAndFill(nullptr, kBlack, 4, kOutlineGrey, 0);
     DrawPolygon(pControl, outline);
     // Every edge but the top of the stem is drawn solid, the bottom edge last.
-    m_style.lineStyle = 0;
-    SendPen(pControl);
+    SetLineStyle(pControl, 0);
     for (size_t i = 0; i < outline.size(); ++i) {
         if (i == 3)
             continue;
@@ -249,20 +235,14 @@ void CDrawContext::DrawBrokenBand(CVistrel2D* pControl, double x1, double y1, do
     }
 
     const DrawStyle start = BeginFigure();
-    m_style.lineColour = kBlack;
-    m_style.lineStyle = 0;
-    m_style.fillColour = kSectionGrey;
-    m_style.fillStyle = 0;
+    SetLineAndFill(nullptr, kBlack, 0, kSectionGrey, 0);
     DrawPolygon(pControl, outline);
 
-    m_style.lineColour = kOutlineGrey;
-    m_style.lineStyle = 1;
-    SendPen(pControl);
+    SetLine(pControl, kOutlineGrey, 1);
     pControl->DrawLine(x1, y1 + 0.15 * height, x2, y1 + 0.15 * height);
     pControl->DrawLine(x1, y2 - 0.15 * height, x2, y2 - 0.15 * height);
 
-    m_style.lineColour = kBlack;
-    SendPen(pControl);
+    SetLineColour(pControl, kBlack, false);
     for (int i = 0; i < crossLines; ++i) {
         const double x = x1 + (i + 0.5) * width / crossLines;
         pControl->DrawLine(x, y2 - 0.075 * height, x, y1 + 0.075 * height);
@@ -275,14 +255,10 @@ void CDrawContext::DrawHatchedBlock(CVistrel2D* pControl, double x1, double y1, 
     if (!pControl)
         return;
     const DrawStyle start = BeginFigure();
-    m_style.lineColour = kBlack;
-    m_style.lineStyle = 4;
-    m_style.fillColour = kBlack;
-    m_style.fillStyle = 1;
+    SetLineAndFill(nullptr, kBlack, 4, kBlack, 1);
     DrawRectangle(pControl, x1, y1, x2, y2);
 
-    m_style.lineStyle = 0;
-    SendPen(pControl);
+    SetLineStyle(pControl, 0);
     switch (edge) {
     case 1:
         pControl->DrawLine(x1, y1, x1, y2);
@@ -312,9 +288,7 @@ void CDrawContext::DrawBarRow(CVistrel2D* pControl, int side, COLORREF colour, d
     const double m = layer + 0.25 * AbsDifference(depth, layer);
     const double top = y0 + depth * u;
     auto leader = [&](double x, double y1, double y2) {
-        m_style.lineColour = kBlack;
-        m_style.lineStyle = 1;
-        SendPen(pControl);
+        SetLine(pControl, kBlack, 1);
         pControl->DrawLine(x, y1, x, y2);
     };
     if (leftExtension != 0.0)
@@ -323,10 +297,7 @@ void CDrawContext::DrawBarRow(CVistrel2D* pControl, int side, COLORREF colour, d
     double x = x0;
     for (double s : spacings) {
         x += s;
-        m_style.lineColour = kBlack;
-        m_style.lineStyle = 0;
-        m_style.fillColour = colour;
-        m_style.fillStyle = 0;
+        SetLineAndFill(nullptr, kBlack, 0, colour, 0);
         DrawCircle(pControl, x, y0, barDiameter);
         leader(x, y0, top);
         m_style.lineStyle = 0;
@@ -338,10 +309,7 @@ void CDrawContext::DrawBarRow(CVistrel2D* pControl, int side, COLORREF colour, d
 
     leftExtension = std::max(leftExtension, 0.0);
     rightExtension = std::max(rightExtension, 0.0);
-    m_style.lineColour = kBlack;
-    m_style.lineStyle = 0;
-    m_style.fillColour = colour;
-    m_style.fillStyle = 0;
+    SetLineAndFill(nullptr, kBlack, 0, colour, 0);
     DrawRectangle(pControl, x0 - leftExtension, y0 + (depth - layer) * u, x + rightExtension, top);
 }
 
@@ -354,11 +322,7 @@ void CDrawContext::DrawBracketSymbol(CVistrel2D* pControl, int kind, COLORREF co
     const double X = (kind & 0x10) ? -1.0 : 1.0;
     const double g = 0.2 * (PointsMaxY(glyph) - PointsMinY(glyph));
 
-    m_style.lineColour = kBlack;
-    m_style.lineStyle = 0;
-    m_style.fillColour = colour;
-    m_style.fillStyle = 0;
-    SendPen(pControl);
+    SetLineAndFill(pControl, kBlack, 0, colour, 0);
     XYVector outline;
     if (kind == 0 || kind == 16) {
         outline = MakePointList10(XY{ x, y }, XY{ x, y + a }, XY{ x + b * X, y + a }, XY{ x + b * X, y + a - c },
@@ -376,8 +340,7 @@ void CDrawContext::DrawBracketSymbol(CVistrel2D* pControl, int kind, COLORREF co
     DrawPolygon(pControl, MakePointList4(XY{ x, y - g / 2 }, XY{ barEnd, y - g / 2 }, XY{ barEnd, y + g / 2 },
                                          XY{ x, y + g / 2 }));
 
-    m_style.lineColour = colour;
-    SendPen(pControl);
+    SetLineColour(pControl, colour, false);
     pControl->DrawLine(x + b * X, y + a * Y, x + b * X, y + (a - c) * Y);
 
     // X = -1 turns the glyph by 180 degrees.

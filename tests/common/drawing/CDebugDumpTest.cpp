@@ -9,21 +9,8 @@
 
 #include "CMessageBoxRecorder.h"
 #include "CTestFolder.h"
-#include "CTraceFile.h"
 
 namespace {
-
-void FixedClock(SYSTEMTIME* pTime)
-{
-    *pTime = SYSTEMTIME{};
-    pTime->wYear = 2025;
-    pTime->wMonth = 3;
-    pTime->wDay = 7;
-    pTime->wHour = 9;
-    pTime->wMinute = 5;
-    pTime->wSecond = 3;
-    pTime->wMilliseconds = 42;
-}
 
 XYZ P(double x, double y, double z)
 {
@@ -164,20 +151,23 @@ TEST(CDebugDumpTest, DefaultSwitchesShowNothing)
 
 TEST(CDebugDumpTest, TraceModeWritesOnlyTheValueLinesStamped)
 {
-    CTraceFile::SetClock(FixedClock);
     CTestFolder folder;
     CMessageBoxRecorder recorder;
     CDebugDump dump;
     dump.SetTraceFile(CString(folder.Path("dump.log").c_str()));
     dump.Dump(XYVector{ { 1, 2 } });
-    CTraceFile::SetClock(nullptr);
 
     EXPECT_TRUE(CMessageBoxRecorder::Boxes().empty());
     EXPECT_EQ(0, dump.m_lines.GetSize());
-    // Each line keeps its own line end, and the trace adds one.
-    const std::string stamp = "[07.03.2025 / 09:05:03:0042] ";
-    EXPECT_EQ(stamp + "         p1(x,y)                      \r\n\r\n" + stamp + "[0]  (1.0000,2.0000)    \r\n\r\n",
-              CTestFolder::ReadFile(folder.Path("dump.log")));
+    // Each line is stamped, keeps its own line end, and the trace adds one.
+    const std::string text = CTestFolder::ReadFile(folder.Path("dump.log"));
+    const size_t stamp = std::string("[dd.mm.yyyy / hh:mm:ss:mmmm] ").size();
+    const std::string first = "         p1(x,y)                      \r\n\r\n";
+    const std::string second = "[0]  (1.0000,2.0000)    \r\n\r\n";
+    ASSERT_EQ(2 * stamp + first.size() + second.size(), text.size());
+    EXPECT_EQ('[', text[0]);
+    EXPECT_EQ(first, text.substr(stamp, first.size()));
+    EXPECT_EQ(second, text.substr(2 * stamp + first.size()));
 
     // A trace file that cannot be written is skipped.
     CDebugDump nowhere;

@@ -7,11 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
-#include "CMessageDriver.h"
-#include "CWindowPicture.h"
 #include "DrawingTest.h"
 #include "DrawingTestSupport.h"
 #include "NumberHelpers.h"
@@ -184,41 +181,8 @@ TEST(DrawingFiguresSheetTest, RealControlsGetTheCallsOfTheDoublesAndArePictured)
     ASSERT_TRUE(VistrelRegisterClasses());
     CFiguresDlg dlg;
     ASSERT_TRUE(dlg.Create(IDD_DRAWTEST_FIGURES));
-    CRect rcSheet;
-    CRect rcProfile;
-    dlg.m_sheet.GetClientRect(&rcSheet);
-    dlg.m_profile.GetClientRect(&rcProfile);
-
-    Graph2D sheet(rcSheet.Width(), rcSheet.Height());
-    Graph2D profile(rcProfile.Width(), rcProfile.Height());
-    Graph3D solids;
-    DrawSheet(&sheet.graph);
-    DrawProfile(&profile.graph);
-    DrawSolids(&solids.graph);
-
-    for (HWND hWnd : { dlg.m_sheet.m_hWnd, dlg.m_profile.m_hWnd, dlg.m_solids.m_hWnd })
-        VistrelClearCalls(hWnd);
-    DrawSheet(&dlg.m_sheet);
-    DrawProfile(&dlg.m_profile);
-    DrawSolids(&dlg.m_solids);
-    CMessageDriver::PumpFor(100);
-
-    const struct
-    {
-        HWND hWnd;
-        std::string expected;
-        const char* picture;
-    } views[] = {
-        { dlg.m_sheet.m_hWnd, sheet.fake.CallsText(), "drawing_figures_2d.png" },
-        { dlg.m_profile.m_hWnd, profile.fake.CallsText(), "drawing_profile.png" },
-        { dlg.m_solids.m_hWnd, solids.fake.CallsText(), "drawing_figures_3d.png" },
-    };
-    for (const auto& view : views) {
-        SCOPED_TRACE(view.picture);
-        const std::string calls = ControlCalls(view.hWnd);
-        EXPECT_EQ(std::string::npos, calls.find(" ! ")) << calls;
-        EXPECT_EQ(Names(view.expected), Names(calls));
-        EXPECT_TRUE(CWindowPicture::SavePng(view.hWnd, view.picture));
-    }
+    ExpectViewsLikeDoubles({ { &dlg.m_sheet, nullptr, DrawSheet, nullptr, "drawing_figures_2d.png" },
+                             { &dlg.m_profile, nullptr, DrawProfile, nullptr, "drawing_profile.png" },
+                             { nullptr, &dlg.m_solids, nullptr, DrawSolids, "drawing_figures_3d.png" } });
     dlg.DestroyWindow();
 }

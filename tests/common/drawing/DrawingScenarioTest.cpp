@@ -7,12 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "CDrawColors.h"
-#include "CMessageDriver.h"
-#include "CWindowPicture.h"
 #include "DrawPointLists.h"
 #include "DrawingTest.h"
 #include "DrawingTestSupport.h"
@@ -146,42 +143,8 @@ TEST(DrawingScenarioTest, RealControlsGetTheCallsOfTheDoublesAndArePictured)
     ASSERT_TRUE(VistrelRegisterClasses());
     CViewsDlg dlg;
     ASSERT_TRUE(dlg.Create(IDD_DRAWTEST_VIEWS));
-    CRect rcSketch;
-    CRect rcDiagram;
-    dlg.m_sketch.GetClientRect(&rcSketch);
-    dlg.m_diagram.GetClientRect(&rcDiagram);
-
-    // The same drawings on doubles of the same size.
-    Graph2D sketch(rcSketch.Width(), rcSketch.Height());
-    Graph2D diagram(rcDiagram.Width(), rcDiagram.Height());
-    Graph3D scene;
-    DrawSideView(&sketch.graph);
-    DrawResults(&diagram.graph);
-    DrawScene(&scene.graph);
-
-    for (HWND hWnd : { dlg.m_sketch.m_hWnd, dlg.m_diagram.m_hWnd, dlg.m_scene.m_hWnd })
-        VistrelClearCalls(hWnd);
-    DrawSideView(&dlg.m_sketch);
-    DrawResults(&dlg.m_diagram);
-    DrawScene(&dlg.m_scene);
-    CMessageDriver::PumpFor(100);
-
-    const struct
-    {
-        HWND hWnd;
-        std::string expected;
-        const char* picture;
-    } views[] = {
-        { dlg.m_sketch.m_hWnd, sketch.fake.CallsText(), "drawing_side_view.png" },
-        { dlg.m_diagram.m_hWnd, diagram.fake.CallsText(), "drawing_results.png" },
-        { dlg.m_scene.m_hWnd, scene.fake.CallsText(), "drawing_scene.png" },
-    };
-    for (const auto& view : views) {
-        SCOPED_TRACE(view.picture);
-        const std::string calls = ControlCalls(view.hWnd);
-        EXPECT_EQ(std::string::npos, calls.find(" ! ")) << calls;
-        EXPECT_EQ(Names(view.expected), Names(calls));
-        EXPECT_TRUE(CWindowPicture::SavePng(view.hWnd, view.picture));
-    }
+    ExpectViewsLikeDoubles({ { &dlg.m_sketch, nullptr, DrawSideView, nullptr, "drawing_side_view.png" },
+                             { &dlg.m_diagram, nullptr, DrawResults, nullptr, "drawing_results.png" },
+                             { nullptr, &dlg.m_scene, nullptr, DrawScene, "drawing_scene.png" } });
     dlg.DestroyWindow();
 }

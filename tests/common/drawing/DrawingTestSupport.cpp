@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "CMessageDriver.h"
+#include "CWindowPicture.h"
 #include "DrawStyle.h"
 #include "vistrel.h"
 
@@ -96,6 +98,9 @@ void ExpectSameStyle(const DrawStyle& expected, const DrawStyle& got)
     EXPECT_EQ(expected.leaderColour, got.leaderColour);
 }
 
+namespace {
+
+// The method names of a call-list text, one line per call.
 std::vector<std::string> Names(const std::string& calls)
 {
     std::vector<std::string> names;
@@ -105,6 +110,7 @@ std::vector<std::string> Names(const std::string& calls)
     return names;
 }
 
+// The call list a real control of vistrel.dll kept.
 std::string ControlCalls(HWND hWnd)
 {
     const int n = VistrelGetCalls(hWnd, nullptr, 0);
@@ -112,4 +118,46 @@ std::string ControlCalls(HWND hWnd)
     VistrelGetCalls(hWnd, &text[0], n + 1);
     text.resize(static_cast<size_t>(n > 0 ? n : 0));
     return text;
+}
+
+HWND ViewWindow(const DrawnView& view)
+{
+    return view.p2D ? view.p2D->m_hWnd : view.p3D->m_hWnd;
+}
+
+}  // namespace
+
+void ExpectViewsLikeDoubles(const std::vector<DrawnView>& views)
+{
+    std::vector<std::string> expected;
+    for (const DrawnView& view : views) {
+        if (view.p2D) {
+            CRect rc;
+            view.p2D->GetClientRect(&rc);
+            Graph2D graph(rc.Width(), rc.Height());
+            view.draw2D(&graph.graph);
+            expected.push_back(graph.fake.CallsText());
+        } else {
+            Graph3D graph;
+            view.draw3D(&graph.graph);
+            expected.push_back(graph.fake.CallsText());
+        }
+    }
+    for (const DrawnView& view : views)
+        VistrelClearCalls(ViewWindow(view));
+    for (const DrawnView& view : views) {
+        if (view.p2D)
+            view.draw2D(view.p2D);
+        else
+            view.draw3D(view.p3D);
+    }
+    CMessageDriver::PumpFor(100);
+    for (size_t i = 0; i < views.size(); ++i) {
+        SCOPED_TRACE(views[i].picture);
+        const HWND hWnd = ViewWindow(views[i]);
+        const std::string calls = ControlCalls(hWnd);
+        EXPECT_EQ(std::string::npos, calls.find(" ! ")) << calls;
+        EXPECT_EQ(Names(expected[i]), Names(calls));
+        EXPECT_TRUE(CWindowPicture::SavePng(hWnd, views[i].picture));
+    }
 }

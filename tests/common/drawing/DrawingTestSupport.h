@@ -4,6 +4,7 @@
 // numbers of a call-list line for comparisons with a tolerance.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,17 @@ void ExpectNumbers(const std::vector<double>& expected, const std::vector<double
 // Every field but the ones no figure reads or changes (value, code, mark colour).
 void ExpectSameStyle(const DrawStyle& expected, const DrawStyle& got);
 
-// The method names of a call-list text, one line per call.
-std::vector<std::string> Names(const std::string& calls);
-// The call list a real control of vistrel.dll kept.
-std::string ControlCalls(HWND hWnd);
+// A real control of a test dialog (2D or 3D, the other null) and the routine that draws on it.
+struct DrawnView
+{
+    CVistrel2D* p2D;
+    CVistrel3D* p3D;
+    std::function<void(CVistrel2D*)> draw2D;
+    std::function<void(CVistrel3D*)> draw3D;
+    const char* picture;
+};
+
+// Draws each view first on a double of the control's size, then on the control: each control
+// must get its double's calls, method for method, and none may fail. Saves the pictures into
+// the build folder for a person to look at.
+void ExpectViewsLikeDoubles(const std::vector<DrawnView>& views);
