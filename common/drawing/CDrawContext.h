@@ -304,7 +304,7 @@ public:
                               const char* pszText2, long nId2, const char* pszText3, long nId3);
     void DrawRotatedRectangle(CVistrel2D* pControl, double x, double y, double angleRad, double width, double height);
     // A section with one vertical and one inclined side split at the depth width, with its
-    // dimensions in m; nothing for a height, width or offsets of 0.
+    // dimensions in m; nothing for a height or width of 0 or for both offsets 0.
     void DrawTrapezoidSection(CVistrel2D* pControl, double x1, double y1, double x2, double y2, double offsetLeft,
                               double offsetRight, double height, double width, const char* pszText1,
                               const char* pszText2, double textHeight);
