@@ -31,6 +31,25 @@ void CDrawContext::PutBackStyle(CVistrel2D* pControl, const DrawStyle& start)
     SendPen(pControl);
 }
 
+void CDrawContext::PutBackStyle3D(CVistrel3D* pControl, const DrawStyle& start)
+{
+    m_style.Copy(start);
+    m_savedStyle.Copy(start);
+    SendStyle3D(pControl);
+    SendStyle3D(pControl);
+}
+
+DrawStyle CDrawContext::BeginFigure()
+{
+    SaveStyle();
+    return m_style;
+}
+
+bool CDrawContext::HasText(const char* pszText)
+{
+    return pszText && *pszText;
+}
+
 void CDrawContext::StartDrawing(CVistrel2D* pControl, double x1, double y1, double x2, double y2, COLORREF colour,
                                 int nUnused)
 {

@@ -128,21 +128,7 @@ void CDrawContext::DrawDimension(CVistrel2D* pControl, double x1, double y1, dou
 
 void CDrawContext::DrawText(CVistrel2D* pControl, double x, double y, const char* pszText, long nObjectId)
 {
-    if (!pControl)
-        return;
-    const int flag = m_style.flag;
-    COLORREF colour = m_style.lineColour;
-    if (nObjectId != 0) {
-        m_style.flag = 1;
-        pControl->SetObjectTag(nObjectId, 2);
-        colour = m_style.activeColour;
-    } else {
-        pControl->SetObjectTag(0, 0);
-    }
-    pControl->SetPen(colour, m_style.lineStyle, m_style.fillStyle, m_style.flag != 0);
-    pControl->DrawText(x, y, 0.0, m_style.textHeight, pszText);
-    pControl->SetObjectTag(0, 0);
-    m_style.flag = flag != 0 ? 1 : 0;
+    DrawRotatedText(pControl, 0.0, x, y, pszText, nObjectId);
 }
 
 void CDrawContext::DrawAlignedText(CVistrel2D* pControl, double x, double y, int nFlags, const char* pszText,

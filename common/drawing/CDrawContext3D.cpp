@@ -6,19 +6,10 @@
 #include <cmath>
 
 #include "CVistrel3D.h"
+#include "Float3.h"
 #include "PointListHelpers.h"
 
 namespace {
-
-struct Float3
-{
-    float v[3];
-};
-
-Float3 ToFloats(const XYZ& p)
-{
-    return Float3{ { static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z) } };
-}
 
 // n points on the circle of radius r as float pairs; the first point is not repeated.
 std::vector<float> CircleProfile(double r, int n)
@@ -129,6 +120,23 @@ void CDrawContext::DrawFrustum3D(CVistrel3D* pControl, XYZ p1, XYZ p2, float d1,
     XYZSegment axis;
     axis.Set(p1, p2);
     DrawFrustum3D(pControl, axis, d1, d2, segments, steps);
+}
+
+void CDrawContext::DrawFrustumBetweenCorners3D(CVistrel3D* pControl, XYZ p1, XYZ p2, float diameter1,
+                                               float diameter2, int segments)
+{
+    if (!pControl)
+        return;
+    const int n = RoundSegments(segments);
+    if (n < 1)
+        AfxThrowInvalidArgException();
+    const long idA = AddProfile(pControl, CircleProfile(std::fabs(diameter1) / 2.0, n));
+    const long idB = AddProfile(pControl, CircleProfile(std::fabs(diameter2) / 2.0, n));
+    const float low[3] = { static_cast<float>(std::min(p1.x, p2.x)), static_cast<float>(std::min(p1.y, p2.y)),
+                           static_cast<float>(std::min(p1.z, p2.z)) };
+    const float high[3] = { static_cast<float>(std::max(p1.x, p2.x)), static_cast<float>(std::max(p1.y, p2.y)),
+                            static_cast<float>(std::max(p1.z, p2.z)) };
+    pControl->Extrude(low, high, idB, idA, 0.0f);
 }
 
 void CDrawContext::DrawTaperedBox3D(CVistrel3D* pControl, const XYZSegment& axis, float depth, float w1, float w2,

@@ -147,10 +147,10 @@ void CVistrel2D::DrawArrowText(float x, float y, float hx, float hy, float reach
     InvokeHelper(22, DISPATCH_METHOD, VT_EMPTY, nullptr, params, x, y, hx, hy, reach, lpszText);
 }
 
-void CVistrel2D::DrawLoadBand(float x1, float y1, float x2, float y2, float headY, float headX, float len1, float len2, LPCSTR lpszText1, LPCSTR lpszText2)
+void CVistrel2D::DrawLoadBand(float x1, float y1, float x2, float y2, float dx, float dy, float len1, float len2, LPCSTR lpszText1, LPCSTR lpszText2)
 {
     static const BYTE params[] = VTS_R4 VTS_R4 VTS_R4 VTS_R4 VTS_R4 VTS_R4 VTS_R4 VTS_R4 VTS_BSTR VTS_BSTR;
-    InvokeHelper(23, DISPATCH_METHOD, VT_EMPTY, nullptr, params, x1, y1, x2, y2, headY, headX, len1, len2, lpszText1, lpszText2);
+    InvokeHelper(23, DISPATCH_METHOD, VT_EMPTY, nullptr, params, x1, y1, x2, y2, dx, dy, len1, len2, lpszText1, lpszText2);
 }
 
 void CVistrel2D::DrawArc(double cx, double cy, double startX, double startY, double endX, double endY)

@@ -62,8 +62,9 @@ public:
     void SetObjectTag(long nId, long nKind);
     // A leader: tip at (x, y) pointing along (hx, hy) with a head of that length, a shaft reaching back, the text at its tail.
     void DrawArrowText(float x, float y, float hx, float hy, float reach, LPCSTR lpszText);
-    // A line load: arrows of len1 and len2 onto both points along the head vector, their tails joined, with the texts.
-    void DrawLoadBand(float x1, float y1, float x2, float y2, float headY, float headX, float len1, float len2, LPCSTR lpszText1, LPCSTR lpszText2);
+    // A line load: arrows of len1 and len2 onto both points in the direction (dx, dy), their tails joined, with the texts.
+    // The drawing context passes its head vector (-cos a, sin a) swapped: (sin a, -cos a) is the load across the span.
+    void DrawLoadBand(float x1, float y1, float x2, float y2, float dx, float dy, float len1, float len2, LPCSTR lpszText1, LPCSTR lpszText2);
     // An arc around (cx, cy) counter-clockwise from the start to the end point; equal points give a full circle, filled unless the fill style is 3.
     void DrawArc(double cx, double cy, double startX, double startY, double endX, double endY);
     void Reserved25(double a, double b, short c);

@@ -330,7 +330,7 @@ void CVt2DScene::DrawArrowText(double x, double y, double hx, double hy, double 
     Changed();
 }
 
-void CVt2DScene::DrawLoadBand(double x1, double y1, double x2, double y2, double hy, double hx, double len1,
+void CVt2DScene::DrawLoadBand(double x1, double y1, double x2, double y2, double hx, double hy, double len1,
                               double len2, const std::string& text1, const std::string& text2)
 {
     if (!Finite({ x1, y1, x2, y2, hx, hy, len1, len2 }))

@@ -95,7 +95,7 @@ public:
     void DrawDimension(double x1, double y1, double x2, double y2, double off, double off2, double refHeight,
                        double textHeight, const std::string& text);
     void DrawArrowText(double x, double y, double hx, double hy, double reach, const std::string& text);
-    void DrawLoadBand(double x1, double y1, double x2, double y2, double hy, double hx, double len1,
+    void DrawLoadBand(double x1, double y1, double x2, double y2, double hx, double hy, double len1,
                       double len2, const std::string& text1, const std::string& text2);
     void DrawArc(double cx, double cy, double sx, double sy, double ex, double ey);
     void DrawMarker(double x, double y, double size);

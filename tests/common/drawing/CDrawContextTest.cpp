@@ -17,22 +17,6 @@ namespace {
 const COLORREF kRed = RGB(255, 0, 0);
 const COLORREF kGreen = RGB(0, 255, 0);
 
-void ExpectSameStyle(const DrawStyle& expected, const DrawStyle& got)
-{
-    EXPECT_EQ(expected.flag, got.flag);
-    EXPECT_EQ(expected.flag3D, got.flag3D);
-    EXPECT_EQ(expected.fullSegments, got.fullSegments);
-    EXPECT_EQ(expected.lineColour, got.lineColour);
-    EXPECT_EQ(expected.lineStyle, got.lineStyle);
-    EXPECT_EQ(expected.fillColour, got.fillColour);
-    EXPECT_EQ(expected.fillStyle, got.fillStyle);
-    EXPECT_EQ(std::string(expected.fontName), std::string(got.fontName));
-    EXPECT_EQ(expected.textHeight, got.textHeight);
-    EXPECT_EQ(expected.fontSize, got.fontSize);
-    EXPECT_EQ(expected.activeColour, got.activeColour);
-    EXPECT_EQ(expected.leaderColour, got.leaderColour);
-}
-
 // A setter and the one pen or style call it makes on a fresh context.
 template <class Control>
 struct SetterCase

@@ -7,13 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-#include <string>
 #include <vector>
 
 #include "CDrawColors.h"
-#include "CMessageDriver.h"
-#include "CWindowPicture.h"
 #include "DrawPointLists.h"
 #include "DrawingTest.h"
 #include "DrawingTestSupport.h"
@@ -121,24 +117,6 @@ void DrawScene(CVistrel3D* v)
     dc.UpdateScene3D(v);
 }
 
-std::vector<std::string> Names(const std::string& calls)
-{
-    std::vector<std::string> names;
-    std::istringstream lines(calls);
-    for (std::string line; std::getline(lines, line);)
-        names.push_back(CallName(line));
-    return names;
-}
-
-std::string ControlCalls(HWND hWnd)
-{
-    const int n = VistrelGetCalls(hWnd, nullptr, 0);
-    std::string text(static_cast<size_t>(n > 0 ? n : 0) + 1, '\0');
-    VistrelGetCalls(hWnd, &text[0], n + 1);
-    text.resize(static_cast<size_t>(n > 0 ? n : 0));
-    return text;
-}
-
 class CViewsDlg : public CDialog
 {
 public:
@@ -165,42 +143,8 @@ TEST(DrawingScenarioTest, RealControlsGetTheCallsOfTheDoublesAndArePictured)
     ASSERT_TRUE(VistrelRegisterClasses());
     CViewsDlg dlg;
     ASSERT_TRUE(dlg.Create(IDD_DRAWTEST_VIEWS));
-    CRect rcSketch;
-    CRect rcDiagram;
-    dlg.m_sketch.GetClientRect(&rcSketch);
-    dlg.m_diagram.GetClientRect(&rcDiagram);
-
-    // The same drawings on doubles of the same size.
-    Graph2D sketch(rcSketch.Width(), rcSketch.Height());
-    Graph2D diagram(rcDiagram.Width(), rcDiagram.Height());
-    Graph3D scene;
-    DrawSideView(&sketch.graph);
-    DrawResults(&diagram.graph);
-    DrawScene(&scene.graph);
-
-    for (HWND hWnd : { dlg.m_sketch.m_hWnd, dlg.m_diagram.m_hWnd, dlg.m_scene.m_hWnd })
-        VistrelClearCalls(hWnd);
-    DrawSideView(&dlg.m_sketch);
-    DrawResults(&dlg.m_diagram);
-    DrawScene(&dlg.m_scene);
-    CMessageDriver::PumpFor(100);
-
-    const struct
-    {
-        HWND hWnd;
-        std::string expected;
-        const char* picture;
-    } views[] = {
-        { dlg.m_sketch.m_hWnd, sketch.fake.CallsText(), "drawing_side_view.png" },
-        { dlg.m_diagram.m_hWnd, diagram.fake.CallsText(), "drawing_results.png" },
-        { dlg.m_scene.m_hWnd, scene.fake.CallsText(), "drawing_scene.png" },
-    };
-    for (const auto& view : views) {
-        SCOPED_TRACE(view.picture);
-        const std::string calls = ControlCalls(view.hWnd);
-        EXPECT_EQ(std::string::npos, calls.find(" ! ")) << calls;
-        EXPECT_EQ(Names(view.expected), Names(calls));
-        EXPECT_TRUE(CWindowPicture::SavePng(view.hWnd, view.picture));
-    }
+    ExpectViewsLikeDoubles({ { &dlg.m_sketch, nullptr, DrawSideView, nullptr, "drawing_side_view.png" },
+                             { &dlg.m_diagram, nullptr, DrawResults, nullptr, "drawing_results.png" },
+                             { nullptr, &dlg.m_scene, nullptr, DrawScene, "drawing_scene.png" } });
     dlg.DestroyWindow();
 }

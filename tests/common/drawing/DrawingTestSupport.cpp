@@ -1,6 +1,14 @@
 #include "DrawingTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
+#include <sstream>
+
+#include "CMessageDriver.h"
+#include "CWindowPicture.h"
+#include "DrawStyle.h"
+#include "vistrel.h"
 
 std::vector<double> CallNumbers(const std::string& line)
 {
@@ -57,4 +65,99 @@ std::vector<DrawnText> DrawnTexts(const FakeGraph2D& fake)
         texts.push_back(DrawnText{ n[0], n[1], line.substr(q + 1, line.rfind('"') - q - 1) });
     }
     return texts;
+}
+
+std::vector<std::vector<double>> MethodNumbers(const CVtDispatch& fake, const char* pszName)
+{
+    std::vector<std::vector<double>> numbers;
+    for (const std::string& line : fake.Calls(pszName))
+        numbers.push_back(CallNumbers(line));
+    return numbers;
+}
+
+void ExpectNumbers(const std::vector<double>& expected, const std::vector<double>& got, double tolerance)
+{
+    ASSERT_EQ(expected.size(), got.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(expected[i], got[i], tolerance) << "number " << i;
+}
+
+void ExpectSameStyle(const DrawStyle& expected, const DrawStyle& got)
+{
+    EXPECT_EQ(expected.flag, got.flag);
+    EXPECT_EQ(expected.flag3D, got.flag3D);
+    EXPECT_EQ(expected.fullSegments, got.fullSegments);
+    EXPECT_EQ(expected.lineColour, got.lineColour);
+    EXPECT_EQ(expected.lineStyle, got.lineStyle);
+    EXPECT_EQ(expected.fillColour, got.fillColour);
+    EXPECT_EQ(expected.fillStyle, got.fillStyle);
+    EXPECT_EQ(std::string(expected.fontName), std::string(got.fontName));
+    EXPECT_EQ(expected.textHeight, got.textHeight);
+    EXPECT_EQ(expected.fontSize, got.fontSize);
+    EXPECT_EQ(expected.activeColour, got.activeColour);
+    EXPECT_EQ(expected.leaderColour, got.leaderColour);
+}
+
+namespace {
+
+// The method names of a call-list text, one line per call.
+std::vector<std::string> Names(const std::string& calls)
+{
+    std::vector<std::string> names;
+    std::istringstream lines(calls);
+    for (std::string line; std::getline(lines, line);)
+        names.push_back(CallName(line));
+    return names;
+}
+
+// The call list a real control of vistrel.dll kept.
+std::string ControlCalls(HWND hWnd)
+{
+    const int n = VistrelGetCalls(hWnd, nullptr, 0);
+    std::string text(static_cast<size_t>(n > 0 ? n : 0) + 1, '\0');
+    VistrelGetCalls(hWnd, &text[0], n + 1);
+    text.resize(static_cast<size_t>(n > 0 ? n : 0));
+    return text;
+}
+
+HWND ViewWindow(const DrawnView& view)
+{
+    return view.p2D ? view.p2D->m_hWnd : view.p3D->m_hWnd;
+}
+
+}  // namespace
+
+void ExpectViewsLikeDoubles(const std::vector<DrawnView>& views)
+{
+    std::vector<std::string> expected;
+    for (const DrawnView& view : views) {
+        if (view.p2D) {
+            CRect rc;
+            view.p2D->GetClientRect(&rc);
+            Graph2D graph(rc.Width(), rc.Height());
+            view.draw2D(&graph.graph);
+            expected.push_back(graph.fake.CallsText());
+        } else {
+            Graph3D graph;
+            view.draw3D(&graph.graph);
+            expected.push_back(graph.fake.CallsText());
+        }
+    }
+    for (const DrawnView& view : views)
+        VistrelClearCalls(ViewWindow(view));
+    for (const DrawnView& view : views) {
+        if (view.p2D)
+            view.draw2D(view.p2D);
+        else
+            view.draw3D(view.p3D);
+    }
+    CMessageDriver::PumpFor(100);
+    for (size_t i = 0; i < views.size(); ++i) {
+        SCOPED_TRACE(views[i].picture);
+        const HWND hWnd = ViewWindow(views[i]);
+        const std::string calls = ControlCalls(hWnd);
+        EXPECT_EQ(std::string::npos, calls.find(" ! ")) << calls;
+        EXPECT_EQ(Names(expected[i]), Names(calls));
+        EXPECT_TRUE(CWindowPicture::SavePng(hWnd, views[i].picture));
+    }
 }

@@ -4,13 +4,18 @@
 // numbers of a call-list line for comparisons with a tolerance.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <windows.h>
 
 #include "CVistrel2D.h"
 #include "CVistrel3D.h"
 #include "FakeGraph2D.h"
 #include "FakeGraph3D.h"
+
+struct DrawStyle;
 
 // A 2D control of cx by cy pixels bound to its double (declared first, so the double lets go first).
 struct Graph2D
@@ -46,3 +51,26 @@ struct DrawnText
 
 // The DrawText calls on the double, in order.
 std::vector<DrawnText> DrawnTexts(const FakeGraph2D& fake);
+
+// The numbers of every call of one method, in order (see CallNumbers).
+std::vector<std::vector<double>> MethodNumbers(const CVtDispatch& fake, const char* pszName);
+// Element by element within the tolerance, and the same count.
+void ExpectNumbers(const std::vector<double>& expected, const std::vector<double>& got, double tolerance);
+
+// Every field but the ones no figure reads or changes (value, code, mark colour).
+void ExpectSameStyle(const DrawStyle& expected, const DrawStyle& got);
+
+// A real control of a test dialog (2D or 3D, the other null) and the routine that draws on it.
+struct DrawnView
+{
+    CVistrel2D* p2D;
+    CVistrel3D* p3D;
+    std::function<void(CVistrel2D*)> draw2D;
+    std::function<void(CVistrel3D*)> draw3D;
+    const char* picture;
+};
+
+// Draws each view first on a double of the control's size, then on the control: each control
+// must get its double's calls, method for method, and none may fail. Saves the pictures into
+// the build folder for a person to look at.
+void ExpectViewsLikeDoubles(const std::vector<DrawnView>& views);

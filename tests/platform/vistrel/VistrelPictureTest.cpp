@@ -64,7 +64,7 @@ void DrawPileSketch(CVistrel2D& g)
     g.DrawArc(6, -5, 6.6, -5, 6.6, -5);
     g.DrawText(5.0, -4.0, 0, 0.5, "Schnitt A-A");
     g.SetPen(RGB(0, 128, 0), 0, 0, FALSE);
-    g.DrawLoadBand(0.6f, -1.0f, 0.6f, -9.0f, 0, -0.3f, 0.6f, 1.4f, "12,0", "30,0");
+    g.DrawLoadBand(0.6f, -1.0f, 0.6f, -9.0f, -0.3f, 0, 0.6f, 1.4f, "12,0", "30,0");
     g.SetTitle("Bohrpfahl – Ansicht", 36, 12);
     g.ZoomExtent();
     g.Refresh();
