@@ -4,7 +4,7 @@
 #include <vector>
 
 // Builds a result document in RTF: Windows-1252 text, German, one font and colour numbering for
-// the whole document (Arial \f0, Symbol \f1 for Greek letters, Times New Roman \f2, Courier New
+// the whole document (Arial \f0, Symbol \f1, Times New Roman \f2, Courier New
 // \f3; colours 1 black, 2 blue, 3 formula blue, 4 red, 5 green), the numbering of the output
 // template, so that RTF bodies written on the template are appended without renumbering.
 // Tables are written in the form the rich-edit control reads: rows of "\pard\intbl" cells and a
@@ -43,7 +43,7 @@ public:
     bool Save(const std::string& strPath) const;   // false when the file cannot be written
 
     static std::string Esc(const std::string& strText);
-    static std::string Greek(const char* pszSymbolLetters);         // "g" gives gamma
+    static std::string Greek(const char* pszSymbolLetters);         // "g" gives gamma, as \u947?
     static std::string Sub(const std::string& strRtf);
     static std::string Num(double d, int nDigits);                  // "-0.00" written as "0.00"
     static std::string ExtractBody(const std::string& strRtf);

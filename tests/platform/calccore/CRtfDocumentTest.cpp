@@ -32,7 +32,9 @@ TEST(CRtfDocumentTest, EscapesTextAndFormatsNumbers)
     EXPECT_EQ("1.50", CRtfDocument::Num(1.4999999, 2));
     EXPECT_EQ("0.00", CRtfDocument::Num(-0.001, 2)) << "no negative zero";
     EXPECT_EQ("-0.01", CRtfDocument::Num(-0.006, 2));
-    EXPECT_EQ("{\\f1 g}", CRtfDocument::Greek("g"));
+    EXPECT_EQ("\\u947?", CRtfDocument::Greek("g")) << "gamma";
+    EXPECT_EQ("\\u966?'\\u934?", CRtfDocument::Greek("f'F")) << "phi, a prime, capital phi";
+    EXPECT_EQ("\\u966?", CRtfDocument::Greek("j")) << "the phi symbol as the plain phi";
 }
 
 TEST(CRtfDocumentTest, TablesAndBodiesReadBackThroughRichEdit)
