@@ -1,7 +1,5 @@
 #include "CPelkQEntry.h"
 
-#include <afxwin.h>
-
 #include "CPelkQData.h"
 
 CPelkQEntry::CPelkQEntry()
@@ -12,12 +10,4 @@ CPelkQEntry::CPelkQEntry()
 CBaseData* CPelkQEntry::NewData()
 {
     return new CPelkQData;
-}
-
-// The plug-in's only export.
-extern "C" __declspec(dllexport) INT_PTR interfaceFunc(int hParamDoc)
-{
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    CPelkQEntry entry;
-    return entry.Dispatch(hParamDoc);
 }

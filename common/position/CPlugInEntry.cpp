@@ -343,10 +343,10 @@ INT_PTR CPlugInEntry::OnExport(const Args& a)
     const int nCode = FindCode(*pProgName, *pModuleName);
     if (nCode < 0 && !m_bExportForeignCodes)
         return 0;
+    std::unique_ptr<CBaseData> pData(NewData());
     const int hTarget = NORVIK_CreateDoc(*pPath);
     if (hTarget == 0)
         return 0;
-    std::unique_ptr<CBaseData> pData(NewData());
     pData->ReadDocument(hTarget);
     pData->ReadDocument(hSource);
     pData->m_hDoc = hTarget;

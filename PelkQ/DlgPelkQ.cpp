@@ -1,4 +1,5 @@
-// The plug-in's globals, built when the host loads it and destroyed when the host unloads it.
+// The plug-in library: its globals, built when the host loads it and destroyed when the host
+// unloads it, and its only export.
 #include <afxwin.h>
 
 #include <optional>
@@ -9,6 +10,7 @@
 #include "CDlgPelkQApp.h"
 #include "CFontCache.h"
 #include "CModuleGlobals.h"
+#include "CPelkQEntry.h"
 #include "CPosConverter.h"
 #include "CProgDB.h"
 #include "CProjectBrowser.h"
@@ -79,4 +81,12 @@ CModuleGlobals g_globals(kSteps);
 BOOL WINAPI DllMain(HINSTANCE, DWORD dwReason, LPVOID lpReserved)
 {
     return g_globals.OnDllMain(dwReason, lpReserved);
+}
+
+// The host's one door into the module.
+extern "C" __declspec(dllexport) INT_PTR interfaceFunc(int hParamDoc)
+{
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    CPelkQEntry entry;
+    return entry.Dispatch(hParamDoc);
 }
