@@ -17,6 +17,21 @@ const int kIconSection = 104;
 const char* const kDinLastfall = "DIN-Lastfall";
 const char* const kUtilisation = "Ausnutzungsgrad";
 const char* const kRelevantLk  = "relevante LK";
+
+// The rows of a proof after its first row: two values in the unit, the utilisation and the
+// relevant combination.
+CPelkQData::CNachweis AddProofRows(CResultRows& rows, int hElement, const char* pszLabel1, const char* pszName1,
+                                   const char* pszLabel2, const char* pszName2, const char* pszUnit, int nLk)
+{
+    CPelkQData::CNachweis n;
+    n.lk = nLk;
+    n.value1 = rows.AddValue(pszLabel1, pszName1, pszUnit);
+    n.value2 = rows.AddValue(pszLabel2, pszName2, pszUnit);
+    n.ausnutzung = rows.AddValue(kUtilisation, "ausnutzung");
+    n.relLk = NORVIK_GetInt(hElement, "rel_lk");
+    rows.AddInt(kRelevantLk, n.relLk);
+    return n;
+}
 }
 
 void CPelkQData::ReadResults(int hDoc)
@@ -45,28 +60,18 @@ void CPelkQData::ReadSummary(int hResult)
     const int hEb = NORVIK_FindFirstChild(hResult, "nachweis_eb");
     if (hEb != 0) {
         CResultRows rows(hEb, kTrFile, kTrSection);
-        CNachweis& n = m_summary.erdwiderlager;
-        n.lk = m_view.lastfall;
         rows.AddInt(kDinLastfall, nDinLastfall);
-        n.value1 = rows.AddValue("SummeBhd", "summe_bhd", " kN");
-        n.value2 = rows.AddValue("SummeEphd", "summe_ephd", " kN");
-        n.ausnutzung = rows.AddValue(kUtilisation, "ausnutzung");
-        n.relLk = NORVIK_GetInt(hEb, "rel_lk");
-        rows.AddInt(kRelevantLk, n.relLk);
+        m_summary.erdwiderlager = AddProofRows(rows, hEb, "SummeBhd", "summe_bhd", "SummeEphd", "summe_ephd", " kN",
+                                               m_view.lastfall);
         add(RESULT_EARTH_SUPPORT, TranslateData("Nachweis_EB"), rows, kIconProof, true);
     }
 
     const int hGebrauch = NORVIK_FindFirstChild(hResult, "gebrauch");
     if (hGebrauch != 0) {
         CResultRows rows(hGebrauch, kTrFile, kTrSection);
-        CNachweis& n = m_summary.gebrauch;
-        n.lk = m_view.lastfall;
         rows.AddInt(kDinLastfall, nDinLastfall);
-        n.value1 = rows.AddValue("sh_vorhanden", "max_v", " cm");
-        n.value2 = rows.AddValue("sh_zulässig", "v_zul", " cm");
-        n.ausnutzung = rows.AddValue(kUtilisation, "ausnutzung");
-        n.relLk = NORVIK_GetInt(hGebrauch, "rel_lk");
-        rows.AddInt(kRelevantLk, n.relLk);
+        m_summary.gebrauch = AddProofRows(rows, hGebrauch, "sh_vorhanden", "max_v", "sh_zulässig", "v_zul", " cm",
+                                          m_view.lastfall);
         add(RESULT_SERVICEABILITY, TranslateData("Gebrauchstauglichkeit"), rows, kIconProof, true);
     }
 
@@ -80,15 +85,9 @@ void CPelkQData::ReadSummary(int hResult)
         if (hSection == 0)
             break;
         CResultRows rows(hSection, kTrFile, kTrSection);
-        CNachweis n;
-        n.lk = m_view.lastfall;
         rows.AddInt("Abschnitt", m_summary.nextSection);
-        n.value1 = rows.AddValue("SummeSigma", "summe_sigma", " kN");
-        n.value2 = rows.AddValue("SummeEphk", "summe_ephk", " kN");
-        n.ausnutzung = rows.AddValue(kUtilisation, "ausnutzung");
-        n.relLk = NORVIK_GetInt(hSection, "rel_lk");
-        rows.AddInt(kRelevantLk, n.relLk);
-        m_summary.sections.push_back(n);
+        m_summary.sections.push_back(AddProofRows(rows, hSection, "SummeSigma", "summe_sigma", "SummeEphk",
+                                                  "summe_ephk", " kN", m_view.lastfall));
         CString strPath;
         strPath.Format("%s%d", (LPCSTR)TranslateData("Nachweis_SE\\Abschnitt "), m_summary.nextSection);
         add(RESULT_SECTION + m_summary.nextSection, strPath, rows, kIconSection, false);

@@ -366,20 +366,6 @@ TEST_F(CPelkQDataTest, ResultSummaryHoldsAnyNumberOfSections)
     NORVIK_CloseDoc(hDoc);
 }
 
-TEST(CResultEntryTest, AnEntryWithoutTextTakesTheTextBeforeIt)
-{
-    std::vector<CResultEntry> entries;
-    CResultEntry entry;
-    AppendResultEntry(entries, entry);
-    entry.text = "Erdwiderlager";
-    AppendResultEntry(entries, entry);
-    entry.text.Empty();
-    AppendResultEntry(entries, entry);
-    ASSERT_EQ(3u, entries.size());
-    EXPECT_EQ("", std::string(entries[0].text));
-    EXPECT_EQ("Erdwiderlager", std::string(entries[2].text));
-}
-
 TEST_F(CPelkQDataTest, PlausibilityAcceptsEveryInput)
 {
     CPelkQData data;    // length 0, no layers

@@ -11,6 +11,7 @@
 #include <norvik.h>
 
 #include "CTestFolder.h"
+#include "HostRun.h"
 #include "PelkQTestSupport.h"
 
 namespace
@@ -18,32 +19,7 @@ namespace
 // Runs the installed host unattended; its boxes land in *pstrOutput.
 DWORD RunHost(const CString& strArgs, std::string* pstrOutput = NULL)
 {
-    CTestFolder logFolder;
-    const CString strLog = CString(logFolder.Path().c_str()) + "\\host.txt";
-    SECURITY_ATTRIBUTES sa = { sizeof(sa), NULL, TRUE };
-    HANDLE hLog = CreateFileA(strLog, GENERIC_WRITE, FILE_SHARE_READ, &sa, CREATE_ALWAYS, 0, NULL);
-    STARTUPINFOA si = {};
-    si.cb = sizeof(si);
-    si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdOutput = hLog;
-    si.hStdError = hLog;
-    PROCESS_INFORMATION pi = {};
-    CString strCmd = "\"" + InstalledProgDir() + "\\kalvon2005.exe\" " + strArgs;
-    SetEnvironmentVariableA("TRX_STANDIN_BATCH", "1");
-    const BOOL bStarted = CreateProcessA(NULL, strCmd.GetBuffer(), NULL, NULL, TRUE, 0, NULL, NULL, &si, &pi);
-    strCmd.ReleaseBuffer();
-    SetEnvironmentVariableA("TRX_STANDIN_BATCH", NULL);
-    CloseHandle(hLog);
-    DWORD dwExit = 0xFFFF;
-    if (bStarted) {
-        WaitForSingleObject(pi.hProcess, 60000);
-        GetExitCodeProcess(pi.hProcess, &dwExit);
-        CloseHandle(pi.hThread);
-        CloseHandle(pi.hProcess);
-    }
-    if (pstrOutput != NULL)
-        *pstrOutput = ReadFileText(strLog);
-    return dwExit;
+    return RunHostUnattended(std::string(InstalledProgDir()), std::string(strArgs), pstrOutput);
 }
 
 // A copy of the shipped sample in the folder, changed by the function before it is saved.
