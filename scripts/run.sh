@@ -34,7 +34,7 @@ if [ -e "$sample" ] && [ -e "$prog/DlgPelkQ.dll" ]; then
         >"$build/run-main/host.log" 2>&1 </dev/null || rc=$?
     cat "$build/run-main/host.log"
     attr() {   # attr ELEMENT NAME: the attribute of the first such element of the position
-        grep -o "<$1 [^>]*" "$pos" | head -n 1 | grep -o " $2=\"[^\"]*\"" | sed 's/^[^"]*"//; s/"$//' |
+        grep -o "<$1[^>]*" "$pos" | head -n 1 | grep -o " $2=\"[^\"]*\"" | sed 's/^[^"]*"//; s/"$//' |
             iconv -f WINDOWS-1252 -t UTF-8
     }
     export_value() {
@@ -44,13 +44,13 @@ if [ -e "$sample" ] && [ -e "$prog/DlgPelkQ.dll" ]; then
     out=$(dirname "$pos")/$(basename "$pos" .kvx | tr '[:upper:]' '[:lower:]').rtf
     echo "Position:         $pos"
     echo "Result document:  $out"
-    echo "Calculation:      $(attr result message) (abbruch $(attr result abbruch))"
-    echo "Head displacement w_k:       $(num "$(export_value w_k)") cm (allowed $(num "$(attr gebrauch v_zul)") cm)"
+    echo "Calculation:      $(attr 'result [^>]*abbruch=' message) (abbruch $(attr 'result [^>]*abbruch=' abbruch))"
+    echo "Head displacement w_k:       $(num "$(export_value w_k)") cm (allowed $(num "$(attr "gebrauch " v_zul)") cm)"
     echo "Largest moment M_max:        $(num "$(export_value M_max)") kNm"
     echo "Earth support, utilisation:  $(num "$(export_value eta_EB)")"
-    echo "Bending: M_Ed $(num "$(attr biegung md)") kNm, N_Ed $(num "$(attr biegung nd)") kN," \
-         "as required $(num "$(attr biegung as)") cm², chosen $(num "$(attr biegung asgew)") cm²"
-    echo "Shear: V_Ed $(num "$(attr schub ved)") kN, V_Rd,ct $(num "$(attr schub vrdct)") kN"
+    echo "Bending: M_Ed $(num "$(attr "biegung " md)") kNm, N_Ed $(num "$(attr "biegung " nd)") kN," \
+         "as required $(num "$(attr "biegung " as)") cm², chosen $(num "$(attr "biegung " asgew)") cm²"
+    echo "Shear: V_Ed $(num "$(attr "schub " ved)") kN, V_Rd,ct $(num "$(attr "schub " vrdct)") kN"
     exit $rc
 fi
 
