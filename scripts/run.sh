@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The main job: installs and builds, then opens the sample position in the host stand-in.
+# The main job: installs and builds, then calculates a position of the laterally loaded pile
+# through the host stand-in without a window (a copy of the bundled sample unless a position is
+# named) and prints where the result document lies and the main results.
 # Usage: scripts/run.sh [position.kvx]
-# Until a module and its sample exist, it lists what is built and shows the host driving the
-# test plug-in without a window (create a position, calculate it).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${TRX_BUILD_DIR:-$here/build}
@@ -21,9 +21,37 @@ trx_wine_start "$build/run-main"
 trap trx_wine_stop EXIT
 sample=${1:-$build/install/Beispiele/PelkQ-Beispiel.kvx}
 
-if [ -e "$sample" ] && { [ $# -gt 0 ] || [ -e "$prog/DlgPelkQ.dll" ]; }; then
-    wine "$prog/kalvon2005.exe" "$(winepath -w "$sample")" >"$build/run-main/host.log" 2>&1
-    exit 0
+if [ -e "$sample" ] && [ -e "$prog/DlgPelkQ.dll" ]; then
+    pos=$sample
+    if [ $# -eq 0 ]; then
+        # The shipped sample stays as it is; its copy is calculated.
+        pos=$build/run-main/$(basename "$sample")
+        cp "$sample" "$pos"
+    fi
+    echo "> kalvon2005.exe /calc $pos"
+    rc=0
+    TRX_STANDIN_BATCH=1 wine "$prog/kalvon2005.exe" /calc "$(winepath -w "$pos")" \
+        >"$build/run-main/host.log" 2>&1 </dev/null || rc=$?
+    cat "$build/run-main/host.log"
+    attr() {   # attr ELEMENT NAME: the attribute of the first such element of the position
+        grep -o "<$1[^>]*" "$pos" | head -n 1 | grep -o " $2=\"[^\"]*\"" | sed 's/^[^"]*"//; s/"$//' |
+            iconv -f WINDOWS-1252 -t UTF-8
+    }
+    export_value() {
+        grep -o "varName=\"$1\" val=\"[^\"]*\"" "$pos" | head -n 1 | sed 's/.*val="//; s/"$//'
+    }
+    num() { LC_ALL=C printf "%.2f" "${1:-0}"; }
+    out=$(dirname "$pos")/$(basename "$pos" .kvx | tr '[:upper:]' '[:lower:]').rtf
+    echo "Position:         $pos"
+    echo "Result document:  $out"
+    echo "Calculation:      $(attr 'result [^>]*abbruch=' message) (abbruch $(attr 'result [^>]*abbruch=' abbruch))"
+    echo "Head displacement w_k:       $(num "$(export_value w_k)") cm (allowed $(num "$(attr "gebrauch " v_zul)") cm)"
+    echo "Largest moment M_max:        $(num "$(export_value M_max)") kNm"
+    echo "Earth support, utilisation:  $(num "$(export_value eta_EB)")"
+    echo "Bending: M_Ed $(num "$(attr "biegung " md)") kNm, N_Ed $(num "$(attr "biegung " nd)") kN," \
+         "as required $(num "$(attr "biegung " as)") cm², chosen $(num "$(attr "biegung " asgew)") cm²"
+    echo "Shear: V_Ed $(num "$(attr "schub " ved)") kN, V_Rd,ct $(num "$(attr "schub " vrdct)") kN"
+    exit $rc
 fi
 
 echo "Built so far (no module and sample position yet):"

@@ -309,10 +309,15 @@ public:
     std::vector<CAnnotation> m_annotations;
     int m_nShownDiagram;            // result diagram shown by the module's result page; -1 none
     bool m_bPlauV2;                 // structured plausibility messages (CheckPlausibilityV2)
+    // No plausibility dialog during Calculate ("SilentCalc"): a refused check is written as a
+    // result broken off with the check's messages; warnings alone do not stop the calculation.
+    bool m_bSilent;
 
 private:
     void ReadResultElementAt(int hElement, const CString& strParentPath, int nNode, int nDepth);
     // Calculate between its guard and its handler.
     CalcResult RunCalculation(BOOL bWithOutput, BOOL bRedraw);
+    // "result" with "abbruch" 1 and the messages, one a line, in place of any earlier result.
+    void WriteRefusedResult(const CStringArray& messages);
     bool ApplyDefaultCode(int& nCode, int nCodeDin, int nCodeEc, int nCodeSia, int nCodeEcna);
 };

@@ -39,6 +39,7 @@ const char* const kExports   = "exports";
 const char* const kRtfFiles  = "rtfFiles";
 const char* const kVexa      = "Vexa";
 const char* const kAbbruch   = "abbruch";
+const char* const kMessage   = "message";
 const char* const kInputFingerprint  = "input_fingerprint";
 const char* const kOutputFingerprint = "output_fingerprint";
 
@@ -237,7 +238,16 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
         if (m_bPlauV2) {
             CPlauCtrlV2 messages;
             bOk = CheckPlausibilityV2(&messages, 0);
-            if (!bOk || messages.GetWarningCount() > 0) {
+            if (m_bSilent) {
+                // Without a user: errors stop the calculation, warnings do not.
+                if (!bOk) {
+                    CStringArray texts;
+                    for (const CPlauCtrlV2::CPlauEntry& entry : messages.m_entries)
+                        texts.Add(entry.text);
+                    WriteRefusedResult(texts);
+                }
+            }
+            else if (!bOk || messages.GetWarningCount() > 0) {
                 CPlauCtrlV2::CPlauDlg dlg(NULL);
                 dlg.SetEntries(&messages);
                 const INT_PTR nAnswer = dlg.DoModal();
@@ -256,7 +266,10 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
         else {
             CStringArray messages;
             bOk = CheckPlausibility(&messages, 0);
-            if (!bOk) {
+            if (!bOk && m_bSilent) {
+                WriteRefusedResult(messages);
+            }
+            else if (!bOk) {
                 if (messages.GetSize() > 0) {
                     CPlausibilitaetDlg dlg(NULL);
                     dlg.SetMessages(&messages);
@@ -311,6 +324,20 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     if (bSaveAlways)
         NORVIK_SaveDoc(m_hDoc);
     return result;
+}
+
+void CBaseData::WriteRefusedResult(const CStringArray& messages)
+{
+    const int hRoot = NORVIK_GetRootElement(m_hDoc);
+    NORVIK_DeleteAllElements(hRoot, kResult);
+    NORVIK_DeleteAllElements(hRoot, kResults);
+    const int hResult = NORVIK_AddChildElement(hRoot, kResult);
+    CString strText;
+    for (INT_PTR i = 0; i < messages.GetSize(); ++i)
+        strText += (i > 0 ? "\n" : "") + messages[i];
+    NORVIK_SetInt(hResult, kAbbruch, 1);
+    NORVIK_SetString(hResult, kMessage, strText);
+    ClearInputFingerprint();
 }
 
 int CBaseData::Export()

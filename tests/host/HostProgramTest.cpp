@@ -9,6 +9,7 @@
 #include <norvik.h>
 
 #include "CFileSystem.h"
+#include "HostRun.h"
 #include "SystemFolders.h"
 
 namespace
@@ -17,47 +18,7 @@ namespace
 DWORD RunHost(const CString& strArgs, std::string* pstrOutput)
 {
     SetProgDirOverride(NULL);
-    const CString strInstall = GetProgDir() + "\\host_install";
-    char szTemp[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, szTemp);
-    CString strLog;
-    strLog.Format("%shost_out_%lu.txt", szTemp, GetCurrentProcessId());
-
-    SECURITY_ATTRIBUTES sa = { sizeof(sa), NULL, TRUE };
-    HANDLE hLog = CreateFileA(strLog, GENERIC_WRITE, FILE_SHARE_READ, &sa, CREATE_ALWAYS, 0, NULL);
-    STARTUPINFOA si = {};
-    si.cb = sizeof(si);
-    si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdInput = NULL;
-    si.hStdOutput = hLog;
-    si.hStdError = hLog;
-    PROCESS_INFORMATION pi = {};
-    CString strCmd = "\"" + strInstall + "\\prog\\kalvon2005.exe\" " + strArgs;
-    SetEnvironmentVariableA("TRX_STANDIN_BATCH", "1");
-    const BOOL bStarted = CreateProcessA(NULL, strCmd.GetBuffer(), NULL, NULL, TRUE, 0, NULL, NULL, &si, &pi);
-    strCmd.ReleaseBuffer();
-    SetEnvironmentVariableA("TRX_STANDIN_BATCH", NULL);
-    CloseHandle(hLog);
-    DWORD dwExit = 0xFFFF;
-    if (bStarted) {
-        WaitForSingleObject(pi.hProcess, 60000);
-        GetExitCodeProcess(pi.hProcess, &dwExit);
-        CloseHandle(pi.hThread);
-        CloseHandle(pi.hProcess);
-    }
-    if (pstrOutput != nullptr) {
-        pstrOutput->clear();
-        FILE* pFile = fopen(strLog, "rb");
-        if (pFile != nullptr) {
-            char buf[1024];
-            size_t n = 0;
-            while ((n = fread(buf, 1, sizeof(buf), pFile)) > 0)
-                pstrOutput->append(buf, n);
-            fclose(pFile);
-        }
-    }
-    DeleteFileA(strLog);
-    return dwExit;
+    return RunHostUnattended(std::string(GetProgDir() + "\\host_install\\prog"), std::string(strArgs), pstrOutput);
 }
 
 CString RootString(const CString& strPath, const char* pszName)

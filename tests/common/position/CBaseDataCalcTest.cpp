@@ -405,6 +405,47 @@ TEST_F(CCalculationTest, StructuredCheckAndItsDialog)
     }
 }
 
+TEST_F(CCalculationTest, WithoutAUserARefusedCheckIsWrittenAsTheResult)
+{
+    struct Case
+    {
+        bool bV2;
+        std::vector<std::string> errors;
+        std::vector<std::string> warnings;
+        int nCalls;
+        const char* pszMessage;     // of the refused result; "" when calculated
+    };
+    const Case cases[] = {
+        { true, {}, { "Warnung" }, 1, "" },
+        { true, { "Fehler 1", "Fehler 2" }, { "Warnung" }, 0, "Fehler 1\nFehler 2\nWarnung" },
+        { false, { "Unplausibel" }, {}, 0, "Unplausibel" },
+    };
+    CTestFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszMessage);
+        const int hDoc = MakePosition(folder, "pos.kvx", "G1");
+        CCalcTestData data;
+        data.m_bPlauV2 = c.bV2;
+        data.m_bSilent = true;
+        data.m_errors = c.errors;
+        data.m_warnings = c.warnings;
+        data.m_refusals = c.bV2 ? std::vector<std::string>{} : c.errors;
+        data.Open(hDoc);
+        CScopedModalAnswers answers({});
+        Calc(data, TRUE);
+        EXPECT_EQ(0, answers.Shown());
+        EXPECT_EQ(c.nCalls, RootInt(hDoc, "testCalcCount"));
+        const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result");
+        ASSERT_NE(0, hResult);
+        if (c.nCalls == 0) {
+            EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
+            EXPECT_EQ(std::string(c.pszMessage), NORVIK_GetString(hResult, "message"));
+            EXPECT_TRUE(IsZero(StoredFingerprint(hDoc, "input_fingerprint")));
+        }
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
 TEST_F(CCalculationTest, ResultIsRedrawnOnlyWithoutOutput)
 {
     CTestFolder folder;

@@ -1,0 +1,17 @@
+#include "CDlgPelkQApp.h"
+
+namespace
+{
+// Not translated: shown before anything of the module can translate.
+const char* const kMsgNoRichEdit = "Could not load the RichControl Dll.";
+const char* const kRichEditLibrary = "MSFTEDIT.DLL";
+}
+
+CDlgPelkQApp::CDlgPelkQApp()
+    : CWinApp(NULL)
+{
+    AfxEnableControlContainer();
+    // Stays loaded for the life of the process.
+    if (LoadLibraryA(kRichEditLibrary) == NULL)
+        AfxMessageBox(kMsgNoRichEdit, MB_OK | MB_ICONWARNING);
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <afx.h>
+
+#include <vector>
+
+#include "CBaseData.h"
+#include "CResultEntry.h"
+#include "PileControlSwitches.h"
+#include "PileGeometry.h"
+#include "PileLoads.h"
+#include "PileOutputSwitches.h"
+#include "PileSoilLayer.h"
+#include "PileViewOptions.h"
+
+class CPlugInInputDlg;
+class CVistrel2D;
+class CVistrel3D;
+class CWnd;
+
+// One position of the laterally loaded pile: the common position data and the module's input
+// (control values, geometry, materials, soil layers, loads, output switches, view options) and
+// the summary of the proofs that the calculation library wrote. The main dialog owns one;
+// "SilentCalc" and "Export" make free-standing ones.
+class CPelkQData : public CBaseData
+{
+public:
+    typedef PileViewOptions CViewOptions;
+    typedef PileSoilLayer CBomeGruppe;
+    typedef PileLoad CLastGruppe;
+    typedef PileLoadBlock CLast;
+    typedef PileOutputSwitches CAusgabe;
+
+    // Values of one proof.
+    struct CNachweis
+    {
+        int lk = 0;             // design situation shown as "DIN-Lastfall" (0 LF1, 1 LF2)
+        double value1 = 0.0;    // first sum or displacement
+        double value2 = 0.0;    // second sum or allowed displacement
+        double ausnutzung = 0.0;
+        int relLk = 0;          // relevant load combination
+    };
+
+    // The module's view of the results, rebuilt by every ReadResults.
+    struct CResultSummary
+    {
+        CString message;
+        std::vector<CResultEntry> entries;
+        CNachweis gebrauch;     // max_v, v_zul (cm)
+        CNachweis erdwiderlager;    // summe_bhd, summe_ephd (kN)
+        std::vector<CNachweis> sections;    // section k at index k - 1 (summe_sigma, summe_ephk, kN)
+        double nd = 0.0, md = 0.0, as = 0.0, asgew = 0.0, as_min = 0.0;     // kN, kNm, cm²
+        double ved = 0.0, vrdct = 0.0, vrdmax = 0.0, asw = 0.0;             // kN, cm²/m
+        int nextSection = 1;
+    };
+
+    // Result entry ids of the summary.
+    enum
+    {
+        RESULT_EARTH_SUPPORT   = 0x100,
+        RESULT_SECTION         = 0x200,    // + section number
+        RESULT_SERVICEABILITY  = 0x300,
+        RESULT_BENDING         = 0x400,
+        RESULT_SHEAR           = 0x500,
+    };
+
+    // An input cell of the main dialog: tab, grid control id (0: only the tab), row, column.
+    struct CInputCell
+    {
+        int tab;
+        int gridId;
+        int row;
+        int column;
+    };
+
+    CPelkQData();
+    virtual ~CPelkQData();
+
+    // Copies the input (info values, options, control values, geometry, materials, soil layers,
+    // loads, output switches); results, dialogs and controls stay.
+    CPelkQData& operator=(const CPelkQData& other);
+
+    // Overridables of the position data.
+    virtual void UpdateVariables() override;
+    virtual void ReadResults(int hDoc) override;
+    virtual void ReadDocument(int hDoc) override;
+    virtual void WriteDocument(int hDoc) override;
+    virtual void ResetInput() override;
+    virtual void SetViewMode(CVistrel2D* pGraph, int nObjectId) override;
+    // Accepts every input: no message, true.
+    virtual bool CheckPlausibility(CStringArray* pMessages, int nFlags) override;
+    virtual bool CheckPlausibilityV2(CPlauCtrlV2* pMessages, int nFlags) override;
+
+    // The load-combination data set up for this module (code, switches, mode 3).
+    void ConfigureLoadCombinations();
+    // One load case per load, numbered with the load's "lf".
+    void BuildLoadCases();
+
+    // The input cell of an object of the 2D sketch; false when the object has none.
+    static bool GetInputCellOfObject(int nObjectId, CInputCell& cell);
+
+    // The module's texts in its own section.
+    static CString TranslateData(const char* pszText);
+
+    // Data, in declaration order.
+    CPlugInInputDlg* m_pMainDlg;        // not owned; NULL when free-standing
+    CWnd* m_pPreviewDlg;                // not owned; NULL until "CreatePreviewDlg"
+    CViewOptions m_view;
+    PileControlSwitches m_steu;
+    PileGeometry m_geom;
+    std::vector<CBomeGruppe> m_bome;
+    CLast m_last;
+    CAusgabe m_ausg;
+    CAusgabe m_user;
+    CString betonGruppe;
+    CString beton;
+    CString betonstahl;
+    CResultSummary m_summary;
+    CVistrel2D* m_pGraph2D;             // controls of the preview, not owned
+    CVistrel2D* m_pGraphResult;
+    CVistrel3D* m_pGraph3D;
+
+private:
+    void ReadMaterials(int hMate);
+    void WriteMaterials(int hMate);
+    void ReadSummary(int hResult);
+    void ClearMaterialObjects();
+
+    int m_hMaterialObjects;     // copies of the materials' "objekt" elements as read; 0 none
+};

@@ -1,0 +1,117 @@
+// The summary of the module's proofs for the results page.
+#include "CPelkQData.h"
+
+#include <norvik.h>
+
+#include "CResultRows.h"
+
+namespace
+{
+const char* const kTrFile    = "kalvon_i_pelkq";
+const char* const kTrSection = "PelkQData";
+const char* const kResult    = "result";
+
+const int kIconProof   = 520;
+const int kIconSection = 104;
+
+const char* const kDinLastfall = "DIN-Lastfall";
+const char* const kUtilisation = "Ausnutzungsgrad";
+const char* const kRelevantLk  = "relevante LK";
+
+// The rows of a proof after its first row: two values in the unit, the utilisation and the
+// relevant combination.
+CPelkQData::CNachweis AddProofRows(CResultRows& rows, int hElement, const char* pszLabel1, const char* pszName1,
+                                   const char* pszLabel2, const char* pszName2, const char* pszUnit, int nLk)
+{
+    CPelkQData::CNachweis n;
+    n.lk = nLk;
+    n.value1 = rows.AddValue(pszLabel1, pszName1, pszUnit);
+    n.value2 = rows.AddValue(pszLabel2, pszName2, pszUnit);
+    n.ausnutzung = rows.AddValue(kUtilisation, "ausnutzung");
+    n.relLk = NORVIK_GetInt(hElement, "rel_lk");
+    rows.AddInt(kRelevantLk, n.relLk);
+    return n;
+}
+}
+
+void CPelkQData::ReadResults(int hDoc)
+{
+    CBaseData::ReadResults(hDoc);
+    m_summary = CResultSummary();
+    const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), kResult);
+    if (hResult != 0)
+        ReadSummary(hResult);
+}
+
+void CPelkQData::ReadSummary(int hResult)
+{
+    // "DIN-Lastfall" shows the position's design situation (LF1 or LF2) for every proof.
+    const int nDinLastfall = m_view.lastfall + 1;
+    const auto add = [this](int nId, const char* pszPath, const CResultRows& rows, int nIcon, bool bExpanded) {
+        CResultEntry entry;
+        entry.id = nId;
+        entry.path = pszPath;
+        entry.iconId = nIcon;
+        entry.expanded = bExpanded;
+        entry.rows = rows.Rows();
+        AppendResultEntry(m_summary.entries, entry);
+    };
+
+    const int hEb = NORVIK_FindFirstChild(hResult, "nachweis_eb");
+    if (hEb != 0) {
+        CResultRows rows(hEb, kTrFile, kTrSection);
+        rows.AddInt(kDinLastfall, nDinLastfall);
+        m_summary.erdwiderlager = AddProofRows(rows, hEb, "SummeBhd", "summe_bhd", "SummeEphd", "summe_ephd", " kN",
+                                               m_view.lastfall);
+        add(RESULT_EARTH_SUPPORT, TranslateData("Nachweis_EB"), rows, kIconProof, true);
+    }
+
+    const int hGebrauch = NORVIK_FindFirstChild(hResult, "gebrauch");
+    if (hGebrauch != 0) {
+        CResultRows rows(hGebrauch, kTrFile, kTrSection);
+        rows.AddInt(kDinLastfall, nDinLastfall);
+        m_summary.gebrauch = AddProofRows(rows, hGebrauch, "sh_vorhanden", "max_v", "sh_zulässig", "v_zul", " cm",
+                                          m_view.lastfall);
+        add(RESULT_SERVICEABILITY, TranslateData("Gebrauchstauglichkeit"), rows, kIconProof, true);
+    }
+
+    // Sections 1, 2, ... as long as they follow without a gap; any number of them.
+    const int hSe = NORVIK_FindFirstChild(hResult, "nachweis_se");
+    m_summary.nextSection = 1;
+    for (;;) {
+        CString strName;
+        strName.Format("abschnitt%d", m_summary.nextSection);
+        const int hSection = hSe != 0 ? NORVIK_FindFirstChild(hSe, strName) : 0;
+        if (hSection == 0)
+            break;
+        CResultRows rows(hSection, kTrFile, kTrSection);
+        rows.AddInt("Abschnitt", m_summary.nextSection);
+        m_summary.sections.push_back(AddProofRows(rows, hSection, "SummeSigma", "summe_sigma", "SummeEphk",
+                                                  "summe_ephk", " kN", m_view.lastfall));
+        CString strPath;
+        strPath.Format("%s%d", (LPCSTR)TranslateData("Nachweis_SE\\Abschnitt "), m_summary.nextSection);
+        add(RESULT_SECTION + m_summary.nextSection, strPath, rows, kIconSection, false);
+        ++m_summary.nextSection;
+    }
+
+    const int hBemessung = NORVIK_FindFirstChild(hResult, "bemessung");
+    const int hBiegung = hBemessung != 0 ? NORVIK_FindFirstChild(hBemessung, "biegung") : 0;
+    if (hBiegung != 0) {
+        CResultRows rows(hBiegung, kTrFile, kTrSection);
+        m_summary.nd = rows.AddValue("Normalkraft", "nd", " kN");
+        m_summary.md = rows.AddValue("Moment", "md", " kNm");
+        m_summary.as = rows.AddValue("erforderlich_as", "as", " cm²");
+        m_summary.asgew = rows.AddValue("gewaehlt_as", "asgew", " cm²");
+        m_summary.as_min = rows.AddValue("mindest_as", "as_min", " cm²");
+        add(RESULT_BENDING, TranslateData("Biegebemessung"), rows, kIconProof, false);
+    }
+    const int hSchub = hBemessung != 0 ? NORVIK_FindFirstChild(hBemessung, "schub") : 0;
+    if (hSchub != 0) {
+        CResultRows rows(hSchub, kTrFile, kTrSection);
+        m_summary.ved = rows.AddValue("Querkraft", "ved", " kN");
+        m_summary.vrdct = rows.AddValue("vrdct", "vrdct", " kN");
+        m_summary.vrdmax = rows.AddValue("vrdmax", "vrdmax", " kN");
+        m_summary.asw = rows.AddValue("asw", "asw", " cm²/m");
+        add(RESULT_SHEAR, TranslateData("Schubbemessung"), rows, kIconProof, false);
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "CPlugInEntry.h"
+
+// The host entry of the laterally loaded pile: dialog class "CPelkQDlg", program code
+// PELKQ/G1; an export to another code still writes its target.
+class CPelkQEntry : public CPlugInEntry
+{
+public:
+    CPelkQEntry();
+
+protected:
+    virtual CBaseData* NewData() override;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <afx.h>
+
+#include <vector>
+
+// Builds the rows of one result entry from an element of the calculation library's result tree.
+// A value the library did not write is marked by a default that no result takes; its row is
+// left out and it counts as 0. Labels are translated in the module's file and section.
+class CResultRows
+{
+public:
+    // The default of the document reads; a value equal to it is missing.
+    static constexpr double kMissing = -882734.0;
+
+    CResultRows(int hElement, const char* pszTrFile, const char* pszTrSection);
+
+    // The double attribute, kMissing when the element does not hold it.
+    double Read(const char* pszName) const;
+    // A row with the value in two decimals ("%.2lf") followed by the unit; no row when it is
+    // missing. Returns the value, 0 when missing.
+    double AddValue(const char* pszLabel, const char* pszName, const char* pszUnit = "");
+    // A row that is always there: an integer in decimal.
+    void AddInt(const char* pszLabel, int nValue);
+    // The translated label.
+    CString Label(const char* pszLabel) const;
+
+    const std::vector<std::vector<CString>>& Rows() const { return m_rows; }
+
+private:
+    int m_hElement;
+    const char* m_pszTrFile;
+    const char* m_pszTrSection;
+    std::vector<std::vector<CString>> m_rows;
+};

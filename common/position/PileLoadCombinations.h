@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "CLKData.h"
+
+struct PileLoad;
+
+// How a pile module sets one proof switch of its load-combination data.
+enum PileProofRule
+{
+    proofKeep,                  // left as it is
+    proofOff,
+    proofOn,
+    proofSituation0,            // on for the design situation 0 (permanent/transient)
+    proofSituation1,            // on for the design situation 1 (temporary)
+    proofAccidental,            // on when an accidental action exists
+    proofServiceability,        // on with the serviceability proof and a code other than 0
+    proofServiceabilityCode0,   // on with the serviceability proof under code 0
+};
+
+// One rule per proof switch of CLKData, index = switch.
+typedef PileProofRule PileProofTable[CLKData::NUM_NACHWEISE];
+
+// Sets the load-combination data up for a pile module: code lknorm, the action grid without
+// load-case, duration-class and "not split" columns, alternative loads on, the gamma_G,inf
+// option hidden and off, the proof switches by the module's table, generation mode 3.
+void ConfigurePileLoadCombinations(CLKData& lkData, int nLkNorm, int nLastfall, bool bServiceability,
+                                   const PileProofTable& table);
+
+// One load case per load, in load order, numbered with the load's "lf" and belonging to the
+// action of the same number (duplicates stay).
+void BuildLoadCasesFromLoads(CLKData& lkData, const std::vector<PileLoad>& loads);

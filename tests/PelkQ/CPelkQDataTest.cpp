@@ -1,0 +1,508 @@
+// The module data of the laterally loaded pile: defaults, document elements, result summary,
+// plausibility, sketch picks and the load-combination set-up.
+#include <gtest/gtest.h>
+
+#include <afx.h>
+
+#include <string>
+#include <vector>
+
+#include <norvik.h>
+
+#include "CPelkQData.h"
+#include "CPlauCtrlV2.h"
+#include "NorvikTreeDump.h"
+#include "PelkQTestSupport.h"
+
+namespace
+{
+class CPelkQDataTest : public CPelkQTest
+{
+};
+
+// A position document of the module with the given input element children; the caller closes it.
+int NewPosition()
+{
+    const int hDoc = NORVIK_CreateDoc("");
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    NORVIK_SetString(hRoot, "progname", "PELKQ");
+    NORVIK_SetString(hRoot, "modulename", "G1");
+    NORVIK_AddChildElement(hRoot, "info");
+    NORVIK_AddChildElement(hRoot, "input");
+    return hDoc;
+}
+
+int InputOf(int hDoc)
+{
+    return NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
+}
+
+// Every field of the module's input set to a value of its own.
+void FillEverything(CPelkQData& data)
+{
+    data.m_nNorm = 30;
+    data.m_nLkNorm = 3;
+    data.m_view.berart = 2;
+    data.m_view.lastfall = 1;
+    data.m_view.bLastfall3 = 1;
+    data.m_view.perspektive3d = { 1.5f, -2.25f, 3.0f };
+    data.m_view.bemassung2d = 0;
+    data.m_view.schriftgrad2d = 1.25;
+    data.m_view.schriftgrad3d = 0.75;
+    data.m_view.skizze3d = 0;
+    data.m_view.skizze2d_datei = "C:\\Projekt\\p12D.emf";
+    data.m_view.koecherloch3d = 0;
+    data.m_view.ausgabesw = true;
+    data.m_view.skizzeresult_auflast = 0;
+    data.m_steu.lkmanuell = 1;
+    data.m_steu.raum = 1;
+    data.m_steu.traeger = 1;
+    data.m_geom.bez = "Pfahl Ä1";
+    data.m_geom.form = 2;
+    data.m_geom.durchmesser = 1.2;
+    data.m_geom.d1 = 0.3;
+    data.m_geom.flaeche = 1.13;
+    data.m_geom.umfang = 3.77;
+    data.m_geom.mitfuss = 1;
+    data.m_geom.fuss = 1.8;
+    data.m_geom.hoehefuss = 0.9;
+    data.m_geom.laenge.SetFromString("L_Pfahl*2");
+    data.m_geom.okg = 0.5;
+    data.m_geom.gw = 3.0;
+    data.betonGruppe = "Normalbeton";
+    data.beton = "C30/37";
+    data.betonstahl = "B500B";
+    for (int i = 0; i < 2; ++i) {
+        CPelkQData::CBomeGruppe layer;
+        layer.kurz = i == 0 ? "S" : "T";
+        layer.bez = i == 0 ? "Sand" : "Ton, steif";
+        layer.d = 3.0 + i;
+        layer.art = i;
+        layer.qs = 10.0;
+        layer.cu = 0.05 * i;
+        layer.eso = 20.0;
+        layer.esu = 30.0 + i;
+        layer.gamma = 19.0;
+        layer.phik = 32.5;
+        layer.deltap = -10.0;
+        layer.cohk = 5.0 * i;
+        data.m_bome.push_back(layer);
+    }
+    data.m_last.gebrauch_nachweis_s = 1;
+    data.m_last.gebrauch_nachweis_v = 1;
+    data.m_last.gebrauch_setzung = 1.5;
+    data.m_last.gebrauch_verschiebung = 2.0;
+    data.m_last.auflast = 10.0;
+    CPelkQData::CLastGruppe load;
+    load.lf = 2;
+    load.art = 1;
+    load.knoten = 1;
+    load.bez = "Erddruck";
+    load.pl = 12.0;
+    load.pr = 4.0;
+    load.b = 2.5;
+    load.abstand = 1.0;
+    data.m_last.loads.push_back(load);
+    data.m_ausg.pfahl = 1;
+    data.m_ausg.bemessung = 1;
+    data.m_user.vorgabe = 1;
+}
+}
+
+TEST_F(CPelkQDataTest, ResetInputGivesTheModulesDefaults)
+{
+    CPelkQData data;
+    FillEverything(data);
+    data.m_strProgName = "PELKQ";
+    data.ResetInput();
+    EXPECT_TRUE(data.m_bome.empty());
+    EXPECT_TRUE(data.m_last.loads.empty());
+    EXPECT_EQ(0.0, data.m_geom.durchmesser.GetValue());
+    EXPECT_EQ(0.0, data.m_geom.laenge.GetValue());
+    EXPECT_EQ("", std::string(data.m_geom.bez));
+    EXPECT_EQ(0, data.m_nNorm);
+    EXPECT_EQ(0, data.m_nLkNorm);
+    EXPECT_EQ(1, data.m_view.bemassung2d);
+    EXPECT_EQ(1, data.m_view.skizze3d);
+    EXPECT_EQ(1, data.m_view.koecherloch3d);
+    EXPECT_EQ(1, data.m_view.skizzeresult_auflast);
+    EXPECT_EQ(0, data.m_view.bLastfall3);
+    EXPECT_FALSE(data.m_view.ausgabesw);
+    EXPECT_EQ(1.0, data.m_view.schriftgrad2d);
+    EXPECT_EQ(1.0, data.m_view.schriftgrad3d);
+    EXPECT_TRUE(data.m_view.perspektive3d.empty());
+    EXPECT_EQ(0, data.m_steu.lkmanuell);
+    EXPECT_EQ(0, data.m_ausg.pfahl);
+    EXPECT_EQ("", std::string(data.beton));
+    EXPECT_EQ("PELKQ", std::string(data.m_strProgName));     // metadata stays
+    EXPECT_FALSE(data.m_bPlauV2);
+
+    const char* const names[] = { "var", "steu", "geom", "bome", "last", "resu" };
+    ASSERT_EQ(6u, data.m_annotations.size());
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(i, data.m_annotations[i].m_nId);
+        EXPECT_EQ(names[i], std::string(data.m_annotations[i].m_strName));
+    }
+}
+
+TEST_F(CPelkQDataTest, EveryModuleElementTravelsThroughTheDocument)
+{
+    const int hDoc1 = NewPosition();
+    // The concrete's properties from the material database ride along unchanged.
+    const int hMate = NORVIK_AddChildElement(InputOf(hDoc1), "mate");
+    const int hObjekt = NORVIK_AddChildElement(NORVIK_AddChildElement(hMate, "beton"), "objekt");
+    const int hProp = NORVIK_AddChildElement(hObjekt, "Eigenschaft");
+    NORVIK_SetString(hProp, "Kurzname", "fck");
+    NORVIK_SetString(hProp, "Wert01", "30");
+    CPelkQData first;
+    first.ReadDocument(hDoc1);
+    first.m_hDoc = hDoc1;
+    FillEverything(first);
+    first.WriteDocument(hDoc1);
+
+    CPelkQData second;
+    second.ReadDocument(hDoc1);
+    EXPECT_EQ(2u, second.m_bome.size());
+    EXPECT_EQ("Ton, steif", std::string(second.m_bome[1].bez));
+    EXPECT_EQ(31.0, second.m_bome[1].esu.GetValue());
+    EXPECT_EQ(-10.0, second.m_bome[0].deltap.GetValue());
+    ASSERT_EQ(1u, second.m_last.loads.size());
+    EXPECT_EQ(4.0, second.m_last.loads[0].pr.GetValue());
+    EXPECT_EQ(1, second.m_last.loads[0].art);
+    EXPECT_EQ("L_Pfahl*2", std::string(second.m_geom.laenge.GetText()));
+    EXPECT_EQ(std::vector<float>({ 1.5f, -2.25f, 3.0f }), second.m_view.perspektive3d);
+    EXPECT_EQ("C:\\Projekt\\p12D.emf", std::string(second.m_view.skizze2d_datei));
+    EXPECT_TRUE(second.m_view.ausgabesw);
+    EXPECT_EQ(0, second.m_view.skizzeresult_auflast);
+    EXPECT_EQ(1, second.m_steu.raum);
+    EXPECT_EQ(1, second.m_user.vorgabe);
+    EXPECT_EQ("C30/37", std::string(second.beton));
+    EXPECT_EQ("Normalbeton", std::string(second.betonGruppe));
+
+    // Written again from what was read: the same module elements.
+    const int hDoc2 = NewPosition();
+    second.m_hDoc = hDoc2;
+    second.WriteDocument(hDoc2);
+    for (const char* pszElement : { "steu", "geom", "mate", "bome", "last", "ausg" }) {
+        EXPECT_EQ(DumpTree(NORVIK_FindFirstChild(InputOf(hDoc1), pszElement)),
+                  DumpTree(NORVIK_FindFirstChild(InputOf(hDoc2), pszElement)))
+            << pszElement;
+    }
+    const int hBeton = NORVIK_FindFirstChild(NORVIK_FindFirstChild(InputOf(hDoc2), "mate"), "beton");
+    EXPECT_EQ(std::string("Beton"), NORVIK_GetString(hBeton, "kategorie"));
+    EXPECT_EQ(30, NORVIK_GetInt(hBeton, "din"));
+    EXPECT_NE(0, NORVIK_FindFirstChild(NORVIK_FindFirstChild(hBeton, "objekt"), "Eigenschaft"));
+    EXPECT_EQ(12, NORVIK_GetBinDataLength(NORVIK_FindFirstChild(InputOf(hDoc2), "steu"), "perspektive3d"));
+    NORVIK_CloseDoc(hDoc1);
+    NORVIK_CloseDoc(hDoc2);
+}
+
+TEST_F(CPelkQDataTest, MissingAttributesAndElementsReadAsTheirDefaults)
+{
+    CPelkQData data;
+    // An empty "steu": the document defaults, which differ from the reset values.
+    int hDoc = NewPosition();
+    NORVIK_AddChildElement(InputOf(hDoc), "steu");
+    NORVIK_AddChildElement(InputOf(hDoc), "bome");
+    data.ReadDocument(hDoc);
+    EXPECT_EQ(1, data.m_view.bLastfall3);
+    EXPECT_EQ(0, data.m_view.koecherloch2d);
+    EXPECT_EQ(0, data.m_view.querschnittsverst3d);
+    EXPECT_EQ(0, data.m_view.skizzeresult_geom);
+    EXPECT_EQ(1, data.m_view.bemassung3d);
+    EXPECT_EQ(1, data.m_view.fundtransparent2d);
+    EXPECT_EQ(1.0, data.m_view.schriftgrad3d);
+    EXPECT_TRUE(data.m_bome.empty());
+    NORVIK_CloseDoc(hDoc);
+
+    // No "steu": the reset values stay.
+    hDoc = NewPosition();
+    data.ReadDocument(hDoc);
+    EXPECT_EQ(0, data.m_view.bLastfall3);
+    EXPECT_EQ(1, data.m_view.koecherloch2d);
+    EXPECT_EQ(1, data.m_view.skizzeresult_geom);
+    NORVIK_CloseDoc(hDoc);
+
+    // A stored situation 2 reads as 0; a 10-byte perspective gives two floats; a text scale of 0
+    // is written back as 1.0.
+    hDoc = NewPosition();
+    const int hSteu = NORVIK_AddChildElement(InputOf(hDoc), "steu");
+    NORVIK_SetInt(hSteu, "lastfall", 2);
+    NORVIK_SetDouble(hSteu, "schriftgrad2d", 0.0);
+    const char bytes[10] = { 0, 0, (char)0x80, 0x3f, 0, 0, 0, 0x40, 1, 2 };
+    NORVIK_SetBinData(hSteu, "perspektive3d", 10, bytes, 0);
+    data.ReadDocument(hDoc);
+    EXPECT_EQ(0, data.m_view.lastfall);
+    EXPECT_EQ(std::vector<float>({ 1.0f, 2.0f }), data.m_view.perspektive3d);
+    data.m_hDoc = hDoc;
+    data.WriteDocument(hDoc);
+    const int hWritten = NORVIK_FindFirstChild(InputOf(hDoc), "steu");
+    EXPECT_EQ(1.0, NORVIK_GetDouble(hWritten, "schriftgrad2d"));
+    EXPECT_EQ(0, NORVIK_GetInt(hWritten, "lastfall"));
+    // No layers and no loads: an empty "bome", and "last" with its five values only.
+    const int hBome = NORVIK_FindFirstChild(InputOf(hDoc), "bome");
+    EXPECT_NE(0, hBome);
+    EXPECT_EQ(0, NORVIK_GetFirstChild(hBome));
+    const int hLast = NORVIK_FindFirstChild(InputOf(hDoc), "last");
+    EXPECT_EQ(0, NORVIK_FindFirstChild(hLast, "lastgruppe"));
+    EXPECT_EQ(std::string("0"), NORVIK_GetString(hLast, "auflast"));
+    NORVIK_CloseDoc(hDoc);
+
+    // A document without "input": the defaults.
+    hDoc = NORVIK_CreateDoc("");
+    FillEverything(data);
+    data.ReadDocument(hDoc);
+    EXPECT_TRUE(data.m_bome.empty());
+    EXPECT_EQ(1, data.m_view.koecherloch3d);
+    NORVIK_CloseDoc(hDoc);
+}
+
+TEST_F(CPelkQDataTest, ValuesEvaluateInThePositionsParser)
+{
+    CPelkQData data;
+    FillEverything(data);
+    data.m_bome[0].d.SetFromString("x*2");
+    data.m_last.auflast.SetFromString("x+1");
+    data.UpdateVariables();
+    data.m_parser.SetVariable("x", "", "", 2.5);
+    EXPECT_DOUBLE_EQ(5.0, data.m_bome[0].d.GetValue());
+    EXPECT_DOUBLE_EQ(3.5, data.m_last.auflast.GetValue());
+}
+
+namespace
+{
+// A "result" element as the calculation library writes it; returns the result element.
+int AddResult(int hDoc)
+{
+    return NORVIK_AddChildElement(NORVIK_GetRootElement(hDoc), "result");
+}
+
+std::vector<std::string> Labels(const CResultEntry& entry)
+{
+    std::vector<std::string> labels;
+    for (const auto& row : entry.rows)
+        labels.push_back(std::string(row[0]));
+    return labels;
+}
+}
+
+TEST_F(CPelkQDataTest, ResultSummaryLeavesOutMissingValues)
+{
+    const int hDoc = NewPosition();
+    const int hResult = AddResult(hDoc);
+    const int hEb = NORVIK_AddChildElement(hResult, "nachweis_eb");   // no "summe_bhd"
+    NORVIK_SetDouble(hEb, "summe_ephd", 300.256);
+    NORVIK_SetDouble(hEb, "ausnutzung", 0.4);
+    NORVIK_SetInt(hEb, "rel_lk", 3);
+    const int hGebrauch = NORVIK_AddChildElement(hResult, "gebrauch");
+    NORVIK_SetDouble(hGebrauch, "max_v", 0.42);
+    NORVIK_SetDouble(hGebrauch, "v_zul", 2.0);
+    NORVIK_SetDouble(hGebrauch, "ausnutzung", 0.21);
+    NORVIK_SetInt(hGebrauch, "rel_lk", 4);
+    const int hSe = NORVIK_AddChildElement(hResult, "nachweis_se");
+    NORVIK_SetDouble(NORVIK_AddChildElement(hSe, "abschnitt1"), "summe_sigma", 120.0);
+    NORVIK_SetDouble(NORVIK_AddChildElement(hSe, "abschnitt3"), "summe_sigma", 80.0);   // after a gap
+    const int hBem = NORVIK_AddChildElement(hResult, "bemessung");
+    const int hBiegung = NORVIK_AddChildElement(hBem, "biegung");
+    NORVIK_SetDouble(hBiegung, "md", 576.445);
+    NORVIK_SetDouble(hBiegung, "as_min", 28.27);
+    NORVIK_SetDouble(NORVIK_AddChildElement(hBem, "schub"), "ved", 288.0);
+
+    CPelkQData data;
+    data.ReadResults(hDoc);
+    const auto& entries = data.m_summary.entries;
+    ASSERT_EQ(5u, entries.size());
+    EXPECT_EQ(0x100, entries[0].id);
+    EXPECT_EQ(0x300, entries[1].id);
+    EXPECT_EQ(0x201, entries[2].id);
+    EXPECT_EQ(0x400, entries[3].id);
+    EXPECT_EQ(0x500, entries[4].id);
+    EXPECT_EQ("Nachweis_EB", std::string(entries[0].path));
+    EXPECT_EQ("Nachweis_SE\\Abschnitt 1", std::string(entries[2].path));
+    EXPECT_EQ(520, entries[0].iconId);
+    EXPECT_TRUE(entries[0].expanded);
+    EXPECT_EQ(104, entries[2].iconId);
+    EXPECT_FALSE(entries[2].expanded);
+
+    EXPECT_EQ(std::vector<std::string>({ "DIN-Lastfall", "SummeEphd", "Ausnutzungsgrad", "relevante LK" }),
+              Labels(entries[0]));
+    EXPECT_EQ("300.26 kN", std::string(entries[0].rows[1][1]));
+    EXPECT_EQ("1", std::string(entries[0].rows[0][1]));
+    EXPECT_EQ("3", std::string(entries[0].rows[3][1]));
+    EXPECT_EQ(0.0, data.m_summary.erdwiderlager.value1);
+    EXPECT_EQ(std::vector<std::string>({ "DIN-Lastfall", "sh_vorhanden", "sh_zulässig", "Ausnutzungsgrad", "relevante LK" }),
+              Labels(entries[1]));
+    EXPECT_EQ("0.42 cm", std::string(entries[1].rows[1][1]));
+    EXPECT_EQ(std::vector<std::string>({ "Abschnitt", "SummeSigma", "relevante LK" }), Labels(entries[2]));
+    EXPECT_EQ(1u, data.m_summary.sections.size());
+    EXPECT_EQ(2, data.m_summary.nextSection);
+    EXPECT_EQ(std::vector<std::string>({ "Moment", "mindest_as" }), Labels(entries[3]));
+    EXPECT_EQ("576.45 kNm", std::string(entries[3].rows[0][1]));
+    EXPECT_EQ("28.27 cm²", std::string(entries[3].rows[1][1]));
+    EXPECT_EQ(288.0, data.m_summary.ved);
+    NORVIK_CloseDoc(hDoc);
+}
+
+TEST_F(CPelkQDataTest, ResultSummaryHoldsAnyNumberOfSections)
+{
+    const int hDoc = NewPosition();
+    const int hSe = NORVIK_AddChildElement(AddResult(hDoc), "nachweis_se");
+    for (int i = 1; i <= 60; ++i) {
+        CString strName;
+        strName.Format("abschnitt%d", i);
+        NORVIK_SetDouble(NORVIK_AddChildElement(hSe, strName), "ausnutzung", i / 100.0);
+    }
+    CPelkQData data;
+    data.ReadResults(hDoc);
+    ASSERT_EQ(60u, data.m_summary.sections.size());
+    ASSERT_EQ(60u, data.m_summary.entries.size());
+    EXPECT_EQ(0x200 + 60, data.m_summary.entries.back().id);
+    EXPECT_DOUBLE_EQ(0.6, data.m_summary.sections.back().ausnutzung);
+    // Without "result" the summary is empty.
+    NORVIK_DeleteAllElements(NORVIK_GetRootElement(hDoc), "result");
+    data.ReadResults(hDoc);
+    EXPECT_TRUE(data.m_summary.entries.empty());
+    EXPECT_TRUE(data.m_summary.sections.empty());
+    NORVIK_CloseDoc(hDoc);
+}
+
+TEST_F(CPelkQDataTest, PlausibilityAcceptsEveryInput)
+{
+    CPelkQData data;    // length 0, no layers
+    CStringArray messages;
+    EXPECT_TRUE(data.CheckPlausibility(&messages, 0));
+    EXPECT_EQ(0, messages.GetSize());
+}
+
+TEST_F(CPelkQDataTest, StructuredCheckNamesEveryFailingInput)
+{
+    CPelkQData data;
+    data.m_geom.form = 1;
+    data.m_geom.breite = 0.4;
+    data.m_geom.d1 = 0.2;
+    data.m_geom.laenge = 12.0;
+    CPelkQData::CBomeGruppe layer;
+    layer.d = 5.0;
+    data.m_bome.push_back(layer);
+    layer.d = 0.0;
+    data.m_bome.push_back(layer);
+    CPelkQData::CLastGruppe load;
+    load.knoten = 3;
+    load.art = 1;
+    load.b = 0.0;
+    data.m_last.loads.push_back(load);
+
+    CPlauCtrlV2 messages;
+    EXPECT_FALSE(data.CheckPlausibilityV2(&messages, 0));
+    struct Expected
+    {
+        const char* pszText;
+        int tab, row, column;
+    };
+    const Expected expected[] = {
+        { "GEOM Dicke des Pfahlschafts <= 0", 2, 4, 3 },
+        { "BOME Dicke der 2. Schicht <= 0", 3, 2, 3 },
+        { "BOME Summe Dicke der Schichten < Pfahllänge", 3, 3, 1 },
+        { "LAST Knoten liegt außerhalb des Pfahls", 4, 1, 4 },
+        { "LAST Lastordinaten = 0.0", 4, 1, 6 },
+        { "LAST Lastbreite = 0.0", 4, 1, 8 },
+    };
+    ASSERT_EQ(6u, messages.m_entries.size());
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(expected[i].pszText, std::string(messages.m_entries[i].text));
+        EXPECT_EQ(expected[i].tab, messages.m_entries[i].tab);
+        EXPECT_EQ(expected[i].row, messages.m_entries[i].row);
+        EXPECT_EQ(expected[i].column, messages.m_entries[i].column);
+        EXPECT_EQ(NULL, messages.m_entries[i].grid);   // no main dialog
+    }
+}
+
+TEST(CPelkQDataPickTest, SketchObjectsLeadToTheirInputCells)
+{
+    struct Case
+    {
+        int id;
+        bool bFound;
+        CPelkQData::CInputCell cell;
+    };
+    const Case cases[] = {
+        { 1, true, { 2, 0, -1, -1 } },
+        { 2, true, { 2, 0, -1, -1 } },          // the foot has no row in the geometry grid
+        { 4, true, { 2, 19121, 2, 3 } },
+        { 9, true, { 2, 0, -1, -1 } },
+        { 7, false, {} },
+        { 0, false, {} },
+        { 200, false, {} },
+        { 256, true, { 3, 19053, 1, 1 } },
+        { 258, true, { 3, 19053, 3, 1 } },
+    };
+    for (const Case& c : cases) {
+        CPelkQData::CInputCell cell = { -9, -9, -9, -9 };
+        EXPECT_EQ(c.bFound, CPelkQData::GetInputCellOfObject(c.id, cell)) << c.id;
+        if (c.bFound) {
+            EXPECT_EQ(c.cell.tab, cell.tab) << c.id;
+            EXPECT_EQ(c.cell.gridId, cell.gridId) << c.id;
+            EXPECT_EQ(c.cell.row, cell.row) << c.id;
+            EXPECT_EQ(c.cell.column, cell.column) << c.id;
+        }
+    }
+}
+
+TEST_F(CPelkQDataTest, LoadCombinationsAreSetUpForTheModule)
+{
+    struct Case
+    {
+        int lknorm, lastfall, serviceability;
+        bool bAccidental;
+        const char* pszSwitches;    // proof switches 0 to 15
+    };
+    // Switches 2, 14 and 15 keep their value (preset 1 here).
+    const Case cases[] = {
+        { 3, 0, 1, false, "1010001100100011" },
+        { 3, 1, 0, false, "1010000010010011" },
+        { 0, 0, 1, false, "1010000100100111" },
+        { 0, 1, 1, true, "1010000011011111" },
+    };
+    for (const Case& c : cases) {
+        CPelkQData data;
+        data.m_nLkNorm = c.lknorm;
+        data.m_view.lastfall = c.lastfall;
+        data.m_last.gebrauch_nachweis_v = c.serviceability;
+        for (BYTE& b : data.m_lkData.bNachweis)
+            b = 1;
+        data.m_lkData.bWithLastfaelle = 1;
+        data.m_lkData.nachweisMitGammaInf = 1;
+        if (c.bAccidental) {
+            CLKData::LK_EinwType einw = {};
+            einw.einw = 1;
+            einw.indexGruppeHHHH = 3;
+            data.m_lkData.einwirkungen.Add(einw);
+        }
+        data.ConfigureLoadCombinations();
+        std::string switches;
+        for (BYTE b : data.m_lkData.bNachweis)
+            switches += b ? '1' : '0';
+        EXPECT_EQ(c.pszSwitches, switches) << c.lknorm << "/" << c.lastfall;
+        EXPECT_EQ(c.lknorm, data.m_lkData.lknorm);
+        EXPECT_EQ(3, data.m_lkData.modus);
+        EXPECT_EQ(0, data.m_lkData.bWithLastfaelle);
+        EXPECT_EQ(0, data.m_lkData.nachweisMitGammaInf);
+        EXPECT_EQ(1, data.m_lkData.mitAlternativLasten);
+    }
+}
+
+TEST_F(CPelkQDataTest, LoadCasesComeFromTheLoadsInTheirOrder)
+{
+    CPelkQData data;
+    for (int lf : { 2, 2, 2 }) {
+        CPelkQData::CLastGruppe load;
+        load.lf = lf;
+        data.m_last.loads.push_back(load);
+    }
+    data.BuildLoadCases();
+    ASSERT_EQ(3, data.m_lkData.lastfaelle.GetSize());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(2, data.m_lkData.lastfaelle[i].lf);
+        EXPECT_EQ(2, data.m_lkData.lastfaelle[i].einw);
+    }
+}

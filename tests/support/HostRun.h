@@ -1,0 +1,10 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// Runs the host program kalvon2005.exe of a program folder unattended (every box to its error
+// output, answered with its first button) and waits up to a minute. Its exit code, 0xFFFF when
+// it did not start or end; its output in *pstrOutput when given.
+DWORD RunHostUnattended(const std::string& strProgDir, const std::string& strArgs, std::string* pstrOutput);
