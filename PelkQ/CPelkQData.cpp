@@ -156,10 +156,10 @@ bool CPelkQData::CheckPlausibilityV2(CPlauCtrlV2* pMessages, int nFlags)
 {
     pMessages->RemoveAll();
     // Without a main dialog ("SilentCalc") the messages carry no grid to jump to.
-    CWnd* pGeometry = NULL;
-    CWnd* pSoil = NULL;
-    CWnd* pLoads = NULL;
-    const auto add = [&](const CString& strText, int nTab, CWnd* pGrid, int nRow, int nColumn) {
+    CTRXGridCtrl* pGeometry = NULL;
+    CTRXGridCtrl* pSoil = NULL;
+    CTRXGridCtrl* pLoads = NULL;
+    const auto add = [&](const CString& strText, int nTab, CTRXGridCtrl* pGrid, int nRow, int nColumn) {
         pMessages->AddMessage(CPlauCtrlV2::KIND_ERROR, strText, nTab, pGrid, nRow, nColumn);
     };
 

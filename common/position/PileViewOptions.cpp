@@ -12,7 +12,7 @@ struct IntField
     int nReadDefault;
 };
 
-const IntField kSketchSwitches[] = {
+const IntField kSketchFields[] = {
     { "bemassung2d", &ViewOptions::bemassung2d, 1 },  { "bemassung3d", &ViewOptions::bemassung3d, 1 },
     { "lasten2d", &ViewOptions::lasten2d, 1 },        { "lasten3d", &ViewOptions::lasten3d, 1 },
     { "hlasten2d", &ViewOptions::hlasten2d, 1 },      { "hlasten3d", &ViewOptions::hlasten3d, 1 },
@@ -21,11 +21,11 @@ const IntField kSketchSwitches[] = {
     { "auflager2d", &ViewOptions::auflager2d, 1 },    { "auflager3d", &ViewOptions::auflager3d, 1 },
 };
 
-const IntField kPictureSwitches[] = {
+const IntField kPictureFields[] = {
     { "skizze2d", &ViewOptions::skizze2d, 1 }, { "skizze3d", &ViewOptions::skizze3d, 1 },
 };
 
-const IntField kSoilSwitches[] = {
+const IntField kSoilFields[] = {
     { "erdreich2d", &ViewOptions::erdreich2d, 1 },
     { "erdreich3d", &ViewOptions::erdreich3d, 1 },
     { "grundwasser2d", &ViewOptions::grundwasser2d, 1 },
@@ -40,7 +40,7 @@ const IntField kSoilSwitches[] = {
     { "fundtransparent3d", &ViewOptions::fundtransparent3d, 1 },
 };
 
-const IntField kResultSwitches[] = {
+const IntField kResultFields[] = {
     { "skizzeresult_geom", &ViewOptions::skizzeresult_geom, 0 },
     { "skizzeresult_bome", &ViewOptions::skizzeresult_bome, 0 },
     { "skizzeresult_bewe", &ViewOptions::skizzeresult_bewe, 0 },
@@ -97,15 +97,15 @@ void PileViewOptions::ReadXml(int hSteu)
     berart = NORVIK_GetInt(hSteu, "berart");
     lastfall = NORVIK_GetInt(hSteu, "lastfall");
     bLastfall3 = NORVIK_GetIntWithDefault(hSteu, "bLastfall3", 1, 1);
-    ReadFields(*this, hSteu, kSketchSwitches);
+    ReadFields(*this, hSteu, kSketchFields);
     schriftgrad2d = NORVIK_GetDoubleWithDefault(hSteu, "schriftgrad2d", 1.0, 1);
     schriftgrad3d = NORVIK_GetDoubleWithDefault(hSteu, "schriftgrad3d", 1.0, 1);
-    ReadFields(*this, hSteu, kPictureSwitches);
+    ReadFields(*this, hSteu, kPictureFields);
     skizze2d_datei = NORVIK_GetString(hSteu, "skizze2d_datei");
     skizze3d_datei = NORVIK_GetString(hSteu, "skizze3d_datei");
-    ReadFields(*this, hSteu, kSoilSwitches);
+    ReadFields(*this, hSteu, kSoilFields);
     ausgabesw = NORVIK_GetInt(hSteu, "ausgabesw") != 0;
-    ReadFields(*this, hSteu, kResultSwitches);
+    ReadFields(*this, hSteu, kResultFields);
 
     // The buffer takes every byte stored; only whole floats are kept.
     perspektive3d.clear();
@@ -131,15 +131,15 @@ void PileViewOptions::WriteXml(int hSteu, bool bFixTextScale)
     NORVIK_SetInt(hSteu, "berart", berart);
     NORVIK_SetInt(hSteu, "lastfall", lastfall);
     NORVIK_SetInt(hSteu, "bLastfall3", bLastfall3);
-    WriteFields(*this, hSteu, kSketchSwitches);
+    WriteFields(*this, hSteu, kSketchFields);
     NORVIK_SetDouble(hSteu, "schriftgrad2d", schriftgrad2d);
     NORVIK_SetDouble(hSteu, "schriftgrad3d", schriftgrad3d);
-    WriteFields(*this, hSteu, kPictureSwitches);
+    WriteFields(*this, hSteu, kPictureFields);
     NORVIK_SetString(hSteu, "skizze2d_datei", skizze2d_datei);
     NORVIK_SetString(hSteu, "skizze3d_datei", skizze3d_datei);
-    WriteFields(*this, hSteu, kSoilSwitches);
+    WriteFields(*this, hSteu, kSoilFields);
     NORVIK_SetInt(hSteu, "ausgabesw", ausgabesw ? 1 : 0);
-    WriteFields(*this, hSteu, kResultSwitches);
+    WriteFields(*this, hSteu, kResultFields);
     if (!perspektive3d.empty()) {
         static_assert(sizeof(float) == 4, "perspektive3d holds 32-bit floats");
         NORVIK_SetBinData(hSteu, kPerspective, static_cast<int>(perspektive3d.size() * sizeof(float)),
