@@ -1,0 +1,20 @@
+#pragma once
+
+#include <afx.h>
+
+#include <vector>
+
+// One entry of the common results page, built by the module from its result summary: a tree
+// item at its path (levels separated by "\"), with an icon, and its rows (quantity, values).
+struct CResultEntry
+{
+    int id = 0;                     // the tree item's data; the module's selected result
+    CString path;
+    CString text;                   // for the text pane and the tip callback
+    int iconId = 0;                 // icon resource of the module
+    bool expanded = false;          // scrolled into view
+    std::vector<std::vector<CString>> rows;
+};
+
+// Appends the entry; one without text takes the text of the entry before it.
+void AppendResultEntry(std::vector<CResultEntry>& entries, CResultEntry entry);
