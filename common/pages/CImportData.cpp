@@ -1,6 +1,12 @@
 #include "CImportData.h"
 
+#include <string.h>
+
+#include <algorithm>
 #include <utility>
+#include <vector>
+
+#include <windows.h>
 
 #include <norvik.h>
 #include <tervan.h>
@@ -31,12 +37,82 @@ const char* const kNumOfValues = "numOfValues";
 const char* const kIdx         = "idx";
 
 const char* const kPositionExtension = ".kvx";
+const char* const kPositionExtensionUpper = ".KVX";
+const char* const kPositionMask = "*.kvx";
+const char* const kFolder = "folder";
+const char* const kDigitPrefix = "P_";
+const char* const kExportText = "%s\\%s [%s] = %6.2lf";
+// Folders of an exports element are followed this deep; documents come from anywhere.
+const int kMaxExportDepth = 64;
 
 // A source position is a bare file name in the project folder: a drive, a folder or a step
 // up in a name from a document would reach any file of the machine.
 bool IsBareFileName(const CString& strName)
 {
     return strName.FindOneOf(":/\\") < 0 && strName.Find("..") < 0;
+}
+
+bool IsImportedValue(const CVarDef::CVarDefEntry* pEntry)
+{
+    return pEntry != NULL && pEntry->type == CVarDef::TYPE_IMPVAL;
+}
+
+CImportData::ImpVal& ImportedValueOf(CVarDef::CVarDefEntry* pEntry)
+{
+    return static_cast<CVarDef::CVarDefImpVal*>(pEntry)->impVal;
+}
+
+// A sheet that holds rows but no imported value and does not begin with a heading gets a
+// heading before its first imported value.
+bool NeedsImportHeading(const CVarDef& varDef)
+{
+    if (varDef.GetEntryCount() == 0)
+        return false;
+    for (int i = 0; i < varDef.GetEntryCount(); ++i) {
+        if (IsImportedValue(varDef.m_entries[i]))
+            return false;
+    }
+    const CVarDef::CVarDefEntry* pFirst = varDef.m_entries[0];
+    return pFirst == NULL || pFirst->type != CVarDef::TYPE_HEADER;
+}
+
+CVarDef::CVarDefEntry* NewHeading(const CString& strTitle)
+{
+    CVarDef::CVarDefHeader* pHeader = new CVarDef::CVarDefHeader;
+    pHeader->title = strTitle;
+    return pHeader;
+}
+
+int FindChosen(const CArray<CImportData::ImpVal, const CImportData::ImpVal&>& chosen, const CString& strVarPath)
+{
+    for (INT_PTR i = 0; i < chosen.GetSize(); ++i) {
+        if (chosen[i].varPath.CompareNoCase(strVarPath) == 0)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void CollectExportsBelow(int hElement, const CString& strPrefix, int nDepth, CStringArray& displayTexts,
+                         CArray<CImportData::ImpVal, const CImportData::ImpVal&>& values)
+{
+    for (int h = NORVIK_FindFirstChild(hElement, kValue); h != 0; h = NORVIK_FindNextChild(h, kValue)) {
+        CImportData::ImpVal value;
+        value.desc = NORVIK_GetString(h, kDesc);
+        value.varName = NORVIK_GetString(h, kVarName);
+        value.unit = NORVIK_GetString(h, kUnit);
+        value.value = NORVIK_GetDouble(h, kVal);
+        value.varPath = strPrefix + "\\" + value.desc;
+        CString strText;
+        strText.Format(kExportText, (LPCSTR)strPrefix, (LPCSTR)value.desc, (LPCSTR)value.unit, value.value);
+        displayTexts.Add(strText);
+        values.Add(value);
+    }
+    if (nDepth >= kMaxExportDepth)
+        return;
+    for (int h = NORVIK_FindFirstChild(hElement, kFolder); h != 0; h = NORVIK_FindNextChild(h, kFolder)) {
+        const CString strFolder = NORVIK_GetString(h, kDesc);
+        CollectExportsBelow(h, strPrefix + "\\" + strFolder, nDepth + 1, displayTexts, values);
+    }
 }
 }
 
@@ -185,28 +261,126 @@ void SplitImportPath(const CString& strVarPath, CString& strFileName, CStringArr
 void AddImportedValue(CVarDef& varDef, const CImportData::ImpVal& value)
 {
     bool bMatched = false;
-    bool bHasImported = false;
     for (int i = 0; i < varDef.GetEntryCount(); ++i) {
         CVarDef::CVarDefEntry* pEntry = varDef.m_entries[i];
-        if (pEntry == NULL || pEntry->type != CVarDef::TYPE_IMPVAL)
-            continue;
-        bHasImported = true;
-        CImportData::ImpVal& existing = static_cast<CVarDef::CVarDefImpVal*>(pEntry)->impVal;
-        if (existing.varPath.CompareNoCase(value.varPath) == 0) {
-            existing = value;
+        if (IsImportedValue(pEntry) && ImportedValueOf(pEntry).varPath.CompareNoCase(value.varPath) == 0) {
+            ImportedValueOf(pEntry) = value;
             bMatched = true;
         }
     }
     if (bMatched)
         return;
-
-    const CVarDef::CVarDefEntry* pFirst = varDef.GetEntryCount() > 0 ? varDef.m_entries[0] : NULL;
-    if (varDef.GetEntryCount() > 0 && !bHasImported && (pFirst == NULL || pFirst->type != CVarDef::TYPE_HEADER)) {
-        CVarDef::CVarDefHeader* pHeader = new CVarDef::CVarDefHeader;
-        pHeader->title = TERVAN_Translate(kTrApp, kTrFile, kTrSectionAdd, kHeaderTitle);
-        varDef.m_entries.Add(pHeader);
-    }
+    if (NeedsImportHeading(varDef))
+        varDef.m_entries.Add(NewHeading(TERVAN_Translate(kTrApp, kTrFile, kTrSectionAdd, kHeaderTitle)));
     CVarDef::CVarDefImpVal* pImported = new CVarDef::CVarDefImpVal;
     pImported->impVal = value;
     varDef.m_entries.Add(pImported);
+}
+
+void SyncImportedValues(CVarDef& varDef, const CArray<CImportData::ImpVal, const CImportData::ImpVal&>& chosen,
+                        const CString& strHeaderTitle)
+{
+    // The insertion mark: the last imported value kept, or the row before the last one removed.
+    int nMark = -1;
+    for (int i = 0; i < varDef.GetEntryCount();) {
+        CVarDef::CVarDefEntry* pEntry = varDef.m_entries[i];
+        if (!IsImportedValue(pEntry)) {
+            ++i;
+            continue;
+        }
+        const int nChosen = FindChosen(chosen, ImportedValueOf(pEntry).varPath);
+        if (nChosen < 0) {
+            varDef.m_entries.RemoveAt(i);
+            delete pEntry;
+            nMark = i - 1;
+            continue;
+        }
+        ImportedValueOf(pEntry) = chosen[nChosen];
+        nMark = i;
+        ++i;
+    }
+
+    for (INT_PTR k = 0; k < chosen.GetSize(); ++k) {
+        bool bCarried = false;
+        for (int i = 0; i < varDef.GetEntryCount() && !bCarried; ++i) {
+            CVarDef::CVarDefEntry* pEntry = varDef.m_entries[i];
+            bCarried = IsImportedValue(pEntry) && ImportedValueOf(pEntry).varPath.CompareNoCase(chosen[k].varPath) == 0;
+        }
+        if (bCarried)
+            continue;
+        if (NeedsImportHeading(varDef)) {
+            varDef.m_entries.Add(NewHeading(strHeaderTitle));
+            nMark = varDef.GetEntryCount() - 1;
+        }
+        CVarDef::CVarDefImpVal* pImported = new CVarDef::CVarDefImpVal;
+        pImported->impVal = chosen[k];
+        const int nAt = nMark < 0 || nMark >= varDef.GetEntryCount() - 1 ? varDef.GetEntryCount() : nMark + 1;
+        varDef.m_entries.InsertAt(nAt, pImported);
+        nMark = nAt;
+    }
+}
+
+BOOL FindDuplicateVariableName(const CVarDef& varDef,
+                               const CArray<CImportData::ImpVal, const CImportData::ImpVal&>& chosen,
+                               CString& strName)
+{
+    std::vector<CString> names;
+    for (int i = 0; i < varDef.GetEntryCount(); ++i) {
+        const CVarDef::CVarDefEntry* pEntry = varDef.m_entries[i];
+        if (pEntry != NULL && pEntry->type == CVarDef::TYPE_VARIABLE)
+            names.push_back(static_cast<const CVarDef::CVarDefVariable*>(pEntry)->varName);
+        else if (pEntry != NULL && pEntry->type == CVarDef::TYPE_TABLESUM)
+            names.push_back(static_cast<const CVarDef::CVarDefTableSum*>(pEntry)->varName);
+    }
+    for (INT_PTR k = 0; k < chosen.GetSize(); ++k) {
+        const CString& strChosen = chosen[k].varName;
+        if (!strChosen.IsEmpty() && std::find(names.begin(), names.end(), strChosen) != names.end()) {
+            strName = strChosen;
+            return TRUE;
+        }
+        names.push_back(strChosen);
+    }
+    return FALSE;
+}
+
+CString MakeImportVariableName(const CString& strPositionFile, const CString& strVarName)
+{
+    CString strName = strPositionFile.Mid(strPositionFile.ReverseFind('\\') + 1);
+    strName.Replace(kPositionExtension, "");
+    strName.Replace(kPositionExtensionUpper, "");
+    if (!strName.IsEmpty() && strName[0] >= '0' && strName[0] <= '9')
+        strName = kDigitPrefix + strName;
+    strName += "_" + strVarName;
+    for (int i = 0; i < strName.GetLength(); ++i) {
+        const char c = strName[i];
+        const bool bKeep = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+        if (!bKeep)
+            strName.SetAt(i, '_');
+    }
+    return strName;
+}
+
+void CollectExports(int hElement, const CString& strPrefix, CStringArray& displayTexts,
+                    CArray<CImportData::ImpVal, const CImportData::ImpVal&>& values)
+{
+    CollectExportsBelow(hElement, strPrefix, 0, displayTexts, values);
+}
+
+void ListPositionFiles(const CString& strFolder, CStringArray& names)
+{
+    names.RemoveAll();
+    std::vector<CString> found;
+    WIN32_FIND_DATAA data;
+    HANDLE hFind = FindFirstFileA(strFolder + "\\" + kPositionMask, &data);
+    if (hFind != INVALID_HANDLE_VALUE) {
+        do {
+            if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+                strFolder.GetLength() + 1 + static_cast<int>(strlen(data.cFileName)) < MAX_PATH)
+                found.push_back(data.cFileName);
+        } while (FindNextFileA(hFind, &data));
+        FindClose(hFind);
+    }
+    std::sort(found.begin(), found.end(), [](const CString& a, const CString& b) { return a.CompareNoCase(b) < 0; });
+    for (const CString& strName : found)
+        names.Add(strName);
 }

@@ -66,3 +66,30 @@ void SplitImportPath(const CString& strVarPath, CString& strFileName, CStringArr
 // to case) takes its contents; without one, the value is appended, after a heading
 // "Lastübernahmen" when the sheet holds no imported value yet and does not begin with a heading.
 void AddImportedValue(CVarDef& varDef, const CImportData::ImpVal& value);
+
+// Brings the sheet's imported values in line with the chosen ones (paths compared without regard
+// to case): imported values not chosen are removed, the others take the chosen contents (their
+// names too), and chosen values the sheet lacks are inserted after the last imported value kept
+// (before them, on a sheet without imported values that does not begin with a heading, a heading
+// with the given title). An empty choice removes every imported value; headings stay.
+void SyncImportedValues(CVarDef& varDef, const CArray<CImportData::ImpVal, const CImportData::ImpVal&>& chosen,
+                        const CString& strHeaderTitle);
+// The first variable name that two chosen values share, or that a chosen value shares with a
+// variable or table sum of the sheet; FALSE (name untouched) when every name is unique.
+BOOL FindDuplicateVariableName(const CVarDef& varDef,
+                               const CArray<CImportData::ImpVal, const CImportData::ImpVal&>& chosen,
+                               CString& strName);
+
+// The name under which a value of another position is known in this one: the position file's
+// name without folder and ".kvx", "P_" in front when it begins with a digit, "_" and the value's
+// own name; every character but ASCII letters, digits and "_" becomes "_" ("Pos 1.kvx", "M-max"
+// gives "Pos_1_M_max").
+CString MakeImportVariableName(const CString& strPositionFile, const CString& strVarName);
+// Appends every "value" child of an exports element (then those of its "folder" children, in
+// document order, to a depth of 64 folders): the value with its path below the prefix, and its
+// text "<prefix>\<desc> [<unit>] = <value>".
+void CollectExports(int hElement, const CString& strPrefix, CStringArray& displayTexts,
+                    CArray<CImportData::ImpVal, const CImportData::ImpVal&>& values);
+// The names of the position files ("*.kvx") of a folder, sorted without regard to case; names
+// whose full path would not fit the system's path length are left out.
+void ListPositionFiles(const CString& strFolder, CStringArray& names);

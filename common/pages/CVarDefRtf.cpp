@@ -3,13 +3,14 @@
 
 #include <stdio.h>
 
-#include <string>
+#include <vector>
 
 #include <windows.h>
 
 #include <quarnel.h>
 
 #include "CVexaSubData.h"
+#include "FileHelpers.h"
 #include "SystemFolders.h"
 
 namespace
@@ -81,19 +82,6 @@ BOOL WriteBytes(const CString& strPath, const std::vector<BYTE>& bytes)
         return FALSE;
     const bool bOk = fwrite(bytes.data(), 1, bytes.size(), pFile) == bytes.size();
     return fclose(pFile) == 0 && bOk;
-}
-
-bool ReadBytes(const CString& strPath, std::string& out)
-{
-    FILE* pFile = fopen(strPath, "rb");
-    if (pFile == NULL)
-        return false;
-    char buffer[4096];
-    size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof(buffer), pFile)) > 0)
-        out.append(buffer, n);
-    fclose(pFile);
-    return true;
 }
 
 // A picture's bytes as a temporary file inserted into the document; a row whose file cannot
@@ -248,9 +236,9 @@ void CVarDef::ConvertToSubDocument(CVexaSubData& subDoc)
     const CString strFile = MakeTempFile(".rtf");
     if (strFile.IsEmpty())
         return;
-    std::string rtf;
-    if (WriteRtf(strFile, TRUE) && ReadBytes(strFile, rtf)) {
-        CString strText(rtf.c_str());
+    std::vector<BYTE> rtf;
+    if (WriteRtf(strFile, TRUE) && ReadFileBytes(strFile, rtf)) {
+        CString strText(reinterpret_cast<const char*>(rtf.data()), static_cast<int>(rtf.size()));
         strText.Replace(kSheetBlue, kEditorBlue);
         subDoc.m_rtfText.RemoveAll();
         subDoc.m_rtfText.AppendCopy(strText.GetString(), strText.GetLength());

@@ -1,9 +1,12 @@
 #include "CTRXGridCellRich.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <string>
 
 #include "CGridCtrl.h"
+#include "SymbolFont.h"
 
 IMPLEMENT_DYNCREATE(CTRXGridCellRich, CGridCell)
 
@@ -86,6 +89,48 @@ CString CTRXGridCellRich::ConvertMarkup(const CString& strText)
     return converted;
 }
 
+CString CTRXGridCellRich::SymbolRunsToUnicode(const CString& strRtf)
+{
+    const char* const pszSymbolFont = "f2";
+    std::string out;
+    bool bSymbol = false;
+    const std::string text(static_cast<LPCSTR>(strRtf));
+    size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '\\' && i + 1 < text.size() && std::isalpha(static_cast<unsigned char>(text[i + 1]))) {
+            // A control word: letters, an optional number and one optional blank.
+            size_t j = i + 1;
+            while (j < text.size() && std::isalpha(static_cast<unsigned char>(text[j])))
+                ++j;
+            if (j < text.size() && text[j] == '-')
+                ++j;
+            while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
+                ++j;
+            const std::string word = text.substr(i + 1, j - i - 1);
+            if (word.size() >= 2 && word[0] == 'f' && std::isdigit(static_cast<unsigned char>(word[1])))
+                bSymbol = word == pszSymbolFont;
+            if (j < text.size() && text[j] == ' ')
+                ++j;
+            out.append(text, i, j - i);
+            i = j;
+        } else if (c == '\\' && i + 1 < text.size()) {
+            // A control symbol ("\\", "\{", "\'e4") stays as it is.
+            const size_t n = text[i + 1] == '\'' ? 4 : 2;
+            out.append(text, i, std::min(n, text.size() - i));
+            i += n;
+        } else {
+            const int nCode = bSymbol ? SymbolFontLetterToUnicode(c) : 0;
+            if (nCode != 0)
+                out += "\\u" + std::to_string(nCode) + "?";
+            else
+                out += c;
+            ++i;
+        }
+    }
+    return CString(out.c_str());
+}
+
 CString CTRXGridCellRich::BuildRichText(const CString& strText) const
 {
     CString strFace;
@@ -116,7 +161,7 @@ CString CTRXGridCellRich::BuildRichText(const CString& strText) const
     document += kFixedColours;
     document += pszAlign;
     document += " ";
-    document += ConvertMarkup(strText);
+    document += SymbolRunsToUnicode(ConvertMarkup(strText));
     document += "\\par }";
     return document;
 }

@@ -16,6 +16,9 @@ public:
 
     // The mark-up turned into the RTF control words of the document ShowRichText builds.
     static CString ConvertMarkup(const CString& strText);
+    // Letters in the Symbol font (font 2 of the document) as the Greek letters they stand for, in
+    // Unicode: the grid's fonts show them where no font of the Symbol font's encoding exists.
+    static CString SymbolRunsToUnicode(const CString& strRtf);
     // The whole RTF document of a text in this cell's colours, alignment and the grid's font.
     CString BuildRichText(const CString& strText) const;
     // Fills the window with the text as rich text.

@@ -126,6 +126,24 @@ BOOL CanOpenFile(CString strPath)
     return TRUE;
 }
 
+BOOL ReadFileBytes(const char* pszPath, std::vector<BYTE>& bytes)
+{
+    FILE* pFile = fopen(pszPath, "rb");
+    if (pFile == NULL)
+        return FALSE;
+    std::vector<BYTE> read;
+    BYTE buffer[4096];
+    size_t n = 0;
+    while ((n = fread(buffer, 1, sizeof(buffer), pFile)) > 0)
+        read.insert(read.end(), buffer, buffer + n);
+    const bool bOk = ferror(pFile) == 0;
+    fclose(pFile);
+    if (!bOk)
+        return FALSE;
+    bytes.swap(read);
+    return TRUE;
+}
+
 CString GetFileNameWithExt(CString strPath)
 {
     char szName[_MAX_FNAME] = "";

@@ -2,6 +2,8 @@
 
 #include <afx.h>
 
+#include <vector>
+
 // Small file and folder functions of the dialogs and the transfer code.
 
 // Copies source to target (an existing target is replaced) and gives the target the source's
@@ -17,6 +19,8 @@ BOOL SetFileReadOnly(const char* pszPath, BOOL bReadOnly);
 BOOL MakeDirectory(CString strPath);
 // TRUE when the file opens for reading; it is closed at once.
 BOOL CanOpenFile(CString strPath);
+// The whole file's bytes; FALSE, and bytes untouched, when it cannot be opened or read.
+BOOL ReadFileBytes(const char* pszPath, std::vector<BYTE>& bytes);
 // File name and extension of the path ("C:\p\pos1.kvx" gives "pos1.kvx").
 CString GetFileNameWithExt(CString strPath);
 // Drive and folder of the path with the folder's final "\" ("C:\p\pos1.kvx" gives "C:\p\");

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "SymbolFont.h"
+
 namespace {
 
 const char* const kHeader =
@@ -294,22 +296,12 @@ std::string CRtfDocument::Esc(const std::string& strText)
 }
 
 // Greek letters go in as Unicode characters of the running font: viewers that lack a font with
-// the Symbol font's encoding (Wine's rich edit, for one) showed boxes for "{\f1 g}".
+// the Symbol font's encoding (Wine's rich edit, for one) showed boxes for "{\\f1 g}".
 std::string CRtfDocument::Greek(const char* pszSymbolLetters)
 {
-    // Unicode letters of the Symbol font's Latin positions "A".."Z" and "a".."z"; the phi symbol
-    // "j" is written as the plain phi, which every text font has.
-    static const int kUpper[26] = { 913, 914, 935, 916, 917, 934, 915, 919, 921, 977, 922, 923, 924,
-                                    925, 927, 928, 920, 929, 931, 932, 933, 962, 937, 926, 936, 918 };
-    static const int kLower[26] = { 945, 946, 967, 948, 949, 966, 947, 951, 953, 966, 954, 955, 956,
-                                    957, 959, 960, 952, 961, 963, 964, 965, 982, 969, 958, 968, 950 };
     std::string strOut;
     for (const char* p = pszSymbolLetters ? pszSymbolLetters : ""; *p != '\0'; ++p) {
-        int nCode = 0;
-        if (*p >= 'A' && *p <= 'Z')
-            nCode = kUpper[*p - 'A'];
-        else if (*p >= 'a' && *p <= 'z')
-            nCode = kLower[*p - 'a'];
+        const int nCode = SymbolFontLetterToUnicode(*p);
         if (nCode != 0)
             strOut += "\\u" + std::to_string(nCode) + "?";
         else

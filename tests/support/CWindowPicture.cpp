@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -40,9 +41,20 @@ void Chunk(std::vector<BYTE>& out, const char* type, const std::vector<BYTE>& da
     Put32(out, Crc32(body.data(), body.size()) ^ 0xFFFFFFFFu);
 }
 
+// A bare file name goes beside the test program, whatever folder the test has made current.
+std::string PicturePath(const char* pszPath)
+{
+    if (std::strpbrk(pszPath, "\\/:") != nullptr)
+        return pszPath;
+    char szExe[MAX_PATH] = "";
+    ::GetModuleFileNameA(nullptr, szExe, MAX_PATH);
+    std::string strFolder(szExe);
+    return strFolder.substr(0, strFolder.rfind('\\') + 1) + pszPath;
+}
+
 bool WriteFile(const char* pszPath, const std::vector<BYTE>& bytes)
 {
-    FILE* f = std::fopen(pszPath, "wb");
+    FILE* f = std::fopen(PicturePath(pszPath).c_str(), "wb");
     if (f == nullptr)
         return false;
     const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();

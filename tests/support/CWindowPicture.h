@@ -8,7 +8,8 @@
 class CWindowPicture
 {
 public:
-    // FALSE when the window cannot be captured or the file not written.
+    // FALSE when the window cannot be captured or the file not written. A bare file name is
+    // written beside the test program.
     static bool SaveBmp(HWND hWnd, const char* pszPath);
     static bool SavePng(HWND hWnd, const char* pszPath);
 

@@ -3,11 +3,14 @@
 #include <afx.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <norvik.h>
 
 #include "CCurrentDirGuard.h"
 #include "CImportData.h"
+#include "CTestFolder.h"
 #include "CVarDef.h"
 #include "NorvikTreeDump.h"
 #include "PagesTestSupport.h"
@@ -174,4 +177,187 @@ TEST_F(CPagesTest, AddImportedValueUpdatesOrAppends)
     // A second value of another path needs no second heading.
     AddImportedValue(other, MakeValue("P\\B", "b", 1.0, "m"));
     EXPECT_EQ(4, other.GetEntryCount());
+}
+
+TEST(CImportDataTest, VariableNamesAreDerivedFromPositionAndValue)
+{
+    struct Case { const char* file; const char* varName; const char* name; const char* why; };
+    const Case kCases[] = {
+        { "12a.kvx", "A", "P_12a_A", "a name beginning with a digit" },
+        { "Pos 1.kvx", "M-max", "Pos_1_M_max", "blank and minus" },
+        { "C:\\Projekt\\Stütze.KVX", "N", "St_tze_N", "folder, upper-case extension, umlaut" },
+        { "Quelle.kvx", "", "Quelle_", "a value without name" },
+        { "Wand.kvx.kvx", "x", "Wand_x", "every extension goes" },
+        { "Lager.Kvx", "F", "Lager_Kvx_F", "only the two spellings are extensions" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_STREQ(c.name, MakeImportVariableName(c.file, c.varName));
+    }
+}
+
+TEST(CImportDataTest, ExportsAreCollectedValuesFirstThenFolders)
+{
+    const int hDoc = NORVIK_OpenDoc((PagesFixtureFolder() + "\\Quelle.kvx").c_str());
+    ASSERT_NE(0, hDoc);
+    CStringArray texts;
+    CArray<CImportData::ImpVal, const CImportData::ImpVal&> values;
+    texts.Add("alt");
+    CollectExports(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "exports"), "Quelle", texts, values);
+    NORVIK_CloseDoc(hDoc);
+    const char* const kExpected[][4] = {
+        { "alt", "", "", "" },
+        { "Quelle\\Länge [m] =  12.50", "Quelle\\Länge", "L", "m" },
+        { "Quelle\\Doppelt [a] =   1.00", "Quelle\\Doppelt", "", "a" },
+        { "Quelle\\Pfahl\\Kopfverschiebung [cm] =   0.42", "Quelle\\Pfahl\\Kopfverschiebung", "w_k", "cm" },
+        { "Quelle\\Pfahl\\Kopfverschiebung [cm] =   9.99", "Quelle\\Pfahl\\Kopfverschiebung", "w_k", "cm" },
+        { "Quelle\\Doppelt\\Doppelt [b] =   2.00", "Quelle\\Doppelt\\Doppelt", "", "b" },
+    };
+    ASSERT_EQ(6, texts.GetSize());
+    ASSERT_EQ(5, values.GetSize());
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_STREQ(kExpected[i][0], texts[i]);
+        if (i == 0)
+            continue;
+        EXPECT_STREQ(kExpected[i][1], values[i - 1].varPath);
+        EXPECT_STREQ(kExpected[i][2], values[i - 1].varName);
+        EXPECT_STREQ(kExpected[i][3], values[i - 1].unit);
+    }
+    EXPECT_STREQ("Kopfverschiebung", values[2].desc);
+    EXPECT_DOUBLE_EQ(0.42, values[2].value);
+}
+
+TEST(CImportDataTest, ExportFoldersAreFollowedToABoundedDepth)
+{
+    const int hDoc = NORVIK_CreateDoc("");
+    int hFolder = NORVIK_AddChildElement(NORVIK_GetRootElement(hDoc), "exports");
+    const int hExports = hFolder;
+    for (int nDepth = 0; nDepth < 100; ++nDepth) {
+        const int hValue = NORVIK_AddChildElement(hFolder, "value");
+        NORVIK_SetString(hValue, "desc", "v");
+        hFolder = NORVIK_AddChildElement(hFolder, "folder");
+        NORVIK_SetString(hFolder, "desc", "f");
+    }
+    CStringArray texts;
+    CArray<CImportData::ImpVal, const CImportData::ImpVal&> values;
+    CollectExports(hExports, "P", texts, values);
+    NORVIK_CloseDoc(hDoc);
+    EXPECT_EQ(65, values.GetSize()) << "the exports element and 64 folders below it";
+}
+
+TEST_F(CPagesTest, PositionFilesAreListedSortedWithoutRegardToCase)
+{
+    CTestFolder folder;
+    for (const char* pszName : { "b.kvx", "A.kvx", "c.KVX", "a1.kvx", "notiz.txt", "d.kvx.bak" })
+        folder.WriteFile(pszName, "x");
+    folder.MakeFolder("ordner.kvx");
+    CStringArray names;
+    names.Add("alt");
+    ListPositionFiles(folder.Path().c_str(), names);
+    std::string strNames;
+    for (INT_PTR i = 0; i < names.GetSize(); ++i)
+        strNames += std::string(names[i]) + "|";
+    EXPECT_EQ("A.kvx|a1.kvx|b.kvx|c.KVX|", strNames);
+    ListPositionFiles((folder.Path() + "\\fehlt").c_str(), names);
+    EXPECT_EQ(0, names.GetSize());
+}
+
+namespace
+{
+// The sheet as one line per row: "H:title", "V:name", "I:path=name".
+std::string SheetRows(const CVarDef& sheet)
+{
+    std::string out;
+    for (int i = 0; i < sheet.GetEntryCount(); ++i) {
+        const CVarDef::CVarDefEntry* pEntry = sheet.m_entries[i];
+        if (pEntry == NULL)
+            out += "-";
+        else if (pEntry->type == CVarDef::TYPE_HEADER)
+            out += "H:" + std::string(static_cast<const CVarDef::CVarDefHeader*>(pEntry)->title);
+        else if (pEntry->type == CVarDef::TYPE_VARIABLE)
+            out += "V:" + std::string(static_cast<const CVarDef::CVarDefVariable*>(pEntry)->varName);
+        else if (pEntry->type == CVarDef::TYPE_IMPVAL) {
+            const CImportData::ImpVal& value = static_cast<const CVarDef::CVarDefImpVal*>(pEntry)->impVal;
+            out += "I:" + std::string(value.varPath) + "=" + std::string(value.varName);
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+CVarDef::CVarDefEntry* Row(int nType, const char* pszText)
+{
+    CVarDef::CVarDefEntry* pEntry = CVarDef::CreateEntry(nType);
+    if (nType == CVarDef::TYPE_HEADER)
+        static_cast<CVarDef::CVarDefHeader*>(pEntry)->title = pszText;
+    else if (nType == CVarDef::TYPE_VARIABLE)
+        static_cast<CVarDef::CVarDefVariable*>(pEntry)->varName = pszText;
+    else if (nType == CVarDef::TYPE_IMPVAL)
+        static_cast<CVarDef::CVarDefImpVal*>(pEntry)->impVal = MakeValue(pszText, "alt", 1.0, "m");
+    return pEntry;
+}
+}  // namespace
+
+TEST(CImportDataTest, SyncBringsTheSheetInLineWithTheChosenValues)
+{
+    struct Case
+    {
+        std::vector<std::pair<int, const char*>> rows;
+        std::vector<std::pair<const char*, const char*>> chosen;   // path, name
+        const char* expected;
+        const char* why;
+    };
+    const int H = CVarDef::TYPE_HEADER, V = CVarDef::TYPE_VARIABLE, I = CVarDef::TYPE_IMPVAL;
+    const Case kCases[] = {
+        { {}, { { "P\\A", "P_A" } }, "I:P\\A=P_A\n", "an empty sheet takes the value alone" },
+        { { { V, "a" } }, { { "P\\A", "P_A" }, { "P\\B", "P_B" } },
+          "V:a\nH:Lastübernahmen\nI:P\\A=P_A\nI:P\\B=P_B\n", "a heading before the first imported value" },
+        { { { H, "Kopf" }, { V, "a" } }, { { "P\\A", "P_A" } }, "H:Kopf\nV:a\nI:P\\A=P_A\n",
+          "a sheet beginning with a heading needs none" },
+        { { { H, "Kopf" }, { I, "P\\A" }, { V, "a" } }, { { "p\\a", "neu" } }, "H:Kopf\nI:p\\a=neu\nV:a\n",
+          "a kept value takes the chosen contents, letter case aside" },
+        { { { H, "Kopf" }, { I, "P\\A" }, { I, "P\\B" }, { V, "a" } }, {}, "H:Kopf\nV:a\n",
+          "nothing chosen: every imported value goes, headings stay" },
+        { { { I, "P\\A" }, { V, "a" }, { I, "P\\B" }, { V, "b" } }, { { "P\\A", "x" }, { "P\\C", "c" } },
+          "I:P\\A=x\nV:a\nI:P\\C=c\nV:b\n", "a new value after the row before the last one removed" },
+        { { { I, "P\\A" }, { V, "a" } }, { { "P\\A", "x" }, { "P\\B", "y" }, { "P\\C", "z" } },
+          "I:P\\A=x\nI:P\\B=y\nI:P\\C=z\nV:a\n", "new values in their order after the last one kept" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        CVarDef sheet;
+        for (const auto& row : c.rows)
+            sheet.m_entries.Add(Row(row.first, row.second));
+        CArray<CImportData::ImpVal, const CImportData::ImpVal&> chosen;
+        for (const auto& value : c.chosen)
+            chosen.Add(MakeValue(value.first, value.second, 2.0, "kN"));
+        SyncImportedValues(sheet, chosen, "Lastübernahmen");
+        EXPECT_EQ(c.expected, SheetRows(sheet));
+    }
+}
+
+TEST(CImportDataTest, DuplicateVariableNamesAreFound)
+{
+    CVarDef sheet;
+    sheet.m_entries.Add(Row(CVarDef::TYPE_VARIABLE, "L"));
+    sheet.m_entries.Add(Row(CVarDef::TYPE_IMPVAL, "P\\A"));
+    struct Case { std::vector<const char*> names; BOOL duplicate; const char* name; };
+    const Case kCases[] = {
+        { { "P_A", "P_B" }, FALSE, "sentinel" },
+        { { "P_A", "P_A" }, TRUE, "P_A" },
+        { { "L" }, TRUE, "L" },
+        { { "l" }, FALSE, "sentinel" },
+        { { "alt" }, FALSE, "sentinel" },     // the name of the imported value the choice replaces
+        { { "", "" }, FALSE, "sentinel" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        CArray<CImportData::ImpVal, const CImportData::ImpVal&> chosen;
+        for (const char* pszName : c.names)
+            chosen.Add(MakeValue("P\\X", pszName, 1.0, ""));
+        CString strName("sentinel");
+        EXPECT_EQ(c.duplicate, FindDuplicateVariableName(sheet, chosen, strName));
+        EXPECT_STREQ(c.name, strName);
+    }
 }

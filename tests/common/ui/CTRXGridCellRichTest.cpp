@@ -53,6 +53,28 @@ TEST(CTRXGridCellRichTest, ConvertsTheMarkupInOrder)
     }
 }
 
+TEST(CTRXGridCellRichTest, SymbolFontLettersBecomeGreekLetters)
+{
+    struct Case
+    {
+        const char* rtf;
+        const char* expected;
+    };
+    const Case kCases[] = {
+        { "\\f2 g", "\\f2 \\u947?" },
+        { "\\f2 j\\f0\\sub \\fs20k", "\\f2 \\u966?\\f0\\sub \\fs20k" },
+        { "\\f2 D\\fs20 1", "\\f2 \\u916?\\fs20 1" },
+        { "\\f20 g", "\\f20 g" },
+        { "\\f2\\'e4\\\\x", "\\f2\\'e4\\\\\\u958?" },
+        { "g \\f3 g", "g \\f3 g" },
+        { "", "" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.rtf);
+        EXPECT_EQ(c.expected, Str(CTRXGridCellRich::SymbolRunsToUnicode(c.rtf)));
+    }
+}
+
 TEST(CTRXGridCellRichTest, DocumentCarriesFontsColoursAndAlignment)
 {
     CGridCtrl grid;
@@ -67,7 +89,7 @@ TEST(CTRXGridCellRichTest, DocumentCarriesFontsColoursAndAlignment)
         << "no grid window, no face name: Tahoma";
     EXPECT_NE(std::string::npos, document.find("{\\colortbl;\\red1\\green2\\blue3;\\red255\\green255\\blue255;"))
         << "text colour, then white for the default background";
-    EXPECT_NE(std::string::npos, document.find("\\plain\\f0\\fs16\\cf1\\cb2\\qc \\f2 g\\par }"));
+    EXPECT_NE(std::string::npos, document.find("\\plain\\f0\\fs16\\cf1\\cb2\\qc \\f2 \\u947?\\par }"));
     EXPECT_EQ("\\symbol g", Str(cell.GetText())) << "the cell keeps its mark-up";
 
     cell.SetFormat(DT_RIGHT);

@@ -1,0 +1,251 @@
+#include "CCommonResultsDlg.h"
+
+#include "CBaseData.h"
+#include "CProgDB.h"
+#include "ShowRtfTip.h"
+#include "TreeItemPaths.h"
+
+namespace
+{
+// Texts, translation section "CommonResultsDlg".
+const char* const kTrFile = "kalvon_i_common";
+const char* const kTrSection = "CommonResultsDlg";
+const char* const kMakeDocument = "Ergebnisdokument erzeugen";
+const char* const kNoResults = "Keine Rechenergebnisse";
+const char* const kColumnQuantity = "Größe";
+const char* const kColumnValue = "Wert";
+const char* const kColumnMore = " ";
+
+// The list's columns (pixels) and the icon of its rows.
+const int kQuantityWidth = 170;
+const int kValueWidth = 150;
+const int kRowIconId = 519;
+
+// Paragraph marks of an entry's text that the text pane shows as line breaks.
+const char* const kRtfParagraph = "{\\par \\pard}";
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CCommonResultsDlg, CDlgBase)
+
+CCommonResultsDlg::CCommonResultsDlg(CWnd* pParent)
+    : CDlgBase(IDD, pParent), m_pData(NULL), m_pEntries(NULL), m_pNoResultsGraph(NULL), bOwnerUpdate(false)
+{
+    SetTranslation(kTrFile, kTrSection);
+}
+
+CCommonResultsDlg::~CCommonResultsDlg()
+{
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    DestroyWindow();
+}
+
+void CCommonResultsDlg::SetData(void* pData)
+{
+    m_pData = static_cast<CBaseData*>(pData);
+}
+
+void CCommonResultsDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDlgBase::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_RESULTS_TREE, m_tree);
+    DDX_Control(pDX, IDC_RESULTS_LIST, m_list);
+    DDX_Text   (pDX, IDC_RESULTS_PATH, m_strPath);
+}
+
+BEGIN_MESSAGE_MAP(CCommonResultsDlg, CDlgBase)
+    ON_BN_CLICKED(IDC_RESULTS_DOCUMENT, OnMakeDocument)
+    ON_NOTIFY(TVN_SELCHANGEDA, IDC_RESULTS_TREE, OnTreeSelChanged)
+    ON_NOTIFY(TVN_SELCHANGEDW, IDC_RESULTS_TREE, OnTreeSelChanged)
+END_MESSAGE_MAP()
+
+BOOL CCommonResultsDlg::OnInitDialog()
+{
+    CDlgBase::OnInitDialog();
+    SetDlgItemText(IDC_RESULTS_DOCUMENT, Translate(kMakeDocument));
+    CImageList* pImages = g_ProgDB.GetImageList();
+    m_tree.SetImageList(pImages, TVSIL_NORMAL);
+    m_tree.SetImageList(pImages, TVSIL_STATE);
+
+    // The tree keeps its width, the list and the text pane share the rest; all grow downwards.
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    struct Anchor
+    {
+        UINT nId;
+        int nLeft, nTop, nRight, nBottom;
+    };
+    const Anchor anchors[] = {
+        { IDC_RESULTS_TREE, 0, 0, 0, 100 },    { IDC_RESULTS_PATH, 0, 0, 60, 0 },
+        { IDC_RESULTS_LIST, 0, 0, 60, 100 },   { IDC_RESULTS_TEXT, 60, 0, 100, 100 },
+        { IDC_RESULTS_DOCUMENT, 0, 100, 0, 100 }, { IDC_RESULTS_TEGY, 0, 100, 0, 100 },
+    };
+    for (const Anchor& a : anchors) {
+        CWnd* pCtrl = GetDlgItem(a.nId);
+        if (pCtrl == NULL)
+            continue;
+        CRect rc;
+        pCtrl->GetWindowRect(&rc);
+        ScreenToClient(&rc);
+        m_resizeCtrl.Add(pCtrl->m_hWnd, a.nLeft, a.nTop, a.nRight, a.nBottom,
+                         rc.left - a.nLeft * rcClient.Width() / 100, rc.top - a.nTop * rcClient.Height() / 100,
+                         rc.right - a.nRight * rcClient.Width() / 100, rc.bottom - a.nBottom * rcClient.Height() / 100);
+    }
+    return FALSE;
+}
+
+void CCommonResultsDlg::OnOK()
+{
+}
+
+void CCommonResultsDlg::OnCancel()
+{
+}
+
+void CCommonResultsDlg::EnableOwnerUpdate(BOOL bOn)
+{
+    bOwnerUpdate = bOn != FALSE;
+}
+
+void CCommonResultsDlg::ClearEntry()
+{
+    m_list.DeleteAllItems();
+    while (m_list.DeleteColumn(0))
+        ;
+    SetDlgItemText(IDC_RESULTS_TEXT, "");
+    if (CWnd* pText = GetDlgItem(IDC_RESULTS_TEXT))
+        pText->ShowWindow(SW_HIDE);
+    m_strPath.Empty();
+    SetDlgItemText(IDC_RESULTS_PATH, "");
+}
+
+void CCommonResultsDlg::FillTree(BOOL bExpand)
+{
+    if (m_pEntries == NULL)
+        return;
+    m_tree.DeleteAllItems();
+    ClearEntry();
+    HTREEITEM hFirst = NULL;
+    // Top-level items are opened once their children are in: an item without children stays shut.
+    std::vector<HTREEITEM> topLevel;
+    for (const CResultEntry& entry : *m_pEntries) {
+        HTREEITEM hItem = NULL;
+        if (!InsertTreeItemByPath(&hItem, entry.path, &m_tree, TVI_LAST, FALSE) || hItem == NULL)
+            continue;
+        m_tree.SetItemData(hItem, static_cast<DWORD_PTR>(entry.id));
+        const int nImage = g_ProgDB.GetImageIndex(entry.iconId);
+        m_tree.SetItemImage(hItem, nImage, nImage);
+        if (entry.path.Find('\\') < 0) {
+            m_tree.SetItemState(hItem, TVIS_BOLD, TVIS_BOLD);
+            m_tree.EnsureVisible(hItem);
+            topLevel.push_back(hItem);
+        }
+        if (entry.expanded)
+            m_tree.EnsureVisible(hItem);
+        if (hFirst == NULL)
+            hFirst = hItem;
+    }
+    for (HTREEITEM hItem : topLevel) {
+        if (bExpand)
+            m_tree.Expand(hItem, TVE_EXPAND);
+    }
+    if (hFirst != NULL)
+        m_tree.SelectItem(hFirst);
+    m_tree.SetBkColor(RGB(255, 255, 255));
+    RedrawTree(&m_tree);
+    UpdateData(FALSE);
+}
+
+void CCommonResultsDlg::ShowNoResults()
+{
+    if (m_pNoResultsGraph == NULL)
+        return;
+    m_tree.DeleteAllItems();
+    ClearEntry();
+    m_tree.InsertItem(Translate(kNoResults));
+    CBaseData::ShowNoResultsText(m_pNoResultsGraph);
+}
+
+void CCommonResultsDlg::ShowEntry(const CResultEntry& entry)
+{
+    ClearEntry();
+    m_list.SetImageList(g_ProgDB.GetImageList(), LVSIL_SMALL);
+    // The first row decides the columns; an entry without rows shows the quantity column alone.
+    const size_t nColumns = entry.rows.empty() || entry.rows[0].empty() ? 1 : entry.rows[0].size();
+    for (size_t c = 0; c < nColumns; ++c) {
+        const CString strCaption = c == 0 ? Translate(kColumnQuantity) : c == 1 ? Translate(kColumnValue)
+                                                                                : CString(kColumnMore);
+        m_list.InsertColumn(static_cast<int>(c), strCaption, LVCFMT_LEFT, c == 0 ? kQuantityWidth : kValueWidth);
+    }
+    const int nRowImage = g_ProgDB.GetImageIndex(kRowIconId);
+    for (size_t r = 0; r < entry.rows.size(); ++r) {
+        const std::vector<CString>& row = entry.rows[r];
+        const int nItem = m_list.InsertItem(static_cast<int>(r), row.empty() ? CString() : row[0], nRowImage);
+        for (size_t c = 1; c < row.size() && c < nColumns; ++c)
+            m_list.SetItemText(nItem, static_cast<int>(c), row[c]);
+    }
+
+    CString strText = entry.text;
+    strText.Remove('\r');
+    strText.Replace("\n", "\r\n");
+    strText.Replace(kRtfParagraph, "\r\n");
+    SetDlgItemText(IDC_RESULTS_TEXT, strText);
+    if (CWnd* pText = GetDlgItem(IDC_RESULTS_TEXT))
+        pText->ShowWindow(strText.IsEmpty() ? SW_HIDE : SW_SHOW);
+    m_strPath = entry.path;
+    if (ShowRtfTipCallback != NULL)
+        ShowRtfTipCallback(entry.text);
+}
+
+void CCommonResultsDlg::RedrawOwner()
+{
+    if (!bOwnerUpdate || m_pData == NULL)
+        return;
+    m_pData->RefreshPreview(0);
+    m_pData->Draw2D(NULL);
+    m_pData->Draw3D(NULL);
+}
+
+void CCommonResultsDlg::SelectResult(int nId)
+{
+    if (m_pData == NULL || nId == m_pData->m_nSelResult)
+        return;
+    m_pData->m_nSelResult = nId;
+    RedrawOwner();
+}
+
+void CCommonResultsDlg::OnTreeSelChanged(NMHDR*, LRESULT* pResult)
+{
+    *pResult = 0;
+    if (m_pEntries == NULL || m_pEntries->empty())
+        return;
+    HTREEITEM hItem = m_tree.GetSelectedItem();
+    if (hItem == NULL)
+        return;
+    const int nId = static_cast<int>(m_tree.GetItemData(hItem));
+    for (const CResultEntry& entry : *m_pEntries) {
+        if (entry.id == nId) {
+            // A copy: the tip routine may have the module rebuild its entries.
+            const CResultEntry shown = entry;
+            ShowEntry(shown);
+            break;
+        }
+    }
+    SelectResult(nId);
+    UpdateData(FALSE);
+}
+
+void CCommonResultsDlg::OnMakeDocument()
+{
+    if (m_pData == NULL)
+        return;
+    UpdateData(TRUE);
+    const int nSelected = m_pData->m_nSelResult;
+    m_pData->PrepareOutput();
+    m_pData->OpenOutput();
+    m_pData->m_nSelResult = -1;
+    m_pData->m_nShownDiagram = -1;
+    if (nSelected != -1) {
+        m_pData->m_nSelResult = nSelected;
+        RedrawOwner();
+    }
+}

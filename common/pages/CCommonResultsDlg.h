@@ -1,0 +1,71 @@
+#pragma once
+
+#include <afxwin.h>
+#include <afxcmn.h>
+
+#include <vector>
+
+#include "CDlgBase.h"
+#include "CResultEntry.h"
+#include "PagesResource.h"
+
+class CBaseData;
+class CVistrel2D;
+
+// The results page, the last tab of a module's input dialog: a tree of the module's result
+// entries, the quantities and values of the entry chosen in it with its path and text, and the
+// button that produces and opens the result document. Choosing an entry makes it the position's
+// selected result, so that the sketches and diagrams show it.
+class CCommonResultsDlg : public CDlgBase
+{
+    DECLARE_DYNAMIC(CCommonResultsDlg)
+
+public:
+    explicit CCommonResultsDlg(CWnd* pParent = NULL);
+    virtual ~CCommonResultsDlg();
+
+    CCommonResultsDlg(const CCommonResultsDlg&) = delete;
+    CCommonResultsDlg& operator=(const CCommonResultsDlg&) = delete;
+
+    enum { IDD = IDD_COMMONRESULTS };
+
+    // Takes the position (a CBaseData).
+    virtual void SetData(void* pData) override;
+    // Builds the tree from the module's entries and selects the first; bExpand opens the
+    // top-level items. Nothing before the module has handed over its entries.
+    void FillTree(BOOL bExpand);
+    // Whether choosing an entry redraws the position's sketches and diagrams.
+    void EnableOwnerUpdate(BOOL bOn);
+    // Shows "Keine Rechenergebnisse" in the tree and the position's no-results text on the
+    // no-results graph; nothing before the module has handed over that graph.
+    void ShowNoResults();
+
+    // Data, in declaration order.
+    CTreeCtrl m_tree;
+    CListCtrl m_list;
+    CString m_strPath;                          // the chosen entry's path
+    CBaseData* m_pData;                         // the position; not owned
+    std::vector<CResultEntry>* m_pEntries;      // the module's entries; not owned
+    CVistrel2D* m_pNoResultsGraph;              // set by the module; not owned
+    bool bOwnerUpdate;
+
+protected:
+    virtual void DoDataExchange(CDataExchange* pDX) override;
+    virtual BOOL OnInitDialog() override;
+    virtual void OnOK() override;
+    virtual void OnCancel() override;
+    // Called when "Ergebnisdokument erzeugen" is clicked.
+    afx_msg void OnMakeDocument();
+    // Called when another entry is chosen in the tree.
+    afx_msg void OnTreeSelChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The entry's rows in the list, its text in the text pane and its path in the path line.
+    void ShowEntry(const CResultEntry& entry);
+    // Empties the list, the text pane and the path line.
+    void ClearEntry();
+    // Makes the entry the position's selected result and lets the sketches follow.
+    void SelectResult(int nId);
+    void RedrawOwner();
+};

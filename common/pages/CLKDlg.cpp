@@ -1,0 +1,517 @@
+#include "CLKDlg.h"
+
+#include <math.h>
+
+#include "CLKResultDlg.h"
+#include "CTranslationSection.h"
+#include "GridNumbers.h"
+#include "HelpFiles.h"
+
+namespace
+{
+// Texts, translation section "LKDlg".
+const char* const kTrFile = "kalvon_i_common";
+const char* const kTrSection = "LKDlg";
+const char* const kEinwCaptions[] = { "", "Einw", "Lastfälle", "Lastgruppe", "Lastkategorie", "KLED",
+                                      "Last nicht feldweise aufteilen", "Alternativgruppe", "Beiwerte" };
+const int kEinwWeights[] = { 0, 5, 10, 15, 15, 15, 22, 17, 15 };
+const char* const kNoAlternative = "keine";
+const char* const kAlternative = "Alternativgruppe %d";
+const int kMaxAlternatives = 9;
+const char* const kButtonFactors = "ansehen";
+const char* const kMenuDelete = "Einwirkung löschen";
+const char* const kWaitingForFactors = "warten auf HHHH";      // never translated
+const char* const kLastfallCaptions[] = { "", "Lastfall", "Einwirkung" };
+const int kLastfallWeights[] = { 0, 10, 15 };
+const char* const kSimplifiedActions[] = { "ständige Last", "Verkehr additiv" };
+const char* const kHelpFile = "help\\Einwirkungen definieren.pdf";
+
+const int kEinwRowsAtSetup = 15;
+const int kLastfallRowsAtSetup = 11;
+// The altitude is shown in whole metres.
+const char* const kAltitudeFormat = "%8.0lf";
+// Factor of the permanent actions when they are proven with gamma_G,sup = 1.5 (10/9).
+const double kGInfFactorSup = 1.111111111111111;
+const int kCodeSia = 2;
+
+const CTranslationSection& Texts()
+{
+    static CTranslationSection texts;
+    if (texts.GetSection().IsEmpty())
+        texts.Set(kTrFile, kTrSection);
+    return texts;
+}
+
+CString Translate(const char* pszText)
+{
+    return Texts().Translate(pszText);
+}
+
+void TranslateAll(const CStringArray& texts, CStringArray& translated)
+{
+    translated.RemoveAll();
+    for (INT_PTR i = 0; i < texts.GetSize(); ++i)
+        translated.Add(Translate(texts[i]));
+}
+
+void SetCaptions(CTRXGridCtrl& grid, const char* const* ppszCaptions, const int* pWeights, int nCount)
+{
+    for (int c = 0; c < nCount; ++c) {
+        grid.SetColumnWeight(c, pWeights[c]);
+        if (*ppszCaptions[c] != '\0')
+            grid.SetCenteredText(0, c, Translate(ppszCaptions[c]));
+    }
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// The action grid
+
+CLKDlg::CLKEinwGrid::CLKEinwGrid() : m_pLKData(NULL), m_bLoading(false), m_bInExchange(false)
+{
+}
+
+CLKDlg::CLKEinwGrid::~CLKEinwGrid()
+{
+}
+
+void CLKDlg::CLKEinwGrid::SetupGrid()
+{
+    m_gruppen.RemoveAll();
+    m_gruppenRaw.RemoveAll();
+    m_kategorien.RemoveAll();
+    if (m_pLKData != NULL) {
+        m_pLKData->GetLastGruppen(m_gruppenRaw);
+        TranslateAll(m_gruppenRaw, m_gruppen);
+        if (m_gruppenRaw.GetSize() > 0) {
+            CStringArray kategorien;
+            m_pLKData->GetLastKategorien(m_gruppenRaw[0], kategorien);
+            TranslateAll(kategorien, m_kategorien);
+        }
+    }
+    CStringArray kled;
+    CLKData::GetKLEDTexts(kled);
+    TranslateAll(kled, m_kled);
+    m_alternativ.RemoveAll();
+    m_alternativ.Add(Translate(kNoAlternative));
+    const int nAlternatives = m_pLKData != NULL ? m_pLKData->nAlternativgruppen : kMaxAlternatives;
+    for (int i = 1; i <= kMaxAlternatives && i <= nAlternatives; ++i) {
+        CString strText;
+        strText.Format(Translate(kAlternative), i);
+        m_alternativ.Add(strText);
+    }
+
+    Init(kEinwRowsAtSetup, ColCount, 1, 1);
+    SetCaptions(*this, kEinwCaptions, kEinwWeights, ColCount);
+    if (m_pLKData != NULL) {
+        ShowColumn(ColLastfaelle, m_pLKData->bWithLastfaelle, FALSE);
+        ShowColumn(ColKLED, m_pLKData->bShowKLED, FALSE);
+        ShowColumn(ColNichtAufteilen, m_pLKData->bShowNichtAufteilen, FALSE);
+        ShowColumn(ColKategorie, m_pLKData->bShowKategorie, FALSE);
+        ShowColumn(ColAlternativ, m_pLKData->mitAlternativGruppen, FALSE);
+    }
+    ShowColumn(ColBeiwerte, FALSE, FALSE);
+    RecalcLayout();
+}
+
+void CLKDlg::CLKEinwGrid::InitRow(int nRow)
+{
+    SetCellType(nRow, ColEinw, CellInt);
+    SetCellType(nRow, ColLastfaelle, CellText);
+    SetCellReadOnly(nRow, ColLastfaelle, TRUE);
+    SetCellType(nRow, ColGruppe, CellComboList);
+    SetComboItems(nRow, ColGruppe, &m_gruppen);
+    SetCellType(nRow, ColKategorie, CellComboList);
+    SetComboItems(nRow, ColKategorie, &m_kategorien);
+    SetCellType(nRow, ColKLED, CellComboList);
+    SetComboItems(nRow, ColKLED, &m_kled);
+    SetCellType(nRow, ColNichtAufteilen, CellCheck);
+    SetCellReadOnly(nRow, ColNichtAufteilen, FALSE);
+    SetCellType(nRow, ColAlternativ, CellComboList);
+    SetComboItems(nRow, ColAlternativ, &m_alternativ);
+    SetCellType(nRow, ColBeiwerte, CellButton);
+    SetButtonText(nRow, ColBeiwerte, Translate(kButtonFactors));
+}
+
+int CLKDlg::CLKEinwGrid::ShownComboIndex(int nRow, int nCol)
+{
+    CStringArray items;
+    GetComboItems(nRow, nCol, &items);
+    const CString strText = GetItemText(nRow, nCol);
+    for (INT_PTR i = 0; i < items.GetSize(); ++i) {
+        if (items[i] == strText)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+CLKData::LK_EinwType& CLKDlg::CLKEinwGrid::ActionOfRow(int nRow)
+{
+    CArray<CLKData::LK_EinwType, const CLKData::LK_EinwType&>& actions = m_pLKData->einwirkungen;
+    while (actions.GetSize() < nRow)
+        actions.Add(CLKData::LK_EinwType());
+    return actions[nRow - 1];
+}
+
+void CLKDlg::CLKEinwGrid::ExchangeData(BOOL bSave)
+{
+    if (m_bInExchange || m_pLKData == NULL)
+        return;
+    m_bInExchange = true;
+    CArray<CLKData::LK_EinwType, const CLKData::LK_EinwType&>& actions = m_pLKData->einwirkungen;
+    if (bSave) {
+        // A row keeps what the grid does not show of the action that stood at its place (its
+        // transfer, lock, titles); rows without an action number are dropped.
+        CArray<CLKData::LK_EinwType, const CLKData::LK_EinwType&> saved;
+        for (int r = 1; r < GetRowCount(); ++r) {
+            CLKData::LK_EinwType action = r - 1 < actions.GetSize() ? actions[r - 1] : CLKData::LK_EinwType();
+            action.einw = GetInt(r, ColEinw);
+            action.lastfaelle = GetText(r, ColLastfaelle);
+            action.indexGruppe = GetComboIndex(r, ColGruppe);
+            action.indexKategorie = GetComboIndex(r, ColKategorie);
+            action.indexKLED = GetComboIndex(r, ColKLED);
+            action.einwNichtAufteilen = GetCheck(r, ColNichtAufteilen);
+            action.alternativgruppe = GetComboIndex(r, ColAlternativ);
+            action.indexGruppeHHHH = m_pLKData->ListIndexToGruppe(action.indexGruppe);
+            if (action.einw > 0)
+                saved.Add(action);
+        }
+        actions.Copy(saved);
+    } else {
+        if (m_pLKData->bWithLastfaelle)
+            m_pLKData->SyncEinwirkungen();
+        SetRows(1);
+        SetRows(static_cast<int>(actions.GetSize()) + 2);
+        for (int r = 1; r <= actions.GetSize(); ++r) {
+            const CLKData::LK_EinwType action = actions[r - 1];
+            m_bLoading = true;
+            OnComboSelChanged(r, ColGruppe, action.indexGruppe);
+            m_bLoading = false;
+            SetInt(r, ColEinw, action.einw);
+            SetText(r, ColLastfaelle, action.lastfaelle);
+            SetComboIndex(r, ColGruppe, action.indexGruppe);
+            SetComboIndex(r, ColKategorie, action.indexKategorie);
+            SetComboIndex(r, ColKLED, action.indexKLED);
+            SetCheck(r, ColNichtAufteilen, action.einwNichtAufteilen);
+            SetComboIndex(r, ColAlternativ, action.alternativgruppe);
+            for (int c = ColEinw; c <= ColGruppe; ++c)
+                SetCellReadOnly(r, c, action.readonly || c == ColLastfaelle);
+            for (int c = ColKategorie; c <= ColAlternativ; ++c)
+                SetCellReadOnly(r, c, action.readonly || action.indexGruppeHHHH == 0);
+        }
+        RemoveAllMenuItems();
+        if (actions.GetSize() > 0)
+            AddMenuItem(CCellBlock(1, 0, static_cast<int>(actions.GetSize()), ColCount - 1), Translate(kMenuDelete),
+                        MenuDelete);
+        InvalidateAll();
+    }
+    m_bInExchange = false;
+}
+
+void CLKDlg::CLKEinwGrid::OnComboSelChanged(int nRow, int nCol, int nIndex)
+{
+    if (m_pLKData == NULL)
+        return;
+    if (nCol == ColGruppe) {
+        const int nGruppe = m_pLKData->ListIndexToGruppe(nIndex);
+        CStringArray kategorien;
+        if (nIndex >= 0 && nIndex < m_gruppenRaw.GetSize())
+            m_pLKData->GetLastKategorien(m_gruppenRaw[nIndex], kategorien);
+        CStringArray translated;
+        TranslateAll(kategorien, translated);
+        SetComboItems(nRow, ColKategorie, &translated);
+        for (int c = ColKategorie; c <= ColAlternativ; ++c)
+            SetCellReadOnly(nRow, c, nGruppe == 0);
+        if (m_bLoading)
+            return;
+        if (nGruppe == 1 || nGruppe == 2) {
+            const int nKategorie = ShownComboIndex(nRow, ColKategorie);
+            SetComboIndex(nRow, ColKategorie, nKategorie < 0 ? 0 : nKategorie);
+            SetComboIndex(nRow, ColKLED, m_pLKData->GetDefaultKLED(nGruppe, 1));
+        } else {
+            SetComboIndex(nRow, ColKategorie, 0);
+            SetComboIndex(nRow, ColKLED, m_pLKData->GetDefaultKLED(nGruppe, 0));
+        }
+        // Setting a cell ends the list's edit, whose change the data took before these
+        // defaults: they are taken too.
+        ExchangeData(TRUE);
+        InvalidateAll();
+    } else if (nCol == ColKategorie) {
+        const int nListIndex = ShownComboIndex(nRow, ColGruppe);
+        if (nListIndex >= 0 && nListIndex < m_gruppenRaw.GetSize()) {
+            // The defaults depend on the categories of the row's group.
+            CStringArray kategorien;
+            m_pLKData->GetLastKategorien(m_gruppenRaw[nListIndex], kategorien);
+        }
+        SetComboIndex(nRow, ColKLED, m_pLKData->GetDefaultKLED(m_pLKData->ListIndexToGruppe(nListIndex), nIndex));
+        SetCheck(nRow, ColNichtAufteilen, m_pLKData->GetDefaultNichtAufteilen(nIndex));
+        ExchangeData(TRUE);
+        InvalidateAll();
+    }
+}
+
+void CLKDlg::CLKEinwGrid::OnCellChanged(int nRow, int nCol, int nCellType)
+{
+    if (m_bInExchange || m_pLKData == NULL)
+        return;
+    if (nCol == ColEinw && !IsCellEmpty(nRow, nCol) && GetInt(nRow, nCol) == 0)
+        SetInt(nRow, nCol, 1);
+    if (nRow == GetRowCount() - 1) {
+        const bool bInput = (nCol == ColEinw && GetInt(nRow, nCol) != 0) ||
+                            (nCol == ColAlternativ && GetComboIndex(nRow, nCol) > 0) ||
+                            (nCol == ColLastfaelle && !GetText(nRow, nCol).IsEmpty()) ||
+                            (nCol >= ColGruppe && nCol <= ColKLED && GetComboIndex(nRow, nCol) >= 0) ||
+                            nCol == ColNichtAufteilen;
+        if (bInput) {
+            AppendRow();
+            ActionOfRow(nRow);
+        }
+    }
+    const int nEinw = nCol == ColEinw ? GetInt(nRow, ColEinw) : 0;
+    if (nEinw != 0) {
+        const CString strLastfaelle = m_pLKData->GetLastfallText(nEinw);
+        bool bExists = false;
+        for (INT_PTR i = 0; i < m_pLKData->einwirkungen.GetSize(); ++i)
+            bExists = bExists || m_pLKData->einwirkungen[i].einw == nEinw;
+        if (bExists) {
+            ExchangeData(TRUE);
+            if (nRow - 1 < m_pLKData->einwirkungen.GetSize())
+                m_pLKData->einwirkungen[nRow - 1].lastfaelle = strLastfaelle;
+        } else {
+            CLKData::LK_EinwType& action = ActionOfRow(nRow);
+            action = CLKData::LK_EinwType();
+            action.einw = nEinw;
+            action.lastfaelle = strLastfaelle;
+        }
+        ExchangeData(FALSE);
+    }
+    ExchangeData(TRUE);
+}
+
+void CLKDlg::CLKEinwGrid::OnMenuCommand(int nRow, int nCol, UINT nID)
+{
+    if (m_pLKData == NULL || nID != MenuDelete || GetInt(nRow, ColEinw) < 1)
+        return;
+    ExchangeData(TRUE);
+    if (nRow - 1 < m_pLKData->einwirkungen.GetSize())
+        m_pLKData->einwirkungen.RemoveAt(nRow - 1);
+    ExchangeData(FALSE);
+}
+
+void CLKDlg::CLKEinwGrid::OnButtonClicked(int nRow, int nCol)
+{
+    if (nCol == ColBeiwerte)
+        AfxMessageBox(kWaitingForFactors, MB_OK);
+}
+
+// ---------------------------------------------------------------------------------------
+// The load-case grid
+
+CLKDlg::CLKLastfallGrid::CLKLastfallGrid() : m_pLKData(NULL), m_bInExchange(false)
+{
+}
+
+void CLKDlg::CLKLastfallGrid::SetupGrid()
+{
+    Init(kLastfallRowsAtSetup, ColCount, 1, 1);
+    SetCaptions(*this, kLastfallCaptions, kLastfallWeights, ColCount);
+    RecalcLayout();
+}
+
+void CLKDlg::CLKLastfallGrid::InitRow(int nRow)
+{
+    SetCellType(nRow, ColLastfall, CellInt);
+    SetCellReadOnly(nRow, ColLastfall, TRUE);
+    if (m_pLKData != NULL && m_pLKData->modus == 1) {
+        CStringArray items;
+        for (const char* pszText : kSimplifiedActions)
+            items.Add(Translate(pszText));
+        SetCellType(nRow, ColEinw, CellComboList);
+        SetComboItems(nRow, ColEinw, &items);
+    } else {
+        SetCellType(nRow, ColEinw, CellInt);
+    }
+}
+
+void CLKDlg::CLKLastfallGrid::OnCellChanged(int, int, int)
+{
+}
+
+void CLKDlg::CLKLastfallGrid::ExchangeData(BOOL bSave)
+{
+    if (m_bInExchange || m_pLKData == NULL)
+        return;
+    m_bInExchange = true;
+    CArray<CLKData::LK_LastfallType, const CLKData::LK_LastfallType&>& lastfaelle = m_pLKData->lastfaelle;
+    const bool bSimplified = m_pLKData->modus == 1;
+    if (bSave) {
+        lastfaelle.RemoveAll();
+        for (int r = 1; r < GetRowCount(); ++r) {
+            CLKData::LK_LastfallType lastfall;
+            lastfall.lf = GetInt(r, ColLastfall);
+            lastfall.einw = bSimplified ? GetComboIndex(r, ColEinw) + 1 : GetInt(r, ColEinw);
+            lastfaelle.Add(lastfall);
+        }
+    } else {
+        SetRows(1);
+        SetRows(static_cast<int>(lastfaelle.GetSize()) + 1);
+        for (int r = 1; r <= lastfaelle.GetSize(); ++r) {
+            CLKData::LK_LastfallType& lastfall = lastfaelle[r - 1];
+            lastfall.lf = r;
+            SetInt(r, ColLastfall, lastfall.lf);
+            if (bSimplified)
+                SetComboIndex(r, ColEinw, lastfall.einw - 1);
+            else
+                SetInt(r, ColEinw, lastfall.einw);
+        }
+        InvalidateAll();
+    }
+    m_bInExchange = false;
+}
+
+void CLKDlg::CLKLastfallGrid::SetLastfallCount(int nCount)
+{
+    if (m_pLKData == NULL || nCount < 0)
+        return;
+    ExchangeData(TRUE);
+    CArray<CLKData::LK_LastfallType, const CLKData::LK_LastfallType&>& lastfaelle = m_pLKData->lastfaelle;
+    const INT_PTR nOld = lastfaelle.GetSize();
+    lastfaelle.SetSize(nCount);
+    for (INT_PTR i = 0; i < nCount; ++i) {
+        lastfaelle[i].lf = static_cast<int>(i) + 1;
+        if (i >= nOld)
+            lastfaelle[i].einw = 0;
+    }
+    ExchangeData(FALSE);
+}
+
+// ---------------------------------------------------------------------------------------
+// The dialog
+
+IMPLEMENT_DYNAMIC(CLKDlg, CDialog)
+
+CLKDlg::CLKDlg(CWnd* pParent)
+    : CDialog(IDD, pParent),
+      m_strHoehe(" "),
+      m_bGammaSup(FALSE),
+      m_pLKData(NULL),
+      m_pLKDataCopy(new CLKData),
+      bGenerated(FALSE),
+      bShowGenerate(FALSE),
+      m_bGammaInf(TRUE),
+      m_dGInfFactorBefore(1.0)
+{
+}
+
+CLKDlg::~CLKDlg()
+{
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    DestroyWindow();
+    delete m_pLKDataCopy;
+}
+
+void CLKDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_LKDLG_GRID,     m_grid);
+    DDX_Check  (pDX, IDC_LKDLG_GAMMAINF, m_bGammaInf);
+    DDX_Text   (pDX, IDC_LKDLG_ALTITUDE, m_strHoehe);
+    DDX_Check  (pDX, IDC_LKDLG_GAMMASUP, m_bGammaSup);
+}
+
+BEGIN_MESSAGE_MAP(CLKDlg, CDialog)
+    ON_BN_CLICKED(IDC_LKDLG_VIEWRULES, OnViewRules)
+    ON_BN_CLICKED(IDC_LKDLG_GENERATE, OnGenerateRules)
+    ON_WM_HELPINFO()
+END_MESSAGE_MAP()
+
+BOOL CLKDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    Texts().TranslateWindow(m_hWnd);
+    if (m_pLKData == NULL)
+        return TRUE;
+    m_dGInfFactorBefore = m_pLKData->GInfFactor;
+    m_bGammaInf = m_pLKData->nachweisMitGammaInf;
+    m_bGammaSup = fabs(m_pLKData->GInfFactor - 1.0) > 1e-4;
+    m_strHoehe.Format(kAltitudeFormat, m_pLKData->schneeHoehe);
+    UpdateData(FALSE);
+    GetDlgItem(IDC_LKDLG_GAMMAINF)->ShowWindow(m_pLKData->bShowGammaInfOption ? SW_SHOW : SW_HIDE);
+    m_grid.m_pLKData = m_pLKData;
+    m_grid.SetupGrid();
+    m_grid.ExchangeData(FALSE);
+    GetDlgItem(IDC_LKDLG_VIEWRULES)->ShowWindow(m_pLKData->bShowViewRules ? SW_SHOW : SW_HIDE);
+    GetDlgItem(IDC_LKDLG_GENERATE)->ShowWindow(bShowGenerate ? SW_SHOW : SW_HIDE);
+    const int nShowAltitude = m_pLKData->lknorm == kCodeSia ? SW_SHOW : SW_HIDE;
+    GetDlgItem(IDC_LKDLG_ALTITUDE_LABEL)->ShowWindow(nShowAltitude);
+    GetDlgItem(IDC_LKDLG_ALTITUDE)->ShowWindow(nShowAltitude);
+    return TRUE;
+}
+
+void CLKDlg::TakeSettings()
+{
+    m_pLKData->nachweisMitGammaInf = m_bGammaInf ? 1 : 0;
+    double dHoehe = 0.0;
+    if (!GridReadNumber(m_strHoehe, dHoehe))
+        dHoehe = 0.0;
+    m_pLKData->schneeHoehe = dHoehe;
+    m_pLKData->GInfFactor = m_bGammaSup ? kGInfFactorSup : 1.0;
+}
+
+void CLKDlg::ShowRules(BOOL bGenerateFirst)
+{
+    if (m_pLKData == NULL)
+        return;
+    UpdateData(TRUE);
+    if (bGenerateFirst)
+        m_pLKData->Generate();
+    TakeSettings();
+    if (!bShowGenerate && !m_pLKData->Generate())
+        return;
+    bGenerated = TRUE;
+    CLKResultDlg dlg(NULL);
+    dlg.m_grid.m_pLKData = m_pLKData;
+    dlg.DoModal();
+}
+
+void CLKDlg::OnViewRules()
+{
+    ShowRules(FALSE);
+}
+
+void CLKDlg::OnGenerateRules()
+{
+    ShowRules(TRUE);
+}
+
+void CLKDlg::OnOK()
+{
+    if (m_pLKData == NULL) {
+        CDialog::OnOK();
+        return;
+    }
+    UpdateData(TRUE);
+    m_grid.ExchangeData(TRUE);
+    TakeSettings();
+    if (!m_pLKData->CheckEinwirkungNumbers())
+        return;
+    if (!bShowGenerate && !bGenerated)
+        m_pLKData->Generate();
+    CDialog::OnOK();
+}
+
+void CLKDlg::OnCancel()
+{
+    // The position's data goes back to what it was, the factor the copy leaves out included.
+    if (m_pLKData != NULL) {
+        *m_pLKData = *m_pLKDataCopy;
+        m_pLKData->GInfFactor = m_dGInfFactorBefore;
+    }
+    CDialog::OnCancel();
+}
+
+BOOL CLKDlg::OnHelpInfo(HELPINFO* pHelpInfo)
+{
+    OpenInInstallDir(kHelpFile);
+    return CDialog::OnHelpInfo(pHelpInfo);
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <afxwin.h>
+
+#include "CLKData.h"
+#include "CTRXGridCtrl.h"
+#include "PagesResource.h"
+
+// The action dialog "Einwirkungen definieren": a grid of the position's actions with their
+// load cases, load groups, categories and further properties, the switches of the permanent
+// actions' factors, the site altitude, and the buttons that show or generate the combination
+// rules. It edits the position's load-combination data in place; Cancel puts back the copy the
+// caller gave it.
+class CLKDlg : public CDialog
+{
+    DECLARE_DYNAMIC(CLKDlg)
+
+public:
+    // The grid of the actions: one row per action and an empty row below for a new one.
+    class CLKEinwGrid : public CTRXGridCtrl
+    {
+    public:
+        enum { ColEinw = 1, ColLastfaelle, ColGruppe, ColKategorie, ColKLED, ColNichtAufteilen,
+               ColAlternativ, ColBeiwerte, ColCount };
+        enum : UINT { MenuDelete = 1, MenuCopy = 2 };
+
+        CLKEinwGrid();
+        virtual ~CLKEinwGrid();
+
+        virtual void OnComboSelChanged(int nRow, int nCol, int nIndex) override;
+        virtual void OnButtonClicked(int nRow, int nCol) override;
+        virtual void SetupGrid() override;
+        virtual void OnCellChanged(int nRow, int nCol, int nCellType) override;
+        virtual void InitRow(int nRow) override;
+        virtual void OnMenuCommand(int nRow, int nCol, UINT nID) override;
+        virtual void ExchangeData(BOOL bSave) override;
+
+        // Data
+        CLKData* m_pLKData;             // the data shown; set by the dialog; not owned
+
+    private:
+        // The item the cell shows, without ending an edit in progress (a list of the row may
+        // still be open while its choice is handled); -1 when none.
+        int ShownComboIndex(int nRow, int nCol);
+        // The action of the row, appended when the list is shorter.
+        CLKData::LK_EinwType& ActionOfRow(int nRow);
+        CStringArray m_gruppenRaw;      // the shown load groups as the session names them
+        CStringArray m_gruppen;         // the same, translated
+        CStringArray m_kategorien;      // the categories of the first shown group, translated
+        CStringArray m_kled;            // the duration classes, translated
+        CStringArray m_alternativ;      // "keine", "Alternativgruppe 1" ...
+        bool m_bLoading;
+        bool m_bInExchange;
+    };
+
+    // The load cases of the position and the action each belongs to; it sits on a module's
+    // loads page.
+    class CLKLastfallGrid : public CTRXGridCtrl
+    {
+    public:
+        enum { ColLastfall = 1, ColEinw, ColCount };
+
+        CLKLastfallGrid();
+
+        virtual void SetupGrid() override;
+        virtual void OnCellChanged(int nRow, int nCol, int nCellType) override;
+        virtual void InitRow(int nRow) override;
+        virtual void ExchangeData(BOOL bSave) override;
+        // Saves, then gives the data n load cases numbered 1 to n (their actions kept), and
+        // shows them.
+        void SetLastfallCount(int nCount);
+
+        // Data
+        CLKData* m_pLKData;             // the data shown; set by the page; not owned
+
+    private:
+        bool m_bInExchange;
+    };
+
+    explicit CLKDlg(CWnd* pParent = NULL);
+    virtual ~CLKDlg();
+
+    CLKDlg(const CLKDlg&) = delete;
+    CLKDlg& operator=(const CLKDlg&) = delete;
+
+    enum { IDD = IDD_LKDLG };
+
+    // Data, in declaration order.
+    CLKEinwGrid m_grid;
+    CString m_strHoehe;             // the altitude as shown
+    BOOL m_bGammaSup;               // permanent actions with gamma_G,sup = 1.5
+    CLKData* m_pLKData;             // the position's data the dialog edits; set by the caller
+    CLKData* m_pLKDataCopy;         // owned; the caller fills it with a copy of the position's data
+    BOOL bGenerated;                // combinations were shown
+    BOOL bShowGenerate;             // set by the caller: the generate button is shown and the
+                                    // combinations count as present
+    BOOL m_bGammaInf;               // permanent actions also with gamma_G,inf
+
+protected:
+    virtual void DoDataExchange(CDataExchange* pDX) override;
+    virtual BOOL OnInitDialog() override;
+    virtual void OnOK() override;
+    virtual void OnCancel() override;
+    // Called when "Kombinationsregeln ansehen" is clicked.
+    afx_msg void OnViewRules();
+    // Called when "Kombinationsregeln erzeugen" is clicked.
+    afx_msg void OnGenerateRules();
+    // Called when the user asks for help (F1).
+    afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The switches and the altitude from the controls into the position's data.
+    void TakeSettings();
+    // Shows the combinations when they exist or can be generated.
+    void ShowRules(BOOL bGenerateFirst);
+    double m_dGInfFactorBefore;     // the position's factor when the dialog opened
+};

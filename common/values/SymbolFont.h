@@ -1,0 +1,8 @@
+#pragma once
+
+// The Greek letters that the Symbol font draws at the Latin positions "A".."Z" and "a".."z"
+// ("g" is gamma), as Unicode code points; 0 for every other character. Texts written for the
+// Symbol font are shown with these, since not every viewer has a font in the Symbol font's
+// encoding (under Wine "Symbol" comes out as boxes). The phi symbol "j" is given as the plain
+// phi, which every text font has.
+int SymbolFontLetterToUnicode(char c);

@@ -1,0 +1,240 @@
+// skizze.exe: the suite's sketch editor. The user draws lines with the mouse; "OK" saves the
+// drawing as the enhanced metafile "xxxx.emf" in the current folder, where the variable sheet
+// takes it from, "Abbrechen" saves nothing. Unattended (TRX_STANDIN_BATCH=1) it saves a fixed
+// sketch (a frame and the word "Skizze") and ends: 0 when it was written, 1 when not.
+#include <windows.h>
+
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "CStandinProgram.h"
+
+namespace {
+
+// Texts the user sees.
+const char* const kTitle = "Skizze";
+const char* const kOk = "OK";
+const char* const kCancel = "Abbrechen";
+const char* const kClear = "Löschen";
+const char* const kHint = "Zeichnen Sie mit gedrückter linker Maustaste.";
+const char* const kCannotWrite = "Die Skizze kann nicht gespeichert werden (%s).";
+const char* const kWritten = "\"%s\" geschrieben.";
+const char* const kBatchText = "Skizze";
+
+const char* const kFileName = "xxxx.emf";
+const char* const kWindowClass = "TrxSkizze";
+const char* const kCanvasClass = "TrxSkizzeCanvas";
+const char* const kFontFace = "Arial";
+
+enum { IdCanvas = 100, IdOk = IDOK, IdCancel = IDCANCEL, IdClear = 101 };
+const int kButtonWidth = 90;
+const int kButtonHeight = 26;
+const int kMargin = 8;
+const int kPenWidth = 2;
+
+// The drawing: one polyline per stroke, in canvas pixels.
+std::vector<std::vector<POINT>> g_strokes;
+bool g_bDrawing = false;
+CStandinProgram* g_pProgram = nullptr;
+
+std::string FormatText(const char* pszFormat, const std::string& strArg)
+{
+    const int nLength = snprintf(nullptr, 0, pszFormat, strArg.c_str());
+    std::vector<char> buffer(static_cast<size_t>(nLength > 0 ? nLength : 0) + 1);
+    snprintf(buffer.data(), buffer.size(), pszFormat, strArg.c_str());
+    return buffer.data();
+}
+
+// Draws the strokes; the metafile and the window share it.
+void DrawStrokes(HDC hDC)
+{
+    HPEN hPen = CreatePen(PS_SOLID, kPenWidth, RGB(0, 0, 0));
+    HGDIOBJ hOld = SelectObject(hDC, hPen);
+    for (const std::vector<POINT>& stroke : g_strokes) {
+        if (stroke.size() == 1)
+            SetPixel(hDC, stroke[0].x, stroke[0].y, RGB(0, 0, 0));
+        else if (!stroke.empty())
+            Polyline(hDC, stroke.data(), static_cast<int>(stroke.size()));
+    }
+    SelectObject(hDC, hOld);
+    DeleteObject(hPen);
+}
+
+// The fixed sketch of the unattended run: a frame with the word in it, in a real font (a
+// metafile's default font is drawn squeezed by other programs).
+void DrawFixedSketch(HDC hDC)
+{
+    Rectangle(hDC, 10, 10, 310, 160);
+    HFONT hFont = CreateFontA(-32, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, kFontFace);
+    HGDIOBJ hOld = SelectObject(hDC, hFont);
+    TextOutA(hDC, 110, 65, kBatchText, static_cast<int>(strlen(kBatchText)));
+    SelectObject(hDC, hOld);
+    DeleteObject(hFont);
+}
+
+// Writes the metafile; false when it cannot be created.
+bool SaveSketch(void (*pfnDraw)(HDC))
+{
+    HDC hDC = CreateEnhMetaFileA(nullptr, kFileName, nullptr, kTitle);
+    if (hDC == nullptr)
+        return false;
+    pfnDraw(hDC);
+    HENHMETAFILE hMeta = CloseEnhMetaFile(hDC);
+    if (hMeta == nullptr)
+        return false;
+    DeleteEnhMetaFile(hMeta);
+    return true;
+}
+
+LRESULT CALLBACK CanvasProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        SetCapture(hWnd);
+        g_bDrawing = true;
+        g_strokes.push_back({ POINT{ (short)LOWORD(lParam), (short)HIWORD(lParam) } });
+        InvalidateRect(hWnd, nullptr, TRUE);
+        return 0;
+    case WM_MOUSEMOVE:
+        if (g_bDrawing && !g_strokes.empty()) {
+            g_strokes.back().push_back(POINT{ (short)LOWORD(lParam), (short)HIWORD(lParam) });
+            InvalidateRect(hWnd, nullptr, FALSE);
+        }
+        return 0;
+    case WM_LBUTTONUP:
+        if (g_bDrawing && !g_strokes.empty())
+            g_strokes.back().push_back(POINT{ (short)LOWORD(lParam), (short)HIWORD(lParam) });
+        g_bDrawing = false;
+        ReleaseCapture();
+        InvalidateRect(hWnd, nullptr, FALSE);
+        return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC hDC = BeginPaint(hWnd, &ps);
+        if (g_strokes.empty()) {
+            SetTextColor(hDC, RGB(128, 128, 128));
+            SetBkMode(hDC, TRANSPARENT);
+            TextOutA(hDC, 8, 8, kHint, static_cast<int>(strlen(kHint)));
+        }
+        DrawStrokes(hDC);
+        EndPaint(hWnd, &ps);
+        return 0;
+    }
+    default:
+        return DefWindowProcA(hWnd, message, wParam, lParam);
+    }
+}
+
+void Layout(HWND hWnd, int cx, int cy)
+{
+    const int nButtonTop = cy - kMargin - kButtonHeight;
+    MoveWindow(GetDlgItem(hWnd, IdCanvas), kMargin, kMargin, cx - 2 * kMargin, nButtonTop - 2 * kMargin, TRUE);
+    MoveWindow(GetDlgItem(hWnd, IdClear), kMargin, nButtonTop, kButtonWidth, kButtonHeight, TRUE);
+    MoveWindow(GetDlgItem(hWnd, IdOk), cx - 2 * (kMargin + kButtonWidth), nButtonTop, kButtonWidth, kButtonHeight,
+               TRUE);
+    MoveWindow(GetDlgItem(hWnd, IdCancel), cx - kMargin - kButtonWidth, nButtonTop, kButtonWidth, kButtonHeight,
+               TRUE);
+}
+
+LRESULT CALLBACK WindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_SIZE:
+        Layout(hWnd, LOWORD(lParam), HIWORD(lParam));
+        return 0;
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case IdOk:
+            if (!SaveSketch(&DrawStrokes)) {
+                g_pProgram->Report(FormatText(kCannotWrite, kFileName), MB_ICONERROR);
+                return 0;
+            }
+            g_pProgram->Log(FormatText(kWritten, kFileName));
+            DestroyWindow(hWnd);
+            return 0;
+        case IdCancel:
+            DestroyWindow(hWnd);
+            return 0;
+        case IdClear:
+            g_strokes.clear();
+            InvalidateRect(GetDlgItem(hWnd, IdCanvas), nullptr, TRUE);
+            return 0;
+        default:
+            break;
+        }
+        break;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcA(hWnd, message, wParam, lParam);
+}
+
+HWND MakeChild(const char* pszClass, const char* pszText, DWORD dwStyle, int nId, HWND hParent, HINSTANCE hInstance)
+{
+    HWND hChild = CreateWindowExA(0, pszClass, pszText, WS_CHILD | WS_VISIBLE | dwStyle, 0, 0, 10, 10, hParent,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(nId)), hInstance, nullptr);
+    SendMessageA(hChild, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    return hChild;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nShowCommand)
+{
+    CStandinProgram program("skizze.exe");
+    g_pProgram = &program;
+    program.LogStart();
+    if (program.IsBatch()) {
+        if (!SaveSketch(&DrawFixedSketch)) {
+            program.Report(FormatText(kCannotWrite, kFileName), MB_ICONERROR);
+            return 1;
+        }
+        program.Log(FormatText(kWritten, kFileName));
+        return 0;
+    }
+
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = &WindowProc;
+    wc.hInstance = hInstance;
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = kWindowClass;
+    RegisterClassA(&wc);
+    WNDCLASSA canvas = {};
+    canvas.lpfnWndProc = &CanvasProc;
+    canvas.hInstance = hInstance;
+    canvas.hCursor = LoadCursorA(nullptr, IDC_CROSS);
+    canvas.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    canvas.lpszClassName = kCanvasClass;
+    RegisterClassA(&canvas);
+
+    HWND hWnd = CreateWindowExA(0, kWindowClass, kTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                                CW_USEDEFAULT, 640, 480, nullptr, nullptr, hInstance, nullptr);
+    if (hWnd == nullptr)
+        return 1;
+    MakeChild(kCanvasClass, "", WS_BORDER, IdCanvas, hWnd, hInstance);
+    MakeChild("BUTTON", kClear, BS_PUSHBUTTON, IdClear, hWnd, hInstance);
+    MakeChild("BUTTON", kOk, BS_DEFPUSHBUTTON, IdOk, hWnd, hInstance);
+    MakeChild("BUTTON", kCancel, BS_PUSHBUTTON, IdCancel, hWnd, hInstance);
+    RECT rc;
+    GetClientRect(hWnd, &rc);
+    Layout(hWnd, rc.right, rc.bottom);
+    ShowWindow(hWnd, nShowCommand);
+    UpdateWindow(hWnd);
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        if (!IsDialogMessageA(hWnd, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+    return 0;
+}

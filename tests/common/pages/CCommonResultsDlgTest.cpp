@@ -1,0 +1,256 @@
+// The common results page on real windows under Xvfb: the module's entries as a tree, the
+// chosen entry's quantities, path and text, the position told which result is chosen.
+#include "CCommonResultsDlg.h"
+
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CMessageBoxRecorder.h"
+#include "CMessageDriver.h"
+#include "CVistrel2D.h"
+#include "CWindowPicture.h"
+#include "PagesTestResource.h"
+#include "PagesTestSupport.h"
+#include "ShowRtfTip.h"
+#include "vistrel.h"
+
+namespace
+{
+std::string Str(const CString& s)
+{
+    return static_cast<const char*>(s);
+}
+
+std::vector<std::string>& Tips()
+{
+    static std::vector<std::string> tips;
+    return tips;
+}
+
+void RecordTip(const char* pszTip)
+{
+    Tips().push_back(pszTip);
+}
+
+CResultEntry Entry(int nId, const char* pszPath, const char* pszText, std::vector<std::vector<CString>> rows)
+{
+    CResultEntry entry;
+    entry.id = nId;
+    entry.path = pszPath;
+    entry.text = pszText;
+    entry.iconId = 519;
+    entry.rows = rows;
+    return entry;
+}
+
+// The graph on which the page shows that there are no results.
+class CGraphDialog : public CDialog
+{
+public:
+    CGraphDialog() : CDialog(IDD_PAGESTEST_GRAPH) {}
+    CVistrel2D m_graph;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        CDialog::DoDataExchange(pDX);
+        DDX_Control(pDX, IDC_PAGESTEST_GRAPH, m_graph);
+    }
+};
+
+// The page with the entries of a laterally loaded pile, filled as after a calculation.
+class CCommonResultsDlgTest : public CPagesTest
+{
+protected:
+    void SetUp() override
+    {
+        m_entries.push_back(Entry(1, "Ergebnisse", "", { { "Pfahllänge", "12.00 m" }, { "Kopfverschiebung", "0.42 cm" } }));
+        m_entries.push_back(Entry(2, "Ergebnisse\\Biegemoment", "Maximales Moment\r\nbei z = 3,20 m{\\par \\pard}erfüllt",
+                                  { { "M max", "812.50 kNm", "z = 3.20 m" }, { "M min", "-12.00 kNm", "z = 9.00 m" } }));
+        m_entries.push_back(Entry(3, "Ergebnisse\\Querkraft", "", {}));
+        m_entries.push_back(Entry(4, "Nachweise\\Bodenwiderstand", "", { { "Ausnutzung" }, { "Bettung" } }));
+        m_position.m_nSelResult = -1;
+        m_page.SetData(&m_position);
+        m_page.m_pEntries = &m_entries;
+        m_pHost = new CPageHost(m_page, IDD_COMMONRESULTS);
+        ShowRtfTipCallback = &RecordTip;
+        Tips().clear();
+        m_page.FillTree(TRUE);
+        CMessageDriver::PumpUntilIdle();
+    }
+    void TearDown() override
+    {
+        ShowRtfTipCallback = nullptr;
+        delete m_pHost;
+    }
+
+    void ClickItem(const char* pszPath)
+    {
+        HTREEITEM hItem = FindItem(pszPath);
+        ASSERT_NE(nullptr, hItem) << pszPath;
+        m_page.m_tree.EnsureVisible(hItem);
+        CMessageDriver::PumpUntilIdle();
+        const CPoint point = TreeItemPoint(m_page.m_tree, hItem);
+        CMessageDriver::Click(m_page.m_tree.m_hWnd, point.x, point.y);
+    }
+    HTREEITEM FindItem(const char* pszPath)
+    {
+        CTreeCtrl& tree = m_page.m_tree;
+        HTREEITEM hItem = tree.GetRootItem();
+        std::string strPath(pszPath);
+        while (hItem != nullptr) {
+            const std::string strHead = strPath.substr(0, strPath.find('\\'));
+            if (Str(tree.GetItemText(hItem)) != strHead) {
+                hItem = tree.GetNextSiblingItem(hItem);
+                continue;
+            }
+            if (strPath.find('\\') == std::string::npos)
+                return hItem;
+            strPath = strPath.substr(strPath.find('\\') + 1);
+            hItem = tree.GetChildItem(hItem);
+        }
+        return nullptr;
+    }
+    std::string Columns()
+    {
+        std::string out;
+        const HWND hHeader = reinterpret_cast<HWND>(m_page.m_list.SendMessage(LVM_GETHEADER));
+        const int nCount = Header_GetItemCount(hHeader);
+        for (int i = 0; i < nCount; ++i) {
+            char szText[64] = "";
+            HDITEMA item = {};
+            item.mask = HDI_TEXT;
+            item.pszText = szText;
+            item.cchTextMax = sizeof(szText);
+            ::SendMessageA(hHeader, HDM_GETITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+            out += (i > 0 ? "|" : "") + std::string(szText);
+        }
+        return out;
+    }
+    std::string PaneText()
+    {
+        CString strText;
+        m_page.GetDlgItemText(IDC_RESULTS_TEXT, strText);
+        return Str(strText);
+    }
+    bool PaneShown() { return ::IsWindowVisible(m_page.GetDlgItem(IDC_RESULTS_TEXT)->m_hWnd) != FALSE; }
+    std::string PathLine()
+    {
+        CString strText;
+        m_page.GetDlgItemText(IDC_RESULTS_PATH, strText);
+        return Str(strText);
+    }
+
+    CProgDBScope m_progDB;
+    CMessageBoxRecorder m_boxes;
+    CTestPosition m_position;
+    std::vector<CResultEntry> m_entries;
+    CCommonResultsDlg m_page;
+    CPageHost* m_pHost = nullptr;
+};
+}  // namespace
+
+TEST_F(CCommonResultsDlgTest, TheTreeShowsTheEntriesAndTheFirstIsChosen)
+{
+    EXPECT_EQ("*Ergebnisse\n  Biegemoment\n  Querkraft\nNachweise\n  Bodenwiderstand\n", DumpTreeItems(m_page.m_tree))
+        << "entries at the top are bold, levels made for a path are not";
+    EXPECT_EQ(2, static_cast<int>(m_page.m_tree.GetItemData(FindItem("Ergebnisse\\Biegemoment"))));
+    EXPECT_EQ(0, static_cast<int>(m_page.m_tree.GetItemData(FindItem("Nachweise")))) << "made for the path";
+    EXPECT_EQ(FindItem("Ergebnisse"), m_page.m_tree.GetSelectedItem());
+    EXPECT_EQ(1, m_position.m_nSelResult);
+    EXPECT_EQ("Größe|Wert", Columns());
+    EXPECT_EQ("Pfahllänge|12.00 m\nKopfverschiebung|0.42 cm\n", DumpListItems(m_page.m_list));
+    EXPECT_EQ("Ergebnisse", PathLine());
+    EXPECT_FALSE(PaneShown()) << "an entry without text";
+    EXPECT_EQ((std::vector<std::string>{ "" }), Tips()) << "the host is told the entry's text";
+    EXPECT_EQ("", m_position.TakeEvents()) << "the owner is not redrawn until allowed";
+    EXPECT_EQ("Ergebnisdokument erzeugen", [&] {
+        CString strText;
+        m_page.GetDlgItemText(IDC_RESULTS_DOCUMENT, strText);
+        return Str(strText);
+    }());
+}
+
+TEST_F(CCommonResultsDlgTest, AChosenEntryShowsItsValuesAndBecomesTheSelectedResult)
+{
+    ClickItem("Ergebnisse\\Biegemoment");
+    EXPECT_EQ(2, m_position.m_nSelResult);
+    EXPECT_EQ("Größe|Wert| ", Columns());
+    EXPECT_EQ("M max|812.50 kNm|z = 3.20 m\nM min|-12.00 kNm|z = 9.00 m\n", DumpListItems(m_page.m_list));
+    EXPECT_TRUE(PaneShown());
+    EXPECT_EQ("Maximales Moment\r\nbei z = 3,20 m\r\nerfüllt", PaneText());
+    EXPECT_EQ("Ergebnisse\\Biegemoment", PathLine());
+    ASSERT_EQ(2u, Tips().size());
+    EXPECT_EQ("Maximales Moment\r\nbei z = 3,20 m{\\par \\pard}erfüllt", Tips()[1]);
+    EXPECT_EQ("", m_position.TakeEvents());
+    EXPECT_TRUE(CWindowPicture::SavePng(m_pHost->Frame().m_hWnd, "pages_results.png"));
+
+    // With the owner's redraw allowed, the sketches follow the choice.
+    m_page.EnableOwnerUpdate(TRUE);
+    ClickItem("Ergebnisse\\Querkraft");
+    EXPECT_EQ(3, m_position.m_nSelResult);
+    EXPECT_EQ("RefreshPreview Draw2D Draw3D", m_position.TakeEvents());
+    EXPECT_EQ("Größe", Columns()) << "an entry without rows";
+    EXPECT_EQ("", DumpListItems(m_page.m_list));
+    EXPECT_FALSE(PaneShown());
+
+    ClickItem("Nachweise\\Bodenwiderstand");
+    EXPECT_EQ("Größe", Columns()) << "one text per row";
+    EXPECT_EQ("Ausnutzung\nBettung\n", DumpListItems(m_page.m_list));
+
+    // An item whose id names no entry leaves list and text, and is chosen all the same.
+    ClickItem("Ergebnisse\\Biegemoment");
+    m_position.TakeEvents();
+    HTREEITEM hOther = FindItem("Nachweise");
+    m_page.m_tree.SetItemData(hOther, 99);
+    ClickItem("Nachweise");
+    EXPECT_EQ(99, m_position.m_nSelResult);
+    EXPECT_EQ("M max|812.50 kNm|z = 3.20 m\nM min|-12.00 kNm|z = 9.00 m\n", DumpListItems(m_page.m_list));
+    EXPECT_EQ("Ergebnisse\\Biegemoment", PathLine());
+    EXPECT_EQ("RefreshPreview Draw2D Draw3D", m_position.TakeEvents());
+}
+
+TEST_F(CCommonResultsDlgTest, TheDocumentButtonOpensTheOutputAndKeepsTheChoice)
+{
+    ClickItem("Ergebnisse\\Biegemoment");
+    m_page.EnableOwnerUpdate(TRUE);
+    m_position.m_nShownDiagram = 4;
+    CRect rc;
+    CWnd* pButton = m_page.GetDlgItem(IDC_RESULTS_DOCUMENT);
+    pButton->GetClientRect(&rc);
+    CMessageDriver::Click(pButton->m_hWnd, rc.CenterPoint().x, rc.CenterPoint().y);
+    EXPECT_EQ("PrepareOutput OpenOutput 2 RefreshPreview Draw2D Draw3D", m_position.TakeEvents());
+    EXPECT_EQ(2, m_position.m_nSelResult);
+    EXPECT_EQ(-1, m_position.m_nShownDiagram);
+
+    m_position.m_nSelResult = -1;
+    CMessageDriver::Click(pButton->m_hWnd, rc.CenterPoint().x, rc.CenterPoint().y);
+    EXPECT_EQ("PrepareOutput OpenOutput -1", m_position.TakeEvents()) << "nothing to choose again";
+}
+
+TEST_F(CCommonResultsDlgTest, WithoutResultsTheTreeSaysSo)
+{
+    m_page.ShowNoResults();
+    EXPECT_EQ("*Ergebnisse\n  Biegemoment\n  Querkraft\nNachweise\n  Bodenwiderstand\n", DumpTreeItems(m_page.m_tree))
+        << "nothing without the module's graph";
+
+    ASSERT_TRUE(VistrelRegisterClasses());
+    CGraphDialog graph;
+    ASSERT_TRUE(graph.Create(IDD_PAGESTEST_GRAPH));
+    m_page.m_pNoResultsGraph = &graph.m_graph;
+    m_page.ShowNoResults();
+    EXPECT_EQ("Keine Rechenergebnisse\n", DumpTreeItems(m_page.m_tree));
+    EXPECT_EQ("", DumpListItems(m_page.m_list)) << "no values of an earlier calculation stay";
+    EXPECT_EQ("", PathLine());
+    graph.DestroyWindow();
+
+    // The next calculation's entries fill the tree again.
+    m_entries.resize(1);
+    m_page.FillTree(FALSE);
+    EXPECT_EQ("*Ergebnisse\n", DumpTreeItems(m_page.m_tree));
+    EXPECT_EQ("Pfahllänge|12.00 m\nKopfverschiebung|0.42 cm\n", DumpListItems(m_page.m_list));
+}

@@ -1,0 +1,291 @@
+// The load-combination dialogs and the load-case grid on real windows under Xvfb: actions are
+// defined with real input, combinations generated and shown, OK keeps and Cancel restores the
+// position's data.
+#include "CLKDlg.h"
+
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "AfxHookScopes.h"
+#include "CLKResultDlg.h"
+#include "CMessageBoxRecorder.h"
+#include "CMessageDriver.h"
+#include "CWindowPicture.h"
+#include "GridTestInput.h"
+#include "PagesTestResource.h"
+#include "PagesTestSupport.h"
+
+namespace
+{
+std::string Str(const CString& s)
+{
+    return static_cast<const char*>(s);
+}
+
+void ClickControl(CWnd* pDlg, UINT nId)
+{
+    CWnd* pCtrl = pDlg->GetDlgItem(nId);
+    ASSERT_NE(nullptr, pCtrl);
+    CRect rc;
+    pCtrl->GetClientRect(&rc);
+    CMessageDriver::Click(pCtrl->m_hWnd, rc.CenterPoint().x, rc.CenterPoint().y);
+}
+
+// Picks the item of a list cell as the user does: the list opens, the item is chosen, Enter.
+void ChooseItem(CTRXGridCtrl& grid, int nRow, int nCol, int nIndex)
+{
+    grid.GoToCell(nRow, nCol);
+    ::SendMessageA(grid.m_hWnd, WM_KEYDOWN, VK_F2, 1);
+    HWND hList = ::FindWindowExA(grid.m_hWnd, nullptr, "ComboBox", nullptr);
+    ASSERT_NE(nullptr, hList);
+    ::SendMessageA(hList, CB_SETCURSEL, static_cast<WPARAM>(nIndex), 0);
+    ::SendMessageA(hList, CB_SHOWDROPDOWN, FALSE, 0);
+    CMessageDriver::PumpUntilIdle();
+    if (::IsWindow(hList))
+        Press(VK_RETURN);
+    if (::FindWindowExA(grid.m_hWnd, nullptr, "Edit", nullptr) != nullptr)
+        Press(VK_ESCAPE);
+    CMessageDriver::PumpUntilIdle();
+}
+
+// The actions as "number:group/category/duration", joined by blanks.
+std::string Actions(const CLKData& data)
+{
+    std::string out;
+    for (INT_PTR i = 0; i < data.einwirkungen.GetSize(); ++i) {
+        const CLKData::LK_EinwType& a = data.einwirkungen[i];
+        out += (i > 0 ? " " : "") + std::to_string(a.einw) + ":" + std::to_string(a.indexGruppeHHHH) + "/" +
+               std::to_string(a.indexKategorie) + "/" + std::to_string(a.indexKLED);
+    }
+    return out;
+}
+
+// A position under the Eurocode with three load cases: 1 of action 1 (permanent), 2 and 3
+// of action 2 (variable, category 0); the actions follow the load cases.
+class CLKDlgTest : public CPagesTest
+{
+protected:
+    void SetUp() override
+    {
+        CLKData& data = m_position.m_lkData;
+        data.SetNorm(3);
+        for (int lf = 1; lf <= 3; ++lf)
+            data.lastfaelle.Add(CLKData::LK_LastfallType{ lf, lf == 1 ? 1 : 2 });
+        data.SyncEinwirkungen();
+        CStringArray groups;
+        data.GetLastGruppen(groups);
+        data.einwirkungen[1].indexGruppe = 1;
+        data.einwirkungen[1].indexGruppeHHHH = 1;
+        data.einwirkungen[1].indexKLED = 2;
+    }
+
+    // Runs the action dialog the way the loads page does; the hook acts in each dialog shown.
+    INT_PTR RunActionDialog(const std::function<void(CDialog*)>& user, BOOL bShowGenerate = FALSE)
+    {
+        ModalHookScope hook(user);
+        CLKDlg dlg;
+        *dlg.m_pLKDataCopy = m_position.m_lkData;
+        dlg.m_pLKData = &m_position.m_lkData;
+        dlg.bShowGenerate = bShowGenerate;
+        return dlg.DoModal();
+    }
+
+    CMessageBoxRecorder m_boxes;
+    CTestPosition m_position;
+};
+}  // namespace
+
+TEST_F(CLKDlgTest, AnActionIsDefinedAndItsCombinationsShown)
+{
+    m_position.m_lkData.lastfaelle[2].einw = 3;
+    std::vector<std::string> shown;
+    const INT_PTR nResult = RunActionDialog([&](CDialog* pDlg) {
+        if (CLKResultDlg* pResults = dynamic_cast<CLKResultDlg*>(pDlg)) {
+            CLKResultDlg::CLKResultGrid& grid = pResults->m_grid;
+            for (int r = 1; r < grid.GetRowCount(); ++r)
+                shown.push_back(Str(grid.GetItemText(r, 1)) + " | " + Str(grid.GetItemText(r, 2)) + " | " +
+                                Str(grid.GetItemText(r, 3)));
+            EXPECT_FALSE(grid.IsCellEditable(1, 3)) << "the combinations are not edited here";
+            EXPECT_TRUE(CWindowPicture::SavePng(pDlg->m_hWnd, "pages_lkresult.png"));
+            ClickControl(pDlg, IDOK);
+            return;
+        }
+        CLKDlg* pActions = dynamic_cast<CLKDlg*>(pDlg);
+        ASSERT_NE(nullptr, pActions);
+        CLKDlg::CLKEinwGrid& grid = pActions->m_grid;
+        ASSERT_EQ(5, grid.GetRowCount()) << "three actions from the load cases and the empty row";
+        EXPECT_EQ("3", Str(grid.GetItemText(3, CLKDlg::CLKEinwGrid::ColEinw)));
+        EXPECT_EQ("3 ", Str(grid.GetItemText(3, CLKDlg::CLKEinwGrid::ColLastfaelle)));
+        EXPECT_EQ("Ständige Einwirkungen", Str(grid.GetItemText(3, CLKDlg::CLKEinwGrid::ColGruppe)));
+        EXPECT_FALSE(grid.IsCellEditable(3, CLKDlg::CLKEinwGrid::ColKategorie)) << "a permanent action";
+        EXPECT_FALSE(pDlg->GetDlgItem(IDC_LKDLG_ALTITUDE)->IsWindowVisible()) << "only under SIA 260";
+        EXPECT_FALSE(pDlg->GetDlgItem(IDC_LKDLG_GENERATE)->IsWindowVisible());
+
+        // Action 3 becomes a snow load.
+        ChooseItem(grid, 3, CLKDlg::CLKEinwGrid::ColGruppe, 1);
+        EXPECT_TRUE(grid.IsCellEditable(3, CLKDlg::CLKEinwGrid::ColKategorie)) << "a variable action";
+        EXPECT_EQ("mittel", Str(grid.GetItemText(3, CLKDlg::CLKEinwGrid::ColKLED)));
+        ChooseItem(grid, 3, CLKDlg::CLKEinwGrid::ColKategorie, 8);
+        EXPECT_EQ("Schnee- und Eislasten, Orte bis NN + 1000 m",
+                  Str(grid.GetItemText(3, CLKDlg::CLKEinwGrid::ColKategorie)));
+        EXPECT_EQ("kurz", Str(grid.GetItemText(3, CLKDlg::CLKEinwGrid::ColKLED))) << "the category's default";
+        EXPECT_TRUE(CWindowPicture::SavePng(pDlg->m_hWnd, "pages_lkdlg.png"));
+        ClickControl(pDlg, IDC_LKDLG_VIEWRULES);
+        ClickControl(pDlg, IDOK);
+    });
+    EXPECT_EQ(IDOK, nResult);
+    EXPECT_EQ("1:0/0/0 2:1/0/2 3:1/8/3", Actions(m_position.m_lkData));
+    const CLKData& data = m_position.m_lkData;
+    ASSERT_GT(data.results.GetSize(), 0);
+    ASSERT_EQ(static_cast<size_t>(data.results.GetSize()) + 1, shown.size())
+        << "one row per combination and the empty row";
+    bool bNewActionCombined = false;
+    for (INT_PTR i = 0; i < data.results.GetSize(); ++i) {
+        EXPECT_EQ(std::to_string(i + 1) + " | " + Str(data.results[i].art) + " | " + Str(data.results[i].regelUser),
+                  shown[static_cast<size_t>(i)]);
+        bNewActionCombined = bNewActionCombined || Str(data.results[i].regel).find("(3)") != std::string::npos;
+    }
+    EXPECT_TRUE(bNewActionCombined) << "load case 3 of the new action is combined";
+    EXPECT_EQ(" |  | ", shown.back());
+    EXPECT_TRUE(m_boxes.Boxes().empty());
+}
+
+TEST_F(CLKDlgTest, CancelRestoresActionsCombinationsAndFactors)
+{
+    m_position.m_lkData.bShowGammaInfOption = 1;
+    const std::string strActions = Actions(m_position.m_lkData);
+    ASSERT_EQ(0, m_position.m_lkData.results.GetSize());
+    const INT_PTR nResult = RunActionDialog(
+        [&](CDialog* pDlg) {
+            if (dynamic_cast<CLKResultDlg*>(pDlg) != nullptr) {
+                ClickControl(pDlg, IDOK);
+                return;
+            }
+            CLKDlg* pActions = dynamic_cast<CLKDlg*>(pDlg);
+            ASSERT_NE(nullptr, pActions);
+            ASSERT_TRUE(pDlg->GetDlgItem(IDC_LKDLG_GENERATE)->IsWindowVisible());
+            ChooseItem(pActions->m_grid, 2, CLKDlg::CLKEinwGrid::ColGruppe, 2);
+            ClickControl(pDlg, IDC_LKDLG_GAMMASUP);
+            ClickControl(pDlg, IDC_LKDLG_GAMMAINF);
+            ClickControl(pDlg, IDC_LKDLG_GENERATE);
+            EXPECT_EQ("1:0/0/0 2:3/0/4", Actions(m_position.m_lkData)) << "the grid edits the data in place";
+            EXPECT_GT(m_position.m_lkData.results.GetSize(), 0);
+            EXPECT_DOUBLE_EQ(1.111111111111111, m_position.m_lkData.GInfFactor);
+            EXPECT_EQ(0, m_position.m_lkData.nachweisMitGammaInf);
+            ClickControl(pDlg, IDCANCEL);
+        },
+        TRUE);
+    EXPECT_EQ(IDCANCEL, nResult);
+    EXPECT_EQ(strActions, Actions(m_position.m_lkData));
+    EXPECT_EQ(0, m_position.m_lkData.results.GetSize()) << "the combinations of before";
+    EXPECT_DOUBLE_EQ(1.0, m_position.m_lkData.GInfFactor) << "the factor the copy does not carry, too";
+    EXPECT_EQ(1, m_position.m_lkData.nachweisMitGammaInf);
+}
+
+TEST_F(CLKDlgTest, DuplicateActionNumbersKeepTheDialogOpen)
+{
+    CLKData& data = m_position.m_lkData;
+    data.bWithLastfaelle = 0;
+    const INT_PTR nResult = RunActionDialog([&](CDialog* pDlg) {
+        CLKDlg::CLKEinwGrid& grid = static_cast<CLKDlg*>(pDlg)->m_grid;
+        ASSERT_EQ(4, grid.GetRowCount());
+        // A number already used brings its load cases along.
+        grid.GoToCell(3, CLKDlg::CLKEinwGrid::ColEinw);
+        Type("2");
+        Press(VK_RETURN);
+        if (Editor(grid) != nullptr)
+            Press(VK_ESCAPE);
+        EXPECT_EQ(5, grid.GetRowCount()) << "a new empty row";
+        EXPECT_EQ("2 , 3 ", Str(grid.GetItemText(3, CLKDlg::CLKEinwGrid::ColLastfaelle)));
+        ClickControl(pDlg, IDOK);
+        ASSERT_EQ(1u, m_boxes.Boxes().size());
+        EXPECT_EQ("Einwirkung 2 ist mehrfach definiert worden", m_boxes.Boxes()[0].text);
+        EXPECT_TRUE(::IsWindowVisible(pDlg->m_hWnd)) << "still open";
+        // The duplicate goes through the context menu.
+        AFX_MENU_HOOK previous = AfxSetMenuHook([](HMENU, UINT, int, int, HWND) { return 1u; });
+        const CPoint point = CellCentre(grid, 3, CLKDlg::CLKEinwGrid::ColEinw);
+        CMessageDriver::RightClick(grid.m_hWnd, point.x, point.y);
+        AfxSetMenuHook(previous);
+        EXPECT_EQ(4, grid.GetRowCount());
+        ClickControl(pDlg, IDOK);
+    });
+    EXPECT_EQ(IDOK, nResult);
+    EXPECT_EQ("1:0/0/0 2:1/0/2", Actions(data));
+    EXPECT_GT(data.results.GetSize(), 0) << "OK generates the combinations";
+}
+
+TEST_F(CLKDlgTest, TheFactorButtonIsOnlyAMessage)
+{
+    CLKDlg::CLKEinwGrid grid;
+    grid.OnButtonClicked(1, CLKDlg::CLKEinwGrid::ColBeiwerte);
+    ASSERT_EQ(1u, m_boxes.Boxes().size());
+    EXPECT_EQ("warten auf HHHH", m_boxes.Boxes()[0].text);
+}
+
+namespace
+{
+// The load cases of a loads page.
+class CLoadCasePage : public CDialog
+{
+public:
+    CLoadCasePage() : CDialog(IDD_PAGESTEST_LOADS) {}
+    CLKDlg::CLKLastfallGrid m_grid;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        CDialog::DoDataExchange(pDX);
+        DDX_Control(pDX, IDC_PAGESTEST_LASTFAELLE, m_grid);
+    }
+};
+}  // namespace
+
+TEST_F(CLKDlgTest, TheLoadCaseGridAssignsLoadCasesToActions)
+{
+    for (int nModus : { 3, 1 }) {
+        SCOPED_TRACE(nModus);
+        CLKData& data = m_position.m_lkData;
+        data.modus = nModus;
+        CLoadCasePage page;
+        ASSERT_TRUE(page.Create(IDD_PAGESTEST_LOADS));
+        page.ShowWindow(SW_SHOW);
+        page.m_grid.m_pLKData = &data;
+        page.m_grid.SetupGrid();
+        page.m_grid.ExchangeData(FALSE);
+        page.m_grid.SetLastfallCount(4);
+        ASSERT_EQ(4, data.lastfaelle.GetSize());
+        EXPECT_EQ(4, data.lastfaelle[3].lf);
+        EXPECT_EQ(0, data.lastfaelle[3].einw) << "a new load case has no action";
+        EXPECT_EQ(2, data.lastfaelle[2].einw) << "the others keep theirs";
+        EXPECT_FALSE(page.m_grid.IsCellEditable(4, CLKDlg::CLKLastfallGrid::ColLastfall));
+        if (nModus == 1) {
+            CStringArray items;
+            page.m_grid.GetComboItems(1, CLKDlg::CLKLastfallGrid::ColEinw, &items);
+            ASSERT_EQ(2, items.GetSize());
+            EXPECT_STREQ("ständige Last", items[0]);
+            EXPECT_STREQ("Verkehr additiv", items[1]);
+            EXPECT_EQ("Verkehr additiv", Str(page.m_grid.GetItemText(2, CLKDlg::CLKLastfallGrid::ColEinw)));
+            ChooseItem(page.m_grid, 4, CLKDlg::CLKLastfallGrid::ColEinw, 1);
+            EXPECT_TRUE(CWindowPicture::SavePng(page.m_hWnd, "pages_lastfaelle.png"));
+        } else {
+            page.m_grid.GoToCell(4, CLKDlg::CLKLastfallGrid::ColEinw);
+            Type("2");
+            Press(VK_RETURN);
+            if (Editor(page.m_grid) != nullptr)
+                Press(VK_ESCAPE);
+        }
+        page.m_grid.ExchangeData(TRUE);
+        EXPECT_EQ(2, data.lastfaelle[3].einw) << "stored as action 2";
+        page.m_grid.SetLastfallCount(2);
+        EXPECT_EQ(2, data.lastfaelle.GetSize());
+        EXPECT_EQ(3, page.m_grid.GetRowCount());
+        page.DestroyWindow();
+        data.lastfaelle.SetSize(3);
+        data.lastfaelle[2] = CLKData::LK_LastfallType{ 3, 2 };
+    }
+}
