@@ -4,16 +4,35 @@
 
 #include <cstdio>
 
+#include "CFileSystem.h"
 #include "CProgDB.h"
 #include "CRegSettings.h"
+#include "CTestFolder.h"
 #include "SystemFolders.h"
 
-CString InstalledProgDir()
+namespace
+{
+const char* const kInCopyVariable = "TRX_PELKQ_TESTS_IN_COPY";
+
+CString ExecutablePath()
 {
     char szPath[MAX_PATH] = "";
     GetModuleFileNameA(NULL, szPath, MAX_PATH);
-    CString strDir = szPath;
+    return szPath;
+}
+}
+
+bool InInstallationCopy()
+{
+    return GetEnvironmentVariableA(kInCopyVariable, NULL, 0) > 0;
+}
+
+CString InstalledProgDir()
+{
+    CString strDir = ExecutablePath();
     strDir = strDir.Left(strDir.ReverseFind('\\'));
+    if (InInstallationCopy())
+        return strDir;
     // build\tests -> build\install\prog
     return strDir.Left(strDir.ReverseFind('\\')) + "\\install\\prog";
 }
@@ -44,4 +63,37 @@ std::string ReadFileText(const CString& strPath)
         text.append(buf, n);
     fclose(pFile);
     return text;
+}
+
+DWORD RunInInstallationCopy(const char* pszFilter, std::string& strOutput)
+{
+    CTestFolder folder;
+    CFileSystem fs;
+    const CString strCopy = folder.Path("install").c_str();
+    const CString strProgram = strCopy + "\\prog\\pelkq_tests.exe";
+    if (!fs.CreateFolder(strCopy) || !fs.CopyFolderTree(strCopy, InstalledProgDir() + "\\..") || !CopyFileA(ExecutablePath(), strProgram, FALSE))
+        return 0xFFFF;
+    const CString strLog = folder.Path("output.txt").c_str();
+    SECURITY_ATTRIBUTES sa = { sizeof(sa), NULL, TRUE };
+    HANDLE hLog = CreateFileA(strLog, GENERIC_WRITE, FILE_SHARE_READ, &sa, CREATE_ALWAYS, 0, NULL);
+    STARTUPINFOA si = { sizeof(si) };
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdOutput = hLog;
+    si.hStdError = hLog;
+    PROCESS_INFORMATION pi = {};
+    CString strCmd = "\"" + strProgram + "\" --gtest_filter=" + pszFilter;
+    SetEnvironmentVariableA(kInCopyVariable, "1");
+    const BOOL bStarted = CreateProcessA(NULL, strCmd.GetBuffer(), NULL, NULL, TRUE, 0, NULL, NULL, &si, &pi);
+    strCmd.ReleaseBuffer();
+    SetEnvironmentVariableA(kInCopyVariable, NULL);
+    CloseHandle(hLog);
+    DWORD dwExit = 0xFFFF;
+    if (bStarted) {
+        WaitForSingleObject(pi.hProcess, 120000);
+        GetExitCodeProcess(pi.hProcess, &dwExit);
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+    }
+    strOutput = ReadFileText(strLog);
+    return dwExit;
 }
