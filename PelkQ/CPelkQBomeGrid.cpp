@@ -44,7 +44,7 @@ CString TranslateBome(const char* pszText)
 }
 }
 
-CPelkQBomeGrid::CPelkQBomeGrid() : m_bInExchange(FALSE), m_bCopied(FALSE)
+CPelkQBomeGrid::CPelkQBomeGrid() : m_bInExchange(FALSE)
 {
 }
 
@@ -78,7 +78,7 @@ void CPelkQBomeGrid::SetupGrid()
             SetHeaderRichText(0, c, TranslateBome(kHeaders[c]));
     }
     RecalcLayout();
-    m_bCopied = FALSE;
+    m_rows.Clear();
 }
 
 void CPelkQBomeGrid::InitRow(int nRow)
@@ -201,43 +201,9 @@ void CPelkQBomeGrid::OnCellChanged(int nRow, int nCol, int nCellType)
 
 void CPelkQBomeGrid::OnMenuCommand(int nRow, int nCol, UINT nID)
 {
-    if (m_pData == NULL)
+    if (m_pData == NULL || !CRowClipboard<CPelkQData::CBomeGruppe>::IsRowCommand(nID))
         return;
-    std::vector<CPelkQData::CBomeGruppe>& layers = m_pData->m_bome;
-    const int n = static_cast<int>(layers.size());
-    const auto copy = [&]() {
-        if (nRow > 0 && nRow <= n) {
-            m_copied = layers[nRow - 1];
-            m_bCopied = TRUE;
-        }
-    };
-    const auto insert = [&](const CPelkQData::CBomeGruppe& layer) {
-        const size_t nAt = std::min<size_t>(nRow > 0 ? nRow - 1 : 0, layers.size());
-        layers.insert(layers.begin() + nAt, layer);
-        ExchangeData(FALSE);
-    };
-    switch (nID) {
-    case MenuDeleteRow:
-        if (nRow >= 1 && nRow - 1 < n && nRow != GetRowCount() - 1) {
-            DeleteRow(nRow);
-            layers.erase(layers.begin() + (nRow - 1));
-            SetFocusCell(std::min(nRow, GetRowCount() - 1), 2);
-            ExchangeData(FALSE);
-        }
-        break;
-    case MenuCopyRow:
-        copy();
-        break;
-    case MenuInsertRow:
-        if (m_bCopied)
-            insert(m_copied);
-        break;
-    case MenuDuplicateRow:
-        copy();
-        if (m_bCopied)
-            insert(m_copied);
-        break;
-    case MenuInsertEmptyRow: {
+    const auto makeEmpty = [this]() {
         CPelkQData::CBomeGruppe empty;
         empty.kurz.Empty();
         empty.bez.Empty();
@@ -245,12 +211,10 @@ void CPelkQBomeGrid::OnMenuCommand(int nRow, int nCol, UINT nID)
         empty.d = empty.qs = empty.cu = Zero();
         for (int i = 0; i < 6; ++i)
             *ValuesOf(empty, i) = Zero();
-        insert(empty);
-        break;
-    }
-    default:
-        return;
-    }
+        return empty;
+    };
+    if (m_rows.Apply(*this, m_pData->m_bome, nRow, nID, makeEmpty))
+        ExchangeData(FALSE);
     GoToCell(std::min(std::max(nRow, 1), GetRowCount() - 1), 1);
     RefreshPreview();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CPelkQData.h"
+#include "CRowClipboard.h"
 #include "CTRXGridCtrlPelkQ.h"
 
 // The soil profile: one row per layer of the module data, top layer first, with the running
@@ -30,6 +31,5 @@ private:
     void WriteLayer(int nRow, const CPelkQData::CBomeGruppe& layer);
 
     BOOL m_bInExchange;
-    BOOL m_bCopied;
-    CPelkQData::CBomeGruppe m_copied;
+    CRowClipboard<CPelkQData::CBomeGruppe> m_rows;
 };

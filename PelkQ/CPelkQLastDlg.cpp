@@ -104,8 +104,8 @@ void CPelkQLastDlg::OnSize(UINT nType, int cx, int cy)
 {
     CDlgBasePelkQ::OnSize(nType, cx, cy);
     // The columns share the new width.
-    for (CTRXGridCtrl* pGrid : { static_cast<CTRXGridCtrl*>(&m_gridLoads), static_cast<CTRXGridCtrl*>(&m_gridService),
-                                 static_cast<CTRXGridCtrl*>(&m_gridSurcharge), static_cast<CTRXGridCtrl*>(&m_gridLoadCases) }) {
+    CTRXGridCtrl* const grids[] = { &m_gridLoads, &m_gridService, &m_gridSurcharge, &m_gridLoadCases };
+    for (CTRXGridCtrl* pGrid : grids) {
         if (::IsWindow(pGrid->GetSafeHwnd()))
             pGrid->RecalcLayout();
     }

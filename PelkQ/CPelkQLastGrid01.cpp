@@ -34,7 +34,7 @@ CDouble* ValueOf(PileLoad& load, int nIndex)
 }
 }
 
-CPelkQLastGrid01::CPelkQLastGrid01() : m_pLastfallGrid(NULL), m_bInExchange(FALSE), m_bCopied(FALSE)
+CPelkQLastGrid01::CPelkQLastGrid01() : m_pLastfallGrid(NULL), m_bInExchange(FALSE)
 {
 }
 
@@ -57,7 +57,7 @@ void CPelkQLastGrid01::SetupGrid()
             SetCenteredText(0, c, TranslateLast(c < ColFirstValue ? kHeaders[c] : kPointHeaders[c - ColFirstValue]));
     }
     RecalcLayout();
-    m_bCopied = FALSE;
+    m_rows.Clear();
 }
 
 void CPelkQLastGrid01::InitRow(int nRow)
@@ -226,52 +226,22 @@ void CPelkQLastGrid01::OnMenuCommand(int nRow, int nCol, UINT nID)
     if (m_pData == NULL)
         return;
     std::vector<CPelkQData::CLastGruppe>& loads = m_pData->m_last.loads;
-    const int n = static_cast<int>(loads.size());
-    const auto copy = [&]() {
-        if (nRow > 0 && nRow <= n) {
-            m_copied = loads[nRow - 1];
-            m_bCopied = TRUE;
-        }
-    };
-    const auto insert = [&](const CPelkQData::CLastGruppe& load) {
-        const size_t nAt = std::min<size_t>(nRow > 0 ? nRow - 1 : 0, loads.size());
-        loads.insert(loads.begin() + nAt, load);
-        ExchangeData(FALSE);
-    };
-    switch (nID) {
-    case MenuDeleteRow:
-        if (nRow >= 1 && nRow - 1 < n && nRow != GetRowCount() - 1) {
-            DeleteRow(nRow);
-            loads.erase(loads.begin() + (nRow - 1));
-            ExchangeData(FALSE);
-        }
-        break;
-    case MenuCopyRow:
-        copy();
-        break;
-    case MenuInsertRow:
-        if (m_bCopied)
-            insert(m_copied);
-        break;
-    case MenuDuplicateRow:
-        copy();
-        if (m_bCopied)
-            insert(m_copied);
-        break;
-    case MenuInsertEmptyRow: {
+    if (nID == MenuImportValue) {
+        // The focus stays on the cell that now names the value.
+        if (nRow >= 1 && nRow <= static_cast<int>(loads.size()) && nCol >= ColDistance && nCol <= ColLast &&
+            ImportValue(nRow, nCol))
+            return;
+    } else if (!CRowClipboard<CPelkQData::CLastGruppe>::IsRowCommand(nID)) {
+        return;
+    }
+    const auto makeEmpty = [this]() {
         CPelkQData::CLastGruppe empty;
         empty.knoten = 1;
         empty.Link(GetParser());
-        insert(empty);
-        break;
-    }
-    case MenuImportValue:
-        if (nRow >= 1 && nRow <= n && nCol >= ColDistance && nCol <= ColLast && ImportValue(nRow, nCol))
-            return;
-        break;
-    default:
-        return;
-    }
+        return empty;
+    };
+    if (m_rows.Apply(*this, loads, nRow, nID, makeEmpty))
+        ExchangeData(FALSE);
     GoToCell(std::min(std::max(nRow, 1), GetRowCount() - 1), ColLf);
     RefreshPreview();
 }

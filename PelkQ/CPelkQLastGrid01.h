@@ -2,6 +2,7 @@
 
 #include "CLKDlg.h"
 #include "CPelkQData.h"
+#include "CRowClipboard.h"
 #include "CTRXGridCtrlPelkQ.h"
 
 // The loads on the pile: one row per load of the module data (point load: P, M, H; line load:
@@ -40,6 +41,5 @@ private:
     BOOL ImportValue(int nRow, int nCol);
 
     BOOL m_bInExchange;
-    BOOL m_bCopied;
-    CPelkQData::CLastGruppe m_copied;
+    CRowClipboard<CPelkQData::CLastGruppe> m_rows;
 };

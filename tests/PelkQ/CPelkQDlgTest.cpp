@@ -66,7 +66,8 @@ public:
         g_tips.clear();
         m_previousTip = ShowRtfTipCallback;
         ShowRtfTipCallback = RecordTip;
-        m_pDlg = reinterpret_cast<CPelkQDlg*>(m_entry.Send("CreateInputDlg", { { "CWnd*", reinterpret_cast<INT_PTR>(&m_host.m_frame) } }));
+        const INT_PTR nFrame = reinterpret_cast<INT_PTR>(&m_host.m_frame);
+        m_pDlg = reinterpret_cast<CPelkQDlg*>(m_entry.Send("CreateInputDlg", { { "CWnd*", nFrame } }));
         EXPECT_NE(nullptr, m_pDlg);
         if (m_pDlg == NULL)
             return;

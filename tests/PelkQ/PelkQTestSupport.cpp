@@ -8,6 +8,7 @@
 #include "CProgDB.h"
 #include "CRegSettings.h"
 #include "CTestFolder.h"
+#include "HostRun.h"
 #include "SystemFolders.h"
 
 namespace
@@ -71,29 +72,12 @@ DWORD RunInInstallationCopy(const char* pszFilter, std::string& strOutput)
     CFileSystem fs;
     const CString strCopy = folder.Path("install").c_str();
     const CString strProgram = strCopy + "\\prog\\pelkq_tests.exe";
-    if (!fs.CreateFolder(strCopy) || !fs.CopyFolderTree(strCopy, InstalledProgDir() + "\\..") || !CopyFileA(ExecutablePath(), strProgram, FALSE))
+    if (!fs.CreateFolder(strCopy) || !fs.CopyFolderTree(strCopy, InstalledProgDir() + "\\..") ||
+        !CopyFileA(ExecutablePath(), strProgram, FALSE))
         return 0xFFFF;
-    const CString strLog = folder.Path("output.txt").c_str();
-    SECURITY_ATTRIBUTES sa = { sizeof(sa), NULL, TRUE };
-    HANDLE hLog = CreateFileA(strLog, GENERIC_WRITE, FILE_SHARE_READ, &sa, CREATE_ALWAYS, 0, NULL);
-    STARTUPINFOA si = { sizeof(si) };
-    si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdOutput = hLog;
-    si.hStdError = hLog;
-    PROCESS_INFORMATION pi = {};
-    CString strCmd = "\"" + strProgram + "\" --gtest_filter=" + pszFilter;
     SetEnvironmentVariableA(kInCopyVariable, "1");
-    const BOOL bStarted = CreateProcessA(NULL, strCmd.GetBuffer(), NULL, NULL, TRUE, 0, NULL, NULL, &si, &pi);
-    strCmd.ReleaseBuffer();
+    const std::string strCmd = std::string("\"") + (LPCSTR)strProgram + "\" --gtest_filter=" + pszFilter;
+    const DWORD dwExit = RunCapturingOutput(strCmd, 120000, &strOutput);
     SetEnvironmentVariableA(kInCopyVariable, NULL);
-    CloseHandle(hLog);
-    DWORD dwExit = 0xFFFF;
-    if (bStarted) {
-        WaitForSingleObject(pi.hProcess, 120000);
-        GetExitCodeProcess(pi.hProcess, &dwExit);
-        CloseHandle(pi.hThread);
-        CloseHandle(pi.hProcess);
-    }
-    strOutput = ReadFileText(strLog);
     return dwExit;
 }
