@@ -166,7 +166,9 @@ CString* CBaseData::Export2DPicture(CString* pOut, CVistrel2D* pGraph, BOOL bWan
     *pOut = bWanted ? PicturePath(*GetOutputFileName(&strOutput), kPicture2D) : CString();
     if (!pOut->IsEmpty()) {
         Draw2D(NULL);
-        if (pGraph != NULL)
+        if (!HasSketch())
+            pOut->Empty();
+        else if (pGraph != NULL)
             pGraph->SaveAsEmf(*pOut);
     }
     return pOut;
@@ -178,7 +180,9 @@ CString* CBaseData::Export3DPicture(CString* pOut, CVistrel3D* pGraph, BOOL bWan
     *pOut = bWanted ? PicturePath(*GetOutputFileName(&strOutput), kPicture3D) : CString();
     if (!pOut->IsEmpty()) {
         Draw3D(NULL);
-        if (pGraph != NULL)
+        if (!HasSketch())
+            pOut->Empty();
+        else if (pGraph != NULL)
             pGraph->SaveAsBitmap(*pOut);
     }
     return pOut;
