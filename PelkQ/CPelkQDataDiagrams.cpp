@@ -40,6 +40,8 @@ const XY kBarsMin = { 0.0, 0.0 };
 const XY kBarsMax = { 150.0, 50.0 };
 const double kBarWidth = 15.0;
 const double kBarGap = 5.0;
+// The part of a bar's room a caption may take.
+const double kCaptionRoom = 0.9;
 const short kTitlePosition = 36;
 const int kTitleSize = 25;
 const int kFontSize = 16;
@@ -186,6 +188,12 @@ void CPelkQData::DrawResultDiagram(const CString& strTitle, double dReference, c
     double ts = 0.0;
     dc.SetupView(pGraph, kWorldMin.x, kWorldMin.y, kWorldMax.x, kWorldMax.y, 4.0 * m_view.schriftgrad2d, &ts, false,
                  true);
+    // Captions stand over their bars: none wider than a bar and its gap, or they run together.
+    for (const DiagramBar& bar : bars) {
+        const double dWidth = dc.GetTextWidth(pGraph, bar.caption, 1.0f);
+        if (dWidth > 0.0 && ts * dWidth > kCaptionRoom * (kBarWidth + kBarGap))
+            ts = kCaptionRoom * (kBarWidth + kBarGap) / dWidth;
+    }
     dc.SetTextSize(pGraph, static_cast<float>(ts), kFontSize);
     dc.StartDrawing(pGraph, kWorldMin.x, kWorldMin.y, kWorldMax.x, kWorldMax.y + ts, kWhite, kTitleSize);
     pGraph->SetAutoExtent(TRUE);
