@@ -112,6 +112,20 @@ size_t Count(const std::string& text, const std::string& part)
     return n;
 }
 
+// A number of the call log that is not finite: the log writes them as "nan", "inf", "-inf".
+bool HasUnusableNumber(const std::string& calls)
+{
+    for (const char* pszStart : { "(", ", ", "[", " " }) {
+        for (const char* pszNumber : { "nan", "inf", "-inf" }) {
+            for (const char* pszEnd : { ")", ",", "]", " " }) {
+                if (calls.find(std::string(pszStart) + pszNumber + pszEnd) != std::string::npos)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 void SavePicture(CWnd& wnd, const char* pszName)
 {
     CMessageDriver::PumpUntilIdle();
@@ -354,4 +368,72 @@ TEST_F(CPelkQPreviewTest, PicturesBesideThePositionGoIntoTheResultDocument)
     const std::string calls = ControlCalls(*data.m_pGraph2D);
     EXPECT_EQ(std::string::npos, calls.find("DrawPolygon(", calls.rfind("Clear()")));
     SavePicture(*m_pPreview, "pelkq_preview_2d_empty.png");
+}
+
+TEST_F(CPelkQPreviewTest, OtherShapesAndDiagramsDrawWithoutUnusableNumbers)
+{
+    CPelkQData& data = Data();
+    CalcResult result;
+    data.Calculate(&result, FALSE, FALSE);
+    ASSERT_FALSE(data.m_summary.sections.empty());
+    struct Shape
+    {
+        int form;
+        double breite, dicke, flaeche, umfang;
+        double neigung;
+        const char* name;
+    };
+    const Shape shapes[] = {
+        { 1, 1.0, 0.6, 0.0, 0.0, 0.1, "rectangular_foot" },
+        { 2, 0.0, 0.0, 0.5, 2.8, 0.0, "area_foot" },
+    };
+    for (const Shape& shape : shapes) {
+        data.m_geom.form = shape.form;
+        data.m_geom.breite = shape.breite;
+        data.m_geom.dicke = shape.dicke;
+        data.m_geom.flaeche = shape.flaeche;
+        data.m_geom.umfang = shape.umfang;
+        data.m_geom.neigung = shape.neigung;
+        data.m_geom.mitfuss = 1;
+        data.m_geom.fuss = 1.6;
+        data.m_geom.hoehefuss = 2.0;
+        for (int nPage : { CPelkQPreviewDlg::PAGE_2D, CPelkQPreviewDlg::PAGE_3D }) {
+            m_pPreview->SelectPage(nPage, FALSE);
+            data.RefreshPreview(0);
+            CWnd& graph = nPage == CPelkQPreviewDlg::PAGE_2D ? static_cast<CWnd&>(*data.m_pGraph2D)
+                                                             : static_cast<CWnd&>(*data.m_pGraph3D);
+            EXPECT_FALSE(HasUnusableNumber(ControlCalls(graph))) << shape.name;
+            const std::string picture = std::string("pelkq_preview_") +
+                                        (nPage == CPelkQPreviewDlg::PAGE_2D ? "2d_" : "3d_") + shape.name + ".png";
+            SavePicture(*m_pPreview, picture.c_str());
+        }
+    }
+
+    // The foot's height and diameter pick their cells too: both dimensions carry their ids.
+    m_pPreview->SelectPage(CPelkQPreviewDlg::PAGE_2D, FALSE);
+    const std::string calls2D = ControlCalls(*data.m_pGraph2D);
+    EXPECT_NE(std::string::npos, calls2D.find("SetObjectTag(2,"));
+    EXPECT_NE(std::string::npos, calls2D.find("SetObjectTag(3,"));
+
+    const struct
+    {
+        int nMode;
+        const char* pszTitle;
+        const char* pszPicture;
+    } diagrams[] = {
+        { CPelkQData::RESULT_SERVICEABILITY, "Gebrauchstauglichkeit", "pelkq_preview_results_serviceability.png" },
+        { CPelkQData::RESULT_SECTION + 1, "Nachweis_SE_Abschnitt 1", "pelkq_preview_results_section.png" },
+    };
+    m_pPreview->SelectPage(CPelkQPreviewDlg::PAGE_RESULTS, FALSE);
+    for (const auto& diagram : diagrams) {
+        data.m_nSelResult = diagram.nMode;
+        data.m_nShownDiagram = -1;
+        data.RefreshPreview(0);
+        const std::string calls = ControlCalls(*data.m_pGraphResult);
+        EXPECT_NE(std::string::npos, calls.find(std::string("SetTitle(\"") + diagram.pszTitle + "\""))
+            << diagram.pszTitle;
+        EXPECT_NE(std::string::npos, calls.find("\"Ausnutzung\"")) << diagram.pszTitle;
+        EXPECT_FALSE(HasUnusableNumber(calls)) << diagram.pszTitle;
+        SavePicture(*m_pPreview, diagram.pszPicture);
+    }
 }
