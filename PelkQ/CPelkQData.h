@@ -115,6 +115,13 @@ public:
     void FillSketchMenu2D(CVistrel2D* pGraph);
     void FillSketchMenu3D(CVistrel3D* pGraph);
 
+    // Entering the results: the sketches drawn on their preview pages and saved as the pictures
+    // for the result document when their switches are on (the names in the view options, empty
+    // otherwise), then the preview's result diagram page with the note that it calculates.
+    void PreparePreviewForResults();
+    // Leaving the results: the preview shows its last page other than the result diagrams.
+    void ReturnPreviewFromResults();
+
     // The result diagram of a result entry id (m_nSelResult) on the result control, unless it
     // is the one shown (m_nShownDiagram): 0x100 earth support, 0x200 + n section n, 0x300
     // serviceability; other ids draw nothing.

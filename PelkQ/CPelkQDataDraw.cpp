@@ -150,6 +150,31 @@ void CPelkQData::RefreshPreview(int)
     }
 }
 
+void CPelkQData::PreparePreviewForResults()
+{
+    m_view.skizze2d_datei.Empty();
+    m_view.skizze3d_datei.Empty();
+    if (m_pPreviewDlg == NULL)
+        return;
+    // Each sketch is saved from its page, shown, so that the control has its size.
+    if (m_view.skizze2d) {
+        m_pPreviewDlg->SelectPage(CPelkQPreviewDlg::PAGE_2D, FALSE);
+        Export2DPicture(&m_view.skizze2d_datei, m_pGraph2D, TRUE);
+    }
+    if (m_view.skizze3d) {
+        m_pPreviewDlg->SelectPage(CPelkQPreviewDlg::PAGE_3D, FALSE);
+        Export3DPicture(&m_view.skizze3d_datei, m_pGraph3D, TRUE);
+    }
+    m_pPreviewDlg->SelectPage(CPelkQPreviewDlg::PAGE_RESULTS, FALSE);
+    ShowCalculatingText(m_pGraphResult);
+}
+
+void CPelkQData::ReturnPreviewFromResults()
+{
+    if (m_pPreviewDlg != NULL)
+        m_pPreviewDlg->SelectPage(m_pPreviewDlg->GetLastPage(), TRUE);
+}
+
 void CPelkQData::Draw2D(CVistrel2D* pGraph)
 {
     if (pGraph == NULL)

@@ -166,9 +166,11 @@ CString* CBaseData::Export2DPicture(CString* pOut, CVistrel2D* pGraph, BOOL bWan
     *pOut = bWanted ? PicturePath(*GetOutputFileName(&strOutput), kPicture2D) : CString();
     if (!pOut->IsEmpty()) {
         Draw2D(NULL);
-        if (!HasSketch())
+        // Without a control nothing is saved, and a picture left by an earlier run must not
+        // be named.
+        if (!HasSketch() || pGraph == NULL)
             pOut->Empty();
-        else if (pGraph != NULL)
+        else
             pGraph->SaveAsEmf(*pOut);
     }
     return pOut;
@@ -180,9 +182,10 @@ CString* CBaseData::Export3DPicture(CString* pOut, CVistrel3D* pGraph, BOOL bWan
     *pOut = bWanted ? PicturePath(*GetOutputFileName(&strOutput), kPicture3D) : CString();
     if (!pOut->IsEmpty()) {
         Draw3D(NULL);
-        if (!HasSketch())
+        // As for the 2D picture.
+        if (!HasSketch() || pGraph == NULL)
             pOut->Empty();
-        else if (pGraph != NULL)
+        else
             pGraph->SaveAsBitmap(*pOut);
     }
     return pOut;

@@ -437,3 +437,47 @@ TEST_F(CPelkQPreviewTest, OtherShapesAndDiagramsDrawWithoutUnusableNumbers)
         SavePicture(*m_pPreview, diagram.pszPicture);
     }
 }
+
+TEST_F(CPelkQPreviewTest, EnteringTheResultsSavesThePicturesAndLeavingThemReturnsToTheLastPage)
+{
+    CPelkQData& data = Data();
+    m_pPreview->SelectPage(CPelkQPreviewDlg::PAGE_2D, TRUE);
+    data.m_view.skizze2d = 1;
+    data.m_view.skizze3d = 1;
+    data.PreparePreviewForResults();
+    EXPECT_EQ(CString(m_folder.Path("pfahl2D.emf").c_str()).MakeLower(), CString(data.m_view.skizze2d_datei).MakeLower());
+    EXPECT_EQ(CString(m_folder.Path("pfahl3D.bmp").c_str()).MakeLower(), CString(data.m_view.skizze3d_datei).MakeLower());
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(data.m_view.skizze2d_datei));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(data.m_view.skizze3d_datei));
+    EXPECT_EQ(CPelkQPreviewDlg::PAGE_RESULTS, m_pPreview->GetCurrentPage());
+    EXPECT_NE(std::string::npos, ControlCalls(*data.m_pGraphResult).find("Position wird gerechnet"));
+    // The input dialog, which is entering its results, is asked only to save.
+    EXPECT_EQ((std::vector<std::string>{ "save" }), m_input.m_log);
+
+    // Leaving the results shows the last sketch page again, with its tip.
+    Tips().clear();
+    data.ReturnPreviewFromResults();
+    EXPECT_EQ(CPelkQPreviewDlg::PAGE_3D, m_pPreview->GetCurrentPage());
+    EXPECT_EQ((std::vector<std::string>{ "PelkQ3DDlg.rtf" }), Tips());
+
+    // Switches off, or no preview: no picture is named, old names go.
+    const struct
+    {
+        int nSwitches;
+        bool bPreview;
+    } cases[] = { { 0, true }, { 1, false } };
+    for (const auto& c : cases) {
+        data.m_view.skizze2d = c.nSwitches;
+        data.m_view.skizze3d = c.nSwitches;
+        data.m_view.skizze2d_datei = "sentinel";
+        data.m_view.skizze3d_datei = "sentinel";
+        CPelkQPreviewDlg* const pPreview = data.m_pPreviewDlg;
+        if (!c.bPreview)
+            data.m_pPreviewDlg = NULL;
+        data.PreparePreviewForResults();
+        data.ReturnPreviewFromResults();
+        data.m_pPreviewDlg = pPreview;
+        EXPECT_TRUE(data.m_view.skizze2d_datei.IsEmpty()) << c.nSwitches;
+        EXPECT_TRUE(data.m_view.skizze3d_datei.IsEmpty()) << c.nSwitches;
+    }
+}
