@@ -316,7 +316,7 @@ INT_PTR CPlugInEntry::OnPosAnnotation(const Args& a)
 
 INT_PTR CPlugInEntry::OnRegisterShowRtfTip(const Args& a)
 {
-    // The one routine of the plug-in, which the dialog bases call too.
+    // The pages and main dialogs call the same routine (ShowRtfTip of the dialog layer).
     ShowRtfTipCallback = reinterpret_cast<TYPE_SHOWRTFTIP>(reinterpret_cast<void*>(a.nValue[0]));
     return 1;
 }
