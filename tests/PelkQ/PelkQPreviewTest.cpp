@@ -12,6 +12,7 @@
 
 #include <norvik.h>
 
+#include "AfxTestHooks.h"
 #include "CMessageDriver.h"
 #include "CPelkQData.h"
 #include "CPelkQEntry.h"
@@ -130,6 +131,25 @@ void SavePicture(CWnd& wnd, const char* pszName)
 {
     CMessageDriver::PumpUntilIdle();
     EXPECT_TRUE(CWindowPicture::SavePng(wnd.GetSafeHwnd(), pszName)) << pszName;
+}
+
+// Right-clicks a corner of the control, where the sketches have no object, and chooses the id
+// from its context menu; answers the menu's entries.
+std::vector<std::string> ChooseFromMenu(CWnd& control, UINT nId)
+{
+    std::vector<std::string> entries;
+    const AFX_MENU_HOOK previous = AfxSetMenuHook([&entries, nId](HMENU hMenu, UINT, int, int, HWND) {
+        for (int i = 0; i < ::GetMenuItemCount(hMenu); ++i) {
+            char szItem[128] = "";
+            ::GetMenuStringA(hMenu, static_cast<UINT>(i), szItem, sizeof(szItem), MF_BYPOSITION);
+            entries.push_back(szItem);
+        }
+        return nId;
+    });
+    CMessageDriver::RightClick(control.GetSafeHwnd(), 3, 3);
+    CMessageDriver::PumpUntilIdle();
+    AfxSetMenuHook(previous);
+    return entries;
 }
 
 // A copy of the sample in a test folder, read by the input dialog's data; the preview beside
@@ -480,4 +500,37 @@ TEST_F(CPelkQPreviewTest, EnteringTheResultsSavesThePicturesAndLeavingThemReturn
         EXPECT_TRUE(data.m_view.skizze2d_datei.IsEmpty()) << c.nSwitches;
         EXPECT_TRUE(data.m_view.skizze3d_datei.IsEmpty()) << c.nSwitches;
     }
+}
+
+TEST_F(CPelkQPreviewTest, ContextMenusOfTheSketchesSwitchTheViewAndRedraw)
+{
+    CPelkQData& data = Data();
+
+    // 2D: a larger text is drawn at once; an id the view options do not know changes nothing.
+    m_pPreview->SelectPage(CPelkQPreviewDlg::PAGE_2D, TRUE);
+    CVistrel2D& graph2D = *data.m_pGraph2D;
+    const double dScale = data.m_view.schriftgrad2d;
+    VistrelClearCalls(graph2D.GetSafeHwnd());
+    EXPECT_FALSE(ChooseFromMenu(graph2D, ViewOptions::ID_TEXT_LARGER).empty());
+    EXPECT_DOUBLE_EQ(dScale + 0.1, data.m_view.schriftgrad2d);
+    EXPECT_NE(std::string::npos, ControlCalls(graph2D).find("SetTitle(\"Bohrpfahl"));
+
+    const CPelkQData::CViewOptions before = data.m_view;
+    VistrelClearCalls(graph2D.GetSafeHwnd());
+    ChooseFromMenu(graph2D, 31999);
+    EXPECT_DOUBLE_EQ(before.schriftgrad2d, data.m_view.schriftgrad2d);
+    EXPECT_EQ(before.erdreich2d, data.m_view.erdreich2d);
+    EXPECT_EQ(before.bemassung2d, data.m_view.bemassung2d);
+    EXPECT_EQ(std::string::npos, ControlCalls(graph2D).find("SetTitle("));
+
+    // 3D: the view is remembered in the position; the text scale redraws the scene.
+    m_pPreview->SelectPage(CPelkQPreviewDlg::PAGE_3D, TRUE);
+    CVistrel3D& graph3D = *data.m_pGraph3D;
+    data.m_view.perspektive3d.clear();
+    ChooseFromMenu(graph3D, ViewOptions::ID_REMEMBER_PERSPECTIVE);
+    EXPECT_EQ(static_cast<size_t>(graph3D.GetViewStateSize()), data.m_view.perspektive3d.size());
+    VistrelClearCalls(graph3D.GetSafeHwnd());
+    ChooseFromMenu(graph3D, ViewOptions::ID_TEXT_SMALLER);
+    EXPECT_DOUBLE_EQ(before.schriftgrad3d - 0.1, data.m_view.schriftgrad3d);
+    EXPECT_NE(std::string::npos, ControlCalls(graph3D).find("UpdateScene("));
 }
