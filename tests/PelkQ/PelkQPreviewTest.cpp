@@ -439,20 +439,24 @@ TEST_F(CPelkQPreviewTest, OtherShapesAndDiagramsDrawWithoutUnusableNumbers)
     {
         int nMode;
         const char* pszTitle;
+        bool bBars;
         const char* pszPicture;
     } diagrams[] = {
-        { CPelkQData::RESULT_SERVICEABILITY, "Gebrauchstauglichkeit", "pelkq_preview_results_serviceability.png" },
-        { CPelkQData::RESULT_SECTION + 1, "Nachweis_SE_Abschnitt 1", "pelkq_preview_results_section.png" },
+        { CPelkQData::RESULT_SERVICEABILITY, "Gebrauchstauglichkeit", true, "pelkq_preview_results_serviceability.png" },
+        { CPelkQData::RESULT_SECTION + 1, "Nachweis_SE_Abschnitt 1", true, "pelkq_preview_results_section.png" },
+        // A section the calculation did not reach: a note instead of bars.
+        { CPelkQData::RESULT_SECTION + 200, "Nachweis_SE_Abschnitt 200", false, "pelkq_preview_results_note.png" },
     };
     m_pPreview->SelectPage(CPelkQPreviewDlg::PAGE_RESULTS, FALSE);
     for (const auto& diagram : diagrams) {
         data.m_nSelResult = diagram.nMode;
         data.m_nShownDiagram = -1;
+        VistrelClearCalls(data.m_pGraphResult->GetSafeHwnd());
         data.RefreshPreview(0);
         const std::string calls = ControlCalls(*data.m_pGraphResult);
         EXPECT_NE(std::string::npos, calls.find(std::string("SetTitle(\"") + diagram.pszTitle + "\""))
             << diagram.pszTitle;
-        EXPECT_NE(std::string::npos, calls.find("\"Ausnutzung\"")) << diagram.pszTitle;
+        EXPECT_EQ(diagram.bBars, calls.find("\"Ausnutzung\"") != std::string::npos) << diagram.pszTitle;
         EXPECT_FALSE(HasUnusableNumber(calls)) << diagram.pszTitle;
         SavePicture(*m_pPreview, diagram.pszPicture);
     }
