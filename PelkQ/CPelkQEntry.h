@@ -11,4 +11,6 @@ public:
 
 protected:
     virtual CBaseData* NewData() override;
+    // The preview beside the input dialog, bound to its module data.
+    virtual INT_PTR CreatePreviewDlg(CWnd* pParent, CPlugInInputDlg* pInputDlg) override;
 };

@@ -11,6 +11,7 @@
 #include "CBaseData.h"
 #include "CPlugInInputDlg.h"
 #include "CProgDB.h"
+#include "ShowRtfTip.h"
 
 namespace
 {
@@ -37,8 +38,6 @@ std::vector<const CWnd*>& ModuleWindows()
     static std::vector<const CWnd*> windows;
     return windows;
 }
-
-TYPE_SHOWRTFTIP g_pfnShowRtfTip = nullptr;
 
 CString JoinedCode(const CString& strProgName, const CString& strModuleName)
 {
@@ -127,7 +126,7 @@ INT_PTR CPlugInEntry::CreateInputDlg(CWnd*)
     return NotImplemented();
 }
 
-INT_PTR CPlugInEntry::CreatePreviewDlg(CWnd*, CWnd*)
+INT_PTR CPlugInEntry::CreatePreviewDlg(CWnd*, CPlugInInputDlg*)
 {
     return NotImplemented();
 }
@@ -157,13 +156,13 @@ int CPlugInEntry::GetWindowCount()
 
 TYPE_SHOWRTFTIP CPlugInEntry::GetShowRtfTip()
 {
-    return g_pfnShowRtfTip;
+    return ShowRtfTipCallback;
 }
 
 void CPlugInEntry::ShowRtfTip(const char* pszTipFile)
 {
-    if (g_pfnShowRtfTip != nullptr)
-        g_pfnShowRtfTip(pszTipFile);
+    if (ShowRtfTipCallback != nullptr)
+        ShowRtfTipCallback(pszTipFile);
 }
 
 CPlugInInputDlg* CPlugInEntry::FindInputDlg(INT_PTR nValue) const
@@ -213,7 +212,7 @@ INT_PTR CPlugInEntry::OnCreateInputDlg(const Args& a)
 
 INT_PTR CPlugInEntry::OnCreatePreviewDlg(const Args& a)
 {
-    return CreatePreviewDlg(reinterpret_cast<CWnd*>(a.nValue[0]), reinterpret_cast<CWnd*>(a.nValue[1]));
+    return CreatePreviewDlg(reinterpret_cast<CWnd*>(a.nValue[0]), FindInputDlg(a.nValue[1]));
 }
 
 INT_PTR CPlugInEntry::OnSetData(const Args& a)
@@ -317,7 +316,8 @@ INT_PTR CPlugInEntry::OnPosAnnotation(const Args& a)
 
 INT_PTR CPlugInEntry::OnRegisterShowRtfTip(const Args& a)
 {
-    g_pfnShowRtfTip = reinterpret_cast<TYPE_SHOWRTFTIP>(reinterpret_cast<void*>(a.nValue[0]));
+    // The pages and main dialogs call the same routine (ShowRtfTip of the dialog layer).
+    ShowRtfTipCallback = reinterpret_cast<TYPE_SHOWRTFTIP>(reinterpret_cast<void*>(a.nValue[0]));
     return 1;
 }
 
