@@ -6,13 +6,17 @@
 
 #include "CBaseData.h"
 #include "CResultEntry.h"
+#include "DiagramBar.h"
 #include "PileControlSwitches.h"
 #include "PileGeometry.h"
 #include "PileLoads.h"
 #include "PileOutputSwitches.h"
 #include "PileSoilLayer.h"
 #include "PileViewOptions.h"
+#include "SketchData.h"
+#include "SketchLayout.h"
 
+class CPelkQPreviewDlg;
 class CPlugInInputDlg;
 class CVistrel2D;
 class CVistrel3D;
@@ -86,6 +90,12 @@ public:
     virtual void ReadDocument(int hDoc) override;
     virtual void WriteDocument(int hDoc) override;
     virtual void ResetInput() override;
+    // The sketches and result diagrams of the preview (nothing without a preview dialog).
+    virtual void RefreshPreview(int nFlags) override;
+    virtual void Draw2D(CVistrel2D* pGraph) override;
+    virtual void Draw3D(CVistrel3D* pGraph) override;
+    // A position without soil layers has no sketch.
+    virtual bool HasSketch() override;
     virtual void SetViewMode(CVistrel2D* pGraph, int nObjectId) override;
     // Accepts every input: no message, true.
     virtual bool CheckPlausibility(CStringArray* pMessages, int nFlags) override;
@@ -96,6 +106,29 @@ public:
     // One load case per load, numbered with the load's "lf".
     void BuildLoadCases();
 
+    // The drawing data of the sketches from the input, and the points both sketches share.
+    void FillSketchData(SketchData& data);
+    static void ComputeSketchLayout(SketchLayout& layout, SketchData data);
+    // Only the colours of FillSketchData.
+    static void SetSketchColours(SketchData& data);
+    // The context menus of the sketch controls.
+    void FillSketchMenu2D(CVistrel2D* pGraph);
+    void FillSketchMenu3D(CVistrel3D* pGraph);
+
+    // Entering the results: the sketches drawn on their preview pages and saved as the pictures
+    // for the result document when their switches are on (the names in the view options, empty
+    // otherwise), then the preview's result diagram page with the note that it calculates.
+    void PreparePreviewForResults();
+    // Leaving the results: the preview shows its last page other than the result diagrams.
+    void ReturnPreviewFromResults();
+
+    // The result diagram of a result entry id (m_nSelResult) on the result control, unless it
+    // is the one shown (m_nShownDiagram): 0x100 earth support, 0x200 + n section n, 0x300
+    // serviceability; other ids draw nothing.
+    void SelectResultDiagram(int nMode);
+    void DrawProofDiagram(int nMode);
+    void DrawSectionDiagram(int nSection);
+
     // The input cell of an object of the 2D sketch; false when the object has none.
     static bool GetInputCellOfObject(int nObjectId, CInputCell& cell);
 
@@ -104,7 +137,7 @@ public:
 
     // Data, in declaration order.
     CPlugInInputDlg* m_pMainDlg;        // not owned; NULL when free-standing
-    CWnd* m_pPreviewDlg;                // not owned; NULL until "CreatePreviewDlg"
+    CPelkQPreviewDlg* m_pPreviewDlg;    // not owned; NULL until "CreatePreviewDlg"
     CViewOptions m_view;
     PileControlSwitches m_steu;
     PileGeometry m_geom;
@@ -125,6 +158,10 @@ private:
     void WriteMaterials(int hMate);
     void ReadSummary(int hResult);
     void ClearMaterialObjects();
+    // The common frame of the result diagrams around the bars, or around a note when the
+    // values give none.
+    void DrawResultDiagram(const CString& strTitle, double dReference, const std::vector<DiagramBar>& bars,
+                           const char* pszNote);
 
     int m_hMaterialObjects;     // copies of the materials' "objekt" elements as read; 0 none
 };

@@ -3,6 +3,8 @@
 
 #include <norvik.h>
 
+#include "CPelkQPreviewDlg.h"
+
 namespace
 {
 const char* const kInput      = "input";
@@ -67,6 +69,8 @@ void CPelkQData::ReadDocument(int hDoc)
     ApplyDefaultNorm(1, 0, 12, 30);
     ApplyDefaultLkNorm(0, 3, 2, 3);
     ConfigureLoadCombinations();
+    if (m_pPreviewDlg != NULL)
+        m_pPreviewDlg->RestorePerspective();
 }
 
 void CPelkQData::WriteDocument(int hDoc)

@@ -1,5 +1,6 @@
 #include "CPelkQDlg.h"
 
+#include "CPelkQPreviewDlg.h"
 #include "CPlugInEntry.h"
 #include "HelpFiles.h"
 #include "ShowRtfTip.h"
@@ -120,6 +121,8 @@ void CPelkQDlg::OnTabChanged()
     const int nTab = m_tab.GetCurSel();
     if (nTab == TabVarDef)
         SendTip(kTipVarDef);
+    else if (bResultsShown && nTab != TabResults)
+        m_data.ReturnPreviewFromResults();
     // Every other page saves, then the chosen one is shown and filled (and sends its tip).
     SwitchPages(nTab);
     if (nTab == TabResults && !bResultsShown) {
@@ -141,10 +144,8 @@ void CPelkQDlg::OnTabChanged()
 
 void CPelkQDlg::EnterResults()
 {
-    // Pictures for the result document are saved by the preview, when there is one.
-    m_data.m_view.skizze2d_datei.Empty();
-    m_data.m_view.skizze3d_datei.Empty();
-    CBaseData::ShowCalculatingText(m_data.m_pGraphResult);
+    // The sketches saved for the result document, the preview on its result diagrams.
+    m_data.PreparePreviewForResults();
     CalcResult result = {};
     m_data.Calculate(&result, FALSE, TRUE);
     // Without a result the user goes on with the geometry.
@@ -152,8 +153,10 @@ void CPelkQDlg::EnterResults()
         SelectTab(TabGeom, &m_tab);
     if (result.bCalculated || !m_data.IsResultOutdated())
         m_results.FillTree(TRUE);
-    else
+    else {
+        m_results.m_pNoResultsGraph = m_data.m_pGraphResult;
         m_results.ShowNoResults();
+    }
     if (m_tab.GetCurSel() == TabResults)
         SendTip(kTipResults);
     m_results.EnableOwnerUpdate(TRUE);
@@ -171,11 +174,15 @@ void CPelkQDlg::RefillPages()
     m_last.UpdateData(FALSE);
     m_last.RefreshState();
     m_results.UpdateData(FALSE);
+    if (m_data.m_pPreviewDlg != NULL)
+        m_data.m_pPreviewDlg->UpdateData(FALSE);
 }
 
 void CPelkQDlg::ShowStartTab(int nTab)
 {
     SelectTab(nTab, &m_tab);
+    if (m_data.m_pPreviewDlg != NULL)
+        m_data.m_pPreviewDlg->SelectPage(CPelkQPreviewDlg::PAGE_2D, TRUE);
 }
 
 void CPelkQDlg::RefillFirstPage()
@@ -191,6 +198,8 @@ void CPelkQDlg::OnDataLinked()
 void CPelkQDlg::SavePages()
 {
     UpdateAllPages(TRUE);
+    if (m_data.m_pPreviewDlg != NULL)
+        m_data.m_pPreviewDlg->UpdateData(TRUE);
 }
 
 int CPelkQDlg::GetCurrentTab()

@@ -2,8 +2,8 @@
 # The main job: installs and builds, then works on a position of the laterally loaded pile
 # through the host stand-in (a copy of the bundled sample unless a position is named). With a
 # display (DISPLAY set, TRX_RUN_HEADLESS not), the host opens it in its window with the module's
-# input dialog, and saves it when the window is closed; without one, it calculates it without a
-# window and prints where the result document lies and the main results.
+# input dialog and preview, and saves it when the window is closed; without one, it calculates it
+# without a window and prints where the result document lies and the main results.
 # Usage: scripts/run.sh [position.kvx]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)

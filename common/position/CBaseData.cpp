@@ -86,6 +86,11 @@ void CBaseData::Draw3D(CVistrel3D* pGraph)
 {
 }
 
+bool CBaseData::HasSketch()
+{
+    return true;
+}
+
 void CBaseData::ReservedHook1(int n)
 {
 }

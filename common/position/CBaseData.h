@@ -19,6 +19,7 @@
 
 class CFingerPrint;
 class CPlauCtrlV2;
+class CRichTextCtrl;
 class CVistrel2D;
 class CVistrel3D;
 class CWnd;
@@ -139,7 +140,9 @@ public:
     virtual CalcResult* Calculate(CalcResult* pOut, BOOL bWithOutput, BOOL bRedraw);
     // Calculates with output and fills "exports".
     virtual int Export();
-    virtual void ShowOutput(CWnd* pRichText);
+    // Calculates with output and shows the result document in the rich-text box, or the note
+    // that there is none.
+    virtual void ShowOutput(CRichTextCtrl* pRichText);
     virtual void OpenOutput();
     virtual void RecalculateAndOpenOutput();
     // Reads the document's result tree into m_results and m_strMessage.
@@ -168,6 +171,8 @@ public:
     // Appends the messages of the module's input check; whether the calculation may start.
     virtual bool CheckPlausibility(CStringArray* pMessages, int nFlags) = 0;
     virtual bool CheckPlausibilityV2(CPlauCtrlV2* pMessages, int nFlags);
+    // Whether the position has anything to sketch; the sketch pictures are saved only then.
+    virtual bool HasSketch();
 
     // Annotations.
     static CAnnotation MakeAnnotation(int nId, const char* pszName, const char* pszText);
@@ -229,7 +234,8 @@ public:
     void BeginResultDiagram(CVistrel2D* pGraph);
     // Draws the sketch and saves it as the picture for the result document, beside the result
     // document: "<its name up to the first dot>2D.emf" (3D: "3D.bmp"). *pOut is the picture's
-    // full path; empty when the picture is not wanted or the position has no file name.
+    // full path; empty when the picture is not wanted, the position has no file name or nothing
+    // to sketch (the sketch is drawn all the same, so that it shows nothing stale).
     CString* Export2DPicture(CString* pOut, CVistrel2D* pGraph, BOOL bWanted);
     CString* Export3DPicture(CString* pOut, CVistrel3D* pGraph, BOOL bWanted);
     // Gives the highlighted object of the sketch its colour back and highlights the object with

@@ -2,7 +2,6 @@
 #include "CBaseData.h"
 
 #include <afxwin.h>
-#include <richedit.h>
 
 #include <cstdio>
 
@@ -16,6 +15,7 @@
 #include "CPlausibilitaetDlg.h"
 #include "CProgDB.h"
 #include "CRegSettings.h"
+#include "CRichTextCtrl.h"
 #include "CVistrel2D.h"
 #include "PositionPaths.h"
 
@@ -106,30 +106,6 @@ int ReadSaveAlways()
     int nValue = 0;
     g_RegSettings.GetInt("", kSettingSaveAlways, &nValue, 0);
     return nValue;
-}
-
-// Called by the rich-edit control for the next block of the RTF file.
-DWORD CALLBACK ReadRtfBlock(DWORD_PTR dwCookie, LPBYTE pbBuff, LONG cb, LONG* pcb)
-{
-    FILE* pFile = reinterpret_cast<FILE*>(dwCookie);
-    *pcb = static_cast<LONG>(fread(pbBuff, 1, static_cast<size_t>(cb), pFile));
-    return 0;
-}
-
-// Loads an RTF file into a rich-edit window and shows it from its start.
-void ShowRtfFile(CWnd* pWnd, const CString& strPath)
-{
-    FILE* pFile = fopen(strPath, "rb");
-    if (pFile == NULL)
-        return;
-    EDITSTREAM stream = {};
-    stream.dwCookie = reinterpret_cast<DWORD_PTR>(pFile);
-    stream.pfnCallback = &ReadRtfBlock;
-    pWnd->SendMessage(EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&stream));
-    fclose(pFile);
-    pWnd->SendMessage(EM_SETSEL, 0, 0);
-    pWnd->SendMessage(EM_SCROLLCARET, 0, 0);
-    pWnd->Invalidate(TRUE);
 }
 
 void ShowStatusText(CVistrel2D* pGraph, const char* pszText)
@@ -358,7 +334,7 @@ int CBaseData::Export()
     return m_subDoc.m_rtfText.GetCount();
 }
 
-void CBaseData::ShowOutput(CWnd* pRichText)
+void CBaseData::ShowOutput(CRichTextCtrl* pRichText)
 {
     if (pRichText == NULL || pRichText->GetSafeHwnd() == NULL)
         return;
@@ -366,10 +342,17 @@ void CBaseData::ShowOutput(CWnd* pRichText)
     Calculate(&result, TRUE, TRUE);
     CString strOutput;
     GetOutputFileName(&strOutput);
-    if (FileExists(strOutput))
-        ShowRtfFile(pRichText, strOutput);
-    else
-        pRichText->SetWindowText(Translate(kMsgNoOutputFile));
+    if (FileExists(strOutput)) {
+        try {
+            pRichText->ShowRtfFile(strOutput);
+            return;
+        }
+        catch (COleDispatchException* e) {
+            // A document the box cannot read (no RTF, locked) shows as none.
+            e->Delete();
+        }
+    }
+    pRichText->SetText(Translate(kMsgNoOutputFile));
 }
 
 void CBaseData::OpenOutput()

@@ -166,7 +166,11 @@ CString* CBaseData::Export2DPicture(CString* pOut, CVistrel2D* pGraph, BOOL bWan
     *pOut = bWanted ? PicturePath(*GetOutputFileName(&strOutput), kPicture2D) : CString();
     if (!pOut->IsEmpty()) {
         Draw2D(NULL);
-        if (pGraph != NULL)
+        // Without a control nothing is saved, and a picture left by an earlier run must not
+        // be named.
+        if (!HasSketch() || pGraph == NULL)
+            pOut->Empty();
+        else
             pGraph->SaveAsEmf(*pOut);
     }
     return pOut;
@@ -178,7 +182,10 @@ CString* CBaseData::Export3DPicture(CString* pOut, CVistrel3D* pGraph, BOOL bWan
     *pOut = bWanted ? PicturePath(*GetOutputFileName(&strOutput), kPicture3D) : CString();
     if (!pOut->IsEmpty()) {
         Draw3D(NULL);
-        if (pGraph != NULL)
+        // As for the 2D picture.
+        if (!HasSketch() || pGraph == NULL)
+            pOut->Empty();
+        else
             pGraph->SaveAsBitmap(*pOut);
     }
     return pOut;

@@ -126,7 +126,7 @@ INT_PTR CPlugInEntry::CreateInputDlg(CWnd*)
     return NotImplemented();
 }
 
-INT_PTR CPlugInEntry::CreatePreviewDlg(CWnd*, CWnd*)
+INT_PTR CPlugInEntry::CreatePreviewDlg(CWnd*, CPlugInInputDlg*)
 {
     return NotImplemented();
 }
@@ -212,7 +212,7 @@ INT_PTR CPlugInEntry::OnCreateInputDlg(const Args& a)
 
 INT_PTR CPlugInEntry::OnCreatePreviewDlg(const Args& a)
 {
-    return CreatePreviewDlg(reinterpret_cast<CWnd*>(a.nValue[0]), reinterpret_cast<CWnd*>(a.nValue[1]));
+    return CreatePreviewDlg(reinterpret_cast<CWnd*>(a.nValue[0]), FindInputDlg(a.nValue[1]));
 }
 
 INT_PTR CPlugInEntry::OnSetData(const Args& a)

@@ -53,9 +53,10 @@ protected:
     // A free-standing data object of the module; the caller deletes it.
     virtual CBaseData* NewData() = 0;
     // The input and preview dialogs; the base has none and answers as for a command the
-    // module does not have.
+    // module does not have. The preview gets the module's input dialog the host named, NULL
+    // when the host named another window.
     virtual INT_PTR CreateInputDlg(CWnd* pParent);
-    virtual INT_PTR CreatePreviewDlg(CWnd* pParent, CWnd* pInputDlg);
+    virtual INT_PTR CreatePreviewDlg(CWnd* pParent, CPlugInInputDlg* pInputDlg);
 
     // Answer of a command the module does not have: 0, with the message when the host asked.
     INT_PTR NotImplemented();

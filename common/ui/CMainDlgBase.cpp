@@ -1,8 +1,11 @@
 #include "CMainDlgBase.h"
 
+#include <vector>
+
 #include "CDlgBase.h"
 #include "CTRXTabCtrl.h"
 #include "ShowRtfTip.h"
+#include "TabPageLayout.h"
 
 IMPLEMENT_DYNCREATE(CMainDlgBase, CDialog)
 
@@ -168,32 +171,8 @@ BOOL CMainDlgBase::UpdatePage(int nPage, BOOL bSave)
 
 void CMainDlgBase::PlacePages(UINT nIDPlaceholder)
 {
-    CWnd* pPlaceholder = GetDlgItem(nIDPlaceholder);
-    if (!::IsWindow(m_hWnd) || m_pTabCtrl == NULL || !::IsWindow(m_pTabCtrl->GetSafeHwnd()) || pPlaceholder == NULL)
-        return;
-    if (m_resizeCtrl.GetCount() == 0) {
-        // Measured in client coordinates, so that a dialog with frame or caption keeps its margins.
-        CRect rcTab;
-        CRect rcPlaceholder;
-        m_pTabCtrl->GetWindowRect(&rcTab);
-        pPlaceholder->GetWindowRect(&rcPlaceholder);
-        ScreenToClient(&rcTab);
-        ScreenToClient(&rcPlaceholder);
-        const int m = rcTab.left;
-        const int t = rcPlaceholder.top - rcTab.top;
-        m_resizeCtrl.Add(m_pTabCtrl->GetSafeHwnd(), 0, 0, 100, 100, m, m, -m, -m);
-        m_resizeCtrl.Add(pPlaceholder->GetSafeHwnd(), 0, 0, 100, 100, 2 * m, t + m, -2 * m, -2 * m);
-    }
-    CRect rcClient;
-    GetClientRect(&rcClient);
-    m_resizeCtrl.Resize(rcClient);
-    CRect rcPages;
-    pPlaceholder->GetWindowRect(&rcPages);
-    ScreenToClient(&rcPages);
-    for (int i = 0; i < GetPageCount(); ++i) {
-        CDialog* pPage = m_pages[i].pPage;
-        if (::IsWindow(pPage->GetSafeHwnd()))
-            pPage->SetWindowPos(NULL, rcPages.left, rcPages.top, rcPages.Width(), rcPages.Height(),
-                                SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    std::vector<CWnd*> pages;
+    for (int i = 0; i < GetPageCount(); ++i)
+        pages.push_back(m_pages[i].pPage);
+    PlaceTabPages(this, m_resizeCtrl, m_pTabCtrl, GetDlgItem(nIDPlaceholder), pages);
 }

@@ -15,11 +15,14 @@
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
 #include "CPelkQDlg.h"
+#include "CPelkQPreviewDlg.h"
 #include "CProgDB.h"
 #include "CTestFolder.h"
+#include "CWindowPicture.h"
 #include "NorvikTreeDump.h"
 #include "PelkQResource.h"
 #include "PelkQTestSupport.h"
+#include "vistrel.h"
 
 namespace
 {
@@ -55,6 +58,7 @@ public:
     CPelkQDlg* Dlg() { return static_cast<CPelkQDlg*>(m_session.GetInputDlg()); }
     CPlugInInputDlg& Input() { return *Dlg(); }
     HWND Tabs() { return ::GetDlgItem(Dlg()->m_hWnd, IDC_PELKQ_TAB); }
+    HWND Preview() { return m_session.GetPreviewDlg() != NULL ? m_session.GetPreviewDlg()->m_hWnd : NULL; }
 
     void ClickTab(int nTab)
     {
@@ -187,11 +191,38 @@ TEST_F(PelkQHostSessionTest, ChangesMadeInTheHostsWindowAreCalculatedOnceAndSave
         EXPECT_EQ(2, NORVIK_GetInt(NORVIK_GetRootElement(s.m_session.GetDocument()), "testCalcCount"))
             << "calculated once for the changes";
 
-        // A pick of the second layer's dimension in the sketch goes to its row.
-        s.Dlg()->m_data.SetViewMode(NULL, 257);
+        // The preview beside the input dialog, in the host's frame.
+        ASSERT_NE(nullptr, s.Preview());
+        EXPECT_EQ(s.m_session.GetFrame().m_hWnd, ::GetParent(s.Preview()));
+        RECT rcInput = {};
+        RECT rcPreview = {};
+        ::GetWindowRect(s.Dlg()->m_hWnd, &rcInput);
+        ::GetWindowRect(s.Preview(), &rcPreview);
+        EXPECT_LE(rcInput.right, rcPreview.left + 1);
+
+        // A click on the second layer's dimension in the 2D sketch goes to its row.
+        s.ClickTab(CPelkQDlg::TabGeom);
+        const HWND hPreviewTabs = ::FindWindowExA(s.Preview(), NULL, WC_TABCONTROLA, NULL);
+        RECT rcTab = {};
+        ::SendMessageA(hPreviewTabs, TCM_GETITEMRECT, CPelkQPreviewDlg::PAGE_2D, reinterpret_cast<LPARAM>(&rcTab));
+        CMessageDriver::Click(hPreviewTabs, (rcTab.left + rcTab.right) / 2, (rcTab.top + rcTab.bottom) / 2);
+        CMessageDriver::PumpUntilIdle();
+        CPelkQData& data = s.Dlg()->m_data;
+        SketchData sketch;
+        data.FillSketchData(sketch);
+        SketchLayout layout;
+        CPelkQData::ComputeSketchLayout(layout, sketch);
+        const HWND hGraph = data.m_pGraph2D->GetSafeHwnd();
+        POINT pt = {};
+        ASSERT_TRUE(VistrelWorldToClient(hGraph, layout.layerDimensionX - 0.001,
+                                         layout.ground.top - (sketch.layerDepths[0] + sketch.layerDepths[1]) / 2.0, &pt));
+        CMessageDriver::Click(hGraph, pt.x, pt.y);
         CMessageDriver::PumpUntilIdle();
         EXPECT_EQ(CPelkQDlg::TabBome, s.Input().GetCurrentTab());
         EXPECT_EQ(::GetDlgItem(s.Dlg()->m_bome.m_hWnd, IDC_BOME_GRID), ::GetFocus());
+        EXPECT_EQ(2, s.Dlg()->m_bome.m_grid.GetFocusRow());
+        EXPECT_EQ(1, s.Dlg()->m_bome.m_grid.GetFocusColumn());
+        EXPECT_TRUE(CWindowPicture::SavePng(s.m_session.GetFrame().m_hWnd, "pelkq-host-window.png"));
         ASSERT_TRUE(s.m_session.Close(TRUE));
     }
     const SavedPosition second = ReadSaved(strPath);

@@ -79,5 +79,8 @@ DWORD RunInInstallationCopy(const char* pszFilter, std::string& strOutput)
     const std::string strCmd = std::string("\"") + (LPCSTR)strProgram + "\" --gtest_filter=" + pszFilter;
     const DWORD dwExit = RunCapturingOutput(strCmd, 120000, &strOutput);
     SetEnvironmentVariableA(kInCopyVariable, NULL);
+    // Pictures it saved go beside this program, as its own do.
+    const CString strOwnDir = ExecutablePath().Left(ExecutablePath().ReverseFind('\\'));
+    fs.CopyFiles(strCopy + "\\prog\\*.png", strOwnDir, TRUE, CFileSystem::kAllFiles);
     return dwExit;
 }

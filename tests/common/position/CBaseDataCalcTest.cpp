@@ -14,8 +14,10 @@
 #include "CMessageBoxRecorder.h"
 #include "CPlauCtrlV2.h"
 #include "CRegSettings.h"
+#include "CRichTextCtrl.h"
 #include "CVistrel2D.h"
 #include "PositionCalcSupport.h"
+#include "vistrel.h"
 #include "FakeGraph2D.h"
 
 namespace
@@ -492,17 +494,19 @@ TEST_F(CCalculationTest, ExportCalculatesWithOutputAndKeepsExports)
 
 TEST_F(CCalculationTest, OutputShownInARichTextWindowOrOpened)
 {
-    ASSERT_NE(nullptr, LoadLibraryA("Msftedit.dll"));
+    ASSERT_TRUE(VistrelRegisterClasses());
     CTestFolder folder;
     const int hDoc = MakePosition(folder, "pos.kvx", "G1");
     CCalcTestData data;
     data.Open(hDoc);
-    const HWND hRich = CreateWindowExA(0, "RICHEDIT50W", "", WS_POPUP | ES_MULTILINE, 0, 0, 300, 200, NULL, NULL,
-                                       GetModuleHandleA(NULL), NULL);
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0));
+    CRichTextCtrl box;
+    ASSERT_TRUE(box.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &parent, 5));
+    // The box shows the document in its rich-edit child.
+    const HWND hRich = FindWindowExA(box.GetSafeHwnd(), NULL, "RICHEDIT50W", NULL);
     ASSERT_NE(nullptr, hRich);
-    CWnd wnd;
-    wnd.Attach(hRich);
-    data.ShowOutput(&wnd);
+    data.ShowOutput(&box);
     char szText[256] = {};
     GetWindowTextA(hRich, szText, sizeof(szText));
     EXPECT_EQ(std::string("Ausgabe 1"), std::string(szText).substr(0, 9));
@@ -529,11 +533,11 @@ TEST_F(CCalculationTest, OutputShownInARichTextWindowOrOpened)
     CCalcTestData unnamed;
     unnamed.Open(hUnnamed);
     CMessageBoxRecorder boxes;
-    unnamed.ShowOutput(&wnd);
+    unnamed.ShowOutput(&box);
     GetWindowTextA(hRich, szText, sizeof(szText));
     EXPECT_NE(std::string::npos, std::string(szText).find("Ausgabedatei nicht vorhanden!"));
-    wnd.Detach();
-    DestroyWindow(hRich);
+    box.DestroyWindow();
+    parent.DestroyWindow();
     NORVIK_CloseDoc(hUnnamed);
     NORVIK_CloseDoc(hDoc);
 }

@@ -134,6 +134,12 @@ TEST_F(CCalculationTest, PicturesLieBesideTheResultDocument)
     // Not wanted: no name, nothing drawn or saved.
     EXPECT_EQ(CString(""), *data.Export2DPicture(&strPicture, &graph2D, FALSE));
     EXPECT_EQ(1u, fake2D.SavedPictures().size());
+
+    // Without a control no picture is saved, so none is named: an older one may lie there.
+    strPicture = "sentinel";
+    EXPECT_EQ(CString(""), *data.Export2DPicture(&strPicture, NULL, TRUE));
+    strPicture = "sentinel";
+    EXPECT_EQ(CString(""), *data.Export3DPicture(&strPicture, NULL, TRUE));
     NORVIK_CloseDoc(hDoc);
 
     // A position without file name has no place for pictures.

@@ -67,7 +67,7 @@ private:
     static void CALLBACK OnTimer(HWND hWnd, UINT, UINT_PTR nId, DWORD)
     {
         CChoosingBrowser* pThis = s_pActive;
-        if (pThis->m_strShown == pThis->m_strChoice || ++pThis->m_nTries > 100) {
+        if (pThis->m_strShown == pThis->m_strChoice || ++pThis->m_nTries > 400) {
             ::KillTimer(hWnd, nId);
             ::PostMessageA(hWnd, WM_COMMAND, pThis->m_strShown == pThis->m_strChoice ? IDOK : IDCANCEL, 0);
             return;

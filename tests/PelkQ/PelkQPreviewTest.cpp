@@ -1,0 +1,540 @@
+// The laterally loaded pile's preview on real windows with the shipped sample: made through the
+// entry for an input dialog, its pages drawn on the real graph controls and the rich-text box,
+// page switching with the input dialog taking part, a pick jumping to the input cell, the
+// perspective, and the pictures for the result document. Pictures of each page go into the
+// build folder for a person to look at.
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+
+#include <string>
+#include <vector>
+
+#include <norvik.h>
+
+#include "AfxTestHooks.h"
+#include "CMessageDriver.h"
+#include "CPelkQData.h"
+#include "CPelkQEntry.h"
+#include "CPelkQPreviewDlg.h"
+#include "CPlugInInputDlg.h"
+#include "CTestFolder.h"
+#include "CWindowPicture.h"
+#include "PelkQPreviewResource.h"
+#include "PelkQTestSupport.h"
+#include "ShowRtfTip.h"
+#include "vistrel.h"
+
+namespace
+{
+// The input dialog's part, recorded: what the preview asks of it.
+class CInputDlgDouble : public CWnd, public CPlugInInputDlg
+{
+public:
+    CBaseData& GetPositionData() override { return m_data; }
+    void RefillPages() override {}
+    void ShowStartTab(int) override {}
+    void RefillFirstPage() override {}
+    void OnDataLinked() override {}
+    void SavePages() override { m_log.push_back("save"); }
+    int GetCurrentTab() override { return 0; }
+    void ShowInputCell(int nTab, int nGridId, int nRow, int nColumn) override
+    {
+        m_log.push_back("cell " + std::to_string(nTab) + " " + std::to_string(nGridId) + " " +
+                        std::to_string(nRow) + " " + std::to_string(nColumn));
+    }
+
+    CPelkQData m_data;
+    std::vector<std::string> m_log;
+};
+
+class CTestEntry : public CPelkQEntry
+{
+public:
+    using CPelkQEntry::CreatePreviewDlg;
+};
+
+std::vector<std::string>& Tips()
+{
+    static std::vector<std::string> tips;
+    return tips;
+}
+
+void RecordTip(const char* pszTip)
+{
+    Tips().push_back(pszTip);
+}
+
+std::string ControlCalls(CWnd& control)
+{
+    const int nSize = VistrelGetCalls(control.GetSafeHwnd(), NULL, 0);
+    std::string text(static_cast<size_t>(nSize) + 1, '\0');
+    VistrelGetCalls(control.GetSafeHwnd(), &text[0], nSize + 1);
+    text.resize(static_cast<size_t>(nSize));
+    return text;
+}
+
+// A window of the id anywhere below the parent.
+HWND FindDescendant(HWND hParent, int nId)
+{
+    struct Search
+    {
+        int nId;
+        HWND hFound;
+    } search = { nId, NULL };
+    ::EnumChildWindows(
+        hParent,
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            Search* pSearch = reinterpret_cast<Search*>(lParam);
+            if (::GetDlgCtrlID(hWnd) != pSearch->nId)
+                return TRUE;
+            pSearch->hFound = hWnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.hFound;
+}
+
+std::string RichText(HWND hBox)
+{
+    const HWND hEdit = ::FindWindowExA(hBox, NULL, "RICHEDIT50W", NULL);
+    const int nLength = ::GetWindowTextLengthA(hEdit);
+    std::string text(static_cast<size_t>(nLength) + 1, '\0');
+    ::GetWindowTextA(hEdit, &text[0], nLength + 1);
+    text.resize(static_cast<size_t>(nLength));
+    return text;
+}
+
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t i = text.find(part); i != std::string::npos; i = text.find(part, i + 1))
+        ++n;
+    return n;
+}
+
+// A number of the call log that is not finite: the log writes them as "nan", "inf", "-inf".
+bool HasUnusableNumber(const std::string& calls)
+{
+    for (const char* pszStart : { "(", ", ", "[", " " }) {
+        for (const char* pszNumber : { "nan", "inf", "-inf" }) {
+            for (const char* pszEnd : { ")", ",", "]", " " }) {
+                if (calls.find(std::string(pszStart) + pszNumber + pszEnd) != std::string::npos)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+void SavePicture(CWnd& wnd, const char* pszName)
+{
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_TRUE(CWindowPicture::SavePng(wnd.GetSafeHwnd(), pszName)) << pszName;
+}
+
+// Right-clicks a corner of the control, where the sketches have no object, and chooses the id
+// from its context menu; answers the menu's entries.
+std::vector<std::string> ChooseFromMenu(CWnd& control, UINT nId)
+{
+    std::vector<std::string> entries;
+    const AFX_MENU_HOOK previous = AfxSetMenuHook([&entries, nId](HMENU hMenu, UINT, int, int, HWND) {
+        for (int i = 0; i < ::GetMenuItemCount(hMenu); ++i) {
+            char szItem[128] = "";
+            ::GetMenuStringA(hMenu, static_cast<UINT>(i), szItem, sizeof(szItem), MF_BYPOSITION);
+            entries.push_back(szItem);
+        }
+        return nId;
+    });
+    CMessageDriver::RightClick(control.GetSafeHwnd(), 3, 3);
+    CMessageDriver::PumpUntilIdle();
+    AfxSetMenuHook(previous);
+    return entries;
+}
+
+// A copy of the sample in a test folder, read by the input dialog's data; the preview beside
+// it in a host window.
+class CPelkQPreviewTest : public CPelkQTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(VistrelRegisterClasses());
+        const int hSample = NORVIK_OpenDoc(CString(InstalledProgDir() + "\\..\\Beispiele\\PelkQ-Beispiel.kvx"));
+        ASSERT_NE(0, hSample);
+        m_strPosition = m_folder.Path("pfahl.kvx").c_str();
+        NORVIK_SaveDocAs(hSample, m_strPosition);
+        NORVIK_CloseDoc(hSample);
+        m_hDoc = NORVIK_OpenDoc(m_strPosition);
+        ASSERT_NE(0, m_hDoc);
+        m_input.m_data.m_hDoc = m_hDoc;
+        m_input.m_data.ReadDocument(m_hDoc);
+
+        ASSERT_TRUE(m_host.CreateEx(0, "STATIC", "Kalvon 2005", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN,
+                                    CRect(0, 0, 760, 600), nullptr, 0));
+        m_pfnOldTip = ShowRtfTipCallback;
+        ShowRtfTipCallback = &RecordTip;
+        Tips().clear();
+        m_pPreview = reinterpret_cast<CPelkQPreviewDlg*>(m_entry.CreatePreviewDlg(&m_host, &m_input));
+        ASSERT_NE(nullptr, m_pPreview);
+        m_pPreview->MoveWindow(0, 0, 760, 600);
+        CMessageDriver::PumpUntilIdle();
+    }
+
+    void TearDown() override
+    {
+        delete m_pPreview;
+        ShowRtfTipCallback = m_pfnOldTip;
+        m_host.DestroyWindow();
+        if (m_hDoc != 0)
+            NORVIK_CloseDoc(m_hDoc);
+    }
+
+    CPelkQData& Data() { return m_input.m_data; }
+
+    CTestFolder m_folder;
+    CString m_strPosition;
+    int m_hDoc = 0;
+    CInputDlgDouble m_input;
+    CWnd m_host;
+    CTestEntry m_entry;
+    CPelkQPreviewDlg* m_pPreview = nullptr;
+    TYPE_SHOWRTFTIP m_pfnOldTip = nullptr;
+};
+}
+
+TEST_F(CPelkQPreviewTest, PagesShowTheSampleAndTheInputDialogTakesPart)
+{
+    CPelkQData& data = Data();
+    EXPECT_EQ(m_pPreview, data.m_pPreviewDlg);
+    EXPECT_EQ(&m_input, data.m_pMainDlg);
+    EXPECT_EQ(m_pPreview->GetGraph2D(), data.m_pGraph2D);
+    EXPECT_EQ(m_pPreview->GetGraph3D(), data.m_pGraph3D);
+    EXPECT_EQ(m_pPreview->GetResultGraph(), data.m_pGraphResult);
+    EXPECT_TRUE(CPlugInEntry::IsModuleWindow(m_pPreview));
+    EXPECT_EQ((LONG)0, m_pPreview->GetStyle() & WS_POPUP);
+    EXPECT_EQ(m_host.GetSafeHwnd(), ::GetParent(m_pPreview->GetSafeHwnd()));
+
+    // The 3D page first, drawn, with its tip.
+    CTabCtrl* pTab = static_cast<CTabCtrl*>(m_pPreview->GetDlgItem(IDC_PELKQ_PREVIEW_TAB));
+    ASSERT_EQ(4, pTab->GetItemCount());
+    EXPECT_EQ(CPelkQPreviewDlg::PAGE_3D, m_pPreview->GetCurrentPage());
+    EXPECT_EQ((std::vector<std::string>{ "PelkQ3DDlg.rtf" }), Tips());
+    EXPECT_NE(std::string::npos, ControlCalls(*data.m_pGraph3D).find("Extrude("));
+    EXPECT_FALSE(m_pPreview->GetDlgItem(IDC_PELKQ_EDIT_OUTPUT)->IsWindowVisible());
+    SavePicture(*m_pPreview, "pelkq_preview_3d.png");
+
+    // The 2D page: side view and section of the sample.
+    m_pPreview->SelectPage(CPelkQPreviewDlg::PAGE_2D, TRUE);
+    const std::string calls2D = ControlCalls(*data.m_pGraph2D);
+    EXPECT_NE(std::string::npos, calls2D.find("SetTitle(\"Bohrpfahl"));
+    EXPECT_EQ(3u, Count(calls2D, "SetObjectTag(25"));      // the layer dimensions 256 to 258
+    EXPECT_TRUE(m_input.m_log.empty());
+    SavePicture(*m_pPreview, "pelkq_preview_2d.png");
+
+    // The same page again does nothing, not even the tip.
+    Tips().clear();
+    m_pPreview->SelectPage(CPelkQPreviewDlg::PAGE_2D, TRUE);
+    EXPECT_TRUE(Tips().empty());
+
+    // The result document: the input saved first, calculated with output, shown in the box on
+    // the background of the settings, with both buttons.
+    m_pPreview->SelectPage(CPelkQPreviewDlg::PAGE_OUTPUT, TRUE);
+    EXPECT_EQ((std::vector<std::string>{ "save" }), m_input.m_log);
+    const HWND hBox = FindDescendant(m_pPreview->GetSafeHwnd(), IDC_PELKQ_RICHTEXT);
+    ASSERT_NE(nullptr, hBox);
+    const std::string document = RichText(hBox);
+    EXPECT_GT(document.size(), 200u);
+    EXPECT_EQ(std::string::npos, document.find("Ausgabedatei nicht vorhanden"));
+    EXPECT_TRUE(m_pPreview->GetDlgItem(IDC_PELKQ_EDIT_OUTPUT)->IsWindowVisible());
+    EXPECT_TRUE(m_pPreview->GetDlgItem(IDC_PELKQ_PRINT_OUTPUT)->IsWindowVisible());
+    SavePicture(*m_pPreview, "pelkq_preview_output.png");
+
+    // The result diagrams: the input dialog saves and selects its results tab.
+    m_input.m_log.clear();
+    m_pPreview->SelectPage(CPelkQPreviewDlg::PAGE_RESULTS, TRUE);
+    EXPECT_EQ((std::vector<std::string>{ "save", "cell 5 0 0 0" }), m_input.m_log);
+    EXPECT_FALSE(m_pPreview->GetDlgItem(IDC_PELKQ_EDIT_OUTPUT)->IsWindowVisible());
+    data.m_nSelResult = CPelkQData::RESULT_EARTH_SUPPORT;
+    data.m_nShownDiagram = -1;
+    data.RefreshPreview(0);
+    const std::string callsResult = ControlCalls(*data.m_pGraphResult);
+    EXPECT_NE(std::string::npos, callsResult.find("\"Ausnutzung\""));
+    EXPECT_NE(std::string::npos, callsResult.find("SetTitle(\"Nachweis_EB\""));
+    SavePicture(*m_pPreview, "pelkq_preview_results.png");
+
+    // Without notification the input dialog is left alone; the last page is never the results.
+    m_input.m_log.clear();
+    m_pPreview->SelectPage(CPelkQPreviewDlg::PAGE_2D, FALSE);
+    EXPECT_EQ(CPelkQPreviewDlg::PAGE_OUTPUT, m_pPreview->GetLastPage());
+    m_pPreview->SelectPage(CPelkQPreviewDlg::PAGE_RESULTS, FALSE);
+    EXPECT_EQ(CPelkQPreviewDlg::PAGE_2D, m_pPreview->GetLastPage());
+    m_pPreview->SelectPage(CPelkQPreviewDlg::PAGE_2D, FALSE);
+    EXPECT_EQ(CPelkQPreviewDlg::PAGE_2D, m_pPreview->GetLastPage());
+    EXPECT_EQ((std::vector<std::string>{ "save" }), m_input.m_log);
+
+    // The host deletes the preview: the data no longer knows it.
+    delete m_pPreview;
+    m_pPreview = nullptr;
+    EXPECT_EQ(nullptr, data.m_pPreviewDlg);
+    EXPECT_EQ(nullptr, data.m_pGraph2D);
+}
+
+TEST_F(CPelkQPreviewTest, PickingADimensionJumpsToItsInputCell)
+{
+    CPelkQData& data = Data();
+    m_pPreview->SelectPage(CPelkQPreviewDlg::PAGE_2D, TRUE);
+    SketchData sketch;
+    data.FillSketchData(sketch);
+    SketchLayout layout;
+    CPelkQData::ComputeSketchLayout(layout, sketch);
+    const HWND hGraph = data.m_pGraph2D->GetSafeHwnd();
+
+    struct Pick
+    {
+        XY world;
+        const char* cell;
+    };
+    // The dimension lines lie a thousandth left of their points.
+    const double x = layout.layerDimensionX - 0.001;
+    const Pick picks[] = {
+        { { x, layout.ground.top - sketch.layerDepths[0] / 2.0 }, "cell 3 19053 1 1" },
+        { { x, layout.ground.top - (sketch.layerDepths[0] + sketch.layerDepths[1]) / 2.0 }, "cell 3 19053 2 1" },
+        { { layout.lengthDimension[0].x - 0.001, -4.0 }, "cell 2 0 -1 -1" },
+        { { layout.sectionCentre.x, layout.sectionDimensionH[0].y - 0.001 }, "cell 2 19121 2 3" },
+    };
+    for (const Pick& pick : picks) {
+        m_input.m_log.clear();
+        POINT pt = {};
+        ASSERT_TRUE(VistrelWorldToClient(hGraph, pick.world.x, pick.world.y, &pt));
+        CMessageDriver::Click(hGraph, pt.x, pt.y);
+        EXPECT_EQ((std::vector<std::string>{ pick.cell }), m_input.m_log) << pick.cell;
+    }
+    // The picked object is highlighted.
+    EXPECT_NE(std::string::npos, ControlCalls(*data.m_pGraph2D).find("SetObjectColor(4,"));
+    SavePicture(*m_pPreview, "pelkq_preview_2d_picked.png");
+}
+
+TEST_F(CPelkQPreviewTest, StoredPerspectiveIsUsedOnlyWhenItsSizeFits)
+{
+    CPelkQData& data = Data();
+    CVistrel3D& graph = *data.m_pGraph3D;
+    const long nSize = graph.GetViewStateSize();
+    ASSERT_GT(nSize, 0);
+
+    // Remembering reads the control's view.
+    CDlgBase* pPage3D = static_cast<CDlgBase*>(graph.GetParent());
+    pPage3D->OnRememberPerspective();
+    EXPECT_EQ(static_cast<size_t>(nSize), data.m_view.perspektive3d.size());
+
+    const struct { size_t nFloats; bool bUsed; } cases[] = {
+        { 0, false }, { 2, false }, { static_cast<size_t>(nSize) - 1, false }, { static_cast<size_t>(nSize) + 4, false },
+        { static_cast<size_t>(nSize), true },
+    };
+    for (const auto& c : cases) {
+        std::vector<float> state = data.m_view.perspektive3d;
+        state.resize(static_cast<size_t>(nSize));
+        data.m_view.perspektive3d = state;
+        data.m_view.perspektive3d.resize(c.nFloats, 1.0f);
+        VistrelClearCalls(graph.GetSafeHwnd());
+        m_pPreview->RestorePerspective();
+        const std::string calls = ControlCalls(graph);
+        EXPECT_EQ(c.bUsed, calls.find("SetViewState(") != std::string::npos) << c.nFloats;
+        // Shown on the 3D page, it is drawn again in that view.
+        EXPECT_EQ(c.bUsed, calls.find("UpdateScene(") != std::string::npos) << c.nFloats;
+    }
+
+    // Reading a position restores its perspective.
+    data.WriteDocument(m_hDoc);
+    VistrelClearCalls(graph.GetSafeHwnd());
+    data.ReadDocument(m_hDoc);
+    EXPECT_NE(std::string::npos, ControlCalls(graph).find("SetViewState("));
+}
+
+TEST_F(CPelkQPreviewTest, PicturesBesideThePositionGoIntoTheResultDocument)
+{
+    CPelkQData& data = Data();
+    CString strPicture2D;
+    CString strPicture3D;
+    data.Export2DPicture(&strPicture2D, data.m_pGraph2D, TRUE);
+    data.Export3DPicture(&strPicture3D, data.m_pGraph3D, TRUE);
+    EXPECT_EQ(CString(m_folder.Path("pfahl2D.emf").c_str()).MakeLower(), CString(strPicture2D).MakeLower());
+    EXPECT_EQ(CString(m_folder.Path("pfahl3D.bmp").c_str()).MakeLower(), CString(strPicture3D).MakeLower());
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(strPicture2D));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(strPicture3D));
+
+    // The result document with and without the pictures named: two pictures more.
+    std::string documents[2];
+    for (int i = 0; i < 2; ++i) {
+        data.m_view.skizze2d_datei = i == 0 ? CString() : strPicture2D;
+        data.m_view.skizze3d_datei = i == 0 ? CString() : strPicture3D;
+        data.WriteDocument(m_hDoc);
+        data.ClearInputFingerprint();
+        CalcResult result;
+        data.Calculate(&result, TRUE, FALSE);
+        CString strOutput;
+        data.GetOutputFileName(&strOutput);
+        documents[i] = ReadFileText(strOutput);
+    }
+    EXPECT_EQ(std::string::npos, documents[0].find("Skizzen"));
+    EXPECT_NE(std::string::npos, documents[1].find("Skizzen"));
+    EXPECT_EQ(Count(documents[0], "\\emfblip") + 2, Count(documents[1], "\\emfblip"));
+
+    // Without soil layers the sketches go blank and no picture is named.
+    data.m_bome.clear();
+    data.Export2DPicture(&strPicture2D, data.m_pGraph2D, TRUE);
+    EXPECT_TRUE(strPicture2D.IsEmpty());
+    m_pPreview->SelectPage(CPelkQPreviewDlg::PAGE_2D, TRUE);
+    const std::string calls = ControlCalls(*data.m_pGraph2D);
+    EXPECT_EQ(std::string::npos, calls.find("DrawPolygon(", calls.rfind("Clear()")));
+    SavePicture(*m_pPreview, "pelkq_preview_2d_empty.png");
+}
+
+TEST_F(CPelkQPreviewTest, OtherShapesAndDiagramsDrawWithoutUnusableNumbers)
+{
+    CPelkQData& data = Data();
+    CalcResult result;
+    data.Calculate(&result, FALSE, FALSE);
+    ASSERT_FALSE(data.m_summary.sections.empty());
+    struct Shape
+    {
+        int form;
+        double breite, dicke, flaeche, umfang;
+        double neigung;
+        const char* name;
+    };
+    const Shape shapes[] = {
+        { 1, 1.0, 0.6, 0.0, 0.0, 0.1, "rectangular_foot" },
+        { 2, 0.0, 0.0, 0.5, 2.8, 0.0, "area_foot" },
+    };
+    for (const Shape& shape : shapes) {
+        data.m_geom.form = shape.form;
+        data.m_geom.breite = shape.breite;
+        data.m_geom.dicke = shape.dicke;
+        data.m_geom.flaeche = shape.flaeche;
+        data.m_geom.umfang = shape.umfang;
+        data.m_geom.neigung = shape.neigung;
+        data.m_geom.mitfuss = 1;
+        data.m_geom.fuss = 1.6;
+        data.m_geom.hoehefuss = 2.0;
+        for (int nPage : { CPelkQPreviewDlg::PAGE_2D, CPelkQPreviewDlg::PAGE_3D }) {
+            m_pPreview->SelectPage(nPage, FALSE);
+            data.RefreshPreview(0);
+            CWnd& graph = nPage == CPelkQPreviewDlg::PAGE_2D ? static_cast<CWnd&>(*data.m_pGraph2D)
+                                                             : static_cast<CWnd&>(*data.m_pGraph3D);
+            EXPECT_FALSE(HasUnusableNumber(ControlCalls(graph))) << shape.name;
+            const std::string picture = std::string("pelkq_preview_") +
+                                        (nPage == CPelkQPreviewDlg::PAGE_2D ? "2d_" : "3d_") + shape.name + ".png";
+            SavePicture(*m_pPreview, picture.c_str());
+        }
+    }
+
+    // The foot's height and diameter pick their cells too: both dimensions carry their ids.
+    m_pPreview->SelectPage(CPelkQPreviewDlg::PAGE_2D, FALSE);
+    const std::string calls2D = ControlCalls(*data.m_pGraph2D);
+    EXPECT_NE(std::string::npos, calls2D.find("SetObjectTag(2,"));
+    EXPECT_NE(std::string::npos, calls2D.find("SetObjectTag(3,"));
+
+    const struct
+    {
+        int nMode;
+        const char* pszTitle;
+        bool bBars;
+        const char* pszPicture;
+    } diagrams[] = {
+        { CPelkQData::RESULT_SERVICEABILITY, "Gebrauchstauglichkeit", true, "pelkq_preview_results_serviceability.png" },
+        { CPelkQData::RESULT_SECTION + 1, "Nachweis_SE_Abschnitt 1", true, "pelkq_preview_results_section.png" },
+        // A section the calculation did not reach: a note instead of bars.
+        { CPelkQData::RESULT_SECTION + 200, "Nachweis_SE_Abschnitt 200", false, "pelkq_preview_results_note.png" },
+    };
+    m_pPreview->SelectPage(CPelkQPreviewDlg::PAGE_RESULTS, FALSE);
+    for (const auto& diagram : diagrams) {
+        data.m_nSelResult = diagram.nMode;
+        data.m_nShownDiagram = -1;
+        VistrelClearCalls(data.m_pGraphResult->GetSafeHwnd());
+        data.RefreshPreview(0);
+        const std::string calls = ControlCalls(*data.m_pGraphResult);
+        EXPECT_NE(std::string::npos, calls.find(std::string("SetTitle(\"") + diagram.pszTitle + "\""))
+            << diagram.pszTitle;
+        EXPECT_EQ(diagram.bBars, calls.find("\"Ausnutzung\"") != std::string::npos) << diagram.pszTitle;
+        EXPECT_FALSE(HasUnusableNumber(calls)) << diagram.pszTitle;
+        SavePicture(*m_pPreview, diagram.pszPicture);
+    }
+}
+
+TEST_F(CPelkQPreviewTest, EnteringTheResultsSavesThePicturesAndLeavingThemReturnsToTheLastPage)
+{
+    CPelkQData& data = Data();
+    m_pPreview->SelectPage(CPelkQPreviewDlg::PAGE_2D, TRUE);
+    data.m_view.skizze2d = 1;
+    data.m_view.skizze3d = 1;
+    data.PreparePreviewForResults();
+    EXPECT_EQ(CString(m_folder.Path("pfahl2D.emf").c_str()).MakeLower(), CString(data.m_view.skizze2d_datei).MakeLower());
+    EXPECT_EQ(CString(m_folder.Path("pfahl3D.bmp").c_str()).MakeLower(), CString(data.m_view.skizze3d_datei).MakeLower());
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(data.m_view.skizze2d_datei));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(data.m_view.skizze3d_datei));
+    EXPECT_EQ(CPelkQPreviewDlg::PAGE_RESULTS, m_pPreview->GetCurrentPage());
+    EXPECT_NE(std::string::npos, ControlCalls(*data.m_pGraphResult).find("Position wird gerechnet"));
+    // The input dialog, which is entering its results, is asked only to save.
+    EXPECT_EQ((std::vector<std::string>{ "save" }), m_input.m_log);
+
+    // Leaving the results shows the last sketch page again, with its tip.
+    Tips().clear();
+    data.ReturnPreviewFromResults();
+    EXPECT_EQ(CPelkQPreviewDlg::PAGE_3D, m_pPreview->GetCurrentPage());
+    EXPECT_EQ((std::vector<std::string>{ "PelkQ3DDlg.rtf" }), Tips());
+
+    // Switches off, or no preview: no picture is named, old names go.
+    const struct
+    {
+        int nSwitches;
+        bool bPreview;
+    } cases[] = { { 0, true }, { 1, false } };
+    for (const auto& c : cases) {
+        data.m_view.skizze2d = c.nSwitches;
+        data.m_view.skizze3d = c.nSwitches;
+        data.m_view.skizze2d_datei = "sentinel";
+        data.m_view.skizze3d_datei = "sentinel";
+        CPelkQPreviewDlg* const pPreview = data.m_pPreviewDlg;
+        if (!c.bPreview)
+            data.m_pPreviewDlg = NULL;
+        data.PreparePreviewForResults();
+        data.ReturnPreviewFromResults();
+        data.m_pPreviewDlg = pPreview;
+        EXPECT_TRUE(data.m_view.skizze2d_datei.IsEmpty()) << c.nSwitches;
+        EXPECT_TRUE(data.m_view.skizze3d_datei.IsEmpty()) << c.nSwitches;
+    }
+}
+
+TEST_F(CPelkQPreviewTest, ContextMenusOfTheSketchesSwitchTheViewAndRedraw)
+{
+    CPelkQData& data = Data();
+
+    // 2D: a larger text is drawn at once; an id the view options do not know changes nothing.
+    m_pPreview->SelectPage(CPelkQPreviewDlg::PAGE_2D, TRUE);
+    CVistrel2D& graph2D = *data.m_pGraph2D;
+    const double dScale = data.m_view.schriftgrad2d;
+    VistrelClearCalls(graph2D.GetSafeHwnd());
+    EXPECT_FALSE(ChooseFromMenu(graph2D, ViewOptions::ID_TEXT_LARGER).empty());
+    EXPECT_DOUBLE_EQ(dScale + 0.1, data.m_view.schriftgrad2d);
+    EXPECT_NE(std::string::npos, ControlCalls(graph2D).find("SetTitle(\"Bohrpfahl"));
+
+    const CPelkQData::CViewOptions before = data.m_view;
+    VistrelClearCalls(graph2D.GetSafeHwnd());
+    ChooseFromMenu(graph2D, 31999);
+    EXPECT_DOUBLE_EQ(before.schriftgrad2d, data.m_view.schriftgrad2d);
+    EXPECT_EQ(before.erdreich2d, data.m_view.erdreich2d);
+    EXPECT_EQ(before.bemassung2d, data.m_view.bemassung2d);
+    EXPECT_EQ(std::string::npos, ControlCalls(graph2D).find("SetTitle("));
+
+    // 3D: the view is remembered in the position; the text scale redraws the scene.
+    m_pPreview->SelectPage(CPelkQPreviewDlg::PAGE_3D, TRUE);
+    CVistrel3D& graph3D = *data.m_pGraph3D;
+    data.m_view.perspektive3d.clear();
+    ChooseFromMenu(graph3D, ViewOptions::ID_REMEMBER_PERSPECTIVE);
+    EXPECT_EQ(static_cast<size_t>(graph3D.GetViewStateSize()), data.m_view.perspektive3d.size());
+    VistrelClearCalls(graph3D.GetSafeHwnd());
+    ChooseFromMenu(graph3D, ViewOptions::ID_TEXT_SMALLER);
+    EXPECT_DOUBLE_EQ(before.schriftgrad3d - 0.1, data.m_view.schriftgrad3d);
+    EXPECT_NE(std::string::npos, ControlCalls(graph3D).find("UpdateScene("));
+}
