@@ -137,6 +137,7 @@ void CPelkQLastGrid01::ExchangeData(BOOL bSave)
     if (m_bInExchange || m_pData == NULL)
         return;
     m_bInExchange = TRUE;
+    CDrawOnce drawOnce(*this);
     std::vector<CPelkQData::CLastGruppe>& loads = m_pData->m_last.loads;
     if (!bSave) {
         const int n = static_cast<int>(loads.size());

@@ -5,6 +5,7 @@
 
 #include <afxwin.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,7 @@ public:
 class CMainFixture
 {
 public:
-    explicit CMainFixture(const char* pszCalcMode = NULL)
+    explicit CMainFixture(const char* pszCalcMode = NULL, const std::function<void(int hInput)>& change = nullptr)
     {
         const CString strSample = InstalledProgDir() + "\\..\\Beispiele\\PelkQ-Beispiel.kvx";
         m_strPath = m_folder.Path("Beispiel.kvx").c_str();
@@ -63,6 +64,8 @@ public:
         NORVIK_SetInt(hRoot, "testCalcCount", 0);
         if (pszCalcMode != NULL)
             NORVIK_SetString(hRoot, "testCalcMode", pszCalcMode);
+        if (change)
+            change(NORVIK_FindFirstChild(hRoot, "input"));
         g_tips.clear();
         m_previousTip = ShowRtfTipCallback;
         ShowRtfTipCallback = RecordTip;
@@ -282,4 +285,81 @@ TEST_F(CPelkQDlgTest, ASketchPickMovesTheFocusOnlyToCellsTheGridHas)
     f.ClickTab(CPelkQDlg::TabLast);
     data.SetViewMode(NULL, 7);
     EXPECT_EQ(CPelkQDlg::TabLast, f.m_pDlg->GetCurrentTab());
+}
+
+TEST_F(CPelkQDlgTest, UnusualPositionsStayUsableAndLoseNothingOnGetData)
+{
+    const int nMany = 200;
+    struct Case
+    {
+        const char* pszName;
+        std::function<void(int hInput)> change;
+        int nLayers;
+        int nLoads;
+    };
+    const Case cases[] = {
+        { "no soil layers and no loads",
+          [](int hInput) {
+              NORVIK_DeleteAllElements(NORVIK_FindFirstChild(hInput, "bome"), "bomegruppe");
+              NORVIK_DeleteAllElements(NORVIK_FindFirstChild(hInput, "last"), "lastgruppe");
+          },
+          0, 0 },
+        { "hundreds of layers and loads with extreme values",
+          [nMany](int hInput) {
+              const int hBome = NORVIK_FindFirstChild(hInput, "bome");
+              const int hLast = NORVIK_FindFirstChild(hInput, "last");
+              NORVIK_DeleteAllElements(hBome, "bomegruppe");
+              NORVIK_DeleteAllElements(hLast, "lastgruppe");
+              for (int i = 0; i < nMany; ++i) {
+                  const int hLayer = NORVIK_AddChildElement(hBome, "bomegruppe");
+                  NORVIK_SetString(hLayer, "kurz", "Ü");
+                  NORVIK_SetString(hLayer, "bez", "Schluff, weich, mit sehr langer Beschreibung der Schicht");
+                  NORVIK_SetDouble(hLayer, "d", i == 0 ? 1e-9 : 0.05);
+                  NORVIK_SetDouble(hLayer, "eso", 1e12);
+                  const int hLoad = NORVIK_AddChildElement(hLast, "lastgruppe");
+                  NORVIK_SetInt(hLoad, "lf", i % 7 + 1);
+                  NORVIK_SetInt(hLoad, "art", i % 2);
+                  NORVIK_SetInt(hLoad, "knoten", 100000);
+                  NORVIK_SetDouble(hLoad, "h", -1e15);
+                  NORVIK_SetDouble(hLoad, "b", 1e-12);
+                  NORVIK_SetDouble(hLoad, "p", 1e15);
+              }
+          },
+          nMany, nMany },
+    };
+    for (const Case& c : cases) {
+        CMainFixture f(NULL, c.change);
+        ASSERT_NE(nullptr, f.m_pDlg) << c.pszName;
+        for (int nTab : { 0, 1, 2, 3, 4, 5, 3, 4 })
+            f.ClickTab(nTab);
+        EXPECT_EQ(c.nLayers + 2, f.m_pDlg->m_bome.m_grid.GetRowCount()) << c.pszName;
+        EXPECT_EQ(c.nLoads + 2, f.m_pDlg->m_last.m_gridLoads.GetRowCount()) << c.pszName;
+        // Still takes input: a new load in the empty row.
+        f.Enter(f.m_pDlg->m_last.m_gridLoads, c.nLoads + 1, 8, "5");
+        ASSERT_EQ(1, f.GetData()) << c.pszName;
+
+        const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(f.m_hDoc), "input");
+        std::vector<int> layers;
+        for (int h = NORVIK_FindFirstChild(NORVIK_FindFirstChild(hInput, "bome"), "bomegruppe"); h != 0;
+             h = NORVIK_FindNextChild(h, "bomegruppe"))
+            layers.push_back(h);
+        std::vector<int> loads;
+        for (int h = NORVIK_FindFirstChild(NORVIK_FindFirstChild(hInput, "last"), "lastgruppe"); h != 0;
+             h = NORVIK_FindNextChild(h, "lastgruppe"))
+            loads.push_back(h);
+        ASSERT_EQ(static_cast<size_t>(c.nLayers), layers.size()) << c.pszName;
+        ASSERT_EQ(static_cast<size_t>(c.nLoads + 1), loads.size()) << c.pszName;
+        EXPECT_EQ(5.0, NORVIK_GetDouble(loads.back(), "h")) << c.pszName;
+        if (c.nLayers > 0) {
+            EXPECT_EQ(1e-9, NORVIK_GetDouble(layers.front(), "d"));
+            EXPECT_EQ(1e12, NORVIK_GetDouble(layers.back(), "eso"));
+            EXPECT_STREQ("Ü", NORVIK_GetString(layers.back(), "kurz"));
+            EXPECT_EQ(-1e15, NORVIK_GetDouble(loads.front(), "h"));
+            EXPECT_EQ(1e15, NORVIK_GetDouble(loads.front(), "p"));
+            EXPECT_EQ(100000, NORVIK_GetInt(loads.front(), "knoten"));
+            EXPECT_EQ(1, NORVIK_GetInt(loads[1], "art"));
+            EXPECT_EQ(1e-12, NORVIK_GetDouble(loads[1], "b"));
+        }
+        EXPECT_TRUE(f.m_boxes.Boxes().empty()) << c.pszName;
+    }
 }
