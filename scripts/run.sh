@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The main job: installs and builds, then calculates a position of the laterally loaded pile
-# through the host stand-in without a window (a copy of the bundled sample unless a position is
-# named) and prints where the result document lies and the main results.
+# The main job: installs and builds, then works on a position of the laterally loaded pile
+# through the host stand-in (a copy of the bundled sample unless a position is named). With a
+# display (DISPLAY set, TRX_RUN_HEADLESS not), the host opens it in its window with the module's
+# input dialog and preview, and saves it when the window is closed; without one, it calculates it
+# without a window and prints where the result document lies and the main results.
 # Usage: scripts/run.sh [position.kvx]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,6 +19,11 @@ if [ ! -e "$prog/kalvon2005.exe" ]; then
 fi
 
 . "$here/scripts/wine-env.sh"
+windowed=
+if [ -n "${DISPLAY:-}" ] && [ -z "${TRX_RUN_HEADLESS:-}" ] && [ -e "$prog/DlgPelkQ.dll" ]; then
+    windowed=1
+    export TRX_WINE_DISPLAY=$DISPLAY
+fi
 trx_wine_start "$build/run-main"
 trap trx_wine_stop EXIT
 sample=${1:-$build/install/Beispiele/PelkQ-Beispiel.kvx}
@@ -27,6 +34,14 @@ if [ -e "$sample" ] && [ -e "$prog/DlgPelkQ.dll" ]; then
         # The shipped sample stays as it is; its copy is calculated.
         pos=$build/run-main/$(basename "$sample")
         cp "$sample" "$pos"
+    fi
+    if [ -n "$windowed" ]; then
+        echo "> kalvon2005.exe $pos"
+        rc=0
+        wine "$prog/kalvon2005.exe" "$(winepath -w "$pos")" >"$build/run-main/host.log" 2>&1 </dev/null || rc=$?
+        cat "$build/run-main/host.log"
+        echo "Position saved: $pos"
+        exit $rc
     fi
     echo "> kalvon2005.exe /calc $pos"
     rc=0

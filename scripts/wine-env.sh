@@ -10,12 +10,18 @@ trx_wine_start() {
     rm -rf "$WINEPREFIX"
     mkdir -p "$root" "$WINEPREFIX"
 
-    local n=90
-    while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
-    Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >"$root/xvfb.log" 2>&1 </dev/null &
-    TRX_XVFB_PID=$!
-    export DISPLAY=:$n
-    for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
+    # A run for a person (TRX_WINE_DISPLAY: the person's display) shows its windows there;
+    # every other run gets a private virtual screen.
+    if [ -n "${TRX_WINE_DISPLAY:-}" ]; then
+        export DISPLAY=$TRX_WINE_DISPLAY
+    else
+        local n=90
+        while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
+        Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >"$root/xvfb.log" 2>&1 </dev/null &
+        TRX_XVFB_PID=$!
+        export DISPLAY=:$n
+        for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
+    fi
 
     # One wine server for the whole run: later starts take a fraction of a second. Wine's
     # service processes start with the first program and inherit its output, so everything

@@ -101,7 +101,7 @@ TEST_F(DlgPelkQTest, CommandProtocolOfTheLibrary)
     const std::vector<Case> cases = {
         { "CreateInputDlg", { { "CWnd*", AsValue(&parent) }, { "BOOL", 0 } }, FALSE, 0, "Wrong number of parameters!" },
         { "CreateInputDlg", { { "CWnd", AsValue(&parent) } }, FALSE, 0, "Type mismatch!" },
-        { "CreateInputDlg", { { "CWnd*", AsValue(&parent) } }, TRUE, 0, "Funktion 'CreateInputDlg' nicht implementiert!" },
+        { "CreateInputDlg", { { "CWnd*", AsValue(&parent) } }, TRUE, 0, "" },   // a parent without window
         { "CreatePreviewDlg", { { "CWnd*", 0 }, { "CWnd*", 0 }, { "BOOL", 1 } }, FALSE, 0, "" },
         { "setdata", { { "CWnd*", 0 }, { "int", 0 } }, TRUE, 0, "Funktion 'setdata' nicht implementiert!" },
         { "SetData", { { "CWnd*", 0x1234 }, { "int", 0 } }, FALSE, 1, "" },
@@ -185,4 +185,35 @@ TEST_F(DlgPelkQTest, LoadingAndUnloadingLeavesNothingBehind)
     // A handle or two may come and go with Wine's own bookkeeping, never one per load.
     EXPECT_LE(after.handles, before.handles + 2);
     EXPECT_EQ(NULL, GetModuleHandleA("DlgPelkQ.dll"));
+}
+
+TEST_F(DlgPelkQTest, TheInputDialogIsMadeInTheHostsWindowAndGoesWithoutTrace)
+{
+    CWnd frame;
+    frame.CreateEx(0, "STATIC", "Kalvon 2005", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 900, 640, NULL, 0);
+    {
+        CLoadedPlugIn warmUp;
+        ASSERT_TRUE(warmUp.IsLoaded());
+        delete reinterpret_cast<CWnd*>(warmUp.Send("CreateInputDlg", { { "CWnd*", AsValue(&frame) } }));
+    }
+    const ProcessCounts before = ProcessCounts::Now();
+    for (int i = 0; i < 3; ++i) {
+        CLoadedPlugIn plugIn;
+        ASSERT_TRUE(plugIn.IsLoaded());
+        CWnd* pDlg = reinterpret_cast<CWnd*>(plugIn.Send("CreateInputDlg", { { "CWnd*", AsValue(&frame) } }));
+        ASSERT_NE(nullptr, pDlg);
+        EXPECT_STREQ("CPelkQDlg", pDlg->GetRuntimeClass()->m_lpszClassName);
+        EXPECT_EQ(frame.m_hWnd, ::GetParent(pDlg->m_hWnd));
+        EXPECT_NE(nullptr, ::GetDlgItem(pDlg->m_hWnd, 19064)) << "the tab control";
+        // The host asks with the dialog it got; another pointer is refused.
+        EXPECT_EQ(1, plugIn.Send("SetData", { { "CWnd*", AsValue(pDlg) }, { "int", 0 } }));
+        EXPECT_EQ(0, plugIn.Send("CreateEmptyDoc", { { "CWnd*", AsValue(&frame) } }));
+        delete pDlg;
+    }
+    const ProcessCounts after = ProcessCounts::Now();
+    EXPECT_EQ(before.windows, after.windows);
+    EXPECT_EQ(before.gdiObjects, after.gdiObjects);
+    EXPECT_EQ(before.userObjects, after.userObjects);
+    EXPECT_EQ(NULL, GetModuleHandleA("DlgPelkQ.dll"));
+    frame.DestroyWindow();
 }

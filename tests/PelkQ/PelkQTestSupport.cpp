@@ -4,16 +4,36 @@
 
 #include <cstdio>
 
+#include "CFileSystem.h"
 #include "CProgDB.h"
 #include "CRegSettings.h"
+#include "CTestFolder.h"
+#include "HostRun.h"
 #include "SystemFolders.h"
 
-CString InstalledProgDir()
+namespace
+{
+const char* const kInCopyVariable = "TRX_PELKQ_TESTS_IN_COPY";
+
+CString ExecutablePath()
 {
     char szPath[MAX_PATH] = "";
     GetModuleFileNameA(NULL, szPath, MAX_PATH);
-    CString strDir = szPath;
+    return szPath;
+}
+}
+
+bool InInstallationCopy()
+{
+    return GetEnvironmentVariableA(kInCopyVariable, NULL, 0) > 0;
+}
+
+CString InstalledProgDir()
+{
+    CString strDir = ExecutablePath();
     strDir = strDir.Left(strDir.ReverseFind('\\'));
+    if (InInstallationCopy())
+        return strDir;
     // build\tests -> build\install\prog
     return strDir.Left(strDir.ReverseFind('\\')) + "\\install\\prog";
 }
@@ -44,4 +64,23 @@ std::string ReadFileText(const CString& strPath)
         text.append(buf, n);
     fclose(pFile);
     return text;
+}
+
+DWORD RunInInstallationCopy(const char* pszFilter, std::string& strOutput)
+{
+    CTestFolder folder;
+    CFileSystem fs;
+    const CString strCopy = folder.Path("install").c_str();
+    const CString strProgram = strCopy + "\\prog\\pelkq_tests.exe";
+    if (!fs.CreateFolder(strCopy) || !fs.CopyFolderTree(strCopy, InstalledProgDir() + "\\..") ||
+        !CopyFileA(ExecutablePath(), strProgram, FALSE))
+        return 0xFFFF;
+    SetEnvironmentVariableA(kInCopyVariable, "1");
+    const std::string strCmd = std::string("\"") + (LPCSTR)strProgram + "\" --gtest_filter=" + pszFilter;
+    const DWORD dwExit = RunCapturingOutput(strCmd, 120000, &strOutput);
+    SetEnvironmentVariableA(kInCopyVariable, NULL);
+    // Pictures it saved go beside this program, as its own do.
+    const CString strOwnDir = ExecutablePath().Left(ExecutablePath().ReverseFind('\\'));
+    fs.CopyFiles(strCopy + "\\prog\\*.png", strOwnDir, TRUE, CFileSystem::kAllFiles);
+    return dwExit;
 }

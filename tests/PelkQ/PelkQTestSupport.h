@@ -15,7 +15,14 @@ public:
     static void TearDownTestSuite();
 };
 
-// The program folder of the installation the build wrote.
+// The program folder of the installation the build wrote (or of the copy this program runs in).
 CString InstalledProgDir();
+// Whether this program runs inside a copy of the installation (RunInInstallationCopy).
+bool InInstallationCopy();
+// A plug-in reads the program database of the installation its host program runs from: runs
+// the tests of the filter in a copy of this program placed in a private copy of the
+// installation; the pictures they save come back beside this program. Its exit code (0xFFFF
+// when it did not start or end); its output in strOutput.
+DWORD RunInInstallationCopy(const char* pszFilter, std::string& strOutput);
 // A position file's text, for tests that look at what was saved.
 std::string ReadFileText(const CString& strPath);

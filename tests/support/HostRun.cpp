@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-DWORD RunHostUnattended(const std::string& strProgDir, const std::string& strArgs, std::string* pstrOutput)
+DWORD RunCapturingOutput(const std::string& strCommandLine, DWORD dwTimeoutMs, std::string* pstrOutput)
 {
     char szTemp[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, szTemp);
@@ -17,14 +17,12 @@ DWORD RunHostUnattended(const std::string& strProgDir, const std::string& strArg
     si.hStdOutput = hLog;
     si.hStdError = hLog;
     PROCESS_INFORMATION pi = {};
-    std::string strCmd = "\"" + strProgDir + "\\kalvon2005.exe\" " + strArgs;
-    SetEnvironmentVariableA("TRX_STANDIN_BATCH", "1");
+    std::string strCmd = strCommandLine;
     const BOOL bStarted = CreateProcessA(NULL, &strCmd[0], NULL, NULL, TRUE, 0, NULL, NULL, &si, &pi);
-    SetEnvironmentVariableA("TRX_STANDIN_BATCH", NULL);
     CloseHandle(hLog);
     DWORD dwExit = 0xFFFF;
     if (bStarted) {
-        WaitForSingleObject(pi.hProcess, 60000);
+        WaitForSingleObject(pi.hProcess, dwTimeoutMs);
         GetExitCodeProcess(pi.hProcess, &dwExit);
         CloseHandle(pi.hThread);
         CloseHandle(pi.hProcess);
@@ -41,5 +39,13 @@ DWORD RunHostUnattended(const std::string& strProgDir, const std::string& strArg
         }
     }
     DeleteFileA(strLog.c_str());
+    return dwExit;
+}
+
+DWORD RunHostUnattended(const std::string& strProgDir, const std::string& strArgs, std::string* pstrOutput)
+{
+    SetEnvironmentVariableA("TRX_STANDIN_BATCH", "1");
+    const DWORD dwExit = RunCapturingOutput("\"" + strProgDir + "\\kalvon2005.exe\" " + strArgs, 60000, pstrOutput);
+    SetEnvironmentVariableA("TRX_STANDIN_BATCH", NULL);
     return dwExit;
 }

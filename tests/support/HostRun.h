@@ -4,6 +4,10 @@
 
 #include <string>
 
+// Runs a program and waits up to the timeout. Its exit code, 0xFFFF when it did not start or
+// end; its output and error output in *pstrOutput when given.
+DWORD RunCapturingOutput(const std::string& strCommandLine, DWORD dwTimeoutMs, std::string* pstrOutput);
+
 // Runs the host program kalvon2005.exe of a program folder unattended (every box to its error
 // output, answered with its first button) and waits up to a minute. Its exit code, 0xFFFF when
 // it did not start or end; its output in *pstrOutput when given.

@@ -1,0 +1,365 @@
+// The main dialog of the laterally loaded pile, made and filled through the module's entry as
+// the host does it: its six pages, the exchange on tab switches, the tips, the calculation when
+// the results are entered, the jumps from the sketch, and pictures of every page.
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <norvik.h>
+
+#include "CMessageBoxRecorder.h"
+#include "CMessageDriver.h"
+#include "CPelkQDlg.h"
+#include "CPelkQEntry.h"
+#include "CTestFolder.h"
+#include "CWindowPicture.h"
+#include "PelkQPageHost.h"
+#include "PelkQTestSupport.h"
+#include "ShowRtfTip.h"
+
+namespace
+{
+std::vector<std::string> g_tips;
+void RecordTip(const char* pszTipFile)
+{
+    g_tips.push_back(pszTipFile);
+}
+
+void Press(UINT vk)
+{
+    CMessageDriver::KeyPress(::GetFocus(), vk);
+}
+
+// The entry as the plug-in's export drives it.
+class CTestEntry : public CPelkQEntry
+{
+public:
+    INT_PTR Send(const char* pszAction, const std::vector<std::pair<const char*, INT_PTR>>& params)
+    {
+        const int hCmd = CreateCommandDoc(pszAction, FALSE);
+        for (const auto& p : params)
+            AddCommandParam(hCmd, p.first, p.second);
+        const INT_PTR nResult = Dispatch(hCmd);
+        NORVIK_CloseDoc(hCmd);
+        return nResult;
+    }
+};
+
+// A copy of the shipped sample, opened, and the input dialog made for it in a host window and
+// given the document; tips are recorded.
+class CMainFixture
+{
+public:
+    explicit CMainFixture(const char* pszCalcMode = NULL, const std::function<void(int hInput)>& change = nullptr)
+    {
+        const CString strSample = InstalledProgDir() + "\\..\\Beispiele\\PelkQ-Beispiel.kvx";
+        m_strPath = m_folder.Path("Beispiel.kvx").c_str();
+        CopyFileA(strSample, m_strPath, FALSE);
+        m_hDoc = NORVIK_OpenDoc(m_strPath);
+        const int hRoot = NORVIK_GetRootElement(m_hDoc);
+        NORVIK_SetInt(hRoot, "testCalcCount", 0);
+        if (pszCalcMode != NULL)
+            NORVIK_SetString(hRoot, "testCalcMode", pszCalcMode);
+        if (change)
+            change(NORVIK_FindFirstChild(hRoot, "input"));
+        g_tips.clear();
+        m_previousTip = ShowRtfTipCallback;
+        ShowRtfTipCallback = RecordTip;
+        const INT_PTR nFrame = reinterpret_cast<INT_PTR>(&m_host.m_frame);
+        m_pDlg = reinterpret_cast<CPelkQDlg*>(m_entry.Send("CreateInputDlg", { { "CWnd*", nFrame } }));
+        EXPECT_NE(nullptr, m_pDlg);
+        if (m_pDlg == NULL)
+            return;
+        CRect rect;
+        m_host.m_frame.GetClientRect(&rect);
+        m_pDlg->MoveWindow(&rect);
+        m_pDlg->ShowWindow(SW_SHOW);
+        SetData();
+        CMessageDriver::PumpUntilIdle();
+    }
+    ~CMainFixture()
+    {
+        delete m_pDlg;
+        ShowRtfTipCallback = m_previousTip;
+        NORVIK_CloseDoc(m_hDoc);
+    }
+
+    INT_PTR SetData() { return m_entry.Send("SetData", { { "CWnd*", Dlg() }, { "int", m_hDoc } }); }
+    INT_PTR GetData() { return m_entry.Send("GetData", { { "CWnd*", Dlg() }, { "int", m_hDoc } }); }
+    INT_PTR Dlg() const { return reinterpret_cast<INT_PTR>(static_cast<CWnd*>(m_pDlg)); }
+    int CalcCount() { return NORVIK_GetInt(NORVIK_GetRootElement(m_hDoc), "testCalcCount"); }
+
+    // A click on the tab, as the user makes it.
+    void ClickTab(int nTab)
+    {
+        CRect rect;
+        m_pDlg->m_tab.GetItemRect(nTab, &rect);
+        CMessageDriver::Click(m_pDlg->m_tab.m_hWnd, rect.CenterPoint().x, rect.CenterPoint().y);
+        CMessageDriver::PumpUntilIdle();
+    }
+    void Enter(CTRXGridCtrl& grid, int nRow, int nCol, const char* pszText)
+    {
+        grid.SetFocus();
+        grid.GoToCell(nRow, nCol);
+        CMessageDriver::TypeText(::GetFocus(), pszText);
+        Press(VK_RETURN);
+        Press(VK_ESCAPE);
+    }
+
+    CMessageBoxRecorder m_boxes;
+    CTestFolder m_folder;
+    CString m_strPath;
+    int m_hDoc = 0;
+    CPelkQPageHost m_host;
+    CTestEntry m_entry;
+    CPelkQDlg* m_pDlg = NULL;
+    TYPE_SHOWRTFTIP m_previousTip = NULL;
+};
+
+CDialog* PageOf(CPelkQDlg& dlg, int nTab)
+{
+    CDialog* const pages[] = { &dlg.m_varDef, &dlg.m_steu, &dlg.m_geom, &dlg.m_bome, &dlg.m_last, &dlg.m_results };
+    return pages[nTab];
+}
+}
+
+class CPelkQDlgTest : public CPelkQTest
+{
+};
+
+TEST_F(CPelkQDlgTest, SixPagesOnTabsAndTheSampleStartsOnTheGeometry)
+{
+    CMainFixture f;
+    ASSERT_NE(nullptr, f.m_pDlg);
+    EXPECT_STREQ("CPelkQDlg", f.m_pDlg->GetRuntimeClass()->m_lpszClassName);
+    const char* const captions[] = { "Vortexttabelle", "Steuerwerte", "Geometrie", "Bodenmechanik", "Belastung", "Ergebnisse" };
+    ASSERT_EQ(6, f.m_pDlg->m_tab.GetItemCount());
+    for (int i = 0; i < 6; ++i) {
+        char szText[64] = "";
+        TCITEMA item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = szText;
+        item.cchTextMax = sizeof szText;
+        f.m_pDlg->m_tab.GetItem(i, &item);
+        EXPECT_STREQ(captions[i], szText);
+    }
+    EXPECT_EQ(CPelkQDlg::TabGeom, f.m_pDlg->GetCurrentTab());
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(i == CPelkQDlg::TabGeom, PageOf(*f.m_pDlg, i)->IsWindowVisible() != FALSE) << i;
+    EXPECT_FALSE(f.m_pDlg->m_data.m_bome.empty());
+    EXPECT_EQ(f.m_pDlg->m_data.m_bome.size() + 2, static_cast<size_t>(f.m_pDlg->m_bome.m_grid.GetRowCount()));
+    EXPECT_EQ(f.m_pDlg->m_data.m_last.loads.size() + 2, static_cast<size_t>(f.m_pDlg->m_last.m_gridLoads.GetRowCount()));
+    EXPECT_EQ(0, f.CalcCount());
+    EXPECT_TRUE(f.m_boxes.Boxes().empty());
+
+    // Every page as the user sees it.
+    const char* const names[] = { "vardef", "steu", "geom", "bome", "last", "results" };
+    for (int i = 0; i < 6; ++i) {
+        f.ClickTab(i);
+        EXPECT_EQ(i, f.m_pDlg->GetCurrentTab());
+        EXPECT_TRUE(CWindowPicture::SavePng(f.m_pDlg->m_hWnd, (std::string("pelkq-main-") + names[i] + ".png").c_str()));
+    }
+    // The picture of the README.
+    f.ClickTab(CPelkQDlg::TabBome);
+    EXPECT_TRUE(CWindowPicture::SavePng(f.m_pDlg->m_hWnd, "pelkq-main-dialog.png"));
+}
+
+TEST_F(CPelkQDlgTest, TabSwitchesKeepTheDataInBothDirections)
+{
+    CMainFixture f;
+    ASSERT_NE(nullptr, f.m_pDlg);
+    CPelkQData& data = f.m_pDlg->m_data;
+    f.Enter(f.m_pDlg->m_geom.m_grid01, 2, 3, "1,25");
+    f.ClickTab(CPelkQDlg::TabBome);
+    EXPECT_EQ(1.25, data.m_geom.durchmesser.GetValue()) << "the geometry saved on leaving";
+    f.Enter(f.m_pDlg->m_bome.m_grid, 1, 3, "7");
+    f.ClickTab(CPelkQDlg::TabLast);
+    EXPECT_EQ(7.0, data.m_bome[0].d.GetValue());
+    f.Enter(f.m_pDlg->m_last.m_gridLoads, 1, 8, "123");
+    f.ClickTab(CPelkQDlg::TabGeom);
+    EXPECT_EQ(123.0, data.m_last.loads[0].h.GetValue());
+    EXPECT_EQ("1.250 m", Str(f.m_pDlg->m_geom.m_grid01.GetItemText(2, 3)).substr(0, 7));
+
+    // Data changed behind the pages shows when a page is chosen again.
+    data.m_bome[0].d = Value(data, 3.0);
+    f.ClickTab(CPelkQDlg::TabBome);
+    EXPECT_EQ("3.000 m", Str(f.m_pDlg->m_bome.m_grid.GetItemText(1, 3)));
+
+    ASSERT_EQ(1, f.GetData());
+    const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(f.m_hDoc), "input");
+    EXPECT_NE(0, hInput);
+    EXPECT_EQ(CPelkQDlg::TabBome, data.GetStartTab(2)) << "the tab is remembered for the document";
+    EXPECT_TRUE(f.m_boxes.Boxes().empty());
+}
+
+TEST_F(CPelkQDlgTest, EnteringTheResultsCalculatesOnceAndSendsTheTips)
+{
+    CMainFixture f;
+    ASSERT_NE(nullptr, f.m_pDlg);
+    g_tips.clear();
+    f.ClickTab(CPelkQDlg::TabResults);
+    EXPECT_EQ(1, f.CalcCount());
+    // The results page sends the text of the entry it selects, which is empty for this module.
+    EXPECT_EQ((std::vector<std::string>{ "", "PelkQResuDlg.rtf" }), g_tips);
+    EXPECT_GT(f.m_pDlg->m_results.m_tree.GetCount(), 1u) << "the results tree";
+    f.m_pDlg->SelectTab(CPelkQDlg::TabResults, &f.m_pDlg->m_tab);
+    f.m_pDlg->OnTabChanged();
+    EXPECT_EQ(1, f.CalcCount()) << "the results are shown already";
+
+    g_tips.clear();
+    f.ClickTab(CPelkQDlg::TabBome);
+    EXPECT_EQ((std::vector<std::string>{ "PelkQBomeDlg.rtf" }), g_tips);
+    f.ClickTab(CPelkQDlg::TabResults);
+    EXPECT_EQ(1, f.CalcCount()) << "nothing changed: not calculated again";
+    g_tips.clear();
+    f.ClickTab(CPelkQDlg::TabVarDef);
+    EXPECT_EQ((std::vector<std::string>{ "common_stdValDlg.rtf" }), g_tips);
+
+    // A changed load is calculated again.
+    f.ClickTab(CPelkQDlg::TabLast);
+    f.Enter(f.m_pDlg->m_last.m_gridLoads, 1, 8, "77");
+    f.ClickTab(CPelkQDlg::TabResults);
+    EXPECT_EQ(2, f.CalcCount());
+    EXPECT_TRUE(f.m_boxes.Boxes().empty());
+}
+
+TEST_F(CPelkQDlgTest, ACalculationWithoutResultLeavesTheUserOnTheGeometryWithoutTheResultsTip)
+{
+    CMainFixture f("none");
+    ASSERT_NE(nullptr, f.m_pDlg);
+    g_tips.clear();
+    f.ClickTab(CPelkQDlg::TabResults);
+    EXPECT_EQ(1, f.CalcCount());
+    EXPECT_EQ(CPelkQDlg::TabGeom, f.m_pDlg->GetCurrentTab());
+    EXPECT_TRUE(f.m_pDlg->m_geom.IsWindowVisible());
+    EXPECT_FALSE(f.m_pDlg->m_results.IsWindowVisible());
+    EXPECT_EQ((std::vector<std::string>{ "PelkQGeomDlg.rtf" }), g_tips);
+}
+
+TEST_F(CPelkQDlgTest, ASketchPickMovesTheFocusOnlyToCellsTheGridHas)
+{
+    CMainFixture f;
+    ASSERT_NE(nullptr, f.m_pDlg);
+    CPelkQData& data = f.m_pDlg->m_data;
+    ASSERT_GE(data.m_bome.size(), 2u);
+    struct Pick
+    {
+        int nId;
+        int nTab;
+        HWND hFocus;
+        int nRow;
+        int nCol;
+    };
+    const HWND hGeom = f.m_pDlg->m_geom.m_grid01.m_hWnd;
+    const HWND hBome = f.m_pDlg->m_bome.m_grid.m_hWnd;
+    const Pick picks[] = {
+        { 258, CPelkQDlg::TabBome, hBome, 3, 1 },
+        { 4, CPelkQDlg::TabGeom, hGeom, 2, 3 },
+        { 257, CPelkQDlg::TabBome, hBome, 2, 1 },
+        { 2, CPelkQDlg::TabGeom, NULL, 0, 0 },      // the foot has no row: the tab only
+        { 256 + 200, CPelkQDlg::TabBome, NULL, 0, 0 },  // a layer the grid does not have
+    };
+    for (const Pick& pick : picks) {
+        f.m_pDlg->m_geom.m_grid01.SetFocusCell(-1, -1);
+        f.m_pDlg->m_bome.m_grid.SetFocusCell(-1, -1);
+        f.m_host.m_frame.SetFocus();
+        data.SetViewMode(NULL, pick.nId);
+        CMessageDriver::PumpUntilIdle();
+        EXPECT_EQ(pick.nTab, f.m_pDlg->GetCurrentTab()) << pick.nId;
+        if (pick.hFocus == NULL) {
+            EXPECT_NE(hGeom, ::GetFocus()) << pick.nId;
+            EXPECT_NE(hBome, ::GetFocus()) << pick.nId;
+            continue;
+        }
+        EXPECT_EQ(pick.hFocus, ::GetFocus()) << pick.nId;
+        CTRXGridCtrl& grid = pick.hFocus == hGeom ? static_cast<CTRXGridCtrl&>(f.m_pDlg->m_geom.m_grid01)
+                                                  : static_cast<CTRXGridCtrl&>(f.m_pDlg->m_bome.m_grid);
+        EXPECT_EQ(pick.nRow, grid.GetFocusRow()) << pick.nId;
+        EXPECT_EQ(pick.nCol, grid.GetFocusColumn()) << pick.nId;
+    }
+    // An object without input does nothing.
+    f.ClickTab(CPelkQDlg::TabLast);
+    data.SetViewMode(NULL, 7);
+    EXPECT_EQ(CPelkQDlg::TabLast, f.m_pDlg->GetCurrentTab());
+}
+
+TEST_F(CPelkQDlgTest, UnusualPositionsStayUsableAndLoseNothingOnGetData)
+{
+    const int nMany = 200;
+    struct Case
+    {
+        const char* pszName;
+        std::function<void(int hInput)> change;
+        int nLayers;
+        int nLoads;
+    };
+    const Case cases[] = {
+        { "no soil layers and no loads",
+          [](int hInput) {
+              NORVIK_DeleteAllElements(NORVIK_FindFirstChild(hInput, "bome"), "bomegruppe");
+              NORVIK_DeleteAllElements(NORVIK_FindFirstChild(hInput, "last"), "lastgruppe");
+          },
+          0, 0 },
+        { "hundreds of layers and loads with extreme values",
+          [nMany](int hInput) {
+              const int hBome = NORVIK_FindFirstChild(hInput, "bome");
+              const int hLast = NORVIK_FindFirstChild(hInput, "last");
+              NORVIK_DeleteAllElements(hBome, "bomegruppe");
+              NORVIK_DeleteAllElements(hLast, "lastgruppe");
+              for (int i = 0; i < nMany; ++i) {
+                  const int hLayer = NORVIK_AddChildElement(hBome, "bomegruppe");
+                  NORVIK_SetString(hLayer, "kurz", "Ü");
+                  NORVIK_SetString(hLayer, "bez", "Schluff, weich, mit sehr langer Beschreibung der Schicht");
+                  NORVIK_SetDouble(hLayer, "d", i == 0 ? 1e-9 : 0.05);
+                  NORVIK_SetDouble(hLayer, "eso", 1e12);
+                  const int hLoad = NORVIK_AddChildElement(hLast, "lastgruppe");
+                  NORVIK_SetInt(hLoad, "lf", i % 7 + 1);
+                  NORVIK_SetInt(hLoad, "art", i % 2);
+                  NORVIK_SetInt(hLoad, "knoten", 100000);
+                  NORVIK_SetDouble(hLoad, "h", -1e15);
+                  NORVIK_SetDouble(hLoad, "b", 1e-12);
+                  NORVIK_SetDouble(hLoad, "p", 1e15);
+              }
+          },
+          nMany, nMany },
+    };
+    for (const Case& c : cases) {
+        CMainFixture f(NULL, c.change);
+        ASSERT_NE(nullptr, f.m_pDlg) << c.pszName;
+        for (int nTab : { 0, 1, 2, 3, 4, 5, 3, 4 })
+            f.ClickTab(nTab);
+        EXPECT_EQ(c.nLayers + 2, f.m_pDlg->m_bome.m_grid.GetRowCount()) << c.pszName;
+        EXPECT_EQ(c.nLoads + 2, f.m_pDlg->m_last.m_gridLoads.GetRowCount()) << c.pszName;
+        // Still takes input: a new load in the empty row.
+        f.Enter(f.m_pDlg->m_last.m_gridLoads, c.nLoads + 1, 8, "5");
+        ASSERT_EQ(1, f.GetData()) << c.pszName;
+
+        const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(f.m_hDoc), "input");
+        std::vector<int> layers;
+        for (int h = NORVIK_FindFirstChild(NORVIK_FindFirstChild(hInput, "bome"), "bomegruppe"); h != 0;
+             h = NORVIK_FindNextChild(h, "bomegruppe"))
+            layers.push_back(h);
+        std::vector<int> loads;
+        for (int h = NORVIK_FindFirstChild(NORVIK_FindFirstChild(hInput, "last"), "lastgruppe"); h != 0;
+             h = NORVIK_FindNextChild(h, "lastgruppe"))
+            loads.push_back(h);
+        ASSERT_EQ(static_cast<size_t>(c.nLayers), layers.size()) << c.pszName;
+        ASSERT_EQ(static_cast<size_t>(c.nLoads + 1), loads.size()) << c.pszName;
+        EXPECT_EQ(5.0, NORVIK_GetDouble(loads.back(), "h")) << c.pszName;
+        if (c.nLayers > 0) {
+            EXPECT_EQ(1e-9, NORVIK_GetDouble(layers.front(), "d"));
+            EXPECT_EQ(1e12, NORVIK_GetDouble(layers.back(), "eso"));
+            EXPECT_STREQ("Ü", NORVIK_GetString(layers.back(), "kurz"));
+            EXPECT_EQ(-1e15, NORVIK_GetDouble(loads.front(), "h"));
+            EXPECT_EQ(1e15, NORVIK_GetDouble(loads.front(), "p"));
+            EXPECT_EQ(100000, NORVIK_GetInt(loads.front(), "knoten"));
+            EXPECT_EQ(1, NORVIK_GetInt(loads[1], "art"));
+            EXPECT_EQ(1e-12, NORVIK_GetDouble(loads[1], "b"));
+        }
+        EXPECT_TRUE(f.m_boxes.Boxes().empty()) << c.pszName;
+    }
+}

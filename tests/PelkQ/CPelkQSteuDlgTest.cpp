@@ -1,0 +1,167 @@
+// The control page and the output control on real windows.
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+
+#include <functional>
+
+#include "AfxHookScopes.h"
+#include "CMessageBoxRecorder.h"
+#include "CMessageDriver.h"
+#include "CPelkQSteuAusgabesteuerungDlg.h"
+#include "CPelkQSteuDlg.h"
+#include "PelkQPageHost.h"
+#include "PelkQTestSupport.h"
+
+namespace
+{
+std::string ItemText(CWnd& page, int nId)
+{
+    CString str;
+    page.GetDlgItemText(nId, str);
+    return Str(str);
+}
+
+void Click(CWnd& page, int nId)
+{
+    CWnd* pItem = page.GetDlgItem(nId);
+    CRect rect;
+    pItem->GetClientRect(&rect);
+    CMessageDriver::Click(pItem->m_hWnd, 4, rect.Height() / 2);
+}
+}
+
+class CPelkQSteuDlgTest : public CPelkQTest
+{
+};
+
+TEST_F(CPelkQSteuDlgTest, TheStandardSetsCodesCaptionsPictureAndAnnex)
+{
+    CCountingPelkQData data;
+    data.m_nNorm = 0;
+    CPelkQPageHost host;
+    CPelkQSteuDlg page;
+    page.SetData(&data);
+    ASSERT_TRUE(host.Show(page, CPelkQSteuDlg::IDD));
+    EXPECT_EQ(3, data.m_nLkNorm) << "showing the page saves it";
+    EXPECT_TRUE(page.GetDlgItem(IDC_STEU_PICTURE_EC)->IsWindowVisible());
+    EXPECT_FALSE(page.GetDlgItem(IDC_STEU_NORM_SIA)->IsWindowEnabled());
+    EXPECT_FALSE(page.GetDlgItem(IDC_STEU_ANNEX)->IsWindowEnabled());
+
+    const struct
+    {
+        int nRadio;
+        int nNorm;
+        int nLkNorm;
+        int nPicture;
+        const char* pszGroup;
+        const char* pszFirst;
+        bool bAnnex;
+    } cases[] = {
+        { IDC_STEU_NORM_DIN, 1, 0, IDC_STEU_PICTURE_DIN, "Einwirkungsart", "(LF1) Ständig/vorübergeh.", false },
+        { IDC_STEU_NORM_ECNA, 30, 3, IDC_STEU_PICTURE_ECNA, "Bemessungssituation", "(BS-P) Ständig/vorübergeh.", true },
+        { IDC_STEU_NORM_EC, 0, 3, IDC_STEU_PICTURE_EC, "Bemessungssituation", "(BS-P) Ständig/vorübergeh.", false },
+    };
+    for (const auto& c : cases) {
+        Click(page, c.nRadio);
+        EXPECT_EQ(c.nNorm, data.m_nNorm);
+        EXPECT_EQ(c.nLkNorm, data.m_nLkNorm);
+        for (int nPicture : { IDC_STEU_PICTURE_DIN, IDC_STEU_PICTURE_EC, IDC_STEU_PICTURE_SIA, IDC_STEU_PICTURE_ECNA })
+            EXPECT_EQ(nPicture == c.nPicture, page.GetDlgItem(nPicture)->IsWindowVisible() != FALSE) << c.nNorm;
+        EXPECT_EQ(c.pszGroup, ItemText(page, IDC_STEU_SITUATION_GROUP));
+        EXPECT_EQ(c.pszFirst, ItemText(page, IDC_STEU_SITUATION_1));
+        EXPECT_EQ(c.bAnnex, page.GetDlgItem(IDC_STEU_ANNEX)->IsWindowEnabled() != FALSE);
+    }
+
+    Click(page, IDC_STEU_SITUATION_2);
+    EXPECT_EQ(1, data.m_view.lastfall);
+    Click(page, IDC_STEU_LKMANUELL);
+    page.UpdateData(TRUE);
+    EXPECT_EQ(1, data.m_steu.lkmanuell);
+
+    // A standard the page does not know shows the first and becomes it on the next save.
+    data.m_nNorm = 7;
+    page.UpdateData(FALSE);
+    EXPECT_EQ(BST_CHECKED, page.IsDlgButtonChecked(IDC_STEU_NORM_EC));
+    EXPECT_EQ(0, data.m_nNorm);
+}
+
+namespace
+{
+// Runs the output control on the data; user acts once it is shown.
+INT_PTR RunOutputControl(CPelkQData& data, const std::function<void(CPelkQSteuAusgabesteuerungDlg&)>& user)
+{
+    ModalHookScope hook([&](CDialog* pDlg) { user(*static_cast<CPelkQSteuAusgabesteuerungDlg*>(pDlg)); });
+    CPelkQSteuAusgabesteuerungDlg dlg;
+    dlg.SetData(&data);
+    return dlg.DoModal();
+}
+
+void ChoosePreset(CPelkQSteuAusgabesteuerungDlg& dlg, int nIndex)
+{
+    CComboBox* pCombo = static_cast<CComboBox*>(dlg.GetDlgItem(IDC_AUSGABE_PRESET));
+    pCombo->SetCurSel(nIndex);
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_AUSGABE_PRESET, CBN_SELCHANGE), reinterpret_cast<LPARAM>(pCombo->m_hWnd));
+    CMessageDriver::PumpUntilIdle();
+}
+
+void Finish(CDialog& dlg, int nId)
+{
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), reinterpret_cast<LPARAM>(dlg.GetDlgItem(nId)->m_hWnd));
+}
+}
+
+TEST_F(CPelkQSteuDlgTest, OutputPresetsSetTheSwitchesAndTheSketches)
+{
+    CPelkQData data;
+    data.m_view.skizze2d = data.m_view.skizze3d = 1;
+    EXPECT_EQ(IDOK, RunOutputControl(data, [](CPelkQSteuAusgabesteuerungDlg& dlg) {
+        EXPECT_EQ(10, dlg.m_textGrid.GetRowCount());
+        EXPECT_EQ(6, dlg.m_graphicsGrid.GetRowCount());
+        EXPECT_EQ("Textausgabe", Str(dlg.m_textGrid.GetItemText(0, 0)));
+        ChoosePreset(dlg, 1);
+        Finish(dlg, IDOK);
+    }));
+    EXPECT_EQ(0, data.m_view.skizze2d);
+    EXPECT_EQ(0, data.m_view.skizze3d);
+    EXPECT_EQ(1, data.m_ausg.vorgabe);
+    EXPECT_EQ(1, data.m_ausg.eingabe);
+    EXPECT_EQ(0, data.m_ausg.widerlager);
+
+    RunOutputControl(data, [](CPelkQSteuAusgabesteuerungDlg& dlg) {
+        ChoosePreset(dlg, 3);
+        EXPECT_EQ(1, dlg.m_graphicsGrid.GetCheck(2, 1)) << "maximal shows the 2D sketch on";
+        Finish(dlg, IDOK);
+    });
+    EXPECT_EQ(3, data.m_ausg.vorgabe);
+    EXPECT_EQ(1, data.m_ausg.allelk);
+    EXPECT_EQ(0, data.m_ausg.svur);
+    EXPECT_EQ(0, data.m_ausg.svred);
+    EXPECT_EQ(0, data.m_ausg.bemessung);
+    EXPECT_EQ(1, data.m_view.skizze2d);
+}
+
+TEST_F(CPelkQSteuDlgTest, TickedBoxesBecomeTheUsersPresetAndCancelKeepsTheData)
+{
+    CPelkQData data;
+    data.m_ausg.vorgabe = 2;
+    data.m_ausg.svur = 0;
+    RunOutputControl(data, [](CPelkQSteuAusgabesteuerungDlg& dlg) {
+        CRect rect;
+        dlg.m_textGrid.GetCellRect(2, 1, rect);
+        CMessageDriver::Click(dlg.m_textGrid.m_hWnd, rect.CenterPoint().x, rect.CenterPoint().y);
+        EXPECT_EQ(0, static_cast<CComboBox*>(dlg.GetDlgItem(IDC_AUSGABE_PRESET))->GetCurSel()) << "benutzerdef.";
+        Finish(dlg, IDOK);
+    });
+    EXPECT_EQ(0, data.m_ausg.vorgabe);
+    EXPECT_EQ(1, data.m_ausg.svur);
+    EXPECT_EQ(1, data.m_user.svur) << "stored as the user's preset";
+
+    RunOutputControl(data, [](CPelkQSteuAusgabesteuerungDlg& dlg) {
+        EXPECT_EQ(1, dlg.m_textGrid.GetCheck(2, 1)) << "shown again";
+        ChoosePreset(dlg, 1);
+        Finish(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(0, data.m_ausg.vorgabe);
+    EXPECT_EQ(1, data.m_ausg.svur);
+}

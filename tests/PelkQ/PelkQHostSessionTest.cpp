@@ -1,0 +1,253 @@
+// A window session of the host stand-in with DlgPelkQ.dll: the sample opened in the host's
+// frame, changed through real input on the plug-in's pages, tabs switched, the results entered,
+// and the position saved through "GetData".
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include <norvik.h>
+
+#include "CHostSession.h"
+#include "CMessageBoxRecorder.h"
+#include "CMessageDriver.h"
+#include "CPelkQDlg.h"
+#include "CPelkQPreviewDlg.h"
+#include "CProgDB.h"
+#include "CTestFolder.h"
+#include "CWindowPicture.h"
+#include "NorvikTreeDump.h"
+#include "PelkQResource.h"
+#include "PelkQTestSupport.h"
+#include "vistrel.h"
+
+namespace
+{
+void Press(UINT vk)
+{
+    CMessageDriver::KeyPress(::GetFocus(), vk);
+}
+
+// One open position in the host, the plug-in seeing every message first as in the host's loop.
+class CSession
+{
+public:
+    explicit CSession(const CString& strPath) : m_session(g_ProgDB)
+    {
+        m_bOpen = m_session.Open(strPath) != FALSE;
+        if (!m_bOpen)
+            return;
+        CProgDB::CProgEntry* pEntry = m_session.GetEntry();
+        m_previous = CMessageDriver::SetPreTranslate([pEntry](MSG* pMsg) {
+            return pEntry->CallPreTranslateMessage(pMsg) != 0 ? TRUE : FALSE;
+        });
+        m_session.GetFrame().SetForegroundWindow();
+        CMessageDriver::PumpUntilIdle();
+    }
+    ~CSession()
+    {
+        if (m_bOpen)
+            CMessageDriver::SetPreTranslate(m_previous);
+        m_session.Close(FALSE);
+    }
+
+    // The dialog lives in the plug-in: only its virtual operations and its windows are used.
+    CPelkQDlg* Dlg() { return static_cast<CPelkQDlg*>(m_session.GetInputDlg()); }
+    CPlugInInputDlg& Input() { return *Dlg(); }
+    HWND Tabs() { return ::GetDlgItem(Dlg()->m_hWnd, IDC_PELKQ_TAB); }
+    HWND Preview() { return m_session.GetPreviewDlg() != NULL ? m_session.GetPreviewDlg()->m_hWnd : NULL; }
+
+    void ClickTab(int nTab)
+    {
+        RECT rect = {};
+        ::SendMessageA(Tabs(), TCM_GETITEMRECT, nTab, reinterpret_cast<LPARAM>(&rect));
+        CMessageDriver::Click(Tabs(), (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        CMessageDriver::PumpUntilIdle();
+    }
+    // The dialog's own jump puts the focus on the cell; the value is typed.
+    void Type(int nTab, int nGridId, int nRow, int nCol, const char* pszText)
+    {
+        Input().ShowInputCell(nTab, nGridId, nRow, nCol);
+        CMessageDriver::PumpUntilIdle();
+        CMessageDriver::TypeText(::GetFocus(), pszText);
+        Press(VK_RETURN);
+        Press(VK_ESCAPE);
+    }
+    // "GetData" into the open document without saving it.
+    void GetData() { m_session.GetEntry()->CallGetData(m_session.GetInputDlg(), m_session.GetDocument()); }
+    int Input(const char* pszElement)
+    {
+        return NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_GetRootElement(m_session.GetDocument()), "input"),
+                                     pszElement);
+    }
+
+    CHostSession m_session;
+    bool m_bOpen = false;
+    CMessageDriver::PreTranslate m_previous;
+};
+
+struct SavedPosition
+{
+    int nCalcCount = 0;
+    std::string inputFingerprint;
+    std::vector<std::string> input;     // dumps of "steu", "geom", "mate", "bome", "last", "ausg"
+};
+
+SavedPosition ReadSaved(const CString& strPath)
+{
+    SavedPosition saved;
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    saved.nCalcCount = NORVIK_GetInt(hRoot, "testCalcCount");
+    saved.inputFingerprint = NORVIK_GetString(NORVIK_FindFirstChild(hRoot, "info"), "input_fingerprint");
+    const int hInput = NORVIK_FindFirstChild(hRoot, "input");
+    for (const char* pszName : { "steu", "geom", "mate", "bome", "last", "ausg" })
+        saved.input.push_back(DumpTree(NORVIK_FindFirstChild(hInput, pszName)));
+    NORVIK_CloseDoc(hDoc);
+    return saved;
+}
+
+// The lines of two dumps that differ, from the second.
+std::vector<std::string> ChangedLines(const std::vector<std::string>& before, const std::vector<std::string>& after)
+{
+    std::vector<std::string> changed;
+    for (size_t i = 0; i < before.size() && i < after.size(); ++i) {
+        size_t a = 0;
+        size_t b = 0;
+        while (b < after[i].size()) {
+            const size_t aEnd = std::min(before[i].find('\n', a), before[i].size());
+            const size_t bEnd = std::min(after[i].find('\n', b), after[i].size());
+            const std::string lineBefore = a < before[i].size() ? before[i].substr(a, aEnd - a) : std::string();
+            const std::string lineAfter = after[i].substr(b, bEnd - b);
+            if (lineBefore != lineAfter)
+                changed.push_back(lineAfter.substr(lineAfter.find_first_not_of(' ')));
+            a = aEnd + 1;
+            b = bEnd + 1;
+        }
+    }
+    return changed;
+}
+
+bool StartsWith(const std::string& text, const char* pszStart)
+{
+    return text.compare(0, strlen(pszStart), pszStart) == 0;
+}
+
+class PelkQHostSessionTest : public CPelkQTest
+{
+};
+}
+
+TEST_F(PelkQHostSessionTest, ChangesMadeInTheHostsWindowAreCalculatedOnceAndSaved)
+{
+    if (!InInstallationCopy()) {
+        std::string output;
+        EXPECT_EQ(0u, RunInInstallationCopy("PelkQHostSessionTest.*", output)) << output;
+        return;
+    }
+    CMessageBoxRecorder boxes;
+    CTestFolder folder;
+    const CString strPath = folder.Path("Beispiel.kvx").c_str();
+    {
+        const int hDoc = NORVIK_OpenDoc(InstalledProgDir() + "\\..\\Beispiele\\PelkQ-Beispiel.kvx");
+        NORVIK_SetInt(NORVIK_GetRootElement(hDoc), "testCalcCount", 0);
+        NORVIK_SaveDocAs(hDoc, strPath);
+        NORVIK_CloseDoc(hDoc);
+    }
+
+    // First look: the results are entered once and the position saved as it is.
+    {
+        CSession s(strPath);
+        ASSERT_TRUE(s.m_bOpen);
+        EXPECT_EQ(CPelkQDlg::TabGeom, s.Input().GetCurrentTab()) << "a loaded position starts on the geometry";
+        s.ClickTab(CPelkQDlg::TabResults);
+        EXPECT_EQ(CPelkQDlg::TabResults, s.Input().GetCurrentTab());
+        ASSERT_TRUE(s.m_session.Close(TRUE));
+    }
+    const SavedPosition first = ReadSaved(strPath);
+    EXPECT_EQ(1, first.nCalcCount);
+    EXPECT_FALSE(first.inputFingerprint.empty());
+
+    // The diameter, the first layer's thickness and the first load's H typed in.
+    {
+        CSession s(strPath);
+        ASSERT_TRUE(s.m_bOpen);
+        s.Type(CPelkQDlg::TabGeom, IDC_GEOM_GRID01, 2, 3, "1,5");
+        s.ClickTab(CPelkQDlg::TabBome);
+        s.GetData();
+        EXPECT_EQ(1.5, NORVIK_GetDouble(s.Input("geom"), "durchmesser")) << "kept on leaving the page";
+        s.Type(CPelkQDlg::TabBome, IDC_BOME_GRID, 1, 3, "4");
+        s.ClickTab(CPelkQDlg::TabGeom);
+        s.GetData();
+        EXPECT_EQ(4.0, NORVIK_GetDouble(NORVIK_FindFirstChild(s.Input("bome"), "bomegruppe"), "d"));
+        EXPECT_EQ(1.5, NORVIK_GetDouble(s.Input("geom"), "durchmesser")) << "and shown again when coming back";
+        s.Type(CPelkQDlg::TabLast, IDC_LAST_LOADS, 1, 8, "95");
+
+        s.ClickTab(CPelkQDlg::TabResults);
+        s.ClickTab(CPelkQDlg::TabResults);
+        EXPECT_EQ(2, NORVIK_GetInt(NORVIK_GetRootElement(s.m_session.GetDocument()), "testCalcCount"))
+            << "calculated once for the changes";
+
+        // The preview beside the input dialog, in the host's frame.
+        ASSERT_NE(nullptr, s.Preview());
+        EXPECT_EQ(s.m_session.GetFrame().m_hWnd, ::GetParent(s.Preview()));
+        RECT rcInput = {};
+        RECT rcPreview = {};
+        ::GetWindowRect(s.Dlg()->m_hWnd, &rcInput);
+        ::GetWindowRect(s.Preview(), &rcPreview);
+        EXPECT_LE(rcInput.right, rcPreview.left + 1);
+
+        // A click on the second layer's dimension in the 2D sketch goes to its row.
+        s.ClickTab(CPelkQDlg::TabGeom);
+        const HWND hPreviewTabs = ::FindWindowExA(s.Preview(), NULL, WC_TABCONTROLA, NULL);
+        RECT rcTab = {};
+        ::SendMessageA(hPreviewTabs, TCM_GETITEMRECT, CPelkQPreviewDlg::PAGE_2D, reinterpret_cast<LPARAM>(&rcTab));
+        CMessageDriver::Click(hPreviewTabs, (rcTab.left + rcTab.right) / 2, (rcTab.top + rcTab.bottom) / 2);
+        CMessageDriver::PumpUntilIdle();
+        CPelkQData& data = s.Dlg()->m_data;
+        SketchData sketch;
+        data.FillSketchData(sketch);
+        SketchLayout layout;
+        CPelkQData::ComputeSketchLayout(layout, sketch);
+        const HWND hGraph = data.m_pGraph2D->GetSafeHwnd();
+        POINT pt = {};
+        ASSERT_TRUE(VistrelWorldToClient(hGraph, layout.layerDimensionX - 0.001,
+                                         layout.ground.top - (sketch.layerDepths[0] + sketch.layerDepths[1]) / 2.0, &pt));
+        CMessageDriver::Click(hGraph, pt.x, pt.y);
+        CMessageDriver::PumpUntilIdle();
+        EXPECT_EQ(CPelkQDlg::TabBome, s.Input().GetCurrentTab());
+        EXPECT_EQ(::GetDlgItem(s.Dlg()->m_bome.m_hWnd, IDC_BOME_GRID), ::GetFocus());
+        EXPECT_EQ(2, s.Dlg()->m_bome.m_grid.GetFocusRow());
+        EXPECT_EQ(1, s.Dlg()->m_bome.m_grid.GetFocusColumn());
+        EXPECT_TRUE(CWindowPicture::SavePng(s.m_session.GetFrame().m_hWnd, "pelkq-host-window.png"));
+        ASSERT_TRUE(s.m_session.Close(TRUE));
+    }
+    const SavedPosition second = ReadSaved(strPath);
+    EXPECT_EQ(2, second.nCalcCount);
+    EXPECT_NE(first.inputFingerprint, second.inputFingerprint);
+    const std::vector<std::string> changed = ChangedLines(first.input, second.input);
+    ASSERT_EQ(3u, changed.size()) << "only the three changed elements";
+    EXPECT_TRUE(StartsWith(changed[0], "geom ")) << changed[0];
+    EXPECT_NE(std::string::npos, changed[0].find("durchmesser=\"1.5\""));
+    EXPECT_TRUE(StartsWith(changed[1], "bomegruppe ")) << changed[1];
+    EXPECT_NE(std::string::npos, changed[1].find(" d=\"4\""));
+    EXPECT_TRUE(StartsWith(changed[2], "lastgruppe ")) << changed[2];
+    EXPECT_NE(std::string::npos, changed[2].find(" h=\"95\""));
+
+    // Nothing changed: the same input and fingerprint. Loading the control page marks the
+    // position for a new calculation, so entering the results calculates once more.
+    {
+        CSession s(strPath);
+        ASSERT_TRUE(s.m_bOpen);
+        s.ClickTab(CPelkQDlg::TabResults);
+        ASSERT_TRUE(s.m_session.Close(TRUE));
+    }
+    const SavedPosition third = ReadSaved(strPath);
+    EXPECT_EQ(3, third.nCalcCount);
+    EXPECT_EQ(second.inputFingerprint, third.inputFingerprint);
+    EXPECT_TRUE(ChangedLines(second.input, third.input).empty());
+    EXPECT_TRUE(boxes.Boxes().empty()) << (boxes.Boxes().empty() ? "" : boxes.Boxes()[0].text);
+}
