@@ -147,6 +147,13 @@ void CPelkQBomeGrid::ExchangeData(BOOL bSave)
         for (int r = 1; r <= GetRowCount() - 2; ++r) {
             CPelkQData::CBomeGruppe layer = ReadLayer(r);
             const CPelkQData::CBomeGruppe& old = before[std::min<size_t>(r - 1, before.size() - 1)];
+            // Kind, tip resistance and cohesion have no column: a row keeps those of the layer it
+            // shows (the row commands keep rows and layers in step); a new row starts with 0.
+            if (static_cast<size_t>(r) < before.size()) {
+                layer.art = old.art;
+                layer.qs = old.qs;
+                layer.cu = old.cu;
+            }
             CPelkQData::CBomeGruppe oldValues = old;
             bool bRowChanged = layer.kurz != old.kurz || layer.bez != old.bez || layer.d != old.d;
             for (int i = 0; i < 6 && !bRowChanged; ++i)

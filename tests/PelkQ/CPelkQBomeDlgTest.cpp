@@ -23,7 +23,7 @@ void Press(UINT vk)
     CMessageDriver::KeyPress(::GetFocus(), vk);
 }
 
-// Layers of thickness 1.0, 2.0 and 0.5 m on a shown soil page.
+// Layers of thickness 1.0, 2.0 and 0.5 m and of kinds 1, 2 and 3 on a shown soil page.
 class CBomeFixture
 {
 public:
@@ -37,7 +37,9 @@ public:
             layer.d = Value(m_data, d);
             layer.eso = Value(m_data, 20.0);
             layer.gamma = Value(m_data, 19.0);
-            layer.art = 3;
+            layer.art = i;
+            layer.qs = Value(m_data, 0.4);
+            layer.cu = Value(m_data, 0.08);
             m_data.m_bome.push_back(layer);
         }
         m_page.SetData(&m_data);
@@ -93,7 +95,12 @@ TEST_F(CPelkQBomeDlgTest, RunningTotalsFollowAnEditedThickness)
     EXPECT_EQ("5.000 m", f.Text(2, 4));
     EXPECT_EQ("5.500 m", f.Text(3, 4));
     EXPECT_GT(f.m_data.m_nRefreshes, nRefreshes) << "a changed layer redraws the preview";
-    EXPECT_EQ(0, f.m_data.m_bome[0].art) << "saving resets the kind";
+    for (size_t i = 0; i < f.m_data.m_bome.size(); ++i) {
+        const PileSoilLayer& layer = f.m_data.m_bome[i];
+        EXPECT_EQ(static_cast<int>(i) + 1, layer.art) << "values without a column are kept";
+        EXPECT_EQ(0.4, layer.qs.GetValue());
+        EXPECT_EQ(0.08, layer.cu.GetValue());
+    }
     EXPECT_TRUE(f.m_boxes.Boxes().empty());
 }
 
@@ -112,6 +119,8 @@ TEST_F(CPelkQBomeDlgTest, TypingIntoTheEmptyRowMakesALayerButAZeroAloneDoesNot)
     EXPECT_EQ(" ", Str(layer.kurz)) << "the texts InitRow put into the row";
     EXPECT_EQ(" ", Str(layer.bez));
     EXPECT_EQ(0.0, layer.eso.GetValue());
+    EXPECT_EQ(0, layer.art) << "a new layer starts with kind 0";
+    EXPECT_EQ(0.0, layer.qs.GetValue());
     EXPECT_EQ(6, f.Grid().GetRowCount()) << "a new empty row below";
     EXPECT_EQ("6.000 m", f.Text(4, 4));
 
@@ -179,4 +188,11 @@ TEST_F(CPelkQBomeDlgTest, RowMenuDuplicatesDeletesAndInsertsLayers)
     EXPECT_EQ(0.0, f.m_data.m_bome[0].d.GetValue());
     EXPECT_EQ(&f.m_data.m_parser, f.m_data.m_bome[0].d.m_pParser);
     AfxSetMenuHook(previous);
+
+    // Saved as a tab change does: the kinds, which have no column, stay with their layers.
+    f.Grid().ExchangeData(TRUE);
+    std::vector<int> kinds;
+    for (const PileSoilLayer& layer : f.m_data.m_bome)
+        kinds.push_back(layer.art);
+    EXPECT_EQ((std::vector<int>{ 0, 2, 2, 3, 3 }), kinds);
 }
