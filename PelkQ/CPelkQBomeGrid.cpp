@@ -4,6 +4,8 @@
 
 #include <tervan.h>
 
+#include "CGridDrawOnce.h"
+
 namespace
 {
 // Texts of section "PelkQBome".
@@ -129,7 +131,7 @@ void CPelkQBomeGrid::ExchangeData(BOOL bSave)
     if (m_bInExchange || m_pData == NULL)
         return;
     m_bInExchange = TRUE;
-    CDrawOnce drawOnce(*this);
+    CGridDrawOnce drawOnce(*this);
     std::vector<CPelkQData::CBomeGruppe>& layers = m_pData->m_bome;
     if (!bSave) {
         const int n = static_cast<int>(layers.size());

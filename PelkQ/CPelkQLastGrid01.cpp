@@ -5,6 +5,7 @@
 #include <tervan.h>
 
 #include "CDlgSimpleImportVal.h"
+#include "CGridDrawOnce.h"
 #include "CPlugInInputDlg.h"
 
 namespace
@@ -137,7 +138,7 @@ void CPelkQLastGrid01::ExchangeData(BOOL bSave)
     if (m_bInExchange || m_pData == NULL)
         return;
     m_bInExchange = TRUE;
-    CDrawOnce drawOnce(*this);
+    CGridDrawOnce drawOnce(*this);
     std::vector<CPelkQData::CLastGruppe>& loads = m_pData->m_last.loads;
     if (!bSave) {
         const int n = static_cast<int>(loads.size());

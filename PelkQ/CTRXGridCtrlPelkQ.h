@@ -20,24 +20,6 @@ public:
     CPelkQData* m_pData;
 
 protected:
-    // Holds the grid's drawing while it is filled or read row by row and draws it once at the
-    // end: a shown grid would otherwise be drawn again with every row.
-    class CDrawOnce
-    {
-    public:
-        explicit CDrawOnce(CGridCtrl& grid) : m_grid(grid), m_bWasAllowed(grid.IsDrawingAllowed())
-        {
-            m_grid.SetDrawingAllowed(FALSE);
-        }
-        ~CDrawOnce() { m_grid.SetDrawingAllowed(m_bWasAllowed, m_bWasAllowed); }
-        CDrawOnce(const CDrawOnce&) = delete;
-        CDrawOnce& operator=(const CDrawOnce&) = delete;
-
-    private:
-        CGridCtrl& m_grid;
-        BOOL m_bWasAllowed;
-    };
-
     // The position's formula context, which every value cell evaluates in.
     CTRXParser* GetParser() const;
     // A value 0 in the position's formula context.
