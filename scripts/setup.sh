@@ -29,4 +29,4 @@ cmake -S "$here" -B "$build" -G Ninja \
       -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" >/dev/null
 targets=()
 for t in ${TRX_TARGETS:-}; do targets+=(--target "$t"); done
-cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"
+cmake --build "$build" --parallel "${TRX_JOBS:-$(nproc)}" "${targets[@]}"
