@@ -126,7 +126,8 @@ TEST(CatalogueProgramsTest, SektarLogsTheDatabaseItWasStartedWith)
 {
     CTestFolder folder;
     folder.WriteFile("Benutzer Profile\\userProfil.vfx",
-                     "<?xml version=\"1.0\"?><root format=\"DORN-VFX\" version=\"1\"><folder name=\"Eigene Profile\">"
+                     "<?xml version=\"1.0\" encoding=\"windows-1252\"?><root format=\"DORN-VFX\" version=\"1\">"
+                     "<folder name=\"Eigene Profile\">"
                      "<project name=\"Träger 1\" kind=\"rolledI\" h=\"20\" b=\"10\" tw=\"0.56\" tf=\"0.85\" r=\"1.2\"/>"
                      "<folder name=\"Stützen\"/></folder></root>");
     const std::string strLog = folder.Path("sektar.log");
