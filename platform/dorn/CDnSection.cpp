@@ -124,6 +124,11 @@ void CDnSection::Clear()
     m_kind = KindEmpty;
     memset(&m_rolled, 0, sizeof m_rolled);
     m_lines.clear();
+    ClearValues();
+}
+
+void CDnSection::ClearValues()
+{
     m_bCalculated = false;
     m_bSqs = false;
     memset(&m_gqs, 0, sizeof m_gqs);
@@ -249,12 +254,7 @@ std::vector<CDnSection::Plate> CDnSection::GetPlatesOfShape() const
 
 bool CDnSection::Calculate()
 {
-    m_bCalculated = false;
-    m_bSqs = false;
-    memset(&m_gqs, 0, sizeof m_gqs);
-    memset(&m_sqs, 0, sizeof m_sqs);
-    m_part = ZeroResult();
-    m_plates.clear();
+    ClearValues();
     if (m_kind == KindRolledI)
         CalculateRolledI();
     else if (m_kind == KindWallLines)

@@ -61,6 +61,7 @@ private:
         double y1, z1, y2, z2, t, radius;
     };
 
+    void ClearValues();
     std::vector<Plate> GetPlatesOfShape() const;
     void CalculateRolledI();
     void CalculateWallLines();

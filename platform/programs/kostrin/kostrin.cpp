@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "CProgramWindow.h"
 #include "CStandinProgram.h"
 
 #include <norvik.h>
@@ -235,35 +236,17 @@ LRESULT CALLBACK WindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
     return DefWindowProcA(hWnd, message, wParam, lParam);
 }
 
-HWND MakeChild(const char* pszClass, const char* pszText, DWORD dwStyle, int nId, HWND hParent, HINSTANCE hInstance,
-               DWORD dwExStyle = 0)
-{
-    HWND hChild = CreateWindowExA(dwExStyle, pszClass, pszText, WS_CHILD | WS_VISIBLE | dwStyle, 0, 0, 10, 10, hParent,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(nId)), hInstance, nullptr);
-    SendMessageA(hChild, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-    return hChild;
-}
-
 int RunWindow(HINSTANCE hInstance, int nShowCommand, const std::string& strLabel)
 {
     INITCOMMONCONTROLSEX icc = { sizeof icc, ICC_LISTVIEW_CLASSES };
     InitCommonControlsEx(&icc);
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = &WindowProc;
-    wc.hInstance = hInstance;
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kWindowClass;
-    RegisterClassA(&wc);
-    HWND hWnd = CreateWindowExA(0, kWindowClass, (std::string(kTitle) + " - " + g_editor.strKey).c_str(),
-                                WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, 620, 360, nullptr,
-                                nullptr, hInstance, nullptr);
+    HWND hWnd = CProgramWindow::Create(hInstance, kWindowClass, &WindowProc,
+                                       (std::string(kTitle) + " - " + g_editor.strKey).c_str(), 620, 360);
     if (!hWnd)
         return 1;
-    MakeChild("STATIC", strLabel.c_str(), SS_LEFT, IdLabel, hWnd, hInstance);
-    g_editor.hList = MakeChild(WC_LISTVIEWA, "", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, IdList, hWnd,
-                               hInstance, WS_EX_CLIENTEDGE);
+    CProgramWindow::MakeChild("STATIC", strLabel.c_str(), SS_LEFT, IdLabel, hWnd);
+    g_editor.hList = CProgramWindow::MakeChild(WC_LISTVIEWA, "", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+                                               IdList, hWnd, WS_EX_CLIENTEDGE);
     ListView_SetExtendedListViewStyle(g_editor.hList, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     for (int c = 0; c < 5; ++c) {
         LVCOLUMNA column = {};
@@ -272,28 +255,17 @@ int RunWindow(HINSTANCE hInstance, int nShowCommand, const std::string& strLabel
         column.cx = kColumnWidths[c];
         ListView_InsertColumn(g_editor.hList, c, &column);
     }
-    MakeChild("STATIC", kValueLabel, SS_LEFT, IdValueLabel, hWnd, hInstance);
-    HWND hValue = MakeChild("EDIT", "", ES_AUTOHSCROLL | WS_TABSTOP, IdValue, hWnd, hInstance, WS_EX_CLIENTEDGE);
-    HWND hApply = MakeChild("BUTTON", kApply, BS_PUSHBUTTON | WS_TABSTOP, IdApply, hWnd, hInstance);
-    MakeChild("BUTTON", kOk, BS_DEFPUSHBUTTON | WS_TABSTOP, IdOk, hWnd, hInstance);
-    MakeChild("BUTTON", kCancel, BS_PUSHBUTTON | WS_TABSTOP, IdCancel, hWnd, hInstance);
+    CProgramWindow::MakeChild("STATIC", kValueLabel, SS_LEFT, IdValueLabel, hWnd);
+    HWND hValue = CProgramWindow::MakeChild("EDIT", "", ES_AUTOHSCROLL | WS_TABSTOP, IdValue, hWnd, WS_EX_CLIENTEDGE);
+    HWND hApply = CProgramWindow::MakeChild("BUTTON", kApply, BS_PUSHBUTTON | WS_TABSTOP, IdApply, hWnd);
+    CProgramWindow::MakeChild("BUTTON", kOk, BS_DEFPUSHBUTTON | WS_TABSTOP, IdOk, hWnd);
+    CProgramWindow::MakeChild("BUTTON", kCancel, BS_PUSHBUTTON | WS_TABSTOP, IdCancel, hWnd);
     EnableWindow(hValue, !g_editor.bReadOnly);
     EnableWindow(hApply, !g_editor.bReadOnly);
     FillList();
     if (!g_editor.properties.empty())
         ListView_SetItemState(g_editor.hList, 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    RECT rc;
-    GetClientRect(hWnd, &rc);
-    Layout(hWnd, rc.right, rc.bottom);
-    ShowWindow(hWnd, nShowCommand);
-    UpdateWindow(hWnd);
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        if (!IsDialogMessageA(hWnd, &msg)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-    }
+    CProgramWindow::Run(hWnd, nShowCommand);
     return 0;
 }
 

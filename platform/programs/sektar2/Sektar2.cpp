@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CProgramWindow.h"
 #include "CStandinProgram.h"
 
 #include <dorn.h>
@@ -87,47 +88,18 @@ LRESULT CALLBACK WindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
     return DefWindowProcA(hWnd, message, wParam, lParam);
 }
 
-HWND MakeChild(const char* pszClass, const char* pszText, DWORD dwStyle, int nId, HWND hParent, HINSTANCE hInstance,
-               DWORD dwExStyle = 0)
-{
-    HWND hChild = CreateWindowExA(dwExStyle, pszClass, pszText, WS_CHILD | WS_VISIBLE | dwStyle, 0, 0, 10, 10, hParent,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(nId)), hInstance, nullptr);
-    SendMessageA(hChild, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-    return hChild;
-}
-
 int RunWindow(HINSTANCE hInstance, int nShowCommand, const std::string& strPath, const std::vector<std::string>& lines)
 {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = &WindowProc;
-    wc.hInstance = hInstance;
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kWindowClass;
-    RegisterClassA(&wc);
-    HWND hWnd = CreateWindowExA(0, kWindowClass, kTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
-                                CW_USEDEFAULT, 520, 380, nullptr, nullptr, hInstance, nullptr);
+    HWND hWnd = CProgramWindow::Create(hInstance, kWindowClass, &WindowProc, kTitle, 520, 380);
     if (!hWnd)
         return 1;
-    MakeChild("STATIC", (kDatabase + strPath).c_str(), SS_LEFT | SS_PATHELLIPSIS, IdLabel, hWnd, hInstance);
-    HWND hList = MakeChild("LISTBOX", "", LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP, IdList, hWnd, hInstance,
-                           WS_EX_CLIENTEDGE);
+    CProgramWindow::MakeChild("STATIC", (kDatabase + strPath).c_str(), SS_LEFT | SS_PATHELLIPSIS, IdLabel, hWnd);
+    HWND hList = CProgramWindow::MakeChild("LISTBOX", "", LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP, IdList, hWnd,
+                                           WS_EX_CLIENTEDGE);
     for (const std::string& strLine : lines)
         SendMessageA(hList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(strLine.c_str()));
-    MakeChild("BUTTON", kClose, BS_DEFPUSHBUTTON | WS_TABSTOP, IdClose, hWnd, hInstance);
-    RECT rc;
-    GetClientRect(hWnd, &rc);
-    SendMessageA(hWnd, WM_SIZE, 0, MAKELPARAM(rc.right, rc.bottom));
-    ShowWindow(hWnd, nShowCommand);
-    UpdateWindow(hWnd);
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        if (!IsDialogMessageA(hWnd, &msg)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-    }
+    CProgramWindow::MakeChild("BUTTON", kClose, BS_DEFPUSHBUTTON | WS_TABSTOP, IdClose, hWnd);
+    CProgramWindow::Run(hWnd, nShowCommand);
     return 0;
 }
 
