@@ -58,8 +58,3 @@ bool EqualAtDecimals(double a, double b, int n)
         f *= 10.0;
     return std::floor(f * a + 0.5) == std::floor(f * b + 0.5);
 }
-
-XY IntersectStraightLines(XYLine a, XYLine b)
-{
-    return a.Intersect(b);
-}

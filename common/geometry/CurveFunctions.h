@@ -4,7 +4,6 @@
 // figures (moment diagrams, stress blocks) and their tests.
 
 #include "XY.h"
-#include "XYLine.h"
 
 // The parabola y = y0 + A s^2 + B s (s = x - x0) through (x0, y0), (x1, y1) and (x2, y2), its
 // point at x0 + s into out. A middle point on the level or abscissa of a neighbour is moved by
@@ -17,7 +16,3 @@ void ParabolaPoints(XY p0, double x1, double y1, double x2, double y2, int count
 
 // Whether a and b agree when both are rounded half up at n decimals (n <= 0: whole numbers).
 bool EqualAtDecimals(double a, double b, int n);
-
-// Where two lines in slope form meet (a's Intersect with b); parallel lines give infinite or
-// not-a-number coordinates.
-XY IntersectStraightLines(XYLine a, XYLine b);

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
 TEST(CurveFunctionsTest, ParabolaPointsThroughThreePoints)
@@ -56,19 +55,4 @@ TEST(CurveFunctionsTest, EqualAtDecimals)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.equal, EqualAtDecimals(c.a, c.b, c.n)) << c.a << " " << c.b << " " << c.n;
-}
-
-TEST(CurveFunctionsTest, IntersectStraightLinesInSlopeForm)
-{
-    XYLine a;
-    a.Set(0, 0, 2, 2);
-    XYLine b;
-    b.Set(0, 4, 4, 0);
-    const XY p = IntersectStraightLines(a, b);
-    EXPECT_NEAR(2, p.x, 1e-12);
-    EXPECT_NEAR(2, p.y, 1e-12);
-    XYLine c;
-    c.Set(0, 1, 2, 3);
-    const XY parallel = IntersectStraightLines(a, c);
-    EXPECT_FALSE(std::isfinite(parallel.x)) << "parallel lines do not meet";
 }
