@@ -81,6 +81,20 @@ struct Fillet
     }
 };
 
+// Area, centroid and centroidal second moments; the shear centre at the centroid until an I
+// shape says better.
+void SetAreaValues(const Moments& m, DORN_GQS& gqs)
+{
+    gqs.A = m.A;
+    gqs.y0 = m.Y0();
+    gqs.z0 = m.Z0();
+    gqs.Ayy = m.CentroidalIyy();
+    gqs.Azz = m.CentroidalIzz();
+    gqs.Ayz = m.CentroidalIyz();
+    gqs.ym = gqs.y0;
+    gqs.zm = gqs.z0;
+}
+
 double PlateTorsion(double L, double t1, double t2)
 {
     return L * (t1 + t2) * (t1 * t1 + t2 * t2) / 12.0;
@@ -282,12 +296,7 @@ void CDnSection::CalculateRolledI()
     m.Add(f.area, yl, zb, f.own, f.own, 0.0);
     m.Add(f.area, yr, zb, f.own, f.own, 0.0);
 
-    m_gqs.A = m.A;
-    m_gqs.y0 = m.Y0();
-    m_gqs.z0 = m.Z0();
-    m_gqs.Ayy = m.CentroidalIyy();
-    m_gqs.Azz = m.CentroidalIzz();
-    m_gqs.Ayz = m.CentroidalIyz();
+    SetAreaValues(m, m_gqs);
 
     // Torsion constant of a rolled I with its root radii.
     const double t = s.tf, w = s.tw, r = s.r, b = s.b, hs = s.h - 2.0 * s.tf;
@@ -309,14 +318,7 @@ void CDnSection::CalculateWallLines()
     }
     if (!(m.A > 0.0))
         return;
-    m_gqs.A = m.A;
-    m_gqs.y0 = m.Y0();
-    m_gqs.z0 = m.Z0();
-    m_gqs.Ayy = m.CentroidalIyy();
-    m_gqs.Azz = m.CentroidalIzz();
-    m_gqs.Ayz = m.CentroidalIyz();
-    m_gqs.ym = m_gqs.y0;
-    m_gqs.zm = m_gqs.z0;
+    SetAreaValues(m, m_gqs);
 
     int nWeb = 0, nTop = 0, nBottom = 0;
     if (FindWeldedI(nWeb, nTop, nBottom)) {
