@@ -142,8 +142,8 @@ void CPelkReport::WriteBearing(CRtfDocument& doc) const
             tables.push_back(&CPileResistance::BaseTable(bCohesive, nLevel));
     }
     for (const CPileResistance::CTable* t : tables) {
-        std::vector<double> widths(1 + t->rows.size(), 2.2);
-        widths[0] = 4.0;
+        std::vector<double> widths(1 + t->rows.size(), 1.7);
+        widths[0] = 8.0;
         doc.BeginTable(widths, std::string("l") + std::string(t->rows.size(), 'r'));
         std::vector<std::string> soil = { E(t->pszSoilValue) + E(" [MN/m²]") };
         std::vector<std::string> value = { E(t->pszTitle) };

@@ -39,13 +39,13 @@ bool IsBearing(const CPelkInput::CLayer& l)
 
 const CPileResistance::CTable& CPileResistance::SkinCohesiveTable()
 {
-    static const CTable s_table = { "Mantelreibung q_s,k, bindiger Boden", "c_u", { { 0.06, 0.03 }, { 0.15, 0.05 }, { 0.25, 0.065 } } };
+    static const CTable s_table = { "Mantelreibung q_s,k, bindig", "c_u", { { 0.06, 0.03 }, { 0.15, 0.05 }, { 0.25, 0.065 } } };
     return s_table;
 }
 
 const CPileResistance::CTable& CPileResistance::SkinNonCohesiveTable()
 {
-    static const CTable s_table = { "Mantelreibung q_s,k, nichtbindiger Boden", "q_c", { { 7.5, 0.055 }, { 15.0, 0.105 }, { 25.0, 0.13 } } };
+    static const CTable s_table = { "Mantelreibung q_s,k, nichtbindig", "q_c", { { 7.5, 0.055 }, { 15.0, 0.105 }, { 25.0, 0.13 } } };
     return s_table;
 }
 
@@ -54,15 +54,15 @@ const double CPileResistance::kLevels[3] = { 0.02, 0.03, 0.10 };
 const CPileResistance::CTable& CPileResistance::BaseTable(bool bCohesive, int nLevel)
 {
     static const CTable s_nonCohesive[3] = {
-        { "Spitzenwiderstand q_b,k bei s = 0.02 D_b, nichtbindiger Boden", "q_c", { { 10.0, 0.70 }, { 15.0, 1.05 }, { 20.0, 1.40 }, { 25.0, 1.75 } } },
-        { "Spitzenwiderstand q_b,k bei s = 0.03 D_b, nichtbindiger Boden", "q_c", { { 10.0, 0.90 }, { 15.0, 1.35 }, { 20.0, 1.80 }, { 25.0, 2.25 } } },
-        { "Spitzenwiderstand q_b,k bei s_g = 0.10 D_b, nichtbindiger Boden", "q_c", { { 10.0, 2.00 }, { 15.0, 3.00 }, { 20.0, 3.50 }, { 25.0, 4.00 } } },
+        { "Spitzendruck q_b,k, s = 0.02 D_b, nichtbindig", "q_c", { { 10.0, 0.70 }, { 15.0, 1.05 }, { 20.0, 1.40 }, { 25.0, 1.75 } } },
+        { "Spitzendruck q_b,k, s = 0.03 D_b, nichtbindig", "q_c", { { 10.0, 0.90 }, { 15.0, 1.35 }, { 20.0, 1.80 }, { 25.0, 2.25 } } },
+        { "Spitzendruck q_b,k, s_g = 0.10 D_b, nichtbindig", "q_c", { { 10.0, 2.00 }, { 15.0, 3.00 }, { 20.0, 3.50 }, { 25.0, 4.00 } } },
     };
     // Stiff clays: the experience values stay well below 9 c_u, and the last row bounds them.
     static const CTable s_cohesive[3] = {
-        { "Spitzenwiderstand q_b,k bei s = 0.02 D_b, bindiger Boden", "c_u", { { 0.10, 0.35 }, { 0.15, 0.45 }, { 0.25, 0.80 } } },
-        { "Spitzenwiderstand q_b,k bei s = 0.03 D_b, bindiger Boden", "c_u", { { 0.10, 0.45 }, { 0.15, 0.60 }, { 0.25, 1.05 } } },
-        { "Spitzenwiderstand q_b,k bei s_g = 0.10 D_b, bindiger Boden", "c_u", { { 0.10, 0.80 }, { 0.15, 1.20 }, { 0.25, 1.60 } } },
+        { "Spitzendruck q_b,k, s = 0.02 D_b, bindig", "c_u", { { 0.10, 0.35 }, { 0.15, 0.45 }, { 0.25, 0.80 } } },
+        { "Spitzendruck q_b,k, s = 0.03 D_b, bindig", "c_u", { { 0.10, 0.45 }, { 0.15, 0.60 }, { 0.25, 1.05 } } },
+        { "Spitzendruck q_b,k, s_g = 0.10 D_b, bindig", "c_u", { { 0.10, 0.80 }, { 0.15, 1.20 }, { 0.25, 1.60 } } },
     };
     nLevel = std::max(0, std::min(2, nLevel));
     return bCohesive ? s_cohesive[nLevel] : s_nonCohesive[nLevel];

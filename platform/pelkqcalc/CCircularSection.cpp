@@ -48,6 +48,31 @@ template <class F> double Root(F f, double a, double b, double fa, double fb, do
     return fa == fb ? 0.5 * (a + b) : a - fa * (b - a) / (fb - fa);
 }
 
+// Calls f(theta, weight) at the Gauss points of 0..pi with y = r cos(theta), split where the
+// strain a + b y passes eps1 or eps2, so that each part has one stress law.
+template <class F> void IntegrateHalfCircle(double r, double a, double b, double eps1, double eps2, F f)
+{
+    double breaks[4] = { 0.0, kPi, kPi, kPi };
+    int n = 1;
+    if (b != 0.0) {
+        for (double eps : { eps1, eps2 }) {
+            const double y = (eps - a) / b;
+            if (y > -r && y < r)
+                breaks[n++] = std::acos(y / r);
+        }
+    }
+    if (n == 3 && breaks[1] > breaks[2])
+        std::swap(breaks[1], breaks[2]);
+    breaks[n] = kPi;
+    for (int k = 0; k < n; ++k) {
+        const double h = 0.5 * (breaks[k + 1] - breaks[k]);
+        if (h <= 0.0)
+            continue;
+        for (int g = 0; g < 8; ++g)
+            f(breaks[k] + h * (1.0 + kGaussX[g]), kGaussW[g] * h);
+    }
+}
+
 } // namespace
 
 const double CCircularSection::kMaxRatio = 0.09;
@@ -132,38 +157,17 @@ double CCircularSection::SteelStress(double eps) const
 
 void CCircularSection::Concrete(double a, double b, double& dN, double& dM) const
 {
-    // y = R cos(theta), width 2 R sin(theta): integrated in theta between the angles where the
-    // stress law changes.
+    // y = R cos(theta), width 2 R sin(theta).
     dN = 0.0;
     dM = 0.0;
     const double R = m_dR;
-    double breaks[4] = { 0.0, kPi, kPi, kPi };
-    int n = 1;
-    if (b != 0.0) {
-        for (double eps : { 0.0, -m_dEpsC2 }) {
-            const double y = (eps - a) / b;
-            if (y > -R && y < R)
-                breaks[n++] = std::acos(y / R);
-        }
-    }
-    if (n == 3 && breaks[1] > breaks[2])
-        std::swap(breaks[1], breaks[2]);
-    breaks[n] = kPi;
-    for (int k = 0; k < n; ++k) {
-        const double t0 = breaks[k];
-        const double t1 = breaks[k + 1];
-        if (t1 - t0 <= 0.0)
-            continue;
-        const double h = 0.5 * (t1 - t0);
-        for (int g = 0; g < 8; ++g) {
-            const double th = t0 + h * (1.0 + kGaussX[g]);
-            const double y = R * std::cos(th);
-            const double s = std::sin(th);
-            const double f = kGaussW[g] * h * ConcreteStress(a + b * y) * 2.0 * R * R * s * s;
-            dN += f;
-            dM += f * y;
-        }
-    }
+    IntegrateHalfCircle(R, a, b, 0.0, -m_dEpsC2, [&](double th, double w) {
+        const double y = R * std::cos(th);
+        const double s = std::sin(th);
+        const double f = w * ConcreteStress(a + b * y) * 2.0 * R * R * s * s;
+        dN += f;
+        dM += f * y;
+    });
 }
 
 void CCircularSection::Steel(double a, double b, double& dN, double& dM) const
@@ -173,32 +177,12 @@ void CCircularSection::Steel(double a, double b, double& dN, double& dM) const
     dM = 0.0;
     const double Rs = m_dRs;
     const double epsY = m_dFyd / kEs;
-    double breaks[4] = { 0.0, kPi, kPi, kPi };
-    int n = 1;
-    if (b != 0.0) {
-        for (double eps : { epsY, -epsY }) {
-            const double y = (eps - a) / b;
-            if (y > -Rs && y < Rs)
-                breaks[n++] = std::acos(y / Rs);
-        }
-    }
-    if (n == 3 && breaks[1] > breaks[2])
-        std::swap(breaks[1], breaks[2]);
-    breaks[n] = kPi;
-    for (int k = 0; k < n; ++k) {
-        const double t0 = breaks[k];
-        const double t1 = breaks[k + 1];
-        if (t1 - t0 <= 0.0)
-            continue;
-        const double h = 0.5 * (t1 - t0);
-        for (int g = 0; g < 8; ++g) {
-            const double ph = t0 + h * (1.0 + kGaussX[g]);
-            const double y = Rs * std::cos(ph);
-            const double f = -kGaussW[g] * h * SteelStress(a + b * y) / kPi;
-            dN += f;
-            dM += f * y;
-        }
-    }
+    IntegrateHalfCircle(Rs, a, b, epsY, -epsY, [&](double ph, double w) {
+        const double y = Rs * std::cos(ph);
+        const double f = -w * SteelStress(a + b * y) / kPi;
+        dN += f;
+        dM += f * y;
+    });
 }
 
 void CCircularSection::Resistance(double t, double dAs, double& dN, double& dM) const

@@ -193,11 +193,6 @@ void CLateralPileModel::CLoads::Add(const CLoads& other, double dFactor)
         fe[k] += dFactor * other.fe[k];
 }
 
-double CLateralPileModel::GaussPoint(int g)
-{
-    return kGaussS[g];
-}
-
 CLateralPileModel::CLoads CLateralPileModel::LoadsOf(int nLoadCase) const
 {
     const int nDof = 2 * NodeCount();
@@ -272,11 +267,9 @@ CLateralPileModel::CResponse CLateralPileModel::Solve(int nLoadCase) const
     return r;
 }
 
-double CLateralPileModel::Reaction(const CElement& el, double z, double s, double w, bool bCapped) const
+double CLateralPileModel::Reaction(const CElement& el, double z, double s, double w) const
 {
     const double p = (el.k1 + (el.k2 - el.k1) * s) * w;
-    if (!bCapped)
-        return p;
     const double dLimit = std::max(0.0, m_soil.ReactionLimit(el.nLayer, z));
     return std::max(-dLimit, std::min(dLimit, p));
 }

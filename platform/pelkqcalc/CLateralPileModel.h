@@ -70,12 +70,9 @@ public:
     // Elastic-plastic springs, at most nMaxSteps state changes; NoEquilibrium when the soil's
     // resistance cannot carry the loads (no spring left to hold the pile).
     EReduced SolveReduced(const CLoads& loads, int nMaxSteps, CResponse& r) const;
-    // Line reaction of the soil (kN/m) in element el at depth z, local coordinate s, for the
-    // deflection w; capped at e_ph,k b when bCapped.
-    double Reaction(const CElement& el, double z, double s, double w, bool bCapped) const;
-    // Reaction limit at the Gauss point g of element e, kN/m.
-    double GaussLimit(int e, int g) const { return m_limits[4 * static_cast<size_t>(e) + g]; }
-    static double GaussPoint(int g);
+    // Line reaction of the soil with reduced bedding (kN/m) in element el at depth z, local
+    // coordinate s, for the deflection w: the spring's, capped at e_ph,k b.
+    double Reaction(const CElement& el, double z, double s, double w) const;
 
     // Deflection inside element e at the local coordinate s (0..1) from the nodal values u.
     double Deflection(const std::vector<double>& u, int e, double s) const;
@@ -88,6 +85,8 @@ private:
     // Beam and the springs of the elastic Gauss points (all when plastic is null).
     void ElementStiffness(int e, double K[4][4], const signed char* plastic = nullptr) const;
     void EndForces(const std::vector<double>& K, const std::vector<double>& fe, CResponse& r) const;
+    // Reaction limit at the Gauss point g of element e, kN/m.
+    double GaussLimit(int e, int g) const { return m_limits[4 * static_cast<size_t>(e) + g]; }
 
     const CPelkQInput& m_input;
     const CSoilProfile& m_soil;

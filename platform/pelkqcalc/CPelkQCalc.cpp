@@ -164,7 +164,7 @@ CPelkQCalc::CCombinationResult CPelkQCalc::Reduced(const CLateralPileModel::CLoa
         r.w[i] = r.u[2 * i];
         r.V[i] = r.ends[4 * e + (bLast ? 2 : 0)];
         r.M[i] = r.ends[4 * e + (bLast ? 3 : 1)];
-        r.sigma[i] = m_pModel->Reaction(elements[e], z[i], bLast ? 1.0 : 0.0, r.w[i], true) / m_input.dDiameter;
+        r.sigma[i] = m_pModel->Reaction(elements[e], z[i], bLast ? 1.0 : 0.0, r.w[i]) / m_input.dDiameter;
     }
     return r;
 }
@@ -256,7 +256,7 @@ void CPelkQCalc::ProveEarthSupport()
             continue;
         const double dZero = FirstZero(r);
         const double dBedding = Integrate(r.u, dGround, dZero, [this](const CLateralPileModel::CElement& el, double z, double s, double w) {
-            return m_pModel->Reaction(el, z, s, w, true);
+            return m_pModel->Reaction(el, z, s, w);
         });
         const double dEphk = Integrate(r.u, dGround, dZero, [this](const CLateralPileModel::CElement& el, double z, double, double) {
             return m_pSoil->Eph(el.nLayer, z) * m_pSoil->Width(el.nLayer, z);
@@ -291,7 +291,7 @@ void CPelkQCalc::ProveSections()
             if (!r.pComb->bUltimate)
                 continue;
             const double dSigma = Integrate(r.u, dTop, dBottom, [this](const CLateralPileModel::CElement& el, double z, double s, double w) {
-                return std::fabs(m_pModel->Reaction(el, z, s, w, true));
+                return std::fabs(m_pModel->Reaction(el, z, s, w));
             });
             const double dEphk = Integrate(r.u, dTop, dBottom, [this](const CLateralPileModel::CElement& el, double z, double, double) {
                 return m_pSoil->Eph(el.nLayer, z) * m_pSoil->Width(el.nLayer, z);
@@ -376,6 +376,7 @@ void CPelkQCalc::DesignSection()
         CDesignCase best;
         bool bHave = false;
         int nPeak = -1;
+        double dPeakM = 0.0;
         double dStretchN = 0.0;
         auto DesignPeak = [&]() {
             if (nPeak < 0)
@@ -383,7 +384,7 @@ void CPelkQCalc::DesignSection()
             CDesignCase c;
             c.nResult = static_cast<int>(k);
             c.dDepth = depths[nPeak];
-            c.dMd = std::fabs(r.M[nPeak]);
+            c.dMd = dPeakM;
             c.dNd = dStretchN;
             double dAs = 0.0;
             c.bOk = section.RequiredSteel(c.dMd, c.dNd, dAs);
@@ -397,11 +398,14 @@ void CPelkQCalc::DesignSection()
             const double dN = AxialForce(*r.pComb, depths[i]);
             if (nPeak >= 0 && std::fabs(dN - dStretchN) > 1e-9)
                 DesignPeak();
-            if (nPeak < 0 || std::fabs(r.M[i]) > std::fabs(r.M[nPeak]) + 1e-9) {
+            // Both sides of a node: a moment load makes the moment jump there.
+            const double dM = std::max(std::fabs(r.M[i]), i > 0 ? std::fabs(r.ends[4 * (i - 1) + 3]) : 0.0);
+            if (nPeak < 0 || dM > dPeakM + 1e-9) {
                 nPeak = static_cast<int>(i);
+                dPeakM = dM;
                 dStretchN = dN;
             }
-            m_design.dMaxM = std::max(m_design.dMaxM, std::fabs(r.M[i]));
+            m_design.dMaxM = std::max(m_design.dMaxM, dM);
             const double V = std::fabs(r.V[i]);
             if (m_design.nResultV < 0 || V > m_design.dVed + 1e-9) {
                 m_design.nResultV = static_cast<int>(k);
@@ -410,21 +414,20 @@ void CPelkQCalc::DesignSection()
             }
         }
         DesignPeak();
-        const bool bFirst = m_design.cases.empty();
         m_design.cases.push_back(best);
-        CDesignCase governing;
-        governing.nResult = m_design.nResultM;
-        governing.dMd = m_design.dMd;
-        governing.dAs = m_design.dAs;
-        governing.bOk = m_design.bOk;
-        if (bFirst || Governs(best, governing)) {
-            m_design.nResultM = best.nResult;
-            m_design.dDepthM = best.dDepth;
-            m_design.dMd = best.dMd;
-            m_design.dNd = best.dNd;
-            m_design.dAs = best.dAs;
-            m_design.bOk = best.bOk;
-        }
+    }
+    const CDesignCase* pGoverning = nullptr;
+    for (const CDesignCase& c : m_design.cases) {
+        if (!pGoverning || Governs(c, *pGoverning))
+            pGoverning = &c;
+    }
+    if (pGoverning) {
+        m_design.nResultM = pGoverning->nResult;
+        m_design.dDepthM = pGoverning->dDepth;
+        m_design.dMd = pGoverning->dMd;
+        m_design.dNd = pGoverning->dNd;
+        m_design.dAs = pGoverning->dAs;
+        m_design.bOk = pGoverning->bOk;
     }
     if (m_design.nResultM < 0)
         return;

@@ -12,10 +12,11 @@
 #include <vector>
 
 // The calculation of a laterally loaded bored pile: the beam on elastic foundation for every
-// load case, superposed per load combination, then the proofs: earth support (mobilised
-// bedding above the first zero of the deflection against the design earth resistance), the
-// same per soil layer, the head displacement, and the reinforced-concrete design for bending
-// and shear.
+// load case (original bedding), then every load case and every load combination with reduced
+// bedding (springs capped at the earth resistance), and on these the proofs: earth support
+// (mobilised bedding above the first zero of the deflection against the design earth
+// resistance), the same per soil layer, the head displacement, and the reinforced-concrete
+// design of every ultimate combination for bending with axial force, and for shear.
 class CPelkQCalc : public CPileModule
 {
 public:

@@ -137,7 +137,7 @@ void CPelkQReport::WriteInput(CRtfDocument& doc) const
     Row("Betonstahl " + in.strSteel, "f" + Sub("yk"), N(in.dFyk / 1000.0, 0) + " MN/m²");
     Row("Biegesteifigkeit", "EI", N(m_calc.Model().EI(), 0) + " kNm²");
     Row("Erdwiderstand räumlich", "", E(in.nRaum ? kYes : kNo));
-    Row("Bettungsmodul k_s = E_s / D, D höchstens 1.0 m", "D" + Sub("k"), N(m_calc.Soil().SubgradeDiameter(), 3) + " m");
+    Row("Bettungsmodul k_s = E_s / D_k", "D" + Sub("k"), "min(D; 1.0 m) = " + N(m_calc.Soil().SubgradeDiameter(), 3) + " m");
     doc.EndTable();
 
     doc.SubHeading(kLayers);

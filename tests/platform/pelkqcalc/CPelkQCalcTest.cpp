@@ -223,6 +223,8 @@ TEST(CPelkQCalcTest, ReducedBeddingAgainstTheElasticPlasticBeam)
         EXPECT_NEAR(a, dPlastic, 0.25);
         if (a == 0.0)
             EXPECT_NEAR(2.0 * H * beta / kLine, r.w[0], 0.02 * 2.0 * H * beta / kLine) << "the elastic head displacement";
+        // The earth support takes the capped bedding: never more than the resistance over its zone.
+        EXPECT_LE(c.calc.EarthSupport().dBhd, c.calc.EarthSupport().dEphk * (1.0 + 1e-9));
         // The combinations are the same, with reduced bedding: LK 1 is 1.35 x LF 1.
         EXPECT_GE(MaxMoment(c.calc.Results()[0]), 1.35 * MaxMoment(r) - 1e-6);
     }
