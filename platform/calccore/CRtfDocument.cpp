@@ -1,5 +1,6 @@
 #include "CRtfDocument.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -301,6 +302,15 @@ std::string CRtfDocument::Greek(const char* pszSymbolLetters)
 {
     std::string strOut;
     for (const char* p = pszSymbolLetters ? pszSymbolLetters : ""; *p != '\0'; ++p) {
+        // A sign of the Symbol font given by its code ("\\'a3"): its letters are no Greek ones.
+        unsigned int nSymbolCode = 0;
+        if (p[0] == '\\' && p[1] == '\'' && std::isxdigit(static_cast<unsigned char>(p[2])) &&
+            std::isxdigit(static_cast<unsigned char>(p[3])) && std::sscanf(p + 2, "%2x", &nSymbolCode) == 1) {
+            const int nSign = SymbolFontSignToUnicode(static_cast<unsigned char>(nSymbolCode));
+            strOut += nSign != 0 ? "\\u" + std::to_string(nSign) + "?" : std::string(p, 4);
+            p += 3;
+            continue;
+        }
         const int nCode = SymbolFontLetterToUnicode(*p);
         if (nCode != 0)
             strOut += "\\u" + std::to_string(nCode) + "?";

@@ -35,6 +35,8 @@ TEST(CRtfDocumentTest, EscapesTextAndFormatsNumbers)
     EXPECT_EQ("\\u947?", CRtfDocument::Greek("g")) << "gamma";
     EXPECT_EQ("\\u966?'\\u934?", CRtfDocument::Greek("f'F")) << "phi, a prime, capital phi";
     EXPECT_EQ("\\u966?", CRtfDocument::Greek("j")) << "the phi symbol as the plain phi";
+    EXPECT_EQ("\\u8804?", CRtfDocument::Greek("\\'a3")) << "a sign by its code: less or equal, no alpha";
+    EXPECT_EQ("\\u947? \\u8805? 1", CRtfDocument::Greek("g \\'b3 1"));
 }
 
 TEST(CRtfDocumentTest, TablesAndBodiesReadBackThroughRichEdit)
