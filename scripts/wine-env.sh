@@ -29,6 +29,11 @@ trx_wine_start() {
     {
         wineserver -p
         wineboot -i
+        # Caption buttons are drawn with Wine's Marlett font, which Wine does not find in its own
+        # folder here: without it they show "0 1 r".
+        for font in /usr/share/wine/fonts/marlett.ttf /usr/lib/wine/fonts/marlett.ttf; do
+            [ -e "$font" ] && cp "$font" "$WINEPREFIX/drive_c/windows/Fonts/" && break
+        done
         # Virtual desktop: closing top-level windows does not wait for a window manager.
         wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
         wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f
