@@ -30,6 +30,8 @@ const int kWholeGrid = 0x40000000;
 
 // Pixels a column has beyond its text and the cell's margins, so that no text touches a line.
 const int kTextSlack = 4;
+// No column claims more of the grid's width for its texts.
+const double kMaxColumnShare = 0.4;
 
 // The text of a rich cell without its control words and groups' braces.
 CString StripControlWords(const CString& strText)
@@ -350,7 +352,10 @@ int CTRXGridCtrl::MeasureColumnNeed(int nCol, CGridTextMeasure& measure)
             continue;
         nNeed = std::max(nNeed, static_cast<int>(size.cx + 2 * pCell->GetMargin()) + kTextSlack);
     }
-    return nNeed;
+    // A long description may be cut rather than push the values out of view.
+    CRect client;
+    GetClientRect(client);
+    return std::min(nNeed, static_cast<int>(client.Width() * kMaxColumnShare));
 }
 
 BOOL CTRXGridCtrl::NeedsWiderColumns()

@@ -166,9 +166,16 @@ void CRtfDocument::BeginTable(const std::vector<double>& widthsCm, const std::st
 
 void CRtfDocument::HeaderRow(const std::vector<std::string>& cells)
 {
+    // The unit of a caption ("z [m]") goes on a line of its own in a smaller plain type: in a
+    // narrow column its closing bracket broke onto a line of its own.
     std::vector<std::string> bold;
-    for (const std::string& strCell : cells)
-        bold.push_back("\\b " + strCell + "\\b0 ");
+    for (const std::string& strCell : cells) {
+        const size_t nUnit = strCell.rfind(" [");
+        if (nUnit != std::string::npos && strCell.back() == ']')
+            bold.push_back("\\b " + strCell.substr(0, nUnit) + "\\b0\\line{\\fs14 " + strCell.substr(nUnit + 1) + "}");
+        else
+            bold.push_back("\\b " + strCell + "\\b0 ");
+    }
     Row(bold);
 }
 

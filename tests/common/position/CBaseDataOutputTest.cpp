@@ -335,9 +335,9 @@ TEST(CBaseDataDrawingTest, DirectionArrowsByType)
               fake.CallsText());
 }
 
-TEST(CBaseDataDrawingTest, RangeWidensToEveryFiniteValue)
+TEST_F(CCalculationTest, ValueRangeWidensToEveryFiniteValue)
 {
-    CTestPositionData data;
+    CCalcTestData data;
     data.ResetRange();
     EXPECT_GT(data.m_fRangeMin, data.m_fRangeMax) << "empty";
     struct Step
@@ -360,9 +360,9 @@ TEST(CBaseDataDrawingTest, RangeWidensToEveryFiniteValue)
     }
 }
 
-TEST(CBaseDataDrawingTest, ValueDiagramLabelsEachValue)
+TEST_F(CCalculationTest, ValueDiagramLabelsEachValue)
 {
-    CTestPositionData data;
+    CCalcTestData data;
     FakeGraph2D fake;
     CVistrel2D graph;
     fake.Attach(graph);
