@@ -55,20 +55,23 @@ if [ -e "$sample" ] && [ -e "$prog/DlgPelkQ.dll" ]; then
     TRX_STANDIN_BATCH=1 wine "$prog/kalvon2005.exe" /calc "$(winepath -w "$pos")" \
         >"$build/run-main/host.log" 2>&1 </dev/null || rc=$?
     cat "$build/run-main/host.log"
-    result_attr() {   # result_attr NAME: the attribute of the position's "result" element
-        { grep -o '<result[ >][^>]*' "$pos" | head -n 1 | grep -o " $1=\"[^\"]*\"" | sed 's/^[^"]*"//; s/"$//' |
-            iconv -f WINDOWS-1252 -t UTF-8; } || true
+    # Texts of the position in the code page its declaration names (the calculation saves UTF-8).
+    encoding=$(head -c 200 "$pos" | grep -o 'encoding="[^"]*"' | sed 's/encoding="//; s/"$//' || true)
+    encoding=${encoding:-UTF-8}
+    result_attr() {   # result_attr NAME: the attribute of the calculation's "result" element
+        { grep -o '<result [^>]*abbruch="[^>]*' "$pos" | head -n 1 | grep -o " $1=\"[^\"]*\"" |
+            sed 's/^[^"]*"//; s/"$//' | iconv -f "$encoding" -t UTF-8; } || true
     }
     # A calculation that wrote no result or broke off has no results to print: its message.
     abbruch=$(result_attr abbruch)
-    if ! grep -q '<result[ >]' "$pos" || [ "${abbruch:-0}" != 0 ]; then
+    if [ "${abbruch:-1}" != 0 ]; then
         echo "Position:         $pos"
         echo "The calculation failed: $(result_attr message)" >&2
         exit $(( rc != 0 ? rc : 1 ))
     fi
     attr() {   # attr ELEMENT NAME: the attribute of the first such element of the position
         grep -o "<$1[^>]*" "$pos" | head -n 1 | grep -o " $2=\"[^\"]*\"" | sed 's/^[^"]*"//; s/"$//' |
-            iconv -f WINDOWS-1252 -t UTF-8
+            iconv -f "$encoding" -t UTF-8
     }
     export_value() {
         grep -o "varName=\"$1\" val=\"[^\"]*\"" "$pos" | head -n 1 | sed 's/.*val="//; s/"$//'
