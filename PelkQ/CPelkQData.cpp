@@ -20,6 +20,8 @@ const int kLoadGrid     = 19067;
 const int kTabGeometry  = 2;
 const int kTabSoil      = 3;
 const int kTabLoads     = 4;
+// The 2D sketch's object of the first soil layer.
+const int kFirstLayerObject = 256;
 
 // Restore colour of a highlighted sketch object.
 const COLORREF kHighlightRestore = RGB(64, 64, 192);
@@ -212,8 +214,9 @@ bool CPelkQData::GetInputCellOfObject(int nObjectId, CInputCell& cell)
 {
     // The geometry grid has the rows length, diameter and supplementary height: dimensions of
     // values it does not show only select its tab.
-    if ((nObjectId & 0x100) != 0) {
-        cell = CInputCell{ kTabSoil, kSoilGrid, nObjectId - 255, 1 };
+    // Layer k (from 0) has the id 256 + k, for any number of layers: no other object reaches 256.
+    if (nObjectId >= kFirstLayerObject) {
+        cell = CInputCell{ kTabSoil, kSoilGrid, nObjectId - kFirstLayerObject + 1, 1 };
         return true;
     }
     switch (nObjectId) {

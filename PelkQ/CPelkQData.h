@@ -62,11 +62,16 @@ public:
     enum
     {
         RESULT_EARTH_SUPPORT   = 0x100,
-        RESULT_SECTION         = 0x200,    // + section number
+        RESULT_SECTION         = 0x200,    // + section number, sections 1 to 255
         RESULT_SERVICEABILITY  = 0x300,
         RESULT_BENDING         = 0x400,
         RESULT_SHEAR           = 0x500,
+        RESULT_MORE_SECTIONS   = 0x10000,  // + section number, sections from 256 on
     };
+    // The entry id of a section (from 1), and the section of an entry id (0: no section's):
+    // 0x200 + n would run into the serviceability entry at section 256.
+    static int ResultIdOfSection(int nSection);
+    static int SectionOfResultId(int nId);
 
     // An input cell of the main dialog: tab, grid control id (0: only the tab), row, column.
     struct CInputCell
@@ -94,7 +99,7 @@ public:
     virtual void RefreshPreview(int nFlags) override;
     virtual void Draw2D(CVistrel2D* pGraph) override;
     virtual void Draw3D(CVistrel3D* pGraph) override;
-    // A position without soil layers has no sketch.
+    // A position without soil layers or without a pile length above 0 has no sketch.
     virtual bool HasSketch() override;
     virtual void SetViewMode(CVistrel2D* pGraph, int nObjectId) override;
     // Accepts every input: no message, true.

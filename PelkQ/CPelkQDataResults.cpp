@@ -90,7 +90,7 @@ void CPelkQData::ReadSummary(int hResult)
                                                   "summe_ephk", " kN", m_view.lastfall));
         CString strPath;
         strPath.Format("%s%d", (LPCSTR)TranslateData("Nachweis_SE\\Abschnitt "), m_summary.nextSection);
-        add(RESULT_SECTION + m_summary.nextSection, strPath, rows, kIconSection, false);
+        add(ResultIdOfSection(m_summary.nextSection), strPath, rows, kIconSection, false);
         ++m_summary.nextSection;
     }
 

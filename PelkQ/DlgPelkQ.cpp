@@ -87,6 +87,5 @@ BOOL WINAPI DllMain(HINSTANCE, DWORD dwReason, LPVOID lpReserved)
 extern "C" __declspec(dllexport) INT_PTR interfaceFunc(int hParamDoc)
 {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    CPelkQEntry entry;
-    return entry.Dispatch(hParamDoc);
+    return CPlugInEntry::DispatchWith<CPelkQEntry>(hParamDoc);
 }

@@ -9,7 +9,14 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${TRX_BUILD_DIR:-$here/build}
 
-"$here/scripts/setup.sh" "$build"
+# Only what the main job runs is built, unless TRX_TARGETS names other targets ("all": everything).
+main_targets="kalvon2005 DlgPelkQ pelkqcalc quarnel rtfview skizze Velpra Velunt trx_install_data"
+if [ "${TRX_TARGETS:-}" = all ]; then
+    TRX_TARGETS=
+else
+    TRX_TARGETS=${TRX_TARGETS:-$main_targets}
+fi
+TRX_TARGETS=$TRX_TARGETS "$here/scripts/setup.sh" "$build"
 prog=$build/install/prog
 
 if [ ! -e "$prog/kalvon2005.exe" ]; then
@@ -48,9 +55,23 @@ if [ -e "$sample" ] && [ -e "$prog/DlgPelkQ.dll" ]; then
     TRX_STANDIN_BATCH=1 wine "$prog/kalvon2005.exe" /calc "$(winepath -w "$pos")" \
         >"$build/run-main/host.log" 2>&1 </dev/null || rc=$?
     cat "$build/run-main/host.log"
+    # Texts of the position in the code page its declaration names (the calculation saves UTF-8).
+    encoding=$(head -c 200 "$pos" | grep -o 'encoding="[^"]*"' | sed 's/encoding="//; s/"$//' || true)
+    encoding=${encoding:-UTF-8}
+    result_attr() {   # result_attr NAME: the attribute of the calculation's "result" element
+        { grep -o '<result [^>]*abbruch="[^>]*' "$pos" | head -n 1 | grep -o " $1=\"[^\"]*\"" |
+            sed 's/^[^"]*"//; s/"$//' | iconv -f "$encoding" -t UTF-8; } || true
+    }
+    # A calculation that wrote no result or broke off has no results to print: its message.
+    abbruch=$(result_attr abbruch)
+    if [ "${abbruch:-1}" != 0 ]; then
+        echo "Position:         $pos"
+        echo "The calculation failed: $(result_attr message)" >&2
+        exit $(( rc != 0 ? rc : 1 ))
+    fi
     attr() {   # attr ELEMENT NAME: the attribute of the first such element of the position
         grep -o "<$1[^>]*" "$pos" | head -n 1 | grep -o " $2=\"[^\"]*\"" | sed 's/^[^"]*"//; s/"$//' |
-            iconv -f WINDOWS-1252 -t UTF-8
+            iconv -f "$encoding" -t UTF-8
     }
     export_value() {
         grep -o "varName=\"$1\" val=\"[^\"]*\"" "$pos" | head -n 1 | sed 's/.*val="//; s/"$//'
@@ -59,7 +80,7 @@ if [ -e "$sample" ] && [ -e "$prog/DlgPelkQ.dll" ]; then
     out=$(dirname "$pos")/$(basename "$pos" .kvx | tr '[:upper:]' '[:lower:]').rtf
     echo "Position:         $pos"
     echo "Result document:  $out"
-    echo "Calculation:      $(attr 'result [^>]*abbruch=' message) (abbruch $(attr 'result [^>]*abbruch=' abbruch))"
+    echo "Calculation:      $(result_attr message) (abbruch $(result_attr abbruch))"
     echo "Head displacement w_k:       $(num "$(export_value w_k)") cm (allowed $(num "$(attr "gebrauch " v_zul)") cm)"
     echo "Largest moment M_max:        $(num "$(export_value M_max)") kNm"
     echo "Earth support, utilisation:  $(num "$(export_value eta_EB)")"

@@ -29,6 +29,13 @@ trx_wine_start() {
     {
         wineserver -p
         wineboot -i
+        # Wine does not find the fonts of its own folder here: caption buttons drawn with Marlett
+        # showed "0 1 r", and dialog texts ("MS Shell Dlg" is Tahoma) lacked the Greek letters.
+        for font in marlett.ttf tahoma.ttf tahomabd.ttf; do
+            for dir in /usr/share/wine/fonts /usr/lib/wine/fonts; do
+                [ -e "$dir/$font" ] && cp "$dir/$font" "$WINEPREFIX/drive_c/windows/Fonts/" && break
+            done
+        done
         # Virtual desktop: closing top-level windows does not wait for a window manager.
         wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
         wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f

@@ -4,6 +4,7 @@
 
 #include <afx.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -346,18 +347,32 @@ TEST_F(CPelkQDataTest, ResultSummaryLeavesOutMissingValues)
 TEST_F(CPelkQDataTest, ResultSummaryHoldsAnyNumberOfSections)
 {
     const int hDoc = NewPosition();
-    const int hSe = NORVIK_AddChildElement(AddResult(hDoc), "nachweis_se");
-    for (int i = 1; i <= 60; ++i) {
+    const int hResult = AddResult(hDoc);
+    const int hSe = NORVIK_AddChildElement(hResult, "nachweis_se");
+    for (int i = 1; i <= 300; ++i) {
         CString strName;
         strName.Format("abschnitt%d", i);
         NORVIK_SetDouble(NORVIK_AddChildElement(hSe, strName), "ausnutzung", i / 100.0);
     }
+    NORVIK_AddChildElement(hResult, "gebrauch");
     CPelkQData data;
     data.ReadResults(hDoc);
-    ASSERT_EQ(60u, data.m_summary.sections.size());
-    ASSERT_EQ(60u, data.m_summary.entries.size());
-    EXPECT_EQ(0x200 + 60, data.m_summary.entries.back().id);
-    EXPECT_DOUBLE_EQ(0.6, data.m_summary.sections.back().ausnutzung);
+    ASSERT_EQ(300u, data.m_summary.sections.size());
+    ASSERT_EQ(301u, data.m_summary.entries.size());
+    EXPECT_EQ(0x300, data.m_summary.entries[0].id) << "serviceability";
+    EXPECT_EQ(0x200 + 60, data.m_summary.entries[60].id);
+    EXPECT_EQ(0x200 + 255, data.m_summary.entries[255].id);
+    // Every entry has an id of its own, which leads back to its section.
+    std::set<int> ids;
+    for (size_t i = 1; i < data.m_summary.entries.size(); ++i) {
+        const int nId = data.m_summary.entries[i].id;
+        EXPECT_TRUE(ids.insert(nId).second) << "section " << i << " id " << nId;
+        EXPECT_EQ(static_cast<int>(i), CPelkQData::SectionOfResultId(nId));
+    }
+    EXPECT_EQ(0, CPelkQData::SectionOfResultId(0x300));
+    EXPECT_EQ(0, CPelkQData::SectionOfResultId(0x200));
+    EXPECT_EQ(0, CPelkQData::SectionOfResultId(-1));
+    EXPECT_DOUBLE_EQ(3.0, data.m_summary.sections.back().ausnutzung);
     // Without "result" the summary is empty.
     NORVIK_DeleteAllElements(NORVIK_GetRootElement(hDoc), "result");
     data.ReadResults(hDoc);
@@ -435,6 +450,10 @@ TEST(CPelkQDataPickTest, SketchObjectsLeadToTheirInputCells)
         { 200, false, {} },
         { 256, true, { 3, 19053, 1, 1 } },
         { 258, true, { 3, 19053, 3, 1 } },
+        { 511, true, { 3, 19053, 256, 1 } },
+        { 512, true, { 3, 19053, 257, 1 } },        // the bit of 256 not set
+        { 256 + 699, true, { 3, 19053, 700, 1 } },
+        { -1, false, {} },
     };
     for (const Case& c : cases) {
         CPelkQData::CInputCell cell = { -9, -9, -9, -9 };

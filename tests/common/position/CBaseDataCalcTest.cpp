@@ -365,6 +365,30 @@ TEST_F(CCalculationTest, RefusedSimpleCheckListsItsTextsAndCalculatesNothing)
     NORVIK_CloseDoc(hDoc);
 }
 
+// The result document of other input goes; a refused check must not leave an empty one in its
+// place, which the preview's buttons would then open as the result.
+TEST_F(CCalculationTest, RefusedCheckWithOutputLeavesNoEmptyResultDocument)
+{
+    CTestFolder folder;
+    const int hDoc = MakePosition(folder, "pos.kvx", "G1");
+    const std::string strOutput = folder.Path("pos.rtf");
+    CCalcTestData data;
+    data.Open(hDoc);
+    ExpectOutcome({ 1, 1, 0, 0 }, Calc(data, TRUE));
+    ASSERT_TRUE(FileExists(strOutput));
+
+    data.ClearInputFingerprint();
+    data.m_refusals = { "Pfahllänge fehlt." };
+    {
+        CScopedModalAnswers answers({ [](CDialog* pDlg) { Press(pDlg, IDOK); } });
+        ExpectOutcome({ 0, 0, 0, 0 }, Calc(data, TRUE));
+    }
+    EXPECT_FALSE(FileExists(strOutput));
+    EXPECT_TRUE(IsZero(StoredFingerprint(hDoc, "output_fingerprint")));
+    EXPECT_EQ(1, RootInt(hDoc, "testRtfCount"));
+    NORVIK_CloseDoc(hDoc);
+}
+
 TEST_F(CCalculationTest, StructuredCheckAndItsDialog)
 {
     struct Case
