@@ -1,0 +1,118 @@
+// The host stand-in calculates, and exports, positions of a module through its plug-in without
+// a window: the main road of the installation. Every module's test program runs these with its
+// own case.
+#include <gtest/gtest.h>
+
+#include <afx.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include <norvik.h>
+
+#include "CTestFolder.h"
+#include "HostRun.h"
+#include "PlugInModuleCase.h"
+
+namespace
+{
+// Runs the installed host unattended; its boxes land in *pstrOutput.
+DWORD RunHost(const CString& strArgs, std::string* pstrOutput = NULL)
+{
+    return RunHostUnattended(std::string(InstalledProgDir()), std::string(strArgs), pstrOutput);
+}
+
+// A copy of the module's shipped sample in the folder, changed by the function before it is
+// saved.
+template <typename F>
+CString CopySample(const PlugInModuleCase& module, const CTestFolder& folder, const char* pszName, F change)
+{
+    const int hDoc = NORVIK_OpenDoc(CString(InstalledProgDir() + "\\..\\Beispiele\\" + module.pszSample));
+    change(hDoc);
+    const CString strPath = CString(folder.Path().c_str()) + "\\" + pszName;
+    NORVIK_SaveDocAs(hDoc, strPath);
+    NORVIK_CloseDoc(hDoc);
+    return strPath;
+}
+
+int Child(int hElement, const char* pszName)
+{
+    return NORVIK_FindFirstChild(hElement, pszName);
+}
+}
+
+TEST_P(CPlugInModuleTest, SilentCalcOfTheSampleCalculatesOnlyWhatChanged)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    // The calculation library counts its runs in a position that carries the counter.
+    const CString strPath = CopySample(module, folder, "Beispiel.kvx", [](int hDoc) {
+        NORVIK_SetInt(NORVIK_GetRootElement(hDoc), "testCalcCount", 0);
+    });
+    std::string output;
+    ASSERT_EQ(0u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+
+    int hDoc = NORVIK_OpenDoc(strPath);
+    int hRoot = NORVIK_GetRootElement(hDoc);
+    const int hResult = Child(hRoot, "result");
+    ASSERT_NE(0, hResult);
+    EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch"));
+    EXPECT_EQ(1, NORVIK_GetInt(hRoot, "testCalcCount"));
+    // The module's summary and exports are there, the input with its combinations kept, and
+    // the result document beside it.
+    module.pfnCheckResult(hRoot);
+    EXPECT_NE(0, Child(Child(Child(hRoot, "input"), "lastUeberlagerung"), "results"));
+    EXPECT_NE(0, Child(hRoot, "exports"));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(CString(folder.Path().c_str()) + "\\beispiel.rtf"));
+    NORVIK_CloseDoc(hDoc);
+
+    // Nothing changed: nothing is calculated.
+    ASSERT_EQ(0u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+    hDoc = NORVIK_OpenDoc(strPath);
+    EXPECT_EQ(1, NORVIK_GetInt(NORVIK_GetRootElement(hDoc), "testCalcCount"));
+    // A changed load: calculated again.
+    const int hLoad = Child(Child(Child(NORVIK_GetRootElement(hDoc), "input"), "last"), "lastgruppe");
+    NORVIK_SetDouble(hLoad, module.pszChangedLoadValue, 100.0);
+    NORVIK_SaveDoc(hDoc);
+    NORVIK_CloseDoc(hDoc);
+    ASSERT_EQ(0u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+    hDoc = NORVIK_OpenDoc(strPath);
+    EXPECT_EQ(2, NORVIK_GetInt(NORVIK_GetRootElement(hDoc), "testCalcCount"));
+    NORVIK_CloseDoc(hDoc);
+}
+
+TEST_P(CPlugInModuleTest, APositionWithoutSoilLayersIsReportedNotCalculated)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    const CString strPath = CopySample(module, folder, "OhneBoden.kvx", [](int hDoc) {
+        NORVIK_DeleteAllElements(Child(Child(NORVIK_GetRootElement(hDoc), "input"), "bome"), "bomegruppe");
+    });
+    std::string output;
+    EXPECT_EQ(1u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    const int hResult = Child(hRoot, "result");
+    EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
+    EXPECT_EQ(std::string(module.pszNoLayersMessage), NORVIK_GetString(hResult, "message"));
+    // The input is the host's document's as it was.
+    EXPECT_EQ(std::string(module.pszSamplePosDesc), NORVIK_GetString(Child(hRoot, "input"), "posDesc"));
+    NORVIK_CloseDoc(hDoc);
+}
+
+TEST_P(CPlugInModuleTest, ExportThroughTheHost)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    const CString strPath = CopySample(module, folder, "Quelle.kvx", [](int) {});
+    const CString strTarget = CString(folder.Path().c_str()) + "\\Kopie.kvx";
+    std::string output;
+    const PlugInModuleCase::ExportCase& own = module.exports.front();
+    EXPECT_EQ(0u, RunHost("/export \"" + strPath + "\" " + own.pszProgName + " " + own.pszModuleName + " \"" +
+                          strTarget + "\"", &output)) << output;
+    const int hDoc = NORVIK_OpenDoc(strTarget);
+    ASSERT_NE(0, hDoc);
+    EXPECT_EQ(std::string(module.pszSamplePosDesc), NORVIK_GetString(Child(NORVIK_GetRootElement(hDoc), "input"), "posDesc"));
+    NORVIK_CloseDoc(hDoc);
+}
