@@ -130,3 +130,32 @@ TEST_F(CPelkEntryTest, DocumentsOfAnotherProgramAreReportedAndLeftAsTheyAre)
     }
     NORVIK_CloseDoc(hDoc);
 }
+
+TEST_F(CPelkEntryTest, APositionWithoutLoadsIsCalculatedWithoutActions)
+{
+    CPelkEntry entry;
+    const int hDoc = NORVIK_OpenDoc(SamplePath());
+    ASSERT_NE(0, hDoc);
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    NORVIK_DeleteAllElements(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "input"), "last"), "lastgruppe");
+    CMessageBoxRecorder boxes;
+    EXPECT_EQ(1, Send(entry, "SilentCalc", { { "int", hDoc } }));
+    EXPECT_TRUE(CMessageBoxRecorder::Texts().empty());
+    const int hResult = NORVIK_FindFirstChild(hRoot, "result");
+    ASSERT_NE(0, hResult);
+    EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch"));
+    // Nothing acts on the pile: no tension, no compression beyond 0.
+    EXPECT_EQ(0, NORVIK_FindFirstChild(hResult, "zug"));
+    EXPECT_EQ(0.0, NORVIK_GetDouble(NORVIK_FindFirstChild(hResult, "druck"), "einwirkung"));
+    // The input stays the host's, without loads.
+    EXPECT_EQ(2, [&] { int n = 0; for (int h = NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "input"),
+                                                                                        "bome"), "bomegruppe");
+                                     h != 0; h = NORVIK_FindNextChild(h, "bomegruppe")) ++n; return n; }());
+    EXPECT_EQ(0, NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "input"), "last"), "lastgruppe"));
+    CPelkData data;
+    data.ReadDocument(hDoc);
+    EXPECT_EQ(0.0, data.m_resu.druck.einwirkung);
+    for (const CResultEntry& e : data.m_resu.entries)
+        EXPECT_NE(CPelkData::RESULT_TENSION, e.id);
+    NORVIK_CloseDoc(hDoc);
+}
