@@ -18,7 +18,7 @@
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
 #include "PelkQPageHost.h"
-#include "PelkQTestSupport.h"
+#include "PlugInTestSupport.h"
 #include "ShowRtfTip.h"
 
 namespace
@@ -127,7 +127,7 @@ CDialog* PageOf(CPelkQDlg& dlg, int nTab)
 }
 }
 
-class CPelkQDlgTest : public CPelkQTest
+class CPelkQDlgTest : public CPlugInTest
 {
 };
 

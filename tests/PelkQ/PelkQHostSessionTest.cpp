@@ -26,7 +26,7 @@
 #include "MenuDump.h"
 #include "NorvikTreeDump.h"
 #include "PelkQResource.h"
-#include "PelkQTestSupport.h"
+#include "PlugInTestSupport.h"
 #include "vistrel.h"
 
 namespace
@@ -141,7 +141,7 @@ bool StartsWith(const std::string& text, const char* pszStart)
     return text.compare(0, strlen(pszStart), pszStart) == 0;
 }
 
-class PelkQHostSessionTest : public CPelkQTest
+class PelkQHostSessionTest : public CPlugInTest
 {
 };
 }

@@ -25,7 +25,7 @@
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
 #include "PelkQPreviewResource.h"
-#include "PelkQTestSupport.h"
+#include "PlugInTestSupport.h"
 #include "ShowRtfTip.h"
 #include "vistrel.h"
 
@@ -158,7 +158,7 @@ std::vector<std::string> ChooseFromMenu(CWnd& control, UINT nId)
 
 // A copy of the sample in a test folder, read by the input dialog's data; the preview beside
 // it in a host window.
-class CPelkQPreviewTest : public CPelkQTest
+class CPelkQPreviewTest : public CPlugInTest
 {
 protected:
     void SetUp() override

@@ -16,12 +16,12 @@
 #include "CPelkQData.h"
 #include "CPelkQPreviewDlg.h"
 #include "DrawingTestSupport.h"
-#include "PelkQTestSupport.h"
+#include "PlugInTestSupport.h"
 
 namespace
 {
 // Module data bound to a preview without a window and to the doubles of its three controls.
-class CPelkQSketchTest : public CPelkQTest
+class CPelkQSketchTest : public CPlugInTest
 {
 protected:
     void SetUp() override
