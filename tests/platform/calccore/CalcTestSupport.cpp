@@ -2,6 +2,7 @@
 
 #include "CWindowPicture.h"
 #include "norvik.h"
+#include <gtest/gtest.h>
 
 #include <richedit.h>
 
@@ -131,4 +132,14 @@ std::string TestBitmap(int w, int h)
     for (size_t i = 54; i < bmp.size(); ++i)
         bmp[i] = static_cast<char>(i * 37);
     return bmp;
+}
+
+void ExpectAbbruch(const CCalcLibrary& lib, int hDoc, const char* pszMessage)
+{
+    lib.calc(hDoc, 1);
+    const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result");
+    ASSERT_NE(0, hResult);
+    EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
+    EXPECT_STREQ(pszMessage, NORVIK_GetString(hResult, "message"));
+    EXPECT_EQ(0, NORVIK_GetFirstChild(hResult)) << "no results of a failed calculation";
 }

@@ -162,13 +162,7 @@ TEST_F(PelkCalcApiTest, BadInputEndsWithAbbruchAndGermanMessage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszWhy);
         const int hDoc = BuildPelkDocument(c.setup);
-        const int hRoot = NORVIK_GetRootElement(hDoc);
-        Lib().calc(hDoc, 1);
-        const int hResult = NORVIK_FindFirstChild(hRoot, "result");
-        ASSERT_NE(0, hResult);
-        EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
-        EXPECT_STREQ(c.pszMessage, NORVIK_GetString(hResult, "message"));
-        EXPECT_EQ(0, NORVIK_GetFirstChild(hResult));
+        ExpectAbbruch(Lib(), hDoc, c.pszMessage);
         NORVIK_CloseDoc(hDoc);
     }
 }
@@ -200,13 +194,7 @@ TEST_F(PelkCalcApiTest, HostileMagnitudesEndWithAbbruchNamingTheQuantity)
         SCOPED_TRACE(c.pszWhy);
         CTestFolder folder;
         const int hDoc = BuildPelkDocument(c.setup, folder.Path("feindlich.kvx").c_str());
-        const int hRoot = NORVIK_GetRootElement(hDoc);
-        Lib().calc(hDoc, 1);
-        const int hResult = NORVIK_FindFirstChild(hRoot, "result");
-        ASSERT_NE(0, hResult);
-        EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
-        EXPECT_STREQ(c.pszMessage, NORVIK_GetString(hResult, "message"));
-        EXPECT_EQ(0, NORVIK_GetFirstChild(hResult));
+        ExpectAbbruch(Lib(), hDoc, c.pszMessage);
         const std::string strRtf = CTestFolder::ReadFile(folder.Path("feindlich.rtf"));
         EXPECT_NE(std::string::npos, strRtf.find("Berechnung abgebrochen"));
         EXPECT_EQ(std::string::npos, strRtf.find("nan"));

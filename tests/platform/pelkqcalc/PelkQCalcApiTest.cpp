@@ -394,14 +394,8 @@ TEST_F(PelkQCalcApiTest, BadInputEndsWithAbbruchAndGermanMessage)
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.pszWhy);
         const int hDoc = BuildPelkQDocument(TwoLoadCases());
-        const int hRoot = NORVIK_GetRootElement(hDoc);
-        c.change(hRoot);
-        Lib().calc(hDoc, 1);
-        const int hResult = NORVIK_FindFirstChild(hRoot, "result");
-        ASSERT_NE(0, hResult);
-        EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
-        EXPECT_STREQ(c.pszMessage, NORVIK_GetString(hResult, "message"));
-        EXPECT_EQ(0, NORVIK_GetFirstChild(hResult)) << "no results of a failed calculation";
+        c.change(NORVIK_GetRootElement(hDoc));
+        ExpectAbbruch(Lib(), hDoc, c.pszMessage);
         NORVIK_CloseDoc(hDoc);
     }
     // A document without a root element, and handle 0.
@@ -442,13 +436,7 @@ TEST_F(PelkQCalcApiTest, HostileMagnitudesEndWithAbbruchNamingTheQuantity)
         CTestFolder folder;
         const std::string strDoc = folder.Path("feindlich.kvx");
         const int hDoc = BuildPelkQDocument(c.setup, strDoc.c_str());
-        const int hRoot = NORVIK_GetRootElement(hDoc);
-        Lib().calc(hDoc, 1);
-        const int hResult = NORVIK_FindFirstChild(hRoot, "result");
-        ASSERT_NE(0, hResult);
-        EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
-        EXPECT_STREQ(c.pszMessage, NORVIK_GetString(hResult, "message"));
-        EXPECT_EQ(0, NORVIK_GetFirstChild(hResult)) << "no results of a failed calculation";
+        ExpectAbbruch(Lib(), hDoc, c.pszMessage);
         const std::string strText = RichEditText(CTestFolder::ReadFile(folder.Path("feindlich.rtf")), nullptr);
         EXPECT_NE(std::string::npos, strText.find(c.pszMessage)) << "the message in the result document";
         EXPECT_EQ(std::string::npos, strText.find("nan"));
