@@ -141,11 +141,15 @@ void CVarDefGrid::SetupGrid()
 
 void CVarDefGrid::InitRow(int nRow)
 {
+    // Filling the whole sheet sets its rows up itself and builds the menus once at its end:
+    // per row they would be built again for every row, the square of the sheet's rows.
+    if (m_bInExchange) {
+        if (nRow > GetSheetCount())
+            SetupRow(nRow);
+        return;
+    }
     SetupRow(nRow);
-    // Filling the whole sheet builds the menus once at its end: per row they would be built
-    // again for every row, the square of the sheet's rows.
-    if (!m_bInExchange)
-        BuildRowMenus();
+    BuildRowMenus();
 }
 
 void CVarDefGrid::SetupRow(int nRow)
