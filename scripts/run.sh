@@ -24,7 +24,7 @@ if [ -n "${DISPLAY:-}" ] && [ -z "${TRX_RUN_HEADLESS:-}" ] && [ -e "$prog/DlgPel
     windowed=1
     export TRX_WINE_DISPLAY=$DISPLAY
 fi
-trx_wine_start "$build/run-main"
+trx_wine_start "$build/run-main" reuse
 trap trx_wine_stop EXIT
 sample=${1:-$build/install/Beispiele/PelkQ-Beispiel.kvx}
 
@@ -56,7 +56,7 @@ if [ -e "$sample" ] && [ -e "$prog/DlgPelkQ.dll" ]; then
         grep -o "varName=\"$1\" val=\"[^\"]*\"" "$pos" | head -n 1 | sed 's/.*val="//; s/"$//'
     }
     num() { LC_ALL=C printf "%.2f" "${1:-0}"; }
-    out=$(dirname "$pos")/$(basename "$pos" .kvx | tr '[:upper:]' '[:lower:]').rtf
+    out=$(printf '%s' "$pos" | sed 's/\.[kK][vV][xX]$//').rtf
     echo "Position:         $pos"
     echo "Result document:  $out"
     echo "Calculation:      $(attr 'result [^>]*abbruch=' message) (abbruch $(attr 'result [^>]*abbruch=' abbruch))"
