@@ -48,7 +48,7 @@ if [ -n "${DISPLAY:-}" ] && [ -z "${TRX_RUN_HEADLESS:-}" ] && [ "$module" = PELK
     windowed=1
     export TRX_WINE_DISPLAY=$DISPLAY
 fi
-trx_wine_start "$build/run-main"
+trx_wine_start "$build/run-main" reuse
 trap trx_wine_stop EXIT
 
 if [ -e "$sample" ] && [ -e "$plugin" ]; then
@@ -93,7 +93,7 @@ if [ -e "$sample" ] && [ -e "$plugin" ]; then
         grep -o "varName=\"$1\" val=\"[^\"]*\"" "$pos" | head -n 1 | sed 's/.*val="//; s/"$//'
     }
     num() { LC_ALL=C printf "%.2f" "${1:-0}"; }
-    out=$(dirname "$pos")/$(basename "$pos" .kvx | tr '[:upper:]' '[:lower:]').rtf
+    out=$(printf '%s' "$pos" | sed 's/\.[kK][vV][xX]$//').rtf
     echo "Position:         $pos"
     echo "Result document:  $out"
     echo "Calculation:      $(result_attr message) (abbruch $(result_attr abbruch))"

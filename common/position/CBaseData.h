@@ -203,7 +203,7 @@ public:
     // Installs the document output that OpenOutput hands the result document to (the module
     // does at start-up); answers the one installed before. Without one OpenOutput only calculates.
     static OUTPUTDOCUMENTFUNC SetOutputDocumentFunc(OUTPUTDOCUMENTFUNC pfn);
-    // The result document's path: the position file's name in lower case with ".rtf" for its
+    // The result document's path: the position file's path as written with ".rtf" for its
     // ".kvx"; empty for an unnamed document.
     CString* GetOutputFileName(CString* pOut);
     // The result document's fingerprint; zero when it cannot be read.

@@ -406,9 +406,9 @@ TEST_F(CPelkQSketchTest, WithoutSoilLayersTheSketchesAreClearedAndNoPictureIsSav
     // With a layer it has both.
     MakePile({ 3.0 });
     m_data.Export2DPicture(&strPicture, m_data.m_pGraph2D, TRUE);
-    EXPECT_EQ(CString("c:\\projekt\\pfahl2D.emf"), strPicture);
+    EXPECT_EQ(CString("C:\\Projekt\\pfahl2D.emf"), strPicture);
     m_data.Export3DPicture(&strPicture, m_data.m_pGraph3D, TRUE);
-    EXPECT_EQ(CString("c:\\projekt\\pfahl3D.bmp"), strPicture);
+    EXPECT_EQ(CString("C:\\Projekt\\pfahl3D.bmp"), strPicture);
     EXPECT_EQ(1u, m_2D.fake.SavedPictures().size());
     EXPECT_EQ(1u, m_3D.fake.SavedPictures().size());
     m_data.m_hDoc = 0;

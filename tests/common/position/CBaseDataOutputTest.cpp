@@ -125,11 +125,13 @@ TEST_F(CCalculationTest, PicturesLieBesideTheResultDocument)
     fake3D.Attach(graph3D);
 
     CString strPicture = "sentinel";
-    const CString strFolder = CString(folder.Path().c_str()).MakeLower();
-    EXPECT_EQ(strFolder + "\\pfahl2D.emf", *data.Export2DPicture(&strPicture, &graph2D, TRUE));
+    // The folder and the name up to the first dot as written: a folder that differs only in
+    // case is another folder.
+    const CString strFolder = folder.Path().c_str();
+    EXPECT_EQ(strFolder + "\\Pfahl2D.emf", *data.Export2DPicture(&strPicture, &graph2D, TRUE));
     EXPECT_EQ(std::vector<std::string>{ std::string(strPicture) }, fake2D.SavedPictures());
     EXPECT_EQ(1, data.m_nDraws);
-    EXPECT_EQ(strFolder + "\\pfahl3D.bmp", *data.Export3DPicture(&strPicture, &graph3D, TRUE));
+    EXPECT_EQ(strFolder + "\\Pfahl3D.bmp", *data.Export3DPicture(&strPicture, &graph3D, TRUE));
     EXPECT_EQ(std::vector<std::string>{ std::string(strPicture) }, fake3D.SavedPictures());
 
     // Not wanted: no name, nothing drawn or saved.
