@@ -125,3 +125,8 @@ XYLine XYLine::Perpendicular(double x, double y) const
     line.Set(x, y, x + 1.0, e);
     return line;
 }
+
+XY IntersectStraightLines(XYLine a, XYLine b)
+{
+    return a.Intersect(b);
+}

@@ -48,3 +48,7 @@ struct XYLine
 private:
     void Recompute();
 };
+
+// Where two lines in slope form meet (a's Intersect with b); parallel lines give infinite or
+// not-a-number coordinates.
+XY IntersectStraightLines(XYLine a, XYLine b);

@@ -323,6 +323,40 @@ XY Point3DTo2D(XYZ p)
     return SetPoint2D(q, p.x, p.y);
 }
 
+void CopyValues(std::vector<double> values, std::vector<double>& out)
+{
+    out.clear();
+    for (double d : values)
+        out.push_back(d);
+}
+
+bool PointsCoplanar(XYZVector a, XYZVector b)
+{
+    const XYZVector* pDefining = nullptr;
+    if (a.size() >= 3)
+        pDefining = &a;
+    else if (b.size() >= 3)
+        pDefining = &b;
+    else
+        return false;
+    const XYZVector& d = *pDefining;
+    CSBEbene plane;
+    // A degenerate plane is kept: every point tested on it fails.
+    plane.SetThroughPoints(CSBPunkt(d[1].x, d[1].y, d[1].z), CSBPunkt(d[0].x, d[0].y, d[0].z),
+                           CSBPunkt(d[2].x, d[2].y, d[2].z));
+    XYZVector tested;
+    for (const XYZVector* pList : { &a, &b }) {
+        for (size_t i = pList == pDefining ? 3 : 0; i < pList->size(); ++i)
+            tested.push_back((*pList)[i]);
+    }
+    for (const XYZ& p : tested) {
+        double u = 0.0, v = 0.0;
+        if (!plane.GetLocalCoordinates(CSBPunkt(p.x, p.y, p.z), u, v))
+            return false;
+    }
+    return true;
+}
+
 XYZVector MakePoint3DList2(XYZ p1, XYZ p2)
 {
     return XYZVector{p1, p2};

@@ -71,6 +71,14 @@ XYZ Point3DFrom(XYZ p);
 XYZ Point3DWithX(double x, XYZ p);
 XYZ CopyPoint3D(XYZ p);
 XY Point3DTo2D(XYZ p);
+// Empties out, then appends every value in order.
+void CopyValues(std::vector<double> values, std::vector<double>& out);
+// Whether all points lie in one plane: the plane through the second, first and third point of
+// a (or, when a holds fewer than three, of b); the other points of both lists must lie in it.
+// False when neither list holds three points; on the degenerate plane of three collinear
+// points every tested point fails, so such a list alone (nothing tested) gives true.
+bool PointsCoplanar(XYZVector a, XYZVector b);
+
 XYZVector MakePoint3DList2(XYZ p1, XYZ p2);
 XYZVector MakePoint3DList3(XYZ p1, XYZ p2, XYZ p3);
 XYZVector MakePoint3DList4(XYZ p1, XYZ p2, XYZ p3, XYZ p4);

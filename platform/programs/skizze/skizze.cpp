@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CProgramWindow.h"
 #include "CStandinProgram.h"
 
 namespace {
@@ -176,14 +177,6 @@ LRESULT CALLBACK WindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
     return DefWindowProcA(hWnd, message, wParam, lParam);
 }
 
-HWND MakeChild(const char* pszClass, const char* pszText, DWORD dwStyle, int nId, HWND hParent, HINSTANCE hInstance)
-{
-    HWND hChild = CreateWindowExA(0, pszClass, pszText, WS_CHILD | WS_VISIBLE | dwStyle, 0, 0, 10, 10, hParent,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(nId)), hInstance, nullptr);
-    SendMessageA(hChild, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-    return hChild;
-}
-
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nShowCommand)
@@ -200,14 +193,6 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nShowCommand)
         return 0;
     }
 
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = &WindowProc;
-    wc.hInstance = hInstance;
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kWindowClass;
-    RegisterClassA(&wc);
     WNDCLASSA canvas = {};
     canvas.lpfnWndProc = &CanvasProc;
     canvas.hInstance = hInstance;
@@ -216,25 +201,13 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nShowCommand)
     canvas.lpszClassName = kCanvasClass;
     RegisterClassA(&canvas);
 
-    HWND hWnd = CreateWindowExA(0, kWindowClass, kTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
-                                CW_USEDEFAULT, 640, 480, nullptr, nullptr, hInstance, nullptr);
+    HWND hWnd = CProgramWindow::Create(hInstance, kWindowClass, &WindowProc, kTitle, 640, 480);
     if (hWnd == nullptr)
         return 1;
-    MakeChild(kCanvasClass, "", WS_BORDER, IdCanvas, hWnd, hInstance);
-    MakeChild("BUTTON", kClear, BS_PUSHBUTTON, IdClear, hWnd, hInstance);
-    MakeChild("BUTTON", kOk, BS_DEFPUSHBUTTON, IdOk, hWnd, hInstance);
-    MakeChild("BUTTON", kCancel, BS_PUSHBUTTON, IdCancel, hWnd, hInstance);
-    RECT rc;
-    GetClientRect(hWnd, &rc);
-    Layout(hWnd, rc.right, rc.bottom);
-    ShowWindow(hWnd, nShowCommand);
-    UpdateWindow(hWnd);
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        if (!IsDialogMessageA(hWnd, &msg)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-    }
+    CProgramWindow::MakeChild(kCanvasClass, "", WS_BORDER, IdCanvas, hWnd);
+    CProgramWindow::MakeChild("BUTTON", kClear, BS_PUSHBUTTON, IdClear, hWnd);
+    CProgramWindow::MakeChild("BUTTON", kOk, BS_DEFPUSHBUTTON, IdOk, hWnd);
+    CProgramWindow::MakeChild("BUTTON", kCancel, BS_PUSHBUTTON, IdCancel, hWnd);
+    CProgramWindow::Run(hWnd, nShowCommand);
     return 0;
 }

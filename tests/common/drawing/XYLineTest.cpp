@@ -123,3 +123,18 @@ TEST(XYLineTest, MovedParallelAndPerpendicular)
     const XYLine pv = vertical.Parallel(2);
     EXPECT_NEAR(-2.0, pv.x1, 1e-6);
 }
+
+TEST(XYLineTest, IntersectStraightLinesInSlopeForm)
+{
+    XYLine a;
+    a.Set(0, 0, 2, 2);
+    XYLine b;
+    b.Set(0, 4, 4, 0);
+    const XY p = IntersectStraightLines(a, b);
+    EXPECT_NEAR(2, p.x, 1e-12);
+    EXPECT_NEAR(2, p.y, 1e-12);
+    XYLine c;
+    c.Set(0, 1, 2, 3);
+    const XY parallel = IntersectStraightLines(a, c);
+    EXPECT_FALSE(std::isfinite(parallel.x)) << "parallel lines do not meet";
+}

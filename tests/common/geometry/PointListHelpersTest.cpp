@@ -31,6 +31,42 @@ void ExpectXYZ(double x, double y, double z, const XYZ& p, double tol = kTol)
     EXPECT_EQ(0.0001, p.eps);
 }
 
+TEST(PointListHelpersTest, CopyValuesReplacesTheOutput)
+{
+    std::vector<double> out = { 9, 9, 9, 9 };
+    CopyValues({ 1.5, -2, 0 }, out);
+    EXPECT_EQ((std::vector<double>{ 1.5, -2, 0 }), out);
+    CopyValues({}, out);
+    EXPECT_TRUE(out.empty());
+}
+
+TEST(PointListHelpersTest, PointsCoplanarTable)
+{
+    auto p = [](double x, double y, double z) { return MakePoint3D(x, y, z); };
+    struct Case
+    {
+        XYZVector a, b;
+        bool bCoplanar;
+        const char* why;
+    };
+    const Case cases[] = {
+        { { p(0, 0, 0), p(1, 0, 0), p(0, 1, 0) }, {}, true, "three points and nothing to test" },
+        { { p(0, 0, 0), p(1, 1, 1), p(2, 2, 2) }, {}, true, "three collinear points alone: nothing tested" },
+        { { p(0, 0, 0), p(1, 1, 1), p(2, 2, 2) }, { p(3, 3, 3) }, false, "collinear: every test fails" },
+        { { p(0, 0, 0), p(4, 0, 0), p(0, 4, 0), p(3, 5, 0) }, { p(-2, 7, 0) }, true, "all in z = 0" },
+        { { p(0, 0, 0), p(4, 0, 0), p(0, 4, 0) }, { p(1, 1, 0), p(1, 1, 0.001) }, false, "one point off the plane" },
+        { { p(1, 1, 5) }, { p(0, 0, 5), p(4, 0, 5), p(0, 4, 5), p(2, 9, 5) }, true, "b defines the plane, a tested" },
+        { { p(1, 1, 6) }, { p(0, 0, 5), p(4, 0, 5), p(0, 4, 5) }, false, "b defines the plane, a off it" },
+        { { p(0, 0, 0), p(1, 0, 0) }, { p(0, 1, 0), p(1, 1, 0) }, false, "neither list holds three points" },
+        { {}, {}, false, "empty" },
+        { { p(0, 0, 0), p(0, 1, 1), p(0, 0, 1) }, { p(0, -3, 8) }, true, "a tilted plane x = 0" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(c.bCoplanar, PointsCoplanar(c.a, c.b));
+    }
+}
+
 }  // namespace
 
 TEST(PointListHelpersTest, ExtentsTable)
