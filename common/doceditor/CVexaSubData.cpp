@@ -112,20 +112,6 @@ CVexaSubData::CVariableDef::CVariableDef() : val(0.0)
 {
 }
 
-CVexaSubData::CVariableDef::CVariableDef(const CVariableDef& other)
-    : desc(other.desc), varName(other.varName), unit(other.unit), val(other.val)
-{
-}
-
-CVexaSubData::CVariableDef& CVexaSubData::CVariableDef::operator=(const CVariableDef& other)
-{
-    desc = other.desc;
-    varName = other.varName;
-    unit = other.unit;
-    val = other.val;
-    return *this;
-}
-
 void CVexaSubData::CVariableDef::ReadXml(int hElement)
 {
     desc = NORVIK_GetString(hElement, kDesc);
@@ -144,20 +130,6 @@ void CVexaSubData::CVariableDef::WriteXml(int hElement) const
 
 CVexaSubData::CWarning::CWarning() : m_n1(0), m_n2(0)
 {
-}
-
-CVexaSubData::CWarning::CWarning(const CWarning& other)
-    : m_strText1(other.m_strText1), m_strText2(other.m_strText2), m_n1(other.m_n1), m_n2(other.m_n2)
-{
-}
-
-CVexaSubData::CWarning& CVexaSubData::CWarning::operator=(const CWarning& other)
-{
-    m_strText1 = other.m_strText1;
-    m_strText2 = other.m_strText2;
-    m_n1 = other.m_n1;
-    m_n2 = other.m_n2;
-    return *this;
 }
 
 CVexaSubData::CVexaSubData()

@@ -16,13 +16,12 @@ class CVexaSubDlg;
 class CVexaSubData
 {
 public:
-    // One input or export value; its element has "desc", "varName", "val" and "unit".
+    // One input or export value; its element has "desc", "varName", "val" and "unit". Copies
+    // are member-wise.
     class CVariableDef
     {
     public:
         CVariableDef();
-        CVariableDef(const CVariableDef& other);
-        CVariableDef& operator=(const CVariableDef& other);
 
         void ReadXml(int hElement);
         void WriteXml(int hElement) const;
@@ -33,13 +32,11 @@ public:
         double val;
     };
 
-    // A warning of the document's calculation.
+    // A warning of the document's calculation; copies are member-wise.
     class CWarning
     {
     public:
         CWarning();
-        CWarning(const CWarning& other);
-        CWarning& operator=(const CWarning& other);
 
         CString m_strText1;
         CString m_strText2;

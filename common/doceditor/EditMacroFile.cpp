@@ -4,28 +4,16 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <makrel.h>
 
 #include "CFileSystem.h"
+#include "FileHelpers.h"
 
 namespace
 {
 const char* const kMsgCannotStore = "Die Makrodatei \"%s\" kann nicht gespeichert werden.";
-
-std::string ReadWholeFile(LPCSTR pszPath)
-{
-    std::string strText;
-    FILE* pFile = fopen(pszPath, "rb");
-    if (pFile == NULL)
-        return strText;
-    char buffer[8192];
-    size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof(buffer), pFile)) > 0)
-        strText.append(buffer, n);
-    fclose(pFile);
-    return strText;
-}
 
 BOOL WriteWholeFile(const CString& strPath, const char* pszText)
 {
@@ -43,7 +31,10 @@ BOOL EditMacroFile(int hSession, LPCSTR pszPath, LPCSTR pszErrorText, int nLine,
     if (pszPath == NULL || *pszPath == '\0')
         return FALSE;
     CFileSystem fileSystem;
-    const std::string strOld = fileSystem.FileExists(pszPath) ? ReadWholeFile(pszPath) : std::string();
+    std::vector<BYTE> bytes;
+    if (fileSystem.FileExists(pszPath))
+        ReadFileBytes(pszPath, bytes);
+    const std::string strOld(bytes.begin(), bytes.end());
     const CString strNew(MAKREL_EditMacro(hSession, strOld.c_str(), pszErrorText != NULL ? pszErrorText : "",
                                           nLine, nColumn));
     // Written beside the file first: a failure on the way leaves the old file whole.

@@ -7,19 +7,17 @@
 
 #include <CCallRecord.h>
 #include <CLibraryLock.h>
+#include <CSessionTable.h>
 
 #include <windows.h>
 
-#include <climits>
-#include <map>
 #include <memory>
 #include <string>
 
 namespace {
 
 CLibraryLock g_lock;
-std::map<int, std::unique_ptr<CMkSession>>* g_pSessions = nullptr;
-int g_nLastHandle = 0;
+CSessionTable<CMkSession>* g_pSessions = nullptr;
 MAKREL_TESTHOOK g_pfnHook = nullptr;
 void* g_pHookContext = nullptr;
 
@@ -31,8 +29,7 @@ void Record(int hSession, const CCallRecord& call)
 
 CMkSession* Find(int hSession)
 {
-    const auto it = g_pSessions->find(hSession);
-    return it == g_pSessions->end() ? nullptr : it->second.get();
+    return g_pSessions->Find(hSession);
 }
 
 const char* Returned(CMkSession* pSession, const std::string& str)
@@ -47,7 +44,7 @@ BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID pReserved)
 {
     if (dwReason == DLL_PROCESS_ATTACH) {
         g_lock.Initialize();
-        g_pSessions = new std::map<int, std::unique_ptr<CMkSession>>;
+        g_pSessions = new CSessionTable<CMkSession>;
     } else if (dwReason == DLL_PROCESS_DETACH && !pReserved) {
         // The engines belong to COM, which may be gone already at process end: leave them.
         g_pSessions = nullptr;
@@ -62,13 +59,9 @@ int MAKREL_StartSession(void)
         std::unique_ptr<CMkSession> pSession(new CMkSession);
         if (!pSession->Start())
             return 0;
-        // Handles count up and are not given again while their session is open.
-        do
-            g_nLastHandle = g_nLastHandle == INT_MAX ? 1 : g_nLastHandle + 1;
-        while (g_pSessions->count(g_nLastHandle) != 0);
-        (*g_pSessions)[g_nLastHandle] = std::move(pSession);
-        Record(g_nLastHandle, CCallRecord("StartSession"));
-        return g_nLastHandle;
+        const int hSession = g_pSessions->Add(std::move(pSession));
+        Record(hSession, CCallRecord("StartSession"));
+        return hSession;
     });
 }
 
@@ -76,7 +69,7 @@ int MAKREL_EndSession(int hSession)
 {
     return g_lock.Guard(0, [=] {
         Record(hSession, CCallRecord("EndSession"));
-        return g_pSessions->erase(hSession) != 0 ? 1 : 0;
+        return g_pSessions->Remove(hSession) ? 1 : 0;
     });
 }
 

@@ -142,6 +142,12 @@ TEST(VBScriptFactsTest, TopLevelCodeRunsAtStartAndThenAtParseTime)
     EXPECT_DOUBLE_EQ(6.0, engine.Eval(L"n"));
 }
 
+TEST(VBScriptFactsTest, ARunningScriptCannotBeInterrupted)
+{
+    CEngine engine;
+    EXPECT_EQ(E_NOTIMPL, engine.script->InterruptScriptThread(SCRIPTTHREADID_ALL, nullptr, 0));
+}
+
 TEST(VBScriptFactsTest, MessageBoxesOpenNoWindowWhenTheSiteSaysSo)
 {
     CEngine engine;
