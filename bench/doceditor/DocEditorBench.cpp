@@ -14,6 +14,7 @@
 
 #include "CBaseData.h"
 #include "CRegSettings.h"
+#include "InstalledProgDir.h"
 #include "SystemFolders.h"
 
 namespace {
@@ -32,15 +33,6 @@ class CBenchData : public CBaseData
 public:
     bool CheckPlausibility(CStringArray*, int) override { return true; }
 };
-
-std::string InstalledProgDir()
-{
-    char szPath[MAX_PATH] = {};
-    GetModuleFileNameA(NULL, szPath, MAX_PATH);
-    std::string strPath(szPath);
-    strPath = strPath.substr(0, strPath.find_last_of('\\'));
-    return strPath.substr(0, strPath.find_last_of('\\')) + "\\install\\prog";
-}
 
 double Ms(std::chrono::steady_clock::time_point t0)
 {

@@ -7,10 +7,7 @@
 #include <makrel.h>
 #include <norvik.h>
 
-#include "CBaseData.h"
-#include "CImportData.h"
 #include "CRegSettings.h"
-#include "CVarDef.h"
 #include "EditMacroFile.h"
 #include "SystemFolders.h"
 #include "WriteExportValue.h"
@@ -59,6 +56,8 @@ const int kPathCheckBlockSize = 10;
 const char* const kMsgDamagedText =
     "Der Text der Position ist beschädigt und kann nicht gelesen werden.\n"
     "Die Position wird ohne ihren Text geöffnet; in der Datei bleibt er unverändert.";
+
+const CVexaSubData::OwnerFunctions* g_pOwnerFunctions = NULL;
 
 const char* const kHookNames[] = { "OnInitDocument", "OnExitDocument", "OnStartCalculation", "OnEndCalculation" };
 
@@ -132,6 +131,11 @@ CVexaSubData::CWarning::CWarning() : m_n1(0), m_n2(0)
 {
 }
 
+void CVexaSubData::SetOwnerFunctions(const OwnerFunctions* pFunctions)
+{
+    g_pOwnerFunctions = pFunctions;
+}
+
 CVexaSubData::CVexaSubData()
     : m_bWord(0), m_bCase(0), m_nDirection(1), m_pathChecks(kPathCheckBlockSize), m_nFirstPage(1), m_bEmpty(1),
       m_bConverted(0), m_pEditorPage(NULL), m_pOwner(NULL), m_hScript(0)
@@ -199,16 +203,10 @@ void CVexaSubData::ReadXml(int hElement)
 
     // Imported values of the older layout belong to the position's variable sheet.
     const int hImportValues = NORVIK_FindFirstChild(hElement, kImportValues);
-    if (hImportValues != 0 && m_pOwner != NULL) {
+    if (hImportValues != 0 && m_pOwner != NULL && g_pOwnerFunctions != NULL) {
         for (int h = NORVIK_FindFirstChild(hImportValues, kImportValue); h != 0;
-             h = NORVIK_FindNextChild(h, kImportValue)) {
-            CVarDef::CVarDefImpVal* pEntry = new CVarDef::CVarDefImpVal;
-            pEntry->format = 0;
-            pEntry->digits = 2;
-            pEntry->textHeight = 0;
-            pEntry->impVal.ReadXml(h);
-            m_pOwner->m_varDef.m_entries.Add(pEntry);
-        }
+             h = NORVIK_FindNextChild(h, kImportValue))
+            g_pOwnerFunctions->pfnAddOlderImportedValue(m_pOwner, h);
     }
 
     ReadValues(hElement, kInputValues, kInputValue, m_inputValues);
@@ -267,22 +265,15 @@ int CVexaSubData::WriteXml(int hElement, int hExports)
 
 void CVexaSubData::ApplyImportedValues(BOOL bNoRecalculation)
 {
-    if (m_pOwner == NULL || m_rtfText.GetCount() != 1)
+    if (m_pOwner == NULL || g_pOwnerFunctions == NULL || m_rtfText.GetCount() != 1)
         return;
-    CArray<CImportData::ImpVal, const CImportData::ImpVal&> values;
-    m_pOwner->m_varDef.GetImportedValues(values);
-    for (INT_PTR i = 0; i < values.GetSize(); ++i) {
-        const CImportData::ImpVal& value = values[i];
-        const int nSlash = value.varPath.ReverseFind('\\');
-        const CString strName = (nSlash >= 0 ? value.varPath.Left(nSlash + 1) : CString()) + value.varName;
-        m_pOwner->m_parser.SetVariable(strName, value.desc, value.unit, value.value);
-    }
+    g_pOwnerFunctions->pfnDefineImportedValues(m_pOwner);
 }
 
 void CVexaSubData::UpdateImportedValues()
 {
-    if (m_pOwner != NULL)
-        m_pOwner->m_varDef.RefreshImportedValues();
+    if (m_pOwner != NULL && g_pOwnerFunctions != NULL)
+        g_pOwnerFunctions->pfnRefreshImportedValues(m_pOwner);
     ApplyImportedValues(FALSE);
 }
 
@@ -319,14 +310,14 @@ BOOL CVexaSubData::LoadMacros(BOOL bSilent)
 
 void CVexaSubData::RunDocumentHook(int nKind)
 {
-    if (m_pOwner == NULL || nKind < HOOK_INIT_DOCUMENT || nKind > HOOK_END_CALCULATION)
+    if (m_pOwner == NULL || g_pOwnerFunctions == NULL || nKind < HOOK_INIT_DOCUMENT || nKind > HOOK_END_CALCULATION)
         return;
     int bHooks = 1;
     g_RegSettings.GetInt(kSection, kDocumentHooks, &bHooks, 1);
     if (!bHooks)
         return;
 
-    const CString strFile(NORVIK_GetCompleteFileName(m_pOwner->m_hDoc));
+    const CString strFile(NORVIK_GetCompleteFileName(g_pOwnerFunctions->pfnGetDocument(m_pOwner)));
     const int nSlash = strFile.ReverseFind('\\');
     const CString strName = strFile.Mid(nSlash + 1);
     const CString strTitle = strName.GetLength() >= 4 ? strName.Left(strName.GetLength() - 4) : CString();

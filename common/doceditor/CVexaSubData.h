@@ -53,6 +53,22 @@ public:
         HOOK_END_CALCULATION = 4      // after they are evaluated
     };
 
+    // What a sub-document asks of the position that holds it (its owner). The position data
+    // installs these when it is made, as this layer knows nothing of positions.
+    struct OwnerFunctions
+    {
+        // Appends an imported value of the older layout ("importValue" element) to the
+        // position's variable sheet.
+        void (*pfnAddOlderImportedValue)(CBaseData* pOwner, int hElement);
+        // Defines the position's imported values in its formula parser.
+        void (*pfnDefineImportedValues)(CBaseData* pOwner);
+        // Reads every imported value again from its source position.
+        void (*pfnRefreshImportedValues)(CBaseData* pOwner);
+        // The position document.
+        int (*pfnGetDocument)(const CBaseData* pOwner);
+    };
+    static void SetOwnerFunctions(const OwnerFunctions* pFunctions);
+
     CVexaSubData();
     virtual ~CVexaSubData();
 

@@ -46,6 +46,21 @@ int MakeDocument(const char* pszPath, const char* pszScript, int* phVexa)
     return hDoc;
 }
 
+// A position that has read such a document.
+class CReadPosition
+{
+public:
+    CReadPosition(const char* pszPath, const char* pszScript) : hDoc(MakeDocument(pszPath, pszScript, &hVexa))
+    {
+        position.m_hDoc = hDoc;
+        position.m_subDoc.ReadXml(hVexa);
+    }
+    ~CReadPosition() { NORVIK_CloseDoc(hDoc); }
+    int hVexa = 0;
+    const int hDoc;
+    CTestPosition position;
+};
+
 std::string Calls(CVexaSubData& subDoc)
 {
     MAKREL_Execute(subDoc.GetScriptSession(), "Aufrufe()");
@@ -72,11 +87,8 @@ TEST_F(CVexaSubDataTest, MacroFilesDefaultToTheInstallationFolder)
 
 TEST_F(CVexaSubDataTest, ReadingLoadsTheMacrosAndRunsTheInitHookWithTitleAndFolder)
 {
-    int hVexa = 0;
-    const int hDoc = MakeDocument("C:\\Projekte\\Haus\\Pos1.kvx", kHooks, &hVexa);
-    CTestPosition position;
-    position.m_hDoc = hDoc;
-    position.m_subDoc.ReadXml(hVexa);
+    CReadPosition read("C:\\Projekte\\Haus\\Pos1.kvx", kHooks);
+    CTestPosition& position = read.position;
     EXPECT_EQ("Init:Pos1|C:\\Projekte\\Haus;", Calls(position.m_subDoc));
     // The shipped macro files are loaded with the document's script.
     EXPECT_DOUBLE_EQ(5.0, MAKREL_Execute(position.m_subDoc.GetScriptSession(), "Verdoppeln(2.5)"));
@@ -84,20 +96,14 @@ TEST_F(CVexaSubDataTest, ReadingLoadsTheMacrosAndRunsTheInitHookWithTitleAndFold
 
     position.m_subDoc.RunDocumentHook(CVexaSubData::HOOK_START_CALCULATION);
     position.m_subDoc.RunDocumentHook(CVexaSubData::HOOK_END_CALCULATION);
-    ASSERT_EQ(1, position.m_subDoc.WriteXml(hVexa, 0));
+    ASSERT_EQ(1, position.m_subDoc.WriteXml(read.hVexa, 0));
     EXPECT_EQ("Init:Pos1|C:\\Projekte\\Haus;Start;Ende;Exit:Pos1;", Calls(position.m_subDoc));
-    NORVIK_CloseDoc(hDoc);
 }
 
 TEST_F(CVexaSubDataTest, HookArgumentsKeepTheirQuotationMarks)
 {
-    int hVexa = 0;
-    const int hDoc = MakeDocument("C:\\A\"B\\x\") : Boese(\"1.kvx", kHooks, &hVexa);
-    CTestPosition position;
-    position.m_hDoc = hDoc;
-    position.m_subDoc.ReadXml(hVexa);
-    EXPECT_EQ("Init:x\") : Boese(\"1|C:\\A\"B;", Calls(position.m_subDoc));
-    NORVIK_CloseDoc(hDoc);
+    CReadPosition read("C:\\A\"B\\x\") : Boese(\"1.kvx", kHooks);
+    EXPECT_EQ("Init:x\") : Boese(\"1|C:\\A\"B;", Calls(read.position.m_subDoc));
 }
 
 TEST_F(CVexaSubDataTest, NoHookRunsWithoutOwnerOrWhenSwitchedOffAndAMissingHookIsQuiet)
@@ -113,38 +119,26 @@ TEST_F(CVexaSubDataTest, NoHookRunsWithoutOwnerOrWhenSwitchedOffAndAMissingHookI
     }
     {
         CScopedVexaSetting off("bDocumentHooks", "0");
-        CTestPosition position;
-        position.m_hDoc = hDoc;
-        position.m_subDoc.ReadXml(hVexa);
-        EXPECT_EQ("", Calls(position.m_subDoc));
+        CReadPosition read("C:\\P\\Pos1.kvx", kHooks);
+        EXPECT_EQ("", Calls(read.position.m_subDoc));
     }
     {
         // A script without hooks: nothing shown, nothing changes.
         CMessageBoxRecorder boxes;
-        int hPlain = 0;
-        const int hOther = MakeDocument("C:\\P\\Pos2.kvx", "Function F(x)\r\nF = x\r\nEnd Function\r\n", &hPlain);
-        CTestPosition position;
-        position.m_hDoc = hOther;
-        position.m_subDoc.ReadXml(hPlain);
-        EXPECT_EQ(1, position.m_subDoc.WriteXml(hPlain, 0));
+        CReadPosition read("C:\\P\\Pos2.kvx", "Function F(x)\r\nF = x\r\nEnd Function\r\n");
+        EXPECT_EQ(1, read.position.m_subDoc.WriteXml(read.hVexa, 0));
         EXPECT_TRUE(boxes.Boxes().empty());
-        EXPECT_DOUBLE_EQ(2.0, MAKREL_Execute(position.m_subDoc.GetScriptSession(), "F(2)"));
-        NORVIK_CloseDoc(hOther);
+        EXPECT_DOUBLE_EQ(2.0, MAKREL_Execute(read.position.m_subDoc.GetScriptSession(), "F(2)"));
     }
     NORVIK_CloseDoc(hDoc);
 }
 
 TEST_F(CVexaSubDataTest, ReadingRunsNoTopLevelStatementOfTheScript)
 {
-    int hVexa = 0;
-    const int hDoc = MakeDocument("C:\\P\\Pos1.kvx",
-                                  "Dim n\r\nn = 5\r\nFunction Wert()\r\n  Wert = n\r\nEnd Function\r\n", &hVexa);
-    CTestPosition position;
-    position.m_hDoc = hDoc;
-    position.m_subDoc.ReadXml(hVexa);
-    EXPECT_DOUBLE_EQ(0.0, MAKREL_Execute(position.m_subDoc.GetScriptSession(), "Wert()"));
-    EXPECT_STREQ("", MAKREL_GetLastError(position.m_subDoc.GetScriptSession(), nullptr, nullptr));
-    NORVIK_CloseDoc(hDoc);
+    CReadPosition read("C:\\P\\Pos1.kvx", "Dim n\r\nn = 5\r\nFunction Wert()\r\n  Wert = n\r\nEnd Function\r\n");
+    const int hSession = read.position.m_subDoc.GetScriptSession();
+    EXPECT_DOUBLE_EQ(0.0, MAKREL_Execute(hSession, "Wert()"));
+    EXPECT_STREQ("", MAKREL_GetLastError(hSession, nullptr, nullptr));
 }
 
 TEST_F(CVexaSubDataTest, AnErrorInTheUsersMacroFileOpensTheEditorOnItAndSkipsTheScript)
