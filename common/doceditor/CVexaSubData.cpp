@@ -195,8 +195,10 @@ void CVexaSubData::ReadXml(int hElement)
     if (hImport != 0) {
         m_strLastPath = NORVIK_GetString(hImport, kLastPath);
         m_strLastObj = NORVIK_GetString(hImport, kLastObj);
-        for (int h = NORVIK_FindFirstChild(hImport, kPathCheck); h != 0; h = NORVIK_FindNextChild(h, kPathCheck))
-            m_pathChecks.SetAt(NORVIK_GetString(h, kPath), reinterpret_cast<void*>(static_cast<INT_PTR>(NORVIK_GetInt(h, kCheck))));
+        for (int h = NORVIK_FindFirstChild(hImport, kPathCheck); h != 0; h = NORVIK_FindNextChild(h, kPathCheck)) {
+            const INT_PTR nCheck = NORVIK_GetInt(h, kCheck);
+            m_pathChecks.SetAt(NORVIK_GetString(h, kPath), reinterpret_cast<void*>(nCheck));
+        }
     }
 
     ReadValues(hElement, kExportValues, kExportValue, m_exportValues);
@@ -310,7 +312,8 @@ BOOL CVexaSubData::LoadMacros(BOOL bSilent)
 
 void CVexaSubData::RunDocumentHook(int nKind)
 {
-    if (m_pOwner == NULL || g_pOwnerFunctions == NULL || nKind < HOOK_INIT_DOCUMENT || nKind > HOOK_END_CALCULATION)
+    if (m_pOwner == NULL || g_pOwnerFunctions == NULL || nKind < HOOK_INIT_DOCUMENT ||
+        nKind > HOOK_END_CALCULATION)
         return;
     int bHooks = 1;
     g_RegSettings.GetInt(kSection, kDocumentHooks, &bHooks, 1);

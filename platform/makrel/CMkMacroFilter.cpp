@@ -178,7 +178,8 @@ CMkMacroFilter::CMkMacroFilter(const std::string& strText)
             if (strHead.empty() && i + 3 <= nSize && Upper(m_strText.substr(i, 3)) == "REM" &&
                 (i + 3 == nSize || !IsIdentChar(m_strText[i + 3])))
                 nEnd = i;
-        } else if (c == '_' && nEnd == std::string::npos && i > 0 && (m_strText[i - 1] == ' ' || m_strText[i - 1] == '\t')) {
+        } else if (c == '_' && nEnd == std::string::npos && i > 0 &&
+                   (m_strText[i - 1] == ' ' || m_strText[i - 1] == '\t')) {
             // A line continuation when only blanks follow up to the line end.
             size_t j = i + 1;
             while (j < nSize && (m_strText[j] == ' ' || m_strText[j] == '\t' || m_strText[j] == '\r'))
