@@ -150,3 +150,59 @@ function(trx_add_bench name)
     trx_add_program(${name} ${ARGN})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
+
+# Layers, bottom first (the README's layout table): a folder uses only folders below it; peers
+# on one level (separated by commas) use nothing of each other.
+set(TRX_LAYERS
+    platform common/values common/geometry common/profiles common/drawing common/ui
+    common/doceditor common/position common/pages "PelkQ,Pelk" "calc,host")
+
+# trx_check_layers(): called once all folders are added. The build fails when a source includes
+# a header of a folder above its own, when a target links a library of a folder above its own, or
+# when the static libraries link in a cycle (cmake/CheckLayers.cmake).
+function(trx_check_layers)
+    set(dirs ${CMAKE_SOURCE_DIR})
+    set(lines "")
+    while(dirs)
+        list(POP_FRONT dirs dir)
+        get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+        list(APPEND dirs ${subdirs})
+        get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+        file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${dir})
+        foreach(target IN LISTS targets)
+            get_target_property(kind ${target} TYPE)
+            if(NOT kind MATCHES "LIBRARY|EXECUTABLE")
+                continue()
+            endif()
+            get_target_property(libs ${target} LINK_LIBRARIES)
+            set(linked "")
+            foreach(lib IN LISTS libs)
+                if(TARGET ${lib})
+                    list(APPEND linked ${lib})
+                endif()
+            endforeach()
+            list(JOIN linked "," linked)
+            string(APPEND lines "${target}|${kind}|${folder}|${linked}\n")
+        endforeach()
+    endwhile()
+    # Rewritten only when a link list changed, so the check does not run on every build.
+    set(links ${CMAKE_BINARY_DIR}/trx_links.txt)
+    file(CONFIGURE OUTPUT ${links} CONTENT "${lines}")
+
+    set(globs "")
+    string(REPLACE "," ";" folders "${TRX_LAYERS}")
+    foreach(folder IN LISTS folders)
+        foreach(ext h cpp c rc rc2)
+            list(APPEND globs ${CMAKE_SOURCE_DIR}/${folder}/*.${ext})
+        endforeach()
+    endforeach()
+    file(GLOB_RECURSE layered_sources CONFIGURE_DEPENDS ${globs})
+    set(stamp ${CMAKE_BINARY_DIR}/trx_layers.stamp)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} "-DLAYERS=${TRX_LAYERS}"
+                -DLINKS=${links} -DSTAMP=${stamp} -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake
+        DEPENDS ${layered_sources} ${links} ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake
+        COMMENT "Checking the layers of the folders"
+        VERBATIM)
+    add_custom_target(trx_layers ALL DEPENDS ${stamp})
+endfunction()

@@ -1,0 +1,5 @@
+#include "High.h"
+
+#include "Low.h"
+
+int High() { return Low(); }
