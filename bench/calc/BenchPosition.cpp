@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-int BuildBenchPosition(const char* pszPath)
+int BuildBenchPosition(const char* pszPath, bool bLong)
 {
     const int hDoc = NORVIK_CreateDoc(pszPath);
     const int hRoot = NORVIK_GetRootElement(hDoc);
@@ -18,7 +18,7 @@ int BuildBenchPosition(const char* pszPath)
     NORVIK_SetInt(hSteu, "lastfall", 0);
     const int hGeom = NORVIK_AddChildElement(hInput, "geom");
     NORVIK_SetDouble(hGeom, "durchmesser", 1.2);
-    NORVIK_SetDouble(hGeom, "laenge", 30.0);
+    NORVIK_SetDouble(hGeom, "laenge", bLong ? 60.0 : 30.0);
     NORVIK_SetDouble(hGeom, "okg", 0.8);
     NORVIK_SetDouble(hGeom, "gw", 3.5);
     const int hBeton = NORVIK_AddChildElement(NORVIK_AddChildElement(hInput, "mate"), "beton");
@@ -32,7 +32,8 @@ int BuildBenchPosition(const char* pszPath)
         { 7.5, 40.0, 60.0, 20.0, 35.0, 0.0 },
         { 10.0, 80.0, 120.0, 21.0, 37.5, 0.0 },
     };
-    for (const auto& l : layers) {
+    for (int i = 0; i < (bLong ? 10 : 5); ++i) {
+        const auto& l = layers[i % 5];
         const int h = NORVIK_AddChildElement(hBome, "bomegruppe");
         NORVIK_SetDouble(h, "d", l[0]);
         NORVIK_SetDouble(h, "eso", l[1]);

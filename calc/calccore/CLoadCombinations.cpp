@@ -7,13 +7,23 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
 // Texts of CLoadCombinations
-const char* const kDefaultUltimate = "GZT (programmseitig, je Lastfall)";
+const char* const kDefaultPermanent = "GZT (programmseitig, ständige Lastfälle)";
+const char* const kDefaultLeading = "GZT (programmseitig, Leiteinwirkung LF ";
 const char* const kDefaultService = "GZG (programmseitig, alle Lastfälle)";
 const char* const kTooManyCases = "Zu viele Lastfälle (höchstens 300).";
+const char* const kNoCombinations = "Keine Lastkombinationen vorhanden.";
+
+// Partial factors of the program's own ultimate combinations (persistent situation).
+const double kGammaG = 1.35;
+const double kGammaQ = 1.50;
+// Action groups of the load-combination data: permanent and variable ones.
+const int kPermanentGroups[] = { 0, 4 };
+const int kVariableGroups[] = { 1, 2 };
 
 // Combinations read from a position, at most: each keeps its deflections and forces along the
 // whole pile while the proofs run.
@@ -141,35 +151,104 @@ void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& 
         m_combinations.push_back(c);
     }
     m_bOwn = !m_combinations.empty();
-    AddDefaults(loadCases, !bUltimate, !bService);
+    AddDefaults(input.Child("lastUeberlagerung"), loadCases, !bUltimate, !bService);
 }
 
-void CLoadCombinations::AddDefaults(const std::vector<int>& loadCases, bool bUltimate, bool bServiceability)
+bool CLoadCombinations::ReadActionTypes(const CCalcElement& lastUeberlagerung, const std::vector<int>& loadCases,
+                                        std::vector<double>& psi0)
+{
+    const std::vector<CCalcElement> cases = lastUeberlagerung.Child("lastfaelle").Children("lastfall");
+    const std::vector<CCalcElement> actions = lastUeberlagerung.Child("einwirkungen").Children("einwirkung");
+    const std::vector<CCalcElement> factors = lastUeberlagerung.Child("sicherheitsbeiwerte").Children("kombinationsbeiwerte");
+    std::vector<double> result;
+    for (int nLoadCase : loadCases) {
+        int nAction = 0;
+        for (const CCalcElement& c : cases) {
+            if (c.Int("lf") == nLoadCase)
+                nAction = c.Int("einw");
+        }
+        const CCalcElement* pAction = nullptr;
+        for (const CCalcElement& a : actions) {
+            if (nAction > 0 && a.Int("einw") == nAction)
+                pAction = &a;
+        }
+        if (!pAction)
+            return false;
+        int nGroup = pAction->Int("indexGruppeHHHH");
+        if (nGroup == 0 && pAction->Int("indexGruppe") >= 1)
+            nGroup = pAction->Int("indexGruppe");
+        const bool bPermanent = std::find(std::begin(kPermanentGroups), std::end(kPermanentGroups), nGroup) != std::end(kPermanentGroups);
+        const bool bVariable = std::find(std::begin(kVariableGroups), std::end(kVariableGroups), nGroup) != std::end(kVariableGroups);
+        if (!bPermanent && !bVariable)
+            return false;
+        double dPsi0 = -1.0;
+        if (bVariable) {
+            // psi0 of the action's category; where the position names none, the full value.
+            const int nCategory = pAction->Int("indexKategorie");
+            dPsi0 = 1.0;
+            if (nCategory >= 0 && static_cast<size_t>(nCategory) < factors.size()) {
+                const double d = factors[nCategory].Number("psi0", "Kombinationsbeiwert psi0", 1.0);
+                if (d >= 0.0 && d <= 1.0)
+                    dPsi0 = d;
+            }
+        }
+        result.push_back(dPsi0);
+    }
+    psi0 = result;
+    return true;
+}
+
+void CLoadCombinations::AddDefault(const char* pszArt, const std::vector<std::pair<int, double>>& factors, bool bUltimate)
+{
+    CCombination c;
+    c.strArt = pszArt;
+    for (const auto& f : factors) {
+        if (f.second == 0.0)
+            continue;
+        c.factors.push_back(f);
+        c.strRegel += (c.strRegel.empty() ? "" : " + ") + FactorText(f.second) + "*(" + std::to_string(f.first) + ")";
+    }
+    c.bUltimate = bUltimate;
+    c.bDefault = true;
+    c.nNr = static_cast<int>(m_combinations.size()) + 1;
+    m_combinations.push_back(c);
+}
+
+void CLoadCombinations::AddDefaults(const CCalcElement& lastUeberlagerung, const std::vector<int>& loadCases, bool bUltimate,
+                                    bool bServiceability)
 {
     if (loadCases.empty())
         return;
     if (bUltimate) {
-        for (int nLoadCase : loadCases) {
-            CCombination c;
-            c.strArt = kDefaultUltimate;
-            c.factors.emplace_back(nLoadCase, 1.35);
-            c.strRegel = FactorText(1.35) + "*(" + std::to_string(nLoadCase) + ")";
-            c.bUltimate = true;
-            c.bDefault = true;
-            c.nNr = static_cast<int>(m_combinations.size()) + 1;
-            m_combinations.push_back(c);
+        // Every load case alone would design for a fraction of the load: combine by action type,
+        // or refuse where the types are unknown.
+        std::vector<double> psi0;
+        if (!ReadActionTypes(lastUeberlagerung, loadCases, psi0))
+            throw CCalcError(kNoCombinations);
+        bool bVariable = false;
+        for (size_t i = 0; i < loadCases.size(); ++i) {
+            if (psi0[i] < 0.0)
+                continue;
+            bVariable = true;
+            std::vector<std::pair<int, double>> factors;
+            for (size_t j = 0; j < loadCases.size(); ++j) {
+                const double dFactor = psi0[j] < 0.0 ? kGammaG : j == i ? kGammaQ : kGammaQ * psi0[j];
+                factors.emplace_back(loadCases[j], dFactor);
+            }
+            AddDefault((kDefaultLeading + std::to_string(loadCases[i]) + ")").c_str(), factors, true);
+        }
+        if (!bVariable) {
+            std::vector<std::pair<int, double>> factors;
+            for (int nLoadCase : loadCases)
+                factors.emplace_back(nLoadCase, kGammaG);
+            AddDefault(kDefaultPermanent, factors, true);
         }
     }
     if (bServiceability) {
-        CCombination c;
-        c.strArt = kDefaultService;
-        for (int nLoadCase : loadCases) {
-            c.factors.emplace_back(nLoadCase, 1.0);
-            c.strRegel += (c.strRegel.empty() ? "" : " + ") + FactorText(1.0) + "*(" + std::to_string(nLoadCase) + ")";
-        }
-        c.bDefault = true;
-        c.nNr = static_cast<int>(m_combinations.size()) + 1;
-        m_combinations.push_back(c);
+        std::vector<std::pair<int, double>> factors;
+        for (int nLoadCase : loadCases)
+            factors.emplace_back(nLoadCase, 1.0);
+        AddDefault(kDefaultService, factors, false);
     }
 }
 

@@ -22,13 +22,16 @@ struct CCombination
 
 // The load combinations of a position: those the load-combination data wrote into
 // "input"/"lastUeberlagerung"/"results" (the first 300), or, where the position has none of
-// a kind, the program's own: every load case alone with 1.35 as ultimate combinations, and all load cases
-// with 1.0 as one serviceability combination.
+// a kind, the program's own. Ultimate ones by the action type of each load case (the
+// position's actions): 1.35 x every permanent load case plus 1.50 x each variable one as the
+// leading action with the other variable ones at 1.50 psi0; refused when a load case has no
+// permanent or variable action. Serviceability: all load cases with 1.0 in one combination.
 class CLoadCombinations
 {
 public:
     // loadCases: the position's load-case numbers, ascending, for the program's own combinations;
-    // more than 300 are refused with CCalcError.
+    // more than 300 are refused with CCalcError, and so are own ultimate combinations where the
+    // action types are unknown ("Keine Lastkombinationen vorhanden.").
     void Read(const CCalcElement& input, const std::vector<int>& loadCases);
 
     const std::vector<CCombination>& All() const { return m_combinations; }
@@ -43,8 +46,15 @@ public:
     // The distinct load-case numbers of a position's loads, ascending.
     static std::vector<int> Distinct(std::vector<int> loadCases);
 
+    // Action type of a load case from the position's actions: psi0 of a variable one, or -1
+    // for a permanent one; false when a load case has no action of either type.
+    static bool ReadActionTypes(const CCalcElement& lastUeberlagerung, const std::vector<int>& loadCases,
+                                std::vector<double>& psi0);
+
 private:
-    void AddDefaults(const std::vector<int>& loadCases, bool bUltimate, bool bServiceability);
+    void AddDefaults(const CCalcElement& lastUeberlagerung, const std::vector<int>& loadCases, bool bUltimate,
+                     bool bServiceability);
+    void AddDefault(const char* pszArt, const std::vector<std::pair<int, double>>& factors, bool bUltimate);
 
     std::vector<CCombination> m_combinations;
     bool m_bOwn = false;

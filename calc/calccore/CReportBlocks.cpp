@@ -11,8 +11,9 @@ namespace {
 // Texts of CReportBlocks
 const char* const kCombinations = "Lastkombinationen";
 const char* const kRelevantCombinations = "Maßgebende Lastkombinationen";
-const char* const kOwnCombinations = "Die Position enthält keine Lastkombinationen: jeder Lastfall wird einzeln mit 1.35 (GZT) "
-                                     "und alle Lastfälle zusammen mit 1.0 (GZG) untersucht.";
+const char* const kOwnCombinations = "Die Position enthält keine Lastkombinationen. Kombiniert nach der Einwirkungsart der "
+                                     "Lastfälle: GZT mit 1.35 für alle ständigen Lastfälle und 1.50 für je einen veränderlichen "
+                                     "als Leiteinwirkung, die übrigen veränderlichen mit 1.50 psi0; GZG alle Lastfälle mit 1.0.";
 const char* const kSatisfied = "Nachweis erfüllt.";
 const char* const kNotSatisfied = "Nachweis nicht erfüllt!";
 const char* const kDesignation = "Bezeichnung";

@@ -28,6 +28,10 @@ const char* const kExportFolders[] = { kPile, kSoil };
 const double kMaxElement = 0.25;
 const double kFyd = 500.0 / 1.15 / 10.0;     // kN/cm²
 const double kNoResistance = 999.99;
+// The code "DIN 1045-1 / DIN 1054": DIN 1054:2005 with its factors by load case.
+const int kCodeDin1054of2005 = 1;
+const double kGammaCompression = 1.40;
+const double kGammaTension = 1.50;
 
 double Utilisation(double dAction, double dResistance)
 {
@@ -72,18 +76,29 @@ double CPelkCalc::MinimumReinforcement(double dArea)
     return 0.0025 * dArea * 1.0e4;
 }
 
+bool CPelkCalc::FactorsBySituation() const
+{
+    return m_input.nNorm == kCodeDin1054of2005;
+}
+
 double CPelkCalc::PersistentGamma() const
 {
+    if (!FactorsBySituation())
+        return kGammaCompression;
     return m_input.nLastfall == 1 ? 1.30 : 1.40;
 }
 
 double CPelkCalc::GammaCompression(const CCombination& c) const
 {
+    if (!FactorsBySituation())
+        return kGammaCompression;
     return c.bAccidental ? 1.20 : PersistentGamma();
 }
 
 double CPelkCalc::GammaTension(const CCombination& c) const
 {
+    if (!FactorsBySituation())
+        return kGammaTension;
     if (c.bAccidental)
         return 1.30;
     return m_input.nLastfall == 1 ? 1.40 : 1.50;
@@ -205,7 +220,9 @@ void CPelkCalc::WriteResults(int hResult) const
     line.strUnit = "MN";
     line.nDigits = 3;
     line.nResType = 0;
-    for (double s : { 0.0, r.Ssg(), r.Sg(), 1.5 * r.Sg() }) {
+    std::vector<double> points = r.LinePoints();
+    points.push_back(1.5 * r.Sg());
+    for (double s : points) {
         line.positions.push_back(s);
         line.values.push_back(r.ResistanceAt(s));
         line.poi.push_back(1);

@@ -62,7 +62,11 @@ public:
     double Action(const CCombination& c) const;                  // MN, compression positive
     double LoadCaseSum(int nLoadCase) const;                     // kN
     // Partial factors of the resistance in compression and in tension for a combination, and in
-    // compression for the position's design situation.
+    // compression for the position's design situation. Resistances from experience values take
+    // 1.40 in compression and 1.50 in tension in every design situation (DIN 1054:2010); under
+    // the code "DIN 1045-1 / DIN 1054" those of DIN 1054:2005 by load case (1.40 / 1.30 / 1.20
+    // and 1.50 / 1.40 / 1.30).
+    bool FactorsBySituation() const;
     double PersistentGamma() const;
     double GammaCompression(const CCombination& c) const;
     double GammaTension(const CCombination& c) const;

@@ -136,10 +136,14 @@ void CPelkReport::WriteBearing(CRtfDocument& doc) const
     const CPileResistance& r = m_calc.Resistance();
     doc.Heading(kBearing);
     doc.SubHeading(kTables);
-    for (const CPileResistance::CTable* t : { &CPileResistance::SkinCohesiveTable(), &CPileResistance::SkinNonCohesiveTable(),
-                                              &CPileResistance::BaseNonCohesiveTable() }) {
-        std::vector<double> widths(1 + t->rows.size(), 2.2);
-        widths[0] = 4.0;
+    std::vector<const CPileResistance::CTable*> tables = { &CPileResistance::SkinCohesiveTable(), &CPileResistance::SkinNonCohesiveTable() };
+    for (bool bCohesive : { false, true }) {
+        for (int nLevel = 0; nLevel < 3; ++nLevel)
+            tables.push_back(&CPileResistance::BaseTable(bCohesive, nLevel));
+    }
+    for (const CPileResistance::CTable* t : tables) {
+        std::vector<double> widths(1 + t->rows.size(), 1.7);
+        widths[0] = 8.0;
         doc.BeginTable(widths, std::string("l") + std::string(t->rows.size(), 'r'));
         std::vector<std::string> soil = { E(t->pszSoilValue) + E(" [MN/m²]") };
         std::vector<std::string> value = { E(t->pszTitle) };
@@ -153,7 +157,8 @@ void CPelkReport::WriteBearing(CRtfDocument& doc) const
     }
     doc.Paragraph("Zwischenwerte linear; oberhalb der Tabelle der letzte Wert; unterhalb " +
                   std::string(in.Switch("eckwerte") ? "kein Widerstand (Eckwerte eingehalten)." : "linear abgemindert bis null.") +
-                  " Bindiger Boden: q_b,k = 9 c_u.");
+                  " Spitzenwiderstand in bindigem Boden aus den Erfahrungswerten über c_u (höchstens der Wert bei c_u = 0.25 MN/m²)."
+                  " Für Fels (einaxiale Druckfestigkeit q_u) sind keine Erfahrungswerte hinterlegt.");
 
     doc.SubHeading(kSkin);
     doc.BeginTable({ 0.9, 3.2, 1.7, 1.7, 2.4, 2.4, 2.4 }, "llrrrrr");
@@ -170,7 +175,8 @@ void CPelkReport::WriteBearing(CRtfDocument& doc) const
     const CPelkInput::CLayer& base = in.layers[r.BaseLayer()];
     doc.BeginTable({ 8.0, 5.0 }, "lr");
     doc.Row({ E("Schicht am Pfahlfuß"), std::to_string(r.BaseLayer() + 1) + " (" + E(kKinds[base.art]) + ")" });
-    doc.Row({ "q" + Sub("b,k"), N(r.Qb(), 3) + E(" MN/m²") });
+    doc.Row({ "q" + Sub("b,k") + E(" bei s = 0.02 D") + Sub("b") + E(" / 0.03 D") + Sub("b") + E(" / s") + Sub("g"),
+              N(r.QbAt(0), 3) + " / " + N(r.QbAt(1), 3) + " / " + N(r.Qb(), 3) + E(" MN/m²") });
     if (r.BaseReduction() < 1.0)
         doc.Row({ E("Abminderung des Spitzenwiderstands"), N(r.BaseReduction(), 2) });
     doc.Row({ "A" + Sub("b"), N(r.BaseArea(), 4) + E(" m²") });
@@ -184,8 +190,15 @@ void CPelkReport::WriteBearing(CRtfDocument& doc) const
         doc.Row({ "R" + Sub("t,d") + " = R" + Sub("s,k") + " / " + G("g") + Sub("s,t") + " (" + G("g") + Sub("s,t") + " = " + N(t.dGamma, 2) + ")",
                   N(t.dRd, 3) + " MN" });
     doc.EndTable();
-    if (d.bApplies && d.pComb && d.pComb->bAccidental)
-        doc.Paragraph("Außergewöhnliche Kombination: " + std::string("gamma_t = ") + N(d.dGamma, 2) + ".");
+    if (m_calc.FactorsBySituation()) {
+        doc.Paragraph("Teilsicherheitsbeiwerte nach DIN 1054:2005 je Lastfall: Druck gamma_t = 1.40 / 1.30 / 1.20, "
+                      "Zug gamma_s,t = 1.50 / 1.40 / 1.30 (LF 1 / LF 2 / LF 3); verwendet gamma_t = " + N(m_calc.PersistentGamma(), 2) + ".");
+        if (d.bApplies && d.pComb && d.pComb->bAccidental)
+            doc.Paragraph("Außergewöhnliche Kombination: " + std::string("gamma_t = ") + N(d.dGamma, 2) + ".");
+    } else {
+        doc.Paragraph("Teilsicherheitsbeiwerte für Widerstände aus Erfahrungswerten nach DIN 1054:2010 in jeder "
+                      "Bemessungssituation: Druck gamma_t = 1.40, Zug gamma_s,t = 1.50.");
+    }
 }
 
 void CPelkReport::WriteAllCombinations(CRtfDocument& doc) const
@@ -239,12 +252,15 @@ void CPelkReport::WriteServiceability(CRtfDocument& doc) const
     const CPelkCalc::CServiceability& s = m_calc.Serviceability();
     const CPileResistance& r = m_calc.Resistance();
     doc.Heading(kServiceability);
-    doc.ParagraphRtf(E("Widerstands-Setzungslinie durch (0, 0), (s") + Sub("sg") + ", R" + Sub("s,k") + " + R" + Sub("b,k") + E(" · s") +
-                     Sub("sg") + "/s" + Sub("g") + E(") und (s") + Sub("g") + ", R" + Sub("k") + E(") mit s") + Sub("sg") +
-                     E(" = 0.5 R") + Sub("s,k") + E(" + 0.5 cm, höchstens 3 cm, und s") + Sub("g") + E(" = 0.1 D") + Sub("b") + ".");
+    doc.ParagraphRtf(E("Widerstands-Setzungslinie: Mantelreibung bis s") + Sub("sg") + E(" = 0.5 R") + Sub("s,k") +
+                     E(" + 0.5 cm (höchstens 3 cm) linear mobilisiert, Spitzenwiderstand durch die Tabellenwerte bei s = 0.02 D") +
+                     Sub("b") + E(", 0.03 D") + Sub("b") + E(" und s") + Sub("g") + E(" = 0.10 D") + Sub("b") + ".");
     doc.BeginTable({ 8.0, 5.0 }, "lr");
     doc.Row({ "s" + Sub("sg") + " / s" + Sub("g"), N(r.Ssg(), 2) + " / " + N(r.Sg(), 2) + " cm" });
-    doc.Row({ "R(s" + Sub("sg") + ") / R" + Sub("k"), N(r.ResistanceAt(r.Ssg()), 3) + " / " + N(r.Rk(), 3) + " MN" });
+    for (double dPoint : r.LinePoints()) {
+        if (dPoint > 0.0)
+            doc.Row({ "R(s = " + N(dPoint, 2) + " cm)", N(r.ResistanceAt(dPoint), 3) + " MN" });
+    }
     if (!s.bDone) {
         doc.EndTable();
         return;

@@ -16,6 +16,9 @@ const char* const kForm = "Unbekannte Querschnittsform des Pfahlschafts.";
 const char* const kFoot = "Die Fußverbreiterung muss größer als 0 sein.";
 const char* const kFootHeight = "Die Höhe der Fußverbreiterung muss kleiner als die Pfahllänge sein.";
 const char* const kNoBearing = "Keine tragfähige Bodenschicht vorhanden.";
+const char* const kRock1 = "Schicht ";
+const char* const kRock2 = " (Fels): Für Fels fehlen die einaxiale Druckfestigkeit q_u und ihre Erfahrungswerte für Mantelreibung "
+                           "und Spitzenwiderstand; ein Pfahl in Fels kann nicht berechnet werden.";
 
 const double kPi = 3.14159265358979323846;
 
@@ -36,22 +39,33 @@ bool IsBearing(const CPelkInput::CLayer& l)
 
 const CPileResistance::CTable& CPileResistance::SkinCohesiveTable()
 {
-    static const CTable s_table = { "Mantelreibung q_s,k, bindiger Boden", "c_u", { { 0.06, 0.03 }, { 0.15, 0.05 }, { 0.25, 0.065 } } };
+    static const CTable s_table = { "Mantelreibung q_s,k, bindig", "c_u", { { 0.06, 0.03 }, { 0.15, 0.05 }, { 0.25, 0.065 } } };
     return s_table;
 }
 
 const CPileResistance::CTable& CPileResistance::SkinNonCohesiveTable()
 {
-    static const CTable s_table = { "Mantelreibung q_s,k, nichtbindiger Boden und Fels", "q_c",
-                                    { { 7.5, 0.055 }, { 15.0, 0.105 }, { 25.0, 0.13 } } };
+    static const CTable s_table = { "Mantelreibung q_s,k, nichtbindig", "q_c", { { 7.5, 0.055 }, { 15.0, 0.105 }, { 25.0, 0.13 } } };
     return s_table;
 }
 
-const CPileResistance::CTable& CPileResistance::BaseNonCohesiveTable()
+const double CPileResistance::kLevels[3] = { 0.02, 0.03, 0.10 };
+
+const CPileResistance::CTable& CPileResistance::BaseTable(bool bCohesive, int nLevel)
 {
-    static const CTable s_table = { "Spitzenwiderstand q_b,k bei s_g = 0.1 D_b, nichtbindiger Boden und Fels", "q_c",
-                                    { { 10.0, 2.0 }, { 15.0, 3.0 }, { 20.0, 3.5 }, { 25.0, 4.0 } } };
-    return s_table;
+    static const CTable s_nonCohesive[3] = {
+        { "Spitzendruck q_b,k, s = 0.02 D_b, nichtbindig", "q_c", { { 10.0, 0.70 }, { 15.0, 1.05 }, { 20.0, 1.40 }, { 25.0, 1.75 } } },
+        { "Spitzendruck q_b,k, s = 0.03 D_b, nichtbindig", "q_c", { { 10.0, 0.90 }, { 15.0, 1.35 }, { 20.0, 1.80 }, { 25.0, 2.25 } } },
+        { "Spitzendruck q_b,k, s_g = 0.10 D_b, nichtbindig", "q_c", { { 10.0, 2.00 }, { 15.0, 3.00 }, { 20.0, 3.50 }, { 25.0, 4.00 } } },
+    };
+    // Stiff clays: the experience values stay well below 9 c_u, and the last row bounds them.
+    static const CTable s_cohesive[3] = {
+        { "Spitzendruck q_b,k, s = 0.02 D_b, bindig", "c_u", { { 0.10, 0.35 }, { 0.15, 0.45 }, { 0.25, 0.80 } } },
+        { "Spitzendruck q_b,k, s = 0.03 D_b, bindig", "c_u", { { 0.10, 0.45 }, { 0.15, 0.60 }, { 0.25, 1.05 } } },
+        { "Spitzendruck q_b,k, s_g = 0.10 D_b, bindig", "c_u", { { 0.10, 0.80 }, { 0.15, 1.20 }, { 0.25, 1.60 } } },
+    };
+    nLevel = std::max(0, std::min(2, nLevel));
+    return bCohesive ? s_cohesive[nLevel] : s_nonCohesive[nLevel];
 }
 
 double CPileResistance::Interpolate(const CTable& table, double x, bool bCorners, bool& bOutside)
@@ -155,7 +169,7 @@ void CPileResistance::Layers()
             continue;
         if (l.art == CPelkInput::kCohesive)
             part.dQs = Interpolate(SkinCohesiveTable(), l.cu, bCorners, part.bOutsideTable);
-        else if (l.art == CPelkInput::kNonCohesive || l.art == CPelkInput::kRock)
+        else if (l.art == CPelkInput::kNonCohesive)
             part.dQs = Interpolate(SkinNonCohesiveTable(), l.qc, bCorners, part.bOutsideTable);
         part.dRs = part.dQs * m_dPerimeter * (part.dBottom - part.dTop);
         m_dRs += part.dRs;
@@ -163,33 +177,71 @@ void CPileResistance::Layers()
     }
 
     m_nBaseLayer = LayerAt(m_input.dLength);
+    // Rock has no experience values here: refuse it where the pile uses it.
+    for (const CPart& p : m_parts) {
+        if (m_input.layers[p.nLayer].art == CPelkInput::kRock)
+            throw CCalcError(kRock1 + std::to_string(p.nLayer + 1) + kRock2);
+    }
     const CPelkInput::CLayer& base = m_input.layers[m_nBaseLayer];
-    if (base.art == CPelkInput::kCohesive)
-        m_dQb = 9.0 * std::max(0.0, base.cu);
-    else if (base.art == CPelkInput::kNonCohesive || base.art == CPelkInput::kRock)
-        m_dQb = Interpolate(BaseNonCohesiveTable(), base.qc, bCorners, m_bBaseOutside);
+    if (base.art == CPelkInput::kRock)
+        throw CCalcError(kRock1 + std::to_string(m_nBaseLayer + 1) + kRock2);
+    for (int k = 0; k < 3; ++k) {
+        bool bOutside = false;
+        if (base.art == CPelkInput::kCohesive)
+            m_dQb[k] = Interpolate(BaseTable(true, k), base.cu, bCorners, bOutside);
+        else if (base.art == CPelkInput::kNonCohesive)
+            m_dQb[k] = Interpolate(BaseTable(false, k), base.qc, bCorners, bOutside);
+        m_bBaseOutside = m_bBaseOutside || bOutside;
+    }
     // Reduced base resistance for an enlarged foot or for piles in a pile wall.
     if ((m_input.nWithFoot && m_input.Switch("redfuss")) || m_input.Switch("redpfahl"))
         m_dBaseReduction = 0.75;
-    m_dRb = m_dQb * m_dBaseReduction * m_dBaseArea;
+    m_dRb = m_dQb[2] * m_dBaseReduction * m_dBaseArea;
 }
 
 void CPileResistance::Line()
 {
-    m_dSg = 0.1 * m_dBaseDiameter * 100.0;
+    m_dSg = LevelSettlement(2);
     m_dSsg = std::min(std::min(0.5 * m_dRs + 0.5, 3.0), m_dSg);
+}
+
+double CPileResistance::LevelSettlement(int nLevel) const
+{
+    return kLevels[nLevel] * m_dBaseDiameter * 100.0;
+}
+
+std::vector<double> CPileResistance::LinePoints() const
+{
+    std::vector<double> points = { 0.0, m_dSsg, LevelSettlement(0), LevelSettlement(1), m_dSg };
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end(), [](double a, double b) { return b - a <= 1e-9; }), points.end());
+    return points;
+}
+
+double CPileResistance::BaseAt(double s) const
+{
+    // Linear from (0, 0) through the table values of the three levels.
+    double s0 = 0.0;
+    double q0 = 0.0;
+    for (int k = 0; k < 3; ++k) {
+        const double s1 = LevelSettlement(k);
+        const double q1 = m_dQb[k];
+        if (s <= s1)
+            return (s1 > s0 ? q0 + (q1 - q0) * (s - s0) / (s1 - s0) : q1) * m_dBaseReduction * m_dBaseArea;
+        s0 = s1;
+        q0 = q1;
+    }
+    return m_dRb;
 }
 
 double CPileResistance::ResistanceAt(double s) const
 {
     if (!(s > 0.0))
         return 0.0;
-    const double dRsg = m_dRs + m_dRb * m_dSsg / m_dSg;
-    if (s <= m_dSsg)
-        return dRsg * s / m_dSsg;
-    if (s <= m_dSg)
-        return dRsg + (Rk() - dRsg) * (s - m_dSsg) / (m_dSg - m_dSsg);
-    return Rk();
+    if (s >= m_dSg)
+        return Rk();
+    const double dSkin = m_dSsg > 0.0 ? m_dRs * std::min(1.0, s / m_dSsg) : m_dRs;
+    return dSkin + BaseAt(s);
 }
 
 bool CPileResistance::SettlementAt(double dLoad, double& dSettlement) const
@@ -200,13 +252,17 @@ bool CPileResistance::SettlementAt(double dLoad, double& dSettlement) const
         dSettlement = 0.0;
         return true;
     }
-    const double dRsg = m_dRs + m_dRb * m_dSsg / m_dSg;
-    if (dLoad <= dRsg)
-        dSettlement = m_dSsg * dLoad / dRsg;
-    else if (Rk() - dRsg > 0.0)
-        dSettlement = m_dSsg + (m_dSg - m_dSsg) * (dLoad - dRsg) / (Rk() - dRsg);
-    else
-        dSettlement = m_dSsg;
+    // The line rises up to s_g: the settlement by halving the interval.
+    double a = 0.0;
+    double b = m_dSg;
+    for (int k = 0; k < 100 && b - a > 1e-12 * m_dSg; ++k) {
+        const double m = 0.5 * (a + b);
+        if (ResistanceAt(m) < dLoad)
+            a = m;
+        else
+            b = m;
+    }
+    dSettlement = 0.5 * (a + b);
     return true;
 }
 

@@ -33,7 +33,8 @@ public:
         bool bOk = true;
     };
 
-    // Throws CCalcError for an invalid shaft or foot and when no layer bears.
+    // Throws CCalcError for an invalid shaft or foot, for rock along the pile or at its foot (no
+    // experience values over the unconfined strength), and when no layer bears.
     explicit CPileResistance(const CPelkInput& input);
 
     double ShaftArea() const { return m_dShaftArea; }
@@ -44,17 +45,23 @@ public:
     double SkinLength() const { return m_dSkinLength; }
     const std::vector<CPart>& Parts() const { return m_parts; }
     int BaseLayer() const { return m_nBaseLayer; }
-    double Qb() const { return m_dQb; }
+    double Qb() const { return m_dQb[2]; }                      // at s_g
+    // Base resistance at the settlement levels s / D_b = 0.02, 0.03 and 0.10 (s_g), MN/m².
+    double QbAt(int nLevel) const { return m_dQb[nLevel]; }
     double BaseReduction() const { return m_dBaseReduction; }   // 1.0 or 0.75
     bool BaseOutsideTable() const { return m_bBaseOutside; }
     double Rs() const { return m_dRs; }
     double Rb() const { return m_dRb; }
     double Rk() const { return m_dRs + m_dRb; }
 
-    // Resistance-settlement line through (0, 0), (s_sg, R_s + R_b s_sg / s_g), (s_g, R_k);
+    // Resistance-settlement line: the skin friction mobilised linearly up to s_sg, the base
+    // resistance through the table values at s = 0.02 D_b, 0.03 D_b and s_g = 0.10 D_b;
     // constant beyond s_g.
     double Ssg() const { return m_dSsg; }
     double Sg() const { return m_dSg; }
+    double LevelSettlement(int nLevel) const;                   // cm
+    // Settlements where the line bends, ascending, from 0 to s_g.
+    std::vector<double> LinePoints() const;
     double ResistanceAt(double dSettlement) const;
     // Settlement under the load (MN); false when the load exceeds R_k.
     bool SettlementAt(double dLoad, double& dSettlement) const;
@@ -66,7 +73,10 @@ public:
 
     static const CTable& SkinCohesiveTable();
     static const CTable& SkinNonCohesiveTable();
-    static const CTable& BaseNonCohesiveTable();
+    // Base resistance in non-cohesive (over q_c) or cohesive soil (over c_u) at the settlement
+    // level 0, 1, 2 (s / D_b = 0.02, 0.03, 0.10).
+    static const CTable& BaseTable(bool bCohesive, int nLevel);
+    static const double kLevels[3];
     // Linear between the rows, the last row's value above them; below the first row linear
     // towards zero, or zero when bCorners ("Eckwerte der Tabellen einhalten"). bOutside tells
     // that the value lies below the table.
@@ -76,6 +86,7 @@ private:
     void Shaft();
     void Layers();
     void Line();
+    double BaseAt(double dSettlement) const;              // MN, the base's part of the line
     int LayerAt(double z) const;      // the last layer continues below its bottom
     double LayerTop(int i) const;
 
@@ -88,7 +99,7 @@ private:
     double m_dSkinLength = 0.0;
     std::vector<CPart> m_parts;
     int m_nBaseLayer = 0;
-    double m_dQb = 0.0;
+    double m_dQb[3] = { 0.0, 0.0, 0.0 };
     double m_dBaseReduction = 1.0;
     bool m_bBaseOutside = false;
     double m_dRs = 0.0;

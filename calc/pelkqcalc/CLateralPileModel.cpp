@@ -97,22 +97,25 @@ void CLateralPileModel::BuildMesh()
     m_marks.push_back(1);
 
     m_elements.clear();
+    m_limits.clear();
     bool bBedded = false;
     for (size_t e = 0; e + 1 < m_depths.size(); ++e) {
         CElement el;
         el.z1 = m_depths[e];
         el.z2 = m_depths[e + 1];
         el.nLayer = m_soil.LayerAt(0.5 * (el.z1 + el.z2));
-        el.k1 = std::max(0.0, m_soil.Es(el.nLayer, el.z1));
-        el.k2 = std::max(0.0, m_soil.Es(el.nLayer, el.z2));
+        el.k1 = std::max(0.0, m_soil.LineStiffness(el.nLayer, el.z1));
+        el.k2 = std::max(0.0, m_soil.LineStiffness(el.nLayer, el.z2));
         bBedded = bBedded || el.k1 > 0.0 || el.k2 > 0.0;
         m_elements.push_back(el);
+        for (int g = 0; g < 4; ++g)
+            m_limits.push_back(std::max(0.0, m_soil.ReactionLimit(el.nLayer, el.z1 + kGaussS[g] * (el.z2 - el.z1))));
     }
     if (!bBedded)
         throw CCalcError(kNotBedded);
 }
 
-void CLateralPileModel::ElementStiffness(int e, double K[4][4]) const
+void CLateralPileModel::ElementStiffness(int e, double K[4][4], const signed char* plastic) const
 {
     const CElement& el = m_elements[e];
     const double L = el.z2 - el.z1;
@@ -130,6 +133,8 @@ void CLateralPileModel::ElementStiffness(int e, double K[4][4]) const
     if (el.k1 <= 0.0 && el.k2 <= 0.0)
         return;
     for (int g = 0; g < 4; ++g) {
+        if (plastic && plastic[g])
+            continue;
         double N[4];
         Shape(kGaussS[g], L, N);
         const double k = el.k1 + (el.k2 - el.k1) * kGaussS[g];
@@ -178,13 +183,25 @@ double CLateralPileModel::Deflection(const std::vector<double>& u, int e, double
     return N[0] * u[2 * e] + N[1] * u[2 * e + 1] + N[2] * u[2 * e + 2] + N[3] * u[2 * e + 3];
 }
 
-CLateralPileModel::CResponse CLateralPileModel::Solve(int nLoadCase) const
+void CLateralPileModel::CLoads::Add(const CLoads& other, double dFactor)
+{
+    f.resize(other.f.size(), 0.0);
+    fe.resize(other.fe.size(), 0.0);
+    for (size_t k = 0; k < f.size(); ++k)
+        f[k] += dFactor * other.f[k];
+    for (size_t k = 0; k < fe.size(); ++k)
+        fe[k] += dFactor * other.fe[k];
+}
+
+CLateralPileModel::CLoads CLateralPileModel::LoadsOf(int nLoadCase) const
 {
     const int nDof = 2 * NodeCount();
     const int nElem = ElementCount();
-    std::vector<double> f(nDof, 0.0);
-    std::vector<double> fe(4 * static_cast<size_t>(nElem), 0.0);   // consistent line loads per element
-
+    CLoads loads;
+    loads.f.assign(nDof, 0.0);
+    loads.fe.assign(4 * static_cast<size_t>(nElem), 0.0);
+    std::vector<double>& f = loads.f;
+    std::vector<double>& fe = loads.fe;
     for (const CPelkQInput::CLoad& l : m_input.loads) {
         if (l.lf != nLoadCase)
             continue;
@@ -214,27 +231,107 @@ CLateralPileModel::CResponse CLateralPileModel::Solve(int nLoadCase) const
             }
         }
     }
-    for (int e = 0; e < nElem; ++e) {
-        for (int i = 0; i < 4; ++i)
-            f[2 * e + i] += fe[4 * e + i];
-    }
+    return loads;
+}
 
-    CResponse r;
-    r.u = f;
-    m_pSolver->Solve(r.u);
+void CLateralPileModel::EndForces(const std::vector<double>& K, const std::vector<double>& fe, CResponse& r) const
+{
+    const int nElem = ElementCount();
     r.ends.assign(4 * static_cast<size_t>(nElem), 0.0);
     for (int e = 0; e < nElem; ++e) {
-        const double* K = &m_stiffness[16 * static_cast<size_t>(e)];
+        const double* Ke = &K[16 * static_cast<size_t>(e)];
         double F[4];
         for (int i = 0; i < 4; ++i) {
             F[i] = -fe[4 * e + i];
             for (int j = 0; j < 4; ++j)
-                F[i] += K[4 * i + j] * r.u[2 * e + j];
+                F[i] += Ke[4 * i + j] * r.u[2 * e + j];
         }
         r.ends[4 * e + 0] = F[0];       // V at the top
         r.ends[4 * e + 1] = -F[1];      // M at the top
         r.ends[4 * e + 2] = -F[2];      // V at the bottom
         r.ends[4 * e + 3] = F[3];       // M at the bottom
     }
+}
+
+CLateralPileModel::CResponse CLateralPileModel::Solve(int nLoadCase) const
+{
+    const CLoads loads = LoadsOf(nLoadCase);
+    CResponse r;
+    r.u = loads.f;
+    for (int e = 0; e < ElementCount(); ++e) {
+        for (int i = 0; i < 4; ++i)
+            r.u[2 * e + i] += loads.fe[4 * e + i];
+    }
+    m_pSolver->Solve(r.u);
+    EndForces(m_stiffness, loads.fe, r);
     return r;
+}
+
+double CLateralPileModel::Reaction(const CElement& el, double z, double s, double w) const
+{
+    const double p = (el.k1 + (el.k2 - el.k1) * s) * w;
+    const double dLimit = std::max(0.0, m_soil.ReactionLimit(el.nLayer, z));
+    return std::max(-dLimit, std::min(dLimit, p));
+}
+
+CLateralPileModel::EReduced CLateralPileModel::SolveReduced(const CLoads& loads, int nMaxSteps, CResponse& r) const
+{
+    const int nDof = 2 * NodeCount();
+    const int nElem = ElementCount();
+    r.plastic.assign(4 * static_cast<size_t>(nElem), 0);
+    r.nSteps = 0;
+    std::vector<double> K(16 * static_cast<size_t>(nElem), 0.0);
+    // Loads of the capped springs on the beam, per element: the part of the equilibrium that
+    // the end forces must leave out like the line loads.
+    std::vector<double> fp(4 * static_cast<size_t>(nElem), 0.0);
+    while (r.nSteps < nMaxSteps) {
+        ++r.nSteps;
+        CBandSolver solver(nDof, 3);
+        r.u = loads.f;
+        for (int e = 0; e < nElem; ++e) {
+            const CElement& el = m_elements[e];
+            const double L = el.z2 - el.z1;
+            const signed char* plastic = &r.plastic[4 * static_cast<size_t>(e)];
+            double Ke[4][4];
+            ElementStiffness(e, Ke, plastic);
+            double fpe[4] = { 0.0, 0.0, 0.0, 0.0 };
+            for (int g = 0; g < 4; ++g) {
+                if (!plastic[g])
+                    continue;
+                double N[4];
+                Shape(kGaussS[g], L, N);
+                for (int i = 0; i < 4; ++i)
+                    fpe[i] -= kGaussW[g] * L * plastic[g] * GaussLimit(e, g) * N[i];
+            }
+            for (int i = 0; i < 4; ++i) {
+                fp[4 * e + i] = loads.fe[4 * e + i] + fpe[i];
+                r.u[2 * e + i] += fp[4 * e + i];
+                for (int j = 0; j < 4; ++j)
+                    K[16 * static_cast<size_t>(e) + 4 * i + j] = Ke[i][j];
+                for (int j = i; j < 4; ++j)
+                    solver.Add(2 * e + i, 2 * e + j, Ke[i][j]);
+            }
+        }
+        if (!solver.Factorize())
+            return NoEquilibrium;
+        solver.Solve(r.u);
+        bool bChanged = false;
+        for (int e = 0; e < nElem; ++e) {
+            const CElement& el = m_elements[e];
+            for (int g = 0; g < 4; ++g) {
+                const double w = Deflection(r.u, e, kGaussS[g]);
+                const double p = (el.k1 + (el.k2 - el.k1) * kGaussS[g]) * w;
+                const signed char state = std::fabs(p) > GaussLimit(e, g) * (1.0 + 1e-9) ? (p > 0.0 ? 1 : -1) : 0;
+                signed char& old = r.plastic[4 * static_cast<size_t>(e) + g];
+                bChanged = bChanged || state != old;
+                old = state;
+            }
+        }
+        if (!bChanged) {
+            EndForces(K, fp, r);
+            return Settled;
+        }
+    }
+    EndForces(K, fp, r);
+    return NotSettled;
 }

@@ -10,9 +10,11 @@
 // The laterally loaded pile as a beam on elastic foundation, solved by finite elements:
 // Euler-Bernoulli beam elements (deflection w and rotation dw/dz per node) no longer than
 // 0.25 m, with nodes at the ground surface, the water table, the layer boundaries and the load
-// points; Winkler springs of the line stiffness Es(z) (subgrade modulus Es/D over the width D)
-// below the ground surface, consistent element matrices; free head and free foot. The system
-// is factorised once and solved for every load case.
+// points; Winkler springs of the line stiffness k_s D (CSoilProfile::LineStiffness) below the
+// ground surface, consistent element matrices; free head and free foot. The linear system is
+// factorised once and solved for every load case. With reduced bedding the springs are
+// elastic-plastic: the reaction of a Gauss point is capped at e_ph,k b, and the states of the
+// points are iterated until none changes.
 //
 // Signs: z downwards from the head; w and horizontal loads positive in one direction; a
 // positive moment load acts in the sense of a positive horizontal force above its point; the
@@ -35,7 +37,20 @@ public:
     {
         std::vector<double> u;
         std::vector<double> ends;
+        // Reduced bedding only: steps until no spring changed, and per Gauss point (4 per
+        // element) 0 elastic, +1 or -1 capped in the direction of w.
+        int nSteps = 0;
+        std::vector<signed char> plastic;
     };
+    // Loads of a load case or a combination: nodal loads (force, moment per node) and the
+    // consistent nodal loads of the line loads per element (4 per element).
+    struct CLoads
+    {
+        std::vector<double> f;
+        std::vector<double> fe;
+        void Add(const CLoads& other, double dFactor);
+    };
+    enum EReduced { Settled, NoEquilibrium, NotSettled };
 
     // Builds the mesh and factorises; throws CCalcError when a load lies outside the pile or
     // the pile has no bedding below the ground surface.
@@ -50,7 +65,14 @@ public:
     // points; 0 elsewhere.
     const std::vector<int>& Marks() const { return m_marks; }
 
+    CLoads LoadsOf(int nLoadCase) const;
     CResponse Solve(int nLoadCase) const;
+    // Elastic-plastic springs, at most nMaxSteps state changes; NoEquilibrium when the soil's
+    // resistance cannot carry the loads (no spring left to hold the pile).
+    EReduced SolveReduced(const CLoads& loads, int nMaxSteps, CResponse& r) const;
+    // Line reaction of the soil with reduced bedding (kN/m) in element el at depth z, local
+    // coordinate s, for the deflection w: the spring's, capped at e_ph,k b.
+    double Reaction(const CElement& el, double z, double s, double w) const;
 
     // Deflection inside element e at the local coordinate s (0..1) from the nodal values u.
     double Deflection(const std::vector<double>& u, int e, double s) const;
@@ -60,7 +82,11 @@ public:
 private:
     void BuildMesh();
     void Assemble();
-    void ElementStiffness(int e, double K[4][4]) const;
+    // Beam and the springs of the elastic Gauss points (all when plastic is null).
+    void ElementStiffness(int e, double K[4][4], const signed char* plastic = nullptr) const;
+    void EndForces(const std::vector<double>& K, const std::vector<double>& fe, CResponse& r) const;
+    // Reaction limit at the Gauss point g of element e, kN/m.
+    double GaussLimit(int e, int g) const { return m_limits[4 * static_cast<size_t>(e) + g]; }
 
     const CPelkQInput& m_input;
     const CSoilProfile& m_soil;
@@ -69,5 +95,6 @@ private:
     std::vector<int> m_marks;
     std::vector<CElement> m_elements;
     std::vector<double> m_stiffness;     // 4 x 4 per element, beam and springs
+    std::vector<double> m_limits;        // reaction limit per Gauss point, kN/m
     std::unique_ptr<CBandSolver> m_pSolver;
 };

@@ -1,6 +1,7 @@
 #include "CPelkQCalc.h"
 
 #include "CCalcError.h"
+#include "CCircularSection.h"
 #include "CExportTree.h"
 #include "CPelkQReport.h"
 #include "CResultTree.h"
@@ -28,6 +29,11 @@ const char* const kEtaEB = "Ausnutzung Erdwiderlager";
 const char* const kSoil = "Baugrund";
 const char* const kExtremal = "extremal";
 const char* const kLoadCase = "Lastfall ";
+const char* const kNoEquilibrium1 = "Kein Gleichgewicht mit reduzierter Bettung für ";
+const char* const kNoEquilibrium2 = ": Der Erdwiderstand reicht nicht aus, die Kopfverschiebung wächst unbegrenzt. "
+                                    "Der Pfahl ist zu verlängern oder zu vergrößern.";
+const char* const kNotSettled1 = "Die Berechnung mit reduzierter Bettung kommt für ";
+const char* const kNotSettled2 = " nicht zur Ruhe (Bettung nach 100 Schritten noch nicht ausgeglichen).";
 
 const char* const kExportFolders[] = { kPile, kSoil };
 
@@ -40,6 +46,20 @@ const double kNoResistance = 999.99;
 
 const double kBarArea = kPi * 1.0 * 1.0;     // cm², one bar of diameter 20 mm
 const int kMinBars = 6;
+// Bored piles: nominal cover 7.5 cm to the spiral of diameter 10 mm, bars of diameter 20 mm.
+const double kBarAxis = 0.075 + 0.010 + 0.010;   // m
+const int kMaxReducedSteps = 100;
+const int kSwissCode = 12;
+
+// A design case that could not be designed governs, then the larger steel, then the larger moment.
+bool Governs(const CPelkQCalc::CDesignCase& a, const CPelkQCalc::CDesignCase& b)
+{
+    if (a.bOk != b.bOk)
+        return !a.bOk;
+    if (std::fabs(a.dAs - b.dAs) > 1e-9)
+        return a.dAs > b.dAs;
+    return a.dMd > b.dMd + 1e-9;
+}
 
 double Utilisation(double dAction, double dResistance)
 {
@@ -81,6 +101,7 @@ void CPelkQCalc::Reset()
     m_pSoil.reset();
     m_cases.clear();
     m_results.clear();
+    m_reducedCases.clear();
     m_eph.clear();
     m_earth = CEarthSupport();
     m_sections.clear();
@@ -116,38 +137,56 @@ void CPelkQCalc::Compute(int hRoot)
     DesignSection();
 }
 
-void CPelkQCalc::Combine()
+CPelkQCalc::CCombinationResult CPelkQCalc::Reduced(const CLateralPileModel::CLoads& loads, const std::string& strWhat) const
 {
+    CLateralPileModel::CResponse resp;
+    const CLateralPileModel::EReduced state = m_pModel->SolveReduced(loads, kMaxReducedSteps, resp);
+    if (state == CLateralPileModel::NoEquilibrium)
+        throw CCalcError(kNoEquilibrium1 + strWhat + kNoEquilibrium2);
+    if (state == CLateralPileModel::NotSettled)
+        throw CCalcError(kNotSettled1 + strWhat + kNotSettled2);
     const int nNode = m_pModel->NodeCount();
     const int nElem = m_pModel->ElementCount();
     const std::vector<CLateralPileModel::CElement>& elements = m_pModel->Elements();
+    const std::vector<double>& z = m_pModel->Depths();
+    CCombinationResult r;
+    r.u = std::move(resp.u);
+    r.ends = std::move(resp.ends);
+    r.nSteps = resp.nSteps;
+    r.plastic = std::move(resp.plastic);
+    r.w.resize(nNode);
+    r.M.resize(nNode);
+    r.V.resize(nNode);
+    r.sigma.resize(nNode);
+    for (int i = 0; i < nNode; ++i) {
+        const bool bLast = i == nElem;
+        const int e = bLast ? nElem - 1 : i;
+        r.w[i] = r.u[2 * i];
+        r.V[i] = r.ends[4 * e + (bLast ? 2 : 0)];
+        r.M[i] = r.ends[4 * e + (bLast ? 3 : 1)];
+        r.sigma[i] = m_pModel->Reaction(elements[e], z[i], bLast ? 1.0 : 0.0, r.w[i]) / m_input.dDiameter;
+    }
+    return r;
+}
+
+void CPelkQCalc::Combine()
+{
+    std::map<int, CLateralPileModel::CLoads> caseLoads;
+    for (const auto& c : m_cases) {
+        caseLoads[c.first] = m_pModel->LoadsOf(c.first);
+        m_reducedCases[c.first] = Reduced(caseLoads[c.first], kLoadCase + std::to_string(c.first));
+    }
     for (const CCombination& c : m_combinations.All()) {
-        CCombinationResult r;
-        r.pComb = &c;
-        r.u.assign(2 * static_cast<size_t>(nNode), 0.0);
-        r.ends.assign(4 * static_cast<size_t>(nElem), 0.0);
+        CLateralPileModel::CLoads loads;
         for (const auto& f : c.factors) {
-            const auto it = m_cases.find(f.first);
-            if (it == m_cases.end())
-                continue;
-            for (size_t k = 0; k < r.u.size(); ++k)
-                r.u[k] += f.second * it->second.u[k];
-            for (size_t k = 0; k < r.ends.size(); ++k)
-                r.ends[k] += f.second * it->second.ends[k];
+            const auto it = caseLoads.find(f.first);
+            if (it != caseLoads.end())
+                loads.Add(it->second, f.second);
         }
-        r.w.resize(nNode);
-        r.M.resize(nNode);
-        r.V.resize(nNode);
-        r.sigma.resize(nNode);
-        for (int i = 0; i < nNode; ++i) {
-            const bool bLast = i == nElem;
-            const int e = bLast ? nElem - 1 : i;
-            r.w[i] = r.u[2 * i];
-            r.V[i] = r.ends[4 * e + (bLast ? 2 : 0)];
-            r.M[i] = r.ends[4 * e + (bLast ? 3 : 1)];
-            const double dEs = bLast ? elements[e].k2 : elements[e].k1;
-            r.sigma[i] = dEs / m_input.dDiameter * r.w[i];
-        }
+        if (loads.f.empty())
+            loads.Add(caseLoads.begin()->second, 0.0);
+        CCombinationResult r = Reduced(loads, kCombination + std::to_string(c.nNr));
+        r.pComb = &c;
         m_results.push_back(std::move(r));
     }
 }
@@ -216,8 +255,8 @@ void CPelkQCalc::ProveEarthSupport()
         if (!r.pComb->bUltimate)
             continue;
         const double dZero = FirstZero(r);
-        const double dBedding = Integrate(r.u, dGround, dZero, [](const CLateralPileModel::CElement& el, double, double s, double w) {
-            return (el.k1 + (el.k2 - el.k1) * s) * w;
+        const double dBedding = Integrate(r.u, dGround, dZero, [this](const CLateralPileModel::CElement& el, double z, double s, double w) {
+            return m_pModel->Reaction(el, z, s, w);
         });
         const double dEphk = Integrate(r.u, dGround, dZero, [this](const CLateralPileModel::CElement& el, double z, double, double) {
             return m_pSoil->Eph(el.nLayer, z) * m_pSoil->Width(el.nLayer, z);
@@ -251,8 +290,8 @@ void CPelkQCalc::ProveSections()
             const CCombinationResult& r = m_results[k];
             if (!r.pComb->bUltimate)
                 continue;
-            const double dSigma = Integrate(r.u, dTop, dBottom, [](const CLateralPileModel::CElement& el, double, double s, double w) {
-                return std::fabs((el.k1 + (el.k2 - el.k1) * s) * w);
+            const double dSigma = Integrate(r.u, dTop, dBottom, [this](const CLateralPileModel::CElement& el, double z, double s, double w) {
+                return std::fabs(m_pModel->Reaction(el, z, s, w));
             });
             const double dEphk = Integrate(r.u, dTop, dBottom, [this](const CLateralPileModel::CElement& el, double z, double, double) {
                 return m_pSoil->Eph(el.nLayer, z) * m_pSoil->Width(el.nLayer, z);
@@ -299,45 +338,105 @@ double CPelkQCalc::AxialForce(const CCombination& c, double z) const
     return dN;
 }
 
+double CPelkQCalc::BarAxis()
+{
+    return kBarAxis;
+}
+
+bool CPelkQCalc::IsGermanCode() const
+{
+    return m_input.nNorm != kSwissCode;
+}
+
+double CPelkQCalc::MinShearStress(double d, double dFck, bool bGermanAnnex)
+{
+    const double dMm = d * 1000.0;
+    const double k = std::min(2.0, 1.0 + std::sqrt(200.0 / dMm));
+    double dKappa = 0.035;
+    if (bGermanAnnex) {
+        const double dGammaC = 1.5;
+        const double t = std::max(0.0, std::min(1.0, (dMm - 600.0) / 200.0));
+        dKappa = (0.0525 + (0.0375 - 0.0525) * t) / dGammaC;
+    }
+    return dKappa * std::pow(k, 1.5) * std::sqrt(dFck);
+}
+
 void CPelkQCalc::DesignSection()
 {
-    const std::vector<CLateralPileModel::CElement>& elements = m_pModel->Elements();
+    const double D = m_input.dDiameter;
+    const CCircularSection section(D, kBarAxis, m_input.dFck, m_input.dFyk);
+    const std::vector<double>& depths = m_pModel->Depths();
+    m_design.dAxis = kBarAxis;
     for (size_t k = 0; k < m_results.size(); ++k) {
         const CCombinationResult& r = m_results[k];
         if (!r.pComb->bUltimate)
             continue;
-        for (size_t e = 0; e < elements.size(); ++e) {
-            for (int end = 0; end < 2; ++end) {
-                const double z = end ? elements[e].z2 : elements[e].z1;
-                const double M = std::fabs(r.ends[4 * e + 1 + 2 * end]);
-                const double V = std::fabs(r.ends[4 * e + 2 * end]);
-                if (m_design.nResultM < 0 || M > m_design.dMd + 1e-9) {
-                    m_design.nResultM = static_cast<int>(k);
-                    m_design.dMd = M;
-                    m_design.dDepthM = z;
-                }
-                if (m_design.nResultV < 0 || V > m_design.dVed + 1e-9) {
-                    m_design.nResultV = static_cast<int>(k);
-                    m_design.dVed = V;
-                    m_design.dDepthV = z;
-                }
+        // The axial force changes only at point loads: in each stretch of constant N the
+        // largest moment governs, and each (M, N) pair is designed.
+        CDesignCase best;
+        bool bHave = false;
+        int nPeak = -1;
+        double dPeakM = 0.0;
+        double dStretchN = 0.0;
+        auto DesignPeak = [&]() {
+            if (nPeak < 0)
+                return;
+            CDesignCase c;
+            c.nResult = static_cast<int>(k);
+            c.dDepth = depths[nPeak];
+            c.dMd = dPeakM;
+            c.dNd = dStretchN;
+            double dAs = 0.0;
+            c.bOk = section.RequiredSteel(c.dMd, c.dNd, dAs);
+            c.dAs = dAs * 1.0e4;
+            if (!bHave || Governs(c, best))
+                best = c;
+            bHave = true;
+            nPeak = -1;
+        };
+        for (size_t i = 0; i < depths.size(); ++i) {
+            const double dN = AxialForce(*r.pComb, depths[i]);
+            if (nPeak >= 0 && std::fabs(dN - dStretchN) > 1e-9)
+                DesignPeak();
+            // Both sides of a node: a moment load makes the moment jump there.
+            const double dM = std::max(std::fabs(r.M[i]), i > 0 ? std::fabs(r.ends[4 * (i - 1) + 3]) : 0.0);
+            if (nPeak < 0 || dM > dPeakM + 1e-9) {
+                nPeak = static_cast<int>(i);
+                dPeakM = dM;
+                dStretchN = dN;
+            }
+            m_design.dMaxM = std::max(m_design.dMaxM, dM);
+            const double V = std::fabs(r.V[i]);
+            if (m_design.nResultV < 0 || V > m_design.dVed + 1e-9) {
+                m_design.nResultV = static_cast<int>(k);
+                m_design.dVed = V;
+                m_design.dDepthV = depths[i];
             }
         }
+        DesignPeak();
+        m_design.cases.push_back(best);
+    }
+    const CDesignCase* pGoverning = nullptr;
+    for (const CDesignCase& c : m_design.cases) {
+        if (!pGoverning || Governs(c, *pGoverning))
+            pGoverning = &c;
+    }
+    if (pGoverning) {
+        m_design.nResultM = pGoverning->nResult;
+        m_design.dDepthM = pGoverning->dDepth;
+        m_design.dMd = pGoverning->dMd;
+        m_design.dNd = pGoverning->dNd;
+        m_design.dAs = pGoverning->dAs;
+        m_design.bOk = pGoverning->bOk;
     }
     if (m_design.nResultM < 0)
         return;
 
-    const double D = m_input.dDiameter;
     const double dAc = kPi * D * D / 4.0;                       // m²
     const double dFyd = m_input.dFyk / 1.15 / 1.0e4;            // kN/cm²
     const double dFck = m_input.dFck / 1000.0;                  // N/mm²
     const double dFcd = 0.85 * dFck / 1.5;                      // N/mm²
 
-    // Bending with axial force: lever arm 0.6 D of the ring of bars, half the axial force
-    // relieving the tension side.
-    m_design.dNd = AxialForce(*m_results[m_design.nResultM].pComb, m_design.dDepthM);
-    const double dLever = 0.6 * D;
-    m_design.dAs = 2.0 * std::max(0.0, m_design.dMd / dLever - m_design.dNd / 2.0) / dFyd;
     // Minimum longitudinal reinforcement of bored piles by the cross-section area.
     if (dAc <= 0.5)
         m_design.dAsMin = 0.005 * dAc * 1.0e4;
@@ -357,7 +456,9 @@ void CPelkQCalc::DesignSection()
     const double rho = std::min(0.02, m_design.dAsGew / 2.0 * 1.0e-4 / (bw * d));
     const double dNv = AxialForce(*m_results[m_design.nResultV].pComb, m_design.dDepthV);
     const double dSigmaCp = std::min(dNv / 1000.0 / dAc, 0.2 * dFcd);        // N/mm², compression positive
-    const double vRdc = std::max(0.10 * k * std::cbrt(100.0 * rho * dFck), 0.035 * std::pow(k, 1.5) * std::sqrt(dFck));
+    m_design.bGermanAnnex = IsGermanCode();
+    m_design.dVmin = MinShearStress(d, dFck, m_design.bGermanAnnex);
+    const double vRdc = std::max(0.10 * k * std::cbrt(100.0 * rho * dFck), m_design.dVmin);
     m_design.dVrdct = std::max(0.0, (vRdc + 0.12 * dSigmaCp) * bw * d * 1000.0);
     m_design.dVrdmax = bw * z * 0.75 * dFcd / 2.0 * 1000.0;
     m_design.dAsw = m_design.dVed > m_design.dVrdct ? m_design.dVed / (z * dFyd) : 0.0;
@@ -460,7 +561,7 @@ void CPelkQCalc::WriteExports(int hExports) const
     }
     const int hPile = CExportTree::AddFolder(hExports, kPile);
     CExportTree::AddValue(hPile, kHeadDisplacement, "w_k", dHead, "cm");
-    CExportTree::AddValue(hPile, kMaxMoment, "M_max", m_design.dMd, "kNm");
+    CExportTree::AddValue(hPile, kMaxMoment, "M_max", m_design.dMaxM, "kNm");
     CExportTree::AddValue(hPile, kEtaEB, "eta_EB", m_earth.dUtil, "-");
 
     // The soil's reactions: the resultant bedding force per load case, and its envelope.

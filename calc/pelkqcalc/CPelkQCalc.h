@@ -12,20 +12,24 @@
 #include <vector>
 
 // The calculation of a laterally loaded bored pile: the beam on elastic foundation for every
-// load case, superposed per load combination, then the proofs: earth support (mobilised
-// bedding above the first zero of the deflection against the design earth resistance), the
-// same per soil layer, the head displacement, and the reinforced-concrete design for bending
-// and shear.
+// load case (original bedding), then every load case and every load combination with reduced
+// bedding (springs capped at the earth resistance), and on these the proofs: earth support
+// (mobilised bedding above the first zero of the deflection against the design earth
+// resistance), the same per soil layer, the head displacement, and the reinforced-concrete
+// design of every ultimate combination for bending with axial force, and for shear.
 class CPelkQCalc : public CPileModule
 {
 public:
-    // Node results of one combination: deflection w (m), moment M (kNm), shear V (kN), bedding
-    // stress sigma (kN/m²); element end forces as in CLateralPileModel::CResponse.
+    // Node results of one combination (or, without pComb, of one load case) with reduced
+    // bedding: deflection w (m), moment M (kNm), shear V (kN), bedding stress sigma (kN/m²);
+    // element end forces as in CLateralPileModel::CResponse.
     struct CCombinationResult
     {
         const CCombination* pComb = nullptr;
         std::vector<double> u;
         std::vector<double> ends;
+        int nSteps = 0;                 // iterations of the elastic-plastic springs
+        std::vector<signed char> plastic;   // per Gauss point, see CLateralPileModel::CResponse
         std::vector<double> w;
         std::vector<double> M;
         std::vector<double> V;
@@ -60,8 +64,23 @@ public:
         double dAllowed = 0.0;          // cm
         double dUtil = 0.0;
     };
+    struct CDesignCase                  // one ultimate combination at its governing section
+    {
+        int nResult = -1;
+        double dDepth = 0.0;            // m
+        double dMd = 0.0;               // kNm, magnitude
+        double dNd = 0.0;               // kN, compression positive
+        double dAs = 0.0;               // cm², required
+        bool bOk = true;                // false: more than the largest ratio needed
+    };
     struct CDesign
     {
+        std::vector<CDesignCase> cases;
+        bool bOk = true;                // the governing combination could be designed
+        double dAxis = 0.0;             // m, axis of the bars below the surface
+        double dMaxM = 0.0;             // kNm, largest |M| of the ultimate combinations
+        bool bGermanAnnex = false;      // v_min after the German national annex
+        double dVmin = 0.0;             // N/mm²
         int nResultM = -1;
         double dDepthM = 0.0;           // m
         double dMd = 0.0;               // kNm
@@ -95,6 +114,8 @@ public:
     const CLateralPileModel& Model() const { return *m_pModel; }
     const CLoadCombinations& Combinations() const { return m_combinations; }
     const std::map<int, CLateralPileModel::CResponse>& LoadCaseResponses() const { return m_cases; }
+    // Per load case alone (characteristic), with reduced bedding.
+    const std::map<int, CCombinationResult>& ReducedLoadCases() const { return m_reducedCases; }
     const std::vector<CCombinationResult>& Results() const { return m_results; }
     const CEarthSupport& EarthSupport() const { return m_earth; }
     const std::vector<CSection>& Sections() const { return m_sections; }
@@ -104,6 +125,14 @@ public:
     const std::vector<double>& NodeEph() const { return m_eph; }
 
     double GammaRe(const CCombination& c) const;
+    // Minimum shear resistance v_min (N/mm²) for the effective depth d (m): 0.035 k^1.5 sqrt(fck),
+    // or after the German national annex (0.0525 / gamma_c) k^1.5 sqrt(fck) up to d = 0.6 m and
+    // (0.0375 / gamma_c) k^1.5 sqrt(fck) from 0.8 m, linear between.
+    static double MinShearStress(double d, double dFck, bool bGermanAnnex);
+    // The position's code is a German one (every code but the Swiss).
+    bool IsGermanCode() const;
+    // Distance of the bars' axis from the pile surface, m: cover, spiral and half the bar.
+    static double BarAxis();
     // Resultant of the bedding of one load case (kN), in the direction of the loads.
     double SoilReaction(const CLateralPileModel::CResponse& r) const;
 
@@ -117,6 +146,9 @@ private:
     // Integral of f(e, z, w) over [zA, zB] by four Gauss points per element part.
     template <class F> double Integrate(const std::vector<double>& u, double zA, double zB, F f) const;
     double FirstZero(const CCombinationResult& r) const;
+    // Solves the loads with reduced bedding and fills the node results; throws CCalcError
+    // naming strWhat when there is no equilibrium or the springs do not settle.
+    CCombinationResult Reduced(const CLateralPileModel::CLoads& loads, const std::string& strWhat) const;
     double AxialForce(const CCombination& c, double z) const;
 
     CPelkQInput m_input;
@@ -125,6 +157,7 @@ private:
     CLoadCombinations m_combinations;
     std::map<int, CLateralPileModel::CResponse> m_cases;
     std::vector<CCombinationResult> m_results;
+    std::map<int, CCombinationResult> m_reducedCases;
     std::vector<double> m_eph;
     CEarthSupport m_earth;
     std::vector<CSection> m_sections;

@@ -12,6 +12,10 @@ namespace {
 // Texts of CPelkQInput
 const char* const kDiameter = "Der Pfahldurchmesser muss größer als 0 sein.";
 const char* const kConcrete = "Der E-Modul des Betons muss größer als 0 sein.";
+const char* const kLayer = "Schicht ";
+const char* const kPhiTooLarge = ": Der Reibungswinkel muss kleiner als 90° sein.";
+const char* const kPhiNegative = ": Der Reibungswinkel darf nicht negativ sein.";
+const char* const kPhiNeeded = ": Ein Boden ohne Kohäsion braucht einen Reibungswinkel größer als 0°.";
 
 // A property's value from a copied material object ("Wert01" of the "Eigenschaft" with that
 // "Kurzname"); false when missing or not a number.
@@ -30,6 +34,13 @@ bool FindProperty(const CCalcElement& objekt, const char* pszShort, double& dVal
         return true;
     }
     return false;
+}
+
+// The layer as the messages name it: its number and short name or designation.
+std::string LayerName(size_t i, const CPelkQInput::CLayer& l)
+{
+    const std::string& strName = l.strKurz.empty() ? l.strBez : l.strKurz;
+    return kLayer + std::to_string(i + 1) + (strName.empty() ? std::string() : " (" + strName + ")");
 }
 
 // Mean modulus of elasticity after the concrete codes, N/mm², from fck in N/mm².
@@ -132,6 +143,17 @@ void CPelkQInput::Read(const CCalcElement& root)
     }
 
     CheckPile(layers.size(), dLength);
+    // The earth resistance and its spreading width need 0 < phi < 90°; a soil that resists
+    // by cohesion may have phi = 0.
+    for (size_t i = 0; i < layers.size(); ++i) {
+        const CLayer& l = layers[i];
+        if (l.phik >= 90.0)
+            throw CCalcError(LayerName(i, l) + kPhiTooLarge);
+        if (l.phik < 0.0)
+            throw CCalcError(LayerName(i, l) + kPhiNegative);
+        if (l.phik == 0.0 && !(l.cohk > 0.0))
+            throw CCalcError(LayerName(i, l) + kPhiNeeded);
+    }
     if (!(dDiameter > 0.0))
         throw CCalcError(kDiameter);
     if (!(dEcm > 0.0))

@@ -1,5 +1,6 @@
 #include "CPelkQReport.h"
 
+#include "CCircularSection.h"
 #include "CDiagramPicture.h"
 #include "CReportBlocks.h"
 #include "CRtfDocument.h"
@@ -18,10 +19,15 @@ const char* const kLayers = "Bodenschichten";
 const char* const kLoads = "Lasten";
 const char* const kSummary = "Zusammenfassung der Ergebnisse";
 const char* const kInternalForces = "Schnittgrößen mit ursprünglicher Bettung, lastfallweise (charakteristisch)";
-const char* const kReducedBedding = "Schnittgrößen mit reduzierter Bettung";
-const char* const kReducedNote = "Die Berechnung ist linear-elastisch; die Bettung wird nicht abgemindert. "
-                                 "Wo der Nachweis des Erdwiderlagers nicht erfüllt ist, ist die Bettung zu verringern "
-                                 "oder der Pfahl zu verlängern.";
+const char* const kReducedBedding = "Schnittgrößen mit reduzierter Bettung lastfallweise";
+const char* const kReducedRule = "Reduzierte Bettung: Wo die Bettungsspannung den Erdwiderstand in ihrer Tiefe überschreitet, "
+                                 "wird die Feder elastisch-plastisch (Bettungsreaktion höchstens e_ph,k · b). Die Zustände "
+                                 "der Federn werden iteriert, bis sich keiner mehr ändert. Die Kombinationen, der Nachweis "
+                                 "des Erdwiderlagers und die Bemessung verwenden diese Schnittgrößen.";
+const char* const kReducedSummary = "Schnittgrößen, Bettung und Nachweise mit reduzierter Bettung (Federn elastisch-plastisch, "
+                                    "Bettungsreaktion höchstens e_ph,k · b).";
+const char* const kCombination = "Lastkombination ";
+const char* const kPlasticMark = "*";
 const char* const kBedding = "Bettungsspannung und Erdwiderstand der maßgebenden Lastkombination";
 const char* const kEarthSupport = "Nachweis des Erdwiderlagers";
 const char* const kServiceability = "Gebrauchstauglichkeit";
@@ -32,6 +38,8 @@ const char* const kNoResistance = "Kein Erdwiderstand vorhanden: der Nachweis ka
 const char* const kYes = "ja";
 const char* const kNo = "nein";
 const char* const kPoint = "Punktlast";
+// Shown as the utilisation of a section the design could not reinforce.
+const double kNoDesign = 999.99;
 const char* const kLine = "Streckenlast";
 
 } // namespace
@@ -57,10 +65,8 @@ void CPelkQReport::Write(CRtfDocument& doc, const CRtfFiles& files) const
     WriteSummary(doc);
     if (in.Switch("svur"))
         WriteInternalForces(doc);
-    if (in.Switch("svred")) {
-        doc.Heading(kReducedBedding);
-        doc.Paragraph(kReducedNote);
-    }
+    if (in.Switch("svred"))
+        WriteReducedBedding(doc);
     if (in.Switch("espew"))
         WriteBedding(doc);
     if (in.Switch("widerlager"))
@@ -131,6 +137,7 @@ void CPelkQReport::WriteInput(CRtfDocument& doc) const
     Row("Betonstahl " + in.strSteel, "f" + Sub("yk"), N(in.dFyk / 1000.0, 0) + " MN/m²");
     Row("Biegesteifigkeit", "EI", N(m_calc.Model().EI(), 0) + " kNm²");
     Row("Erdwiderstand räumlich", "", E(in.nRaum ? kYes : kNo));
+    Row("Bettungsmodul k_s = E_s / D_k", "D" + Sub("k"), "min(D; 1.0 m) = " + N(m_calc.Soil().SubgradeDiameter(), 3) + " m");
     doc.EndTable();
 
     doc.SubHeading(kLayers);
@@ -198,7 +205,8 @@ void CPelkQReport::WriteSummary(CRtfDocument& doc) const
     }
     if (de.nResultM >= 0) {
         doc.Row({ E("Biegung mit Längskraft"), "M" + Sub("Ed") + " = " + N(de.dMd) + " kNm", "A" + Sub("s,gew") + " = " + N(de.dAsGew) + E(" cm²"),
-                  N(std::max(de.dAs, de.dAsMin) / de.dAsGew), Nr(de.nResultM) });
+                  de.bOk ? N(std::max(de.dAs, de.dAsMin) / de.dAsGew) : N(kNoDesign), Nr(de.nResultM) });
+        bOk = bOk && de.bOk;
         doc.Row({ E("Querkraft"), "V" + Sub("Ed") + " = " + N(de.dVed) + " kN", "V" + Sub("Rd,max") + " = " + N(de.dVrdmax) + " kN",
                   N(de.dVrdmax > 0.0 ? de.dVed / de.dVrdmax : 0.0), Nr(de.nResultV) });
         bOk = bOk && de.dVed <= de.dVrdmax + 1e-9;
@@ -220,6 +228,7 @@ void CPelkQReport::WriteSummary(CRtfDocument& doc) const
     }
     doc.Paragraph("Größte Verschiebung (GZG): " + N(dMaxW, 3) + " cm; größtes Moment (GZT): " + N(dMaxM) +
                   " kNm; größte Querkraft (GZT): " + N(dMaxV) + " kN.");
+    doc.Paragraph(kReducedSummary);
     WriteOverall(doc, bOk);
 }
 
@@ -245,6 +254,40 @@ void CPelkQReport::WriteInternalForces(CRtfDocument& doc) const
             doc.Row({ N(z[i]), N(w * 1000.0, 3), N(M), N(V), N(dEs / D * w) });
         }
         doc.EndTable();
+    }
+}
+
+void CPelkQReport::WriteReducedTable(CRtfDocument& doc, const CPelkQCalc::CCombinationResult& r) const
+{
+    const std::vector<double>& z = m_calc.Model().Depths();
+    const std::vector<CLateralPileModel::CElement>& elements = m_calc.Model().Elements();
+    const double D = m_calc.Input().dDiameter;
+    doc.BeginTable({ 2.0, 2.6, 2.8, 2.8, 3.0, 3.0, 1.0 }, "rrrrrrl");
+    doc.HeaderRow({ "z [m]", "w [mm]", "M [kNm]", "V [kN]", G("s") + " [kN/m²]", "e" + Sub("ph,k") + "b/D [kN/m²]", "" });
+    for (int i : TableNodes()) {
+        const size_t e = static_cast<size_t>(i) < elements.size() ? i : elements.size() - 1;
+        const double dLimit = z[i] < m_calc.Input().dGround - 1e-9 ? 0.0 : m_calc.NodeEph()[i] * m_calc.Soil().Width(elements[e].nLayer, z[i]) / D;
+        const bool bBedded = elements[e].k1 > 0.0 || elements[e].k2 > 0.0;
+        const bool bPlastic = bBedded && std::fabs(r.sigma[i]) >= dLimit * (1.0 - 1e-9) && r.w[i] != 0.0;
+        doc.Row({ N(z[i]), N(r.w[i] * 1000.0, 3), N(r.M[i]), N(r.V[i]), N(r.sigma[i]), bBedded ? N(dLimit) : "", bPlastic ? kPlasticMark : "" });
+    }
+    doc.EndTable();
+    doc.Paragraph("Gleichgewicht nach " + std::to_string(r.nSteps) + " Schritten; * Bettungsreaktion am Erdwiderstand.");
+}
+
+void CPelkQReport::WriteReducedBedding(CRtfDocument& doc) const
+{
+    doc.Heading(kReducedBedding);
+    doc.Paragraph(kReducedRule);
+    for (const auto& c : m_calc.ReducedLoadCases()) {
+        doc.SubHeading(kLoadCase + std::to_string(c.first) + " (charakteristisch)");
+        WriteReducedTable(doc, c.second);
+    }
+    for (size_t k = 0; k < m_calc.Results().size(); ++k) {
+        if (!IsRelevant(static_cast<int>(k)) && !m_calc.Input().Switch("allelk"))
+            continue;
+        doc.SubHeading(kCombination + CombinationName(static_cast<int>(k)));
+        WriteReducedTable(doc, m_calc.Results()[k]);
     }
 }
 
@@ -339,26 +382,45 @@ void CPelkQReport::WriteDesign(CRtfDocument& doc) const
     doc.Paragraph("Kreisquerschnitt D = " + N(D, 3) + " m, " + in.strConcrete + ", " + in.strSteel + "; f_cd = 0.85 f_ck / 1.5 = " +
                   N(0.85 * in.dFck / 1000.0 / 1.5) + " MN/m², f_yd = f_yk / 1.15 = " + N(in.dFyk / 1.15 / 1.0e4) + " kN/cm².");
     doc.SubHeading("Biegung mit Längskraft");
+    doc.Paragraph("Bemessung jeder Lastkombination mit ihren Wertepaaren M und N nach der Dehnungsverteilung im Kreisquerschnitt: "
+                  "Beton nach dem Parabel-Rechteck-Diagramm, Betonstahl bilinear (eps_ud = 25 ‰), Längsbewehrung auf einem Ring "
+                  "im Achsabstand " + N(de.dAxis * 100.0, 1) + " cm vom Rand (Betondeckung 7.5 cm, Wendel Ø 10). "
+                  "Je Abschnitt gleicher Längskraft wird die Stelle des größten Moments bemessen.");
+    doc.BeginTable({ 3.4, 2.0, 2.8, 2.8, 2.8, 2.0 }, "lrrrrl");
+    doc.HeaderRow({ "LK", "z [m]", "M" + Sub("Ed") + " [kNm]", "N" + Sub("Ed") + " [kN]", "A" + Sub("s,erf") + E(" [cm²]"), "" });
+    for (const CPelkQCalc::CDesignCase& c : de.cases) {
+        const bool bGoverning = c.nResult == de.nResultM;
+        doc.Row({ std::to_string(m_calc.Results()[c.nResult].pComb->nNr), N(c.dDepth), N(c.dMd), N(c.dNd),
+                  c.bOk ? N(c.dAs) : "> " + N(c.dAs), E(bGoverning ? "maßgebend" : "") });
+    }
+    doc.EndTable();
     doc.BeginTable({ 8.0, 5.0 }, "lr");
     doc.Row({ E("maßgebende Lastkombination"), E(CombinationName(de.nResultM)) });
     doc.Row({ E("Stelle z"), N(de.dDepthM) + " m" });
     doc.Row({ "M" + Sub("Ed"), N(de.dMd) + " kNm" });
     doc.Row({ "N" + Sub("Ed") + E(" (Druck positiv)"), N(de.dNd) + " kN" });
-    doc.Row({ E("Hebelarm der Bewehrung z = 0.6 D"), N(0.6 * D, 3) + " m" });
-    doc.Row({ "A" + Sub("s,erf") + " = 2 (M" + Sub("Ed") + "/z - N" + Sub("Ed") + "/2) / f" + Sub("yd"), N(de.dAs) + E(" cm²") });
+    doc.Row({ "A" + Sub("s,erf"), N(de.dAs) + E(" cm²") });
     doc.Row({ "A" + Sub("s,min") + E(" (Bohrpfahl, nach A") + Sub("c") + ")", N(de.dAsMin) + E(" cm²") });
     doc.Row({ E("gewählt ") + std::to_string(de.nBars) + E(" Ø 20"), N(de.dAsGew) + E(" cm²") });
     doc.EndTable();
+    if (!de.bOk)
+        doc.Warning("Der Querschnitt reicht auch mit " + N(CCircularSection::kMaxRatio * 100.0, 0) +
+                    " % Bewehrung nicht aus: der Pfahldurchmesser ist zu vergrößern.");
     doc.SubHeading("Querkraft");
     doc.BeginTable({ 8.0, 5.0 }, "lr");
     doc.Row({ E("maßgebende Lastkombination"), E(CombinationName(de.nResultV)) });
     doc.Row({ E("Stelle z"), N(de.dDepthV) + " m" });
     doc.Row({ E("Ersatzquerschnitt b") + Sub("w") + " = 0.9 D, d = 0.8 D", N(0.9 * D, 3) + " / " + N(0.8 * D, 3) + " m" });
     doc.Row({ "V" + Sub("Ed"), N(de.dVed) + " kN" });
+    doc.Row({ "v" + Sub("min") + (de.bGermanAnnex ? E(" (nationaler Anhang Deutschland)") : E(" = 0.035 k^1.5 f_ck^0.5")),
+              N(de.dVmin, 3) + " MN/m²" });
     doc.Row({ "V" + Sub("Rd,ct") + E(" (ohne Querkraftbewehrung)"), N(de.dVrdct) + " kN" });
     doc.Row({ "V" + Sub("Rd,max") + " (" + G("q") + E(" = 45°)"), N(de.dVrdmax) + " kN" });
     doc.Row({ "a" + Sub("sw,erf"), N(de.dAsw) + E(" cm²/m") });
     doc.EndTable();
+    if (de.bGermanAnnex)
+        doc.Paragraph("v_min = (0.0525 / 1.5) k^1.5 f_ck^0.5 für d <= 600 mm, (0.0375 / 1.5) k^1.5 f_ck^0.5 für d > 800 mm, "
+                      "dazwischen linear (DIN EN 1992-1-1/NA, 6.2.2).");
     if (de.dVed > de.dVrdmax)
         doc.Warning("Die Druckstrebentragfähigkeit ist überschritten: der Querschnitt ist zu vergrößern.");
     else if (de.dAsw <= 0.0)
@@ -373,15 +435,15 @@ void CPelkQReport::WriteDiagrams(CRtfDocument& doc) const
     if (in.Switch("system")) {
         CDiagramPicture picture(in.dGround, in.dWater < in.dLength ? in.dWater : -1.0);
         CDiagramPicture::CPanel panel;
-        panel.strTitle = "Steifemodul";
-        panel.strUnit = "MN/m²";
+        panel.strTitle = "Bettungsmodul k_s";
+        panel.strUnit = "MN/m³";
         panel.nDigits = 1;
         panel.depths = z;
         CDiagramPicture::CSeries es;
         es.colour = RGB(139, 90, 43);
         const std::vector<CLateralPileModel::CElement>& elements = m_calc.Model().Elements();
         for (size_t i = 0; i < z.size(); ++i)
-            es.values.push_back((i < elements.size() ? elements[i].k1 : elements.back().k2) / 1000.0);
+            es.values.push_back((i < elements.size() ? elements[i].k1 : elements.back().k2) / in.dDiameter / 1000.0);
         panel.series.push_back(es);
         picture.AddPanel(panel);
         doc.SubHeading("System: Bettung über die Tiefe");

@@ -20,6 +20,8 @@ private:
     void WriteInput(CRtfDocument& doc) const;
     void WriteSummary(CRtfDocument& doc) const;
     void WriteInternalForces(CRtfDocument& doc) const;
+    void WriteReducedBedding(CRtfDocument& doc) const;
+    void WriteReducedTable(CRtfDocument& doc, const CPelkQCalc::CCombinationResult& r) const;
     void WriteBedding(CRtfDocument& doc) const;
     void WriteEarthSupport(CRtfDocument& doc) const;
     void WriteServiceability(CRtfDocument& doc) const;

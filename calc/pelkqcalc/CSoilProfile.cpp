@@ -7,6 +7,7 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 const double kWater = 10.0;      // unit weight of water, kN/m³
+const double kMaxSubgradeDiameter = 1.0;     // m
 
 double Rad(double dDeg)
 {
@@ -92,6 +93,21 @@ double CSoilProfile::Width(int i, double z) const
         return D;
     const double t = std::max(0.0, z - m_input.dGround);
     return std::min(3.0 * D, D + t * std::tan(Rad(std::max(0.0, m_input.layers[i].phik))));
+}
+
+double CSoilProfile::SubgradeDiameter() const
+{
+    return std::min(m_input.dDiameter, kMaxSubgradeDiameter);
+}
+
+double CSoilProfile::LineStiffness(int i, double z) const
+{
+    return Es(i, z) * m_input.dDiameter / SubgradeDiameter();
+}
+
+double CSoilProfile::ReactionLimit(int i, double z) const
+{
+    return Eph(i, z) * Width(i, z);
 }
 
 double CSoilProfile::LimitDelta(double dPhi, double dDelta)

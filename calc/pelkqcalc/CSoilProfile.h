@@ -38,6 +38,13 @@ public:
     double Eph(int i, double z) const;
     // Width over which the earth resistance acts: the diameter, or, spatially, min(3D, D + t tan phi).
     double Width(int i, double z) const;
+    // Spring line stiffness (kN/m²) of layer i at depth z: the subgrade modulus k_s = Es / D over the
+    // width D, with D taken at most 1.0 m in k_s as usual for this method.
+    double LineStiffness(int i, double z) const;
+    // Diameter used in k_s, m.
+    double SubgradeDiameter() const;
+    // Largest line reaction of the soil (kN/m) at depth z of layer i: e_ph,k times its width.
+    double ReactionLimit(int i, double z) const;
 
     // Coulomb's coefficient of the horizontal earth resistance for a vertical wall and level
     // ground, phi taken up to 45 degrees, wall friction |delta| up to 2/3 phi; Rankine's for

@@ -5,6 +5,7 @@
 
 #include <richedit.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -131,4 +132,45 @@ std::string TestBitmap(int w, int h)
     for (size_t i = 54; i < bmp.size(); ++i)
         bmp[i] = static_cast<char>(i * 37);
     return bmp;
+}
+
+void AddActions(int hInput, const std::vector<CTestAction>& actions, const std::vector<double>& psi0)
+{
+    int hLu = NORVIK_FindFirstChild(hInput, "lastUeberlagerung");
+    if (!hLu)
+        hLu = NORVIK_AddChildElement(hInput, "lastUeberlagerung");
+    const int hFactors = NORVIK_AddChildElement(hLu, "sicherheitsbeiwerte");
+    for (double d : psi0) {
+        const int h = NORVIK_AddChildElement(hFactors, "kombinationsbeiwerte");
+        NORVIK_SetString(h, "name", "Kategorie");
+        NORVIK_SetDouble(h, "psi0", d);
+    }
+    const int hCases = NORVIK_AddChildElement(hLu, "lastfaelle");
+    const int hActions = NORVIK_AddChildElement(hLu, "einwirkungen");
+    int nAction = 0;
+    for (const CTestAction& a : actions) {
+        ++nAction;
+        const int hCase = NORVIK_AddChildElement(hCases, "lastfall");
+        NORVIK_SetInt(hCase, "lf", a.lf);
+        NORVIK_SetInt(hCase, "einw", nAction);
+        const int h = NORVIK_AddChildElement(hActions, "einwirkung");
+        NORVIK_SetInt(h, "einw", nAction);
+        NORVIK_SetInt(h, "indexGruppe", a.nGroup);
+        NORVIK_SetInt(h, "indexGruppeHHHH", a.nGroup);
+        NORVIK_SetInt(h, "indexKategorie", a.nCategory);
+    }
+}
+
+void AddPermanentActions(int hInput, const std::vector<int>& loadCases)
+{
+    std::vector<int> cases = loadCases;
+    std::sort(cases.begin(), cases.end());
+    cases.erase(std::unique(cases.begin(), cases.end()), cases.end());
+    std::vector<CTestAction> actions;
+    for (int lf : cases) {
+        CTestAction a;
+        a.lf = lf;
+        actions.push_back(a);
+    }
+    AddActions(hInput, actions, {});
 }

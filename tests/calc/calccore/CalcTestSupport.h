@@ -39,3 +39,16 @@ bool ParagraphAfterRow(const std::string& strRtf);
 std::string RichEditText(const std::string& strRtf, const char* pszPicture);
 // A bitmap file of w x h pixels of 24 bits, as the plug-in's 3D sketch.
 std::string TestBitmap(int w, int h);
+
+// The load cases' actions as the load-combination data writes them below "input" (its
+// "lastUeberlagerung" found or added): one action per load case, group 0 (permanent) or 1
+// (variable) with its category, and psi0 per category.
+struct CTestAction
+{
+    int lf = 1;
+    int nGroup = 0;
+    int nCategory = 0;
+};
+void AddActions(int hInput, const std::vector<CTestAction>& actions, const std::vector<double>& psi0);
+// Every distinct load case as a permanent action.
+void AddPermanentActions(int hInput, const std::vector<int>& loadCases);

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -65,19 +67,103 @@ TEST(CPileResistanceTest, AxialPileByHand)
     EXPECT_NEAR(0.911708, t.dUtil, 1e-6);
     EXPECT_NEAR(1350.0 / (500.0 / 1.15 / 10.0), t.dMinAs, 1e-9);
 
-    // Resistance-settlement line: s_g = 0.1 D_b = 9 cm, s_sg = 0.5 R_s,k + 0.5 = 1.610553 cm,
-    // R(s_sg) = R_s,k + R_b,k s_sg / s_g = 2.562636 MN.
+    // Resistance-settlement line: s_g = 0.1 D_b = 9 cm, s_sg = 0.5 R_s,k + 0.5 = 1.610553 cm; the
+    // base through 1.05 MN/m² at 0.02 D_b = 1.8 cm, 1.35 at 0.03 D_b = 2.7 cm and 3.0 at s_g:
+    // R(s_sg) = R_s,k + 1.05 * 1.610553 / 1.8 * A_b = 2.221106 + 0.597677.
     EXPECT_NEAR(9.0, r.Sg(), 1e-9);
     EXPECT_NEAR(1.610553, r.Ssg(), 1e-6);
-    EXPECT_NEAR(2.562636, r.ResistanceAt(r.Ssg()), 1e-6);
-    // Serviceability: E_k = 2.1 MN on the first branch: s = 1.610553 * 2.1 / 2.562636;
-    // R(2 cm) = 2.562636 + (4.129624 - 2.562636) (2 - 1.610553) / (9 - 1.610553).
+    EXPECT_NEAR(2.818783, r.ResistanceAt(r.Ssg()), 1e-6);
+    EXPECT_NEAR(r.Rk(), r.ResistanceAt(r.Sg()), 1e-9);
+    // Serviceability: E_k = 2.1 MN on the first branch, where R = (2.221106 / 1.610553 +
+    // 1.05 / 1.8 * 0.636173) s = 1.750196 s; R(2 cm) = 2.221106 + (1.05 + 0.3 * 0.2 / 0.9) * 0.636173.
     const CPelkCalc::CServiceability& sv = c.calc.Serviceability();
     ASSERT_TRUE(sv.bDone);
     EXPECT_NEAR(2.1, sv.dEk, 1e-12);
-    EXPECT_NEAR(1.319798, sv.dSettlement, 1e-6);
-    EXPECT_NEAR(2.645221, sv.dResistance, 1e-6);
-    EXPECT_NEAR(2.1 / 2.645221, sv.dUtil, 1e-6);
+    EXPECT_NEAR(1.199866, sv.dSettlement, 1e-6);
+    EXPECT_NEAR(2.931499, sv.dResistance, 1e-6);
+    EXPECT_NEAR(2.1 / 2.931499, sv.dUtil, 1e-6);
+}
+
+TEST(CPileResistanceTest, SettlementLineThroughTheTableValues)
+{
+    // D 1 m: U = pi, A_b = pi / 4; R_s,k = (0.038889 * 4 + 0.105 * 6) pi = 2.467896 MN,
+    // s_sg = 0.5 * 2.467896 + 0.5 = 1.733948 cm; base in sand (q_c 15) 1.05 / 1.35 / 3.0 MN/m² at
+    // 2 / 3 / 10 cm.
+    PelkTestSetup s = PelkHandCase();
+    s.dDiameter = 1.0;
+    Computed c(s);
+    const CPileResistance& r = c.calc.Resistance();
+    EXPECT_NEAR(1.733948, r.Ssg(), 1e-6);
+    struct Case { double s; double R; const char* why; };
+    const Case kCases[] = {
+        { 1.0, 2.467896 / 1.733948 + 0.525 * kPi / 4.0, "skin friction and base both rising" },
+        { 2.0, 2.467896 + 1.05 * kPi / 4.0, "at 2 cm = 0.02 D_b: the table value" },
+        { 2.5, 2.467896 + 1.20 * kPi / 4.0, "between 0.02 and 0.03 D_b" },
+        { 10.0, 2.467896 + 3.0 * kPi / 4.0, "s_g: R_k" },
+        { 15.0, 2.467896 + 3.0 * kPi / 4.0, "beyond s_g" },
+    };
+    for (const Case& k : kCases) {
+        SCOPED_TRACE(k.why);
+        EXPECT_NEAR(k.R, r.ResistanceAt(k.s), 1e-5);
+        double dSettlement = 0.0;
+        if (k.s <= 10.0) {
+            ASSERT_TRUE(r.SettlementAt(std::min(k.R, r.Rk()), dSettlement));
+            EXPECT_NEAR(k.s, dSettlement, 1e-5);
+        }
+    }
+    double dSettlement = 0.0;
+    EXPECT_FALSE(r.SettlementAt(r.Rk() + 0.01, dSettlement)) << "beyond R_k";
+    EXPECT_EQ((std::vector<double>{ 0.0, r.Ssg(), 2.0, 3.0, 10.0 }), r.LinePoints());
+}
+
+TEST(CPileResistanceTest, BaseResistanceInClayFromExperienceValues)
+{
+    // Not 9 c_u: the table over c_u, bounded by its last row.
+    struct Case { double cu; double q[3]; const char* why; };
+    const Case kCases[] = {
+        { 0.10, { 0.35, 0.45, 0.80 }, "first row (9 c_u = 0.90)" },
+        { 0.20, { 0.625, 0.825, 1.40 }, "halfway between 0.15 and 0.25" },
+        { 0.25, { 0.80, 1.05, 1.60 }, "last row (9 c_u = 2.25)" },
+        { 0.40, { 0.80, 1.05, 1.60 }, "stiffer clay: bounded (9 c_u = 3.60)" },
+    };
+    for (const Case& k : kCases) {
+        SCOPED_TRACE(k.why);
+        PelkTestSetup s = PelkHandCase();
+        s.layers[2].art = 1;
+        s.layers[2].cu = k.cu;
+        Computed c(s);
+        const CPileResistance& r = c.calc.Resistance();
+        for (int nLevel = 0; nLevel < 3; ++nLevel)
+            EXPECT_NEAR(k.q[nLevel], r.QbAt(nLevel), 1e-12) << nLevel;
+        EXPECT_NEAR(k.q[2] * r.BaseArea(), r.Rb(), 1e-12);
+    }
+}
+
+TEST(CPileResistanceTest, PartialFactorsByCodeAndSituation)
+{
+    // Experience values under DIN 1054:2010: 1.40 in compression and 1.50 in tension in every
+    // situation; under "DIN 1045-1 / DIN 1054" (2005) by load case.
+    struct Case { int nNorm; int nLastfall; const char* pszArt; double dCompression; double dTension; const char* why; };
+    const Case kCases[] = {
+        { 0, 0, "GZT GEO BS-P", 1.40, 1.50, "BS-P" },
+        { 0, 1, "GZT GEO BS-T", 1.40, 1.50, "BS-T" },
+        { 30, 0, "GZT GEO BS-A außergewöhnlich", 1.40, 1.50, "BS-A" },
+        { 1, 0, "GZT GEO LF1", 1.40, 1.50, "LF 1" },
+        { 1, 1, "GZT GEO LF2", 1.30, 1.40, "LF 2" },
+        { 1, 0, "GZT GEO außergewöhnlich", 1.20, 1.30, "LF 3" },
+    };
+    for (const Case& k : kCases) {
+        SCOPED_TRACE(k.why);
+        PelkTestSetup s = PelkHandCase();
+        s.nNorm = k.nNorm;
+        s.nLastfall = k.nLastfall;
+        s.combinations = { { k.pszArt, "1.35*(1) + 1.50*(2)" }, { k.pszArt, "1.00*(1) + 1.50*(3)" } };
+        Computed c(s);
+        EXPECT_DOUBLE_EQ(k.dCompression, c.calc.Compression().dGamma);
+        EXPECT_DOUBLE_EQ(k.dTension, c.calc.Tension().dGamma);
+        EXPECT_NEAR(c.calc.Resistance().Rk() / k.dCompression, c.calc.Compression().dRd, 1e-12);
+        EXPECT_NEAR(c.calc.Resistance().Rs() / k.dTension, c.calc.Tension().dRd, 1e-12);
+    }
 }
 
 TEST(CPileResistanceTest, FootTemporarySituationAndReductions)
@@ -109,8 +195,9 @@ TEST(CPileResistanceTest, ExperienceTables)
         { &CPileResistance::SkinNonCohesiveTable(), 3.75, false, 0.0275, true, "below: towards zero" },
         { &CPileResistance::SkinNonCohesiveTable(), 3.75, true, 0.0, true, "below, corner values kept: nothing" },
         { &CPileResistance::SkinCohesiveTable(), 0.25, false, 0.065, false, "cohesive, last row" },
-        { &CPileResistance::BaseNonCohesiveTable(), 17.5, false, 3.25, false, "base" },
-        { &CPileResistance::BaseNonCohesiveTable(), 0.0, false, 0.0, false, "no soil value" },
+        { &CPileResistance::BaseTable(false, 2), 17.5, false, 3.25, false, "base" },
+        { &CPileResistance::BaseTable(false, 2), 0.0, false, 0.0, false, "no soil value" },
+        { &CPileResistance::BaseTable(true, 0), 0.05, false, 0.175, true, "clay below the table: towards zero" },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);

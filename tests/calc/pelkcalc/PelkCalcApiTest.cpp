@@ -78,7 +78,7 @@ TEST_F(PelkCalcApiTest, ResultTreeFollowsTheReadersContract)
     const std::vector<std::string> order = { "type", "default", "nDigits", "title", "unit", "bAbsolut",
                                              "dataLength", "data", "poi", "lkNr", "resType" };
     struct Curve { const char* pszPath; const char* pszTitle; int n; };
-    const Curve kCurves[] = { { "verlaeufe\\linie", "Widerstands-Setzungslinie", 4 }, { "verlaeufe\\mantelreibung", "Mantelreibung", nNode } };
+    const Curve kCurves[] = { { "verlaeufe\\linie", "Widerstands-Setzungslinie", 6 }, { "verlaeufe\\mantelreibung", "Mantelreibung", nNode } };
     for (const Curve& c : kCurves) {
         SCOPED_TRACE(c.pszPath);
         const int h = ChildAt(hResult, c.pszPath);
@@ -89,11 +89,14 @@ TEST_F(PelkCalcApiTest, ResultTreeFollowsTheReadersContract)
         EXPECT_EQ(8 * c.n, NORVIK_GetBinDataLength(h, "data"));
         EXPECT_EQ(4 * c.n, NORVIK_GetBinDataLength(h, "poi"));
     }
-    // The line's last but one point is (s_g, R_k) = (9 cm, 4.1296 MN).
-    float line[8] = {};
-    ASSERT_EQ(32, NORVIK_GetBinDataN(ChildAt(hResult, "verlaeufe\\linie"), "data", line, sizeof(line)));
-    EXPECT_FLOAT_EQ(9.0f, line[4]);
-    EXPECT_NEAR(4.129624, line[5], 1e-5);
+    // The line bends at s_sg, 0.02 D_b = 1.8 cm, 0.03 D_b = 2.7 cm; its last but one point is
+    // (s_g, R_k) = (9 cm, 4.1296 MN).
+    float line[12] = {};
+    ASSERT_EQ(48, NORVIK_GetBinDataN(ChildAt(hResult, "verlaeufe\\linie"), "data", line, sizeof(line)));
+    EXPECT_FLOAT_EQ(1.8f, line[4]);
+    EXPECT_FLOAT_EQ(2.7f, line[6]);
+    EXPECT_FLOAT_EQ(9.0f, line[8]);
+    EXPECT_NEAR(4.129624, line[9], 1e-5);
 
     const int hExports = NORVIK_FindFirstChild(hRoot, "exports");
     const int hPile = NORVIK_FindFirstChildWithAttr(hExports, "desc", "Pfahl");
@@ -158,6 +161,20 @@ TEST_F(PelkCalcApiTest, BadInputEndsWithAbbruchAndGermanMessage)
     s = PelkHandCase();
     s.dLength = 0.0;
     cases.push_back({ "no length", s, "Die Pfahllänge muss größer als 0 sein." });
+    s = PelkHandCase();
+    s.layers[2].art = 3;
+    cases.push_back({ "rock at the foot", s,
+                      "Schicht 3 (Fels): Für Fels fehlen die einaxiale Druckfestigkeit q_u und ihre Erfahrungswerte für "
+                      "Mantelreibung und Spitzenwiderstand; ein Pfahl in Fels kann nicht berechnet werden." });
+    s = PelkHandCase();
+    s.layers[1].art = 3;
+    cases.push_back({ "rock along the shaft", s,
+                      "Schicht 2 (Fels): Für Fels fehlen die einaxiale Druckfestigkeit q_u und ihre Erfahrungswerte für "
+                      "Mantelreibung und Spitzenwiderstand; ein Pfahl in Fels kann nicht berechnet werden." });
+    s = PelkHandCase();
+    s.combinations.clear();
+    s.bActions = false;
+    cases.push_back({ "no combinations and no action types", s, "Keine Lastkombinationen vorhanden." });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszWhy);
         const int hDoc = BuildPelkDocument(c.setup);

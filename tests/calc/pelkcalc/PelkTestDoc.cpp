@@ -1,5 +1,6 @@
 #include "PelkTestDoc.h"
 
+#include "CalcTestSupport.h"
 #include "norvik.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ int BuildPelkDocument(const PelkTestSetup& s, const char* pszPath)
     NORVIK_SetString(hRoot, "progname", "PELK");
     NORVIK_SetString(hRoot, "modulename", "G1");
     NORVIK_SetString(hRoot, "version", "2.00");
-    NORVIK_SetInt(NORVIK_AddChildElement(hRoot, "info"), "norm", 1);
+    NORVIK_SetInt(NORVIK_AddChildElement(hRoot, "info"), "norm", s.nNorm);
     const int hInput = NORVIK_AddChildElement(hRoot, "input");
     NORVIK_SetString(hInput, "posDesc", "Pos. 7 Gründungspfahl");
 
@@ -62,8 +63,16 @@ int BuildPelkDocument(const PelkTestSetup& s, const char* pszPath)
         NORVIK_SetString(h, "bez", "Stützenlast");
         NORVIK_SetDouble(h, "p", l.second);
     }
+    std::vector<int> cases;
+    for (const auto& l : s.loads)
+        cases.push_back(l.first);
+    if (s.bActions)
+        AddPermanentActions(hInput, cases);
     if (!s.combinations.empty()) {
-        const int hResults = NORVIK_AddChildElement(NORVIK_AddChildElement(hInput, "lastUeberlagerung"), "results");
+        int hLu = NORVIK_FindFirstChild(hInput, "lastUeberlagerung");
+        if (!hLu)
+            hLu = NORVIK_AddChildElement(hInput, "lastUeberlagerung");
+        const int hResults = NORVIK_AddChildElement(hLu, "results");
         for (const auto& c : s.combinations) {
             const int h = NORVIK_AddChildElement(hResults, "result");
             NORVIK_SetString(h, "art", c.first.c_str());

@@ -27,12 +27,14 @@ struct PelkTestSetup
     double dFootHeight = 0.0;
     double dLength = 12.0;
     int nLastfall = 0;
+    int nNorm = 1;          // "DIN 1045-1 / DIN 1054"
     int nServiceability = 0;
     double dAllowed = 0.0;
     std::vector<std::pair<std::string, int>> switches;       // "steu" and "ausg" switches set to the value
     std::vector<PelkTestLayer> layers = std::vector<PelkTestLayer>(1);
     std::vector<std::pair<int, double>> loads = { { 1, 1000.0 } };   // (load case, p in kN)
     std::vector<std::pair<std::string, std::string>> combinations;   // ("art", "regel")
+    bool bActions = true;   // every load case is a permanent action
 };
 
 // A new document (named when pszPath is given) holding the setup; the caller closes it.

@@ -1,24 +1,43 @@
 // The proofs of the laterally loaded pile against hand calculations on the long pile of the
-// closed-form checks (uniform sand, phi 30°, gamma 19 kN/m³, Es 20 MN/m², D 1 m, L 30 m).
+// closed-form checks (uniform soil, phi 30°, gamma 19 kN/m³, Es 20 MN/m², D 1 m, L 30 m). With
+// the cohesion of HeadForce the earth resistance stays above the bedding everywhere, so the
+// reduced bedding leaves the elastic solution as it is.
+#include "CCalcError.h"
+#include "CCircularSection.h"
 #include "CPelkQCalc.h"
 #include "PelkQTestDoc.h"
 #include "norvik.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 const double kPi = 3.14159265358979323846;
 
+// e_ph,k at the surface 2 c sqrt(Kph) = 2 * 25 * sqrt(3) = 86.6 kN/m², above 2 H beta for H up
+// to 170 kN.
+const double kCohesion = 25.0;
+
 PelkQTestSetup HeadForce(double dH)
 {
     PelkQTestSetup s = LongPile();
+    s.layers[0].cohk = kCohesion;
     PelkQTestLoad load;
     load.h = dH;
     s.loads = { load };
     return s;
+}
+
+// Largest |M| of a node result.
+double MaxMoment(const CPelkQCalc::CCombinationResult& r)
+{
+    double d = 0.0;
+    for (double m : r.M)
+        d = std::max(d, std::fabs(m));
+    return d;
 }
 
 } // namespace
@@ -37,8 +56,8 @@ TEST(CPelkQCalcTest, EarthSupportOfLongPileByHand)
     // Bedding above it: 1.35 * 2 H * integral of e^(-x) cos x from 0 to pi/2 = (1 + e^(-pi/2)) / 2.
     const double dBhd = 1.35 * 2.0 * 100.0 * 0.5 * (1.0 + std::exp(-kPi / 2.0));
     EXPECT_NEAR(dBhd, eb.dBhd, 0.02 * dBhd);
-    // Earth resistance over the same zone: Kph 3, e = 3 * 19 * t, width 1 m.
-    const double dEphk = 3.0 * 19.0 * eb.dZeroDepth * eb.dZeroDepth / 2.0;
+    // Earth resistance over the same zone: Kph 3, e = 3 * 19 * t + 2 c sqrt(3), width 1 m.
+    const double dEphk = 3.0 * 19.0 * eb.dZeroDepth * eb.dZeroDepth / 2.0 + 2.0 * kCohesion * std::sqrt(3.0) * eb.dZeroDepth;
     EXPECT_NEAR(dEphk, eb.dEphk, 1e-6 * dEphk);
     EXPECT_DOUBLE_EQ(1.40, eb.dGammaRe);
     EXPECT_NEAR(dEphk / 1.40, eb.dEphd, 1e-6 * dEphk);
@@ -56,7 +75,8 @@ TEST(CPelkQCalcTest, SectionProofOfLongPileByHand)
     const double dTail = std::exp(-kPi / 2.0) * 0.5 * (1.0 + std::exp(-kPi)) / (1.0 - std::exp(-kPi));
     const double dSigma = 1.35 * 2.0 * 100.0 * (dHalf + dTail);
     EXPECT_NEAR(dSigma, sec.dSigma, 0.02 * dSigma);
-    EXPECT_NEAR(3.0 * 19.0 * 30.0 * 30.0 / 2.0, sec.dEphk, 1e-6 * 25650.0);
+    const double dEphk = 3.0 * 19.0 * 30.0 * 30.0 / 2.0 + 2.0 * kCohesion * std::sqrt(3.0) * 30.0;
+    EXPECT_NEAR(dEphk, sec.dEphk, 1e-6 * dEphk);
     EXPECT_NEAR(sec.dSigma * 1.40 / sec.dEphk, sec.dUtil, 1e-12);
 }
 
@@ -68,17 +88,176 @@ TEST(CPelkQCalcTest, DesignOfLongPileByHand)
     const CPelkQCalc::CDesign& d = c.calc.Design();
     const double dMd = 1.35 * 0.3224 * 100.0 / beta;
     EXPECT_NEAR(dMd, d.dMd, 0.02 * dMd);
+    EXPECT_NEAR(d.dMd, d.dMaxM, 1e-9);
     EXPECT_DOUBLE_EQ(0.0, d.dNd);
-    // f_yd = 500 / 1.15 = 43.48 kN/cm²; lever arm 0.6 D.
-    EXPECT_NEAR(2.0 * d.dMd / 0.6 / (500.0 / 1.15 / 10.0), d.dAs, 1e-9);
+    // The section of the largest moment, designed by strain compatibility.
+    const CCircularSection section(1.0, CPelkQCalc::BarAxis(), 30000.0, 500000.0);
+    double dAs = 0.0;
+    ASSERT_TRUE(section.RequiredSteel(d.dMd, 0.0, dAs));
+    EXPECT_NEAR(dAs * 1.0e4, d.dAs, 1e-6);
     EXPECT_DOUBLE_EQ(25.0, d.dAsMin) << "0.5 m² < A_c <= 1 m²";
     EXPECT_EQ(8, d.nBars);
     EXPECT_NEAR(8 * kPi, d.dAsGew, 1e-9);
     EXPECT_NEAR(135.0, d.dVed, 1e-6);
-    // k = 1.5, rho = 12.57 cm² / (0.9 m * 0.8 m); the minimum 0.035 k^1.5 sqrt(fck) governs.
-    EXPECT_NEAR(0.035 * std::pow(1.5, 1.5) * std::sqrt(30.0) * 0.72 * 1000.0, d.dVrdct, 1e-6);
+    // k = 1.5, rho = 12.57 cm² / (0.9 m * 0.8 m): 0.10 k (100 rho fck)^(1/3) = 0.2604 N/mm² is
+    // above v_min after the German annex for d = 800 mm, (0.0375 / 1.5) k^1.5 sqrt(fck) = 0.2515.
+    EXPECT_TRUE(d.bGermanAnnex);
+    EXPECT_NEAR(0.025 * std::pow(1.5, 1.5) * std::sqrt(30.0), d.dVmin, 1e-12);
+    const double rho = 4.0 * kPi / 7200.0;
+    EXPECT_NEAR(0.10 * 1.5 * std::cbrt(100.0 * rho * 30.0) * 0.72 * 1000.0, d.dVrdct, 1e-6);
     EXPECT_NEAR(0.9 * 0.72 * 0.75 * 17.0 / 2.0 * 1000.0, d.dVrdmax, 1e-6);
     EXPECT_DOUBLE_EQ(0.0, d.dAsw);
+
+    // The Swiss code keeps 0.035 k^1.5 sqrt(fck).
+    PelkQTestSetup swiss = s;
+    swiss.nNorm = 12;
+    PelkQComputed cs(swiss);
+    EXPECT_FALSE(cs.calc.Design().bGermanAnnex);
+    EXPECT_NEAR(0.035 * std::pow(1.5, 1.5) * std::sqrt(30.0) * 0.72 * 1000.0, cs.calc.Design().dVrdct, 1e-6);
+}
+
+TEST(CPelkQCalcTest, MinimumShearStressByHand)
+{
+    struct Case { double d; bool bGerman; double v; const char* why; };
+    const double f = std::sqrt(30.0);
+    const Case kCases[] = {
+        { 0.5, true, 0.0525 / 1.5 * std::pow(1.0 + std::sqrt(0.4), 1.5) * f, "d <= 600 mm: 0.0525 / gamma_c" },
+        { 0.7, true, 0.0450 / 1.5 * std::pow(1.0 + std::sqrt(2.0 / 7.0), 1.5) * f, "700 mm: halfway, 0.045 / gamma_c" },
+        { 1.0, true, 0.0375 / 1.5 * std::pow(1.0 + std::sqrt(0.2), 1.5) * f, "d > 800 mm: 0.0375 / gamma_c" },
+        { 0.5, false, 0.035 * std::pow(1.0 + std::sqrt(0.4), 1.5) * f, "recommended value" },
+        { 0.7, false, 0.035 * std::pow(1.0 + std::sqrt(2.0 / 7.0), 1.5) * f, "recommended value" },
+        { 1.0, false, 0.035 * std::pow(1.0 + std::sqrt(0.2), 1.5) * f, "recommended value" },
+        { 0.1, true, 0.035 * std::pow(2.0, 1.5) * f, "k at most 2" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_NEAR(c.v, CPelkQCalc::MinShearStress(c.d, 30.0, c.bGerman), 1e-12);
+    }
+}
+
+TEST(CPelkQCalcTest, EveryCombinationIsDesignedAndTheGoverningOneNamed)
+{
+    PelkQTestSetup s = HeadForce(100.0);
+    PelkQTestLoad axial;
+    axial.p = 2000.0;
+    s.loads.push_back(axial);
+    PelkQTestLoad tension;
+    tension.lf = 2;
+    tension.p = -1500.0;
+    tension.h = 20.0;
+    s.loads.push_back(tension);
+    // Compression relieves the section; the smaller moment with tension governs.
+    s.combinations = { { "GZT GEO BS-P", "1.35*(1)" }, { "GZT GEO BS-P", "1.00*(1) + 1.50*(2)" },
+                       { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } };
+    PelkQComputed c(s);
+    const CPelkQCalc::CDesign& d = c.calc.Design();
+    ASSERT_EQ(2u, d.cases.size()) << "the ultimate combinations";
+    const CCircularSection section(1.0, CPelkQCalc::BarAxis(), 30000.0, 500000.0);
+    const double dN[2] = { 1.35 * 2000.0, 2000.0 - 1.5 * 1500.0 };
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        const CPelkQCalc::CDesignCase& dc = d.cases[k];
+        EXPECT_EQ(k, dc.nResult);
+        EXPECT_NEAR(dN[k], dc.dNd, 1e-9);
+        EXPECT_NEAR(MaxMoment(c.calc.Results()[k]), dc.dMd, 1e-9);
+        double dAs = 0.0;
+        section.RequiredSteel(dc.dMd, dc.dNd, dAs);
+        EXPECT_NEAR(dAs * 1.0e4, dc.dAs, 1e-6);
+    }
+    EXPECT_GT(d.cases[0].dMd, d.cases[1].dMd);
+    EXPECT_GT(d.cases[1].dAs, d.cases[0].dAs);
+    EXPECT_EQ(1, d.nResultM);
+    EXPECT_NEAR(d.cases[1].dAs, d.dAs, 1e-12);
+    EXPECT_NEAR(d.cases[1].dNd, d.dNd, 1e-12);
+    EXPECT_NEAR(d.cases[0].dMd, d.dMaxM, 1e-9) << "the largest moment is still exported";
+}
+
+TEST(CPelkQCalcTest, ReducedBeddingAgainstTheElasticPlasticBeam)
+{
+    // phi 0, no weight: e_ph,k = 2 c over the width 1 m, the cap q = 2 c kN/m at every depth.
+    // Down to the depth a the soil holds q; below it the beam is elastic and semi-infinite with
+    // V_a = H - q a and M_a = H a - q a² / 2 at its end, whose deflection there is q / k:
+    // 2 beta (V_a + beta M_a) = q, a quadratic for a.
+    const double H = 100.0;
+    struct Case { double c; const char* why; };
+    const Case kCases[] = {
+        { 10.0, "long plastic zone: largest moment inside it, at H / q" },
+        { 20.0, "short plastic zone: largest moment in the elastic part" },
+        { 200.0, "strong soil: no spring reaches the cap" },
+    };
+    for (const Case& k : kCases) {
+        SCOPED_TRACE(k.why);
+        PelkQTestSetup s = LongPile();
+        s.layers[0].phik = 0.0;
+        s.layers[0].gamma = 0.0;
+        s.layers[0].cohk = k.c;
+        PelkQTestLoad load;
+        load.h = H;
+        s.loads = { load };
+        PelkQComputed c(s);
+        const double beta = Beta(s);
+        const double kLine = 20000.0;
+        const double q = 2.0 * k.c;
+        // beta² q a² + (2 beta q - 2 beta² H) a + q - 2 beta H = 0, the positive root.
+        const double A = beta * beta * q;
+        const double B = 2.0 * beta * q - 2.0 * beta * beta * H;
+        const double C = q - 2.0 * beta * H;
+        const double a = C >= 0.0 ? 0.0 : (-B + std::sqrt(B * B - 4.0 * A * C)) / (2.0 * A);
+        const double Va = H - q * a;
+        const double Ma = H * a - q * a * a / 2.0;
+        double dMax = H / q < a ? H * H / (2.0 * q) : Ma;
+        for (double x = 0.0; x < 10.0 / beta; x += 0.001) {
+            const double e = std::exp(-beta * x);
+            dMax = std::max(dMax, e * (Va / beta * std::sin(beta * x) + Ma * (std::cos(beta * x) + std::sin(beta * x))));
+        }
+        const CPelkQCalc::CCombinationResult& r = c.calc.ReducedLoadCases().at(1);
+        EXPECT_NEAR(dMax, MaxMoment(r), 0.015 * dMax) << "a = " << a;
+        // The bedding is capped down to a and elastic below.
+        const std::vector<double>& z = c.calc.Model().Depths();
+        double dPlastic = 0.0;
+        for (size_t i = 0; i < z.size(); ++i) {
+            EXPECT_LE(std::fabs(r.sigma[i]), q + 1e-9);
+            if (std::fabs(r.sigma[i]) >= q - 1e-6)
+                dPlastic = z[i];
+        }
+        EXPECT_NEAR(a, dPlastic, 0.25);
+        if (a == 0.0)
+            EXPECT_NEAR(2.0 * H * beta / kLine, r.w[0], 0.02 * 2.0 * H * beta / kLine) << "the elastic head displacement";
+        // The earth support takes the capped bedding: never more than the resistance over its zone.
+        EXPECT_LE(c.calc.EarthSupport().dBhd, c.calc.EarthSupport().dEphk * (1.0 + 1e-9));
+        // The combinations are the same, with reduced bedding: LK 1 is 1.35 x LF 1.
+        EXPECT_GE(MaxMoment(c.calc.Results()[0]), 1.35 * MaxMoment(r) - 1e-6);
+    }
+}
+
+TEST(CPelkQCalcTest, ProgramCombinationsByActionType)
+{
+    // Without combinations: LF 1 permanent, LF 2 variable (psi0 0.6): 1.35 x LF 1 + 1.50 x LF 2.
+    PelkQTestSetup s = HeadForce(60.0);
+    PelkQTestLoad wind;
+    wind.lf = 2;
+    wind.h = 40.0;
+    s.loads.push_back(wind);
+    CTestAction g;
+    CTestAction w;
+    w.lf = 2;
+    w.nGroup = 1;
+    s.actions = { g, w };
+    s.psi0 = { 0.6 };
+    PelkQComputed c(s);
+    ASSERT_EQ(2u, c.calc.Results().size());
+    EXPECT_EQ("1.35*(1) + 1.50*(2)", c.calc.Results()[0].pComb->strRegel);
+    const double dMd = 0.3224 * (1.35 * 60.0 + 1.5 * 40.0) / Beta(s);
+    EXPECT_NEAR(dMd, c.calc.Design().dMd, 0.02 * dMd);
+    // Unknown action types: refused rather than designed for a part of the load.
+    PelkQTestSetup unknown = s;
+    unknown.actions = { g };
+    try {
+        PelkQComputed refused(unknown);
+        ADD_FAILURE() << "no error";
+    } catch (const CCalcError& e) {
+        EXPECT_STREQ("Keine Lastkombinationen vorhanden.", e.what());
+    }
 }
 
 TEST(CPelkQCalcTest, CombinationsSuperposeLoadCases)
@@ -120,9 +299,10 @@ TEST(CPelkQCalcTest, WaterAndTemporarySituationLowerTheResistance)
     wet.nLastfall = 1;
     PelkQComputed a(dry);
     PelkQComputed b(wet);
-    // Same stiffness, same zone; buoyant weight 9 instead of 19 kN/m³.
-    EXPECT_NEAR(a.calc.EarthSupport().dZeroDepth, b.calc.EarthSupport().dZeroDepth, 1e-9);
-    EXPECT_NEAR(a.calc.EarthSupport().dEphk * 9.0 / 19.0, b.calc.EarthSupport().dEphk, 1e-6);
+    // Same stiffness, same zone; buoyant weight 9 instead of 19 kN/m³, the cohesion's part alike.
+    const double z0 = a.calc.EarthSupport().dZeroDepth;
+    EXPECT_NEAR(z0, b.calc.EarthSupport().dZeroDepth, 1e-9);
+    EXPECT_NEAR(a.calc.EarthSupport().dEphk - 3.0 * 10.0 * z0 * z0 / 2.0, b.calc.EarthSupport().dEphk, 1e-6);
     EXPECT_DOUBLE_EQ(1.30, b.calc.EarthSupport().dGammaRe);
 }
 

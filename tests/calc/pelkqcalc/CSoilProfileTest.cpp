@@ -59,3 +59,34 @@ TEST(CSoilProfileTest, StressesAndStiffnessAlongThePile)
     EXPECT_NEAR(94.0 + 40.0, soil.Eph(1, 8.0), 1e-9);
     EXPECT_NEAR((10.0 + 36.0) * 3.0, soil.Eph(0, 4.0), 1e-9);
 }
+
+TEST(CSoilProfileTest, SubgradeModulusTakesTheDiameterAtMostOneMetre)
+{
+    // k_s = Es / min(D, 1 m); the spring of the beam carries k_s over the width D.
+    struct Case { double D; double dKs; double dLine; const char* why; };
+    const Case kCases[] = {
+        { 0.6, 20000.0 / 0.6, 20000.0, "small pile: Es / D" },
+        { 1.0, 20000.0, 20000.0, "at the limit" },
+        { 1.2, 20000.0, 24000.0, "1.2 m: k_s as for 1 m, springs 20 % stiffer than Es alone" },
+        { 2.0, 20000.0, 40000.0, "large pile" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        CPelkQInput in;
+        in.dLength = 10.0;
+        in.dDiameter = c.D;
+        in.dWater = 100.0;
+        CPelkQInput::CLayer l;
+        l.d = 10.0;
+        l.eso = 20000.0;
+        l.esu = 20000.0;
+        l.phik = 30.0;
+        l.gamma = 19.0;
+        in.layers = { l };
+        const CSoilProfile soil(in);
+        EXPECT_NEAR(c.dKs, soil.LineStiffness(0, 5.0) / c.D, 1e-9);
+        EXPECT_NEAR(c.dLine, soil.LineStiffness(0, 5.0), 1e-9);
+        // The reaction limit: e_ph,k = 3 * 19 * 5 over the width D.
+        EXPECT_NEAR(3.0 * 19.0 * 5.0 * c.D, soil.ReactionLimit(0, 5.0), 1e-9);
+    }
+}

@@ -83,6 +83,16 @@ void CheckCurves(int hElem, int nNode, int& nLeaves)
     }
 }
 
+// The soil layer n (from 1).
+int Layer(int hRoot, int n)
+{
+    const int hBome = NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "input"), "bome");
+    int h = NORVIK_FindFirstChild(hBome, "bomegruppe");
+    for (int i = 1; i < n && h; ++i)
+        h = NORVIK_FindNextChild(h, "bomegruppe");
+    return h;
+}
+
 int Geom(int hRoot)
 {
     return NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "input"), "geom");
@@ -389,6 +399,22 @@ TEST_F(PelkQCalcApiTest, BadInputEndsWithAbbruchAndGermanMessage)
           "Die 1. Last liegt außerhalb des Pfahls." },
         { "no loads", [](int hRoot) { NORVIK_DeleteAllElements(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "input"), "last"), "lastgruppe"); },
           "Keine Lasten vorhanden." },
+        { "friction angle 90°", [](int hRoot) { NORVIK_SetDouble(Layer(hRoot, 2), "phik", 90.0); },
+          "Schicht 2 (S): Der Reibungswinkel muss kleiner als 90° sein." },
+        { "negative friction angle", [](int hRoot) { NORVIK_SetDouble(Layer(hRoot, 1), "phik", -5.0); },
+          "Schicht 1 (A): Der Reibungswinkel darf nicht negativ sein." },
+        { "no friction and no cohesion", [](int hRoot) { NORVIK_SetDouble(Layer(hRoot, 3), "phik", 0.0); },
+          "Schicht 3 (G): Ein Boden ohne Kohäsion braucht einen Reibungswinkel größer als 0°." },
+        { "the soil cannot hold the load",
+          [](int hRoot) {
+              for (int i = 1; i <= 3; ++i) {
+                  NORVIK_SetDouble(Layer(hRoot, i), "phik", 0.0);
+                  NORVIK_SetDouble(Layer(hRoot, i), "cohk", 1.0);
+                  NORVIK_SetDouble(Layer(hRoot, i), "gamma", 0.0);
+              }
+          },
+          "Kein Gleichgewicht mit reduzierter Bettung für Lastfall 1: Der Erdwiderstand reicht nicht aus, die "
+          "Kopfverschiebung wächst unbegrenzt. Der Pfahl ist zu verlängern oder zu vergrößern." },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.pszWhy);

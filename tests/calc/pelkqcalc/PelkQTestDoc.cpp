@@ -1,5 +1,6 @@
 #include "PelkQTestDoc.h"
 
+#include "CalcTestSupport.h"
 #include "norvik.h"
 
 #include <cmath>
@@ -26,7 +27,7 @@ int BuildPelkQDocument(const PelkQTestSetup& s, const char* pszPath)
     NORVIK_SetString(hRoot, "modulename", "G1");
     NORVIK_SetString(hRoot, "version", "2.00");
     const int hInfo = NORVIK_AddChildElement(hRoot, "info");
-    NORVIK_SetInt(hInfo, "norm", 0);
+    NORVIK_SetInt(hInfo, "norm", s.nNorm);
     NORVIK_SetInt(hInfo, "lknorm", 3);
     const int hInput = NORVIK_AddChildElement(hRoot, "input");
     NORVIK_SetString(hInput, "posDesc", "Pos. 12 Bohrpfahl Achse B");
@@ -101,8 +102,15 @@ int BuildPelkQDocument(const PelkQTestSetup& s, const char* pszPath)
         NORVIK_SetInt(hAusg, psz, s.bAllOutput ? 1 : 0);
     NORVIK_SetInt(hAusg, "vorgabe", 0);
 
+    std::vector<int> cases;
+    for (const PelkQTestLoad& l : s.loads)
+        cases.push_back(l.lf);
+    if (s.actions.empty())
+        AddPermanentActions(hInput, cases);
+    else
+        AddActions(hInput, s.actions, s.psi0);
     if (!s.combinations.empty()) {
-        const int hLk = NORVIK_AddChildElement(hInput, "lastUeberlagerung");
+        const int hLk = NORVIK_FindFirstChild(hInput, "lastUeberlagerung");
         NORVIK_SetInt(hLk, "modus", 3);
         const int hResults = NORVIK_AddChildElement(hLk, "results");
         for (const auto& c : s.combinations) {
@@ -118,7 +126,12 @@ int BuildPelkQDocument(const PelkQTestSetup& s, const char* pszPath)
 PelkQComputed::PelkQComputed(const PelkQTestSetup& setup)
     : hDoc(BuildPelkQDocument(setup))
 {
-    calc.Compute(NORVIK_GetRootElement(hDoc));
+    try {
+        calc.Compute(NORVIK_GetRootElement(hDoc));
+    } catch (...) {
+        NORVIK_CloseDoc(hDoc);
+        throw;
+    }
 }
 
 PelkQComputed::~PelkQComputed()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CPelkQCalc.h"
+#include "CalcTestSupport.h"
 
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ struct PelkQTestSetup
     double dEcm = 30000.0;          // N/mm²
     double dFck = 30.0;
     int nLastfall = 0;
+    int nNorm = 0;                  // "DIN EN 1992 / 1997"
     int nRaum = 0;
     int nServiceability = 0;
     double dAllowed = 0.0;          // cm
@@ -50,6 +52,9 @@ struct PelkQTestSetup
     std::vector<PelkQTestLoad> loads;
     // Combinations ("art", "regel"); none: the library's own.
     std::vector<std::pair<std::string, std::string>> combinations;
+    // The load cases' actions and psi0 per category; none: every load case permanent.
+    std::vector<CTestAction> actions;
+    std::vector<double> psi0;
 };
 
 // A new document (named when pszPath is given) holding the setup; the caller closes it.

@@ -60,9 +60,12 @@ int MakePelkQPosition(const CTestFolder& folder, const PelkQTestSetup& setup, co
     return hDoc;
 }
 
+// With some cohesion the earth resistance stays above the bedding everywhere: the reduced
+// bedding keeps the elastic closed form.
 PelkQTestSetup LongPileWithHeadForce()
 {
     PelkQTestSetup setup = LongPile();
+    setup.layers[0].cohk = 25.0;
     PelkQTestLoad load;
     load.h = 100.0;
     setup.loads = { load };
