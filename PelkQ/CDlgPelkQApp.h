@@ -1,12 +1,8 @@
 #pragma once
 
-#include <afxwin.h>
+#include "CPlugInApp.h"
 
-// The application object of the laterally loaded pile's plug-in: prepares the process for the
-// module's windows (ActiveX hosting, the rich-edit library) and nothing else.
-class CDlgPelkQApp : public CWinApp
+// The application object of the laterally loaded pile's plug-in.
+class CDlgPelkQApp : public CPlugInApp
 {
-public:
-    // Shows a warning when the rich-edit library cannot be loaded, and goes on.
-    CDlgPelkQApp();
 };

@@ -4,8 +4,6 @@
 #include <tervan.h>
 
 #include "CPlauCtrlV2.h"
-#include "CPlugInInputDlg.h"
-#include "PileLoadCombinations.h"
 
 namespace
 {
@@ -20,9 +18,8 @@ const int kLoadGrid     = 19067;
 const int kTabGeometry  = 2;
 const int kTabSoil      = 3;
 const int kTabLoads     = 4;
-
-// Restore colour of a highlighted sketch object.
-const COLORREF kHighlightRestore = RGB(64, 64, 192);
+// The 2D sketch's object of the first soil layer.
+const int kFirstLayerObject = 256;
 
 // Proof switches of the load-combination data, per switch.
 const PileProofTable kProofTable = {
@@ -30,6 +27,9 @@ const PileProofTable kProofTable = {
     proofSituation1, proofAccidental, proofSituation0, proofSituation1, proofAccidental,
     proofServiceabilityCode0, proofKeep, proofKeep,
 };
+
+// Text scales of 0 or less are written as 1.0; every value of the loads block is linked.
+const CPileData::CModuleRules kRules = { true, true, &kProofTable };
 
 // Plausibility texts.
 const char* const kMsgDiameter   = "GEOM Durchmesser des Pfahls <= 0";
@@ -48,15 +48,12 @@ const char* const kMsgLoadWidth  = "LAST Lastbreite = 0.0";
 }
 
 CPelkQData::CPelkQData()
-    : m_pMainDlg(NULL), m_pPreviewDlg(NULL), m_pGraph2D(NULL), m_pGraphResult(NULL), m_pGraph3D(NULL),
-      m_hMaterialObjects(0)
+    : CPileData(kRules), m_pPreviewDlg(NULL), m_hMaterialObjects(0)
 {
     m_strProgName = "PELKQ";
     m_strModuleName = "G1";
     m_bPlauV2 = false;
     ResetInput();
-    SetAnnotationList({ MakeAnnotation(0, "var", ""), MakeAnnotation(1, "steu", ""), MakeAnnotation(2, "geom", ""),
-                        MakeAnnotation(3, "bome", ""), MakeAnnotation(4, "last", ""), MakeAnnotation(5, "resu", "") });
     m_nShownDiagram = -1;
 }
 
@@ -72,30 +69,15 @@ CString CPelkQData::TranslateData(const char* pszText)
 
 void CPelkQData::ResetInput()
 {
-    CBaseData::ResetInput();
-    m_strComment.Empty();
-    m_strOwner.Empty();
-    m_strCreationDate.Empty();
-    m_strLastUser.Empty();
-    m_nErrors = 0;
-    m_nMaterialGroup = 0;
-    m_nNorm = 0;
-    m_nLaenderCode = 0;
-    m_nLkNorm = 0;
-    m_bIsTemplate = 0;
-    m_bWendrix = false;
-
-    m_view.Reset();
-    m_steu.Reset();
-    m_geom.Reset();
-    m_bome.clear();
-    m_last.Reset();
-    m_ausg.Reset();
-    m_user.Reset();
+    CPileData::ResetInput();
     betonGruppe.Empty();
     beton.Empty();
     betonstahl.Empty();
     ClearMaterialObjects();
+}
+
+void CPelkQData::ResetResultSummary()
+{
     m_summary = CResultSummary();
 }
 
@@ -103,53 +85,17 @@ CPelkQData& CPelkQData::operator=(const CPelkQData& other)
 {
     if (this == &other)
         return *this;
-    m_strComment = other.m_strComment;
-    m_strOwner = other.m_strOwner;
-    m_strCreationDate = other.m_strCreationDate;
-    m_strLastUser = other.m_strLastUser;
-    m_nErrors = other.m_nErrors;
-    m_nMaterialGroup = other.m_nMaterialGroup;
-    m_nNorm = other.m_nNorm;
-    m_nLaenderCode = other.m_nLaenderCode;
-    m_nLkNorm = other.m_nLkNorm;
-    m_bIsTemplate = other.m_bIsTemplate;
-    m_view = other.m_view;
-    m_steu = other.m_steu;
-    m_geom = other.m_geom;
+    CopyPileInput(other);
     betonGruppe = other.betonGruppe;
     beton = other.beton;
     betonstahl = other.betonstahl;
-    m_bome = other.m_bome;
-    m_last = other.m_last;
-    m_ausg = other.m_ausg;
-    m_user = other.m_user;
     UpdateVariables();
     return *this;
-}
-
-void CPelkQData::UpdateVariables()
-{
-    CBaseData::UpdateVariables();
-    m_geom.Link(&m_parser);
-    for (CBomeGruppe& layer : m_bome)
-        layer.Link(&m_parser);
-    m_last.Link(&m_parser, true);
-}
-
-void CPelkQData::ConfigureLoadCombinations()
-{
-    ConfigurePileLoadCombinations(m_lkData, m_nLkNorm, m_view.lastfall, m_last.gebrauch_nachweis_v != 0,
-                                  kProofTable);
 }
 
 void CPelkQData::BuildLoadCases()
 {
     BuildLoadCasesFromLoads(m_lkData, m_last.loads);
-}
-
-bool CPelkQData::CheckPlausibility(CStringArray* pMessages, int nFlags)
-{
-    return true;
 }
 
 bool CPelkQData::CheckPlausibilityV2(CPlauCtrlV2* pMessages, int nFlags)
@@ -208,12 +154,18 @@ bool CPelkQData::CheckPlausibilityV2(CPlauCtrlV2* pMessages, int nFlags)
     return pMessages->GetErrorCount() == 0;
 }
 
+bool CPelkQData::FindInputCell(int nObjectId, CInputCell& cell) const
+{
+    return GetInputCellOfObject(nObjectId, cell);
+}
+
 bool CPelkQData::GetInputCellOfObject(int nObjectId, CInputCell& cell)
 {
     // The geometry grid has the rows length, diameter and supplementary height: dimensions of
     // values it does not show only select its tab.
-    if ((nObjectId & 0x100) != 0) {
-        cell = CInputCell{ kTabSoil, kSoilGrid, nObjectId - 255, 1 };
+    // Layer k (from 0) has the id 256 + k, for any number of layers: no other object reaches 256.
+    if (nObjectId >= kFirstLayerObject) {
+        cell = CInputCell{ kTabSoil, kSoilGrid, nObjectId - kFirstLayerObject + 1, 1 };
         return true;
     }
     switch (nObjectId) {
@@ -232,12 +184,4 @@ bool CPelkQData::GetInputCellOfObject(int nObjectId, CInputCell& cell)
     default:
         return false;
     }
-}
-
-void CPelkQData::SetViewMode(CVistrel2D* pGraph, int nObjectId)
-{
-    HighlightGraphObject(m_pGraph2D, nObjectId, false, kHighlightRestore);
-    CInputCell cell;
-    if (m_pMainDlg != NULL && GetInputCellOfObject(nObjectId, cell))
-        m_pMainDlg->ShowInputCell(cell.tab, cell.gridId, cell.row, cell.column);
 }

@@ -4,20 +4,13 @@
 
 #include <vector>
 
-#include "CBaseData.h"
+#include "CPileData.h"
 #include "CResultEntry.h"
 #include "DiagramBar.h"
-#include "PileControlSwitches.h"
-#include "PileGeometry.h"
-#include "PileLoads.h"
-#include "PileOutputSwitches.h"
-#include "PileSoilLayer.h"
-#include "PileViewOptions.h"
 #include "SketchData.h"
 #include "SketchLayout.h"
 
 class CPelkQPreviewDlg;
-class CPlugInInputDlg;
 class CVistrel2D;
 class CVistrel3D;
 class CWnd;
@@ -26,15 +19,9 @@ class CWnd;
 // (control values, geometry, materials, soil layers, loads, output switches, view options) and
 // the summary of the proofs that the calculation library wrote. The main dialog owns one;
 // "SilentCalc" and "Export" make free-standing ones.
-class CPelkQData : public CBaseData
+class CPelkQData : public CPileData
 {
 public:
-    typedef PileViewOptions CViewOptions;
-    typedef PileSoilLayer CBomeGruppe;
-    typedef PileLoad CLastGruppe;
-    typedef PileLoadBlock CLast;
-    typedef PileOutputSwitches CAusgabe;
-
     // Values of one proof.
     struct CNachweis
     {
@@ -62,20 +49,16 @@ public:
     enum
     {
         RESULT_EARTH_SUPPORT   = 0x100,
-        RESULT_SECTION         = 0x200,    // + section number
+        RESULT_SECTION         = 0x200,    // + section number, sections 1 to 255
         RESULT_SERVICEABILITY  = 0x300,
         RESULT_BENDING         = 0x400,
         RESULT_SHEAR           = 0x500,
+        RESULT_MORE_SECTIONS   = 0x10000,  // + section number, sections from 256 on
     };
-
-    // An input cell of the main dialog: tab, grid control id (0: only the tab), row, column.
-    struct CInputCell
-    {
-        int tab;
-        int gridId;
-        int row;
-        int column;
-    };
+    // The entry id of a section (from 1), and the section of an entry id (0: no section's):
+    // 0x200 + n would run into the serviceability entry at section 256.
+    static int ResultIdOfSection(int nSection);
+    static int SectionOfResultId(int nId);
 
     CPelkQData();
     virtual ~CPelkQData();
@@ -85,24 +68,15 @@ public:
     CPelkQData& operator=(const CPelkQData& other);
 
     // Overridables of the position data.
-    virtual void UpdateVariables() override;
-    virtual void ReadResults(int hDoc) override;
-    virtual void ReadDocument(int hDoc) override;
-    virtual void WriteDocument(int hDoc) override;
     virtual void ResetInput() override;
     // The sketches and result diagrams of the preview (nothing without a preview dialog).
     virtual void RefreshPreview(int nFlags) override;
     virtual void Draw2D(CVistrel2D* pGraph) override;
     virtual void Draw3D(CVistrel3D* pGraph) override;
-    // A position without soil layers has no sketch.
+    // A position without soil layers or without a pile length above 0 has no sketch.
     virtual bool HasSketch() override;
-    virtual void SetViewMode(CVistrel2D* pGraph, int nObjectId) override;
-    // Accepts every input: no message, true.
-    virtual bool CheckPlausibility(CStringArray* pMessages, int nFlags) override;
     virtual bool CheckPlausibilityV2(CPlauCtrlV2* pMessages, int nFlags) override;
 
-    // The load-combination data set up for this module (code, switches, mode 3).
-    void ConfigureLoadCombinations();
     // One load case per load, numbered with the load's "lf".
     void BuildLoadCases();
 
@@ -136,27 +110,25 @@ public:
     static CString TranslateData(const char* pszText);
 
     // Data, in declaration order.
-    CPlugInInputDlg* m_pMainDlg;        // not owned; NULL when free-standing
     CPelkQPreviewDlg* m_pPreviewDlg;    // not owned; NULL until "CreatePreviewDlg"
-    CViewOptions m_view;
-    PileControlSwitches m_steu;
-    PileGeometry m_geom;
-    std::vector<CBomeGruppe> m_bome;
-    CLast m_last;
-    CAusgabe m_ausg;
-    CAusgabe m_user;
     CString betonGruppe;
     CString beton;
     CString betonstahl;
     CResultSummary m_summary;
-    CVistrel2D* m_pGraph2D;             // controls of the preview, not owned
-    CVistrel2D* m_pGraphResult;
-    CVistrel3D* m_pGraph3D;
+
+protected:
+    // The materials ("mate"), read and written after the geometry.
+    virtual void ReadModuleInput(int hInput) override;
+    virtual void WriteModuleInput(int hInput) override;
+    // The preview's 3D page takes the perspective the position saved.
+    virtual void OnInputRead() override;
+    virtual void ResetResultSummary() override;
+    virtual void ReadResultSummary(int hResult) override;
+    virtual bool FindInputCell(int nObjectId, CInputCell& cell) const override;
 
 private:
     void ReadMaterials(int hMate);
     void WriteMaterials(int hMate);
-    void ReadSummary(int hResult);
     void ClearMaterialObjects();
     // The common frame of the result diagrams around the bars, or around a note when the
     // values give none.

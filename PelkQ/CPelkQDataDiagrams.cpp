@@ -46,9 +46,10 @@ const short kTitlePosition = 36;
 const int kTitleSize = 25;
 const int kFontSize = 16;
 
-// The low byte of a section entry's id is its section.
+// Entry ids of a kind lie in their own range.
 const int kModeMask = 0xFF00;
 const int kSectionMask = 0xFF;
+const int kMaxSectionId = 0x7FFFFFFF;
 
 CString Translate(const char* pszText)
 {
@@ -88,23 +89,30 @@ bool AllFinite(const std::vector<DiagramBar>& bars, double dReference)
 }
 }
 
+int CPelkQData::ResultIdOfSection(int nSection)
+{
+    return nSection <= kSectionMask ? RESULT_SECTION + nSection : RESULT_MORE_SECTIONS + nSection;
+}
+
+int CPelkQData::SectionOfResultId(int nId)
+{
+    if (nId >= RESULT_SECTION && nId < RESULT_SERVICEABILITY)
+        return nId & kSectionMask;
+    if (nId > RESULT_MORE_SECTIONS + kSectionMask && nId <= kMaxSectionId)
+        return nId - RESULT_MORE_SECTIONS;
+    return 0;
+}
+
 void CPelkQData::SelectResultDiagram(int nMode)
 {
     if (nMode == m_nShownDiagram)
         return;
-    switch (nMode & kModeMask) {
-    case RESULT_EARTH_SUPPORT:
+    if (nMode >= 0 && nMode < RESULT_MORE_SECTIONS && (nMode & kModeMask) == RESULT_EARTH_SUPPORT)
         DrawProofDiagram(RESULT_EARTH_SUPPORT);
-        break;
-    case RESULT_SECTION:
-        DrawSectionDiagram(nMode & kSectionMask);
-        break;
-    case RESULT_SERVICEABILITY:
+    else if (nMode >= 0 && nMode < RESULT_MORE_SECTIONS && (nMode & kModeMask) == RESULT_SERVICEABILITY)
         DrawProofDiagram(RESULT_SERVICEABILITY);
-        break;
-    default:
-        break;
-    }
+    else if (const int nSection = SectionOfResultId(nMode))
+        DrawSectionDiagram(nSection);
     m_nShownDiagram = nMode;
 }
 

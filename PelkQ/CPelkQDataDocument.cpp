@@ -1,4 +1,4 @@
-// The module's elements of the position document.
+// The module's own elements of the position document: the materials.
 #include "CPelkQData.h"
 
 #include <norvik.h>
@@ -7,12 +7,7 @@
 
 namespace
 {
-const char* const kInput      = "input";
-const char* const kGeom       = "geom";
 const char* const kMate       = "mate";
-const char* const kBome       = "bome";
-const char* const kLayer      = "bomegruppe";
-const char* const kLast       = "last";
 const char* const kObjekt     = "objekt";
 
 // The two material choices: element, category, group (NULL: the position's concrete group).
@@ -30,73 +25,22 @@ const MaterialChoice kMaterials[] = {
 };
 }
 
-void CPelkQData::ReadDocument(int hDoc)
+void CPelkQData::ReadModuleInput(int hInput)
 {
-    ResetInput();
-    CBaseData::ReadDocument(hDoc);
-    const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), kInput);
-    if (hInput == 0)
-        return;
-
-    const int hSteu = NORVIK_FindFirstChild(hInput, m_view.m_strElementName);
-    if (hSteu != 0)
-        m_view.ReadXml(hSteu);
-    m_steu.ReadXml(hSteu);
-    const int hGeom = NORVIK_FindFirstChild(hInput, kGeom);
-    if (hGeom != 0)
-        m_geom.ReadXml(hGeom);
     const int hMate = NORVIK_FindFirstChild(hInput, kMate);
     if (hMate != 0)
         ReadMaterials(hMate);
-    const int hBome = NORVIK_FindFirstChild(hInput, kBome);
-    if (hBome != 0) {
-        m_bome.clear();
-        for (int hLayer = NORVIK_FindFirstChild(hBome, kLayer); hLayer != 0;
-             hLayer = NORVIK_FindNextChild(hLayer, kLayer)) {
-            CBomeGruppe layer;
-            layer.ReadXml(hLayer);
-            m_bome.push_back(layer);
-        }
-    }
-    const int hLast = NORVIK_FindFirstChild(hInput, kLast);
-    if (hLast != 0)
-        m_last.ReadXml(hLast);
-    ReadPileOutputSwitches(hInput, m_ausg, m_user);
-    if (m_view.lastfall == 2)
-        m_view.lastfall = 0;
-
-    UpdateVariables();
-    ApplyDefaultNorm(1, 0, 12, 30);
-    ApplyDefaultLkNorm(0, 3, 2, 3);
-    ConfigureLoadCombinations();
-    if (m_pPreviewDlg != NULL)
-        m_pPreviewDlg->RestorePerspective();
 }
 
-void CPelkQData::WriteDocument(int hDoc)
+void CPelkQData::WriteModuleInput(int hInput)
 {
-    m_lkData.SyncEinwirkungen();
-    if (m_steu.lkmanuell == 0)
-        m_lkData.Generate();
-
-    const int hRoot = NORVIK_GetRootElement(hDoc);
-    NORVIK_DeleteAllElements(hRoot, kInput);
-    CBaseData::WriteDocument(hDoc);
-    const int hInput = FindOrAddChild(hRoot, kInput);
-    if (hInput == 0)
-        return;
-
-    const int hSteu = FindOrAddChild(hInput, m_view.m_strElementName);
-    m_view.WriteXml(hSteu, true);
-    m_steu.WriteXml(hSteu);
-    m_geom.WriteXml(FindOrAddChild(hInput, kGeom));
     WriteMaterials(FindOrAddChild(hInput, kMate));
-    const int hBome = FindOrAddChild(hInput, kBome);
-    NORVIK_DeleteAllElements(hBome, kLayer);
-    for (const CBomeGruppe& layer : m_bome)
-        layer.WriteXml(NORVIK_AddChildElement(hBome, kLayer));
-    m_last.WriteXml(FindOrAddChild(hInput, kLast));
-    WritePileOutputSwitches(hInput, m_ausg, m_user);
+}
+
+void CPelkQData::OnInputRead()
+{
+    if (m_pPreviewDlg != NULL)
+        m_pPreviewDlg->RestorePerspective();
 }
 
 void CPelkQData::ReadMaterials(int hMate)

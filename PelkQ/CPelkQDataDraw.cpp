@@ -104,7 +104,9 @@ std::vector<double> BandLevels(const SketchData& data, const SketchLayout& layou
 
 bool CPelkQData::HasSketch()
 {
-    return !m_bome.empty();
+    // A pile of no or negative length drew mirrored over its soil: no pile, no sketch.
+    const double dLength = m_geom.laenge.GetValue();
+    return !m_bome.empty() && std::isfinite(dLength) && dLength > 0.0;
 }
 
 void CPelkQData::FillSketchMenu2D(CVistrel2D* pGraph)

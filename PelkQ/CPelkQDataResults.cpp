@@ -9,7 +9,6 @@ namespace
 {
 const char* const kTrFile    = "kalvon_i_pelkq";
 const char* const kTrSection = "PelkQData";
-const char* const kResult    = "result";
 
 const int kIconProof   = 520;
 const int kIconSection = 104;
@@ -34,16 +33,7 @@ CPelkQData::CNachweis AddProofRows(CResultRows& rows, int hElement, const char* 
 }
 }
 
-void CPelkQData::ReadResults(int hDoc)
-{
-    CBaseData::ReadResults(hDoc);
-    m_summary = CResultSummary();
-    const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), kResult);
-    if (hResult != 0)
-        ReadSummary(hResult);
-}
-
-void CPelkQData::ReadSummary(int hResult)
+void CPelkQData::ReadResultSummary(int hResult)
 {
     // "DIN-Lastfall" shows the position's design situation (LF1 or LF2) for every proof.
     const int nDinLastfall = m_view.lastfall + 1;
@@ -90,7 +80,7 @@ void CPelkQData::ReadSummary(int hResult)
                                                   "summe_ephk", " kN", m_view.lastfall));
         CString strPath;
         strPath.Format("%s%d", (LPCSTR)TranslateData("Nachweis_SE\\Abschnitt "), m_summary.nextSection);
-        add(RESULT_SECTION + m_summary.nextSection, strPath, rows, kIconSection, false);
+        add(ResultIdOfSection(m_summary.nextSection), strPath, rows, kIconSection, false);
         ++m_summary.nextSection;
     }
 

@@ -14,6 +14,7 @@ const char* const kVarDefTitle = "Vortexttabelle";
 const char* const kTipVarDef = "common_stdValDlg.rtf";
 const char* const kTipResults = "PelkQResuDlg.rtf";
 const char* const kHelpFile = "pelk_g2.chm";
+const char* const kMsgBrokenOff = "Die Berechnung wurde abgebrochen.";
 
 struct TabPage
 {
@@ -54,6 +55,10 @@ CPelkQDlg::CPelkQDlg() : CMainDlgBase(IDD, NULL)
 CPelkQDlg::~CPelkQDlg()
 {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    // A host may delete the input dialog before the preview: the preview lets go of the data,
+    // which goes with this dialog.
+    if (m_data.m_pPreviewDlg != NULL)
+        m_data.m_pPreviewDlg->SetData(NULL);
     DestroyWindow();
     CPlugInEntry::UnregisterWindow(this);
 }
@@ -148,10 +153,18 @@ void CPelkQDlg::EnterResults()
     m_data.PreparePreviewForResults();
     CalcResult result = {};
     m_data.Calculate(&result, FALSE, TRUE);
-    // Without a result the user goes on with the geometry.
-    if (result.bCancelled || result.bNoResult)
+    // Without a result the user goes on with the geometry; a calculation that broke off gave
+    // none either, and the user is told why where he is.
+    const bool bBrokenOff = m_data.IsResultBrokenOff() != FALSE;
+    if (result.bCancelled || result.bNoResult || bBrokenOff)
         SelectTab(TabGeom, &m_tab);
-    if (result.bCalculated || !m_data.IsResultOutdated())
+    if (bBrokenOff) {
+        CString strText = Translate(kMsgBrokenOff);
+        if (!m_data.m_strMessage.IsEmpty())
+            strText += "\n\n" + m_data.m_strMessage;
+        AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
+    }
+    if (!bBrokenOff && (result.bCalculated || !m_data.IsResultOutdated()))
         m_results.FillTree(TRUE);
     else {
         m_results.m_pNoResultsGraph = m_data.m_pGraphResult;

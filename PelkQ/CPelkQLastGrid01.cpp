@@ -86,7 +86,7 @@ void CPelkQLastGrid01::InitRow(int nRow)
     // (a formula there would turn the load into a line load).
     if (nRow > 1) {
         const CCellBlock values(1, ColDistance, nRow - 1, ColLast);
-        AddMenuItem(values, kMenuSeparator, static_cast<UINT>(-1));
+        AddMenuItem(values, kMenuSeparator, 0);
         AddMenuItem(values, TranslateLast(kMenuImport), MenuImportValue);
     }
     RecalcLayout();

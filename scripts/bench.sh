@@ -8,7 +8,7 @@ build=${TRX_BUILD_DIR:-$here/build}
 "$here/scripts/setup.sh" "$build"
 
 . "$here/scripts/wine-env.sh"
-trx_wine_start "$build/run-bench"
+trx_wine_start "$build/run-bench" reuse
 trap trx_wine_stop EXIT
 
 export WINEPATH=$(winepath -w "$build/install/prog")

@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
-# The main job: installs and builds, then works on a position of the laterally loaded pile
-# through the host stand-in (a copy of the bundled sample unless a position is named). With a
-# display (DISPLAY set, TRX_RUN_HEADLESS not), the host opens it in its window with the module's
-# input dialog and preview, and saves it when the window is closed; without one, it calculates it
-# without a window and prints where the result document lies and the main results.
-# Usage: scripts/run.sh [position.kvx]
+# The main job: installs and builds, then works on a position through the host stand-in: a copy
+# of the bundled sample of the laterally loaded pile, of the axially loaded pile with "pelk", or
+# the position named. A position of the laterally loaded pile opens, with a display (DISPLAY set,
+# TRX_RUN_HEADLESS not), in the host's window with the module's input dialog and preview, and is
+# saved when the window is closed; without a display, and always for the axially loaded pile
+# (its input dialog is not built yet), the host calculates it without a window and prints where
+# the result document lies and the main results.
+# Usage: scripts/run.sh [pelk | position.kvx]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${TRX_BUILD_DIR:-$here/build}
 
-"$here/scripts/setup.sh" "$build"
+# Only what the main job runs is built, unless TRX_TARGETS names other targets ("all": everything).
+main_targets="kalvon2005 DlgPelkQ pelkqcalc DlgPelk pelkcalc quarnel rtfview skizze Velpra Velunt trx_install_data"
+if [ "${TRX_TARGETS:-}" = all ]; then
+    TRX_TARGETS=
+else
+    TRX_TARGETS=${TRX_TARGETS:-$main_targets}
+fi
+TRX_TARGETS=$TRX_TARGETS "$here/scripts/setup.sh" "$build"
 prog=$build/install/prog
 
 if [ ! -e "$prog/kalvon2005.exe" ]; then
@@ -18,19 +27,33 @@ if [ ! -e "$prog/kalvon2005.exe" ]; then
     exit 0
 fi
 
+sample=$build/install/Beispiele/PelkQ-Beispiel.kvx
+named=
+case "${1:-}" in
+    "") ;;
+    pelk) sample=$build/install/Beispiele/Pelk-Beispiel.kvx ;;
+    *) sample=$1; named=1 ;;
+esac
+# The module: the program the position names.
+module=PELKQ
+if [ -e "$sample" ] && grep -q 'progname="PELK"' "$sample"; then
+    module=PELK
+fi
+plugin=$prog/DlgPelkQ.dll
+[ "$module" = PELK ] && plugin=$prog/DlgPelk.dll
+
 . "$here/scripts/wine-env.sh"
 windowed=
-if [ -n "${DISPLAY:-}" ] && [ -z "${TRX_RUN_HEADLESS:-}" ] && [ -e "$prog/DlgPelkQ.dll" ]; then
+if [ -n "${DISPLAY:-}" ] && [ -z "${TRX_RUN_HEADLESS:-}" ] && [ "$module" = PELKQ ] && [ -e "$plugin" ]; then
     windowed=1
     export TRX_WINE_DISPLAY=$DISPLAY
 fi
-trx_wine_start "$build/run-main"
+trx_wine_start "$build/run-main" reuse
 trap trx_wine_stop EXIT
-sample=${1:-$build/install/Beispiele/PelkQ-Beispiel.kvx}
 
-if [ -e "$sample" ] && [ -e "$prog/DlgPelkQ.dll" ]; then
+if [ -e "$sample" ] && [ -e "$plugin" ]; then
     pos=$sample
-    if [ $# -eq 0 ]; then
+    if [ -z "$named" ]; then
         # The shipped sample stays as it is; its copy is calculated.
         pos=$build/run-main/$(basename "$sample")
         cp "$sample" "$pos"
@@ -48,18 +71,47 @@ if [ -e "$sample" ] && [ -e "$prog/DlgPelkQ.dll" ]; then
     TRX_STANDIN_BATCH=1 wine "$prog/kalvon2005.exe" /calc "$(winepath -w "$pos")" \
         >"$build/run-main/host.log" 2>&1 </dev/null || rc=$?
     cat "$build/run-main/host.log"
+    # Texts of the position in the code page its declaration names (the calculation saves UTF-8).
+    encoding=$(head -c 200 "$pos" | grep -o 'encoding="[^"]*"' | sed 's/encoding="//; s/"$//' || true)
+    encoding=${encoding:-UTF-8}
+    result_attr() {   # result_attr NAME: the attribute of the calculation's "result" element
+        { grep -o '<result [^>]*abbruch="[^>]*' "$pos" | head -n 1 | grep -o " $1=\"[^\"]*\"" |
+            sed 's/^[^"]*"//; s/"$//' | iconv -f "$encoding" -t UTF-8; } || true
+    }
+    # A calculation that wrote no result or broke off has no results to print: its message.
+    abbruch=$(result_attr abbruch)
+    if [ "${abbruch:-1}" != 0 ]; then
+        echo "Position:         $pos"
+        echo "The calculation failed: $(result_attr message)" >&2
+        exit $(( rc != 0 ? rc : 1 ))
+    fi
     attr() {   # attr ELEMENT NAME: the attribute of the first such element of the position
         grep -o "<$1[^>]*" "$pos" | head -n 1 | grep -o " $2=\"[^\"]*\"" | sed 's/^[^"]*"//; s/"$//' |
-            iconv -f WINDOWS-1252 -t UTF-8
+            iconv -f "$encoding" -t UTF-8
     }
     export_value() {
         grep -o "varName=\"$1\" val=\"[^\"]*\"" "$pos" | head -n 1 | sed 's/.*val="//; s/"$//'
     }
     num() { LC_ALL=C printf "%.2f" "${1:-0}"; }
-    out=$(dirname "$pos")/$(basename "$pos" .kvx | tr '[:upper:]' '[:lower:]').rtf
+    out=$(printf '%s' "$pos" | sed 's/\.[kK][vV][xX]$//').rtf
     echo "Position:         $pos"
     echo "Result document:  $out"
-    echo "Calculation:      $(attr 'result [^>]*abbruch=' message) (abbruch $(attr 'result [^>]*abbruch=' abbruch))"
+    echo "Calculation:      $(result_attr message) (abbruch $(result_attr abbruch))"
+    if [ "$module" = PELK ]; then
+        proof() {   # proof ELEMENT TITLE: the rows of a compression or tension proof, when there is one
+            if grep -q "<$1 " "$pos"; then
+                echo "$2: E_d $(num "$(attr "$1 " einwirkung)") MN, R_d $(num "$(attr "$1 " widerstand)") MN," \
+                     "utilisation $(num "$(attr "$1 " ausnutzung)") (load combination $(attr "$1 " rel_lk))"
+            fi
+        }
+        proof druck "Compression"
+        proof zug "Tension"
+        if grep -q "<gebrauch " "$pos"; then
+            echo "Serviceability: settlement $(num "$(attr "gebrauch " s_vorh)") cm" \
+                 "(allowed $(num "$(attr "gebrauch " s_zul)") cm), utilisation $(num "$(attr "gebrauch " ausnutzung)")"
+        fi
+        exit $rc
+    fi
     echo "Head displacement w_k:       $(num "$(export_value w_k)") cm (allowed $(num "$(attr "gebrauch " v_zul)") cm)"
     echo "Largest moment M_max:        $(num "$(export_value M_max)") kNm"
     echo "Earth support, utilisation:  $(num "$(export_value eta_EB)")"

@@ -24,9 +24,15 @@ if command -v ccache >/dev/null; then
     export CCACHE_BASEDIR=$here CCACHE_NOHASHDIR=1
     launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S "$here" -B "$build" -G Ninja \
-      -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
-      -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" >/dev/null
+configure=(-S "$here" -B "$build" -G Ninja
+           -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake"
+           -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}")
+# A configured tree is configured again only for other settings: the build itself runs CMake
+# again when a CMakeLists.txt or a globbed folder changes.
+if [ ! -f "$build/build.ninja" ] || [ "$(cat "$build/.trx-configure" 2>/dev/null)" != "${configure[*]}" ]; then
+    cmake "${configure[@]}" >/dev/null
+    echo "${configure[*]}" >"$build/.trx-configure"
+fi
 targets=()
 for t in ${TRX_TARGETS:-}; do targets+=(--target "$t"); done
 cmake --build "$build" --parallel "${TRX_JOBS:-$(nproc)}" "${targets[@]}"

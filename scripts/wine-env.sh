@@ -1,13 +1,25 @@
 # Sourced: a private Wine prefix for this run under an X server of its own.
-# trx_wine_start DIR sets WINEPREFIX, DISPLAY and WINEDEBUG; trx_wine_stop ends both again.
+# trx_wine_start DIR [reuse] sets WINEPREFIX, DISPLAY and WINEDEBUG; trx_wine_stop ends both
+# again. With "reuse" the prefix DIR/wineprefix made by an earlier run is taken again as long as
+# these settings and Wine are the same (booting a new one takes most of a minute); without it
+# every run gets a fresh one, as tests that change the registry need.
 trx_wine_start() {
-    local root=$1
+    local root=$1 reuse=${2:-}
     export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
     # Wine takes the ANSI code page from the locale: C.UTF-8 (present on every system) is
     # English there, code page 1252 like every text of the system; the programs refuse others.
     export LC_ALL=C.UTF-8
     export WINEPREFIX=$root/wineprefix
-    rm -rf "$WINEPREFIX"
+    local settings
+    settings="$(cat "${BASH_SOURCE[0]}") $(wine --version 2>/dev/null) $WINEARCH $LC_ALL"
+    settings=$(printf '%s' "$settings" | sha256sum | cut -d' ' -f1)
+    local stamp=$WINEPREFIX/.trx-settings
+    if [ "$reuse" = reuse ] && [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$settings" ]; then
+        reuse=1
+    else
+        reuse=
+        rm -rf "$WINEPREFIX"
+    fi
     mkdir -p "$root" "$WINEPREFIX"
 
     # A run for a person (TRX_WINE_DISPLAY: the person's display) shows its windows there;
@@ -26,9 +38,20 @@ trx_wine_start() {
     # One wine server for the whole run: later starts take a fraction of a second. Wine's
     # service processes start with the first program and inherit its output, so everything
     # here writes to a file; a pipe of ctest's would otherwise stay open until they end.
+    if [ -n "$reuse" ]; then
+        wineserver -p >"$root/wineboot.log" 2>&1 </dev/null
+        return
+    fi
     {
         wineserver -p
         wineboot -i
+        # Wine does not find the fonts of its own folder here: caption buttons drawn with Marlett
+        # showed "0 1 r", and dialog texts ("MS Shell Dlg" is Tahoma) lacked the Greek letters.
+        for font in marlett.ttf tahoma.ttf tahomabd.ttf; do
+            for dir in /usr/share/wine/fonts /usr/lib/wine/fonts; do
+                [ -e "$dir/$font" ] && cp "$dir/$font" "$WINEPREFIX/drive_c/windows/Fonts/" && break
+            done
+        done
         # Virtual desktop: closing top-level windows does not wait for a window manager.
         wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
         wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f
@@ -42,6 +65,8 @@ trx_wine_start() {
         wineserver -p
         wineboot
     } >"$root/wineboot.log" 2>&1 </dev/null
+    # Only a prefix that booted completely is taken again.
+    echo "$settings" >"$stamp"
 }
 
 trx_wine_stop() {

@@ -3,6 +3,7 @@
 #include "CCalcError.h"
 #include "norvik.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 
@@ -10,6 +11,14 @@ namespace {
 
 // Texts of CCalcElement
 const char* const kBadNumber = "Ungültiger Zahlenwert in der Eingabe: ";
+const char* const kTooLarge = "Zahlenwert zu groß für die Berechnung: ";
+const char* const kTooSmall = "Zahlenwert zu klein für die Berechnung: ";
+
+// No input of a pile (metres, kN, kNm, MN/m², degrees) comes near these magnitudes; beyond them
+// products and sums of the model overflow or lose every digit.
+const double kMaxMagnitude = 1.0e9;
+// Below the normal doubles a number has lost its precision; its reciprocal overflows.
+const double kMinMagnitude = DBL_MIN;
 
 } // namespace
 
@@ -61,5 +70,9 @@ double CCalcElement::Number(const char* pszAttr, const char* pszWhat, double dDe
     const double d = NORVIK_GetDouble(m_hElem, pszAttr);
     if (!std::isfinite(d))
         throw CCalcError(std::string(kBadNumber) + pszWhat);
+    if (std::fabs(d) > kMaxMagnitude)
+        throw CCalcError(std::string(kTooLarge) + pszWhat);
+    if (d != 0.0 && std::fabs(d) < kMinMagnitude)
+        throw CCalcError(std::string(kTooSmall) + pszWhat);
     return d;
 }

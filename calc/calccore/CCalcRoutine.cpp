@@ -5,6 +5,7 @@
 #include "CEmfPicture.h"
 #include "CExportTree.h"
 #include "CPileModule.h"
+#include "CResultCheck.h"
 #include "CResultTree.h"
 #include "CRtfDocument.h"
 #include "OutputFileName.h"
@@ -83,6 +84,7 @@ bool RunModule(int hRoot, CPileModule& module, std::string& strMessage)
 {
     try {
         module.Compute(hRoot);
+        module.CheckResults(CResultCheck());
         strMessage = kDone;
         return true;
     } catch (const CCalcError& e) {

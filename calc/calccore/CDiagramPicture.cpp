@@ -168,12 +168,23 @@ std::vector<unsigned char> CDiagramPicture::Render() const
             const size_t iMax = static_cast<size_t>(std::max_element(v.begin(), v.end()) - v.begin());
             const size_t iMin = static_cast<size_t>(std::min_element(v.begin(), v.end()) - v.begin());
             SetTextColor(hdc, RGB(0, 0, 0));
+            // Beside the curve's point, on the side away from the zero line where there is room,
+            // on white: a label over the curve or a grid line could not be read.
+            const auto label = [&](double dValue, int y) {
+                const std::string strText = CRtfDocument::Num(dValue, panel.nDigits);
+                SIZE size = {};
+                GetTextExtentPoint32A(hdc, strText.c_str(), static_cast<int>(strText.size()), &size);
+                const int x = ValueX(dValue);
+                const bool bRight = dValue > 0.0 ? x + 8 + size.cx <= x0 + kPanelWidth - 4 : x - 8 - size.cx < x0 + 4;
+                SetBkMode(hdc, OPAQUE);
+                SetBkColor(hdc, RGB(255, 255, 255));
+                TextAt(hdc, bRight ? x + 8 : x - 8, y, strText, (bRight ? TA_LEFT : TA_RIGHT) | TA_TOP);
+                SetBkMode(hdc, TRANSPARENT);
+            };
             if (v[iMax] > 1e-9)
-                TextAt(hdc, std::min(ValueX(v[iMax]) + 6, x0 + kPanelWidth - 4), DepthY(panel.depths[iMax]) - kTextHeight,
-                       CRtfDocument::Num(v[iMax], panel.nDigits), TA_RIGHT | TA_TOP);
+                label(v[iMax], DepthY(panel.depths[iMax]) - kTextHeight - 4);
             if (v[iMin] < -1e-9)
-                TextAt(hdc, std::max(ValueX(v[iMin]) - 6, x0 + 4), DepthY(panel.depths[iMin]) + 4,
-                       CRtfDocument::Num(v[iMin], panel.nDigits), TA_LEFT | TA_TOP);
+                label(v[iMin], DepthY(panel.depths[iMin]) + 4);
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+class CResultCheck;
 class CRtfDocument;
 
 // RTF texts the plug-in hands to the output in the root's "rtfFiles" element; empty when absent.
@@ -25,6 +26,9 @@ public:
     // Reads the input below the root and computes. Faults of the input are thrown as
     // CCalcError with the German message; the document is not changed.
     virtual void Compute(int hRoot) = 0;
+    // After Compute: hands every result that is written to the check, named as the user knows
+    // it; the check throws CCalcError for the first that is no finite number.
+    virtual void CheckResults(const CResultCheck& check) const = 0;
     virtual int NodeCount() const = 0;
     virtual int ElementCount() const = 0;
 

@@ -1,5 +1,6 @@
 #include "CRtfDocument.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -165,9 +166,16 @@ void CRtfDocument::BeginTable(const std::vector<double>& widthsCm, const std::st
 
 void CRtfDocument::HeaderRow(const std::vector<std::string>& cells)
 {
+    // The unit of a caption ("z [m]") goes on a line of its own in a smaller plain type: in a
+    // narrow column its closing bracket broke onto a line of its own.
     std::vector<std::string> bold;
-    for (const std::string& strCell : cells)
-        bold.push_back("\\b " + strCell + "\\b0 ");
+    for (const std::string& strCell : cells) {
+        const size_t nUnit = strCell.rfind(" [");
+        if (nUnit != std::string::npos && strCell.back() == ']')
+            bold.push_back("\\b " + strCell.substr(0, nUnit) + "\\b0\\line{\\fs14 " + strCell.substr(nUnit + 1) + "}");
+        else
+            bold.push_back("\\b " + strCell + "\\b0 ");
+    }
     Row(bold);
 }
 
@@ -301,6 +309,15 @@ std::string CRtfDocument::Greek(const char* pszSymbolLetters)
 {
     std::string strOut;
     for (const char* p = pszSymbolLetters ? pszSymbolLetters : ""; *p != '\0'; ++p) {
+        // A sign of the Symbol font given by its code ("\\'a3"): its letters are no Greek ones.
+        unsigned int nSymbolCode = 0;
+        if (p[0] == '\\' && p[1] == '\'' && std::isxdigit(static_cast<unsigned char>(p[2])) &&
+            std::isxdigit(static_cast<unsigned char>(p[3])) && std::sscanf(p + 2, "%2x", &nSymbolCode) == 1) {
+            const int nSign = SymbolFontSignToUnicode(static_cast<unsigned char>(nSymbolCode));
+            strOut += nSign != 0 ? "\\u" + std::to_string(nSign) + "?" : std::string(p, 4);
+            p += 3;
+            continue;
+        }
         const int nCode = SymbolFontLetterToUnicode(*p);
         if (nCode != 0)
             strOut += "\\u" + std::to_string(nCode) + "?";

@@ -103,6 +103,7 @@ public:
     std::string ProgramName() const override;
     const char* const* ExportFolders(int& nCount) const override;
     void Compute(int hRoot) override;
+    void CheckResults(const CResultCheck& check) const override;
     int NodeCount() const override;
     int ElementCount() const override;
     void WriteResults(int hResult) const override;

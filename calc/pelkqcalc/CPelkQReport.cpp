@@ -193,9 +193,13 @@ void CPelkQReport::WriteSummary(CRtfDocument& doc) const
     }
     for (size_t i = 0; i < m_calc.Sections().size(); ++i) {
         const CPelkQCalc::CSection& s = m_calc.Sections()[i];
+        // Action and resistance on the same basis: the resistance's design value, its partial
+        // factor named, so that the two values give the utilisation beside them.
+        const std::string strResistance = s.dGammaRe > 0.0
+            ? G("S") + "e" + Sub("ph,k") + "b" + G("D") + "z/" + G("g") + Sub("R,e") + " = " + N(s.dEphk / s.dGammaRe) + " kN"
+            : G("S") + "e" + Sub("ph,k") + "b" + G("D") + "z = " + N(s.dEphk) + " kN";
         doc.Row({ E("Abschnitt " + std::to_string(i + 1) + " (" + N(s.dTop) + " - " + N(s.dBottom) + " m)"),
-                  G("S") + "|" + G("s") + "|D" + G("D") + "z = " + N(s.dSigma) + " kN", G("S") + "e" + Sub("ph,k") + "b" + G("D") +
-                  "z = " + N(s.dEphk) + " kN", N(s.dUtil), Nr(s.nResult) });
+                  G("S") + "|" + G("s") + "|D" + G("D") + "z = " + N(s.dSigma) + " kN", strResistance, N(s.dUtil), Nr(s.nResult) });
         bOk = bOk && s.dUtil <= 1.0 + 1e-9;
     }
     if (sv.bDone && sv.nResult >= 0) {

@@ -1,5 +1,9 @@
 #include "CCommonResultsDlg.h"
 
+#include <commctrl.h>
+
+#include <algorithm>
+
 #include "CBaseData.h"
 #include "CProgDB.h"
 #include "ShowRtfTip.h"
@@ -56,6 +60,7 @@ BEGIN_MESSAGE_MAP(CCommonResultsDlg, CDlgBase)
     ON_BN_CLICKED(IDC_RESULTS_DOCUMENT, OnMakeDocument)
     ON_NOTIFY(TVN_SELCHANGEDA, IDC_RESULTS_TREE, OnTreeSelChanged)
     ON_NOTIFY(TVN_SELCHANGEDW, IDC_RESULTS_TREE, OnTreeSelChanged)
+    ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 BOOL CCommonResultsDlg::OnInitDialog()
@@ -91,6 +96,38 @@ BOOL CCommonResultsDlg::OnInitDialog()
                          rc.right - a.nRight * rcClient.Width() / 100, rc.bottom - a.nBottom * rcClient.Height() / 100);
     }
     return FALSE;
+}
+
+void CCommonResultsDlg::OnSize(UINT nType, int cx, int cy)
+{
+    CDlgBase::OnSize(nType, cx, cy);
+    LayoutList();
+}
+
+void CCommonResultsDlg::LayoutList()
+{
+    CWnd* pText = GetDlgItem(IDC_RESULTS_TEXT);
+    if (!::IsWindow(m_list.GetSafeHwnd()) || !::IsWindow(m_tree.GetSafeHwnd()) || pText == NULL)
+        return;
+    CRect rcTree;
+    CRect rcList;
+    CRect rcText;
+    CRect rcClient;
+    m_tree.GetWindowRect(&rcTree);
+    m_list.GetWindowRect(&rcList);
+    pText->GetWindowRect(&rcText);
+    ScreenToClient(&rcTree);
+    ScreenToClient(&rcList);
+    ScreenToClient(&rcText);
+    GetClientRect(&rcClient);
+    // The margin between tree and list is kept at the right edge as well.
+    const int nGap = std::max(0, static_cast<int>(rcList.left - rcTree.right));
+    const int nRight = pText->IsWindowVisible() ? rcText.left - nGap : rcClient.right - nGap;
+    if (nRight > rcList.left && nRight != rcList.right)
+        m_list.SetWindowPos(NULL, 0, 0, nRight - rcList.left, rcList.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int nColumns = Header_GetItemCount(ListView_GetHeader(m_list.m_hWnd));
+    for (int c = 0; c < nColumns; ++c)
+        m_list.SetColumnWidth(c, LVSCW_AUTOSIZE_USEHEADER);
 }
 
 void CCommonResultsDlg::OnOK()
@@ -191,6 +228,7 @@ void CCommonResultsDlg::ShowEntry(const CResultEntry& entry)
     SetDlgItemText(IDC_RESULTS_TEXT, strText);
     if (CWnd* pText = GetDlgItem(IDC_RESULTS_TEXT))
         pText->ShowWindow(strText.IsEmpty() ? SW_HIDE : SW_SHOW);
+    LayoutList();
     m_strPath = entry.path;
     if (ShowRtfTipCallback != NULL)
         ShowRtfTipCallback(entry.text);

@@ -58,6 +58,8 @@ protected:
     afx_msg void OnMakeDocument();
     // Called when another entry is chosen in the tree.
     afx_msg void OnTreeSelChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    // Called when the page is resized: the list keeps the width the text pane leaves it.
+    afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -65,6 +67,9 @@ private:
     void ShowEntry(const CResultEntry& entry);
     // Empties the list, the text pane and the path line.
     void ClearEntry();
+    // The list reaches to the page's right edge unless the text pane is shown beside it; its
+    // columns as wide as their contents and captions.
+    void LayoutList();
     // Makes the entry the position's selected result and lets the sketches follow.
     void SelectResult(int nId);
     void RedrawOwner();

@@ -8,6 +8,7 @@
 
 #include "CBaseData.h"
 #include "CDlgImportVal.h"
+#include "CGridDrawOnce.h"
 #include "CTranslationSection.h"
 #include "FileHelpers.h"
 #include "ProcessStart.h"
@@ -140,6 +141,13 @@ void CVarDefGrid::SetupGrid()
 
 void CVarDefGrid::InitRow(int nRow)
 {
+    // Filling the whole sheet sets its rows up itself and builds the menus once at its end:
+    // per row they would be built again for every row, the square of the sheet's rows.
+    if (m_bInExchange) {
+        if (nRow > GetSheetCount())
+            SetupRow(nRow);
+        return;
+    }
     SetupRow(nRow);
     BuildRowMenus();
 }
@@ -311,6 +319,7 @@ void CVarDefGrid::ExchangeData(BOOL bSave)
     if (m_bInExchange || m_pData == NULL)
         return;
     m_bInExchange = true;
+    CGridDrawOnce drawOnce(*this);
     CVarDef& varDef = m_pData->m_varDef;
     if (bSave) {
         int nCount = GetRowCount() - 2;

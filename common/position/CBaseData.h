@@ -14,6 +14,7 @@
 #include "CVarDef.h"
 #include "CVexaSubData.h"
 #include "CalcResult.h"
+#include "LabelledValue.h"
 #include "SketchMenuRequest.h"
 #include "ViewOptions.h"
 
@@ -202,7 +203,7 @@ public:
     // Installs the document output that OpenOutput hands the result document to (the module
     // does at start-up); answers the one installed before. Without one OpenOutput only calculates.
     static OUTPUTDOCUMENTFUNC SetOutputDocumentFunc(OUTPUTDOCUMENTFUNC pfn);
-    // The result document's path: the position file's name in lower case with ".rtf" for its
+    // The result document's path: the position file's path as written with ".rtf" for its
     // ".kvx"; empty for an unnamed document.
     CString* GetOutputFileName(CString* pOut);
     // The result document's fingerprint; zero when it cannot be read.
@@ -211,6 +212,9 @@ public:
     void GetInputFingerprint(CFingerPrint* pOut);
     // Whether there is no result or it was calculated from other input.
     BOOL IsResultOutdated();
+    // Whether the document's result is one the calculation broke off ("abbruch" not 0): no
+    // result to show; m_strMessage says why.
+    BOOL IsResultBrokenOff();
     // Zero fingerprints force the next calculation (input) or output (output).
     void ClearInputFingerprint();
     void ClearOutputFingerprint();
@@ -257,6 +261,14 @@ public:
     // An arrow from (x, y), length along the angle (degrees); nothing for type 0.
     static void DrawDirectionArrow(CVistrel2D* pGraph, double x, double y, double dLength, int nType,
                                    double dAngle);
+    // A labelled value diagram: one row per value, its label, a bar from the zero line scaled to
+    // the values' range (blue when positive, red when negative) and the value ("%.3lf", with
+    // the unit "%.3lf %s"); below, the range's ends ("%.2lf"). A value that is not finite keeps
+    // its label and draws no bar. Nothing without a control or values.
+    void DrawValueDiagram(CVistrel2D* pGraph, const std::vector<LabelledValue>& values, const char* pszUnit);
+    // Widens the stored range (m_fRangeMin, m_fRangeMax) to x; ResetRange empties it.
+    void UpdateRange(float x);
+    void ResetRange();
     // Tick values for an axis from a to b with at least nMinCount steps.
     static void ComputeAxisTicks(double a, double b, int nMinCount, CArray<double, double>* pOut);
     // The text of a design code.
@@ -318,6 +330,8 @@ public:
     // No plausibility dialog during Calculate ("SilentCalc"): a refused check is written as a
     // result broken off with the check's messages; warnings alone do not stop the calculation.
     bool m_bSilent;
+    float m_fRangeMin;              // range of DrawValueDiagram's values; empty: min > max
+    float m_fRangeMax;
 
 private:
     void ReadResultElementAt(int hElement, const CString& strParentPath, int nNode, int nDepth);

@@ -94,6 +94,9 @@ bool FileExists(const CString& strPath)
 // behind our back, so its fingerprint is not trusted then.
 bool CanAppendTo(const CString& strPath)
 {
+    // Opening for appending creates a missing file: an empty result document is no result.
+    if (!FileExists(strPath))
+        return false;
     FILE* pFile = fopen(strPath, "at");
     if (pFile == NULL)
         return false;
@@ -404,6 +407,12 @@ BOOL CBaseData::IsResultOutdated()
     CFingerPrint current;
     GetInputFingerprint(&current);
     return stored != current;
+}
+
+BOOL CBaseData::IsResultBrokenOff()
+{
+    const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(m_hDoc), kResult);
+    return hResult != 0 && NORVIK_GetIntWithDefault(hResult, kAbbruch, 0, 0) != 0 ? TRUE : FALSE;
 }
 
 void CBaseData::ClearInputFingerprint()

@@ -2,6 +2,7 @@
 #include "CBaseData.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -14,6 +15,9 @@ namespace
 const char* const kValueFormat = "%.*lf %s";
 const char* const kMaxFormat   = "Max=%.*lf %s";
 const char* const kMinFormat   = "Min=%.*lf %s";
+const char* const kPlainValueFormat = "%.3lf";
+const char* const kUnitValueFormat  = "%.3lf %s";
+const char* const kRangeFormat      = "%.2lf";
 
 const COLORREF kPositiveColour = RGB(181, 218, 255);
 const COLORREF kNegativeColour = RGB(255, 90, 90);
@@ -31,6 +35,12 @@ const long kFillNone  = 3;
 const double kValueShare = 0.3;
 // Text height as a share of the position axis.
 const double kTextShare = 0.03;
+
+// Value diagram: row height, bar room and text height (world units), where bars begin.
+const double kRowHeight = 10.0;
+const double kBarRoom = 100.0;
+const double kRowText = 4.0;
+const double kBarLeft = 60.0;
 
 // Axis ticks: halving the step stops here, and so does the number of ticks.
 const int kMaxHalvings = 64;
@@ -185,4 +195,69 @@ void CBaseData::ComputeAxisTicks(double a, double b, int nMinCount, CArray<doubl
     const double dLast = std::trunc(b / dStep + 0.5);
     for (double i = dFirst; i <= dLast && pOut->GetSize() < kMaxTicks; i += 1.0)
         pOut->Add(i * dStep);
+}
+
+void CBaseData::ResetRange()
+{
+    m_fRangeMin = FLT_MAX;
+    m_fRangeMax = -FLT_MAX;
+}
+
+void CBaseData::UpdateRange(float x)
+{
+    if (!std::isfinite(x))
+        return;
+    m_fRangeMin = std::min(m_fRangeMin, x);
+    m_fRangeMax = std::max(m_fRangeMax, x);
+}
+
+void CBaseData::DrawValueDiagram(CVistrel2D* pGraph, const std::vector<LabelledValue>& values, const char* pszUnit)
+{
+    if (pGraph == NULL || values.empty())
+        return;
+    // The zero line always lies in the range, so that every bar starts at it.
+    ResetRange();
+    UpdateRange(0.0f);
+    for (const LabelledValue& value : values)
+        UpdateRange(static_cast<float>(value.value));
+    const double dSpan = std::max(static_cast<double>(m_fRangeMax) - m_fRangeMin, 1e-12);
+    const double dScale = kBarRoom / dSpan;
+    const double xZero = kBarLeft - m_fRangeMin * dScale;
+    const CString strUnit = pszUnit != NULL ? pszUnit : "";
+
+    for (size_t i = 0; i < values.size(); ++i) {
+        const LabelledValue& value = values[i];
+        const double yTop = -static_cast<double>(i) * kRowHeight;
+        const double yBottom = yTop - 0.7 * kRowHeight;
+        pGraph->SetPen(0, kLineSolid, kFillNone, FALSE);
+        pGraph->DrawText(0.0, yBottom, 0.0, kRowText, value.text);
+        if (!std::isfinite(value.value))
+            continue;
+        const double xEnd = xZero + value.value * dScale;
+        const double xs[4] = { xZero, xZero, xEnd, xEnd };
+        const double ys[4] = { yBottom, yTop, yTop, yBottom };
+        pGraph->SetPen(static_cast<long>(value.value >= 0.0 ? kBandPositive : kBandNegative), kLineSolid, kFillSolid,
+                       FALSE);
+        pGraph->DrawPolygon(4, xs, ys);
+        CString strValue;
+        if (strUnit.IsEmpty())
+            strValue.Format(kPlainValueFormat, value.value);
+        else
+            strValue.Format(kUnitValueFormat, value.value, (LPCSTR)strUnit);
+        pGraph->SetPen(0, kLineSolid, kFillNone, FALSE);
+        pGraph->DrawText(std::max(xZero, xEnd) + 0.5 * kRowText, yBottom, 0.0, kRowText, strValue);
+    }
+
+    // The zero line and the range's ends below the rows.
+    const double yAxis = -static_cast<double>(values.size()) * kRowHeight;
+    pGraph->SetPen(static_cast<long>(kGuideColour), kLineSolid, kFillNone, FALSE);
+    pGraph->DrawLine(xZero, kRowHeight * 0.3, xZero, yAxis);
+    pGraph->DrawLine(kBarLeft, yAxis, kBarLeft + kBarRoom, yAxis);
+    CString strMin;
+    CString strMax;
+    strMin.Format(kRangeFormat, static_cast<double>(m_fRangeMin));
+    strMax.Format(kRangeFormat, static_cast<double>(m_fRangeMax));
+    pGraph->SetPen(0, kLineSolid, kFillNone, FALSE);
+    pGraph->DrawText(kBarLeft, yAxis - 1.5 * kRowText, 0.0, kRowText, strMin);
+    pGraph->DrawText(kBarLeft + kBarRoom, yAxis - 1.5 * kRowText, 0.0, kRowText, strMax);
 }

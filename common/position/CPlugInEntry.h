@@ -37,6 +37,22 @@ public:
 
     // The whole command; the caller has switched to the module's state. 0 for any failure.
     INT_PTR Dispatch(int hParamDoc);
+    // What a module's "interfaceFunc" does: makes its entry object and runs the command. Making
+    // the object may fail too (out of memory): 0 then, and nothing is thrown into the host.
+    template <class TEntry>
+    static INT_PTR DispatchWith(int hParamDoc)
+    {
+        try {
+            TEntry entry;
+            return entry.Dispatch(hParamDoc);
+        }
+        catch (CException* pException) {
+            pException->Delete();
+        }
+        catch (...) {
+        }
+        return 0;
+    }
 
     // The windows the module created and handed to the host; only these are taken from the
     // host's arguments. A dialog adds itself when it is made and removes itself when deleted.

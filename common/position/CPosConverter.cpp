@@ -21,6 +21,9 @@ const char* const kModularisieren = "bModularisieren";
 
 // Value of an int that the file does not hold.
 const int kMissing = -999999;
+// Design codes of the European code and of the European code with a national annex.
+const int kNormEc = 9;
+const int kNormEcNa = 10;
 
 // Hash table size of the converter map.
 const UINT kMapHashSize = 87;
@@ -527,6 +530,29 @@ BOOL CPosConverter::Convert(const char* pszPath, const char* pszProgName, const 
     pBase->m_strVersion = pszVersion;
     pBase->Convert(pszPath);
     return TRUE;
+}
+
+void CPosConverter::MarkDocumentModular(int hDoc)
+{
+    if (NORVIK_GetRootElement(hDoc) != 0)
+        NORVIK_SetIntByPath(hDoc, kInfo, kModularisieren, 1);
+}
+
+BOOL CPosConverter::SetNormToEc(const char* pszPath)
+{
+    const int hDoc = NORVIK_OpenDoc(pszPath);
+    if (NORVIK_GetRootElement(hDoc) == 0) {
+        NORVIK_CloseDoc(hDoc);
+        return FALSE;
+    }
+    BOOL bOk = TRUE;
+    const int nNorm = NORVIK_GetIntByPath(hDoc, kInfo, kNorm, kMissing);
+    if (nNorm != kNormEc && nNorm != kNormEcNa) {
+        NORVIK_SetIntByPath(hDoc, kInfo, kNorm, kNormEc);
+        bOk = NORVIK_SaveDoc(hDoc) != 0 ? TRUE : FALSE;
+    }
+    NORVIK_CloseDoc(hDoc);
+    return bOk;
 }
 
 void CPosConverter::BuildGlobal()

@@ -77,6 +77,14 @@ public:
     // (also when it changed nothing).
     BOOL Convert(const char* pszPath, const char* pszProgName, const char* pszModuleName, const char* pszVersion);
 
+    // "bModularisieren" = 1 in the "info" element of an open position document (added when
+    // missing); nothing without a document.
+    static void MarkDocumentModular(int hDoc);
+    // Sets "info" "norm" of a position file to 9 unless it is 9 or 10 already, and saves the
+    // file as a whole (a failed save leaves the old file). TRUE when the file holds norm 9 or
+    // 10 afterwards; FALSE when it cannot be read or saved.
+    static BOOL SetNormToEc(const char* pszPath);
+
     // The module's start-up sequence builds g_PosConverter and destroys it at unload.
     static void BuildGlobal();
     static void DestroyGlobal();

@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include <map>
 #include <vector>
 
 #include <norvik.h>
@@ -220,10 +221,23 @@ void CVarDef::WriteExports(int hExports)
 {
     if (hExports == 0)
         return;
+    // The values earlier writes left, by variable name, found in one pass: a search per row
+    // would make writing a long sheet take the square of its rows.
+    std::map<CString, std::vector<int>> found;
+    for (int h = NORVIK_GetFirstChild(hExports); h != 0; h = NORVIK_GetNextChild(h)) {
+        if (strcmp(NORVIK_GetElementName(h), kValue) != 0)
+            continue;
+        for (int hAttr = NORVIK_GetFirstAttrHandle(h); hAttr != 0; hAttr = NORVIK_GetNextAttrHandle(hAttr)) {
+            if (strcmp(NORVIK_GetAttrNameByHandle(hAttr), kVarName) == 0) {
+                found[CString(NORVIK_GetStringByHandle(hAttr))].push_back(h);
+                break;
+            }
+        }
+    }
     for (int i = 0; i < GetEntryCount(); ++i) {
         NamedValue named;
         if (GetNamedValue(m_entries[i], named) && named.bExported)
-            WriteExportValue(hExports, named.desc, named.name, named.value, named.unit);
+            WriteExportValue(hExports, named.desc, named.name, named.value, named.unit, found[named.name]);
     }
 }
 
@@ -254,9 +268,18 @@ void CVarDef::WriteExportValue(int hExports, const char* pszDesc, const char* ps
         if (strcmp(NORVIK_GetElementName(h), kValue) == 0)
             found.push_back(h);
     }
+    WriteExportValue(hExports, pszDesc, pszVarName, dValue, pszUnit, found);
+}
+
+void CVarDef::WriteExportValue(int hExports, const char* pszDesc, const char* pszVarName, double dValue,
+                               const char* pszUnit, std::vector<int>& found)
+{
     for (size_t i = 1; i < found.size(); ++i)
         NORVIK_DeleteElement(found[i]);
-    const int hValue = found.empty() ? NORVIK_AddChildElement(hExports, kValue) : found[0];
+    if (found.empty())
+        found.push_back(NORVIK_AddChildElement(hExports, kValue));
+    found.resize(1);
+    const int hValue = found[0];
     NORVIK_SetString(hValue, kDesc, pszDesc);
     NORVIK_SetString(hValue, kVarName, pszVarName);
     NORVIK_SetDouble(hValue, kVal, dValue);

@@ -288,6 +288,10 @@ private:
     };
     // The variable or table sum the row defines; FALSE for other rows and empty slots.
     static BOOL GetNamedValue(const CVarDefEntry* pEntry, NamedValue& named);
+    // WriteExportValue with the value elements of that name already found; leaves just the one
+    // written in found.
+    static void WriteExportValue(int hExports, const char* pszDesc, const char* pszVarName, double dValue,
+                                 const char* pszUnit, std::vector<int>& found);
     // A row of the form before version 1.1: a heading or a variable.
     static CVarDefEntry* ReadLegacyRow(int hVar);
     CVarDefEntry* GetEntry(int nIndex) const;

@@ -93,7 +93,7 @@ CString CDlgBase::Translate(const char* pszText) const
 void CDlgBase::AddToolTip(UINT nCtrlId, const char* pszText)
 {
     EnableToolTips(TRUE);
-    m_toolTips.Add(ToolTipEntry{ nCtrlId, pszText });
+    m_toolTips.push_back(ToolTipEntry{ nCtrlId, CString(pszText != NULL ? pszText : "") });
 }
 
 void CDlgBase::SetToolTip(UINT nCtrlId, const char* pszText)
@@ -104,9 +104,9 @@ void CDlgBase::SetToolTip(UINT nCtrlId, const char* pszText)
 
 void CDlgBase::RemoveToolTip(UINT nCtrlId)
 {
-    for (INT_PTR i = m_toolTips.GetSize() - 1; i >= 0; --i) {
+    for (size_t i = m_toolTips.size(); i-- > 0;) {
         if (m_toolTips[i].nCtrlId == nCtrlId)
-            m_toolTips.RemoveAt(i);
+            m_toolTips.erase(m_toolTips.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 
@@ -198,9 +198,9 @@ BOOL CDlgBase::OnToolTipNeedText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult)
         return FALSE;
     const UINT nCtrlId = static_cast<UINT>(::GetDlgCtrlID(reinterpret_cast<HWND>(pNMHDR->idFrom)));
     pInfo->lpszText = NULL;
-    for (INT_PTR i = 0; i < m_toolTips.GetSize(); ++i) {
-        if (m_toolTips[i].nCtrlId == nCtrlId) {
-            pInfo->lpszText = const_cast<char*>(m_toolTips[i].pszText);
+    for (const ToolTipEntry& entry : m_toolTips) {
+        if (entry.nCtrlId == nCtrlId) {
+            pInfo->lpszText = const_cast<char*>(static_cast<LPCSTR>(entry.strText));
             *pResult = 0;
             return TRUE;
         }

@@ -3,6 +3,8 @@
 #include <afxwin.h>
 #include <afxtempl.h>
 
+#include <vector>
+
 #include "CResizeCtrl.h"
 #include "CTranslationSection.h"
 
@@ -90,9 +92,9 @@ private:
     struct ToolTipEntry
     {
         UINT nCtrlId;
-        const char* pszText;
+        CString strText;    // a copy: callers pass translations that do not outlive the call
     };
-    CArray<ToolTipEntry, const ToolTipEntry&> m_toolTips;
+    std::vector<ToolTipEntry> m_toolTips;
     CTranslationSection m_texts;
 };
 

@@ -141,7 +141,8 @@ BOOL CGridCell::AdoptEditor(CWnd* pEditor)
 BOOL CGridCell::Edit(int nRow, int nCol, CRect rect, CPoint, UINT nID, UINT nChar)
 {
     if (m_bEditing) {
-        if (CWnd* pEditor = OpenEditor())
+        CWnd* pEditor = OpenEditor();
+        if (pEditor != NULL && nChar != CGridCtrl::EditByClick)
             pEditor->SendMessage(WM_CHAR, nChar);
         return TRUE;
     }

@@ -51,6 +51,10 @@ public:
 
     // Control id of the in-place editors.
     static constexpr UINT InPlaceEditId = 8;
+    // The "key" of an editor opened by a single click on a cell: its whole text is selected, so
+    // that typing replaces the value as in a spreadsheet, while F2, a double click and Enter
+    // (VK_LBUTTON, VK_RETURN) put the caret behind the text. No character has this code.
+    static constexpr UINT EditByClick = 0x10000;
 
     typedef BOOL(CALLBACK* GridCallback)(GridDispInfo* pDispInfo, LPARAM lParam);
     typedef int(CALLBACK* SortCompareFunc)(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
@@ -347,7 +351,8 @@ public:
     virtual LPCSTR GetTitleTipText(int nRow, int nCol);
     virtual void HandleFixedColumnClick(CCellID& cell);
     virtual void HandleFixedRowClick(CCellID& cell);
-    // Opens the in-place editor of a cell; nChar 1: by mouse or F2, else the key that opened it.
+    // Opens the in-place editor of a cell; nChar 1: by double click or F2, EditByClick: by a
+    // single click, else the key that opened it.
     virtual void StartEdit(int nRow, int nCol, CPoint point, UINT nChar);
     // Stores an edited text unless the cell or the owner refuses it; ends the cell's editing.
     virtual void FinishEdit(int nRow, int nCol, CString strText);

@@ -543,7 +543,7 @@ void CGridCtrl::OnLButtonUp(UINT nFlags, CPoint point)
     switch (nMode) {
     case MousePrepareEdit:
         m_nMouseMode = MouseNothing;
-        StartEdit(m_focusCell.row, m_focusCell.col, focusPoint, VK_LBUTTON);
+        StartEdit(m_focusCell.row, m_focusCell.col, focusPoint, EditByClick);
         break;
     case MousePrepareDrag:
         if (CGridCellBase* pCell = GetCell(m_focusCell.row, m_focusCell.col))
@@ -640,8 +640,14 @@ void CGridCtrl::OnLButtonDblClk(UINT nFlags, CPoint point)
                              textRect.PtInRect(point);
         const bool bFixed = IsCellFixed(cell.row, cell.col);
         std::shared_ptr<bool> alive = m_pAlive;
-        if (!bFixed && bInText && (m_bListMode || (IsValidCell(m_leftClickDownCell) && IsCellEditable(m_leftClickDownCell))))
+        if (!bFixed && bInText && (m_bListMode || (IsValidCell(m_leftClickDownCell) && IsCellEditable(m_leftClickDownCell)))) {
             StartEdit(cell.row, cell.col, GetPointInCell(cell.row, cell.col, point), VK_LBUTTON);
+            if (!*alive)
+                return;
+            // The release that ends the double click is no click of its own: it would close
+            // the editor and open it again with its text selected.
+            m_leftClickDownCell = CCellID(-1, -1);
+        }
         if (!*alive)
             return;
         if (CGridCellBase* pAfter = GetCell(cell.row, cell.col))

@@ -41,6 +41,7 @@ CInPlaceEdit::CInPlaceEdit(CGridCtrl* pGrid, const CRect& rect, DWORD dwStyle, U
         SetSel(nLength, nLength);
         SendMessage(WM_CHAR, VK_BACK, 0);
         break;
+    case CGridCtrl::EditByClick:
     case VK_TAB:
     case VK_SPACE:
     case VK_PRIOR:
@@ -117,6 +118,13 @@ void CInPlaceEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
     if (nChar == VK_ESCAPE) {
         SetWindowText(m_strInitText);
         LeaveWith(nChar);
+        return;
+    }
+    if (nChar == VK_LBUTTON) {
+        // The grid hands on a double click or F2 on the cell being edited: edit the text as it
+        // is, the caret behind it.
+        const int nLength = GetWindowTextLength();
+        SetSel(nLength, nLength);
         return;
     }
     CEdit::OnChar(nChar, nRepCnt, nFlags);

@@ -64,6 +64,9 @@ CInPlaceList::CInPlaceList(CGridCtrl* pGrid, CRect rect, DWORD dwStyle, UINT nID
     case VK_RETURN:
         SetEditSel(-1, -1);
         break;
+    case CGridCtrl::EditByClick:
+        SetEditSel(0, -1);
+        break;
     case VK_BACK:
         SetEditSel(-1, -1);
         SendMessage(WM_CHAR, VK_BACK, 0);

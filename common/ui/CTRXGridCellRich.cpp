@@ -140,7 +140,9 @@ CString CTRXGridCellRich::BuildRichText(const CString& strText) const
         if (hFont != NULL && ::GetObjectA(hFont, sizeof(lf), &lf) != 0)
             strFace = lf.lfFaceName;
     }
-    if (strFace.IsEmpty())
+    // "MS Shell Dlg" is a name the font mapper resolves, the rich edit control does not: its
+    // Greek letters came out in a font without them.
+    if (strFace.IsEmpty() || strFace.Left(12).CompareNoCase("MS Shell Dlg") == 0)
         strFace = "Tahoma";
 
     const COLORREF crText = GetTextColor() & 0xFFFFFF;

@@ -5,12 +5,16 @@
 #include <afxwin.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstring>
 
 #include "CGridCellButton.h"
 #include "CGridCellCheck.h"
+#include "CGridTextMeasure.h"
 #include "CTRXGridCellRadio.h"
+#include "CTRXGridCellRich.h"
+#include "GridLayout.h"
 
 // Texts of the standard row menu (section TRXGridCtrl; not translated by the grid).
 namespace {
@@ -24,6 +28,35 @@ const char* const kMenuInsertEmptyRow = "Leerzeile einfügen";
 // The block of an entry made for the whole grid.
 const int kWholeGrid = 0x40000000;
 
+// Pixels a column has beyond its text and the cell's margins, so that no text touches a line.
+const int kTextSlack = 4;
+// No column claims more of the grid's width for its texts.
+const double kMaxColumnShare = 0.4;
+
+// The text of a rich cell without its control words and groups' braces.
+CString StripControlWords(const CString& strText)
+{
+    CString strPlain;
+    for (int i = 0; i < strText.GetLength(); ++i) {
+        const char c = strText[i];
+        if (c == '{' || c == '}')
+            continue;
+        if (c != '\\') {
+            strPlain += c;
+            continue;
+        }
+        int j = i + 1;
+        while (j < strText.GetLength() && std::isalpha(static_cast<unsigned char>(strText[j])))
+            ++j;
+        while (j < strText.GetLength() && (std::isdigit(static_cast<unsigned char>(strText[j])) || strText[j] == '-'))
+            ++j;
+        if (j < strText.GetLength() && strText[j] == ' ')
+            ++j;
+        i = j - 1;
+    }
+    return strPlain;
+}
+
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CTRXGridCtrl, CGridCtrl)
@@ -35,6 +68,7 @@ BEGIN_MESSAGE_MAP(CTRXGridCtrl, CGridCtrl)
     ON_WM_LBUTTONDOWN()
     ON_WM_RBUTTONDOWN()
     ON_WM_SHOWWINDOW()
+    ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CTRXGridCtrl::CTRXGridCtrl()
@@ -49,7 +83,9 @@ CTRXGridCtrl::CTRXGridCtrl()
       m_bInFinishEdit(FALSE),
       m_bHadFocus(false),
       m_bEnteredBackwards(false),
-      m_bMouseAction(false)
+      m_bMouseAction(false),
+      m_bInLayout(false),
+      m_nLaidOutWidth(-1)
 {
     m_cellInfos.InitHashTable(1023);
     m_bHandleTabKey = true;
@@ -247,34 +283,114 @@ void CTRXGridCtrl::RecalcLayout()
     const int nCols = GetColumnCount();
     double dSum = 0.0;
     int nLast = -1;
-    int nShown = 0;
     for (int c = 0; c < nCols; ++c) {
         if (!IsColumnShown(c))
             continue;
         dSum += c < m_arColWeights.GetSize() ? m_arColWeights[c] : 0;
         nLast = c;
-        ++nShown;
     }
     CRect client;
     GetClientRect(client);
-    const double dWidth = client.Width();
-    for (int c = 0; c < nCols; ++c) {
-        int nWidth = 0;
-        if (c == nLast) {
-            nWidth = 1;
-        } else if (IsColumnShown(c)) {
-            // Without weights every shown column gets the same share.
-            const double dWeight = dSum > 0.0 ? m_arColWeights[c] : 1.0;
-            const double dTotal = dSum > 0.0 ? dSum : nShown;
-            nWidth = std::max(0, static_cast<int>(dWeight * dWidth / dTotal + 0.5));
+    m_nLaidOutWidth = client.Width();
+    // Shares by weight (without weights the same for every shown column), no column narrower
+    // than its texts; the last one takes what is left.
+    std::vector<double> weights;
+    std::vector<int> needs;
+    std::vector<int> shownColumns;
+    HDC hDC = ::GetDC(m_hWnd);
+    {
+        CGridTextMeasure measure(hDC);
+        for (int c = 0; c < nCols; ++c) {
+            if (!IsColumnShown(c))
+                continue;
+            weights.push_back(dSum > 0.0 && c < m_arColWeights.GetSize() ? m_arColWeights[c] : 0.0);
+            needs.push_back(hDC != NULL ? MeasureColumnNeed(c, measure) : 0);
+            shownColumns.push_back(c);
         }
-        SetColumnWidth(c, nWidth);
+    }
+    if (hDC != NULL)
+        ::ReleaseDC(m_hWnd, hDC);
+    const std::vector<int> widths = GridWeightedWidths(weights, needs, client.Width());
+    for (int c = 0; c < nCols; ++c)
+        SetColumnWidth(c, 0);
+    for (size_t i = 0; i < shownColumns.size(); ++i) {
+        const int c = shownColumns[i];
+        SetColumnWidth(c, c == nLast ? std::max(1, needs[i]) : std::max(0, widths[i]));
     }
     ResetScrollBars();
     StretchLastColumn();
     InvalidateAll();
     if (m_bHeaderStrip)
         LayoutHeaderStrip();
+}
+
+int CTRXGridCtrl::MeasureColumnNeed(int nCol, CGridTextMeasure& measure)
+{
+    // The rows in view stand for the others: a grid of thousands of rows is not measured
+    // whole on every layout.
+    const int kRowsMeasured = 60;
+    std::vector<int> rows;
+    for (int r = 0; r < GetFixedRowCount() && r < GetRowCount(); ++r)
+        rows.push_back(r);
+    const int nTop = std::max(GetFixedRowCount(), GetTopLeftScrollCell(TRUE).row);
+    for (int r = nTop; r < GetRowCount() && r < nTop + kRowsMeasured; ++r)
+        rows.push_back(r);
+    int nNeed = 0;
+    for (int r : rows) {
+        if (GetRowHeight(r) <= 0)
+            continue;
+        CGridCellBase* pCell = GetCell(r, nCol);
+        const LOGFONTA* pFont = pCell != NULL ? pCell->GetFont() : NULL;
+        if (pFont == NULL)
+            continue;
+        CString strText = pCell->GetText();
+        // A rich text shows without its control words ("\\symbol g", "coh\\sub k").
+        if (dynamic_cast<CTRXGridCellRich*>(pCell) != NULL)
+            strText = StripControlWords(strText);
+        SIZE size = {};
+        if (strText.IsEmpty() || !measure.Measure(*pFont, strText, size))
+            continue;
+        nNeed = std::max(nNeed, static_cast<int>(size.cx + 2 * pCell->GetMargin()) + kTextSlack);
+    }
+    // A long description may be cut rather than push the values out of view.
+    CRect client;
+    GetClientRect(client);
+    return std::min(nNeed, static_cast<int>(client.Width() * kMaxColumnShare));
+}
+
+BOOL CTRXGridCtrl::NeedsWiderColumns()
+{
+    if (!m_bInitialised || !::IsWindow(m_hWnd))
+        return FALSE;
+    HDC hDC = ::GetDC(m_hWnd);
+    if (hDC == NULL)
+        return FALSE;
+    BOOL bNarrow = FALSE;
+    {
+        CGridTextMeasure measure(hDC);
+        for (int c = 0; c < GetColumnCount() && !bNarrow; ++c) {
+            if (IsColumnShown(c) && GetColumnWidth(c) > 0)
+                bNarrow = GetColumnWidth(c) < MeasureColumnNeed(c, measure);
+        }
+    }
+    ::ReleaseDC(m_hWnd, hDC);
+    return bNarrow;
+}
+
+void CTRXGridCtrl::OnSize(UINT nType, int cx, int cy)
+{
+    CGridCtrl::OnSize(nType, cx, cy);
+    // The columns share a new width; a scroll bar coming or going within the layout does not
+    // start it again.
+    if (m_bInLayout || !m_bInitialised || !::IsWindow(m_hWnd))
+        return;
+    CRect client;
+    GetClientRect(client);
+    if (client.Width() == m_nLaidOutWidth)
+        return;
+    m_bInLayout = true;
+    RecalcLayout();
+    m_bInLayout = false;
 }
 
 void CTRXGridCtrl::CreateHeaderStrip()

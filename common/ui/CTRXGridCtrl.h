@@ -12,6 +12,8 @@
 // variables of a formula cell, column weights, an optional header strip of captions, linked
 // grids and the colours of read-only, disabled and highlighted cells. Page grids derive from it,
 // build themselves in SetupGrid and move values to and from their data object in ExchangeData.
+class CGridTextMeasure;
+
 class CTRXGridCtrl : public CGridCtrl
 {
     DECLARE_DYNCREATE(CTRXGridCtrl)
@@ -89,7 +91,8 @@ public:
     void SetColumnCaption(int nCol, LPCSTR pszCaption);
     void ShowColumn(int nCol, BOOL bShow, BOOL bRelayout = TRUE);
     void ShowRow(int nRow, BOOL bShow);
-    // Column widths by weight, then the header strip.
+    // Column widths by weight, each column at least as wide as its header and the texts of the
+    // rows in view need; then the header strip. Runs again when the grid's width changes.
     void RecalcLayout();
     void InvalidateAll(BOOL bErase = TRUE);
     // Switches the header strip on or off; takes effect in the next Init.
@@ -99,6 +102,7 @@ public:
     // Cell types and appearance
     preDefCellType SetCellType(int nRow, int nCol, preDefCellType nType);
     void SetCellTypeAndFormat(int nRow, int nCol, preDefCellType nType, LPCSTR pszDisplayFormat);
+    // An integer cell takes only formats of one "%d"/"%ld" conversion; others leave it as it was.
     void SetNumberFormat(int nRow, int nCol, LPCSTR pszScanFormat, LPCSTR pszDisplayFormat, double dFactor);
     // 0 left, 1 centred, 2 right.
     void SetCellAlignment(int nRow, int nCol, int nAlign);
@@ -254,6 +258,7 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 
     // The first or last shown cell in row order (see GetFirstFocusCell).
@@ -269,6 +274,10 @@ protected:
     void SetUnderline(int nRow, int nCol, BOOL bUnderline);
     // Clears the row highlight and the focus cell and repaints.
     void LeaveCells();
+    // Pixels the column's texts need: its fixed rows and the rows in view (0: none measured).
+    int MeasureColumnNeed(int nCol, CGridTextMeasure& measure);
+    // Whether a shown column is narrower than its texts need (texts written since the layout).
+    BOOL NeedsWiderColumns();
     // Header strip: made in Init, laid out in RecalcLayout.
     void CreateHeaderStrip();
     void LayoutHeaderStrip();
@@ -318,6 +327,8 @@ protected:
     bool m_bHadFocus;
     bool m_bEnteredBackwards;
     bool m_bMouseAction;
+    bool m_bInLayout;               // RecalcLayout runs from OnSize
+    int m_nLaidOutWidth;            // client width of the last layout
 
     // The edit in progress: its cell and the text the cell showed before the editor opened.
     CCellID m_editCell;

@@ -57,6 +57,31 @@ int SetMarkOf(CGridCellBase* pCell, int nCheck)
     return pMarked != NULL ? pMarked->SetCheck(nCheck) : 0;
 }
 
+// A format with exactly one conversion of a 32-bit integer ("%d", "%ld", "%5ld m"): what an
+// integer cell's long may be scanned into and printed from. "%lf" would write a double's 8 bytes
+// into the 4 of a long.
+bool IsIntegerFormat(const char* pszFormat)
+{
+    int nConversions = 0;
+    for (const char* p = pszFormat; *p != '\0'; ++p) {
+        if (*p != '%')
+            continue;
+        ++p;
+        if (*p == '%')
+            continue;
+        while (*p != '\0' && std::strchr("-+ #0", *p) != NULL)
+            ++p;
+        while (*p >= '0' && *p <= '9')
+            ++p;
+        if (*p == 'l')
+            ++p;
+        if (*p != 'd' && *p != 'i')
+            return false;
+        ++nConversions;
+    }
+    return nConversions == 1;
+}
+
 bool IsNumberType(int nType)
 {
     return nType == CTRXGridCtrl::CellInt || nType == CTRXGridCtrl::CellDouble || nType == CTRXGridCtrl::CellFormula;
@@ -146,7 +171,7 @@ void CTRXGridCtrl::SetCellTypeAndFormat(int nRow, int nCol, preDefCellType nType
 {
     SetCellType(nRow, nCol, nType);
     if (pszDisplayFormat != NULL && *pszDisplayFormat != '\0')
-        SetNumberFormat(nRow, nCol, kDoubleScanFormat, pszDisplayFormat, 1.0);
+        SetNumberFormat(nRow, nCol, nType == CellInt ? kIntFormat : kDoubleScanFormat, pszDisplayFormat, 1.0);
     const bool bLeft = nType == CellText || nType == CellCombo || nType == CellComboList || nType == CellRich;
     SetCellAlignment(nRow, nCol, bLeft ? 0 : 1);
 }
@@ -155,6 +180,10 @@ void CTRXGridCtrl::SetNumberFormat(int nRow, int nCol, LPCSTR pszScanFormat, LPC
 {
     cellInfo* pInfo = FindCellInfo(nRow, nCol);
     if (pInfo == NULL || !IsNumberType(pInfo->m_nType))
+        return;
+    // An integer cell keeps its formats rather than take ones for doubles.
+    if (pInfo->m_nType == CellInt && (pszScanFormat == NULL || pszDisplayFormat == NULL ||
+                                      !IsIntegerFormat(pszScanFormat) || !IsIntegerFormat(pszDisplayFormat)))
         return;
     pInfo->m_strScanFormat = pszScanFormat != NULL ? pszScanFormat : "";
     pInfo->m_strDisplayFormat = pszDisplayFormat != NULL ? pszDisplayFormat : "";

@@ -385,6 +385,12 @@ void CTRXGridCtrl::FinishEdit(int nRow, int nCol, CString strText)
 
 void CTRXGridCtrl::DrawGrid(CDC* pDC)
 {
+    // A page filled from its data since the last layout may hold texts its columns cut.
+    if (!m_bInLayout && NeedsWiderColumns()) {
+        m_bInLayout = true;
+        RecalcLayout();
+        m_bInLayout = false;
+    }
     // Rich-text cells scrolled out of view lose their windows; shown ones keep theirs, since
     // destroying a shown window repaints the grid and so would paint again without end.
     POSITION pos = m_cellInfos.GetStartPosition();
@@ -421,8 +427,12 @@ void CTRXGridCtrl::OnRButtonUp(UINT nFlags, CPoint point)
         if (cell.row < item.m_block.minRow || cell.row > item.m_block.maxRow || cell.col < item.m_block.minCol ||
             cell.col > item.m_block.maxCol)
             continue;
-        menu.AddItem(item.m_strText, item.m_nID, item.m_strText.Find(kSeparatorMark) >= 0, item.m_bChecked);
-        nMaxID = std::max(nMaxID, item.m_nID);
+        // The variables are numbered behind the largest command id: a separator's id counts
+        // for nothing (a separator of id (UINT)-1 would make them wrap to 0, 1, ...).
+        const BOOL bSeparator = item.m_strText.Find(kSeparatorMark) >= 0;
+        menu.AddItem(item.m_strText, bSeparator ? 0 : item.m_nID, bSeparator, item.m_bChecked);
+        if (!bSeparator)
+            nMaxID = std::max(nMaxID, item.m_nID);
     }
     CStringArray names;
     const cellInfo* pInfo = FindCellInfo(cell.row, cell.col);
@@ -431,7 +441,7 @@ void CTRXGridCtrl::OnRButtonUp(UINT nFlags, CPoint point)
         CStringArray texts;
         pInfo->m_pFormula->m_pParser->GetVariableMenu(texts, names);
         if (texts.GetSize() > 0 && menu.GetEntries().GetSize() > 0)
-            menu.AddItem(kVariableSeparator, static_cast<UINT>(-1), TRUE, FALSE);
+            menu.AddItem(kVariableSeparator, 0, TRUE, FALSE);
         for (INT_PTR i = 0; i < texts.GetSize(); ++i)
             menu.AddItem(texts[i], nMaxID + 1 + static_cast<UINT>(i), FALSE, FALSE);
     }

@@ -102,3 +102,47 @@ void GridTextPastMark(RECT& rect, int nMargin, int nSize)
 {
     rect.left = std::min(rect.left + 2 * nMargin + nSize, rect.right);
 }
+
+std::vector<int> GridWeightedWidths(const std::vector<double>& weights, const std::vector<int>& needs, int nWidth)
+{
+    const size_t n = weights.size();
+    double dWeightSum = 0.0;
+    for (double d : weights)
+        dWeightSum += std::max(0.0, d);
+    std::vector<double> shares(n);
+    for (size_t i = 0; i < n; ++i)
+        shares[i] = dWeightSum > 0.0 ? std::max(0.0, weights[i]) : 1.0;
+    std::vector<bool> atNeed(n, false);
+    std::vector<double> widths(n, 0.0);
+    // Each round fixes at least one more column at its need, or ends.
+    for (size_t nRound = 0; nRound <= n; ++nRound) {
+        double dFree = nWidth;
+        double dFreeShares = 0.0;
+        for (size_t i = 0; i < n; ++i) {
+            if (atNeed[i])
+                dFree -= widths[i];
+            else
+                dFreeShares += shares[i];
+        }
+        bool bChanged = false;
+        for (size_t i = 0; i < n; ++i) {
+            if (atNeed[i])
+                continue;
+            const double dShare = dFreeShares > 0.0 ? shares[i] * std::max(0.0, dFree) / dFreeShares : 0.0;
+            const double dNeed = i < needs.size() ? needs[i] : 0;
+            if (dShare < dNeed) {
+                widths[i] = dNeed;
+                atNeed[i] = true;
+                bChanged = true;
+            } else {
+                widths[i] = dShare;
+            }
+        }
+        if (!bChanged)
+            break;
+    }
+    std::vector<int> result(n);
+    for (size_t i = 0; i < n; ++i)
+        result[i] = static_cast<int>(widths[i] + 0.5);
+    return result;
+}

@@ -26,6 +26,12 @@ int GridScrollStartIndex(const std::vector<UINT>& sizes, int nFirst, int nPos);
 // that index before any limiting.
 int GridLastReachedIndex(const std::vector<UINT>& sizes, int nFirst, int nStart, int nLimit, int& nEnd);
 
+// Shares nWidth pixels among columns by their weights (all weights 0: equal shares), each
+// column at least its need: a column whose share is below its need gets its need and the
+// others share what is left. When the needs alone exceed nWidth every column gets its need
+// (the grid scrolls). Widths rounded to whole pixels.
+std::vector<int> GridWeightedWidths(const std::vector<double>& weights, const std::vector<int>& needs, int nWidth);
+
 // Sum of the sizes in [nFrom, nTo).
 int GridSumSizes(const std::vector<UINT>& sizes, int nFrom, int nTo);
 

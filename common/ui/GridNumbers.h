@@ -12,9 +12,10 @@ class CDouble;
 BOOL GridReadNumber(const char* pszText, double& dValue);
 // A text typed into a value field, read by CDouble::SetFromString with the value's parser: a
 // number, which words or signs may follow ("5 m", "2 %"), or a formula. A text that is neither
-// a number nor a formula the parser can evaluate ("2*", "(3+", "1/0") gives FALSE, the value
-// untouched and the parser's messages.
+// a number nor a formula the parser can evaluate ("2*", "(3+", "1/0", "xyz*2" with no variable
+// "xyz") gives FALSE, the value untouched and the parser's messages.
 BOOL GridReadTypedValue(const char* pszText, CDouble& value, CString& strMessage);
-// The shortest "%.Ng" text (N up to 17) that reads back as exactly the same value: what an
-// editor shows, so that leaving a cell unchanged never changes the stored number.
+// The shortest text that reads back as exactly the same value, as a plain decimal ("120",
+// "1150", "0.001"), in exponent form only beyond 1e15 or below 1e-6: what an editor shows, so
+// that leaving a cell unchanged never changes the stored number.
 CString GridRoundTripText(double dValue);

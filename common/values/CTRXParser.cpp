@@ -5,6 +5,7 @@
 #include <cstring>
 #include <exception>
 #include <set>
+#include <unordered_set>
 
 #include "CFormulaEngine.h"
 #include "NormalizeFormula.h"
@@ -22,6 +23,9 @@ const double kRedefinitionTolerance = 1e-8;
 // Stamps are never reused, so a cache never mistakes a new parser for a destroyed one that
 // lived at the same address.
 unsigned long long g_nLastStamp = 0;
+// Moves whenever a parser that another parser's engine table was built from changes, is
+// linked elsewhere or goes: every such table is then built again when next used.
+unsigned long long g_nSymbolEpoch = 1;
 
 CString ShortName(const CString& strPath)
 {
@@ -72,7 +76,25 @@ CTRXParser::CTRXParser(const CTRXParser& other)
 
 CTRXParser::~CTRXParser()
 {
+    ChangedForDependents();
     DeleteVariables();
+}
+
+CTRXParser::CLink& CTRXParser::CLink::operator=(CTRXParser* pParser)
+{
+    if (pParser != m_pParser) {
+        m_pParser = pParser;
+        m_pOwner->ChangedForDependents();
+    }
+    return *this;
+}
+
+void CTRXParser::ChangedForDependents()
+{
+    if (m_symbols.bDependedOn) {
+        ++g_nSymbolEpoch;
+        m_symbols.bDependedOn = false;
+    }
 }
 
 void CTRXParser::DeleteVariables()
@@ -90,6 +112,7 @@ void CTRXParser::DeleteVariables()
 void CTRXParser::Touch()
 {
     m_nStamp = ++g_nLastStamp;
+    ChangedForDependents();
 }
 
 void CTRXParser::Clear()
@@ -142,6 +165,9 @@ void CTRXParser::SetVariable(const CString& strPath, const CString& strDescripti
     pVariable->m_strDescription = strDescription;
     pVariable->m_strUnit = strUnit;
     pVariable->m_dValue = dValue;
+    CString sortKey;
+    sortKey.Format(kSortKeyFormat, (LPCSTR)strPath, (LPCSTR)strDescription, (LPCSTR)strUnit, dValue);
+    pVariable->m_sortKey = (LPCSTR)sortKey;
     Touch();
 }
 
@@ -209,7 +235,85 @@ const std::vector<CTRXParser::SortedVariable>& CTRXParser::GetSortedVariables()
     return m_cache.sorted;
 }
 
+bool CTRXParser::IsSymbolCacheCurrent() const
+{
+    return m_symbols.bBuilt && m_symbols.nEpoch == g_nSymbolEpoch && m_symbols.nOwnStamp == m_nStamp
+           && m_symbols.pLink == m_pLinkedParser;
+}
+
+void CTRXParser::MergeOwnVariables(std::map<std::string, double>& symbols,
+                                   std::map<std::string, const std::string*>& keys) const
+{
+    POSITION pos = m_variables.GetStartPosition();
+    while (pos != NULL) {
+        CString key;
+        void* pRecord = NULL;
+        m_variables.GetNextAssoc(pos, key, pRecord);
+        const CVariable* pVariable = static_cast<const CVariable*>(pRecord);
+        const std::string name((LPCSTR)pVariable->m_strName);
+        // A constant has no key: every variable hides it. Of equal keys the one further up the
+        // links stays, as in the sorted list.
+        const auto it = keys.find(name);
+        if (it != keys.end() && !(*it->second < pVariable->m_sortKey))
+            continue;
+        keys[name] = &pVariable->m_sortKey;
+        symbols[name] = pVariable->m_dValue;
+    }
+}
+
 const std::map<std::string, double>& CTRXParser::GetSymbols()
+{
+    if (IsSymbolCacheCurrent() && m_symbols.bHasTable)
+        return m_symbols.symbols;
+
+    // The parsers from this one up the links whose tables must be built, up to the first whose
+    // table is current and at hand.
+    std::vector<CTRXParser*> pending;
+    std::unordered_set<const CTRXParser*> seen;
+    CTRXParser* pBase = this;
+    while (pBase != nullptr && (pBase == this || !(pBase->IsSymbolCacheCurrent() && pBase->m_symbols.bHasTable))) {
+        if (!seen.insert(pBase).second) {
+            m_symbols.bBuilt = false;
+            return GetSymbolsFromList();
+        }
+        pending.push_back(pBase);
+        pBase = pBase->m_pLinkedParser;
+    }
+
+    std::map<std::string, double> symbols;
+    std::map<std::string, const std::string*> keys;
+    if (pBase != nullptr) {
+        symbols.swap(pBase->m_symbols.symbols);
+        keys.swap(pBase->m_symbols.keys);
+        pBase->m_symbols.bHasTable = false;
+        pBase->m_symbols.bDependedOn = true;
+    } else {
+        symbols["pi"] = 3.141592653589793;
+        symbols["e"] = 2.718281828459045;
+    }
+    for (size_t k = pending.size(); k-- > 0;) {
+        CTRXParser* pParser = pending[k];
+        pParser->MergeOwnVariables(symbols, keys);
+        SymbolCache& cache = pParser->m_symbols;
+        cache.bBuilt = true;
+        cache.nEpoch = g_nSymbolEpoch;
+        cache.nOwnStamp = pParser->m_nStamp;
+        cache.pLink = pParser->m_pLinkedParser;
+        if (k > 0) {
+            // Handed on to the parser linked to this one.
+            cache.bHasTable = false;
+            cache.bDependedOn = true;
+            cache.symbols.clear();
+            cache.keys.clear();
+        }
+    }
+    m_symbols.symbols.swap(symbols);
+    m_symbols.keys.swap(keys);
+    m_symbols.bHasTable = true;
+    return m_symbols.symbols;
+}
+
+const std::map<std::string, double>& CTRXParser::GetSymbolsFromList()
 {
     const std::vector<SortedVariable>& sorted = GetSortedVariables();
     if (!m_cache.bSymbolsBuilt) {

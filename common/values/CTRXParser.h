@@ -21,6 +21,7 @@ public:
         CString m_strDescription;
         CString m_strUnit;
         double m_dValue = 0.0;
+        std::string m_sortKey;      // "path|description|unit|value", as the sorted list orders
     };
 
     // One message of the last evaluation or of a variable redefined since.
@@ -75,8 +76,25 @@ public:
     // ... and the variables of one group key (ending in a backslash).
     void GetGroupVariables(const CString& strGroupKey, CStringArray& texts, CStringArray& shortNames);
 
+    // A link to another parser that reads and is assigned like a pointer; assigning another
+    // parser counts as a change of the owner for the parsers that see its variables.
+    class CLink
+    {
+    public:
+        explicit CLink(CTRXParser* pOwner) : m_pOwner(pOwner) {}
+        CLink(const CLink&) = delete;
+        CLink& operator=(const CLink& other) { return *this = other.m_pParser; }
+        CLink& operator=(CTRXParser* pParser);
+        operator CTRXParser*() const { return m_pParser; }
+        CTRXParser* operator->() const { return m_pParser; }
+
+    private:
+        CTRXParser* const m_pOwner;
+        CTRXParser* m_pParser = nullptr;
+    };
+
     // Parser whose variables every evaluation sees too (not owned); may be null.
-    CTRXParser* m_pLinkedParser = nullptr;
+    CLink m_pLinkedParser{ this };
     // Messages of the last evaluation, plus redefinitions since.
     CArray<CParserWarning, const CParserWarning&> m_warnings;
 
@@ -91,8 +109,8 @@ private:
         std::string shortName;
     };
 
-    // The sorted list and the values the engine sees, kept until a variable of this parser or
-    // of a parser linked to it changes, or another parser is linked.
+    // The sorted list (and, for links in a circle, the values the engine sees), kept until a
+    // variable of this parser or of a parser linked to it changes, or another parser is linked.
     struct ListCache
     {
         std::vector<std::pair<const CTRXParser*, unsigned long long>> chain;   // parser, its stamp
@@ -102,15 +120,41 @@ private:
         std::map<std::string, double> symbols;
     };
 
+    // The values the engine sees: the linked parser's, then this parser's own variables. A
+    // parser built from the one it links to takes that one's table over (a variable sheet
+    // evaluates its rows in order, each against the parser of the row before), so a chain of
+    // n parsers costs n small steps instead of n full tables. Kept until this parser changes
+    // or anything that some parser's table was built from changes (g_nSymbolEpoch).
+    struct SymbolCache
+    {
+        bool bBuilt = false;             // the content is known and current as of nEpoch
+        bool bHasTable = false;          // symbols and keys lie here, not handed on
+        bool bDependedOn = false;        // another parser's table was built from this one
+        unsigned long long nEpoch = 0;
+        unsigned long long nOwnStamp = 0;
+        const CTRXParser* pLink = nullptr;
+        std::map<std::string, double> symbols;
+        std::map<std::string, const std::string*> keys;   // short name -> sort key of the winner
+    };
+
     void DeleteVariables();
     void Touch();
+    // Tells the parsers built from this one that it changed.
+    void ChangedForDependents();
     bool IsCacheValid() const;
+    bool IsSymbolCacheCurrent() const;
+    // Adds this parser's own variables; of two with one short name the later sort key wins.
+    void MergeOwnVariables(std::map<std::string, double>& symbols,
+                           std::map<std::string, const std::string*>& keys) const;
     const std::vector<SortedVariable>& GetSortedVariables();
     const std::map<std::string, double>& GetSymbols();
+    // The engine's table from the sorted list, for links that run in a circle.
+    const std::map<std::string, double>& GetSymbolsFromList();
 
     CMapStringToPtr m_variables;        // short name -> owned CVariable*
     unsigned long long m_nStamp = 0;    // changes with every change of the variables
     ListCache m_cache;
+    SymbolCache m_symbols;
 };
 
 // Parser of every CDouble that was given no other; holds no variables. Its construction does

@@ -2,19 +2,18 @@
 
 #include <windows.h>
 
-#include <vector>
-
 std::string MakeOutputFileName(const std::string& strDocPath, const char* pszSuffix)
 {
     if (strDocPath.empty() || !pszSuffix || !*pszSuffix)
         return std::string();
-    // Lower case as the system does it for Windows-1252 texts, umlauts included.
-    std::vector<char> buf(strDocPath.begin(), strDocPath.end());
-    CharLowerBuffA(buf.data(), static_cast<DWORD>(buf.size()));
-    std::string strPath(buf.begin(), buf.end());
-
+    // Only the extension changes: the folders and the name stay as written, so that a folder
+    // that differs from another only in case never receives that other position's output.
+    std::string strPath = strDocPath;
+    const size_t nName = strPath.find_last_of("\\/");
+    const size_t nNameStart = nName == std::string::npos ? 0 : nName + 1;
     const std::string strKvx = ".kvx";
-    if (strPath.size() > strKvx.size() && strPath.compare(strPath.size() - strKvx.size(), strKvx.size(), strKvx) == 0)
+    if (strPath.size() > nNameStart + strKvx.size()
+        && lstrcmpiA(strPath.c_str() + strPath.size() - strKvx.size(), strKvx.c_str()) == 0)
         strPath.resize(strPath.size() - strKvx.size());
     strPath += pszSuffix;
     if (lstrcmpiA(strPath.c_str(), strDocPath.c_str()) == 0)

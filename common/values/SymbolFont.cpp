@@ -16,3 +16,16 @@ int SymbolFontLetterToUnicode(char c)
         return kLower[c - 'a'];
     return 0;
 }
+
+int SymbolFontSignToUnicode(unsigned char c)
+{
+    switch (c) {
+    case 0xA3: return 8804;     // less or equal
+    case 0xB3: return 8805;     // greater or equal
+    case 0xB1: return 177;      // plus-minus
+    case 0xB4: return 215;      // times
+    case 0xB9: return 8800;     // not equal
+    case 0xBB: return 8776;     // almost equal
+    default: return 0;
+    }
+}

@@ -9,7 +9,7 @@
 #include "CMessageDriver.h"
 #include "CPelkQBomeDlg.h"
 #include "PelkQPageHost.h"
-#include "PelkQTestSupport.h"
+#include "PlugInTestSupport.h"
 
 namespace
 {
@@ -63,7 +63,7 @@ public:
 };
 }
 
-class CPelkQBomeDlgTest : public CPelkQTest
+class CPelkQBomeDlgTest : public CPlugInTest
 {
 };
 

@@ -4,6 +4,7 @@
 
 #include <afx.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,29 +13,19 @@
 #include "CPelkQData.h"
 #include "CPlauCtrlV2.h"
 #include "NorvikTreeDump.h"
-#include "PelkQTestSupport.h"
+#include "PileDataChecks.h"
+#include "PlugInTestSupport.h"
 
 namespace
 {
-class CPelkQDataTest : public CPelkQTest
+class CPelkQDataTest : public CPlugInTest
 {
 };
 
-// A position document of the module with the given input element children; the caller closes it.
+// A position of the module; the caller closes it.
 int NewPosition()
 {
-    const int hDoc = NORVIK_CreateDoc("");
-    const int hRoot = NORVIK_GetRootElement(hDoc);
-    NORVIK_SetString(hRoot, "progname", "PELKQ");
-    NORVIK_SetString(hRoot, "modulename", "G1");
-    NORVIK_AddChildElement(hRoot, "info");
-    NORVIK_AddChildElement(hRoot, "input");
-    return hDoc;
-}
-
-int InputOf(int hDoc)
-{
-    return NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
+    return NewPilePosition("PELKQ");
 }
 
 // Every field of the module's input set to a value of its own.
@@ -137,12 +128,7 @@ TEST_F(CPelkQDataTest, ResetInputGivesTheModulesDefaults)
     EXPECT_EQ("PELKQ", std::string(data.m_strProgName));     // metadata stays
     EXPECT_FALSE(data.m_bPlauV2);
 
-    const char* const names[] = { "var", "steu", "geom", "bome", "last", "resu" };
-    ASSERT_EQ(6u, data.m_annotations.size());
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(i, data.m_annotations[i].m_nId);
-        EXPECT_EQ(names[i], std::string(data.m_annotations[i].m_strName));
-    }
+    ExpectTabAnnotations(data);
 }
 
 TEST_F(CPelkQDataTest, EveryModuleElementTravelsThroughTheDocument)
@@ -346,18 +332,32 @@ TEST_F(CPelkQDataTest, ResultSummaryLeavesOutMissingValues)
 TEST_F(CPelkQDataTest, ResultSummaryHoldsAnyNumberOfSections)
 {
     const int hDoc = NewPosition();
-    const int hSe = NORVIK_AddChildElement(AddResult(hDoc), "nachweis_se");
-    for (int i = 1; i <= 60; ++i) {
+    const int hResult = AddResult(hDoc);
+    const int hSe = NORVIK_AddChildElement(hResult, "nachweis_se");
+    for (int i = 1; i <= 300; ++i) {
         CString strName;
         strName.Format("abschnitt%d", i);
         NORVIK_SetDouble(NORVIK_AddChildElement(hSe, strName), "ausnutzung", i / 100.0);
     }
+    NORVIK_AddChildElement(hResult, "gebrauch");
     CPelkQData data;
     data.ReadResults(hDoc);
-    ASSERT_EQ(60u, data.m_summary.sections.size());
-    ASSERT_EQ(60u, data.m_summary.entries.size());
-    EXPECT_EQ(0x200 + 60, data.m_summary.entries.back().id);
-    EXPECT_DOUBLE_EQ(0.6, data.m_summary.sections.back().ausnutzung);
+    ASSERT_EQ(300u, data.m_summary.sections.size());
+    ASSERT_EQ(301u, data.m_summary.entries.size());
+    EXPECT_EQ(0x300, data.m_summary.entries[0].id) << "serviceability";
+    EXPECT_EQ(0x200 + 60, data.m_summary.entries[60].id);
+    EXPECT_EQ(0x200 + 255, data.m_summary.entries[255].id);
+    // Every entry has an id of its own, which leads back to its section.
+    std::set<int> ids;
+    for (size_t i = 1; i < data.m_summary.entries.size(); ++i) {
+        const int nId = data.m_summary.entries[i].id;
+        EXPECT_TRUE(ids.insert(nId).second) << "section " << i << " id " << nId;
+        EXPECT_EQ(static_cast<int>(i), CPelkQData::SectionOfResultId(nId));
+    }
+    EXPECT_EQ(0, CPelkQData::SectionOfResultId(0x300));
+    EXPECT_EQ(0, CPelkQData::SectionOfResultId(0x200));
+    EXPECT_EQ(0, CPelkQData::SectionOfResultId(-1));
+    EXPECT_DOUBLE_EQ(3.0, data.m_summary.sections.back().ausnutzung);
     // Without "result" the summary is empty.
     NORVIK_DeleteAllElements(NORVIK_GetRootElement(hDoc), "result");
     data.ReadResults(hDoc);
@@ -435,6 +435,10 @@ TEST(CPelkQDataPickTest, SketchObjectsLeadToTheirInputCells)
         { 200, false, {} },
         { 256, true, { 3, 19053, 1, 1 } },
         { 258, true, { 3, 19053, 3, 1 } },
+        { 511, true, { 3, 19053, 256, 1 } },
+        { 512, true, { 3, 19053, 257, 1 } },        // the bit of 256 not set
+        { 256 + 699, true, { 3, 19053, 700, 1 } },
+        { -1, false, {} },
     };
     for (const Case& c : cases) {
         CPelkQData::CInputCell cell = { -9, -9, -9, -9 };
@@ -450,44 +454,16 @@ TEST(CPelkQDataPickTest, SketchObjectsLeadToTheirInputCells)
 
 TEST_F(CPelkQDataTest, LoadCombinationsAreSetUpForTheModule)
 {
-    struct Case
-    {
-        int lknorm, lastfall, serviceability;
-        bool bAccidental;
-        const char* pszSwitches;    // proof switches 0 to 15
-    };
     // Switches 2, 14 and 15 keep their value (preset 1 here).
-    const Case cases[] = {
+    const ProofSwitchCase cases[] = {
         { 3, 0, 1, false, "1010001100100011" },
         { 3, 1, 0, false, "1010000010010011" },
         { 0, 0, 1, false, "1010000100100111" },
         { 0, 1, 1, true, "1010000011011111" },
     };
-    for (const Case& c : cases) {
+    for (const ProofSwitchCase& c : cases) {
         CPelkQData data;
-        data.m_nLkNorm = c.lknorm;
-        data.m_view.lastfall = c.lastfall;
-        data.m_last.gebrauch_nachweis_v = c.serviceability;
-        for (BYTE& b : data.m_lkData.bNachweis)
-            b = 1;
-        data.m_lkData.bWithLastfaelle = 1;
-        data.m_lkData.nachweisMitGammaInf = 1;
-        if (c.bAccidental) {
-            CLKData::LK_EinwType einw = {};
-            einw.einw = 1;
-            einw.indexGruppeHHHH = 3;
-            data.m_lkData.einwirkungen.Add(einw);
-        }
-        data.ConfigureLoadCombinations();
-        std::string switches;
-        for (BYTE b : data.m_lkData.bNachweis)
-            switches += b ? '1' : '0';
-        EXPECT_EQ(c.pszSwitches, switches) << c.lknorm << "/" << c.lastfall;
-        EXPECT_EQ(c.lknorm, data.m_lkData.lknorm);
-        EXPECT_EQ(3, data.m_lkData.modus);
-        EXPECT_EQ(0, data.m_lkData.bWithLastfaelle);
-        EXPECT_EQ(0, data.m_lkData.nachweisMitGammaInf);
-        EXPECT_EQ(1, data.m_lkData.mitAlternativLasten);
+        ExpectLoadCombinationSetUp(data, c);
     }
 }
 

@@ -18,7 +18,7 @@
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
 #include "PelkQPageHost.h"
-#include "PelkQTestSupport.h"
+#include "PlugInTestSupport.h"
 #include "ShowRtfTip.h"
 
 namespace
@@ -127,7 +127,7 @@ CDialog* PageOf(CPelkQDlg& dlg, int nTab)
 }
 }
 
-class CPelkQDlgTest : public CPelkQTest
+class CPelkQDlgTest : public CPlugInTest
 {
 };
 
@@ -360,6 +360,9 @@ TEST_F(CPelkQDlgTest, UnusualPositionsStayUsableAndLoseNothingOnGetData)
             EXPECT_EQ(1, NORVIK_GetInt(loads[1], "art"));
             EXPECT_EQ(1e-12, NORVIK_GetDouble(loads[1], "b"));
         }
-        EXPECT_TRUE(f.m_boxes.Boxes().empty()) << c.pszName;
+        // Entering the results with input the calculation cannot work with says so, once.
+        EXPECT_LE(f.m_boxes.Boxes().size(), 1u) << c.pszName;
+        for (const CMessageBoxRecorder::Box& box : f.m_boxes.Boxes())
+            EXPECT_EQ(0u, box.text.find("Die Berechnung wurde abgebrochen.")) << c.pszName << ": " << box.text;
     }
 }

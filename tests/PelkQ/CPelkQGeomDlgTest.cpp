@@ -8,7 +8,7 @@
 #include "CMessageDriver.h"
 #include "CPelkQGeomDlg.h"
 #include "PelkQPageHost.h"
-#include "PelkQTestSupport.h"
+#include "PlugInTestSupport.h"
 
 namespace
 {
@@ -42,7 +42,7 @@ public:
 };
 }
 
-class CPelkQGeomDlgTest : public CPelkQTest
+class CPelkQGeomDlgTest : public CPlugInTest
 {
 };
 

@@ -16,7 +16,7 @@
 #include "CMessageDriver.h"
 #include "CPelkQLastDlg.h"
 #include "PelkQPageHost.h"
-#include "PelkQTestSupport.h"
+#include "PlugInTestSupport.h"
 #include "ShowRtfTip.h"
 
 namespace
@@ -123,7 +123,7 @@ bool Contains(const std::vector<std::string>& entries, const char* pszEntry)
 }
 }
 
-class CPelkQLastDlgTest : public CPelkQTest
+class CPelkQLastDlgTest : public CPlugInTest
 {
 };
 

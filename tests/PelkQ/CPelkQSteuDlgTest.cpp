@@ -11,7 +11,7 @@
 #include "CPelkQSteuAusgabesteuerungDlg.h"
 #include "CPelkQSteuDlg.h"
 #include "PelkQPageHost.h"
-#include "PelkQTestSupport.h"
+#include "PlugInTestSupport.h"
 
 namespace
 {
@@ -31,7 +31,7 @@ void Click(CWnd& page, int nId)
 }
 }
 
-class CPelkQSteuDlgTest : public CPelkQTest
+class CPelkQSteuDlgTest : public CPlugInTest
 {
 };
 

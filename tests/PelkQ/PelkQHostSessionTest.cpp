@@ -6,11 +6,14 @@
 #include <afxwin.h>
 #include <commctrl.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include <norvik.h>
 
+#include "CCommonResultsDlg.h"
 #include "CHostSession.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
@@ -18,10 +21,12 @@
 #include "CPelkQPreviewDlg.h"
 #include "CProgDB.h"
 #include "CTestFolder.h"
+#include "CVarDef.h"
 #include "CWindowPicture.h"
+#include "MenuDump.h"
 #include "NorvikTreeDump.h"
 #include "PelkQResource.h"
-#include "PelkQTestSupport.h"
+#include "PlugInTestSupport.h"
 #include "vistrel.h"
 
 namespace
@@ -136,7 +141,7 @@ bool StartsWith(const std::string& text, const char* pszStart)
     return text.compare(0, strlen(pszStart), pszStart) == 0;
 }
 
-class PelkQHostSessionTest : public CPelkQTest
+class PelkQHostSessionTest : public CPlugInTest
 {
 };
 }
@@ -250,4 +255,229 @@ TEST_F(PelkQHostSessionTest, ChangesMadeInTheHostsWindowAreCalculatedOnceAndSave
     EXPECT_EQ(second.inputFingerprint, third.inputFingerprint);
     EXPECT_TRUE(ChangedLines(second.input, third.input).empty());
     EXPECT_TRUE(boxes.Boxes().empty()) << (boxes.Boxes().empty() ? "" : boxes.Boxes()[0].text);
+}
+
+namespace
+{
+// The sample with two variables on its variable sheet, copied into the folder.
+CString CopySampleWithVariables(const CTestFolder& folder, const char* pszName)
+{
+    const CString strPath = folder.Path(pszName).c_str();
+    const int hDoc = NORVIK_OpenDoc(InstalledProgDir() + "\\..\\Beispiele\\PelkQ-Beispiel.kvx");
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    NORVIK_SetInt(hRoot, "testCalcCount", 0);
+    CVarDef sheet;
+    const struct
+    {
+        const char* pszDesc;
+        const char* pszName;
+        double dValue;
+        const char* pszUnit;
+    } variables[] = { { "Horizontalkraft", "Hk", 120.0, "kN" }, { "Kopfmoment", "Mk", 35.0, "kNm" } };
+    for (const auto& v : variables) {
+        CVarDef::CVarDefVariable* pVariable =
+            static_cast<CVarDef::CVarDefVariable*>(CVarDef::CreateEntry(CVarDef::TYPE_VARIABLE));
+        pVariable->desc = v.pszDesc;
+        pVariable->varName = v.pszName;
+        pVariable->val = CDouble(v.dValue);
+        pVariable->unit = v.pszUnit;
+        sheet.m_entries.Add(pVariable);
+    }
+    const int hInput = NORVIK_FindFirstChild(hRoot, "input");
+    NORVIK_DeleteAllElements(hInput, "vardef");
+    sheet.WriteXml(hInput);
+    NORVIK_SaveDocAs(hDoc, strPath);
+    NORVIK_CloseDoc(hDoc);
+    return strPath;
+}
+
+void ClickCell(CGridCtrl& grid, int nRow, int nCol)
+{
+    CRect rect;
+    grid.GetCellRect(nRow, nCol, rect);
+    CMessageDriver::Click(grid.m_hWnd, rect.CenterPoint().x, rect.CenterPoint().y);
+}
+
+std::string EditorTextOf(CGridCtrl& grid)
+{
+    char sz[256] = {};
+    ::GetWindowTextA(::FindWindowExA(grid.m_hWnd, nullptr, "Edit", nullptr), sz, sizeof(sz));
+    return sz;
+}
+
+std::string Str(const CString& s)
+{
+    return static_cast<LPCSTR>(s);
+}
+
+// The rows of the results list as "quantity=value", and whether every column lies within the
+// list's client area with a width its text fits in.
+std::vector<std::string> VisibleResultRows(CListCtrl& list, std::string& strProblems)
+{
+    std::vector<std::string> rows;
+    RECT rcClient = {};
+    ::GetClientRect(list.m_hWnd, &rcClient);
+    const HWND hHeader = ListView_GetHeader(list.m_hWnd);
+    const int nColumns = Header_GetItemCount(hHeader);
+    int nRight = 0;
+    for (int c = 0; c < nColumns; ++c) {
+        const int nWidth = ListView_GetColumnWidth(list.m_hWnd, c);
+        nRight += nWidth;
+        for (int i = 0; i < list.GetItemCount(); ++i) {
+            const int nText = ListView_GetStringWidth(list.m_hWnd, Str(list.GetItemText(i, c)).c_str());
+            if (nText + 8 > nWidth)
+                strProblems += "column " + std::to_string(c) + " cuts \"" + Str(list.GetItemText(i, c)) + "\"; ";
+        }
+    }
+    if (nRight > rcClient.right)
+        strProblems += "the columns reach beyond the list (" + std::to_string(nRight) + " > " +
+                       std::to_string(rcClient.right) + "); ";
+    for (int i = 0; i < list.GetItemCount(); ++i)
+        rows.push_back(Str(list.GetItemText(i, 0)) + "=" + Str(list.GetItemText(i, 1)));
+    return rows;
+}
+}
+
+TEST_F(PelkQHostSessionTest, AnEngineerTypesValuesCalculatesAndReadsTheResults)
+{
+    if (!InInstallationCopy()) {
+        std::string output;
+        EXPECT_EQ(0u, RunInInstallationCopy("PelkQHostSessionTest.AnEngineer*", output)) << output;
+        return;
+    }
+    CMessageBoxRecorder boxes;
+    CTestFolder folder;
+    const CString strPath = CopySampleWithVariables(folder, "Engineer.kvx");
+    CSession s(strPath);
+    ASSERT_TRUE(s.m_bOpen) << (boxes.Boxes().empty() ? ReadFileText(strPath).substr(0, 400) : boxes.Boxes()[0].text);
+    CPelkQDlg& dlg = *s.Dlg();
+    CPelkQData& data = dlg.m_data;
+
+    // Geometry: a typed value replaces the selected one, every time.
+    s.ClickTab(CPelkQDlg::TabGeom);
+    CTRXGridCtrl& geom = dlg.m_geom.m_grid01;
+    for (int i = 0; i < 2; ++i) {
+        ClickCell(geom, 1, 3);
+        CMessageDriver::TypeText(::GetFocus(), "18");
+        Press(VK_RETURN);
+        Press(VK_ESCAPE);
+        EXPECT_EQ("18.000 m", Str(geom.GetItemText(1, 3))) << "typed " << i + 1 << " times";
+    }
+    // F2 edits the text as it is, the caret behind it: BackSpace takes the last digit.
+    ClickCell(geom, 2, 3);
+    Press(VK_ESCAPE);
+    Press(VK_F2);
+    EXPECT_EQ("1.2", EditorTextOf(geom));
+    Press(VK_BACK);
+    CMessageDriver::TypeText(::GetFocus(), "5");
+    Press(VK_RETURN);
+    Press(VK_ESCAPE);
+    EXPECT_EQ(1.5, data.m_geom.durchmesser.GetValue());
+    // Letters and unknown variables are refused with the parser's message; the value stays.
+    const size_t nBoxes = boxes.Boxes().size();
+    for (const char* pszText : { "abc", "xyz*2" }) {
+        ClickCell(geom, 1, 3);
+        CMessageDriver::TypeText(::GetFocus(), pszText);
+        Press(VK_RETURN);
+        Press(VK_ESCAPE);
+        EXPECT_EQ("18.000 m", Str(geom.GetItemText(1, 3))) << pszText;
+    }
+    ASSERT_EQ(nBoxes + 2, boxes.Boxes().size());
+    EXPECT_NE(std::string::npos, boxes.Boxes()[nBoxes].text.find("'abc' nicht definiert")) << boxes.Boxes()[nBoxes].text;
+    EXPECT_NE(std::string::npos, boxes.Boxes()[nBoxes + 1].text.find("'xyz' nicht definiert"));
+    s.GetData();
+    EXPECT_EQ(18.0, NORVIK_GetDouble(s.Input("geom"), "laenge"));
+
+    // Soil layers: a double click edits; a typed value replaces.
+    s.ClickTab(CPelkQDlg::TabBome);
+    CTRXGridCtrl& bome = dlg.m_bome.m_grid;
+    ClickCell(bome, 1, 3);
+    CMessageDriver::TypeText(::GetFocus(), "4");
+    Press(VK_RETURN);
+    Press(VK_ESCAPE);
+    EXPECT_EQ("4.000 m", Str(bome.GetItemText(1, 3)));
+    CRect rcThickness;
+    bome.GetCellRect(1, 3, rcThickness);
+    CMessageDriver::DoubleClick(bome.m_hWnd, rcThickness.CenterPoint().x, rcThickness.CenterPoint().y);
+    EXPECT_EQ("4", EditorTextOf(bome));
+    CMessageDriver::TypeText(::GetFocus(), "5");
+    Press(VK_RETURN);
+    Press(VK_ESCAPE);
+    EXPECT_EQ("45.000 m", Str(bome.GetItemText(1, 3))) << "the double click put the caret behind the 4";
+    EXPECT_TRUE(CWindowPicture::SavePng(dlg.m_bome.m_hWnd, "pelkq-bome-page.png"));
+
+    // Loads: H 120 kN edits as "120"; the second variable of the value cell's menu goes in.
+    s.ClickTab(CPelkQDlg::TabLast);
+    CTRXGridCtrl& loads = dlg.m_last.m_gridLoads;
+    ClickCell(loads, 1, 8);
+    CMessageDriver::TypeText(::GetFocus(), "120");
+    Press(VK_RETURN);
+    Press(VK_ESCAPE);
+    ClickCell(loads, 1, 8);
+    Press(VK_ESCAPE);
+    Press(VK_F2);
+    EXPECT_EQ("120", EditorTextOf(loads)) << "a whole number edits as such";
+    Press(VK_ESCAPE);
+    std::string strMenu;
+    UINT nChosen = 0;
+    AFX_MENU_HOOK previous = AfxSetMenuHook([&](HMENU hMenu, UINT, int, int, HWND) {
+        strMenu = DumpMenu(hMenu);
+        const size_t nAt = strMenu.find("(Mk=");
+        const size_t nId = nAt != std::string::npos ? strMenu.find('=', strMenu.find(')', nAt)) : std::string::npos;
+        nChosen = nId != std::string::npos ? static_cast<UINT>(std::atoi(strMenu.c_str() + nId + 1)) : 0;
+        return nChosen;
+    });
+    CRect rcCell;
+    loads.GetCellRect(1, 7, rcCell);
+    CMessageDriver::RightClick(loads.m_hWnd, rcCell.CenterPoint().x, rcCell.CenterPoint().y);
+    AfxSetMenuHook(previous);
+    Press(VK_ESCAPE);
+    EXPECT_NE(0u, nChosen) << strMenu;
+    EXPECT_NE(std::string::npos, strMenu.find("(Hk=")) << strMenu;
+    ASSERT_GE(data.m_last.loads.size(), 1u);
+    EXPECT_EQ("Mk", Str(data.m_last.loads[0].m.m_strText)) << "the chosen variable, in the clicked cell";
+    EXPECT_EQ(35.0, data.m_last.loads[0].m.GetValue());
+    EXPECT_EQ(120.0, data.m_last.loads[0].h.GetValue()) << "the load is still there";
+    EXPECT_TRUE(CWindowPicture::SavePng(dlg.m_last.m_hWnd, "pelkq-last-page.png"));
+
+    // A length the calculation cannot work with: the user learns why and is on the geometry.
+    s.ClickTab(CPelkQDlg::TabGeom);
+    ClickCell(geom, 1, 3);
+    CMessageDriver::TypeText(::GetFocus(), "1e300");
+    Press(VK_RETURN);
+    Press(VK_ESCAPE);
+    const size_t nBefore = boxes.Boxes().size();
+    s.ClickTab(CPelkQDlg::TabResults);
+    EXPECT_EQ(CPelkQDlg::TabGeom, s.Input().GetCurrentTab());
+    ASSERT_EQ(nBefore + 1, boxes.Boxes().size());
+    EXPECT_EQ(0u, boxes.Boxes()[nBefore].text.find("Die Berechnung wurde abgebrochen.")) << boxes.Boxes()[nBefore].text;
+    EXPECT_GT(boxes.Boxes()[nBefore].text.size(), std::strlen("Die Berechnung wurde abgebrochen.") + 2)
+        << "with the calculation's message";
+
+    // A good one: the results tab shows its numbers at once.
+    ClickCell(geom, 1, 3);
+    CMessageDriver::TypeText(::GetFocus(), "15");
+    Press(VK_RETURN);
+    Press(VK_ESCAPE);
+    s.ClickTab(CPelkQDlg::TabResults);
+    ASSERT_EQ(CPelkQDlg::TabResults, s.Input().GetCurrentTab());
+    CCommonResultsDlg& results = dlg.m_results;
+    RECT rcUpdate = {};
+    EXPECT_FALSE(::GetUpdateRect(results.m_tree.m_hWnd, &rcUpdate, FALSE)) << "the tree has painted";
+    EXPECT_GT(results.m_tree.GetCount(), 3u);
+    std::string strProblems;
+    const std::vector<std::string> rows = VisibleResultRows(results.m_list, strProblems);
+    EXPECT_EQ("", strProblems);
+    ASSERT_FALSE(rows.empty());
+    for (const std::string& row : rows)
+        EXPECT_GT(row.size(), row.find('=') + 1) << "a value beside " << row;
+    RECT rcList = {};
+    RECT rcPage = {};
+    ::GetWindowRect(results.m_list.m_hWnd, &rcList);
+    ::GetWindowRect(results.m_hWnd, &rcPage);
+    EXPECT_LE(rcList.right, rcPage.right);
+    EXPECT_GT(rcList.right - rcList.left, (rcPage.right - rcPage.left) / 2) << "the list uses the page";
+    EXPECT_TRUE(CWindowPicture::SavePng(results.m_hWnd, "pelkq-results-page.png"));
+    EXPECT_TRUE(CWindowPicture::SavePng(s.m_session.GetFrame().m_hWnd, "pelkq-host-results.png"));
+    ASSERT_TRUE(s.m_session.Close(TRUE));
 }

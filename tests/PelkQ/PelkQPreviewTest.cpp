@@ -7,6 +7,9 @@
 
 #include <afxwin.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -15,13 +18,14 @@
 #include "AfxTestHooks.h"
 #include "CMessageDriver.h"
 #include "CPelkQData.h"
+#include "CPelkQDlg.h"
 #include "CPelkQEntry.h"
 #include "CPelkQPreviewDlg.h"
 #include "CPlugInInputDlg.h"
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
 #include "PelkQPreviewResource.h"
-#include "PelkQTestSupport.h"
+#include "PlugInTestSupport.h"
 #include "ShowRtfTip.h"
 #include "vistrel.h"
 
@@ -154,7 +158,7 @@ std::vector<std::string> ChooseFromMenu(CWnd& control, UINT nId)
 
 // A copy of the sample in a test folder, read by the input dialog's data; the preview beside
 // it in a host window.
-class CPelkQPreviewTest : public CPelkQTest
+class CPelkQPreviewTest : public CPlugInTest
 {
 protected:
     void SetUp() override
@@ -537,4 +541,40 @@ TEST_F(CPelkQPreviewTest, ContextMenusOfTheSketchesSwitchTheViewAndRedraw)
     ChooseFromMenu(graph3D, ViewOptions::ID_TEXT_SMALLER);
     EXPECT_DOUBLE_EQ(before.schriftgrad3d - 0.1, data.m_view.schriftgrad3d);
     EXPECT_NE(std::string::npos, ControlCalls(graph3D).find("UpdateScene("));
+}
+
+// The host may delete the input dialog and the preview in either order: the one left never
+// reaches into the one gone. The input dialog's memory is overwritten once it is gone, so that
+// a preview still pointing at its data would fail at once.
+TEST_F(CPelkQPreviewTest, InputDialogAndPreviewMayGoInEitherOrder)
+{
+    for (const bool bInputFirst : { true, false }) {
+        SCOPED_TRACE(bInputFirst ? "input dialog first" : "preview first");
+        std::vector<unsigned char> storage(sizeof(CPelkQDlg) + alignof(CPelkQDlg));
+        void* pPlace = storage.data() + (alignof(CPelkQDlg) - reinterpret_cast<uintptr_t>(storage.data()) % alignof(CPelkQDlg)) %
+                                            alignof(CPelkQDlg);
+        CPelkQDlg* pInput = new (pPlace) CPelkQDlg;
+        pInput->m_data.m_hDoc = m_hDoc;
+        pInput->m_data.ReadDocument(m_hDoc);
+        CPelkQPreviewDlg* pPreview = reinterpret_cast<CPelkQPreviewDlg*>(m_entry.CreatePreviewDlg(&m_host, pInput));
+        ASSERT_NE(nullptr, pPreview);
+        EXPECT_EQ(pPreview, pInput->m_data.m_pPreviewDlg);
+        if (bInputFirst) {
+            pInput->~CPelkQDlg();
+            std::fill(storage.begin(), storage.end(), static_cast<unsigned char>(0xFE));
+            // Every page of the preview.
+            for (int nPage : { CPelkQPreviewDlg::PAGE_3D, CPelkQPreviewDlg::PAGE_2D, CPelkQPreviewDlg::PAGE_OUTPUT,
+                               CPelkQPreviewDlg::PAGE_RESULTS })
+                pPreview->SelectPage(nPage, TRUE);
+            pPreview->UpdateData(TRUE);
+            pPreview->UpdateData(FALSE);
+            CMessageDriver::PumpUntilIdle();
+            delete pPreview;
+        } else {
+            delete pPreview;
+            EXPECT_EQ(nullptr, pInput->m_data.m_pPreviewDlg);
+            EXPECT_EQ(nullptr, pInput->m_data.m_pGraph2D);
+            pInput->~CPelkQDlg();
+        }
+    }
 }

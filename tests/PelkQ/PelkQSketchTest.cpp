@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,12 @@
 #include "CPelkQData.h"
 #include "CPelkQPreviewDlg.h"
 #include "DrawingTestSupport.h"
-#include "PelkQTestSupport.h"
+#include "PlugInTestSupport.h"
 
 namespace
 {
 // Module data bound to a preview without a window and to the doubles of its three controls.
-class CPelkQSketchTest : public CPelkQTest
+class CPelkQSketchTest : public CPlugInTest
 {
 protected:
     void SetUp() override
@@ -393,12 +394,21 @@ TEST_F(CPelkQSketchTest, WithoutSoilLayersTheSketchesAreClearedAndNoPictureIsSav
     EXPECT_TRUE(strPicture.IsEmpty());
     EXPECT_TRUE(m_2D.fake.SavedPictures().empty());
     EXPECT_TRUE(m_3D.fake.SavedPictures().empty());
+    // A pile of no or negative length has none either (it drew mirrored over the soil).
+    MakePile({ 3.0 });
+    for (double dLength : { 0.0, -5.0, std::numeric_limits<double>::infinity() }) {
+        m_data.m_geom.laenge = dLength;
+        m_2D.fake.ClearCalls();
+        m_data.RefreshPreview(0);
+        EXPECT_EQ((std::vector<std::string>{ "Clear", "SetTitle", "Refresh" }), CallNames(m_2D.fake.Calls())) << dLength;
+    }
+    m_data.m_bome.clear();
     // With a layer it has both.
     MakePile({ 3.0 });
     m_data.Export2DPicture(&strPicture, m_data.m_pGraph2D, TRUE);
-    EXPECT_EQ(CString("c:\\projekt\\pfahl2D.emf"), strPicture);
+    EXPECT_EQ(CString("C:\\Projekt\\pfahl2D.emf"), strPicture);
     m_data.Export3DPicture(&strPicture, m_data.m_pGraph3D, TRUE);
-    EXPECT_EQ(CString("c:\\projekt\\pfahl3D.bmp"), strPicture);
+    EXPECT_EQ(CString("C:\\Projekt\\pfahl3D.bmp"), strPicture);
     EXPECT_EQ(1u, m_2D.fake.SavedPictures().size());
     EXPECT_EQ(1u, m_3D.fake.SavedPictures().size());
     m_data.m_hDoc = 0;
@@ -464,7 +474,7 @@ TEST_F(CPelkQSketchTest, ResultDiagramsShowActionResistanceAndUtilisation)
     m_data.m_summary.gebrauch.value1 = 0.0;
     m_data.m_summary.gebrauch.value2 = 2.0;
     m_data.m_summary.gebrauch.ausnutzung = 0.2;
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= 260; ++i) {
         CPelkQData::CNachweis section;
         section.value1 = 10.0 * i;
         section.value2 = 100.0;
@@ -482,6 +492,9 @@ TEST_F(CPelkQSketchTest, ResultDiagramsShowActionResistanceAndUtilisation)
         { 0x100, { "150.00 kN", "300.00 kN", "0.500", "Einwirkung", "Widerstand", "Ausnutzung" }, { "vorh.w" },
           "Nachweis_EB" },
         { 0x300, { "2.00 cm", "zul.w", "0.200", "Ausnutzung" }, { "vorh.w", "Einwirkung" }, "Gebrauchstauglichkeit" },
+        // Section 256 is not the serviceability entry 0x300.
+        { CPelkQData::ResultIdOfSection(256), { "2560.00 kN", "100.00 kN", "Einwirkung" }, { "zul.w" },
+          "Nachweis_SE_Abschnitt 256" },
         { 0x205, { "50.00 kN", "100.00 kN", "0.500", "Einwirkung", "Widerstand" }, {}, "Nachweis_SE_Abschnitt 5" },
     };
     for (const Case& c : cases) {

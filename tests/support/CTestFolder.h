@@ -20,6 +20,10 @@ public:
     // Writes a file below the folder, creating missing folders on the way.
     void WriteFile(const std::string& strRelative, const std::string& data) const;
     void MakeFolder(const std::string& strRelative) const;
+    // Makes one folder of exactly this name on the host's file system, also beside one whose
+    // name differs only in case (which Windows would take for the same); false when Wine cannot
+    // do it.
+    bool MakeFolderExactCase(const std::string& strName) const;
     static std::string ReadFile(const std::string& strPath);
 
 private:

@@ -37,6 +37,18 @@ STDMETHODIMP CVtDispatch::GetIDsOfNames(REFIID, LPOLESTR* rgszNames, UINT cNames
 STDMETHODIMP CVtDispatch::Invoke(DISPID dispIdMember, REFIID, LCID, WORD wFlags, DISPPARAMS* pDispParams,
                                  VARIANT* pVarResult, EXCEPINFO* pExcepInfo, UINT* puArgErr)
 {
+    // No exception may reach the caller through COM: decoding, logging and the error info
+    // allocate too. Running out of memory there fails the call without another word.
+    try {
+        return InvokeChecked(dispIdMember, wFlags, pDispParams, pVarResult, pExcepInfo, puArgErr);
+    } catch (...) {
+        return E_OUTOFMEMORY;
+    }
+}
+
+HRESULT CVtDispatch::InvokeChecked(DISPID dispIdMember, WORD wFlags, DISPPARAMS* pDispParams, VARIANT* pVarResult,
+                                   EXCEPINFO* pExcepInfo, UINT* puArgErr)
+{
     const VtMethod* pMethod = m_table.Find(dispIdMember);
     if (pMethod == nullptr || (wFlags & DISPATCH_METHOD) == 0)
         return DISP_E_MEMBERNOTFOUND;

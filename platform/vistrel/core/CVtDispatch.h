@@ -52,6 +52,8 @@ protected:
     virtual void OnCall(const CVtCall& call, VARIANT& result) = 0;
 
 private:
+    HRESULT InvokeChecked(DISPID dispIdMember, WORD wFlags, DISPPARAMS* pDispParams, VARIANT* pVarResult,
+                          EXCEPINFO* pExcepInfo, UINT* puArgErr);
     void Log(std::string strLine);
 
     const CVtMethodTable& m_table;

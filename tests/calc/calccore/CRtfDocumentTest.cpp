@@ -35,6 +35,21 @@ TEST(CRtfDocumentTest, EscapesTextAndFormatsNumbers)
     EXPECT_EQ("\\u947?", CRtfDocument::Greek("g")) << "gamma";
     EXPECT_EQ("\\u966?'\\u934?", CRtfDocument::Greek("f'F")) << "phi, a prime, capital phi";
     EXPECT_EQ("\\u966?", CRtfDocument::Greek("j")) << "the phi symbol as the plain phi";
+    EXPECT_EQ("\\u8804?", CRtfDocument::Greek("\\'a3")) << "a sign by its code: less or equal, no alpha";
+    EXPECT_EQ("\\u947? \\u8805? 1", CRtfDocument::Greek("g \\'b3 1"));
+}
+
+// A caption's unit stands on a line of its own, so that a narrow column breaks it as a whole.
+TEST(CRtfDocumentTest, HeaderUnitsGoOnALineOfTheirOwn)
+{
+    CRtfDocument doc;
+    doc.BeginTable({ 1.0, 1.0, 1.0 }, "lrr");
+    doc.HeaderRow({ "Nr", "E{\\sub s,o} [MN/m\\'b2]", "[m]" });
+    doc.EndTable();
+    const std::string strText = doc.Text();
+    EXPECT_NE(std::string::npos, strText.find("\\b Nr\\b0 ")) << strText;
+    EXPECT_NE(std::string::npos, strText.find("\\b E{\\sub s,o}\\b0\\line{\\fs14 [MN/m\\'b2]}")) << strText;
+    EXPECT_NE(std::string::npos, strText.find("\\b [m]\\b0 ")) << "a unit alone stays as it is";
 }
 
 TEST(CRtfDocumentTest, TablesAndBodiesReadBackThroughRichEdit)

@@ -2,6 +2,7 @@
 
 #include "CWindowPicture.h"
 #include "norvik.h"
+#include <gtest/gtest.h>
 
 #include <richedit.h>
 
@@ -173,4 +174,14 @@ void AddPermanentActions(int hInput, const std::vector<int>& loadCases)
         actions.push_back(a);
     }
     AddActions(hInput, actions, {});
+}
+
+void ExpectAbbruch(const CCalcLibrary& lib, int hDoc, const char* pszMessage)
+{
+    lib.calc(hDoc, 1);
+    const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result");
+    ASSERT_NE(0, hResult);
+    EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
+    EXPECT_STREQ(pszMessage, NORVIK_GetString(hResult, "message"));
+    EXPECT_EQ(0, NORVIK_GetFirstChild(hResult)) << "no results of a failed calculation";
 }

@@ -37,6 +37,9 @@ bool ParagraphAfterRow(const std::string& strRtf);
 // The text a rich-edit control shows for the RTF (empty when it does not load); with a path,
 // a picture of the control is saved there.
 std::string RichEditText(const std::string& strRtf, const char* pszPicture);
+// Runs the calculation routine with output and checks that it stopped: a "result" with
+// "abbruch" 1, the message and no results below it.
+void ExpectAbbruch(const CCalcLibrary& lib, int hDoc, const char* pszMessage);
 // A bitmap file of w x h pixels of 24 bits, as the plug-in's 3D sketch.
 std::string TestBitmap(int w, int h);
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <string>
 #include <vector>
 
@@ -178,13 +179,42 @@ TEST_F(PelkCalcApiTest, BadInputEndsWithAbbruchAndGermanMessage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszWhy);
         const int hDoc = BuildPelkDocument(c.setup);
-        const int hRoot = NORVIK_GetRootElement(hDoc);
-        Lib().calc(hDoc, 1);
-        const int hResult = NORVIK_FindFirstChild(hRoot, "result");
-        ASSERT_NE(0, hResult);
-        EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
-        EXPECT_STREQ(c.pszMessage, NORVIK_GetString(hResult, "message"));
-        EXPECT_EQ(0, NORVIK_GetFirstChild(hResult));
+        ExpectAbbruch(Lib(), hDoc, c.pszMessage);
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
+TEST_F(PelkCalcApiTest, HostileMagnitudesEndWithAbbruchNamingTheQuantity)
+{
+    struct Case { const char* pszWhy; PelkTestSetup setup; const char* pszMessage; };
+    std::vector<Case> cases;
+    PelkTestSetup s = PelkHandCase();
+    s.loads[0].second = 1e308;
+    cases.push_back({ "load 1e308", s, "Zahlenwert zu groß für die Berechnung: Last" });
+    s = PelkHandCase();
+    s.loads[0].second = -1e308;
+    cases.push_back({ "load -1e308", s, "Zahlenwert zu groß für die Berechnung: Last" });
+    s = PelkHandCase();
+    s.loads[0].second = DBL_MAX;
+    cases.push_back({ "the largest double", s, "Zahlenwert zu groß für die Berechnung: Last" });
+    s = PelkHandCase();
+    s.dDiameter = 1e-320;
+    cases.push_back({ "a diameter below the normal doubles", s, "Zahlenwert zu klein für die Berechnung: Durchmesser" });
+    s = PelkHandCase();
+    for (auto& l : s.loads)
+        l.second = 0.0;
+    for (PelkTestLayer& l : s.layers)
+        l.qc = 1e308;
+    s.dDiameter = 1e308;
+    cases.push_back({ "loads 0, the rest huge", s, "Zahlenwert zu groß für die Berechnung: Durchmesser" });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhy);
+        CTestFolder folder;
+        const int hDoc = BuildPelkDocument(c.setup, folder.Path("feindlich.kvx").c_str());
+        ExpectAbbruch(Lib(), hDoc, c.pszMessage);
+        const std::string strRtf = CTestFolder::ReadFile(folder.Path("feindlich.rtf"));
+        EXPECT_NE(std::string::npos, strRtf.find("Berechnung abgebrochen"));
+        EXPECT_EQ(std::string::npos, strRtf.find("nan"));
         NORVIK_CloseDoc(hDoc);
     }
 }

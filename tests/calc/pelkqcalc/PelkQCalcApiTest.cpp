@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -419,19 +420,70 @@ TEST_F(PelkQCalcApiTest, BadInputEndsWithAbbruchAndGermanMessage)
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.pszWhy);
         const int hDoc = BuildPelkQDocument(TwoLoadCases());
-        const int hRoot = NORVIK_GetRootElement(hDoc);
-        c.change(hRoot);
-        Lib().calc(hDoc, 1);
-        const int hResult = NORVIK_FindFirstChild(hRoot, "result");
-        ASSERT_NE(0, hResult);
-        EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
-        EXPECT_STREQ(c.pszMessage, NORVIK_GetString(hResult, "message"));
-        EXPECT_EQ(0, NORVIK_GetFirstChild(hResult)) << "no results of a failed calculation";
+        c.change(NORVIK_GetRootElement(hDoc));
+        ExpectAbbruch(Lib(), hDoc, c.pszMessage);
         NORVIK_CloseDoc(hDoc);
     }
     // A document without a root element, and handle 0.
     Lib().calc(0, 1);
     Lib().rtf(0, 1);
+}
+
+// Magnitudes that make the model meaningless never reach it: no "nan" in a result that says it
+// ended without fault, no proof that passes with a utilisation that is no number.
+TEST_F(PelkQCalcApiTest, HostileMagnitudesEndWithAbbruchNamingTheQuantity)
+{
+    struct Case { const char* pszWhy; PelkQTestSetup setup; const char* pszMessage; };
+    std::vector<Case> cases;
+    PelkQTestSetup s = TwoLoadCases();
+    s.loads[0].h = 1e308;
+    cases.push_back({ "horizontal load 1e308", s, "Zahlenwert zu groß für die Berechnung: Horizontalkraft" });
+    s = TwoLoadCases();
+    s.loads[0].m = -1e308;
+    cases.push_back({ "moment -1e308", s, "Zahlenwert zu groß für die Berechnung: Moment" });
+    s = TwoLoadCases();
+    s.loads[0].h = DBL_MAX;
+    cases.push_back({ "the largest double", s, "Zahlenwert zu groß für die Berechnung: Horizontalkraft" });
+    s = TwoLoadCases();
+    s.loads[0].h = 1e-320;
+    cases.push_back({ "a load below the normal doubles", s, "Zahlenwert zu klein für die Berechnung: Horizontalkraft" });
+    s = TwoLoadCases();
+    s.dDiameter = 1e-320;
+    cases.push_back({ "a diameter below the normal doubles", s, "Zahlenwert zu klein für die Berechnung: Durchmesser" });
+    s = TwoLoadCases();
+    for (PelkQTestLoad& l : s.loads)
+        l = PelkQTestLoad();
+    for (PelkQTestLayer& l : s.layers)
+        l.eso = l.esu = l.gamma = 1e308;
+    s.dLength = 1e308;
+    cases.push_back({ "loads 0, soil and length huge", s, "Zahlenwert zu groß für die Berechnung: Länge" });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhy);
+        CTestFolder folder;
+        const std::string strDoc = folder.Path("feindlich.kvx");
+        const int hDoc = BuildPelkQDocument(c.setup, strDoc.c_str());
+        ExpectAbbruch(Lib(), hDoc, c.pszMessage);
+        const std::string strText = RichEditText(CTestFolder::ReadFile(folder.Path("feindlich.rtf")), nullptr);
+        EXPECT_NE(std::string::npos, strText.find(c.pszMessage)) << "the message in the result document";
+        EXPECT_EQ(std::string::npos, strText.find("nan"));
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
+// A folder whose name differs from the position's only in case is another folder: it keeps its
+// own result document, and the position's lies beside the position.
+TEST_F(PelkQCalcApiTest, OutputNeverGoesToAFolderThatDiffersOnlyInCase)
+{
+    CTestFolder folder;
+    folder.MakeFolder("Proj");
+    ASSERT_TRUE(folder.MakeFolderExactCase("proj"));
+    folder.WriteFile("proj\\pos.rtf", "fremdes Dokument");
+    const int hDoc = BuildPelkQDocument(TwoLoadCases(), folder.Path("Proj\\Pos.kvx").c_str());
+    Lib().calc(hDoc, 1);
+    EXPECT_EQ(0, NORVIK_GetInt(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result"), "abbruch"));
+    EXPECT_EQ("fremdes Dokument", CTestFolder::ReadFile(folder.Path("proj\\pos.rtf")));
+    EXPECT_EQ(0u, CTestFolder::ReadFile(folder.Path("Proj\\Pos.rtf")).find("{\\rtf1"));
+    NORVIK_CloseDoc(hDoc);
 }
 
 TEST_F(PelkQCalcApiTest, TooManyLayersAreRefused)
@@ -467,7 +519,7 @@ TEST_F(PelkQCalcApiTest, OutputDocumentBesideThePosition)
     NORVIK_SetBinData(hRtfFiles, "vardef", static_cast<int>(strVarDef.size()), strVarDef.data(), 0);
 
     Lib().calc(hDoc, 1);
-    const std::string strOutput = folder.Path("projekt\\pos_12.rtf");
+    const std::string strOutput = folder.Path("Projekt\\Pos_12.rtf");
     const std::string strRtf = CTestFolder::ReadFile(strOutput);
     ASSERT_FALSE(strRtf.empty());
     EXPECT_EQ(0u, strRtf.find("{\\rtf1\\ansi\\ansicpg1252"));

@@ -209,11 +209,11 @@ TEST_F(CCalculationTest, OutputRoutineRunsOnlyWhenTheOutputIsMissingOrChanged)
 {
     CTestFolder folder;
     const int hDoc = MakePosition(folder, "Pos.KVX", "G1");
-    const std::string strOutput = folder.Path("pos.rtf");
+    const std::string strOutput = folder.Path("Pos.rtf");
     CCalcTestData data;
     data.Open(hDoc);
     CString strName;
-    EXPECT_EQ(CString(strOutput.c_str()).MakeLower(), CString(*data.GetOutputFileName(&strName)).MakeLower());
+    EXPECT_EQ(CString(folder.Path("Pos.rtf").c_str()), *data.GetOutputFileName(&strName));
 
     // First with output: the calculation without its output, then the output routine.
     ExpectOutcome({ 1, 1, 0, 0 }, Calc(data, TRUE));
@@ -311,7 +311,7 @@ TEST_F(CCalculationTest, PositionWithoutFileNameAndOddNames)
         CCalcTestData data;
         data.Open(hDoc);
         CString strName;
-        EXPECT_EQ(CString(folder.Path("pos.rtf.rtf").c_str()).MakeLower(), *data.GetOutputFileName(&strName));
+        EXPECT_EQ(CString(folder.Path("pos.rtf.rtf").c_str()), *data.GetOutputFileName(&strName));
         Calc(data, TRUE);
         NORVIK_CloseDoc(hDoc);
         const int hAgain = NORVIK_OpenDoc(folder.Path("pos.rtf").c_str());
@@ -362,6 +362,30 @@ TEST_F(CCalculationTest, RefusedSimpleCheckListsItsTextsAndCalculatesNothing)
     data.m_refusals.clear();
     ExpectOutcome({ 1, 1, 0, 0 }, Calc(data));
     EXPECT_EQ(2, data.m_nChecks);
+    NORVIK_CloseDoc(hDoc);
+}
+
+// The result document of other input goes; a refused check must not leave an empty one in its
+// place, which the preview's buttons would then open as the result.
+TEST_F(CCalculationTest, RefusedCheckWithOutputLeavesNoEmptyResultDocument)
+{
+    CTestFolder folder;
+    const int hDoc = MakePosition(folder, "pos.kvx", "G1");
+    const std::string strOutput = folder.Path("pos.rtf");
+    CCalcTestData data;
+    data.Open(hDoc);
+    ExpectOutcome({ 1, 1, 0, 0 }, Calc(data, TRUE));
+    ASSERT_TRUE(FileExists(strOutput));
+
+    data.ClearInputFingerprint();
+    data.m_refusals = { "Pfahllänge fehlt." };
+    {
+        CScopedModalAnswers answers({ [](CDialog* pDlg) { Press(pDlg, IDOK); } });
+        ExpectOutcome({ 0, 0, 0, 0 }, Calc(data, TRUE));
+    }
+    EXPECT_FALSE(FileExists(strOutput));
+    EXPECT_TRUE(IsZero(StoredFingerprint(hDoc, "output_fingerprint")));
+    EXPECT_EQ(1, RootInt(hDoc, "testRtfCount"));
     NORVIK_CloseDoc(hDoc);
 }
 
@@ -518,7 +542,7 @@ TEST_F(CCalculationTest, OutputShownInARichTextWindowOrOpened)
         CBaseData::SetOutputDocumentFunc([](const char* pszPath) { opened.push_back(pszPath); });
     data.OpenOutput();
     ASSERT_EQ(1u, opened.size());
-    EXPECT_EQ(CString(folder.Path("pos.rtf").c_str()).MakeLower(), CString(opened[0].c_str()));
+    EXPECT_EQ(CString(folder.Path("pos.rtf").c_str()), CString(opened[0].c_str()));
     EXPECT_EQ(1, RootInt(hDoc, "testCalcCount"));
     // Recalculating first forces the routine.
     data.RecalculateAndOpenOutput();

@@ -5,6 +5,7 @@
 #include <afx.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -124,11 +125,13 @@ TEST_F(CCalculationTest, PicturesLieBesideTheResultDocument)
     fake3D.Attach(graph3D);
 
     CString strPicture = "sentinel";
-    const CString strFolder = CString(folder.Path().c_str()).MakeLower();
-    EXPECT_EQ(strFolder + "\\pfahl2D.emf", *data.Export2DPicture(&strPicture, &graph2D, TRUE));
+    // The folder and the name up to the first dot as written: a folder that differs only in
+    // case is another folder.
+    const CString strFolder = folder.Path().c_str();
+    EXPECT_EQ(strFolder + "\\Pfahl2D.emf", *data.Export2DPicture(&strPicture, &graph2D, TRUE));
     EXPECT_EQ(std::vector<std::string>{ std::string(strPicture) }, fake2D.SavedPictures());
     EXPECT_EQ(1, data.m_nDraws);
-    EXPECT_EQ(strFolder + "\\pfahl3D.bmp", *data.Export3DPicture(&strPicture, &graph3D, TRUE));
+    EXPECT_EQ(strFolder + "\\Pfahl3D.bmp", *data.Export3DPicture(&strPicture, &graph3D, TRUE));
     EXPECT_EQ(std::vector<std::string>{ std::string(strPicture) }, fake3D.SavedPictures());
 
     // Not wanted: no name, nothing drawn or saved.
@@ -332,6 +335,63 @@ TEST(CBaseDataDrawingTest, DirectionArrowsByType)
     EXPECT_EQ(Lines({ "SetPen(0x004040C0, 0, 0, FALSE)", "DrawArrowLine(1, 2, 2, 0, 0.4, -1, 0, FALSE)",
                       "SetPen(0x00000000, 0, 3, FALSE)", "DrawArrowLine(1, 2, 2, 0, 0.4, -1, 0, FALSE)" }),
               fake.CallsText());
+}
+
+TEST_F(CCalculationTest, ValueRangeWidensToEveryFiniteValue)
+{
+    CCalcTestData data;
+    data.ResetRange();
+    EXPECT_GT(data.m_fRangeMin, data.m_fRangeMax) << "empty";
+    struct Step
+    {
+        float x;
+        float fMin, fMax;
+    };
+    const Step steps[] = {
+        { 2.5f, 2.5f, 2.5f },
+        { -1.0f, -1.0f, 2.5f },
+        { 1.0f, -1.0f, 2.5f },
+        { 7.0f, -1.0f, 7.0f },
+        { std::numeric_limits<float>::quiet_NaN(), -1.0f, 7.0f },
+        { std::numeric_limits<float>::infinity(), -1.0f, 7.0f },
+    };
+    for (const Step& s : steps) {
+        data.UpdateRange(s.x);
+        EXPECT_EQ(s.fMin, data.m_fRangeMin) << s.x;
+        EXPECT_EQ(s.fMax, data.m_fRangeMax) << s.x;
+    }
+}
+
+TEST_F(CCalculationTest, ValueDiagramLabelsEachValue)
+{
+    CCalcTestData data;
+    FakeGraph2D fake;
+    CVistrel2D graph;
+    fake.Attach(graph);
+    data.DrawValueDiagram(&graph, {}, "kN");
+    data.DrawValueDiagram(NULL, { LabelledValue(1, "H", 1.0) }, "kN");
+    EXPECT_EQ("", fake.CallsText()) << "no values, no control: nothing";
+
+    const std::vector<LabelledValue> values = { LabelledValue(1, "Einwirkung", 305.0),
+                                                LabelledValue(2, "Widerstand", 455.25),
+                                                LabelledValue(3, "Zug", -50.0),
+                                                LabelledValue(4, "offen", std::numeric_limits<double>::quiet_NaN()) };
+    data.DrawValueDiagram(&graph, values, "kN");
+    const std::string calls = fake.CallsText();
+    for (const char* pszText : { "\"Einwirkung\"", "\"Widerstand\"", "\"Zug\"", "\"offen\"", "\"305.000 kN\"",
+                                 "\"455.250 kN\"", "\"-50.000 kN\"", "\"-50.00\"", "\"455.25\"" })
+        EXPECT_NE(std::string::npos, calls.find(pszText)) << pszText << "\n" << calls;
+    EXPECT_EQ(3u, fake.Calls("DrawPolygon").size()) << "a bar per finite value";
+    EXPECT_EQ(std::string::npos, calls.find("nan")) << calls;
+    EXPECT_NE(std::string::npos, calls.find("SetPen(0x000000FF, 0, 0, FALSE)")) << "the negative bar red";
+    EXPECT_EQ(-50.0f, data.m_fRangeMin);
+    EXPECT_EQ(455.25f, data.m_fRangeMax);
+
+    // Without a unit the values stand alone; the zero line is in the range.
+    fake.ClearCalls();
+    data.DrawValueDiagram(&graph, { LabelledValue(1, "Ausnutzung", 0.94) }, "");
+    EXPECT_NE(std::string::npos, fake.CallsText().find("\"0.940\"")) << fake.CallsText();
+    EXPECT_EQ(0.0f, data.m_fRangeMin);
 }
 
 TEST(CBaseDataDrawingTest, NormTexts)

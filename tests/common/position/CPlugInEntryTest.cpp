@@ -4,6 +4,7 @@
 
 #include <afxwin.h>
 
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,6 +63,12 @@ protected:
         pData->m_strModuleName = "G1";
         return pData;
     }
+};
+
+class CWorkingEntry : public CEntryTestEntry
+{
+public:
+    CWorkingEntry() : CEntryTestEntry(true) {}
 };
 
 typedef std::vector<std::pair<const char*, INT_PTR>> Params;
@@ -362,6 +369,35 @@ TEST_F(CPlugInEntryTest, NoExceptionLeavesTheEntry)
     g_bThrowOnNewData = false;
     EXPECT_EQ(nOpen, NORVIK_GetOpenDocCount());
     NORVIK_CloseDoc(hSource);
+}
+
+// The module's entry object cannot even be made: the host gets 0, not an exception.
+class CUnmakeableEntry : public CEntryTestEntry
+{
+public:
+    CUnmakeableEntry() : CEntryTestEntry(true) { throw std::bad_alloc(); }
+};
+
+TEST_F(CPlugInEntryTest, AnEntryThatCannotBeMadeAnswersZero)
+{
+    vecExportToStruct targets = { MakeStringPair("A", "1") };
+    CString strUnused;
+    const int hCmd = CreateCommandDoc("CanExportTo", FALSE);
+    AddCommandParam(hCmd, "vecExportToStruct*", AsValue(&targets));
+    AddCommandParam(hCmd, "irgendwas", AsValue(&strUnused));
+    INT_PTR nResult = -1;
+    bool bThrown = false;
+    try {
+        nResult = CPlugInEntry::DispatchWith<CUnmakeableEntry>(hCmd);
+    } catch (...) {
+        bThrown = true;
+    }
+    EXPECT_FALSE(bThrown);
+    EXPECT_EQ(0, nResult);
+    // A module whose entry can be made runs the command.
+    EXPECT_EQ(1, CPlugInEntry::DispatchWith<CWorkingEntry>(hCmd));
+    EXPECT_EQ(2u, targets.size());
+    NORVIK_CloseDoc(hCmd);
 }
 
 TEST_F(CPlugInEntryTest, TheRegisteredTipRoutineIsCalled)

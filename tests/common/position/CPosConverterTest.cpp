@@ -220,6 +220,65 @@ TEST_F(CPosConverterTest, AFailedSaveKeepsTheOldFile)
     EXPECT_EQ("<root progname=\"XAMU\"", CTestFolder::ReadFile(m_folder.Path("kaputt.kvx")));
 }
 
+TEST_F(CPosConverterTest, AnOpenDocumentIsMarkedModular)
+{
+    const std::string strPath = WritePosition(m_folder, "offen.kvx", "PELKQ", "G2", "1.0", { { "info|bModularisieren", 0 } });
+    const int hDoc = NORVIK_OpenDoc(strPath.c_str());
+    CPosConverter::MarkDocumentModular(hDoc);
+    EXPECT_EQ(1, NORVIK_GetIntByPath(hDoc, "info", "bModularisieren", -1));
+    NORVIK_CloseDoc(hDoc);
+    EXPECT_EQ(0, ReadState(strPath).nMarked) << "the file itself is the caller's to save";
+    // Without "info" it is added.
+    const int hNew = NORVIK_CreateDoc("");
+    CPosConverter::MarkDocumentModular(hNew);
+    EXPECT_EQ(1, NORVIK_GetIntByPath(hNew, "info", "bModularisieren", -1));
+    NORVIK_CloseDoc(hNew);
+    CPosConverter::MarkDocumentModular(0);      // no document: nothing
+}
+
+TEST_F(CPosConverterTest, NormBecomesTheEuropeanCodeUnlessItIsOneOfItsTwo)
+{
+    struct Case
+    {
+        const char* pszName;
+        IntValues values;
+        BOOL bOk;
+        int nNorm;
+        bool bRewritten;
+        const char* pszWhy;
+    };
+    const Case cases[] = {
+        { "din.kvx", { { "info|norm", 0 } }, TRUE, 9, true, "German code" },
+        { "sia.kvx", { { "info|norm", 2 } }, TRUE, 9, true, "Swiss code" },
+        { "ohne.kvx", {}, TRUE, 9, true, "no norm" },
+        { "ec.kvx", { { "info|norm", 9 } }, TRUE, 9, false, "already the European code" },
+        { "ecna.kvx", { { "info|norm", 10 } }, TRUE, 10, false, "with national annex: kept" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhy);
+        const std::string strPath = WritePosition(m_folder, c.pszName, "PELKQ", "G2", "1.0", c.values);
+        const std::string strBefore = CTestFolder::ReadFile(strPath);
+        EXPECT_EQ(c.bOk, CPosConverter::SetNormToEc(strPath.c_str()));
+        EXPECT_EQ(c.nNorm, ReadState(strPath).nNorm);
+        EXPECT_EQ(c.bRewritten, strBefore != CTestFolder::ReadFile(strPath));
+        EXPECT_EQ("G2", ReadState(strPath).module) << "nothing else changes";
+    }
+    // A file held by another program keeps its old content and the caller learns it.
+    const std::string strHeld = WritePosition(m_folder, "gehalten.kvx", "PELKQ", "G2", "1.0", { { "info|norm", 0 } });
+    const std::string strBefore = CTestFolder::ReadFile(strHeld);
+    const HANDLE hFile = CreateFileA(strHeld.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+    ASSERT_NE(INVALID_HANDLE_VALUE, hFile);
+    EXPECT_FALSE(CPosConverter::SetNormToEc(strHeld.c_str()));
+    CloseHandle(hFile);
+    EXPECT_EQ(strBefore, CTestFolder::ReadFile(strHeld));
+    // No document or no file.
+    m_folder.WriteFile("kaputt.kvx", "<root progname=\"PELKQ\"");
+    EXPECT_FALSE(CPosConverter::SetNormToEc(m_folder.Path("kaputt.kvx").c_str()));
+    EXPECT_EQ("<root progname=\"PELKQ\"", CTestFolder::ReadFile(m_folder.Path("kaputt.kvx")));
+    EXPECT_FALSE(CPosConverter::SetNormToEc(m_folder.Path("fehlt.kvx").c_str()));
+    EXPECT_FALSE(Exists(m_folder.Path("fehlt.kvx")));
+}
+
 TEST_F(CPosConverterTest, IdentifyingAFileConvertsItFirst)
 {
     CProgDB db;

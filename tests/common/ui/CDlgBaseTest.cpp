@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -366,6 +367,13 @@ TEST_F(CDlgBaseWindowTest, ToolTipTextsAreServedPerControl)
     page.SetToolTip(IDC_DLGTEST_LENGTH, "Länge des Pfahls über Gelände");
     page.AddToolTip(IDC_DLGTEST_DIAMETER, "Durchmesser");
     page.RemoveToolTip(IDC_DLGTEST_DIAMETER);
+    {
+        // A text the caller built (a translation) goes when the caller returns: the page keeps
+        // a copy.
+        char szTranslated[] = "Bezeichnung der Position";
+        page.AddToolTip(IDC_DLGTEST_NAME, szTranslated);
+        std::memset(szTranslated, 'x', sizeof(szTranslated) - 1);
+    }
 
     struct TipCase
     {
@@ -376,7 +384,7 @@ TEST_F(CDlgBaseWindowTest, ToolTipTextsAreServedPerControl)
         { IDC_DLGTEST_MATERIAL, "Werkstoff des Pfahls wählen" },
         { IDC_DLGTEST_LENGTH, "Länge des Pfahls über Gelände" },
         { IDC_DLGTEST_DIAMETER, nullptr },
-        { IDC_DLGTEST_NAME, nullptr },
+        { IDC_DLGTEST_NAME, "Bezeichnung der Position" },
     };
     char szSentinel[] = "Wächter";
     for (const TipCase& c : kTips) {

@@ -196,3 +196,24 @@ TEST(CTRXGridCellRichTest, PictureOfEveryKindOfCell)
     CMessageDriver::PumpFor(150);
     EXPECT_TRUE(CWindowPicture::SavePng(owner.m_hWnd, "grid_cells.png"));
 }
+
+// Dialogs name their font "MS Shell Dlg", which only the font mapper resolves: the rich text
+// names the face it stands for, which has the Greek letters.
+TEST(CTRXGridCellRichTest, TheDialogFontsLogicalNameBecomesTahoma)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, "STATIC", "", WS_POPUP, 0, 0, 200, 100, NULL, 0));
+    CGridCtrl grid;
+    ASSERT_TRUE(grid.Create(CRect(0, 0, 150, 80), &parent, 1, WS_CHILD));
+    const HFONT hFont = ::CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Shell Dlg");
+    grid.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(hFont), FALSE);
+    CTRXGridCellRich cell;
+    cell.SetGrid(&grid);
+    const std::string document = Str(cell.BuildRichText("\\symbol g"));
+    EXPECT_NE(std::string::npos, document.find("}Tahoma;}")) << document;
+    EXPECT_EQ(std::string::npos, document.find("MS Shell Dlg")) << document;
+    grid.DestroyWindow();
+    parent.DestroyWindow();
+    ::DeleteObject(hFont);
+}
+

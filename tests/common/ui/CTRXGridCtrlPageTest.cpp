@@ -151,7 +151,8 @@ public:
         SetCellReadOnly(RowArea, 1, TRUE);
         SetColumnReadOnly(2, TRUE);
         AddMenuItem(CCellBlock(RowLength, 1, RowDiameter, 1), "Zurücksetzen", 3);
-        AddMenuItem(CCellBlock(RowLength, 1, RowDiameter, 1), "Separator A", 7);
+        // Pages give separators any id, (UINT)-1 among them.
+        AddMenuItem(CCellBlock(RowLength, 1, RowDiameter, 1), "Separator A", static_cast<UINT>(-1));
         RecalcLayout();
     }
 
@@ -205,6 +206,11 @@ public:
         SetItemText(nRow, 0, std::to_string(nRow).c_str());
         SetCellTypeAndFormat(nRow, 1, CellFormula, "%.1lf");
         SetCellTypeAndFormat(nRow, 2, CellFormula, "%.1lf");
+        // New values are read with the position's variables, as a page's grid does.
+        if (m_pData != nullptr) {
+            SetFormula(nRow, 1, CDouble(0.0, m_pData->m_pParser));
+            SetFormula(nRow, 2, CDouble(0.0, m_pData->m_pParser));
+        }
         SetRowMenu();
     }
 
@@ -522,11 +528,12 @@ TEST(CTRXGridCtrlPageTest, ContextMenuListsTheVariablesAndInsertsTheChosenOne)
     auto rightClick = [&](HWND hWnd, CPoint point) { CMessageDriver::RightClick(hWnd, point.x, point.y); };
 
     // Not editing: the number 2.5 is replaced by the chosen variable, and editing goes on.
-    nAnswer = 8;
+    nAnswer = 4;
     rightClick(grid.m_hWnd, CellCentre(grid, CValuesGrid::RowLength, 1));
     ASSERT_EQ(1u, menus.size());
-    EXPECT_EQ("Zurücksetzen=3|---|---|Geometrie[Länge\t(L=12 m)=8]|Breite\t(b=0.5 m)=9", menus[0])
-        << "entries of the block, then the variables with the ids after the largest";
+    EXPECT_EQ("Zurücksetzen=3|---|---|Geometrie[Länge\t(L=12 m)=4]|Breite\t(b=0.5 m)=5", menus[0])
+        << "entries of the block, then the variables with the ids after the largest command's, "
+           "whatever id a separator has";
     EXPECT_EQ("L", Str(f.m_data.m_length.m_strText));
     EXPECT_EQ(12.0, f.m_data.m_length.GetValue());
     EXPECT_EQ("changed 2,1 7", grid.m_events.back());
@@ -541,7 +548,7 @@ TEST(CTRXGridCtrlPageTest, ContextMenuListsTheVariablesAndInsertsTheChosenOne)
     ASSERT_NE(nullptr, Editor(grid));
     CRect editor;
     ::GetClientRect(Editor(grid), editor);
-    nAnswer = 9;
+    nAnswer = 5;
     rightClick(Editor(grid), editor.CenterPoint());
     EXPECT_EQ("2*b", Str(f.m_data.m_diameter.m_strText));
     EXPECT_EQ(1.0, f.m_data.m_diameter.GetValue());

@@ -95,6 +95,45 @@ TEST(CTRXGridCtrlTest, CellTypesMakeTheirCellsAndRecords)
     }
 }
 
+// An integer cell's value is a 4-byte long: a double format would have sscanf write 8 bytes
+// into it. Such formats are refused; integer ones taken.
+TEST(CTRXGridCtrlTest, IntegerCellsTakeOnlyIntegerFormats)
+{
+    struct Case
+    {
+        const char* pszScan;        // null: through SetCellTypeAndFormat
+        const char* pszDisplay;
+        const char* pszScanAfter;
+        const char* pszDisplayAfter;
+        const char* pszWhy;
+    };
+    const Case cases[] = {
+        { nullptr, "%ld Stück", "%ld", "%ld Stück", "the type's own call scans an integer" },
+        { nullptr, "%.3lf m", "%ld", "%ld", "a double display refused" },
+        { "%lf", "%.2lf", "%ld", "%ld", "a double scan refused" },
+        { "%lf", "%ld", "%ld", "%ld", "a double scan with an integer display refused" },
+        { "%d", "%5d mm", "%d", "%5d mm", "int conversions taken" },
+        { "%lld", "%lld", "%ld", "%ld", "8-byte integers refused" },
+        { "%ld %ld", "%ld", "%ld", "%ld", "two conversions refused" },
+        { "%ld", "100%% %ld", "%ld", "100%% %ld", "a percent sign is no conversion" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhy);
+        CTRXGridCtrl grid;
+        MakeModel(grid);
+        if (c.pszScan == nullptr) {
+            grid.SetCellTypeAndFormat(2, 1, CTRXGridCtrl::CellInt, c.pszDisplay);
+        } else {
+            grid.SetCellType(2, 1, CTRXGridCtrl::CellInt);
+            grid.SetNumberFormat(2, 1, c.pszScan, c.pszDisplay, 1.0);
+        }
+        const CTRXGridCtrl::cellInfo* pInfo = grid.GetCellInfo(2, 1);
+        ASSERT_NE(nullptr, pInfo);
+        EXPECT_EQ(c.pszScanAfter, Str(pInfo->m_strScanFormat));
+        EXPECT_EQ(c.pszDisplayAfter, Str(pInfo->m_strDisplayFormat));
+    }
+}
+
 TEST(CTRXGridCtrlTest, PlainTypeDropsTheRecordAndUnusedTypeChangesNothing)
 {
     CTRXGridCtrl grid;

@@ -77,3 +77,27 @@ TEST(GridLayoutTest, ScrollStartAndLastReachedIndex)
     EXPECT_EQ(85, GridSumSizes(sizes, 0, 4));
     EXPECT_EQ(0, GridSumSizes(sizes, 3, 2));
 }
+
+TEST(GridLayoutTest, WeightedWidthsGiveEveryColumnWhatItsTextNeeds)
+{
+    struct Case
+    {
+        std::vector<double> weights;
+        std::vector<int> needs;
+        int nWidth;
+        std::vector<int> widths;
+        const char* why;
+    };
+    const Case cases[] = {
+        { { 1, 1, 2 }, { 0, 0, 0 }, 400, { 100, 100, 200 }, "by weight" },
+        { { 0, 0 }, { 0, 0 }, 300, { 150, 150 }, "no weights: equal shares" },
+        { { 10, 10, 50 }, { 40, 20, 30 }, 210, { 40, 28, 142 }, "a narrow column gets its need, the rest shares" },
+        { { 1, 1 }, { 300, 200 }, 400, { 300, 200 }, "needs beyond the width: the grid scrolls" },
+        { { 1, 3 }, { 90, 0 }, 200, { 90, 110 }, "a raised column takes from the others" },
+        { {}, {}, 100, {}, "no columns" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(c.widths, GridWeightedWidths(c.weights, c.needs, c.nWidth));
+    }
+}

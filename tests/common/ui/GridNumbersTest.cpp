@@ -31,6 +31,8 @@ TEST(GridNumbersTest, ReadsTheLeadingNumber)
     }
 }
 
+// Whole numbers come out plain ("120", not "1.2e+02"), so BackSpace and retyping edit the
+// digits the user sees.
 TEST(GridNumbersTest, EditorTextIsShortestExactText)
 {
     struct Case
@@ -48,6 +50,14 @@ TEST(GridNumbersTest, EditorTextIsShortestExactText)
         { 0.0, "0" },
         { 1e20, "1e+20" },
         { 123456789.125, "123456789.125" },
+        { 120.0, "120" },
+        { 1150.0, "1150" },
+        { -300.0, "-300" },
+        { 1e14, "100000000000000" },
+        { 0.00001, "0.00001" },
+        { 0.000025, "0.000025" },
+        { 1e15, "1e+15" },
+        { 1.5e-7, "1.5e-07" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszText);

@@ -196,6 +196,55 @@ TEST(CTRXParserTest, LinksInACircleAreFollowedOnce)
     EXPECT_EQ(1.0, Value(a, "x"));
 }
 
+// Each parser of a chain builds its table from the one it links to; whatever order the parsers
+// are asked in and whatever changes in between, each sees exactly the variables up its links.
+TEST(CTRXParserTest, EveryParserOfAChainSeesItsOwnScope)
+{
+    const int rows = 40;
+    std::vector<CTRXParser> parsers(rows);
+    for (int i = 0; i < rows; ++i) {
+        parsers[i].SetVariable(("v" + std::to_string(i)).c_str(), "", "", i);
+        if (i > 0)
+            parsers[i].m_pLinkedParser = &parsers[i - 1];
+    }
+    const auto Sum = [&](int i) { return Value(parsers[i], ("v0 + v" + std::to_string(i)).c_str()); };
+    for (int i = 0; i < rows; ++i)
+        EXPECT_EQ(static_cast<double>(i), Sum(i)) << "in order, row " << i;
+    for (int i = rows - 1; i >= 0; --i)
+        EXPECT_EQ(static_cast<double>(i), Sum(i)) << "backwards, row " << i;
+    double value = kSentinel;
+    EXPECT_TRUE(parsers[10].Evaluate("v11", &value));
+    EXPECT_EQ("32:'v11' nicht definiert", Warnings(parsers[10])) << "a row never sees one below it";
+
+    parsers[0].SetVariable("v0", "", "", 100.0);
+    EXPECT_EQ(139.0, Sum(39)) << "change at the top";
+    EXPECT_EQ(105.0, Sum(5));
+    parsers[20].SetVariable("v20", "", "", -20.0);
+    EXPECT_EQ(80.0, Sum(20));
+    EXPECT_EQ(139.0, Sum(39)) << "a change of another variable leaves the sum as it was";
+    EXPECT_EQ(-20.0, Value(parsers[39], "v20"));
+    EXPECT_EQ(119.0, Sum(19)) << "above the change";
+
+    // Relinking in the middle: row 30 skips rows 21 to 29.
+    parsers[30].m_pLinkedParser = &parsers[20];
+    EXPECT_TRUE(parsers[35].Evaluate("v25", &value));
+    EXPECT_EQ("32:'v25' nicht definiert", Warnings(parsers[35]));
+    EXPECT_EQ(-20.0, Value(parsers[35], "v20"));
+    parsers[30].m_pLinkedParser = &parsers[29];
+    EXPECT_EQ(25.0, Value(parsers[35], "v25"));
+
+    // Two parsers linked to one: each keeps its own variable.
+    CTRXParser left, right;
+    left.SetVariable("x", "", "", 1.0);
+    right.SetVariable("x", "", "", 2.0);
+    left.m_pLinkedParser = &parsers[39];
+    right.m_pLinkedParser = &parsers[39];
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(40.0, Value(left, "x + v39"));
+        EXPECT_EQ(41.0, Value(right, "x + v39"));
+    }
+}
+
 TEST(CTRXParserTest, LongChainOfLinkedParsers)
 {
     // A variable sheet links each row's parser to the one of the row before.

@@ -5,6 +5,8 @@
 #include <oleauto.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <new>
 
 #include <gtest/gtest.h>
 
@@ -99,4 +101,49 @@ TEST(CVtDispatchTest, NamesOfMethodsAndNumbers)
     EXPECT_EQ("-1e+300", CVtCall::FormatNumber(-1e300));
     EXPECT_EQ("0.1", CVtCall::FormatFloat(0.1f));
     EXPECT_EQ("nan", CVtCall::FormatNumber(NAN));
+}
+
+namespace {
+// While set, every allocation of this program fails.
+bool g_bFailAllocations = false;
+}  // namespace
+
+void* operator new(size_t nSize)
+{
+    if (g_bFailAllocations)
+        throw std::bad_alloc();
+    void* p = std::malloc(nSize != 0 ? nSize : 1);
+    if (p == nullptr)
+        throw std::bad_alloc();
+    return p;
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, size_t) noexcept
+{
+    std::free(p);
+}
+
+TEST(CVtDispatchTest, RunningOutOfMemoryFailsTheCallWithoutAnException)
+{
+    CTestGraph graph;
+    VARIANT args[4] = { Arg(VT_R8), Arg(VT_R8), Arg(VT_R8), Arg(VT_R8) };
+    DISPPARAMS params = { args, nullptr, 4, 0 };
+    HRESULT hr = S_OK;
+    bool bThrown = false;
+    g_bFailAllocations = true;
+    try {
+        hr = graph.Invoke(3, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr);
+    } catch (...) {
+        bThrown = true;
+    }
+    g_bFailAllocations = false;
+    EXPECT_FALSE(bThrown) << "an exception left Invoke";
+    EXPECT_EQ(E_OUTOFMEMORY, hr);
+    // Memory back: the control works on.
+    EXPECT_EQ(S_OK, graph.Invoke(3, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr));
 }

@@ -1,5 +1,6 @@
-// The host stand-in calculates positions of the laterally loaded pile through the plug-in,
-// without a window: the main road of the installation.
+// The host stand-in calculates, and exports, positions of a module through its plug-in without
+// a window: the main road of the installation. Every module's test program runs these with its
+// own case.
 #include <gtest/gtest.h>
 
 #include <afx.h>
@@ -12,7 +13,7 @@
 
 #include "CTestFolder.h"
 #include "HostRun.h"
-#include "PelkQTestSupport.h"
+#include "PlugInModuleCase.h"
 
 namespace
 {
@@ -22,11 +23,12 @@ DWORD RunHost(const CString& strArgs, std::string* pstrOutput = NULL)
     return RunHostUnattended(std::string(InstalledProgDir()), std::string(strArgs), pstrOutput);
 }
 
-// A copy of the shipped sample in the folder, changed by the function before it is saved.
+// A copy of the module's shipped sample in the folder, changed by the function before it is
+// saved.
 template <typename F>
-CString CopySample(const CTestFolder& folder, const char* pszName, F change)
+CString CopySample(const PlugInModuleCase& module, const CTestFolder& folder, const char* pszName, F change)
 {
-    const int hDoc = NORVIK_OpenDoc(CString(InstalledProgDir() + "\\..\\Beispiele\\PelkQ-Beispiel.kvx"));
+    const int hDoc = NORVIK_OpenDoc(CString(InstalledProgDir() + "\\..\\Beispiele\\" + module.pszSample));
     change(hDoc);
     const CString strPath = CString(folder.Path().c_str()) + "\\" + pszName;
     NORVIK_SaveDocAs(hDoc, strPath);
@@ -38,17 +40,14 @@ int Child(int hElement, const char* pszName)
 {
     return NORVIK_FindFirstChild(hElement, pszName);
 }
-
-class PelkQHostTest : public CPelkQTest
-{
-};
 }
 
-TEST_F(PelkQHostTest, SilentCalcOfTheSampleCalculatesOnlyWhatChanged)
+TEST_P(CPlugInModuleTest, SilentCalcOfTheSampleCalculatesOnlyWhatChanged)
 {
+    const PlugInModuleCase& module = GetParam();
     CTestFolder folder;
     // The calculation library counts its runs in a position that carries the counter.
-    const CString strPath = CopySample(folder, "Beispiel.kvx", [](int hDoc) {
+    const CString strPath = CopySample(module, folder, "Beispiel.kvx", [](int hDoc) {
         NORVIK_SetInt(NORVIK_GetRootElement(hDoc), "testCalcCount", 0);
     });
     std::string output;
@@ -60,15 +59,11 @@ TEST_F(PelkQHostTest, SilentCalcOfTheSampleCalculatesOnlyWhatChanged)
     ASSERT_NE(0, hResult);
     EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch"));
     EXPECT_EQ(1, NORVIK_GetInt(hRoot, "testCalcCount"));
-    // The module's summary, curves and exports are there, and the result document beside it.
-    const double dUtilisation = NORVIK_GetDouble(Child(hResult, "nachweis_eb"), "ausnutzung");
-    EXPECT_GT(dUtilisation, 0.0);
-    EXPECT_LT(dUtilisation, 1.0);
-    EXPECT_NE(0, Child(Child(hResult, "nachweis_se"), "abschnitt3"));
-    EXPECT_NE(0, Child(Child(hResult, "bemessung"), "biegung"));
-    EXPECT_LT(NORVIK_GetDouble(Child(hResult, "gebrauch"), "max_v"), 2.0);
-    EXPECT_NE(0, NORVIK_FindFirstChildWithAttr(Child(Child(hRoot, "exports"), "folder"), "varName", "w_k"));
+    // The module's summary and exports are there, the input with its combinations kept, and
+    // the result document beside it.
+    module.pfnCheckResult(hRoot);
     EXPECT_NE(0, Child(Child(Child(hRoot, "input"), "lastUeberlagerung"), "results"));
+    EXPECT_NE(0, Child(hRoot, "exports"));
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(CString(folder.Path().c_str()) + "\\beispiel.rtf"));
     NORVIK_CloseDoc(hDoc);
 
@@ -78,7 +73,7 @@ TEST_F(PelkQHostTest, SilentCalcOfTheSampleCalculatesOnlyWhatChanged)
     EXPECT_EQ(1, NORVIK_GetInt(NORVIK_GetRootElement(hDoc), "testCalcCount"));
     // A changed load: calculated again.
     const int hLoad = Child(Child(Child(NORVIK_GetRootElement(hDoc), "input"), "last"), "lastgruppe");
-    NORVIK_SetDouble(hLoad, "h", 100.0);
+    NORVIK_SetDouble(hLoad, module.pszChangedLoadValue, 100.0);
     NORVIK_SaveDoc(hDoc);
     NORVIK_CloseDoc(hDoc);
     ASSERT_EQ(0u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
@@ -87,31 +82,37 @@ TEST_F(PelkQHostTest, SilentCalcOfTheSampleCalculatesOnlyWhatChanged)
     NORVIK_CloseDoc(hDoc);
 }
 
-TEST_F(PelkQHostTest, APositionWithoutSoilLayersIsReportedNotCalculated)
+TEST_P(CPlugInModuleTest, APositionWithoutSoilLayersIsReportedNotCalculated)
 {
+    const PlugInModuleCase& module = GetParam();
     CTestFolder folder;
-    const CString strPath = CopySample(folder, "OhneBoden.kvx", [](int hDoc) {
+    const CString strPath = CopySample(module, folder, "OhneBoden.kvx", [](int hDoc) {
         NORVIK_DeleteAllElements(Child(Child(NORVIK_GetRootElement(hDoc), "input"), "bome"), "bomegruppe");
     });
     std::string output;
     EXPECT_EQ(1u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
     const int hDoc = NORVIK_OpenDoc(strPath);
-    const int hResult = Child(NORVIK_GetRootElement(hDoc), "result");
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    const int hResult = Child(hRoot, "result");
     EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
-    EXPECT_EQ(std::string("Keine Bodenschichten vorhanden."), NORVIK_GetString(hResult, "message"));
+    EXPECT_EQ(std::string(module.pszNoLayersMessage), NORVIK_GetString(hResult, "message"));
+    // The input is the host's document's as it was.
+    EXPECT_EQ(std::string(module.pszSamplePosDesc), NORVIK_GetString(Child(hRoot, "input"), "posDesc"));
     NORVIK_CloseDoc(hDoc);
 }
 
-TEST_F(PelkQHostTest, ExportThroughTheHost)
+TEST_P(CPlugInModuleTest, ExportThroughTheHost)
 {
+    const PlugInModuleCase& module = GetParam();
     CTestFolder folder;
-    const CString strPath = CopySample(folder, "Quelle.kvx", [](int) {});
+    const CString strPath = CopySample(module, folder, "Quelle.kvx", [](int) {});
     const CString strTarget = CString(folder.Path().c_str()) + "\\Kopie.kvx";
     std::string output;
-    EXPECT_EQ(0u, RunHost("/export \"" + strPath + "\" PELKQ G1 \"" + strTarget + "\"", &output)) << output;
+    const PlugInModuleCase::ExportCase& own = module.exports.front();
+    EXPECT_EQ(0u, RunHost("/export \"" + strPath + "\" " + own.pszProgName + " " + own.pszModuleName + " \"" +
+                          strTarget + "\"", &output)) << output;
     const int hDoc = NORVIK_OpenDoc(strTarget);
     ASSERT_NE(0, hDoc);
-    EXPECT_EQ(std::string("Bohrpfahl D = 1,20 m, L = 15,00 m"),
-              NORVIK_GetString(Child(NORVIK_GetRootElement(hDoc), "input"), "posDesc"));
+    EXPECT_EQ(std::string(module.pszSamplePosDesc), NORVIK_GetString(Child(NORVIK_GetRootElement(hDoc), "input"), "posDesc"));
     NORVIK_CloseDoc(hDoc);
 }

@@ -6,9 +6,9 @@
 
 #include <string>
 
-// Tests that need the module's globals of the installation beside the test folder (settings,
+// Tests of a plug-in that need the globals of the installation beside the test folder (settings,
 // program database of build/install).
-class CPelkQTest : public testing::Test
+class CPlugInTest : public testing::Test
 {
 public:
     static void SetUpTestSuite();

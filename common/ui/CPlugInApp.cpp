@@ -1,4 +1,4 @@
-#include "CDlgPelkQApp.h"
+#include "CPlugInApp.h"
 
 namespace
 {
@@ -7,7 +7,7 @@ const char* const kMsgNoRichEdit = "Could not load the RichControl Dll.";
 const char* const kRichEditLibrary = "MSFTEDIT.DLL";
 }
 
-CDlgPelkQApp::CDlgPelkQApp()
+CPlugInApp::CPlugInApp()
     : CWinApp(NULL)
 {
     AfxEnableControlContainer();

@@ -1,4 +1,4 @@
-#include "PelkQTestSupport.h"
+#include "PlugInTestSupport.h"
 
 #include <windows.h>
 
@@ -13,7 +13,7 @@
 
 namespace
 {
-const char* const kInCopyVariable = "TRX_PELKQ_TESTS_IN_COPY";
+const char* const kInCopyVariable = "TRX_PLUGIN_TESTS_IN_COPY";
 
 CString ExecutablePath()
 {
@@ -38,14 +38,14 @@ CString InstalledProgDir()
     return strDir.Left(strDir.ReverseFind('\\')) + "\\install\\prog";
 }
 
-void CPelkQTest::SetUpTestSuite()
+void CPlugInTest::SetUpTestSuite()
 {
     SetProgDirOverride(InstalledProgDir());
     CRegSettings::BuildGlobal();
     CProgDB::BuildGlobal();
 }
 
-void CPelkQTest::TearDownTestSuite()
+void CPlugInTest::TearDownTestSuite()
 {
     CProgDB::DestroyGlobal();
     CRegSettings::DestroyGlobal();
@@ -71,7 +71,8 @@ DWORD RunInInstallationCopy(const char* pszFilter, std::string& strOutput)
     CTestFolder folder;
     CFileSystem fs;
     const CString strCopy = folder.Path("install").c_str();
-    const CString strProgram = strCopy + "\\prog\\pelkq_tests.exe";
+    const CString strSelf = ExecutablePath();
+    const CString strProgram = strCopy + "\\prog" + strSelf.Mid(strSelf.ReverseFind('\\'));
     if (!fs.CreateFolder(strCopy) || !fs.CopyFolderTree(strCopy, InstalledProgDir() + "\\..") ||
         !CopyFileA(ExecutablePath(), strProgram, FALSE))
         return 0xFFFF;

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <afx.h>
+
+#include <vector>
+
+#include "CPileData.h"
+#include "CResultEntry.h"
+
+class CPlauCtrlV2;
+
+// One position of the axially loaded pile: the common pile input (control values, geometry,
+// soil layers, loads, output switches, view options), the design codes another program may
+// have stored, and the summary of the compression, tension and serviceability proofs that the
+// calculation library wrote. "SilentCalc" and "Export" make free-standing ones.
+class CPelkData : public CPileData
+{
+public:
+    // The design codes of "steu"/"norm": read, never written; -1 when not given.
+    struct CNormCodes
+    {
+        int last = -1, beton = -1, stahl = -1, verbund = -1, holz = -1, mauer = -1, geo = -1, grund = -1;
+    };
+
+    // The compression or the tension proof.
+    struct CAxialProof
+    {
+        int din1054_lf = 0;         // design situation as "Lastfall" (1 LF1, 2 LF2)
+        double einwirkung = 0.0;    // MN; negative for tension
+        double widerstand = 0.0;    // MN
+        double ausnutzung = 0.0;
+        int rel_lk = 0;             // relevant load combination
+        double min_asl = 0.0;       // minimum longitudinal reinforcement, cm²
+    };
+
+    // The serviceability proof.
+    struct CServiceability
+    {
+        double einwirkung = 0.0;    // MN
+        double s_vorh = 0.0;        // settlement, cm
+        double widerstand = 0.0;    // MN
+        double s_zul = 0.0;         // allowed settlement, cm
+        double ausnutzung = 0.0;
+    };
+
+    // The module's view of the results, rebuilt by every ReadResults.
+    struct CResuType
+    {
+        CString title;
+        std::vector<CResultEntry> entries;
+        CAxialProof druck;
+        CAxialProof zug;
+        CServiceability gebrauch;
+    };
+
+    // Result entry ids of the summary; the result sketch draws by id & 0xFF00.
+    enum
+    {
+        RESULT_COMPRESSION    = 0x100,
+        RESULT_TENSION        = 0x200,
+        RESULT_SERVICEABILITY = 0x300,
+    };
+
+    CPelkData();
+    virtual ~CPelkData();
+
+    // Copies the input (formula context, info values, options and design codes, control values,
+    // geometry, soil layers, loads, output switches); results, dialogs and controls stay.
+    CPelkData& operator=(const CPelkData& other);
+
+    virtual void ResetInput() override;
+    // Errors and warnings of the geometry, the soil layers and the loads, each with its input
+    // cell; true when there is no error.
+    virtual bool CheckPlausibilityV2(CPlauCtrlV2* pMessages, int nFlags) override;
+
+    // One load case per load, numbered with the load's "lf".
+    void SyncLoadCasesFromLoadGroups();
+    // Appends an entry to the result list; an empty text takes the text of the entry before.
+    void AddResultEntry(int nId, const CString& strPath, const std::vector<std::vector<CString>>& rows, int nIconId,
+                        bool bExpanded, const CString& strText);
+
+    // The module's texts in its own section.
+    static CString TranslateData(const char* pszText);
+
+    // Data, in declaration order.
+    CNormCodes m_norm;
+    CResuType m_resu;
+
+protected:
+    // The design codes of "steu"/"norm".
+    virtual void ReadModuleInput(int hInput) override;
+    virtual void ResetResultSummary() override;
+    virtual void ReadResultSummary(int hResult) override;
+    virtual bool FindInputCell(int nObjectId, CInputCell& cell) const override;
+};

@@ -1,0 +1,107 @@
+// The input check before a calculation: errors and warnings of the geometry, the soil layers
+// and the loads, each pointing to the input cell of the main dialog that holds the value.
+#include "CPelkData.h"
+
+#include "CPlauCtrlV2.h"
+
+namespace
+{
+// Tabs of the main dialog.
+const int kTabGeometry = 2;
+const int kTabSoil     = 3;
+const int kTabLoads    = 4;
+// The column of the values in the geometry grids.
+const int kValueColumn = 3;
+
+// The inclination's limit as tan alpha.
+const double kMaxInclination = 0.25;
+
+const char* const kMsgInclination = "GEOM Neigung tan alpha muss innerhalb -0.25 und +0.25 liegen";
+const char* const kMsgNoBearing   = "BOME Keine tragfähige Schicht";
+
+// A geometry value that must be positive: for which shaft form (-1 any), whether only with a
+// foot enlargement, the message and the row of its geometry grid (shaft and foot in the first,
+// length and inclination in the second).
+struct PositiveValue
+{
+    int nForm;
+    bool bFootOnly;
+    CDouble PileGeometry::*pValue;
+    const char* pszText;
+    int nRow;
+};
+
+const PositiveValue kPositiveValues[] = {
+    { 0, false, &PileGeometry::durchmesser, "GEOM Durchmesser des Pfahlschafts <= 0", 2 },
+    { 1, false, &PileGeometry::breite, "GEOM Breite des Pfahlschafts <= 0", 3 },
+    { 1, false, &PileGeometry::dicke, "GEOM Dicke des Pfahlschafts <= 0", 4 },
+    { 2, false, &PileGeometry::flaeche, "GEOM Fläche des Pfahlschafts <= 0", 5 },
+    { 2, false, &PileGeometry::umfang, "GEOM Umfang des Pfahlschafts <= 0", 6 },
+    { -1, false, &PileGeometry::laenge, "GEOM Länge des Pfahls <= 0", 1 },
+    { -1, true, &PileGeometry::fuss, "GEOM Durchmesser der Pfahlfußverbreiterung <= 0", 8 },
+    { -1, true, &PileGeometry::hoehefuss, "GEOM Höhe der Pfahlfußverbreiterung <= 0", 9 },
+};
+
+// "<head><n><tail>" with both parts translated and the number as it is.
+CString NumberedText(const char* pszHead, size_t nIndex, const char* pszTail)
+{
+    CString strText;
+    strText.Format("%s%d%s", (LPCSTR)CPelkData::TranslateData(pszHead), static_cast<int>(nIndex + 1),
+                   (LPCSTR)CPelkData::TranslateData(pszTail));
+    return strText;
+}
+}
+
+bool CPelkData::CheckPlausibilityV2(CPlauCtrlV2* pMessages, int)
+{
+    pMessages->RemoveAll();
+    // The grids belong to the module's input pages; without them a message names its tab and
+    // cell only.
+    CTRXGridCtrl* const pNoGrid = NULL;
+    const auto error = [&](const CString& strText, int nTab, int nRow, int nColumn) {
+        pMessages->AddMessage(CPlauCtrlV2::KIND_ERROR, strText, nTab, pNoGrid, nRow, nColumn);
+    };
+
+    const double dInclination = m_geom.neigung.GetValue();
+    if (dInclination < -kMaxInclination || dInclination > kMaxInclination) {
+        const int nKind = m_steu.neigung != 0 ? CPlauCtrlV2::KIND_ERROR : CPlauCtrlV2::KIND_WARNING;
+        pMessages->AddMessage(nKind, TranslateData(kMsgInclination), kTabGeometry, pNoGrid, 2, kValueColumn);
+    }
+    for (const PositiveValue& v : kPositiveValues) {
+        if (v.nForm >= 0 && v.nForm != m_geom.form)
+            continue;
+        if (v.bFootOnly && m_geom.mitfuss == 0)
+            continue;
+        if ((m_geom.*v.pValue).GetValue() <= 0.0)
+            error(TranslateData(v.pszText), kTabGeometry, v.nRow, kValueColumn);
+    }
+
+    // Fill (kind 0) bears nothing; cohesive soil (1) by its cohesion, the others by the cone
+    // resistance.
+    double dBearing = 0.0;
+    for (size_t i = 0; i < m_bome.size(); ++i) {
+        const CBomeGruppe& layer = m_bome[i];
+        const int nRow = static_cast<int>(i + 1);
+        const double d = layer.d.GetValue();
+        if (layer.art == 1) {
+            dBearing += d;
+            if (layer.cu.GetValue() <= 0.0)
+                error(NumberedText("BOME Kohäsion der ", i, ". Schicht <= 0"), kTabSoil, nRow, 5);
+        }
+        else if (layer.art == 2 || layer.art == 3) {
+            dBearing += d;
+            if (layer.qs.GetValue() <= 0.0)
+                error(NumberedText("BOME Sondierspitzenwiderstand der ", i, ". Schicht <= 0"), kTabSoil, nRow, 4);
+        }
+        if (d <= 0.0)
+            error(NumberedText("BOME Dicke der ", i, ". Schicht <= 0"), kTabSoil, nRow, 1);
+    }
+    if (m_bome.empty() || dBearing == 0.0)
+        error(TranslateData(kMsgNoBearing), -1, -1, -1);
+
+    for (size_t j = 0; j < m_last.loads.size(); ++j) {
+        if (m_last.loads[j].p.GetValue() == 0.0)
+            error(NumberedText("LAST Größe der ", j, ". Last = 0"), kTabLoads, static_cast<int>(j + 1), 3);
+    }
+    return pMessages->GetErrorCount() == 0;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "CPlugInEntry.h"
+
+// The host entry of the axially loaded pile: dialog class "CPelkDlg", program codes PELK/G1 and
+// PELK/G2 (an export to G2 makes the target a G2 position); an export to another code writes
+// nothing.
+class CPelkEntry : public CPlugInEntry
+{
+public:
+    CPelkEntry();
+
+protected:
+    virtual CBaseData* NewData() override;
+};

@@ -1,0 +1,150 @@
+#include "PlugInBench.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+#include <norvik.h>
+
+#include "BenchTiming.h"
+#include "SystemFolders.h"
+
+namespace
+{
+const char* const kInnerSwitch = "--in-installation";
+
+bool CopyFolderFiles(const CString& strFrom, const CString& strTo, const char* pszMask)
+{
+    CreateDirectoryA(strTo, NULL);
+    WIN32_FIND_DATAA fd;
+    HANDLE hFind = FindFirstFileA(strFrom + "\\" + pszMask, &fd);
+    if (hFind == INVALID_HANDLE_VALUE)
+        return false;
+    bool bOk = true;
+    do {
+        if ((fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            bOk = CopyFileA(strFrom + "\\" + fd.cFileName, strTo + "\\" + fd.cFileName, FALSE) && bOk;
+    } while (FindNextFileA(hFind, &fd));
+    FindClose(hFind);
+    return bOk;
+}
+
+void RemoveFolder(const CString& strFolder)
+{
+    WIN32_FIND_DATAA fd;
+    HANDLE hFind = FindFirstFileA(strFolder + "\\*", &fd);
+    if (hFind != INVALID_HANDLE_VALUE) {
+        do {
+            const CString strName = fd.cFileName;
+            if (strName == "." || strName == "..")
+                continue;
+            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                RemoveFolder(strFolder + "\\" + strName);
+            else
+                DeleteFileA(strFolder + "\\" + strName);
+        } while (FindNextFileA(hFind, &fd));
+        FindClose(hFind);
+    }
+    RemoveDirectoryA(strFolder);
+}
+
+// A new folder in the temporary folder, named after what it is for and this process.
+CString MakeTempFolder(const char* pszPurpose)
+{
+    char szTemp[MAX_PATH] = "";
+    GetTempPathA(MAX_PATH, szTemp);
+    CString strFolder;
+    strFolder.Format("%s%s_%lu", szTemp, pszPurpose, GetCurrentProcessId());
+    CreateDirectoryA(strFolder, NULL);
+    return strFolder;
+}
+
+// Builds the private installation and runs this program in it; its exit code.
+int RunInCopy()
+{
+    const CString strInstall = GetProgDir() + "\\..\\install";
+    const CString strCopy = MakeTempFolder("plugin_bench");
+    char szSelf[MAX_PATH] = "";
+    GetModuleFileNameA(NULL, szSelf, MAX_PATH);
+    const CString strSelf = szSelf;
+    const CString strProgram = strCopy + "\\prog" + strSelf.Mid(strSelf.ReverseFind('\\'));
+    const bool bCopied = CopyFolderFiles(strInstall + "\\prog", strCopy + "\\prog", "*.dll") &&
+                         CopyFolderFiles(strInstall + "\\pi", strCopy + "\\pi", "*.pi") &&
+                         CopyFolderFiles(strInstall + "\\Beispiele", strCopy + "\\Beispiele", "*.kvx") &&
+                         CopyFolderFiles(strInstall, strCopy, "*.rtf") && CopyFileA(szSelf, strProgram, FALSE);
+    DWORD dwExit = 1;
+    if (bCopied) {
+        STARTUPINFOA si = {};
+        si.cb = sizeof(si);
+        PROCESS_INFORMATION pi = {};
+        CString strCmd = "\"" + strProgram + "\" " + kInnerSwitch;
+        if (CreateProcessA(NULL, strCmd.GetBuffer(), NULL, NULL, TRUE, 0, NULL, NULL, &si, &pi)) {
+            WaitForSingleObject(pi.hProcess, INFINITE);
+            GetExitCodeProcess(pi.hProcess, &dwExit);
+            CloseHandle(pi.hThread);
+            CloseHandle(pi.hProcess);
+        }
+        strCmd.ReleaseBuffer();
+    }
+    else {
+        printf("The installation could not be copied from %s.\n", (LPCSTR)strInstall);
+    }
+    RemoveFolder(strCopy);
+    return static_cast<int>(dwExit);
+}
+}
+
+int RunPlugInBench(int argc, char** argv, int (*pfnMeasure)())
+{
+    if (argc > 1 && strcmp(argv[1], kInnerSwitch) == 0)
+        return pfnMeasure();
+    return RunInCopy();
+}
+
+CPlugInBench::CPlugInBench(const char* pszLibrary, const char* pszProgName, const char* pszModuleName,
+                           const char* pszSample)
+    : m_strLibrary(GetProgDir() + "\\" + pszLibrary), m_strSample(pszSample),
+      m_pEntry(m_db.FindProgram(pszProgName, pszModuleName))
+{
+    m_strWork = MakeTempFolder("plugin_bench_pos");
+    m_strPos = m_strWork + "\\Beispiel.kvx";
+    CopyFileA(GetInstallDir() + "\\Beispiele\\" + pszSample, m_strPos, FALSE);
+}
+
+CPlugInBench::~CPlugInBench()
+{
+    RemoveFolder(m_strWork);
+}
+
+bool CPlugInBench::MeasureLoadAndSilentCalc()
+{
+    const CString strName = m_strLibrary.Mid(m_strLibrary.ReverseFind('\\') + 1);
+    // The libraries it imports stay loaded with the benchmark itself; what is timed is the
+    // plug-in with all its globals.
+    HMODULE hFirst = LoadLibraryA(m_strLibrary);
+    if (hFirst == NULL) {
+        printf("%s cannot be loaded.\n", (LPCSTR)strName);
+        return false;
+    }
+    FreeLibrary(hFirst);
+    BenchPrint(strName + " loaded with its globals and unloaded", BenchTime(20, [&] {
+        FreeLibrary(LoadLibraryA(m_strLibrary));
+    }), "   (goal: load < 300 ms)");
+
+    if (m_pEntry == NULL) {
+        printf("The sample's program is not in the program database.\n");
+        return false;
+    }
+    // Every run on the unchanged sample: calculated with its result document each time.
+    BenchPrint("SilentCalc of the sample, calculated", BenchTime(20, [&] {
+        const int hDoc = NORVIK_OpenDoc(m_strPos);
+        m_pEntry->CallSilentCalc(hDoc);
+        NORVIK_CloseDoc(hDoc);
+    }), "   (goal: < 150 ms)");
+    // The same document again: the fingerprints say nothing changed.
+    const int hDoc = NORVIK_OpenDoc(m_strPos);
+    m_pEntry->CallSilentCalc(hDoc);
+    BenchPrint("SilentCalc of the sample, nothing changed", BenchTime(20, [&] { m_pEntry->CallSilentCalc(hDoc); }));
+    NORVIK_CloseDoc(hDoc);
+    return true;
+}

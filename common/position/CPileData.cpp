@@ -1,0 +1,201 @@
+#include "CPileData.h"
+
+#include <norvik.h>
+
+#include "CPlugInInputDlg.h"
+
+namespace
+{
+const char* const kInput  = "input";
+const char* const kGeom   = "geom";
+const char* const kBome   = "bome";
+const char* const kLayer  = "bomegruppe";
+const char* const kLast   = "last";
+const char* const kResult = "result";
+
+// Restore colour of a highlighted sketch object.
+const COLORREF kHighlightRestore = RGB(64, 64, 192);
+}
+
+CPileData::CPileData(const CModuleRules& rules)
+    : m_pMainDlg(NULL), m_pGraph2D(NULL), m_pGraphResult(NULL), m_pGraph3D(NULL), m_rules(rules)
+{
+    // One annotation per tab of the main dialog, named as in the document's "annotations".
+    SetAnnotationList({ MakeAnnotation(0, "var", ""), MakeAnnotation(1, "steu", ""), MakeAnnotation(2, "geom", ""),
+                        MakeAnnotation(3, "bome", ""), MakeAnnotation(4, "last", ""), MakeAnnotation(5, "resu", "") });
+}
+
+CPileData::~CPileData()
+{
+}
+
+void CPileData::ResetInput()
+{
+    CBaseData::ResetInput();
+    m_strComment.Empty();
+    m_strOwner.Empty();
+    m_strCreationDate.Empty();
+    m_strLastUser.Empty();
+    m_nErrors = 0;
+    m_nMaterialGroup = 0;
+    m_nNorm = 0;
+    m_nLaenderCode = 0;
+    m_nLkNorm = 0;
+    m_bIsTemplate = 0;
+    m_bWendrix = false;
+
+    m_view.Reset();
+    m_steu.Reset();
+    m_geom.Reset();
+    m_bome.clear();
+    m_last.Reset();
+    m_ausg.Reset();
+    m_user.Reset();
+    ResetResultSummary();
+}
+
+void CPileData::CopyPileInput(const CPileData& other)
+{
+    m_strComment = other.m_strComment;
+    m_strOwner = other.m_strOwner;
+    m_strCreationDate = other.m_strCreationDate;
+    m_strLastUser = other.m_strLastUser;
+    m_nErrors = other.m_nErrors;
+    m_nMaterialGroup = other.m_nMaterialGroup;
+    m_nNorm = other.m_nNorm;
+    m_nLaenderCode = other.m_nLaenderCode;
+    m_nLkNorm = other.m_nLkNorm;
+    m_bIsTemplate = other.m_bIsTemplate;
+    m_view = other.m_view;
+    m_steu = other.m_steu;
+    m_geom = other.m_geom;
+    m_bome = other.m_bome;
+    m_last = other.m_last;
+    m_ausg = other.m_ausg;
+    m_user = other.m_user;
+}
+
+void CPileData::UpdateVariables()
+{
+    CBaseData::UpdateVariables();
+    LinkValues();
+}
+
+void CPileData::LinkValues()
+{
+    m_geom.Link(&m_parser);
+    for (CBomeGruppe& layer : m_bome)
+        layer.Link(&m_parser);
+    m_last.Link(&m_parser, m_rules.bLinkBlockValues);
+}
+
+void CPileData::ConfigureLoadCombinations()
+{
+    ConfigurePileLoadCombinations(m_lkData, m_nLkNorm, m_view.lastfall, m_last.gebrauch_nachweis_v != 0,
+                                  *m_rules.pProofTable);
+}
+
+void CPileData::ReadModuleInput(int)
+{
+}
+
+void CPileData::WriteModuleInput(int)
+{
+}
+
+void CPileData::OnInputRead()
+{
+}
+
+void CPileData::ReadDocument(int hDoc)
+{
+    ResetInput();
+    CBaseData::ReadDocument(hDoc);
+    const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), kInput);
+    if (hInput == 0)
+        return;
+
+    const int hSteu = NORVIK_FindFirstChild(hInput, m_view.m_strElementName);
+    if (hSteu != 0) {
+        m_view.ReadXml(hSteu);
+        m_steu.ReadXml(hSteu);
+    }
+    const int hGeom = NORVIK_FindFirstChild(hInput, kGeom);
+    if (hGeom != 0)
+        m_geom.ReadXml(hGeom);
+    ReadModuleInput(hInput);
+    const int hBome = NORVIK_FindFirstChild(hInput, kBome);
+    if (hBome != 0) {
+        m_bome.clear();
+        for (int hLayer = NORVIK_FindFirstChild(hBome, kLayer); hLayer != 0;
+             hLayer = NORVIK_FindNextChild(hLayer, kLayer)) {
+            CBomeGruppe layer;
+            layer.ReadXml(hLayer);
+            m_bome.push_back(layer);
+        }
+    }
+    const int hLast = NORVIK_FindFirstChild(hInput, kLast);
+    if (hLast != 0)
+        m_last.ReadXml(hLast);
+    ReadPileOutputSwitches(hInput, m_ausg, m_user);
+    // A third design situation is no longer offered.
+    if (m_view.lastfall == 2)
+        m_view.lastfall = 0;
+
+    UpdateVariables();
+    // Both modules number their codes alike: DIN 1, EC 0, SIA 12, ECNA 30; the combinations of
+    // the Eurocode with its national annex follow the Eurocode's rules (3).
+    ApplyDefaultNorm(1, 0, 12, 30);
+    ApplyDefaultLkNorm(0, 3, 2, 3);
+    ConfigureLoadCombinations();
+    OnInputRead();
+}
+
+void CPileData::WriteDocument(int hDoc)
+{
+    m_lkData.SyncEinwirkungen();
+    if (m_steu.lkmanuell == 0)
+        m_lkData.Generate();
+
+    // The module's input is written anew: what it no longer holds leaves the document.
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    NORVIK_DeleteAllElements(hRoot, kInput);
+    CBaseData::WriteDocument(hDoc);
+    const int hInput = FindOrAddChild(hRoot, kInput);
+    if (hInput == 0)
+        return;
+
+    const int hSteu = FindOrAddChild(hInput, m_view.m_strElementName);
+    m_view.WriteXml(hSteu, m_rules.bFixTextScale);
+    m_steu.WriteXml(hSteu);
+    m_geom.WriteXml(FindOrAddChild(hInput, kGeom));
+    WriteModuleInput(hInput);
+    const int hBome = FindOrAddChild(hInput, kBome);
+    NORVIK_DeleteAllElements(hBome, kLayer);
+    for (const CBomeGruppe& layer : m_bome)
+        layer.WriteXml(NORVIK_AddChildElement(hBome, kLayer));
+    m_last.WriteXml(FindOrAddChild(hInput, kLast));
+    WritePileOutputSwitches(hInput, m_ausg, m_user);
+}
+
+void CPileData::ReadResults(int hDoc)
+{
+    CBaseData::ReadResults(hDoc);
+    ResetResultSummary();
+    const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), kResult);
+    if (hResult != 0)
+        ReadResultSummary(hResult);
+}
+
+bool CPileData::CheckPlausibility(CStringArray*, int)
+{
+    return true;
+}
+
+void CPileData::SetViewMode(CVistrel2D*, int nObjectId)
+{
+    HighlightGraphObject(m_pGraph2D, nObjectId, false, kHighlightRestore);
+    CInputCell cell;
+    if (m_pMainDlg != NULL && FindInputCell(nObjectId, cell))
+        m_pMainDlg->ShowInputCell(cell.tab, cell.gridId, cell.row, cell.column);
+}

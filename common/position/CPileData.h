@@ -1,0 +1,103 @@
+#pragma once
+
+#include <afx.h>
+
+#include <vector>
+
+#include "CBaseData.h"
+#include "PileControlSwitches.h"
+#include "PileGeometry.h"
+#include "PileLoadCombinations.h"
+#include "PileLoads.h"
+#include "PileOutputSwitches.h"
+#include "PileSoilLayer.h"
+#include "PileViewOptions.h"
+
+class CPlugInInputDlg;
+class CVistrel2D;
+class CVistrel3D;
+
+// The position data both pile modules share: the view options and control switches of "steu",
+// the geometry, soil layers, loads and output switches, their reading and writing below "input",
+// the linking of their values, the set-up of the load combinations and the jump from a sketch
+// object to its input cell. A module derives its data from it and supplies what differs: its
+// own elements, its result summary, its proof switches and its table of input cells.
+class CPileData : public CBaseData
+{
+public:
+    typedef PileViewOptions CViewOptions;
+    typedef PileSoilLayer CBomeGruppe;
+    typedef PileLoad CLastGruppe;
+    typedef PileLoadBlock CLast;
+    typedef PileOutputSwitches CAusgabe;
+
+    // An input cell of the main dialog: tab, grid control id (0: only the tab), row, column.
+    struct CInputCell
+    {
+        int tab;
+        int gridId;
+        int row;
+        int column;
+    };
+
+    // What differs between the modules in the shared parts.
+    struct CModuleRules
+    {
+        bool bFixTextScale;         // a text scale of 0 or less is written as 1.0
+        bool bLinkBlockValues;      // gebrauch_verschiebung and auflast see the position's variables
+        const PileProofTable* pProofTable;  // proof switches of the load combinations
+    };
+
+    explicit CPileData(const CModuleRules& rules);
+    virtual ~CPileData();
+
+    // Overridables of the position data. A module that keeps more input resets it in its own
+    // ResetInput after this one.
+    virtual void UpdateVariables() override;
+    virtual void ReadResults(int hDoc) override;
+    virtual void ReadDocument(int hDoc) override;
+    virtual void WriteDocument(int hDoc) override;
+    virtual void ResetInput() override;
+    // Highlights the object in the 2D sketch and shows its input cell, if it has one.
+    virtual void SetViewMode(CVistrel2D* pGraph, int nObjectId) override;
+    // Accepts every input: no message, true (the modules check with version 2).
+    virtual bool CheckPlausibility(CStringArray* pMessages, int nFlags) override;
+
+    // The load-combination data set up for the module (code, switches, mode 3).
+    void ConfigureLoadCombinations();
+
+    // Data, in declaration order.
+    CPlugInInputDlg* m_pMainDlg;        // not owned; NULL when free-standing
+    CViewOptions m_view;
+    PileControlSwitches m_steu;
+    PileGeometry m_geom;
+    std::vector<CBomeGruppe> m_bome;
+    CLast m_last;
+    CAusgabe m_ausg;
+    CAusgabe m_user;
+    CVistrel2D* m_pGraph2D;             // controls of the preview, not owned
+    CVistrel2D* m_pGraphResult;
+    CVistrel3D* m_pGraph3D;
+
+protected:
+    // The information values and every shared record of the other position; results, dialogs
+    // and controls stay.
+    void CopyPileInput(const CPileData& other);
+    // The values of the records evaluate their formulas in the position's parser.
+    void LinkValues();
+
+    // The module's own elements below "input", read after the geometry (the records are read
+    // and the module's own input is reset); written at the same place.
+    virtual void ReadModuleInput(int hInput);
+    virtual void WriteModuleInput(int hInput);
+    // After a document with "input" was read, linked and its combinations set up.
+    virtual void OnInputRead();
+    // The module's result summary: emptied, and read from the document's "result".
+    virtual void ResetResultSummary() = 0;
+    virtual void ReadResultSummary(int hResult) = 0;
+    // The input cell of an object of the 2D sketch; false when the object has none.
+    virtual bool FindInputCell(int nObjectId, CInputCell& cell) const = 0;
+
+private:
+    CModuleRules m_rules;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <afxwin.h>
+
+#include <optional>
+
+#include <vistrel.h>
+
+#include "CFontCache.h"
+#include "CModuleGlobals.h"
+#include "CPosConverter.h"
+#include "CProgDB.h"
+#include "CSBGeoKonstanten.h"
+#include "FormulaGlobals.h"
+#include "PlugInGlobalSteps.h"
+
+// A plug-in library's globals, built when the host loads the library and destroyed in reverse
+// order when it unloads it: the application object of class TApp, the window classes its
+// templates name, the formula parser, the program database, the settings, the output of result
+// documents, the font cache, the position converter and the geometry constants. One global
+// object per library, handed DllMain's calls.
+template <class TApp>
+class CPlugInGlobals
+{
+public:
+    constexpr CPlugInGlobals() : m_globals(kSteps) {}
+
+    BOOL OnDllMain(DWORD dwReason, LPVOID lpReserved) { return m_globals.OnDllMain(dwReason, lpReserved); }
+
+private:
+    static std::optional<TApp>& App()
+    {
+        static std::optional<TApp> app;
+        return app;
+    }
+    static void BuildApp() { App().emplace(); }
+    static void DestroyApp() { App().reset(); }
+    // The window classes the modules' templates name: graph controls and the rich-text box.
+    static void RegisterWindowClasses()
+    {
+        if (!VistrelRegisterClasses())
+            AfxThrowResourceException();
+    }
+
+    static constexpr CModuleGlobals::Step kSteps[] = {
+        { "application", BuildApp, DestroyApp },
+        { "window classes", RegisterWindowClasses, NULL },
+        { "formula parser", BuildFormulaGlobals, DestroyFormulaGlobals },
+        { "program database", CProgDB::BuildGlobal, CProgDB::DestroyGlobal },
+        { "settings", BuildPlugInSettings, DestroyPlugInSettings },
+        { "document output", InstallPlugInDocumentOutput, RemovePlugInDocumentOutput },
+        { "font cache", CFontCache::BuildGlobal, CFontCache::DestroyGlobal },
+        { "position converter", CPosConverter::BuildGlobal, CPosConverter::DestroyGlobal },
+        { "geometry constants", CSBGeoKonstanten::Build, CSBGeoKonstanten::Destroy },
+    };
+
+    CModuleGlobals m_globals;
+};

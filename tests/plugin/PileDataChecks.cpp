@@ -1,0 +1,60 @@
+#include "PileDataChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <norvik.h>
+
+int NewPilePosition(const char* pszProgName)
+{
+    const int hDoc = NORVIK_CreateDoc("");
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    NORVIK_SetString(hRoot, "progname", pszProgName);
+    NORVIK_SetString(hRoot, "modulename", "G1");
+    NORVIK_AddChildElement(hRoot, "info");
+    NORVIK_AddChildElement(hRoot, "input");
+    return hDoc;
+}
+
+int InputOf(int hDoc)
+{
+    return NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
+}
+
+void ExpectTabAnnotations(const CPileData& data)
+{
+    const char* const names[] = { "var", "steu", "geom", "bome", "last", "resu" };
+    ASSERT_EQ(6u, data.m_annotations.size());
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(i, data.m_annotations[i].m_nId);
+        EXPECT_EQ(names[i], std::string(data.m_annotations[i].m_strName));
+    }
+}
+
+void ExpectLoadCombinationSetUp(CPileData& data, const ProofSwitchCase& c)
+{
+    data.m_nLkNorm = c.lknorm;
+    data.m_view.lastfall = c.lastfall;
+    data.m_last.gebrauch_nachweis_v = c.serviceability;
+    for (BYTE& b : data.m_lkData.bNachweis)
+        b = 1;
+    data.m_lkData.bWithLastfaelle = 1;
+    data.m_lkData.nachweisMitGammaInf = 1;
+    if (c.bAccidental) {
+        CLKData::LK_EinwType einw = {};
+        einw.einw = 1;
+        einw.indexGruppeHHHH = 3;
+        data.m_lkData.einwirkungen.Add(einw);
+    }
+    data.ConfigureLoadCombinations();
+    std::string switches;
+    for (BYTE b : data.m_lkData.bNachweis)
+        switches += b ? '1' : '0';
+    EXPECT_EQ(c.pszSwitches, switches) << c.lknorm << "/" << c.lastfall;
+    EXPECT_EQ(c.lknorm, data.m_lkData.lknorm);
+    EXPECT_EQ(3, data.m_lkData.modus);
+    EXPECT_EQ(0, data.m_lkData.bWithLastfaelle);
+    EXPECT_EQ(0, data.m_lkData.nachweisMitGammaInf);
+    EXPECT_EQ(1, data.m_lkData.mitAlternativLasten);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "CPileData.h"
+
+// Checks and helpers both pile modules' data tests use with their own values.
+
+// An unnamed position of the program (module G1) with "info" and an empty "input"; the caller
+// closes it.
+int NewPilePosition(const char* pszProgName);
+// The position's "input" element.
+int InputOf(int hDoc);
+
+// One annotation per tab of the main dialog: ids 0 to 5, "var" to "resu".
+void ExpectTabAnnotations(const CPileData& data);
+
+// One set-up of the load combinations and the proof switches 0 to 15 it must give ("0"/"1"
+// each) when every switch was 1 before.
+struct ProofSwitchCase
+{
+    int lknorm, lastfall, serviceability;
+    bool bAccidental;
+    const char* pszSwitches;
+};
+
+// ConfigureLoadCombinations on the data: the switches, the code, mode 3 and the options every
+// pile module sets.
+void ExpectLoadCombinationSetUp(CPileData& data, const ProofSwitchCase& c);

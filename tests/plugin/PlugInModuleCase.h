@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "PlugInTestSupport.h"
+
+// What the shared plug-in tests need to know of one module: its library, its program codes, its
+// shipped sample and what a calculation of the sample leaves in the document.
+struct PlugInModuleCase
+{
+    // An "Export" of the sample to a program code: the answer, and whether and as which module
+    // the target was written.
+    struct ExportCase
+    {
+        const char* pszProgName;
+        const char* pszModuleName;
+        int nResult;
+        bool bWritten;
+        const char* pszWrittenModule;   // "modulename" of the target when written
+    };
+
+    const char* pszName;                // names the instantiation
+    const char* pszLibrary;             // "DlgPelkQ.dll"
+    bool bHasInputDlg;                  // "CreateInputDlg" is built
+    const char* pszProgName;            // of the sample
+    std::vector<std::pair<std::string, std::string>> codes;    // "CanExportTo", in order
+    std::vector<ExportCase> exports;
+    const char* pszSample;              // below Beispiele of the installation
+    int nSampleLayers;
+    const char* pszSamplePosDesc;
+    const char* pszChangedLoadValue;    // a value of the first load that a recalculation follows
+    // Checks of the calculated sample's document (root element given).
+    void (*pfnCheckResult)(int hRoot);
+    // "result"/"message" of the sample without soil layers.
+    const char* pszNoLayersMessage;
+};
+
+// Fixture of the shared suites; each module's test program instantiates them with its case.
+class CPlugInModuleTest : public CPlugInTest, public testing::WithParamInterface<PlugInModuleCase>
+{
+};
+
+// The name of an instantiation.
+std::string PlugInModuleCaseName(const testing::TestParamInfo<PlugInModuleCase>& info);
