@@ -15,6 +15,7 @@
 #include "CBaseData.h"
 #include "CProgDB.h"
 #include "CRegSettings.h"
+#include "InstalledProgDir.h"
 #include "SystemFolders.h"
 
 namespace {
@@ -28,16 +29,6 @@ class CBenchData : public CBaseData
 public:
     bool CheckPlausibility(CStringArray*, int) override { return true; }
 };
-
-// The installation's program folder beside the benchmark's folder ("build\bench" -> "build\install\prog").
-std::string InstalledProgDir()
-{
-    char szPath[MAX_PATH] = {};
-    GetModuleFileNameA(NULL, szPath, MAX_PATH);
-    std::string strPath(szPath);
-    strPath = strPath.substr(0, strPath.find_last_of('\\'));
-    return strPath.substr(0, strPath.find_last_of('\\')) + "\\install\\prog";
-}
 
 // A position of the laterally loaded pile with its frame and a result tree of curves that change
 // sign a few times along the pile (so zero crossings are inserted), in groups of ten.

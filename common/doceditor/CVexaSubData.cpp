@@ -1,48 +1,341 @@
 #include "CVexaSubData.h"
 
+#include <afxwin.h>
+
+#include <vector>
+
+#include <makrel.h>
 #include <norvik.h>
+
+#include "CRegSettings.h"
+#include "EditMacroFile.h"
+#include "SystemFolders.h"
+#include "WriteExportValue.h"
 
 namespace
 {
-// Attributes of the "Vexa" element.
+// Attributes and children of the "Vexa" element.
+const char* const kPage = "iPage";
 const char* const kRtfData = "rtfData";
+const char* const kScript = "VBScript";
 const char* const kIsEmpty = "isEmpty";
+const char* const kTableProp = "tableProp";
+const char* const kSearch = "searchReplaceSettings";
+const char* const kSearchStr = "searchStr";
+const char* const kReplaceStr = "replaceStr";
+const char* const kWord = "bWord";
+const char* const kCase = "bCase";
+const char* const kDirection = "bDirection";
+const char* const kImport = "matImportSettings";
+const char* const kLastPath = "lastPath";
+const char* const kLastObj = "lastObj";
+const char* const kPathCheck = "pathCheck";
+const char* const kPath = "path";
+const char* const kCheck = "check";
+const char* const kExportValues = "exportValues";
+const char* const kExportValue = "exportValue";
+const char* const kInputValues = "inputValues";
+const char* const kInputValue = "inputValue";
+const char* const kImportValues = "importValues";
+const char* const kImportValue = "importValue";
+// "exportValue", "inputValue"
+const char* const kDesc = "desc";
+const char* const kVarName = "varName";
+const char* const kVal = "val";
+const char* const kUnit = "unit";
+
+// Settings, section "Vexa".
+const char* const kSection = "Vexa";
+const char* const kTrxMacroFile = "trxMacroFile";
+const char* const kUserMacroFile = "userMacroFile";
+const char* const kDocumentHooks = "bDocumentHooks";
+
+const int kPathCheckHashSize = 513;
+const int kPathCheckBlockSize = 10;
+
+const char* const kMsgDamagedText =
+    "Der Text der Position ist beschädigt und kann nicht gelesen werden.\n"
+    "Die Position wird ohne ihren Text geöffnet; in der Datei bleibt er unverändert.";
+
+const CVexaSubData::OwnerFunctions* g_pOwnerFunctions = NULL;
+
+const char* const kHookNames[] = { "OnInitDocument", "OnExitDocument", "OnStartCalculation", "OnEndCalculation" };
+
+// A binary attribute whole; FALSE when it is there but cannot be read as binary data.
+BOOL ReadBinary(int hElement, const char* pszName, std::vector<char>& bytes)
+{
+    bytes.clear();
+    const int nLength = NORVIK_GetBinDataLength(hElement, pszName);
+    if (nLength <= 0)
+        return *NORVIK_GetString(hElement, pszName) == '\0';
+    bytes.resize(static_cast<size_t>(nLength));
+    return NORVIK_GetBinDataN(hElement, pszName, bytes.data(), nLength) == nLength;
 }
 
-CVexaSubData::CVexaSubData() : m_bEmpty(1), m_bConverted(0), m_pEditorPage(NULL), m_pOwner(NULL)
+// Removes a child and adds it anew, empty.
+int ReplaceChild(int hParent, const char* pszName)
 {
+    NORVIK_DeleteAllElements(hParent, pszName);
+    return NORVIK_AddChildElement(hParent, pszName);
+}
+
+void ReadValues(int hParent, const char* pszList, const char* pszItem,
+                CArray<CVexaSubData::CVariableDef, const CVexaSubData::CVariableDef&>& values)
+{
+    const int hList = NORVIK_FindFirstChild(hParent, pszList);
+    for (int h = NORVIK_FindFirstChild(hList, pszItem); hList != 0 && h != 0; h = NORVIK_FindNextChild(h, pszItem)) {
+        CVexaSubData::CVariableDef value;
+        value.ReadXml(h);
+        values.Add(value);
+    }
+}
+
+void WriteValues(int hParent, const char* pszList, const char* pszItem,
+                 const CArray<CVexaSubData::CVariableDef, const CVexaSubData::CVariableDef&>& values)
+{
+    const int hList = ReplaceChild(hParent, pszList);
+    for (INT_PTR i = 0; i < values.GetSize(); ++i)
+        values[i].WriteXml(NORVIK_AddChildElement(hList, pszItem));
+}
+
+// A hook argument inside double quotation marks.
+CString QuotedArgument(const CString& strText)
+{
+    CString strQuoted(strText);
+    strQuoted.Replace("\"", "\"\"");
+    return strQuoted;
+}
+}
+
+CVexaSubData::CVariableDef::CVariableDef() : val(0.0)
+{
+}
+
+void CVexaSubData::CVariableDef::ReadXml(int hElement)
+{
+    desc = NORVIK_GetString(hElement, kDesc);
+    varName = NORVIK_GetString(hElement, kVarName);
+    val = NORVIK_GetDouble(hElement, kVal);
+    unit = NORVIK_GetString(hElement, kUnit);
+}
+
+void CVexaSubData::CVariableDef::WriteXml(int hElement) const
+{
+    NORVIK_SetString(hElement, kDesc, desc);
+    NORVIK_SetString(hElement, kVarName, varName);
+    NORVIK_SetDouble(hElement, kVal, val);
+    NORVIK_SetString(hElement, kUnit, unit);
+}
+
+CVexaSubData::CWarning::CWarning() : m_n1(0), m_n2(0)
+{
+}
+
+void CVexaSubData::SetOwnerFunctions(const OwnerFunctions* pFunctions)
+{
+    g_pOwnerFunctions = pFunctions;
+}
+
+CVexaSubData::CVexaSubData()
+    : m_bWord(0), m_bCase(0), m_nDirection(1), m_pathChecks(kPathCheckBlockSize), m_nFirstPage(1), m_bEmpty(1),
+      m_bConverted(0), m_pEditorPage(NULL), m_pOwner(NULL), m_hScript(0)
+{
+    m_pathChecks.InitHashTable(kPathCheckHashSize);
+    m_hScript = MAKREL_StartSession();
 }
 
 CVexaSubData::~CVexaSubData()
 {
+    if (m_hScript != 0)
+        MAKREL_EndSession(m_hScript);
 }
 
 void CVexaSubData::Clear()
 {
+    m_exportValues.RemoveAll();
+    m_inputValues.RemoveAll();
     m_rtfText.RemoveAll();
     m_bEmpty = 1;
+    m_strScript.Empty();
+    m_nFirstPage = 1;
 }
 
 void CVexaSubData::ReadXml(int hElement)
 {
     if (hElement == 0)
         return;
-    const int nLength = NORVIK_GetBinDataLength(hElement, kRtfData);
-    void* pChunk = m_rtfText.AddChunk(nLength);
-    if (nLength > 0)
-        NORVIK_GetBinDataN(hElement, kRtfData, pChunk, nLength);
+    std::vector<char> text;
+    std::vector<char> script;
+    if (!ReadBinary(hElement, kRtfData, text) || !ReadBinary(hElement, kScript, script)) {
+        // Nothing of the element is taken: the position then leaves it in its file as it is.
+        AfxMessageBox(kMsgDamagedText, MB_OK | MB_ICONWARNING);
+        return;
+    }
+
+    m_nFirstPage = NORVIK_GetIntWithDefault(hElement, kPage, 1, 0);
+    m_rtfText.AppendCopy(text.data(), static_cast<int>(text.size()));
+    if (!script.empty())
+        m_strScript = CString(script.data(), static_cast<int>(script.size()));
     m_bEmpty = NORVIK_GetInt(hElement, kIsEmpty);
+
+    const int hTableProp = NORVIK_FindFirstChild(hElement, kTableProp);
+    if (hTableProp != 0)
+        m_tableProp.ReadXml(hTableProp);
+
+    const int hSearch = NORVIK_FindFirstChild(hElement, kSearch);
+    if (hSearch != 0) {
+        m_strSearch = NORVIK_GetString(hSearch, kSearchStr);
+        m_strReplace = NORVIK_GetString(hSearch, kReplaceStr);
+        m_bWord = NORVIK_GetInt(hSearch, kWord);
+        m_bCase = NORVIK_GetInt(hSearch, kCase);
+        m_nDirection = NORVIK_GetInt(hSearch, kDirection);
+    }
+
+    const int hImport = NORVIK_FindFirstChild(hElement, kImport);
+    if (hImport != 0) {
+        m_strLastPath = NORVIK_GetString(hImport, kLastPath);
+        m_strLastObj = NORVIK_GetString(hImport, kLastObj);
+        for (int h = NORVIK_FindFirstChild(hImport, kPathCheck); h != 0; h = NORVIK_FindNextChild(h, kPathCheck)) {
+            const INT_PTR nCheck = NORVIK_GetInt(h, kCheck);
+            m_pathChecks.SetAt(NORVIK_GetString(h, kPath), reinterpret_cast<void*>(nCheck));
+        }
+    }
+
+    ReadValues(hElement, kExportValues, kExportValue, m_exportValues);
+
+    // Imported values of the older layout belong to the position's variable sheet.
+    const int hImportValues = NORVIK_FindFirstChild(hElement, kImportValues);
+    if (hImportValues != 0 && m_pOwner != NULL && g_pOwnerFunctions != NULL) {
+        for (int h = NORVIK_FindFirstChild(hImportValues, kImportValue); h != 0;
+             h = NORVIK_FindNextChild(h, kImportValue))
+            g_pOwnerFunctions->pfnAddOlderImportedValue(m_pOwner, h);
+    }
+
+    ReadValues(hElement, kInputValues, kInputValue, m_inputValues);
+
+    LoadMacros(TRUE);
+    RunDocumentHook(HOOK_INIT_DOCUMENT);
 }
 
 int CVexaSubData::WriteXml(int hElement, int hExports)
 {
     if (hElement == 0 || m_rtfText.GetCount() == 0)
         return 0;
+    NORVIK_SetInt(hElement, kPage, m_nFirstPage);
     NORVIK_SetBinData(hElement, kRtfData, m_rtfText.GetChunkSize(0), m_rtfText.GetChunk(0), 1);
+    NORVIK_SetBinData(hElement, kScript, m_strScript.GetLength(), static_cast<LPCSTR>(m_strScript), 1);
     NORVIK_SetInt(hElement, kIsEmpty, m_bEmpty);
+
+    m_tableProp.WriteXml(ReplaceChild(hElement, kTableProp));
+
+    const int hSearch = ReplaceChild(hElement, kSearch);
+    NORVIK_SetString(hSearch, kSearchStr, m_strSearch);
+    NORVIK_SetString(hSearch, kReplaceStr, m_strReplace);
+    NORVIK_SetInt(hSearch, kWord, m_bWord);
+    NORVIK_SetInt(hSearch, kCase, m_bCase);
+    NORVIK_SetInt(hSearch, kDirection, m_nDirection);
+
+    const int hImport = ReplaceChild(hElement, kImport);
+    NORVIK_SetString(hImport, kLastPath, m_strLastPath);
+    NORVIK_SetString(hImport, kLastObj, m_strLastObj);
+    for (POSITION pos = m_pathChecks.GetStartPosition(); pos != NULL;) {
+        CString strPath;
+        void* pCheck = NULL;
+        m_pathChecks.GetNextAssoc(pos, strPath, pCheck);
+        const int hCheck = NORVIK_AddChildElement(hImport, kPathCheck);
+        NORVIK_SetString(hCheck, kPath, strPath);
+        NORVIK_SetInt(hCheck, kCheck, static_cast<int>(reinterpret_cast<INT_PTR>(pCheck)));
+    }
+
+    WriteValues(hElement, kExportValues, kExportValue, m_exportValues);
+    WriteValues(hElement, kInputValues, kInputValue, m_inputValues);
+    // The older layout's imported values went into the variable sheet when the document was
+    // read; left here they would be taken over a second time with the next read.
+    if (m_pOwner != NULL)
+        NORVIK_DeleteAllElements(hElement, kImportValues);
+
+    for (INT_PTR i = 0; i < m_exportValues.GetSize(); ++i) {
+        const CVariableDef& value = m_exportValues[i];
+        const CString strPath(NORVIK_MakeValidElementName(value.desc));
+        WriteExportValue(hExports, strPath, value.desc.IsEmpty() ? value.varName : value.desc, value.varName,
+                         value.val, value.unit);
+    }
+
+    RunDocumentHook(HOOK_EXIT_DOCUMENT);
     return 1;
 }
 
 void CVexaSubData::ApplyImportedValues(BOOL bNoRecalculation)
 {
+    if (m_pOwner == NULL || g_pOwnerFunctions == NULL || m_rtfText.GetCount() != 1)
+        return;
+    g_pOwnerFunctions->pfnDefineImportedValues(m_pOwner);
+}
+
+void CVexaSubData::UpdateImportedValues()
+{
+    if (m_pOwner != NULL && g_pOwnerFunctions != NULL)
+        g_pOwnerFunctions->pfnRefreshImportedValues(m_pOwner);
+    ApplyImportedValues(FALSE);
+}
+
+BOOL CVexaSubData::LoadMacros(BOOL bSilent)
+{
+    MAKREL_ClearSession(m_hScript);
+    CString strMakerFile;
+    CString strUserFile;
+    GetMacroFileNames(strMakerFile, strUserFile);
+
+    int nLine = -1;
+    int nColumn = -1;
+    for (const CString& strFile : { strMakerFile, strUserFile }) {
+        MAKREL_LoadMacroFile(m_hScript, strFile);
+        if (bSilent)
+            continue;
+        const CString strError(MAKREL_GetLastError(m_hScript, &nLine, &nColumn));
+        if (!strError.IsEmpty()) {
+            EditMacroFile(m_hScript, strFile, strError, nLine, nColumn);
+            return FALSE;
+        }
+    }
+
+    MAKREL_AddMacro(m_hScript, m_strScript);
+    if (bSilent)
+        return TRUE;
+    const CString strError(MAKREL_GetLastError(m_hScript, &nLine, &nColumn));
+    if (!strError.IsEmpty()) {
+        m_strScript = MAKREL_EditMacro(m_hScript, m_strScript, strError, nLine, nColumn);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CVexaSubData::RunDocumentHook(int nKind)
+{
+    if (m_pOwner == NULL || g_pOwnerFunctions == NULL || nKind < HOOK_INIT_DOCUMENT ||
+        nKind > HOOK_END_CALCULATION)
+        return;
+    int bHooks = 1;
+    g_RegSettings.GetInt(kSection, kDocumentHooks, &bHooks, 1);
+    if (!bHooks)
+        return;
+
+    const CString strFile(NORVIK_GetCompleteFileName(g_pOwnerFunctions->pfnGetDocument(m_pOwner)));
+    const int nSlash = strFile.ReverseFind('\\');
+    const CString strName = strFile.Mid(nSlash + 1);
+    const CString strTitle = strName.GetLength() >= 4 ? strName.Left(strName.GetLength() - 4) : CString();
+    const CString strFolder = nSlash >= 0 ? strFile.Left(nSlash) : CString();
+    CString strStatement;
+    strStatement.Format("%s( \"%s\", \"%s\")", kHookNames[nKind - 1], static_cast<LPCSTR>(QuotedArgument(strTitle)),
+                        static_cast<LPCSTR>(QuotedArgument(strFolder)));
+    MAKREL_Execute(m_hScript, strStatement);
+}
+
+void GetMacroFileNames(CString& strMakerFile, CString& strUserFile)
+{
+    CString strInstall = GetInstallDir();
+    if (strInstall.IsEmpty() || strInstall.Right(1) != "\\")
+        strInstall += "\\";
+    g_RegSettings.GetString(kSection, kTrxMacroFile, &strMakerFile, strInstall + "VBScriptTRX.bas");
+    g_RegSettings.GetString(kSection, kUserMacroFile, &strUserFile, strInstall + "VBScriptUSER.bas");
 }

@@ -1,42 +1,136 @@
 #pragma once
 
 #include <afx.h>
+#include <afxtempl.h>
 
 #include "CRtfStreamBuffer.h"
+#include "CTableProp.h"
 
 class CBaseData;
 class CVexaSubDlg;
 
-// The text document of one position: rich text with formulas and values, stored as the "Vexa"
-// child of the position's "input" element. The position data holds exactly one.
+// The text document of one position: rich text with formulas and values, the settings of the
+// editor's dialogs, input and export values and the document's own script, stored as the "Vexa"
+// child of the position's "input" element. The position data holds exactly one. Each document
+// has its own script session, open for the object's whole life.
 class CVexaSubData
 {
 public:
+    // One input or export value; its element has "desc", "varName", "val" and "unit". Copies
+    // are member-wise.
+    class CVariableDef
+    {
+    public:
+        CVariableDef();
+
+        void ReadXml(int hElement);
+        void WriteXml(int hElement) const;
+
+        CString desc;
+        CString varName;
+        CString unit;
+        double val;
+    };
+
+    // A warning of the document's calculation; copies are member-wise.
+    class CWarning
+    {
+    public:
+        CWarning();
+
+        CString m_strText1;
+        CString m_strText2;
+        int m_n1;
+        int m_n2;
+    };
+
+    // Document hooks of the scripts.
+    enum
+    {
+        HOOK_INIT_DOCUMENT = 1,       // at the end of reading
+        HOOK_EXIT_DOCUMENT = 2,       // at the end of writing
+        HOOK_START_CALCULATION = 3,   // before the formulas are evaluated
+        HOOK_END_CALCULATION = 4      // after they are evaluated
+    };
+
+    // What a sub-document asks of the position that holds it (its owner). The position data
+    // installs these when it is made, as this layer knows nothing of positions.
+    struct OwnerFunctions
+    {
+        // Appends an imported value of the older layout ("importValue" element) to the
+        // position's variable sheet.
+        void (*pfnAddOlderImportedValue)(CBaseData* pOwner, int hElement);
+        // Defines the position's imported values in its formula parser.
+        void (*pfnDefineImportedValues)(CBaseData* pOwner);
+        // Reads every imported value again from its source position.
+        void (*pfnRefreshImportedValues)(CBaseData* pOwner);
+        // The position document.
+        int (*pfnGetDocument)(const CBaseData* pOwner);
+    };
+    static void SetOwnerFunctions(const OwnerFunctions* pFunctions);
+
     CVexaSubData();
     virtual ~CVexaSubData();
 
     CVexaSubData(const CVexaSubData&) = delete;
     CVexaSubData& operator=(const CVexaSubData&) = delete;
 
-    // Frees the RTF text and sets the empty flag; the pointers stay.
+    // Empties the values, the RTF text and the script, sets the empty flag and page 1. Table
+    // properties, search and import settings, path checks, pointers and the session's loaded
+    // macros stay.
     void Clear();
 
-    // Reads the "Vexa" element: the RTF text becomes one chunk more ("rtfData"; an absent
-    // attribute gives an empty chunk), so the caller clears the object first.
+    // Reads the "Vexa" element: the RTF text becomes one chunk more, so the caller clears the
+    // object first. A text that cannot be read (damaged binary data) gives no chunk, so that the
+    // position leaves the element in its file as it is; the user is told. Then the macros are
+    // loaded silently and, with an owner, "OnInitDocument" runs.
     void ReadXml(int hElement);
-    // Writes the RTF text's first chunk and the empty flag into the "Vexa" element; what the
-    // element holds besides is left as it is. hExports is the position's "exports" element.
-    // 1 when written, 0 without element or text.
+    // Writes the "Vexa" element (text chunk 0, script, settings, values) and the export values
+    // into the exports element; with an owner "OnExitDocument" runs. 1 when written, 0 without
+    // element or text. "importValues" is never written.
     int WriteXml(int hElement, int hExports);
 
-    // Defines the position's imported values in the owner's formula parser and, unless
-    // bNoRecalculation is set, evaluates the document's formulas again.
+    // Defines the position's imported values in the owner's formula parser (only with an owner
+    // and a loaded text) and, unless bNoRecalculation is set, evaluates the document's formulas
+    // again.
     void ApplyImportedValues(BOOL bNoRecalculation);
+    // Refreshes the owner's imported values from their sources, then applies them.
+    void UpdateImportedValues();
+
+    // (Re)loads the session's macros: the maker's and the user's macro file and the document's
+    // script. Not silent: a failing step opens the engine's editor at the error and ends the
+    // load with FALSE (a corrected script is kept). Silent: every step runs, TRUE.
+    BOOL LoadMacros(BOOL bSilent);
+    // Runs the hook of that kind (HOOK_...) with the title and folder of the owner's position
+    // document; nothing without owner or when the setting "bDocumentHooks" of section "Vexa" is
+    // 0. A hook the scripts lack, or that fails, changes nothing.
+    void RunDocumentHook(int nKind);
+
+    // The session, for the script functions of formulas and the script dialog.
+    int GetScriptSession() const { return m_hScript; }
 
     // Data, in declaration order.
     CRtfStreamBuffer m_rtfText;     // a loaded document holds exactly one chunk
+    CTableProp m_tableProp;
+    CString m_strSearch;
+    CString m_strReplace;
+    int m_bWord;
+    int m_bCase;
+    int m_nDirection;               // 1 forward
+    CString m_strLastPath;          // database import: last database path
+    CString m_strLastObj;           // database import: last object chosen
+    CMapStringToPtr m_pathChecks;   // database path -> check mark (an int)
+    int m_nFirstPage;
+    CArray<CVariableDef, const CVariableDef&> m_exportValues;
+    CArray<CVariableDef, const CVariableDef&> m_inputValues;
     int m_bEmpty;                   // the editor holds nothing but the closing paragraph mark
     int m_bConverted;               // the text was taken over from the variable sheet
     CVexaSubDlg* m_pEditorPage;     // the page showing the document; not owned
     CBaseData* m_pOwner;            // the position holding this document; not owned
+    int m_hScript;                  // script session
+    CString m_strScript;            // the document's own macros
 };
+
+// The maker's and the user's macro file: the settings "trxMacroFile" and "userMacroFile" of
+// section "Vexa", by default "VBScriptTRX.bas" and "VBScriptUSER.bas" in the installation folder.
+void GetMacroFileNames(CString& strMakerFile, CString& strUserFile);

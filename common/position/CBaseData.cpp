@@ -26,6 +26,43 @@ int ReadIntSetting(const char* pszName)
     g_RegSettings.GetInt("", pszName, &nValue, 0);
     return nValue;
 }
+
+// What the sub-document asks of its position.
+void AddOlderImportedValue(CBaseData* pOwner, int hElement)
+{
+    CVarDef::CVarDefImpVal* pEntry = new CVarDef::CVarDefImpVal;
+    pEntry->format = 0;
+    pEntry->digits = 2;
+    pEntry->textHeight = 0;
+    pEntry->impVal.ReadXml(hElement);
+    pOwner->m_varDef.m_entries.Add(pEntry);
+}
+
+// Each under its source's group: the path up to its last backslash, then its name here.
+void DefineImportedValues(CBaseData* pOwner)
+{
+    CArray<CImportData::ImpVal, const CImportData::ImpVal&> values;
+    pOwner->m_varDef.GetImportedValues(values);
+    for (INT_PTR i = 0; i < values.GetSize(); ++i) {
+        const CImportData::ImpVal& value = values[i];
+        const int nSlash = value.varPath.ReverseFind('\\');
+        const CString strName = (nSlash >= 0 ? value.varPath.Left(nSlash + 1) : CString()) + value.varName;
+        pOwner->m_parser.SetVariable(strName, value.desc, value.unit, value.value);
+    }
+}
+
+void RefreshImportedValues(CBaseData* pOwner)
+{
+    pOwner->m_varDef.RefreshImportedValues();
+}
+
+int GetDocument(const CBaseData* pOwner)
+{
+    return pOwner->m_hDoc;
+}
+
+const CVexaSubData::OwnerFunctions kSubDocumentOwner = { &AddOlderImportedValue, &DefineImportedValues,
+                                                         &RefreshImportedValues, &GetDocument };
 }
 
 CBaseData::CBaseData()
@@ -37,6 +74,7 @@ CBaseData::CBaseData()
 {
     m_tabByDoc.InitHashTable(kTabMapHashSize);
     m_varDef.m_pSubDoc = &m_subDoc;
+    CVexaSubData::SetOwnerFunctions(&kSubDocumentOwner);
     m_subDoc.m_pOwner = this;
     m_lkData.m_pOwner = this;
     RefreshColorScheme();

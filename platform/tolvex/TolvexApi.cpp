@@ -8,19 +8,17 @@
 
 #include <CCallRecord.h>
 #include <CLibraryLock.h>
+#include <CSessionTable.h>
 
 #include <windows.h>
 
-#include <climits>
-#include <map>
 #include <memory>
 #include <string>
 
 namespace {
 
 CLibraryLock g_lock;
-std::map<int, std::unique_ptr<CTxSession>>* g_pSessions = nullptr;
-int g_nLastHandle = 0;
+CSessionTable<CTxSession>* g_pSessions = nullptr;
 TOLVEX_TESTHOOK g_pfnHook = nullptr;
 void* g_pHookContext = nullptr;
 
@@ -32,8 +30,7 @@ void Record(int hSession, const CCallRecord& call)
 
 CTxSession* Find(int hSession)
 {
-    const auto it = g_pSessions->find(hSession);
-    return it == g_pSessions->end() ? nullptr : it->second.get();
+    return g_pSessions->Find(hSession);
 }
 
 int Result(bool b)
@@ -47,7 +44,7 @@ BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID pReserved)
 {
     if (dwReason == DLL_PROCESS_ATTACH) {
         g_lock.Initialize();
-        g_pSessions = new std::map<int, std::unique_ptr<CTxSession>>;
+        g_pSessions = new CSessionTable<CTxSession>;
     } else if (dwReason == DLL_PROCESS_DETACH && !pReserved) {
         delete g_pSessions;
         g_pSessions = nullptr;
@@ -59,13 +56,9 @@ BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID pReserved)
 int TOLVEX_StartSession(void)
 {
     return g_lock.Guard(0, [] {
-        // Handles count up and are not given again while their session is open.
-        do
-            g_nLastHandle = g_nLastHandle == INT_MAX ? 1 : g_nLastHandle + 1;
-        while (g_pSessions->count(g_nLastHandle) != 0);
-        (*g_pSessions)[g_nLastHandle].reset(new CTxSession);
-        Record(g_nLastHandle, CCallRecord("StartSession"));
-        return g_nLastHandle;
+        const int hSession = g_pSessions->Add(std::unique_ptr<CTxSession>(new CTxSession));
+        Record(hSession, CCallRecord("StartSession"));
+        return hSession;
     });
 }
 
@@ -73,7 +66,7 @@ int TOLVEX_CloseSession(int hSession)
 {
     return g_lock.Guard(0, [=] {
         Record(hSession, CCallRecord("CloseSession"));
-        return Result(g_pSessions->erase(hSession) != 0);
+        return Result(g_pSessions->Remove(hSession));
     });
 }
 

@@ -7,6 +7,7 @@
 #include <norvik.h>
 
 #include "CVexaSubData.h"
+#include "DocEditorTestSupport.h"
 
 namespace
 {
@@ -20,7 +21,7 @@ int MakeVexaElement(int* phDoc)
 }
 }
 
-TEST(CVexaSubDataTest, NewDocumentIsEmptyWithoutText)
+TEST_F(CVexaSubDataTest, NewDocumentIsEmptyWithoutText)
 {
     CVexaSubData subDoc;
     EXPECT_EQ(1, subDoc.m_bEmpty);
@@ -30,7 +31,7 @@ TEST(CVexaSubDataTest, NewDocumentIsEmptyWithoutText)
     EXPECT_EQ(nullptr, subDoc.m_pEditorPage);
 }
 
-TEST(CVexaSubDataTest, ReadsTextAsOneChunkAndWritesItBack)
+TEST_F(CVexaSubDataTest, ReadsTextAsOneChunkAndWritesItBack)
 {
     int hDoc = 0;
     const int hVexa = MakeVexaElement(&hDoc);
@@ -45,17 +46,17 @@ TEST(CVexaSubDataTest, ReadsTextAsOneChunkAndWritesItBack)
     EXPECT_STREQ(kRtf, subDoc.m_rtfText.GetChunk(0));
     EXPECT_EQ(0, subDoc.m_bEmpty);
 
-    // Written into a fresh element: the text and the flag; the rest of an element stays.
+    // Written into another element: the text, the flag and the first page number.
     const int hOther = NORVIK_AddChildElement(NORVIK_GetRootElement(hDoc), "Vexa");
     NORVIK_SetInt(hOther, "iPage", 7);
     EXPECT_EQ(1, subDoc.WriteXml(hOther, 0));
-    EXPECT_EQ(7, NORVIK_GetInt(hOther, "iPage"));
+    EXPECT_EQ(3, NORVIK_GetInt(hOther, "iPage"));
     EXPECT_EQ(static_cast<int>(sizeof(kRtf) - 1), NORVIK_GetBinDataLength(hOther, "rtfData"));
     EXPECT_EQ(0, NORVIK_GetInt(hOther, "isEmpty"));
     NORVIK_CloseDoc(hDoc);
 }
 
-TEST(CVexaSubDataTest, ElementWithoutTextGivesAnEmptyChunk)
+TEST_F(CVexaSubDataTest, ElementWithoutTextGivesAnEmptyChunk)
 {
     int hDoc = 0;
     const int hVexa = MakeVexaElement(&hDoc);

@@ -1,0 +1,246 @@
+// The "Vexa" element whole: every child read and written again, values under "exports", the
+// older layout's imported values, damaged elements, imported values in the formula parser.
+#include <gtest/gtest.h>
+
+#include <afx.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include <norvik.h>
+
+#include "CFingerPrint.h"
+#include "CMessageBoxRecorder.h"
+#include "CVexaSubData.h"
+#include "CVarDef.h"
+#include "DocEditorTestSupport.h"
+
+namespace
+{
+const char kRtf[] = "{\\rtf1\\ansi Länge L = 12,5 m\\par}";
+const char kScript[] = "Function Flaeche(b, h)\r\n  Flaeche = b * h\r\nEnd Function\r\n";
+
+// A position document with an "input" element; the "Vexa" element below it.
+class CPositionDoc
+{
+public:
+    explicit CPositionDoc(const char* pszName = "")
+        : hDoc(NORVIK_CreateDoc(pszName)), hRoot(NORVIK_GetRootElement(hDoc)),
+          hInput(NORVIK_AddChildElement(hRoot, "input")), hVexa(NORVIK_AddChildElement(hInput, "Vexa")),
+          hExports(NORVIK_AddChildElement(hRoot, "exports"))
+    {
+    }
+    ~CPositionDoc() { NORVIK_CloseDoc(hDoc); }
+    const int hDoc;
+    const int hRoot;
+    const int hInput;
+    const int hVexa;
+    const int hExports;
+};
+
+void AddValue(int hParent, const char* pszList, const char* pszItem, const char* pszDesc, const char* pszName,
+              double dVal, const char* pszUnit)
+{
+    int hList = NORVIK_FindFirstChild(hParent, pszList);
+    if (hList == 0)
+        hList = NORVIK_AddChildElement(hParent, pszList);
+    const int h = NORVIK_AddChildElement(hList, pszItem);
+    NORVIK_SetString(h, "desc", pszDesc);
+    NORVIK_SetString(h, "varName", pszName);
+    NORVIK_SetDouble(h, "val", dVal);
+    NORVIK_SetString(h, "unit", pszUnit);
+}
+
+// Every child the element may have, with values unlike the defaults.
+void FillVexa(int hVexa)
+{
+    NORVIK_SetInt(hVexa, "iPage", 4);
+    NORVIK_SetBinData(hVexa, "rtfData", static_cast<int>(strlen(kRtf)), kRtf, 1);
+    NORVIK_SetBinData(hVexa, "VBScript", static_cast<int>(strlen(kScript)), kScript, 1);
+    NORVIK_SetInt(hVexa, "isEmpty", 0);
+    const int hTable = NORVIK_AddChildElement(hVexa, "tableProp");
+    NORVIK_SetInt(hTable, "nCol", 2);
+    NORVIK_SetInt(hTable, "nRow", 4);
+    NORVIK_SetInt(hTable, "nWidth", 170);
+    NORVIK_SetInt(hTable, "colWidth_0", 1000);
+    NORVIK_SetInt(hTable, "colWidth_1", 2000);
+    NORVIK_SetInt(hTable, "numOfDefaultText", 1);
+    NORVIK_SetString(hTable, "defaultText_0", "Größe");
+    const int hSearch = NORVIK_AddChildElement(hVexa, "searchReplaceSettings");
+    NORVIK_SetString(hSearch, "searchStr", "Last");
+    NORVIK_SetString(hSearch, "replaceStr", "Einwirkung");
+    NORVIK_SetInt(hSearch, "bWord", 1);
+    NORVIK_SetInt(hSearch, "bCase", 1);
+    NORVIK_SetInt(hSearch, "bDirection", 0);
+    const int hImport = NORVIK_AddChildElement(hVexa, "matImportSettings");
+    NORVIK_SetString(hImport, "lastPath", "C:\\DB\\stoffel.kvx");
+    NORVIK_SetString(hImport, "lastObj", "C25/30");
+    const int hCheck = NORVIK_AddChildElement(hImport, "pathCheck");
+    NORVIK_SetString(hCheck, "path", "C:\\DB\\stoffel.kvx");
+    NORVIK_SetInt(hCheck, "check", 1);
+    AddValue(hVexa, "exportValues", "exportValue", "Auflagerkraft", "A", 12.5, "kN");
+    AddValue(hVexa, "exportValues", "exportValue", "", "eta", 0.87, "%");
+    AddValue(hVexa, "inputValues", "inputValue", "Breite", "b", 0.3, "m");
+}
+
+CFingerPrint FingerPrintOf(int hElement)
+{
+    CFingerPrint fp;
+    fp.FromElement(hElement);
+    return fp;
+}
+}
+
+TEST_F(CVexaSubDataTest, AFreshDocumentWritesTheDefaults)
+{
+    CPositionDoc doc;
+    CVexaSubData subDoc;
+    subDoc.m_rtfText.AppendCopy("", 0);
+    ASSERT_EQ(1, subDoc.WriteXml(doc.hVexa, doc.hExports));
+    EXPECT_EQ(1, NORVIK_GetInt(doc.hVexa, "iPage"));
+    EXPECT_EQ(1, NORVIK_GetInt(doc.hVexa, "isEmpty"));
+    EXPECT_EQ(1, NORVIK_GetInt(NORVIK_FindFirstChild(doc.hVexa, "searchReplaceSettings"), "bDirection"));
+    EXPECT_EQ(7, NORVIK_GetInt(NORVIK_FindFirstChild(doc.hVexa, "tableProp"), "nCol"));
+    EXPECT_EQ(0, NORVIK_GetBinDataLength(doc.hVexa, "VBScript"));
+    EXPECT_EQ(0, NORVIK_GetFirstChild(NORVIK_FindFirstChild(doc.hVexa, "exportValues")));
+    EXPECT_EQ(0, NORVIK_GetFirstChild(doc.hExports));
+}
+
+TEST_F(CVexaSubDataTest, EveryChildSurvivesARoundTrip)
+{
+    CPositionDoc source;
+    FillVexa(source.hVexa);
+    CVexaSubData subDoc;
+    subDoc.ReadXml(source.hVexa);
+
+    ASSERT_EQ(1, subDoc.m_rtfText.GetCount());
+    EXPECT_STREQ(kRtf, subDoc.m_rtfText.GetChunk(0));
+    EXPECT_EQ(CString(kScript), subDoc.m_strScript);
+    EXPECT_EQ(4, subDoc.m_nFirstPage);
+    EXPECT_EQ(0, subDoc.m_bEmpty);
+    EXPECT_EQ(2, subDoc.m_tableProp.m_nCol);
+    EXPECT_EQ(CString("Einwirkung"), subDoc.m_strReplace);
+    EXPECT_EQ(0, subDoc.m_nDirection);
+    EXPECT_EQ(CString("C25/30"), subDoc.m_strLastObj);
+    void* pCheck = NULL;
+    ASSERT_TRUE(subDoc.m_pathChecks.Lookup("C:\\DB\\stoffel.kvx", pCheck));
+    EXPECT_EQ(1, static_cast<int>(reinterpret_cast<INT_PTR>(pCheck)));
+    ASSERT_EQ(2, subDoc.m_exportValues.GetSize());
+    EXPECT_EQ(CString("eta"), subDoc.m_exportValues[1].varName);
+    ASSERT_EQ(1, subDoc.m_inputValues.GetSize());
+    EXPECT_DOUBLE_EQ(0.3, subDoc.m_inputValues[0].val);
+
+    // Written into an empty element it gives the same element again (the source has its
+    // children in the order the writer uses).
+    CPositionDoc target;
+    ASSERT_EQ(1, subDoc.WriteXml(target.hVexa, target.hExports));
+    EXPECT_TRUE(FingerPrintOf(source.hVexa) == FingerPrintOf(target.hVexa));
+
+    // The export values under "exports", found again by their description.
+    const int hA = NORVIK_FindFirstChildWithAttr(target.hExports, "desc", "Auflagerkraft");
+    EXPECT_STREQ("value", NORVIK_GetElementName(hA));
+    EXPECT_DOUBLE_EQ(12.5, NORVIK_GetDouble(hA, "val"));
+    const int hEta = NORVIK_FindFirstChildWithAttr(target.hExports, "desc", "eta");
+    EXPECT_STREQ("%", NORVIK_GetString(hEta, "unit"));
+
+    // Written again: nothing doubles.
+    ASSERT_EQ(1, subDoc.WriteXml(target.hVexa, target.hExports));
+    EXPECT_TRUE(FingerPrintOf(source.hVexa) == FingerPrintOf(target.hVexa));
+    int nValues = 0;
+    for (int h = NORVIK_GetFirstChild(target.hExports); h != 0; h = NORVIK_GetNextChild(h))
+        ++nValues;
+    EXPECT_EQ(2, nValues);
+
+    // Clear keeps the dialogs' settings.
+    subDoc.Clear();
+    EXPECT_EQ(0, subDoc.m_rtfText.GetCount());
+    EXPECT_EQ(0, subDoc.m_exportValues.GetSize());
+    EXPECT_TRUE(subDoc.m_strScript.IsEmpty());
+    EXPECT_EQ(1, subDoc.m_nFirstPage);
+    EXPECT_EQ(CString("Last"), subDoc.m_strSearch);
+    EXPECT_EQ(2, subDoc.m_tableProp.m_nCol);
+}
+
+TEST_F(CVexaSubDataTest, OlderImportedValuesGoIntoTheVariableSheetAndAreNotWrittenBack)
+{
+    CPositionDoc doc;
+    FillVexa(doc.hVexa);
+    const int hImport = NORVIK_AddChildElement(NORVIK_AddChildElement(doc.hVexa, "importValues"), "importValue");
+    NORVIK_SetString(hImport, "varPath", "Pos2\\Auflager\\A");
+    NORVIK_SetString(hImport, "desc", "Auflagerkraft");
+    NORVIK_SetString(hImport, "varName", "Av");
+    NORVIK_SetDouble(hImport, "value", 42.5);
+    NORVIK_SetString(hImport, "unit", "kN");
+
+    CTestPosition position;
+    position.m_subDoc.ReadXml(doc.hVexa);
+    ASSERT_EQ(1, position.m_varDef.GetEntryCount());
+    const CVarDef::CVarDefEntry* pEntry = position.m_varDef.m_entries[0];
+    ASSERT_EQ(CVarDef::TYPE_IMPVAL, pEntry->type);
+    EXPECT_EQ(2, pEntry->digits);
+    EXPECT_EQ(0, pEntry->format);
+    const CImportData::ImpVal& value = static_cast<const CVarDef::CVarDefImpVal*>(pEntry)->impVal;
+    EXPECT_EQ(CString("Pos2\\Auflager\\A"), value.varPath);
+    EXPECT_DOUBLE_EQ(42.5, value.value);
+
+    // Defined in the position's formula parser under the source's group.
+    position.m_subDoc.ApplyImportedValues(TRUE);
+    EXPECT_DOUBLE_EQ(42.5, Evaluate(position.m_parser, "Av"));
+    EXPECT_DOUBLE_EQ(85.0, Evaluate(position.m_parser, "2*Av"));
+
+    ASSERT_EQ(1, position.m_subDoc.WriteXml(doc.hVexa, doc.hExports));
+    EXPECT_EQ(0, NORVIK_FindFirstChild(doc.hVexa, "importValues"));
+
+    // Without an owner they are skipped.
+    CPositionDoc other;
+    NORVIK_AddChildElement(NORVIK_AddChildElement(other.hVexa, "importValues"), "importValue");
+    CVexaSubData preview;
+    preview.ReadXml(other.hVexa);
+    EXPECT_EQ(1, preview.m_rtfText.GetCount());
+}
+
+TEST_F(CVexaSubDataTest, ImportedValuesAreDefinedOnlyForALoadedText)
+{
+    CTestPosition position;
+    CVarDef::CVarDefImpVal* pEntry = new CVarDef::CVarDefImpVal;
+    pEntry->impVal.varPath = "Decke";      // no group
+    pEntry->impVal.varName = "q";
+    pEntry->impVal.value = 7.5;
+    position.m_varDef.m_entries.Add(pEntry);
+
+    position.m_subDoc.ApplyImportedValues(TRUE);
+    EXPECT_NE(7.5, Evaluate(position.m_parser, "q"));
+    position.m_subDoc.m_rtfText.AppendCopy("{\\rtf1 }", 8);
+    position.m_subDoc.ApplyImportedValues(TRUE);
+    EXPECT_DOUBLE_EQ(7.5, Evaluate(position.m_parser, "q"));
+}
+
+TEST_F(CVexaSubDataTest, ADamagedElementIsNotTakenAndStaysInTheFile)
+{
+    struct Case
+    {
+        const char* pszAttr;
+        const char* pszValue;
+    };
+    const Case kCases[] = {
+        { "rtfData", "kein%base64!" },
+        { "VBScript", "@@@" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszAttr);
+        CMessageBoxRecorder boxes;
+        CPositionDoc doc;
+        FillVexa(doc.hVexa);
+        NORVIK_SetString(doc.hVexa, c.pszAttr, c.pszValue);
+        const CFingerPrint before = FingerPrintOf(doc.hVexa);
+        CTestPosition position;
+        position.m_subDoc.ReadXml(doc.hVexa);
+        EXPECT_EQ(0, position.m_subDoc.m_rtfText.GetCount());
+        EXPECT_EQ(0, position.m_subDoc.m_exportValues.GetSize());
+        ASSERT_EQ(1u, boxes.Boxes().size());
+        EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("beschädigt"));
+        // Without a text the position does not write the element.
+        EXPECT_TRUE(before == FingerPrintOf(doc.hVexa));
+    }
+}
