@@ -20,6 +20,5 @@ BOOL WINAPI DllMain(HINSTANCE, DWORD dwReason, LPVOID lpReserved)
 extern "C" __declspec(dllexport) INT_PTR interfaceFunc(int hParamDoc)
 {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    CPelkEntry entry;
-    return entry.Dispatch(hParamDoc);
+    return CPlugInEntry::DispatchWith<CPelkEntry>(hParamDoc);
 }
