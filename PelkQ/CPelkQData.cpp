@@ -48,7 +48,7 @@ const char* const kMsgLoadWidth  = "LAST Lastbreite = 0.0";
 }
 
 CPelkQData::CPelkQData()
-    : CPileData(kRules), m_pPreviewDlg(NULL), m_hMaterialObjects(0)
+    : CPileData(kRules), m_pPreviewDlg(NULL)
 {
     m_strProgName = "PELKQ";
     m_strModuleName = "G1";
@@ -73,7 +73,6 @@ void CPelkQData::ResetInput()
     betonGruppe.Empty();
     beton.Empty();
     betonstahl.Empty();
-    ClearMaterialObjects();
 }
 
 void CPelkQData::ResetResultSummary()

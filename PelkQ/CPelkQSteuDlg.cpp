@@ -3,6 +3,7 @@
 #include "CDlgAllg.h"
 #include "CPelkQData.h"
 #include "CPelkQSteuAusgabesteuerungDlg.h"
+#include "MaterialChecks.h"
 
 namespace
 {
@@ -100,6 +101,9 @@ BOOL CPelkQSteuDlg::UpdateData(BOOL bSave)
         SetDlgItemText(IDC_STEU_SITUATION_1, Translate(choice.bSituations ? kSituation1 : kLoadCase1));
         SetDlgItemText(IDC_STEU_SITUATION_2, Translate(choice.bSituations ? kSituation2 : kLoadCase2));
         m_pData->ConfigureLoadCombinations();
+        // A grade the chosen standard does not know becomes the first one it offers.
+        CheckMaterialObject(m_pData->m_nNorm, "Beton", m_pData->betonGruppe, m_pData->beton);
+        CheckMaterialObject(m_pData->m_nNorm, "Stahl", "Betonstahl", m_pData->betonstahl);
     } else {
         CWnd::UpdateData(FALSE);
         OnNorm();

@@ -134,7 +134,8 @@ TEST_F(CPelkQDataTest, ResetInputGivesTheModulesDefaults)
 TEST_F(CPelkQDataTest, EveryModuleElementTravelsThroughTheDocument)
 {
     const int hDoc1 = NewPosition();
-    // The concrete's properties from the material database ride along unchanged.
+    // A copy of the concrete's properties without a name: nothing to take into the user
+    // database; the position is written with the material database's properties.
     const int hMate = NORVIK_AddChildElement(InputOf(hDoc1), "mate");
     const int hObjekt = NORVIK_AddChildElement(NORVIK_AddChildElement(hMate, "beton"), "objekt");
     const int hProp = NORVIK_AddChildElement(hObjekt, "Eigenschaft");
@@ -176,8 +177,14 @@ TEST_F(CPelkQDataTest, EveryModuleElementTravelsThroughTheDocument)
     }
     const int hBeton = NORVIK_FindFirstChild(NORVIK_FindFirstChild(InputOf(hDoc2), "mate"), "beton");
     EXPECT_EQ(std::string("Beton"), NORVIK_GetString(hBeton, "kategorie"));
-    EXPECT_EQ(30, NORVIK_GetInt(hBeton, "din"));
-    EXPECT_NE(0, NORVIK_FindFirstChild(NORVIK_FindFirstChild(hBeton, "objekt"), "Eigenschaft"));
+    EXPECT_STREQ("EC2 NA (DE)", NORVIK_GetString(hBeton, "din"));
+    const int hObjekt2 = NORVIK_FindFirstChild(hBeton, "objekt");
+    EXPECT_STREQ("C30/37", NORVIK_GetString(hObjekt2, "Name"));
+    EXPECT_STREQ("30", NORVIK_GetString(NORVIK_FindFirstChildWithAttr(hObjekt2, "Kurzname", "fck"), "Wert01"));
+    EXPECT_STREQ("33000", NORVIK_GetString(NORVIK_FindFirstChildWithAttr(hObjekt2, "Kurzname", "Ecm"), "Wert01"));
+    const int hStahl = NORVIK_FindFirstChild(NORVIK_FindFirstChild(InputOf(hDoc2), "mate"), "betonstahl");
+    EXPECT_STREQ("Betonstahl", NORVIK_GetString(hStahl, "gruppe"));
+    EXPECT_STREQ("B500B", NORVIK_GetString(NORVIK_FindFirstChild(hStahl, "objekt"), "Name"));
     EXPECT_EQ(12, NORVIK_GetBinDataLength(NORVIK_FindFirstChild(InputOf(hDoc2), "steu"), "perspektive3d"));
     NORVIK_CloseDoc(hDoc1);
     NORVIK_CloseDoc(hDoc2);
