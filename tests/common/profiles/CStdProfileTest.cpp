@@ -218,3 +218,50 @@ TEST_F(CStdProfileTest, SectionValuesShiftedToTheCentroidWithTheTorsionRuleOfRol
     EXPECT_EQ(part.d[kTqsTorsion], gqs.Ito);
     EXPECT_NE(sqs.bo, sqs.bu);
 }
+
+TEST_F(CStdProfileTest, OutlineWalkPathAndPolyline)
+{
+    const int nIpe = Folder("IPE");
+    CArray<double> ys, zs;
+    CArray<int> codes;
+    g_StdProfile.GetOutline(nIpe, 0, ys, zs, codes);
+    int nArcs = 0;
+    for (INT_PTR i = 0; i < codes.GetSize(); ++i)
+        nArcs += codes[i] == 2 || codes[i] == -2;
+    ASSERT_EQ(4, nArcs) << "the four root fillets";
+
+    CStdProfile::CProfileData* pProfile = g_StdProfile.GetProfileAt(nIpe, 0);
+    pProfile->BeginOutline();
+    double p[6];
+    int nEdges = 0, nWalkedArcs = 0;
+    for (int nKind; (nKind = pProfile->GetNextSegment(p[0], p[1], p[2], p[3], p[4], p[5])) != 0;) {
+        if (nKind == 1) {
+            ++nEdges;
+            EXPECT_GT(std::hypot(p[2] - p[0], p[3] - p[1]), 1e-9) << "no edge of length 0 behind an arc";
+        }
+        else {
+            ++nWalkedArcs;
+            EXPECT_NEAR(1.2, std::hypot(p[2] - p[0], p[3] - p[1]), 1e-9);
+            EXPECT_NEAR(1.2, std::hypot(p[4] - p[0], p[5] - p[1]), 1e-9);
+            // Counter-clockwise from p3/p4 to p5/p6 (a quarter arc).
+            EXPECT_GT((p[2] - p[0]) * (p[5] - p[1]) - (p[3] - p[1]) * (p[4] - p[0]), 0.0);
+        }
+    }
+    EXPECT_EQ(4, nWalkedArcs);
+    EXPECT_EQ(static_cast<int>(codes.GetSize()) - 1 - 2 * 4, nEdges);
+
+    CArray<double> py, pz;
+    CArray<int> pcodes;
+    g_StdProfile.GetOutlinePath(nIpe, 0, py, pz, pcodes);
+    ASSERT_EQ(codes.GetSize() - 4, pcodes.GetSize()) << "each arc replaced by its chord";
+    EXPECT_EQ(1, pcodes[0]);
+    for (INT_PTR i = 1; i < pcodes.GetSize(); ++i)
+        EXPECT_EQ(2, pcodes[i]);
+
+    g_StdProfile.GetOutlinePolyline(nIpe, 0, py, pz, 3);
+    EXPECT_EQ(codes.GetSize() - 4 + 4 * 3, py.GetSize());
+    g_StdProfile.GetOutlinePolyline(nIpe, 0, py, pz, 0);
+    EXPECT_EQ(codes.GetSize() - 4, py.GetSize());
+    g_StdProfile.GetOutlinePolyline(nIpe, 7, py, pz, 3);
+    EXPECT_EQ(0, py.GetSize());
+}
