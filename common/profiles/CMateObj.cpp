@@ -101,11 +101,12 @@ void CMateObj::Recalc()
         if (!m_formulas.Lookup(strShort, strFormula))
             parser.SetVariable(strShort, "", "", atof(strText));
     }
-    // Two passes: a formula may use the result of another whatever their order. A formula
-    // that cannot be evaluated (or takes part in a circle that gives no number) keeps the
-    // value text it had.
+    // Two passes: a formula may use the result of another whatever their order (a single
+    // formula needs one). A formula that cannot be evaluated (or takes part in a circle that
+    // gives no number) keeps the value text it had.
     bool bChanged = false;
-    for (int nPass = 0; nPass < 2; ++nPass) {
+    const int nPasses = m_formulas.GetCount() > 1 ? 2 : 1;
+    for (int nPass = 0; nPass < nPasses; ++nPass) {
         CString strFormula;
         for (POSITION pos = m_formulas.GetStartPosition(); pos != NULL;) {
             m_formulas.GetNextAssoc(pos, strShort, strFormula);
