@@ -9,8 +9,12 @@
 #include <vector>
 
 #include <norvik.h>
+#include <stoffel.h>
 
+#include "CMateHandler.h"
+#include "CMessageBoxRecorder.h"
 #include "CPelkQData.h"
+#include "CTestFolder.h"
 #include "CPlauCtrlV2.h"
 #include "NorvikTreeDump.h"
 #include "PileDataChecks.h"
@@ -188,6 +192,46 @@ TEST_F(CPelkQDataTest, EveryModuleElementTravelsThroughTheDocument)
     EXPECT_EQ(12, NORVIK_GetBinDataLength(NORVIK_FindFirstChild(InputOf(hDoc2), "steu"), "perspektive3d"));
     NORVIK_CloseDoc(hDoc1);
     NORVIK_CloseDoc(hDoc2);
+}
+
+TEST_F(CPelkQDataTest, AMaterialUnknownHereIsOfferedOnlyWhenAWindowCanAsk)
+{
+    // The shipped standard database and a user database of the test's own.
+    CTestFolder folder;
+    const std::string strStandard = std::string(InstalledProgDir()) + "\\..\\stoffel\\standard.kvx";
+    CMateHandler::DestroyGlobal();
+    STOFFEL_SetTestHook(strStandard.c_str(), folder.Path("user.material.dat").c_str());
+    CMateHandler::BuildGlobal();
+    CMessageBoxRecorder boxes;
+
+    const int hDoc = NewPosition();
+    const int hChoice = NORVIK_AddChildElement(NORVIK_AddChildElement(InputOf(hDoc), "mate"), "beton");
+    NORVIK_SetString(hChoice, "kategorie", "Beton");
+    NORVIK_SetString(hChoice, "gruppe", "Normalbeton");
+    NORVIK_SetString(hChoice, "spez", "C35/45");
+    NORVIK_SetString(hChoice, "din", "EC2");
+    const int hObjekt = NORVIK_AddChildElement(hChoice, "objekt");
+    NORVIK_SetString(hObjekt, "Name", "C35/45");
+    const int hProp = NORVIK_AddChildElement(hObjekt, "Eigenschaft");
+    NORVIK_SetString(hProp, "Kurzname", "fck");
+    NORVIK_SetString(hProp, "Wert01", "35");
+
+    CPelkQData silent;
+    silent.m_bSilent = true;
+    silent.ReadDocument(hDoc);
+    EXPECT_EQ("C35/45", std::string(silent.beton));
+    EXPECT_TRUE(boxes.Boxes().empty()) << "no window, no question";
+
+    CPelkQData shown;
+    boxes.QueueAnswer(IDNO);
+    shown.ReadDocument(hDoc);
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("Beton / Normalbeton / EC2 / C35/45"));
+    EXPECT_EQ("C35/45", std::string(shown.beton));
+
+    NORVIK_CloseDoc(hDoc);
+    CMateHandler::DestroyGlobal();
+    STOFFEL_SetTestHook(nullptr, nullptr);
 }
 
 TEST_F(CPelkQDataTest, MissingAttributesAndElementsReadAsTheirDefaults)
