@@ -144,11 +144,24 @@ BOOL CStdProfile::IsUserDatabaseChanged()
     return FALSE;
 }
 
+bool CStdProfile::UserDbLookDue()
+{
+    LARGE_INTEGER now, frequency;
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    if (m_nLastLook != 0 && now.QuadPart - m_nLastLook < frequency.QuadPart / 1000)
+        return false;
+    m_nLastLook = now.QuadPart;
+    return true;
+}
+
 void CStdProfile::EnsureCurrent()
 {
+    // A burst of queries looks at the user database once a millisecond: looking costs more than
+    // a lookup, and no outside change is quicker than that.
     if (!loaded)
         Load(TRUE);
-    else if (IsUserDatabaseChanged()) {
+    else if (UserDbLookDue() && IsUserDatabaseChanged()) {
         Unload();
         Load(TRUE);
     }
@@ -379,7 +392,7 @@ void CStdProfile::GetProfileNamesByIndex(int nFolder, CStringArray& names, int n
     for (INT_PTR i = 0; i < list.GetSize(); ++i) {
         if (nKind != -1) {
             // Standard profiles of a folder are of one type: the first one's.
-            const int nOfKind = list[i]->db == stdDb ? GetProfileKind(nFolder, 0) : GetProfileKind(nFolder, static_cast<int>(i));
+            const int nOfKind = KindAt(nFolder, list[i]->db == stdDb ? 0 : static_cast<int>(i));
             if (nOfKind != nKind)
                 continue;
         }
@@ -418,15 +431,15 @@ void CStdProfile::GetFolderNamesOfKind(CStringArray& names, int nKind, BOOL bAny
         const CFolderList& list = *folders[nFolder];
         bool bTake = false;
         if (list.GetSize() > 0 && list[0]->db == stdDb)
-            bTake = GetProfileKind(nFolder, 0) == nKind;
+            bTake = KindAt(nFolder, 0) == nKind;
         else if (bAny) {
             for (int i = 0; i < list.GetSize() && !bTake; ++i)
-                bTake = GetProfileKind(nFolder, i) == nKind;
+                bTake = KindAt(nFolder, i) == nKind;
         }
         else {
             bTake = true;
             for (int i = 0; i < list.GetSize() && bTake; ++i)
-                bTake = GetProfileKind(nFolder, i) == nKind;
+                bTake = KindAt(nFolder, i) == nKind;
         }
         if (bTake)
             names.Add(folderNames[nFolder]);
