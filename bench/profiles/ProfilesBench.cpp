@@ -3,7 +3,8 @@
 // all three, finding 10,000 profiles by folder and profile name, and the section values of every
 // profile first computed by the cross-section library, then read from the added database's
 // section cache document. Goals: load under 100 ms, a lookup under 10 µs, values of all profiles
-// under 200 ms computed and under 50 ms from the cache. Each figure is the best of 5 runs.
+// under 200 ms computed and under 50 ms from the cache; the catalogue's share of the plug-ins'
+// start-up and unload is timed too. Each figure is the best of 5 runs.
 #include <dorn.h>
 #include <norvik.h>
 
@@ -192,6 +193,16 @@ int main()
     DeleteFileA((strRoot + "\\reihen.v2.vfb").c_str());
     // The user database lies in the installation folder unless the registry names another.
     SetProgDirOverride((strInst + "\\prog").c_str());
+    // What the plug-ins' start-up and unload add: the two globals built and destroyed.
+    double dGlobals = 1e9;
+    for (int run = 0; run < kRuns; ++run) {
+        const double t0 = Now();
+        CProfileDbCache::BuildGlobal();
+        CStdProfile::BuildGlobal();
+        CStdProfile::DestroyGlobal();
+        CProfileDbCache::DestroyGlobal();
+        dGlobals = std::min(dGlobals, Now() - t0);
+    }
     CProfileDbCache::BuildGlobal();
     CStdProfile::BuildGlobal();
 
@@ -230,6 +241,7 @@ int main()
                                  "\\inst\\startup.log" })
         DeleteFileA((strRoot + pszFile).c_str());
 
+    printf("catalogue globals built and destroyed (plug-in start-up and unload): %.2f ms\n", dGlobals * 1000);
     printf("load standard, user and added database (%d profiles): %.1f ms (goal 100 ms)\n", nProfiles,
            best.dLoad * 1000);
     printf("find a profile by name (%d lookups, %d found): %.2f us (goal 10 us)\n", kLookups, nFound,
