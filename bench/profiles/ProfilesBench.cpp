@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchClock.h"
 #include "CProfileDbCache.h"
 #include "CStdProfile.h"
 #include "InstalledProgDir.h"
@@ -27,62 +28,40 @@ const int kPerFolder = 50;
 const int kLookups = 10000;
 const int kRuns = 5;
 
-double Now()
-{
-    static LARGE_INTEGER s_freq = [] { LARGE_INTEGER f; QueryPerformanceFrequency(&f); return f; }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(s_freq.QuadPart);
-}
-
-DORN_WLINE WallLine(double y1, double z1, double y2, double z2, double t)
-{
-    DORN_WLINE line = {};
-    line.y1 = y1;
-    line.z1 = z1;
-    line.y2 = y2;
-    line.z2 = z2;
-    line.t1 = line.t2 = t;
-    return line;
-}
-
 struct SProject
 {
     std::string strFolder;
     std::string strName;
 };
 
-bool BuildDatabase(const std::string& strPath, const std::string& strShipped, std::vector<SProject>& projects)
+// The shipped IPE 300 and welded I, in turns.
+bool BuildDatabase(const std::string& strPath, const std::string& strShipped, const std::string& strShippedUser,
+                   std::vector<SProject>& projects)
 {
     const int hShipped = DORN_DB_Open(strShipped.c_str(), DORN_OPEN_READ);
+    const int hShippedUser = DORN_DB_Open(strShippedUser.c_str(), DORN_OPEN_READ);
     const int hRolled = DORN_PRO_Create();
-    if (DORN_DB_GetProject(hShipped, "\\IPE\\IPE 300", hRolled) != 0)
+    const int hWelded = DORN_PRO_Create();
+    if (DORN_DB_GetProject(hShipped, "\\IPE\\IPE 300", hRolled) != 0
+        || DORN_DB_GetProject(hShippedUser, "\\Eigene Profile\\Schweißträger 440", hWelded) != 0)
         return false;
     DORN_DB_Close(hShipped);
+    DORN_DB_Close(hShippedUser);
     const int hDb = DORN_DB_Open(strPath.c_str(), DORN_OPEN_CREATE);
     for (int f = 0; f < kFolders; ++f) {
         const std::string strFolder = "Reihe " + std::to_string(f + 1);
         for (int p = 0; p < kPerFolder; ++p) {
             const std::string strName = "Profil " + std::to_string(p + 1);
             const std::string strProject = "\\" + strFolder + "\\" + strName;
-            int hObj = hRolled;
-            if (p % 2) {
-                const double h = 10 + f + p * 0.5;
-                hObj = DORN_PRO_Create();
-                DORN_PRO_AddWLine(hObj, WallLine(0, -h / 2, 0, h / 2, 0.5 + p * 0.01));
-                DORN_PRO_AddWLine(hObj, WallLine(-h / 4, -h / 2, h / 4, -h / 2, 1.0));
-                DORN_PRO_AddWLine(hObj, WallLine(-h / 3, h / 2, h / 3, h / 2, 1.2));
-            }
-            if (DORN_DB_AddProject(hDb, strProject.c_str(), hObj) != 0)
+            if (DORN_DB_AddProject(hDb, strProject.c_str(), p % 2 ? hWelded : hRolled) != 0)
                 return false;
-            if (hObj != hRolled)
-                DORN_PRO_Delete(hObj);
             projects.push_back({ strFolder, strName });
         }
     }
     const bool bSaved = DORN_DB_Save(hDb, nullptr) == 0;
     DORN_DB_Close(hDb);
     DORN_PRO_Delete(hRolled);
+    DORN_PRO_Delete(hWelded);
     return bSaved;
 }
 
@@ -148,11 +127,11 @@ struct STimes
 void LoadAndCompute(const std::string& strAdded, double& dLoad, double& dValues, int& nProfiles, double& dArea)
 {
     g_StdProfile.Unload();
-    const double t0 = Now();
+    const double t0 = BenchSeconds();
     CStringArray names;
     g_StdProfile.GetFolderNames(names);
     g_StdProfile.AddDatabase(strAdded.c_str(), TRUE);
-    const double t1 = Now();
+    const double t1 = BenchSeconds();
     g_StdProfile.GetFolderNames(names);
     nProfiles = 0;
     dArea = 0;
@@ -165,7 +144,7 @@ void LoadAndCompute(const std::string& strAdded, double& dLoad, double& dValues,
             ++nProfiles;
         }
     }
-    const double t2 = Now();
+    const double t2 = BenchSeconds();
     dLoad = t1 - t0;
     dValues = t2 - t1;
 }
@@ -186,7 +165,7 @@ int main()
     std::vector<SProject> projects;
     if (!CopyShipped(strShipped + "\\profil.vfx", strInst + "\\profil.vfx")
         || !CopyShipped(strShipped + "\\userProfil.vfx", strInst + "\\userProfil.vfx")
-        || !BuildDatabase(strAdded, strShipped + "\\profil.vfx", projects)) {
+        || !BuildDatabase(strAdded, strShipped + "\\profil.vfx", strShipped + "\\userProfil.vfx", projects)) {
         printf("cannot build the databases\n");
         return 1;
     }
@@ -196,12 +175,12 @@ int main()
     // What the plug-ins' start-up and unload add: the two globals built and destroyed.
     double dGlobals = 1e9;
     for (int run = 0; run < kRuns; ++run) {
-        const double t0 = Now();
+        const double t0 = BenchSeconds();
         CProfileDbCache::BuildGlobal();
         CStdProfile::BuildGlobal();
         CStdProfile::DestroyGlobal();
         CProfileDbCache::DestroyGlobal();
-        dGlobals = std::min(dGlobals, Now() - t0);
+        dGlobals = std::min(dGlobals, BenchSeconds() - t0);
     }
     CProfileDbCache::BuildGlobal();
     CStdProfile::BuildGlobal();
@@ -216,14 +195,14 @@ int main()
         best.dComputed = std::min(best.dComputed, dValues);
 
         nFound = 0;
-        const double t0 = Now();
+        const double t0 = BenchSeconds();
         for (int i = 0; i < kLookups; ++i) {
             const SProject& project = projects[(i * 7919) % projects.size()];
             int nFolder = -1, nProfile = -1;
             g_StdProfile.FindProfile(project.strFolder.c_str(), project.strName.c_str(), nFolder, nProfile);
             nFound += nProfile != -1;
         }
-        best.dLookup = std::min(best.dLookup, (Now() - t0) / kLookups);
+        best.dLookup = std::min(best.dLookup, (BenchSeconds() - t0) / kLookups);
     }
     if (!BuildCacheDocument(strAdded, projects)) {
         printf("cannot write the section cache document\n");
