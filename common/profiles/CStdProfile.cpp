@@ -66,8 +66,7 @@ CStdProfile::CStdProfile() : trace(GetInstallDir() + "\\startup.log")
 CStdProfile::~CStdProfile()
 {
     // The databases go back to the cache, which closes them at their last user.
-    if (CProfileDbCache::IsGlobalBuilt())
-        Unload();
+    Unload();
     CloseSectionCache();
     delete sectionCache;
     for (CSectionCache* pCache : m_otherCaches)
@@ -176,6 +175,9 @@ int CStdProfile::EnsureLoaded(int, int, int, int)
 
 void CStdProfile::Load(BOOL bIncludeRoot)
 {
+    // Databases are opened through the module's cache, built before the catalogue.
+    if (!CProfileDbCache::IsGlobalBuilt())
+        return;
     Trace("CStdProfile():132 start reading profil.vfx");
     if (stdDb == -1)
         stdDb = g_ProfileDbCache.Open(stdDbPath, 0);
@@ -268,13 +270,14 @@ void CStdProfile::Unload()
     m_profileIndex.clear();
     // Handles are numbers the library may give to other files later.
     CloseSectionCache();
-    if (stdDb != -1)
-        g_ProfileDbCache.Release(stdDb);
-    if (userDb != -1)
-        g_ProfileDbCache.Release(userDb);
-    for (const SExtraDb& extra : extraDbs)
-        if (extra.hDb != -1)
-            g_ProfileDbCache.Release(extra.hDb);
+    if (CProfileDbCache::IsGlobalBuilt()) {
+        for (int hDb : { stdDb, userDb })
+            if (hDb != -1)
+                g_ProfileDbCache.Release(hDb);
+        for (const SExtraDb& extra : extraDbs)
+            if (extra.hDb != -1)
+                g_ProfileDbCache.Release(extra.hDb);
+    }
     extraDbs.clear();
     stdDb = -1;
     userDb = -1;
@@ -300,7 +303,8 @@ int CStdProfile::RemoveDatabase(int hDb)
 {
     if (hDb < 0)
         return -1;
-    g_ProfileDbCache.Release(hDb);
+    if (CProfileDbCache::IsGlobalBuilt())
+        g_ProfileDbCache.Release(hDb);
     for (size_t i = 0; i < extraDbs.size(); ++i)
         if (extraDbs[i].hDb == hDb) {
             if (static_cast<int>(i) + 2 < m_nDatabasesRead)
