@@ -20,11 +20,8 @@ IMPLEMENT_DYNCREATE(CPelkDlg, CPileMainDlg)
 
 CPelkDlg::CPelkDlg() : CPileMainDlg(IDD, IDC_PELK_TAB, IDC_PELK_PLACEHOLDER, kTexts, m_data)
 {
-    for (CDlgBase* pPage : { static_cast<CDlgBase*>(&m_steu), static_cast<CDlgBase*>(&m_geom),
-                             static_cast<CDlgBase*>(&m_bome), static_cast<CDlgBase*>(&m_last) })
-        pPage->SetData(&m_data);
-    RegisterPages(&m_steu, CPelkSteuDlg::IDD, &m_geom, CPelkGeomDlg::IDD, &m_bome, CPelkBomeDlg::IDD, &m_last,
-                  CPelkLastDlg::IDD, &m_data.m_resu.entries);
+    RegisterPages(&m_data, &m_steu, CPelkSteuDlg::IDD, &m_geom, CPelkGeomDlg::IDD, &m_bome, CPelkBomeDlg::IDD,
+                  &m_last, CPelkLastDlg::IDD, &m_data.m_resu.entries);
 }
 
 CPelkDlg::~CPelkDlg()

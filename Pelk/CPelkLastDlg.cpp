@@ -48,12 +48,7 @@ BOOL CPelkLastDlg::OnInitDialog()
     CDlgBasePelk::OnInitDialog();
     InitGrid(m_gridLoads, m_pData);
     InitGrid(m_gridService, m_pData);
-    if (m_pData != NULL) {
-        m_gridLoadCases.m_pLKData = &m_pData->m_lkData;
-        m_gridLoadCases.SetupGrid();
-        m_gridLoadCases.ExchangeData(FALSE);
-        m_gridLoadCases.SetLastfallCount(1);
-    }
+    SetupLoadCaseGrid(m_gridLoadCases, m_pData);
     m_gridLoads.m_pLastfallGrid = &m_gridLoadCases;
     LinkGrids(3, &m_gridLoads, &m_gridService, &m_gridLoadCases);
     return FALSE;

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "CDlgSimpleImportVal.h"
 #include "CGridDrawOnce.h"
-#include "CPlugInInputDlg.h"
+#include "PileLoadPage.h"
 
 namespace
 {
@@ -162,19 +161,5 @@ void CPelkLastGrid01::OnMenuCommand(int nRow, int nCol, UINT nID)
 
 BOOL CPelkLastGrid01::ImportValue(int nRow, int nCol)
 {
-    CDlgSimpleImportVal dlg;
-    if (dlg.DoModal() != IDOK)
-        return FALSE;
-    ExchangeData(TRUE);
-    dlg.ApplyToData(m_pData);
-    // The cell names the value taken over, so it follows that position.
-    CDouble value = GetFormula(nRow, nCol);
-    value.SetFromString(dlg.m_chosenValue.varName);
-    SetFormula(nRow, nCol, value);
-    ExchangeData(TRUE);
-    GoToCell(nRow, nCol);
-    if (m_pData->m_pMainDlg != NULL)
-        m_pData->m_pMainDlg->RefillFirstPage();
-    RefreshPreview();
-    return TRUE;
+    return ImportValueIntoCell(*this, *m_pData, nRow, nCol);
 }

@@ -22,7 +22,10 @@ void CPelkLastGrid02::SetupGrid()
     ShowRow(0, FALSE);
     for (int c = 0; c < 3; ++c)
         SetColumnWeight(c, kWeights[c]);
-    SetColumnCaption(0, CPelkData::Translate(kSection, "Gebrauchstauglichkeit"));
+    const CString strCaption = CPelkData::Translate(kSection, "Gebrauchstauglichkeit");
+    SetColumnCaption(0, strCaption);
+    // The strip may have been laid out by the rows' set-up already.
+    SetHeaderStripText(0, strCaption);
     for (int r = RowProof; r < RowCount; ++r)
         SetText(r, 1, CPelkData::Translate(kSection, kRows[r - 1]));
     RecalcLayout();

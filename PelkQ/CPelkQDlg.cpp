@@ -21,11 +21,8 @@ IMPLEMENT_DYNCREATE(CPelkQDlg, CPileMainDlg)
 
 CPelkQDlg::CPelkQDlg() : CPileMainDlg(IDD, IDC_PELKQ_TAB, IDC_PELKQ_PLACEHOLDER, kTexts, m_data)
 {
-    for (CDlgBase* pPage : { static_cast<CDlgBase*>(&m_steu), static_cast<CDlgBase*>(&m_geom),
-                             static_cast<CDlgBase*>(&m_bome), static_cast<CDlgBase*>(&m_last) })
-        pPage->SetData(&m_data);
-    RegisterPages(&m_steu, CPelkQSteuDlg::IDD, &m_geom, CPelkQGeomDlg::IDD, &m_bome, CPelkQBomeDlg::IDD, &m_last,
-                  CPelkQLastDlg::IDD, &m_data.m_summary.entries);
+    RegisterPages(&m_data, &m_steu, CPelkQSteuDlg::IDD, &m_geom, CPelkQGeomDlg::IDD, &m_bome, CPelkQBomeDlg::IDD,
+                  &m_last, CPelkQLastDlg::IDD, &m_data.m_summary.entries);
 }
 
 CPelkQDlg::~CPelkQDlg()

@@ -52,12 +52,7 @@ BOOL CPelkQLastDlg::OnInitDialog()
     CDlgBasePelkQ::OnInitDialog();
     InitGrid(m_gridLoads, m_pData);
     InitGrid(m_gridService, m_pData);
-    if (m_pData != NULL) {
-        m_gridLoadCases.m_pLKData = &m_pData->m_lkData;
-        m_gridLoadCases.SetupGrid();
-        m_gridLoadCases.ExchangeData(FALSE);
-        m_gridLoadCases.SetLastfallCount(1);
-    }
+    SetupLoadCaseGrid(m_gridLoadCases, m_pData);
     InitGrid(m_gridSurcharge, m_pData);
     m_gridLoads.m_pLastfallGrid = &m_gridLoadCases;
     LinkGrids(4, &m_gridLoads, &m_gridLoadCases, &m_gridService, &m_gridSurcharge);

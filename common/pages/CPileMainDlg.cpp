@@ -26,10 +26,13 @@ CPileMainDlg::~CPileMainDlg()
 {
 }
 
-void CPileMainDlg::RegisterPages(CDlgBase* pSteu, UINT nSteu, CDlgBase* pGeom, UINT nGeom, CDlgBase* pBome, UINT nBome,
-                                 CDlgBase* pLast, UINT nLast, std::vector<CResultEntry>* pEntries)
+void CPileMainDlg::RegisterPages(void* pModuleData, CDlgBase* pSteu, UINT nSteu, CDlgBase* pGeom, UINT nGeom,
+                                 CDlgBase* pBome, UINT nBome, CDlgBase* pLast, UINT nLast,
+                                 std::vector<CResultEntry>* pEntries)
 {
     m_varDef.SetData(&m_pile);
+    for (CDlgBase* pPage : { pSteu, pGeom, pBome, pLast })
+        pPage->SetData(pModuleData);
     CDialog* const pages[] = { &m_varDef, pSteu, pGeom, pBome, pLast, &m_results };
     const UINT templates[] = { CDlgVarDef::IDD, nSteu, nGeom, nBome, nLast, CCommonResultsDlg::IDD };
     for (int i = 0; i < TabCount; ++i) {

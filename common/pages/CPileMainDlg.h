@@ -64,9 +64,10 @@ public:
 
 protected:
     // Registers the six pages in tab order, the module's four input pages in the middle, each
-    // given the data; the results page shows the module's result entries.
-    void RegisterPages(CDlgBase* pSteu, UINT nSteu, CDlgBase* pGeom, UINT nGeom, CDlgBase* pBome, UINT nBome,
-                       CDlgBase* pLast, UINT nLast, std::vector<CResultEntry>* pEntries);
+    // given the module data (its own type, as the pages take it); the results page shows the
+    // module's result entries.
+    void RegisterPages(void* pModuleData, CDlgBase* pSteu, UINT nSteu, CDlgBase* pGeom, UINT nGeom, CDlgBase* pBome,
+                       UINT nBome, CDlgBase* pLast, UINT nLast, std::vector<CResultEntry>* pEntries);
     // The module's grid of a control id; NULL for another id.
     virtual CTRXGridCtrl* FindGrid(int nGridId) = 0;
     // The preview: shown on its 2D page at the start (when the host made one), refilled and saved

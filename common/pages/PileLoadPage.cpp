@@ -1,6 +1,7 @@
 #include "PileLoadPage.h"
 
 #include "CDlgImportVal.h"
+#include "CDlgSimpleImportVal.h"
 #include "CPileData.h"
 #include "CPlugInInputDlg.h"
 
@@ -28,4 +29,32 @@ void ImportPileValues(CPileData& data)
     if (data.m_pMainDlg != NULL)
         data.m_pMainDlg->RefillPages();
     data.RefreshPreview(0);
+}
+
+void SetupLoadCaseGrid(CLKDlg::CLKLastfallGrid& loadCases, CPileData* pData)
+{
+    if (pData == NULL)
+        return;
+    loadCases.m_pLKData = &pData->m_lkData;
+    loadCases.SetupGrid();
+    loadCases.ExchangeData(FALSE);
+    loadCases.SetLastfallCount(1);
+}
+
+BOOL ImportValueIntoCell(CTRXGridCtrl& grid, CPileData& data, int nRow, int nCol)
+{
+    CDlgSimpleImportVal dlg;
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    grid.ExchangeData(TRUE);
+    dlg.ApplyToData(&data);
+    CDouble value = grid.GetFormula(nRow, nCol);
+    value.SetFromString(dlg.m_chosenValue.varName);
+    grid.SetFormula(nRow, nCol, value);
+    grid.ExchangeData(TRUE);
+    grid.GoToCell(nRow, nCol);
+    if (data.m_pMainDlg != NULL)
+        data.m_pMainDlg->RefillFirstPage();
+    data.RefreshPreview(0);
+    return TRUE;
 }

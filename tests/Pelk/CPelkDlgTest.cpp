@@ -249,13 +249,18 @@ TEST_F(CPelkDlgTest, SixPagesOnTabsShownAsTheUserSeesThem)
     EXPECT_EQ(0, f.CalcCount());
     EXPECT_TRUE(f.m_boxes.Boxes().empty());
 
-    // Every page as the user sees it; the results tab calculates.
+    // Every page as the user sees it; the results tab calculates, without a preview no sketch
+    // is saved.
+    f.Data().m_view.skizze2d = f.Data().m_view.skizze3d = 1;
     const char* const names[] = { "vardef", "steu", "geom", "bome", "last", "results" };
     for (int i = 0; i < 6; ++i) {
         f.ClickTab(i);
         EXPECT_EQ(i, f.m_pDlg->GetCurrentTab());
         EXPECT_TRUE(CWindowPicture::SavePng(f.m_pDlg->m_hWnd, (std::string("pelk-main-") + names[i] + ".png").c_str()));
     }
+    EXPECT_EQ(1, f.CalcCount());
+    EXPECT_TRUE(f.Data().m_view.skizze2d_datei.IsEmpty());
+    EXPECT_TRUE(f.Data().m_view.skizze3d_datei.IsEmpty());
     f.ClickTab(CPelkDlg::TabSteu);
     RunOutputControl(f, [](CPelkSteuAusgabesteuerungDlg& dlg) {
         EXPECT_EQ(9, dlg.m_textGrid.GetRowCount());
@@ -461,6 +466,20 @@ TEST_F(CPelkDlgTest, BadInputIsRefusedAndUnusualPositionsLoseNothing)
         EXPECT_EQ("10.000 m", Str(f.m_pDlg->m_geom.m_grid02.GetItemText(1, 3)));
         ASSERT_EQ(nBoxes + 1, f.m_boxes.Boxes().size());
         EXPECT_NE(std::string::npos, f.m_boxes.Boxes()[nBoxes].text.find("'abc' nicht definiert"));
+        // The designation: typing stores it; filling the page from other data stores nothing
+        // of the grids back (no change notice while the page is filled).
+        CWnd* pName = f.m_pDlg->m_geom.GetDlgItem(IDC_GEOM_NAME);
+        pName->SetFocus();
+        ::SendMessageA(pName->m_hWnd, EM_SETSEL, 0, -1);
+        CMessageDriver::TypeText(pName->m_hWnd, "Pfahl Süd");
+        CMessageDriver::PumpUntilIdle();
+        EXPECT_EQ("Pfahl Süd", Str(f.Data().m_geom.bez));
+        f.Data().m_geom.bez = "Pfahl Nord";
+        f.Data().m_geom.laenge = CDouble(20.0, &f.Data().m_parser);
+        f.m_pDlg->m_geom.UpdateData(FALSE);
+        EXPECT_EQ(20.0, f.Data().m_geom.laenge.GetValue());
+        EXPECT_EQ("20.000 m", Str(f.m_pDlg->m_geom.m_grid02.GetItemText(1, 3)));
+        EXPECT_EQ("Pfahl Nord", ItemText(f.m_pDlg->m_geom, IDC_GEOM_NAME));
         // Typing 0 into the empty row of the layers adds no layer.
         f.ClickTab(CPelkDlg::TabBome);
         f.Enter(f.m_pDlg->m_bome.m_grid, 3, CPelkBomeGrid::ColThickness, "0");
