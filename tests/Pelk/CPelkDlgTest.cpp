@@ -15,49 +15,19 @@
 #include <norvik.h>
 
 #include "AfxHookScopes.h"
-#include "CInPlaceList.h"
-#include "CMessageBoxRecorder.h"
-#include "CMessageDriver.h"
+#include "CInputDlgFixture.h"
 #include "CPelkDlg.h"
 #include "CPelkEntry.h"
 #include "CPelkSteuAusgabesteuerungDlg.h"
-#include "CTestFolder.h"
 #include "CWindowPicture.h"
 #include "PlugInTestSupport.h"
-#include "ShowRtfTip.h"
 
 namespace
 {
-std::vector<std::string> g_tips;
-void RecordTip(const char* pszTipFile)
-{
-    g_tips.push_back(pszTipFile);
-}
-
-void Press(UINT vk)
-{
-    CMessageDriver::KeyPress(::GetFocus(), vk);
-}
-
 std::string Str(const CString& str)
 {
     return static_cast<LPCSTR>(str);
 }
-
-// The entry as the plug-in's export drives it.
-class CTestEntry : public CPelkEntry
-{
-public:
-    INT_PTR Send(const char* pszAction, const std::vector<std::pair<const char*, INT_PTR>>& params)
-    {
-        const int hCmd = CreateCommandDoc(pszAction, FALSE);
-        for (const auto& p : params)
-            AddCommandParam(hCmd, p.first, p.second);
-        const INT_PTR nResult = Dispatch(hCmd);
-        NORVIK_CloseDoc(hCmd);
-        return nResult;
-    }
-};
 
 // Every attribute below the element, by path ("geom@laenge", "bome/bomegruppe[1]@d").
 void Flatten(int hElem, const std::string& strPath, std::map<std::string, std::string>& values)
@@ -73,98 +43,16 @@ void Flatten(int hElem, const std::string& strPath, std::map<std::string, std::s
     }
 }
 
-// A copy of the shipped sample, opened, and the input dialog made for it in a host window and
-// given the document; tips are recorded.
-class CMainFixture
+// The shipped sample in the input dialog, made and filled as the host does it.
+class CMainFixture : public CInputDlgFixture<CPelkEntry, CPelkDlg>
 {
 public:
     explicit CMainFixture(const std::function<void(int hInput)>& change = nullptr)
+        : CInputDlgFixture("Pelk-Beispiel.kvx", NULL, change)
     {
-        const CString strSample = InstalledProgDir() + "\\..\\Beispiele\\Pelk-Beispiel.kvx";
-        m_strPath = m_folder.Path("Beispiel.kvx").c_str();
-        CopyFileA(strSample, m_strPath, FALSE);
-        m_hDoc = NORVIK_OpenDoc(m_strPath);
-        const int hRoot = NORVIK_GetRootElement(m_hDoc);
-        NORVIK_SetInt(hRoot, "testCalcCount", 0);
-        if (change)
-            change(NORVIK_FindFirstChild(hRoot, "input"));
-        g_tips.clear();
-        m_previousTip = ShowRtfTipCallback;
-        ShowRtfTipCallback = RecordTip;
-        m_frame.CreateEx(0, "STATIC", "Pelk", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 960, 640, NULL, 0);
-        const INT_PTR nFrame = reinterpret_cast<INT_PTR>(&m_frame);
-        m_pDlg = reinterpret_cast<CPelkDlg*>(m_entry.Send("CreateInputDlg", { { "CWnd*", nFrame } }));
-        EXPECT_NE(nullptr, m_pDlg);
-        if (m_pDlg == NULL)
-            return;
-        CRect rect;
-        m_frame.GetClientRect(&rect);
-        m_pDlg->MoveWindow(&rect);
-        m_pDlg->ShowWindow(SW_SHOW);
-        m_frame.SetForegroundWindow();
-        SetData();
-        CMessageDriver::PumpUntilIdle();
     }
-    ~CMainFixture()
-    {
-        delete m_pDlg;
-        ShowRtfTipCallback = m_previousTip;
-        NORVIK_CloseDoc(m_hDoc);
-        m_frame.DestroyWindow();
-        CMessageDriver::PumpUntilIdle();
-    }
-
-    INT_PTR SetData() { return m_entry.Send("SetData", { { "CWnd*", Dlg() }, { "int", m_hDoc } }); }
-    INT_PTR GetData() { return m_entry.Send("GetData", { { "CWnd*", Dlg() }, { "int", m_hDoc } }); }
-    INT_PTR Dlg() const { return reinterpret_cast<INT_PTR>(static_cast<CWnd*>(m_pDlg)); }
-    int Root() const { return NORVIK_GetRootElement(m_hDoc); }
-    int Input(const char* pszName) const { return NORVIK_FindFirstChild(NORVIK_FindFirstChild(Root(), "input"), pszName); }
-    int CalcCount() { return NORVIK_GetInt(Root(), "testCalcCount"); }
     CPelkData& Data() { return m_pDlg->m_data; }
-
-    // A click on the tab, as the user makes it.
-    void ClickTab(int nTab)
-    {
-        CRect rect;
-        m_pDlg->m_tab.GetItemRect(nTab, &rect);
-        CMessageDriver::Click(m_pDlg->m_tab.m_hWnd, rect.CenterPoint().x, rect.CenterPoint().y);
-        CMessageDriver::PumpUntilIdle();
-    }
-    // A click on a control of a page.
-    void ClickItem(CWnd& page, UINT nId)
-    {
-        CWnd* pItem = page.GetDlgItem(nId);
-        CRect rect;
-        pItem->GetClientRect(&rect);
-        CMessageDriver::Click(pItem->m_hWnd, 6, rect.Height() / 2);
-        CMessageDriver::PumpUntilIdle();
-    }
-    void Enter(CTRXGridCtrl& grid, int nRow, int nCol, const char* pszText)
-    {
-        grid.SetFocus();
-        grid.GoToCell(nRow, nCol);
-        CMessageDriver::TypeText(::GetFocus(), pszText);
-        Press(VK_RETURN);
-        Press(VK_ESCAPE);
-        CMessageDriver::PumpUntilIdle();
-    }
-    // Opens the combo cell's list, chooses the item and confirms it.
-    void Choose(CTRXGridCtrl& grid, int nRow, int nCol, int nItem)
-    {
-        grid.SetFocus();
-        grid.GoToCell(nRow, nCol);
-        ::SendMessageA(grid.m_hWnd, WM_KEYDOWN, VK_F2, 1);
-        HWND hList = ::FindWindowExA(grid.m_hWnd, nullptr, "ComboBox", nullptr);
-        ASSERT_NE(nullptr, hList);
-        CInPlaceList* pList = dynamic_cast<CInPlaceList*>(CWnd::FromHandlePermanent(hList));
-        ASSERT_NE(nullptr, pList);
-        pList->SetCurSel(nItem);
-        pList->ShowDropDown(FALSE);
-        CMessageDriver::PumpUntilIdle();
-        Press(VK_RETURN);
-        Press(VK_ESCAPE);
-        CMessageDriver::PumpUntilIdle();
-    }
+    // What "GetData" writes below "input", by path.
     std::map<std::string, std::string> SavedInput()
     {
         EXPECT_EQ(1, GetData());
@@ -172,15 +60,6 @@ public:
         Flatten(NORVIK_FindFirstChild(Root(), "input"), "", values);
         return values;
     }
-
-    CMessageBoxRecorder m_boxes;
-    CTestFolder m_folder;
-    CString m_strPath;
-    int m_hDoc = 0;
-    CWnd m_frame;
-    CTestEntry m_entry;
-    CPelkDlg* m_pDlg = NULL;
-    TYPE_SHOWRTFTIP m_previousTip = NULL;
 };
 
 CDialog* PageOf(CPelkDlg& dlg, int nTab)
