@@ -27,6 +27,23 @@ inline std::vector<std::string>& RecordedTips()
     return tips;
 }
 
+// Opens the list of the grid's combo cell, chooses the item and confirms it, as a user does.
+inline void ChooseInComboCell(CTRXGridCtrl& grid, int nRow, int nCol, int nItem)
+{
+    grid.GoToCell(nRow, nCol);
+    ::SendMessageA(grid.m_hWnd, WM_KEYDOWN, VK_F2, 1);
+    HWND hList = ::FindWindowExA(grid.m_hWnd, nullptr, "ComboBox", nullptr);
+    ASSERT_NE(nullptr, hList);
+    CInPlaceList* pList = dynamic_cast<CInPlaceList*>(CWnd::FromHandlePermanent(hList));
+    ASSERT_NE(nullptr, pList);
+    pList->SetCurSel(nItem);
+    pList->ShowDropDown(FALSE);
+    CMessageDriver::PumpUntilIdle();
+    CMessageDriver::KeyPress(::GetFocus(), VK_RETURN);
+    CMessageDriver::KeyPress(::GetFocus(), VK_ESCAPE);
+    CMessageDriver::PumpUntilIdle();
+}
+
 // A copy of a shipped sample, opened, and a module's input dialog (TDlg, made by the module's
 // entry TEntry as the host makes it) in a host window, given the document; tips are recorded.
 // The helpers act as a user does: tab clicks, typing into grid cells, choosing in combo cells.
@@ -131,18 +148,7 @@ public:
     static void Choose(CTRXGridCtrl& grid, int nRow, int nCol, int nItem)
     {
         grid.SetFocus();
-        grid.GoToCell(nRow, nCol);
-        ::SendMessageA(grid.m_hWnd, WM_KEYDOWN, VK_F2, 1);
-        HWND hList = ::FindWindowExA(grid.m_hWnd, nullptr, "ComboBox", nullptr);
-        ASSERT_NE(nullptr, hList);
-        CInPlaceList* pList = dynamic_cast<CInPlaceList*>(CWnd::FromHandlePermanent(hList));
-        ASSERT_NE(nullptr, pList);
-        pList->SetCurSel(nItem);
-        pList->ShowDropDown(FALSE);
-        CMessageDriver::PumpUntilIdle();
-        Press(VK_RETURN);
-        Press(VK_ESCAPE);
-        CMessageDriver::PumpUntilIdle();
+        ChooseInComboCell(grid, nRow, nCol, nItem);
     }
 
     CMessageBoxRecorder m_boxes;
