@@ -10,6 +10,7 @@
 #include "CInputDlgFixture.h"
 #include "CPelkDlg.h"
 #include "CPelkEntry.h"
+#include "CPlauCtrlV2.h"
 #include "PlugInTestSupport.h"
 
 namespace
@@ -177,4 +178,34 @@ TEST_F(CPelkPagesTest, TheFormAndTheFootShowTheirOwnRows)
     EXPECT_EQ("0.900 m", Str(grid.GetItemText(CPelkGeomGridNum01::RowDiameter, nCol)));
     EXPECT_EQ("Fuß-Durchmesser", Str(grid.GetItemText(CPelkGeomGridNum01::RowFoot, 1)));
     EXPECT_TRUE(f.m_boxes.Boxes().empty());
+}
+
+TEST_F(CPelkPagesTest, AMessageOfTheInputCheckJumpsToItsCell)
+{
+    CMainFixture f;
+    ASSERT_NE(nullptr, f.m_pDlg);
+    f.ClickTab(CPelkDlg::TabLast);
+    CPelkData& data = f.Data();
+    data.m_geom.laenge = CDouble(0.0, &data.m_parser);
+    data.m_bome[1].d = CDouble(0.0, &data.m_parser);
+    CPlauCtrlV2 messages;
+    EXPECT_FALSE(data.CheckPlausibilityV2(&messages, 0));
+    ASSERT_EQ(3, messages.GetErrorCount()) << "with \"BOME Keine tragfähige Schicht\"";
+    const CPlauCtrlV2::CPlauEntry length = messages.GetMessage(0);
+    EXPECT_EQ("GEOM Länge des Pfahls <= 0", Str(length.text));
+    EXPECT_EQ(&f.m_pDlg->m_geom.m_grid02, length.grid);
+    const CPlauCtrlV2::CPlauEntry layer = messages.GetMessage(1);
+    EXPECT_EQ(&f.m_pDlg->m_bome.m_grid, layer.grid);
+    EXPECT_EQ(2, layer.row);
+
+    messages.JumpToInputField(length);
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_EQ(CPelkDlg::TabGeom, f.m_pDlg->GetCurrentTab());
+    EXPECT_EQ(1, f.m_pDlg->m_geom.m_grid02.GetFocusRow());
+    EXPECT_EQ(3, f.m_pDlg->m_geom.m_grid02.GetFocusColumn());
+    messages.JumpToInputField(layer);
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_EQ(CPelkDlg::TabBome, f.m_pDlg->GetCurrentTab());
+    EXPECT_EQ(2, f.m_pDlg->m_bome.m_grid.GetFocusRow());
+    EXPECT_EQ(1, f.m_pDlg->m_bome.m_grid.GetFocusColumn());
 }
