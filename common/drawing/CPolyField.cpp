@@ -1,0 +1,353 @@
+#include "CPolyField.h"
+
+#include <afxtempl.h>
+
+#include <cmath>
+#include <limits>
+
+#include "AfxMessageBox.h"
+#include "CDebugDump.h"
+#include "CSBMatrix.h"
+#include "CVistrel3D.h"
+#include "PointListHelpers.h"
+#include "PolyFieldLists.h"
+#include "norvik.h"
+
+namespace {
+
+const double kPointEps = 0.0001;
+
+bool Close(const XYZ& a, const XYZ& b, double eps)
+{
+    return std::fabs(a.x - b.x) < eps && std::fabs(a.y - b.y) < eps && std::fabs(a.z - b.z) < eps;
+}
+
+// The points as floats for the control; false when a coordinate is not finite or the list is
+// too long for one call.
+bool ToControlFloats(const XYZVector& points, CArray<float>& values)
+{
+    if (!PointsFinite(points) || points.size() > 32767)
+        return false;
+    Points3DToFloats(points, values);
+    return true;
+}
+
+// Same corners in cyclic order, either direction, within the eps of a's points.
+bool SamePolygon3D(const XYZVector& a, const XYZVector& b)
+{
+    const size_t n = a.size();
+    if (n < 3 || b.size() != n)
+        return false;
+    size_t i = 0;
+    while (i < n && !Close(a[0], b[i], a[0].eps))
+        ++i;
+    if (i == n)
+        return false;
+    for (size_t j = 1; j < n; ++j) {
+        const size_t next = (i + 1) % n;
+        const size_t previous = (i + n - 1) % n;
+        if (Close(a[j], b[next], a[j].eps))
+            i = next;
+        else if (Close(a[j], b[previous], a[j].eps))
+            i = previous;
+        else
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+CPolyField::CPolyField(CVistrel3D* pControl, COLORREF colour, bool bReflective)
+    : m_pControl(nullptr), m_bTriangulated(false), m_colour(colour), m_bReflective(bReflective)
+{
+    SetControl(pControl);
+}
+
+void CPolyField::SetControl(CVistrel3D* pControl)
+{
+    if (pControl) {
+        m_pControl = pControl;
+        m_pOwnControl.reset();
+        return;
+    }
+    if (!m_pOwnControl)
+        m_pOwnControl = std::make_shared<CVistrel3D>();
+    m_pControl = m_pOwnControl.get();
+}
+
+CPolyField CPolyField::Working(COLORREF colour, bool bReflective) const
+{
+    CPolyField field(*this);
+    field.m_polygons.clear();
+    field.m_bTriangulated = false;
+    field.m_colour = colour;
+    field.m_bReflective = bReflective;
+    return field;
+}
+
+void CPolyField::AddPolygon(const XYZVector& polygon)
+{
+    m_polygons.push_back(polygon);
+    m_bTriangulated = false;
+}
+
+void CPolyField::AddPolygons(const XYZVectorVector& polygons)
+{
+    m_polygons.insert(m_polygons.end(), polygons.begin(), polygons.end());
+    m_bTriangulated = false;
+}
+
+void CPolyField::Append(const CPolyField& other)
+{
+    if (&other == this) {
+        const XYZVectorVector copy(m_polygons);
+        m_polygons.insert(m_polygons.end(), copy.begin(), copy.end());
+    } else {
+        m_polygons.insert(m_polygons.end(), other.m_polygons.begin(), other.m_polygons.end());
+    }
+    m_bTriangulated = m_bTriangulated && other.m_bTriangulated;
+}
+
+void CPolyField::AppendMoved(const CPolyField& other, XYZ offset)
+{
+    XYZVectorVector moved(other.m_polygons);
+    for (XYZVector& polygon : moved)
+        MovePoints3D(polygon, offset);
+    m_polygons.insert(m_polygons.end(), moved.begin(), moved.end());
+    m_bTriangulated = m_bTriangulated && other.m_bTriangulated;
+}
+
+void CPolyField::Clear()
+{
+    m_polygons.clear();
+    m_bTriangulated = false;
+}
+
+void CPolyField::RemoveAt(int index)
+{
+    if (index < 0 || index >= GetPolygonCount())
+        return;
+    m_polygons.erase(m_polygons.begin() + index);
+}
+
+void CPolyField::RemoveRange(int first, int last)
+{
+    if (first < 0 || last >= GetPolygonCount() || first > last)
+        return;
+    m_polygons.erase(m_polygons.begin() + first, m_polygons.begin() + last + 1);
+}
+
+void CPolyField::RemoveDuplicatePolygons()
+{
+    XYZVectorVector kept;
+    kept.reserve(m_polygons.size());
+    for (const XYZVector& polygon : m_polygons) {
+        bool bRepeat = false;
+        for (const XYZVector& earlier : kept) {
+            if (SamePolygon3D(earlier, polygon)) {
+                bRepeat = true;
+                break;
+            }
+        }
+        if (!bRepeat)
+            kept.push_back(polygon);
+    }
+    m_polygons.swap(kept);
+}
+
+int CPolyField::Move(XYZ offset)
+{
+    for (XYZVector& polygon : m_polygons)
+        MovePoints3D(polygon, offset);
+    return GetPolygonCount();
+}
+
+void CPolyField::Rotate(double ax, double ay, double az)
+{
+    CSBMatrix aboutX;
+    CSBMatrix aboutY;
+    CSBMatrix aboutZ;
+    aboutX.Rotate(ax, 0.0, 0.0);
+    aboutY.Rotate(0.0, ay, 0.0);
+    aboutZ.Rotate(0.0, 0.0, az);
+    for (XYZVector& polygon : m_polygons) {
+        for (XYZ& p : polygon) {
+            const CSBPunkt q = aboutZ.Transform(aboutY.Transform(aboutX.Transform(CSBPunkt(p.x, p.y, p.z))));
+            p = MakePoint3D(q.x, q.y, q.z);
+        }
+    }
+}
+
+void CPolyField::Scale(XYZ factors)
+{
+    const XYZ origin = MakePoint3D(0.0, 0.0, 0.0);
+    for (XYZVector& polygon : m_polygons)
+        ScalePoints3D(polygon, origin, factors);
+}
+
+void CPolyField::MirrorX(double x0)
+{
+    for (XYZVector& polygon : m_polygons) {
+        for (XYZ& p : polygon)
+            p.x = 2.0 * x0 - p.x;
+    }
+}
+
+void CPolyField::MirrorY(double y0)
+{
+    for (XYZVector& polygon : m_polygons) {
+        for (XYZ& p : polygon)
+            p.y = 2.0 * y0 - p.y;
+    }
+}
+
+int CPolyField::Triangulate()
+{
+    XYZVectorVector triangles;
+    CArray<float> values;
+    CArray<float> buffer;
+    for (XYZVector points : m_polygons) {
+        // Repeated neighbours go first (the first point when the last one repeats it).
+        size_t i = 0;
+        while (i < points.size() && points.size() > 1) {
+            const size_t j = (i + 1) % points.size();
+            if (Close(points[i], points[j], points[i].eps)) {
+                points.erase(points.begin() + static_cast<long>(j));
+                if (j < i)
+                    --i;
+            } else {
+                ++i;
+            }
+        }
+        if (points.size() < 3 || !ToControlFloats(points, values))
+            continue;
+        const long r = m_pControl->Triangulate(static_cast<long>(points.size()), values.GetData());
+        if (r <= 0)
+            continue;
+        buffer.SetSize(r);
+        m_pControl->GetTriangles(buffer.GetData());
+        // Whole triangles only: a short answer never gives a partial one.
+        buffer.SetSize(r - r % 9);
+        XYZVector corners;
+        FloatsToPoints3D(buffer, corners);
+        for (size_t k = 0; k + 2 < corners.size(); k += 3)
+            triangles.push_back(MakePoint3DList4(corners[k], corners[k + 1], corners[k + 2], corners[k]));
+    }
+    m_polygons.swap(triangles);
+    m_bTriangulated = true;
+    return GetPolygonCount();
+}
+
+int CPolyField::Draw(CVistrel3D* pControl, bool bEdgesOnly, bool bReportErrors)
+{
+    if (m_polygons.empty())
+        return 0;
+    CVistrel3D* pTarget = pControl ? pControl : m_pControl;
+    if (m_colour != kNoColour)
+        pTarget->SetStyle(static_cast<long>(m_colour), m_bReflective, "", 0, 0.0f);
+    CArray<float> values;
+    if (bEdgesOnly) {
+        for (const XYZVector& polygon : m_polygons) {
+            for (size_t i = 0; i + 1 < polygon.size(); ++i) {
+                if (ToControlFloats(MakePoint3DList2(polygon[i], polygon[i + 1]), values))
+                    pTarget->DrawLineStrip(2, values.GetData());
+            }
+        }
+        return 0;
+    }
+    for (size_t k = 0; k < m_polygons.size(); ++k) {
+        const XYZVector& polygon = m_polygons[k];
+        // Points the control cannot take are skipped like a polygon it refuses, but silently.
+        if (polygon.empty() || !ToControlFloats(polygon, values))
+            continue;
+        bool bFailed = false;
+        try {
+            pTarget->DrawPolygonPtr(static_cast<short>(polygon.size()), values.GetData(), TRUE);
+        } catch (CException* e) {
+            e->Delete();
+            bFailed = true;
+        } catch (...) {
+            bFailed = true;
+        }
+        if (bFailed && bReportErrors) {
+            CString text;
+            text.Format("DEBUG-MESSAGE: CPolyField::Draw(..) ==> Fehler in der Methode DrawPolygonPtr bei Polygon "
+                        "Nr. %d\nNachfolgend das Polygon!",
+                        static_cast<int>(k));
+            AfxMessageBox(text, MB_OK | MB_ICONERROR);
+            CDebugDump dump;
+            dump.SetMessageBoxMode();
+            dump.Dump(polygon);
+        }
+    }
+    return 0;
+}
+
+void CPolyField::DrawMulticolour(CVistrel3D* pControl)
+{
+    static const COLORREF kColours[9] = { RGB(128, 0, 0),     RGB(0, 128, 0),     RGB(0, 0, 128),
+                                          RGB(192, 192, 64),  RGB(180, 100, 0),   RGB(192, 192, 192),
+                                          RGB(252, 160, 60),  RGB(0, 255, 255),   RGB(135, 55, 255) };
+    CVistrel3D* pTarget = pControl ? pControl : m_pControl;
+    CArray<float> values;
+    for (size_t k = 0; k < m_polygons.size(); ++k) {
+        pTarget->SetStyle(static_cast<long>(kColours[k % 9]), m_bReflective, "", 0, 0.0f);
+        const XYZVector& polygon = m_polygons[k];
+        if (!polygon.empty() && ToControlFloats(polygon, values))
+            pTarget->DrawPolygonPtr(static_cast<short>(polygon.size()), values.GetData(), TRUE);
+    }
+}
+
+void CPolyField::WriteDocument(int hParent, const CString& strName)
+{
+    NORVIK_DeleteAllElements(hParent, strName);
+    const int hField = NORVIK_AddChildElement(hParent, strName);
+    if (!hField)
+        return;
+    NORVIK_SetInt(hField, "istriangulated", m_bTriangulated ? 1 : 0);
+    NORVIK_SetInt(hField, "rgbcolor", static_cast<int>(m_colour));
+    NORVIK_SetInt(hField, "reflective", m_bReflective ? 1 : 0);
+    for (const XYZVector& polygon : m_polygons) {
+        const int hPolygon = NORVIK_AddChildElement(hField, "polygon");
+        for (const XYZ& p : polygon) {
+            const int hPoint = NORVIK_AddChildElement(hPolygon, "p");
+            NORVIK_SetDouble(hPoint, "x", p.x);
+            NORVIK_SetDouble(hPoint, "y", p.y);
+            NORVIK_SetDouble(hPoint, "z", p.z);
+        }
+    }
+}
+
+void CPolyField::ReadDocument(int hParent, const CString& strName)
+{
+    m_polygons.clear();
+    const int hField = NORVIK_FindFirstChild(hParent, strName);
+    if (!hField)
+        return;
+    // A missing attribute keeps the field's value.
+    m_bTriangulated = NORVIK_GetIntWithDefault(hField, "istriangulated", m_bTriangulated ? 1 : 0, 0) != 0;
+    m_colour = static_cast<COLORREF>(NORVIK_GetIntWithDefault(hField, "rgbcolor", static_cast<int>(m_colour), 0));
+    m_bReflective = NORVIK_GetIntWithDefault(hField, "reflective", m_bReflective ? 1 : 0, 0) != 0;
+    const double kMissing = std::numeric_limits<double>::quiet_NaN();
+    for (int hPolygon = NORVIK_FindFirstChild(hField, "polygon"); hPolygon;
+         hPolygon = NORVIK_FindNextChild(hPolygon, "polygon")) {
+        XYZVector polygon;
+        for (int hPoint = NORVIK_FindFirstChild(hPolygon, "p"); hPoint; hPoint = NORVIK_FindNextChild(hPoint, "p")) {
+            const XYZ p = MakePoint3D(NORVIK_GetDoubleWithDefault(hPoint, "x", kMissing, 0),
+                                      NORVIK_GetDoubleWithDefault(hPoint, "y", kMissing, 0),
+                                      NORVIK_GetDoubleWithDefault(hPoint, "z", kMissing, 0));
+            // A point without a usable coordinate is left out rather than invented.
+            if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z))
+                polygon.push_back(p);
+        }
+        m_polygons.push_back(polygon);
+    }
+    // Triangles only when every polygon still is one.
+    if (m_bTriangulated) {
+        for (const XYZVector& polygon : m_polygons) {
+            if (polygon.size() != 4)
+                m_bTriangulated = false;
+        }
+    }
+}
