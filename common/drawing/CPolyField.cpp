@@ -11,6 +11,7 @@
 #include "CVistrel3D.h"
 #include "PointListHelpers.h"
 #include "PolyFieldLists.h"
+#include "PolygonHelpers.h"
 #include "norvik.h"
 
 namespace {
@@ -29,30 +30,6 @@ bool ToControlFloats(const XYZVector& points, CArray<float>& values)
     if (!PointsFinite(points) || points.size() > 32767)
         return false;
     Points3DToFloats(points, values);
-    return true;
-}
-
-// Same corners in cyclic order, either direction, within the eps of a's points.
-bool SamePolygon3D(const XYZVector& a, const XYZVector& b)
-{
-    const size_t n = a.size();
-    if (n < 3 || b.size() != n)
-        return false;
-    size_t i = 0;
-    while (i < n && !Close(a[0], b[i], a[0].eps))
-        ++i;
-    if (i == n)
-        return false;
-    for (size_t j = 1; j < n; ++j) {
-        const size_t next = (i + 1) % n;
-        const size_t previous = (i + n - 1) % n;
-        if (Close(a[j], b[next], a[j].eps))
-            i = next;
-        else if (Close(a[j], b[previous], a[j].eps))
-            i = previous;
-        else
-            return false;
-    }
     return true;
 }
 

@@ -99,8 +99,17 @@ public:
     int BuildPyramid(XYZ p, XYZ direction, int kind, double size);
     int BuildBolt(XYZ p1, XYZ p2, double diameter, double unit);
     int BuildBoltBySize(int size, bool bSetB, XYZ p1, XYZ p2, double diameter);
+    // A crane roller of the profile strName of the folder "Rollen" (flange width and height) and
+    // strName + " rolle" (roller width and height), across the x axis through position: the
+    // roller with a flange on each side. The database values are divided by divisor. Nothing
+    // (an empty field) for a profile not in the database, no segments or a divisor not above 0.
+    void BuildRoller(XYZ position, const CString& strName, int segments, double divisor);
+    // The same of the folder "Spurkranz" with one flange, on the side of smaller x.
+    void BuildFlangedWheel(XYZ position, const CString& strName, int segments, double divisor);
 
 private:
+    void BuildWheel(XYZ position, const CString& strFolder, const CString& strName, int segments, double divisor,
+                    bool bBothFlanges);
     // A working field on the same control.
     CPolyField Working(COLORREF colour, bool bReflective) const;
 
