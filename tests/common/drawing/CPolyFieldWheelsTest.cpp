@@ -1,15 +1,21 @@
-// Rollers and flanged wheels sized from a fixture profile catalogue.
+// Rollers and flanged wheels sized from a fixture profile catalogue, and a picture of a cut body,
+// a bolt and a flanged wheel on the real 3D control.
 #include "CPolyField.h"
+
+#include "afxwin.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "CDrawContext.h"
 #include "CatalogueFixture.h"
+#include "DrawingTest.h"
 #include "DrawingTestSupport.h"
 #include "PointListHelpers.h"
 #include "PolyFieldChecks.h"
+#include "vistrel.h"
 
 namespace {
 
@@ -127,4 +133,57 @@ TEST_F(CPolyFieldWheelsTest, MissingProfilesAndBadCountsBuildNothing)
             field.BuildRoller(MakePoint3D(0, 0, 0), c.name, c.segments, c.divisor);
         EXPECT_TRUE(field.IsEmpty());
     }
+}
+
+namespace {
+
+// A cylinder cut obliquely with its cap, a bolt with washers under head and nut, and a flanged
+// wheel of the fixture catalogue, side by side.
+void DrawBodies(CVistrel3D* v)
+{
+    CDrawContext dc;
+    dc.ShowAxes3D(v, FALSE, TRUE, TRUE);
+    dc.SetBackground3D(v, static_cast<COLORREF>(-1));
+
+    CPolyField cylinder(v, RGB(200, 170, 120), true);
+    cylinder.Extrude(MakePoint3D(-2.5, -1, 0), MakePoint3D(-2.5, 1, 0), CirclePoints(0.8, 32));
+    cylinder.CutByPlane(MakeEbene(MakePoint3D(-2.5, 0.3, 0), MakePoint3D(-1.5, 0.8, 0), MakePoint3D(-2.5, 0.9, 1)),
+                        CutSide{ -2.5, -1, 0, true }, true);
+    cylinder.Draw(nullptr, false, true);
+
+    CPolyField bolt(v, RGB(140, 140, 150), true);
+    bolt.BuildBoltBySize(20, true, MakePoint3D(0, 0.8, 0), MakePoint3D(0, -0.8, 0), 0.4);
+    bolt.Draw(nullptr, false, true);
+
+    CPolyField wheel(v, RGB(90, 110, 170), true);
+    wheel.BuildFlangedWheel(MakePoint3D(2.5, 0, 0), "SK 630", 32, 400);
+    wheel.Draw(nullptr, false, true);
+
+    dc.UpdateScene3D(v);
+}
+
+class CBodiesDlg : public CDialog
+{
+public:
+    CBodiesDlg() : CDialog(IDD_DRAWTEST_BODIES) {}
+
+    CVistrel3D m_scene;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        CDialog::DoDataExchange(pDX);
+        DDX_Control(pDX, IDC_DRAWTEST_BODIES, m_scene);
+    }
+};
+
+}  // namespace
+
+TEST_F(CPolyFieldWheelsTest, BodiesOnTheRealControlAreDrawnLikeOnTheDoubleAndPictured)
+{
+    ASSERT_TRUE(VistrelRegisterClasses());
+    CBodiesDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_DRAWTEST_BODIES));
+    ExpectViewsLikeDoubles({ { nullptr, &dlg.m_scene, nullptr, DrawBodies, "drawing_polyfield_bodies.png" } });
+    dlg.DestroyWindow();
 }
