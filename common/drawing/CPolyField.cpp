@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "AfxMessageBox.h"
 #include "CDebugDump.h"
 #include "CSBMatrix.h"
+#include "COleControlSite.h"
 #include "CVistrel3D.h"
 #include "PointListHelpers.h"
 #include "PolyFieldLists.h"
@@ -30,6 +32,65 @@ bool ToControlFloats(const XYZVector& points, CArray<float>& values)
     if (!PointsFinite(points) || points.size() > 32767)
         return false;
     Points3DToFloats(points, values);
+    return true;
+}
+
+double Cross2(const double a[2], const double b[2], const double c[2])
+{
+    return (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
+}
+
+// The control's own triangles of a strictly convex polygon, without asking it: its ear clipping
+// cuts such a polygon into the fan from the first point, in float coordinates. False when the
+// polygon is not strictly convex in the control's projection, or has points that are equal as
+// floats: the control then does it.
+bool ConvexFan(const CArray<float>& values, int n, XYZVectorVector& triangles)
+{
+    const float* pts = values.GetData();
+    for (int i = 0; i < n; ++i) {
+        const float* p = pts + 3 * i;
+        const float* q = pts + 3 * ((i + 1) % n);
+        if (p[0] == q[0] && p[1] == q[1] && p[2] == q[2])
+            return false;
+    }
+    // The control's plane of projection: along the largest component of the Newell normal,
+    // turned so that the outline runs counter-clockwise.
+    double nx = 0.0, ny = 0.0, nz = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const float* a = pts + 3 * i;
+        const float* b = pts + 3 * ((i + 1) % n);
+        nx += (static_cast<double>(a[1]) - b[1]) * (static_cast<double>(a[2]) + b[2]);
+        ny += (static_cast<double>(a[2]) - b[2]) * (static_cast<double>(a[0]) + b[0]);
+        nz += (static_cast<double>(a[0]) - b[0]) * (static_cast<double>(a[1]) + b[1]);
+    }
+    const double ax = std::fabs(nx), ay = std::fabs(ny), az = std::fabs(nz);
+    if (ax + ay + az == 0.0)
+        return false;
+    int u = 0, v = 1;
+    double sign = nz;
+    if (ax >= ay && ax >= az) {
+        u = 1, v = 2, sign = nx;
+    } else if (ay >= az) {
+        u = 2, v = 0, sign = ny;
+    }
+    std::vector<double> flat(2 * static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const float* p = pts + 3 * i;
+        flat[2 * i] = p[u];
+        flat[2 * i + 1] = sign >= 0.0 ? p[v] : -static_cast<double>(p[v]);
+    }
+    // Every other corner strictly left of every edge.
+    for (int i = 0; i < n; ++i) {
+        const double* a = &flat[2 * i];
+        const double* b = &flat[2 * ((i + 1) % n)];
+        for (int j = 0; j < n; ++j) {
+            if (j != i && j != (i + 1) % n && !(Cross2(a, b, &flat[2 * j]) > 0.0))
+                return false;
+        }
+    }
+    auto corner = [&](int i) { return MakePoint3D(pts[3 * i], pts[3 * i + 1], pts[3 * i + 2]); };
+    for (int i = 1; i + 1 < n; ++i)
+        triangles.push_back(MakePoint3DList4(corner(0), corner(i), corner(i + 1), corner(0)));
     return true;
 }
 
@@ -181,6 +242,14 @@ void CPolyField::MirrorY(double y0)
 
 int CPolyField::Triangulate()
 {
+    // An unattached control answers no triangles.
+    IDispatch* pDispatch = COleControlSite::GetDispatch(m_pControl);
+    if (!pDispatch) {
+        m_polygons.clear();
+        m_bTriangulated = true;
+        return 0;
+    }
+    pDispatch->Release();
     XYZVectorVector triangles;
     CArray<float> values;
     CArray<float> buffer;
@@ -198,6 +267,10 @@ int CPolyField::Triangulate()
             }
         }
         if (points.size() < 3 || !ToControlFloats(points, values))
+            continue;
+        // Each call costs the control a round trip: convex faces, most faces of the bodies,
+        // are cut as the control would cut them.
+        if (ConvexFan(values, static_cast<int>(points.size()), triangles))
             continue;
         const long r = m_pControl->Triangulate(static_cast<long>(points.size()), values.GetData());
         if (r <= 0)

@@ -179,9 +179,9 @@ TEST(CPolyFieldTest, TriangulationByTheControl)
     }
     EXPECT_NEAR(1.0, TotalArea(square.Polygons()), 1e-6);
 
-    // The first point goes when the last repeats it, before the control sees the polygon; an
-    // L-shaped (concave) outline keeps its area; polygons of two points, of repeated points only
-    // and with a coordinate that is not finite are dropped without a call.
+    // The first point goes when the last repeats it; a concave outline (an L) goes to the
+    // control and keeps its area; polygons of two points, of repeated points only and with a
+    // coordinate that is not finite are dropped without a call.
     g.fake.ClearCalls();
     XYZVector closed = Square(0);
     closed.push_back(closed[0]);
@@ -192,10 +192,50 @@ TEST(CPolyFieldTest, TriangulationByTheControl)
                                            { P(0, 0, 0), P(nan, 0, 0), P(0, 1, 0) } });
     EXPECT_EQ(2 + 4, mixed.Triangulate());
     const std::vector<std::string> calls = g.fake.Calls("Triangulate");
-    ASSERT_EQ(2u, calls.size());
-    EXPECT_EQ(0u, calls[0].find("Triangulate(4, [1 0 0 1 1 0 0 1 0 0 0 0]")) << calls[0];
+    ASSERT_EQ(1u, calls.size());
+    EXPECT_EQ(0u, calls[0].find("Triangulate(6, [0 0 1 2 0 1 2 1 1 1 1 1 1 2 1 0 2 1]")) << calls[0];
     EXPECT_EQ(std::string::npos, g.fake.CallsText().find("nan"));
     EXPECT_NEAR(1.0 + 3.0, TotalArea(mixed.Polygons()), 1e-6);
+    // The fan of the closed square starts at its second point.
+    EXPECT_EQ(1, mixed.Polygons()[0][0].x);
+    EXPECT_EQ(0, mixed.Polygons()[0][0].y);
+}
+
+TEST(CPolyFieldTest, ConvexFacesGetTheControlsOwnTriangles)
+{
+    // Convex faces are not sent, yet their triangles are the control's, to the last bit.
+    Graph3D g;
+    XYZVector tilted;
+    for (const XY& c : CirclePoints(0.7, 24))
+        tilted.push_back(P(1.1 + c.x, 0.3 + 0.6 * c.y, -2 + 0.8 * c.y + 0.01 * c.x));
+    const XYZVector polygons[] = {
+        tilted,
+        XYZVector(tilted.rbegin(), tilted.rend()),
+        { P(0.1, 0.2, 0.3), P(1.7, 0.1, 0.3), P(0.3, 1.9, 0.3) },
+        { P(0, 0, 5), P(0, 1, 5), P(1, 1, 5), P(1, 0, 5) },
+        { P(3, 0, 0), P(3, 1, 0.1), P(3, 1.5, 1), P(3, 0.5, 1.7), P(3, -0.3, 0.9) },
+    };
+    for (const XYZVector& polygon : polygons) {
+        CPolyField field = FieldOf(&g.graph, { polygon });
+        g.fake.ClearCalls();
+        const int n = field.Triangulate();
+        EXPECT_TRUE(g.fake.Calls("Triangulate").empty());
+
+        CArray<float> values;
+        Points3DToFloats(polygon, values);
+        const long r = g.graph.Triangulate(static_cast<long>(polygon.size()), values.GetData());
+        ASSERT_EQ(9 * n, r);
+        std::vector<float> expected(static_cast<size_t>(r));
+        g.graph.GetTriangles(expected.data());
+        for (int k = 0; k < n; ++k) {
+            const XYZVector& t = field.Polygons()[static_cast<size_t>(k)];
+            for (int c = 0; c < 3; ++c) {
+                EXPECT_EQ(expected[9 * k + 3 * c], t[static_cast<size_t>(c)].x);
+                EXPECT_EQ(expected[9 * k + 3 * c + 1], t[static_cast<size_t>(c)].y);
+                EXPECT_EQ(expected[9 * k + 3 * c + 2], t[static_cast<size_t>(c)].z);
+            }
+        }
+    }
 }
 
 TEST(CPolyFieldTest, DrawingByTheCallLog)
