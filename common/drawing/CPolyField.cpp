@@ -8,7 +8,6 @@
 
 #include "AfxMessageBox.h"
 #include "CDebugDump.h"
-#include "CSBMatrix.h"
 #include "COleControlSite.h"
 #include "CVistrel3D.h"
 #include "PointListHelpers.h"
@@ -203,18 +202,8 @@ int CPolyField::Move(XYZ offset)
 
 void CPolyField::Rotate(double ax, double ay, double az)
 {
-    CSBMatrix aboutX;
-    CSBMatrix aboutY;
-    CSBMatrix aboutZ;
-    aboutX.Rotate(ax, 0.0, 0.0);
-    aboutY.Rotate(0.0, ay, 0.0);
-    aboutZ.Rotate(0.0, 0.0, az);
-    for (XYZVector& polygon : m_polygons) {
-        for (XYZ& p : polygon) {
-            const CSBPunkt q = aboutZ.Transform(aboutY.Transform(aboutX.Transform(CSBPunkt(p.x, p.y, p.z))));
-            p = MakePoint3D(q.x, q.y, q.z);
-        }
-    }
+    for (XYZVector& polygon : m_polygons)
+        RotatePointArray3D(polygon.data(), static_cast<int>(polygon.size()), ax, ay, az);
 }
 
 void CPolyField::Scale(XYZ factors)
