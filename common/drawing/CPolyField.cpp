@@ -2,8 +2,10 @@
 
 #include <afxtempl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <vector>
 
 #include "AfxMessageBox.h"
@@ -115,11 +117,8 @@ void CPolyField::SetControl(CVistrel3D* pControl)
 
 CPolyField CPolyField::Working(COLORREF colour, bool bReflective) const
 {
-    CPolyField field(*this);
-    field.m_polygons.clear();
-    field.m_bTriangulated = false;
-    field.m_colour = colour;
-    field.m_bReflective = bReflective;
+    CPolyField field(m_pControl, colour, bReflective);
+    field.m_pOwnControl = m_pOwnControl;
     return field;
 }
 
@@ -177,18 +176,36 @@ void CPolyField::RemoveRange(int first, int last)
 
 void CPolyField::RemoveDuplicatePolygons()
 {
+    // Two polygons of the same corners have their smallest x within the corners' eps: each
+    // polygon is compared only with the kept ones whose smallest x lies that close.
+    double window = 0.0;
+    for (const XYZVector& polygon : m_polygons) {
+        for (const XYZ& p : polygon)
+            window = std::max(window, std::fabs(p.eps));
+    }
+    window = 2.0 * window;
     XYZVectorVector kept;
     kept.reserve(m_polygons.size());
-    for (const XYZVector& polygon : m_polygons) {
+    std::multimap<double, size_t> byMinX;
+    for (XYZVector& polygon : m_polygons) {
+        double minX = std::numeric_limits<double>::infinity();
+        for (const XYZ& p : polygon)
+            minX = std::min(minX, p.x);
+        const bool bComparable = polygon.size() >= 3 && std::isfinite(minX) && std::isfinite(window);
         bool bRepeat = false;
-        for (const XYZVector& earlier : kept) {
-            if (SamePolygon3D(earlier, polygon)) {
-                bRepeat = true;
-                break;
+        if (bComparable) {
+            for (auto it = byMinX.lower_bound(minX - window); it != byMinX.end() && it->first <= minX + window; ++it) {
+                if (SamePolygon3D(kept[it->second], polygon)) {
+                    bRepeat = true;
+                    break;
+                }
             }
         }
-        if (!bRepeat)
-            kept.push_back(polygon);
+        if (bRepeat)
+            continue;
+        if (bComparable)
+            byMinX.emplace(minX, kept.size());
+        kept.push_back(std::move(polygon));
     }
     m_polygons.swap(kept);
 }

@@ -408,4 +408,16 @@ TEST(CPolyFieldTest, DuplicatePointsIntsAndPolygons)
     field.RemoveDuplicatePolygons();
     ASSERT_EQ(2, field.GetPolygonCount());
     EXPECT_EQ(1, field.Polygons()[1][0].z);
+
+    // Many triangles, each given again later turned and shifted by less than the tolerance:
+    // the first of each stays, in order.
+    CPolyField many(&g.graph, 0, true);
+    for (int i = 0; i < 300; ++i)
+        many.AddPolygon({ P(i % 7, i, 0), P(i % 7 + 1, i, 0), P(i % 7, i + 1, 1) });
+    for (int i = 299; i >= 0; i -= 2)
+        many.AddPolygon({ P(i % 7 + 1, i, 0), P(i % 7 + 0.00005, i + 1, 1), P(i % 7, i, 0.00005) });
+    many.RemoveDuplicatePolygons();
+    ASSERT_EQ(300, many.GetPolygonCount());
+    for (int i = 0; i < 300; ++i)
+        EXPECT_EQ(i, many.Polygons()[static_cast<size_t>(i)][0].y);
 }
