@@ -202,7 +202,7 @@ void CIdxPro::LoadFromDatabase(const char* pszDbPath, const char* pszFolder, con
             return;
         DORN_PRO_Init(handle, 0);
     }
-    const int hDb = g_ProfileDbCache.Open(pszDbPath, 0);
+    const int hDb = CProfileDbCache::IsGlobalBuilt() ? g_ProfileDbCache.Open(pszDbPath, 0) : -1;
     if (hDb == -1)
         return;
     DORN_DB_GetProject(hDb, ProjectPath(pszFolder, pszName, true), handle);
@@ -211,7 +211,7 @@ void CIdxPro::LoadFromDatabase(const char* pszDbPath, const char* pszFolder, con
 
 void CIdxPro::SaveToDatabase(const char* pszDbPath, const char* pszFolder, const char* pszName)
 {
-    if (handle == -1)
+    if (handle == -1 || !CProfileDbCache::IsGlobalBuilt())
         return;
     int hDb = g_ProfileDbCache.Open(pszDbPath, 2);
     if (hDb == -1)

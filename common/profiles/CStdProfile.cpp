@@ -66,8 +66,7 @@ CStdProfile::CStdProfile() : trace(GetInstallDir() + "\\startup.log")
 CStdProfile::~CStdProfile()
 {
     // The databases go back to the cache, which closes them at their last user.
-    if (CProfileDbCache::IsGlobalBuilt())
-        Unload();
+    Unload();
     CloseSectionCache();
     delete sectionCache;
     for (CSectionCache* pCache : m_otherCaches)
@@ -144,11 +143,24 @@ BOOL CStdProfile::IsUserDatabaseChanged()
     return FALSE;
 }
 
+bool CStdProfile::UserDbLookDue()
+{
+    LARGE_INTEGER now, frequency;
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    if (m_nLastLook != 0 && now.QuadPart - m_nLastLook < frequency.QuadPart / 1000)
+        return false;
+    m_nLastLook = now.QuadPart;
+    return true;
+}
+
 void CStdProfile::EnsureCurrent()
 {
+    // A burst of queries looks at the user database once a millisecond: looking costs more than
+    // a lookup, and no outside change is quicker than that.
     if (!loaded)
         Load(TRUE);
-    else if (IsUserDatabaseChanged()) {
+    else if (UserDbLookDue() && IsUserDatabaseChanged()) {
         Unload();
         Load(TRUE);
     }
@@ -163,6 +175,9 @@ int CStdProfile::EnsureLoaded(int, int, int, int)
 
 void CStdProfile::Load(BOOL bIncludeRoot)
 {
+    // Databases are opened through the module's cache, built before the catalogue.
+    if (!CProfileDbCache::IsGlobalBuilt())
+        return;
     Trace("CStdProfile():132 start reading profil.vfx");
     if (stdDb == -1)
         stdDb = g_ProfileDbCache.Open(stdDbPath, 0);
@@ -255,13 +270,14 @@ void CStdProfile::Unload()
     m_profileIndex.clear();
     // Handles are numbers the library may give to other files later.
     CloseSectionCache();
-    if (stdDb != -1)
-        g_ProfileDbCache.Release(stdDb);
-    if (userDb != -1)
-        g_ProfileDbCache.Release(userDb);
-    for (const SExtraDb& extra : extraDbs)
-        if (extra.hDb != -1)
-            g_ProfileDbCache.Release(extra.hDb);
+    if (CProfileDbCache::IsGlobalBuilt()) {
+        for (int hDb : { stdDb, userDb })
+            if (hDb != -1)
+                g_ProfileDbCache.Release(hDb);
+        for (const SExtraDb& extra : extraDbs)
+            if (extra.hDb != -1)
+                g_ProfileDbCache.Release(extra.hDb);
+    }
     extraDbs.clear();
     stdDb = -1;
     userDb = -1;
@@ -287,7 +303,8 @@ int CStdProfile::RemoveDatabase(int hDb)
 {
     if (hDb < 0)
         return -1;
-    g_ProfileDbCache.Release(hDb);
+    if (CProfileDbCache::IsGlobalBuilt())
+        g_ProfileDbCache.Release(hDb);
     for (size_t i = 0; i < extraDbs.size(); ++i)
         if (extraDbs[i].hDb == hDb) {
             if (static_cast<int>(i) + 2 < m_nDatabasesRead)
@@ -379,7 +396,7 @@ void CStdProfile::GetProfileNamesByIndex(int nFolder, CStringArray& names, int n
     for (INT_PTR i = 0; i < list.GetSize(); ++i) {
         if (nKind != -1) {
             // Standard profiles of a folder are of one type: the first one's.
-            const int nOfKind = list[i]->db == stdDb ? GetProfileKind(nFolder, 0) : GetProfileKind(nFolder, static_cast<int>(i));
+            const int nOfKind = KindAt(nFolder, list[i]->db == stdDb ? 0 : static_cast<int>(i));
             if (nOfKind != nKind)
                 continue;
         }
@@ -418,15 +435,15 @@ void CStdProfile::GetFolderNamesOfKind(CStringArray& names, int nKind, BOOL bAny
         const CFolderList& list = *folders[nFolder];
         bool bTake = false;
         if (list.GetSize() > 0 && list[0]->db == stdDb)
-            bTake = GetProfileKind(nFolder, 0) == nKind;
+            bTake = KindAt(nFolder, 0) == nKind;
         else if (bAny) {
             for (int i = 0; i < list.GetSize() && !bTake; ++i)
-                bTake = GetProfileKind(nFolder, i) == nKind;
+                bTake = KindAt(nFolder, i) == nKind;
         }
         else {
             bTake = true;
             for (int i = 0; i < list.GetSize() && bTake; ++i)
-                bTake = GetProfileKind(nFolder, i) == nKind;
+                bTake = KindAt(nFolder, i) == nKind;
         }
         if (bTake)
             names.Add(folderNames[nFolder]);

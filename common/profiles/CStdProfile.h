@@ -193,11 +193,15 @@ private:
     CString RootDisplayName(int hDb) const;
     void ReadDatabase(int hDb, BOOL bIncludeRoot);
     CProfileData* Profile(int nFolder, int nProfile);
+    // The kind without looking at the user database first: the lists stay as they are.
+    int KindAt(int nFolder, int nProfile);
     void Trace(const char* pszText) const;
     static std::string NameKey(const char* pszName);
     // Size and time of the user database, to spare the fingerprint when the file is as it was.
     bool UserDbStampChanged(unsigned long long stamp[2]) const;
     void TakeUserDbFingerprint();
+    // Whether a millisecond has passed since the user database was last looked at.
+    bool UserDbLookDue();
 
     CTraceFile trace;
     int loaded = 0;
@@ -221,6 +225,7 @@ private:
     std::vector<std::unordered_map<std::string, int>> m_profileIndex;
     unsigned long long m_userDbStamp[2] = { 0, 0 };
     bool m_bUserDbStamped = false;
+    long long m_nLastLook = 0;
 };
 
 // Compares the areas of two profiles of the folder being sorted (its index in

@@ -37,6 +37,14 @@ void CStdProfile::CloseSectionCache()
         pCache->Close();
 }
 
+int CStdProfile::KindAt(int nFolder, int nProfile)
+{
+    CProfileData* pProfile = GetProfileAt(nFolder, nProfile);
+    if (!pProfile || !pProfile->ComputeValues(CacheFor(pProfile->db)))
+        return -1;
+    return pProfile->kind;
+}
+
 int CStdProfile::GetProfileKind(int nFolder, int nProfile, CString* pDbPath)
 {
     CProfileData* pProfile = Profile(nFolder, nProfile);

@@ -8,6 +8,7 @@
 
 #include "CProfileDbCache.h"
 #include "CStdProfile.h"
+#include "ProfileDimensions.h"
 #include "SectionValues.h"
 
 namespace {
@@ -264,4 +265,55 @@ TEST_F(CStdProfileTest, OutlineWalkPathAndPolyline)
     EXPECT_EQ(codes.GetSize() - 4, py.GetSize());
     g_StdProfile.GetOutlinePolyline(nIpe, 7, py, pz, 3);
     EXPECT_EQ(0, py.GetSize());
+}
+
+class ShippedCatalogueTest : public CatalogueTest
+{
+protected:
+    void SetUp() override
+    {
+        CatalogueTest::SetUp();
+        const std::string strInstall = RealProgramFolder() + "\\..";
+        ASSERT_TRUE(CopyFileA((strInstall + "\\profil.vfx").c_str(), Path("inst\\profil.vfx").c_str(), FALSE));
+        ASSERT_TRUE(CopyFileA((strInstall + "\\userProfil.vfx").c_str(), Path("user\\userProfil.vfx").c_str(), FALSE));
+    }
+};
+
+TEST_F(ShippedCatalogueTest, ShippedProfilesWithTheirValues)
+{
+    CStringArray names;
+    g_StdProfile.GetFolderNames(names);
+    EXPECT_EQ((std::vector<std::string>{ "IPE", "HEB", "Eigene Profile" }), Strings(names));
+    struct Case
+    {
+        const char* pszFolder;
+        const char* pszProfile;
+        int nKind;
+        double dArea, dIt, dWidth, dHeight;
+    };
+    // Areas and torsion constants as the steel tables give them (cm², cm⁴); sizes in mm.
+    const Case cases[] = {
+        { "IPE", "IPE 200", 0, 28.5, 6.98, 100, 200 },
+        { "IPE", "IPE 300", 0, 53.8, 20.1, 150, 300 },
+        { "HEB", "HEB 200", 0, 78.1, 59.3, 200, 200 },
+        { "Eigene Profile", "Schweißträger 440", 1, 142.0, -1, 300, 440 },
+    };
+    for (const Case& c : cases) {
+        int nFolder = -1, nProfile = -1;
+        g_StdProfile.FindProfile(c.pszFolder, c.pszProfile, nFolder, nProfile);
+        ASSERT_NE(-1, nProfile) << c.pszProfile;
+        EXPECT_EQ(c.nKind, g_StdProfile.GetProfileKind(nFolder, nProfile)) << c.pszProfile;
+        Gqs gqs = {};
+        g_StdProfile.GetSectionValues(nFolder, nProfile, &gqs, nullptr, nullptr);
+        EXPECT_NEAR(c.dArea, gqs.A, 0.05) << c.pszProfile;
+        if (c.dIt > 0) {
+            EXPECT_NEAR(c.dIt, gqs.Ito, 0.05 * c.dIt) << c.pszProfile;
+        }
+        EXPECT_EQ(0.0, gqs.y0);
+        EXPECT_EQ(0.0, gqs.z0);
+        double dWidth = 0, dHeight = 0;
+        GetProfileDimensions(c.pszFolder, c.pszProfile, &dWidth, &dHeight, nullptr);
+        EXPECT_NEAR(c.dWidth, dWidth, 1e-9) << c.pszProfile;
+        EXPECT_NEAR(c.dHeight, dHeight, 1e-9) << c.pszProfile;
+    }
 }

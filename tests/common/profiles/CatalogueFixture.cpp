@@ -52,6 +52,8 @@ void CatalogueTest::WriteDatabase(const std::string& strRelative, const std::str
     m_folder.WriteFile(strRelative, "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n"
                                     "<root format=\"DORN-VFX\" version=\"1\">"
                                         + strBody + "</root>");
+    // The catalogue looks at the user database at most once a millisecond.
+    Sleep(2);
 }
 
 std::string CatalogueTest::RealProgramFolder()
