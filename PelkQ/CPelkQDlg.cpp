@@ -156,7 +156,9 @@ void CPelkQDlg::EnterResults()
     // Without a result the user goes on with the geometry; a calculation that broke off gave
     // none either, and the user is told why where he is.
     const bool bBrokenOff = m_data.IsResultBrokenOff() != FALSE;
-    if (result.bCancelled || result.bNoResult || bBrokenOff)
+    // The input check refused and the user went to none of its cells: the same.
+    const bool bRefused = !result.bCalculated && m_data.IsResultOutdated() && m_tab.GetCurSel() == TabResults;
+    if (result.bCancelled || result.bNoResult || bBrokenOff || bRefused)
         SelectTab(TabGeom, &m_tab);
     if (bBrokenOff) {
         CString strText = Translate(kMsgBrokenOff);
@@ -220,16 +222,21 @@ int CPelkQDlg::GetCurrentTab()
     return ::IsWindow(m_tab.GetSafeHwnd()) ? m_tab.GetCurSel() : -1;
 }
 
+CTRXGridCtrl* CPelkQDlg::GetInputGrid(int nGridId)
+{
+    switch (nGridId) {
+    case IDC_GEOM_GRID01: return &m_geom.m_grid01;
+    case IDC_GEOM_GRID02: return &m_geom.m_grid02;
+    case IDC_BOME_GRID: return &m_bome.m_grid;
+    case IDC_LAST_LOADS: return &m_last.m_gridLoads;
+    default: return NULL;
+    }
+}
+
 void CPelkQDlg::ShowInputCell(int nTab, int nGridId, int nRow, int nColumn)
 {
     SelectTab(nTab, &m_tab);
-    CTRXGridCtrl* pGrid = NULL;
-    if (nGridId == IDC_GEOM_GRID01)
-        pGrid = &m_geom.m_grid01;
-    else if (nGridId == IDC_BOME_GRID)
-        pGrid = &m_bome.m_grid;
-    else if (nGridId == IDC_LAST_LOADS)
-        pGrid = &m_last.m_gridLoads;
+    CTRXGridCtrl* pGrid = GetInputGrid(nGridId);
     // Only a cell the grid has: the sketch may show objects without an input row.
     if (pGrid == NULL || !::IsWindow(pGrid->GetSafeHwnd()) || nRow < pGrid->GetFixedRowCount() ||
         nRow >= pGrid->GetRowCount() || nColumn < 0 || nColumn >= pGrid->GetColumnCount())

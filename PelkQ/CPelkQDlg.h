@@ -36,6 +36,8 @@ public:
     virtual void SavePages() override;
     virtual int GetCurrentTab() override;
     virtual void ShowInputCell(int nTab, int nGridId, int nRow, int nColumn) override;
+    // The input grid with this control id (geometry, soil layers, loads); NULL for another id.
+    CTRXGridCtrl* GetInputGrid(int nGridId);
 
     // Pages into the data on leaving, data into the page on showing; the tips; the calculation
     // when the results are entered.
