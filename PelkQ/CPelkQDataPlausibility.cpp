@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "CPelkQDlg.h"
+#include "CPileMainDlg.h"
 #include "CPlauCtrlV2.h"
 #include "PelkQResource.h"
 
@@ -62,7 +62,7 @@ bool CPelkQData::CheckPlausibilityV2(CPlauCtrlV2* pMessages, int nFlags)
 {
     pMessages->RemoveAll();
     // Without a main dialog ("SilentCalc") the messages carry no grid to jump to.
-    CPelkQDlg* pDlg = dynamic_cast<CPelkQDlg*>(m_pMainDlg);
+    CPileMainDlg* pDlg = dynamic_cast<CPileMainDlg*>(m_pMainDlg);
     pMessages->m_pMainDlg = pDlg;
     pMessages->m_pTabCtrl = pDlg != NULL ? &pDlg->m_tab : NULL;
     const auto grid = [pDlg](int nGridId) { return pDlg != NULL ? pDlg->GetInputGrid(nGridId) : NULL; };
