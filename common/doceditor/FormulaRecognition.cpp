@@ -343,9 +343,17 @@ BOOL IsCalculatedGroup(const char* pszGroup, int nLength)
     if (nLength < 2 || pszGroup[0] != '[')
         return FALSE;
     const std::string group(pszGroup + 1, static_cast<size_t>(nLength - 1));
-    if (group[0] == '(' || group[0] == '<' || group[0] == '>' || group.compare(0, 7, "gew\xe4hlt") == 0 ||
-        group.compare(0, 11, "gew\\'e4hlt") == 0)
+    // A script's text ends in a non-breaking space, as written or as the control writes it back.
+    for (const char* pszEnd : { "\\'a0]", "\\~]", "\xa0]" }) {
+        const size_t n = strlen(pszEnd);
+        if (group.size() >= n && group.compare(group.size() - n, n, pszEnd) == 0)
+            return TRUE;
+    }
+    if (group[0] == '(' || group[0] == '<' || group[0] == '>')
         return TRUE;
+    for (const char* pszChosen : { "gew\xe4hlt", "gew\\'e4hlt" })
+        if (group.compare(0, strlen(pszChosen), pszChosen) == 0)
+            return TRUE;
     size_t k = 0;
     while (k < group.size() && IsDigit(group[k]))
         ++k;
