@@ -9,6 +9,7 @@
 
 #include <quarnel.h>
 
+#include "CLinuxCommand.h"
 #include "CMessageBoxRecorder.h"
 #include "CRegSettings.h"
 #include "CTestFolder.h"
@@ -126,4 +127,53 @@ TEST_F(SubDocumentOutputTest, OutputPathsAndVersions)
     ASSERT_EQ(2u, boxes.Boxes().size());
     EXPECT_TRUE(Contains(boxes.Boxes()[1].text, "fehlt.rtf"));
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(folder.Path("Pos4.rtf").c_str()));
+}
+
+TEST_F(SubDocumentOutputTest, TheResultDocumentShowsInTheControlAndBecomesAPdf)
+{
+    CTestFolder folder;
+    CTestPosition position;
+    position.m_subDoc.m_strScript = "Function Doppelt(a)\r\n    Doppelt = 2 * a\r\nEnd Function\r\n";
+    position.m_subDoc.LoadMacros(TRUE);
+    FillBuffer(position.m_subDoc.m_rtfText,
+               WineFormDocument(PartFormDocument(
+                   "Nachweis der Bewehrung\\par\r\n\\cf2 L\\'e4nge l = 2,5 [m]\\cf0\\par\r\n"
+                   "\\cf2 q = @Doppelt(l) = 0.00 [kN/m]\\cf0\\par\r\n"
+                   "\\cf2 M = q * l^2 / 8 = 0.000 [kNm]\\cf0\\par\r\n"
+                   "\\cf2 @checkmax(M / 2; 1) = 0.00\\cf0\\par\r\nEnde")));
+    CalculateSubDocument(position.m_subDoc.m_rtfText, kVexaFormulaColour, &position.m_subDoc);
+    const std::string strRtf = folder.Path("Pos 5.rtf");
+    WriteSubDocumentRtf(folder.Path("Pos 5.tmp").c_str(), 1, 0, "2.0", position.m_subDoc.m_rtfText);
+    const char* const parts[] = { "Nachweis der Bewehrung", "L\xe4nge l = 2.5 [m]", "q = @Doppelt(l) = 5.00 [kN/m]",
+                                  "M = q * l^2 / 8 = 3.906 [kNm]", "= 1.95[<1.00 Nicht erf\xfcllt!]", "Ende" };
+    const std::string strShown = ShownText(CTestFolder::ReadFile(strRtf));
+    for (const char* pszPart : parts)
+        EXPECT_TRUE(Contains(strShown, pszPart)) << pszPart << " in\n" << strShown;
+
+    // The converter of the program folder, as the output does it.
+    char szExe[MAX_PATH] = {};
+    GetModuleFileNameA(NULL, szExe, MAX_PATH);
+    std::string strProgram(szExe);
+    strProgram = strProgram.substr(0, strProgram.rfind('\\'));
+    strProgram = strProgram.substr(0, strProgram.rfind('\\')) + "\\install\\prog\\Velpra.exe";
+    std::string strCommand = "\"" + strProgram + "\" \"" + strRtf + "\"";
+    SetEnvironmentVariableA("TRX_STANDIN_BATCH", "1");
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    ASSERT_TRUE(CreateProcessA(NULL, &strCommand[0], NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi));
+    SetEnvironmentVariableA("TRX_STANDIN_BATCH", NULL);
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(pi.hProcess, 180000));
+    DWORD dwExit = 1;
+    GetExitCodeProcess(pi.hProcess, &dwExit);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    ASSERT_EQ(0u, dwExit);
+    int nExit = -1;
+    std::string strText;
+    ASSERT_TRUE(CLinuxCommand::Run("pdftotext -enc Latin1 \"$1\" -", { CLinuxCommand::UnixPath(folder.Path("Pos 5.pdf")) },
+                                   60000, nExit, strText));
+    ASSERT_EQ(0, nExit) << strText;
+    for (const char* pszPart : parts)
+        EXPECT_TRUE(Contains(strText, pszPart)) << pszPart << " in\n" << strText;
 }
