@@ -175,14 +175,9 @@ void PutCheckText(CVexaRichEditText::CFormula& f, const CString& strCheck)
 {
     CString& strFragment = f.m_strText;
     const char* psz = strFragment;
-    for (int c = strFragment.GetLength() - 1; c >= 0; --c) {
-        if (psz[c] != ']')
-            continue;
-        int o = c - 1;
-        while (o >= 0 && psz[o] != '[')
-            --o;
-        if (o < 0)
-            break;
+    int o = 0;
+    int c = 0;
+    for (int nBefore = strFragment.GetLength(); FindBracketGroupBefore(psz, nBefore, o, c); nBefore = o) {
         if (IsCalculatedGroup(psz + o, c - o + 1) && psz[o + 1] != '(') {
             strFragment.Delete(o, c - o + 1);
             strFragment.Insert(o, strCheck);
@@ -191,7 +186,6 @@ void PutCheckText(CVexaRichEditText::CFormula& f, const CString& strCheck)
                 f.m_nResultPos += strCheck.GetLength() - (c - o + 1);
             return;
         }
-        c = o;
     }
     strFragment += strCheck;
 }

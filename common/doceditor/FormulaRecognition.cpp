@@ -360,30 +360,33 @@ BOOL IsCalculatedGroup(const char* pszGroup, int nLength)
     return k > 0 && group.compare(k, 10, "-schnittig") == 0;
 }
 
+BOOL FindBracketGroupBefore(const char* pszText, int nBefore, int& nOpen, int& nClose)
+{
+    int c = nBefore - 1;
+    while (c >= 0 && pszText[c] != ']')
+        --c;
+    int o = c - 1;
+    while (o >= 0 && pszText[o] != '[')
+        --o;
+    if (c < 0 || o < 0)
+        return FALSE;
+    nOpen = o;
+    nClose = c;
+    return TRUE;
+}
+
 void ReadFormulaUnit(CVexaRichEditText::CFormula& formula)
 {
     const CString& strText = formula.m_strText;
     const char* psz = strText;
-    int nClose = strText.GetLength();
-    for (;;) {
-        // The last "]" before nClose and the "[" before it.
-        int c = nClose - 1;
-        while (c >= 0 && psz[c] != ']')
-            --c;
-        if (c < 0)
-            return;
-        int o = c - 1;
-        while (o >= 0 && psz[o] != '[')
-            --o;
-        if (o < 0)
-            return;
+    int o = 0;
+    int c = 0;
+    for (int nBefore = strText.GetLength(); FindBracketGroupBefore(psz, nBefore, o, c); nBefore = o) {
         if (!IsCalculatedGroup(psz + o, c - o + 1)) {
-            const CString strInner = strText.Mid(o + 1, c - o - 1);
-            RtfToPlainText(formula.m_strUnit, strInner, 0, NULL);
+            RtfToPlainText(formula.m_strUnit, strText.Mid(o + 1, c - o - 1), 0, NULL);
             formula.m_strUnit.Trim();
             return;
         }
-        nClose = o;
     }
 }
 
