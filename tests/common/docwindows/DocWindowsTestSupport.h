@@ -1,0 +1,54 @@
+#pragma once
+
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CRtfStreamBuffer.h"
+#include "COleRichEditCtrl.h"
+
+// The document editor's windows run against the build's installation (its free text template).
+class CDocWindowsEnvironment : public testing::Environment
+{
+public:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+// A control of type T in a window of its own, shown on the virtual screen.
+template <class T>
+class CControlHost
+{
+public:
+    bool Create(int nWidth = 700, int nHeight = 500)
+    {
+        if (!m_parent.CreateEx(0, "STATIC", "Dokument", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, nWidth, nHeight),
+                               nullptr, 0))
+            return false;
+        return m_ctrl.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_NOHIDESEL,
+                             CRect(0, 0, nWidth, nHeight), &m_parent, 1001) != FALSE;
+    }
+    ~CControlHost()
+    {
+        if (m_ctrl.GetSafeHwnd() != NULL)
+            m_ctrl.DestroyWindow();
+        if (m_parent.GetSafeHwnd() != NULL)
+            m_parent.DestroyWindow();
+    }
+
+    CWnd m_parent;
+    T m_ctrl;
+};
+
+// The buffer's one chunk as text.
+std::string ChunkText(const CRtfStreamBuffer& buffer);
+// A one-chunk buffer holding the text.
+void SetChunkText(CRtfStreamBuffer& buffer, const std::string& text);
+// Streams the text in (whole content) and the content out again.
+std::string RoundTrip(COleRichEditCtrl& ctrl, const std::string& rtf);
+// The control's plain text, paragraphs ended by "\r" as the control counts them.
+std::string PlainText(const COleRichEditCtrl& ctrl);
+// Folder of the test program's installation ("...\install").
+std::string InstallDir();
