@@ -227,7 +227,10 @@ void COleRichEditCtrl::StreamIn(CRtfStreamBuffer& buf, BOOL bSelection)
         return;
     }
     buf.ResetReadPosition(0);
+    SendMessage(WM_SETREDRAW, FALSE, 0);
     StreamInText(buf.GetChunk(0), buf.GetChunkSize(0), bSelection);
+    SendMessage(WM_SETREDRAW, TRUE, 0);
+    Invalidate();
     ResolvePlaceholders();
 }
 
@@ -713,6 +716,10 @@ void COleRichEditCtrl::ReplaceText(LPCSTR text, LPCSTR replacement, BOOL bCase, 
                                    BOOL bAsk, BOOL bAll)
 {
     const CString strReplacement = replacement != NULL ? replacement : "";
+    // Without drawing each replacement: the control lays the text out once at the end.
+    const bool bQuiet = bAll && !bAsk;
+    if (bQuiet)
+        SendMessage(WM_SETREDRAW, FALSE, 0);
     do {
         if (!FindNextText(text, bCase, bWord, bDirection, TRUE)) {
             if (!(bAll && !bAsk))
@@ -739,6 +746,10 @@ void COleRichEditCtrl::ReplaceText(LPCSTR text, LPCSTR replacement, BOOL bCase, 
         if (!bDirection)
             SetSel(nStart, nStart);
     } while (bAll);
+    if (bQuiet) {
+        SendMessage(WM_SETREDRAW, TRUE, 0);
+        Invalidate();
+    }
     SetFocus();
 }
 
