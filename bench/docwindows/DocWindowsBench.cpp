@@ -61,38 +61,44 @@ int main()
     AfxInitRichEdit2();
     CWnd parent;
     parent.CreateEx(0, "STATIC", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0);
-    CVexaRichEditCtrl ctrl;
-    if (!ctrl.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE, CRect(0, 0, 800, 600), &parent, 1)) {
-        std::printf("no control\n");
-        return 1;
-    }
-    ctrl.LoadFreeTemplate();
     const std::string rtf = FiftyPagesWithTables(1000);
     std::printf("document: %u bytes\n", static_cast<unsigned>(rtf.size()));
 
-    std::vector<double> in, out, replace;
+    std::vector<double> in, out, replace, again;
     CRtfStreamBuffer buffer;
     for (int run = 0; run < kRuns; ++run) {
+        // A new control each time, as an editor page opening a position has.
+        CVexaRichEditCtrl ctrl;
+        if (!ctrl.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE, CRect(0, 0, 800, 600), &parent, 1)) {
+            std::printf("no control\n");
+            return 1;
+        }
+        ctrl.LoadFreeTemplate();
         buffer.RemoveAll();
         buffer.AppendCopy(rtf.data(), static_cast<int>(rtf.size()));
         auto t0 = std::chrono::steady_clock::now();
         ctrl.StreamIn(buffer, FALSE);
         in.push_back(Ms(t0));
-
         t0 = std::chrono::steady_clock::now();
         ctrl.StreamOut(buffer, FALSE);
         out.push_back(Ms(t0));
-
         ctrl.SelectRange(0, 0);
         t0 = std::chrono::steady_clock::now();
         ctrl.ReplaceText("Pfahlkopf", "Kopfplatte", TRUE, TRUE, TRUE, FALSE, TRUE);
         replace.push_back(Ms(t0));
+        if (run == 0) {
+            // Over a document already shown: the control first removes the old text.
+            t0 = std::chrono::steady_clock::now();
+            ctrl.StreamIn(buffer, FALSE);
+            again.push_back(Ms(t0));
+        }
+        ctrl.DestroyWindow();
     }
     std::printf("streamed out: %d bytes\n", buffer.GetChunkSize(0));
     Print("stream in, 50 pages, 40 tables (placeholders resolved)", in);
     Print("stream out, 50 pages, 40 tables", out);
     Print("replace 1,000 occurrences", replace);
-    ctrl.DestroyWindow();
+    Print("stream in over the same document already shown", again);
     parent.DestroyWindow();
     return 0;
 }

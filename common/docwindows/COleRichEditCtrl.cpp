@@ -18,6 +18,8 @@ const char* const kTrApp = "TRX Eingabe";
 const char* const kTrFile = "kalvon_i_Vexa";
 const char* const kCaption = "TR-Vexa";
 const int kLineWidthTwips = 9086;
+// Above this many characters the whole content is not deleted but the window made anew.
+const long kRecreateLength = 20000;
 
 // The text between the row marks of a whole table as the control writes it for a selection.
 struct SStreamOutTarget
@@ -95,7 +97,7 @@ BEGIN_MESSAGE_MAP(COleRichEditCtrl, CRichEditCtrl)
 END_MESSAGE_MAP()
 
 COleRichEditCtrl::COleRichEditCtrl()
-    : m_pCallback(NULL), m_bCallbackSet(FALSE)
+    : m_pCallback(NULL), m_bCallbackSet(FALSE), m_bPrinterWidth(FALSE)
 {
 }
 
@@ -227,11 +229,55 @@ void COleRichEditCtrl::StreamIn(CRtfStreamBuffer& buf, BOOL bSelection)
         return;
     }
     buf.ResetReadPosition(0);
-    SendMessage(WM_SETREDRAW, FALSE, 0);
+    if (!bSelection && GetTextLength() > kRecreateLength)
+        RecreateEmpty();
     StreamInText(buf.GetChunk(0), buf.GetChunkSize(0), bSelection);
-    SendMessage(WM_SETREDRAW, TRUE, 0);
-    Invalidate();
     ResolvePlaceholders();
+}
+
+void COleRichEditCtrl::RecreateEmpty()
+{
+    CWnd* pParent = GetParent();
+    if (m_hWnd == NULL || pParent == NULL)
+        return;
+    const DWORD dwStyle = GetStyle();
+    const DWORD dwExStyle = GetExStyle();
+    const int nID = GetDlgCtrlID();
+    CRect rect;
+    GetWindowRect(&rect);
+    pParent->ScreenToClient(&rect);
+    const HWND hPrevious = ::GetWindow(m_hWnd, GW_HWNDPREV);
+    const bool bFocus = ::GetFocus() == m_hWnd;
+    const DWORD dwEventMask = GetEventMask();
+    const LRESULT nLimit = SendMessage(EM_GETLIMITTEXT, 0, 0);
+    UINT nNumerator = 0;
+    int nDenominator = 0;
+    SendMessage(EM_GETZOOM, reinterpret_cast<WPARAM>(&nNumerator), reinterpret_cast<LPARAM>(&nDenominator));
+    CRect format;
+    GetRect(&format);
+    CHARFORMAT2A cf;
+    memset(&cf, 0, sizeof cf);
+    GetDefaultCharFormat(cf);
+
+    DestroyWindow();
+    if (!CreateEx(dwExStyle, "RICHEDIT50W", "", dwStyle, rect, pParent, static_cast<UINT>(nID)))
+        AfxThrowResourceException();
+    ::SetWindowPos(m_hWnd, hPrevious != NULL ? hPrevious : HWND_TOP, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SendMessage(EM_EXLIMITTEXT, 0, nLimit);
+    if (m_bPrinterWidth) {
+        CDC* pDC = GetDC();
+        if (pDC != NULL) {
+            SetTargetDevice(pDC->GetSafeHdc(), kLineWidthTwips);
+            ReleaseDC(pDC);
+        }
+    }
+    SetEventMask(dwEventMask);
+    SetRect(&format);
+    SendMessage(EM_SETZOOM, nNumerator, nDenominator);
+    SetDefaultCharFormat(cf);
+    if (bFocus)
+        SetFocus();
 }
 
 void COleRichEditCtrl::LoadFreeTemplate()
@@ -241,6 +287,7 @@ void COleRichEditCtrl::LoadFreeTemplate()
     if (pDC != NULL) {
         SetTargetDevice(pDC->GetSafeHdc(), kLineWidthTwips);
         ReleaseDC(pDC);
+        m_bPrinterWidth = TRUE;
     }
     SetEventMask(ENM_SELCHANGE | ENM_KEYEVENTS);
     CRect rect;

@@ -98,10 +98,14 @@ protected:
     void SetCharFormat(CHARFORMAT2A& cf, BOOL bDefault);
     void SetParaFormatOfSelection(PARAFORMAT2& pf);
     void WidenSelectionToTables();
+    // Makes the window anew, empty, with the settings of the old one: the control takes minutes
+    // to delete a long document with tables, but no time to be destroyed.
+    void RecreateEmpty();
     CString Translate(const char* pszText) const;
 
     IExRichEditOleCallback* m_pCallback;
     BOOL m_bCallbackSet;
+    BOOL m_bPrinterWidth;   // the line width was set by LoadFreeTemplate
 };
 
 #include "CRtfTableRow.h"

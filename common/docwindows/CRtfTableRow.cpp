@@ -1,30 +1,12 @@
 #include "CRtfTableRow.h"
 
+#include "RtfRepair.h"
+
 #include <ctype.h>
 #include <string.h>
 
 namespace
 {
-// Position of the first occurrence of pszWhat at or after nFrom, or -1.
-int FindFrom(const char* rtf, int nLength, const char* pszWhat, int nFrom)
-{
-    if (nFrom < 0 || nFrom >= nLength)
-        return -1;
-    const char* p = strstr(rtf + nFrom, pszWhat);
-    return p != NULL ? static_cast<int>(p - rtf) : -1;
-}
-
-// The next "\cell" that ends a cell (not the start of "\cellx"), or -1.
-int FindCellEnd(const char* rtf, int nLength, int nFrom)
-{
-    for (;;) {
-        const int e = FindFrom(rtf, nLength, "\\cell", nFrom);
-        if (e < 0 || rtf[e + 5] != 'x')
-            return e;
-        nFrom = e + 5;
-    }
-}
-
 CString WithoutParagraphMarks(const char* pText, int nCount)
 {
     CString text(pText, nCount);
@@ -91,14 +73,14 @@ int ParseTableRows(const char* rtf, CRtfTableRowArray& rows)
 
     int nPos = 0;
     for (;;) {
-        const int nStart = FindFrom(rtf, nLength, "\\trowd", nPos);
+        const int nStart = FindRtfText(rtf, nLength, "\\trowd", nPos);
         if (nStart < 0)
             break;
         COleRichEditCtrl::CRtfTableRow row;
         row.m_nStart = nStart;
         nPos = nStart;
 
-        const int nFirstBorder = FindFrom(rtf, nLength, "\\cellx", nPos);
+        const int nFirstBorder = FindRtfText(rtf, nLength, "\\cellx", nPos);
         if (nFirstBorder < 0)
             break;
         row.m_strProperties = CString(rtf + nStart + 6, nFirstBorder - nStart - 6);
@@ -106,13 +88,13 @@ int ParseTableRows(const char* rtf, CRtfTableRowArray& rows)
 
         // The borders end at the row's "\intbl"; a row written without it (as the control
         // writes them) ends its borders where its first cell ends.
-        const int nIntbl = FindFrom(rtf, nLength, "\\intbl", nPos);
-        const int nFirstCellEnd = FindCellEnd(rtf, nLength, nPos);
+        const int nIntbl = FindRtfText(rtf, nLength, "\\intbl", nPos);
+        const int nFirstCellEnd = FindRtfCellEnd(rtf, nLength, nPos);
         const int nLimit = (nIntbl >= 0 && (nFirstCellEnd < 0 || nIntbl < nFirstCellEnd)) ? nIntbl : nFirstCellEnd;
         if (nLimit < 0)
             break;
         for (;;) {
-            const int c = FindFrom(rtf, nLength, "\\cellx", nPos);
+            const int c = FindRtfText(rtf, nLength, "\\cellx", nPos);
             if (c < 0 || c >= nLimit)
                 break;
             nPos = c + 6;
@@ -129,16 +111,16 @@ int ParseTableRows(const char* rtf, CRtfTableRowArray& rows)
         // The cells: each runs to its "\cell"; a "\cellx" inside one (a nested row) counts
         // one level deeper.
         bool bComplete = true;
-        int nNextBorder = FindFrom(rtf, nLength, "\\cellx", nPos);   // kept while ahead of the position
+        int nNextBorder = FindRtfText(rtf, nLength, "\\cellx", nPos);   // kept while ahead of the position
         while (row.m_cellTexts.GetSize() < row.m_nCells) {
             const int nCellStart = nPos;
             int nDepth = 1;
             int m = -1;
             bool bEnded = false;
             while (nDepth > 0) {
-                const int e = FindCellEnd(rtf, nLength, nPos);
+                const int e = FindRtfCellEnd(rtf, nLength, nPos);
                 if (nNextBorder >= 0 && nNextBorder < nPos)
-                    nNextBorder = FindFrom(rtf, nLength, "\\cellx", nPos);
+                    nNextBorder = FindRtfText(rtf, nLength, "\\cellx", nPos);
                 const int x = nNextBorder;
                 if (e < 0) {
                     bEnded = true;
@@ -164,7 +146,7 @@ int ParseTableRows(const char* rtf, CRtfTableRowArray& rows)
         if (!bComplete)
             break;
 
-        const int nRow = FindFrom(rtf, nLength, "\\row", nPos);
+        const int nRow = FindRtfText(rtf, nLength, "\\row", nPos);
         if (nRow < 0)
             break;
         row.m_nEnd = nRow + 4;

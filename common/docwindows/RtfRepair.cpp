@@ -27,16 +27,6 @@ bool IsWordAt(const char* rtf, int nLength, int nPos, const char* pszWord)
     return nPos + n >= nLength || !IsLetter(rtf[nPos + n]);
 }
 
-int FindFrom(const char* rtf, int nLength, const char* pszWhat, int nFrom)
-{
-    const int n = static_cast<int>(strlen(pszWhat));
-    for (int i = nFrom; i + n <= nLength; ++i) {
-        if (rtf[i] == pszWhat[0] && strncmp(rtf + i, pszWhat, static_cast<size_t>(n)) == 0)
-            return i;
-    }
-    return -1;
-}
-
 // TRUE when the first text character from nPos on (control words, braces and line breaks
 // skipped) before nLimit is a digit.
 bool IsDigitText(const char* rtf, int nLength, int nPos, int nLimit)
@@ -67,15 +57,6 @@ bool IsDigitText(const char* rtf, int nLength, int nPos, int nLimit)
     return false;
 }
 
-int FindCellEnd(const char* rtf, int nLength, int nFrom)
-{
-    for (;;) {
-        const int e = FindFrom(rtf, nLength, "\\cell", nFrom);
-        if (e < 0 || e + 5 >= nLength || rtf[e + 5] != 'x')
-            return e;
-        nFrom = e + 5;
-    }
-}
 }
 
 CString RepairRtfForControl(const char* rtf, int nLength)
@@ -146,22 +127,22 @@ CString AddTableRowMarks(const char* rtf, int nLength, const CArray<int, int>* p
     int nCopied = 0;
     int nPos = 0;
     for (;;) {
-        const int nRow = FindFrom(rtf, nLength, "\\trowd", nPos);
+        const int nRow = FindRtfText(rtf, nLength, "\\trowd", nPos);
         if (nRow < 0)
             break;
         nPos = nRow + 6;
         ++nRowIndex;
-        const int nCellEnd = FindCellEnd(rtf, nLength, nPos);
+        const int nCellEnd = FindRtfCellEnd(rtf, nLength, nPos);
         if (nCellEnd < 0)
             break;
-        const int nIntbl = FindFrom(rtf, nLength, "\\intbl", nPos);
-        const int nNextRow = FindFrom(rtf, nLength, "\\trowd", nPos);
+        const int nIntbl = FindRtfText(rtf, nLength, "\\intbl", nPos);
+        const int nNextRow = FindRtfText(rtf, nLength, "\\trowd", nPos);
         if (nIntbl >= 0 && nIntbl < nCellEnd && (nNextRow < 0 || nIntbl < nNextRow))
             continue;
         // After the last border before the first cell ends (digits and a delimiting blank).
         int nLastBorder = -1;
-        for (int c = FindFrom(rtf, nLength, "\\cellx", nPos); c >= 0 && c < nCellEnd;
-             c = FindFrom(rtf, nLength, "\\cellx", c + 6))
+        for (int c = FindRtfText(rtf, nLength, "\\cellx", nPos); c >= 0 && c < nCellEnd;
+             c = FindRtfText(rtf, nLength, "\\cellx", c + 6))
             nLastBorder = c;
         if (nLastBorder < 0)
             continue;
@@ -197,16 +178,16 @@ CString LimitTableCells(const char* rtf, int nLength)
     int nCopied = 0;
     int nPos = 0;
     for (;;) {
-        const int nRow = FindFrom(rtf, nLength, "\\trowd", nPos);
+        const int nRow = FindRtfText(rtf, nLength, "\\trowd", nPos);
         if (nRow < 0)
             break;
         nPos = nRow + 6;
-        const int nCellEnd = FindCellEnd(rtf, nLength, nPos);
+        const int nCellEnd = FindRtfCellEnd(rtf, nLength, nPos);
         if (nCellEnd < 0)
             break;
         int nBorders = 0;
-        for (int c = FindFrom(rtf, nLength, "\\cellx", nPos); c >= 0 && c < nCellEnd;
-             c = FindFrom(rtf, nLength, "\\cellx", c + 6)) {
+        for (int c = FindRtfText(rtf, nLength, "\\cellx", nPos); c >= 0 && c < nCellEnd;
+             c = FindRtfText(rtf, nLength, "\\cellx", c + 6)) {
             if (++nBorders <= kMaxTableCells)
                 continue;
             // Drops this border with its number.
@@ -221,9 +202,9 @@ CString LimitTableCells(const char* rtf, int nLength)
             continue;
         }
         // Cell ends kMaxTableCells .. nBorders - 1 become tabs; the row's last one stays.
-        const int nRowEnd = FindFrom(rtf, nLength, "\\row", nCellEnd);
+        const int nRowEnd = FindRtfText(rtf, nLength, "\\row", nCellEnd);
         int nCell = 0;
-        for (int e = nCellEnd; e >= 0 && (nRowEnd < 0 || e < nRowEnd); e = FindCellEnd(rtf, nLength, e + 5)) {
+        for (int e = nCellEnd; e >= 0 && (nRowEnd < 0 || e < nRowEnd); e = FindRtfCellEnd(rtf, nLength, e + 5)) {
             ++nCell;
             if (nCell >= kMaxTableCells && nCell < nBorders) {
                 out.append(rtf + nCopied, static_cast<size_t>(e - nCopied));
@@ -239,6 +220,33 @@ CString LimitTableCells(const char* rtf, int nLength)
         return CString(rtf, nLength);
     out.append(rtf + nCopied, static_cast<size_t>(nLength - nCopied));
     return CString(out.data(), static_cast<int>(out.size()));
+}
+
+int FindRtfText(const char* rtf, int nLength, const char* pszWhat, int nFrom)
+{
+    const int n = static_cast<int>(strlen(pszWhat));
+    if (rtf == NULL || n == 0 || nFrom < 0)
+        return -1;
+    for (int i = nFrom; i + n <= nLength;) {
+        const void* p = memchr(rtf + i, pszWhat[0], static_cast<size_t>(nLength - n + 1 - i));
+        if (p == NULL)
+            return -1;
+        i = static_cast<int>(static_cast<const char*>(p) - rtf);
+        if (memcmp(rtf + i, pszWhat, static_cast<size_t>(n)) == 0)
+            return i;
+        ++i;
+    }
+    return -1;
+}
+
+int FindRtfCellEnd(const char* rtf, int nLength, int nFrom)
+{
+    for (;;) {
+        const int e = FindRtfText(rtf, nLength, "\\cell", nFrom);
+        if (e < 0 || e + 5 >= nLength || rtf[e + 5] != 'x')
+            return e;
+        nFrom = e + 5;
+    }
 }
 
 BOOL IsRtfText(const char* text, int nLength)

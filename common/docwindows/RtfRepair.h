@@ -28,3 +28,8 @@ CString AddTableRowMarks(const char* rtf, int nLength, const CArray<int, int>* p
 
 // TRUE when the text is RTF, i.e. starts with "{\rtf" (blanks and line breaks before it allowed).
 BOOL IsRtfText(const char* text, int nLength);
+
+// Position of the first occurrence of pszWhat at or after nFrom in the text, or -1.
+int FindRtfText(const char* rtf, int nLength, const char* pszWhat, int nFrom);
+// The next "\cell" that ends a cell (not the start of "\cellx"), or -1.
+int FindRtfCellEnd(const char* rtf, int nLength, int nFrom);

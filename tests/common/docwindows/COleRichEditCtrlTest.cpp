@@ -3,6 +3,8 @@
 // and text that is not well formed.
 #include <gtest/gtest.h>
 
+#include <tom.h>
+
 #include <string>
 #include <vector>
 
@@ -25,34 +27,7 @@ std::string Table(const char* pszA, const char* pszB, const char* pszC, const ch
            + "\\cell\\row\\pard ";
 }
 
-class COleRichEditCtrlTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_host.Create());
-        m_host.m_ctrl.LoadFreeTemplate();
-    }
-
-    COleRichEditCtrl& Ctrl() { return m_host.m_ctrl; }
-
-    void Load(const std::string& rtf)
-    {
-        CRtfStreamBuffer buffer;
-        SetChunkText(buffer, rtf);
-        Ctrl().StreamIn(buffer, FALSE);
-    }
-
-    std::string Out(BOOL bSelection = FALSE)
-    {
-        CRtfStreamBuffer buffer;
-        Ctrl().StreamOut(buffer, bSelection);
-        EXPECT_EQ(1, buffer.GetCount());
-        return ChunkText(buffer);
-    }
-
-    CControlHost<COleRichEditCtrl> m_host;
-};
+typedef CEditorTest<COleRichEditCtrl> COleRichEditCtrlTest;
 
 int CountOf(const std::string& text, const std::string& what)
 {
@@ -452,6 +427,39 @@ TEST_F(COleRichEditCtrlTest, BadInputKeepsTheControlWorking)
     }
 }
 
+TEST_F(COleRichEditCtrlTest, ALongDocumentIsReplacedWithItsSettings)
+{
+    std::string longDoc = kHeader;
+    for (int i = 0; i < 130; ++i)
+        longDoc += "Eine Zeile Text, die den Abschnitt f\\'fcllt, damit das Dokument lang wird und Tabellen hat.\\par "
+                   "Noch eine Zeile Text mit {\\b fettem} Text, Formeln {\\cf2 a = 1} und so weiter bis zum Ende.\\par "
+                   + Table("1", "2", "3", "4");
+    longDoc += "Ende\\par}";
+    Load(longDoc);
+    ASSERT_GT(Ctrl().GetTextLength(), 20000);
+    const UINT nID = static_cast<UINT>(Ctrl().GetDlgCtrlID());
+    Ctrl().SetZoomPercent(125);
+    Ctrl().SetFocus();
+    Load(std::string(kHeader) + "Kurz\\par}");
+    EXPECT_EQ("Kurz", PlainText(Ctrl()));
+    EXPECT_EQ(nID, static_cast<UINT>(Ctrl().GetDlgCtrlID()));
+    EXPECT_EQ(m_host.m_parent.GetSafeHwnd(), ::GetParent(Ctrl().GetSafeHwnd()));
+    EXPECT_EQ(125, Ctrl().GetZoomPercent());
+    EXPECT_EQ(static_cast<DWORD>(ENM_SELCHANGE | ENM_KEYEVENTS), Ctrl().GetEventMask());
+    EXPECT_EQ(Ctrl().GetSafeHwnd(), ::GetFocus());
+    DWORD mask = 0, effects = 0;
+    COLORREF colour = 0, back = 0;
+    CString face;
+    LONG height = 0;
+    Ctrl().GetCharFormat(mask, effects, colour, back, face, height, TRUE);
+    EXPECT_STREQ("Arial", face);
+    // The new window keeps the OLE callback and works as before.
+    Load(longDoc);
+    Load(std::string(kHeader) + Table("x", "y", "z", "w") + "\\par}");
+    CRtfTableRowArray rows;
+    EXPECT_EQ(2, ParseTableRows(Out().c_str(), rows));
+}
+
 TEST_F(COleRichEditCtrlTest, MissingTemplateRaisesTheFileError)
 {
     const std::string strTemplate = InstallDir() + "\\Vorlagen\\Freie Textvorlage.rtf";
@@ -468,6 +476,115 @@ TEST_F(COleRichEditCtrlTest, MissingTemplateRaisesTheFileError)
     EXPECT_TRUE(bRaised);
     // The settings before the file stay.
     EXPECT_EQ(static_cast<DWORD>(ENM_SELCHANGE | ENM_KEYEVENTS), Ctrl().GetEventMask());
+}
+
+namespace
+{
+// A window whose message WM_APP loads the free text template into the control, as a page does
+// while it initialises.
+class CTemplateLoader : public CWnd
+{
+public:
+    COleRichEditCtrl* m_pCtrl = nullptr;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_APP) {
+            CRtfStreamBuffer none;
+            m_pCtrl->StreamIn(none, FALSE);
+            return 1;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+}
+
+TEST_F(COleRichEditCtrlTest, MissingTemplateIsReportedAtTheWindowProcedure)
+{
+    CMessageBoxRecorder boxes;
+    CTemplateLoader loader;
+    loader.m_pCtrl = &Ctrl();
+    ASSERT_TRUE(loader.CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    EXPECT_EQ(1, loader.SendMessage(WM_APP));
+    EXPECT_TRUE(boxes.Boxes().empty());
+
+    const std::string strTemplate = InstallDir() + "\\Vorlagen\\Freie Textvorlage.rtf";
+    const std::string strAside = strTemplate + ".weg";
+    ASSERT_TRUE(MoveFileA(strTemplate.c_str(), strAside.c_str()));
+    const LRESULT nResult = loader.SendMessage(WM_APP);
+    ASSERT_TRUE(MoveFileA(strAside.c_str(), strTemplate.c_str()));
+    EXPECT_EQ(0, nResult);
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_EQ(static_cast<UINT>(MB_ICONERROR), boxes.Boxes()[0].type & MB_ICONMASK);
+    loader.DestroyWindow();
+    // The control goes on working.
+    Load(std::string(kHeader) + "weiter\\par}");
+    EXPECT_EQ("weiter", PlainText(Ctrl()));
+}
+
+// What this control does differently from what the editor was written for; each fact is worked
+// around above, and a change of the control shows here first.
+TEST_F(COleRichEditCtrlTest, FactsOfTheControl)
+{
+    Load(std::string(kHeader) + "Pfahl pfahl\\par " + Table("A", "B", "C", "D") + "\\par}");
+    // Stream-out without our marks: rows without "\\intbl".
+    std::string raw;
+    EDITSTREAM es = { reinterpret_cast<DWORD_PTR>(&raw), 0,
+                      [](DWORD_PTR cookie, LPBYTE p, LONG n, LONG* pn) -> DWORD {
+                          reinterpret_cast<std::string*>(cookie)->append(reinterpret_cast<char*>(p), static_cast<size_t>(n));
+                          *pn = n;
+                          return 0;
+                      } };
+    Ctrl().SendMessage(EM_STREAMOUT, SF_RTF, reinterpret_cast<LPARAM>(&es));
+    EXPECT_NE(std::string::npos, raw.find("\\trowd"));
+    EXPECT_NE(std::string::npos, raw.find("\\generator Wine"));
+    EXPECT_EQ(0, CountOf(raw, "\\intbl"));
+
+    // The ANSI search fails on this class, the wide one works.
+    FINDTEXTEXA fa = { { 0, -1 }, "pfahl", { 0, 0 } };
+    EXPECT_EQ(-1, Ctrl().SendMessage(EM_FINDTEXTEX, FR_DOWN, reinterpret_cast<LPARAM>(&fa)));
+    FINDTEXTEXW fw = { { 0, -1 }, L"pfahl", { 0, 0 } };
+    EXPECT_EQ(0, ::SendMessageW(Ctrl().GetSafeHwnd(), EM_FINDTEXTEXW, FR_DOWN, reinterpret_cast<LPARAM>(&fw)));
+
+    // The text object model neither finds text nor sets paragraph styles.
+    IRichEditOle* pOle = nullptr;
+    Ctrl().SendMessage(EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&pOle));
+    ASSERT_NE(nullptr, pOle);
+    static const GUID kIIDTextDocument = { 0x8CC497C0, 0xA1DF, 0x11CE, { 0x80, 0x98, 0x00, 0xAA, 0x00, 0x47, 0xBE, 0x5D } };
+    ITextDocument* pDoc = nullptr;
+    ASSERT_EQ(S_OK, pOle->QueryInterface(kIIDTextDocument, reinterpret_cast<void**>(&pDoc)));
+    ITextRange* pRange = nullptr;
+    ASSERT_EQ(S_OK, pDoc->Range(0, 0, &pRange));
+    BSTR text = SysAllocString(L"pfahl");
+    long nFound = 0;
+    EXPECT_EQ(E_NOTIMPL, pRange->FindText(text, tomForward, 0, &nFound));
+    SysFreeString(text);
+    ITextPara* pPara = nullptr;
+    ASSERT_EQ(S_OK, pRange->GetPara(&pPara));
+    EXPECT_EQ(E_NOTIMPL, pPara->SetStyle(-2));
+    pPara->Release();
+    pRange->Release();
+    pDoc->Release();
+    pOle->Release();
+
+    // Paragraph styles do not survive a round trip.
+    Ctrl().SelectRange(0, 0);
+    PARAFORMAT2 pf = {};
+    pf.cbSize = sizeof pf;
+    pf.dwMask = PFM_STYLE;
+    pf.sStyle = -3;
+    Ctrl().SendMessage(EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&pf));
+    RoundTrip(Ctrl(), Out());
+    Ctrl().SelectRange(0, 0);
+    pf.sStyle = 0;
+    Ctrl().SendMessage(EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&pf));
+    EXPECT_NE(-3, pf.sStyle);
+
+    // Pictures are kept.
+    Load(std::string(kHeader) + "Bild {\\pict\\wmetafile8\\picw100\\pich100\\picwgoal567\\pichgoal567 "
+         "010009000003220000000000040000000000}\\par}");
+    EXPECT_NE(std::string::npos, Out().find("\\pict"));
 }
 
 TEST_F(COleRichEditCtrlTest, PictureOfADocumentWithATable)

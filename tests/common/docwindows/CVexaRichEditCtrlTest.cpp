@@ -14,33 +14,7 @@ namespace
 const char* const kHeader = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fcharset2 Symbol;}}"
                             "{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}\\f0\\fs20 ";
 
-class CVexaRichEditCtrlTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_host.Create());
-        m_host.m_ctrl.LoadFreeTemplate();
-    }
-
-    CVexaRichEditCtrl& Ctrl() { return m_host.m_ctrl; }
-
-    void Load(const std::string& rtf)
-    {
-        CRtfStreamBuffer buffer;
-        SetChunkText(buffer, rtf);
-        Ctrl().StreamIn(buffer, FALSE);
-    }
-
-    std::string Out()
-    {
-        CRtfStreamBuffer buffer;
-        Ctrl().StreamOut(buffer, FALSE);
-        return ChunkText(buffer);
-    }
-
-    CControlHost<CVexaRichEditCtrl> m_host;
-};
+typedef CEditorTest<CVexaRichEditCtrl> CVexaRichEditCtrlTest;
 }
 
 TEST_F(CVexaRichEditCtrlTest, PlaceholdersAreResolvedAfterStreamIn)

@@ -46,6 +46,39 @@ public:
 std::string ChunkText(const CRtfStreamBuffer& buffer);
 // A one-chunk buffer holding the text.
 void SetChunkText(CRtfStreamBuffer& buffer, const std::string& text);
+
+// Tests of a control of type T on a window, set up with the free text template.
+template <class T>
+class CEditorTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_host.Create());
+        m_host.m_ctrl.LoadFreeTemplate();
+    }
+
+    T& Ctrl() { return m_host.m_ctrl; }
+
+    // Streams the RTF in, replacing the whole content.
+    void Load(const std::string& rtf)
+    {
+        CRtfStreamBuffer buffer;
+        SetChunkText(buffer, rtf);
+        Ctrl().StreamIn(buffer, FALSE);
+    }
+
+    // The whole content or the selection streamed out (one chunk).
+    std::string Out(BOOL bSelection = FALSE)
+    {
+        CRtfStreamBuffer buffer;
+        Ctrl().StreamOut(buffer, bSelection);
+        EXPECT_EQ(1, buffer.GetCount());
+        return ChunkText(buffer);
+    }
+
+    CControlHost<T> m_host;
+};
 // Streams the text in (whole content) and the content out again.
 std::string RoundTrip(COleRichEditCtrl& ctrl, const std::string& rtf);
 // The control's plain text, paragraphs ended by "\r" as the control counts them.
