@@ -12,7 +12,9 @@
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
 #include "CWindowPicture.h"
+#include "DocWindowsTestResource.h"
 #include "DocWindowsTestSupport.h"
+#include "IExRichEditOleCallback.h"
 #include "SystemFolders.h"
 
 namespace
@@ -458,6 +460,68 @@ TEST_F(COleRichEditCtrlTest, ALongDocumentIsReplacedWithItsSettings)
     Load(std::string(kHeader) + Table("x", "y", "z", "w") + "\\par}");
     CRtfTableRowArray rows;
     EXPECT_EQ(2, ParseTableRows(Out().c_str(), rows));
+}
+
+TEST_F(COleRichEditCtrlTest, TablesOfTheSelectionAreChanged)
+{
+    Load(std::string(kHeader) + "Vor\\par " + Table("1", "zwei", "3", "{\\b vier}") + "Nach\\par}");
+    const std::string text = PlainText(Ctrl());
+    Ctrl().SelectRange(7, 7);
+    CArray<int> oldRight, newRight;
+    oldRight.Add(2000);
+    oldRight.Add(4500);
+    newRight.Add(2500);
+    newRight.Add(5000);
+    Ctrl().ChangeTableColumnWidths(oldRight, newRight);
+    EXPECT_EQ(text, PlainText(Ctrl()));
+    CRtfTableRowArray rows;
+    ASSERT_EQ(2, ParseTableRows(Out().c_str(), rows));
+    EXPECT_EQ(2500, rows[0].m_rightBorders[0]);
+    EXPECT_EQ(5000, rows[1].m_rightBorders[1]);
+
+    // Rows written again in the editor's own form: the same table, the text outside unchanged.
+    Ctrl().SelectRange(7, 7);
+    Ctrl().NormalizeSelectedTable();
+    EXPECT_EQ(text, PlainText(Ctrl()));
+    ASSERT_EQ(2, ParseTableRows(Out().c_str(), rows));
+    EXPECT_EQ(5000, rows[1].m_rightBorders[1]);
+    EXPECT_NE(std::string::npos, Out().find("\\b"));
+}
+
+TEST_F(COleRichEditCtrlTest, LoadsRtfResources)
+{
+    EXPECT_GT(Ctrl().LoadRtfResource(IDR_DOCWINDOWS_TEST_RTF, "RTF"), 0);
+    EXPECT_EQ("Aus der Ressource", PlainText(Ctrl()));
+    EXPECT_EQ(0, Ctrl().LoadRtfResource(IDR_DOCWINDOWS_TEST_RTF + 1, "RTF"));
+}
+
+TEST(COleRichEditCtrlCallbackTest, GivesSubStoragesAndLivesByItsCount)
+{
+    COleRichEditCtrl::IExRichEditOleCallback* pCallback = new COleRichEditCtrl::IExRichEditOleCallback;
+    EXPECT_EQ(1u, pCallback->AddRef());
+    IUnknown* pUnknown = nullptr;
+    EXPECT_EQ(S_OK, pCallback->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&pUnknown)));
+    EXPECT_EQ(static_cast<IUnknown*>(pCallback), pUnknown);
+    void* pOther = reinterpret_cast<void*>(1);
+    EXPECT_EQ(E_NOINTERFACE, pCallback->QueryInterface(IID_IDataObject, &pOther));
+    EXPECT_EQ(nullptr, pOther);
+    IStorage* pFirst = nullptr;
+    IStorage* pSecond = nullptr;
+    ASSERT_EQ(S_OK, pCallback->GetNewStorage(&pFirst));
+    ASSERT_EQ(S_OK, pCallback->GetNewStorage(&pSecond));
+    EXPECT_EQ(2, pCallback->GetStorageCount());
+    STATSTG stat = {};
+    ASSERT_EQ(S_OK, pSecond->Stat(&stat, STATFLAG_DEFAULT));
+    EXPECT_STREQ(L"REOLEStorage2", stat.pwcsName);
+    CoTaskMemFree(stat.pwcsName);
+    pFirst->Release();
+    pSecond->Release();
+    EXPECT_EQ(E_NOTIMPL, pCallback->GetClipboardData(nullptr, 0, nullptr));
+    HMENU hMenu = reinterpret_cast<HMENU>(1);
+    EXPECT_EQ(S_OK, pCallback->GetContextMenu(0, nullptr, nullptr, &hMenu));
+    EXPECT_EQ(nullptr, hMenu);
+    EXPECT_EQ(1u, pUnknown->Release());
+    EXPECT_EQ(0u, pCallback->Release());
 }
 
 TEST_F(COleRichEditCtrlTest, MissingTemplateRaisesTheFileError)
