@@ -343,39 +343,50 @@ BOOL IsCalculatedGroup(const char* pszGroup, int nLength)
     if (nLength < 2 || pszGroup[0] != '[')
         return FALSE;
     const std::string group(pszGroup + 1, static_cast<size_t>(nLength - 1));
-    if (group[0] == '(' || group[0] == '<' || group[0] == '>' || group.compare(0, 7, "gew\xe4hlt") == 0 ||
-        group.compare(0, 11, "gew\\'e4hlt") == 0)
+    // A script's text ends in a non-breaking space, as written or as the control writes it back.
+    for (const char* pszEnd : { "\\'a0]", "\\~]", "\xa0]" }) {
+        const size_t n = strlen(pszEnd);
+        if (group.size() >= n && group.compare(group.size() - n, n, pszEnd) == 0)
+            return TRUE;
+    }
+    if (group[0] == '(' || group[0] == '<' || group[0] == '>')
         return TRUE;
+    for (const char* pszChosen : { "gew\xe4hlt", "gew\\'e4hlt" })
+        if (group.compare(0, strlen(pszChosen), pszChosen) == 0)
+            return TRUE;
     size_t k = 0;
     while (k < group.size() && IsDigit(group[k]))
         ++k;
     return k > 0 && group.compare(k, 10, "-schnittig") == 0;
 }
 
+BOOL FindBracketGroupBefore(const char* pszText, int nBefore, int& nOpen, int& nClose)
+{
+    int c = nBefore - 1;
+    while (c >= 0 && pszText[c] != ']')
+        --c;
+    int o = c - 1;
+    while (o >= 0 && pszText[o] != '[')
+        --o;
+    if (c < 0 || o < 0)
+        return FALSE;
+    nOpen = o;
+    nClose = c;
+    return TRUE;
+}
+
 void ReadFormulaUnit(CVexaRichEditText::CFormula& formula)
 {
     const CString& strText = formula.m_strText;
     const char* psz = strText;
-    int nClose = strText.GetLength();
-    for (;;) {
-        // The last "]" before nClose and the "[" before it.
-        int c = nClose - 1;
-        while (c >= 0 && psz[c] != ']')
-            --c;
-        if (c < 0)
-            return;
-        int o = c - 1;
-        while (o >= 0 && psz[o] != '[')
-            --o;
-        if (o < 0)
-            return;
+    int o = 0;
+    int c = 0;
+    for (int nBefore = strText.GetLength(); FindBracketGroupBefore(psz, nBefore, o, c); nBefore = o) {
         if (!IsCalculatedGroup(psz + o, c - o + 1)) {
-            const CString strInner = strText.Mid(o + 1, c - o - 1);
-            RtfToPlainText(formula.m_strUnit, strInner, 0, NULL);
+            RtfToPlainText(formula.m_strUnit, strText.Mid(o + 1, c - o - 1), 0, NULL);
             formula.m_strUnit.Trim();
             return;
         }
-        nClose = o;
     }
 }
 

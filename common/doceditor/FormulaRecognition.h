@@ -59,6 +59,9 @@ int CountResultDigits(const CString& strText);
 // neither a warning nor a check text.
 void ReadFormulaUnit(CVexaRichEditText::CFormula& formula);
 
+// The last group in square brackets that closes before nBefore: TRUE with the offsets of its
+// "[" and its "]".
+BOOL FindBracketGroupBefore(const char* pszText, int nBefore, int& nOpen, int& nClose);
 // TRUE for a bracket group (its text from "[" to "]") that the calculation writes itself: a
 // warning "[(...)]" or a check text ("[<...", "[>...", "[gewählt...", "[4-schnittig...").
 BOOL IsCalculatedGroup(const char* pszGroup, int nLength);

@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <tervan.h>
 
 #include "CRtfStreamBuffer.h"
 #include "CVexaRichEditText.h"
+#include "FileHelpers.h"
 
 namespace
 {
@@ -39,20 +41,6 @@ void ReplaceAll(std::string& text, const char* pszOld, const char* pszNew)
     }
     out.append(text, nFrom, std::string::npos);
     text.swap(out);
-}
-
-bool ReadWholeFile(const char* pszPath, std::string& out)
-{
-    FILE* pFile = fopen(pszPath, "rb");
-    if (pFile == NULL)
-        return false;
-    char szBlock[65536];
-    size_t n = 0;
-    while ((n = fread(szBlock, 1, sizeof(szBlock), pFile)) > 0)
-        out.append(szBlock, n);
-    const bool bOk = ferror(pFile) == 0;
-    fclose(pFile);
-    return bOk;
 }
 }
 
@@ -195,9 +183,10 @@ void MergeTable(CVexaRichEditText::CRtfTableMap& docTable, CVexaRichEditText::CR
 
 BOOL MergeRtfTables(const char* pszTemplatePath, CRtfStreamBuffer& buffer)
 {
-    std::string templateText;
-    if (pszTemplatePath == NULL || !ReadWholeFile(pszTemplatePath, templateText))
+    std::vector<BYTE> templateBytes;
+    if (pszTemplatePath == NULL || !ReadFileBytes(pszTemplatePath, templateBytes))
         return FALSE;
+    const std::string templateText(templateBytes.begin(), templateBytes.end());
     if (buffer.GetCount() != 1)
         buffer.Consolidate();
 
