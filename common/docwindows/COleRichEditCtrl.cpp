@@ -67,6 +67,25 @@ CString FitForControl(const char* rtf, int nLength)
     return LimitTableCells(repaired, repaired.GetLength());
 }
 
+// Empty format records with only the mask set.
+PARAFORMAT2 ParaFormat(DWORD dwMask)
+{
+    PARAFORMAT2 pf;
+    memset(&pf, 0, sizeof pf);
+    pf.cbSize = sizeof pf;
+    pf.dwMask = dwMask;
+    return pf;
+}
+
+CHARFORMAT2A CharFormat(DWORD dwMask)
+{
+    CHARFORMAT2A cf;
+    memset(&cf, 0, sizeof cf);
+    cf.cbSize = sizeof cf;
+    cf.dwMask = dwMask;
+    return cf;
+}
+
 std::wstring ToWide(LPCSTR text)
 {
     if (text == NULL || *text == '\0')
@@ -123,9 +142,7 @@ void COleRichEditCtrl::PreSubclassWindow()
     m_bCallbackSet = SetOLECallback(m_pCallback);
 
     // Without a default format the control writes everything bold in "System".
-    CHARFORMAT2A cf;
-    memset(&cf, 0, sizeof cf);
-    cf.dwMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_FACE | CFM_SIZE | CFM_CHARSET;
+    CHARFORMAT2A cf = CharFormat(CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_FACE | CFM_SIZE | CFM_CHARSET);
     cf.bCharSet = ANSI_CHARSET;
     strcpy(cf.szFaceName, "Arial");
     cf.yHeight = 200;
@@ -557,18 +574,14 @@ void COleRichEditCtrl::SetCharFormat(CHARFORMAT2A& cf, BOOL bDefault)
 
 void COleRichEditCtrl::SetCharEffects(DWORD mask, DWORD effects, BOOL bDefault)
 {
-    CHARFORMAT2A cf;
-    memset(&cf, 0, sizeof cf);
-    cf.dwMask = mask;
+    CHARFORMAT2A cf = CharFormat(mask);
     cf.dwEffects = effects;
     SetCharFormat(cf, bDefault);
 }
 
 void COleRichEditCtrl::SetFaceName(LPCSTR face, BOOL bDefault)
 {
-    CHARFORMAT2A cf;
-    memset(&cf, 0, sizeof cf);
-    cf.dwMask = CFM_FACE;
+    CHARFORMAT2A cf = CharFormat(CFM_FACE);
     lstrcpynA(cf.szFaceName, face != NULL ? face : "", LF_FACESIZE);
     // A Symbol face without its character set becomes a second, plain font.
     cf.dwMask |= CFM_CHARSET;
@@ -578,9 +591,7 @@ void COleRichEditCtrl::SetFaceName(LPCSTR face, BOOL bDefault)
 
 void COleRichEditCtrl::SetTextHeight(LONG twips, BOOL bDefault)
 {
-    CHARFORMAT2A cf;
-    memset(&cf, 0, sizeof cf);
-    cf.dwMask = CFM_SIZE;
+    CHARFORMAT2A cf = CharFormat(CFM_SIZE);
     cf.yHeight = twips;
     if (bDefault) {
         SetCharFormat(cf, TRUE);
@@ -596,18 +607,14 @@ void COleRichEditCtrl::SetTextHeight(LONG twips, BOOL bDefault)
 
 void COleRichEditCtrl::SetTextColour(COLORREF colour, BOOL bDefault)
 {
-    CHARFORMAT2A cf;
-    memset(&cf, 0, sizeof cf);
-    cf.dwMask = CFM_COLOR;
+    CHARFORMAT2A cf = CharFormat(CFM_COLOR);
     cf.crTextColor = colour;
     SetCharFormat(cf, bDefault);
 }
 
 void COleRichEditCtrl::SetBackColour(COLORREF colour, BOOL bDefault)
 {
-    CHARFORMAT2A cf;
-    memset(&cf, 0, sizeof cf);
-    cf.dwMask = CFM_BACKCOLOR;
+    CHARFORMAT2A cf = CharFormat(CFM_BACKCOLOR);
     cf.crBackColor = colour;
     SetCharFormat(cf, bDefault);
 }
@@ -620,18 +627,14 @@ void COleRichEditCtrl::SetParaFormatOfSelection(PARAFORMAT2& pf)
 
 void COleRichEditCtrl::SetAlignment(WORD alignment)
 {
-    PARAFORMAT2 pf;
-    memset(&pf, 0, sizeof pf);
-    pf.dwMask = PFM_ALIGNMENT;
+    PARAFORMAT2 pf = ParaFormat(PFM_ALIGNMENT);
     pf.wAlignment = alignment;
     SetParaFormatOfSelection(pf);
 }
 
 void COleRichEditCtrl::SetIndent(LONG startIndent, LONG offset)
 {
-    PARAFORMAT2 pf;
-    memset(&pf, 0, sizeof pf);
-    pf.dwMask = PFM_STARTINDENT | PFM_OFFSET;
+    PARAFORMAT2 pf = ParaFormat(PFM_STARTINDENT | PFM_OFFSET);
     pf.dxStartIndent = startIndent;
     pf.dxOffset = offset;
     SetParaFormatOfSelection(pf);
@@ -639,9 +642,7 @@ void COleRichEditCtrl::SetIndent(LONG startIndent, LONG offset)
 
 void COleRichEditCtrl::SetNumbering(WORD numbering, WORD style, WORD tab)
 {
-    PARAFORMAT2 pf;
-    memset(&pf, 0, sizeof pf);
-    pf.dwMask = PFM_NUMBERING | PFM_NUMBERINGSTYLE | PFM_NUMBERINGTAB | PFM_NUMBERINGSTART;
+    PARAFORMAT2 pf = ParaFormat(PFM_NUMBERING | PFM_NUMBERINGSTYLE | PFM_NUMBERINGTAB | PFM_NUMBERINGSTART);
     pf.wNumbering = numbering;
     pf.wNumberingStyle = style;
     pf.wNumberingTab = tab;
@@ -651,9 +652,7 @@ void COleRichEditCtrl::SetNumbering(WORD numbering, WORD style, WORD tab)
 
 void COleRichEditCtrl::SetLineSpacing(BYTE rule)
 {
-    PARAFORMAT2 pf;
-    memset(&pf, 0, sizeof pf);
-    pf.dwMask = PFM_LINESPACING;
+    PARAFORMAT2 pf = ParaFormat(PFM_LINESPACING);
     pf.bLineSpacingRule = rule;
     pf.dyLineSpacing = (rule + 2) * 10;
     SetParaFormatOfSelection(pf);
@@ -661,9 +660,7 @@ void COleRichEditCtrl::SetLineSpacing(BYTE rule)
 
 void COleRichEditCtrl::SetTabStops(short count, const LONG tabs[32])
 {
-    PARAFORMAT2 pf;
-    memset(&pf, 0, sizeof pf);
-    pf.dwMask = PFM_TABSTOPS;
+    PARAFORMAT2 pf = ParaFormat(PFM_TABSTOPS);
     if (count < 0)
         count = 0;
     if (count > MAX_TAB_STOPS)
@@ -680,9 +677,7 @@ void COleRichEditCtrl::SetParagraphStyle(int n)
     GetSel(nStart, nEnd);
     // The paragraph style through the paragraph format (the text object model of this control
     // does not set styles).
-    PARAFORMAT2 pf;
-    memset(&pf, 0, sizeof pf);
-    pf.dwMask = PFM_STYLE;
+    PARAFORMAT2 pf = ParaFormat(PFM_STYLE);
     pf.sStyle = static_cast<SHORT>(-n);
     CRichEditCtrl::SetParaFormat(pf);
 
@@ -698,9 +693,7 @@ void COleRichEditCtrl::SetParagraphStyle(int n)
     while (nTo < nLength && text[static_cast<int>(nTo)] != '\r' && text[static_cast<int>(nTo)] != '\n')
         ++nTo;
     SetSel(nFrom, nTo);
-    CHARFORMAT2A cf;
-    memset(&cf, 0, sizeof cf);
-    cf.dwMask = CFM_BOLD;
+    CHARFORMAT2A cf = CharFormat(CFM_BOLD);
     cf.dwEffects = n > 1 ? CFE_BOLD : 0;
     SetSelectionCharFormat(cf);
     SetSel(nStart, nEnd);

@@ -348,16 +348,9 @@ TEST_F(COleRichEditCtrlTest, ParagraphStylesAndFormats)
     Ctrl().GetCharFormat(mask, effects, colour, back, face, height, FALSE);
     EXPECT_EQ(RGB(7, 13, 255), colour);
     EXPECT_EQ(320, height);
-    WORD alignment = 0, numbering = 0, numberingStyle = 0, numberingTab = 0;
-    short tabCount = 0;
-    LONG tabs[32] = {};
-    LONG startIndent = 0, offset = 0, rightIndent = 0, before = 0, spacing = 0, after = 0;
-    BYTE rule = 0;
-    SHORT style = 0;
-    Ctrl().GetParaFormat(mask, alignment, tabCount, tabs, numbering, numberingStyle, numberingTab, startIndent, offset,
-                         rightIndent, before, rule, spacing, after, style);
-    EXPECT_EQ(PFA_CENTER, alignment);
-    EXPECT_EQ(567, startIndent);
+    const SParaAt para = ParaFormatAt(Ctrl(), 2);
+    EXPECT_EQ(PFA_CENTER, para.alignment);
+    EXPECT_EQ(567, para.startIndent);
     const std::string out = Out();
     EXPECT_NE(std::string::npos, out.find("\\red7\\green13\\blue255"));
     EXPECT_NE(std::string::npos, out.find("\\fs32"));

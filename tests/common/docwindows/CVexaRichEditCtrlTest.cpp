@@ -36,21 +36,8 @@ TEST_F(CVexaRichEditCtrlTest, PlaceholdersAreResolvedAfterStreamIn)
     ASSERT_EQ(1, formulas.GetSize());
     EXPECT_STREQ("a = 2", formulas[0].m_strSource.Trim());
     // "$R$" right-aligns its paragraph and no other.
-    Ctrl().SelectRange(27, 27);
-    DWORD mask = 0;
-    WORD alignment = 0, numbering = 0, numberingStyle = 0, numberingTab = 0;
-    short tabCount = 0;
-    LONG tabs[32] = {};
-    LONG startIndent = 0, offset = 0, rightIndent = 0, before = 0, spacing = 0, after = 0;
-    BYTE rule = 0;
-    SHORT style = 0;
-    Ctrl().GetParaFormat(mask, alignment, tabCount, tabs, numbering, numberingStyle, numberingTab, startIndent, offset,
-                         rightIndent, before, rule, spacing, after, style);
-    EXPECT_EQ(PFA_RIGHT, alignment);
-    Ctrl().SelectRange(8, 8);
-    Ctrl().GetParaFormat(mask, alignment, tabCount, tabs, numbering, numberingStyle, numberingTab, startIndent, offset,
-                         rightIndent, before, rule, spacing, after, style);
-    EXPECT_EQ(PFA_LEFT, alignment);
+    EXPECT_EQ(PFA_RIGHT, ParaFormatAt(Ctrl(), 27).alignment);
+    EXPECT_EQ(PFA_LEFT, ParaFormatAt(Ctrl(), 8).alignment);
 }
 
 TEST_F(CVexaRichEditCtrlTest, CommandRecordsAreCollected)

@@ -58,3 +58,18 @@ std::string PlainText(const COleRichEditCtrl& ctrl)
 {
     return std::string(ctrl.GetTextRange(0, -1));
 }
+
+SParaAt ParaFormatAt(COleRichEditCtrl& ctrl, long pos)
+{
+    ctrl.SelectRange(pos, pos);
+    DWORD mask = 0;
+    WORD alignment = 0, numbering = 0, numberingStyle = 0, numberingTab = 0;
+    short tabCount = 0;
+    LONG tabs[32] = {};
+    LONG startIndent = 0, offset = 0, rightIndent = 0, before = 0, spacing = 0, after = 0;
+    BYTE rule = 0;
+    SHORT style = 0;
+    ctrl.GetParaFormat(mask, alignment, tabCount, tabs, numbering, numberingStyle, numberingTab, startIndent, offset,
+                       rightIndent, before, rule, spacing, after, style);
+    return SParaAt{ alignment, startIndent, style };
+}

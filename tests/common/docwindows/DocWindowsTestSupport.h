@@ -83,5 +83,14 @@ protected:
 std::string RoundTrip(COleRichEditCtrl& ctrl, const std::string& rtf);
 // The control's plain text, paragraphs ended by "\r" as the control counts them.
 std::string PlainText(const COleRichEditCtrl& ctrl);
+// The paragraph format at the position as the control's GetParaFormat reports it (alignment,
+// start indent and style; the selection is left at the position).
+struct SParaAt
+{
+    WORD alignment;
+    LONG startIndent;
+    SHORT style;
+};
+SParaAt ParaFormatAt(COleRichEditCtrl& ctrl, long pos);
 // Folder of the test program's installation ("...\install").
 std::string InstallDir();
