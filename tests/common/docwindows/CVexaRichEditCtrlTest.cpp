@@ -5,6 +5,8 @@
 #include <string>
 
 #include "CMessageBoxRecorder.h"
+#include "CMessageDriver.h"
+#include "CWindowPicture.h"
 #include "CVexaRichEditCtrl.h"
 #include "DocWindowsTestSupport.h"
 #include "FormulaRecognition.h"
@@ -122,4 +124,15 @@ TEST_F(CVexaRichEditCtrlTest, FormulaColourAndLineEnd)
     long s = 0, e = 0;
     Ctrl().HasSelection(s, e);
     EXPECT_EQ("= 2,5", std::string(Ctrl().GetTextRange(s, e)));
+}
+
+TEST_F(CVexaRichEditCtrlTest, PictureOfAPreparedText)
+{
+    Load(std::string(kHeader) + "{\\b\\fs24 Pfahlbemessung}\\par Bohrpfahl $SYMBOL_D$90 cm, L\\'e4nge $FC2$L = 12,0$FC0$ m\\par "
+         "/*S+*/$FC2$G = 1250,0$FC0$ kN\\par $FC2$Q = 400,0$FC0$ kN/*S-*/\\par "
+         "Last aus $C_LT(\"Pos 3\\\\Lasten\\\\G\";\"g1\")\\par Datum: 14.12.2026$R$\\par}");
+    Ctrl().SelectRange(0, 0);
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_EQ(1, Ctrl().GetCommands().GetSize());
+    EXPECT_TRUE(CWindowPicture::SavePng(m_host.m_parent.GetSafeHwnd(), "docwindows_editor.png"));
 }
