@@ -13,7 +13,9 @@
 #include "CDrawColors.h"
 #include "CPelkData.h"
 #include "DrawingTestSupport.h"
+#include "PelkSketchTestIds.h"
 #include "PlugInTestSupport.h"
+#include "vistrel.h"
 
 namespace
 {
@@ -395,5 +397,50 @@ TEST_F(CPelkSketchTest, NothingIsDrawnWithoutLayersPreviewOrControlAndBadInputSt
                 ASSERT_TRUE(std::isfinite(v)) << line;
         }
     }
+}
+
+class CSketchesDlg : public CDialog
+{
+public:
+    CSketchesDlg() : CDialog(IDD_PELKTEST_SKETCHES) {}
+
+    CVistrel2D m_first;
+    CVistrel2D m_second;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        CDialog::DoDataExchange(pDX);
+        DDX_Control(pDX, IDC_PELKTEST_SKETCH1, m_first);
+        DDX_Control(pDX, IDC_PELKTEST_SKETCH2, m_second);
+    }
+};
+
+TEST_F(CPelkSketchTest, RealControlsGetTheSideViewsCallsAndArePictured)
+{
+    // As the shipped sample: D 0.9 m, 10 m, fill over sand.
+    CPelkData sample;
+    MakePile(sample, { { 2.0, 0 }, { 10.0, 2 } });
+    sample.m_geom.durchmesser = 0.9;
+    sample.m_bome[1].qs = 15.0;
+    // An inclined rectangular pile with a foot in three layers.
+    CPelkData inclined;
+    MakePile(inclined, { { 3.0, 1 }, { 4.0, 2 }, { 8.0, 3 } });
+    inclined.m_geom.form = 1;
+    inclined.m_geom.breite = 1.2;
+    inclined.m_geom.dicke = 0.8;
+    inclined.m_geom.neigung = 0.2;
+    inclined.m_geom.mitfuss = 1;
+    inclined.m_geom.fuss = 1.8;
+    inclined.m_geom.hoehefuss = 2.0;
+
+    ASSERT_TRUE(VistrelRegisterClasses());
+    CSketchesDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_PELKTEST_SKETCHES));
+    ExpectViewsLikeDoubles(
+        { { &dlg.m_first, nullptr, [&sample](CVistrel2D* p) { sample.DrawSideView(p); }, nullptr, "pelk_side_view.png" },
+          { &dlg.m_second, nullptr, [&inclined](CVistrel2D* p) { inclined.DrawSideView(p); }, nullptr,
+            "pelk_side_view_inclined.png" } });
+    dlg.DestroyWindow();
 }
 }
