@@ -10,6 +10,7 @@
 
 class CPlauCtrlV2;
 class CVistrel2D;
+class CVistrel3D;
 
 // One position of the axially loaded pile: the common pile input (control values, geometry,
 // soil layers, loads, output switches, view options), the design codes another program may
@@ -93,6 +94,12 @@ public:
     // control or without soil layers.
     void DrawSideView(CVistrel2D* pGraph);
     void FillSketchMenu2D(CVistrel2D* pGraph);
+    // The 3D view on the preview's 3D control (or the given one); nothing without a preview.
+    virtual void Draw3D(CVistrel3D* pGraph) override;
+    // The pile with its foot, the soil block and the column of soil kinds, the dimensions and
+    // the load mark; nothing without a control or without soil layers.
+    void DrawScene(CVistrel3D* pGraph);
+    void FillSketchMenu3D(CVistrel3D* pGraph);
 
     // The module's texts in its own section.
     static CString TranslateData(const char* pszText);

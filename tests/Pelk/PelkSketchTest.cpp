@@ -27,6 +27,7 @@ protected:
         // Any window stands for the preview; the drawing only asks whether there is one.
         m_data.m_pPreviewDlg = &m_previewStandIn;
         m_data.m_pGraph2D = &m_2D.graph;
+        m_data.m_pGraph3D = &m_3D.graph;
     }
 
     // A circular pile of 1 m, 10 m long, upright, in layers of the thicknesses and kinds.
@@ -72,6 +73,7 @@ protected:
     }
 
     Graph2D m_2D;
+    Graph3D m_3D;
     CWnd m_previewStandIn;
     CPelkData m_data;
 };
@@ -399,6 +401,83 @@ TEST_F(CPelkSketchTest, NothingIsDrawnWithoutLayersPreviewOrControlAndBadInputSt
     }
 }
 
+TEST_F(CPelkSketchTest, TheSceneBuildsPileFootSoilSlabsAndDimensions)
+{
+    MakePile(m_data, { { 3.0, 1 }, { 5.0, 2 } });
+    m_data.m_geom.form = 1;
+    m_data.m_geom.breite = 1.0;
+    m_data.m_geom.dicke = 0.8;
+    m_data.m_geom.mitfuss = 1;
+    m_data.m_geom.fuss = 1.5;
+    m_data.m_geom.hoehefuss = 2.0;
+    m_data.m_view.erdreich3d = 1;
+    m_data.m_view.bemassung3d = 1;
+    m_data.Draw3D(NULL);
+    EXPECT_EQ("UpdateScene", CallNames(m_3D.fake.Calls()).back());
+    // The shaft from b/2 to -b/2; the tapered foot in pieces; the soil block and the three
+    // slabs of soil kinds from (0.75 + u) to -(0.75 + u), u a tenth of the 8 m shaft.
+    std::vector<double> depths;
+    for (const std::vector<double>& e : MethodNumbers(m_3D.fake, "Extrude"))
+        depths.push_back(e[2]);
+    ASSERT_GE(depths.size(), 6u);
+    EXPECT_NEAR(0.5, depths[0], 1e-6);
+    for (size_t i = depths.size() - 4; i < depths.size(); ++i)
+        EXPECT_NEAR(1.55, depths[i], 1e-6) << i;
+    // The soil in its 3D colour, the slabs in the kinds' colours, the last as the first layer.
+    std::vector<std::string> styles = m_3D.fake.Calls("SetStyle");
+    const auto uses = [&styles](const char* pszColour) {
+        return std::count_if(styles.begin(), styles.end(),
+                             [pszColour](const std::string& l) { return l.find(pszColour) != std::string::npos; });
+    };
+    EXPECT_EQ(1, uses("0x011E5584"));
+    EXPECT_EQ(2, uses("0x000000C8"));
+    EXPECT_EQ(1, uses("0x0000C800"));
+    // Thickness and width of the section, length, foot height and foot width.
+    const std::vector<std::string> dimensions = m_3D.fake.Calls("DrawDimension");
+    ASSERT_EQ(5u, dimensions.size());
+    for (size_t i = 0; i < dimensions.size(); ++i) {
+        const char* texts[] = { "\"0.80 m\"", "\"1.00 m\"", "\"10.00 m\"", "\"2.00 m\"", "\"1.50 m\"" };
+        EXPECT_NE(std::string::npos, dimensions[i].find(texts[i])) << dimensions[i];
+    }
+    // The load mark on the axis above the head, pointing down the axis.
+    ASSERT_EQ(1u, m_3D.fake.Calls("DrawText").size());
+    ExpectNumbers({ 0, 0.24, 0, 0, -1, 0, 0.24, 1.2 }, MethodNumbers(m_3D.fake, "DrawText")[0], 1e-6);
+    EXPECT_NE(std::string::npos, m_3D.fake.Calls("SetAxisLabels")[0].find("\"X\", \"-Z\", \"-Y\""));
+    // Perspective entries, dimensions, text size, soil.
+    EXPECT_EQ(9u, m_3D.fake.Calls("AddMenuItem").size());
+
+    // Free shape: a round shaft of a quarter of the perimeter, no head dimension; without soil
+    // and dimensions the pile and the slabs of soil kinds only.
+    m_data.m_geom.form = 2;
+    m_data.m_geom.umfang = 4.0;
+    m_3D.fake.ClearCalls();
+    m_data.Draw3D(NULL);
+    EXPECT_EQ(3u, m_3D.fake.Calls("DrawDimension").size());
+    m_data.m_view.erdreich3d = 0;
+    m_data.m_view.bemassung3d = 0;
+    m_3D.fake.ClearCalls();
+    m_data.Draw3D(NULL);
+    EXPECT_TRUE(m_3D.fake.Calls("DrawDimension").empty());
+    EXPECT_EQ(1u, m_3D.fake.Calls("DrawText").size());
+    styles = m_3D.fake.Calls("SetStyle");
+    EXPECT_EQ(0, uses("0x011E5584"));
+    EXPECT_EQ(2, uses("0x000000C8"));
+
+    // Without the 2D control the text height is 0; without layers or preview nothing at all.
+    m_data.m_pGraph2D = NULL;
+    m_3D.fake.ClearCalls();
+    m_data.Draw3D(NULL);
+    EXPECT_NE(std::string::npos, m_3D.fake.Calls("SetStyle")[0].find(", 16, 0)")) << m_3D.fake.Calls("SetStyle")[0];
+    m_data.m_pPreviewDlg = NULL;
+    m_3D.fake.ClearCalls();
+    m_data.Draw3D(NULL);
+    EXPECT_TRUE(m_3D.fake.Calls().empty());
+    m_data.m_pPreviewDlg = &m_previewStandIn;
+    m_data.m_bome.clear();
+    m_data.Draw3D(NULL);
+    EXPECT_TRUE(m_3D.fake.Calls().empty());
+}
+
 class CSketchesDlg : public CDialog
 {
 public:
@@ -406,6 +485,7 @@ public:
 
     CVistrel2D m_first;
     CVistrel2D m_second;
+    CVistrel3D m_scene;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override
@@ -413,10 +493,11 @@ protected:
         CDialog::DoDataExchange(pDX);
         DDX_Control(pDX, IDC_PELKTEST_SKETCH1, m_first);
         DDX_Control(pDX, IDC_PELKTEST_SKETCH2, m_second);
+        DDX_Control(pDX, IDC_PELKTEST_SCENE, m_scene);
     }
 };
 
-TEST_F(CPelkSketchTest, RealControlsGetTheSideViewsCallsAndArePictured)
+TEST_F(CPelkSketchTest, RealControlsGetTheSketchesCallsAndArePictured)
 {
     // As the shipped sample: D 0.9 m, 10 m, fill over sand.
     CPelkData sample;
@@ -433,6 +514,8 @@ TEST_F(CPelkSketchTest, RealControlsGetTheSideViewsCallsAndArePictured)
     inclined.m_geom.mitfuss = 1;
     inclined.m_geom.fuss = 1.8;
     inclined.m_geom.hoehefuss = 2.0;
+    inclined.m_view.erdreich3d = 1;
+    inclined.m_view.bemassung3d = 1;
 
     ASSERT_TRUE(VistrelRegisterClasses());
     CSketchesDlg dlg;
@@ -440,7 +523,9 @@ TEST_F(CPelkSketchTest, RealControlsGetTheSideViewsCallsAndArePictured)
     ExpectViewsLikeDoubles(
         { { &dlg.m_first, nullptr, [&sample](CVistrel2D* p) { sample.DrawSideView(p); }, nullptr, "pelk_side_view.png" },
           { &dlg.m_second, nullptr, [&inclined](CVistrel2D* p) { inclined.DrawSideView(p); }, nullptr,
-            "pelk_side_view_inclined.png" } });
+            "pelk_side_view_inclined.png" },
+          { nullptr, &dlg.m_scene, nullptr, [&inclined](CVistrel3D* p) { inclined.DrawScene(p); },
+            "pelk_scene_inclined.png" } });
     dlg.DestroyWindow();
 }
 }
