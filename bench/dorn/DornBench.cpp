@@ -11,19 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "BenchTiming.h"
+
 namespace {
 
 const int kFolders = 20;
 const int kPerFolder = 50;
 const int kRuns = 5;
-
-double Now()
-{
-    static LARGE_INTEGER s_freq = [] { LARGE_INTEGER f; QueryPerformanceFrequency(&f); return f; }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(s_freq.QuadPart);
-}
 
 DORN_WLINE WallLine(double y1, double z1, double y2, double z2, double t)
 {
@@ -98,7 +92,7 @@ int main()
     int nListed = 0, nComputed = 0;
     double dSum = 0;
     for (int run = 0; run < kRuns; ++run) {
-        const double t0 = Now();
+        const double t0 = BenchNow();
         const int hDb = DORN_DB_Open(strPath.c_str(), DORN_OPEN_READ);
         std::vector<std::string> members;
         std::vector<std::string> folders;
@@ -110,7 +104,7 @@ int main()
                  n = DORN_DB_GetNextFolderMember(hDb, szName))
                 members.push_back(strFolder + "\\" + szName);
         }
-        const double t1 = Now();
+        const double t1 = BenchNow();
         nListed = static_cast<int>(members.size());
         nComputed = 0;
         dSum = 0;
@@ -124,7 +118,7 @@ int main()
             }
             DORN_PRO_Delete(hObj);
         }
-        const double t2 = Now();
+        const double t2 = BenchNow();
         DORN_DB_Close(hDb);
         bestList = std::min(bestList, t1 - t0);
         bestValues = std::min(bestValues, t2 - t1);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-// Timing of the calculation benchmarks: the fastest and the median of a number of runs, after
+// Timing of the benchmarks: the fastest and the median of a number of runs, after
 // a tenth of that number of runs to warm up.
 struct BenchFigures
 {
