@@ -2,6 +2,8 @@
 
 #include <tervan.h>
 
+#include "PelkResource.h"
+#include "PelkSketchIds.h"
 #include "PileLoadCombinations.h"
 
 namespace
@@ -39,7 +41,12 @@ CPelkData::~CPelkData()
 
 CString CPelkData::TranslateData(const char* pszText)
 {
-    return TERVAN_Translate(kTrApp, kTrFile, kTrSection, pszText);
+    return Translate(kTrSection, pszText);
+}
+
+CString CPelkData::Translate(const char* pszSection, const char* pszText)
+{
+    return TERVAN_Translate(kTrApp, kTrFile, pszSection, pszText);
 }
 
 void CPelkData::ResetInput()
@@ -70,9 +77,33 @@ void CPelkData::SyncLoadCasesFromLoadGroups()
     BuildLoadCasesFromLoads(m_lkData, m_last.loads);
 }
 
-bool CPelkData::FindInputCell(int, CInputCell&) const
+bool CPelkData::FindInputCell(int nObjectId, CInputCell& cell) const
 {
-    // The geometry and soil-layer grids come with the module's input pages; until then no
-    // sketch object leads to an input cell.
+    // Tabs of the main dialog and the value column of the geometry grids.
+    const int kTabGeometry = 2;
+    const int kTabSoil = 3;
+    const int kValueColumn = 3;
+    // Layer k (from 0) has the id 256 + k, for any number of layers: no other object reaches 256.
+    if ((nObjectId & SketchFirstLayer) != 0) {
+        cell = CInputCell{ kTabSoil, IDC_BOME_GRID, nObjectId - (SketchFirstLayer - 1), 1 };
+        return true;
+    }
+    static const struct
+    {
+        int nId;
+        int nGrid;
+        int nRow;
+    } kCells[] = {
+        { SketchLength, IDC_GEOM_GRID02, 1 },     { SketchFootHeight, IDC_GEOM_GRID01, 9 },
+        { SketchFoot, IDC_GEOM_GRID01, 8 },       { SketchDiameter, IDC_GEOM_GRID01, 2 },
+        { SketchWidth, IDC_GEOM_GRID01, 3 },      { SketchThickness, IDC_GEOM_GRID01, 4 },
+        { SketchArea, IDC_GEOM_GRID01, 5 },       { SketchPerimeter, IDC_GEOM_GRID01, 6 },
+    };
+    for (const auto& c : kCells) {
+        if (c.nId == nObjectId) {
+            cell = CInputCell{ kTabGeometry, c.nGrid, c.nRow, kValueColumn };
+            return true;
+        }
+    }
     return false;
 }

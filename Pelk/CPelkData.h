@@ -81,6 +81,8 @@ public:
 
     // The module's texts in its own section.
     static CString TranslateData(const char* pszText);
+    // A text of one of the module's pages (file "kalvon_i_pelk").
+    static CString Translate(const char* pszSection, const char* pszText);
 
     // Data, in declaration order.
     CNormCodes m_norm;

@@ -2,6 +2,7 @@
 // and the loads, each pointing to the input cell of the main dialog that holds the value.
 #include "CPelkData.h"
 
+#include "CPelkDlg.h"
 #include "CPlauCtrlV2.h"
 
 namespace
@@ -55,17 +56,28 @@ CString NumberedText(const char* pszHead, size_t nIndex, const char* pszTail)
 bool CPelkData::CheckPlausibilityV2(CPlauCtrlV2* pMessages, int)
 {
     pMessages->RemoveAll();
-    // The grids belong to the module's input pages; without them a message names its tab and
-    // cell only.
-    CTRXGridCtrl* const pNoGrid = NULL;
-    const auto error = [&](const CString& strText, int nTab, int nRow, int nColumn) {
-        pMessages->AddMessage(CPlauCtrlV2::KIND_ERROR, strText, nTab, pNoGrid, nRow, nColumn);
+    // The grids of the main dialog the messages jump to; free-standing ("SilentCalc") a message
+    // names its tab and cell only.
+    CTRXGridCtrl* pShaft = NULL;
+    CTRXGridCtrl* pLength = NULL;
+    CTRXGridCtrl* pSoil = NULL;
+    CTRXGridCtrl* pLoads = NULL;
+    if (CPelkDlg* pDlg = dynamic_cast<CPelkDlg*>(m_pMainDlg)) {
+        pMessages->m_pMainDlg = pDlg;
+        pMessages->m_pTabCtrl = &pDlg->m_tab;
+        pShaft = &pDlg->m_geom.m_grid01;
+        pLength = &pDlg->m_geom.m_grid02;
+        pSoil = &pDlg->m_bome.m_grid;
+        pLoads = &pDlg->m_last.m_gridLoads;
+    }
+    const auto error = [&](const CString& strText, int nTab, CTRXGridCtrl* pGrid, int nRow, int nColumn) {
+        pMessages->AddMessage(CPlauCtrlV2::KIND_ERROR, strText, nTab, pGrid, nRow, nColumn);
     };
 
     const double dInclination = m_geom.neigung.GetValue();
     if (dInclination < -kMaxInclination || dInclination > kMaxInclination) {
         const int nKind = m_steu.neigung != 0 ? CPlauCtrlV2::KIND_ERROR : CPlauCtrlV2::KIND_WARNING;
-        pMessages->AddMessage(nKind, TranslateData(kMsgInclination), kTabGeometry, pNoGrid, 2, kValueColumn);
+        pMessages->AddMessage(nKind, TranslateData(kMsgInclination), kTabGeometry, pLength, 2, kValueColumn);
     }
     for (const PositiveValue& v : kPositiveValues) {
         if (v.nForm >= 0 && v.nForm != m_geom.form)
@@ -73,7 +85,8 @@ bool CPelkData::CheckPlausibilityV2(CPlauCtrlV2* pMessages, int)
         if (v.bFootOnly && m_geom.mitfuss == 0)
             continue;
         if ((m_geom.*v.pValue).GetValue() <= 0.0)
-            error(TranslateData(v.pszText), kTabGeometry, v.nRow, kValueColumn);
+            error(TranslateData(v.pszText), kTabGeometry, v.pValue == &PileGeometry::laenge ? pLength : pShaft, v.nRow,
+                  kValueColumn);
     }
 
     // Fill (kind 0) bears nothing; cohesive soil (1) by its cohesion, the others by the cone
@@ -86,22 +99,23 @@ bool CPelkData::CheckPlausibilityV2(CPlauCtrlV2* pMessages, int)
         if (layer.art == 1) {
             dBearing += d;
             if (layer.cu.GetValue() <= 0.0)
-                error(NumberedText("BOME Kohäsion der ", i, ". Schicht <= 0"), kTabSoil, nRow, 5);
+                error(NumberedText("BOME Kohäsion der ", i, ". Schicht <= 0"), kTabSoil, pSoil, nRow, 5);
         }
         else if (layer.art == 2 || layer.art == 3) {
             dBearing += d;
             if (layer.qs.GetValue() <= 0.0)
-                error(NumberedText("BOME Sondierspitzenwiderstand der ", i, ". Schicht <= 0"), kTabSoil, nRow, 4);
+                error(NumberedText("BOME Sondierspitzenwiderstand der ", i, ". Schicht <= 0"), kTabSoil, pSoil, nRow,
+                      4);
         }
         if (d <= 0.0)
-            error(NumberedText("BOME Dicke der ", i, ". Schicht <= 0"), kTabSoil, nRow, 1);
+            error(NumberedText("BOME Dicke der ", i, ". Schicht <= 0"), kTabSoil, pSoil, nRow, 1);
     }
     if (m_bome.empty() || dBearing == 0.0)
-        error(TranslateData(kMsgNoBearing), -1, -1, -1);
+        error(TranslateData(kMsgNoBearing), -1, NULL, -1, -1);
 
     for (size_t j = 0; j < m_last.loads.size(); ++j) {
         if (m_last.loads[j].p.GetValue() == 0.0)
-            error(NumberedText("LAST Größe der ", j, ". Last = 0"), kTabLoads, static_cast<int>(j + 1), 3);
+            error(NumberedText("LAST Größe der ", j, ". Last = 0"), kTabLoads, pLoads, static_cast<int>(j + 1), 3);
     }
     return pMessages->GetErrorCount() == 0;
 }

@@ -12,4 +12,6 @@ public:
 
 protected:
     virtual CBaseData* NewData() override;
+    // The input dialog with its pages, a child of the host's window.
+    virtual INT_PTR CreateInputDlg(CWnd* pParent) override;
 };

@@ -92,9 +92,9 @@ public:
     // Entering the results: the sketches drawn on their preview pages and saved as the pictures
     // for the result document when their switches are on (the names in the view options, empty
     // otherwise), then the preview's result diagram page with the note that it calculates.
-    void PreparePreviewForResults();
+    virtual void PreparePreviewForResults() override;
     // Leaving the results: the preview shows its last page other than the result diagrams.
-    void ReturnPreviewFromResults();
+    virtual void ReturnPreviewFromResults() override;
 
     // The result diagram of a result entry id (m_nSelResult) on the result control, unless it
     // is the one shown (m_nShownDiagram): 0x100 earth support, 0x200 + n section n, 0x300

@@ -1,7 +1,6 @@
 #include "CPelkQLastDlg.h"
 
-#include "CDlgImportVal.h"
-#include "CPlugInInputDlg.h"
+#include "PileLoadPage.h"
 #include "ShowRtfTip.h"
 
 namespace
@@ -53,12 +52,7 @@ BOOL CPelkQLastDlg::OnInitDialog()
     CDlgBasePelkQ::OnInitDialog();
     InitGrid(m_gridLoads, m_pData);
     InitGrid(m_gridService, m_pData);
-    if (m_pData != NULL) {
-        m_gridLoadCases.m_pLKData = &m_pData->m_lkData;
-        m_gridLoadCases.SetupGrid();
-        m_gridLoadCases.ExchangeData(FALSE);
-        m_gridLoadCases.SetLastfallCount(1);
-    }
+    SetupLoadCaseGrid(m_gridLoadCases, m_pData);
     InitGrid(m_gridSurcharge, m_pData);
     m_gridLoads.m_pLastfallGrid = &m_gridLoadCases;
     LinkGrids(4, &m_gridLoads, &m_gridLoadCases, &m_gridService, &m_gridSurcharge);
@@ -116,17 +110,7 @@ void CPelkQLastDlg::OnDefineActions()
     if (m_pData == NULL)
         return;
     ShowRtfTip("kalvon_i_pelkq", "PelkQLast", kTipActions);
-    m_pData->BuildLoadCases();
-    m_gridLoadCases.ExchangeData(TRUE);
-    CLKDlg dlg;
-    *dlg.m_pLKDataCopy = m_pData->m_lkData;
-    dlg.m_pLKData = &m_pData->m_lkData;
-    const bool bManual = m_pData->m_steu.lkmanuell != 0;
-    m_pData->m_lkData.bEditResults = bManual;
-    dlg.bShowGenerate = bManual;
-    if (!bManual)
-        m_pData->m_lkData.CreateSimplifiedEinwirkungen();
-    dlg.DoModal();
+    DefinePileActions(*m_pData, m_gridLoadCases);
 }
 
 void CPelkQLastDlg::OnImportValues()
@@ -134,11 +118,5 @@ void CPelkQLastDlg::OnImportValues()
     if (m_pData == NULL)
         return;
     UpdateData(TRUE);
-    CDlgImportVal dlg;
-    dlg.m_pData = m_pData;
-    if (dlg.DoModal() != IDOK)
-        return;
-    if (m_pData->m_pMainDlg != NULL)
-        m_pData->m_pMainDlg->RefillPages();
-    m_pData->RefreshPreview(0);
+    ImportPileValues(*m_pData);
 }

@@ -4,9 +4,8 @@
 
 #include <tervan.h>
 
-#include "CDlgSimpleImportVal.h"
 #include "CGridDrawOnce.h"
-#include "CPlugInInputDlg.h"
+#include "PileLoadPage.h"
 
 namespace
 {
@@ -250,19 +249,5 @@ void CPelkQLastGrid01::OnMenuCommand(int nRow, int nCol, UINT nID)
 
 BOOL CPelkQLastGrid01::ImportValue(int nRow, int nCol)
 {
-    CDlgSimpleImportVal dlg;
-    if (dlg.DoModal() != IDOK)
-        return FALSE;
-    ExchangeData(TRUE);
-    dlg.ApplyToData(m_pData);
-    // The cell names the value taken over, so it follows that position.
-    CDouble value = GetFormula(nRow, nCol);
-    value.SetFromString(dlg.m_chosenValue.varName);
-    SetFormula(nRow, nCol, value);
-    ExchangeData(TRUE);
-    GoToCell(nRow, nCol);
-    if (m_pData->m_pMainDlg != NULL)
-        m_pData->m_pMainDlg->RefillFirstPage();
-    RefreshPreview();
-    return TRUE;
+    return ImportValueIntoCell(*this, *m_pData, nRow, nCol);
 }

@@ -31,10 +31,6 @@
 #define IDC_STEU_PICTURE_EC         19134
 #define IDC_STEU_PICTURE_SIA        19135
 #define IDC_STEU_PICTURE_ECNA       19136
-#define IDB_NORM_SIA                543
-#define IDB_NORM_DIN                544
-#define IDB_NORM_ECNA               545
-#define IDB_NORM_EC                 547
 
 // Output control.
 #define IDD_PELKQ_AUSGABE           4516

@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # The main job: installs and builds, then works on a position through the host stand-in: a copy
 # of the bundled sample of the laterally loaded pile, of the axially loaded pile with "pelk", or
-# the position named. A position of the laterally loaded pile opens, with a display (DISPLAY set,
-# TRX_RUN_HEADLESS not), in the host's window with the module's input dialog and preview, and is
-# saved when the window is closed; without a display, and always for the axially loaded pile
-# (its input dialog is not built yet), the host calculates it without a window and prints where
-# the result document lies and the main results.
+# the position named. With a display (DISPLAY set, TRX_RUN_HEADLESS not) the position opens in
+# the host's window with the module's input dialog (and, for the laterally loaded pile, its
+# preview) and is saved when the window is closed; without a display the host calculates it
+# without a window and prints where the result document lies and the main results.
 # Usage: scripts/run.sh [pelk | position.kvx]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -44,7 +43,7 @@ plugin=$prog/DlgPelkQ.dll
 
 . "$here/scripts/wine-env.sh"
 windowed=
-if [ -n "${DISPLAY:-}" ] && [ -z "${TRX_RUN_HEADLESS:-}" ] && [ "$module" = PELKQ ] && [ -e "$plugin" ]; then
+if [ -n "${DISPLAY:-}" ] && [ -z "${TRX_RUN_HEADLESS:-}" ] && [ -e "$plugin" ]; then
     windowed=1
     export TRX_WINE_DISPLAY=$DISPLAY
 fi

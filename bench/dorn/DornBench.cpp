@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "BenchTiming.h"
+#include "BenchClock.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ int main()
     int nListed = 0, nComputed = 0;
     double dSum = 0;
     for (int run = 0; run < kRuns; ++run) {
-        const double t0 = BenchNow();
+        const double t0 = BenchSeconds();
         const int hDb = DORN_DB_Open(strPath.c_str(), DORN_OPEN_READ);
         std::vector<std::string> members;
         std::vector<std::string> folders;
@@ -104,7 +104,7 @@ int main()
                  n = DORN_DB_GetNextFolderMember(hDb, szName))
                 members.push_back(strFolder + "\\" + szName);
         }
-        const double t1 = BenchNow();
+        const double t1 = BenchSeconds();
         nListed = static_cast<int>(members.size());
         nComputed = 0;
         dSum = 0;
@@ -118,7 +118,7 @@ int main()
             }
             DORN_PRO_Delete(hObj);
         }
-        const double t2 = BenchNow();
+        const double t2 = BenchSeconds();
         DORN_DB_Close(hDb);
         bestList = std::min(bestList, t1 - t0);
         bestValues = std::min(bestValues, t2 - t1);

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "BenchTiming.h"
+#include "BenchClock.h"
 #include "CGridCtrl.h"
 
 namespace {
@@ -22,10 +22,10 @@ void Report(const char* what, double seconds)
 // Paints the whole client area at once; answers the time of one paint, averaged.
 double Paint(CGridCtrl& grid)
 {
-    const double start = BenchNow();
+    const double start = BenchSeconds();
     for (int i = 0; i < kPaints; ++i)
         grid.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
-    return (BenchNow() - start) / kPaints;
+    return (BenchSeconds() - start) / kPaints;
 }
 
 }  // namespace
@@ -55,29 +55,29 @@ int main()
         }
     }
 
-    double start = BenchNow();
+    double start = BenchSeconds();
     grid.SetRowCount(kRows + 1);
     grid.SetColumnCount(kCols);
     grid.SetFixedRowCount(1);
     grid.SetFixedColumnCount(1);
-    const double cells = BenchNow() - start;
+    const double cells = BenchSeconds() - start;
     for (int r = 0; r <= kRows; ++r) {
         for (int c = 0; c < kCols; ++c)
             grid.SetItemText(r, c, texts[static_cast<size_t>(r * kCols + c)]);
     }
-    const double fill = BenchNow() - start;
+    const double fill = BenchSeconds() - start;
 
-    start = BenchNow();
+    start = BenchSeconds();
     grid.SizeColumnsToContents();
-    const double autoSize = BenchNow() - start;
+    const double autoSize = BenchSeconds() - start;
 
     grid.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
     const double paintTop = Paint(grid);
 
-    start = BenchNow();
+    start = BenchSeconds();
     grid.SendMessage(WM_VSCROLL, SB_BOTTOM);
     grid.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
-    const double scrollEnd = BenchNow() - start;
+    const double scrollEnd = BenchSeconds() - start;
     const double paintEnd = Paint(grid);
 
     std::printf("grid of %d rows x %d columns\n", kRows, kCols);

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "BenchTiming.h"
+#include "BenchClock.h"
 
 namespace {
 
@@ -137,17 +137,17 @@ void BuildWideElement(const char* pszPath, int nAttrs)
 // Opens the wide element and walks its attributes by handle; seconds of each.
 bool TimeWideElement(const char* pszPath, int nAttrs, double& dOpen, double& dWalk)
 {
-    double t = BenchNow();
+    double t = BenchSeconds();
     const int hDoc = NORVIK_OpenDoc(pszPath);
-    dOpen = BenchNow() - t;
+    dOpen = BenchSeconds() - t;
     if (!hDoc)
         return false;
-    t = BenchNow();
+    t = BenchSeconds();
     int n = 0;
     const int hResults = NORVIK_GetFirstChild(NORVIK_GetRootElement(hDoc));
     for (int a = NORVIK_GetFirstAttrHandle(hResults); a; a = NORVIK_GetNextAttrHandle(a))
         ++n;
-    dWalk = BenchNow() - t;
+    dWalk = BenchSeconds() - t;
     NORVIK_CloseDoc(hDoc);
     return n == nAttrs;
 }
@@ -158,10 +158,10 @@ double HandOutsPerSecond(int nCount)
 {
     const int hDoc = NORVIK_CreateDoc("");
     const int hRoot = NORVIK_GetRootElement(hDoc);
-    const double t = BenchNow();
+    const double t = BenchSeconds();
     for (int i = 0; i < nCount; ++i)
         NORVIK_DeleteElement(NORVIK_AddChildElement(hRoot, "param"));
-    const double dSeconds = BenchNow() - t;
+    const double dSeconds = BenchSeconds() - t;
     NORVIK_CloseDoc(hDoc);
     return nCount / dSeconds;
 }
@@ -201,30 +201,30 @@ int main(int argc, char** argv)
     Timing bare, open, read, print, save, close;
     long long nBareAttrs = 0, nAttrs = 0;
     for (int i = 0; i < nRuns; ++i) {
-        double t = BenchNow();
+        double t = BenchSeconds();
         if (pfnCreate && BareParse(pfnCreate, strPath.c_str(), nBareAttrs))
-            bare.runs.push_back(BenchNow() - t);
+            bare.runs.push_back(BenchSeconds() - t);
 
-        t = BenchNow();
+        t = BenchSeconds();
         const int hDoc = NORVIK_OpenDoc(strPath.c_str());
-        open.runs.push_back(BenchNow() - t);
+        open.runs.push_back(BenchSeconds() - t);
         if (!hDoc) {
             std::printf("open failed\n");
             return 1;
         }
-        t = BenchNow();
+        t = BenchSeconds();
         nAttrs = ReadAll(hDoc);
-        read.runs.push_back(BenchNow() - t);
-        t = BenchNow();
+        read.runs.push_back(BenchSeconds() - t);
+        t = BenchSeconds();
         unsigned char fp[16];
         NORVIK_GetFingerPrint(NORVIK_GetRootElement(hDoc), fp);
-        print.runs.push_back(BenchNow() - t);
-        t = BenchNow();
+        print.runs.push_back(BenchSeconds() - t);
+        t = BenchSeconds();
         const int bSaved = NORVIK_SaveDocAs(hDoc, strSaved.c_str());
-        save.runs.push_back(BenchNow() - t);
-        t = BenchNow();
+        save.runs.push_back(BenchSeconds() - t);
+        t = BenchSeconds();
         NORVIK_CloseDoc(hDoc);
-        close.runs.push_back(BenchNow() - t);
+        close.runs.push_back(BenchSeconds() - t);
         if (!bSaved) {
             std::printf("save failed\n");
             return 1;

@@ -1,5 +1,6 @@
 // Speed of the axially loaded pile's plug-in: DlgPelk.dll loaded with its globals and unloaded,
-// and "SilentCalc" of the shipped sample through the host's command interface.
+// "SilentCalc" of the shipped sample through the host's command interface, the input dialog
+// made and filled with the sample, and a tab switch.
 #include <afx.h>
 
 #include "PlugInBench.h"
@@ -9,7 +10,7 @@ namespace
 int Measure()
 {
     CPlugInBench bench("DlgPelk.dll", "PELK", "G1", "Pelk-Beispiel.kvx");
-    return bench.MeasureLoadAndSilentCalc() ? 0 : 1;
+    return bench.MeasureLoadAndSilentCalc() && bench.MeasureInputDlg() ? 0 : 1;
 }
 }
 

@@ -1,6 +1,7 @@
 #include "PlugInBench.h"
 
-#include <windows.h>
+#include <afxwin.h>
+#include <commctrl.h>
 
 #include <cstdio>
 
@@ -146,5 +147,42 @@ bool CPlugInBench::MeasureLoadAndSilentCalc()
     m_pEntry->CallSilentCalc(hDoc);
     BenchPrint("SilentCalc of the sample, nothing changed", BenchTime(20, [&] { m_pEntry->CallSilentCalc(hDoc); }));
     NORVIK_CloseDoc(hDoc);
+    return true;
+}
+
+bool CPlugInBench::MeasureInputDlg()
+{
+    // The input dialog in a window of the host's, as a window session builds it.
+    CWnd frame;
+    frame.CreateEx(0, "STATIC", "Kalvon 2005", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 960, 640, NULL, 0);
+    const int hWindowDoc = NORVIK_OpenDoc(m_strPos);
+    CWnd* pDlg = reinterpret_cast<CWnd*>(m_pEntry->CallCreateInputDlg(&frame));
+    if (pDlg == NULL) {
+        printf("The input dialog cannot be made.\n");
+        NORVIK_CloseDoc(hWindowDoc);
+        frame.DestroyWindow();
+        return false;
+    }
+    delete pDlg;
+    BenchPrint("CreateInputDlg with all pages and SetData of the sample", BenchTime(20, [&] {
+        CWnd* pMade = reinterpret_cast<CWnd*>(m_pEntry->CallCreateInputDlg(&frame));
+        m_pEntry->CallSetData(pMade, hWindowDoc);
+        delete pMade;
+    }), "   (goal: < 300 ms)");
+    pDlg = reinterpret_cast<CWnd*>(m_pEntry->CallCreateInputDlg(&frame));
+    m_pEntry->CallSetData(pDlg, hWindowDoc);
+    // A click on a tab: the selection, then the tab control's notice to the dialog.
+    const int kTabControl = 19064;
+    const HWND hTab = ::GetDlgItem(pDlg->m_hWnd, kTabControl);
+    int nTab = 2;
+    BenchPrint("Tab switch between the geometry and the soil layers", BenchTime(50, [&] {
+        nTab = nTab == 2 ? 3 : 2;
+        ::SendMessageA(hTab, TCM_SETCURSEL, nTab, 0);
+        NMHDR nm = { hTab, static_cast<UINT_PTR>(kTabControl), static_cast<UINT>(TCN_SELCHANGE) };
+        ::SendMessageA(pDlg->m_hWnd, WM_NOTIFY, kTabControl, reinterpret_cast<LPARAM>(&nm));
+    }), "   (goal: < 50 ms)");
+    delete pDlg;
+    NORVIK_CloseDoc(hWindowDoc);
+    frame.DestroyWindow();
     return true;
 }

@@ -25,6 +25,10 @@ public:
     // sample through the host's command interface, calculated and with nothing changed. False
     // (with a line saying why) when the library or its program entry is missing.
     bool MeasureLoadAndSilentCalc();
+    // Times "CreateInputDlg" with all pages plus "SetData" of the sample in a window of the
+    // host's, and a tab switch between the geometry and the soil layers. False when the dialog
+    // cannot be made.
+    bool MeasureInputDlg();
 
     CProgDB::CProgEntry* Entry() const { return m_pEntry; }
     const CString& PositionPath() const { return m_strPos; }

@@ -1,20 +1,6 @@
 #include "BenchTiming.h"
 
-#include <windows.h>
-
 #include <cstdio>
-
-double BenchNow()
-{
-    static const LARGE_INTEGER s_freq = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(s_freq.QuadPart);
-}
 
 void BenchPrint(const char* pszWhat, const BenchFigures& figures, const char* pszGoal)
 {

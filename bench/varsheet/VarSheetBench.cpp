@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "BenchTiming.h"
+#include "BenchClock.h"
 #include "CBaseData.h"
 #include "CRegSettings.h"
 #include "CVarDef.h"
@@ -26,9 +26,9 @@ double Fastest(const std::function<void()>& run)
 {
     double best = 1e30;
     for (int i = 0; i < kRuns; ++i) {
-        const double start = BenchNow();
+        const double start = BenchSeconds();
         run();
-        const double seconds = BenchNow() - start;
+        const double seconds = BenchSeconds() - start;
         if (seconds < best)
             best = seconds;
     }

@@ -20,3 +20,10 @@ const BoltDimensions* FindBoltDimensions(int size)
         return &kBolts[size];
     return nullptr;
 }
+
+BoltKind GetBoltKind(const BoltDimensions& bolt, bool bTwoWashers)
+{
+    if (bTwoWashers)
+        return BoltKind{ bolt.nutTwo, bolt.flatsTwo, bolt.washerThickness };
+    return BoltKind{ bolt.nutOne, bolt.flatsOne, 8.0 };
+}

@@ -18,3 +18,13 @@ struct BoltDimensions
 // The dimensions of a size given as the nominal diameter (12, 16, 20, 22, 24, 27, 30, 36) or as
 // the column 0 to 7; null for any other size.
 const BoltDimensions* FindBoltDimensions(int size);
+
+// Nut height, width across flats and washer thickness of one kind of a size.
+struct BoltKind
+{
+    double nut;
+    double flats;
+    double washer;
+};
+
+BoltKind GetBoltKind(const BoltDimensions& bolt, bool bTwoWashers);

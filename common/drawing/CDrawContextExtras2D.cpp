@@ -26,13 +26,14 @@ void CDrawContext::DrawBolt(CVistrel2D* pControl, int size, bool bTwoWashers, XY
     const BoltDimensions* pBolt = FindBoltDimensions(size);
     if (!pControl || !pBolt)
         return;
+    const BoltKind kind = GetBoltKind(*pBolt, bTwoWashers);
     const double f = shankDiameter > 0.0 ? shankDiameter / pBolt->d : 1.0;
     const double k = f * pBolt->k;
-    const double m = f * (bTwoWashers ? pBolt->nutTwo : pBolt->nutOne);
-    const double t = f * (bTwoWashers ? pBolt->washerThickness : 8.0);
-    const double th = bTwoWashers ? f * pBolt->washerThickness : 0.0;
+    const double m = f * kind.nut;
+    const double t = f * kind.washer;
+    const double th = bTwoWashers ? t : 0.0;
     const double r = f * pBolt->d / 2.0;
-    const double S = f * (bTwoWashers ? pBolt->flatsTwo : pBolt->flatsOne) / 2.0;
+    const double S = f * kind.flats / 2.0;
     const double R = f * pBolt->washerDiameter / 2.0;
     const double l = Distance2D(p1.x, p1.y, p2.x, p2.y);
 

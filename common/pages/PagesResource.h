@@ -43,3 +43,9 @@
 #define IDC_RESULTS_LIST            22058
 #define IDC_RESULTS_TREE            53034
 #define IDC_RESULTS_DOCUMENT        53346
+
+// Pictures of the design codes on the pile modules' control pages.
+#define IDB_NORM_SIA                543
+#define IDB_NORM_DIN                544
+#define IDB_NORM_ECNA               545
+#define IDB_NORM_EC                 547

@@ -187,6 +187,12 @@ void CPileData::ReadResults(int hDoc)
         ReadResultSummary(hResult);
 }
 
+void CPileData::PreparePreviewForResults()
+{
+    m_view.skizze2d_datei.Empty();
+    m_view.skizze3d_datei.Empty();
+}
+
 bool CPileData::CheckPlausibility(CStringArray*, int)
 {
     return true;

@@ -65,6 +65,11 @@ public:
 
     // The load-combination data set up for the module (code, switches, mode 3).
     void ConfigureLoadCombinations();
+    // Entering the results: the sketches wanted in the result document are saved from the
+    // preview, which then shows its result page. Without a preview no picture is saved.
+    virtual void PreparePreviewForResults();
+    // Leaving the results: the preview returns to the page it showed before.
+    virtual void ReturnPreviewFromResults() {}
 
     // Data, in declaration order.
     CPlugInInputDlg* m_pMainDlg;        // not owned; NULL when free-standing

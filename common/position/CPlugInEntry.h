@@ -73,6 +73,18 @@ protected:
     // when the host named another window.
     virtual INT_PTR CreateInputDlg(CWnd* pParent);
     virtual INT_PTR CreatePreviewDlg(CWnd* pParent, CPlugInInputDlg* pInputDlg);
+    // A module's input dialog made as a child of the host's window: the host owns it from here
+    // and deletes it through its virtual destructor. 0 when its window could not be made.
+    template <class TDlg>
+    static INT_PTR MakeInputDlg(CWnd* pParent)
+    {
+        TDlg* pDlg = new TDlg;
+        if (!pDlg->Create(TDlg::IDD, pParent)) {
+            delete pDlg;
+            return 0;
+        }
+        return reinterpret_cast<INT_PTR>(static_cast<CWnd*>(pDlg));
+    }
 
     // Answer of a command the module does not have: 0, with the message when the host asked.
     INT_PTR NotImplemented();

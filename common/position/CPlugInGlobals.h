@@ -9,15 +9,18 @@
 #include "CFontCache.h"
 #include "CModuleGlobals.h"
 #include "CPosConverter.h"
+#include "CProfileDbCache.h"
 #include "CProgDB.h"
 #include "CSBGeoKonstanten.h"
+#include "CStdProfile.h"
 #include "FormulaGlobals.h"
 #include "PlugInGlobalSteps.h"
 
 // A plug-in library's globals, built when the host loads the library and destroyed in reverse
 // order when it unloads it: the application object of class TApp, the window classes its
 // templates name, the formula parser, the program database, the settings, the output of result
-// documents, the font cache, the position converter and the geometry constants. One global
+// documents, the cross-section database cache, the profile catalogue, the font cache, the
+// position converter and the geometry constants. One global
 // object per library, handed DllMain's calls.
 template <class TApp>
 class CPlugInGlobals
@@ -49,6 +52,8 @@ private:
         { "program database", CProgDB::BuildGlobal, CProgDB::DestroyGlobal },
         { "settings", BuildPlugInSettings, DestroyPlugInSettings },
         { "document output", InstallPlugInDocumentOutput, RemovePlugInDocumentOutput },
+        { "cross-section database cache", CProfileDbCache::BuildGlobal, CProfileDbCache::DestroyGlobal },
+        { "standard profiles", BuildPlugInStdProfile, CStdProfile::DestroyGlobal },
         { "font cache", CFontCache::BuildGlobal, CFontCache::DestroyGlobal },
         { "position converter", CPosConverter::BuildGlobal, CPosConverter::DestroyGlobal },
         { "geometry constants", CSBGeoKonstanten::Build, CSBGeoKonstanten::Destroy },

@@ -5,6 +5,8 @@
 #include "CBaseData.h"
 #include "CProjectBrowser.h"
 #include "CRegSettings.h"
+#include "CStdProfile.h"
+#include "DebugUser.h"
 #include "OutputDocuments.h"
 
 void BuildPlugInSettings()
@@ -28,4 +30,10 @@ void InstallPlugInDocumentOutput()
 void RemovePlugInDocumentOutput()
 {
     CBaseData::SetOutputDocumentFunc(NULL);
+}
+
+void BuildPlugInStdProfile()
+{
+    CStdProfile::BuildGlobal();
+    CStdProfile::SetTraceLookups(IsDebugUser());
 }

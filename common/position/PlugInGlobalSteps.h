@@ -7,3 +7,5 @@ void BuildPlugInSettings();
 void DestroyPlugInSettings();
 void InstallPlugInDocumentOutput();
 void RemovePlugInDocumentOutput();
+// The profile catalogue, tracing its per-profile cache lookups for a debug user only.
+void BuildPlugInStdProfile();

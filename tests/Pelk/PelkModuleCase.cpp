@@ -42,7 +42,7 @@ void CheckPelkResult(int hRoot)
 const PlugInModuleCase kPelk = {
     "Pelk",
     "DlgPelk.dll",
-    false,
+    true,
     "PELK",
     { { "PELK", "G1" }, { "PELK", "G2" } },
     // Only the module's own codes are written; G2 makes the copy a G2 position.

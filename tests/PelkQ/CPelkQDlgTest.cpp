@@ -11,11 +11,11 @@
 
 #include <norvik.h>
 
+#include "CInputDlgFixture.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
 #include "CPelkQDlg.h"
 #include "CPelkQEntry.h"
-#include "CTestFolder.h"
 #include "CWindowPicture.h"
 #include "PelkQPageHost.h"
 #include "PlugInTestSupport.h"
@@ -23,101 +23,19 @@
 
 namespace
 {
-std::vector<std::string> g_tips;
-void RecordTip(const char* pszTipFile)
-{
-    g_tips.push_back(pszTipFile);
-}
-
 void Press(UINT vk)
 {
     CMessageDriver::KeyPress(::GetFocus(), vk);
 }
 
-// The entry as the plug-in's export drives it.
-class CTestEntry : public CPelkQEntry
-{
-public:
-    INT_PTR Send(const char* pszAction, const std::vector<std::pair<const char*, INT_PTR>>& params)
-    {
-        const int hCmd = CreateCommandDoc(pszAction, FALSE);
-        for (const auto& p : params)
-            AddCommandParam(hCmd, p.first, p.second);
-        const INT_PTR nResult = Dispatch(hCmd);
-        NORVIK_CloseDoc(hCmd);
-        return nResult;
-    }
-};
-
-// A copy of the shipped sample, opened, and the input dialog made for it in a host window and
-// given the document; tips are recorded.
-class CMainFixture
+// The shipped sample in the input dialog, made and filled as the host does it.
+class CMainFixture : public CInputDlgFixture<CPelkQEntry, CPelkQDlg>
 {
 public:
     explicit CMainFixture(const char* pszCalcMode = NULL, const std::function<void(int hInput)>& change = nullptr)
+        : CInputDlgFixture("PelkQ-Beispiel.kvx", pszCalcMode, change)
     {
-        const CString strSample = InstalledProgDir() + "\\..\\Beispiele\\PelkQ-Beispiel.kvx";
-        m_strPath = m_folder.Path("Beispiel.kvx").c_str();
-        CopyFileA(strSample, m_strPath, FALSE);
-        m_hDoc = NORVIK_OpenDoc(m_strPath);
-        const int hRoot = NORVIK_GetRootElement(m_hDoc);
-        NORVIK_SetInt(hRoot, "testCalcCount", 0);
-        if (pszCalcMode != NULL)
-            NORVIK_SetString(hRoot, "testCalcMode", pszCalcMode);
-        if (change)
-            change(NORVIK_FindFirstChild(hRoot, "input"));
-        g_tips.clear();
-        m_previousTip = ShowRtfTipCallback;
-        ShowRtfTipCallback = RecordTip;
-        const INT_PTR nFrame = reinterpret_cast<INT_PTR>(&m_host.m_frame);
-        m_pDlg = reinterpret_cast<CPelkQDlg*>(m_entry.Send("CreateInputDlg", { { "CWnd*", nFrame } }));
-        EXPECT_NE(nullptr, m_pDlg);
-        if (m_pDlg == NULL)
-            return;
-        CRect rect;
-        m_host.m_frame.GetClientRect(&rect);
-        m_pDlg->MoveWindow(&rect);
-        m_pDlg->ShowWindow(SW_SHOW);
-        SetData();
-        CMessageDriver::PumpUntilIdle();
     }
-    ~CMainFixture()
-    {
-        delete m_pDlg;
-        ShowRtfTipCallback = m_previousTip;
-        NORVIK_CloseDoc(m_hDoc);
-    }
-
-    INT_PTR SetData() { return m_entry.Send("SetData", { { "CWnd*", Dlg() }, { "int", m_hDoc } }); }
-    INT_PTR GetData() { return m_entry.Send("GetData", { { "CWnd*", Dlg() }, { "int", m_hDoc } }); }
-    INT_PTR Dlg() const { return reinterpret_cast<INT_PTR>(static_cast<CWnd*>(m_pDlg)); }
-    int CalcCount() { return NORVIK_GetInt(NORVIK_GetRootElement(m_hDoc), "testCalcCount"); }
-
-    // A click on the tab, as the user makes it.
-    void ClickTab(int nTab)
-    {
-        CRect rect;
-        m_pDlg->m_tab.GetItemRect(nTab, &rect);
-        CMessageDriver::Click(m_pDlg->m_tab.m_hWnd, rect.CenterPoint().x, rect.CenterPoint().y);
-        CMessageDriver::PumpUntilIdle();
-    }
-    void Enter(CTRXGridCtrl& grid, int nRow, int nCol, const char* pszText)
-    {
-        grid.SetFocus();
-        grid.GoToCell(nRow, nCol);
-        CMessageDriver::TypeText(::GetFocus(), pszText);
-        Press(VK_RETURN);
-        Press(VK_ESCAPE);
-    }
-
-    CMessageBoxRecorder m_boxes;
-    CTestFolder m_folder;
-    CString m_strPath;
-    int m_hDoc = 0;
-    CPelkQPageHost m_host;
-    CTestEntry m_entry;
-    CPelkQDlg* m_pDlg = NULL;
-    TYPE_SHOWRTFTIP m_previousTip = NULL;
 };
 
 CDialog* PageOf(CPelkQDlg& dlg, int nTab)
@@ -200,24 +118,24 @@ TEST_F(CPelkQDlgTest, EnteringTheResultsCalculatesOnceAndSendsTheTips)
 {
     CMainFixture f;
     ASSERT_NE(nullptr, f.m_pDlg);
-    g_tips.clear();
+    RecordedTips().clear();
     f.ClickTab(CPelkQDlg::TabResults);
     EXPECT_EQ(1, f.CalcCount());
     // The results page sends the text of the entry it selects, which is empty for this module.
-    EXPECT_EQ((std::vector<std::string>{ "", "PelkQResuDlg.rtf" }), g_tips);
+    EXPECT_EQ((std::vector<std::string>{ "", "PelkQResuDlg.rtf" }), RecordedTips());
     EXPECT_GT(f.m_pDlg->m_results.m_tree.GetCount(), 1u) << "the results tree";
     f.m_pDlg->SelectTab(CPelkQDlg::TabResults, &f.m_pDlg->m_tab);
     f.m_pDlg->OnTabChanged();
     EXPECT_EQ(1, f.CalcCount()) << "the results are shown already";
 
-    g_tips.clear();
+    RecordedTips().clear();
     f.ClickTab(CPelkQDlg::TabBome);
-    EXPECT_EQ((std::vector<std::string>{ "PelkQBomeDlg.rtf" }), g_tips);
+    EXPECT_EQ((std::vector<std::string>{ "PelkQBomeDlg.rtf" }), RecordedTips());
     f.ClickTab(CPelkQDlg::TabResults);
     EXPECT_EQ(1, f.CalcCount()) << "nothing changed: not calculated again";
-    g_tips.clear();
+    RecordedTips().clear();
     f.ClickTab(CPelkQDlg::TabVarDef);
-    EXPECT_EQ((std::vector<std::string>{ "common_stdValDlg.rtf" }), g_tips);
+    EXPECT_EQ((std::vector<std::string>{ "common_stdValDlg.rtf" }), RecordedTips());
 
     // A changed load is calculated again.
     f.ClickTab(CPelkQDlg::TabLast);
@@ -231,13 +149,13 @@ TEST_F(CPelkQDlgTest, ACalculationWithoutResultLeavesTheUserOnTheGeometryWithout
 {
     CMainFixture f("none");
     ASSERT_NE(nullptr, f.m_pDlg);
-    g_tips.clear();
+    RecordedTips().clear();
     f.ClickTab(CPelkQDlg::TabResults);
     EXPECT_EQ(1, f.CalcCount());
     EXPECT_EQ(CPelkQDlg::TabGeom, f.m_pDlg->GetCurrentTab());
     EXPECT_TRUE(f.m_pDlg->m_geom.IsWindowVisible());
     EXPECT_FALSE(f.m_pDlg->m_results.IsWindowVisible());
-    EXPECT_EQ((std::vector<std::string>{ "PelkQGeomDlg.rtf" }), g_tips);
+    EXPECT_EQ((std::vector<std::string>{ "PelkQGeomDlg.rtf" }), RecordedTips());
 }
 
 TEST_F(CPelkQDlgTest, ASketchPickMovesTheFocusOnlyToCellsTheGridHas)
@@ -266,7 +184,7 @@ TEST_F(CPelkQDlgTest, ASketchPickMovesTheFocusOnlyToCellsTheGridHas)
     for (const Pick& pick : picks) {
         f.m_pDlg->m_geom.m_grid01.SetFocusCell(-1, -1);
         f.m_pDlg->m_bome.m_grid.SetFocusCell(-1, -1);
-        f.m_host.m_frame.SetFocus();
+        f.m_frame.SetFocus();
         data.SetViewMode(NULL, pick.nId);
         CMessageDriver::PumpUntilIdle();
         EXPECT_EQ(pick.nTab, f.m_pDlg->GetCurrentTab()) << pick.nId;

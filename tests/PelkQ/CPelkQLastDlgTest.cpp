@@ -10,6 +10,7 @@
 
 #include "AfxTestHooks.h"
 #include "CInPlaceList.h"
+#include "CInputDlgFixture.h"
 #include "CLKDlg.h"
 #include "CDlgImportVal.h"
 #include "CMessageBoxRecorder.h"
@@ -73,21 +74,7 @@ public:
         Press(VK_ESCAPE);
     }
     // Opens the kind cell's list, chooses the item and confirms it.
-    void ChooseKind(int nRow, int nItem)
-    {
-        Loads().GoToCell(nRow, CPelkQLastGrid01::ColKind);
-        ::SendMessageA(Loads().m_hWnd, WM_KEYDOWN, VK_F2, 1);
-        HWND hList = ::FindWindowExA(Loads().m_hWnd, nullptr, "ComboBox", nullptr);
-        ASSERT_NE(nullptr, hList);
-        CInPlaceList* pList = dynamic_cast<CInPlaceList*>(CWnd::FromHandlePermanent(hList));
-        ASSERT_NE(nullptr, pList);
-        pList->SetCurSel(nItem);
-        pList->ShowDropDown(FALSE);
-        CMessageDriver::PumpUntilIdle();
-        Press(VK_RETURN);
-        Press(VK_ESCAPE);
-        CMessageDriver::PumpUntilIdle();
-    }
+    void ChooseKind(int nRow, int nItem) { ChooseInComboCell(Loads(), nRow, CPelkQLastGrid01::ColKind, nItem); }
     // The entries of the loads grid's menu on the cell, by a right click.
     std::vector<std::string> MenuAt(int nRow, int nCol, UINT nAnswer = 0)
     {

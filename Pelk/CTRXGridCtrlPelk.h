@@ -1,0 +1,7 @@
+#pragma once
+
+#include "CPelkData.h"
+#include "CTRXGridCtrlPile.h"
+
+// Base of the axially loaded pile's grids.
+typedef CTRXGridCtrlPile<CPelkData> CTRXGridCtrlPelk;

@@ -1,0 +1,4 @@
+#pragma once
+
+// Seconds of the performance counter, for timing runs.
+double BenchSeconds();

@@ -1,0 +1,207 @@
+#include "CPileMainDlg.h"
+
+#include "CPileData.h"
+#include "CPlugInEntry.h"
+#include "CTRXGridCtrl.h"
+#include "HelpFiles.h"
+#include "ShowRtfTip.h"
+
+namespace
+{
+const char* const kTipVarDef = "common_stdValDlg.rtf";
+const char* const kMsgBrokenOff = "Die Berechnung wurde abgebrochen.";
+}
+
+IMPLEMENT_DYNAMIC(CPileMainDlg, CMainDlgBase)
+
+CPileMainDlg::CPileMainDlg(UINT nIDTemplate, UINT nIDTab, UINT nIDPlaceholder, const CModuleTexts& texts,
+                           CPileData& data)
+    : CMainDlgBase(nIDTemplate, NULL), m_moduleTexts(texts), m_nIDTab(nIDTab), m_nIDPlaceholder(nIDPlaceholder),
+      m_pile(data)
+{
+    SetTranslation(texts.pszTrFile, texts.pszSection);
+}
+
+CPileMainDlg::~CPileMainDlg()
+{
+}
+
+void CPileMainDlg::RegisterPages(void* pModuleData, CDlgBase* pSteu, UINT nSteu, CDlgBase* pGeom, UINT nGeom,
+                                 CDlgBase* pBome, UINT nBome, CDlgBase* pLast, UINT nLast,
+                                 std::vector<CResultEntry>* pEntries)
+{
+    m_varDef.SetData(&m_pile);
+    for (CDlgBase* pPage : { pSteu, pGeom, pBome, pLast })
+        pPage->SetData(pModuleData);
+    CDialog* const pages[] = { &m_varDef, pSteu, pGeom, pBome, pLast, &m_results };
+    const UINT templates[] = { CDlgVarDef::IDD, nSteu, nGeom, nBome, nLast, CCommonResultsDlg::IDD };
+    for (int i = 0; i < TabCount; ++i) {
+        const auto& tab = m_moduleTexts.tabs[i];
+        // Tabs 0 and 5 send their tips themselves.
+        const bool bOwnTip = i == TabVarDef || i == TabResults;
+        AddPage(pages[i], templates[i], tab.pszCaption, bOwnTip ? "" : tab.pszTipFile);
+    }
+    m_results.m_pEntries = pEntries;
+    m_pile.m_pMainDlg = this;
+    CPlugInEntry::RegisterWindow(this);
+}
+
+CBaseData& CPileMainDlg::GetPositionData()
+{
+    return m_pile;
+}
+
+void CPileMainDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CMainDlgBase::DoDataExchange(pDX);
+    DDX_Control(pDX, m_nIDTab, m_tab);
+}
+
+BOOL CPileMainDlg::OnInitDialog()
+{
+    CMainDlgBase::OnInitDialog();
+    CreatePages(&m_tab);
+    LayoutPages();
+    return FALSE;
+}
+
+BOOL CPileMainDlg::UpdatePage(int nPage, BOOL bSave)
+{
+    if (nPage != TabVarDef)
+        return CMainDlgBase::UpdatePage(nPage, bSave);
+    if (!::IsWindow(m_varDef.GetSafeHwnd()))
+        return FALSE;
+    m_varDef.ExchangeData(bSave);
+    return TRUE;
+}
+
+void CPileMainDlg::LayoutPages()
+{
+    CDialog* const pGeom = GetPage(TabGeom);
+    if (::IsWindow(m_hWnd) && pGeom != NULL && ::IsWindow(pGeom->GetSafeHwnd()))
+        PlacePages(m_nIDPlaceholder);
+}
+
+BEGIN_MESSAGE_MAP(CPileMainDlg, CMainDlgBase)
+    ON_WM_SIZE()
+    ON_WM_HELPINFO()
+END_MESSAGE_MAP()
+
+void CPileMainDlg::OnSize(UINT nType, int cx, int cy)
+{
+    CMainDlgBase::OnSize(nType, cx, cy);
+    LayoutPages();
+}
+
+BOOL CPileMainDlg::OnHelpInfo(HELPINFO* pHelpInfo)
+{
+    const int nTab = GetCurrentTab();
+    if (nTab >= 0 && nTab < TabCount)
+        OpenInProgDir(m_moduleTexts.pszHelpFile, m_moduleTexts.tabs[nTab].pszHelpTopic);
+    return CMainDlgBase::OnHelpInfo(pHelpInfo);
+}
+
+void CPileMainDlg::SendTip(const char* pszTipFile)
+{
+    ShowRtfTip(m_moduleTexts.pszTrFile, m_moduleTexts.pszSection, pszTipFile);
+}
+
+void CPileMainDlg::OnTabChanged()
+{
+    if (!::IsWindow(m_tab.GetSafeHwnd()))
+        return;
+    m_results.EnableOwnerUpdate(FALSE);
+    const bool bResultsShown = ::IsWindow(m_results.GetSafeHwnd()) && m_results.IsWindowVisible();
+    const int nTab = m_tab.GetCurSel();
+    if (nTab == TabVarDef)
+        SendTip(kTipVarDef);
+    else if (bResultsShown && nTab != TabResults)
+        m_pile.ReturnPreviewFromResults();
+    // Every other page saves, then the chosen one is shown and filled (and sends its tip).
+    SwitchPages(nTab);
+    if (nTab == TabResults && !bResultsShown) {
+        EnterResults();
+        return;
+    }
+    if (m_pile.m_nSelResult != -1) {
+        m_pile.m_nSelResult = -1;
+        m_pile.RefreshPreview(0);
+        m_pile.Draw2D(m_pile.m_pGraph2D);
+        m_pile.Draw3D(m_pile.m_pGraph3D);
+    }
+    m_results.EnableOwnerUpdate(TRUE);
+    if (bResultsShown && nTab != TabResults) {
+        m_pile.m_nShownDiagram = -1;
+        m_pile.RefreshPreview(0);
+    }
+}
+
+void CPileMainDlg::EnterResults()
+{
+    // The sketches saved for the result document, the preview on its result page; without a
+    // preview only the calculation runs.
+    m_pile.PreparePreviewForResults();
+    CalcResult result = {};
+    m_pile.Calculate(&result, FALSE, TRUE);
+    // Without a result the user goes on with the geometry; a calculation that broke off gave
+    // none either, and the user is told why where he is.
+    const bool bBrokenOff = m_pile.IsResultBrokenOff() != FALSE;
+    if (result.bCancelled || result.bNoResult || bBrokenOff)
+        SelectTab(TabGeom, &m_tab);
+    if (bBrokenOff) {
+        CString strText = Translate(kMsgBrokenOff);
+        if (!m_pile.m_strMessage.IsEmpty())
+            strText += "\n\n" + m_pile.m_strMessage;
+        AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
+    }
+    if (!bBrokenOff && (result.bCalculated || !m_pile.IsResultOutdated()))
+        m_results.FillTree(TRUE);
+    else {
+        m_results.m_pNoResultsGraph = m_pile.m_pGraphResult;
+        m_results.ShowNoResults();
+    }
+    if (m_tab.GetCurSel() == TabResults)
+        SendTip(m_moduleTexts.pszTipResults);
+    m_results.EnableOwnerUpdate(TRUE);
+    m_pile.m_nShownDiagram = -1;
+    m_pile.RefreshPreview(0);
+}
+
+void CPileMainDlg::ShowStartTab(int nTab)
+{
+    SelectTab(nTab, &m_tab);
+    ShowPreviewStart();
+}
+
+void CPileMainDlg::RefillFirstPage()
+{
+    m_varDef.ExchangeData(FALSE);
+}
+
+void CPileMainDlg::OnDataLinked()
+{
+    OnTabChanged();
+}
+
+void CPileMainDlg::SavePages()
+{
+    UpdateAllPages(TRUE);
+    UpdatePreview(TRUE);
+}
+
+int CPileMainDlg::GetCurrentTab()
+{
+    return ::IsWindow(m_tab.GetSafeHwnd()) ? m_tab.GetCurSel() : -1;
+}
+
+void CPileMainDlg::ShowInputCell(int nTab, int nGridId, int nRow, int nColumn)
+{
+    SelectTab(nTab, &m_tab);
+    CTRXGridCtrl* const pGrid = nGridId != 0 ? FindGrid(nGridId) : NULL;
+    // Only a cell the grid has: the sketch may show objects without an input row.
+    if (pGrid == NULL || !::IsWindow(pGrid->GetSafeHwnd()) || nRow < pGrid->GetFixedRowCount() ||
+        nRow >= pGrid->GetRowCount() || nColumn < 0 || nColumn >= pGrid->GetColumnCount())
+        return;
+    pGrid->SetFocus();
+    pGrid->GoToCell(nRow, nColumn);
+}

@@ -1,0 +1,211 @@
+// The input pages of the axially loaded pile in the main dialog, typed into as a user does: new
+// rows from the empty last row, the row menus, the load cases following the loads, the
+// serviceability switches, the shaft form and the foot enlargement.
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+
+#include <string>
+
+#include "CInputDlgFixture.h"
+#include "CPelkDlg.h"
+#include "CPelkEntry.h"
+#include "CPlauCtrlV2.h"
+#include "PlugInTestSupport.h"
+
+namespace
+{
+std::string Str(const CString& str)
+{
+    return static_cast<LPCSTR>(str);
+}
+
+class CMainFixture : public CInputDlgFixture<CPelkEntry, CPelkDlg>
+{
+public:
+    CMainFixture() : CInputDlgFixture("Pelk-Beispiel.kvx", NULL, nullptr) {}
+    CPelkData& Data() { return m_pDlg->m_data; }
+    CPelkBomeGrid& Bome() { return m_pDlg->m_bome.m_grid; }
+    CPelkLastGrid01& Loads() { return m_pDlg->m_last.m_gridLoads; }
+    CPelkLastGrid02& Service() { return m_pDlg->m_last.m_gridService; }
+    CPelkGeomGridNum01& Geom() { return m_pDlg->m_geom.m_grid01; }
+    int LoadCaseCount() { return static_cast<int>(Data().m_lkData.lastfaelle.GetSize()); }
+};
+}
+
+class CPelkPagesTest : public CPlugInTest
+{
+};
+
+TEST_F(CPelkPagesTest, SoilLayersGrowFromTheEmptyRowAndFollowTheRowMenu)
+{
+    CMainFixture f;
+    ASSERT_NE(nullptr, f.m_pDlg);
+    f.ClickTab(CPelkDlg::TabBome);
+    CPelkBomeGrid& grid = f.Bome();
+    // A thickness in the empty row makes a fill layer and a new empty row.
+    f.Enter(grid, 3, CPelkBomeGrid::ColThickness, "3");
+    ASSERT_EQ(3u, f.Data().m_bome.size());
+    EXPECT_EQ(5, grid.GetRowCount());
+    EXPECT_EQ(0, f.Data().m_bome[2].art);
+    EXPECT_EQ("Auffüllung", Str(grid.GetItemText(3, CPelkBomeGrid::ColKind)));
+    EXPECT_FALSE(grid.IsCellEditable(3, CPelkBomeGrid::ColQc));
+    EXPECT_FALSE(grid.IsCellEditable(3, CPelkBomeGrid::ColCu));
+    EXPECT_EQ("15.000 m", Str(grid.GetItemText(3, CPelkBomeGrid::ColDepth)));
+    // A formula thickness counts with its value.
+    f.Enter(grid, 1, CPelkBomeGrid::ColThickness, "1+1,5");
+    EXPECT_EQ("2.500 m", Str(grid.GetItemText(1, CPelkBomeGrid::ColDepth)));
+    EXPECT_EQ("15.500 m", Str(grid.GetItemText(3, CPelkBomeGrid::ColDepth)));
+    // Rock takes qc, its stored value shown.
+    f.Choose(grid, 2, CPelkBomeGrid::ColKind, 3);
+    EXPECT_EQ(3, f.Data().m_bome[1].art);
+    EXPECT_TRUE(grid.IsCellEditable(2, CPelkBomeGrid::ColQc));
+    EXPECT_EQ("12.000 MN/m²", Str(grid.GetItemText(2, CPelkBomeGrid::ColQc)));
+
+    // "Zeile duplizieren" on row 2: rows 2 and 3 are the same layer.
+    grid.OnMenuCommand(2, 0, CTRXGridCtrl::MenuDuplicateRow);
+    ASSERT_EQ(4u, f.Data().m_bome.size());
+    EXPECT_EQ(f.Data().m_bome[1].d.GetValue(), f.Data().m_bome[2].d.GetValue());
+    EXPECT_EQ(f.Data().m_bome[1].bez, f.Data().m_bome[2].bez);
+    EXPECT_EQ(6, grid.GetRowCount());
+    // "Zeile löschen" on the empty row does nothing; on row 1 the first layer goes.
+    grid.OnMenuCommand(5, 0, CTRXGridCtrl::MenuDeleteRow);
+    EXPECT_EQ(4u, f.Data().m_bome.size());
+    grid.OnMenuCommand(1, 0, CTRXGridCtrl::MenuDeleteRow);
+    ASSERT_EQ(3u, f.Data().m_bome.size());
+    EXPECT_EQ("S", Str(f.Data().m_bome[0].kurz));
+    // "Leerzeile einfügen" before row 1.
+    grid.OnMenuCommand(1, 0, CTRXGridCtrl::MenuInsertEmptyRow);
+    ASSERT_EQ(4u, f.Data().m_bome.size());
+    EXPECT_EQ(0.0, f.Data().m_bome[0].d.GetValue());
+    EXPECT_TRUE(f.m_boxes.Boxes().empty());
+}
+
+TEST_F(CPelkPagesTest, LoadsGrowFromTheEmptyRowAndSizeTheLoadCases)
+{
+    CMainFixture f;
+    ASSERT_NE(nullptr, f.m_pDlg);
+    f.ClickTab(CPelkDlg::TabLast);
+    CPelkLastGrid01& grid = f.Loads();
+    EXPECT_EQ(2, f.LoadCaseCount());
+    // Defaults alone make no load.
+    f.Enter(grid, 3, CPelkLastGrid01::ColLf, "0");
+    f.Enter(grid, 3, CPelkLastGrid01::ColLoad, "0");
+    EXPECT_EQ(2u, f.Data().m_last.loads.size());
+    EXPECT_EQ(4, grid.GetRowCount());
+    // A load makes an entry numbered in the first column.
+    f.Enter(grid, 3, CPelkLastGrid01::ColLoad, "250");
+    ASSERT_EQ(3u, f.Data().m_last.loads.size());
+    EXPECT_EQ(0, f.Data().m_last.loads[2].lf);
+    EXPECT_TRUE(f.Data().m_last.loads[2].bez.IsEmpty());
+    EXPECT_EQ(1, f.Data().m_last.loads[2].knoten);
+    EXPECT_EQ("250.0 kN", Str(grid.GetItemText(3, CPelkLastGrid01::ColLoad)));
+    EXPECT_EQ("3", Str(grid.GetItemText(3, 0)));
+    EXPECT_EQ(5, grid.GetRowCount());
+    // Load cases 1, 3, 2: three load cases; without the one of 3, two.
+    f.Enter(grid, 2, CPelkLastGrid01::ColLf, "3");
+    f.Enter(grid, 3, CPelkLastGrid01::ColLf, "2");
+    EXPECT_EQ(3, f.LoadCaseCount());
+    grid.OnMenuCommand(2, 1, CTRXGridCtrl::MenuDeleteRow);
+    ASSERT_EQ(2u, f.Data().m_last.loads.size());
+    f.Enter(grid, 1, CPelkLastGrid01::ColLf, "1");
+    EXPECT_EQ(2, f.LoadCaseCount());
+    // "Zeile duplizieren" keeps the load twice in a row.
+    grid.OnMenuCommand(2, 1, CTRXGridCtrl::MenuDuplicateRow);
+    ASSERT_EQ(3u, f.Data().m_last.loads.size());
+    EXPECT_EQ(f.Data().m_last.loads[1].p.GetValue(), f.Data().m_last.loads[2].p.GetValue());
+    EXPECT_TRUE(f.m_boxes.Boxes().empty());
+}
+
+TEST_F(CPelkPagesTest, TheServiceabilityProofSwitchesItsRows)
+{
+    CMainFixture f;
+    ASSERT_NE(nullptr, f.m_pDlg);
+    f.ClickTab(CPelkDlg::TabLast);
+    CPelkLastGrid02& grid = f.Service();
+    const int nCol = CPelkLastGrid02::ValueColumn;
+    EXPECT_TRUE(grid.IsCellEditable(CPelkLastGrid02::RowSettlement, nCol));
+    // Off: both rows disabled, their values kept.
+    grid.SetCheck(CPelkLastGrid02::RowProof, nCol, 0);
+    grid.OnCheckChanged(CPelkLastGrid02::RowProof, nCol);
+    EXPECT_EQ(0, f.Data().m_last.gebrauch_nachweis_v);
+    EXPECT_FALSE(grid.IsCellEditable(CPelkLastGrid02::RowSettlement, nCol));
+    EXPECT_FALSE(grid.IsCellEditable(CPelkLastGrid02::RowPrint, nCol));
+    EXPECT_EQ(2.0, f.Data().m_last.gebrauch_setzung.GetValue());
+    f.Data().m_ausg.gebrauch = 0;
+    // On again: the proof is printed too.
+    grid.SetCheck(CPelkLastGrid02::RowProof, nCol, 1);
+    grid.OnCheckChanged(CPelkLastGrid02::RowProof, nCol);
+    EXPECT_EQ(1, f.Data().m_last.gebrauch_nachweis_v);
+    EXPECT_EQ(1, f.Data().m_ausg.gebrauch);
+    EXPECT_EQ(1, grid.GetCheck(CPelkLastGrid02::RowPrint, nCol));
+    EXPECT_TRUE(grid.IsCellEditable(CPelkLastGrid02::RowSettlement, nCol));
+}
+
+TEST_F(CPelkPagesTest, TheFormAndTheFootShowTheirOwnRows)
+{
+    CMainFixture f;
+    ASSERT_NE(nullptr, f.m_pDlg);
+    f.ClickTab(CPelkDlg::TabGeom);
+    CPelkGeomGridNum01& grid = f.Geom();
+    const int nCol = CPelkGeomGridNum01::ValueColumn;
+    // The foot: checked, its cells take values; unchecked they are grey and blank, the values kept.
+    grid.SetCheck(CPelkGeomGridNum01::RowWithFoot, nCol, 1);
+    grid.OnCheckChanged(CPelkGeomGridNum01::RowWithFoot, nCol);
+    EXPECT_TRUE(grid.IsCellEditable(CPelkGeomGridNum01::RowFoot, nCol));
+    f.Enter(grid, CPelkGeomGridNum01::RowFoot, nCol, "0,5");
+    f.Enter(grid, CPelkGeomGridNum01::RowFootHeight, nCol, "0,8");
+    grid.SetCheck(CPelkGeomGridNum01::RowWithFoot, nCol, 0);
+    grid.OnCheckChanged(CPelkGeomGridNum01::RowWithFoot, nCol);
+    EXPECT_FALSE(grid.IsCellEditable(CPelkGeomGridNum01::RowFoot, nCol));
+    EXPECT_EQ("", Str(grid.GetItemText(CPelkGeomGridNum01::RowFoot, nCol)));
+    EXPECT_EQ(0.5, f.Data().m_geom.fuss.GetValue());
+    EXPECT_EQ(0.8, f.Data().m_geom.hoehefuss.GetValue());
+    grid.SetCheck(CPelkGeomGridNum01::RowWithFoot, nCol, 1);
+    grid.OnCheckChanged(CPelkGeomGridNum01::RowWithFoot, nCol);
+    EXPECT_EQ("0.500 m", Str(grid.GetItemText(CPelkGeomGridNum01::RowFoot, nCol)));
+    // The free form: area and perimeter; the foot is an area.
+    f.Choose(grid, CPelkGeomGridNum01::RowForm, nCol, 2);
+    EXPECT_EQ(2, f.Data().m_geom.form);
+    EXPECT_FALSE(grid.IsRowShown(CPelkGeomGridNum01::RowDiameter));
+    EXPECT_TRUE(grid.IsRowShown(CPelkGeomGridNum01::RowArea));
+    EXPECT_TRUE(grid.IsRowShown(CPelkGeomGridNum01::RowPerimeter));
+    EXPECT_EQ("Fuß-Fläche", Str(grid.GetItemText(CPelkGeomGridNum01::RowFoot, 1)));
+    EXPECT_EQ("fA", Str(grid.GetItemText(CPelkGeomGridNum01::RowFoot, 2)));
+    EXPECT_EQ("0.500 m²", Str(grid.GetItemText(CPelkGeomGridNum01::RowFoot, nCol)));
+    // Back to the circle: the diameter was kept.
+    f.Choose(grid, CPelkGeomGridNum01::RowForm, nCol, 0);
+    EXPECT_EQ("0.900 m", Str(grid.GetItemText(CPelkGeomGridNum01::RowDiameter, nCol)));
+    EXPECT_EQ("Fuß-Durchmesser", Str(grid.GetItemText(CPelkGeomGridNum01::RowFoot, 1)));
+    EXPECT_TRUE(f.m_boxes.Boxes().empty());
+}
+
+TEST_F(CPelkPagesTest, AMessageOfTheInputCheckJumpsToItsCell)
+{
+    CMainFixture f;
+    ASSERT_NE(nullptr, f.m_pDlg);
+    f.ClickTab(CPelkDlg::TabLast);
+    CPelkData& data = f.Data();
+    data.m_geom.laenge = CDouble(0.0, &data.m_parser);
+    data.m_bome[1].d = CDouble(0.0, &data.m_parser);
+    CPlauCtrlV2 messages;
+    EXPECT_FALSE(data.CheckPlausibilityV2(&messages, 0));
+    ASSERT_EQ(3, messages.GetErrorCount()) << "with \"BOME Keine tragfähige Schicht\"";
+    const CPlauCtrlV2::CPlauEntry length = messages.GetMessage(0);
+    EXPECT_EQ("GEOM Länge des Pfahls <= 0", Str(length.text));
+    EXPECT_EQ(&f.m_pDlg->m_geom.m_grid02, length.grid);
+    const CPlauCtrlV2::CPlauEntry layer = messages.GetMessage(1);
+    EXPECT_EQ(&f.m_pDlg->m_bome.m_grid, layer.grid);
+    EXPECT_EQ(2, layer.row);
+
+    messages.JumpToInputField(length);
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_EQ(CPelkDlg::TabGeom, f.m_pDlg->GetCurrentTab());
+    EXPECT_EQ(1, f.m_pDlg->m_geom.m_grid02.GetFocusRow());
+    EXPECT_EQ(3, f.m_pDlg->m_geom.m_grid02.GetFocusColumn());
+    messages.JumpToInputField(layer);
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_EQ(CPelkDlg::TabBome, f.m_pDlg->GetCurrentTab());
+    EXPECT_EQ(2, f.m_pDlg->m_bome.m_grid.GetFocusRow());
+    EXPECT_EQ(1, f.m_pDlg->m_bome.m_grid.GetFocusColumn());
+}

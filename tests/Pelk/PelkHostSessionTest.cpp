@@ -1,0 +1,88 @@
+// A window session of the host stand-in with DlgPelk.dll: the sample opened in the host's frame
+// with the input dialog alone (the module has no preview), a value typed through the dialog's
+// own jump to its cell, the results entered, and the position saved through "GetData".
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+#include <commctrl.h>
+
+#include <string>
+
+#include <norvik.h>
+
+#include "CHostSession.h"
+#include "CMessageBoxRecorder.h"
+#include "CMessageDriver.h"
+#include "CPlugInInputDlg.h"
+#include "CProgDB.h"
+#include "CTestFolder.h"
+#include "CWindowPicture.h"
+#include "PelkResource.h"
+#include "PlugInTestSupport.h"
+
+namespace
+{
+void Press(UINT vk)
+{
+    CMessageDriver::KeyPress(::GetFocus(), vk);
+}
+
+class PelkHostSessionTest : public CPlugInTest
+{
+};
+}
+
+TEST_F(PelkHostSessionTest, ThePositionOpensInTheHostsWindowIsCalculatedAndSaved)
+{
+    if (!InInstallationCopy()) {
+        std::string output;
+        EXPECT_EQ(0u, RunInInstallationCopy("PelkHostSessionTest.*", output)) << output;
+        return;
+    }
+    CMessageBoxRecorder boxes;
+    CTestFolder folder;
+    const CString strPath = folder.Path("Beispiel.kvx").c_str();
+    {
+        const int hDoc = NORVIK_OpenDoc(InstalledProgDir() + "\\..\\Beispiele\\Pelk-Beispiel.kvx");
+        NORVIK_SetInt(NORVIK_GetRootElement(hDoc), "testCalcCount", 0);
+        NORVIK_SaveDocAs(hDoc, strPath);
+        NORVIK_CloseDoc(hDoc);
+    }
+    {
+        CHostSession session(g_ProgDB);
+        ASSERT_TRUE(session.Open(strPath));
+        session.GetFrame().SetForegroundWindow();
+        CMessageDriver::PumpUntilIdle();
+        ASSERT_NE(nullptr, session.GetInputDlg());
+        EXPECT_EQ(nullptr, session.GetPreviewDlg());
+        // The dialog lives in the plug-in: only its virtual operations and its windows are used.
+        CPlugInInputDlg* pInput = dynamic_cast<CPlugInInputDlg*>(session.GetInputDlg());
+        ASSERT_NE(nullptr, pInput);
+        EXPECT_EQ(2, pInput->GetCurrentTab()) << "a loaded position starts on the geometry";
+        EXPECT_TRUE(CWindowPicture::SavePng(session.GetFrame().m_hWnd, "pelk-host-window.png"));
+
+        // The length, typed where the dialog's jump puts the focus.
+        pInput->ShowInputCell(2, IDC_GEOM_GRID02, 1, 3);
+        CMessageDriver::PumpUntilIdle();
+        CMessageDriver::TypeText(::GetFocus(), "12");
+        Press(VK_RETURN);
+        Press(VK_ESCAPE);
+        // The results tab calculates.
+        const HWND hTabs = ::GetDlgItem(session.GetInputDlg()->m_hWnd, IDC_PELK_TAB);
+        RECT rect = {};
+        ::SendMessageA(hTabs, TCM_GETITEMRECT, 5, reinterpret_cast<LPARAM>(&rect));
+        CMessageDriver::Click(hTabs, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        CMessageDriver::PumpUntilIdle();
+        EXPECT_EQ(5, pInput->GetCurrentTab());
+        ASSERT_TRUE(session.Close(TRUE));
+    }
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    EXPECT_EQ(1, NORVIK_GetInt(hRoot, "testCalcCount"));
+    const int hInput = NORVIK_FindFirstChild(hRoot, "input");
+    EXPECT_EQ(12.0, NORVIK_GetDouble(NORVIK_FindFirstChild(hInput, "geom"), "laenge"));
+    EXPECT_EQ(2.0, NORVIK_GetDouble(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hInput, "bome"), "bomegruppe"), "d"));
+    EXPECT_NE(0, NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "result"), "druck"));
+    NORVIK_CloseDoc(hDoc);
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+}
