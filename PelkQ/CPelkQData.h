@@ -75,6 +75,8 @@ public:
     virtual void Draw3D(CVistrel3D* pGraph) override;
     // A position without soil layers or without a pile length above 0 has no sketch.
     virtual bool HasSketch() override;
+    // Refuses input that cannot make a pile, each message naming its cell in the main dialog
+    // (when there is one); a layer wholly below the foot is only a warning.
     virtual bool CheckPlausibilityV2(CPlauCtrlV2* pMessages, int nFlags) override;
 
     // One load case per load, numbered with the load's "lf".

@@ -66,6 +66,8 @@ CTRXGridCtrl* CPelkQDlg::FindGrid(int nGridId)
     switch (nGridId) {
     case IDC_GEOM_GRID01:
         return &m_geom.m_grid01;
+    case IDC_GEOM_GRID02:
+        return &m_geom.m_grid02;
     case IDC_BOME_GRID:
         return &m_bome.m_grid;
     case IDC_LAST_LOADS:

@@ -56,6 +56,16 @@ function(trx_check_resource_ids target)
         VERBATIM)
     add_custom_target(${target}_resource_ids DEPENDS ${stamp})
     add_dependencies(${target} ${target}_resource_ids)
+    # windres writes no dependency file: the scripts compile again when anything they include
+    # changes (the check's stamp follows the includes) or any picture of the tree does.
+    file(GLOB_RECURSE pictures CONFIGURE_DEPENDS
+         ${CMAKE_SOURCE_DIR}/common/*.bmp ${CMAKE_SOURCE_DIR}/common/*.ico
+         ${CMAKE_SOURCE_DIR}/common/*.cur ${CMAKE_SOURCE_DIR}/Pelk/*.bmp
+         ${CMAKE_SOURCE_DIR}/Pelk/*.ico ${CMAKE_SOURCE_DIR}/PelkQ/*.bmp
+         ${CMAKE_SOURCE_DIR}/PelkQ/*.ico ${CMAKE_SOURCE_DIR}/platform/*.bmp
+         ${CMAKE_SOURCE_DIR}/platform/*.ico ${CMAKE_SOURCE_DIR}/host/*.bmp
+         ${CMAKE_SOURCE_DIR}/host/*.ico)
+    set_property(SOURCE ${srcs} APPEND PROPERTY OBJECT_DEPENDS ${stamp} ${pictures})
 endfunction()
 
 # Folder's own sources: every .cpp, .c and .rc directly in it (each class is one .h/.cpp pair).

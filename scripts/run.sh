@@ -73,9 +73,12 @@ if [ -e "$sample" ] && [ -e "$plugin" ]; then
     # Texts of the position in the code page its declaration names (the calculation saves UTF-8).
     encoding=$(head -c 200 "$pos" | grep -o 'encoding="[^"]*"' | sed 's/encoding="//; s/"$//' || true)
     encoding=${encoding:-UTF-8}
+    xml_text() {   # an attribute's text as written: entities back to their signs, one message a line
+        sed 's/&#10;/\n/g; s/&#xA;/\n/g; s/&lt;/</g; s/&gt;/>/g; s/&quot;/"/g; s/&apos;/'"'"'/g; s/&amp;/\&/g'
+    }
     result_attr() {   # result_attr NAME: the attribute of the calculation's "result" element
         { grep -o '<result [^>]*abbruch="[^>]*' "$pos" | head -n 1 | grep -o " $1=\"[^\"]*\"" |
-            sed 's/^[^"]*"//; s/"$//' | iconv -f "$encoding" -t UTF-8; } || true
+            sed 's/^[^"]*"//; s/"$//' | xml_text | iconv -f "$encoding" -t UTF-8; } || true
     }
     # A calculation that wrote no result or broke off has no results to print: its message.
     abbruch=$(result_attr abbruch)

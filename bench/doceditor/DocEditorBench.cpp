@@ -1,155 +1,121 @@
-// Starts script sessions with both macro files and a document script, calls a script function
-// 10,000 times, and reads and writes a position's sub-document of 50 pages against an empty one;
-// prints the median and the best time of each.
+// Calculates a text document of 50 pages with 500 formulas (assignments, results, sums, checks
+// and script functions) as the position's output does, then writes it through the RTF library
+// on the output template; prints the best of several runs of each step, and of a second
+// calculation of the calculated, unchanged text.
 #include <windows.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
-#include <vector>
-
-#include <makrel.h>
-#include <norvik.h>
 
 #include "CBaseData.h"
 #include "CRegSettings.h"
-#include "InstalledProgDir.h"
+#include "CRtfStreamBuffer.h"
+#include "FormulaRecognition.h"
+#include "SubDocumentOutput.h"
 #include "SystemFolders.h"
 
-namespace {
-
-const int kRuns = 25;
-const int kCalls = 10000;
-const int kPages = 50;
-
-const char kScript[] =
-    "Function Flaeche(b, h)\r\n  Flaeche = b * h\r\nEnd Function\r\n"
-    "Sub OnInitDocument(titel, ordner)\r\nEnd Sub\r\n"
-    "Sub OnExitDocument(titel, ordner)\r\nEnd Sub\r\n";
-
-class CBenchData : public CBaseData
+namespace
+{
+class CBenchPosition : public CBaseData
 {
 public:
     bool CheckPlausibility(CStringArray*, int) override { return true; }
 };
 
-double Ms(std::chrono::steady_clock::time_point t0)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
+const char kScript[] = "Function Doppelt(a)\r\n    Doppelt = 2 * a\r\nEnd Function\r\n";
 
-void Print(const char* pszWhat, std::vector<double> times, const char* pszUnit, double dFactor)
+// 50 pages of about 50 lines, ten formulas a page.
+std::string MakeDocument()
 {
-    std::sort(times.begin(), times.end());
-    std::printf("%-58s median %8.3f %s, best %8.3f %s\n", pszWhat, times[times.size() / 2] * dFactor, pszUnit,
-                times[0] * dFactor, pszUnit);
-}
-
-// About a page of text per paragraph group: headings, text, formulas in the formula colour.
-std::string FiftyPages()
-{
-    std::string strRtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}"
-                         "{\\colortbl;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}\\f0\\fs20 ";
-    for (int nPage = 0; nPage < kPages; ++nPage) {
-        strRtf += "\\b Abschnitt " + std::to_string(nPage + 1) + "\\b0\\par ";
-        for (int nLine = 0; nLine < 45; ++nLine)
-            strRtf += "Die Last wird über die Länge verteilt, \\cf2 q = 12,5 * 1,35 = 16,88\\cf0  kN/m.\\par ";
-        strRtf += "\\page ";
+    std::string doc = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
+                      "{\\f1\\froman\\fprq2\\fcharset2 Symbol;}}\r\n"
+                      "{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}\r\n"
+                      "{\\*\\generator Msftedit 5.41.21.2510;}\\viewkind4\\uc1\\pard\\lang1031\\f0\\fs20 ";
+    const std::string strLine = "Die Bemessung folgt den Regeln der Norm; der Nachweis wird f\\'fcr jede Lage gef\\'fchrt.\\par\r\n";
+    for (int page = 0; page < 50; ++page) {
+        char szFormulas[1024];
+        snprintf(szFormulas, sizeof(szFormulas),
+                 "Werte: \\cf2 a%d = %d,5 [kN]\\cf0\\par\r\n"
+                 "\\cf2 b%d = a%d * 2 + 1\\cf0\\par\r\n"
+                 "/*S+*/\\cf2 c%d = b%d / 3 = 0.00 [kN]\\cf0\\par\r\n"
+                 "\\cf2 d%d = c%d + a%d = 0.00\\cf0\\par\r\n"
+                 "\\cf2 e%d = @Doppelt(a%d) = 0.0\\cf0 /*S-*/\\par\r\n"
+                 "\\cf2 SUMME = 0.00\\cf0\\par\r\n"
+                 "\\cf2 f%d = SUMME(3) = 0.00\\cf0\\par\r\n"
+                 "\\cf2 @checkmax(c%d / d%d; 1) = 0.00\\cf0\\par\r\n"
+                 "\\cf2\\f1 s\\f0 %d = @max(a%d; b%d) = 0.0\\cf0\\par\r\n"
+                 "\\cf2 g%d = @druckeas(4; 16) = 0.00\\cf0\\par\r\n",
+                 page, page + 1, page, page, page, page, page, page, page, page, page, page, page, page, page, page,
+                 page, page);
+        for (int line = 0; line < 40; ++line)
+            doc += strLine;
+        doc += szFormulas;
     }
-    return strRtf + "}";
+    return doc + "\\par\r\n}\r\n";
 }
 
-// A position document whose "Vexa" element holds the text and the script.
-int MakeDocument(const std::string& strRtf, int* phVexa)
+void Fill(CRtfStreamBuffer& buffer, const std::string& str)
 {
-    const int hDoc = NORVIK_CreateDoc("C:\\Projekte\\Bench\\Pos1.kvx");
-    const int hRoot = NORVIK_GetRootElement(hDoc);
-    *phVexa = NORVIK_AddChildElement(NORVIK_AddChildElement(hRoot, "input"), "Vexa");
-    NORVIK_AddChildElement(hRoot, "exports");
-    NORVIK_SetBinData(*phVexa, "rtfData", static_cast<int>(strRtf.size()), strRtf.data(), 1);
-    NORVIK_SetBinData(*phVexa, "VBScript", static_cast<int>(sizeof(kScript) - 1), kScript, 1);
-    return hDoc;
+    buffer.RemoveAll();
+    memcpy(buffer.AddChunk(static_cast<int>(str.size()) + 1), str.data(), str.size());
 }
 
-// Reads the element into a position's sub-document and writes it back.
-std::vector<double> ReadWrite(const std::string& strRtf)
+double Milliseconds(std::chrono::steady_clock::duration d)
 {
-    int hVexa = 0;
-    const int hDoc = MakeDocument(strRtf, &hVexa);
-    const int hExports = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "exports");
-    CBenchData data;
-    data.m_hDoc = hDoc;
-    std::vector<double> times;
-    for (int i = 0; i < kRuns; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        data.m_subDoc.Clear();
-        data.m_subDoc.ReadXml(hVexa);
-        data.m_subDoc.WriteXml(hVexa, hExports);
-        times.push_back(Ms(t0));
-    }
-    NORVIK_CloseDoc(hDoc);
-    return times;
+    return std::chrono::duration<double, std::milli>(d).count();
 }
-
-} // namespace
+}
 
 int main()
 {
-    SetProgDirOverride(InstalledProgDir().c_str());
+    char szExe[MAX_PATH] = {};
+    GetModuleFileNameA(NULL, szExe, MAX_PATH);
+    std::string strBuild(szExe);
+    strBuild = strBuild.substr(0, strBuild.rfind('\\'));
+    strBuild = strBuild.substr(0, strBuild.rfind('\\'));
+    SetProgDirOverride((strBuild + "\\install\\prog").c_str());
     CRegSettings::BuildGlobal();
-    CString strMaker;
-    CString strUser;
-    GetMacroFileNames(strMaker, strUser);
+    g_RegSettings.m_strVorlage = (strBuild + "\\install\\Standard Vorlage.rtf").c_str();
+    char szTemp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, szTemp);
+    const std::string strTarget = std::string(szTemp) + "doceditor_bench.tmp.rtf";
 
-    // The first engine of a process loads the engine's module: not counted.
-    MAKREL_EndSession(MAKREL_StartSession());
-
-    std::vector<double> starts;
-    int hSession = 0;
-    for (int i = 0; i < kRuns; ++i) {
-        if (hSession != 0)
-            MAKREL_EndSession(hSession);
-        const auto t0 = std::chrono::steady_clock::now();
-        hSession = MAKREL_StartSession();
-        MAKREL_LoadMacroFile(hSession, strMaker);
-        MAKREL_LoadMacroFile(hSession, strUser);
-        MAKREL_AddMacro(hSession, kScript);
-        starts.push_back(Ms(t0));
+    const std::string strDocument = MakeDocument();
+    double dFirst = 1e9;
+    double dSecond = 1e9;
+    double dWrite = 1e9;
+    int nFormulasOk = 0;
+    int nWarnings = -1;
+    for (int run = 0; run < 5; ++run) {
+        CBenchPosition position;
+        position.m_subDoc.m_strScript = kScript;
+        position.m_subDoc.LoadMacros(TRUE);
+        CRtfStreamBuffer& buffer = position.m_subDoc.m_rtfText;
+        Fill(buffer, strDocument);
+        auto t0 = std::chrono::steady_clock::now();
+        CalculateSubDocument(buffer, kVexaFormulaColour, &position.m_subDoc);
+        auto t1 = std::chrono::steady_clock::now();
+        const std::string strCalculated(buffer.GetChunk(0));
+        CalculateSubDocument(buffer, kVexaFormulaColour, &position.m_subDoc);
+        auto t2 = std::chrono::steady_clock::now();
+        WriteSubDocumentRtf(strTarget.c_str(), 1, 0, NULL, buffer);
+        auto t3 = std::chrono::steady_clock::now();
+        nFormulasOk = strCalculated == buffer.GetChunk(0) ? 1 : 0;
+        nWarnings = 0;
+        for (size_t p = strCalculated.find("[("); p != std::string::npos; p = strCalculated.find("[(", p + 1))
+            ++nWarnings;
+        dFirst = std::min(dFirst, Milliseconds(t1 - t0));
+        dSecond = std::min(dSecond, Milliseconds(t2 - t1));
+        dWrite = std::min(dWrite, Milliseconds(t3 - t2));
     }
-    if (*MAKREL_GetLastError(hSession, nullptr, nullptr) != '\0') {
-        std::printf("Macros failed to load: %s\n", MAKREL_GetLastError(hSession, nullptr, nullptr));
-        return 1;
-    }
-    Print("session start, both macro files and a document script", starts, "ms", 1.0);
-
-    std::vector<double> calls;
-    double dSum = 0.0;
-    for (int nRun = 0; nRun < 5; ++nRun) {
-        const auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < kCalls; ++i)
-            dSum += MAKREL_Execute(hSession, "Verdoppeln( 1.5)");
-        calls.push_back(Ms(t0) / kCalls);
-    }
-    Print("one call of a script function (10,000 calls)", calls, "us", 1000.0);
-    MAKREL_EndSession(hSession);
-    if (dSum != 5 * kCalls * 3.0) {
-        std::printf("Wrong results: %g\n", dSum);
-        return 1;
-    }
-
-    const std::string strRtf = FiftyPages();
-    const std::vector<double> big = ReadWrite(strRtf);
-    const std::vector<double> empty = ReadWrite("{\\rtf1 }");
-    std::printf("document of %d pages: %zu bytes of RTF\n", kPages, strRtf.size());
-    Print("read and write the sub-document, 50 pages", big, "ms", 1.0);
-    Print("read and write the sub-document, empty", empty, "ms", 1.0);
-    std::vector<double> sortedBig = big;
-    std::vector<double> sortedEmpty = empty;
-    std::sort(sortedBig.begin(), sortedBig.end());
-    std::sort(sortedEmpty.begin(), sortedEmpty.end());
-    std::printf("%-58s median %8.3f ms, best %8.3f ms\n", "added by the 50 pages",
-                sortedBig[sortedBig.size() / 2] - sortedEmpty[sortedEmpty.size() / 2], sortedBig[0] - sortedEmpty[0]);
+    DeleteFileA(strTarget.c_str());
+    printf("document: %u bytes, 50 pages, 500 formulas\n", static_cast<unsigned>(strDocument.size()));
+    printf("warnings in the calculated text: %d\n", nWarnings);
+    printf("CalculateSubDocument:        %8.1f ms (goal < 300)\n", dFirst);
+    printf("  again, text unchanged:     %8.1f ms%s\n", dSecond, nFormulasOk ? "" : " (TEXT CHANGED!)");
+    printf("WriteSubDocumentRtf:         %8.1f ms (goal < 100)\n", dWrite);
     CRegSettings::DestroyGlobal();
-    return 0;
+    return nFormulasOk ? 0 : 1;
 }

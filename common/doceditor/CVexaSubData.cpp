@@ -9,6 +9,8 @@
 
 #include "CRegSettings.h"
 #include "EditMacroFile.h"
+#include "FormulaEvaluation.h"
+#include "FormulaRecognition.h"
 #include "SystemFolders.h"
 #include "WriteExportValue.h"
 
@@ -270,6 +272,17 @@ void CVexaSubData::ApplyImportedValues(BOOL bNoRecalculation)
     if (m_pOwner == NULL || g_pOwnerFunctions == NULL || m_rtfText.GetCount() != 1)
         return;
     g_pOwnerFunctions->pfnDefineImportedValues(m_pOwner);
+    if (bNoRecalculation)
+        return;
+    CFormulaList formulas;
+    EvaluateFormulas(m_rtfText, kVexaFormulaColour, formulas, m_hScript, NULL, GetOwnerParser(), NULL);
+}
+
+CTRXParser* CVexaSubData::GetOwnerParser() const
+{
+    if (m_pOwner == NULL || g_pOwnerFunctions == NULL || g_pOwnerFunctions->pfnGetParser == NULL)
+        return NULL;
+    return g_pOwnerFunctions->pfnGetParser(m_pOwner);
 }
 
 void CVexaSubData::UpdateImportedValues()

@@ -7,6 +7,7 @@
 #include "CTableProp.h"
 
 class CBaseData;
+class CTRXParser;
 class CVexaSubDlg;
 
 // The text document of one position: rich text with formulas and values, the settings of the
@@ -66,6 +67,8 @@ public:
         void (*pfnRefreshImportedValues)(CBaseData* pOwner);
         // The position document.
         int (*pfnGetDocument)(const CBaseData* pOwner);
+        // The position's formula parser.
+        CTRXParser* (*pfnGetParser)(CBaseData* pOwner);
     };
     static void SetOwnerFunctions(const OwnerFunctions* pFunctions);
 
@@ -105,6 +108,9 @@ public:
     // document; nothing without owner or when the setting "bDocumentHooks" of section "Vexa" is
     // 0. A hook the scripts lack, or that fails, changes nothing.
     void RunDocumentHook(int nKind);
+
+    // The owner's formula parser, NULL without owner.
+    CTRXParser* GetOwnerParser() const;
 
     // The session, for the script functions of formulas and the script dialog.
     int GetScriptSession() const { return m_hScript; }

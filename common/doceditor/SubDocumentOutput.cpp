@@ -1,16 +1,63 @@
 #include "SubDocumentOutput.h"
 
-#include <afx.h>
+#include <afxwin.h>
 
-#include <cstdio>
+#include <string>
 
+#include <quarnel.h>
+
+#include "CDouble.h"
+#include "CRegSettings.h"
 #include "CRtfStreamBuffer.h"
+#include "CTRXParser.h"
 #include "CVexaSubData.h"
+#include "FormulaEvaluation.h"
+#include "RtfTables.h"
+
+namespace
+{
+// Limit of the output library's parameter block.
+const size_t kMaxParameterBlock = 1024;
+
+// "nologo", the name, the title and the version, each closed by a zero, and an empty part.
+std::string BuildParameterBlock(const char* pszVersion)
+{
+    const std::string strHead = std::string("nologo") + '\0' + "Name=TR-\\i V\\i0 exa" + '\0' + "Titel=Vexa" + '\0';
+    std::string strVersion = std::string("Version=V ") + (pszVersion != NULL ? pszVersion : "");
+    // A version that does not fit is cut: the block must keep its closing zeros.
+    const size_t nRoom = kMaxParameterBlock - strHead.size() - 2;
+    if (strVersion.size() > nRoom)
+        strVersion.resize(nRoom);
+    return strHead + strVersion + '\0' + '\0';
+}
+}
 
 BOOL CalculateSubDocument(CRtfStreamBuffer& buffer, COLORREF crFormula, CVexaSubData* pSubDoc)
 {
-    if (pSubDoc != NULL)
-        pSubDoc->ApplyImportedValues(TRUE);
+    CTRXParser* pParser = pSubDoc != NULL ? pSubDoc->GetOwnerParser() : NULL;
+    if (pParser == NULL)
+        return TRUE;
+    pParser->Clear();
+    pSubDoc->ApplyImportedValues(TRUE);
+    pSubDoc->RunDocumentHook(CVexaSubData::HOOK_START_CALCULATION);
+    CFormulaList formulas;
+    EvaluateFormulas(buffer, crFormula, formulas, pSubDoc->GetScriptSession(), NULL, pParser, NULL);
+    pSubDoc->RunDocumentHook(CVexaSubData::HOOK_END_CALCULATION);
+
+    // Export values of variables that no formula defines any more are dropped.
+    for (INT_PTR i = 0; i < pSubDoc->m_exportValues.GetSize();) {
+        CVexaSubData::CVariableDef& value = pSubDoc->m_exportValues[i];
+        pParser->m_warnings.RemoveAll();
+        CDouble number(0.0, pParser);
+        number.SetFromString(value.varName);
+        const double dValue = number.GetValue();
+        if (pParser->m_warnings.GetSize() > 0) {
+            pSubDoc->m_exportValues.RemoveAt(i);
+            continue;
+        }
+        value.val = dValue;
+        ++i;
+    }
     return TRUE;
 }
 
@@ -18,12 +65,26 @@ void WriteSubDocumentRtf(const char* pszPath, int nOption1, int nOption2, const 
                          CRtfStreamBuffer& buffer)
 {
     const CString strTarget(pszPath);
-    if (strTarget.GetLength() < 4 || buffer.GetCount() != 1)
+    if (strTarget.GetLength() < 4 || buffer.GetCount() == 0)
         return;
     const CString strOutput = strTarget.Left(strTarget.GetLength() - 4) + ".rtf";
-    FILE* pFile = fopen(strOutput, "wb");
-    if (pFile == NULL)
+    if (strOutput.GetLength() >= MAX_PATH) {
+        AfxMessageBox("Der Pfad der Ausgabedatei ist zu lang:\n" + strOutput, MB_OK | MB_ICONWARNING);
         return;
-    fwrite(buffer.GetChunk(0), 1, static_cast<size_t>(buffer.GetChunkSize(0)), pFile);
-    fclose(pFile);
+    }
+    CRtfStreamBuffer copy;
+    copy.Assign(buffer);
+    const CString strTemplate = g_RegSettings.m_strVorlage;
+    if (!MergeRtfTables(strTemplate, copy)) {
+        AfxMessageBox("Die Ausgabevorlage \"" + strTemplate + "\" kann nicht gelesen werden.", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    Quarnel_Reset();
+    char szOutput[MAX_PATH];
+    lstrcpynA(szOutput, strOutput, MAX_PATH);
+    const std::string strParameters = BuildParameterBlock(pszVersion);
+    Quarnel_SetOutputFile(szOutput);
+    Quarnel_Open("", 0, nOption1, nOption2, strParameters.c_str());
+    Quarnel_AppendRtf(GetRtfText(copy));
+    Quarnel_Close(0);
 }

@@ -146,7 +146,9 @@ void CPileMainDlg::EnterResults()
     // Without a result the user goes on with the geometry; a calculation that broke off gave
     // none either, and the user is told why where he is.
     const bool bBrokenOff = m_pile.IsResultBrokenOff() != FALSE;
-    if (result.bCancelled || result.bNoResult || bBrokenOff)
+    // The input check refused and the user went to none of its cells: the same.
+    const bool bRefused = !result.bCalculated && m_pile.IsResultOutdated() && m_tab.GetCurSel() == TabResults;
+    if (result.bCancelled || result.bNoResult || bBrokenOff || bRefused)
         SelectTab(TabGeom, &m_tab);
     if (bBrokenOff) {
         CString strText = Translate(kMsgBrokenOff);

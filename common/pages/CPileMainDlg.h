@@ -50,6 +50,9 @@ public:
     virtual void SavePages() override;
     virtual int GetCurrentTab() override;
     virtual void ShowInputCell(int nTab, int nGridId, int nRow, int nColumn) override;
+    // The module's input grid of a control id, for messages that lead to a cell; NULL for
+    // another id.
+    CTRXGridCtrl* GetInputGrid(int nGridId) { return FindGrid(nGridId); }
 
     // Pages into the data on leaving, data into the page on showing; the tips; the calculation
     // when the results are entered.

@@ -61,8 +61,13 @@ int GetDocument(const CBaseData* pOwner)
     return pOwner->m_hDoc;
 }
 
+CTRXParser* GetParser(CBaseData* pOwner)
+{
+    return &pOwner->m_parser;
+}
+
 const CVexaSubData::OwnerFunctions kSubDocumentOwner = { &AddOlderImportedValue, &DefineImportedValues,
-                                                         &RefreshImportedValues, &GetDocument };
+                                                         &RefreshImportedValues, &GetDocument, &GetParser };
 }
 
 CBaseData::CBaseData()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -42,11 +43,13 @@ const char* const kMarkup[][2] = {
     { "\\cfblue", "\\cf7" },
 };
 
+// The runs of font 2 come as Unicode letters (SymbolRunsToUnicode), so font 2 is a text font
+// that has the Greek letters: under Wine the Symbol font is missing and Tahoma has no Greek.
 const char* const kDocumentStart =
     "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\froman\\fcharset0\\fprq2{\\*\\panose 02020603050405020304}";
 const char* const kFontsAfterFace =
     ";}{\\f1\\fswiss\\fcharset0\\fprq2{\\*\\panose 020b0604020202020204}Arial;}"
-    "{\\f2\\froman\\fcharset2\\fprq2{\\*\\panose 05050102010706020507}Symbol;}"
+    "{\\f2\\fswiss\\fcharset0\\fprq2{\\*\\panose 020b0604020202020204}Arial;}"
     "{\\f3\\fswiss\\fcharset0\\fprq2{\\*\\panose 020b0604020202020204}Times New Roman;}}{\\colortbl;";
 const char* const kFixedColours =
     ";\\red0\\green0\\blue0;\\red255\\green255\\blue255;\\red255\\green0\\blue0;\\red0\\green255\\blue0;"
@@ -115,9 +118,17 @@ CString CTRXGridCellRich::SymbolRunsToUnicode(const CString& strRtf)
             out.append(text, i, j - i);
             i = j;
         } else if (c == '\\' && i + 1 < text.size()) {
-            // A control symbol ("\\", "\{", "\'e4") stays as it is.
+            // A control symbol ("\\", "\{", "\'e4") stays as it is, but for the signs of the
+            // Symbol font ("\'a3" less or equal) in its runs.
             const size_t n = text[i + 1] == '\'' ? 4 : 2;
-            out.append(text, i, std::min(n, text.size() - i));
+            const int nSign = bSymbol && n == 4 && i + 4 <= text.size()
+                                  ? SymbolFontSignToUnicode(static_cast<unsigned char>(
+                                        std::strtol(text.substr(i + 2, 2).c_str(), nullptr, 16)))
+                                  : 0;
+            if (nSign != 0)
+                out += "\\u" + std::to_string(nSign) + "?";
+            else
+                out.append(text, i, std::min(n, text.size() - i));
             i += n;
         } else {
             const int nCode = bSymbol ? SymbolFontLetterToUnicode(c) : 0;

@@ -298,12 +298,7 @@ TEST_F(CPelkDataTest, TemplatesTakeTheDefaultNormWithItsCombinationRules)
 
 TEST_F(CPelkDataTest, TheCheckReportsEachFaultWithItsInputCell)
 {
-    struct Message
-    {
-        int nKind;
-        const char* pszText;
-        int nTab, nRow, nColumn;
-    };
+    typedef PlauMessage Message;
     const int E = CPlauCtrlV2::KIND_ERROR;
     const int W = CPlauCtrlV2::KIND_WARNING;
     struct Case
@@ -353,20 +348,7 @@ TEST_F(CPelkDataTest, TheCheckReportsEachFaultWithItsInputCell)
         data.m_geom.fuss = -1.0;
         AddLayersAndLoads(data);
         c.change(data);
-        CPlauCtrlV2 ctrl;
-        ctrl.AddMessage(CPlauCtrlV2::KIND_ERROR, "alt", 0, static_cast<CTRXGridCtrl*>(NULL), 1, 1);
-        const bool bExpectedOk =
-            std::none_of(c.messages.begin(), c.messages.end(), [&](const Message& m) { return m.nKind == E; });
-        EXPECT_EQ(bExpectedOk, data.CheckPlausibilityV2(&ctrl, 0)) << c.pszWhat;
-        ASSERT_EQ(static_cast<int>(c.messages.size()), ctrl.GetMessageCount()) << c.pszWhat;
-        for (size_t i = 0; i < c.messages.size(); ++i) {
-            const CPlauCtrlV2::CPlauEntry entry = ctrl.GetMessage(static_cast<int>(i));
-            EXPECT_EQ(c.messages[i].nKind, entry.kind) << c.pszWhat;
-            EXPECT_EQ(c.messages[i].pszText, std::string(entry.text)) << c.pszWhat;
-            EXPECT_EQ(c.messages[i].nTab, entry.tab) << c.pszWhat;
-            EXPECT_EQ(c.messages[i].nRow, entry.row) << c.pszWhat;
-            EXPECT_EQ(c.messages[i].nColumn, entry.column) << c.pszWhat;
-        }
+        ExpectPlauCheck(data, c.messages, c.pszWhat);
     }
 }
 

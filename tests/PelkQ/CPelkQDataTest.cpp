@@ -4,6 +4,9 @@
 
 #include <afx.h>
 
+#include <algorithm>
+#include <functional>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -126,7 +129,7 @@ TEST_F(CPelkQDataTest, ResetInputGivesTheModulesDefaults)
     EXPECT_EQ(0, data.m_ausg.pfahl);
     EXPECT_EQ("", std::string(data.beton));
     EXPECT_EQ("PELKQ", std::string(data.m_strProgName));     // metadata stays
-    EXPECT_FALSE(data.m_bPlauV2);
+    EXPECT_TRUE(data.m_bPlauV2) << "the input is checked before calculating";
 
     ExpectTabAnnotations(data);
 }
@@ -374,46 +377,96 @@ TEST_F(CPelkQDataTest, PlausibilityAcceptsEveryInput)
     EXPECT_EQ(0, messages.GetSize());
 }
 
-TEST_F(CPelkQDataTest, StructuredCheckNamesEveryFailingInput)
+// The shipped sample's pile: D 1.2 m, L 15 m, d1 0, ground 0.5 m below the head, layers of
+// 3, 5 and 10 m, two point loads at the head.
+static void MakeSamplePile(CPelkQData& data)
 {
-    CPelkQData data;
-    data.m_geom.form = 1;
-    data.m_geom.breite = 0.4;
-    data.m_geom.d1 = 0.2;
-    data.m_geom.laenge = 12.0;
-    CPelkQData::CBomeGruppe layer;
-    layer.d = 5.0;
-    data.m_bome.push_back(layer);
-    layer.d = 0.0;
-    data.m_bome.push_back(layer);
+    data.m_geom.durchmesser = 1.2;
+    data.m_geom.laenge = 15.0;
+    data.m_geom.d1 = 0.0;
+    data.m_geom.okg = 0.5;
+    for (double d : { 3.0, 5.0, 10.0 }) {
+        CPelkQData::CBomeGruppe layer;
+        layer.d = d;
+        data.m_bome.push_back(layer);
+    }
     CPelkQData::CLastGruppe load;
-    load.knoten = 3;
-    load.art = 1;
-    load.b = 0.0;
+    load.knoten = 0;
+    load.p = 1200.0;
+    load.m = 50.0;
+    load.h = 80.0;
     data.m_last.loads.push_back(load);
+    load.lf = 2;
+    load.p = 0.0;
+    load.m = 0.0;
+    load.h = 120.0;
+    data.m_last.loads.push_back(load);
+}
 
-    CPlauCtrlV2 messages;
-    EXPECT_FALSE(data.CheckPlausibilityV2(&messages, 0));
-    struct Expected
+TEST_F(CPelkQDataTest, TheCheckRefusesWhatCannotMakeAPileNamingItsCell)
+{
+    typedef PlauMessage Message;
+    const int E = CPlauCtrlV2::KIND_ERROR;
+    const int W = CPlauCtrlV2::KIND_WARNING;
+    const double kInf = std::numeric_limits<double>::infinity();
+    struct Case
     {
-        const char* pszText;
-        int tab, row, column;
+        const char* pszWhat;
+        std::function<void(CPelkQData&)> change;
+        std::vector<Message> messages;
     };
-    const Expected expected[] = {
-        { "GEOM Dicke des Pfahlschafts <= 0", 2, 4, 3 },
-        { "BOME Dicke der 2. Schicht <= 0", 3, 2, 3 },
-        { "BOME Summe Dicke der Schichten < Pfahllänge", 3, 3, 1 },
-        { "LAST Knoten liegt außerhalb des Pfahls", 4, 1, 4 },
-        { "LAST Lastordinaten = 0.0", 4, 1, 6 },
-        { "LAST Lastbreite = 0.0", 4, 1, 8 },
+    const std::vector<Case> cases = {
+        { "the sample (d1 0)", [](CPelkQData&) {}, {} },
+        { "a supplementary height", [](CPelkQData& d) { d.m_geom.d1 = 20.0; }, {} },
+        { "a negative supplementary height", [](CPelkQData& d) { d.m_geom.d1 = -1.0; },
+          { { E, "GEOM stat. Ergänzungshöhe < 0", 2, 3, 3 } } },
+        { "no length", [](CPelkQData& d) { d.m_geom.laenge = 0.0; }, { { E, "GEOM Länge des Pfahls <= 0", 2, 1, 3 } } },
+        { "a negative length", [](CPelkQData& d) { d.m_geom.laenge = -15.0; },
+          { { E, "GEOM Länge des Pfahls <= 0", 2, 1, 3 } } },
+        { "an infinite length", [kInf](CPelkQData& d) { d.m_geom.laenge = kInf; },
+          { { E, "GEOM Länge des Pfahls ist keine endliche Zahl", 2, 1, 3 } } },
+        { "no diameter", [](CPelkQData& d) { d.m_geom.durchmesser = 0.0; },
+          { { E, "GEOM Durchmesser des Pfahls <= 0", 2, 2, 3 } } },
+        { "no diameter, stored as a rectangle", [](CPelkQData& d) { d.m_geom.form = 1; d.m_geom.durchmesser = -1.0; },
+          { { E, "GEOM Durchmesser des Pfahls <= 0", 2, 2, 3 } } },
+        { "a rectangle's values the page does not edit", [](CPelkQData& d) { d.m_geom.form = 1; }, {} },
+        { "no soil layer", [](CPelkQData& d) { d.m_bome.clear(); },
+          { { E, "BOME Keine Bodenschicht eingegeben", 3, 1, 1 } } },
+        { "a layer without thickness", [](CPelkQData& d) { d.m_bome[1].d = 0.0; },
+          { { E, "BOME Dicke der 2. Schicht <= 0", 3, 2, 3 } } },
+        { "layers that end above the foot", [](CPelkQData& d) { d.m_geom.laenge = 20.0; },
+          { { E, "BOME Summe Dicke der Schichten < Pfahllänge", 3, 4, 1 } } },
+        { "layers that end at the foot, below the ground", [](CPelkQData& d) { d.m_geom.laenge = 18.5; }, {} },
+        { "a layer wholly below the foot", [](CPelkQData& d) { d.m_geom.laenge = 8.0; },
+          { { W, "BOME Die 3. Schicht liegt unter dem Pfahlfuß und wird nicht berücksichtigt", 3, 3, 1 } } },
+        { "a layer that starts at the foot", [](CPelkQData& d) { d.m_geom.laenge = 8.5; },
+          { { W, "BOME Die 3. Schicht liegt unter dem Pfahlfuß und wird nicht berücksichtigt", 3, 3, 1 } } },
+        { "the ground at the foot", [](CPelkQData& d) { d.m_geom.okg = 15.0; },
+          { { E, "GEOM Oberkante Gelände liegt nicht über dem Pfahlfuß", 2, 1, 3 } } },
+        { "a load at a node below the layers", [](CPelkQData& d) { d.m_last.loads[1].knoten = 4; },
+          { { E, "LAST Knoten liegt außerhalb des Pfahls", 4, 2, 4 } } },
+        { "a load at a negative node", [](CPelkQData& d) { d.m_last.loads[0].knoten = -1; },
+          { { E, "LAST Knoten liegt außerhalb des Pfahls", 4, 1, 4 } } },
+        { "a horizontal force against the axis", [](CPelkQData& d) { d.m_last.loads[1].h = -120.0; }, {} },
+        { "a point load of nothing", [](CPelkQData& d) { d.m_last.loads[1].h = 0.0; },
+          { { E, "LAST Lastordinaten = 0.0", 4, 2, 6 } } },
+        { "a line load changing its sign",
+          [](CPelkQData& d) { d.m_last.loads[1].art = 1; d.m_last.loads[1].pl = -5.0; d.m_last.loads[1].pr = 5.0; d.m_last.loads[1].b = 2.0; },
+          {} },
+        { "a line load of nothing over no length", [](CPelkQData& d) { d.m_last.loads[1].art = 1; },
+          { { E, "LAST Lastordinaten = 0.0", 4, 2, 6 }, { E, "LAST Lastbreite = 0.0", 4, 2, 8 } } },
+        { "no loads", [](CPelkQData& d) { d.m_last.loads.clear(); }, {} },
+        { "a pile of nothing",
+          [](CPelkQData& d) { d.m_geom.laenge = 0.0; d.m_geom.durchmesser = 0.0; d.m_bome.clear(); },
+          { { E, "GEOM Durchmesser des Pfahls <= 0", 2, 2, 3 },
+            { E, "GEOM Länge des Pfahls <= 0", 2, 1, 3 },
+            { E, "BOME Keine Bodenschicht eingegeben", 3, 1, 1 } } },
     };
-    ASSERT_EQ(6u, messages.m_entries.size());
-    for (size_t i = 0; i < 6; ++i) {
-        EXPECT_EQ(expected[i].pszText, std::string(messages.m_entries[i].text));
-        EXPECT_EQ(expected[i].tab, messages.m_entries[i].tab);
-        EXPECT_EQ(expected[i].row, messages.m_entries[i].row);
-        EXPECT_EQ(expected[i].column, messages.m_entries[i].column);
-        EXPECT_EQ(NULL, messages.m_entries[i].grid);   // no main dialog
+    for (const Case& c : cases) {
+        CPelkQData data;
+        MakeSamplePile(data);
+        c.change(data);
+        ExpectPlauCheck(data, c.messages, c.pszWhat);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <norvik.h>
 
+#include "AfxHookScopes.h"
 #include "CInputDlgFixture.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
@@ -18,16 +19,13 @@
 #include "CPelkQEntry.h"
 #include "CWindowPicture.h"
 #include "PelkQPageHost.h"
+#include "PlauDialogProbe.h"
+#include "PositionResource.h"
 #include "PlugInTestSupport.h"
 #include "ShowRtfTip.h"
 
 namespace
 {
-void Press(UINT vk)
-{
-    CMessageDriver::KeyPress(::GetFocus(), vk);
-}
-
 // The shipped sample in the input dialog, made and filled as the host does it.
 class CMainFixture : public CInputDlgFixture<CPelkQEntry, CPelkQDlg>
 {
@@ -158,6 +156,106 @@ TEST_F(CPelkQDlgTest, ACalculationWithoutResultLeavesTheUserOnTheGeometryWithout
     EXPECT_EQ((std::vector<std::string>{ "PelkQGeomDlg.rtf" }), RecordedTips());
 }
 
+TEST_F(CPelkQDlgTest, ACalculationThatBreaksOffSaysWhyOnTheGeometry)
+{
+    CMainFixture f("abbruch");
+    ASSERT_NE(nullptr, f.m_pDlg);
+    f.ClickTab(CPelkQDlg::TabResults);
+    EXPECT_EQ(1, f.CalcCount());
+    EXPECT_EQ(CPelkQDlg::TabGeom, f.m_pDlg->GetCurrentTab());
+    ASSERT_EQ(1u, f.m_boxes.Boxes().size());
+    EXPECT_EQ("Die Berechnung wurde abgebrochen.\n\nBerechnung im Testmodus abgebrochen.", f.m_boxes.Boxes()[0].text);
+}
+
+TEST_F(CPelkQDlgTest, InputThatCannotMakeAPileIsRefusedBeforeCalculatingAndLeadsToItsCell)
+{
+    CMainFixture f;
+    ASSERT_NE(nullptr, f.m_pDlg);
+    CPelkQDlg& dlg = *f.m_pDlg;
+    std::vector<PlauDialogShown> shown;
+    std::function<void(CDialog*)> answer;
+    ModalHookScope hook([&](CDialog* pDlg) {
+        shown.push_back(ReadPlauDialog(pDlg));
+        if (shown.size() == 1)
+            CWindowPicture::SavePng(pDlg->GetSafeHwnd(), "pelkq-plausibility.png", true);
+        answer(pDlg);
+    });
+    answer = [](CDialog* pDlg) { pDlg->EndDialog(IDCANCEL); };
+
+    // The shipped sample passes without a word.
+    f.ClickTab(CPelkQDlg::TabResults);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(1, f.CalcCount());
+
+    struct Case
+    {
+        const char* pszWhat;
+        CTRXGridCtrl* pTyped;
+        int nRow, nCol;
+        const char* pszTyped;
+        std::vector<std::string> messages;
+        int nTab;
+        CTRXGridCtrl* pFocus;
+        int nFocusRow, nFocusCol;
+    };
+    const Case cases[] = {
+        { "no length", &dlg.m_geom.m_grid01, 1, 3, "0", { "GEOM Länge des Pfahls <= 0" }, CPelkQDlg::TabGeom,
+          &dlg.m_geom.m_grid01, 1, 3 },
+        { "a negative diameter", &dlg.m_geom.m_grid01, 2, 3, "-1.2", { "GEOM Durchmesser des Pfahls <= 0" },
+          CPelkQDlg::TabGeom, &dlg.m_geom.m_grid01, 2, 3 },
+        { "layers that end above the foot", &dlg.m_geom.m_grid01, 1, 3, "20",
+          { "BOME Summe Dicke der Schichten < Pfahllänge" }, CPelkQDlg::TabBome, &dlg.m_bome.m_grid, 4, 1 },
+        { "a layer without thickness", &dlg.m_bome.m_grid, 2, 3, "0", { "BOME Dicke der 2. Schicht <= 0" },
+          CPelkQDlg::TabBome, &dlg.m_bome.m_grid, 2, 3 },
+        { "a load at a node below the layers", &dlg.m_last.m_gridLoads, 2, 4, "7",
+          { "LAST Knoten liegt außerhalb des Pfahls" }, CPelkQDlg::TabLast, &dlg.m_last.m_gridLoads, 2, 4 },
+    };
+    const int nTabOf[] = { CPelkQDlg::TabGeom, CPelkQDlg::TabGeom, CPelkQDlg::TabGeom, CPelkQDlg::TabBome,
+                           CPelkQDlg::TabLast };
+    const char* const pszRepair[] = { "15", "1.2", "15", "5", "0" };
+    for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.pszWhat);
+        f.ClickTab(nTabOf[i]);
+        f.Enter(*c.pTyped, c.nRow, c.nCol, c.pszTyped);
+        shown.clear();
+        answer = [](CDialog* pDlg) { JumpFromPlauDialog(pDlg, 0); };
+        f.ClickTab(CPelkQDlg::TabResults);
+        ASSERT_EQ(1u, shown.size());
+        EXPECT_EQ(c.messages, shown[0].messages);
+        EXPECT_FALSE(shown[0].bStartShown) << "errors: no calculation";
+        EXPECT_EQ(1, f.CalcCount()) << "not calculated";
+        EXPECT_EQ(c.nTab, dlg.GetCurrentTab());
+        EXPECT_EQ(c.pFocus->GetSafeHwnd(), ::GetFocus());
+        EXPECT_EQ(c.nFocusRow, c.pFocus->GetFocusRow());
+        EXPECT_EQ(c.nFocusCol, c.pFocus->GetFocusColumn());
+        // Cancelled: the user is on the geometry.
+        shown.clear();
+        answer = [](CDialog* pDlg) { PressPlauButton(pDlg, IDCANCEL); };
+        f.ClickTab(CPelkQDlg::TabResults);
+        EXPECT_EQ(1u, shown.size());
+        EXPECT_EQ(CPelkQDlg::TabGeom, dlg.GetCurrentTab());
+        f.ClickTab(nTabOf[i]);
+        f.Enter(*c.pTyped, c.nRow, c.nCol, pszRepair[i]);
+    }
+    EXPECT_EQ(1, f.CalcCount());
+
+    // A layer wholly below the foot is left out: the user may start the calculation.
+    f.ClickTab(CPelkQDlg::TabGeom);
+    f.Enter(dlg.m_geom.m_grid01, 1, 3, "8");
+    shown.clear();
+    answer = [](CDialog* pDlg) { PressPlauButton(pDlg, IDC_PLAU_START); };
+    f.ClickTab(CPelkQDlg::TabResults);
+    ASSERT_EQ(1u, shown.size());
+    EXPECT_EQ((std::vector<std::string>{ "BOME Die 3. Schicht liegt unter dem Pfahlfuß und wird nicht berücksichtigt" }),
+              shown[0].messages);
+    EXPECT_TRUE(shown[0].bStartShown);
+    EXPECT_EQ(2, f.CalcCount());
+    EXPECT_EQ(CPelkQDlg::TabResults, dlg.GetCurrentTab());
+    EXPECT_GT(dlg.m_results.m_tree.GetCount(), 1u);
+    EXPECT_TRUE(f.m_boxes.Boxes().empty());
+}
+
 TEST_F(CPelkQDlgTest, ASketchPickMovesTheFocusOnlyToCellsTheGridHas)
 {
     CMainFixture f;
@@ -245,7 +343,13 @@ TEST_F(CPelkQDlgTest, UnusualPositionsStayUsableAndLoseNothingOnGetData)
           },
           nMany, nMany },
     };
+    std::vector<std::vector<std::string>> checks;
+    ModalHookScope hook([&checks](CDialog* pDlg) {
+        checks.push_back(ReadPlauDialog(pDlg).messages);
+        PressPlauButton(pDlg, IDCANCEL);
+    });
     for (const Case& c : cases) {
+        checks.clear();
         CMainFixture f(NULL, c.change);
         ASSERT_NE(nullptr, f.m_pDlg) << c.pszName;
         for (int nTab : { 0, 1, 2, 3, 4, 5, 3, 4 })
@@ -278,9 +382,10 @@ TEST_F(CPelkQDlgTest, UnusualPositionsStayUsableAndLoseNothingOnGetData)
             EXPECT_EQ(1, NORVIK_GetInt(loads[1], "art"));
             EXPECT_EQ(1e-12, NORVIK_GetDouble(loads[1], "b"));
         }
-        // Entering the results with input the calculation cannot work with says so, once.
-        EXPECT_LE(f.m_boxes.Boxes().size(), 1u) << c.pszName;
-        for (const CMessageBoxRecorder::Box& box : f.m_boxes.Boxes())
-            EXPECT_EQ(0u, box.text.find("Die Berechnung wurde abgebrochen.")) << c.pszName << ": " << box.text;
+        // Entering the results with input that cannot make a pile says so before calculating, once.
+        EXPECT_TRUE(f.m_boxes.Boxes().empty()) << c.pszName;
+        ASSERT_EQ(1u, checks.size()) << c.pszName;
+        EXPECT_FALSE(checks[0].empty()) << c.pszName;
+        EXPECT_EQ(0, f.CalcCount()) << c.pszName;
     }
 }

@@ -13,6 +13,7 @@
 
 #include <norvik.h>
 
+#include "AfxHookScopes.h"
 #include "CCommonResultsDlg.h"
 #include "CHostSession.h"
 #include "CMessageBoxRecorder.h"
@@ -26,6 +27,8 @@
 #include "MenuDump.h"
 #include "NorvikTreeDump.h"
 #include "PelkQResource.h"
+#include "PositionResource.h"
+#include "PlauDialogProbe.h"
 #include "PlugInTestSupport.h"
 #include "vistrel.h"
 
@@ -228,6 +231,7 @@ TEST_F(PelkQHostSessionTest, ChangesMadeInTheHostsWindowAreCalculatedOnceAndSave
         EXPECT_EQ(2, s.Dlg()->m_bome.m_grid.GetFocusRow());
         EXPECT_EQ(1, s.Dlg()->m_bome.m_grid.GetFocusColumn());
         EXPECT_TRUE(CWindowPicture::SavePng(s.m_session.GetFrame().m_hWnd, "pelkq-host-window.png"));
+        EXPECT_TRUE(CWindowPicture::SavePng(s.m_session.GetFrame().m_hWnd, "pelkq-host-caption.png", true));
         ASSERT_TRUE(s.m_session.Close(TRUE));
     }
     const SavedPosition second = ReadSaved(strPath);
@@ -440,26 +444,50 @@ TEST_F(PelkQHostSessionTest, AnEngineerTypesValuesCalculatesAndReadsTheResults)
     EXPECT_EQ(120.0, data.m_last.loads[0].h.GetValue()) << "the load is still there";
     EXPECT_TRUE(CWindowPicture::SavePng(dlg.m_last.m_hWnd, "pelkq-last-page.png"));
 
-    // A length the calculation cannot work with: the user learns why and is on the geometry.
+    // A length that cannot make a pile: the check says so before calculating, and its message
+    // leads to the cell.
     s.ClickTab(CPelkQDlg::TabGeom);
     ClickCell(geom, 1, 3);
-    CMessageDriver::TypeText(::GetFocus(), "1e300");
+    CMessageDriver::TypeText(::GetFocus(), "0");
     Press(VK_RETURN);
     Press(VK_ESCAPE);
     const size_t nBefore = boxes.Boxes().size();
-    s.ClickTab(CPelkQDlg::TabResults);
+    std::vector<PlauDialogShown> checks;
+    {
+        ModalHookScope hook([&checks](CDialog* pDlg) {
+            checks.push_back(ReadPlauDialog(pDlg));
+            CWindowPicture::SavePng(pDlg->GetSafeHwnd(), "pelkq-host-plausibility.png", true);
+            JumpFromPlauDialog(pDlg, 0);
+        });
+        s.ClickTab(CPelkQDlg::TabResults);
+    }
+    ASSERT_EQ(1u, checks.size());
+    EXPECT_EQ((std::vector<std::string>{ "GEOM Länge des Pfahls <= 0" }), checks[0].messages);
     EXPECT_EQ(CPelkQDlg::TabGeom, s.Input().GetCurrentTab());
-    ASSERT_EQ(nBefore + 1, boxes.Boxes().size());
-    EXPECT_EQ(0u, boxes.Boxes()[nBefore].text.find("Die Berechnung wurde abgebrochen.")) << boxes.Boxes()[nBefore].text;
-    EXPECT_GT(boxes.Boxes()[nBefore].text.size(), std::strlen("Die Berechnung wurde abgebrochen.") + 2)
-        << "with the calculation's message";
+    EXPECT_EQ(geom.m_hWnd, ::GetFocus());
+    EXPECT_EQ(1, geom.GetFocusRow());
+    EXPECT_EQ(3, geom.GetFocusColumn());
+    EXPECT_EQ(nBefore, boxes.Boxes().size()) << "nothing was calculated that could break off";
 
-    // A good one: the results tab shows its numbers at once.
+    // A good one: the results tab shows its numbers at once. With the first layer 45 m thick
+    // the two below lie under the foot: the check says they are left out, the user starts.
     ClickCell(geom, 1, 3);
     CMessageDriver::TypeText(::GetFocus(), "15");
     Press(VK_RETURN);
     Press(VK_ESCAPE);
-    s.ClickTab(CPelkQDlg::TabResults);
+    checks.clear();
+    {
+        ModalHookScope hook([&checks](CDialog* pDlg) {
+            checks.push_back(ReadPlauDialog(pDlg));
+            PressPlauButton(pDlg, IDC_PLAU_START);
+        });
+        s.ClickTab(CPelkQDlg::TabResults);
+    }
+    ASSERT_EQ(1u, checks.size());
+    EXPECT_EQ((std::vector<std::string>{ "BOME Die 2. Schicht liegt unter dem Pfahlfuß und wird nicht berücksichtigt",
+                                         "BOME Die 3. Schicht liegt unter dem Pfahlfuß und wird nicht berücksichtigt" }),
+              checks[0].messages);
+    EXPECT_TRUE(checks[0].bStartShown);
     ASSERT_EQ(CPelkQDlg::TabResults, s.Input().GetCurrentTab());
     CCommonResultsDlg& results = dlg.m_results;
     RECT rcUpdate = {};

@@ -39,7 +39,7 @@ const PlugInModuleCase kPelkQ = {
     "Bohrpfahl D = 1,20 m, L = 15,00 m",
     "h",
     &CheckPelkQResult,
-    "Keine Bodenschichten vorhanden.",
+    "BOME Keine Bodenschicht eingegeben",
 };
 }
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include <norvik.h>
+
+#include "CPlauCtrlV2.h"
 
 int NewPilePosition(const char* pszProgName)
 {
@@ -57,4 +60,24 @@ void ExpectLoadCombinationSetUp(CPileData& data, const ProofSwitchCase& c)
     EXPECT_EQ(0, data.m_lkData.bWithLastfaelle);
     EXPECT_EQ(0, data.m_lkData.nachweisMitGammaInf);
     EXPECT_EQ(1, data.m_lkData.mitAlternativLasten);
+}
+
+void ExpectPlauCheck(CPileData& data, const std::vector<PlauMessage>& expected, const char* pszWhat)
+{
+    CPlauCtrlV2 ctrl;
+    ctrl.AddMessage(CPlauCtrlV2::KIND_ERROR, "alt", 0, static_cast<CTRXGridCtrl*>(NULL), 1, 1);
+    const bool bExpectedOk = std::none_of(expected.begin(), expected.end(),
+                                          [](const PlauMessage& m) { return m.nKind == CPlauCtrlV2::KIND_ERROR; });
+    EXPECT_EQ(bExpectedOk, data.CheckPlausibilityV2(&ctrl, 0)) << pszWhat;
+    EXPECT_EQ(NULL, ctrl.m_pMainDlg) << pszWhat;
+    ASSERT_EQ(static_cast<int>(expected.size()), ctrl.GetMessageCount()) << pszWhat;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const CPlauCtrlV2::CPlauEntry entry = ctrl.GetMessage(static_cast<int>(i));
+        EXPECT_EQ(expected[i].nKind, entry.kind) << pszWhat;
+        EXPECT_EQ(expected[i].pszText, std::string(entry.text)) << pszWhat;
+        EXPECT_EQ(expected[i].nTab, entry.tab) << pszWhat;
+        EXPECT_EQ(expected[i].nRow, entry.row) << pszWhat;
+        EXPECT_EQ(expected[i].nColumn, entry.column) << pszWhat;
+        EXPECT_EQ(NULL, entry.grid) << pszWhat;
+    }
 }

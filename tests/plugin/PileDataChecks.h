@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "CPileData.h"
+
 
 // Checks and helpers both pile modules' data tests use with their own values.
 
@@ -25,3 +28,16 @@ struct ProofSwitchCase
 // ConfigureLoadCombinations on the data: the switches, the code, mode 3 and the options every
 // pile module sets.
 void ExpectLoadCombinationSetUp(CPileData& data, const ProofSwitchCase& c);
+
+// One message the input check must give: kind, text, tab, row and column of its cell.
+struct PlauMessage
+{
+    int nKind;
+    const char* pszText;
+    int nTab, nRow, nColumn;
+};
+
+// The data's input check (into a list that held a message before) gives these messages, in this
+// order, and allows the calculation when none is an error; without a main dialog none names a
+// grid.
+void ExpectPlauCheck(CPileData& data, const std::vector<PlauMessage>& expected, const char* pszWhat);

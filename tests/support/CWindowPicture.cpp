@@ -63,10 +63,10 @@ bool WriteFile(const char* pszPath, const std::vector<BYTE>& bytes)
 
 }  // namespace
 
-bool CWindowPicture::Capture(HWND hWnd, int& nWidth, int& nHeight, std::vector<BYTE>& pixels)
+bool CWindowPicture::Capture(HWND hWnd, int& nWidth, int& nHeight, std::vector<BYTE>& pixels, bool bFrame)
 {
     RECT rc;
-    if (!::IsWindow(hWnd) || !::GetClientRect(hWnd, &rc))
+    if (!::IsWindow(hWnd) || !(bFrame ? ::GetWindowRect(hWnd, &rc) : ::GetClientRect(hWnd, &rc)))
         return false;
     nWidth = rc.right - rc.left;
     nHeight = rc.bottom - rc.top;
@@ -88,9 +88,9 @@ bool CWindowPicture::Capture(HWND hWnd, int& nWidth, int& nHeight, std::vector<B
     bool ok = false;
     if (hMem != nullptr && hBitmap != nullptr) {
         HGDIOBJ hOld = ::SelectObject(hMem, hBitmap);
-        // The client area as drawn, children included, whatever covers it (without a window
-        // manager nobody draws the frame).
-        HDC hWindow = ::GetDC(hWnd);
+        // The client area as drawn, children included, whatever covers it; the frame only when
+        // asked for (Wine draws it on its virtual desktop, not under a window manager).
+        HDC hWindow = bFrame ? ::GetWindowDC(hWnd) : ::GetDC(hWnd);
         ok = ::BitBlt(hMem, 0, 0, nWidth, nHeight, hWindow, 0, 0, SRCCOPY) != FALSE;
         ::ReleaseDC(hWnd, hWindow);
         ::GdiFlush();
@@ -132,12 +132,12 @@ bool CWindowPicture::SaveBmp(HWND hWnd, const char* pszPath)
     return WriteFile(pszPath, bytes);
 }
 
-bool CWindowPicture::SavePng(HWND hWnd, const char* pszPath)
+bool CWindowPicture::SavePng(HWND hWnd, const char* pszPath, bool bFrame)
 {
     int w = 0;
     int h = 0;
     std::vector<BYTE> pixels;
-    if (!Capture(hWnd, w, h, pixels))
+    if (!Capture(hWnd, w, h, pixels, bFrame))
         return false;
 
     // Raw scan lines (filter 0, RGB) in stored deflate blocks: no compression library needed.

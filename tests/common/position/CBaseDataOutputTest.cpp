@@ -11,6 +11,7 @@
 
 #include <norvik.h>
 
+#include "CMessageBoxRecorder.h"
 #include "CRegSettings.h"
 #include "CVistrel2D.h"
 #include "CVistrel3D.h"
@@ -227,11 +228,25 @@ TEST_F(CCalculationTest, SubDocumentGoesToTheOutputRoutineAsRtf)
 
     CScopedSetting vexa("bVexa", 1);
     EXPECT_TRUE(data.HasPageContent());
+    // The output template of the build's installation.
+    char szExe[MAX_PATH] = {};
+    GetModuleFileNameA(NULL, szExe, MAX_PATH);
+    std::string strInstall(szExe);
+    strInstall = strInstall.substr(0, strInstall.rfind('\\'));
+    strInstall = strInstall.substr(0, strInstall.rfind('\\')) + "\\install";
+    const CString strOldTemplate = g_RegSettings.m_strVorlage;
+    g_RegSettings.m_strVorlage = (strInstall + "\\Standard Vorlage.rtf").c_str();
+    CMessageBoxRecorder boxes;
     data.WriteVariableSheetRtf();
+    g_RegSettings.m_strVorlage = strOldTemplate;
+    EXPECT_TRUE(boxes.Boxes().empty());
     const int hRtfFiles = NORVIK_FindFirstChild(hRoot, "rtfFiles");
     std::string stored(static_cast<size_t>(NORVIK_GetBinDataLength(hRtfFiles, "vardef")), '\0');
     NORVIK_GetBinDataN(hRtfFiles, "vardef", &stored[0], static_cast<int>(stored.size()));
-    EXPECT_EQ(szRtf, stored);
+    // Calculated and written on the output template.
+    EXPECT_EQ(0u, stored.find("{\\rtf1"));
+    EXPECT_NE(std::string::npos, stored.find("Vorbemerkung"));
+    EXPECT_NE(std::string::npos, stored.find("Vexa"));
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(folder.Path("pos.tmp.rtf").c_str()));
 
     // The document editor's own positions and an empty sub-document give nothing.

@@ -67,6 +67,8 @@ TEST(CTRXGridCellRichTest, SymbolFontLettersBecomeGreekLetters)
         { "\\f20 g", "\\f20 g" },
         { "\\f2\\'e4\\\\x", "\\f2\\'e4\\\\\\u958?" },
         { "g \\f3 g", "g \\f3 g" },
+        { "\\f2\\'a3 1\\f0\\'a3", "\\f2\\u8804? 1\\f0\\'a3" },
+        { "\\f2\\'b", "\\f2\\'b" },
         { "", "" },
     };
     for (const Case& c : kCases) {
@@ -90,6 +92,10 @@ TEST(CTRXGridCellRichTest, DocumentCarriesFontsColoursAndAlignment)
     EXPECT_NE(std::string::npos, document.find("{\\colortbl;\\red1\\green2\\blue3;\\red255\\green255\\blue255;"))
         << "text colour, then white for the default background";
     EXPECT_NE(std::string::npos, document.find("\\plain\\f0\\fs16\\cf1\\cb2\\qc \\f2 \\u947?\\par }"));
+    // The Greek letters come from a text font that has them: under Wine the Symbol font is
+    // missing (its name finds Marlett) and Tahoma has no Greek.
+    EXPECT_NE(std::string::npos, document.find("{\\f2\\fswiss\\fcharset0\\fprq2{\\*\\panose 020b0604020202020204}Arial;}"));
+    EXPECT_EQ(std::string::npos, document.find("Symbol")) << document;
     EXPECT_EQ("\\symbol g", Str(cell.GetText())) << "the cell keeps its mark-up";
 
     cell.SetFormat(DT_RIGHT);

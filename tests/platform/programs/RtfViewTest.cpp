@@ -63,6 +63,8 @@ TEST(RtfViewTest, ShowsTheDocumentInItsWindow)
     EXPECT_STREQ("Pos 1.rtf - RTF-Ansicht", szTitle);
     Sleep(300);
     EXPECT_TRUE(CWindowPicture::SavePng(hWnd, "rtfview.png"));
+    // The caption bar's buttons come from the Marlett font of the prefix.
+    EXPECT_TRUE(CWindowPicture::SavePng(hWnd, "rtfview-caption.png", true));
     PostMessageA(hWnd, WM_CLOSE, 0, 0);
     EXPECT_EQ(0u, view.Wait());
 }

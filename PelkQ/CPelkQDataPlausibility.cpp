@@ -1,0 +1,136 @@
+// The input check before a calculation: what cannot make a pile is an error that names its
+// input cell; a soil layer that lies wholly below the pile foot is a warning, since the
+// calculation leaves it out.
+#include "CPelkQData.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "CPileMainDlg.h"
+#include "CPlauCtrlV2.h"
+#include "PelkQResource.h"
+
+namespace
+{
+// Tabs of the main dialog.
+const int kTabGeometry = 2;
+const int kTabSoil     = 3;
+const int kTabLoads    = 4;
+// Columns of the values in the grids.
+const int kGeometryValue  = 3;
+const int kSoilRow        = 1;
+const int kSoilThickness  = 3;
+const int kLoadNode       = 4;
+const int kLoadFirstValue = 6;
+const int kLoadWidth      = 8;
+// Rows of the geometry grids: length, diameter, supplementary height; ground.
+const int kRowLength   = 1;
+const int kRowDiameter = 2;
+const int kRowD1       = 3;
+const int kRowGround   = 1;
+// Depths closer than this are the same (sums of layer thicknesses round).
+const double kSameDepth = 1e-6;
+
+const char* const kMsgDiameter   = "GEOM Durchmesser des Pfahls <= 0";
+const char* const kMsgD1         = "GEOM stat. Ergänzungshöhe < 0";
+const char* const kMsgLength     = "GEOM Länge des Pfahls <= 0";
+const char* const kMsgDiameterInf = "GEOM Durchmesser des Pfahls ist keine endliche Zahl";
+const char* const kMsgD1Inf       = "GEOM stat. Ergänzungshöhe ist keine endliche Zahl";
+const char* const kMsgLengthInf   = "GEOM Länge des Pfahls ist keine endliche Zahl";
+const char* const kMsgGround     = "GEOM Oberkante Gelände liegt nicht über dem Pfahlfuß";
+const char* const kMsgNoLayer    = "BOME Keine Bodenschicht eingegeben";
+const char* const kMsgLayerHead  = "BOME Dicke der ";
+const char* const kMsgLayerTail  = ". Schicht <= 0";
+const char* const kMsgLayerSum   = "BOME Summe Dicke der Schichten < Pfahllänge";
+const char* const kMsgBelowHead  = "BOME Die ";
+const char* const kMsgBelowTail  = ". Schicht liegt unter dem Pfahlfuß und wird nicht berücksichtigt";
+const char* const kMsgNode       = "LAST Knoten liegt außerhalb des Pfahls";
+const char* const kMsgOrdinates  = "LAST Lastordinaten = 0.0";
+const char* const kMsgLoadWidth  = "LAST Lastbreite = 0.0";
+
+// "<head><n><tail>" with both parts translated, n counted from 1.
+CString NumberedText(const char* pszHead, size_t nIndex, const char* pszTail)
+{
+    CString strText;
+    strText.Format("%s%d%s", (LPCSTR)CPelkQData::TranslateData(pszHead), static_cast<int>(nIndex + 1),
+                   (LPCSTR)CPelkQData::TranslateData(pszTail));
+    return strText;
+}
+}
+
+bool CPelkQData::CheckPlausibilityV2(CPlauCtrlV2* pMessages, int nFlags)
+{
+    pMessages->RemoveAll();
+    // Without a main dialog ("SilentCalc") the messages carry no grid to jump to.
+    CPileMainDlg* pDlg = dynamic_cast<CPileMainDlg*>(m_pMainDlg);
+    pMessages->m_pMainDlg = pDlg;
+    pMessages->m_pTabCtrl = pDlg != NULL ? &pDlg->m_tab : NULL;
+    const auto grid = [pDlg](int nGridId) { return pDlg != NULL ? pDlg->GetInputGrid(nGridId) : NULL; };
+    CTRXGridCtrl* const pGeometry = grid(IDC_GEOM_GRID01);
+    CTRXGridCtrl* const pGround = grid(IDC_GEOM_GRID02);
+    CTRXGridCtrl* const pSoil = grid(IDC_BOME_GRID);
+    CTRXGridCtrl* const pLoads = grid(IDC_LAST_LOADS);
+    const auto error = [&](const CString& strText, int nTab, CTRXGridCtrl* pGrid, int nRow, int nColumn) {
+        pMessages->AddMessage(CPlauCtrlV2::KIND_ERROR, strText, nTab, pGrid, nRow, nColumn);
+    };
+    // A value that must be above 0 (or, with bZero, at least 0); an infinite or undefined value
+    // never passes.
+    const auto checkGeometry = [&](const CDouble& value, bool bZero, const char* pszText, const char* pszInfinite,
+                                   int nRow) {
+        const double d = value.GetValue();
+        if (!std::isfinite(d))
+            error(TranslateData(pszInfinite), kTabGeometry, pGeometry, nRow, kGeometryValue);
+        else if (bZero ? d < 0.0 : d <= 0.0)
+            error(TranslateData(pszText), kTabGeometry, pGeometry, nRow, kGeometryValue);
+    };
+
+    // The calculation takes the diameter whatever the stored shape: the page edits no other.
+    checkGeometry(m_geom.durchmesser, false, kMsgDiameter, kMsgDiameterInf, kRowDiameter);
+    // The supplementary height is only reported: 0 is the usual value.
+    checkGeometry(m_geom.d1, true, kMsgD1, kMsgD1Inf, kRowD1);
+    checkGeometry(m_geom.laenge, false, kMsgLength, kMsgLengthInf, kRowLength);
+
+    // The layers lie one below the other from the ground down, as the calculation places them.
+    const double dLength = m_geom.laenge.GetValue();
+    const bool bLength = std::isfinite(dLength) && dLength > 0.0;
+    const double dGround = std::max(0.0, m_geom.okg.GetValue());
+    const bool bGroundAbove = !bLength || dGround < dLength;
+    if (!bGroundAbove)
+        error(TranslateData(kMsgGround), kTabGeometry, pGround, kRowGround, kGeometryValue);
+    if (m_bome.empty())
+        error(TranslateData(kMsgNoLayer), kTabSoil, pSoil, 1, kSoilRow);
+    double dBottom = dGround;
+    bool bThicknesses = true;
+    for (size_t i = 0; i < m_bome.size(); ++i) {
+        const double d = m_bome[i].d.GetValue();
+        const int nRow = static_cast<int>(i + 1);
+        if (!(std::isfinite(d) && d > 0.0)) {
+            error(NumberedText(kMsgLayerHead, i, kMsgLayerTail), kTabSoil, pSoil, nRow, kSoilThickness);
+            bThicknesses = false;
+        }
+        else if (bLength && bGroundAbove && dBottom >= dLength - kSameDepth) {
+            pMessages->AddMessage(CPlauCtrlV2::KIND_WARNING, NumberedText(kMsgBelowHead, i, kMsgBelowTail), kTabSoil,
+                                  pSoil, nRow, kSoilRow);
+        }
+        if (std::isfinite(d))
+            dBottom += d;
+    }
+    // The soil must reach the foot; a new layer goes into the empty last row.
+    if (bLength && bThicknesses && !m_bome.empty() && dBottom < dLength - kSameDepth)
+        error(TranslateData(kMsgLayerSum), kTabSoil, pSoil, static_cast<int>(m_bome.size()) + 1, kSoilRow);
+
+    for (size_t j = 0; j < m_last.loads.size(); ++j) {
+        const CLastGruppe& load = m_last.loads[j];
+        const int nRow = static_cast<int>(j + 1);
+        if (load.knoten < 0 || load.knoten > static_cast<int>(m_bome.size()))
+            error(TranslateData(kMsgNode), kTabLoads, pLoads, nRow, kLoadNode);
+        // A load acts when any of its values does, whatever their signs.
+        if (load.art == 0 && load.p.GetValue() == 0.0 && load.m.GetValue() == 0.0 && load.h.GetValue() == 0.0)
+            error(TranslateData(kMsgOrdinates), kTabLoads, pLoads, nRow, kLoadFirstValue);
+        if (load.art != 0 && load.pl.GetValue() == 0.0 && load.pr.GetValue() == 0.0)
+            error(TranslateData(kMsgOrdinates), kTabLoads, pLoads, nRow, kLoadFirstValue);
+        if (load.art != 0 && !(load.b.GetValue() > 0.0))
+            error(TranslateData(kMsgLoadWidth), kTabLoads, pLoads, nRow, kLoadWidth);
+    }
+    return pMessages->GetErrorCount() == 0;
+}

@@ -1,0 +1,488 @@
+#include "FormulaEvaluation.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <makrel.h>
+#include <tervan.h>
+
+#include "CDouble.h"
+#include "CRegSettings.h"
+#include "CRtfStreamBuffer.h"
+#include "CTRXParser.h"
+#include "FormulaRecognition.h"
+#include "RtfTables.h"
+
+namespace
+{
+const char* const kTrApp = "TRX Eingabe";
+const char* const kTrFile = "kalvon_i_Vexa";
+const char* const kTrSection = "RichEditCtrl";
+const char* const kSection = "Vexa";
+const char* const kResultPlaceholder = "$$RESULT$$";
+
+// Parser code of an undefined variable.
+const int kWarningUnknownVariable = 32;
+
+// Longest result text written back: a longer one would make the formula too long to be read again.
+const int kMaxResultText = 40;
+const int kMaxDigits = 15;
+
+struct SumFunction
+{
+    char szName[64];
+    char szFormat[64];
+    char szReserved[64];
+};
+const SumFunction kSumFunctions[] = { { "SUMME", "SUMME(%ld)", "" },
+                                      { "Summe", "Summe(%ld)", "" },
+                                      { "summe", "summe(%ld)", "" } };
+const int kSumFunctionCount = 3;
+
+CString Translated(const char* pszText)
+{
+    return TERVAN_Translate(kTrApp, kTrFile, kTrSection, pszText);
+}
+
+// A plain text made safe inside RTF.
+CString EscapeRtf(const CString& strText)
+{
+    CString strOut;
+    for (int i = 0; i < strText.GetLength(); ++i) {
+        const unsigned char ch = static_cast<unsigned char>(strText[i]);
+        if (ch == '\\' || ch == '{' || ch == '}') {
+            strOut += '\\';
+            strOut += static_cast<char>(ch);
+        } else if (ch == '\r' || ch == '\n' || ch == ']' || ch == '[') {
+            strOut += ' ';
+        } else if (ch >= 128) {
+            strOut.AppendFormat("\\'%02x", ch);
+        } else {
+            strOut += static_cast<char>(ch);
+        }
+    }
+    return strOut;
+}
+
+double ReadResult(const CString& strResult)
+{
+    CString str(strResult);
+    str.Replace(',', '.');
+    return atof(str);
+}
+
+CString FormatValue(const char* pszFormat, double d)
+{
+    CString str;
+    str.Format(pszFormat, d);
+    return str;
+}
+
+// Digits as the formula asks, within what a result text can hold.
+int ClampDigits(int nDigits)
+{
+    return nDigits < 0 ? 0 : (nDigits > kMaxDigits ? kMaxDigits : nDigits);
+}
+
+// Stands for a result that cannot be shown; still a result text, so the formula stays one.
+CString ResultPlaceholder(int nDigits)
+{
+    CString str("#");
+    if (nDigits > 0)
+        str += "." + CString('#', nDigits);
+    return str;
+}
+
+void SetWarning(CVexaRichEditText::CFormula& f, int nCode, const CString& strText)
+{
+    if (!f.m_strWarningText.IsEmpty())
+        return;
+    f.m_nWarningCode = nCode;
+    f.m_strWarningText = strText;
+}
+
+// One "@" call of an expression: its name and arguments, and where it ends.
+struct FunctionCall
+{
+    CString strName;
+    std::vector<CString> arguments;
+    int nEnd = 0;   // offset after the call
+    bool bBrackets = false;
+};
+
+FunctionCall SplitCall(const CString& e, int a)
+{
+    FunctionCall call;
+    const int nOpen = e.Find('(', a + 1);
+    if (nOpen < 0) {
+        // Without a bracket the call is the name that follows.
+        int j = a + 1;
+        while (j < e.GetLength() && e[j] == ' ')
+            ++j;
+        int k = j;
+        while (k < e.GetLength() && IsFormulaChar(CHARS_NAME, e[k]))
+            ++k;
+        call.strName = e.Mid(j, k - j);
+        call.nEnd = k;
+        return call;
+    }
+    call.bBrackets = true;
+    call.strName = e.Mid(a + 1, nOpen - a - 1);
+    call.strName.Trim();
+    int nDepth = 1;
+    CString strArgument;
+    int i = nOpen + 1;
+    for (; i < e.GetLength(); ++i) {
+        const char ch = e[i];
+        if (ch == '(') {
+            ++nDepth;
+        } else if (ch == ')') {
+            if (--nDepth == 0)
+                break;
+        } else if (ch == ';' && nDepth == 1) {
+            call.arguments.push_back(strArgument);
+            strArgument.Empty();
+            continue;
+        }
+        strArgument += ch;
+    }
+    strArgument.Trim();
+    if (!strArgument.IsEmpty() || !call.arguments.empty())
+        call.arguments.push_back(strArgument);
+    // An unclosed call reaches to the end of the expression.
+    call.nEnd = i < e.GetLength() ? i + 1 : e.GetLength();
+    return call;
+}
+
+bool IsPlainName(const CString& strName)
+{
+    if (strName.IsEmpty() || (strName[0] >= '0' && strName[0] <= '9'))
+        return false;
+    for (int i = 0; i < strName.GetLength(); ++i)
+        if (!IsFormulaChar(CHARS_NAME, strName[i]))
+            return false;
+    return true;
+}
+
+// Where a check text goes: in place of the previous one, else at the fragment's end. A script's
+// text carries a non-breaking space before its "]" to be known again.
+void PutCheckText(CVexaRichEditText::CFormula& f, const CString& strCheck)
+{
+    CString& strFragment = f.m_strText;
+    const char* psz = strFragment;
+    int o = 0;
+    int c = 0;
+    for (int nBefore = strFragment.GetLength(); FindBracketGroupBefore(psz, nBefore, o, c); nBefore = o) {
+        if (IsCalculatedGroup(psz + o, c - o + 1) && psz[o + 1] != '(') {
+            strFragment.Delete(o, c - o + 1);
+            strFragment.Insert(o, strCheck);
+            // The result keeps its place when the group lay before it.
+            if (f.m_nResultPos > o)
+                f.m_nResultPos += strCheck.GetLength() - (c - o + 1);
+            return;
+        }
+    }
+    strFragment += strCheck;
+}
+
+// Sum of the result texts of formulas [nFirst, nLast].
+double SumResults(const CFormulaList& formulas, int nFirst, int nLast)
+{
+    double dSum = 0.0;
+    for (int i = nFirst < 0 ? 0 : nFirst; i <= nLast; ++i)
+        dSum += ReadResult(formulas[i].m_strResult);
+    return dSum;
+}
+}
+
+BOOL EvaluateFunctions(CFormulaList& formulas, int nIndex, int hScript, CTRXParser* pParser)
+{
+    CVexaRichEditText::CFormula& f = formulas[nIndex];
+    CString e = f.m_strExpression;
+
+    for (int r = 0; r < kSumFunctionCount; ++r) {
+        const SumFunction& sum = kSumFunctions[r];
+        // Only the word itself: a script function may begin with the same letters.
+        const int nName = static_cast<int>(strlen(sum.szName));
+        int p = e.Find(sum.szName);
+        while (p >= 0 && ((p > 0 && (e[p - 1] == '@' || IsFormulaChar(CHARS_NAME, e[p - 1]))) ||
+                          (p + nName < e.GetLength() && IsFormulaChar(CHARS_NAME, e[p + nName]))))
+            p = e.Find(sum.szName, p + 1);
+        if (p < 0)
+            continue;
+        long n = 0;
+        if (sscanf(static_cast<LPCSTR>(e) + p, sum.szFormat, &n) != 1)
+            n = 0;
+        double dSum = 0.0;
+        int nCallLength = static_cast<int>(strlen(sum.szName));
+        if (n != 0) {
+            if (n > 0)
+                dSum = SumResults(formulas, static_cast<int>(nIndex - (n > nIndex ? nIndex : n)), nIndex - 1);
+            const int nClose = e.Find(')', p);
+            nCallLength = (nClose >= 0 ? nClose + 1 : e.GetLength()) - p;
+        } else {
+            // The range ends at the last flagged formula before this one (its own result is the
+            // previous calculation's and must not count).
+            int k = nIndex - 1;
+            while (k >= 0 && !formulas[k].m_bInSumRange)
+                --k;
+            if (k >= 0) {
+                int l = k;
+                while (l > 0 && formulas[l - 1].m_bInSumRange)
+                    --l;
+                dSum = SumResults(formulas, l, k);
+            }
+        }
+        e.Delete(p, nCallLength);
+        e.Insert(p, FormatValue("%lf", dSum));
+    }
+
+    for (int a = e.Find('@'); a >= 0; a = e.Find('@')) {
+        const FunctionCall call = SplitCall(e, a);
+        std::vector<CString> values(1, call.strName);
+        for (const CString& strArgument : call.arguments) {
+            CDouble value(0.0, pParser);
+            value.SetFromString(strArgument);
+            values.push_back(FormatValue("%lg", value.GetValue()));
+        }
+        const size_t nValues = values.size() - 1;
+        CString strName(call.strName);
+        strName.MakeLower();
+        CString strReplacement;
+        CString strCheck;
+        const int nDigits = ClampDigits(f.m_nDigits);
+        auto missing = [&](size_t nNeeded) {
+            if (nValues >= nNeeded)
+                return false;
+            SetWarning(f, 0, "Argument fehlt: @" + call.strName);
+            strReplacement = "0";
+            return true;
+        };
+        if (strName == "checkmax" || strName == "checkmin") {
+            if (!missing(1)) {
+                const bool bMax = strName == "checkmax";
+                strReplacement = values[1];
+                const double v = atof(values[1]);
+                const double dLimit = nValues >= 2 ? atof(values[2]) : 1.0;
+                const double dTolerance = pow(10.0, -nDigits) / 2.0;
+                const bool bMet = bMax ? v < dLimit + dTolerance : v > dLimit - dTolerance;
+                const CString strFormat = bMet ? CString(bMax ? "[<%.*lf]" : "[>%.*lf]")
+                                               : Translated(bMax ? "[<%.*lf Nicht erf\xfcllt!]"
+                                                                 : "[>%.*lf Nicht erf\xfcllt!]");
+                strCheck.Format(strFormat, nDigits, dLimit);
+            }
+        } else if (strName == "druckeas" || strName == "druckeasb") {
+            const bool bSpacing = strName == "druckeasb";
+            if (!missing(bSpacing ? 3 : 2)) {
+                const long nCount = static_cast<long>(atof(values[1]) + 0.5);
+                const double dDiameter = atof(values[2]) / 10.0;
+                const long nDiameterMm = static_cast<long>(dDiameter * 10.0);
+                double dArea = (dDiameter * 0.5) * (dDiameter * 0.5) * 3.1415927 * nCount;
+                const bool bFonts = f.m_nArialFont >= 0 && f.m_nSymbolFont >= 0;
+                if (!bSpacing) {
+                    if (bFonts)
+                        strCheck.Format(Translated("[gew\xe4hlt: %ld \\f%ld %c\\f%ld  %ld]"), nCount,
+                                        static_cast<long>(f.m_nSymbolFont), 198, static_cast<long>(f.m_nArialFont),
+                                        nDiameterMm);
+                    else
+                        strCheck.Format(Translated("[gew\xe4hlt: %ld $SYMBOL_D$ %ld]"), nCount, nDiameterMm);
+                } else {
+                    const double dSpacing = atof(values[3]);
+                    if (dSpacing == 0.0) {
+                        SetWarning(f, 0, "Abstand 0: @" + call.strName);
+                        dArea = 0.0;
+                    } else {
+                        dArea = dArea * 100.0 / dSpacing;
+                    }
+                    if (bFonts)
+                        strCheck.Format(Translated("[%ld-schnittig, \\f%ld %c\\f%ld  %ld alle %.1lf cm]"), nCount,
+                                        static_cast<long>(f.m_nSymbolFont), 198, static_cast<long>(f.m_nArialFont),
+                                        nDiameterMm, dSpacing);
+                    else
+                        strCheck.Format(Translated("[%ld-schnittig, $SYMBOL_D$ %ld alle %.1lf cm]"), nCount,
+                                        nDiameterMm, dSpacing);
+                }
+                strReplacement = FormatValue("%lg", dArea);
+            }
+        } else if (strName == "max" || strName == "min") {
+            if (nValues >= 1) {
+                const bool bMax = strName == "max";
+                double d = bMax ? -1e10 : 1e10;
+                for (size_t i = 1; i <= nValues; ++i) {
+                    const double v = atof(values[i]);
+                    d = bMax ? (v > d ? v : d) : (v < d ? v : d);
+                }
+                strReplacement = FormatValue("%lg", d);
+            }
+        } else if (!IsPlainName(call.strName)) {
+            // Only a procedure of the scripts may be called, never a statement of its own.
+            SetWarning(f, 0, "Unbekannte Funktion: @" + call.strName);
+            strReplacement = "0";
+        } else {
+            CString strStatement(call.strName);
+            for (size_t i = 1; i <= nValues; ++i)
+                strStatement.AppendFormat("%c %s", i == 1 ? '(' : ',', static_cast<LPCSTR>(values[i]));
+            if (nValues > 0)
+                strStatement += ")";
+            strReplacement = FormatValue("%lf", MAKREL_Execute(hScript, strStatement));
+            const CString strError(MAKREL_GetLastError(hScript, NULL, NULL));
+            if (!strError.IsEmpty()) {
+                f.m_nWarningCode = 0;
+                f.m_strWarningText = strError;
+            }
+            const CString strText(MAKREL_GetStrResult(hScript));
+            if (!strText.IsEmpty())
+                strCheck = "[" + EscapeRtf(strText) + "\\'a0]";
+        }
+        if (!strCheck.IsEmpty())
+            PutCheckText(f, strCheck);
+        e.Delete(a, call.nEnd - a);
+        e.Insert(a, strReplacement);
+    }
+    f.m_strExpression = e;
+    return TRUE;
+}
+
+namespace
+{
+// The settings that decide whether a warning is marked.
+bool ShouldMark(int nCode)
+{
+    int bOn = 1;
+    g_RegSettings.GetInt(kSection, "bGenErrors", &bOn, 1);
+    if (!bOn)
+        return false;
+    if (nCode == CTRXParser::WARNING_REDEFINED)
+        g_RegSettings.GetInt(kSection, "bVariableOverwritten", &bOn, 1);
+    else if (nCode == kWarningUnknownVariable)
+        g_RegSettings.GetInt(kSection, "bUnknownVar", &bOn, 1);
+    return bOn != 0;
+}
+
+void RemoveWarningMarks(CString& strFragment)
+{
+    if (strFragment.Left(8) == "\\ulwave ")
+        strFragment.Delete(0, 8);
+    if (strFragment.Right(8) == "\\ulnone ")
+        strFragment.Delete(strFragment.GetLength() - 8, 8);
+    strFragment.Replace("\\ulwave \\", "\\");
+    strFragment.Replace("\\ulwave", "");
+    strFragment.Replace("\\ulnone \\", "\\");
+    strFragment.Replace("\\ulnone ", "");
+    strFragment.Replace("\\ulnone", "");
+    const int nOpen = strFragment.Find("[(");
+    const int nClose = nOpen >= 0 ? strFragment.Find(")]", nOpen) : -1;
+    if (nOpen >= 0 && nClose >= 0)
+        strFragment.Delete(nOpen, nClose + 2 - nOpen);
+}
+}
+
+BOOL EvaluateFormula(CFormulaList& formulas, int nIndex, int hScript, CTRXParser* pParser, const char* pszPrefix)
+{
+    CVexaRichEditText::CFormula& f = formulas[nIndex];
+    f.m_nWarningCode = 0;
+    f.m_strWarningText.Empty();
+    EvaluateFunctions(formulas, nIndex, hScript, pParser);
+    if (f.m_nKind < CVexaRichEditText::CFormula::KIND_ASSIGNMENT ||
+        f.m_nKind > CVexaRichEditText::CFormula::KIND_NAMED_RESULT)
+        return TRUE;
+
+    CString strVariable = f.m_strName;
+    if (pszPrefix != NULL && *pszPrefix != '\0')
+        strVariable.Format("%s\\%s", pszPrefix, static_cast<LPCSTR>(f.m_strName));
+
+    pParser->m_warnings.RemoveAll();
+    CDouble value(0.0, pParser);
+    value.SetFromString(f.m_strExpression);
+    const double v = value.GetValue();
+    const int nDigits = ClampDigits(f.m_nDigits);
+    CString strResult;
+    bool bShowable = std::isfinite(v);
+    if (bShowable) {
+        strResult.Format("%.*lf", nDigits, v);
+        bShowable = strResult.GetLength() <= kMaxResultText;
+    }
+    if (!bShowable) {
+        strResult = ResultPlaceholder(nDigits);
+        if (pParser->m_warnings.GetSize() == 0)
+            SetWarning(f, 0, std::isfinite(v) ? "Ergebnis zu gro\xdf" : "Ergebnis ist keine Zahl");
+    }
+    // A value that is no number is never defined: later formulas report it as unknown.
+    if (f.m_nKind != CVexaRichEditText::CFormula::KIND_RESULT && std::isfinite(v))
+        pParser->SetVariable(strVariable, f.m_strName, f.m_strUnit, v);
+    f.m_strResult = strResult;
+
+    CString& strFragment = f.m_strText;
+    if (f.m_nResultPos >= 0 && f.m_nResultPos <= strFragment.GetLength()) {
+        strFragment.Delete(f.m_nResultPos, f.m_nResultLength);
+        strFragment.Insert(f.m_nResultPos, kResultPlaceholder);
+    }
+    RemoveWarningMarks(strFragment);
+
+    if (f.m_strWarningText.IsEmpty() && pParser->m_warnings.GetSize() > 0) {
+        f.m_nWarningCode = pParser->m_warnings[0].m_nCode;
+        f.m_strWarningText = pParser->m_warnings[0].m_strText;
+    }
+    CString strShown = f.m_strResult;
+    if (!f.m_strWarningText.IsEmpty() && ShouldMark(f.m_nWarningCode) && strFragment.Find("\\ulwave") < 0) {
+        // After the colour that opens the fragment, so that the mark lies inside the formula
+        // when it is found again.
+        int nAt = 0;
+        if (strFragment.Left(3) == "\\cf") {
+            nAt = 3;
+            while (nAt < strFragment.GetLength() && strFragment[nAt] >= '0' && strFragment[nAt] <= '9')
+                ++nAt;
+        }
+        const bool bWordFollows = nAt < strFragment.GetLength() && strFragment[nAt] == '\\';
+        strFragment.Insert(nAt, bWordFollows || nAt > 0 ? "\\ulwave" : "\\ulwave ");
+        strFragment += "\\ulnone ";
+        strShown += "[(" + EscapeRtf(f.m_strWarningText) + ")]";
+    }
+    strFragment.Replace(kResultPlaceholder, strShown);
+    return TRUE;
+}
+
+void WriteBackFormulas(CRtfStreamBuffer& buffer, const CFormulaList& formulas)
+{
+    const CString strText = GetRtfText(buffer);
+    std::string out;
+    out.reserve(static_cast<size_t>(strText.GetLength()) + static_cast<size_t>(formulas.GetSize()) * 16);
+    int nFrom = 0;
+    for (INT_PTR i = 0; i < formulas.GetSize(); ++i) {
+        const CVexaRichEditText::CFormula& f = formulas[i];
+        if (f.m_nStart < nFrom || f.m_nEnd < f.m_nStart || f.m_nEnd > strText.GetLength())
+            continue;
+        out.append(static_cast<LPCSTR>(strText) + nFrom, static_cast<size_t>(f.m_nStart - nFrom));
+        out.append(f.m_strText, static_cast<size_t>(f.m_strText.GetLength()));
+        nFrom = f.m_nEnd;
+    }
+    out.append(static_cast<LPCSTR>(strText) + nFrom, static_cast<size_t>(strText.GetLength() - nFrom));
+    SetRtfText(buffer, out.data(), static_cast<int>(out.size()));
+}
+
+void EvaluateFormulas(CRtfStreamBuffer& buffer, COLORREF crFormula, CFormulaList& formulas, int hScript,
+                      CTRXParser* pLinkedParser, CTRXParser* pParser, const char* pszPrefix)
+{
+    if (buffer.GetCount() == 0)
+        return;
+    if (buffer.GetCount() > 1)
+        buffer.Consolidate();
+    FindFormulas(buffer, formulas, crFormula);
+    std::unique_ptr<CTRXParser> temporary;
+    if (pParser == NULL) {
+        temporary.reset(new CTRXParser);
+        pParser = temporary.get();
+    }
+    if (pLinkedParser != NULL)
+        pParser->m_pLinkedParser = pLinkedParser;
+    for (int i = 0; i < static_cast<int>(formulas.GetSize()); ++i) {
+        ParseFormula(formulas[i]);
+        EvaluateFormula(formulas, i, hScript, pParser, pszPrefix);
+    }
+    WriteBackFormulas(buffer, formulas);
+}

@@ -1,0 +1,238 @@
+// The calculation of a position's text document: formulas evaluated in the position's formula
+// context, results written back in the document's own number format, warnings marked and
+// removed again, sums, checks and script functions; documents as the editor writes them and as
+// Wine's rich edit writes them back.
+#include <gtest/gtest.h>
+
+#include <afx.h>
+
+#include <string>
+
+#include "CRtfStreamBuffer.h"
+#include "CVexaSubData.h"
+#include "DocEditorTestSupport.h"
+#include "FormulaEvaluation.h"
+#include "FormulaFixtures.h"
+#include "FormulaRecognition.h"
+#include "SubDocumentOutput.h"
+
+namespace
+{
+class FormulaEvaluationTest : public CVexaSubDataTest
+{
+};
+
+const char kScript[] =
+    "Function Summe2(a, b)\r\n"
+    "    Summe2 = a + b\r\n"
+    "End Function\r\n"
+    "Function Hinweis(a)\r\n"
+    "    Hinweis = \"gepr\xfc" "ft \" & a\r\n"
+    "End Function\r\n"
+    "Function Kaputt(a)\r\n"
+    "    Kaputt = 1 / 0\r\n"
+    "End Function\r\n";
+
+// Calculates the document as the position's output does; returns the calculated RTF.
+std::string Calculate(CTestPosition& position, const std::string& strRtf)
+{
+    CRtfStreamBuffer& buffer = position.m_subDoc.m_rtfText;
+    FillBuffer(buffer, strRtf);
+    CalculateSubDocument(buffer, kVexaFormulaColour, &position.m_subDoc);
+    return BufferText(buffer);
+}
+
+bool Contains(const std::string& str, const std::string& strPart)
+{
+    return str.find(strPart) != std::string::npos;
+}
+
+struct Case
+{
+    const char* pszBody;
+    std::vector<std::string> shown;       // parts of the shown text after the calculation
+    std::vector<std::string> notShown;
+    bool bWarning;
+};
+
+// A document in both forms, calculated twice: the shown text has what the case says, and the
+// second calculation gives the same text.
+void CheckCase(const Case& c)
+{
+    for (const auto& form : { PartFormDocument(c.pszBody), WineFormDocument(PartFormDocument(c.pszBody)) }) {
+        SCOPED_TRACE(form);
+        CTestPosition position;
+        position.m_subDoc.m_strScript = kScript;
+        position.m_subDoc.LoadMacros(TRUE);
+        const std::string strFirst = Calculate(position, form);
+        const std::string strShown = ShownText(strFirst);
+        SCOPED_TRACE(strShown);
+        for (const std::string& strPart : c.shown)
+            EXPECT_TRUE(Contains(strShown, strPart)) << strPart;
+        for (const std::string& strPart : c.notShown)
+            EXPECT_FALSE(Contains(strShown, strPart)) << strPart;
+        EXPECT_EQ(c.bWarning, Contains(strFirst, "\\ulwave"));
+        const std::string strSecond = Calculate(position, strFirst);
+        EXPECT_EQ(strFirst, strSecond);
+        // Through the control and back: the calculated document reads as the same formulas.
+        const std::string strThird = Calculate(position, WineFormDocument(strFirst));
+        EXPECT_EQ(strShown, ShownText(strThird));
+    }
+}
+}
+
+TEST_F(FormulaEvaluationTest, ResultsDefinitionsAndWarningsAreWrittenIntoTheText)
+{
+    const Case cases[] = {
+        { "\\cf2 a = 2\\cf0 , \\cf2 b = a * 3 = 0.00\\cf0", { "a = 2, b = a * 3 = 6.00" }, { "[(" }, false },
+        { "\\cf2 a = 2,50\\cf0  m", { "a = 2.50 m" }, {}, false },
+        { "\\cf2 c = 10 / 4 = 0.0000 [kN]\\cf0", { "c = 10 / 4 = 2.5000 [kN]" }, {}, false },
+        { "\\cf2 a * 2 == #.##\\cf0", { "a * 2 == 0.00[(" }, {}, true },
+        { "\\cf2 x = 1/0 = 0\\cf0  Text", { "x = 1/0 = ", "[(", ")]", " Text" }, {}, true },
+        { "\\cf2 F = 12,5 * 2 = 0.0\\cf0  und \\cf2 F * 2 = 0\\cf0", { "F = 12,5 * 2 = 25.0 und F * 2 = 50" }, {}, false },
+        // A variable redefined with another value is marked.
+        { "\\cf2 a = 1\\cf0  \\cf2 a = 2 = 0\\cf0", { "a = 1 a = 2 = 2[(" }, {}, true },
+        // Greek letters typed in the Symbol font are names.
+        { "\\cf2\\f1 s\\f0  = 3\\cf0  \\cf2 2 * \\f1 s\\f0  = 0\\cf0", { "2 * ", "= 6" }, { "[(" }, false },
+        // Text of other colours that looks like formulas stays as it is.
+        { "\\cf1 a = 1 = 0\\cf0", { "a = 1 = 0" }, { "1.00", "[(" }, false },
+        { "\\cf2 s = s + 1\\cf0  fertig", { "s = s + 1 fertig" }, {}, true },
+        { "\\cf2 g = 10^300 * 10 = 0.00\\cf0", { "g = 10^300 * 10 = #.##[(" }, {}, true },
+    };
+    for (const Case& c : cases)
+        CheckCase(c);
+}
+
+TEST_F(FormulaEvaluationTest, SumsChecksAndScriptFunctions)
+{
+    const Case cases[] = {
+        { "\\cf2 1,5\\cf0  \\cf2 x = 2 = 2.0\\cf0  \\cf2 3 + 1 = 4\\cf0  \\cf2 SUMME(3) = 0.00\\cf0", { "= 7.50" }, {}, false },
+        { "/*S+*/\\cf2 p = 2 = 2.0\\cf0  \\cf2 q = 3 = 3.0\\cf0 /*S-*/ \\cf2 r = 9 = 9\\cf0  \\cf2 SUMME = 0.0\\cf0",
+          { "SUMME = 5.0" }, {}, false },
+        { "\\cf2 @checkmax(1.004; 1) = 0.00\\cf0", { "= 1.00[<1.00]" }, { "Nicht" }, false },
+        { "\\cf2 @checkmax(1.02; 1) = 0.00\\cf0", { "= 1.02[<1.00 Nicht erf\xfcllt!]" }, {}, false },
+        { "\\cf2 @checkmin(0.5; 1) = 0.0\\cf0", { "= 0.5[>1.0 Nicht erf\xfcllt!]" }, {}, false },
+        { "\\cf2 As = @druckeas(4; 16) = 0.00\\cf0", { "As = @druckeas(4; 16) = 8.04[gew\xe4hlt: 4 ", " 16]" }, {}, false },
+        { "\\cf2 as = @druckeasb(2; 10; 20) = 0.00\\cf0", { "= 7.85[2-schnittig, ", " 10 alle 20.0 cm]" }, {}, false },
+        { "\\cf2 m = @max(1; 7; 3) + @min(4; 2) = 0\\cf0", { "= 9" }, {}, false },
+        { "\\cf2 y = @Summe2(1; 2) = 0.0\\cf0", { "y = @Summe2(1; 2) = 3.0" }, { "[(" }, false },
+        { "\\cf2 z = @Hinweis(5) = 0\\cf0", { "= 0[gepr\xfc" "ft 5" }, {}, false },
+        { "\\cf2 z = @Kaputt(5) = 0\\cf0  weiter \\cf2 w = 2 = 0\\cf0", { "= 0[(", "weiter w = 2 = 2" }, {}, true },
+        { "\\cf2 z = @Fehlt(5) = 0\\cf0", { "[(" }, {}, true },
+        // Missing arguments and an unclosed call are warnings, the calculation goes on.
+        { "\\cf2 k = @checkmax() = 0\\cf0  \\cf2 j = 3 = 0\\cf0", { "[(Argument fehlt: @checkmax)]", "j = 3 = 3" }, {}, true },
+        { "\\cf2 u = @max(1; 2 = 0\\cf0  \\cf2 v = 4 = 0\\cf0", { "v = 4 = 4" }, {}, false },
+        { "\\cf2 u = @druckeasb(2; 10) = 0\\cf0", { "[(Argument fehlt: @druckeasb)]" }, {}, true },
+        { "\\cf2 t = @1 + 1 = 0\\cf0", { "[(" }, {}, true },
+    };
+    for (const Case& c : cases)
+        CheckCase(c);
+}
+
+TEST_F(FormulaEvaluationTest, AWarningGoesAwayWhenItsCauseIsGone)
+{
+    CTestPosition position;
+    const std::string strFirst = Calculate(position, PartFormDocument("\\cf2 b = q * 2 = 0\\cf0"));
+    EXPECT_TRUE(Contains(ShownText(strFirst), "[("));
+    EXPECT_TRUE(Contains(strFirst, "\\ulwave"));
+    // The document now defines q before b.
+    std::string strFixed = strFirst;
+    strFixed.insert(strFixed.find("\\cf2\\ulwave"), "\\cf2 q = 4\\cf0  ");
+    const std::string strSecond = Calculate(position, strFixed);
+    EXPECT_TRUE(Contains(ShownText(strSecond), "q = 4 b = q * 2 = 8"));
+    EXPECT_FALSE(Contains(strSecond, "[("));
+    EXPECT_FALSE(Contains(strSecond, "\\ulwave"));
+}
+
+TEST_F(FormulaEvaluationTest, WarningMarksFollowTheSettings)
+{
+    const std::string strRtf = PartFormDocument("\\cf2 a = 1\\cf0  \\cf2 a = 2 = 0\\cf0  \\cf2 c = d = 0\\cf0");
+    struct Setting
+    {
+        const char* pszName;
+        bool bRedefinedMarked;
+        bool bUnknownMarked;
+    };
+    const Setting settings[] = { { "bGenErrors", false, false },
+                                 { "bVariableOverwritten", false, true },
+                                 { "bUnknownVar", true, false } };
+    for (const Setting& s : settings) {
+        SCOPED_TRACE(s.pszName);
+        CScopedVexaSetting off(s.pszName, "0");
+        CTestPosition position;
+        const std::string strShown = ShownText(Calculate(position, strRtf));
+        EXPECT_EQ(s.bRedefinedMarked, Contains(strShown, "a = 2 = 2[("));
+        EXPECT_EQ(s.bUnknownMarked, Contains(strShown, "c = d = 0[("));
+    }
+}
+
+TEST_F(FormulaEvaluationTest, BrokenDocumentsAreLeftAsTheyAre)
+{
+    const char* const documents[] = {
+        "{\\rtf1{\\colortbl ;\\red7\\green13\\blue255;}\\cf1 a = 1 = 0",
+        "{\\rtf1{\\colortbl ;\\red7\\green13\\blue255;}}}}\\cf1 a = [(1 = 0\\cf1",
+        "\\cf1 a = 1",
+        "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1{\\*\\panose Symbol;}{\\colortbl;\\red7\\green13\\blue255;}\\f1\\cf1 = \\f",
+        "",
+    };
+    for (const char* pszDocument : documents) {
+        SCOPED_TRACE(pszDocument);
+        CTestPosition position;
+        const std::string strResult = Calculate(position, pszDocument);
+        EXPECT_FALSE(strResult.empty() && *pszDocument != '\0');
+        EXPECT_EQ(strResult, Calculate(position, strResult));
+    }
+}
+
+TEST_F(FormulaEvaluationTest, ExportValuesTakeTheCalculatedValuesOrAreDropped)
+{
+    CTestPosition position;
+    CVexaSubData::CVariableDef value;
+    value.varName = "b";
+    value.desc = "Breite";
+    position.m_subDoc.m_exportValues.Add(value);
+    value.varName = "fehlt";
+    position.m_subDoc.m_exportValues.Add(value);
+    value.varName = "c";
+    position.m_subDoc.m_exportValues.Add(value);
+    Calculate(position, PartFormDocument("\\cf2 b = 2 * 3 = 0\\cf0  \\cf2 c = b + 1\\cf0"));
+    ASSERT_EQ(2, position.m_subDoc.m_exportValues.GetSize());
+    EXPECT_EQ(CString("b"), position.m_subDoc.m_exportValues[0].varName);
+    EXPECT_DOUBLE_EQ(6.0, position.m_subDoc.m_exportValues[0].val);
+    EXPECT_EQ(CString("c"), position.m_subDoc.m_exportValues[1].varName);
+    EXPECT_DOUBLE_EQ(7.0, position.m_subDoc.m_exportValues[1].val);
+    EXPECT_DOUBLE_EQ(7.0, Evaluate(position.m_parser, "c"));
+}
+
+TEST_F(FormulaEvaluationTest, ImportedValuesAreSeenAndRecalculated)
+{
+    CTestPosition position;
+    CVarDef::CVarDefImpVal* pEntry = new CVarDef::CVarDefImpVal;
+    pEntry->impVal.varPath = "Pos2\\Auflager\\A";
+    pEntry->impVal.varName = "Av";
+    pEntry->impVal.value = 42.5;
+    position.m_varDef.m_entries.Add(pEntry);
+    FillBuffer(position.m_subDoc.m_rtfText, PartFormDocument("\\cf2 N = Av * 2 = 0.0\\cf0"));
+    position.m_subDoc.ApplyImportedValues(FALSE);
+    EXPECT_TRUE(Contains(ShownText(BufferText(position.m_subDoc.m_rtfText)), "N = Av * 2 = 85.0"));
+    EXPECT_DOUBLE_EQ(85.0, Evaluate(position.m_parser, "N"));
+}
+
+TEST_F(FormulaEvaluationTest, NamesGetThePrefixAndALinkedParserIsSeen)
+{
+    CTRXParser linked;
+    linked.SetVariable("L", "", "", 3.0);
+    CTRXParser parser;
+    CRtfStreamBuffer buffer;
+    FillBuffer(buffer, PartFormDocument("\\cf2 n = L * 2\\cf0"));
+    CFormulaList formulas;
+    EvaluateFormulas(buffer, kVexaFormulaColour, formulas, 0, &linked, &parser, "Block");
+    ASSERT_EQ(1, formulas.GetSize());
+    CStringArray paths, descriptions, units;
+    CArray<double, double> values;
+    parser.AppendVariables(paths, descriptions, units, values);
+    bool bFound = false;
+    for (INT_PTR i = 0; i < paths.GetSize(); ++i)
+        bFound = bFound || (paths[i] == "Block\\n" && values[i] == 6.0);
+    EXPECT_TRUE(bFound);
+}
