@@ -27,6 +27,7 @@ const CPileData::CModuleRules kRules = { false, false, &kProofTable };
 
 CPelkData::CPelkData()
     : CPileData(kRules)
+    , m_pPreviewDlg(NULL)
 {
     m_strProgName = "PELK";
     m_strModuleName = "G1";

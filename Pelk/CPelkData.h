@@ -6,8 +6,11 @@
 
 #include "CPileData.h"
 #include "CResultEntry.h"
+#include "PelkDraft.h"
 
 class CPlauCtrlV2;
+class CVistrel2D;
+class CVistrel3D;
 
 // One position of the axially loaded pile: the common pile input (control values, geometry,
 // soil layers, loads, output switches, view options), the design codes another program may
@@ -79,6 +82,25 @@ public:
     void AddResultEntry(int nId, const CString& strPath, const std::vector<std::vector<CString>>& rows, int nIconId,
                         bool bExpanded, const CString& strText);
 
+    // The drawing measures and the named points of the sketches, built for each drawing.
+    void ComputeDraftData(PelkDraftData& out);
+    void ComputeDraftGeometry(PelkDraftGeometry& out, PelkDraftData data);
+
+    // A position without soil layers has no sketch.
+    virtual bool HasSketch() override;
+    // The side view on the preview's 2D control (or the given one); nothing without a preview.
+    virtual void Draw2D(CVistrel2D* pGraph) override;
+    // The side view with the soil-value diagram and the cross-section; nothing without a
+    // control or without soil layers.
+    void DrawSideView(CVistrel2D* pGraph);
+    void FillSketchMenu2D(CVistrel2D* pGraph);
+    // The 3D view on the preview's 3D control (or the given one); nothing without a preview.
+    virtual void Draw3D(CVistrel3D* pGraph) override;
+    // The pile with its foot, the soil block and the column of soil kinds, the dimensions and
+    // the load mark; nothing without a control or without soil layers.
+    void DrawScene(CVistrel3D* pGraph);
+    void FillSketchMenu3D(CVistrel3D* pGraph);
+
     // The module's texts in its own section.
     static CString TranslateData(const char* pszText);
     // A text of one of the module's pages (file "kalvon_i_pelk").
@@ -87,6 +109,7 @@ public:
     // Data, in declaration order.
     CNormCodes m_norm;
     CResuType m_resu;
+    CWnd* m_pPreviewDlg;    // not owned; NULL until "CreatePreviewDlg"
 
 protected:
     // The design codes of "steu"/"norm".

@@ -165,7 +165,7 @@ endfunction()
 # on one level (separated by commas) use nothing of each other.
 set(TRX_LAYERS
     platform common/values common/geometry common/profiles common/drawing common/ui
-    common/doceditor common/position common/pages "PelkQ,Pelk" "calc,host")
+    common/doceditor common/position common/docwindows common/pages "PelkQ,Pelk" "calc,host")
 
 # trx_check_layers(): called once all folders are added. The build fails when a source includes
 # a header of a folder above its own, when a target links a library of a folder above its own,

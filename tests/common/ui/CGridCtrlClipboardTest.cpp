@@ -282,12 +282,18 @@ struct DragScript
     CPoint target;
     CHeldKeys* pKeys = nullptr;
     int nTick = 0;
+    bool bCtrl = false;
 };
 DragScript g_drag;
 
 void CALLBACK DragStep(HWND, UINT, UINT_PTR, DWORD)
 {
     const int nTick = ++g_drag.nTick;
+    // Wine may take the key state over from the X server between two ticks (a late focus
+    // event on a busy machine): hold what the script holds again each time.
+    g_drag.pKeys->Set(VK_CONTROL, g_drag.bCtrl);
+    if (nTick < 4)
+        g_drag.pKeys->Set(VK_LBUTTON, true);
     if (nTick == 1) {
         ::SetCursorPos(g_drag.target.x, g_drag.target.y);
     } else if (nTick == 4) {
@@ -326,7 +332,7 @@ TEST(CGridCtrlClipboardTest, DragsCellsInsideOneGridMovingOrWithCtrlCopying)
         CHeldKeys keys(false, false);
         keys.Set(VK_LBUTTON, true);
         ::SetCursorPos(fromScreen.x, fromScreen.y);
-        g_drag = DragScript{ to, &keys, 0 };
+        g_drag = DragScript{ to, &keys, 0, bCopy };
         owner.Clear();
         grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
         keys.Set(VK_CONTROL, bCopy);   // Ctrl pressed once the drag runs

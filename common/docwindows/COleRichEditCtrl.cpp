@@ -1,0 +1,882 @@
+#include "COleRichEditCtrl.h"
+
+#include "CFile.h"
+#include "IExRichEditOleCallback.h"
+#include "RtfRepair.h"
+#include "SystemFolders.h"
+
+#include <tervan.h>
+
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+const char* const kTrApp = "TRX Eingabe";
+const char* const kTrFile = "kalvon_i_Vexa";
+const char* const kCaption = "TR-Vexa";
+const int kLineWidthTwips = 9086;
+// Above this many characters the whole content is not deleted but the window made anew.
+const long kRecreateLength = 20000;
+
+// The text between the row marks of a whole table as the control writes it for a selection.
+struct SStreamOutTarget
+{
+    CRtfStreamBuffer* pBuffer;
+};
+
+DWORD CALLBACK StreamOutCallback(DWORD_PTR dwCookie, LPBYTE pbBuff, LONG cb, LONG* pcb)
+{
+    CRtfStreamBuffer* pBuffer = reinterpret_cast<CRtfStreamBuffer*>(dwCookie);
+    try {
+        pBuffer->AppendCopy(pbBuff, cb);
+    } catch (CException* e) {
+        e->Delete();
+        *pcb = 0;
+        return 1;   // ends the stream
+    }
+    *pcb = cb;
+    return 0;
+}
+
+struct SStreamInSource
+{
+    const char* pText;
+    int nLength;
+    int nPos;
+};
+
+DWORD CALLBACK StreamInCallback(DWORD_PTR dwCookie, LPBYTE pbBuff, LONG cb, LONG* pcb)
+{
+    SStreamInSource* pSource = reinterpret_cast<SStreamInSource*>(dwCookie);
+    const int nLeft = pSource->nLength - pSource->nPos;
+    const int n = cb < nLeft ? static_cast<int>(cb) : nLeft;
+    if (n > 0)
+        memcpy(pbBuff, pSource->pText + pSource->nPos, static_cast<size_t>(n));
+    pSource->nPos += n;
+    *pcb = n;
+    return 0;
+}
+
+// RTF as the control can take it without ending the program.
+CString FitForControl(const char* rtf, int nLength)
+{
+    const CString repaired = RepairRtfForControl(rtf, nLength);
+    return LimitTableCells(repaired, repaired.GetLength());
+}
+
+// Empty format records with only the mask set.
+PARAFORMAT2 ParaFormat(DWORD dwMask)
+{
+    PARAFORMAT2 pf;
+    memset(&pf, 0, sizeof pf);
+    pf.cbSize = sizeof pf;
+    pf.dwMask = dwMask;
+    return pf;
+}
+
+CHARFORMAT2A CharFormat(DWORD dwMask)
+{
+    CHARFORMAT2A cf;
+    memset(&cf, 0, sizeof cf);
+    cf.cbSize = sizeof cf;
+    cf.dwMask = dwMask;
+    return cf;
+}
+
+std::wstring ToWide(LPCSTR text)
+{
+    if (text == NULL || *text == '\0')
+        return std::wstring();
+    const int n = ::MultiByteToWideChar(1252, 0, text, -1, NULL, 0);
+    std::wstring wide(static_cast<size_t>(n), L'\0');
+    ::MultiByteToWideChar(1252, 0, text, -1, &wide[0], n);
+    wide.resize(static_cast<size_t>(n > 0 ? n - 1 : 0));
+    return wide;
+}
+
+CString FromWide(const wchar_t* text, int nLength)
+{
+    if (nLength <= 0)
+        return CString();
+    const int n = ::WideCharToMultiByte(1252, 0, text, nLength, NULL, 0, NULL, NULL);
+    CString out;
+    char* p = out.GetBufferSetLength(n);
+    ::WideCharToMultiByte(1252, 0, text, nLength, p, n, NULL, NULL);
+    out.ReleaseBufferSetLength(n);
+    return out;
+}
+}
+
+BEGIN_MESSAGE_MAP(COleRichEditCtrl, CRichEditCtrl)
+    ON_WM_CREATE()
+    ON_WM_MOUSEWHEEL()
+END_MESSAGE_MAP()
+
+COleRichEditCtrl::COleRichEditCtrl()
+    : m_pCallback(NULL), m_bCallbackSet(FALSE), m_bPrinterWidth(FALSE)
+{
+}
+
+COleRichEditCtrl::~COleRichEditCtrl()
+{
+    if (m_pCallback != NULL)
+        m_pCallback->Release();
+}
+
+BOOL COleRichEditCtrl::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.lpszClass = "RICHEDIT50W";
+    return CRichEditCtrl::PreCreateWindow(cs);
+}
+
+void COleRichEditCtrl::PreSubclassWindow()
+{
+    CRichEditCtrl::PreSubclassWindow();
+    if (m_pCallback == NULL) {
+        m_pCallback = new IExRichEditOleCallback;
+        m_pCallback->AddRef();   // our own reference, released with the control object
+    }
+    m_bCallbackSet = SetOLECallback(m_pCallback);
+
+    // Without a default format the control writes everything bold in "System".
+    CHARFORMAT2A cf = CharFormat(CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_FACE | CFM_SIZE | CFM_CHARSET);
+    cf.bCharSet = ANSI_CHARSET;
+    strcpy(cf.szFaceName, "Arial");
+    cf.yHeight = 200;
+    SetDefaultCharFormat(cf);
+}
+
+int COleRichEditCtrl::OnCreate(LPCREATESTRUCT)
+{
+    if (Default() == -1)
+        return -1;
+    if (!m_bCallbackSet && m_pCallback != NULL)
+        m_bCallbackSet = SetOLECallback(m_pCallback);
+    return 0;
+}
+
+BOOL COleRichEditCtrl::OnMouseWheel(UINT nFlags, short, CPoint)
+{
+    const BOOL bResult = static_cast<BOOL>(Default());
+    // The control zooms itself on Ctrl+wheel: the parent shows the new zoom.
+    if ((nFlags & MK_CONTROL) != 0) {
+        const HWND hParent = ::GetParent(m_hWnd);
+        if (hParent != NULL)
+            ::SendMessageA(hParent, WM_MOUSEWHEEL, nFlags, 0);
+    }
+    return bResult;
+}
+
+CString COleRichEditCtrl::Translate(const char* pszText) const
+{
+    return CString(TERVAN_Translate(kTrApp, kTrFile, "OleRichEditCtrl", pszText));
+}
+
+// ---------------------------------------------------------------------------------------
+// Streaming
+
+void COleRichEditCtrl::StreamOut(CRtfStreamBuffer& buf, BOOL bSelection)
+{
+    buf.RemoveAll();
+    if (bSelection)
+        WidenSelectionToTables();
+    // Per table row, the digits its first cell begins with (rows are "\r\n" ... "\r\n",
+    // other paragraphs end with "\r" alone).
+    CArray<int, int> leadingDigits;
+    {
+        long nStart = 0, nEnd = -1;
+        if (bSelection)
+            GetSel(nStart, nEnd);
+        const CString text = GetTextRange(nStart, nEnd);
+        const int nLength = text.GetLength();
+        bool bRowStart = true;
+        for (int at = text.Find("\r\n"); at >= 0; at = text.Find("\r\n", at + 2)) {
+            if (bRowStart) {
+                int n = 0;
+                while (at + 2 + n < nLength && text[at + 2 + n] >= '0' && text[at + 2 + n] <= '9')
+                    ++n;
+                leadingDigits.Add(n);
+            }
+            bRowStart = !bRowStart;
+        }
+    }
+    EDITSTREAM es;
+    es.dwCookie = reinterpret_cast<DWORD_PTR>(&buf);
+    es.dwError = 0;
+    es.pfnCallback = StreamOutCallback;
+    CRichEditCtrl::StreamOut(bSelection ? (SF_RTF | SFF_SELECTION) : SF_RTF, es);
+    buf.Consolidate();
+    if (buf.GetCount() == 0)
+        buf.AddChunk(0);
+    // The control ends its text with a zero byte, which is no part of the RTF.
+    int nSize = buf.GetChunkSize(0);
+    while (nSize > 0 && buf.GetChunk(0)[nSize - 1] == '\0')
+        --nSize;
+    // Rows as the control writes them lose their table when read back.
+    const CString marked = AddTableRowMarks(buf.GetChunk(0), nSize, &leadingDigits);
+    buf.RemoveAll();
+    buf.AppendCopy(static_cast<LPCSTR>(marked), marked.GetLength());
+}
+
+void COleRichEditCtrl::StreamInText(const char* pText, int nLength, BOOL bSelection)
+{
+    EDITSTREAM es;
+    es.dwError = 0;
+    es.pfnCallback = StreamInCallback;
+    if (!IsRtfText(pText, nLength)) {
+        // Plain text (a document in the legacy code page, say): kept as text.
+        SStreamInSource source = { pText, nLength, 0 };
+        es.dwCookie = reinterpret_cast<DWORD_PTR>(&source);
+        CRichEditCtrl::StreamIn(bSelection ? (SF_TEXT | SFF_SELECTION) : SF_TEXT, es);
+        return;
+    }
+    const CString repaired = FitForControl(pText, nLength);
+    SStreamInSource source = { repaired, repaired.GetLength(), 0 };
+    es.dwCookie = reinterpret_cast<DWORD_PTR>(&source);
+    CRichEditCtrl::StreamIn(bSelection ? (SF_RTF | SFF_SELECTION) : SF_RTF, es);
+}
+
+void COleRichEditCtrl::StreamIn(CRtfStreamBuffer& buf, BOOL bSelection)
+{
+    if (buf.GetCount() != 1) {
+        LoadFreeTemplate();
+        return;
+    }
+    buf.ResetReadPosition(0);
+    if (!bSelection && GetTextLength() > kRecreateLength)
+        RecreateEmpty();
+    StreamInText(buf.GetChunk(0), buf.GetChunkSize(0), bSelection);
+    ResolvePlaceholders();
+}
+
+void COleRichEditCtrl::RecreateEmpty()
+{
+    CWnd* pParent = GetParent();
+    if (m_hWnd == NULL || pParent == NULL)
+        return;
+    const DWORD dwStyle = GetStyle();
+    const DWORD dwExStyle = GetExStyle();
+    const int nID = GetDlgCtrlID();
+    CRect rect;
+    GetWindowRect(&rect);
+    pParent->ScreenToClient(&rect);
+    const HWND hPrevious = ::GetWindow(m_hWnd, GW_HWNDPREV);
+    const bool bFocus = ::GetFocus() == m_hWnd;
+    const DWORD dwEventMask = GetEventMask();
+    const LRESULT nLimit = SendMessage(EM_GETLIMITTEXT, 0, 0);
+    UINT nNumerator = 0;
+    int nDenominator = 0;
+    SendMessage(EM_GETZOOM, reinterpret_cast<WPARAM>(&nNumerator), reinterpret_cast<LPARAM>(&nDenominator));
+    CRect format;
+    GetRect(&format);
+    CHARFORMAT2A cf;
+    memset(&cf, 0, sizeof cf);
+    GetDefaultCharFormat(cf);
+
+    DestroyWindow();
+    if (!CreateEx(dwExStyle, "RICHEDIT50W", "", dwStyle, rect, pParent, static_cast<UINT>(nID)))
+        AfxThrowResourceException();
+    ::SetWindowPos(m_hWnd, hPrevious != NULL ? hPrevious : HWND_TOP, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SendMessage(EM_EXLIMITTEXT, 0, nLimit);
+    if (m_bPrinterWidth) {
+        CDC* pDC = GetDC();
+        if (pDC != NULL) {
+            SetTargetDevice(pDC->GetSafeHdc(), kLineWidthTwips);
+            ReleaseDC(pDC);
+        }
+    }
+    SetEventMask(dwEventMask);
+    SetRect(&format);
+    SendMessage(EM_SETZOOM, nNumerator, nDenominator);
+    SetDefaultCharFormat(cf);
+    if (bFocus)
+        SetFocus();
+}
+
+void COleRichEditCtrl::LoadFreeTemplate()
+{
+    LimitText(-1);
+    CDC* pDC = GetDC();
+    if (pDC != NULL) {
+        SetTargetDevice(pDC->GetSafeHdc(), kLineWidthTwips);
+        ReleaseDC(pDC);
+        m_bPrinterWidth = TRUE;
+    }
+    SetEventMask(ENM_SELCHANGE | ENM_KEYEVENTS);
+    CRect rect;
+    GetRect(&rect);
+    rect.left = 20;
+    rect.top = 5;
+    SetRect(&rect);
+
+    const CString strPath = GetDataDir() + "\\Vorlagen\\Freie Textvorlage.rtf";
+    CRtfStreamBuffer buffer;
+    {
+        CFile file(strPath, CFile::modeRead | CFile::shareDenyWrite);
+        const ULONGLONG nSize = file.GetLength();
+        if (nSize > 0x7FFFFFF0ULL)
+            AfxThrowFileException(CFileException::genericException, -1, strPath);
+        char* p = static_cast<char*>(buffer.AddChunk(static_cast<int>(nSize)));
+        if (nSize > 0)
+            file.Read(p, static_cast<UINT>(nSize));
+    }
+    SelectRange(0, -1);
+    StreamIn(buffer, FALSE);
+    SelectRange(0, 0);
+
+    SetCharEffects(CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_LINK | CFM_PROTECTED, 0, TRUE);
+    SetFaceName("Arial", TRUE);
+    SetTextHeight(200, TRUE);
+    SetParagraphStyle(1);
+}
+
+LRESULT COleRichEditCtrl::LoadRtfResource(UINT nID, LPCSTR lpszType)
+{
+    HMODULE hModule = NULL;
+    ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                         reinterpret_cast<LPCSTR>(&StreamInCallback), &hModule);
+    HRSRC hResource = ::FindResourceA(hModule, MAKEINTRESOURCEA(nID), lpszType);
+    if (hResource == NULL)
+        return 0;
+    HGLOBAL hData = ::LoadResource(hModule, hResource);
+    const char* pText = hData != NULL ? static_cast<const char*>(::LockResource(hData)) : NULL;
+    if (pText == NULL)
+        return 0;
+    const int nLength = static_cast<int>(::SizeofResource(hModule, hResource));
+    const CString repaired = FitForControl(pText, nLength);
+    SStreamInSource source = { repaired, repaired.GetLength(), 0 };
+    EDITSTREAM es;
+    es.dwCookie = reinterpret_cast<DWORD_PTR>(&source);
+    es.dwError = 0;
+    es.pfnCallback = StreamInCallback;
+    return CRichEditCtrl::StreamIn(SF_RTF, es);
+}
+
+void COleRichEditCtrl::ReplaceSelection(const CString& text, UINT nCodePage)
+{
+    SETTEXTEX st;
+    st.flags = ST_KEEPUNDO | ST_SELECTION;
+    st.codepage = nCodePage;
+    // The control recognises RTF by the bytes "{\rtf" whatever the code page: RTF is always
+    // handed over as it is.
+    if (nCodePage == 1200 && !IsRtfText(text, text.GetLength())) {
+        const std::wstring wide = ToWide(text);
+        SendMessage(EM_SETTEXTEX, reinterpret_cast<WPARAM>(&st), reinterpret_cast<LPARAM>(wide.c_str()));
+    } else {
+        SendMessage(EM_SETTEXTEX, reinterpret_cast<WPARAM>(&st), reinterpret_cast<LPARAM>(static_cast<LPCSTR>(text)));
+    }
+}
+
+void COleRichEditCtrl::ReplaceSelRtf(const CString& text)
+{
+    if (IsRtfText(text, text.GetLength()))
+        ReplaceSelection(FitForControl(text, text.GetLength()), 0);
+    else
+        ReplaceSelection(text, 0);
+    SetFocus();
+}
+
+BOOL COleRichEditCtrl::InsertTable(int nRows, int nCols, const int* widths, const CStringArray& texts)
+{
+    long nStart = 0, nEnd = 0;
+    GetSel(nStart, nEnd);
+    // A table in a table becomes a nested table, which the editor does not handle.
+    if (IsInTable(nStart) || (nEnd > nStart && IsInTable(nEnd - 1))) {
+        MessageBox(Translate("Eine Tabelle kann nicht in eine Tabelle eingefügt werden."), kCaption,
+                   MB_OK | MB_ICONINFORMATION);
+        SetFocus();
+        return FALSE;
+    }
+    CString table;
+    BuildTableRtf(nRows, nCols, widths, texts, table);
+    if (nRows <= 0 || nCols <= 0) {
+        SetFocus();
+        return FALSE;
+    }
+    // A table inserted inside a paragraph would take the text before the caret into its first
+    // cell: the paragraph is broken at the caret first.
+    if (nEnd > nStart) {
+        ReplaceSelection("", 0);
+        nEnd = nStart;
+    }
+    if (nStart > 0) {
+        const CString before = GetTextRange(nStart - 1, nStart);
+        if (before != "\r" && before != "\n") {
+            ReplaceSelection("\r", 0);
+            ++nStart;
+            SelectRange(nStart, nStart);
+        }
+    }
+    // Only the table: the trailing empty paragraph of the built document is left out.
+    const int nTail = table.GetLength() - 5;
+    if (nTail > 0 && table.Mid(nTail) == "\\par}")
+        table = table.Left(nTail) + "}";
+    ReplaceSelection(FitForControl(table, table.GetLength()), 1200);
+    SetFocus();
+    return TRUE;
+}
+
+// ---------------------------------------------------------------------------------------
+// Selection and text
+
+BOOL COleRichEditCtrl::HasSelection(long& start, long& end) const
+{
+    GetSel(start, end);
+    return start != end;
+}
+
+void COleRichEditCtrl::SelectRange(long start, long end)
+{
+    SetSel(start, end);
+}
+
+void COleRichEditCtrl::Redo()
+{
+    CRichEditCtrl::Redo();
+    SetFocus();
+}
+
+CString COleRichEditCtrl::GetTextRange(long start, long end) const
+{
+    GETTEXTLENGTHEX gtl = { GTL_NUMCHARS | GTL_PRECISE, 1200 };
+    const long nLength = static_cast<long>(SendMessage(EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&gtl), 0));
+    if (end < 0 || end > nLength)
+        end = nLength;
+    if (start < 0)
+        start = 0;
+    if (end <= start)
+        return CString();
+    std::vector<wchar_t> text(static_cast<size_t>(end - start) + 1, L'\0');
+    TEXTRANGEW tr;
+    tr.chrg.cpMin = start;
+    tr.chrg.cpMax = end;
+    tr.lpstrText = text.data();
+    const int n = static_cast<int>(::SendMessageW(m_hWnd, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&tr)));
+    return FromWide(text.data(), n);
+}
+
+BOOL COleRichEditCtrl::IsInTable(long pos) const
+{
+    long nStart = 0, nEnd = 0;
+    GetSel(nStart, nEnd);
+    const_cast<COleRichEditCtrl*>(this)->SetSel(pos, pos);
+    PARAFORMAT2 pf;
+    memset(&pf, 0, sizeof pf);
+    pf.cbSize = sizeof pf;
+    SendMessage(EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&pf));
+    const_cast<COleRichEditCtrl*>(this)->SetSel(nStart, nEnd);
+    return (pf.dwMask & PFM_TABLE) != 0 && (pf.wEffects & PFE_TABLE) != 0;
+}
+
+void COleRichEditCtrl::WidenSelectionToTables()
+{
+    long nStart = 0, nEnd = 0;
+    GetSel(nStart, nEnd);
+    const bool bStartInTable = IsInTable(nStart) != FALSE;
+    const bool bEndInTable = nEnd > nStart && IsInTable(nEnd - 1);
+    if (!bStartInTable && !bEndInTable)
+        return;
+    GETTEXTLENGTHEX gtl = { GTL_NUMCHARS | GTL_PRECISE, 1200 };
+    const long nLength = static_cast<long>(SendMessage(EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&gtl), 0));
+    while (bStartInTable && nStart > 0 && IsInTable(nStart - 1))
+        --nStart;
+    if (nEnd < nStart)
+        nEnd = nStart;
+    while (nEnd < nLength && IsInTable(nEnd))
+        ++nEnd;
+    SetSel(nStart, nEnd);
+}
+
+// ---------------------------------------------------------------------------------------
+// Zoom
+
+int COleRichEditCtrl::GetZoomPercent() const
+{
+    UINT nNumerator = 0;
+    int nDenominator = 0;
+    SendMessage(EM_GETZOOM, reinterpret_cast<WPARAM>(&nNumerator), reinterpret_cast<LPARAM>(&nDenominator));
+    // No zoom ratio (0/0) is the normal size.
+    if (nNumerator == 0 || nDenominator <= 0)
+        return 100;
+    return static_cast<int>(static_cast<double>(nNumerator) / nDenominator * 100.0 + 0.5);
+}
+
+void COleRichEditCtrl::SetZoomPercent(int nPercent)
+{
+    if (nPercent <= 0)
+        SendMessage(EM_SETZOOM, 0, 0);
+    else
+        SendMessage(EM_SETZOOM, static_cast<WPARAM>(nPercent), 100);
+}
+
+// ---------------------------------------------------------------------------------------
+// Formats
+
+void COleRichEditCtrl::GetCharFormat(DWORD& mask, DWORD& effects, COLORREF& colour, COLORREF& backColour,
+                                     CString& face, LONG& height, BOOL bDefault) const
+{
+    CHARFORMAT2A cf;
+    memset(&cf, 0, sizeof cf);
+    if (bDefault)
+        GetDefaultCharFormat(cf);
+    else
+        GetSelectionCharFormat(cf);
+    mask = cf.dwMask;
+    effects = cf.dwEffects;
+    if (cf.dwMask & CFM_COLOR)
+        colour = cf.crTextColor;
+    if (cf.dwMask & CFM_BACKCOLOR)
+        backColour = cf.crBackColor;
+    if (cf.dwMask & CFM_FACE)
+        face = cf.szFaceName;
+    if (cf.dwMask & CFM_SIZE)
+        height = cf.yHeight;
+}
+
+void COleRichEditCtrl::GetParaFormat(DWORD& mask, WORD& alignment, short& tabCount, LONG tabs[32], WORD& numbering,
+                                     WORD& numberingStyle, WORD& numberingTab, LONG& startIndent, LONG& offset,
+                                     LONG& rightIndent, LONG& spaceBefore, BYTE& lineSpacingRule, LONG& lineSpacing,
+                                     LONG& spaceAfter, SHORT& style) const
+{
+    PARAFORMAT2 pf;
+    memset(&pf, 0, sizeof pf);
+    CRichEditCtrl::GetParaFormat(pf);
+    mask = pf.dwMask;
+    alignment = pf.wAlignment;
+    tabCount = pf.cTabCount;
+    for (int i = 0; i < MAX_TAB_STOPS; ++i)
+        tabs[i] = pf.rgxTabs[i];
+    numbering = pf.wNumbering;
+    numberingStyle = pf.wNumberingStyle;
+    numberingTab = pf.wNumberingTab;
+    startIndent = pf.dxStartIndent;
+    offset = pf.dxOffset;
+    rightIndent = pf.dxRightIndent;
+    spaceBefore = pf.dySpaceBefore;
+    lineSpacingRule = pf.bLineSpacingRule;
+    lineSpacing = pf.dyLineSpacing;
+    spaceAfter = pf.dySpaceAfter;
+    style = pf.sStyle;
+}
+
+void COleRichEditCtrl::SetCharFormat(CHARFORMAT2A& cf, BOOL bDefault)
+{
+    if (bDefault)
+        SetDefaultCharFormat(cf);
+    else
+        SetSelectionCharFormat(cf);
+    SetFocus();
+}
+
+void COleRichEditCtrl::SetCharEffects(DWORD mask, DWORD effects, BOOL bDefault)
+{
+    CHARFORMAT2A cf = CharFormat(mask);
+    cf.dwEffects = effects;
+    SetCharFormat(cf, bDefault);
+}
+
+void COleRichEditCtrl::SetFaceName(LPCSTR face, BOOL bDefault)
+{
+    CHARFORMAT2A cf = CharFormat(CFM_FACE);
+    lstrcpynA(cf.szFaceName, face != NULL ? face : "", LF_FACESIZE);
+    // A Symbol face without its character set becomes a second, plain font.
+    cf.dwMask |= CFM_CHARSET;
+    cf.bCharSet = lstrcmpiA(cf.szFaceName, "Symbol") == 0 ? SYMBOL_CHARSET : ANSI_CHARSET;
+    SetCharFormat(cf, bDefault);
+}
+
+void COleRichEditCtrl::SetTextHeight(LONG twips, BOOL bDefault)
+{
+    CHARFORMAT2A cf = CharFormat(CFM_SIZE);
+    cf.yHeight = twips;
+    if (bDefault) {
+        SetCharFormat(cf, TRUE);
+        return;
+    }
+    long nStart = 0, nEnd = 0;
+    GetSel(nStart, nEnd);
+    if (nStart == nEnd)
+        SetWordCharFormat(cf);
+    SetSelectionCharFormat(cf);
+    SetFocus();
+}
+
+void COleRichEditCtrl::SetTextColour(COLORREF colour, BOOL bDefault)
+{
+    CHARFORMAT2A cf = CharFormat(CFM_COLOR);
+    cf.crTextColor = colour;
+    SetCharFormat(cf, bDefault);
+}
+
+void COleRichEditCtrl::SetBackColour(COLORREF colour, BOOL bDefault)
+{
+    CHARFORMAT2A cf = CharFormat(CFM_BACKCOLOR);
+    cf.crBackColor = colour;
+    SetCharFormat(cf, bDefault);
+}
+
+void COleRichEditCtrl::SetParaFormatOfSelection(PARAFORMAT2& pf)
+{
+    CRichEditCtrl::SetParaFormat(pf);
+    SetFocus();
+}
+
+void COleRichEditCtrl::SetAlignment(WORD alignment)
+{
+    PARAFORMAT2 pf = ParaFormat(PFM_ALIGNMENT);
+    pf.wAlignment = alignment;
+    SetParaFormatOfSelection(pf);
+}
+
+void COleRichEditCtrl::SetIndent(LONG startIndent, LONG offset)
+{
+    PARAFORMAT2 pf = ParaFormat(PFM_STARTINDENT | PFM_OFFSET);
+    pf.dxStartIndent = startIndent;
+    pf.dxOffset = offset;
+    SetParaFormatOfSelection(pf);
+}
+
+void COleRichEditCtrl::SetNumbering(WORD numbering, WORD style, WORD tab)
+{
+    PARAFORMAT2 pf = ParaFormat(PFM_NUMBERING | PFM_NUMBERINGSTYLE | PFM_NUMBERINGTAB | PFM_NUMBERINGSTART);
+    pf.wNumbering = numbering;
+    pf.wNumberingStyle = style;
+    pf.wNumberingTab = tab;
+    pf.wNumberingStart = 1;
+    SetParaFormatOfSelection(pf);
+}
+
+void COleRichEditCtrl::SetLineSpacing(BYTE rule)
+{
+    PARAFORMAT2 pf = ParaFormat(PFM_LINESPACING);
+    pf.bLineSpacingRule = rule;
+    pf.dyLineSpacing = (rule + 2) * 10;
+    SetParaFormatOfSelection(pf);
+}
+
+void COleRichEditCtrl::SetTabStops(short count, const LONG tabs[32])
+{
+    PARAFORMAT2 pf = ParaFormat(PFM_TABSTOPS);
+    if (count < 0)
+        count = 0;
+    if (count > MAX_TAB_STOPS)
+        count = MAX_TAB_STOPS;
+    pf.cTabCount = count;
+    for (int i = 0; i < count; ++i)
+        pf.rgxTabs[i] = tabs[i];
+    SetParaFormatOfSelection(pf);
+}
+
+void COleRichEditCtrl::SetParagraphStyle(int n)
+{
+    long nStart = 0, nEnd = 0;
+    GetSel(nStart, nEnd);
+    // The paragraph style through the paragraph format (the text object model of this control
+    // does not set styles).
+    PARAFORMAT2 pf = ParaFormat(PFM_STYLE);
+    pf.sStyle = static_cast<SHORT>(-n);
+    CRichEditCtrl::SetParaFormat(pf);
+
+    // The whole paragraphs of the selection: bold for headings.
+    const CString text = GetTextRange(0, -1);
+    const long nLength = text.GetLength();
+    long nFrom = nStart < nLength ? nStart : nLength;
+    while (nFrom > 0 && text[static_cast<int>(nFrom - 1)] != '\r' && text[static_cast<int>(nFrom - 1)] != '\n')
+        --nFrom;
+    long nTo = nEnd > nStart ? nEnd : nStart;
+    if (nTo > nLength)
+        nTo = nLength;
+    while (nTo < nLength && text[static_cast<int>(nTo)] != '\r' && text[static_cast<int>(nTo)] != '\n')
+        ++nTo;
+    SetSel(nFrom, nTo);
+    CHARFORMAT2A cf = CharFormat(CFM_BOLD);
+    cf.dwEffects = n > 1 ? CFE_BOLD : 0;
+    SetSelectionCharFormat(cf);
+    SetSel(nStart, nEnd);
+    SetFocus();
+}
+
+void COleRichEditCtrl::InsertSymbolChar(unsigned char c)
+{
+    // The control keeps characters of a symbol font in the private area it writes back as
+    // the font's own codes; a plain character there would end the control's RTF output.
+    SetFaceName("Symbol", FALSE);
+    const wchar_t text[2] = { static_cast<wchar_t>(0xF000 | c), L'\0' };
+    SETTEXTEX st;
+    st.flags = ST_KEEPUNDO | ST_SELECTION;
+    st.codepage = 1200;
+    SendMessage(EM_SETTEXTEX, reinterpret_cast<WPARAM>(&st), reinterpret_cast<LPARAM>(text));
+    SetFocus();
+}
+
+// ---------------------------------------------------------------------------------------
+// Search and replace
+
+BOOL COleRichEditCtrl::FindNextText(LPCSTR text, BOOL bCase, BOOL bWord, BOOL bDirection, BOOL bSilent)
+{
+    const std::wstring wide = ToWide(text);
+    BOOL bFound = FALSE;
+    if (!wide.empty()) {
+        long nStart = 0, nEnd = 0;
+        GetSel(nStart, nEnd);
+        FINDTEXTEXW ft;
+        memset(&ft, 0, sizeof ft);
+        if (bDirection) {
+            ft.chrg.cpMin = nEnd;
+            ft.chrg.cpMax = -1;
+        } else {
+            ft.chrg.cpMin = nStart;
+            ft.chrg.cpMax = 0;
+        }
+        ft.lpstrText = wide.c_str();
+        WPARAM flags = 0;
+        if (bDirection)
+            flags |= FR_DOWN;
+        if (bCase)
+            flags |= FR_MATCHCASE;
+        if (bWord)
+            flags |= FR_WHOLEWORD;
+        const LRESULT nAt = ::SendMessageW(m_hWnd, EM_FINDTEXTEXW, flags, reinterpret_cast<LPARAM>(&ft));
+        if (nAt >= 0) {
+            SetSel(ft.chrgText.cpMin, ft.chrgText.cpMax);
+            bFound = TRUE;
+        }
+    }
+    if (!bFound && !bSilent)
+        MessageBox(Translate("Suchtext nicht gefunden!"), kCaption, MB_OK | MB_ICONINFORMATION);
+    SetFocus();
+    return bFound;
+}
+
+void COleRichEditCtrl::ReplaceText(LPCSTR text, LPCSTR replacement, BOOL bCase, BOOL bWord, BOOL bDirection,
+                                   BOOL bAsk, BOOL bAll)
+{
+    const CString strReplacement = replacement != NULL ? replacement : "";
+    // Without drawing each replacement: the control lays the text out once at the end.
+    const bool bQuiet = bAll && !bAsk;
+    if (bQuiet)
+        SendMessage(WM_SETREDRAW, FALSE, 0);
+    do {
+        if (!FindNextText(text, bCase, bWord, bDirection, TRUE)) {
+            if (!(bAll && !bAsk))
+                MessageBox(Translate("Suchtext nicht gefunden!"), kCaption, MB_OK | MB_ICONINFORMATION);
+            break;
+        }
+        if (bAsk) {
+            const int nAnswer = MessageBox(Translate("Diesen Text ersetzen?"), kCaption, MB_YESNOCANCEL | MB_ICONQUESTION);
+            if (nAnswer == IDCANCEL)
+                break;
+            if (nAnswer == IDNO) {
+                if (!bDirection) {
+                    long nStart = 0, nEnd = 0;
+                    GetSel(nStart, nEnd);
+                    SetSel(nStart, nStart);
+                }
+                continue;
+            }
+        }
+        long nStart = 0, nEnd = 0;
+        GetSel(nStart, nEnd);
+        ReplaceSelection(strReplacement, 0);
+        // Searching upwards goes on before the replacement, never into it.
+        if (!bDirection)
+            SetSel(nStart, nStart);
+    } while (bAll);
+    if (bQuiet) {
+        SendMessage(WM_SETREDRAW, TRUE, 0);
+        Invalidate();
+    }
+    SetFocus();
+}
+
+// ---------------------------------------------------------------------------------------
+// Tables of the selection
+
+void COleRichEditCtrl::ChangeTableColumnWidths(const CArray<int>& oldRight, const CArray<int>& newRight)
+{
+    CRtfStreamBuffer buffer;
+    StreamOut(buffer, TRUE);
+    long nStart = 0, nEnd = 0;
+    GetSel(nStart, nEnd);
+    CString text(buffer.GetChunk(0), buffer.GetChunkSize(0));
+    const INT_PTR nCount = oldRight.GetSize() < newRight.GetSize() ? oldRight.GetSize() : newRight.GetSize();
+    for (INT_PTR i = 0; i < nCount; ++i) {
+        CString strOld, strNew;
+        strOld.Format("cellx%ld", static_cast<long>(oldRight[i]));
+        strNew.Format("cellx%ld", static_cast<long>(newRight[i]));
+        // Only whole numbers: "cellx100" must not touch "cellx1000".
+        CString result;
+        int nAt = 0;
+        for (;;) {
+            const int nFound = text.Find(strOld, nAt);
+            if (nFound < 0)
+                break;
+            const int nAfter = nFound + strOld.GetLength();
+            const bool bWhole = nAfter >= text.GetLength() || text[nAfter] < '0' || text[nAfter] > '9';
+            result += text.Mid(nAt, nFound - nAt);
+            result += bWhole ? strNew : strOld;
+            nAt = nAfter;
+        }
+        result += text.Mid(nAt);
+        text = result;
+    }
+    buffer.RemoveAll();
+    buffer.AppendCopy(static_cast<LPCSTR>(text), text.GetLength());
+    StreamIn(buffer, TRUE);
+    SetSel(nStart, nEnd);
+    SetFocus();
+}
+
+void COleRichEditCtrl::NormalizeSelectedTable()
+{
+    CRtfStreamBuffer buffer;
+    StreamOut(buffer, TRUE);
+    CString text(buffer.GetChunk(0), buffer.GetChunkSize(0));
+    CRtfTableRowArray rows;
+    if (ParseTableRows(text, rows) > 0) {
+        for (INT_PTR i = rows.GetSize() - 1; i >= 0; --i) {
+            CString row;
+            rows[i].ToRtf(row);
+            text = text.Left(rows[i].m_nStart) + row + text.Mid(rows[i].m_nEnd);
+        }
+        buffer.RemoveAll();
+        buffer.AppendCopy(static_cast<LPCSTR>(text), text.GetLength());
+        StreamIn(buffer, TRUE);
+    }
+    SetFocus();
+}
+
+void COleRichEditCtrl::ResolvePlaceholders()
+{
+}
+
+// ---------------------------------------------------------------------------------------
+// Keys
+
+BOOL COleRichEditCtrl::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->hwnd == m_hWnd) {
+        if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB) {
+            ReplaceSelection("\t", 1200);
+            return TRUE;
+        }
+        if (pMsg->message == WM_CHAR && (pMsg->wParam == 6 || pMsg->wParam == 11 || pMsg->wParam == 21)) {
+            const DWORD nBit = pMsg->wParam == 6 ? CFE_BOLD : (pMsg->wParam == 11 ? CFE_ITALIC : CFE_UNDERLINE);
+            CHARFORMAT2A cf;
+            memset(&cf, 0, sizeof cf);
+            GetSelectionCharFormat(cf);
+            const DWORD nEffects = (cf.dwEffects & nBit) != 0 && (cf.dwMask & nBit) != 0 ? 0 : nBit;
+            memset(&cf, 0, sizeof cf);
+            cf.dwMask = nBit;
+            cf.dwEffects = nEffects;
+            SetSelectionCharFormat(cf);
+            SetFocus();
+            return TRUE;
+        }
+    }
+    return CRichEditCtrl::PreTranslateMessage(pMsg);
+}

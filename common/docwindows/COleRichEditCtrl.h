@@ -1,0 +1,111 @@
+#pragma once
+
+#include <afxwin.h>
+#include <afxcmn.h>
+
+#include <richedit.h>
+#include <richole.h>
+
+#include "CRtfStreamBuffer.h"
+
+// The rich-edit control ("RICHEDIT50W") of the document editor: RTF in and out of the whole text
+// or the selection, character and paragraph formats, tables, search and replace, zoom, the
+// formatting keys and the free text template. Embedded objects get their storage from an OLE
+// callback; they are never activated.
+class COleRichEditCtrl : public CRichEditCtrl
+{
+public:
+    class CRtfTableRow;
+    class IExRichEditOleCallback;
+
+    COleRichEditCtrl();
+    virtual ~COleRichEditCtrl();
+
+    // The whole content, or the selection, as RTF into buf (one chunk). A selection that takes
+    // part of a table is first widened to whole tables, as the control writes a part of a row
+    // as a row of its own; the widened selection stays.
+    void StreamOut(CRtfStreamBuffer& buf, BOOL bSelection);
+    // The RTF of buf replaces the whole content or the selection; a buffer without exactly
+    // one chunk loads the free text template instead. Text that is not RTF is read as plain
+    // text.
+    void StreamIn(CRtfStreamBuffer& buf, BOOL bSelection);
+    // Sets the control up and loads "Vorlagen\Freie Textvorlage.rtf" of the data folder; a
+    // missing template raises the class library's file error (the settings stay).
+    void LoadFreeTemplate();
+    LRESULT LoadRtfResource(UINT nID, LPCSTR lpszType);
+    // Replaces the selection by RTF (recognised by "{\rtf") or plain text.
+    void ReplaceSelRtf(const CString& text);
+    // Inserts a table at the caret; at a caret inside a paragraph the paragraph is broken
+    // first. Refused (FALSE, a message) inside a table.
+    BOOL InsertTable(int nRows, int nCols, const int* widths, const CStringArray& texts);
+
+    BOOL HasSelection(long& start, long& end) const;
+    void SelectRange(long start, long end);
+    void Redo();
+    int GetZoomPercent() const;
+    void SetZoomPercent(int nPercent);
+
+    void GetCharFormat(DWORD& mask, DWORD& effects, COLORREF& colour, COLORREF& backColour, CString& face,
+                       LONG& height, BOOL bDefault) const;
+    void GetParaFormat(DWORD& mask, WORD& alignment, short& tabCount, LONG tabs[32], WORD& numbering,
+                       WORD& numberingStyle, WORD& numberingTab, LONG& startIndent, LONG& offset,
+                       LONG& rightIndent, LONG& spaceBefore, BYTE& lineSpacingRule, LONG& lineSpacing,
+                       LONG& spaceAfter, SHORT& style) const;
+    void SetCharEffects(DWORD mask, DWORD effects, BOOL bDefault);
+    // "Symbol" is set together with the symbol character set.
+    void SetFaceName(LPCSTR face, BOOL bDefault);
+    void SetTextHeight(LONG twips, BOOL bDefault);
+    void SetTextColour(COLORREF colour, BOOL bDefault);
+    void SetBackColour(COLORREF colour, BOOL bDefault);
+    void SetAlignment(WORD alignment);
+    void SetIndent(LONG startIndent, LONG offset);
+    void SetNumbering(WORD numbering, WORD style, WORD tab);
+    void SetLineSpacing(BYTE rule);
+    void SetTabStops(short count, const LONG tabs[32]);
+    // 1 normal, 2 to 10 heading 1 to 9 (bold), for the whole paragraphs of the selection.
+    void SetParagraphStyle(int n);
+    // Replaces the selection by the character c of the Symbol font.
+    void InsertSymbolChar(unsigned char c);
+
+    BOOL FindNextText(LPCSTR text, BOOL bCase, BOOL bWord, BOOL bDirection, BOOL bSilent);
+    void ReplaceText(LPCSTR text, LPCSTR replacement, BOOL bCase, BOOL bWord, BOOL bDirection, BOOL bAsk,
+                     BOOL bAll);
+
+    void ChangeTableColumnWidths(const CArray<int>& oldRight, const CArray<int>& newRight);
+    void NormalizeSelectedTable();
+
+    // Called after every stream-in; nothing here.
+    virtual void ResolvePlaceholders();
+
+    // The plain text between two character positions (end -1: to the end), in Windows-1252.
+    CString GetTextRange(long start, long end) const;
+    // TRUE when the paragraph at the character position belongs to a table.
+    BOOL IsInTable(long pos) const;
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void PreSubclassWindow() override;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    DECLARE_MESSAGE_MAP()
+
+    // Replaces the selection by RTF already fit for the control.
+    void ReplaceSelection(const CString& text, UINT nCodePage);
+    void StreamInText(const char* pText, int nLength, BOOL bSelection);
+    void SetCharFormat(CHARFORMAT2A& cf, BOOL bDefault);
+    void SetParaFormatOfSelection(PARAFORMAT2& pf);
+    void WidenSelectionToTables();
+    // Makes the window anew, empty, with the settings of the old one: the control takes minutes
+    // to delete a long document with tables, but no time to be destroyed.
+    void RecreateEmpty();
+    CString Translate(const char* pszText) const;
+
+    IExRichEditOleCallback* m_pCallback;
+    BOOL m_bCallbackSet;
+    BOOL m_bPrinterWidth;   // the line width was set by LoadFreeTemplate
+};
+
+#include "CRtfTableRow.h"

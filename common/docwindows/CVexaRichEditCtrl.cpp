@@ -1,0 +1,166 @@
+#include "CVexaRichEditCtrl.h"
+
+#include "FormulaRecognition.h"
+
+#include <tervan.h>
+
+namespace
+{
+const int kMaxCommandName = 32;
+const unsigned char kDiameterSign = 198;
+}
+
+CVexaRichEditCtrl::CVexaRichEditCtrl()
+    : m_crFormula(RGB(7, 13, 255))
+{
+    InitFormulaTables();
+}
+
+CVexaRichEditCtrl::~CVexaRichEditCtrl()
+{
+    m_commands.RemoveAll();
+}
+
+void CVexaRichEditCtrl::ResolvePlaceholders()
+{
+    if (GetSafeHwnd() == NULL)
+        return;
+    long nOldStart = 0, nOldEnd = 0;
+    GetSel(nOldStart, nOldEnd);
+    bool bChanged = false;
+
+    SelectRange(0, 0);
+    while (FindNextText("$SYMBOL_D$", TRUE, FALSE, TRUE, TRUE)) {
+        InsertSymbolChar(kDiameterSign);
+        bChanged = true;
+    }
+
+    SelectRange(0, 0);
+    while (FindNextText("$FC2$", TRUE, FALSE, TRUE, TRUE)) {
+        long a = 0, aEnd = 0;
+        HasSelection(a, aEnd);
+        ReplaceSelRtf("");
+        long b = a;
+        if (FindNextText("$FC0$", TRUE, FALSE, TRUE, TRUE)) {
+            long bEnd = 0;
+            HasSelection(b, bEnd);
+            ReplaceSelRtf("");
+        }
+        SelectRange(a, b);
+        SetTextColour(m_crFormula, FALSE);
+        SetFocus();
+        SelectRange(b, b);
+        bChanged = true;
+    }
+
+    SelectRange(0, 0);
+    while (FindNextText("$R$", TRUE, FALSE, TRUE, TRUE)) {
+        ReplaceSelRtf("");
+        SetAlignment(PFA_RIGHT);
+        bChanged = true;
+    }
+
+    if (!bChanged)
+        SelectRange(nOldStart, nOldEnd);
+    CString text;
+    GetWindowText(text);
+    CollectCommands(text);
+}
+
+void CVexaRichEditCtrl::CollectCommands(const CString& text)
+{
+    m_commands.RemoveAll();
+    int nPos = 0;
+    for (;;) {
+        const int nMark = text.Find("$C_", nPos);
+        if (nMark < 0)
+            break;
+        nPos = nMark + 3;
+        const int nOpen = text.Find('(', nPos);
+        if (nOpen < 0 || nOpen - nPos >= kMaxCommandName)
+            continue;
+        const CString name = text.Mid(nPos, nOpen - nPos);
+        CStringArray arguments;
+        int nAt = nOpen + 1;
+        bool bComplete = false;
+        for (;;) {
+            const int nClose = text.Find(')', nAt);
+            if (nClose < 0)
+                break;
+            const int nQuote = text.Find('"', nAt);
+            if (nQuote < 0 || nClose < nQuote) {
+                bComplete = true;
+                nAt = nClose + 1;
+                break;
+            }
+            const int nEndQuote = text.Find('"', nQuote + 1);
+            if (nEndQuote < 0)
+                break;
+            arguments.Add(text.Mid(nQuote + 1, nEndQuote - nQuote - 1));
+            nAt = nEndQuote + 1;
+        }
+        if (bComplete) {
+            AddCommand(name, arguments);
+            nPos = nAt;
+        }
+    }
+}
+
+void CVexaRichEditCtrl::AddCommand(const CString& name, const CStringArray& arguments)
+{
+    CString record = name;
+    for (INT_PTR i = 0; i < arguments.GetSize(); ++i) {
+        record += '|';
+        record += arguments[i];
+    }
+    m_commands.Add(record);
+}
+
+void CVexaRichEditCtrl::EncloseSelection(const char* pszOpen, const char* pszClose, const char* pszMessage)
+{
+    long s = 0, e = 0;
+    if (!HasSelection(s, e)) {
+        AfxMessageBox(TERVAN_Translate("TRX Eingabe", "kalvon_i_Vexa", "RichEditCtrl", pszMessage), MB_OK);
+        return;
+    }
+    SelectRange(e, e);
+    ReplaceSelRtf(pszClose);
+    SelectRange(s, s);
+    ReplaceSelRtf(pszOpen);
+    SelectRange(s, e + static_cast<long>(strlen(pszOpen) + strlen(pszClose)));
+}
+
+void CVexaRichEditCtrl::InsertHiddenBlock()
+{
+    EncloseSelection("/*", "*/", "Bitte markieren Sie zunächst den zu verbergenden Text");
+}
+
+void CVexaRichEditCtrl::InsertSumRange()
+{
+    EncloseSelection("/*S+*/", "/*S-*/", "Bitte markieren Sie zunächst den Bereich, der aufsummiert werden soll");
+}
+
+void CVexaRichEditCtrl::SetFormulaColour(BOOL bOn)
+{
+    SetTextColour(bOn ? m_crFormula : RGB(0, 0, 0), FALSE);
+    SetFocus();
+}
+
+void CVexaRichEditCtrl::SelectToLineEnd()
+{
+    // On the plain text: positions of the RTF text are no character positions.
+    long s = 0, e = 0;
+    GetSel(s, e);
+    const CString text = GetTextRange(0, -1);
+    const int nEqual = text.Find('=', static_cast<int>(e) + 1);
+    if (nEqual < 0)
+        return;
+    int nLineEnd = -1;
+    for (int i = nEqual; i < text.GetLength(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            nLineEnd = i;
+            break;
+        }
+    }
+    SelectRange(nEqual, nLineEnd >= 0 ? nLineEnd : text.GetLength());
+}

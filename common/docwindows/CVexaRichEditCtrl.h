@@ -1,0 +1,36 @@
+#pragma once
+
+#include "COleRichEditCtrl.h"
+#include "CVexaRichEditText.h"
+
+// The rich-edit control of the document editor page: the formula colour, the placeholders that
+// prepared texts and calculations leave in the text, command records, hidden-text blocks and
+// sum ranges.
+class CVexaRichEditCtrl : public COleRichEditCtrl, public CVexaRichEditText
+{
+public:
+    CVexaRichEditCtrl();
+    virtual ~CVexaRichEditCtrl();
+
+    // "$SYMBOL_D$" becomes the diameter sign of the Symbol font, "$FC2$"…"$FC0$" colour their
+    // text as formula, "$R$" right-aligns its paragraph; "$C_" commands are recorded.
+    void ResolvePlaceholders() override;
+    // Rebuilds the command records ("name|argument|…") from the text.
+    void CollectCommands(const CString& text);
+    void AddCommand(const CString& name, const CStringArray& arguments);
+    // Encloses the selection in "/*" "*/" (hidden in the output) or "/*S+*/" "/*S-*/" (summed).
+    void InsertHiddenBlock();
+    void InsertSumRange();
+    void SetFormulaColour(BOOL bOn);
+    // Selects from the first "=" after the selection to the end of its line.
+    void SelectToLineEnd();
+
+    const CStringArray& GetCommands() const { return m_commands; }
+    COLORREF GetFormulaColour() const { return m_crFormula; }
+
+protected:
+    void EncloseSelection(const char* pszOpen, const char* pszClose, const char* pszMessage);
+
+    CStringArray m_commands;
+    COLORREF m_crFormula;
+};

@@ -1,0 +1,654 @@
+// The rich-edit control of the document editor on a real window: RTF in and out of the whole
+// text and the selection, formats, tables, search and replace, zoom, keys, the free template,
+// and text that is not well formed.
+#include <gtest/gtest.h>
+
+#include <tom.h>
+
+#include <string>
+#include <vector>
+
+#include "CFileException.h"
+#include "CMessageBoxRecorder.h"
+#include "CMessageDriver.h"
+#include "CWindowPicture.h"
+#include "DocWindowsTestResource.h"
+#include "DocWindowsTestSupport.h"
+#include "IExRichEditOleCallback.h"
+#include "SystemFolders.h"
+
+namespace
+{
+const char* const kHeader = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fcharset2 Symbol;}}"
+                            "{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;\\red200\\green0\\blue0;}\\f0\\fs20 ";
+
+std::string Table(const char* pszA, const char* pszB, const char* pszC, const char* pszD)
+{
+    return std::string("\\trowd\\trgaph28\\cellx2000\\cellx4500\\pard\\intbl ") + pszA + "\\cell " + pszB
+           + "\\cell\\row\\trowd\\trgaph28\\cellx2000\\cellx4500\\pard\\intbl " + pszC + "\\cell " + pszD
+           + "\\cell\\row\\pard ";
+}
+
+typedef CEditorTest<COleRichEditCtrl> COleRichEditCtrlTest;
+
+int CountOf(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++n;
+    return n;
+}
+}
+
+TEST_F(COleRichEditCtrlTest, StreamsOutOneZeroTerminatedChunk)
+{
+    CRtfStreamBuffer buffer;
+    buffer.AppendCopy("alt", 3);
+    buffer.AppendCopy("er Text", 7);
+    Ctrl().StreamOut(buffer, FALSE);
+    ASSERT_EQ(1, buffer.GetCount());
+    const std::string rtf = ChunkText(buffer);
+    EXPECT_EQ(0, rtf.find("{\\rtf1"));
+    EXPECT_EQ('}', rtf[rtf.find_last_not_of("\r\n")]);
+    EXPECT_EQ(strlen(buffer.GetChunk(0)), static_cast<size_t>(buffer.GetChunkSize(0)));
+    // The free template's default format: Arial 10 pt, not bold.
+    EXPECT_NE(std::string::npos, rtf.find("Arial"));
+    EXPECT_EQ(std::string::npos, rtf.find("\\b "));
+    DWORD mask = 0, effects = 0;
+    COLORREF colour = 0, back = 0;
+    CString face;
+    LONG height = 0;
+    Ctrl().GetCharFormat(mask, effects, colour, back, face, height, TRUE);
+    EXPECT_STREQ("Arial", face);
+    EXPECT_EQ(200, height);
+    EXPECT_EQ(0u, effects & CFE_BOLD);
+}
+
+TEST_F(COleRichEditCtrlTest, BuffersWithoutOneChunkLoadTheTemplate)
+{
+    Load(std::string(kHeader) + "Vorher\\par}");
+    ASSERT_EQ("Vorher", PlainText(Ctrl()));
+    CRtfStreamBuffer two;
+    two.AppendCopy(kHeader, static_cast<int>(strlen(kHeader)));
+    two.AppendCopy("X\\par}", 6);
+    Ctrl().StreamIn(two, FALSE);
+    EXPECT_EQ("", PlainText(Ctrl()));
+    Load(std::string(kHeader) + "Vorher\\par}");
+    CRtfStreamBuffer empty;
+    Ctrl().StreamIn(empty, FALSE);
+    EXPECT_EQ("", PlainText(Ctrl()));
+}
+
+TEST_F(COleRichEditCtrlTest, RoundTripsKeepTextFormatsColoursAndTables)
+{
+    const std::string documents[] = {
+        std::string(kHeader) + "Normal {\\b fett} {\\i kursiv} {\\ul unter} {\\cf2 a = 2} {\\cf3 rot}\\par"
+            "\\qr rechts\\par\\pard\\qc Mitte\\par\\pard {\\f1 a}b\\par}",
+        std::string(kHeader) + "Vor\\par " + Table("A", "B", "C", "{\\b D}") + "Nach\\par}",
+        std::string(kHeader) + Table("1", "2", "3", "4") + Table("x", "y", "z", "w") + "\\par}",
+        std::string(kHeader) + "Umlaute \\'e4\\'f6\\'fc\\'df \\'b0 \\'b2\\par}",
+    };
+    for (const std::string& document : documents) {
+        SCOPED_TRACE(document);
+        const std::string first = RoundTrip(Ctrl(), document);
+        const std::string text = PlainText(Ctrl());
+        const std::string second = RoundTrip(Ctrl(), first);
+        EXPECT_EQ(first, second);
+        EXPECT_EQ(text, PlainText(Ctrl()));
+    }
+    // The tables stay tables, with their cells and borders.
+    RoundTrip(Ctrl(), RoundTrip(Ctrl(), documents[1]));
+    EXPECT_EQ("Vor\r\r\nA\tB\t\r\n\r\nC\tD\t\r\nNach", PlainText(Ctrl()));
+    EXPECT_TRUE(Ctrl().IsInTable(5));
+    CRtfTableRowArray rows;
+    ASSERT_EQ(2, ParseTableRows(Out().c_str(), rows));
+    EXPECT_EQ(4500, rows[1].m_rightBorders[1]);
+    const std::string out = Out();
+    EXPECT_NE(std::string::npos, out.find("\\b"));
+    EXPECT_EQ(2, CountOf(out, "\\intbl"));
+    // Colours and formats survive.
+    const std::string formatted = RoundTrip(Ctrl(), RoundTrip(Ctrl(), documents[0]));
+    EXPECT_NE(std::string::npos, formatted.find("\\red7\\green13\\blue255"));
+    EXPECT_NE(std::string::npos, formatted.find("\\red200\\green0\\blue0"));
+    EXPECT_NE(std::string::npos, formatted.find("\\i"));
+    EXPECT_NE(std::string::npos, formatted.find("\\ul"));
+    EXPECT_NE(std::string::npos, formatted.find("\\qr"));
+}
+
+TEST_F(COleRichEditCtrlTest, SelectionStreamsInAndOut)
+{
+    Load(std::string(kHeader) + "eins {\\b zwei} drei\\par}");
+    Ctrl().SelectRange(5, 9);
+    CRtfStreamBuffer part;
+    Ctrl().StreamOut(part, TRUE);
+    ASSERT_EQ(1, part.GetCount());
+    EXPECT_NE(std::string::npos, ChunkText(part).find("zwei"));
+    EXPECT_EQ(std::string::npos, ChunkText(part).find("eins"));
+    Ctrl().SelectRange(0, 4);
+    Ctrl().StreamIn(part, TRUE);
+    EXPECT_EQ("zwei zwei drei", PlainText(Ctrl()));
+    Ctrl().SelectRange(0, 4);
+    EXPECT_NE(std::string::npos, Out(TRUE).find("\\b"));
+
+    // Part of a table: whole rows (here the whole table) are streamed out and stay selected.
+    Load(std::string(kHeader) + "Vor\\par " + Table("A", "B", "C", "D") + "Nach\\par}");
+    Ctrl().SelectRange(6, 7);
+    CRtfTableRowArray rows;
+    ASSERT_EQ(2, ParseTableRows(Out(TRUE).c_str(), rows));
+    EXPECT_EQ(2, rows[1].m_nCells);
+    long start = 0, end = 0;
+    Ctrl().HasSelection(start, end);
+    EXPECT_EQ("\r\nA\tB\t\r\n\r\nC\tD\t\r\n", std::string(Ctrl().GetTextRange(start, end)));
+    // Streamed back over the selection, the table is there once.
+    CRtfStreamBuffer table;
+    Ctrl().StreamOut(table, TRUE);
+    Ctrl().StreamIn(table, TRUE);
+    EXPECT_EQ("Vor\r\r\nA\tB\t\r\n\r\nC\tD\t\r\nNach", PlainText(Ctrl()));
+}
+
+TEST_F(COleRichEditCtrlTest, InsertsTablesAtTheCaret)
+{
+    const int widths[] = { 1500, 1500 };
+    CStringArray texts;
+    texts.Add("a");
+    texts.Add("b");
+    const struct
+    {
+        long nCaret;
+        const char* pszText;
+    } cases[] = {
+        { 0, "\r\na\tb\t\r\nabcdef" },
+        { 3, "abc\r\r\na\tb\t\r\ndef" },
+        { 6, "abcdef\r\r\na\tb\t\r\n" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nCaret);
+        Load(std::string(kHeader) + "abcdef\\par}");
+        Ctrl().SelectRange(c.nCaret, c.nCaret);
+        EXPECT_TRUE(Ctrl().InsertTable(1, 2, widths, texts));
+        EXPECT_EQ(c.pszText, PlainText(Ctrl()));
+        // What was inserted streams out and back as the same table.
+        CRtfTableRowArray rows;
+        const std::string out = Out();
+        ASSERT_EQ(1, ParseTableRows(out.c_str(), rows));
+        EXPECT_EQ(3000, rows[0].m_rightBorders[1]);
+        RoundTrip(Ctrl(), out);
+        EXPECT_EQ(c.pszText, PlainText(Ctrl()));
+    }
+
+    // Inside a table: refused with a message, nothing changes.
+    CMessageBoxRecorder boxes;
+    Ctrl().SelectRange(0, 0);
+    Load(std::string(kHeader) + Table("A", "B", "C", "D") + "\\par}");
+    const std::string before = PlainText(Ctrl());
+    Ctrl().SelectRange(3, 3);
+    EXPECT_FALSE(Ctrl().InsertTable(1, 2, widths, texts));
+    EXPECT_EQ(before, PlainText(Ctrl()));
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_EQ("TR-Vexa", boxes.Boxes()[0].caption);
+    EXPECT_EQ(std::string::npos, Out().find("nest"));
+}
+
+TEST_F(COleRichEditCtrlTest, FindsWithCaseWordsAndDirection)
+{
+    CMessageBoxRecorder boxes;
+    Load(std::string(kHeader) + "Pfahl pfahlkopf PFAHL\\par " + Table("pfahl", "x", "y", "Pfahl") + "\\par}");
+    long start = 0, end = 0;
+    const struct
+    {
+        long nCaret;
+        BOOL bCase, bWord, bDown;
+        long nFound;   // -1: not found
+    } cases[] = {
+        { 0, FALSE, FALSE, TRUE, 0 },  { 1, FALSE, FALSE, TRUE, 6 },  { 1, TRUE, FALSE, TRUE, -2 },
+        { 1, FALSE, TRUE, TRUE, 16 },  { 17, FALSE, TRUE, TRUE, -3 }, { 21, FALSE, FALSE, FALSE, 16 },
+        { 6, TRUE, TRUE, FALSE, 0 },   { 0, TRUE, FALSE, FALSE, -1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nCaret);
+        Ctrl().SelectRange(c.nCaret, c.nCaret);
+        const BOOL bFound = Ctrl().FindNextText("Pfahl", c.bCase, c.bWord, c.bDown, TRUE);
+        if (c.nFound == -1) {
+            EXPECT_FALSE(bFound);
+            continue;
+        }
+        ASSERT_TRUE(bFound);
+        Ctrl().HasSelection(start, end);
+        EXPECT_EQ(5, end - start);
+        const std::string found(Ctrl().GetTextRange(start, end));
+        EXPECT_EQ(0, _stricmp("Pfahl", found.c_str()));
+        if (c.nFound >= 0)
+            EXPECT_EQ(c.nFound, start);
+        else if (c.nFound == -2)
+            EXPECT_EQ("Pfahl", found);   // the one in the table
+        else
+            EXPECT_TRUE(Ctrl().IsInTable(start));
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
+    Ctrl().SelectRange(0, 0);
+    EXPECT_FALSE(Ctrl().FindNextText("Bohrpfahl", FALSE, FALSE, TRUE, FALSE));
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_EQ("Suchtext nicht gefunden!", boxes.Boxes()[0].text);
+    EXPECT_EQ(static_cast<UINT>(MB_ICONINFORMATION), boxes.Boxes()[0].type & MB_ICONMASK);
+}
+
+TEST_F(COleRichEditCtrlTest, ReplacesOverTables)
+{
+    CMessageBoxRecorder boxes;
+    Load(std::string(kHeader) + "kN und kN\\par " + Table("kN", "x", "kNm", "kN") + "kN\\par}");
+    Ctrl().SelectRange(0, 0);
+    Ctrl().ReplaceText("kN", "MN", TRUE, TRUE, TRUE, FALSE, TRUE);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ("MN und MN\r\r\nMN\tx\t\r\n\r\nkNm\tMN\t\r\nMN", PlainText(Ctrl()));
+    // The table is still a table.
+    CRtfTableRowArray rows;
+    EXPECT_EQ(2, ParseTableRows(Out().c_str(), rows));
+
+    // Upwards, a replacement that holds the text is not replaced again.
+    Ctrl().SelectRange(-1, -1);
+    Ctrl().ReplaceText("MN", "MNMN", TRUE, FALSE, FALSE, FALSE, TRUE);
+    EXPECT_EQ(2, CountOf(PlainText(Ctrl()).substr(0, 14), "MNMN"));
+
+    // Asking: No leaves one, Yes replaces the next, Cancel stops.
+    Load(std::string(kHeader) + "a a a a\\par}");
+    Ctrl().SelectRange(0, 0);
+    boxes.QueueAnswer(IDNO);
+    boxes.QueueAnswer(IDYES);
+    boxes.QueueAnswer(IDCANCEL);
+    Ctrl().ReplaceText("a", "b", FALSE, FALSE, TRUE, TRUE, TRUE);
+    EXPECT_EQ("a b a a", PlainText(Ctrl()));
+    ASSERT_EQ(3u, boxes.Boxes().size());
+    EXPECT_EQ("Diesen Text ersetzen?", boxes.Boxes()[0].text);
+    EXPECT_EQ(static_cast<UINT>(MB_YESNOCANCEL | MB_ICONQUESTION), boxes.Boxes()[0].type);
+
+    // All with asking ends with the message; one without finding says so too.
+    boxes.Boxes().clear();
+    Ctrl().SelectRange(0, 0);
+    Ctrl().ReplaceText("b", "c", FALSE, FALSE, TRUE, TRUE, TRUE);
+    EXPECT_EQ("a c a a", PlainText(Ctrl()));
+    ASSERT_EQ(2u, boxes.Boxes().size());
+    EXPECT_EQ("Suchtext nicht gefunden!", boxes.Boxes()[1].text);
+    Ctrl().ReplaceText("zz", "c", FALSE, FALSE, TRUE, FALSE, FALSE);
+    EXPECT_EQ(3u, boxes.Boxes().size());
+}
+
+TEST_F(COleRichEditCtrlTest, ZoomPercent)
+{
+    EXPECT_EQ(100, Ctrl().GetZoomPercent());   // no ratio set: 0/0
+    Ctrl().SendMessage(EM_SETZOOM, 3, 2);
+    EXPECT_EQ(150, Ctrl().GetZoomPercent());
+    Ctrl().SetZoomPercent(75);
+    EXPECT_EQ(75, Ctrl().GetZoomPercent());
+    Ctrl().SendMessage(EM_SETZOOM, 2, 3);
+    EXPECT_EQ(67, Ctrl().GetZoomPercent());
+    Ctrl().SetZoomPercent(0);
+    EXPECT_EQ(100, Ctrl().GetZoomPercent());
+}
+
+TEST_F(COleRichEditCtrlTest, TabAndFormattingKeys)
+{
+    Load(std::string(kHeader) + "ab {\\b cd} ef\\par}");
+    Ctrl().SelectRange(1, 2);
+    MSG tab = { Ctrl().GetSafeHwnd(), WM_KEYDOWN, VK_TAB, 0 };
+    EXPECT_TRUE(Ctrl().PreTranslateMessage(&tab));
+    EXPECT_EQ("a\t cd ef", PlainText(Ctrl()));
+
+    const struct
+    {
+        WPARAM nChar;
+        DWORD nEffect;
+    } keys[] = { { 6, CFE_BOLD }, { 11, CFE_ITALIC }, { 21, CFE_UNDERLINE } };
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.nChar);
+        Ctrl().SelectRange(3, 5);   // "cd", bold only
+        const bool bBefore = key.nEffect == CFE_BOLD;
+        MSG msg = { Ctrl().GetSafeHwnd(), WM_CHAR, key.nChar, 0 };
+        EXPECT_TRUE(Ctrl().PreTranslateMessage(&msg));
+        DWORD mask = 0, effects = 0;
+        COLORREF colour = 0, back = 0;
+        CString face;
+        LONG height = 0;
+        Ctrl().GetCharFormat(mask, effects, colour, back, face, height, FALSE);
+        EXPECT_EQ(!bBefore, (effects & key.nEffect) != 0);
+        EXPECT_TRUE(Ctrl().PreTranslateMessage(&msg));
+        Ctrl().GetCharFormat(mask, effects, colour, back, face, height, FALSE);
+        EXPECT_EQ(bBefore, (effects & key.nEffect) != 0);
+    }
+    MSG other = { Ctrl().GetSafeHwnd(), WM_CHAR, 'x', 0 };
+    EXPECT_FALSE(Ctrl().PreTranslateMessage(&other));
+}
+
+TEST_F(COleRichEditCtrlTest, ParagraphStylesAndFormats)
+{
+    Load(std::string(kHeader) + "Titel der Seite\\par Text\\par}");
+    Ctrl().SelectRange(2, 4);
+    Ctrl().SetParagraphStyle(2);
+    DWORD mask = 0, effects = 0;
+    COLORREF colour = 0, back = 0;
+    CString face;
+    LONG height = 0;
+    Ctrl().SelectRange(0, 15);
+    Ctrl().GetCharFormat(mask, effects, colour, back, face, height, FALSE);
+    EXPECT_TRUE((mask & CFM_BOLD) && (effects & CFE_BOLD));
+    Ctrl().SelectRange(16, 20);
+    Ctrl().GetCharFormat(mask, effects, colour, back, face, height, FALSE);
+    EXPECT_EQ(0u, effects & CFE_BOLD);
+    Ctrl().SelectRange(3, 3);
+    Ctrl().SetParagraphStyle(1);
+    Ctrl().SelectRange(0, 15);
+    Ctrl().GetCharFormat(mask, effects, colour, back, face, height, FALSE);
+    EXPECT_TRUE((mask & CFM_BOLD) && !(effects & CFE_BOLD));
+
+    // Colour, size, face, alignment and indent of the selection.
+    Ctrl().SelectRange(0, 5);
+    Ctrl().SetTextColour(RGB(7, 13, 255), FALSE);
+    Ctrl().SetTextHeight(320, FALSE);
+    Ctrl().SetAlignment(PFA_CENTER);
+    Ctrl().SetIndent(567, 0);
+    Ctrl().GetCharFormat(mask, effects, colour, back, face, height, FALSE);
+    EXPECT_EQ(RGB(7, 13, 255), colour);
+    EXPECT_EQ(320, height);
+    const SParaAt para = ParaFormatAt(Ctrl(), 2);
+    EXPECT_EQ(PFA_CENTER, para.alignment);
+    EXPECT_EQ(567, para.startIndent);
+    const std::string out = Out();
+    EXPECT_NE(std::string::npos, out.find("\\red7\\green13\\blue255"));
+    EXPECT_NE(std::string::npos, out.find("\\fs32"));
+    EXPECT_NE(std::string::npos, out.find("\\qc"));
+}
+
+TEST_F(COleRichEditCtrlTest, SymbolCharactersStreamOut)
+{
+    Load(std::string(kHeader) + "d = 16\\par}");
+    Ctrl().SelectRange(0, 1);
+    Ctrl().InsertSymbolChar(198);
+    Ctrl().SelectRange(2, 2);
+    Ctrl().InsertSymbolChar('g');
+    const std::string out = Out();
+    EXPECT_NE(std::string::npos, out.find("\\fcharset2 Symbol;"));
+    EXPECT_NE(std::string::npos, out.find("\\'c6"));
+    EXPECT_NE(std::string::npos, out.find(" = 16\\par"));
+    // Read back, the characters are the same.
+    const std::string again = RoundTrip(Ctrl(), out);
+    EXPECT_EQ(out, again);
+}
+
+TEST_F(COleRichEditCtrlTest, BadInputKeepsTheControlWorking)
+{
+    std::string deep = std::string(kHeader);
+    for (int i = 0; i < 500; ++i)
+        deep += "{\\i ";
+    deep += "tief";
+    for (int i = 0; i < 500; ++i)
+        deep += "}";
+    deep += "\\par}";
+    std::string wide = std::string(kHeader) + "\\trowd";
+    for (int i = 1; i <= 300; ++i)
+        wide += "\\cellx" + std::to_string(i * 30);
+    wide += "\\pard\\intbl ";
+    for (int i = 1; i <= 300; ++i)
+        wide += std::to_string(i) + "\\cell ";
+    wide += "\\row\\par Danach\\par}";
+    std::string huge = kHeader;
+    while (huge.size() < 12 * 1024 * 1024)
+        huge += "Eine lange Zeile mit {\\b fettem} Text und \\'e4\\'f6\\'fc.\\par\r\n";
+    huge += "Ende\\par}";
+    const struct
+    {
+        const char* pszName;
+        std::string rtf;
+        const char* pszKept;   // text that must be there afterwards
+    } cases[] = {
+        { "deeply nested", deep, "tief" },
+        { "truncated", std::string(kHeader) + "Abgeschn{\\b itten", "Abgeschnitten" },
+        { "unbalanced", std::string(kHeader) + "a}}}}b\\par}", "a" },
+        { "row followed by a paragraph", std::string(kHeader) + Table("A", "B", "C", "D").substr(0, 120) + "\\par x\\par}",
+          "A" },
+        { "row followed by text", std::string(kHeader) + "\\trowd\\cellx1000\\pard\\intbl A\\cell\\row x\\par Y\\par}", "Y" },
+        { "three hundred columns", wide, "Danach" },
+        { "legacy plain text", "Bohrpfahl L\xe4nge 12 m\r\nZeile 2", "Bohrpfahl L\xe4nge" },
+        { "huge", huge, "Ende" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Load(c.rtf);
+        EXPECT_NE(std::string::npos, PlainText(Ctrl()).find(c.pszKept));
+        const std::string out = Out();
+        EXPECT_EQ(0, out.find("{\\rtf1"));
+        // Still working: text typed now comes out.
+        Ctrl().SelectRange(0, 0);
+        Ctrl().ReplaceSelRtf("Neu ");
+        EXPECT_EQ(0, PlainText(Ctrl()).find("Neu "));
+    }
+}
+
+TEST_F(COleRichEditCtrlTest, ALongDocumentIsReplacedWithItsSettings)
+{
+    std::string longDoc = kHeader;
+    for (int i = 0; i < 130; ++i)
+        longDoc += "Eine Zeile Text, die den Abschnitt f\\'fcllt, damit das Dokument lang wird und Tabellen hat.\\par "
+                   "Noch eine Zeile Text mit {\\b fettem} Text, Formeln {\\cf2 a = 1} und so weiter bis zum Ende.\\par "
+                   + Table("1", "2", "3", "4");
+    longDoc += "Ende\\par}";
+    Load(longDoc);
+    ASSERT_GT(Ctrl().GetTextLength(), 20000);
+    const UINT nID = static_cast<UINT>(Ctrl().GetDlgCtrlID());
+    Ctrl().SetZoomPercent(125);
+    Ctrl().SetFocus();
+    Load(std::string(kHeader) + "Kurz\\par}");
+    EXPECT_EQ("Kurz", PlainText(Ctrl()));
+    EXPECT_EQ(nID, static_cast<UINT>(Ctrl().GetDlgCtrlID()));
+    EXPECT_EQ(m_host.m_parent.GetSafeHwnd(), ::GetParent(Ctrl().GetSafeHwnd()));
+    EXPECT_EQ(125, Ctrl().GetZoomPercent());
+    EXPECT_EQ(static_cast<DWORD>(ENM_SELCHANGE | ENM_KEYEVENTS), Ctrl().GetEventMask());
+    EXPECT_EQ(Ctrl().GetSafeHwnd(), ::GetFocus());
+    DWORD mask = 0, effects = 0;
+    COLORREF colour = 0, back = 0;
+    CString face;
+    LONG height = 0;
+    Ctrl().GetCharFormat(mask, effects, colour, back, face, height, TRUE);
+    EXPECT_STREQ("Arial", face);
+    // The new window keeps the OLE callback and works as before.
+    Load(longDoc);
+    Load(std::string(kHeader) + Table("x", "y", "z", "w") + "\\par}");
+    CRtfTableRowArray rows;
+    EXPECT_EQ(2, ParseTableRows(Out().c_str(), rows));
+}
+
+TEST_F(COleRichEditCtrlTest, TablesOfTheSelectionAreChanged)
+{
+    Load(std::string(kHeader) + "Vor\\par " + Table("1", "zwei", "3", "{\\b vier}") + "Nach\\par}");
+    const std::string text = PlainText(Ctrl());
+    Ctrl().SelectRange(7, 7);
+    CArray<int> oldRight, newRight;
+    oldRight.Add(2000);
+    oldRight.Add(4500);
+    newRight.Add(2500);
+    newRight.Add(5000);
+    Ctrl().ChangeTableColumnWidths(oldRight, newRight);
+    EXPECT_EQ(text, PlainText(Ctrl()));
+    CRtfTableRowArray rows;
+    ASSERT_EQ(2, ParseTableRows(Out().c_str(), rows));
+    EXPECT_EQ(2500, rows[0].m_rightBorders[0]);
+    EXPECT_EQ(5000, rows[1].m_rightBorders[1]);
+
+    // Rows written again in the editor's own form: the same table, the text outside unchanged.
+    Ctrl().SelectRange(7, 7);
+    Ctrl().NormalizeSelectedTable();
+    EXPECT_EQ(text, PlainText(Ctrl()));
+    ASSERT_EQ(2, ParseTableRows(Out().c_str(), rows));
+    EXPECT_EQ(5000, rows[1].m_rightBorders[1]);
+    EXPECT_NE(std::string::npos, Out().find("\\b"));
+}
+
+TEST_F(COleRichEditCtrlTest, LoadsRtfResources)
+{
+    EXPECT_GT(Ctrl().LoadRtfResource(IDR_DOCWINDOWS_TEST_RTF, "RTF"), 0);
+    EXPECT_EQ("Aus der Ressource", PlainText(Ctrl()));
+    EXPECT_EQ(0, Ctrl().LoadRtfResource(IDR_DOCWINDOWS_TEST_RTF + 1, "RTF"));
+}
+
+TEST(COleRichEditCtrlCallbackTest, GivesSubStoragesAndLivesByItsCount)
+{
+    COleRichEditCtrl::IExRichEditOleCallback* pCallback = new COleRichEditCtrl::IExRichEditOleCallback;
+    EXPECT_EQ(1u, pCallback->AddRef());
+    IUnknown* pUnknown = nullptr;
+    EXPECT_EQ(S_OK, pCallback->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&pUnknown)));
+    EXPECT_EQ(static_cast<IUnknown*>(pCallback), pUnknown);
+    void* pOther = reinterpret_cast<void*>(1);
+    EXPECT_EQ(E_NOINTERFACE, pCallback->QueryInterface(IID_IDataObject, &pOther));
+    EXPECT_EQ(nullptr, pOther);
+    IStorage* pFirst = nullptr;
+    IStorage* pSecond = nullptr;
+    ASSERT_EQ(S_OK, pCallback->GetNewStorage(&pFirst));
+    ASSERT_EQ(S_OK, pCallback->GetNewStorage(&pSecond));
+    EXPECT_EQ(2, pCallback->GetStorageCount());
+    STATSTG stat = {};
+    ASSERT_EQ(S_OK, pSecond->Stat(&stat, STATFLAG_DEFAULT));
+    EXPECT_STREQ(L"REOLEStorage2", stat.pwcsName);
+    CoTaskMemFree(stat.pwcsName);
+    pFirst->Release();
+    pSecond->Release();
+    EXPECT_EQ(E_NOTIMPL, pCallback->GetClipboardData(nullptr, 0, nullptr));
+    HMENU hMenu = reinterpret_cast<HMENU>(1);
+    EXPECT_EQ(S_OK, pCallback->GetContextMenu(0, nullptr, nullptr, &hMenu));
+    EXPECT_EQ(nullptr, hMenu);
+    EXPECT_EQ(1u, pUnknown->Release());
+    EXPECT_EQ(0u, pCallback->Release());
+}
+
+TEST_F(COleRichEditCtrlTest, MissingTemplateRaisesTheFileError)
+{
+    const std::string strTemplate = InstallDir() + "\\Vorlagen\\Freie Textvorlage.rtf";
+    const std::string strAside = strTemplate + ".weg";
+    ASSERT_TRUE(MoveFileA(strTemplate.c_str(), strAside.c_str()));
+    bool bRaised = false;
+    try {
+        Ctrl().LoadFreeTemplate();
+    } catch (CFileException* e) {
+        bRaised = true;
+        e->Delete();
+    }
+    ASSERT_TRUE(MoveFileA(strAside.c_str(), strTemplate.c_str()));
+    EXPECT_TRUE(bRaised);
+    // The settings before the file stay.
+    EXPECT_EQ(static_cast<DWORD>(ENM_SELCHANGE | ENM_KEYEVENTS), Ctrl().GetEventMask());
+}
+
+namespace
+{
+// A window whose message WM_APP loads the free text template into the control, as a page does
+// while it initialises.
+class CTemplateLoader : public CWnd
+{
+public:
+    COleRichEditCtrl* m_pCtrl = nullptr;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_APP) {
+            CRtfStreamBuffer none;
+            m_pCtrl->StreamIn(none, FALSE);
+            return 1;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+}
+
+TEST_F(COleRichEditCtrlTest, MissingTemplateIsReportedAtTheWindowProcedure)
+{
+    CMessageBoxRecorder boxes;
+    CTemplateLoader loader;
+    loader.m_pCtrl = &Ctrl();
+    ASSERT_TRUE(loader.CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    EXPECT_EQ(1, loader.SendMessage(WM_APP));
+    EXPECT_TRUE(boxes.Boxes().empty());
+
+    const std::string strTemplate = InstallDir() + "\\Vorlagen\\Freie Textvorlage.rtf";
+    const std::string strAside = strTemplate + ".weg";
+    ASSERT_TRUE(MoveFileA(strTemplate.c_str(), strAside.c_str()));
+    const LRESULT nResult = loader.SendMessage(WM_APP);
+    ASSERT_TRUE(MoveFileA(strAside.c_str(), strTemplate.c_str()));
+    EXPECT_EQ(0, nResult);
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_EQ(static_cast<UINT>(MB_ICONERROR), boxes.Boxes()[0].type & MB_ICONMASK);
+    loader.DestroyWindow();
+    // The control goes on working.
+    Load(std::string(kHeader) + "weiter\\par}");
+    EXPECT_EQ("weiter", PlainText(Ctrl()));
+}
+
+// What this control does differently from what the editor was written for; each fact is worked
+// around above, and a change of the control shows here first.
+TEST_F(COleRichEditCtrlTest, FactsOfTheControl)
+{
+    Load(std::string(kHeader) + "Pfahl pfahl\\par " + Table("A", "B", "C", "D") + "\\par}");
+    // Stream-out without our marks: rows without "\\intbl".
+    std::string raw;
+    EDITSTREAM es = { reinterpret_cast<DWORD_PTR>(&raw), 0,
+                      [](DWORD_PTR cookie, LPBYTE p, LONG n, LONG* pn) -> DWORD {
+                          reinterpret_cast<std::string*>(cookie)->append(reinterpret_cast<char*>(p), static_cast<size_t>(n));
+                          *pn = n;
+                          return 0;
+                      } };
+    Ctrl().SendMessage(EM_STREAMOUT, SF_RTF, reinterpret_cast<LPARAM>(&es));
+    EXPECT_NE(std::string::npos, raw.find("\\trowd"));
+    EXPECT_NE(std::string::npos, raw.find("\\generator Wine"));
+    EXPECT_EQ(0, CountOf(raw, "\\intbl"));
+
+    // The ANSI search fails on this class, the wide one works.
+    FINDTEXTEXA fa = { { 0, -1 }, "pfahl", { 0, 0 } };
+    EXPECT_EQ(-1, Ctrl().SendMessage(EM_FINDTEXTEX, FR_DOWN, reinterpret_cast<LPARAM>(&fa)));
+    FINDTEXTEXW fw = { { 0, -1 }, L"pfahl", { 0, 0 } };
+    EXPECT_EQ(0, ::SendMessageW(Ctrl().GetSafeHwnd(), EM_FINDTEXTEXW, FR_DOWN, reinterpret_cast<LPARAM>(&fw)));
+
+    // The text object model neither finds text nor sets paragraph styles.
+    IRichEditOle* pOle = nullptr;
+    Ctrl().SendMessage(EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&pOle));
+    ASSERT_NE(nullptr, pOle);
+    static const GUID kIIDTextDocument = { 0x8CC497C0, 0xA1DF, 0x11CE, { 0x80, 0x98, 0x00, 0xAA, 0x00, 0x47, 0xBE, 0x5D } };
+    ITextDocument* pDoc = nullptr;
+    ASSERT_EQ(S_OK, pOle->QueryInterface(kIIDTextDocument, reinterpret_cast<void**>(&pDoc)));
+    ITextRange* pRange = nullptr;
+    ASSERT_EQ(S_OK, pDoc->Range(0, 0, &pRange));
+    BSTR text = SysAllocString(L"pfahl");
+    long nFound = 0;
+    EXPECT_EQ(E_NOTIMPL, pRange->FindText(text, tomForward, 0, &nFound));
+    SysFreeString(text);
+    ITextPara* pPara = nullptr;
+    ASSERT_EQ(S_OK, pRange->GetPara(&pPara));
+    EXPECT_EQ(E_NOTIMPL, pPara->SetStyle(-2));
+    pPara->Release();
+    pRange->Release();
+    pDoc->Release();
+    pOle->Release();
+
+    // Paragraph styles do not survive a round trip.
+    Ctrl().SelectRange(0, 0);
+    PARAFORMAT2 pf = {};
+    pf.cbSize = sizeof pf;
+    pf.dwMask = PFM_STYLE;
+    pf.sStyle = -3;
+    Ctrl().SendMessage(EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&pf));
+    RoundTrip(Ctrl(), Out());
+    Ctrl().SelectRange(0, 0);
+    pf.sStyle = 0;
+    Ctrl().SendMessage(EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&pf));
+    EXPECT_NE(-3, pf.sStyle);
+
+    // Pictures are kept.
+    Load(std::string(kHeader) + "Bild {\\pict\\wmetafile8\\picw100\\pich100\\picwgoal567\\pichgoal567 "
+         "010009000003220000000000040000000000}\\par}");
+    EXPECT_NE(std::string::npos, Out().find("\\pict"));
+}
+
+TEST_F(COleRichEditCtrlTest, PictureOfADocumentWithATable)
+{
+    Load(std::string(kHeader) + "{\\b\\fs28 Bohrpfahl P1}\\par Durchmesser {\\f1 \\'c6} = 0,90 m, L\\'e4nge {\\cf2 L = 12,0} m\\par"
+         "{\\i Bemessung nach DIN 1054}\\par " + Table("Lastfall", "N [kN]", "G", "1250,0") + "\\pard\\qr rechtsb\\'fcndig\\par}");
+    Ctrl().SelectRange(0, 0);
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_TRUE(CWindowPicture::SavePng(m_host.m_parent.GetSafeHwnd(), "docwindows_richedit.png"));
+}
