@@ -2,13 +2,16 @@
 # folder uses only folders below it. The check fails, naming file and include, when a source
 # includes a header of a folder above its own or of a peer folder on the same level, and it fails
 # when a target links a library of a folder above its own or when the static libraries' link
-# lists form a cycle.
+# lists form a cycle. Every target, layered or not (test and benchmark programs too), adds only its
+# own folder or folders inside it to an include path: other folders' headers come through the
+# libraries that own them.
 #
 # cmake -DSOURCE_DIR=dir "-DLAYERS=low;mid;peerA,peerB;..." -DLINKS=file -DSTAMP=file
 #       -P CheckLayers.cmake
 # LAYERS: folders relative to SOURCE_DIR, bottom first; peers on one level are separated by
-# commas. LINKS: one line per target, "name|kind|folder|lib,lib,...", folder relative to
-# SOURCE_DIR (kind STATIC_LIBRARY takes part in the cycle check).
+# commas. LINKS: one line per target, "name|kind|folder|lib,lib,...|dir,dir,...", folder and the
+# folders the target adds to an include path relative to SOURCE_DIR (kind STATIC_LIBRARY takes
+# part in the cycle check).
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -129,8 +132,15 @@ foreach(line IN LISTS link_lines)
         list(GET fields 3 libs)
         string(REPLACE "," ";" libs "${libs}")
     endif()
+    set(included "")
+    if(n GREATER 4)
+        list(GET fields 4 included)
+        string(REPLACE "," ";" included "${included}")
+    endif()
     set(kind_${target} ${kind})
     set(libs_${target} ${libs})
+    set(tree_folder_${target} "${folder}")
+    set(included_${target} ${included})
     folder_of("${folder}" layered)
     set(folder_${target} "${layered}")
     set(known_${target} TRUE)
@@ -155,6 +165,21 @@ foreach(line IN LISTS link_lines)
             string(APPEND errors "${target} (${own}) links ${lib} of ${other}, a layer above it\n")
         elseif(level_of_${other} EQUAL level_of_${own})
             string(APPEND errors "${target} (${own}) links ${lib} of ${other}, a peer on its level\n")
+        endif()
+    endforeach()
+endforeach()
+
+# Include paths: a target's own folder or folders inside it (targets outside the tree are free).
+foreach(line IN LISTS link_lines)
+    string(REGEX REPLACE "\\|.*$" "" target "${line}")
+    set(folder "${tree_folder_${target}}")
+    if(folder MATCHES "^[.][.](/|$)")
+        continue()
+    endif()
+    foreach(dir IN LISTS included_${target})
+        string(FIND "${dir}/" "${folder}/" at)
+        if(NOT folder STREQUAL "" AND NOT at EQUAL 0)
+            string(APPEND errors "${target} (${folder}) adds ${dir} to its include path: other folders' headers come through the libraries that own them\n")
         endif()
     endforeach()
 endforeach()

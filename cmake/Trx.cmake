@@ -168,8 +168,10 @@ set(TRX_LAYERS
     common/doceditor common/position common/docwindows common/pages "PelkQ,Pelk" "calc,host")
 
 # trx_check_layers(): called once all folders are added. The build fails when a source includes
-# a header of a folder above its own, when a target links a library of a folder above its own, or
-# when the static libraries link in a cycle (cmake/CheckLayers.cmake).
+# a header of a folder above its own, when a target links a library of a folder above its own,
+# when the static libraries link in a cycle, or when any target, test and benchmark programs
+# included, adds a folder other than its own (or one inside it) to an include path
+# (cmake/CheckLayers.cmake).
 function(trx_check_layers)
     set(dirs ${CMAKE_SOURCE_DIR})
     set(lines "")
@@ -192,7 +194,26 @@ function(trx_check_layers)
                 endif()
             endforeach()
             list(JOIN linked "," linked)
-            string(APPEND lines "${target}|${kind}|${folder}|${linked}\n")
+            # The folders the target adds to its own or its users' include path.
+            set(included "")
+            foreach(property INCLUDE_DIRECTORIES INTERFACE_INCLUDE_DIRECTORIES)
+                get_target_property(paths ${target} ${property})
+                if(NOT paths)
+                    continue()
+                endif()
+                foreach(path IN LISTS paths)
+                    if(IS_ABSOLUTE "${path}")
+                        file(RELATIVE_PATH path ${CMAKE_SOURCE_DIR} ${path})
+                        if(path STREQUAL "")
+                            set(path .)
+                        endif()
+                    endif()
+                    list(APPEND included "${path}")
+                endforeach()
+            endforeach()
+            list(REMOVE_DUPLICATES included)
+            list(JOIN included "," included)
+            string(APPEND lines "${target}|${kind}|${folder}|${linked}|${included}\n")
         endforeach()
     endwhile()
     # Rewritten only when a link list changed, so the check does not run on every build.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchClock.h"
 #include "CGridCtrl.h"
 
 namespace {
@@ -12,15 +13,6 @@ namespace {
 const int kRows = 10000;
 const int kCols = 12;
 const int kPaints = 20;
-
-double Now()
-{
-    LARGE_INTEGER frequency;
-    LARGE_INTEGER counter;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&counter);
-    return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 void Report(const char* what, double seconds)
 {
@@ -30,10 +22,10 @@ void Report(const char* what, double seconds)
 // Paints the whole client area at once; answers the time of one paint, averaged.
 double Paint(CGridCtrl& grid)
 {
-    const double start = Now();
+    const double start = BenchSeconds();
     for (int i = 0; i < kPaints; ++i)
         grid.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
-    return (Now() - start) / kPaints;
+    return (BenchSeconds() - start) / kPaints;
 }
 
 }  // namespace
@@ -63,29 +55,29 @@ int main()
         }
     }
 
-    double start = Now();
+    double start = BenchSeconds();
     grid.SetRowCount(kRows + 1);
     grid.SetColumnCount(kCols);
     grid.SetFixedRowCount(1);
     grid.SetFixedColumnCount(1);
-    const double cells = Now() - start;
+    const double cells = BenchSeconds() - start;
     for (int r = 0; r <= kRows; ++r) {
         for (int c = 0; c < kCols; ++c)
             grid.SetItemText(r, c, texts[static_cast<size_t>(r * kCols + c)]);
     }
-    const double fill = Now() - start;
+    const double fill = BenchSeconds() - start;
 
-    start = Now();
+    start = BenchSeconds();
     grid.SizeColumnsToContents();
-    const double autoSize = Now() - start;
+    const double autoSize = BenchSeconds() - start;
 
     grid.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
     const double paintTop = Paint(grid);
 
-    start = Now();
+    start = BenchSeconds();
     grid.SendMessage(WM_VSCROLL, SB_BOTTOM);
     grid.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
-    const double scrollEnd = Now() - start;
+    const double scrollEnd = BenchSeconds() - start;
     const double paintEnd = Paint(grid);
 
     std::printf("grid of %d rows x %d columns\n", kRows, kCols);

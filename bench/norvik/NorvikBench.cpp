@@ -14,17 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "BenchClock.h"
+
 namespace {
 
 typedef HRESULT (WINAPI *CreateXmlReaderFn)(REFIID, void**, IMalloc*);
-
-double Now()
-{
-    static LARGE_INTEGER s_freq = [] { LARGE_INTEGER f; QueryPerformanceFrequency(&f); return f; }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(s_freq.QuadPart);
-}
 
 // Builds the test position: header, input data, a layer table, a long result table,
 // fingerprints and an embedded output file, as the pile modules write them.
@@ -143,17 +137,17 @@ void BuildWideElement(const char* pszPath, int nAttrs)
 // Opens the wide element and walks its attributes by handle; seconds of each.
 bool TimeWideElement(const char* pszPath, int nAttrs, double& dOpen, double& dWalk)
 {
-    double t = Now();
+    double t = BenchSeconds();
     const int hDoc = NORVIK_OpenDoc(pszPath);
-    dOpen = Now() - t;
+    dOpen = BenchSeconds() - t;
     if (!hDoc)
         return false;
-    t = Now();
+    t = BenchSeconds();
     int n = 0;
     const int hResults = NORVIK_GetFirstChild(NORVIK_GetRootElement(hDoc));
     for (int a = NORVIK_GetFirstAttrHandle(hResults); a; a = NORVIK_GetNextAttrHandle(a))
         ++n;
-    dWalk = Now() - t;
+    dWalk = BenchSeconds() - t;
     NORVIK_CloseDoc(hDoc);
     return n == nAttrs;
 }
@@ -164,10 +158,10 @@ double HandOutsPerSecond(int nCount)
 {
     const int hDoc = NORVIK_CreateDoc("");
     const int hRoot = NORVIK_GetRootElement(hDoc);
-    const double t = Now();
+    const double t = BenchSeconds();
     for (int i = 0; i < nCount; ++i)
         NORVIK_DeleteElement(NORVIK_AddChildElement(hRoot, "param"));
-    const double dSeconds = Now() - t;
+    const double dSeconds = BenchSeconds() - t;
     NORVIK_CloseDoc(hDoc);
     return nCount / dSeconds;
 }
@@ -207,30 +201,30 @@ int main(int argc, char** argv)
     Timing bare, open, read, print, save, close;
     long long nBareAttrs = 0, nAttrs = 0;
     for (int i = 0; i < nRuns; ++i) {
-        double t = Now();
+        double t = BenchSeconds();
         if (pfnCreate && BareParse(pfnCreate, strPath.c_str(), nBareAttrs))
-            bare.runs.push_back(Now() - t);
+            bare.runs.push_back(BenchSeconds() - t);
 
-        t = Now();
+        t = BenchSeconds();
         const int hDoc = NORVIK_OpenDoc(strPath.c_str());
-        open.runs.push_back(Now() - t);
+        open.runs.push_back(BenchSeconds() - t);
         if (!hDoc) {
             std::printf("open failed\n");
             return 1;
         }
-        t = Now();
+        t = BenchSeconds();
         nAttrs = ReadAll(hDoc);
-        read.runs.push_back(Now() - t);
-        t = Now();
+        read.runs.push_back(BenchSeconds() - t);
+        t = BenchSeconds();
         unsigned char fp[16];
         NORVIK_GetFingerPrint(NORVIK_GetRootElement(hDoc), fp);
-        print.runs.push_back(Now() - t);
-        t = Now();
+        print.runs.push_back(BenchSeconds() - t);
+        t = BenchSeconds();
         const int bSaved = NORVIK_SaveDocAs(hDoc, strSaved.c_str());
-        save.runs.push_back(Now() - t);
-        t = Now();
+        save.runs.push_back(BenchSeconds() - t);
+        t = BenchSeconds();
         NORVIK_CloseDoc(hDoc);
-        close.runs.push_back(Now() - t);
+        close.runs.push_back(BenchSeconds() - t);
         if (!bSaved) {
             std::printf("save failed\n");
             return 1;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "BenchClock.h"
 #include "CBaseData.h"
 #include "CRegSettings.h"
 #include "CVarDef.h"
@@ -21,22 +22,13 @@ namespace {
 const int kRows = 5000;
 const int kRuns = 3;
 
-double Now()
-{
-    LARGE_INTEGER frequency;
-    LARGE_INTEGER counter;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&counter);
-    return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
 double Fastest(const std::function<void()>& run)
 {
     double best = 1e30;
     for (int i = 0; i < kRuns; ++i) {
-        const double start = Now();
+        const double start = BenchSeconds();
         run();
-        const double seconds = Now() - start;
+        const double seconds = BenchSeconds() - start;
         if (seconds < best)
             best = seconds;
     }

@@ -27,6 +27,17 @@ double QuadrantAngle(double x, double y)
     }
     return x < 0.0 ? kPi : 0.0;
 }
+
+// The factor from a vector that is not null to another one collinear with it, taken at its first
+// component that is not zero.
+double CollinearRatio(const CSBVektor& v, const CSBVektor& other)
+{
+    if (fabs(v.x) > kEps)
+        return other.x / v.x;
+    if (fabs(v.y) > kEps)
+        return other.y / v.y;
+    return other.z / v.z;
+}
 }
 
 CSBVektor::CSBVektor()
@@ -134,12 +145,7 @@ BOOL CSBVektor::IsCollinear(const CSBVektor& other, double& ratio) const
 {
     if (IsNull())
         return FALSE;
-    if (fabs(x) > kEps)
-        ratio = other.x / x;
-    else if (fabs(y) > kEps)
-        ratio = other.y / y;
-    else
-        ratio = other.z / z;
+    ratio = CollinearRatio(*this, other);
     return (*this * ratio).IsEqual(other);
 }
 
@@ -147,12 +153,7 @@ BOOL CSBVektor::IsCollinear(const CSBVektor& other, double& ratio, double tolera
 {
     if (IsNull())
         return FALSE;
-    if (fabs(x) > kEps)
-        ratio = other.x / x;
-    else if (fabs(y) > kEps)
-        ratio = other.y / y;
-    else
-        ratio = other.z / z;
+    ratio = CollinearRatio(*this, other);
     return fabs(ratio * x - other.x) < tolerance && fabs(ratio * y - other.y) < tolerance
         && fabs(ratio * z - other.z) < tolerance;
 }

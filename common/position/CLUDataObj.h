@@ -148,6 +148,10 @@ public:
 private:
     // Whether the text (a program code) begins with one of the prefixes.
     static bool HasPrefix(const CString& str, std::initializer_list<const char*> prefixes);
+    // Whether the text is one of the codes.
+    static bool IsAnyOf(const CString& str, std::initializer_list<const char*> codes);
+    // A text of the calculation in the user's language.
+    static CString Translate(const char* pszText);
 
     // Steps of the calculation.
     double GetBeamSpacing();

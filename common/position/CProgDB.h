@@ -125,6 +125,11 @@ public:
     static void DestroyGlobal();
 
 private:
+    // A text of the program database in the user's language.
+    static CString Translate(const char* pszText);
+    // Tells the user that a program's library or its interface routine was not found.
+    static void ShowNotFound(const char* pszFormat, const CString& strLibrary);
+
     void LoadPlugInInfos();
     void AddClassicPrograms();
     void AddBuiltInEntry(const CProgEntry& entry);

@@ -10,19 +10,6 @@
 namespace {
 const double kPi = 3.14159265358979323846;
 const double kSentinel = -12345.0;
-
-CSBGerade Line(double x1, double y1, double z1, double x2, double y2, double z2)
-{
-    return CSBGerade(CSBPunkt(x1, y1, z1), CSBPunkt(x2, y2, z2));
-}
-
-void ExpectLine(const CSBGerade& expected, const CSBGerade& line)
-{
-    const CSBPunkt s = expected.GetStartPoint();
-    const CSBPunkt e = expected.GetEndPoint();
-    ExpectPoint(s.x, s.y, s.z, line.GetStartPoint());
-    ExpectPoint(e.x, e.y, e.z, line.GetEndPoint());
-}
 }
 
 TEST(CSBGeradeTest, ConstructionAndAccess)

@@ -13,6 +13,7 @@
 #include "CMessageBoxRecorder.h"
 #include "CTestFolder.h"
 #include "SystemFolders.h"
+#include "TestClock.h"
 
 namespace {
 
@@ -20,18 +21,6 @@ const char* const kCommonKey = "software\\TRX\\RuzedODI";
 const char* const kBaseKey = "software\\TRX\\Kalvon2005";
 const char* const kQuarnelKey = "software\\TRX\\Quarnel";
 const char* const kTestKey = "software\\TRX-Tests";
-
-void FixedClock(SYSTEMTIME* pTime)
-{
-    *pTime = SYSTEMTIME{};
-    pTime->wYear = 2025;
-    pTime->wMonth = 3;
-    pTime->wDay = 7;
-    pTime->wHour = 9;
-    pTime->wMinute = 5;
-    pTime->wSecond = 3;
-    pTime->wMilliseconds = 42;
-}
 
 void SetText(const char* pszKey, const char* pszName, const char* pszValue)
 {

@@ -6,20 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "CTestFolder.h"
+#include "TestClock.h"
 
 namespace {
-
-void FixedClock(SYSTEMTIME* pTime)
-{
-    *pTime = SYSTEMTIME{};
-    pTime->wYear = 2025;
-    pTime->wMonth = 3;
-    pTime->wDay = 7;
-    pTime->wHour = 9;
-    pTime->wMinute = 5;
-    pTime->wSecond = 3;
-    pTime->wMilliseconds = 42;
-}
 
 class CTraceFileTest : public testing::Test
 {
