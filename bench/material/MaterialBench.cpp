@@ -17,12 +17,12 @@ double TimeCalls(CMateHandler& handler, bool bAlternate)
 {
     const char* const objects[] = { "C25/30", "C30/37" };
     CMateObj obj;
-    const double t0 = BenchNow();
+    const double t0 = BenchSeconds();
     for (int i = 0; i < kCalls; ++i) {
         CString strObject = objects[bAlternate ? i % 2 : 0];
         handler.GetObject(obj, "Beton", "Normalbeton", "EC2 NA (DE)", strObject);
     }
-    return (BenchNow() - t0) * 1000.0;
+    return (BenchSeconds() - t0) * 1000.0;
 }
 }
 
