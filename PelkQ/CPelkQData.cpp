@@ -29,7 +29,7 @@ const CPileData::CModuleRules kRules = { true, true, &kProofTable };
 }
 
 CPelkQData::CPelkQData()
-    : CPileData(kRules), m_pPreviewDlg(NULL), m_hMaterialObjects(0)
+    : CPileData(kRules), m_pPreviewDlg(NULL)
 {
     m_strProgName = "PELKQ";
     m_strModuleName = "G1";
@@ -55,7 +55,6 @@ void CPelkQData::ResetInput()
     betonGruppe.Empty();
     beton.Empty();
     betonstahl.Empty();
-    ClearMaterialObjects();
 }
 
 void CPelkQData::ResetResultSummary()

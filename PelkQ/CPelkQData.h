@@ -131,11 +131,9 @@ protected:
 private:
     void ReadMaterials(int hMate);
     void WriteMaterials(int hMate);
-    void ClearMaterialObjects();
     // The common frame of the result diagrams around the bars, or around a note when the
     // values give none.
     void DrawResultDiagram(const CString& strTitle, double dReference, const std::vector<DiagramBar>& bars,
                            const char* pszNote);
 
-    int m_hMaterialObjects;     // copies of the materials' "objekt" elements as read; 0 none
 };

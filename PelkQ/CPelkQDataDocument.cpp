@@ -4,11 +4,11 @@
 #include <norvik.h>
 
 #include "CPelkQPreviewDlg.h"
+#include "MaterialSelection.h"
 
 namespace
 {
 const char* const kMate       = "mate";
-const char* const kObjekt     = "objekt";
 
 // The two material choices: element, category, group (NULL: the position's concrete group).
 struct MaterialChoice
@@ -45,43 +45,18 @@ void CPelkQData::OnInputRead()
 
 void CPelkQData::ReadMaterials(int hMate)
 {
-    ClearMaterialObjects();
-    for (const MaterialChoice& choice : kMaterials) {
-        const int hChoice = NORVIK_FindFirstChild(hMate, choice.pszElement);
-        if (hChoice == 0)
-            continue;
-        if (choice.pGroup != NULL)
-            this->*choice.pGroup = NORVIK_GetString(hChoice, "gruppe");
-        this->*choice.pSpec = NORVIK_GetString(hChoice, "spez");
-        // The material's properties travel with the position until a material is chosen anew.
-        const int hObjekt = NORVIK_FindFirstChild(hChoice, kObjekt);
-        if (hObjekt == 0)
-            continue;
-        if (m_hMaterialObjects == 0)
-            m_hMaterialObjects = NORVIK_CreateDoc("");
-        const int hKept = NORVIK_AddChildElement(NORVIK_GetRootElement(m_hMaterialObjects), choice.pszElement);
-        NORVIK_CloneElementTree(NORVIK_AddChildElement(hKept, kObjekt), hObjekt);
-    }
+    // A material unknown on this machine is offered for the user database, except while the
+    // host calculates without a window.
+    const BOOL bCopyToUser = !m_bSilent;
+    ReadMaterialSelection(hMate, kMaterials[0].pszElement, NULL, &betonGruppe, &beton, NULL, bCopyToUser);
+    ReadMaterialSelection(hMate, kMaterials[1].pszElement, NULL, NULL, &betonstahl, NULL, bCopyToUser);
 }
 
 void CPelkQData::WriteMaterials(int hMate)
 {
     for (const MaterialChoice& choice : kMaterials) {
-        const int hChoice = FindOrAddChild(hMate, choice.pszElement);
-        NORVIK_SetString(hChoice, "kategorie", choice.pszCategory);
-        NORVIK_SetString(hChoice, "gruppe", choice.pGroup != NULL ? (LPCSTR)(this->*choice.pGroup) : choice.pszGroup);
-        NORVIK_SetString(hChoice, "spez", this->*choice.pSpec);
-        NORVIK_SetInt(hChoice, "din", m_nNorm);
-        NORVIK_DeleteAllElements(hChoice, kObjekt);
-        const int hKept = NORVIK_FindFirstChild(NORVIK_GetRootElement(m_hMaterialObjects), choice.pszElement);
-        if (hKept != 0)
-            NORVIK_CloneElementTree(NORVIK_AddChildElement(hChoice, kObjekt), NORVIK_FindFirstChild(hKept, kObjekt));
+        const CString strGroup = choice.pGroup != NULL ? this->*choice.pGroup : CString(choice.pszGroup);
+        WriteMaterialSelection(hMate, choice.pszElement, choice.pszCategory, strGroup, this->*choice.pSpec, m_nNorm,
+                               CString());
     }
-}
-
-void CPelkQData::ClearMaterialObjects()
-{
-    if (m_hMaterialObjects != 0)
-        NORVIK_CloseDoc(m_hMaterialObjects);
-    m_hMaterialObjects = 0;
 }

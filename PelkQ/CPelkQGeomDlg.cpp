@@ -1,6 +1,8 @@
 #include "CPelkQGeomDlg.h"
 
+#include "CCommonMate03Dlg.h"
 #include "CPelkQData.h"
+#include "ShowRtfTip.h"
 
 IMPLEMENT_DYNAMIC(CPelkQGeomDlg, CDlgBasePelkQ)
 
@@ -58,6 +60,7 @@ void CPelkQGeomDlg::OnCancel()
 
 BEGIN_MESSAGE_MAP(CPelkQGeomDlg, CDlgBasePelkQ)
     ON_EN_CHANGE(IDC_GEOM_NAME, OnChangeName)
+    ON_BN_CLICKED(IDC_GEOM_MATERIAL, OnMaterial)
     ON_WM_SIZE()
 END_MESSAGE_MAP()
 
@@ -78,4 +81,23 @@ void CPelkQGeomDlg::OnSize(UINT nType, int cx, int cy)
         m_grid01.RecalcLayout();
     if (::IsWindow(m_grid02.GetSafeHwnd()))
         m_grid02.RecalcLayout();
+}
+
+void CPelkQGeomDlg::OnMaterial()
+{
+    if (m_pData == NULL)
+        return;
+    ShowRtfTip("kalvon_i_pelkq", "PelkQGeom", "PelkQMateDlg.rtf");
+    CMateRecord record{ m_pData->betonGruppe, m_pData->beton, m_pData->betonstahl };
+    CMateRecord copy = record;
+    CCommonMate03Dlg dlg;
+    dlg.m_nNorm = m_pData->m_nNorm;
+    dlg.m_pTarget = &record;
+    dlg.m_pCopy = &copy;
+    // OK has copied the choice into the record; Cancel has left it as it was.
+    if (dlg.DoModal() != IDOK)
+        return;
+    m_pData->betonGruppe = record.betonGruppe;
+    m_pData->beton = record.beton;
+    m_pData->betonstahl = record.betonstahl;
 }

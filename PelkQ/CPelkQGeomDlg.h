@@ -31,6 +31,8 @@ protected:
 
     // Called for every change of the designation.
     afx_msg void OnChangeName();
+    // "Material": the position's concrete and reinforcing steel in the material dialog.
+    afx_msg void OnMaterial();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 

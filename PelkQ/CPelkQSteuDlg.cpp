@@ -1,7 +1,9 @@
 #include "CPelkQSteuDlg.h"
 
+#include "CPelkQData.h"
 #include "CPelkQSteuAusgabesteuerungDlg.h"
 #include "CPileData.h"
+#include "MaterialChecks.h"
 
 namespace
 {
@@ -18,6 +20,18 @@ CPelkQSteuDlg::CPelkQSteuDlg(CWnd* pParent) : CPileSteuDlg(IDD, "kalvon_i_pelkq"
 
 CPelkQSteuDlg::~CPelkQSteuDlg()
 {
+}
+
+BOOL CPelkQSteuDlg::UpdateData(BOOL bSave)
+{
+    const BOOL bResult = CPileSteuDlg::UpdateData(bSave);
+    CPelkQData* pData = dynamic_cast<CPelkQData*>(m_pPile);
+    if (bSave && pData != NULL && ::IsWindow(m_hWnd)) {
+        // A grade the chosen standard does not know becomes the first one it offers.
+        CheckMaterialObject(pData->m_nNorm, "Beton", pData->betonGruppe, pData->beton);
+        CheckMaterialObject(pData->m_nNorm, "Stahl", "Betonstahl", pData->betonstahl);
+    }
+    return bResult;
 }
 
 void CPelkQSteuDlg::RunOutputDialog()

@@ -15,6 +15,9 @@ public:
     explicit CPelkQSteuDlg(CWnd* pParent = NULL);
     virtual ~CPelkQSteuDlg();
 
+    // Saving also replaces the concrete and steel grades the chosen standard does not know.
+    virtual BOOL UpdateData(BOOL bSave = TRUE) override;
+
 protected:
     virtual void RunOutputDialog() override;
 };

@@ -35,6 +35,14 @@
 #define IDB_IMPORTVAL_REMOVE        166
 #define IDB_IMPORTVAL_ADD           167
 
+// Material dialog.
+#define IDD_COMMONMATE03            516
+#define IDC_MATE03_BETON_GROUP      11064
+#define IDC_MATE03_BETON_GRID       11065
+#define IDC_MATE03_STAHL_GROUP      11066
+#define IDC_MATE03_STAHL_GRID       11067
+#define IDC_MATE03_EDITOR           11068
+
 // Common results page.
 #define IDD_COMMONRESULTS           6552
 #define IDC_RESULTS_PATH            11082

@@ -327,8 +327,9 @@ public:
     std::vector<CAnnotation> m_annotations;
     int m_nShownDiagram;            // result diagram shown by the module's result page; -1 none
     bool m_bPlauV2;                 // structured plausibility messages (CheckPlausibilityV2)
-    // No plausibility dialog during Calculate ("SilentCalc"): a refused check is written as a
-    // result broken off with the check's messages; warnings alone do not stop the calculation.
+    // The host's commands without a window ("SilentCalc", "Export"): no plausibility dialog
+    // during Calculate (a refused check is written as a result broken off with the check's
+    // messages; warnings alone do not stop the calculation), and no question while reading.
     bool m_bSilent;
     float m_fRangeMin;              // range of DrawValueDiagram's values; empty: min > max
     float m_fRangeMax;

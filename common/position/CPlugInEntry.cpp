@@ -344,6 +344,8 @@ INT_PTR CPlugInEntry::OnExport(const Args& a)
     if (nCode < 0 && !m_bExportForeignCodes)
         return 0;
     std::unique_ptr<CBaseData> pData(NewData());
+    // No window: nothing is asked while the documents are read.
+    pData->m_bSilent = true;
     const int hTarget = NORVIK_CreateDoc(*pPath);
     if (hTarget == 0)
         return 0;

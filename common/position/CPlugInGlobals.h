@@ -7,6 +7,7 @@
 #include <vistrel.h>
 
 #include "CFontCache.h"
+#include "CMateHandler.h"
 #include "CModuleGlobals.h"
 #include "CPosConverter.h"
 #include "CProfileDbCache.h"
@@ -18,10 +19,10 @@
 
 // A plug-in library's globals, built when the host loads the library and destroyed in reverse
 // order when it unloads it: the application object of class TApp, the window classes its
-// templates name, the formula parser, the program database, the settings, the output of result
-// documents, the cross-section database cache, the profile catalogue, the font cache, the
-// position converter and the geometry constants. One global
-// object per library, handed DllMain's calls.
+// templates name, the formula parser, the program database, the settings, the material handler
+// (it opens the material databases), the output of result documents, the cross-section
+// database cache, the profile catalogue, the font cache, the position converter and the
+// geometry constants. One global object per library, handed DllMain's calls.
 template <class TApp>
 class CPlugInGlobals
 {
@@ -51,6 +52,7 @@ private:
         { "formula parser", BuildFormulaGlobals, DestroyFormulaGlobals },
         { "program database", CProgDB::BuildGlobal, CProgDB::DestroyGlobal },
         { "settings", BuildPlugInSettings, DestroyPlugInSettings },
+        { "material handler", CMateHandler::BuildGlobal, CMateHandler::DestroyGlobal },
         { "document output", InstallPlugInDocumentOutput, RemovePlugInDocumentOutput },
         { "cross-section database cache", CProfileDbCache::BuildGlobal, CProfileDbCache::DestroyGlobal },
         { "standard profiles", BuildPlugInStdProfile, CStdProfile::DestroyGlobal },

@@ -12,8 +12,12 @@
 #include <vector>
 
 #include <norvik.h>
+#include <stoffel.h>
 
+#include "CMateHandler.h"
+#include "CMessageBoxRecorder.h"
 #include "CPelkQData.h"
+#include "CTestFolder.h"
 #include "CPlauCtrlV2.h"
 #include "NorvikTreeDump.h"
 #include "PileDataChecks.h"
@@ -137,7 +141,8 @@ TEST_F(CPelkQDataTest, ResetInputGivesTheModulesDefaults)
 TEST_F(CPelkQDataTest, EveryModuleElementTravelsThroughTheDocument)
 {
     const int hDoc1 = NewPosition();
-    // The concrete's properties from the material database ride along unchanged.
+    // A copy of the concrete's properties without a name: nothing to take into the user
+    // database; the position is written with the material database's properties.
     const int hMate = NORVIK_AddChildElement(InputOf(hDoc1), "mate");
     const int hObjekt = NORVIK_AddChildElement(NORVIK_AddChildElement(hMate, "beton"), "objekt");
     const int hProp = NORVIK_AddChildElement(hObjekt, "Eigenschaft");
@@ -179,11 +184,57 @@ TEST_F(CPelkQDataTest, EveryModuleElementTravelsThroughTheDocument)
     }
     const int hBeton = NORVIK_FindFirstChild(NORVIK_FindFirstChild(InputOf(hDoc2), "mate"), "beton");
     EXPECT_EQ(std::string("Beton"), NORVIK_GetString(hBeton, "kategorie"));
-    EXPECT_EQ(30, NORVIK_GetInt(hBeton, "din"));
-    EXPECT_NE(0, NORVIK_FindFirstChild(NORVIK_FindFirstChild(hBeton, "objekt"), "Eigenschaft"));
+    EXPECT_STREQ("EC2 NA (DE)", NORVIK_GetString(hBeton, "din"));
+    const int hObjekt2 = NORVIK_FindFirstChild(hBeton, "objekt");
+    EXPECT_STREQ("C30/37", NORVIK_GetString(hObjekt2, "Name"));
+    EXPECT_STREQ("30", NORVIK_GetString(NORVIK_FindFirstChildWithAttr(hObjekt2, "Kurzname", "fck"), "Wert01"));
+    EXPECT_STREQ("33000", NORVIK_GetString(NORVIK_FindFirstChildWithAttr(hObjekt2, "Kurzname", "Ecm"), "Wert01"));
+    const int hStahl = NORVIK_FindFirstChild(NORVIK_FindFirstChild(InputOf(hDoc2), "mate"), "betonstahl");
+    EXPECT_STREQ("Betonstahl", NORVIK_GetString(hStahl, "gruppe"));
+    EXPECT_STREQ("B500B", NORVIK_GetString(NORVIK_FindFirstChild(hStahl, "objekt"), "Name"));
     EXPECT_EQ(12, NORVIK_GetBinDataLength(NORVIK_FindFirstChild(InputOf(hDoc2), "steu"), "perspektive3d"));
     NORVIK_CloseDoc(hDoc1);
     NORVIK_CloseDoc(hDoc2);
+}
+
+TEST_F(CPelkQDataTest, AMaterialUnknownHereIsOfferedOnlyWhenAWindowCanAsk)
+{
+    // The shipped standard database and a user database of the test's own.
+    CTestFolder folder;
+    const std::string strStandard = std::string(InstalledProgDir()) + "\\..\\stoffel\\standard.kvx";
+    CMateHandler::DestroyGlobal();
+    STOFFEL_SetTestHook(strStandard.c_str(), folder.Path("user.material.dat").c_str());
+    CMateHandler::BuildGlobal();
+    CMessageBoxRecorder boxes;
+
+    const int hDoc = NewPosition();
+    const int hChoice = NORVIK_AddChildElement(NORVIK_AddChildElement(InputOf(hDoc), "mate"), "beton");
+    NORVIK_SetString(hChoice, "kategorie", "Beton");
+    NORVIK_SetString(hChoice, "gruppe", "Normalbeton");
+    NORVIK_SetString(hChoice, "spez", "C35/45");
+    NORVIK_SetString(hChoice, "din", "EC2");
+    const int hObjekt = NORVIK_AddChildElement(hChoice, "objekt");
+    NORVIK_SetString(hObjekt, "Name", "C35/45");
+    const int hProp = NORVIK_AddChildElement(hObjekt, "Eigenschaft");
+    NORVIK_SetString(hProp, "Kurzname", "fck");
+    NORVIK_SetString(hProp, "Wert01", "35");
+
+    CPelkQData silent;
+    silent.m_bSilent = true;
+    silent.ReadDocument(hDoc);
+    EXPECT_EQ("C35/45", std::string(silent.beton));
+    EXPECT_TRUE(boxes.Boxes().empty()) << "no window, no question";
+
+    CPelkQData shown;
+    boxes.QueueAnswer(IDNO);
+    shown.ReadDocument(hDoc);
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("Beton / Normalbeton / EC2 / C35/45"));
+    EXPECT_EQ("C35/45", std::string(shown.beton));
+
+    NORVIK_CloseDoc(hDoc);
+    CMateHandler::DestroyGlobal();
+    STOFFEL_SetTestHook(nullptr, nullptr);
 }
 
 TEST_F(CPelkQDataTest, MissingAttributesAndElementsReadAsTheirDefaults)

@@ -12,12 +12,14 @@
 #include <norvik.h>
 
 #include "AfxHookScopes.h"
+#include "CCommonMate03Dlg.h"
 #include "CInputDlgFixture.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
 #include "CPelkQDlg.h"
 #include "CPelkQEntry.h"
 #include "CWindowPicture.h"
+#include "GridTestInput.h"
 #include "PelkQPageHost.h"
 #include "PlauDialogProbe.h"
 #include "PositionResource.h"
@@ -140,6 +142,60 @@ TEST_F(CPelkQDlgTest, EnteringTheResultsCalculatesOnceAndSendsTheTips)
     f.Enter(f.m_pDlg->m_last.m_gridLoads, 1, 8, "77");
     f.ClickTab(CPelkQDlg::TabResults);
     EXPECT_EQ(2, f.CalcCount());
+    EXPECT_TRUE(f.m_boxes.Boxes().empty());
+}
+
+TEST_F(CPelkQDlgTest, TheMaterialButtonChoosesTheConcreteTheCalculationReads)
+{
+    CMainFixture f;
+    ASSERT_NE(nullptr, f.m_pDlg);
+    CPelkQData& data = f.m_pDlg->m_data;
+    f.ClickTab(CPelkQDlg::TabGeom);
+    CWnd* pButton = f.m_pDlg->m_geom.GetDlgItem(IDC_GEOM_MATERIAL);
+    ASSERT_NE(nullptr, pButton);
+    EXPECT_TRUE(pButton->IsWindowEnabled());
+    EXPECT_TRUE(CWindowPicture::SavePng(f.m_pDlg->m_hWnd, "pelkq-geom-material.png"));
+    RecordedTips().clear();
+
+    // Cancel first: nothing changes; then Leichtbeton LC25/28 and B500A with OK.
+    for (int nRun = 0; nRun < 2; ++nRun) {
+        ModalHookScope hook([&](CDialog* pDlg) {
+            CCommonMate03Dlg* pMate = dynamic_cast<CCommonMate03Dlg*>(pDlg);
+            ASSERT_NE(nullptr, pMate);
+            EXPECT_EQ(0, pMate->m_nNorm) << "the sample's norm";
+            EXPECT_EQ("Normalbeton", Str(pMate->m_grid01.GetItemText(1, 1)));
+            EXPECT_EQ("C30/37", Str(pMate->m_grid01.GetItemText(1, 2)));
+            ChooseComboItem(pMate->m_grid01, 1, 1, 1);
+            ChooseComboItem(pMate->m_grid01, 1, 2, 1);
+            ChooseComboItem(pMate->m_grid02, 1, 1, 0);
+            if (nRun == 1)
+                EXPECT_TRUE(CWindowPicture::SavePng(pMate->m_hWnd, "pelkq-material-dialog.png"));
+            pMate->SendMessage(WM_COMMAND, nRun == 0 ? IDCANCEL : IDOK, 0);
+        });
+        f.m_pDlg->m_geom.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_GEOM_MATERIAL, BN_CLICKED),
+                                     reinterpret_cast<LPARAM>(pButton->m_hWnd));
+        CMessageDriver::PumpUntilIdle();
+        const std::string strExpected =
+            nRun == 0 ? "Normalbeton C30/37 B500B" : "Leichtbeton LC25/28 B500A";
+        EXPECT_EQ(strExpected, Str(data.betonGruppe + " " + data.beton + " " + data.betonstahl));
+    }
+    EXPECT_EQ((std::vector<std::string>{ "PelkQMateDlg.rtf", "PelkQMateDlg.rtf" }), RecordedTips());
+
+    // The calculation, with its result document, reads the grade's properties from the
+    // position's copy.
+    EXPECT_EQ(1, f.GetData());
+    CalcResult result;
+    data.Calculate(&result, TRUE, FALSE);
+    EXPECT_EQ(1, f.CalcCount());
+    CString strOutput;
+    data.GetOutputFileName(&strOutput);
+    const std::string strDocument = ReadFileText(strOutput);
+    EXPECT_NE(std::string::npos, strDocument.find("Beton LC25/28")) << strDocument.substr(0, 300);
+    EXPECT_NE(std::string::npos, strDocument.find("25.0 / 16397 MN/m")) << "fck and Ecm of LC25/28 (EC2)";
+    EXPECT_NE(std::string::npos, strDocument.find("Betonstahl B500A"));
+    const int hBeton = NORVIK_FindFirstChild(
+        NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_GetRootElement(f.m_hDoc), "input"), "mate"), "beton");
+    EXPECT_STREQ("LC25/28", NORVIK_GetString(NORVIK_FindFirstChild(hBeton, "objekt"), "Name"));
     EXPECT_TRUE(f.m_boxes.Boxes().empty());
 }
 

@@ -73,7 +73,7 @@ TEST_F(CPelkQGeomDlgTest, ShowsTheValuesWithLabelsSymbolsAndUnits)
     CString strName;
     f.m_page.GetDlgItemText(IDC_GEOM_NAME, strName);
     EXPECT_EQ("Pfahl 1", Str(strName));
-    EXPECT_FALSE(f.m_page.GetDlgItem(IDC_GEOM_MATERIAL)->IsWindowEnabled()) << "no material database";
+    EXPECT_TRUE(f.m_page.GetDlgItem(IDC_GEOM_MATERIAL)->IsWindowEnabled());
 }
 
 TEST_F(CPelkQGeomDlgTest, OnlyAChangedValueIsStoredAndRedrawsThePreview)

@@ -165,3 +165,35 @@ TEST_F(CPelkQSteuDlgTest, TickedBoxesBecomeTheUsersPresetAndCancelKeepsTheData)
     EXPECT_EQ(0, data.m_ausg.vorgabe);
     EXPECT_EQ(1, data.m_ausg.svur);
 }
+
+TEST_F(CPelkQSteuDlgTest, AnotherStandardReplacesTheGradesItDoesNotKnow)
+{
+    CCountingPelkQData data;
+    data.m_nNorm = 0;
+    data.betonGruppe = "Normalbeton";
+    data.beton = "C30/37";
+    data.betonstahl = "B500B";
+    CPelkQPageHost host;
+    CPelkQSteuDlg page;
+    page.SetData(&data);
+    ASSERT_TRUE(host.Show(page, CPelkQSteuDlg::IDD));
+    const struct
+    {
+        int nRadio;
+        const char* pszConcrete;
+        const char* pszSteel;
+    } cases[] = {
+        { IDC_STEU_NORM_DIN, "C30/37", "BSt 500 S" },   // the concrete is known under DIN 1045-1
+        { IDC_STEU_NORM_EC, "C30/37", "B500A" },
+        { IDC_STEU_NORM_ECNA, "C30/37", "B500A" },
+    };
+    for (const auto& c : cases) {
+        Click(page, c.nRadio);
+        EXPECT_EQ(c.pszConcrete, Str(data.beton)) << c.nRadio;
+        EXPECT_EQ(c.pszSteel, Str(data.betonstahl)) << c.nRadio;
+    }
+    data.beton = "C99/115";
+    Click(page, IDC_STEU_NORM_DIN);
+    EXPECT_EQ("C20/25", Str(data.beton)) << "the standard's first grade";
+    EXPECT_EQ("Normalbeton", Str(data.betonGruppe));
+}

@@ -36,23 +36,6 @@ void ClickControl(CWnd* pDlg, UINT nId)
     CMessageDriver::Click(pCtrl->m_hWnd, rc.CenterPoint().x, rc.CenterPoint().y);
 }
 
-// Picks the item of a list cell as the user does: the list opens, the item is chosen, Enter.
-void ChooseItem(CTRXGridCtrl& grid, int nRow, int nCol, int nIndex)
-{
-    grid.GoToCell(nRow, nCol);
-    ::SendMessageA(grid.m_hWnd, WM_KEYDOWN, VK_F2, 1);
-    HWND hList = ::FindWindowExA(grid.m_hWnd, nullptr, "ComboBox", nullptr);
-    ASSERT_NE(nullptr, hList);
-    ::SendMessageA(hList, CB_SETCURSEL, static_cast<WPARAM>(nIndex), 0);
-    ::SendMessageA(hList, CB_SHOWDROPDOWN, FALSE, 0);
-    CMessageDriver::PumpUntilIdle();
-    if (::IsWindow(hList))
-        Press(VK_RETURN);
-    if (::FindWindowExA(grid.m_hWnd, nullptr, "Edit", nullptr) != nullptr)
-        Press(VK_ESCAPE);
-    CMessageDriver::PumpUntilIdle();
-}
-
 // The actions as "number:group/category/duration", joined by blanks.
 std::string Actions(const CLKData& data)
 {
@@ -127,10 +110,10 @@ TEST_F(CLKDlgTest, AnActionIsDefinedAndItsCombinationsShown)
         EXPECT_FALSE(pDlg->GetDlgItem(IDC_LKDLG_GENERATE)->IsWindowVisible());
 
         // Action 3 becomes a snow load.
-        ChooseItem(grid, 3, CLKDlg::CLKEinwGrid::ColGruppe, 1);
+        ChooseComboItem(grid, 3, CLKDlg::CLKEinwGrid::ColGruppe, 1);
         EXPECT_TRUE(grid.IsCellEditable(3, CLKDlg::CLKEinwGrid::ColKategorie)) << "a variable action";
         EXPECT_EQ("mittel", Str(grid.GetItemText(3, CLKDlg::CLKEinwGrid::ColKLED)));
-        ChooseItem(grid, 3, CLKDlg::CLKEinwGrid::ColKategorie, 8);
+        ChooseComboItem(grid, 3, CLKDlg::CLKEinwGrid::ColKategorie, 8);
         EXPECT_EQ("Schnee- und Eislasten, Orte bis NN + 1000 m",
                   Str(grid.GetItemText(3, CLKDlg::CLKEinwGrid::ColKategorie)));
         EXPECT_EQ("kurz", Str(grid.GetItemText(3, CLKDlg::CLKEinwGrid::ColKLED))) << "the category's default";
@@ -169,7 +152,7 @@ TEST_F(CLKDlgTest, CancelRestoresActionsCombinationsAndFactors)
             CLKDlg* pActions = dynamic_cast<CLKDlg*>(pDlg);
             ASSERT_NE(nullptr, pActions);
             ASSERT_TRUE(pDlg->GetDlgItem(IDC_LKDLG_GENERATE)->IsWindowVisible());
-            ChooseItem(pActions->m_grid, 2, CLKDlg::CLKEinwGrid::ColGruppe, 2);
+            ChooseComboItem(pActions->m_grid, 2, CLKDlg::CLKEinwGrid::ColGruppe, 2);
             ClickControl(pDlg, IDC_LKDLG_GAMMASUP);
             ClickControl(pDlg, IDC_LKDLG_GAMMAINF);
             ClickControl(pDlg, IDC_LKDLG_GENERATE);
@@ -270,7 +253,7 @@ TEST_F(CLKDlgTest, TheLoadCaseGridAssignsLoadCasesToActions)
             EXPECT_STREQ("ständige Last", items[0]);
             EXPECT_STREQ("Verkehr additiv", items[1]);
             EXPECT_EQ("Verkehr additiv", Str(page.m_grid.GetItemText(2, CLKDlg::CLKLastfallGrid::ColEinw)));
-            ChooseItem(page.m_grid, 4, CLKDlg::CLKLastfallGrid::ColEinw, 1);
+            ChooseComboItem(page.m_grid, 4, CLKDlg::CLKLastfallGrid::ColEinw, 1);
             EXPECT_TRUE(CWindowPicture::SavePng(page.m_hWnd, "pages_lastfaelle.png"));
         } else {
             page.m_grid.GoToCell(4, CLKDlg::CLKLastfallGrid::ColEinw);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <afx.h>
+
+// A material choice of a position document: an element (name given by the caller) with
+// "kategorie", "gruppe", "spez", "din" and a child "objekt" holding a copy of the material's
+// properties, so the position stays readable where the databases lack the material.
+
+// Writes the choice below hParent; nNorm -1 takes strNormText as the norm, else the norm's
+// name. Empty category, group or specification become the first the databases offer.
+void WriteMaterialSelection(int hParent, const CString& strName, CString strCategory, CString strGroup,
+                            CString strSpecification, int nNorm, const CString& strNormText);
+
+// Reads the choice; outputs that are NULL are skipped, and all stay as they are when the element
+// is missing. bCopyToUser: a copy unknown to the databases (or differing from the user
+// database's) is offered for the user database.
+void ReadMaterialSelection(int hParent, const CString& strName, CString* pCategory, CString* pGroup,
+                           CString* pSpecification, CString* pNorm, BOOL bCopyToUser);
