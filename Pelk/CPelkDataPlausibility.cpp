@@ -43,13 +43,9 @@ const PositiveValue kPositiveValues[] = {
     { -1, true, &PileGeometry::hoehefuss, "GEOM Höhe der Pfahlfußverbreiterung <= 0", 9 },
 };
 
-// "<head><n><tail>" with both parts translated and the number as it is.
 CString NumberedText(const char* pszHead, size_t nIndex, const char* pszTail)
 {
-    CString strText;
-    strText.Format("%s%d%s", (LPCSTR)CPelkData::TranslateData(pszHead), static_cast<int>(nIndex + 1),
-                   (LPCSTR)CPelkData::TranslateData(pszTail));
-    return strText;
+    return CPlauCtrlV2::NumberedText(&CPelkData::TranslateData, pszHead, nIndex, pszTail);
 }
 }
 

@@ -48,13 +48,9 @@ const char* const kMsgNode       = "LAST Knoten liegt außerhalb des Pfahls";
 const char* const kMsgOrdinates  = "LAST Lastordinaten = 0.0";
 const char* const kMsgLoadWidth  = "LAST Lastbreite = 0.0";
 
-// "<head><n><tail>" with both parts translated, n counted from 1.
 CString NumberedText(const char* pszHead, size_t nIndex, const char* pszTail)
 {
-    CString strText;
-    strText.Format("%s%d%s", (LPCSTR)CPelkQData::TranslateData(pszHead), static_cast<int>(nIndex + 1),
-                   (LPCSTR)CPelkQData::TranslateData(pszTail));
-    return strText;
+    return CPlauCtrlV2::NumberedText(&CPelkQData::TranslateData, pszHead, nIndex, pszTail);
 }
 }
 

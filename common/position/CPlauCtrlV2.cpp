@@ -29,6 +29,15 @@ CPlauCtrlV2::CPlauCtrlV2() : m_pMainDlg(NULL), m_pTabCtrl(NULL)
 {
 }
 
+CString CPlauCtrlV2::NumberedText(CString (*pfnTranslate)(const char*), const char* pszHead, size_t nIndex,
+                                  const char* pszTail)
+{
+    CString strText;
+    strText.Format("%s%d%s", (LPCSTR)pfnTranslate(pszHead), static_cast<int>(nIndex + 1),
+                   (LPCSTR)pfnTranslate(pszTail));
+    return strText;
+}
+
 void CPlauCtrlV2::AddMessage(int nKind, CString strText, int nTab, CTRXGridCtrl* pGrid, int nRow, int nColumn)
 {
     CPlauEntry entry;

@@ -88,6 +88,9 @@ public:
     // A message pointing to a dialog control.
     void AddMessage(int nKind, CString strText, int nTab, CWnd* pControl, bool bSendCommand);
     void RemoveAll();
+    // "<head><n><tail>" with both parts translated by the module, n counted from 1.
+    static CString NumberedText(CString (*pfnTranslate)(const char*), const char* pszHead, size_t nIndex,
+                                const char* pszTail);
 
     int GetErrorCount() const { return GetCount(KIND_ERROR); }
     int GetWarningCount() const { return GetCount(KIND_WARNING); }
