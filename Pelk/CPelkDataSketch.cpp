@@ -8,6 +8,7 @@
 #include "CDrawScaleList.h"
 #include "NumberHelpers.h"
 #include "PointListHelpers.h"
+#include "SketchMeasureText.h"
 #include "XYLine.h"
 
 namespace
@@ -53,15 +54,6 @@ const Measure kMeasures[] = {
 };
 const char* const kReference = "l";
 
-// The value with two decimals and its unit, the symbol when the value is 0.
-CString ValueText(double dValue, const char* pszSymbol, const char* pszUnit)
-{
-    if (dValue == 0.0)
-        return pszSymbol;
-    CString strText;
-    strText.Format("%.2lf%s", dValue, pszUnit);
-    return strText;
-}
 
 // An entered measure; one that is not a finite positive number counts as not given, so the
 // sketch takes its substitute instead of drawing a mirrored or endless pile.
@@ -152,16 +144,16 @@ void CPelkData::ComputeDraftData(PelkDraftData& out)
         out.b = out.d = out.U * 0.25;
     out.footLabel = Translate(kTrSection, out.isFree ? kAreaOf : kDiameterOf);
 
-    out.sdText = ValueText(out.sd, "sd", " m");
-    out.bText = ValueText(out.b, "b", " m");
-    out.dText = ValueText(out.d, "d", " m");
-    out.areaText = Translate(kTrSection, kAreaIs) + ValueText(out.A, "A", " m²");
-    out.perimeterText = Translate(kTrSection, kPerimeterIs) + ValueText(out.U, "U", " m");
-    out.footText = Translate(kTrSection, kFootIs) + (out.isFree ? ValueText(out.fd, "fA", " m²") : ValueText(out.fd, "fd", " m"));
-    out.fdText = ValueText(out.fd, "fd", " m");
-    out.hfText = ValueText(out.hf, "hf", " m");
-    out.lText = ValueText(out.l, "l", " m");
-    out.aText = ValueText(out.a, "a", " m");
+    out.sdText = SketchMeasureText(out.sd, "sd", " m");
+    out.bText = SketchMeasureText(out.b, "b", " m");
+    out.dText = SketchMeasureText(out.d, "d", " m");
+    out.areaText = Translate(kTrSection, kAreaIs) + SketchMeasureText(out.A, "A", " m²");
+    out.perimeterText = Translate(kTrSection, kPerimeterIs) + SketchMeasureText(out.U, "U", " m");
+    out.footText = Translate(kTrSection, kFootIs) + (out.isFree ? SketchMeasureText(out.fd, "fA", " m²") : SketchMeasureText(out.fd, "fd", " m"));
+    out.fdText = SketchMeasureText(out.fd, "fd", " m");
+    out.hfText = SketchMeasureText(out.hf, "hf", " m");
+    out.lText = SketchMeasureText(out.l, "l", " m");
+    out.aText = SketchMeasureText(out.a, "a", " m");
 
     // Missing measures in proportion to the reference.
     CDrawScaleList scale;

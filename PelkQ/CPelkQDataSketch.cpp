@@ -9,6 +9,7 @@
 #include "CDrawColors.h"
 #include "CDrawScaleList.h"
 #include "SectionOutline.h"
+#include "SketchMeasureText.h"
 
 namespace
 {
@@ -64,15 +65,6 @@ CString Translate(const char* pszText)
     return CString(TERVAN_Translate(kTrApp, kTrFile, kTrSection, pszText));
 }
 
-// The value with two decimals and its unit; the symbol when the value is 0.
-CString ValueText(double dValue, const char* pszSymbol, const char* pszUnit)
-{
-    if (dValue == 0.0)
-        return pszSymbol;
-    CString strText;
-    strText.Format("%.2lf%s", dValue, pszUnit);
-    return strText;
-}
 
 // The point turned by -angle (clockwise for a positive angle) and moved by the origin.
 XY TurnedFrom(const XY& origin, double x, double y, double dCos, double dSin)
@@ -115,17 +107,17 @@ void CPelkQData::FillSketchData(SketchData& data)
         data.width = data.depth = data.perimeter / 4.0;
 
     data.footTitle = Translate(data.bByArea ? kAreaOf : kDiameterOf);
-    data.diameterText = ValueText(data.diameter, "sd", " m");
-    data.widthText = ValueText(data.width, "b", " m");
-    data.depthText = ValueText(data.depth, "d", " m");
-    data.areaText = Translate(kAreaIs) + ValueText(data.area, "A", " m²");
-    data.perimeterText = Translate(kPerimeterIs) + ValueText(data.perimeter, "U", " m");
+    data.diameterText = SketchMeasureText(data.diameter, "sd", " m");
+    data.widthText = SketchMeasureText(data.width, "b", " m");
+    data.depthText = SketchMeasureText(data.depth, "d", " m");
+    data.areaText = Translate(kAreaIs) + SketchMeasureText(data.area, "A", " m²");
+    data.perimeterText = Translate(kPerimeterIs) + SketchMeasureText(data.perimeter, "U", " m");
     data.footText = Translate(kFootIs) +
-                    (data.bByArea ? ValueText(data.footDiameter, "fA", " m²") : ValueText(data.footDiameter, "fd", " m"));
-    data.footDiameterText = ValueText(data.footDiameter, "fd", " m");
-    data.footHeightText = ValueText(data.footHeight, "hf", " m");
-    data.lengthText = ValueText(data.length, "l", " m");
-    data.angleText = ValueText(data.angle, "a", " m");
+                    (data.bByArea ? SketchMeasureText(data.footDiameter, "fA", " m²") : SketchMeasureText(data.footDiameter, "fd", " m"));
+    data.footDiameterText = SketchMeasureText(data.footDiameter, "fd", " m");
+    data.footHeightText = SketchMeasureText(data.footHeight, "hf", " m");
+    data.lengthText = SketchMeasureText(data.length, "l", " m");
+    data.angleText = SketchMeasureText(data.angle, "a", " m");
 
     // Draw sizes: a measure of 0 in proportion to the pile length.
     CDrawScaleList scale;
