@@ -29,7 +29,7 @@ string(APPEND CMAKE_RC_FLAGS " -c 65001")
 # numbers. GIVEN: such numbers that happen to lie in another folder's range.
 set(TRX_RESOURCE_RANGES
     common/ui:20000:20999 common/pages:21000:21999 common/position:22000:22999
-    common/drawing:23000:23999 PelkQ:24000:24999 Pelk:25000:25999 platform:26000:26999
+    common/drawing:23000:23999 common/docwindows:27000:27999 PelkQ:24000:24999 Pelk:25000:25999 platform:26000:26999
     host:26000:26999 tests:30000:39999)
 set(TRX_RESOURCE_GIVEN 26002)   # dialog of the laterally loaded pile's result tree
 

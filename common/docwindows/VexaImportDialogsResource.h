@@ -1,0 +1,2 @@
+#pragma once
+// Resource ids of the document editor: database import and document import.

@@ -1,0 +1,2 @@
+#pragma once
+// Resource ids of the document editor: inserting prepared content.
