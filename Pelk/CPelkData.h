@@ -8,6 +8,7 @@
 #include "CResultEntry.h"
 #include "PelkDraft.h"
 
+class CPelkPreviewDlg;
 class CPlauCtrlV2;
 class CVistrel2D;
 class CVistrel3D;
@@ -86,6 +87,8 @@ public:
     void ComputeDraftData(PelkDraftData& out);
     void ComputeDraftGeometry(PelkDraftGeometry& out, PelkDraftData data);
 
+    virtual CPilePreview* GetPreview() const override;
+
     // A position without soil layers has no sketch.
     virtual bool HasSketch() override;
     // The side view on the preview's 2D control (or the given one); nothing without a preview.
@@ -109,7 +112,7 @@ public:
     // Data, in declaration order.
     CNormCodes m_norm;
     CResuType m_resu;
-    CWnd* m_pPreviewDlg;    // not owned; NULL until "CreatePreviewDlg"
+    CPelkPreviewDlg* m_pPreviewDlg;     // not owned; NULL until "CreatePreviewDlg"
 
 protected:
     // The design codes of "steu"/"norm".
@@ -117,4 +120,5 @@ protected:
     virtual void ResetResultSummary() override;
     virtual void ReadResultSummary(int hResult) override;
     virtual bool FindInputCell(int nObjectId, CInputCell& cell) const override;
+    virtual void SetPreview(CPilePreview* pPreview) override;
 };

@@ -1,6 +1,7 @@
 #include "CPileMainDlg.h"
 
 #include "CPileData.h"
+#include "CPilePreviewDlg.h"
 #include "CPlugInEntry.h"
 #include "CTRXGridCtrl.h"
 #include "HelpFiles.h"
@@ -173,6 +174,25 @@ void CPileMainDlg::ShowStartTab(int nTab)
 {
     SelectTab(nTab, &m_tab);
     ShowPreviewStart();
+}
+
+void CPileMainDlg::ShowPreviewStart()
+{
+    if (CPilePreview* pPreview = m_pile.GetPreview())
+        pPreview->SelectPage(CPilePreview::PAGE_2D, TRUE);
+}
+
+void CPileMainDlg::UpdatePreview(BOOL bSave)
+{
+    // Every preview of the data is the shared dialog.
+    if (CPilePreview* pPreview = m_pile.GetPreview())
+        static_cast<CPilePreviewDlg*>(pPreview)->UpdateData(bSave);
+}
+
+void CPileMainDlg::DetachPreview()
+{
+    if (CPilePreview* pPreview = m_pile.GetPreview())
+        static_cast<CPilePreviewDlg*>(pPreview)->SetPileData(NULL);
 }
 
 void CPileMainDlg::RefillFirstPage()

@@ -75,8 +75,11 @@ protected:
     virtual CTRXGridCtrl* FindGrid(int nGridId) = 0;
     // The preview: shown on its 2D page at the start (when the host made one), refilled and saved
     // with the pages. Nothing without a preview.
-    virtual void ShowPreviewStart() {}
-    virtual void UpdatePreview(BOOL /*bSave*/) {}
+    void ShowPreviewStart();
+    void UpdatePreview(BOOL bSave);
+    // A host may delete the input dialog before the preview: the preview lets go of the data,
+    // which goes with the module's dialog (called by its destructor).
+    void DetachPreview();
     void SendTip(const char* pszTipFile);
 
     virtual void DoDataExchange(CDataExchange* pDX) override;

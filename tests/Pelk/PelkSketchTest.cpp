@@ -12,6 +12,7 @@
 
 #include "CDrawColors.h"
 #include "CPelkData.h"
+#include "CPelkPreviewDlg.h"
 #include "DrawingTestSupport.h"
 #include "PelkSketchTestIds.h"
 #include "PlugInTestSupport.h"
@@ -24,7 +25,7 @@ class CPelkSketchTest : public CPlugInTest
 protected:
     void SetUp() override
     {
-        // Any window stands for the preview; the drawing only asks whether there is one.
+        // A preview without its window; the drawing only asks whether there is one.
         m_data.m_pPreviewDlg = &m_previewStandIn;
         m_data.m_pGraph2D = &m_2D.graph;
         m_data.m_pGraph3D = &m_3D.graph;
@@ -74,7 +75,7 @@ protected:
 
     Graph2D m_2D;
     Graph3D m_3D;
-    CWnd m_previewStandIn;
+    CPelkPreviewDlg m_previewStandIn;
     CPelkData m_data;
 };
 
