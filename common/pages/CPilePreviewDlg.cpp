@@ -114,11 +114,11 @@ void CPilePreviewDlg::SetButtonPicture(CButtonST& button, UINT nBitmap)
 {
     if (nBitmap == 0)
         return;
-    // Shared: the system frees it with the module. The button keeps its text beside the picture.
+    // Shared: the system frees it with the module.
     const HBITMAP hBitmap = static_cast<HBITMAP>(::LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nBitmap),
                                                               IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS | LR_SHARED));
     if (hBitmap != NULL)
-        button.SetBitmap(hBitmap);
+        button.SetPicture(hBitmap);
 }
 
 void CPilePreviewDlg::OnOK()
