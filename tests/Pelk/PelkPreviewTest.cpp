@@ -29,77 +29,17 @@
 
 namespace
 {
-class CTestEntry : public CPelkEntry
-{
-public:
-    using CPelkEntry::CreatePreviewDlg;
-};
-
-std::vector<std::string>& Tips()
-{
-    static std::vector<std::string> tips;
-    return tips;
-}
-
-void RecordTip(const char* pszTip)
-{
-    Tips().push_back(pszTip);
-}
-
 void SavePicture(CWnd& wnd, const char* pszName)
 {
     CMessageDriver::PumpUntilIdle();
     EXPECT_TRUE(CWindowPicture::SavePng(wnd.GetSafeHwnd(), pszName)) << pszName;
 }
 
-// A copy of the sample in a test folder, read by the input dialog's data; the preview beside
-// it in a host window.
-class CPelkPreviewTest : public CPlugInTest
+// The sample with the preview beside the recorded input dialog.
+class CPelkPreviewTest : public CPreviewTest<CPelkEntry, CPelkData, CPelkPreviewDlg>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(VistrelRegisterClasses());
-        const int hSample = NORVIK_OpenDoc(CString(InstalledProgDir() + "\\..\\Beispiele\\Pelk-Beispiel.kvx"));
-        ASSERT_NE(0, hSample);
-        m_strPosition = m_folder.Path("pfahl.kvx").c_str();
-        NORVIK_SaveDocAs(hSample, m_strPosition);
-        NORVIK_CloseDoc(hSample);
-        m_hDoc = NORVIK_OpenDoc(m_strPosition);
-        ASSERT_NE(0, m_hDoc);
-        m_input.m_data.m_hDoc = m_hDoc;
-        m_input.m_data.ReadDocument(m_hDoc);
-
-        ASSERT_TRUE(m_host.CreateEx(0, "STATIC", "Kalvon 2005", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN,
-                                    CRect(0, 0, 760, 600), nullptr, 0));
-        m_pfnOldTip = ShowRtfTipCallback;
-        ShowRtfTipCallback = &RecordTip;
-        Tips().clear();
-        m_pPreview = reinterpret_cast<CPelkPreviewDlg*>(m_entry.CreatePreviewDlg(&m_host, &m_input));
-        ASSERT_NE(nullptr, m_pPreview);
-        m_pPreview->MoveWindow(0, 0, 760, 600);
-        CMessageDriver::PumpUntilIdle();
-    }
-
-    void TearDown() override
-    {
-        delete m_pPreview;
-        ShowRtfTipCallback = m_pfnOldTip;
-        m_host.DestroyWindow();
-        if (m_hDoc != 0)
-            NORVIK_CloseDoc(m_hDoc);
-    }
-
-    CPelkData& Data() { return m_input.m_data; }
-
-    CTestFolder m_folder;
-    CString m_strPosition;
-    int m_hDoc = 0;
-    CInputDlgRecorder<CPelkData> m_input;
-    CWnd m_host;
-    CTestEntry m_entry;
-    CPelkPreviewDlg* m_pPreview = nullptr;
-    TYPE_SHOWRTFTIP m_pfnOldTip = nullptr;
+    void SetUp() override { OpenSampleWithPreview("Pelk-Beispiel.kvx"); }
 };
 }
 
@@ -134,7 +74,7 @@ TEST_F(CPelkPreviewTest, PagesShowTheSampleAndTheInputDialogTakesPart)
 
     // The 3D page first, drawn, with its tip.
     EXPECT_EQ(CPelkPreviewDlg::PAGE_3D, m_pPreview->GetCurrentPage());
-    EXPECT_EQ((std::vector<std::string>{ "Pelk3DDlg.rtf" }), Tips());
+    EXPECT_EQ((std::vector<std::string>{ "Pelk3DDlg.rtf" }), PreviewTips());
     EXPECT_NE(std::string::npos, GraphCalls(data.m_pGraph3D->GetSafeHwnd()).find("UpdateScene("));
     EXPECT_FALSE(m_pPreview->GetDlgItem(IDC_PILE_PREVIEW_EDIT)->IsWindowVisible());
     SavePicture(*m_pPreview, "pelk_preview_3d.png");
@@ -147,13 +87,13 @@ TEST_F(CPelkPreviewTest, PagesShowTheSampleAndTheInputDialogTakesPart)
     data.ComputeDraftData(draft);
     EXPECT_EQ(draft.layerBottoms.size() + 1, CountOccurrences(calls2D, "SetObjectTag(25"));
     EXPECT_TRUE(m_input.m_log.empty());
-    EXPECT_EQ("Pelk2DDlg.rtf", Tips().back());
+    EXPECT_EQ("Pelk2DDlg.rtf", PreviewTips().back());
     SavePicture(*m_pPreview, "pelk_preview_2d.png");
 
     // The same page again does nothing, not even the tip.
-    Tips().clear();
+    PreviewTips().clear();
     m_pPreview->SelectPage(CPelkPreviewDlg::PAGE_2D, TRUE);
-    EXPECT_TRUE(Tips().empty());
+    EXPECT_TRUE(PreviewTips().empty());
 
     // The result document: the input saved first, calculated with output, shown in the box,
     // with both buttons.
@@ -166,7 +106,7 @@ TEST_F(CPelkPreviewTest, PagesShowTheSampleAndTheInputDialogTakesPart)
     EXPECT_EQ(std::string::npos, document.find("Ausgabedatei nicht vorhanden"));
     EXPECT_TRUE(m_pPreview->GetDlgItem(IDC_PILE_PREVIEW_EDIT)->IsWindowVisible());
     EXPECT_TRUE(m_pPreview->GetDlgItem(IDC_PILE_PREVIEW_PRINT)->IsWindowVisible());
-    EXPECT_EQ("PelkRtfVorschau.rtf", Tips().back());
+    EXPECT_EQ("PelkRtfVorschau.rtf", PreviewTips().back());
     SavePicture(*m_pPreview, "pelk_preview_output.png");
 
     // The result sketch: the input dialog saves and selects its results tab.
@@ -174,7 +114,7 @@ TEST_F(CPelkPreviewTest, PagesShowTheSampleAndTheInputDialogTakesPart)
     m_pPreview->SelectPage(CPelkPreviewDlg::PAGE_RESULTS, TRUE);
     EXPECT_EQ((std::vector<std::string>{ "save", "cell 5 0 0 0" }), m_input.m_log);
     EXPECT_FALSE(m_pPreview->GetDlgItem(IDC_PILE_PREVIEW_EDIT)->IsWindowVisible());
-    EXPECT_EQ("PelkResuDlg.rtf", Tips().back());
+    EXPECT_EQ("PelkResuDlg.rtf", PreviewTips().back());
     SavePicture(*m_pPreview, "pelk_preview_results.png");
 
     // Without notification the input dialog is left alone; the last page is never the results.

@@ -2,6 +2,12 @@
 
 #include "vistrel.h"
 
+std::vector<std::string>& PreviewTips()
+{
+    static std::vector<std::string> tips;
+    return tips;
+}
+
 std::string GraphCalls(HWND hControl)
 {
     const int nSize = VistrelGetCalls(hControl, NULL, 0);

@@ -1,11 +1,20 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <afxwin.h>
 
 #include <string>
 #include <vector>
 
+#include <norvik.h>
+
+#include "CMessageDriver.h"
 #include "CPlugInInputDlg.h"
+#include "CTestFolder.h"
+#include "PlugInTestSupport.h"
+#include "ShowRtfTip.h"
+#include "vistrel.h"
 
 // What the tests of a module's preview share: the input dialog's part recorded, and the calls
 // and texts its controls show.
@@ -42,3 +51,64 @@ std::string RichBoxText(HWND hBox);
 size_t CountOccurrences(const std::string& text, const std::string& part);
 // Whether the call log holds a number that is not finite ("nan", "inf", "-inf").
 bool HasNonFiniteNumber(const std::string& calls);
+
+// The tip files the preview sent since the last clear.
+std::vector<std::string>& PreviewTips();
+
+// A copy of the module's sample (in the installation's "Beispiele") in a test folder, read by
+// the recorded input dialog's data; the module's preview (TPreview) made by its entry (TEntry)
+// beside it in a host window. Tips are recorded.
+template <class TEntry, class TData, class TPreview>
+class CPreviewTest : public CPlugInTest
+{
+protected:
+    class CTestEntry : public TEntry
+    {
+    public:
+        using TEntry::CreatePreviewDlg;
+    };
+
+    void OpenSampleWithPreview(const char* pszSample)
+    {
+        ASSERT_TRUE(VistrelRegisterClasses());
+        const int hSample = NORVIK_OpenDoc(CString(InstalledProgDir() + "\\..\\Beispiele\\" + pszSample));
+        ASSERT_NE(0, hSample);
+        m_strPosition = m_folder.Path("pfahl.kvx").c_str();
+        NORVIK_SaveDocAs(hSample, m_strPosition);
+        NORVIK_CloseDoc(hSample);
+        m_hDoc = NORVIK_OpenDoc(m_strPosition);
+        ASSERT_NE(0, m_hDoc);
+        m_input.m_data.m_hDoc = m_hDoc;
+        m_input.m_data.ReadDocument(m_hDoc);
+
+        ASSERT_TRUE(m_host.CreateEx(0, "STATIC", "Kalvon 2005", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN,
+                                    CRect(0, 0, 760, 600), nullptr, 0));
+        m_pfnOldTip = ShowRtfTipCallback;
+        ShowRtfTipCallback = [](const char* pszTip) { PreviewTips().push_back(pszTip); };
+        PreviewTips().clear();
+        m_pPreview = reinterpret_cast<TPreview*>(m_entry.CreatePreviewDlg(&m_host, &m_input));
+        ASSERT_NE(nullptr, m_pPreview);
+        m_pPreview->MoveWindow(0, 0, 760, 600);
+        CMessageDriver::PumpUntilIdle();
+    }
+
+    void TearDown() override
+    {
+        delete m_pPreview;
+        ShowRtfTipCallback = m_pfnOldTip;
+        m_host.DestroyWindow();
+        if (m_hDoc != 0)
+            NORVIK_CloseDoc(m_hDoc);
+    }
+
+    TData& Data() { return m_input.m_data; }
+
+    CTestFolder m_folder;
+    CString m_strPosition;
+    int m_hDoc = 0;
+    CInputDlgRecorder<TData> m_input;
+    CWnd m_host;
+    CTestEntry m_entry;
+    TPreview* m_pPreview = nullptr;
+    TYPE_SHOWRTFTIP m_pfnOldTip = nullptr;
+};
