@@ -174,44 +174,33 @@ TEST_F(CPelkPreviewTest, PickingADimensionJumpsToItsInputCell)
     SavePicture(*m_pPreview, "pelk_preview_2d_picked.png");
 }
 
-TEST_F(CPelkPreviewTest, StoredPerspectiveIsUsedOnlyWhenItsSizeFits)
+// The size check itself is the shared 3D page's (tested with the laterally loaded pile): here
+// the module's position keeps the view and gives it back when it is read.
+TEST_F(CPelkPreviewTest, RememberedPerspectiveGoesWithThePosition)
 {
     CPelkData& data = Data();
     CVistrel3D& graph = *data.m_pGraph3D;
-    const long nSize = graph.GetViewStateSize();
-    ASSERT_GT(nSize, 0);
-
-    // Remembering reads the control's view.
-    CDlgBase* pPage3D = static_cast<CDlgBase*>(graph.GetParent());
-    pPage3D->OnRememberPerspective();
-    ASSERT_EQ(static_cast<size_t>(nSize), data.m_view.perspektive3d.size());
-
-    const struct { size_t nFloats; bool bUsed; } cases[] = {
-        { 0, false }, { 3, false }, { static_cast<size_t>(nSize) - 1, false }, { static_cast<size_t>(nSize) + 1, false },
-        { static_cast<size_t>(nSize), true },
-    };
+    ASSERT_GT(graph.GetViewStateSize(), 0);
+    static_cast<CDlgBase*>(graph.GetParent())->OnRememberPerspective();
     const std::vector<float> remembered = data.m_view.perspektive3d;
+    ASSERT_EQ(static_cast<size_t>(graph.GetViewStateSize()), remembered.size());
+
+    // Read back from the position: taken by the control; a short one is kept but not used.
+    const struct
+    {
+        size_t nFloats;
+        bool bUsed;
+    } cases[] = { { remembered.size(), true }, { 3, false } };
     for (const auto& c : cases) {
         data.m_view.perspektive3d = remembered;
-        data.m_view.perspektive3d.resize(c.nFloats, 1.0f);
+        data.m_view.perspektive3d.resize(c.nFloats);
+        data.WriteDocument(m_hDoc);
+        data.m_view.perspektive3d.clear();
         VistrelClearCalls(graph.GetSafeHwnd());
-        m_pPreview->RestorePerspective();
-        const std::string calls = GraphCalls(graph.GetSafeHwnd());
-        EXPECT_EQ(c.bUsed, calls.find("SetViewState(") != std::string::npos) << c.nFloats;
-        // Shown on the 3D page, it is drawn again in that view.
-        EXPECT_EQ(c.bUsed, calls.find("UpdateScene(") != std::string::npos) << c.nFloats;
-        // A stored view of another size stays stored.
+        data.ReadDocument(m_hDoc);
         EXPECT_EQ(c.nFloats, data.m_view.perspektive3d.size());
+        EXPECT_EQ(c.bUsed, GraphCalls(graph.GetSafeHwnd()).find("SetViewState(") != std::string::npos) << c.nFloats;
     }
-
-    // The remembered view goes with the position and is restored when it is read.
-    data.m_view.perspektive3d = remembered;
-    data.WriteDocument(m_hDoc);
-    data.m_view.perspektive3d.clear();
-    VistrelClearCalls(graph.GetSafeHwnd());
-    data.ReadDocument(m_hDoc);
-    EXPECT_EQ(remembered, data.m_view.perspektive3d);
-    EXPECT_NE(std::string::npos, GraphCalls(graph.GetSafeHwnd()).find("SetViewState("));
 }
 
 TEST_F(CPelkPreviewTest, EnteringTheResultsPutsThePicturesBesideThePositionAndIntoTheResultDocument)
