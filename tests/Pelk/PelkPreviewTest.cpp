@@ -135,8 +135,13 @@ TEST_F(CPelkPreviewTest, PagesShowTheSampleAndTheInputDialogTakesPart)
     EXPECT_EQ(nullptr, data.m_pPreviewDlg);
     EXPECT_EQ(nullptr, data.m_pGraph2D);
     data.RefreshPreview(0);
+    data.m_view.skizze2d = 1;
+    data.m_view.skizze3d = 1;
+    data.m_view.skizze2d_datei = "sentinel";
+    data.m_view.skizze3d_datei = "sentinel";
     data.PreparePreviewForResults();
     EXPECT_TRUE(data.m_view.skizze2d_datei.IsEmpty());
+    EXPECT_TRUE(data.m_view.skizze3d_datei.IsEmpty());
 }
 
 TEST_F(CPelkPreviewTest, PickingADimensionJumpsToItsInputCell)
