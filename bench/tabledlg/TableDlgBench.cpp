@@ -1,5 +1,6 @@
-// Redraws the table dialog's picture of a table of 12 columns and 40 rows, and drags a column
-// border on the graph control with mouse messages; prints the median and the best time of each.
+// Redraws the table dialog's picture and drags a column border on the graph control with
+// mouse messages, for a usual table (7 columns, 5 rows) and a large one (12 columns, 40 rows);
+// prints the median and the best time of each.
 #include <afxwin.h>
 
 #include <cstdio>
@@ -23,43 +24,41 @@ void Pump()
         ::DispatchMessageA(&msg);
     }
 }
-}  // namespace
 
-int main()
+bool Bench(int nColumns, int nRows)
 {
-    SetProgDirOverride(InstalledProgDir().c_str());
-    if (!VistrelRegisterClasses()) {
-        std::printf("no graph control\n");
-        return 1;
-    }
     CTableProp prop;
-    prop.m_nCol = 12;
-    prop.m_nRow = 40;
-    prop.m_colWidths.SetSize(12);
-    for (int i = 0; i < 12; ++i)
+    prop.m_nCol = nColumns;
+    prop.m_nRow = nRows;
+    prop.m_colWidths.SetSize(nColumns);
+    for (int i = 0; i < nColumns; ++i)
         prop.m_colWidths[i] = 850;
     CVexaGridDlg dlg;
     dlg.SetTableProp(prop);
     if (!dlg.Create(CVexaGridDlg::IDD, nullptr)) {
         std::printf("no dialog\n");
-        return 1;
+        return false;
     }
     dlg.ShowWindow(SW_SHOW);
     Pump();
 
-    BenchPrint("table picture redrawn (12 columns, 40 rows)", BenchTime(200, [&] {
+    char szWhat[128];
+    std::snprintf(szWhat, sizeof szWhat, "table picture redrawn (%d columns, %d rows)", nColumns, nRows);
+    BenchPrint(szWhat, BenchTime(200, [&] {
                    dlg.Redraw();
                    dlg.ShowSelection(TRUE);
-               }),
-               "");
+               }));
 
-    // Border 6 dragged to and fro by 2 mm: press (pick and redraw), move, release (border moved
-    // and redrawn), everything painted.
+    // The middle border dragged to and fro by 2 mm: press (pick, redraw), move, release (border
+    // moved, redraw), everything painted.
+    const int j = nColumns / 2;
+    const int nStart = dlg.m_rows[0].m_rightBorders[j - 1];
     HWND hGraph = dlg.m_graph.m_hWnd;
     double dStep = 0.2;
-    BenchPrint("border dragged by the mouse, one drag step", BenchTime(200, [&] {
+    std::snprintf(szWhat, sizeof szWhat, "border dragged by the mouse, one drag step (%d x %d)", nColumns, nRows);
+    BenchPrint(szWhat, BenchTime(200, [&] {
                    const CArray<int, int>& b = dlg.m_rows[0].m_rightBorders;
-                   const double x = CmFromTwips(b[5]);
+                   const double x = CmFromTwips(b[j - 1]);
                    const double s = CmFromTwips(b[b.GetSize() - 1]) * 0.125;
                    POINT from = {};
                    POINT to = {};
@@ -72,8 +71,20 @@ int main()
                    Pump();
                    ::UpdateWindow(hGraph);
                }),
-               "goal < 20 ms");
-    std::printf("border 6 now at %d twips (started at 5100)\n", dlg.m_rows[0].m_rightBorders[5]);
+               "   goal < 20 ms");
+    // Each step lands on whole pixels, so the border wanders a little.
+    std::printf("border %d moved from %d to %d twips\n", j, nStart, dlg.m_rows[0].m_rightBorders[j - 1]);
     dlg.DestroyWindow();
-    return 0;
+    return true;
+}
+}  // namespace
+
+int main()
+{
+    SetProgDirOverride(InstalledProgDir().c_str());
+    if (!VistrelRegisterClasses()) {
+        std::printf("no graph control\n");
+        return 1;
+    }
+    return Bench(7, 5) && Bench(12, 40) ? 0 : 1;
 }

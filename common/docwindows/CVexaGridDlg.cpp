@@ -174,20 +174,26 @@ void CVexaGridDlg::Redraw()
     m_graph.SetObjectTag(2 * C + 3, kPickable);
     m_graph.DrawLine(0, 0, W, 0);
 
+    // Each pen is set once for all columns and handles: the control's calls are what a drag
+    // step costs.
+    m_graph.SetPen(kBlack, 0, 3, TRUE);
     for (int k = 1; k <= C; ++k) {
         const double m = (x[k - 1] + x[k]) / 2;
         m_graph.SetObjectTag(k, kPickable);
-        m_graph.SetPen(kBlack, 0, 3, TRUE);
         m_graph.DrawLine(m, h, m, h + 0.3 * s);
         m_graph.DrawArc(m, h + 0.4 * s, m + 0.1 * s, h + 0.4 * s, m + 0.1 * s, h + 0.4 * s);
-        m_graph.SetPen(kBlack, 4, 3, TRUE);
+    }
+    // The columns' pick areas.
+    m_graph.SetPen(kBlack, 4, 3, TRUE);
+    for (int k = 1; k <= C; ++k) {
+        m_graph.SetObjectTag(k, kPickable);
         m_graph.DrawRectangle(x[k - 1], 0, x[k], h);
     }
 
+    m_graph.SetPen(kBlack, 0, 0, TRUE);
     for (int j = 1; j < C; ++j) {
         const double b = x[j];
         m_graph.SetObjectTag(C + j, kMovable);
-        m_graph.SetPen(kBlack, 0, 0, TRUE);
         m_graph.DrawLine(b, 0, b, -0.5 * s);
         m_graph.DrawLine(b - 0.1 * s, -0.4 * s, b + 0.1 * s, -0.4 * s);
         m_graph.DrawLine(b - 0.1 * s, -0.4 * s, b - 0.05 * s, -0.45 * s);
