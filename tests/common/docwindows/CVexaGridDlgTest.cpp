@@ -11,8 +11,10 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 
+#include <tervan.h>
 #include <vistrel.h>
 
 #include "AfxHookScopes.h"
@@ -161,6 +163,13 @@ TEST_F(CVexaGridDlgTest, DraggedBorderMovesInEveryRowAndOkGivesTheTablePropertie
 
 TEST_F(CVexaGridDlgTest, ColumnPickedWithTheRightButtonIsSplitFromItsMenu)
 {
+    // Every text the dialog shows is asked of the translation, in its own section.
+    std::set<std::string> asked;
+    TERVAN_SetTestHook(
+        [](const char* pszFile, const char* pszSection, const char* pszText, void* pContext) {
+            static_cast<std::set<std::string>*>(pContext)->insert(std::string(pszFile) + "/" + pszSection + ": " + pszText);
+        },
+        &asked);
     std::string strMenu;
     MenuHookScope menu([&](HMENU hMenu, UINT, int, int, HWND) -> UINT {
         strMenu = DumpMenu(hMenu);
@@ -178,6 +187,10 @@ TEST_F(CVexaGridDlgTest, ColumnPickedWithTheRightButtonIsSplitFromItsMenu)
         EXPECT_TRUE(CWindowPicture::SavePng(d.m_hWnd, "docwindows_table_inserted.png", true));
         Click(d, IDOK);
     });
+    TERVAN_SetTestHook(nullptr, nullptr);
+    for (const char* pszText : { "Tabelle", "Jetzt ändern", "Aktuell: %.1lf cm ändern auf:", "Letzte Spalte ändern",
+                                 "Spalte einfügen RECHTS" })
+        EXPECT_EQ(1u, asked.count(std::string("kalvon_i_Vexa/GridDlg: ") + pszText)) << pszText;
     EXPECT_EQ(IDOK, nResult);
     const CTableProp prop = dlg.GetTableProp();
     EXPECT_EQ(4, prop.m_nCol);
