@@ -298,24 +298,36 @@ void CVexaGridDlg::OnChangeTotalWidth()
     Redraw();
 }
 
-void CVexaGridDlg::OnLoadTemplate()
+BOOL CVexaGridDlg::ChooseTemplateFile(BOOL bOpen, CString& strPath)
 {
     const CString strFolder = GetTableTemplateFolder();
-    CFileDialog dlg(TRUE, kExtension, NULL, OFN_HIDEREADONLY | OFN_NOCHANGEDIR, Translate(kFilter), this);
+    CFileDialog dlg(bOpen, kExtension, NULL, OFN_HIDEREADONLY | OFN_NOCHANGEDIR, Translate(kFilter), this);
     dlg.m_ofn.lpstrInitialDir = strFolder;
     if (dlg.DoModal() != IDOK)
-        return;
-    const CString strPath = dlg.GetPathName();
-    CTableProp prop;
+        return FALSE;
+    strPath = dlg.GetPathName();
+    return TRUE;
+}
+
+void CVexaGridDlg::FileMessage(const char* pszText, const CString& strPath)
+{
     CString strText;
+    strText.Format(Translate(pszText), static_cast<LPCSTR>(strPath));
+    Message(strText);
+}
+
+void CVexaGridDlg::OnLoadTemplate()
+{
+    CString strPath;
+    if (!ChooseTemplateFile(TRUE, strPath))
+        return;
+    CTableProp prop;
     switch (ReadTableTemplate(strPath, prop)) {
     case TableTemplateNoTable:
-        strText.Format(Translate(kNoTemplate), static_cast<LPCSTR>(strPath));
-        Message(strText);
+        FileMessage(kNoTemplate, strPath);
         return;
     case TableTemplateDamaged:
-        strText.Format(Translate(kDamagedTemplate), static_cast<LPCSTR>(strPath));
-        Message(strText);
+        FileMessage(kDamagedTemplate, strPath);
         return;
     default:
         break;
@@ -340,20 +352,14 @@ void CVexaGridDlg::OnSaveTemplate()
         Message(Translate(m_rows.GetSize() == 0 ? kNotForThisTable : kSaveNeedsColumns));
         return;
     }
-    const CString strFolder = GetTableTemplateFolder();
-    CFileDialog dlg(FALSE, kExtension, NULL, OFN_HIDEREADONLY | OFN_NOCHANGEDIR, Translate(kFilter), this);
-    dlg.m_ofn.lpstrInitialDir = strFolder;
-    if (dlg.DoModal() != IDOK)
+    CString strPath;
+    if (!ChooseTemplateFile(FALSE, strPath))
         return;
-    const CString strPath = dlg.GetPathName();
     CFileSystem files;
     if (files.FileExists(strPath) && AfxMessageBox(Translate(kOverwrite), MB_ICONQUESTION | MB_YESNO) != IDYES)
         return;
-    if (!WriteTableTemplate(strPath, prop)) {
-        CString strText;
-        strText.Format(Translate(kNotSaved), static_cast<LPCSTR>(strPath));
-        Message(strText);
-    }
+    if (!WriteTableTemplate(strPath, prop))
+        FileMessage(kNotSaved, strPath);
 }
 
 void CVexaGridDlg::OnHelp()

@@ -69,6 +69,10 @@ private:
     void Message(const char* pszText);
     // A short message for a change the table does not allow.
     void Refused();
+    // The file dialog in the template folder; FALSE when cancelled.
+    BOOL ChooseTemplateFile(BOOL bOpen, CString& strPath);
+    // A message whose text names the file.
+    void FileMessage(const char* pszText, const CString& strPath);
 
     CTranslationSection m_texts;
     CTableProp m_tableProp;
