@@ -274,7 +274,7 @@ void TakeTableProp(const CRtfTableRowArray& rows, int nColumnCount, int nRowCoun
     const CArray<int, int>& b = rows[0].m_rightBorders;
     const int nColumns = Clamp(nColumnCount, 0, static_cast<int>(b.GetSize()));
     prop.m_nCol = nColumns;
-    prop.m_nRow = nRowCount;
+    prop.m_nRow = Clamp(nRowCount, 1, kMaxTableRows);
     prop.m_colWidths.SetSize(nColumns);
     for (int j = 0; j < nColumns; ++j)
         prop.m_colWidths[j] = j == 0 ? b[0] : b[j] - b[j - 1];

@@ -60,5 +60,6 @@ ETableEdit MakeTableTemplate(const CRtfTableRowArray& rows, int nColumnCount, in
 // The rows of a new table from a sub-document's properties, counts limited to what a table can
 // have (1 … 63 columns, 1 … kMaxTableRows rows, widths 0 … kMaxTableTwips, 1 cm for a missing width).
 void BuildTableRows(const CTableProp& prop, CRtfTableRowArray& rows, int& nColumnCount, int& nRowCount);
-// What a sub-document keeps of the table: the counts and as many widths as columns, from row 0.
+// What a sub-document keeps of the table: the counts (columns at most the borders of row 0, rows
+// 1 … kMaxTableRows) and as many widths as columns, from row 0.
 void TakeTableProp(const CRtfTableRowArray& rows, int nColumnCount, int nRowCount, CTableProp& prop);

@@ -395,4 +395,8 @@ TEST(TableBordersTest, NewTableFromPropertiesClampsItsCounts)
     EXPECT_EQ(1000, kept.m_colWidths[0]);
     EXPECT_EQ(1500, kept.m_colWidths[1]);
     EXPECT_EQ(1, kept.m_defaultTexts.GetSize()) << "the default texts stay";
+    TakeTableProp(rows, 5, -3, kept);
+    EXPECT_EQ(3, kept.m_nCol) << "no more columns than borders";
+    EXPECT_EQ(1, kept.m_nRow);
+    EXPECT_EQ(3, kept.m_colWidths.GetSize());
 }
