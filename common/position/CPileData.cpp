@@ -3,6 +3,7 @@
 #include <norvik.h>
 
 #include "CPlugInInputDlg.h"
+#include "ResultBarDiagram.h"
 
 namespace
 {
@@ -191,6 +192,15 @@ void CPileData::PreparePreviewForResults()
 {
     m_view.skizze2d_datei.Empty();
     m_view.skizze3d_datei.Empty();
+}
+
+void CPileData::DrawResultDiagram(const CString& strTitle, double dReference, const DiagramBarVector& bars,
+                                  const CString& strNote)
+{
+    if (m_pGraphResult == NULL)
+        return;
+    BeginResultDiagram(m_pGraphResult);
+    DrawResultBarDiagram(m_pGraphResult, 4.0 * m_view.schriftgrad2d, strTitle, dReference, bars, strNote);
 }
 
 bool CPileData::CheckPlausibility(CStringArray*, int)

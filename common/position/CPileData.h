@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CBaseData.h"
+#include "DiagramBar.h"
 #include "PileControlSwitches.h"
 #include "PileGeometry.h"
 #include "PileLoadCombinations.h"
@@ -102,6 +103,10 @@ protected:
     virtual void ReadResultSummary(int hResult) = 0;
     // The input cell of an object of the 2D sketch; false when the object has none.
     virtual bool FindInputCell(int nObjectId, CInputCell& cell) const = 0;
+    // A result diagram on the preview's result control: the bars, or the note instead when it
+    // is not empty; nothing without the control.
+    void DrawResultDiagram(const CString& strTitle, double dReference, const DiagramBarVector& bars,
+                           const CString& strNote);
 
 private:
     CModuleRules m_rules;
