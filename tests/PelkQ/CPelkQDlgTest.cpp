@@ -49,6 +49,21 @@ class CPelkQDlgTest : public CPlugInTest
 {
 };
 
+TEST_F(CPelkQDlgTest, TabZeroIsTitledAfterTheDocumentEditorSetting)
+{
+    CMainFixture f;
+    EXPECT_EQ("Vortexttabelle", f.TabTitle(0));
+    {
+        CScopedOption vexa("bVexa", 1);
+        f.SetData();
+        EXPECT_EQ("Vexa Vortext", f.TabTitle(0)) << "loaded again after the switch";
+        CMainFixture opened;
+        EXPECT_EQ("Vexa Vortext", opened.TabTitle(0)) << "made with the setting on";
+    }
+    f.SetData();
+    EXPECT_EQ("Vortexttabelle", f.TabTitle(0));
+}
+
 TEST_F(CPelkQDlgTest, SixPagesOnTabsAndTheSampleStartsOnTheGeometry)
 {
     CMainFixture f;
