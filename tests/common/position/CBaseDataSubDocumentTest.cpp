@@ -164,6 +164,25 @@ TEST_F(CPositionDataTest, SwitchingTheEditorBetweenReadsLosesNeitherSheetNorDocu
     NORVIK_CloseDoc(hDoc);
 }
 
+TEST_F(CPositionDataTest, ThePageConvertsTheSheetWhenTheEditorIsSwitchedOnAfterReading)
+{
+    const int hDoc = OpenSheetOnly();
+    CBoundPositionData data(true);
+    {
+        CScopedSetting vexa("bVexa", 0);
+        data.ReadDocument(hDoc);
+        EXPECT_FALSE(data.ConvertVarDefToSubDocument());
+        EXPECT_TRUE(data.m_subDoc.m_bEmpty != 0);
+    }
+    CScopedSetting vexa("bVexa", 1);
+    EXPECT_TRUE(data.ConvertVarDefToSubDocument());
+    EXPECT_NE(std::string::npos, TextOf(data.m_subDoc).find("L = 12.50"));
+    // Once there, the document is the user's: it is not made again.
+    EXPECT_FALSE(data.ConvertVarDefToSubDocument());
+    EXPECT_EQ(2, data.m_varDef.GetEntryCount());
+    NORVIK_CloseDoc(hDoc);
+}
+
 TEST_F(CPositionDataTest, ADocumentIsWrittenBackUnchangedWithTheEditorOff)
 {
     CScopedSetting vexa("bVexa", 0);
