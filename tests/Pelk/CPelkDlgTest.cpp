@@ -103,18 +103,7 @@ class CPelkDlgTest : public CPlugInTest
 
 TEST_F(CPelkDlgTest, TabZeroIsTitledAfterTheDocumentEditorSetting)
 {
-    CMainFixture f;
-    EXPECT_EQ("Vortexttabelle", f.TabTitle(0));
-    {
-        CScopedOption vexa("bVexa", 1);
-        f.SetData();
-        EXPECT_EQ("Vexa Vortext", f.TabTitle(0)) << "loaded again after the switch";
-        CMainFixture opened;
-        EXPECT_EQ("Vexa Vortext", opened.TabTitle(0)) << "made with the setting on";
-        EXPECT_TRUE(CWindowPicture::SavePng(opened.m_pDlg->m_hWnd, "pelk-main-vexa-title.png"));
-    }
-    f.SetData();
-    EXPECT_EQ("Vortexttabelle", f.TabTitle(0));
+    ExpectVarDefTabTitleFollowsTheSetting<CMainFixture>("pelk-main-vexa-title.png");
 }
 
 TEST_F(CPelkDlgTest, SixPagesOnTabsShownAsTheUserSeesThem)

@@ -51,17 +51,7 @@ class CPelkQDlgTest : public CPlugInTest
 
 TEST_F(CPelkQDlgTest, TabZeroIsTitledAfterTheDocumentEditorSetting)
 {
-    CMainFixture f;
-    EXPECT_EQ("Vortexttabelle", f.TabTitle(0));
-    {
-        CScopedOption vexa("bVexa", 1);
-        f.SetData();
-        EXPECT_EQ("Vexa Vortext", f.TabTitle(0)) << "loaded again after the switch";
-        CMainFixture opened;
-        EXPECT_EQ("Vexa Vortext", opened.TabTitle(0)) << "made with the setting on";
-    }
-    f.SetData();
-    EXPECT_EQ("Vortexttabelle", f.TabTitle(0));
+    ExpectVarDefTabTitleFollowsTheSetting<CMainFixture>("pelkq-main-vexa-title.png");
 }
 
 TEST_F(CPelkQDlgTest, SixPagesOnTabsAndTheSampleStartsOnTheGeometry)

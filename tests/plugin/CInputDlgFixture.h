@@ -18,6 +18,7 @@
 #include "CTRXGridCtrl.h"
 #include "CRegSettings.h"
 #include "CTestFolder.h"
+#include "CWindowPicture.h"
 #include "PlugInTestSupport.h"
 #include "ShowRtfTip.h"
 
@@ -190,3 +191,22 @@ public:
     TDlg* m_pDlg = NULL;
     TYPE_SHOWRTFTIP m_previousTip = NULL;
 };
+
+// Tab 0 is titled after the document editor setting: in a dialog made with it on, and in one
+// loaded again after it was switched; the picture shows the dialog made with it on.
+template <class TFixture>
+void ExpectVarDefTabTitleFollowsTheSetting(const char* pszPicture)
+{
+    TFixture f;
+    EXPECT_EQ("Vortexttabelle", f.TabTitle(0));
+    {
+        CScopedOption vexa("bVexa", 1);
+        f.SetData();
+        EXPECT_EQ("Vexa Vortext", f.TabTitle(0)) << "loaded again after the switch";
+        TFixture opened;
+        EXPECT_EQ("Vexa Vortext", opened.TabTitle(0)) << "made with the setting on";
+        EXPECT_TRUE(CWindowPicture::SavePng(opened.m_pDlg->m_hWnd, pszPicture));
+    }
+    f.SetData();
+    EXPECT_EQ("Vortexttabelle", f.TabTitle(0));
+}
