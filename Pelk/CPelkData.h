@@ -104,6 +104,16 @@ public:
     void DrawScene(CVistrel3D* pGraph);
     void FillSketchMenu3D(CVistrel3D* pGraph);
 
+    // The result sketch of a result entry id on the preview's result control: drawn for the
+    // group of the id (id & 0xFF00: 0x100 compression, 0x200 tension, 0x300 serviceability)
+    // unless that group is the one drawn last; any other group draws nothing but counts as
+    // drawn, so the next real selection draws.
+    virtual void ShowResultSketch(int nResultId) override;
+    // Action against resistance (or the existing against the allowed settlement) and the
+    // utilisation of a group; a group the results do not hold, or values that are no numbers,
+    // get a short note instead of bars. Nothing without the control.
+    void DrawResultSketch(int nMode);
+
     // The module's texts in its own section.
     static CString TranslateData(const char* pszText);
     // A text of one of the module's pages (file "kalvon_i_pelk").

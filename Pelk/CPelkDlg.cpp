@@ -7,7 +7,7 @@ namespace
 // Texts of section "PelkDlg".
 const CPileMainDlg::CModuleTexts kTexts = {
     "kalvon_i_pelk", "PelkDlg", "PelkResuDlg.rtf", "pelk_g1.chm",
-    { { "Vortexttabelle", "common_stdValDlg.rtf", "Berechnungsgrundlagen.htm" },
+    { { "", "common_stdValDlg.rtf", "Berechnungsgrundlagen.htm" },
       { "Steuerwerte", "PelkSteuDlg.rtf", "Steuerwerte.htm" },
       { "Geometrie", "PelkGeomDlg.rtf", "Geometrie.htm" },
       { "Bodenmechanik", "PelkBomeDlg.rtf", "Bodenmechanik.htm" },

@@ -126,9 +126,5 @@ protected:
 private:
     void ReadMaterials(int hMate);
     void WriteMaterials(int hMate);
-    // The common frame of the result diagrams around the bars, or around a note when the
-    // values give none.
-    void DrawResultDiagram(const CString& strTitle, double dReference, const std::vector<DiagramBar>& bars,
-                           const char* pszNote);
 
 };

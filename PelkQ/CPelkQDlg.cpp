@@ -7,7 +7,7 @@ namespace
 // Texts of section "PelkQDlg".
 const CPileMainDlg::CModuleTexts kTexts = {
     "kalvon_i_pelkq", "PelkQDlg", "PelkQResuDlg.rtf", "pelk_g2.chm",
-    { { "Vortexttabelle", "", "Berechnungsgrundlagen.htm" },
+    { { "", "", "Berechnungsgrundlagen.htm" },
       { "Steuerwerte", "PelkQSteuDlg.rtf", "Steuerwerte.htm" },
       { "Geometrie", "PelkQGeomDlg.rtf", "Geometrie.htm" },
       { "Bodenmechanik", "PelkQBomeDlg.rtf", "Bodenmechanik.htm" },

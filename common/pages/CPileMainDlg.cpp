@@ -62,8 +62,21 @@ BOOL CPileMainDlg::OnInitDialog()
 {
     CMainDlgBase::OnInitDialog();
     CreatePages(&m_tab);
+    ShowVarDefTabTitle();
     LayoutPages();
     return FALSE;
+}
+
+void CPileMainDlg::ShowVarDefTabTitle()
+{
+    if (!::IsWindow(m_tab.GetSafeHwnd()) || m_tab.GetItemCount() <= TabVarDef)
+        return;
+    CString strTitle = m_pile.GetVortextTabTitle();
+    TCITEMA item = {};
+    item.mask = TCIF_TEXT;
+    item.pszText = strTitle.GetBuffer();
+    m_tab.SetItem(TabVarDef, &item);
+    strTitle.ReleaseBuffer();
 }
 
 BOOL CPileMainDlg::UpdatePage(int nPage, BOOL bSave)
@@ -197,6 +210,8 @@ void CPileMainDlg::DetachPreview()
 
 void CPileMainDlg::RefillFirstPage()
 {
+    // The setting may have changed since the last load.
+    ShowVarDefTabTitle();
     m_varDef.ExchangeData(FALSE);
 }
 

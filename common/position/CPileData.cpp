@@ -7,6 +7,7 @@
 #include "CPlugInInputDlg.h"
 #include "CVistrel2D.h"
 #include "CVistrel3D.h"
+#include "ResultBarDiagram.h"
 
 namespace
 {
@@ -290,6 +291,15 @@ void CPileData::ReturnPreviewFromResults()
 {
     if (CPilePreview* pPreview = GetPreview())
         pPreview->SelectPage(pPreview->GetLastPage(), TRUE);
+}
+
+void CPileData::DrawResultDiagram(const CString& strTitle, double dReference, const DiagramBarVector& bars,
+                                  const CString& strNote)
+{
+    if (m_pGraphResult == NULL)
+        return;
+    BeginResultDiagram(m_pGraphResult);
+    DrawResultBarDiagram(m_pGraphResult, 4.0 * m_view.schriftgrad2d, strTitle, dReference, bars, strNote);
 }
 
 bool CPileData::CheckPlausibility(CStringArray*, int)

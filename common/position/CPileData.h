@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CBaseData.h"
+#include "DiagramBar.h"
 #include "PileControlSwitches.h"
 #include "PileGeometry.h"
 #include "PileLoadCombinations.h"
@@ -125,6 +126,10 @@ protected:
     virtual void SetPreview(CPilePreview* pPreview) = 0;
     // The result sketch of a result entry id on the result control (the preview's result page).
     virtual void ShowResultSketch(int nResultId);
+    // A result diagram on the preview's result control: the bars, or the note instead when it
+    // is not empty; nothing without the control.
+    void DrawResultDiagram(const CString& strTitle, double dReference, const DiagramBarVector& bars,
+                           const CString& strNote);
 
 private:
     CModuleRules m_rules;

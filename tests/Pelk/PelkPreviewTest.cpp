@@ -115,7 +115,35 @@ TEST_F(CPelkPreviewTest, PagesShowTheSampleAndTheInputDialogTakesPart)
     EXPECT_EQ((std::vector<std::string>{ "save", "cell 5 0 0 0" }), m_input.m_log);
     EXPECT_FALSE(m_pPreview->GetDlgItem(IDC_PILE_PREVIEW_EDIT)->IsWindowVisible());
     EXPECT_EQ("PelkResuDlg.rtf", PreviewTips().back());
-    SavePicture(*m_pPreview, "pelk_preview_results.png");
+    // The proof chosen on the results page, from the sample's results, drawn once.
+    CalcResult result;
+    data.Calculate(&result, FALSE, FALSE);
+    ASSERT_FALSE(data.m_resu.entries.empty());
+    const struct
+    {
+        int nId;
+        const char* pszTitle;
+        const char* pszPicture;
+    } sketches[] = {
+        { CPelkData::RESULT_COMPRESSION, "Druck", "pelk_preview_results.png" },
+        { CPelkData::RESULT_SERVICEABILITY, "Gebrauchstauglichkeit", "pelk_preview_results_serviceability.png" },
+    };
+    for (const auto& sketch : sketches) {
+        data.m_nSelResult = sketch.nId;
+        data.m_nShownDiagram = -1;
+        VistrelClearCalls(data.m_pGraphResult->GetSafeHwnd());
+        data.RefreshPreview(0);
+        const std::string calls = GraphCalls(data.m_pGraphResult->GetSafeHwnd());
+        EXPECT_NE(std::string::npos, calls.find(std::string("SetTitle(\"") + sketch.pszTitle + "\"")) << calls;
+        EXPECT_NE(std::string::npos, calls.find("Ausnutzung")) << sketch.pszTitle;
+        EXPECT_EQ(std::string::npos, calls.find("liegen keine")) << sketch.pszTitle;
+        EXPECT_FALSE(HasNonFiniteNumber(calls)) << sketch.pszTitle;
+        SavePicture(*m_pPreview, sketch.pszPicture);
+    }
+    // The same proof again is not drawn again.
+    VistrelClearCalls(data.m_pGraphResult->GetSafeHwnd());
+    data.RefreshPreview(0);
+    EXPECT_EQ(std::string::npos, GraphCalls(data.m_pGraphResult->GetSafeHwnd()).find("SetTitle("));
 
     // Without notification the input dialog is left alone; the last page is never the results.
     m_input.m_log.clear();
