@@ -264,22 +264,22 @@ CString GetTextBlockTemplatePath()
     return GetDataDir() + kTextBlockTemplate;
 }
 
-BOOL SaveTextBlock(const CString& strTemplatePath, const char* pszRtf, int nLength, const CString& strTargetPath)
+int SaveTextBlock(const CString& strTemplatePath, const char* pszRtf, int nLength, const CString& strTargetPath)
 {
     if (pszRtf == NULL || nLength < 0)
-        return FALSE;
+        return TEXTBLOCK_NOT_WRITTEN;
     const int hDoc = NORVIK_OpenDoc(strTemplatePath);
     if (hDoc == 0)
-        return FALSE;
-    BOOL bSaved = FALSE;
+        return TEXTBLOCK_NO_TEMPLATE;
+    int nResult = TEXTBLOCK_NO_TEMPLATE;
     const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), kInput);
     const int hVexa = hInput != 0 ? NORVIK_FindFirstChild(hInput, kVexa) : 0;
     if (hVexa != 0) {
         NORVIK_SetBinData(hVexa, kRtfData, nLength, pszRtf, 1);
         // The template's text is empty; the block's is not.
         NORVIK_SetInt(hVexa, kIsEmpty, 0);
-        bSaved = NORVIK_SaveDocAs(hDoc, strTargetPath) != 0;
+        nResult = NORVIK_SaveDocAs(hDoc, strTargetPath) != 0 ? TEXTBLOCK_SAVED : TEXTBLOCK_NOT_WRITTEN;
     }
     NORVIK_CloseDoc(hDoc);
-    return bSaved;
+    return nResult;
 }

@@ -66,6 +66,13 @@ CString GetAutoText(int hLibrary, const char* pszMenuPath);
 
 // "Vorlagen\TR-Vexa Vorbelegung.kvx" of the data folder: the position a text block is made from.
 CString GetTextBlockTemplatePath();
-// Writes the RTF as the text of a new position file made from the template. FALSE, and nothing
-// written, when the template cannot be read or lacks "input" or its "Vexa".
-BOOL SaveTextBlock(const CString& strTemplatePath, const char* pszRtf, int nLength, const CString& strTargetPath);
+// What SaveTextBlock did.
+enum
+{
+    TEXTBLOCK_SAVED = 0,
+    TEXTBLOCK_NO_TEMPLATE = 1,     // the template cannot be read or lacks "input" or its "Vexa"
+    TEXTBLOCK_NOT_WRITTEN = 2      // the target file could not be written
+};
+// Writes the RTF as the text of a new position file made from the template; nothing is written
+// unless TEXTBLOCK_SAVED.
+int SaveTextBlock(const CString& strTemplatePath, const char* pszRtf, int nLength, const CString& strTargetPath);

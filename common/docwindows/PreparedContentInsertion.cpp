@@ -60,11 +60,9 @@ BOOL InsertDatabaseValueTable(COleRichEditCtrl& editor, const CString& strHeadin
     return InsertPreparedTable(editor, nRows, kDatabaseValueWidths, cells);
 }
 
-BOOL SaveSelectionAsTextBlock(COleRichEditCtrl& editor, const CString& strTargetPath)
+int SaveSelectionAsTextBlock(COleRichEditCtrl& editor, const CString& strTargetPath)
 {
     CRtfStreamBuffer buffer;
     editor.StreamOut(buffer, TRUE);
-    if (buffer.GetCount() != 1)
-        return FALSE;
     return SaveTextBlock(GetTextBlockTemplatePath(), buffer.GetChunk(0), buffer.GetChunkSize(0), strTargetPath);
 }

@@ -22,5 +22,5 @@ BOOL InsertTakeOverLogTable(COleRichEditCtrl& editor,
 // inserted.
 BOOL InsertDatabaseValueTable(COleRichEditCtrl& editor, const CString& strHeading, const CArray<DatabaseValue>& values);
 // Writes the selection (widened to whole tables) as a text block: a position file made from the
-// text-block template. FALSE when nothing was written.
-BOOL SaveSelectionAsTextBlock(COleRichEditCtrl& editor, const CString& strTargetPath);
+// text-block template. What SaveTextBlock answers.
+int SaveSelectionAsTextBlock(COleRichEditCtrl& editor, const CString& strTargetPath);

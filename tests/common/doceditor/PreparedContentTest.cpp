@@ -304,7 +304,7 @@ TEST_F(PreparedContentTest, TextBlockIsAPositionHoldingTheSelection)
     CTestFolder folder;
     const std::string strTarget = folder.Path("Baustein.kvx");
     const char kRtf[] = "{\\rtf1\\ansi Länge \\cf2 L = 12\\cf0\\par}";
-    ASSERT_TRUE(SaveTextBlock(GetTextBlockTemplatePath(), kRtf, sizeof(kRtf) - 1, strTarget.c_str()));
+    ASSERT_EQ(TEXTBLOCK_SAVED, SaveTextBlock(GetTextBlockTemplatePath(), kRtf, sizeof(kRtf) - 1, strTarget.c_str()));
 
     const int hDoc = NORVIK_OpenDoc(strTarget.c_str());
     ASSERT_NE(0, hDoc);
@@ -337,8 +337,12 @@ TEST_F(PreparedContentTest, TemplateWithoutTextElementWritesNothing)
     const int nOpen = NORVIK_GetOpenDocCount();
     for (const char* pszTemplate : templates) {
         const std::string strTarget = folder.Path("Baustein.kvx");
-        EXPECT_FALSE(SaveTextBlock(folder.Path(pszTemplate).c_str(), "{\\rtf1 x}", 9, strTarget.c_str())) << pszTemplate;
+        EXPECT_EQ(TEXTBLOCK_NO_TEMPLATE, SaveTextBlock(folder.Path(pszTemplate).c_str(), "{\\rtf1 x}", 9, strTarget.c_str()))
+            << pszTemplate;
         EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(strTarget.c_str())) << pszTemplate;
     }
+    // A target that cannot be written is told apart from a bad template.
+    EXPECT_EQ(TEXTBLOCK_NOT_WRITTEN,
+              SaveTextBlock(GetTextBlockTemplatePath(), "{\\rtf1 x}", 9, folder.Path("fehlt\\Baustein.kvx").c_str()));
     EXPECT_EQ(nOpen, NORVIK_GetOpenDocCount());
 }

@@ -169,7 +169,7 @@ TEST_F(PreparedContentInsertionTest, SelectionSavedAsTextBlockReadsBack)
     CTestFolder folder;
     const std::string strTarget = folder.Path("Baustein.kvx");
     Ctrl().SelectRange(7, 21);
-    ASSERT_TRUE(SaveSelectionAsTextBlock(Ctrl(), strTarget.c_str()));
+    ASSERT_EQ(TEXTBLOCK_SAVED, SaveSelectionAsTextBlock(Ctrl(), strTarget.c_str()));
 
     const int hDoc = NORVIK_OpenDoc(strTarget.c_str());
     ASSERT_NE(0, hDoc);
