@@ -37,6 +37,13 @@ void AppendTakeOverLogRow(CStringArray& cells, const CString& strVarPath, const 
 // unit may be RTF; description and value are plain text.
 struct DatabaseValue
 {
+    DatabaseValue() : bActive(FALSE) {}
+    DatabaseValue(BOOL bIsActive, const CString& strDescription, const CString& strVariable, const CString& strValueText,
+                  const CString& strUnitText)
+        : bActive(bIsActive), strDesc(strDescription), strVar(strVariable), strValue(strValueText), strUnit(strUnitText)
+    {
+    }
+
     BOOL bActive;
     CString strDesc;
     CString strVar;

@@ -35,16 +35,6 @@ std::vector<std::string> Strings(const CStringArray& texts)
     return Cells(texts);
 }
 
-DatabaseValue Value(BOOL bActive, const char* pszDesc, const char* pszVar, const char* pszValue, const char* pszUnit)
-{
-    DatabaseValue value;
-    value.bActive = bActive;
-    value.strDesc = pszDesc;
-    value.strVar = pszVar;
-    value.strValue = pszValue;
-    value.strUnit = pszUnit;
-    return value;
-}
 }
 
 TEST_F(PreparedContentTest, PlainTextIsEscapedDeliberateRtfStays)
@@ -137,9 +127,9 @@ TEST_F(PreparedContentTest, TakeOverCommand)
 TEST_F(PreparedContentTest, DatabaseValueTables)
 {
     CArray<DatabaseValue> values;
-    values.Add(Value(FALSE, "Querschnittsfläche", "A", "28.50", "cm\\super 2\\nosupersub "));
-    values.Add(Value(TRUE, "Trägheitsmoment y", "I\\sub y\\nosupersub ", "1943.00", "cm\\super 4\\nosupersub "));
-    values.Add(Value(FALSE, "Höhe", "h", "200.0", "mm"));
+    values.Add(DatabaseValue(FALSE, "Querschnittsfläche", "A", "28.50", "cm\\super 2\\nosupersub "));
+    values.Add(DatabaseValue(TRUE, "Trägheitsmoment y", "I\\sub y\\nosupersub ", "1943.00", "cm\\super 4\\nosupersub "));
+    values.Add(DatabaseValue(FALSE, "Höhe", "h", "200.0", "mm"));
 
     struct Case
     {
@@ -176,8 +166,8 @@ TEST_F(PreparedContentTest, DatabaseValueTables)
 TEST_F(PreparedContentTest, DatabaseTextsThatWouldBreakTheTableAreText)
 {
     CArray<DatabaseValue> values;
-    values.Add(Value(TRUE, "Beton {C30}", "f\\par ck", "3\\0", "N/mm}"));
-    values.Add(Value(TRUE, "E\\Modul", "E", "33000", "N/mm\\super 2\\nosupersub "));
+    values.Add(DatabaseValue(TRUE, "Beton {C30}", "f\\par ck", "3\\0", "N/mm}"));
+    values.Add(DatabaseValue(TRUE, "E\\Modul", "E", "33000", "N/mm\\super 2\\nosupersub "));
     CStringArray cells;
     ASSERT_EQ(3, BuildDatabaseValueTable("Beton\\C30/37}", values, cells));
     const std::vector<std::string> expected = {

@@ -34,17 +34,6 @@ CImportData::ImpVal Imported(const char* pszPath, const char* pszName, const cha
     return value;
 }
 
-DatabaseValue Value(BOOL bActive, const char* pszDesc, const char* pszVar, const char* pszValue, const char* pszUnit)
-{
-    DatabaseValue value;
-    value.bActive = bActive;
-    value.strDesc = pszDesc;
-    value.strVar = pszVar;
-    value.strValue = pszValue;
-    value.strUnit = pszUnit;
-    return value;
-}
-
 std::vector<std::string> Commands(const CVexaRichEditCtrl& ctrl)
 {
     std::vector<std::string> records;
@@ -135,9 +124,9 @@ TEST_F(PreparedContentInsertionTest, DatabaseValuesAreCalculated)
 {
     Load(std::string(kHeader) + "\\par}");
     CArray<DatabaseValue> values;
-    values.Add(Value(TRUE, "Querschnittsfläche", "A", "28.48", "cm\\super 2\\nosupersub "));
-    values.Add(Value(FALSE, "Trägheitsmoment y", "I\\sub y\\nosupersub ", "1943.00", "cm\\super 4\\nosupersub "));
-    values.Add(Value(TRUE, "Höhe", "h", "200.0", "mm"));
+    values.Add(DatabaseValue(TRUE, "Querschnittsfläche", "A", "28.48", "cm\\super 2\\nosupersub "));
+    values.Add(DatabaseValue(FALSE, "Trägheitsmoment y", "I\\sub y\\nosupersub ", "1943.00", "cm\\super 4\\nosupersub "));
+    values.Add(DatabaseValue(TRUE, "Höhe", "h", "200.0", "mm"));
     ASSERT_TRUE(InsertDatabaseValueTable(Ctrl(), "Querschnittswerte für IPE - IPE 200", values));
     EXPECT_EQ("\r\nQuerschnittswerte für IPE - IPE 200\t\t\t\t\t\r\n"
               "\r\nQuerschnittsfläche\tA\t=\t28.48\t[cm2]\t\r\n"
