@@ -60,6 +60,15 @@ BOOL InsertDatabaseValueTable(COleRichEditCtrl& editor, const CString& strHeadin
     return InsertPreparedTable(editor, nRows, kDatabaseValueWidths, cells);
 }
 
+BOOL InsertAutoTextEntry(COleRichEditCtrl& editor, int hLibrary, const char* pszMenuPath)
+{
+    const CString strText = GetAutoText(hLibrary, pszMenuPath);
+    if (strText.IsEmpty())
+        return FALSE;
+    editor.ReplaceSelRtf(strText);
+    return TRUE;
+}
+
 int SaveSelectionAsTextBlock(COleRichEditCtrl& editor, const CString& strTargetPath)
 {
     CRtfStreamBuffer buffer;

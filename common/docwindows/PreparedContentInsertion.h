@@ -21,6 +21,9 @@ BOOL InsertTakeOverLogTable(COleRichEditCtrl& editor,
 // The table of the active database values under the heading; nothing without one. TRUE when
 // inserted.
 BOOL InsertDatabaseValueTable(COleRichEditCtrl& editor, const CString& strHeading, const CArray<DatabaseValue>& values);
+// The text of the text-block library's entry that the menu path names (RTF or plain text);
+// FALSE, nothing inserted, when the library lacks it.
+BOOL InsertAutoTextEntry(COleRichEditCtrl& editor, int hLibrary, const char* pszMenuPath);
 // Writes the selection (widened to whole tables) as a text block: a position file made from the
 // text-block template. What SaveTextBlock answers.
 int SaveSelectionAsTextBlock(COleRichEditCtrl& editor, const CString& strTargetPath);

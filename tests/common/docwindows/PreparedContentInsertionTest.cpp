@@ -180,3 +180,47 @@ TEST_F(PreparedContentInsertionTest, SelectionSavedAsTextBlockReadsBack)
     FindFormulas(buffer, formulas, Ctrl().GetFormulaColour());
     ASSERT_EQ(1, formulas.GetSize());
 }
+
+TEST_F(PreparedContentInsertionTest, TextBlockLibraryEntriesReplaceTheSelection)
+{
+    CTestFolder folder;
+    folder.WriteFile("Vorlagen\\autoText.dat",
+                     "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<root><cat sCat=\"Allgemein\">"
+                     "<item title=\"Datum\" text=\"Datum: \"/>"
+                     "<item title=\"Fett\" text=\"{\\rtf1\\ansi {\\b Fett}}\"/>"
+                     "<item title=\"Kaputt\" text=\"{\\rtf1\\ansi Rest}}}}\\row\\cell{{{\\par \\trowd\\cellx-5\"/>"
+                     "</cat></root>");
+    int hLibrary = 0;
+    CStringArray list;
+    ListAutoTexts(hLibrary, folder.Path().c_str(), list);
+    ASSERT_EQ(3, list.GetSize());
+
+    const struct
+    {
+        const char* pszPath;
+        BOOL bInserted;
+        const char* pszText;
+    } cases[] = {
+        { "Einfügen \\AutoText\\Allgemein\\Datum", TRUE, "vor Datum:  nach" },
+        { "Einfügen \\AutoText\\Allgemein\\Fett", TRUE, "vor Fett nach" },
+        { "Einfügen \\AutoText\\Allgemein\\Fehlt", FALSE, "vor XY nach" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszPath);
+        Load(std::string(kHeader) + "vor XY nach\\par}");
+        Ctrl().SelectRange(4, 6);
+        EXPECT_EQ(c.bInserted, InsertAutoTextEntry(Ctrl(), hLibrary, c.pszPath));
+        EXPECT_EQ(c.pszText, PlainText(Ctrl()));
+    }
+
+    // A damaged entry: the text around the caret stays, the document still streams.
+    Load(std::string(kHeader) + "vor XY nach\\par}");
+    Ctrl().SelectRange(4, 6);
+    InsertAutoTextEntry(Ctrl(), hLibrary, "Einfügen \\AutoText\\Allgemein\\Kaputt");
+    const std::string text = PlainText(Ctrl());
+    EXPECT_EQ(0u, text.find("vor ")) << text;
+    EXPECT_NE(std::string::npos, text.find("nach")) << text;
+    RoundTrip(Ctrl(), Out());
+    EXPECT_EQ(text, PlainText(Ctrl()));
+    NORVIK_CloseDoc(hLibrary);
+}
