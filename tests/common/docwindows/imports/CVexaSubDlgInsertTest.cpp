@@ -347,3 +347,57 @@ TEST_F(CVexaSubDlgInsertTest, ContextMenuOffersVariablesAndTextBlocks)
     m_pPage->InsertVariable(kFirstVariableMenuId + 2);
     EXPECT_EQ("Datum: ", Text());
 }
+
+TEST_F(CVexaSubDlgInsertTest, ImportThatCopiesNothingPastesNothing)
+{
+    CMessageBoxRecorder boxes;
+    m_folder.WriteFile("Kaputt.kvx", "kein XML <<<");
+    LoadDocument("Bleibt\\par");
+    CaretToEnd();
+    CClipboardProbe::SetText("vorher");
+    const CString strOldFolder = GetCurrentDir();
+    ::SetCurrentDirectoryA(m_folder.Path().c_str());
+    // The file is refused, the dialog stays open and is cancelled.
+    RunInSystemLoop([&] {
+        const HWND hDialog = WaitForFileDialog();
+        ASSERT_NE(nullptr, hDialog);
+        ::SetDlgItemTextA(hDialog, 0x480, "Kaputt.kvx");
+        ::SetDlgItemTextA(hDialog, 0x47c, "Kaputt.kvx");
+        ::SendMessageA(hDialog, WM_COMMAND, IDOK, 0);
+    });
+    m_pPage->InsertDocument(0);
+    ::SetCurrentDirectoryA(strOldFolder);
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_EQ(1u, boxes.Boxes().size());
+    EXPECT_EQ("Bleibt", Text());
+    EXPECT_EQ("vorher", CClipboardProbe::Text());
+}
+
+TEST_F(CVexaSubDlgInsertTest, SingleValueTakenOverInsertsItsName)
+{
+    struct Answer
+    {
+        static BOOL Chosen(CBaseData* pPosition, CWnd* pParent, CString& strVarName)
+        {
+            strVarName = "Quelle_A";
+            return TRUE;
+        }
+        static BOOL Cancelled(CBaseData* pPosition, CWnd* pParent, CString& strVarName) { return FALSE; }
+    };
+    const CVexaSubDlg::PageFunctions* pPrevious = CVexaSubDlg::GetPageFunctions();
+    LoadDocument("F = \\par");
+    CaretToEnd();
+    // Without the dialog layer nothing happens.
+    CVexaSubDlg::SetPageFunctions(NULL);
+    m_pPage->TakeOverSingleValue();
+    EXPECT_EQ("F = ", Text());
+    const CVexaSubDlg::PageFunctions cancelled = { NULL, &Answer::Cancelled };
+    CVexaSubDlg::SetPageFunctions(&cancelled);
+    m_pPage->TakeOverSingleValue();
+    EXPECT_EQ("F = ", Text());
+    const CVexaSubDlg::PageFunctions chosen = { NULL, &Answer::Chosen };
+    CVexaSubDlg::SetPageFunctions(&chosen);
+    m_pPage->TakeOverSingleValue();
+    EXPECT_EQ("F = Quelle_A", Text());
+    CVexaSubDlg::SetPageFunctions(pPrevious);
+}
