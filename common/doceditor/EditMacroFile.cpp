@@ -64,8 +64,11 @@ BOOL EditMacroFile(int hSession, LPCSTR pszPath, LPCSTR pszErrorText, int nLine,
                                           nLine, nColumn));
     if (bExists && strOld == static_cast<LPCSTR>(strNew))
         return TRUE;
-    // Written beside the file first: a failure on the way leaves the old file whole.
-    const CString strTemp = MakeTempFileBeside(pszPath);
+    // Written beside the file first: a failure on the way leaves the old file whole. A file
+    // marked read-only is not replaced (Wine would replace it for a privileged user).
+    const DWORD nAttributes = GetFileAttributesA(pszPath);
+    const bool bReadOnly = bExists && nAttributes != INVALID_FILE_ATTRIBUTES && (nAttributes & FILE_ATTRIBUTE_READONLY);
+    const CString strTemp = bReadOnly ? CString() : MakeTempFileBeside(pszPath);
     if (strTemp.IsEmpty() || !WriteWholeFile(strTemp, strNew) ||
         !MoveFileExA(strTemp, pszPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         if (!strTemp.IsEmpty())
