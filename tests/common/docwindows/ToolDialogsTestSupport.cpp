@@ -51,6 +51,13 @@ void ClickControl(CWnd* pDlg, UINT nId)
     CMessageDriver::Click(pCtrl->m_hWnd, rc.CenterPoint().x, rc.CenterPoint().y);
 }
 
+void TypeIntoControl(CWnd* pDlg, UINT nId, const char* pszText)
+{
+    CWnd* pCtrl = pDlg->GetDlgItem(nId);
+    if (pCtrl != NULL)
+        CMessageDriver::TypeText(pCtrl->m_hWnd, pszText);
+}
+
 std::string ControlText(CWnd* pDlg, UINT nId)
 {
     CString strText;

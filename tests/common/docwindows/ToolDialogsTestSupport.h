@@ -24,5 +24,7 @@ private:
 
 // A click in the middle of the control of the dialog (posted, then pumped until idle).
 void ClickControl(CWnd* pDlg, UINT nId);
+// Types the text into the control (one character message per byte).
+void TypeIntoControl(CWnd* pDlg, UINT nId, const char* pszText);
 // The control's window text.
 std::string ControlText(CWnd* pDlg, UINT nId);
