@@ -128,7 +128,7 @@ BOOL CVexaSubDlg::OnInitDialog()
     RecalcLayout();
 
     CreateToolBars();
-    RepositionBars(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, 0);
+    LayoutBars();
 
     m_hAccel = ::LoadAcceleratorsA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_VEXA_ACCEL));
 
@@ -151,14 +151,29 @@ void CVexaSubDlg::RecalcLayout()
     CRect rcClient;
     GetClientRect(&rcClient);
     m_resizer.Resize(rcClient);
-    // The bars take the page's width.
-    if (m_toolBar1.GetSafeHwnd() != NULL)
-        RepositionBars(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, 0);
+    LayoutBars();
     if (m_toolBar2.m_cbZoom.GetSafeHwnd() != NULL) {
         CString strZoom;
         m_toolBar2.m_cbZoom.GetWindowText(strZoom);
         if (strZoom == Translate(kPageWidth))
             ApplyZoom();
+    }
+}
+
+void CVexaSubDlg::LayoutBars()
+{
+    // One below the other at the top, as wide as the page, also while the page is still hidden.
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    int y = rcClient.top;
+    CToolBar* bars[] = { &m_toolBar1, &m_toolBar2 };
+    for (CToolBar* pBar : bars) {
+        if (pBar->GetSafeHwnd() == NULL)
+            continue;
+        CRect rcBar;
+        pBar->GetWindowRect(&rcBar);
+        pBar->SetWindowPos(NULL, rcClient.left, y, rcClient.Width(), rcBar.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        y += rcBar.Height();
     }
 }
 

@@ -131,6 +131,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     void CreateToolBars();
+    void LayoutBars();
     // The input-value dialog on the values; TRUE on OK.
     BOOL EditInputValues(CArray<CVexaSubData::CVariableDef, const CVexaSubData::CVariableDef&>& values);
     void HideSymbolDialog();

@@ -196,8 +196,8 @@ void DrawGlyph(HDC hDC, int x, UINT nID)
         p.Line(13, 13, 11, 11, kInk);
         break;
     case ID_VEXA_FORMULA_OVERVIEW:
-        p.Text(2, 0, "S", kBlue, 14, FW_NORMAL, FALSE, FALSE, "Symbol");
-        p.Text(9, 5, "x", kBlue, 10, FW_NORMAL, TRUE);
+        p.Text(0, 0, "f", kBlue, 14, FW_BOLD, TRUE);
+        p.Text(7, 4, "x", kBlue, 11, FW_BOLD, TRUE);
         break;
     case ID_VEXA_CALCULATE:
         p.Frame(2, 0, 14, 15, kInk, RGB(224, 224, 224));
@@ -228,7 +228,7 @@ void DrawGlyph(HDC hDC, int x, UINT nID)
         p.Text(9, 0, "2", kBlue, 9, FW_BOLD);
         break;
     case ID_VEXA_SYMBOLFONT:
-        p.Text(2, 0, "W", kInk, 14, FW_NORMAL, FALSE, FALSE, "Symbol");
+        p.Text(3, 0, "\xa7", kInk, 14, FW_BOLD);
         break;
     case ID_VEXA_INSERT_MENU:
         p.Page(1, 1, 11, 15);
@@ -348,10 +348,11 @@ BOOL SetupBar(CToolBar& bar, CWnd* pParent, UINT nID, const UINT* pIDs, int nCou
     if (!bar.CreateEx(pParent, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_TOOLTIPS, CRect(0, 0, 0, 0),
                       nID))
         return FALSE;
+    // The sizes first: a new picture size empties the image list.
+    bar.SetSizes(CSize(22, 21), CSize(kImageWidth, kImageHeight));
     hImages = MakeImages(pIDs, nCount);
     if (hImages != NULL)
         bar.SendMessage(TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(hImages));
-    bar.SetSizes(CSize(22, 21), CSize(kImageWidth, kImageHeight));
     if (!bar.SetButtons(pIDs, nCount))
         return FALSE;
     bar.ShowWindow(SW_SHOW);

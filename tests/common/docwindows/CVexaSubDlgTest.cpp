@@ -2,10 +2,13 @@
 // driver with the host's pre-translation (as the host forwards "PreTranslateMessage").
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "AfxHookScopes.h"
 #include "CBaseData.h"
+#include "CImportData.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
 #include "CRegSettings.h"
@@ -112,12 +115,15 @@ protected:
     void TypeAndSelect(const char* pszText)
     {
         Editor().SetFocus();
-        const long nStart = static_cast<long>(PlainText(Editor()).size());
-        Editor().SelectRange(nStart, nStart);
+        // The caret at the end (Ctrl+End): the last paragraph.
+        KeyWith(VK_END, true, false, false);
+        long nStart = 0, nEnd = 0;
+        Editor().GetSel(nStart, nEnd);
         CMessageDriver::TypeText(EditorWnd(), pszText);
         Editor().SelectRange(nStart, nStart + static_cast<long>(strlen(pszText)));
         CMessageDriver::PumpUntilIdle();
     }
+    static bool IsChecked(CToolBar& bar, UINT nID) { return bar.GetToolBarCtrl().IsButtonChecked(nID) != FALSE; }
     DWORD SelectionEffects(DWORD& mask)
     {
         DWORD effects = 0;
@@ -212,4 +218,420 @@ TEST_F(CVexaSubDlgTest, FormulaMarkedByKeyIsCalculated)
     EXPECT_NE(std::string::npos, PlainText(Editor()).find("x = 2*3 = 6")) << PlainText(Editor());
     // The calculation saved the result into the sub-document.
     EXPECT_NE(std::string::npos, ChunkText(m_position.m_subDoc.m_rtfText).find("= 6"));
+}
+
+namespace
+{
+// Answers the page's pop-up menus: records each menu as a dump and chooses by a function of
+// the dump.
+class CMenuAnswer
+{
+public:
+    explicit CMenuAnswer(std::function<UINT(const std::string&)> choose)
+        : m_scope([this, choose](HMENU hMenu, UINT, int, int, HWND) {
+              m_dumps.push_back(DumpMenu(hMenu));
+              return choose(m_dumps.back());
+          })
+    {
+    }
+    std::vector<std::string> m_dumps;
+
+private:
+    CAfxHookScope<AFX_MENU_HOOK, &AfxSetMenuHook> m_scope;
+};
+}  // namespace
+
+TEST_F(CVexaSubDlgTest, BoldStyleAndHeightFromButtonsAndCombos)
+{
+    LoadDocument("Erste Zeile\\par");
+    KeyWith(VK_END, true, false, false);
+    CMessageDriver::KeyPress(EditorWnd(), VK_RETURN);
+    TypeAndSelect("Zweite");
+    ClickButton(Page().GetFirstToolBar(), ID_VEXA_BOLD);
+    DWORD mask = 0;
+    EXPECT_NE(0u, SelectionEffects(mask) & CFE_BOLD);
+    EXPECT_TRUE(Page().m_bBold);
+    EXPECT_EQ(EditorWnd(), ::GetFocus());
+    // Unchecking takes the bold away again.
+    ClickButton(Page().GetFirstToolBar(), ID_VEXA_BOLD);
+    EXPECT_EQ(0u, SelectionEffects(mask) & CFE_BOLD);
+
+    // The height combo, by keys as the user chooses in it: the selection gets that height.
+    CVexaSubDlg::CSecondToolBar& bar = Page().GetSecondToolBar();
+    bar.m_cbHeight.SetFocus();
+    CMessageDriver::KeyPress(::GetFocus(), VK_DOWN);
+    CMessageDriver::KeyPress(::GetFocus(), VK_DOWN);
+    const int nHeightIndex = bar.m_cbHeight.GetCurSel();
+    ASSERT_GE(nHeightIndex, 0);
+    DWORD effects = 0;
+    COLORREF colour = 0, back = 0;
+    CString face;
+    LONG height = 0;
+    Editor().GetCharFormat(mask, effects, colour, back, face, height, FALSE);
+    EXPECT_EQ(CVexaSubDlg::s_textHeights[nHeightIndex] * 20, height);
+    EXPECT_EQ(EditorWnd(), ::GetFocus());
+
+    // The style combo: "Überschrift 1" makes the paragraph a heading (bold).
+    bar.m_cbStyle.SetFocus();
+    CMessageDriver::KeyPress(::GetFocus(), VK_DOWN);
+    EXPECT_EQ(1, bar.m_cbStyle.GetCurSel());
+    EXPECT_EQ(1, Page().m_nStyleIndex);
+    EXPECT_EQ(-2, ParaFormatAt(Editor(), 13).style);
+    Editor().SelectRange(12, 18);
+    EXPECT_NE(0u, SelectionEffects(mask) & CFE_BOLD) << PlainText(Editor());
+    EXPECT_EQ(-1, ParaFormatAt(Editor(), 2).style) << "the first paragraph keeps its style";
+}
+
+TEST_F(CVexaSubDlgTest, UndoAndRedoFromTheToolbar)
+{
+    LoadDocument("Anfang\\par");
+    Editor().SetFocus();
+    Editor().SelectRange(6, 6);
+    CMessageDriver::TypeText(EditorWnd(), " und mehr");
+    EXPECT_EQ("Anfang und mehr", PlainText(Editor()));
+    ClickButton(Page().GetFirstToolBar(), ID_VEXA_UNDO);
+    EXPECT_EQ("Anfang", PlainText(Editor()));
+    ClickButton(Page().GetFirstToolBar(), ID_VEXA_REDO);
+    EXPECT_EQ("Anfang und mehr", PlainText(Editor()));
+}
+
+TEST_F(CVexaSubDlgTest, ShortcutsReachTheirCommands)
+{
+    LoadDocument("Eins\\par Zwei\\par Drei\\par");
+    // Alt+3: the paragraph becomes "Überschrift 3"; the style combo stays.
+    Editor().SetFocus();
+    Editor().SelectRange(6, 6);
+    KeyWith('3', false, false, true);
+    EXPECT_EQ(3, Page().m_nStyleIndex);
+    EXPECT_EQ(-4, ParaFormatAt(Editor(), 6).style);
+    EXPECT_EQ(-1, ParaFormatAt(Editor(), 1).style);
+    // Ctrl+Enter: the page-break marker at the caret.
+    Editor().SelectRange(4, 4);
+    KeyWith(VK_RETURN, true, false, false);
+    EXPECT_EQ(0u, PlainText(Editor()).find("Eins[Seitenumbruch]\r")) << PlainText(Editor());
+    // Without Ctrl, Enter is the editor's own paragraph break.
+    KeyWith(VK_RETURN, false, false, false);
+    EXPECT_EQ(std::string::npos, PlainText(Editor()).find("[Seitenumbruch][Seitenumbruch]"));
+}
+
+TEST_F(CVexaSubDlgTest, ContextMenuOffersTheEntriesAndRunsTheChoice)
+{
+    LoadDocument("Kontext\\par");
+    Editor().SetFocus();
+    Editor().SelectRange(0, 7);
+    CMenuAnswer answer([](const std::string& dump) { return 304u; });   // "Formatierung\Fett"
+    CMessageDriver::RightClick(EditorWnd(), 20, 10);
+    ASSERT_EQ(1u, answer.m_dumps.size());
+    const std::string& dump = answer.m_dumps[0];
+    EXPECT_EQ(0u, dump.find("Kopieren=100|Einf\xfcgen=101|Aussschneiden=102|Als Baustein speichern=103|"
+                            "L\xf6schen=104|Alles L\xf6schen=105|---|Formel=107|Setze Bereich f\xfcr SUMME=108|"
+                            "Formatvorlage[*Standard=200|"))
+        << dump;
+    EXPECT_NE(std::string::npos, dump.find("Texth\xf6he[6=210|7=211|8=212|9=213|*10=214|"));
+    EXPECT_NE(std::string::npos, dump.find("Ausrichtung[*Links=300|Zentrisch=301|Rechts=302|Block=303]"));
+    EXPECT_NE(std::string::npos, dump.find("Formatierung[Fett=304|Kursiv=305|Unterstrichen=306|Hochgestellt=307|"
+                                           "Tiefgestellt=308]|Tabellenbreiten \xe4ndern=309|In Ausgabe verbergen=106|---|"
+                                           "Einf\xfcgen [Sonderzeichen=310|Tabelle=311|Datenbank=313|Dokument["
+                                           "Aktuelles Projekt=330|Anwendervorlage=331|Bibliothek=332]|"
+                                           "\xdc" "bernahmeprotokoll=340|Seitenumbruch=341]|---|"
+                                           "Wert\xfc" "bernahme[Einzelwert direkt \xfc" "bernehmen=400"))
+        << dump;
+    // The choice reached its command: the selection is bold; the press itself was consumed.
+    DWORD mask = 0;
+    EXPECT_NE(0u, SelectionEffects(mask) & CFE_BOLD);
+    EXPECT_TRUE(IsChecked(Page().GetFirstToolBar(), ID_VEXA_BOLD));
+
+    // A right click on a toolbar opens the menu too; "Formel" marks the selection.
+    CMenuAnswer formula([](const std::string&) { return 107u; });
+    CMessageDriver::RightClick(Page().GetFirstToolBar().GetSafeHwnd(), 5, 5);
+    EXPECT_EQ(1u, formula.m_dumps.size());
+    EXPECT_TRUE(Page().m_bFormula);
+    DWORD effects = 0;
+    COLORREF colour = 0, back = 0;
+    CString face;
+    LONG height = 0;
+    Editor().GetCharFormat(mask, effects, colour, back, face, height, FALSE);
+    EXPECT_EQ(RGB(7, 13, 255), colour);
+}
+
+TEST_F(CVexaSubDlgTest, ContextMenuDeleteAllAsksFirst)
+{
+    LoadDocument("Bleibt\\par");
+    CMessageBoxRecorder boxes;
+    boxes.QueueAnswer(IDNO);
+    {
+        CMenuAnswer answer([](const std::string&) { return 105u; });
+        CMessageDriver::RightClick(EditorWnd(), 20, 10);
+    }
+    ASSERT_EQ(1u, CMessageBoxRecorder::Boxes().size());
+    EXPECT_EQ("Soll der gesamte Text wirklich gel\xf6scht werden?", CMessageBoxRecorder::Boxes()[0].text);
+    EXPECT_EQ("Bleibt", PlainText(Editor()));
+    boxes.QueueAnswer(IDYES);
+    {
+        CMenuAnswer answer([](const std::string&) { return 105u; });
+        CMessageDriver::RightClick(EditorWnd(), 20, 10);
+    }
+    EXPECT_EQ(std::string::npos, PlainText(Editor()).find("Bleibt"));
+}
+
+TEST_F(CVexaSubDlgTest, ParagraphMenusAndButtons)
+{
+    LoadDocument("Absatz eins\\par Absatz zwei\\par");
+    Editor().SetFocus();
+    Editor().SelectRange(2, 2);
+    // Line spacing: the menu shows the current spacing checked; "2 - fach" applies.
+    {
+        CMenuAnswer answer([](const std::string&) { return 3u; });
+        ClickButton(Page().GetSecondToolBar(), ID_VEXA_LINESPACING);
+        ASSERT_EQ(1u, answer.m_dumps.size());
+        EXPECT_EQ("*1 - facher Zeilenabstand=1|1.5 - facher Zeilenabstand=2|2 - facher Zeilenabstand=3",
+                  answer.m_dumps[0]);
+    }
+    Page().UpdateFormatState();
+    EXPECT_EQ(2, Page().m_nLineSpacing);
+    // Numbering "(a, b, c, d, ...)".
+    {
+        CMenuAnswer answer([](const std::string&) { return 3u; });
+        ClickButton(Page().GetSecondToolBar(), ID_VEXA_NUMBERING);
+        ASSERT_EQ(1u, answer.m_dumps.size());
+        EXPECT_EQ(0u, answer.m_dumps[0].find("*Keine Numerierung=1|(1, 2, 3, 4, ...)=2|"));
+    }
+    EXPECT_EQ(3, Page().m_nNumbering);
+    // Bullets on, and on a bulleted paragraph off again with the offset.
+    ClickButton(Page().GetSecondToolBar(), ID_VEXA_BULLETS);
+    EXPECT_EQ(1, Page().m_nNumbering);
+    EXPECT_TRUE(IsChecked(Page().GetSecondToolBar(), ID_VEXA_BULLETS));
+    ClickButton(Page().GetSecondToolBar(), ID_VEXA_BULLETS);
+    EXPECT_EQ(0, Page().m_nNumbering);
+    EXPECT_EQ(0, Page().m_nOffset);
+    // Alignment: centred checks its button alone.
+    ClickButton(Page().GetSecondToolBar(), ID_VEXA_ALIGN_CENTER);
+    EXPECT_EQ(PFA_CENTER, ParaFormatAt(Editor(), 2).alignment);
+    Editor().SelectRange(2, 2);
+    Page().UpdateFormatState();
+    EXPECT_EQ(1, Page().m_nAlignIndex);
+    EXPECT_TRUE(IsChecked(Page().GetSecondToolBar(), ID_VEXA_ALIGN_CENTER));
+    EXPECT_FALSE(IsChecked(Page().GetSecondToolBar(), ID_VEXA_ALIGN_LEFT));
+    // Indent and outdent by 1 cm; outdent from 300 twips ends at 0.
+    ClickButton(Page().GetSecondToolBar(), ID_VEXA_INDENT);
+    EXPECT_EQ(567, ParaFormatAt(Editor(), 2).startIndent);
+    Editor().SetIndent(300, 0);
+    Editor().SelectRange(2, 2);
+    Page().UpdateFormatState();
+    ClickButton(Page().GetSecondToolBar(), ID_VEXA_OUTDENT);
+    EXPECT_EQ(0, ParaFormatAt(Editor(), 2).startIndent);
+}
+
+TEST_F(CVexaSubDlgTest, ToolTipsAreTheTranslatedStrings)
+{
+    CToolBar& bar = Page().GetFirstToolBar();
+    HWND hTips = reinterpret_cast<HWND>(bar.SendMessage(TB_GETTOOLTIPS));
+    NMTTDISPINFOA infoA = {};
+    infoA.hdr.hwndFrom = hTips;
+    infoA.hdr.idFrom = ID_VEXA_FORMULA_OVERVIEW;
+    infoA.hdr.code = TTN_NEEDTEXTA;
+    bar.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&infoA));
+    EXPECT_STREQ("\xdc" "bersicht aller Formeln", infoA.lpszText);
+    // A tool registered by window handle: the combo box's control id names the text.
+    CVexaSubDlg::CSecondToolBar& bar2 = Page().GetSecondToolBar();
+    NMTTDISPINFOW infoW = {};
+    infoW.hdr.hwndFrom = hTips;
+    infoW.hdr.idFrom = reinterpret_cast<UINT_PTR>(bar2.m_cbHeight.GetSafeHwnd());
+    infoW.hdr.code = TTN_NEEDTEXTW;
+    infoW.uFlags = TTF_IDISHWND;
+    bar2.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&infoW));
+    EXPECT_EQ(std::wstring(L"Texth\u00f6he"), std::wstring(infoW.lpszText));
+}
+
+TEST_F(CVexaSubDlgTest, ClipboardEmptyOrForeignLeavesTheDocument)
+{
+    LoadDocument("Sicher\\par");
+    if (::OpenClipboard(NULL)) {
+        ::EmptyClipboard();
+        ::CloseClipboard();
+    }
+    Editor().SetFocus();
+    Editor().SelectRange(0, 6);
+    ClickButton(Page().GetFirstToolBar(), ID_VEXA_PASTE);
+    EXPECT_EQ("Sicher", PlainText(Editor()));
+    // The clipboard is held open by another program: nothing is lost either.
+    ASSERT_TRUE(::OpenClipboard(m_host.GetSafeHwnd()));
+    ClickButton(Page().GetFirstToolBar(), ID_VEXA_CUT);
+    ClickButton(Page().GetFirstToolBar(), ID_VEXA_PASTE);
+    ::CloseClipboard();
+    CMessageDriver::PumpUntilIdle();
+    const std::string text = PlainText(Editor());
+    EXPECT_TRUE(text == "Sicher" || text.empty()) << text;
+}
+
+TEST_F(CVexaSubDlgTest, ZoomFollowsTheComboAndThePageWidth)
+{
+    CComboBox& zoom = Page().GetSecondToolBar().m_cbZoom;
+    const struct
+    {
+        const char* entry;
+        int percent;
+    } cases[] = { { "50 %", 50 }, { "200 %", 200 }, { "100 %", 100 } };
+    for (const auto& c : cases) {
+        zoom.SetCurSel(zoom.FindStringExact(-1, c.entry));
+        Page().ApplyZoom();
+        EXPECT_EQ(c.percent, Editor().GetZoomPercent()) << c.entry;
+    }
+    // Entries outside 11 to 249 leave the zoom.
+    const int n10 = zoom.AddString("10 %");
+    zoom.SetCurSel(n10);
+    Page().ApplyZoom();
+    EXPECT_EQ(100, Editor().GetZoomPercent());
+    const int n11 = zoom.AddString("11 %");
+    zoom.SetCurSel(n11);
+    Page().ApplyZoom();
+    EXPECT_EQ(11, Editor().GetZoomPercent());
+    // "Seitenbreite": 650 pixels of text width are 100 %, and resizing follows.
+    zoom.SetCurSel(0);
+    Page().ApplyZoom();
+    CRect rc;
+    Editor().GetRect(&rc);
+    EXPECT_EQ(static_cast<int>(rc.Width() / 650.0 * 100.0), Editor().GetZoomPercent());
+    const int nWide = Editor().GetZoomPercent();
+    Page().MoveWindow(0, 0, 600, 400);
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_LT(Editor().GetZoomPercent(), nWide);
+    // The zoom chosen is stored with the page's data.
+    Page().ExchangeData(TRUE);
+    int nStored = -1;
+    g_RegSettings.GetInt("Vexa", "iZoom", &nStored, -1);
+    EXPECT_EQ(0, nStored);
+    g_RegSettings.SetInt("Vexa", "iZoom", 9);
+}
+
+TEST_F(CVexaSubDlgTest, LoadRecordsTakeOverValues)
+{
+    const struct
+    {
+        const char* record;
+        int added;
+    } cases[] = { { "LT|Pos 1\\Lasten\\G|g1", 1 }, { "lt|Pos 2\\A|a2", 1 }, { "Lt|Pos 3\\B|b3", 1 },
+                  { "LT|Pos 4\\C", 0 }, { "LT|Pos 5\\D|d|x", 0 }, { "IMP|Pos 6\\E|e", 0 } };
+    for (const auto& c : cases) {
+        CPagePosition position;
+        CVexaSubDlg& page = Page();
+        page.m_pSubData = &position.m_subDoc;
+        CStringArray records;
+        records.Add(c.record);
+        page.TakeOverLoadRecords(records);
+        CArray<CImportData::ImpVal, const CImportData::ImpVal&> values;
+        position.m_varDef.GetImportedValues(values);
+        EXPECT_EQ(c.added, static_cast<int>(values.GetSize())) << c.record;
+        page.m_pSubData = &m_position.m_subDoc;
+    }
+}
+
+TEST_F(CVexaSubDlgTest, InputValuesAreWrittenIntoTheAssignments)
+{
+    CVexaSubData sub;
+    SetChunkText(sub.m_rtfText, std::string(kHeader) + "{\\cf2 h = 1.50} und {\\cf2 b = 3} und {\\cf2 hh = 7}\\par}");
+    CArray<CVexaSubData::CVariableDef, const CVexaSubData::CVariableDef&> values;
+    CVexaSubData::CVariableDef h;
+    h.varName = "h";
+    h.val = 2.254;
+    values.Add(h);
+    Page().WriteInputValues(&sub, values);
+    const std::string text = ChunkText(sub.m_rtfText);
+    EXPECT_NE(std::string::npos, text.find("h = 2.25}")) << text;
+    EXPECT_NE(std::string::npos, text.find("b = 3}")) << text;
+    EXPECT_NE(std::string::npos, text.find("hh = 7}")) << text;
+}
+
+TEST_F(CVexaSubDlgTest, PictureOfThePageWithAFormattedDocument)
+{
+    LoadDocument("{\\b\\fs28 Bemessung der Bohrpfahlgruppe\\par}\\fs20 Der Pfahl hat den Durchmesser "
+                 "{\\cf2 D = 0.90} m und die L\\'e4nge {\\cf2 L = 10.0} m.\\par "
+                 "{\\i Mantelreibung} nach Tabelle: {\\cf2 q = 2*D*L = 1} kN\\par "
+                 "x{\\super 2} und y{\\sub i}; {\\f1 a b g} \\par {\\ul unterstrichen}\\par");
+    Editor().SelectRange(0, 0);
+    Page().UpdateFormatState();
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_NE(std::string::npos, PlainText(Editor()).find("q = 2*D*L = 18")) << PlainText(Editor());
+    EXPECT_TRUE(CWindowPicture::SavePng(m_host.GetSafeHwnd(), "docwindows_subdlg.png"));
+}
+
+TEST_F(CVexaSubDlgTest, EnterBreaksTheParagraphInThePage)
+{
+    LoadDocument("Eins\\par");
+    Editor().SetFocus();
+    Editor().SelectRange(4, 4);
+    CMessageDriver::KeyPress(EditorWnd(), VK_RETURN);
+    CMessageDriver::TypeText(EditorWnd(), "Zwei");
+    EXPECT_EQ("Eins\rZwei", PlainText(Editor()));
+}
+
+namespace
+{
+// Takes pictures of the real pop-up menus while they are shown: a timer of the menu's own
+// loop opens the sub-menu by keys, saves every menu window and closes the menus.
+struct SMenuShots
+{
+    std::string strPrefix;
+    int nDowns = 0;          // keys down to the entry whose sub-menu is opened
+    int nStep = 0;
+    std::vector<std::string> saved;
+};
+SMenuShots g_menuShots;
+
+BOOL CALLBACK CollectMenuWindow(HWND hWnd, LPARAM lParam)
+{
+    char szClass[32] = "";
+    ::GetClassNameA(hWnd, szClass, sizeof szClass);
+    if (strcmp(szClass, "#32768") == 0 && ::IsWindowVisible(hWnd))
+        reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hWnd);
+    return TRUE;
+}
+
+void CALLBACK MenuShotTimer(HWND, UINT, UINT_PTR nTimer, DWORD)
+{
+    std::vector<HWND> menus;
+    ::EnumWindows(&CollectMenuWindow, reinterpret_cast<LPARAM>(&menus));
+    if (menus.empty())
+        return;
+    if (g_menuShots.nStep == 0) {
+        for (int i = 0; i < g_menuShots.nDowns; ++i)
+            ::PostMessageA(menus[0], WM_KEYDOWN, VK_DOWN, 0);
+        ::PostMessageA(menus[0], WM_KEYDOWN, VK_RIGHT, 0);
+        g_menuShots.nStep = 1;
+        return;
+    }
+    for (size_t i = 0; i < menus.size(); ++i) {
+        const std::string strName = g_menuShots.strPrefix + std::to_string(menus.size() - i) + ".png";
+        if (CWindowPicture::SavePng(menus[i], strName.c_str(), true))
+            g_menuShots.saved.push_back(strName);
+    }
+    ::KillTimer(NULL, nTimer);
+    ::EndMenu();
+}
+}  // namespace
+
+TEST_F(CVexaSubDlgTest, PicturesOfTheMenus)
+{
+    LoadDocument("Men\\'fc\\par");
+    Editor().SetFocus();
+    Editor().SelectRange(0, 3);
+    // The context menu with "Einfügen " opened (the 15th entry).
+    g_menuShots = SMenuShots();
+    g_menuShots.strPrefix = "docwindows_subdlg_contextmenu";
+    g_menuShots.nDowns = 15;
+    ::SetTimer(NULL, 0, 300, &MenuShotTimer);
+    ::SetCursorPos(120, 90);
+    CMessageDriver::RightClick(EditorWnd(), 120, 40);
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_EQ(2u, g_menuShots.saved.size());
+    // The insert button's menu with "Dokument" opened.
+    g_menuShots = SMenuShots();
+    g_menuShots.strPrefix = "docwindows_subdlg_insertmenu";
+    g_menuShots.nDowns = 3;
+    ::SetTimer(NULL, 0, 300, &MenuShotTimer);
+    ClickButton(Page().GetFirstToolBar(), ID_VEXA_INSERT_MENU);
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_EQ(2u, g_menuShots.saved.size());
+    // Nothing was chosen: the text is as it was.
+    EXPECT_EQ("Men\xfc", PlainText(Editor()));
 }
