@@ -23,6 +23,7 @@
 #include "CTestFolder.h"
 #include "CVexaMatDlg.h"
 #include "CVexaSubDlg.h"
+#include "CVexaSubDlgFixture.h"
 #include "CWindowPicture.h"
 #include "ImportTestSupport.h"
 #include "PreparedContent.h"
@@ -30,9 +31,6 @@
 
 namespace
 {
-const char* const kHeader = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fcharset2 Symbol;}}"
-                            "{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}\\f0\\fs20 ";
-
 const char* const kSourcePosition = R"xml(<?xml version="1.0" encoding="windows-1252"?>
 <root progname="PELKQ" version="2">
   <exports>
@@ -58,53 +56,40 @@ const char* const kMaterials = R"xml(<?xml version="1.0" encoding="windows-1252"
 </root>
 )xml";
 
-class CInsertPosition : public CBaseData
+BOOL CALLBACK FindFileDialog(HWND hWnd, LPARAM lParam)
 {
-public:
-    bool CheckPlausibility(CStringArray* pMessages, int nFlags) override { return true; }
-};
+    char szClass[16] = "";
+    ::GetClassNameA(hWnd, szClass, sizeof szClass);
+    if (::IsWindowVisible(hWnd) && lstrcmpA(szClass, "#32770") == 0 && ::GetDlgItem(hWnd, IDOK) != NULL) {
+        *reinterpret_cast<HWND*>(lParam) = hWnd;
+        return FALSE;
+    }
+    return TRUE;
+}
 
-class CVexaSubDlgInsertTest : public testing::Test
+// The system's file dialog of this thread, once it is shown; NULL after 5 s.
+HWND WaitForFileDialog()
 {
-public:
-    static void SetUpTestSuite() { CRegSettings::BuildGlobal(); }
-    static void TearDownTestSuite() { CRegSettings::DestroyGlobal(); }
-
+    HWND hDialog = NULL;
+    CMessageDriver::PumpUntil(
+        [&] {
+            ::EnumThreadWindows(::GetCurrentThreadId(), &FindFileDialog, reinterpret_cast<LPARAM>(&hDialog));
+            return hDialog != NULL;
+        },
+        5000);
+    return hDialog;
+}
+class CVexaSubDlgInsertTest : public CVexaSubDlgFixture
+{
 protected:
     void SetUp() override
     {
         g_RegSettings.SetInt("Vexa", "ltCmd", 0);
         g_RegSettings.SetInt("Vexa", "ltHide", 0);
-        m_previous = CMessageDriver::SetPreTranslate([](MSG* pMsg) { return AfxPreTranslateMessage(pMsg); });
-        ASSERT_TRUE(m_host.CreateEx(0, "STATIC", "Position", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN,
-                                    CRect(0, 0, 900, 560), nullptr, 0));
-        m_pPage = new CVexaSubDlg(&m_host);
-        m_pPage->m_pSubData = &m_position.m_subDoc;
-        m_position.m_subDoc.m_pEditorPage = m_pPage;
-        ASSERT_TRUE(m_pPage->Create(CVexaSubDlg::IDD, &m_host));
-        m_pPage->MoveWindow(0, 0, 900, 560);
-        m_pPage->ShowWindow(SW_SHOW);
-        CMessageDriver::PumpUntilIdle();
-    }
-    void TearDown() override
-    {
-        delete m_pPage;
-        m_position.m_subDoc.m_pEditorPage = nullptr;
-        if (m_host.GetSafeHwnd() != NULL)
-            m_host.DestroyWindow();
-        CMessageDriver::SetPreTranslate(m_previous);
+        CVexaSubDlgFixture::SetUp();
     }
 
-    CVexaRichEditCtrl& Editor() { return m_pPage->GetEditor(); }
     std::string Text() { return static_cast<LPCSTR>(Editor().GetTextRange(0, -1)); }
-    void LoadDocument(const std::string& body)
-    {
-        m_position.m_subDoc.m_rtfText.RemoveAll();
-        const std::string rtf = std::string(kHeader) + body + "}";
-        m_position.m_subDoc.m_rtfText.AppendCopy(rtf.data(), static_cast<int>(rtf.size()));
-        m_pPage->ExchangeData(FALSE);
-        CMessageDriver::PumpUntilIdle();
-    }
     void CaretToEnd()
     {
         Editor().SetFocus();
@@ -134,36 +119,28 @@ protected:
         return dValue;
     }
 
-    CMessageDriver::PreTranslate m_previous;
+    // Inserts the file of the test folder as the user does: the current folder in the file
+    // dialog, the name typed, "Importieren". The current folder stays as it was.
+    void ImportFromTestFolder(const char* pszName)
+    {
+        const CString strOldFolder = GetCurrentDir();
+        ::SetCurrentDirectoryA(m_folder.Path().c_str());
+        RunInSystemLoop([&] {
+            const HWND hDialog = WaitForFileDialog();
+            ASSERT_NE(nullptr, hDialog);
+            ::SetDlgItemTextA(hDialog, 0x480, pszName);
+            ::SetDlgItemTextA(hDialog, 0x47c, pszName);
+            ::SendMessageA(hDialog, WM_COMMAND, IDOK, 0);
+        });
+        m_pPage->InsertDocument(0);
+        EXPECT_STREQ(m_folder.Path().c_str(), GetCurrentDir());
+        ::SetCurrentDirectoryA(strOldFolder);
+        CMessageDriver::PumpUntilIdle();
+    }
+
     CTestFolder m_folder;
-    CWnd m_host;
-    CInsertPosition m_position;
-    CVexaSubDlg* m_pPage = nullptr;
 };
 
-BOOL CALLBACK FindFileDialog(HWND hWnd, LPARAM lParam)
-{
-    char szClass[16] = "";
-    ::GetClassNameA(hWnd, szClass, sizeof szClass);
-    if (::IsWindowVisible(hWnd) && lstrcmpA(szClass, "#32770") == 0 && ::GetDlgItem(hWnd, IDOK) != NULL) {
-        *reinterpret_cast<HWND*>(lParam) = hWnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// The system's file dialog of this thread, once it is shown; NULL after 5 s.
-HWND WaitForFileDialog()
-{
-    HWND hDialog = NULL;
-    CMessageDriver::PumpUntil(
-        [&] {
-            ::EnumThreadWindows(::GetCurrentThreadId(), &FindFileDialog, reinterpret_cast<LPARAM>(&hDialog));
-            return hDialog != NULL;
-        },
-        5000);
-    return hDialog;
-}
 }  // namespace
 
 TEST_F(CVexaSubDlgInsertTest, TakeOverLogOfASourcePositionIsCalculated)
@@ -191,7 +168,7 @@ TEST_F(CVexaSubDlgInsertTest, TakeOverLogOfASourcePositionIsCalculated)
     // A copy of the log in a position without these values takes them over when calculated.
     CRtfStreamBuffer copy;
     Editor().StreamOut(copy, FALSE);
-    CInsertPosition other;
+    CPagePosition other;
     other.m_varDef.m_strProjectFolder = m_folder.Path().c_str();
     other.m_subDoc.m_rtfText.AppendCopy(copy.GetChunk(0), copy.GetChunkSize(0));
     m_pPage->m_pSubData = &other.m_subDoc;
@@ -301,19 +278,7 @@ TEST_F(CVexaSubDlgInsertTest, SelectionSavedAsTextBlockIsInsertedAgain)
     LoadDocument("Neu:\\par\\par");
     CaretToEnd();
     CClipboardProbe::SetText("vorher");
-    const CString strOldFolder = GetCurrentDir();
-    ::SetCurrentDirectoryA(m_folder.Path().c_str());
-    RunInSystemLoop([&] {
-        const HWND hDialog = WaitForFileDialog();
-        ASSERT_NE(nullptr, hDialog);
-        ::SetDlgItemTextA(hDialog, 0x480, "Baustein.kvx");
-        ::SetDlgItemTextA(hDialog, 0x47c, "Baustein.kvx");
-        ::SendMessageA(hDialog, WM_COMMAND, IDOK, 0);
-    });
-    m_pPage->InsertDocument(0);
-    EXPECT_STREQ(m_folder.Path().c_str(), GetCurrentDir());
-    ::SetCurrentDirectoryA(strOldFolder);
-    CMessageDriver::PumpUntilIdle();
+    ImportFromTestFolder("Baustein.kvx");
     const std::string text = Text();
     EXPECT_EQ(0u, text.find("Neu:\rBaustein mit b = 4 Formel")) << text;
     EXPECT_EQ(std::string::npos, text.find("Ende")) << text;
@@ -355,19 +320,8 @@ TEST_F(CVexaSubDlgInsertTest, ImportThatCopiesNothingPastesNothing)
     LoadDocument("Bleibt\\par");
     CaretToEnd();
     CClipboardProbe::SetText("vorher");
-    const CString strOldFolder = GetCurrentDir();
-    ::SetCurrentDirectoryA(m_folder.Path().c_str());
     // The file is refused, the dialog stays open and is cancelled.
-    RunInSystemLoop([&] {
-        const HWND hDialog = WaitForFileDialog();
-        ASSERT_NE(nullptr, hDialog);
-        ::SetDlgItemTextA(hDialog, 0x480, "Kaputt.kvx");
-        ::SetDlgItemTextA(hDialog, 0x47c, "Kaputt.kvx");
-        ::SendMessageA(hDialog, WM_COMMAND, IDOK, 0);
-    });
-    m_pPage->InsertDocument(0);
-    ::SetCurrentDirectoryA(strOldFolder);
-    CMessageDriver::PumpUntilIdle();
+    ImportFromTestFolder("Kaputt.kvx");
     EXPECT_EQ(1u, boxes.Boxes().size());
     EXPECT_EQ("Bleibt", Text());
     EXPECT_EQ("vorher", CClipboardProbe::Text());
