@@ -355,3 +355,35 @@ TEST_F(CVexaSubDlgInsertTest, SingleValueTakenOverInsertsItsName)
     EXPECT_EQ("F = Quelle_A", Text());
     CVexaSubDlg::SetPageFunctions(pPrevious);
 }
+
+TEST_F(CVexaSubDlgInsertTest, DocumentsComeFromTheProjectTemplatesOrLibraries)
+{
+    LoadDocument("Bleibt\\par");
+    const CString strCurrent = GetCurrentDir();
+    const struct
+    {
+        int nFolder;
+        CString strFolder;
+    } cases[] = {
+        { 0, strCurrent },
+        { 1, GetDataDir() + "\\Vorlagen\\Anwendervorlagen" },
+        { 2, GetDataDir() + "\\Vorlagen\\TR-Vexa Bibliotheken" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nFolder);
+        std::string strShown;
+        // The dialog opens in the folder; the user cancels.
+        RunInSystemLoop([&] {
+            const HWND hDialog = WaitForFileDialog();
+            ASSERT_NE(nullptr, hDialog);
+            char szFolder[MAX_PATH] = "";
+            ::SendMessageA(hDialog, CDM_GETFOLDERPATH, sizeof szFolder, reinterpret_cast<LPARAM>(szFolder));
+            strShown = szFolder;
+            ::SendMessageA(hDialog, WM_COMMAND, IDCANCEL, 0);
+        });
+        m_pPage->InsertDocument(c.nFolder);
+        EXPECT_STRCASEEQ(c.strFolder, strShown.c_str());
+        EXPECT_STREQ(strCurrent, GetCurrentDir());
+        EXPECT_EQ("Bleibt", Text());
+    }
+}
