@@ -51,10 +51,6 @@ private:
 
 class CVexaSubDlgTest : public testing::Test
 {
-public:
-    static void SetUpTestSuite() { CRegSettings::BuildGlobal(); }
-    static void TearDownTestSuite() { CRegSettings::DestroyGlobal(); }
-
 protected:
     void SetUp() override
     {
