@@ -2,6 +2,7 @@
 
 #include "CBaseData.h"
 #include "CImportData.h"
+#include "CProgressDlg.h"
 #include "CRegSettings.h"
 #include "FormulaEvaluation.h"
 #include "FormulaRecognition.h"
@@ -442,18 +443,35 @@ void CVexaSubDlg::CalculateWithProgress()
 {
     if (m_bCalculating || m_pSubData == NULL || m_editor.GetSafeHwnd() == NULL)
         return;
+    // Set before the progress window lets messages through: commands meanwhile do nothing.
     m_bCalculating = TRUE;
     long nStart = 0, nEnd = 0;
     m_editor.GetSel(nStart, nEnd);
+    // Without its window the calculation still runs.
+    CProgressDlg progress(IDS_VEXA_CALC_CAPTION);
+    const BOOL bProgress = progress.Create(this);
+    if (bProgress) {
+        progress.SetStep(1);
+        progress.SetRange(0, 4);
+        progress.StepIt();
+    }
     try {
         m_editor.StreamOut(m_pSubData->m_rtfText, FALSE);
+        if (bProgress)
+            progress.StepIt();
         CalculateSubDocument(m_pSubData->m_rtfText, m_editor.GetFormulaColour(), m_pSubData);
+        if (bProgress)
+            progress.StepIt();
         // A calculation that failed halfway leaves the editor's text as it was.
         m_editor.StreamIn(m_pSubData->m_rtfText, FALSE);
+        if (bProgress)
+            progress.StepIt();
     } catch (CException* e) {
         e->ReportError();
         e->Delete();
     }
+    if (bProgress)
+        progress.DestroyWindow();
     m_editor.SetFocus();
     m_editor.SetSel(nStart, nEnd);
     ApplyZoom();

@@ -8,6 +8,7 @@
 #include "CResizeCtrl.h"
 #include "CVexaRichEditCtrl.h"
 #include "CVexaSubData.h"
+#include "IVexaSymbolHost.h"
 #include "VexaSubDlgResource.h"
 
 class CBaseData;
@@ -18,7 +19,7 @@ class CVexaDlgSymbol;
 // toolbars (three combo boxes on the second), accelerators and a context menu that reach the
 // page through its message pre-translation, the data exchange with the sub-document and the
 // document's calculation. The sub-document is not owned.
-class CVexaSubDlg : public CDialog
+class CVexaSubDlg : public CDialog, public IVexaSymbolHost
 {
 public:
     enum { IDD = IDD_VEXA_SUBDLG };
@@ -85,6 +86,9 @@ public:
     void ApplyZoom();
     void RecalcLayout();
     void ShowSymbolDialog();
+    // The symbol window inserts into the editor and tells when the user closed it.
+    CVexaRichEditCtrl* GetSymbolEditor() override;
+    void OnSymbolDlgClosed() override;
     // Runs one command of the toolbars, accelerators and menus; no exception leaves it.
     void ExecuteCommand(UINT nID);
     // Shows the context menu at the screen point and runs the choice.

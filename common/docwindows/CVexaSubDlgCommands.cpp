@@ -2,6 +2,10 @@
 
 #include "CBaseData.h"
 #include "CMenuCreator.h"
+#include "CRegSettings.h"
+#include "CVexaDlgSettings.h"
+#include "CVexaDlgSymbol.h"
+#include "CVexaDlgVBS.h"
 #include "HelpFiles.h"
 
 #include <richedit.h>
@@ -582,10 +586,43 @@ void CVexaSubDlg::ShowFormulaOverview()
 
 void CVexaSubDlg::ShowSettingsDialog()
 {
+    if (m_pSubData == NULL)
+        return;
+    CVexaDlgSettings dlg(this);
+    dlg.m_nFirstPage = m_pSubData->m_nFirstPage;
+    if (dlg.DoModal() == IDOK)
+        m_pSubData->m_nFirstPage = dlg.m_nFirstPage;
+    m_editor.SetFocus();
 }
 
 void CVexaSubDlg::ShowScriptDialog()
 {
+    if (m_pSubData == NULL)
+        return;
+    CString strMakerFile, strUserFile;
+    GetMacroFileNames(strMakerFile, strUserFile);
+    CString strScript = m_pSubData->m_strScript;
+    // Until the macros load, or the user cancels.
+    for (;;) {
+        CVexaDlgVBS dlg(this);
+        dlg.m_strTrxMacroFile = strMakerFile;
+        dlg.m_strUserMacroFile = strUserFile;
+        dlg.m_strScript = strScript;
+        dlg.m_hScript = m_pSubData->GetScriptSession();
+        if (dlg.DoModal() != IDOK)
+            break;
+        strMakerFile = dlg.m_strTrxMacroFile;
+        strUserFile = dlg.m_strUserMacroFile;
+        strScript = dlg.m_strScript;
+        g_RegSettings.SetString("Vexa", "trxMacroFile", strMakerFile);
+        g_RegSettings.SetString("Vexa", "userMacroFile", strUserFile);
+        m_pSubData->m_strScript = strScript;
+        if (m_pSubData->LoadMacros(FALSE))
+            break;
+        // The engine may have kept a corrected script.
+        strScript = m_pSubData->m_strScript;
+    }
+    m_editor.SetFocus();
 }
 
 BOOL CVexaSubDlg::EditInputValues(CArray<CVexaSubData::CVariableDef, const CVexaSubData::CVariableDef&>& values)
@@ -595,12 +632,43 @@ BOOL CVexaSubDlg::EditInputValues(CArray<CVexaSubData::CVariableDef, const CVexa
 
 void CVexaSubDlg::ShowSymbolDialog()
 {
+    if (m_pSymbolDlg == NULL) {
+        m_pSymbolDlg = new CVexaDlgSymbol(this);
+        m_pSymbolDlg->SetPage(this);
+        if (!m_pSymbolDlg->Create()) {
+            delete m_pSymbolDlg;
+            m_pSymbolDlg = NULL;
+            return;
+        }
+        m_bSymbolDlgCreated = TRUE;
+    }
+    m_bSymbolDlgOpen = TRUE;
+    m_pSymbolDlg->ShowWindow(SW_SHOW);
 }
 
 void CVexaSubDlg::HideSymbolDialog()
 {
+    if (m_pSymbolDlg != NULL && m_pSymbolDlg->GetSafeHwnd() != NULL)
+        m_pSymbolDlg->ShowWindow(SW_HIDE);
 }
 
 void CVexaSubDlg::DestroySymbolDialog()
 {
+    if (m_pSymbolDlg == NULL)
+        return;
+    if (m_pSymbolDlg->GetSafeHwnd() != NULL)
+        m_pSymbolDlg->DestroyWindow();
+    delete m_pSymbolDlg;
+    m_pSymbolDlg = NULL;
+    m_bSymbolDlgCreated = FALSE;
+}
+
+CVexaRichEditCtrl* CVexaSubDlg::GetSymbolEditor()
+{
+    return m_editor.GetSafeHwnd() != NULL ? &m_editor : NULL;
+}
+
+void CVexaSubDlg::OnSymbolDlgClosed()
+{
+    m_bSymbolDlgOpen = FALSE;
 }

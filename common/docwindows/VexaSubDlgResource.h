@@ -61,4 +61,5 @@
 #define ID_VEXA_SYMBOLFONT          40049
 #define ID_VEXA_INSERT_MENU         40050
 #define ID_VEXA_SYMBOLS             40051
+#define IDS_VEXA_CALC_CAPTION       40051   // caption of the calculation's progress window
 #define ID_VEXA_SAVE_RELOAD         40052

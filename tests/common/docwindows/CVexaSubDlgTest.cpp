@@ -13,6 +13,7 @@
 #include "CMessageDriver.h"
 #include "CRegSettings.h"
 #include "CVexaSubDlg.h"
+#include "CVexaDlgSymbol.h"
 #include "CVexaSubDlgFixture.h"
 #include "CWindowPicture.h"
 #include "DocWindowsTestSupport.h"
@@ -588,4 +589,70 @@ TEST_F(CVexaSubDlgTest, PicturesOfTheMenus)
     EXPECT_EQ(2u, g_menuShots.saved.size());
     // Nothing was chosen: the text is as it was.
     EXPECT_EQ("Men\xfc", PlainText(Editor()));
+}
+
+TEST_F(CVexaSubDlgTest, SymbolWindowFollowsThePage)
+{
+    LoadDocument("Winkel \\par");
+    Editor().SetFocus();
+    KeyWith('S', false, false, true);   // Alt+S
+    ASSERT_TRUE(Page().m_pSymbolDlg != nullptr);
+    EXPECT_TRUE(Page().m_bSymbolDlgCreated);
+    EXPECT_TRUE(Page().m_bSymbolDlgOpen);
+    EXPECT_TRUE(Page().m_pSymbolDlg->IsWindowVisible());
+    // Hidden with the page and shown again with it while it was open.
+    Page().ShowWindow(SW_HIDE);
+    EXPECT_FALSE(Page().m_pSymbolDlg->IsWindowVisible());
+    Page().ShowWindow(SW_SHOW);
+    EXPECT_TRUE(Page().m_pSymbolDlg->IsWindowVisible());
+    // Closed by the user: it stays away when the page comes back.
+    Page().m_pSymbolDlg->SendMessage(WM_CLOSE);
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_FALSE(Page().m_bSymbolDlgOpen);
+    Page().ShowWindow(SW_HIDE);
+    Page().ShowWindow(SW_SHOW);
+    EXPECT_FALSE(Page().m_pSymbolDlg->IsWindowVisible());
+}
+
+TEST_F(CVexaSubDlgTest, CommandsDuringTheCalculationDoNothing)
+{
+    LoadDocument("Bleibt {\\cf2 a = 2*3 = 1}\\par");
+    Editor().SetFocus();
+    Editor().SelectRange(0, -1);
+    // Waiting in the queue while the progress window lets messages through.
+    ::PostMessageA(Page().GetSafeHwnd(), WM_COMMAND, ID_VEXA_CUT, 0);
+    ::PostMessageA(Page().GetSafeHwnd(), WM_COMMAND, ID_VEXA_PAGEBREAK, 0);
+    ::PostMessageA(Page().GetSafeHwnd(), WM_COMMAND, ID_VEXA_CALCULATE, 0);
+    Page().CalculateWithProgress();
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_FALSE(Page().IsCalculating());
+    EXPECT_EQ("Bleibt a = 2*3 = 6", PlainText(Editor()));
+    // The page is enabled again after its progress window.
+    EXPECT_TRUE(Page().IsWindowEnabled());
+}
+
+TEST_F(CVexaSubDlgTest, SettingsDialogKeepsTheFirstPage)
+{
+    m_position.m_subDoc.m_nFirstPage = 3;
+    int nShown = -1;
+    {
+        ModalHookScope hook([&nShown](CDialog* pDlg) {
+            CString text;
+            pDlg->GetDlgItemText(IDC_SETTINGS_FIRST_PAGE, text);
+            nShown = atoi(text);
+            pDlg->SetDlgItemText(IDC_SETTINGS_FIRST_PAGE, "12");
+            pDlg->SendMessage(WM_COMMAND, IDOK);
+        });
+        ClickButton(Page().GetFirstToolBar(), ID_VEXA_SETTINGS);
+    }
+    EXPECT_EQ(3, nShown);
+    EXPECT_EQ(12, m_position.m_subDoc.m_nFirstPage);
+    {
+        ModalHookScope hook([](CDialog* pDlg) {
+            pDlg->SetDlgItemText(IDC_SETTINGS_FIRST_PAGE, "40");
+            pDlg->SendMessage(WM_COMMAND, IDCANCEL);
+        });
+        ClickButton(Page().GetFirstToolBar(), ID_VEXA_SETTINGS);
+    }
+    EXPECT_EQ(12, m_position.m_subDoc.m_nFirstPage);
 }

@@ -81,6 +81,10 @@ HWND WaitForFileDialog()
 }
 class CVexaSubDlgInsertTest : public CVexaSubDlgFixture
 {
+public:
+    static void SetUpTestSuite() { CRegSettings::BuildGlobal(); }
+    static void TearDownTestSuite() { CRegSettings::DestroyGlobal(); }
+
 protected:
     void SetUp() override
     {

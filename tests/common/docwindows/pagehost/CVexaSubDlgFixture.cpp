@@ -1,21 +1,9 @@
 #include "CVexaSubDlgFixture.h"
 
-#include "CRegSettings.h"
-
 namespace
 {
 const char* const kHeader = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fcharset2 Symbol;}}"
                             "{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}\\f0\\fs20 ";
-}
-
-void CVexaSubDlgFixture::SetUpTestSuite()
-{
-    CRegSettings::BuildGlobal();
-}
-
-void CVexaSubDlgFixture::TearDownTestSuite()
-{
-    CRegSettings::DestroyGlobal();
 }
 
 void CVexaSubDlgFixture::SetUp()

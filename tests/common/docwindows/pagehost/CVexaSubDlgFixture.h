@@ -17,14 +17,11 @@ public:
     bool CheckPlausibility(CStringArray* pMessages, int nFlags) override { return true; }
 };
 
-// The editor page on a host window under Xvfb, with the settings object; messages reach the
-// page through the pre-translation, as the host forwards "PreTranslateMessage".
+// The editor page on a host window under Xvfb; messages reach the page through the
+// pre-translation, as the host forwards "PreTranslateMessage". The settings object is the test
+// program's.
 class CVexaSubDlgFixture : public testing::Test
 {
-public:
-    static void SetUpTestSuite();
-    static void TearDownTestSuite();
-
 protected:
     void SetUp() override;
     void TearDown() override;
