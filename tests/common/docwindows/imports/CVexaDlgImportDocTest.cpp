@@ -256,6 +256,35 @@ TEST_F(CVexaDlgImportDocTest, FilesWithoutDocumentAreToldAndTheClipboardStaysOnC
     EXPECT_EQ("", Str(dlg.m_strChosenPath));
 }
 
+TEST_F(CVexaDlgImportDocTest, OlderLayoutAndPlainTextDocumentsAreImportedAsTheyAre)
+{
+    WritePosition(m_folder.Path("Text.kvx"), "PelkQ", "3.0", true, false, "Text {mit} Klammern \\ und Rückstrich");
+    const struct
+    {
+        const char* pszFile;
+        const char* pszText;
+    } cases[] = {
+        { "Alt.kvx", "Dokument im alten Aufbau" },
+        { "Text.kvx", "Text {mit} Klammern \\ und Rückstrich" },
+    };
+    for (const auto& c : cases) {
+        CVexaDlgImportDoc dlg(TRUE, NULL, NULL, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                              "TR-KALVON Positionen|*.kvx||");
+        std::string strPreview;
+        const INT_PTR nResult = Run(dlg, [&](CVexaDlgImportDoc& d, HWND hSystem) {
+            ASSERT_TRUE(ChooseFile(d, c.pszFile));
+            CMessageDriver::PumpUntilIdle();
+            strPreview = Preview(d);
+            PressButton(hSystem, IDOK);
+        });
+        EXPECT_EQ(IDOK, nResult) << c.pszFile;
+        EXPECT_NE(std::string::npos, strPreview.find(c.pszText)) << strPreview;
+        EXPECT_NE(std::string::npos, CClipboardProbe::Text().find(c.pszText)) << CClipboardProbe::Text();
+    }
+    EXPECT_EQ(2, m_page.m_nCalls);
+    EXPECT_TRUE(CMessageBoxRecorder::Texts().empty());
+}
+
 TEST_F(CVexaDlgImportDocTest, SelectOnlyRecordsThePathAndCopiesNothing)
 {
     CVexaDlgImportDoc dlg(TRUE, NULL, NULL, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "TR-KALVON Positionen|*.kvx||");
