@@ -149,6 +149,13 @@ protected:
         return Str(dlg.m_preview.GetTextRange(0, -1));
     }
 
+    static std::string OkButtonText(HWND hSystem)
+    {
+        char szText[64] = "";
+        ::GetWindowTextA(::GetDlgItem(hSystem, IDOK), szText, sizeof szText);
+        return szText;
+    }
+
     static void PressButton(HWND hSystem, int nId)
     {
         ClickWindow(::GetDlgItem(hSystem, nId));
@@ -167,9 +174,7 @@ TEST_F(CVexaDlgImportDocTest, AChosenPositionIsPreviewedAndImportCopiesItWithThe
     std::string strPreview;
     std::string strButton;
     const INT_PTR nResult = Run(dlg, [&](CVexaDlgImportDoc& d, HWND hSystem) {
-        char szText[64] = "";
-        ::GetWindowTextA(::GetDlgItem(hSystem, IDOK), szText, sizeof szText);
-        strButton = szText;
+        strButton = OkButtonText(hSystem);
         ASSERT_TRUE(ChooseFile(d, "Pfahl.kvx"));
         CMessageDriver::PumpUntil([&] { return Preview(d).find("Erste Zeile") != std::string::npos; }, 3000);
         strPreview = Preview(d);
@@ -291,9 +296,7 @@ TEST_F(CVexaDlgImportDocTest, SelectOnlyRecordsThePathAndCopiesNothing)
     dlg.m_bSelectOnly = TRUE;
     std::string strButton;
     const INT_PTR nResult = Run(dlg, [&](CVexaDlgImportDoc& d, HWND hSystem) {
-        char szText[64] = "";
-        ::GetWindowTextA(::GetDlgItem(hSystem, IDOK), szText, sizeof szText);
-        strButton = szText;
+        strButton = OkButtonText(hSystem);
         ASSERT_TRUE(ChooseFile(d, "Leer.kvx"));
         PressButton(hSystem, IDOK);
     });
