@@ -3,6 +3,7 @@
 #include <ole2.h>
 
 #include "CMessageDriver.h"
+#include "CRegSettings.h"
 #include "SystemFolders.h"
 #include "TreeItemPaths.h"
 
@@ -43,6 +44,8 @@ void CALLBACK RunScript(HWND, UINT, UINT_PTR nTimer, DWORD)
 void CImportTestEnvironment::SetUp()
 {
     SetProgDirOverride(InstallProgDir().c_str());
+    // As the module's start-up: documents read their macro files' names from the settings.
+    CRegSettings::BuildGlobal();
     ::OleInitialize(nullptr);
     AfxInitRichEdit2();
 }
@@ -50,6 +53,7 @@ void CImportTestEnvironment::SetUp()
 void CImportTestEnvironment::TearDown()
 {
     SetProgDirOverride(NULL);
+    CRegSettings::DestroyGlobal();
     ::OleUninitialize();
 }
 
