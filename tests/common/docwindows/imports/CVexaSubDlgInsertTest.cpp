@@ -81,10 +81,6 @@ HWND WaitForFileDialog()
 }
 class CVexaSubDlgInsertTest : public CVexaSubDlgFixture
 {
-public:
-    static void SetUpTestSuite() { CRegSettings::BuildGlobal(); }
-    static void TearDownTestSuite() { CRegSettings::DestroyGlobal(); }
-
 protected:
     void SetUp() override
     {
