@@ -135,6 +135,8 @@ protected:
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     DECLARE_MESSAGE_MAP()
 
+    BOOL SaveData();
+    BOOL LoadData();
     void CreateToolBars();
     void LayoutBars();
     // The input-value dialog on the values; TRUE on OK.

@@ -20,6 +20,7 @@
 #include "DocWindowsResource.h"
 #include "CWindowPicture.h"
 #include "DocWindowsTestSupport.h"
+#include "HelpFiles.h"
 #include "MenuDump.h"
 
 namespace
@@ -871,4 +872,81 @@ TEST_F(CVexaSubDlgTest, FormulaOverviewShowsTheDocumentsFormulas)
     // The overview changes nothing in the text.
     EXPECT_EQ("a = 2 und b = a*3 = 6", PlainText(Editor()));
     EXPECT_EQ(EditorWnd(), ::GetFocus());
+}
+
+namespace
+{
+std::vector<std::string> g_shellOpened;
+void RecordShellOpen(const char* pszFile, const char* pszParameters)
+{
+    g_shellOpened.push_back(std::string(pszFile) + " " + pszParameters);
+}
+
+int g_nImports = 0;
+BOOL FakeImportValues(CBaseData*, CWnd*)
+{
+    ++g_nImports;
+    return TRUE;
+}
+BOOL FakeSingleValue(CBaseData*, CWnd*, CString& strVarName)
+{
+    strVarName = "g1";
+    return TRUE;
+}
+}  // namespace
+
+TEST_F(CVexaSubDlgTest, HelpKeyOpensTheEditorsHelpPage)
+{
+    g_shellOpened.clear();
+    SetShellOpenHook(&RecordShellOpen);
+    Editor().SetFocus();
+    KeyWith(VK_F1, false, false, false);
+    SetShellOpenHook(NULL);
+    ASSERT_EQ(1u, g_shellOpened.size());
+    EXPECT_NE(std::string::npos, g_shellOpened[0].find("tr-vexa.chm::/H_ufig_gestellte_Fragen.htm"))
+        << g_shellOpened[0];
+}
+
+TEST_F(CVexaSubDlgTest, ValueImportRunsThroughTheInstalledDialogAndCalculates)
+{
+    LoadDocument("{\\cf2 x = 3*4 = 1}\\par");
+    // Without the pages' functions the button does nothing.
+    ClickButton(Page().GetSecondToolBar(), ID_VEXA_VALUE_IMPORT);
+    EXPECT_EQ("x = 3*4 = 12", PlainText(Editor()));
+    const CVexaSubDlg::PageFunctions functions = { &FakeImportValues, &FakeSingleValue };
+    CVexaSubDlg::SetPageFunctions(&functions);
+    g_nImports = 0;
+    Editor().SetFocus();
+    Editor().SelectRange(0, -1);
+    // The new text takes the formula colour of the text it replaces.
+    Editor().ReplaceSel("y = 2*5 = 0", FALSE);
+    ClickButton(Page().GetSecondToolBar(), ID_VEXA_VALUE_IMPORT);
+    CVexaSubDlg::SetPageFunctions(NULL);
+    EXPECT_EQ(1, g_nImports);
+    // Calculated after the import.
+    EXPECT_EQ("y = 2*5 = 10", PlainText(Editor()));
+}
+
+TEST_F(CVexaSubDlgTest, ShiftF5SavesAsksAndReloads)
+{
+    LoadDocument("{\\cf2 h = 1.50} und {\\cf2 z = h*2 = 1}\\par");
+    CVexaSubData::CVariableDef h;
+    h.varName = "h";
+    h.val = 1.5;
+    m_position.m_subDoc.m_inputValues.Add(h);
+    int nAsked = 0;
+    ModalHookScope hook([&nAsked](CDialog* pDlg) {
+        CVexaDlgInputVal* pInput = dynamic_cast<CVexaDlgInputVal*>(pDlg);
+        if (pInput != nullptr && pInput->m_pInputValues != nullptr) {
+            ++nAsked;
+            (*pInput->m_pInputValues)[0].val = 2.5;
+            pDlg->EndDialog(IDOK);
+        } else {
+            pDlg->EndDialog(IDCANCEL);
+        }
+    });
+    Editor().SetFocus();
+    KeyWith(VK_F5, false, true, false);
+    EXPECT_EQ(1, nAsked);
+    EXPECT_EQ("h = 2.50 und z = h*2 = 5", PlainText(Editor()));
 }
