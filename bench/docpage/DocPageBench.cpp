@@ -60,39 +60,39 @@ int main()
     const std::string strDocument = MakeDocument();
     std::printf("document: %u bytes, 50 pages, 500 formulas\n", static_cast<unsigned>(strDocument.size()));
 
-    bool bCalculated = true;
-    const BenchFigures open = BenchTime(kRuns, [&]() {
-        CBenchPosition position;
-        position.m_subDoc.m_rtfText.AppendCopy(strDocument.data(), static_cast<int>(strDocument.size()));
-        CVexaSubDlg page(&host);
-        page.m_pSubData = &position.m_subDoc;
+    // The page on the host window, as the variable-sheet page makes it; with a position, its
+    // document loaded.
+    auto open = [&](CVexaSubDlg& page, CBenchPosition* pPosition) {
+        if (pPosition != NULL) {
+            pPosition->m_subDoc.m_rtfText.AppendCopy(strDocument.data(), static_cast<int>(strDocument.size()));
+            page.m_pSubData = &pPosition->m_subDoc;
+        }
         page.Create(CVexaSubDlg::IDD, &host);
         page.MoveWindow(0, 0, 900, 600);
         page.ShowWindow(SW_SHOW);
-        page.ExchangeData(FALSE);
+        if (pPosition != NULL)
+            page.ExchangeData(FALSE);
+    };
+
+    bool bCalculated = true;
+    const BenchFigures load = BenchTime(kRuns, [&]() {
+        CBenchPosition position;
+        CVexaSubDlg page(&host);
+        open(page, &position);
         bCalculated = bCalculated && page.GetEditor().GetTextRange(0, -1).Find("b0 = a0 * 2 + 1 = 4.00") >= 0;
     });
-
     const BenchFigures create = BenchTime(kRuns, [&]() {
         CVexaSubDlg page(&host);
-        page.Create(CVexaSubDlg::IDD, &host);
-        page.MoveWindow(0, 0, 900, 600);
-        page.ShowWindow(SW_SHOW);
+        open(page, NULL);
     });
-
     CBenchPosition position;
-    position.m_subDoc.m_rtfText.AppendCopy(strDocument.data(), static_cast<int>(strDocument.size()));
     CVexaSubDlg page(&host);
-    page.m_pSubData = &position.m_subDoc;
-    page.Create(CVexaSubDlg::IDD, &host);
-    page.MoveWindow(0, 0, 900, 600);
-    page.ShowWindow(SW_SHOW);
-    page.ExchangeData(FALSE);
+    open(page, &position);
     const BenchFigures calc = BenchTime(kRuns, [&]() { page.CalculateWithProgress(); });
 
     if (!bCalculated)
         std::printf("the loaded document was not calculated!\n");
-    BenchPrint("open the page and load the document (calculated)", open, "   (goal < 500 ms)");
+    BenchPrint("open the page and load the document (calculated)", load, "   (goal < 500 ms)");
     BenchPrint("  of it: the page made, without a document", create);
     BenchPrint("calculate with the progress window", calc, "   (goal < 1000 ms)");
     page.DestroyWindow();
