@@ -16,7 +16,8 @@
 // text after OK (rows marked removed are deleted, rows with start -1 are new).
 //
 // For a new table the page hands over the sub-document's table properties (SetTableProp) and
-// after OK takes back what the sub-document keeps (GetTableProp). After Cancel the page
+// after OK takes back what the sub-document keeps (GetTableProp); for the tables of a selection
+// it parses them into m_rows (ParseTableRows) and the dialog counts rows and columns itself. After Cancel the page
 // discards the dialog's rows; the dialog has put them back as they were handed in anyway.
 class CVexaGridDlg : public CDialog
 {

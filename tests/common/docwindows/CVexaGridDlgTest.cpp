@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -43,6 +45,27 @@ std::string Text(CWnd& dlg, UINT nId)
     CString strText;
     dlg.GetDlgItemText(nId, strText);
     return static_cast<LPCSTR>(strText);
+}
+
+// The x coordinates of the ends of every dimension line on the graph control since its last
+// Clear: "x1-x2 x1-x2 ..." in cm with two decimals.
+std::string DimensionSpans(HWND hGraph)
+{
+    const int n = VistrelGetCalls(hGraph, nullptr, 0);
+    std::string calls(static_cast<size_t>(n > 0 ? n : 0), '\0');
+    VistrelGetCalls(hGraph, &calls[0], n + 1);
+    const std::string prefix = "DrawDimension(";
+    std::string spans;
+    for (size_t at = calls.rfind("Clear()"); (at = calls.find(prefix, at)) != std::string::npos; at += prefix.size()) {
+        char* pEnd = nullptr;
+        const double x1 = std::strtod(calls.c_str() + at + prefix.size(), &pEnd);
+        std::strtod(pEnd + 1, &pEnd);
+        const double x2 = std::strtod(pEnd + 1, &pEnd);
+        char szSpan[64];
+        std::snprintf(szSpan, sizeof szSpan, "%s%.2f-%.2f", spans.empty() ? "" : " ", x1, x2);
+        spans += szSpan;
+    }
+    return spans;
 }
 
 void Click(CWnd& dlg, UINT nId)
@@ -134,6 +157,7 @@ TEST_F(CVexaGridDlgTest, DraggedBorderMovesInEveryRowAndOkGivesTheTablePropertie
         EXPECT_EQ("Alle gleichmäßig", Text(d, IDC_VEXAGRID_WIDTHMODE));
         EXPECT_FALSE(d.GetDlgItem(IDC_VEXAGRID_HELP)->IsWindowVisible());
         EXPECT_TRUE(CWindowPicture::SavePng(d.m_hWnd, "docwindows_table.png", true));
+        EXPECT_EQ("0.00-2.67 2.67-5.33 5.33-8.00 0.00-8.00", DimensionSpans(d.m_graph.m_hWnd));
 
         DragBorder(d, 1, 1.0);
         EXPECT_EQ(4, d.m_nSelected) << "the handle of border 1 (C + 1)";
@@ -141,6 +165,11 @@ TEST_F(CVexaGridDlgTest, DraggedBorderMovesInEveryRowAndOkGivesTheTablePropertie
         EXPECT_NEAR(1512 + 567, nMoved, 25);
         EXPECT_EQ(Borders(d.m_rows, 0), Borders(d.m_rows, 1));
         EXPECT_EQ(std::to_string(nMoved) + " 3024 4536", Borders(d.m_rows, 0));
+        // The picture's column measures follow the border.
+        char szSpans[96];
+        std::snprintf(szSpans, sizeof szSpans, "0.00-%.2f %.2f-5.33 5.33-8.00 0.00-8.00", CmFromTwips(nMoved),
+                      CmFromTwips(nMoved));
+        EXPECT_EQ(szSpans, DimensionSpans(d.m_graph.m_hWnd));
         EXPECT_TRUE(CWindowPicture::SavePng(d.m_hWnd, "docwindows_table_dragged.png", true));
 
         // Beyond the table's right edge, and past the next border: nothing moves.
