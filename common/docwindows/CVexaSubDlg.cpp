@@ -400,21 +400,34 @@ BOOL CVexaSubDlg::ExchangeData(BOOL bSave)
 {
     if (m_pSubData == NULL || m_editor.GetSafeHwnd() == NULL)
         return FALSE;
-    if (bSave) {
-        UpdateData(TRUE);
-        long nStart = 0, nEnd = 0;
-        m_editor.HasSelection(nStart, nEnd);
-        m_editor.SelectRange(0, -1);
-        long nAllStart = 0, nAllEnd = 0;
-        m_editor.HasSelection(nAllStart, nAllEnd);
-        m_pSubData->m_bEmpty = nAllStart == 0 && nAllEnd == 1;
-        m_editor.SelectRange(nStart, nEnd);
-        m_editor.StreamOut(m_pSubData->m_rtfText, FALSE);
-        if (m_toolBar2.m_cbZoom.GetSafeHwnd() != NULL)
-            g_RegSettings.SetInt(kSettings, "iZoom", m_toolBar2.m_cbZoom.GetCurSel());
-        return TRUE;
+    // Called from the host's data exchange too: no exception leaves it.
+    try {
+        return bSave ? SaveData() : LoadData();
+    } catch (CException* e) {
+        e->ReportError();
+        e->Delete();
     }
+    return FALSE;
+}
 
+BOOL CVexaSubDlg::SaveData()
+{
+    UpdateData(TRUE);
+    long nStart = 0, nEnd = 0;
+    m_editor.HasSelection(nStart, nEnd);
+    m_editor.SelectRange(0, -1);
+    long nAllStart = 0, nAllEnd = 0;
+    m_editor.HasSelection(nAllStart, nAllEnd);
+    m_pSubData->m_bEmpty = nAllStart == 0 && nAllEnd == 1;
+    m_editor.SelectRange(nStart, nEnd);
+    m_editor.StreamOut(m_pSubData->m_rtfText, FALSE);
+    if (m_toolBar2.m_cbZoom.GetSafeHwnd() != NULL)
+        g_RegSettings.SetInt(kSettings, "iZoom", m_toolBar2.m_cbZoom.GetCurSel());
+    return TRUE;
+}
+
+BOOL CVexaSubDlg::LoadData()
+{
     m_editor.StreamIn(m_pSubData->m_rtfText, FALSE);
     if (m_pSubData->m_bConverted) {
         // The editor reads the text taken over from the variable sheet in its own form; the

@@ -8,6 +8,7 @@
 #include "CResizeCtrl.h"
 #include "CVexaRichEditCtrl.h"
 #include "CVexaSubData.h"
+#include "IVexaAskInputValues.h"
 #include "IVexaSymbolHost.h"
 #include "VexaSubDlgResource.h"
 
@@ -19,7 +20,7 @@ class CVexaDlgSymbol;
 // toolbars (three combo boxes on the second), accelerators and a context menu that reach the
 // page through its message pre-translation, the data exchange with the sub-document and the
 // document's calculation. The sub-document is not owned.
-class CVexaSubDlg : public CDialog, public IVexaSymbolHost
+class CVexaSubDlg : public CDialog, public IVexaSymbolHost, public IVexaAskInputValues
 {
 public:
     enum { IDD = IDD_VEXA_SUBDLG };
@@ -78,7 +79,7 @@ public:
     void TakeOverLoadRecords(const CStringArray& records);
     // Asks a document's input values and writes them into its formulas; without bAlways only
     // for documents of template positions.
-    void AskInputValues(BOOL bAlways, CVexaSubData* pSub);
+    void AskInputValues(BOOL bAlways, CVexaSubData* pSub) override;
     // Writes the values into the assignments of the document's formulas.
     void WriteInputValues(CVexaSubData* pSub, const CArray<CVexaSubData::CVariableDef, const CVexaSubData::CVariableDef&>& values);
     // Reads the selection's formats into the state members, the buttons and the combo boxes.
@@ -134,6 +135,8 @@ protected:
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     DECLARE_MESSAGE_MAP()
 
+    BOOL SaveData();
+    BOOL LoadData();
     void CreateToolBars();
     void LayoutBars();
     // The input-value dialog on the values; TRUE on OK.

@@ -3,9 +3,15 @@
 #include "CBaseData.h"
 #include "CMenuCreator.h"
 #include "CRegSettings.h"
+#include "CVexaDlgFormula.h"
+#include "CVexaDlgInputVal.h"
+#include "CVexaDlgReplace.h"
+#include "CVexaDlgSearch.h"
 #include "CVexaDlgSettings.h"
 #include "CVexaDlgSymbol.h"
 #include "CVexaDlgVBS.h"
+#include "CVexaGridDlg.h"
+#include "TableBorders.h"
 #include "HelpFiles.h"
 
 #include <richedit.h>
@@ -570,18 +576,117 @@ void CVexaSubDlg::RunContextChoice(UINT nID)
 
 void CVexaSubDlg::ShowSearchDialog(BOOL bReplace)
 {
+    if (m_pSubData == NULL)
+        return;
+    BOOL bFromStart = FALSE;
+    BOOL bAsk = FALSE, bAll = FALSE;
+    if (bReplace) {
+        CVexaDlgReplace dlg(this);
+        dlg.LoadSettings(*m_pSubData);
+        if (dlg.DoModal() != IDOK) {
+            m_editor.SetFocus();
+            return;
+        }
+        bFromStart = dlg.StoreSettings(*m_pSubData);
+        bAsk = dlg.m_bAsk;
+        bAll = dlg.m_bReplaceAll;
+    } else {
+        CVexaDlgSearch dlg(this);
+        dlg.LoadSettings(*m_pSubData);
+        if (dlg.DoModal() != IDOK) {
+            m_editor.SetFocus();
+            return;
+        }
+        bFromStart = dlg.StoreSettings(*m_pSubData);
+    }
+    if (bFromStart)
+        m_editor.SelectRange(0, 0);
+    m_editor.SetFocus();
+    if (bReplace)
+        m_editor.ReplaceText(m_pSubData->m_strSearch, m_pSubData->m_strReplace, m_pSubData->m_bCase,
+                             m_pSubData->m_bWord, m_pSubData->m_nDirection, bAsk, bAll);
+    else
+        FindNext();
+}
+
+// Writes the dialog's rows back into the RTF text, from the last to the first: a row read from
+// the text replaces its range (or only leaves it, when removed); a new row goes to nNewAt, so
+// that new rows keep their order. With bAllNew every row is taken as new.
+static void WriteTableRows(const CRtfTableRowArray& rows, CString& text, int nNewAt, BOOL bAllNew)
+{
+    for (INT_PTR i = rows.GetSize() - 1; i >= 0; --i) {
+        const COleRichEditCtrl::CRtfTableRow& row = rows[i];
+        CString strRow;
+        if (!row.m_bRemoved)
+            row.ToRtf(strRow);
+        if (!bAllNew && row.m_nStart >= 0 && row.m_nEnd >= row.m_nStart && row.m_nEnd <= text.GetLength()) {
+            text.Delete(row.m_nStart, row.m_nEnd - row.m_nStart);
+            if (!row.m_bRemoved)
+                text.Insert(row.m_nStart, strRow);
+        } else if (!row.m_bRemoved && (bAllNew || row.m_nStart < 0)) {
+            text.Insert(nNewAt, strRow);
+        }
+    }
 }
 
 void CVexaSubDlg::InsertNewTable()
 {
+    if (m_pSubData == NULL)
+        return;
+    CVexaGridDlg dlg(this);
+    dlg.SetTableProp(m_pSubData->m_tableProp);
+    if (dlg.DoModal() != IDOK) {
+        m_editor.SetFocus();
+        return;
+    }
+    m_pSubData->m_tableProp = dlg.GetTableProp();
+    // The rows one after the other in an RTF document of their own.
+    CString text;
+    CStringArray none;
+    BuildTableRtf(0, 0, NULL, none, text);
+    WriteTableRows(dlg.m_rows, text, text.GetLength() - 5, TRUE);
+    m_editor.InsertTableRtf(text);
+    m_editor.SetFocus();
 }
 
 void CVexaSubDlg::ChangeSelectedTables()
 {
+    CRtfStreamBuffer buffer;
+    m_editor.StreamOut(buffer, TRUE);
+    CString text;
+    if (buffer.GetCount() == 1)
+        text = CString(buffer.GetChunk(0), buffer.GetChunkSize(0));
+    CRtfTableRowArray rows;
+    const int nRows = text.IsEmpty() ? 0 : ParseTableRows(text, rows);
+    if (nRows < 0 || nRows == 0) {
+        AfxMessageBox(Translate(nRows < 0 ? "Verschachtelte Tabellen bitte in MS-WORD bearbeiten."
+                                          : "Bitte zunächst die zu ändernde Tabelle markieren."),
+                      MB_OK | MB_ICONINFORMATION);
+        m_editor.SetFocus();
+        return;
+    }
+    CVexaGridDlg dlg(this);
+    dlg.m_rows.Copy(rows);
+    dlg.m_nRowCount = nRows;
+    dlg.m_nColumnCount = GetTableColumnCount(rows);
+    if (dlg.DoModal() != IDOK) {
+        m_editor.SetFocus();
+        return;
+    }
+    const int nLastBrace = text.ReverseFind('}');
+    WriteTableRows(dlg.m_rows, text, nLastBrace >= 0 ? nLastBrace : text.GetLength(), FALSE);
+    buffer.RemoveAll();
+    buffer.AppendCopy(static_cast<LPCSTR>(text), text.GetLength());
+    m_editor.StreamIn(buffer, TRUE);
+    m_editor.SetFocus();
 }
 
 void CVexaSubDlg::ShowFormulaOverview()
 {
+    if (m_pSubData == NULL)
+        return;
+    CVexaDlgFormula::ShowOverview(this, m_editor, *m_pSubData);
+    m_editor.SetFocus();
 }
 
 void CVexaSubDlg::ShowSettingsDialog()
@@ -627,7 +732,7 @@ void CVexaSubDlg::ShowScriptDialog()
 
 BOOL CVexaSubDlg::EditInputValues(CArray<CVexaSubData::CVariableDef, const CVexaSubData::CVariableDef&>& values)
 {
-    return FALSE;
+    return CVexaDlgInputVal::AskValues(this, values) == IDOK;
 }
 
 void CVexaSubDlg::ShowSymbolDialog()

@@ -13,16 +13,29 @@
 #include "CMessageDriver.h"
 #include "CRegSettings.h"
 #include "CVexaSubDlg.h"
+#include "CVexaDlgFormula.h"
+#include "CVexaDlgInputVal.h"
 #include "CVexaDlgSymbol.h"
+#include "CVexaGridDlg.h"
 #include "CVexaSubDlgFixture.h"
+#include "DocWindowsResource.h"
 #include "CWindowPicture.h"
 #include "DocWindowsTestSupport.h"
+#include "HelpFiles.h"
 #include "MenuDump.h"
 
 namespace
 {
 const char* const kHeader = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fcharset2 Symbol;}}"
                             "{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}\\f0\\fs20 ";
+
+size_t Count(const std::string& text, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++n;
+    return n;
+}
 
 // Holds modifier keys in the thread's key state, as the accelerators read them.
 class CHeldModifiers
@@ -655,4 +668,243 @@ TEST_F(CVexaSubDlgTest, SettingsDialogKeepsTheFirstPage)
         ClickButton(Page().GetFirstToolBar(), ID_VEXA_SETTINGS);
     }
     EXPECT_EQ(12, m_position.m_subDoc.m_nFirstPage);
+}
+
+TEST_F(CVexaSubDlgTest, TableInsertedAndChangedThroughTheTableDialog)
+{
+    LoadDocument("Vor der Tabelle\\par Nach der Tabelle\\par");
+    m_position.m_subDoc.m_tableProp.m_nCol = 3;
+    m_position.m_subDoc.m_tableProp.m_nRow = 2;
+    Editor().SetFocus();
+    Editor().SelectRange(15, 15);   // at the end of the first paragraph
+    std::string dialogs;
+    {
+        ModalHookScope hook([&dialogs](CDialog* pDlg) {
+            CVexaGridDlg* pGrid = dynamic_cast<CVexaGridDlg*>(pDlg);
+            dialogs += pGrid != nullptr ? "table " + std::to_string(pGrid->m_rows.GetSize()) : "other";
+            pDlg->SendMessage(WM_COMMAND, IDOK);
+        });
+        ClickButton(Page().GetFirstToolBar(), ID_VEXA_TABLE_NEW);
+    }
+    EXPECT_EQ("table 2", dialogs);
+    std::string text = SavedText();
+    EXPECT_EQ(2u, Count(text, "\\row"));
+    EXPECT_EQ(3u, Count(text.substr(0, text.find("\\row")), "\\cellx"));
+    EXPECT_EQ(0u, PlainText(Editor()).find("Vor der Tabelle\r")) << PlainText(Editor());
+    EXPECT_NE(std::string::npos, PlainText(Editor()).find("Nach der Tabelle"));
+    EXPECT_EQ(3, m_position.m_subDoc.m_tableProp.m_nCol);
+
+    // The table selected and changed: the first column wider, the last row removed.
+    long nTable = static_cast<long>(PlainText(Editor()).find('\r')) + 2;
+    Editor().SelectRange(nTable, nTable + 1);
+    int nBorder = 0;
+    {
+        ModalHookScope hook([&nBorder](CDialog* pDlg) {
+            CVexaGridDlg* pGrid = dynamic_cast<CVexaGridDlg*>(pDlg);
+            if (pGrid == nullptr || pGrid->m_rows.GetSize() != 2) {
+                pDlg->EndDialog(IDCANCEL);
+                return;
+            }
+            for (INT_PTR i = 0; i < pGrid->m_rows.GetSize(); ++i)
+                pGrid->m_rows[i].m_rightBorders[0] = 2500;
+            pGrid->m_rows[1].m_bRemoved = TRUE;
+            nBorder = 2500;
+            pDlg->EndDialog(IDOK);
+        });
+        ClickButton(Page().GetFirstToolBar(), ID_VEXA_TABLE_CHANGE);
+    }
+    ASSERT_EQ(2500, nBorder);
+    text = SavedText();
+    EXPECT_EQ(1u, Count(text, "\\row")) << text;
+    EXPECT_NE(std::string::npos, text.find("\\cellx2500")) << text;
+    EXPECT_NE(std::string::npos, PlainText(Editor()).find("Vor der Tabelle"));
+    EXPECT_NE(std::string::npos, PlainText(Editor()).find("Nach der Tabelle"));
+}
+
+TEST_F(CVexaSubDlgTest, ChangeTableWithoutATableOnlyTells)
+{
+    LoadDocument("Nur Text\\par");
+    Editor().SetFocus();
+    Editor().SelectRange(0, 4);
+    CMessageBoxRecorder boxes;
+    bool bShown = false;
+    {
+        ModalHookScope hook([&bShown](CDialog* pDlg) {
+            bShown = true;
+            pDlg->EndDialog(IDCANCEL);
+        });
+        ClickButton(Page().GetFirstToolBar(), ID_VEXA_TABLE_CHANGE);
+    }
+    EXPECT_FALSE(bShown);
+    ASSERT_EQ(1u, CMessageBoxRecorder::Boxes().size());
+    EXPECT_EQ("Bitte zun\xe4" "chst die zu \xe4ndernde Tabelle markieren.", CMessageBoxRecorder::Boxes()[0].text);
+    EXPECT_EQ("Nur Text", PlainText(Editor()));
+}
+
+TEST_F(CVexaSubDlgTest, SearchAndReplaceThroughTheirDialogs)
+{
+    LoadDocument("Pfahl eins, Pfahl zwei, Pfahl drei\\par");
+    Editor().SetFocus();
+    Editor().SelectRange(3, 3);
+    {
+        ModalHookScope hook([](CDialog* pDlg) {
+            pDlg->SetDlgItemText(IDC_VEXA_SEARCH_TEXT, "Pfahl");
+            pDlg->CheckDlgButton(IDC_VEXA_SEARCH_WHOLETEXT, BST_CHECKED);
+            pDlg->SendMessage(WM_COMMAND, IDOK);
+        });
+        ClickButton(Page().GetFirstToolBar(), ID_VEXA_SEARCH);
+    }
+    // "Gesamter Text": from the start, so the first one is found.
+    long nStart = 0, nEnd = 0;
+    Editor().GetSel(nStart, nEnd);
+    EXPECT_EQ(0, nStart);
+    EXPECT_EQ(5, nEnd);
+    EXPECT_STREQ("Pfahl", m_position.m_subDoc.m_strSearch);
+    // F3 finds the next one with the stored settings.
+    KeyWith(VK_F3, false, false, false);
+    Editor().GetSel(nStart, nEnd);
+    EXPECT_EQ(12, nStart);
+
+    {
+        ModalHookScope hook([](CDialog* pDlg) {
+            pDlg->SetDlgItemText(IDC_VEXA_SEARCH_TEXT, "Pfahl");
+            pDlg->SetDlgItemText(IDC_VEXA_REPLACE_TEXT, "Anker");
+            pDlg->CheckDlgButton(IDC_VEXA_SEARCH_WHOLETEXT, BST_CHECKED);
+            pDlg->CheckDlgButton(IDC_VEXA_REPLACE_ALL, BST_CHECKED);
+            pDlg->CheckDlgButton(IDC_VEXA_REPLACE_ASK, BST_UNCHECKED);
+            pDlg->SendMessage(WM_COMMAND, IDOK);
+        });
+        ClickButton(Page().GetFirstToolBar(), ID_VEXA_REPLACE);
+    }
+    EXPECT_EQ("Anker eins, Anker zwei, Anker drei", PlainText(Editor()));
+    EXPECT_STREQ("Anker", m_position.m_subDoc.m_strReplace);
+}
+
+TEST_F(CVexaSubDlgTest, InputValuesAskedForTemplatesOrWhenAskedAlways)
+{
+    CVexaSubData sub;
+    SetChunkText(sub.m_rtfText, std::string(kHeader) + "{\\cf2 h = 1.50}\\par}");
+    CVexaSubData::CVariableDef h;
+    h.desc = "H\xf6he";
+    h.varName = "h";
+    h.unit = "m";
+    h.val = 1.5;
+    sub.m_inputValues.Add(h);
+    int nShown = 0;
+    ModalHookScope hook([&nShown](CDialog* pDlg) {
+        ++nShown;
+        CVexaDlgInputVal* pInput = dynamic_cast<CVexaDlgInputVal*>(pDlg);
+        if (pInput != nullptr && pInput->m_pInputValues != nullptr && pInput->m_pInputValues->GetSize() == 1) {
+            (*pInput->m_pInputValues)[0].val = 4.25;
+            pDlg->EndDialog(IDOK);
+        } else {
+            pDlg->EndDialog(IDCANCEL);
+        }
+    });
+    // Not a template position: not asked.
+    Page().AskInputValues(FALSE, &sub);
+    EXPECT_EQ(0, nShown);
+    Page().AskInputValues(TRUE, &sub);
+    EXPECT_EQ(1, nShown);
+    EXPECT_NE(std::string::npos, ChunkText(sub.m_rtfText).find("h = 4.25}")) << ChunkText(sub.m_rtfText);
+    // Without input values nothing is shown.
+    CVexaSubData empty;
+    Page().AskInputValues(TRUE, &empty);
+    EXPECT_EQ(1, nShown);
+}
+
+TEST_F(CVexaSubDlgTest, FormulaOverviewShowsTheDocumentsFormulas)
+{
+    LoadDocument("{\\cf2 a = 2} und {\\cf2 b = a*3 = 1}\\par");
+    int nRows = -1;
+    {
+        ModalHookScope hook([&nRows](CDialog* pDlg) {
+            CVexaDlgFormula* pFormula = dynamic_cast<CVexaDlgFormula*>(pDlg);
+            if (pFormula != nullptr)
+                nRows = pFormula->m_grid.GetRowCount();
+            pDlg->EndDialog(IDCANCEL);
+        });
+        ClickButton(Page().GetFirstToolBar(), ID_VEXA_FORMULA_OVERVIEW);
+    }
+    EXPECT_GE(nRows, 2);
+    // The overview changes nothing in the text.
+    EXPECT_EQ("a = 2 und b = a*3 = 6", PlainText(Editor()));
+    EXPECT_EQ(EditorWnd(), ::GetFocus());
+}
+
+namespace
+{
+std::vector<std::string> g_shellOpened;
+void RecordShellOpen(const char* pszFile, const char* pszParameters)
+{
+    g_shellOpened.push_back(std::string(pszFile) + " " + pszParameters);
+}
+
+int g_nImports = 0;
+BOOL FakeImportValues(CBaseData*, CWnd*)
+{
+    ++g_nImports;
+    return TRUE;
+}
+BOOL FakeSingleValue(CBaseData*, CWnd*, CString& strVarName)
+{
+    strVarName = "g1";
+    return TRUE;
+}
+}  // namespace
+
+TEST_F(CVexaSubDlgTest, HelpKeyOpensTheEditorsHelpPage)
+{
+    g_shellOpened.clear();
+    SetShellOpenHook(&RecordShellOpen);
+    Editor().SetFocus();
+    KeyWith(VK_F1, false, false, false);
+    SetShellOpenHook(NULL);
+    ASSERT_EQ(1u, g_shellOpened.size());
+    EXPECT_NE(std::string::npos, g_shellOpened[0].find("tr-vexa.chm::/H_ufig_gestellte_Fragen.htm"))
+        << g_shellOpened[0];
+}
+
+TEST_F(CVexaSubDlgTest, ValueImportRunsThroughTheInstalledDialogAndCalculates)
+{
+    LoadDocument("{\\cf2 x = 3*4 = 1}\\par");
+    // Without the pages' functions the button does nothing.
+    ClickButton(Page().GetSecondToolBar(), ID_VEXA_VALUE_IMPORT);
+    EXPECT_EQ("x = 3*4 = 12", PlainText(Editor()));
+    const CVexaSubDlg::PageFunctions functions = { &FakeImportValues, &FakeSingleValue };
+    CVexaSubDlg::SetPageFunctions(&functions);
+    g_nImports = 0;
+    Editor().SetFocus();
+    Editor().SelectRange(0, -1);
+    // The new text takes the formula colour of the text it replaces.
+    Editor().ReplaceSel("y = 2*5 = 0", FALSE);
+    ClickButton(Page().GetSecondToolBar(), ID_VEXA_VALUE_IMPORT);
+    CVexaSubDlg::SetPageFunctions(NULL);
+    EXPECT_EQ(1, g_nImports);
+    // Calculated after the import.
+    EXPECT_EQ("y = 2*5 = 10", PlainText(Editor()));
+}
+
+TEST_F(CVexaSubDlgTest, ShiftF5SavesAsksAndReloads)
+{
+    LoadDocument("{\\cf2 h = 1.50} und {\\cf2 z = h*2 = 1}\\par");
+    CVexaSubData::CVariableDef h;
+    h.varName = "h";
+    h.val = 1.5;
+    m_position.m_subDoc.m_inputValues.Add(h);
+    int nAsked = 0;
+    ModalHookScope hook([&nAsked](CDialog* pDlg) {
+        CVexaDlgInputVal* pInput = dynamic_cast<CVexaDlgInputVal*>(pDlg);
+        if (pInput != nullptr && pInput->m_pInputValues != nullptr) {
+            ++nAsked;
+            (*pInput->m_pInputValues)[0].val = 2.5;
+            pDlg->EndDialog(IDOK);
+        } else {
+            pDlg->EndDialog(IDCANCEL);
+        }
+    });
+    Editor().SetFocus();
+    KeyWith(VK_F5, false, true, false);
+    EXPECT_EQ(1, nAsked);
+    EXPECT_EQ("h = 2.50 und z = h*2 = 5", PlainText(Editor()));
 }
