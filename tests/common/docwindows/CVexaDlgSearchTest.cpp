@@ -13,18 +13,10 @@
 #include "CVexaSubData.h"
 #include "CWindowPicture.h"
 #include "DocWindowsTestSupport.h"
+#include "FormulaDialogTestSupport.h"
 
 namespace
 {
-void ClickControl(CWnd* pDlg, UINT nId)
-{
-    CWnd* pCtrl = pDlg->GetDlgItem(nId);
-    ASSERT_NE(nullptr, pCtrl);
-    CRect rc;
-    pCtrl->GetClientRect(&rc);
-    CMessageDriver::Click(pCtrl->m_hWnd, rc.CenterPoint().x, rc.CenterPoint().y);
-}
-
 void TypeIntoEdit(CWnd* pDlg, UINT nId, const char* pszText)
 {
     CWnd* pEdit = pDlg->GetDlgItem(nId);
