@@ -125,6 +125,7 @@ TEST_F(CVexaDlgFormulaTest, ListsTheFormulasWithTheirMarks)
     });
     EXPECT_EQ(IDCANCEL, nResult);
     EXPECT_EQ(before, Out()) << "the overview evaluates a copy of the text";
+    EXPECT_EQ(Ctrl().m_hWnd, ::GetFocus()) << "back in the editor";
     EXPECT_TRUE(CMessageBoxRecorder::Texts().empty());
 }
 
