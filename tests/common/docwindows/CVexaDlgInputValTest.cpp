@@ -135,3 +135,16 @@ TEST_F(CVexaDlgInputValTest, NoValuesGiveAnEmptyGrid)
     });
     EXPECT_EQ(IDOK, nResult);
 }
+
+TEST_F(CVexaDlgInputValTest, ATextThatIsNoNumberIsRefusedWithAMessage)
+{
+    const INT_PTR nResult = Run([&](CVexaDlgInputVal& dlg) {
+        TypeInto(dlg.m_grid, 0, 1, "viel");
+        EXPECT_EQ("2.50 [kN]", CellText(dlg.m_grid, 0, 1)) << "the cell keeps its value";
+        ClickControl(&dlg, IDOK);
+    });
+    EXPECT_EQ(IDOK, nResult);
+    ASSERT_EQ(1u, CMessageBoxRecorder::Texts().size());
+    EXPECT_NE(std::string::npos, CMessageBoxRecorder::Texts()[0].find("viel")) << CMessageBoxRecorder::Texts()[0];
+    EXPECT_EQ("H=2.5 L=12 eta=0.8 ", Values());
+}
