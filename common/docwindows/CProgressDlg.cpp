@@ -44,6 +44,9 @@ CProgressDlg::~CProgressDlg()
 
 BOOL CProgressDlg::Create(CWnd* pParent)
 {
+    // A second window would disable the owner a second time and enable it only once.
+    if (GetSafeHwnd() != NULL)
+        return FALSE;
     m_hOwner = CWnd::GetSafeOwner(pParent)->GetSafeHwnd();
     if (m_hOwner != NULL && ::IsWindowEnabled(m_hOwner)) {
         ::EnableWindow(m_hOwner, FALSE);

@@ -29,7 +29,7 @@ public:
 
     using CDialog::Create;
     // Disables the safe owner of the parent and makes the window; FALSE (the owner enabled
-    // again) when it cannot be made.
+    // again) when it cannot be made, and when the window exists already.
     BOOL Create(CWnd* pParent = NULL);
 
     // A lower end above the upper one is refused (the range stays); equal ends show 100%.

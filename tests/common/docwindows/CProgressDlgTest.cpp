@@ -174,6 +174,14 @@ TEST(CProgressDlgTest, TheOwnerIsDisabledWhileTheWindowIsShown)
         EXPECT_TRUE(owner.m_wnd.IsWindowEnabled());
     }
     {
+        // Made twice: refused, and the owner enabled again once the window goes.
+        CProgressDlg dlg;
+        ASSERT_TRUE(dlg.Create(&owner.m_wnd));
+        EXPECT_FALSE(dlg.Create(&owner.m_wnd));
+        dlg.DestroyWindow();
+        EXPECT_TRUE(owner.m_wnd.IsWindowEnabled());
+    }
+    {
         // The destructor enables it as well.
         CProgressDlg dlg;
         ASSERT_TRUE(dlg.Create(&owner.m_wnd));
