@@ -95,6 +95,8 @@ BOOL CFormulaGrid::ExchangeFormulas(BOOL bSave)
         return TRUE;
     }
 
+    // Fresh rows: empty texts and boxes without ticks.
+    SetRows(1);
     SetRows(nFormulas + 1);
     for (int r = 1; r <= nFormulas; ++r) {
         const CVexaRichEditText::CFormula& f = m_pFormulas->GetAt(r - 1);
@@ -106,14 +108,9 @@ BOOL CFormulaGrid::ExchangeFormulas(BOOL bSave)
         SetCellReadOnly(r, ColResult, TRUE);
         SetCellType(r, ColExport, CellCheck);
         SetCellType(r, ColInput, CellCheck);
-        SetCheck(r, ColExport, FALSE);
-        SetCheck(r, ColInput, FALSE);
-        SetText(r, ColDesc, "");
-        SetText(r, ColUnit, "");
 
         if (!HasVariable(r)) {
             // Without a variable nothing can be exported.
-            SetText(r, ColName, "");
             SetCellReadOnly(r, ColExport, TRUE);
             SetCellReadOnly(r, ColDesc, TRUE);
             SetCellReadOnly(r, ColUnit, TRUE);

@@ -4,17 +4,32 @@
 
 namespace
 {
+// Under this interval between two showings, a step that moves the percentage by less than
+// kShowPercent is only recorded.
+const DWORD kShowMs = 40;
+const long long kShowPercent = 10;
+// The window appears at the first showing this long after it was made.
+const DWORD kAppearMs = 300;
+
 CTranslationSection Texts()
 {
     CTranslationSection texts;
     texts.Set("kalvon_i_common", "ProgressDlg");
     return texts;
 }
+
+long long Percent(int nPos, int nLower, int nUpper)
+{
+    if (nUpper == nLower)
+        return 100;
+    return (static_cast<long long>(nPos) - nLower) * 100 / (static_cast<long long>(nUpper) - nLower);
+}
 }
 
 CProgressDlg::CProgressDlg(UINT nCaptionId)
     : m_nCaptionId(nCaptionId != 0 ? nCaptionId : IDS_PROGRESS_CAPTION), m_nLower(0), m_nUpper(100), m_nStep(10),
-      m_bCancel(FALSE), m_bOwnerDisabled(FALSE), m_hOwner(NULL), m_bPumping(false)
+      m_bCancel(FALSE), m_bOwnerDisabled(FALSE), m_hOwner(NULL), m_bPumping(false), m_nPos(0), m_nShownPercent(0),
+      m_nLastShown(0), m_bShown(false), m_nCreated(0)
 {
 }
 
@@ -29,6 +44,9 @@ CProgressDlg::~CProgressDlg()
 
 BOOL CProgressDlg::Create(CWnd* pParent)
 {
+    // A second window would disable the owner a second time and enable it only once.
+    if (GetSafeHwnd() != NULL)
+        return FALSE;
     m_hOwner = CWnd::GetSafeOwner(pParent)->GetSafeHwnd();
     if (m_hOwner != NULL && ::IsWindowEnabled(m_hOwner)) {
         ::EnableWindow(m_hOwner, FALSE);
@@ -38,6 +56,7 @@ BOOL CProgressDlg::Create(CWnd* pParent)
         ReEnableOwner();
         return FALSE;
     }
+    m_nCreated = ::GetTickCount();
     return TRUE;
 }
 
@@ -49,7 +68,8 @@ BOOL CProgressDlg::OnInitDialog()
     m_progress.SubclassDlgItem(IDC_PROGRESS_BAR, this);
     m_progress.SendMessage(PBM_SETRANGE32, static_cast<WPARAM>(m_nLower), static_cast<LPARAM>(m_nUpper));
     m_progress.SetStep(m_nStep);
-    m_progress.SetPos(m_nLower);
+    m_nPos = m_nLower;
+    m_progress.SetPos(m_nPos);
     CString strCaption;
     if (strCaption.LoadString(m_nCaptionId) && !strCaption.IsEmpty())
         strCaption = texts.Translate(strCaption);
@@ -59,9 +79,7 @@ BOOL CProgressDlg::OnInitDialog()
 
 CString CProgressDlg::PercentText(int nPos, int nLower, int nUpper)
 {
-    long long nPercent = 100;
-    if (nUpper != nLower)
-        nPercent = (static_cast<long long>(nPos) - nLower) * 100 / (static_cast<long long>(nUpper) - nLower);
+    long long nPercent = Percent(nPos, nLower, nUpper);
     if (nPercent < 0)
         nPercent = 0;
     if (nPercent != 100)
@@ -71,15 +89,39 @@ CString CProgressDlg::PercentText(int nPos, int nLower, int nUpper)
     return strText;
 }
 
-void CProgressDlg::UpdatePercent(int nPos)
+void CProgressDlg::Move(int nNewPos, int nShownPos)
 {
+    // The bar keeps to its range; a step beyond its end starts it over from the beginning.
+    m_nPos = nNewPos < m_nLower ? m_nLower : nNewPos > m_nUpper ? m_nUpper : nNewPos;
+    const long long nPercent = Percent(nShownPos, m_nLower, m_nUpper);
+    // Drawing the bar and the text and handling the messages take far longer than a step of
+    // a calculation: a thousand steps would cost more than the calculation. They are done
+    // when the percentage moved much, at the end, or when they were last done a moment ago.
+    const DWORD nNow = ::GetTickCount();
+    const long long nMoved = nPercent > m_nShownPercent ? nPercent - m_nShownPercent : m_nShownPercent - nPercent;
+    if (!m_bShown || nMoved >= kShowPercent || m_nPos == m_nUpper || nNow - m_nLastShown >= kShowMs)
+        Show(nShownPos, nPercent);
+}
+
+void CProgressDlg::Show(int nShownPos, long long nPercent)
+{
+    m_bShown = true;
+    m_nShownPercent = nPercent;
+    PumpMessages();
     if (GetSafeHwnd() == NULL)
         return;
-    const CString strText = PercentText(nPos, m_nLower, m_nUpper);
+    // Made visible only when the operation lasts: for a short one, making the window appear
+    // and go again would cost more than the operation and show nothing readable.
+    if (!IsWindowVisible() && ::GetTickCount() - m_nCreated >= kAppearMs)
+        ShowWindow(SW_SHOW);
+    if (static_cast<int>(m_progress.SendMessage(PBM_GETPOS)) != m_nPos)
+        m_progress.SetPos(m_nPos);
+    const CString strText = PercentText(nShownPos, m_nLower, m_nUpper);
     CString strShown;
     GetDlgItemText(IDC_PROGRESS_PERCENT, strShown);
     if (strShown != strText)
         SetDlgItemText(IDC_PROGRESS_PERCENT, strText);
+    m_nLastShown = ::GetTickCount();
 }
 
 void CProgressDlg::SetRange(int nLower, int nUpper)
@@ -88,8 +130,11 @@ void CProgressDlg::SetRange(int nLower, int nUpper)
         return;
     m_nLower = nLower;
     m_nUpper = nUpper;
-    if (m_progress.GetSafeHwnd() != NULL)
+    m_nPos = m_nPos < nLower ? nLower : m_nPos > nUpper ? nUpper : m_nPos;
+    if (m_progress.GetSafeHwnd() != NULL) {
         m_progress.SendMessage(PBM_SETRANGE32, static_cast<WPARAM>(nLower), static_cast<LPARAM>(nUpper));
+        m_progress.SetPos(m_nPos);
+    }
 }
 
 void CProgressDlg::SetStep(int nStep)
@@ -101,31 +146,25 @@ void CProgressDlg::SetStep(int nStep)
 
 int CProgressDlg::SetPos(int nPos)
 {
-    PumpMessages();
-    if (m_progress.GetSafeHwnd() == NULL)
-        return 0;
-    const int nPrevious = m_progress.SetPos(nPos);
-    UpdatePercent(nPos);
+    const int nPrevious = m_nPos;
+    Move(nPos, nPos);
     return nPrevious;
 }
 
 int CProgressDlg::OffsetPos(int nDelta)
 {
-    PumpMessages();
-    if (m_progress.GetSafeHwnd() == NULL)
-        return 0;
-    const int nPrevious = m_progress.OffsetPos(nDelta);
-    UpdatePercent(nPrevious + nDelta);
+    const int nPrevious = m_nPos;
+    Move(nPrevious + nDelta, nPrevious + nDelta);
     return nPrevious;
 }
 
 int CProgressDlg::StepIt()
 {
-    PumpMessages();
-    if (m_progress.GetSafeHwnd() == NULL)
-        return 0;
-    const int nPrevious = m_progress.StepIt();
-    UpdatePercent(nPrevious + m_nStep);
+    const int nPrevious = m_nPos;
+    int nNew = nPrevious + m_nStep;
+    if (nNew > m_nUpper && m_nUpper > m_nLower)
+        nNew = m_nLower + (nNew - m_nLower) % (m_nUpper - m_nLower);
+    Move(nNew, nPrevious + m_nStep);
     return nPrevious;
 }
 
@@ -137,7 +176,8 @@ void CProgressDlg::SetStatus(LPCSTR pszText)
 
 BOOL CProgressDlg::CheckCancelButton()
 {
-    PumpMessages();
+    if (!m_bShown || ::GetTickCount() - m_nLastShown >= kShowMs)
+        Show(m_nPos, m_nShownPercent);
     const BOOL bCancel = m_bCancel;
     m_bCancel = FALSE;
     return bCancel;

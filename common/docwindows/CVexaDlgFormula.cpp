@@ -34,7 +34,10 @@ INT_PTR CVexaDlgFormula::ShowOverview(CWnd* pParent, CVexaRichEditCtrl& editor, 
     CFormulaList formulas;
     // A temporary parser linked to the position's: the overview defines nothing for good.
     EvaluateFormulas(buffer, editor.GetFormulaColour(), formulas, sub.GetScriptSession(), pParser, NULL, NULL);
-    return ShowFormulas(pParent, formulas, sub);
+    const INT_PTR nResult = ShowFormulas(pParent, formulas, sub);
+    if (::IsWindow(editor.GetSafeHwnd()))
+        editor.SetFocus();
+    return nResult;
 }
 
 INT_PTR CVexaDlgFormula::ShowFormulas(CWnd* pParent, CFormulaList& formulas, CVexaSubData& sub)

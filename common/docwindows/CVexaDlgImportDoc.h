@@ -27,7 +27,7 @@ public:
 
     // Larger files or document texts are not read: the preview would take minutes.
     static const int kMaxFileMegabytes = 64;
-    static const int kMaxTextMegabytes = 16;
+    static const int kMaxTextMegabytes = 8;
 
     CVexaDlgImportDoc(BOOL bOpenFileDialog, LPCSTR lpszDefExt = NULL, LPCSTR lpszFileName = NULL,
                       DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCSTR lpszFilter = NULL,

@@ -20,18 +20,22 @@ const char* const kTrFile = "kalvon_i_Vexa";
 const char* const kSection = "MatDlg";
 const char* const kProfileRoot = "Profile";
 
-CString TranslateDialogText(const char* pszText)
+CString Translated(const char* pszFile, const char* pszSection, const char* pszText)
 {
     CTranslationSection texts;
-    texts.Set(kTrFile, kSection);
+    texts.Set(pszFile, pszSection);
     return texts.Translate(pszText);
 }
 
+CString TranslateDialogText(const char* pszText)
+{
+    return Translated(kTrFile, kSection, pszText);
+}
+
+// Names of the material databases.
 CString TranslateMaterial(const char* pszText)
 {
-    CTranslationSection texts;
-    texts.Set("mate", "Kostrin");
-    return texts.Translate(pszText);
+    return Translated("mate", "Kostrin", pszText);
 }
 
 // Inserts the items of backslash paths, with the levels they lack, at the end of their parents;

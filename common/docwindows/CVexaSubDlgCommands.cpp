@@ -381,7 +381,6 @@ void CVexaSubDlg::ImportValues()
     const PageFunctions* pFunctions = GetPageFunctions();
     if (pPosition == NULL || pFunctions == NULL || pFunctions->pfnImportValues == NULL)
         return;
-    ExchangeData(TRUE);
     if (!pFunctions->pfnImportValues(pPosition, this))
         return;
     pPosition->UpdateVariables();

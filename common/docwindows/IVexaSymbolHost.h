@@ -10,6 +10,7 @@ public:
     virtual ~IVexaSymbolHost() {}
     // The editor that receives the symbols; NULL: the buttons insert nothing.
     virtual CVexaRichEditCtrl* GetSymbolEditor() = 0;
-    // The user closed the window (it is hidden, not destroyed).
+    // The user closed the window (it is hidden, not destroyed); the window must not be
+    // destroyed from this call.
     virtual void OnSymbolDlgClosed() = 0;
 };

@@ -103,6 +103,29 @@ TEST(CProgressDlgTest, StepsShowTheirPercentage)
     EXPECT_EQ(2000, dlg.GetUpper());
 }
 
+TEST(CProgressDlgTest, FastStepsKeepThePercentageWithinTenOfThePosition)
+{
+    COwnerWindow owner;
+    CProgressDlg dlg;
+    ASSERT_TRUE(dlg.Create(&owner.m_wnd));
+    dlg.SetRange(0, 1000);
+    dlg.SetStep(1);
+    int nShowings = 0;
+    std::string strLast;
+    for (int i = 1; i <= 1000; ++i) {
+        dlg.StepIt();
+        const std::string strShown = Percent(dlg);
+        const int nShown = atoi(strShown.c_str());
+        EXPECT_LE(i / 10 - nShown, 10) << i;
+        EXPECT_GE(i / 10, nShown) << i;
+        nShowings += strShown != strLast;
+        strLast = strShown;
+    }
+    EXPECT_EQ("100%", Percent(dlg));
+    EXPECT_EQ(1000, BarPos(dlg));
+    EXPECT_GE(nShowings, 10);
+}
+
 TEST(CProgressDlgTest, AbbrechenIsReportedOnceAndTheWindowStays)
 {
     COwnerWindow owner;
@@ -110,7 +133,13 @@ TEST(CProgressDlgTest, AbbrechenIsReportedOnceAndTheWindowStays)
     ASSERT_TRUE(dlg.Create(&owner.m_wnd));
     dlg.SetStatus("Dokument wird berechnet");
     dlg.SetRange(0, 10);
+    // A short operation shows no window; one that lasts shows it at its next step.
+    dlg.SetPos(2);
+    EXPECT_FALSE(dlg.IsWindowVisible());
+    Sleep(310);
     dlg.SetPos(5);
+    EXPECT_TRUE(dlg.IsWindowVisible());
+    EXPECT_FALSE(owner.m_wnd.IsWindowEnabled());
     EXPECT_FALSE(dlg.CheckCancelButton());
     EXPECT_TRUE(CWindowPicture::SavePng(dlg.m_hWnd, "docwindows_progress.png", true));
 
@@ -118,6 +147,7 @@ TEST(CProgressDlgTest, AbbrechenIsReportedOnceAndTheWindowStays)
     CWnd* pButton = dlg.GetDlgItem(IDCANCEL);
     ::PostMessageA(pButton->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     ::PostMessageA(pButton->m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    Sleep(50);
     EXPECT_TRUE(dlg.CheckCancelButton());
     EXPECT_FALSE(dlg.CheckCancelButton());
     EXPECT_TRUE(dlg.IsWindowVisible());
@@ -140,6 +170,14 @@ TEST(CProgressDlgTest, TheOwnerIsDisabledWhileTheWindowIsShown)
         ASSERT_TRUE(dlg.Create(&owner.m_wnd));
         EXPECT_FALSE(owner.m_wnd.IsWindowEnabled());
         EXPECT_TRUE(dlg.IsWindowEnabled());
+        dlg.DestroyWindow();
+        EXPECT_TRUE(owner.m_wnd.IsWindowEnabled());
+    }
+    {
+        // Made twice: refused, and the owner enabled again once the window goes.
+        CProgressDlg dlg;
+        ASSERT_TRUE(dlg.Create(&owner.m_wnd));
+        EXPECT_FALSE(dlg.Create(&owner.m_wnd));
         dlg.DestroyWindow();
         EXPECT_TRUE(owner.m_wnd.IsWindowEnabled());
     }

@@ -10,33 +10,11 @@
 #include "CSimpleGrid.h"
 #include "CWindowPicture.h"
 #include "DocWindowsTestSupport.h"
+#include "FormulaDialogTestSupport.h"
 #include "GridTestInput.h"
 
 namespace
 {
-std::string Text(CTRXGridCtrl& grid, int nRow, int nCol)
-{
-    return static_cast<LPCSTR>(grid.GetItemText(nRow, nCol));
-}
-
-void TypeInto(CTRXGridCtrl& grid, int nRow, int nCol, const char* pszText)
-{
-    grid.GoToCell(nRow, nCol);
-    Type(pszText);
-    Press(VK_RETURN);
-    if (Editor(grid) != nullptr)
-        Press(VK_ESCAPE);
-}
-
-void ClickBox(CTRXGridCtrl& grid, int nRow, int nCol)
-{
-    grid.UpdateWindow();
-    CGridCellCheck* pCheck = dynamic_cast<CGridCellCheck*>(grid.GetCell(nRow, nCol));
-    ASSERT_NE(nullptr, pCheck);
-    const CRect box = pCheck->GetCheckPlacement();
-    CMessageDriver::Click(grid.m_hWnd, box.CenterPoint().x, box.CenterPoint().y);
-}
-
 class CSimpleGridTest : public testing::Test
 {
 protected:
@@ -105,11 +83,11 @@ TEST_F(CSimpleGridTest, EveryKindOfLineShowsTypesAndSavesItsVariable)
     };
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(lines[i].label);
-        EXPECT_EQ(lines[i].label, Text(m_grid, i, 0));
+        EXPECT_EQ(lines[i].label, CellText(m_grid, i, 0));
         EXPECT_FALSE(m_grid.IsCellEditable(i, 0));
         EXPECT_EQ(lines[i].type, m_grid.GetCellType(i, 1));
         if (lines[i].shown != nullptr) {
-            EXPECT_EQ(lines[i].shown, Text(m_grid, i, 1));
+            EXPECT_EQ(lines[i].shown, CellText(m_grid, i, 1));
         }
         EXPECT_EQ(lines[i].editable, m_grid.IsCellEditable(i, 1) != FALSE);
     }
@@ -156,8 +134,8 @@ TEST_F(CSimpleGridTest, TransposedLinesAreColumns)
     int lr, lc, vr, vc;
     m_grid.GetCellPositions(1, lr, lc, vr, vc);
     EXPECT_EQ((std::vector<int>{ 0, 1, 1, 1 }), (std::vector<int>{ lr, lc, vr, vc }));
-    EXPECT_EQ("b", Text(m_grid, 0, 1));
-    EXPECT_EQ("2.25", Text(m_grid, 1, 1));
+    EXPECT_EQ("b", CellText(m_grid, 0, 1));
+    EXPECT_EQ("2.25", CellText(m_grid, 1, 1));
     EXPECT_FALSE(m_grid.IsCellEditable(1, 2));
     TypeInto(m_grid, 1, 0, "7.5");
     m_grid.ExchangeData(TRUE);
@@ -187,10 +165,10 @@ TEST_F(CSimpleGridTest, ChangingLinesOutsideTheGridChangesNothing)
     EXPECT_EQ(CTRXGridCtrl::CellText, m_grid.GetItemKind(0)) << "the kind stays";
     m_grid.SetupGrid();
     m_grid.ExchangeData(FALSE);
-    EXPECT_EQ("Zweiter Text", Text(m_grid, 0, 0));
-    EXPECT_EQ("zwei", Text(m_grid, 0, 1));
-    EXPECT_EQ("Neu", Text(m_grid, 1, 0));
-    EXPECT_EQ("A", Text(m_grid, 1, 1));
+    EXPECT_EQ("Zweiter Text", CellText(m_grid, 0, 0));
+    EXPECT_EQ("zwei", CellText(m_grid, 0, 1));
+    EXPECT_EQ("Neu", CellText(m_grid, 1, 0));
+    EXPECT_EQ("A", CellText(m_grid, 1, 1));
     // An empty item list keeps the line's choices.
     EXPECT_TRUE(m_grid.SetItemList(1, "Neu", &nIndex, CStringArray()));
     ChooseComboItem(m_grid, 1, 1, 1);

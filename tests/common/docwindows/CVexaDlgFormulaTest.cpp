@@ -17,6 +17,7 @@
 #include "CVexaSubData.h"
 #include "CWindowPicture.h"
 #include "DocWindowsTestSupport.h"
+#include "FormulaDialogTestSupport.h"
 #include "GridTestInput.h"
 
 namespace
@@ -33,16 +34,6 @@ const char* const kBody = "Breite \\cf2 a = 2.5\\cf1\\par "
 
 typedef CFormulaGrid G;
 
-CVexaSubData::CVariableDef Value(const char* pszDesc, const char* pszName, double dValue, const char* pszUnit)
-{
-    CVexaSubData::CVariableDef v;
-    v.desc = pszDesc;
-    v.varName = pszName;
-    v.val = dValue;
-    v.unit = pszUnit;
-    return v;
-}
-
 // "desc|name|value|unit" per value.
 std::vector<std::string> Dump(const CFormulaGrid::CValueList& values)
 {
@@ -54,40 +45,6 @@ std::vector<std::string> Dump(const CFormulaGrid::CValueList& values)
         out.push_back(static_cast<LPCSTR>(s));
     }
     return out;
-}
-
-std::string Text(CTRXGridCtrl& grid, int nRow, int nCol)
-{
-    return static_cast<LPCSTR>(grid.GetText(nRow, nCol));
-}
-
-void ClickControl(CWnd* pDlg, UINT nId)
-{
-    CWnd* pCtrl = pDlg->GetDlgItem(nId);
-    ASSERT_NE(nullptr, pCtrl);
-    CRect rc;
-    pCtrl->GetClientRect(&rc);
-    CMessageDriver::Click(pCtrl->m_hWnd, rc.CenterPoint().x, rc.CenterPoint().y);
-}
-
-// A click into the check box of the cell, as the user aims at it.
-void ClickBox(CTRXGridCtrl& grid, int nRow, int nCol)
-{
-    grid.UpdateWindow();
-    CGridCellCheck* pCheck = dynamic_cast<CGridCellCheck*>(grid.GetCell(nRow, nCol));
-    ASSERT_NE(nullptr, pCheck);
-    const CRect box = pCheck->GetCheckPlacement();
-    CMessageDriver::Click(grid.m_hWnd, box.CenterPoint().x, box.CenterPoint().y);
-}
-
-// Types the text into the cell and leaves the editor.
-void TypeInto(CTRXGridCtrl& grid, int nRow, int nCol, const char* pszText)
-{
-    grid.GoToCell(nRow, nCol);
-    Type(pszText);
-    Press(VK_RETURN);
-    if (Editor(grid) != nullptr)
-        Press(VK_ESCAPE);
 }
 
 class CVexaDlgFormulaTest : public CEditorTest<CVexaRichEditCtrl>
@@ -102,8 +59,8 @@ protected:
     {
         CEditorTest<CVexaRichEditCtrl>::SetUp();
         Load(std::string(kHeader) + kBody);
-        m_sub.m_exportValues.Add(Value("Breite", "a", 0.0, "m"));
-        m_sub.m_inputValues.Add(Value("Lastwert", "c", 7.0, "kN"));
+        m_sub.m_exportValues.Add(MakeValue("Breite", "a", 0.0, "m"));
+        m_sub.m_inputValues.Add(MakeValue("Lastwert", "c", 7.0, "kN"));
     }
 
     INT_PTR Run(const std::function<void(CVexaDlgFormula&)>& user)
@@ -128,8 +85,8 @@ TEST_F(CVexaDlgFormulaTest, ListsTheFormulasWithTheirMarks)
     const INT_PTR nResult = Run([&](CVexaDlgFormula& dlg) {
         G& grid = dlg.m_grid;
         ASSERT_EQ(5, grid.GetRowCount());
-        EXPECT_EQ("Bezeichnung", Text(grid, 0, G::ColDesc));
-        EXPECT_EQ("Eingabe", Text(grid, 0, G::ColInput));
+        EXPECT_EQ("Bezeichnung", CellText(grid, 0, G::ColDesc));
+        EXPECT_EQ("Eingabe", CellText(grid, 0, G::ColInput));
         const struct
         {
             const char* name;
@@ -148,13 +105,13 @@ TEST_F(CVexaDlgFormulaTest, ListsTheFormulasWithTheirMarks)
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(i);
             const int r = i + 1;
-            EXPECT_EQ(rows[i].name, Text(grid, r, G::ColName));
-            EXPECT_EQ(rows[i].expression, Text(grid, r, G::ColExpression));
+            EXPECT_EQ(rows[i].name, CellText(grid, r, G::ColName));
+            EXPECT_EQ(rows[i].expression, CellText(grid, r, G::ColExpression));
             EXPECT_DOUBLE_EQ(rows[i].result, grid.GetDouble(r, G::ColResult));
             EXPECT_EQ(rows[i].exported, grid.GetCheck(r, G::ColExport));
             EXPECT_EQ(rows[i].input, grid.GetCheck(r, G::ColInput));
-            EXPECT_EQ(rows[i].desc, Text(grid, r, G::ColDesc));
-            EXPECT_EQ(rows[i].unit, Text(grid, r, G::ColUnit));
+            EXPECT_EQ(rows[i].desc, CellText(grid, r, G::ColDesc));
+            EXPECT_EQ(rows[i].unit, CellText(grid, r, G::ColUnit));
             EXPECT_EQ(rows[i].describable, grid.IsCellEditable(r, G::ColDesc) != FALSE);
             EXPECT_EQ(rows[i].describable, grid.IsCellEditable(r, G::ColUnit) != FALSE);
             EXPECT_EQ(rows[i].exportable, grid.IsCellEditable(r, G::ColExport) != FALSE);
@@ -168,6 +125,7 @@ TEST_F(CVexaDlgFormulaTest, ListsTheFormulasWithTheirMarks)
     });
     EXPECT_EQ(IDCANCEL, nResult);
     EXPECT_EQ(before, Out()) << "the overview evaluates a copy of the text";
+    EXPECT_EQ(Ctrl().m_hWnd, ::GetFocus()) << "back in the editor";
     EXPECT_TRUE(CMessageBoxRecorder::Texts().empty());
 }
 
@@ -212,17 +170,17 @@ TEST_F(CVexaDlgFormulaTest, CancelKeepsTheValues)
 
 TEST_F(CVexaDlgFormulaTest, AVariableBothExportedAndAskedTakesTheInputValuesText)
 {
-    m_sub.m_inputValues.Add(Value("Eingabe a", "a", 1.0, "cm"));
+    m_sub.m_inputValues.Add(MakeValue("Eingabe a", "a", 1.0, "cm"));
     // Two formulas assigning the same variable: both marked give two values of that name.
     Load(std::string(kHeader) + "\\cf2 a = 1\\cf1\\par \\cf2 a = 3\\cf1\\par}");
-    m_sub.m_exportValues.Add(Value("Breite", "a", 0.0, "m"));
+    m_sub.m_exportValues.Add(MakeValue("Breite", "a", 0.0, "m"));
     const INT_PTR nResult = Run([&](CVexaDlgFormula& dlg) {
         G& grid = dlg.m_grid;
         for (int r = 1; r <= 2; ++r) {
             EXPECT_EQ(1, grid.GetCheck(r, G::ColExport));
             EXPECT_EQ(1, grid.GetCheck(r, G::ColInput));
-            EXPECT_EQ("Eingabe a", Text(grid, r, G::ColDesc));
-            EXPECT_EQ("cm", Text(grid, r, G::ColUnit));
+            EXPECT_EQ("Eingabe a", CellText(grid, r, G::ColDesc));
+            EXPECT_EQ("cm", CellText(grid, r, G::ColUnit));
         }
         ClickControl(&dlg, IDOK);
     });
@@ -234,10 +192,10 @@ TEST_F(CVexaDlgFormulaTest, AVariableBothExportedAndAskedTakesTheInputValuesText
 TEST_F(CVexaDlgFormulaTest, UnitsAndDescriptionsWithBracesAndControlCharactersStayAsTheyAre)
 {
     m_sub.m_exportValues.RemoveAll();
-    m_sub.m_exportValues.Add(Value("{Breite}\\b", "a", 0.0, "%s [m]"));
+    m_sub.m_exportValues.Add(MakeValue("{Breite}\\b", "a", 0.0, "%s [m]"));
     const INT_PTR nResult = Run([&](CVexaDlgFormula& dlg) {
-        EXPECT_EQ("{Breite}\\b", Text(dlg.m_grid, 1, G::ColDesc));
-        EXPECT_EQ("%s [m]", Text(dlg.m_grid, 1, G::ColUnit));
+        EXPECT_EQ("{Breite}\\b", CellText(dlg.m_grid, 1, G::ColDesc));
+        EXPECT_EQ("%s [m]", CellText(dlg.m_grid, 1, G::ColUnit));
         ClickControl(&dlg, IDOK);
     });
     EXPECT_EQ(IDOK, nResult);
@@ -257,10 +215,10 @@ TEST_F(CVexaDlgFormulaTest, ThousandsOfFormulasAreListed)
     for (int i = 0; i < 3000; ++i)
         body += "\\cf2 x" + std::to_string(i) + " = " + std::to_string(i) + "\\cf1\\par ";
     Load(std::string(kHeader) + body + "}");
-    m_sub.m_exportValues.Add(Value("Letzte", "x2999", 0.0, "m"));
+    m_sub.m_exportValues.Add(MakeValue("Letzte", "x2999", 0.0, "m"));
     const INT_PTR nResult = Run([&](CVexaDlgFormula& dlg) {
         ASSERT_EQ(3001, dlg.m_grid.GetRowCount());
-        EXPECT_EQ("x2999", Text(dlg.m_grid, 3000, G::ColName));
+        EXPECT_EQ("x2999", CellText(dlg.m_grid, 3000, G::ColName));
         EXPECT_EQ(1, dlg.m_grid.GetCheck(3000, G::ColExport));
         ClickControl(&dlg, IDOK);
     });

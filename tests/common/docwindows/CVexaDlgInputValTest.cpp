@@ -13,52 +13,20 @@
 #include "CVexaSubData.h"
 #include "CWindowPicture.h"
 #include "DocWindowsTestSupport.h"
+#include "FormulaDialogTestSupport.h"
 #include "GridTestInput.h"
 
 namespace
 {
-CVexaSubData::CVariableDef Value(const char* pszDesc, const char* pszName, double dValue, const char* pszUnit)
-{
-    CVexaSubData::CVariableDef v;
-    v.desc = pszDesc;
-    v.varName = pszName;
-    v.val = dValue;
-    v.unit = pszUnit;
-    return v;
-}
-
-std::string Text(CTRXGridCtrl& grid, int nRow, int nCol)
-{
-    return static_cast<LPCSTR>(grid.GetItemText(nRow, nCol));
-}
-
-void ClickControl(CWnd* pDlg, UINT nId)
-{
-    CWnd* pCtrl = pDlg->GetDlgItem(nId);
-    ASSERT_NE(nullptr, pCtrl);
-    CRect rc;
-    pCtrl->GetClientRect(&rc);
-    CMessageDriver::Click(pCtrl->m_hWnd, rc.CenterPoint().x, rc.CenterPoint().y);
-}
-
-void TypeInto(CTRXGridCtrl& grid, int nRow, int nCol, const char* pszText)
-{
-    grid.GoToCell(nRow, nCol);
-    Type(pszText);
-    Press(VK_RETURN);
-    if (Editor(grid) != nullptr)
-        Press(VK_ESCAPE);
-}
-
 class CVexaDlgInputValTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_parent.CreateEx(0, "STATIC", "Dokument", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
-        m_sub.m_inputValues.Add(Value("Horizontallast", "H", 2.5, "kN"));
-        m_sub.m_inputValues.Add(Value("Pfahllänge", "L", 12.0, "m"));
-        m_sub.m_inputValues.Add(Value("Ausnutzung", "eta", 0.8, "%"));
+        m_sub.m_inputValues.Add(MakeValue("Horizontallast", "H", 2.5, "kN"));
+        m_sub.m_inputValues.Add(MakeValue("Pfahllänge", "L", 12.0, "m"));
+        m_sub.m_inputValues.Add(MakeValue("Ausnutzung", "eta", 0.8, "%"));
     }
     void TearDown() override { m_parent.DestroyWindow(); }
 
@@ -97,8 +65,8 @@ TEST_F(CVexaDlgInputValTest, TypedNumbersAreWrittenOnOk)
             { "Horizontallast", "2.50 [kN]" }, { "Pfahllänge", "12.00 [m]" }, { "Ausnutzung", "0.80 [%]" }
         };
         for (int r = 0; r < 3; ++r) {
-            EXPECT_EQ(shown[r][0], Text(grid, r, 0));
-            EXPECT_EQ(shown[r][1], Text(grid, r, 1));
+            EXPECT_EQ(shown[r][0], CellText(grid, r, 0));
+            EXPECT_EQ(shown[r][1], CellText(grid, r, 1));
             EXPECT_FALSE(grid.IsCellEditable(r, 0));
             EXPECT_TRUE(grid.IsCellEditable(r, 1));
         }
@@ -106,7 +74,7 @@ TEST_F(CVexaDlgInputValTest, TypedNumbersAreWrittenOnOk)
         EXPECT_TRUE(CWindowPicture::SavePng(dlg.m_hWnd, "docwindows_inputvalues.png", true));
         TypeInto(grid, 0, 1, "3.75");
         TypeInto(grid, 2, 1, "0.95");
-        EXPECT_EQ("3.75 [kN]", Text(grid, 0, 1));
+        EXPECT_EQ("3.75 [kN]", CellText(grid, 0, 1));
         EXPECT_EQ("H=2.5 L=12 eta=0.8 ", Values()) << "nothing before OK";
         ClickControl(&dlg, IDOK);
     });
@@ -120,7 +88,7 @@ TEST_F(CVexaDlgInputValTest, CancelKeepsTheValues)
 {
     const INT_PTR nResult = Run([&](CVexaDlgInputVal& dlg) {
         TypeInto(dlg.m_grid, 1, 1, "20");
-        EXPECT_EQ("20.00 [m]", Text(dlg.m_grid, 1, 1));
+        EXPECT_EQ("20.00 [m]", CellText(dlg.m_grid, 1, 1));
         ClickControl(&dlg, IDCANCEL);
     });
     EXPECT_EQ(IDCANCEL, nResult);
@@ -145,11 +113,11 @@ TEST_F(CVexaDlgInputValTest, UnitsAreShownAsText)
     m_sub.m_inputValues.RemoveAll();
     for (const auto& c : cases) {
         EXPECT_EQ(c.format, std::string(CVexaDlgInputVal::MakeValueFormat(c.unit)));
-        m_sub.m_inputValues.Add(Value("Wert", "x", 1.5, c.unit));
+        m_sub.m_inputValues.Add(MakeValue("Wert", "x", 1.5, c.unit));
     }
     Run([&](CVexaDlgInputVal& dlg) {
         for (int r = 0; r < 6; ++r)
-            EXPECT_EQ(cases[r].shown, Text(dlg.m_grid, r, 1)) << cases[r].unit;
+            EXPECT_EQ(cases[r].shown, CellText(dlg.m_grid, r, 1)) << cases[r].unit;
         ClickControl(&dlg, IDOK);
     });
     for (int r = 0; r < 6; ++r) {
@@ -166,4 +134,17 @@ TEST_F(CVexaDlgInputValTest, NoValuesGiveAnEmptyGrid)
         ClickControl(&dlg, IDOK);
     });
     EXPECT_EQ(IDOK, nResult);
+}
+
+TEST_F(CVexaDlgInputValTest, ATextThatIsNoNumberIsRefusedWithAMessage)
+{
+    const INT_PTR nResult = Run([&](CVexaDlgInputVal& dlg) {
+        TypeInto(dlg.m_grid, 0, 1, "viel");
+        EXPECT_EQ("2.50 [kN]", CellText(dlg.m_grid, 0, 1)) << "the cell keeps its value";
+        ClickControl(&dlg, IDOK);
+    });
+    EXPECT_EQ(IDOK, nResult);
+    ASSERT_EQ(1u, CMessageBoxRecorder::Texts().size());
+    EXPECT_NE(std::string::npos, CMessageBoxRecorder::Texts()[0].find("viel")) << CMessageBoxRecorder::Texts()[0];
+    EXPECT_EQ("H=2.5 L=12 eta=0.8 ", Values());
 }

@@ -7,24 +7,18 @@
 #include <string>
 
 #include "AfxHookScopes.h"
+#include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
 #include "CVexaDlgReplace.h"
 #include "CVexaDlgSearch.h"
+#include "CVexaRichEditCtrl.h"
 #include "CVexaSubData.h"
 #include "CWindowPicture.h"
 #include "DocWindowsTestSupport.h"
+#include "FormulaDialogTestSupport.h"
 
 namespace
 {
-void ClickControl(CWnd* pDlg, UINT nId)
-{
-    CWnd* pCtrl = pDlg->GetDlgItem(nId);
-    ASSERT_NE(nullptr, pCtrl);
-    CRect rc;
-    pCtrl->GetClientRect(&rc);
-    CMessageDriver::Click(pCtrl->m_hWnd, rc.CenterPoint().x, rc.CenterPoint().y);
-}
-
 void TypeIntoEdit(CWnd* pDlg, UINT nId, const char* pszText)
 {
     CWnd* pEdit = pDlg->GetDlgItem(nId);
@@ -203,4 +197,33 @@ TEST_F(CVexaDlgSearchTest, ReplaceSettingsRoundTripAndCancelChangesNothing)
     EXPECT_FALSE(again.m_bWholeText);
     EXPECT_FALSE(again.StoreSettings(m_sub));
     EXPECT_EQ("'alt' '{x}\\y' case 0 word 0 dir 0", Settings(m_sub));
+}
+
+namespace
+{
+typedef CEditorTest<CVexaRichEditCtrl> CVexaDlgReplaceEditorTest;
+}
+
+TEST_F(CVexaDlgReplaceEditorTest, ReplacingAllWithoutAskingReplacesEveryOccurrence)
+{
+    Load("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Pfahl und Pfahl\\par noch ein Pfahl\\par}");
+    Ctrl().SetSel(-1, -1);
+    CVexaSubData sub;
+    CMessageBoxRecorder boxes;
+    CVexaDlgReplace replace(&m_host.m_parent);
+    replace.LoadSettings(sub);
+    const INT_PTR nResult = RunDialog<CVexaDlgReplace>(replace, [](CVexaDlgReplace& dlg) {
+        TypeIntoEdit(&dlg, IDC_VEXA_SEARCH_TEXT, "Pfahl");
+        TypeIntoEdit(&dlg, IDC_VEXA_REPLACE_TEXT, "Stütze");
+        ClickControl(&dlg, IDC_VEXA_REPLACE_ALL);
+        ClickControl(&dlg, IDOK);
+    });
+    ASSERT_EQ(IDOK, nResult);
+    // As the editor page goes on after OK.
+    if (replace.StoreSettings(sub))
+        Ctrl().SetSel(0, 0);
+    Ctrl().ReplaceText(sub.m_strSearch, sub.m_strReplace, sub.m_bCase, sub.m_bWord, sub.m_nDirection, replace.m_bAsk,
+                       replace.m_bReplaceAll);
+    EXPECT_EQ("Stütze und Stütze\rnoch ein Stütze", PlainText(Ctrl()));
+    EXPECT_TRUE(CMessageBoxRecorder::Texts().empty());
 }

@@ -147,6 +147,8 @@ TEST_F(CVexaDlgSymbolTest, AClickInsertsTheSymbolLargerAndTypingGoesOnInArial)
         EXPECT_EQ("Winkel ?x", PlainText(Ctrl()).substr(0, 9));
         const std::string rtf = Out();
         EXPECT_NE(std::string::npos, rtf.find(std::string(" ") + c.rtfChar)) << rtf;
+        if (c.button == 6)
+            EXPECT_TRUE(CWindowPicture::SavePng(m_host.m_parent.GetSafeHwnd(), "docwindows_symbol_inserted.png"));
     }
 }
 

@@ -43,6 +43,15 @@ struct CEngineRecorder
     ~CEngineRecorder() { MAKREL_SetTestHook(nullptr, nullptr); }
 };
 
+// The script engine's editor, once shown, gets the edited text and OK.
+void AnswerEditorWithEditedText()
+{
+    CShownWindowDriver::WhenShown(CMkEditorDlg::kCaption, [](HWND hEditor) {
+        SetDlgItemTextA(hEditor, CMkEditorDlg::IDC_SCRIPT, kEdited.c_str());
+        PostMessageA(hEditor, WM_COMMAND, IDOK, 0);
+    });
+}
+
 std::vector<std::string> g_shellCalls;
 
 void RecordShell(const char* pszFile, const char* pszParameters)
@@ -113,16 +122,10 @@ TEST_F(CVexaDlgVBSTest, WhatTheEditorAnswersReplacesTheFileAndTheScript)
     EXPECT_EQ(IDOK, Run([&](CDialog* pDlg) {
         // A user file typed in that does not exist yet is made with what the user wrote.
         pDlg->SetDlgItemText(IDC_VBS_USER_FILE, strNew.c_str());
-        CShownWindowDriver::WhenShown(CMkEditorDlg::kCaption, [](HWND hEditor) {
-            SetDlgItemTextA(hEditor, CMkEditorDlg::IDC_SCRIPT, kEdited.c_str());
-            PostMessageA(hEditor, WM_COMMAND, IDOK, 0);
-        });
+        AnswerEditorWithEditedText();
         ClickControl(pDlg, IDC_VBS_EDIT_USER);
         EXPECT_TRUE(CShownWindowDriver::HasRun());
-        CShownWindowDriver::WhenShown(CMkEditorDlg::kCaption, [](HWND hEditor) {
-            SetDlgItemTextA(hEditor, CMkEditorDlg::IDC_SCRIPT, kEdited.c_str());
-            PostMessageA(hEditor, WM_COMMAND, IDOK, 0);
-        });
+        AnswerEditorWithEditedText();
         ClickControl(pDlg, IDC_VBS_EDIT_SCRIPT);
         ClickControl(pDlg, IDOK);
     }));
@@ -135,10 +138,7 @@ TEST_F(CVexaDlgVBSTest, WhatTheEditorAnswersReplacesTheFileAndTheScript)
 TEST_F(CVexaDlgVBSTest, AFileEditedStaysSavedAfterCancel)
 {
     EXPECT_EQ(IDCANCEL, Run([&](CDialog* pDlg) {
-        CShownWindowDriver::WhenShown(CMkEditorDlg::kCaption, [](HWND hEditor) {
-            SetDlgItemTextA(hEditor, CMkEditorDlg::IDC_SCRIPT, kEdited.c_str());
-            PostMessageA(hEditor, WM_COMMAND, IDOK, 0);
-        });
+        AnswerEditorWithEditedText();
         ClickControl(pDlg, IDC_VBS_EDIT_TRX);
         ClickControl(pDlg, IDCANCEL);
     }));

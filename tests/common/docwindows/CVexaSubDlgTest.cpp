@@ -223,6 +223,20 @@ TEST_F(CVexaSubDlgTest, BoldStyleAndHeightFromButtonsAndCombos)
     // Unchecking takes the bold away again.
     ClickButton(Page().GetFirstToolBar(), ID_VEXA_BOLD);
     EXPECT_EQ(0u, SelectionEffects(mask) & CFE_BOLD);
+    // The Symbol font and back to Arial.
+    ClickButton(Page().GetFirstToolBar(), ID_VEXA_SYMBOLFONT);
+    {
+        DWORD fx = 0;
+        COLORREF c = 0, b = 0;
+        CString strFace;
+        LONG h = 0;
+        Editor().GetCharFormat(mask, fx, c, b, strFace, h, FALSE);
+        EXPECT_STREQ("Symbol", strFace);
+        EXPECT_TRUE(Page().m_bSymbolFont);
+        ClickButton(Page().GetFirstToolBar(), ID_VEXA_SYMBOLFONT);
+        Editor().GetCharFormat(mask, fx, c, b, strFace, h, FALSE);
+        EXPECT_STREQ("Arial", strFace);
+    }
 
     // The height combo, by keys as the user chooses in it: the selection gets that height.
     CVexaSubDlg::CSecondToolBar& bar = Page().GetSecondToolBar();

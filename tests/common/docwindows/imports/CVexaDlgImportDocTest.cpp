@@ -313,6 +313,8 @@ TEST_F(CVexaDlgImportDocTest, TheDocumentElementOfEveryLayout)
     WritePosition(m_folder.Path("Vexa20Kind.kvx"), "Vexa", "2.0", true, false, kRtf);
     WritePosition(m_folder.Path("OhneInput.kvx"), "PelkQ", "3.0", false, false, nullptr);
     WritePosition(m_folder.Path("LeererText.kvx"), "PelkQ", "3.0", true, false, "");
+    const std::string strLongText(static_cast<size_t>(CVexaDlgImportDoc::kMaxTextMegabytes) * 1024 * 1024 + 1, 'x');
+    WritePosition(m_folder.Path("LangerText.kvx"), "PelkQ", "3.0", true, false, strLongText.c_str());
     // A file beyond the limit, made without writing its bytes.
     const std::string strHuge = m_folder.Path("Riesig.kvx");
     HANDLE hFile = ::CreateFileA(strHuge.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
@@ -340,6 +342,7 @@ TEST_F(CVexaDlgImportDocTest, TheDocumentElementOfEveryLayout)
         { "Kaputt.kvx", CVexaDlgImportDoc::NoPosition, "" },
         { "Fehlt.kvx", CVexaDlgImportDoc::NoPosition, "" },
         { "Riesig.kvx", CVexaDlgImportDoc::DocumentTooLarge, "" },
+        { "LangerText.kvx", CVexaDlgImportDoc::DocumentTooLarge, "" },
     };
     for (const SCase& c : cases) {
         int hDoc = -1, hElement = -1;
