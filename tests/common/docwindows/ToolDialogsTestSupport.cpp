@@ -41,16 +41,6 @@ void CPrivateSettingsKey::SetValue(const char* pszName, int nValue)
     g_RegSettings.SetInt("Vexa", pszName, nValue);
 }
 
-void ClickControl(CWnd* pDlg, UINT nId)
-{
-    CWnd* pCtrl = pDlg->GetDlgItem(nId);
-    if (pCtrl == NULL)
-        return;
-    CRect rc;
-    pCtrl->GetClientRect(&rc);
-    CMessageDriver::Click(pCtrl->m_hWnd, rc.CenterPoint().x, rc.CenterPoint().y);
-}
-
 void TypeIntoControl(CWnd* pDlg, UINT nId, const char* pszText)
 {
     CWnd* pCtrl = pDlg->GetDlgItem(nId);

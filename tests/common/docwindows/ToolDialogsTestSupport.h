@@ -22,7 +22,8 @@ private:
     CString m_strOldBaseKey;
 };
 
-// A click in the middle of the control of the dialog (posted, then pumped until idle).
+// A click in the middle of the control of the dialog (posted, then pumped until idle); made by
+// the formula dialogs' test support.
 void ClickControl(CWnd* pDlg, UINT nId);
 // Types the text into the control (one character message per byte).
 void TypeIntoControl(CWnd* pDlg, UINT nId, const char* pszText);
