@@ -8,6 +8,7 @@
 #include "CResultEntry.h"
 #include "PelkDraft.h"
 
+class CPelkPreviewDlg;
 class CPlauCtrlV2;
 class CVistrel2D;
 class CVistrel3D;
@@ -86,6 +87,8 @@ public:
     void ComputeDraftData(PelkDraftData& out);
     void ComputeDraftGeometry(PelkDraftGeometry& out, PelkDraftData data);
 
+    virtual CPilePreview* GetPreview() const override;
+
     // A position without soil layers has no sketch.
     virtual bool HasSketch() override;
     // The side view on the preview's 2D control (or the given one); nothing without a preview.
@@ -101,6 +104,16 @@ public:
     void DrawScene(CVistrel3D* pGraph);
     void FillSketchMenu3D(CVistrel3D* pGraph);
 
+    // The result sketch of a result entry id on the preview's result control: drawn for the
+    // group of the id (id & 0xFF00: 0x100 compression, 0x200 tension, 0x300 serviceability)
+    // unless that group is the one drawn last; any other group draws nothing but counts as
+    // drawn, so the next real selection draws.
+    virtual void ShowResultSketch(int nResultId) override;
+    // Action against resistance (or the existing against the allowed settlement) and the
+    // utilisation of a group; a group the results do not hold, or values that are no numbers,
+    // get a short note instead of bars. Nothing without the control.
+    void DrawResultSketch(int nMode);
+
     // The module's texts in its own section.
     static CString TranslateData(const char* pszText);
     // A text of one of the module's pages (file "kalvon_i_pelk").
@@ -109,7 +122,7 @@ public:
     // Data, in declaration order.
     CNormCodes m_norm;
     CResuType m_resu;
-    CWnd* m_pPreviewDlg;    // not owned; NULL until "CreatePreviewDlg"
+    CPelkPreviewDlg* m_pPreviewDlg;     // not owned; NULL until "CreatePreviewDlg"
 
 protected:
     // The design codes of "steu"/"norm".
@@ -117,4 +130,5 @@ protected:
     virtual void ResetResultSummary() override;
     virtual void ReadResultSummary(int hResult) override;
     virtual bool FindInputCell(int nObjectId, CInputCell& cell) const override;
+    virtual void SetPreview(CPilePreview* pPreview) override;
 };

@@ -3,6 +3,7 @@
 #include "CPelkData.h"
 
 #include "CDrawContext.h"
+#include "CPelkPreviewDlg.h"
 #include "CVistrel2D.h"
 #include "NumberHelpers.h"
 #include "PelkSketchIds.h"
@@ -65,6 +66,16 @@ void CPelkData::FillSketchMenu2D(CVistrel2D* pGraph)
     for (int i : kMenu2D)
         request.entries[i] = true;
     FillGraphMenu2D(pGraph, &m_view, request);
+}
+
+CPilePreview* CPelkData::GetPreview() const
+{
+    return m_pPreviewDlg;
+}
+
+void CPelkData::SetPreview(CPilePreview* pPreview)
+{
+    m_pPreviewDlg = static_cast<CPelkPreviewDlg*>(pPreview);
 }
 
 void CPelkData::Draw2D(CVistrel2D* pGraph)

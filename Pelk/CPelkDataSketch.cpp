@@ -5,10 +5,9 @@
 #include <cmath>
 
 #include "CDrawColors.h"
-#include "CDrawScaleList.h"
 #include "NumberHelpers.h"
+#include "PileSketchTexts.h"
 #include "PointListHelpers.h"
-#include "SketchMeasureText.h"
 #include "XYLine.h"
 
 namespace
@@ -39,21 +38,6 @@ const int kKindRock = 3;
 
 // Ground level of the sketches, just below 0 so the head edge stays visible over the soil.
 const double kGround = -0.01;
-
-// The measures with their nominal sizes; "l" is the reference.
-struct Measure
-{
-    const char* pszName;
-    double dNominal;
-    double PelkDraftData::*pValue;
-};
-const Measure kMeasures[] = {
-    { "sd", 0.8, &PelkDraftData::sd }, { "d", 0.8, &PelkDraftData::d },   { "b", 0.8, &PelkDraftData::b },
-    { "A", 4.0, &PelkDraftData::A },   { "U", 5.0, &PelkDraftData::U },   { "fd", 1.5, &PelkDraftData::fd },
-    { "hf", 2.0, &PelkDraftData::hf }, { "l", 10.0, &PelkDraftData::l },  { "a", 0.0, &PelkDraftData::a },
-};
-const char* const kReference = "l";
-
 
 // An entered measure; one that is not a finite positive number counts as not given, so the
 // sketch takes its substitute instead of drawing a mirrored or endless pile.
@@ -144,26 +128,15 @@ void CPelkData::ComputeDraftData(PelkDraftData& out)
         out.b = out.d = out.U * 0.25;
     out.footLabel = Translate(kTrSection, out.isFree ? kAreaOf : kDiameterOf);
 
-    out.sdText = SketchMeasureText(out.sd, "sd", " m");
-    out.bText = SketchMeasureText(out.b, "b", " m");
-    out.dText = SketchMeasureText(out.d, "d", " m");
-    out.areaText = Translate(kTrSection, kAreaIs) + SketchMeasureText(out.A, "A", " m²");
-    out.perimeterText = Translate(kTrSection, kPerimeterIs) + SketchMeasureText(out.U, "U", " m");
-    out.footText = Translate(kTrSection, kFootIs) + (out.isFree ? SketchMeasureText(out.fd, "fA", " m²") : SketchMeasureText(out.fd, "fd", " m"));
-    out.fdText = SketchMeasureText(out.fd, "fd", " m");
-    out.hfText = SketchMeasureText(out.hf, "hf", " m");
-    out.lText = SketchMeasureText(out.l, "l", " m");
-    out.aText = SketchMeasureText(out.a, "a", " m");
+    const PileSketchSizes sizes = { &out.sd, &out.d, &out.b, &out.A, &out.U, &out.fd, &out.hf, &out.l, &out.a };
+    WritePileSketchTexts(sizes, out.isFree,
+                         { Translate(kTrSection, kAreaIs), Translate(kTrSection, kPerimeterIs),
+                           Translate(kTrSection, kFootIs) },
+                         { &out.sdText, &out.bText, &out.dText, &out.areaText, &out.perimeterText, &out.footText,
+                           &out.fdText, &out.hfText, &out.lText, &out.aText });
 
     // Missing measures in proportion to the reference.
-    CDrawScaleList scale;
-    scale.Clear();
-    scale.SetUndefinedValue(0.0);
-    for (const Measure& measure : kMeasures)
-        scale.Add(measure.pszName, measure.dNominal, out.*measure.pValue);
-    scale.SetReference(kReference);
-    for (const Measure& measure : kMeasures)
-        out.*measure.pValue = scale.GetDrawValue(measure.pszName, false);
+    SubstitutePileSketchSizes(sizes);
 
     // A foot as long as the pile or longer would leave no shaft (and a negative size unit): it
     // is drawn over the lower half of the pile then.

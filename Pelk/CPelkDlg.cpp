@@ -7,7 +7,7 @@ namespace
 // Texts of section "PelkDlg".
 const CPileMainDlg::CModuleTexts kTexts = {
     "kalvon_i_pelk", "PelkDlg", "PelkResuDlg.rtf", "pelk_g1.chm",
-    { { "Vortexttabelle", "common_stdValDlg.rtf", "Berechnungsgrundlagen.htm" },
+    { { "", "common_stdValDlg.rtf", "Berechnungsgrundlagen.htm" },
       { "Steuerwerte", "PelkSteuDlg.rtf", "Steuerwerte.htm" },
       { "Geometrie", "PelkGeomDlg.rtf", "Geometrie.htm" },
       { "Bodenmechanik", "PelkBomeDlg.rtf", "Bodenmechanik.htm" },
@@ -27,6 +27,7 @@ CPelkDlg::CPelkDlg() : CPileMainDlg(IDD, IDC_PELK_TAB, IDC_PELK_PLACEHOLDER, kTe
 CPelkDlg::~CPelkDlg()
 {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    DetachPreview();
     DestroyWindow();
     CPlugInEntry::UnregisterWindow(this);
 }
@@ -40,6 +41,7 @@ void CPelkDlg::RefillPages()
     m_last.UpdateData(FALSE);
     m_last.RefreshState();
     m_results.UpdateData(FALSE);
+    UpdatePreview(FALSE);
 }
 
 CTRXGridCtrl* CPelkDlg::FindGrid(int nGridId)

@@ -14,4 +14,6 @@ protected:
     virtual CBaseData* NewData() override;
     // The input dialog with its pages, a child of the host's window.
     virtual INT_PTR CreateInputDlg(CWnd* pParent) override;
+    // The preview beside the input dialog, bound to its module data.
+    virtual INT_PTR CreatePreviewDlg(CWnd* pParent, CPlugInInputDlg* pInputDlg) override;
 };

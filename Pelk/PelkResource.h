@@ -68,3 +68,7 @@
 #define IDC_LAST_ACTIONS            19015
 #define IDC_LAST_PICTURE            25006
 #define IDB_LAST_SIGNS              4518
+
+// Pictures of the preview's buttons "bearbeiten" and "drucken".
+#define IDB_PELK_PREVIEW_EDIT       180
+#define IDB_PELK_PREVIEW_PRINT      181

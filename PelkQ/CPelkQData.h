@@ -69,8 +69,7 @@ public:
 
     // Overridables of the position data.
     virtual void ResetInput() override;
-    // The sketches and result diagrams of the preview (nothing without a preview dialog).
-    virtual void RefreshPreview(int nFlags) override;
+    // The sketches of the preview (nothing without a preview dialog).
     virtual void Draw2D(CVistrel2D* pGraph) override;
     virtual void Draw3D(CVistrel3D* pGraph) override;
     // A position without soil layers or without a pile length above 0 has no sketch.
@@ -91,12 +90,7 @@ public:
     void FillSketchMenu2D(CVistrel2D* pGraph);
     void FillSketchMenu3D(CVistrel3D* pGraph);
 
-    // Entering the results: the sketches drawn on their preview pages and saved as the pictures
-    // for the result document when their switches are on (the names in the view options, empty
-    // otherwise), then the preview's result diagram page with the note that it calculates.
-    virtual void PreparePreviewForResults() override;
-    // Leaving the results: the preview shows its last page other than the result diagrams.
-    virtual void ReturnPreviewFromResults() override;
+    virtual CPilePreview* GetPreview() const override;
 
     // The result diagram of a result entry id (m_nSelResult) on the result control, unless it
     // is the one shown (m_nShownDiagram): 0x100 earth support, 0x200 + n section n, 0x300
@@ -122,18 +116,15 @@ protected:
     // The materials ("mate"), read and written after the geometry.
     virtual void ReadModuleInput(int hInput) override;
     virtual void WriteModuleInput(int hInput) override;
-    // The preview's 3D page takes the perspective the position saved.
-    virtual void OnInputRead() override;
     virtual void ResetResultSummary() override;
     virtual void ReadResultSummary(int hResult) override;
     virtual bool FindInputCell(int nObjectId, CInputCell& cell) const override;
+    virtual void SetPreview(CPilePreview* pPreview) override;
+    // The result diagram of the entry (SelectResultDiagram).
+    virtual void ShowResultSketch(int nResultId) override;
 
 private:
     void ReadMaterials(int hMate);
     void WriteMaterials(int hMate);
-    // The common frame of the result diagrams around the bars, or around a note when the
-    // values give none.
-    void DrawResultDiagram(const CString& strTitle, double dReference, const std::vector<DiagramBar>& bars,
-                           const char* pszNote);
 
 };

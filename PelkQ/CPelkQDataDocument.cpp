@@ -3,7 +3,6 @@
 
 #include <norvik.h>
 
-#include "CPelkQPreviewDlg.h"
 #include "MaterialSelection.h"
 
 namespace
@@ -35,12 +34,6 @@ void CPelkQData::ReadModuleInput(int hInput)
 void CPelkQData::WriteModuleInput(int hInput)
 {
     WriteMaterials(FindOrAddChild(hInput, kMate));
-}
-
-void CPelkQData::OnInputRead()
-{
-    if (m_pPreviewDlg != NULL)
-        m_pPreviewDlg->RestorePerspective();
 }
 
 void CPelkQData::ReadMaterials(int hMate)

@@ -119,62 +119,19 @@ void CPelkQData::FillSketchMenu3D(CVistrel3D* pGraph)
     FillGraphMenu3D(pGraph, &m_view, MenuRequest(kMenu3D));
 }
 
-void CPelkQData::RefreshPreview(int)
+CPilePreview* CPelkQData::GetPreview() const
 {
-    if (m_pPreviewDlg == NULL)
-        return;
-    if (!HasSketch()) {
-        // What the controls show belongs to an earlier position.
-        Draw2D(NULL);
-        Draw3D(NULL);
-        return;
-    }
-    RefreshColorScheme();
-    switch (m_pPreviewDlg->GetCurrentPage()) {
-    case CPelkQPreviewDlg::PAGE_3D:
-        Draw3D(NULL);
-        break;
-    case CPelkQPreviewDlg::PAGE_2D:
-        Draw2D(NULL);
-        break;
-    case CPelkQPreviewDlg::PAGE_RESULTS:
-        SelectResultDiagram(m_nSelResult);
-        break;
-    default:
-        break;
-    }
-    if (m_pGraph2D != NULL && ::IsWindow(m_pGraph2D->GetSafeHwnd())) {
-        for (CWnd* pGraph : { static_cast<CWnd*>(m_pGraph2D), static_cast<CWnd*>(m_pGraph3D),
-                              static_cast<CWnd*>(m_pGraphResult) }) {
-            if (pGraph != NULL && ::IsWindow(pGraph->GetSafeHwnd()))
-                pGraph->Invalidate(TRUE);
-        }
-    }
+    return m_pPreviewDlg;
 }
 
-void CPelkQData::PreparePreviewForResults()
+void CPelkQData::SetPreview(CPilePreview* pPreview)
 {
-    m_view.skizze2d_datei.Empty();
-    m_view.skizze3d_datei.Empty();
-    if (m_pPreviewDlg == NULL)
-        return;
-    // Each sketch is saved from its page, shown, so that the control has its size.
-    if (m_view.skizze2d) {
-        m_pPreviewDlg->SelectPage(CPelkQPreviewDlg::PAGE_2D, FALSE);
-        Export2DPicture(&m_view.skizze2d_datei, m_pGraph2D, TRUE);
-    }
-    if (m_view.skizze3d) {
-        m_pPreviewDlg->SelectPage(CPelkQPreviewDlg::PAGE_3D, FALSE);
-        Export3DPicture(&m_view.skizze3d_datei, m_pGraph3D, TRUE);
-    }
-    m_pPreviewDlg->SelectPage(CPelkQPreviewDlg::PAGE_RESULTS, FALSE);
-    ShowCalculatingText(m_pGraphResult);
+    m_pPreviewDlg = static_cast<CPelkQPreviewDlg*>(pPreview);
 }
 
-void CPelkQData::ReturnPreviewFromResults()
+void CPelkQData::ShowResultSketch(int nResultId)
 {
-    if (m_pPreviewDlg != NULL)
-        m_pPreviewDlg->SelectPage(m_pPreviewDlg->GetLastPage(), TRUE);
+    SelectResultDiagram(nResultId);
 }
 
 void CPelkQData::Draw2D(CVistrel2D* pGraph)
@@ -184,9 +141,7 @@ void CPelkQData::Draw2D(CVistrel2D* pGraph)
     if (m_pPreviewDlg == NULL || pGraph == NULL)
         return;
     if (!HasSketch()) {
-        pGraph->Clear();
-        pGraph->SetTitle("", kTitlePosition, kTitleSize);
-        pGraph->Refresh();
+        ClearSketch2D(pGraph);
         return;
     }
 
@@ -303,13 +258,12 @@ void CPelkQData::Draw3D(CVistrel3D* pGraph)
         pGraph = m_pGraph3D;
     if (m_pPreviewDlg == NULL || pGraph == NULL)
         return;
-    CDrawContext dc;
     if (!HasSketch()) {
-        // An update with nothing built shows an empty scene.
-        dc.UpdateScene3D(pGraph);
+        ClearSketch3D(pGraph);
         return;
     }
 
+    CDrawContext dc;
     SketchData data;
     FillSketchData(data);
     SketchLayout layout;

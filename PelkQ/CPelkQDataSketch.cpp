@@ -7,9 +7,8 @@
 #include <tervan.h>
 
 #include "CDrawColors.h"
-#include "CDrawScaleList.h"
+#include "PileSketchTexts.h"
 #include "SectionOutline.h"
-#include "SketchMeasureText.h"
 
 namespace
 {
@@ -38,22 +37,6 @@ const double kSectionScale = 2.0;
 // The slots of the drawing colour table of the ground block in 2D and in 3D.
 const int kGroundSlot2D = 11;
 const int kGroundSlot3D = 12;
-
-// The measures of the sketch: name, default draw size; "l" is the reference.
-struct Measure
-{
-    const char* pszName;
-    double dDefault;
-    double SketchData::*pSize;
-};
-const Measure kMeasures[] = {
-    { "sd", 0.8, &SketchData::diameter },   { "d", 0.8, &SketchData::depth },
-    { "b", 0.8, &SketchData::width },       { "A", 4.0, &SketchData::area },
-    { "U", 5.0, &SketchData::perimeter },   { "fd", 1.5, &SketchData::footDiameter },
-    { "hf", 2.0, &SketchData::footHeight }, { "l", 10.0, &SketchData::length },
-    { "a", 0.0, &SketchData::angle },
-};
-const char* const kReference = "l";
 
 // Round shafts, rectangular shafts, shafts given by area and perimeter.
 const int kFormRound = 0;
@@ -107,26 +90,15 @@ void CPelkQData::FillSketchData(SketchData& data)
         data.width = data.depth = data.perimeter / 4.0;
 
     data.footTitle = Translate(data.bByArea ? kAreaOf : kDiameterOf);
-    data.diameterText = SketchMeasureText(data.diameter, "sd", " m");
-    data.widthText = SketchMeasureText(data.width, "b", " m");
-    data.depthText = SketchMeasureText(data.depth, "d", " m");
-    data.areaText = Translate(kAreaIs) + SketchMeasureText(data.area, "A", " m²");
-    data.perimeterText = Translate(kPerimeterIs) + SketchMeasureText(data.perimeter, "U", " m");
-    data.footText = Translate(kFootIs) +
-                    (data.bByArea ? SketchMeasureText(data.footDiameter, "fA", " m²") : SketchMeasureText(data.footDiameter, "fd", " m"));
-    data.footDiameterText = SketchMeasureText(data.footDiameter, "fd", " m");
-    data.footHeightText = SketchMeasureText(data.footHeight, "hf", " m");
-    data.lengthText = SketchMeasureText(data.length, "l", " m");
-    data.angleText = SketchMeasureText(data.angle, "a", " m");
+    const PileSketchSizes sizes = { &data.diameter,     &data.depth,      &data.width,  &data.area,  &data.perimeter,
+                                    &data.footDiameter, &data.footHeight, &data.length, &data.angle };
+    WritePileSketchTexts(sizes, data.bByArea, { Translate(kAreaIs), Translate(kPerimeterIs), Translate(kFootIs) },
+                         { &data.diameterText, &data.widthText, &data.depthText, &data.areaText, &data.perimeterText,
+                           &data.footText, &data.footDiameterText, &data.footHeightText, &data.lengthText,
+                           &data.angleText });
 
     // Draw sizes: a measure of 0 in proportion to the pile length.
-    CDrawScaleList scale;
-    scale.SetUndefinedValue(0.0);
-    for (const Measure& measure : kMeasures)
-        scale.Add(measure.pszName, measure.dDefault, data.*measure.pSize);
-    scale.SetReference(kReference);
-    for (const Measure& measure : kMeasures)
-        data.*measure.pSize = scale.GetDrawValue(measure.pszName, false);
+    SubstitutePileSketchSizes(sizes);
 
     // The shaft ends where the foot begins.
     if (data.bFoot)

@@ -1,6 +1,5 @@
 #include "CPelkQDlg.h"
 
-#include "CPelkQPreviewDlg.h"
 #include "CPlugInEntry.h"
 
 namespace
@@ -8,7 +7,7 @@ namespace
 // Texts of section "PelkQDlg".
 const CPileMainDlg::CModuleTexts kTexts = {
     "kalvon_i_pelkq", "PelkQDlg", "PelkQResuDlg.rtf", "pelk_g2.chm",
-    { { "Vortexttabelle", "", "Berechnungsgrundlagen.htm" },
+    { { "", "", "Berechnungsgrundlagen.htm" },
       { "Steuerwerte", "PelkQSteuDlg.rtf", "Steuerwerte.htm" },
       { "Geometrie", "PelkQGeomDlg.rtf", "Geometrie.htm" },
       { "Bodenmechanik", "PelkQBomeDlg.rtf", "Bodenmechanik.htm" },
@@ -28,10 +27,7 @@ CPelkQDlg::CPelkQDlg() : CPileMainDlg(IDD, IDC_PELKQ_TAB, IDC_PELKQ_PLACEHOLDER,
 CPelkQDlg::~CPelkQDlg()
 {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    // A host may delete the input dialog before the preview: the preview lets go of the data,
-    // which goes with this dialog.
-    if (m_data.m_pPreviewDlg != NULL)
-        m_data.m_pPreviewDlg->SetData(NULL);
+    DetachPreview();
     DestroyWindow();
     CPlugInEntry::UnregisterWindow(this);
 }
@@ -47,18 +43,6 @@ void CPelkQDlg::RefillPages()
     m_last.RefreshState();
     m_results.UpdateData(FALSE);
     UpdatePreview(FALSE);
-}
-
-void CPelkQDlg::ShowPreviewStart()
-{
-    if (m_data.m_pPreviewDlg != NULL)
-        m_data.m_pPreviewDlg->SelectPage(CPelkQPreviewDlg::PAGE_2D, TRUE);
-}
-
-void CPelkQDlg::UpdatePreview(BOOL bSave)
-{
-    if (m_data.m_pPreviewDlg != NULL)
-        m_data.m_pPreviewDlg->UpdateData(bSave);
 }
 
 CTRXGridCtrl* CPelkQDlg::FindGrid(int nGridId)

@@ -32,6 +32,4 @@ public:
 
 protected:
     virtual CTRXGridCtrl* FindGrid(int nGridId) override;
-    virtual void ShowPreviewStart() override;
-    virtual void UpdatePreview(BOOL bSave) override;
 };

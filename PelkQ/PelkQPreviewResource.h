@@ -1,17 +1,19 @@
 #pragma once
 
-// Resources of the laterally loaded pile's preview: the dialog and its four pages.
-#define IDD_PELKQ_PREVIEW3D         4507
-#define IDD_PELKQ_PREVIEW2D         4508
-#define IDD_PELKQ_PREVIEW           4509
-#define IDD_PELKQ_PREVIEWRESU       4512
-#define IDD_PELKQ_PREVIEWRTF        4513
+// The laterally loaded pile's names of its preview's resources, which both modules share.
+#include "PilePreviewResource.h"
 
-#define IDC_PELKQ_RICHTEXT          19003
-#define IDC_PELKQ_EDIT_OUTPUT       19004
-#define IDC_PELKQ_PRINT_OUTPUT      19005
-#define IDC_PELKQ_RESULT_GRAPH      19020
-#define IDC_PELKQ_PAGE_PLACEHOLDER  19081
-#define IDC_PELKQ_GRAPH3D           19082
-#define IDC_PELKQ_PREVIEW_TAB       19098
-#define IDC_PELKQ_GRAPH2D           19099
+#define IDD_PELKQ_PREVIEW3D         IDD_PILE_PREVIEW3D
+#define IDD_PELKQ_PREVIEW2D         IDD_PILE_PREVIEW2D
+#define IDD_PELKQ_PREVIEW           IDD_PILE_PREVIEW
+#define IDD_PELKQ_PREVIEWRESU       IDD_PILE_PREVIEWRESU
+#define IDD_PELKQ_PREVIEWRTF        IDD_PILE_PREVIEWRTF
+
+#define IDC_PELKQ_RICHTEXT          IDC_PILE_PREVIEW_RICHTEXT
+#define IDC_PELKQ_EDIT_OUTPUT       IDC_PILE_PREVIEW_EDIT
+#define IDC_PELKQ_PRINT_OUTPUT      IDC_PILE_PREVIEW_PRINT
+#define IDC_PELKQ_RESULT_GRAPH      IDC_PILE_PREVIEW_RESULT_GRAPH
+#define IDC_PELKQ_PAGE_PLACEHOLDER  IDC_PILE_PREVIEW_PLACEHOLDER
+#define IDC_PELKQ_GRAPH3D           IDC_PILE_PREVIEW_GRAPH3D
+#define IDC_PELKQ_PREVIEW_TAB       IDC_PILE_PREVIEW_TAB
+#define IDC_PELKQ_GRAPH2D           IDC_PILE_PREVIEW_GRAPH2D

@@ -2,8 +2,8 @@
 # The main job: installs and builds, then works on a position through the host stand-in: a copy
 # of the bundled sample of the laterally loaded pile, of the axially loaded pile with "pelk", or
 # the position named. With a display (DISPLAY set, TRX_RUN_HEADLESS not) the position opens in
-# the host's window with the module's input dialog (and, for the laterally loaded pile, its
-# preview) and is saved when the window is closed; without a display the host calculates it
+# the host's window with the module's input dialog and its preview beside it, and is saved
+# when the window is closed; without a display the host calculates it
 # without a window and prints where the result document lies and the main results.
 # Usage: scripts/run.sh [pelk | position.kvx]
 set -euo pipefail

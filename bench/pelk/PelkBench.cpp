@@ -1,6 +1,6 @@
 // Speed of the axially loaded pile's plug-in: DlgPelk.dll loaded with its globals and unloaded,
 // "SilentCalc" of the shipped sample through the host's command interface, the input dialog
-// made and filled with the sample, and a tab switch.
+// made and filled with the sample, a tab switch, and the preview made and its sketches redrawn.
 #include <afx.h>
 
 #include "PlugInBench.h"
@@ -10,7 +10,7 @@ namespace
 int Measure()
 {
     CPlugInBench bench("DlgPelk.dll", "PELK", "G1", "Pelk-Beispiel.kvx");
-    return bench.MeasureLoadAndSilentCalc() && bench.MeasureInputDlg() ? 0 : 1;
+    return bench.MeasureLoadAndSilentCalc() && bench.MeasureInputDlg() && bench.MeasurePreview() ? 0 : 1;
 }
 }
 

@@ -1,5 +1,5 @@
 // Speed of the laterally loaded pile's plug-in: loading and "SilentCalc", the input dialog made
-// and filled with the sample, and a tab switch.
+// and filled with the sample, a tab switch, and the preview made and its sketches redrawn.
 #include <afx.h>
 
 #include "PlugInBench.h"
@@ -9,7 +9,7 @@ namespace
 int Measure()
 {
     CPlugInBench bench("DlgPelkQ.dll", "PELKQ", "G1", "PelkQ-Beispiel.kvx");
-    return bench.MeasureLoadAndSilentCalc() && bench.MeasureInputDlg() ? 0 : 1;
+    return bench.MeasureLoadAndSilentCalc() && bench.MeasureInputDlg() && bench.MeasurePreview() ? 0 : 1;
 }
 }
 

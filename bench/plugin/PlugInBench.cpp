@@ -8,6 +8,8 @@
 #include <norvik.h>
 
 #include "BenchTiming.h"
+#include "CBaseData.h"
+#include "CPlugInInputDlg.h"
 #include "SystemFolders.h"
 
 namespace
@@ -185,4 +187,54 @@ bool CPlugInBench::MeasureInputDlg()
     NORVIK_CloseDoc(hWindowDoc);
     frame.DestroyWindow();
     return true;
+}
+
+bool CPlugInBench::MeasurePreview()
+{
+    CWnd frame;
+    frame.CreateEx(0, "STATIC", "Kalvon 2005", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 1200, 640, NULL, 0);
+    const int hWindowDoc = NORVIK_OpenDoc(m_strPos);
+    CWnd* pDlg = reinterpret_cast<CWnd*>(m_pEntry->CallCreateInputDlg(&frame));
+    CPlugInInputDlg* pInput = dynamic_cast<CPlugInInputDlg*>(pDlg);
+    if (pInput == NULL) {
+        printf("The input dialog cannot be made.\n");
+        delete pDlg;
+        NORVIK_CloseDoc(hWindowDoc);
+        frame.DestroyWindow();
+        return false;
+    }
+    m_pEntry->CallSetData(pDlg, hWindowDoc);
+    BOOL bFlag = FALSE;
+    CWnd* pPreview = reinterpret_cast<CWnd*>(m_pEntry->CallCreatePreviewDlg(&frame, pDlg, bFlag));
+    const bool bMade = pPreview != NULL;
+    if (!bMade)
+        printf("The preview cannot be made.\n");
+    else {
+        delete pPreview;
+        BenchPrint("CreatePreviewDlg with its four pages for the sample", BenchTime(20, [&] {
+            delete reinterpret_cast<CWnd*>(m_pEntry->CallCreatePreviewDlg(&frame, pDlg, bFlag));
+        }), "   (goal: < 150 ms)");
+        pPreview = reinterpret_cast<CWnd*>(m_pEntry->CallCreatePreviewDlg(&frame, pDlg, bFlag));
+        pPreview->MoveWindow(600, 0, 600, 600);
+        // The preview's tab control selects the page, as a click does.
+        const int kTabControl = 19098;
+        const HWND hTab = ::GetDlgItem(pPreview->m_hWnd, kTabControl);
+        const struct
+        {
+            int nPage;
+            const char* pszWhat;
+        } pages[] = { { 1, "RefreshPreview of the 2D page" }, { 0, "RefreshPreview of the 3D page" } };
+        for (const auto& page : pages) {
+            ::SendMessageA(hTab, TCM_SETCURSEL, page.nPage, 0);
+            NMHDR nm = { hTab, static_cast<UINT_PTR>(kTabControl), static_cast<UINT>(TCN_SELCHANGE) };
+            ::SendMessageA(pPreview->m_hWnd, WM_NOTIFY, kTabControl, reinterpret_cast<LPARAM>(&nm));
+            BenchPrint(page.pszWhat, BenchTime(50, [&] { pInput->GetPositionData().RefreshPreview(0); }),
+                       "   (goal: < 50 ms)");
+        }
+        delete pPreview;
+    }
+    delete pDlg;
+    NORVIK_CloseDoc(hWindowDoc);
+    frame.DestroyWindow();
+    return bMade;
 }

@@ -29,6 +29,10 @@ public:
     // host's, and a tab switch between the geometry and the soil layers. False when the dialog
     // cannot be made.
     bool MeasureInputDlg();
+    // Times "CreatePreviewDlg" for the input dialog filled with the sample (made and deleted),
+    // and the redraw of the preview's 2D and 3D page ("RefreshPreview"). False when the
+    // preview cannot be made.
+    bool MeasurePreview();
 
     CProgDB::CProgEntry* Entry() const { return m_pEntry; }
     const CString& PositionPath() const { return m_strPos; }

@@ -1,6 +1,7 @@
 #include "CPileMainDlg.h"
 
 #include "CPileData.h"
+#include "CPilePreviewDlg.h"
 #include "CPlugInEntry.h"
 #include "CTRXGridCtrl.h"
 #include "HelpFiles.h"
@@ -61,8 +62,21 @@ BOOL CPileMainDlg::OnInitDialog()
 {
     CMainDlgBase::OnInitDialog();
     CreatePages(&m_tab);
+    ShowVarDefTabTitle();
     LayoutPages();
     return FALSE;
+}
+
+void CPileMainDlg::ShowVarDefTabTitle()
+{
+    if (!::IsWindow(m_tab.GetSafeHwnd()) || m_tab.GetItemCount() <= TabVarDef)
+        return;
+    CString strTitle = m_pile.GetVortextTabTitle();
+    TCITEMA item = {};
+    item.mask = TCIF_TEXT;
+    item.pszText = strTitle.GetBuffer();
+    m_tab.SetItem(TabVarDef, &item);
+    strTitle.ReleaseBuffer();
 }
 
 BOOL CPileMainDlg::UpdatePage(int nPage, BOOL bSave)
@@ -175,8 +189,29 @@ void CPileMainDlg::ShowStartTab(int nTab)
     ShowPreviewStart();
 }
 
+void CPileMainDlg::ShowPreviewStart()
+{
+    if (CPilePreview* pPreview = m_pile.GetPreview())
+        pPreview->SelectPage(CPilePreview::PAGE_2D, TRUE);
+}
+
+void CPileMainDlg::UpdatePreview(BOOL bSave)
+{
+    // Every preview of the data is the shared dialog.
+    if (CPilePreview* pPreview = m_pile.GetPreview())
+        static_cast<CPilePreviewDlg*>(pPreview)->UpdateData(bSave);
+}
+
+void CPileMainDlg::DetachPreview()
+{
+    if (CPilePreview* pPreview = m_pile.GetPreview())
+        static_cast<CPilePreviewDlg*>(pPreview)->SetPileData(NULL);
+}
+
 void CPileMainDlg::RefillFirstPage()
 {
+    // The setting may have changed since the last load.
+    ShowVarDefTabTitle();
     m_varDef.ExchangeData(FALSE);
 }
 

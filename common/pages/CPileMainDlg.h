@@ -23,7 +23,8 @@ public:
     enum { TabVarDef, TabSteu, TabGeom, TabBome, TabLast, TabResults, TabCount };
 
     // A module's texts: file and section of the dialog's translations, the tip of the results,
-    // the help file, and per tab its caption, its tip file (tabs 1 to 4) and its help page.
+    // the help file, and per tab its caption (tab 0 takes the title the position data gives), its
+    // tip file (tabs 1 to 4) and its help page.
     struct CModuleTexts
     {
         const char* pszTrFile;
@@ -75,8 +76,11 @@ protected:
     virtual CTRXGridCtrl* FindGrid(int nGridId) = 0;
     // The preview: shown on its 2D page at the start (when the host made one), refilled and saved
     // with the pages. Nothing without a preview.
-    virtual void ShowPreviewStart() {}
-    virtual void UpdatePreview(BOOL /*bSave*/) {}
+    void ShowPreviewStart();
+    void UpdatePreview(BOOL bSave);
+    // A host may delete the input dialog before the preview: the preview lets go of the data,
+    // which goes with the module's dialog (called by its destructor).
+    void DetachPreview();
     void SendTip(const char* pszTipFile);
 
     virtual void DoDataExchange(CDataExchange* pDX) override;
@@ -91,6 +95,8 @@ protected:
 private:
     // The results were entered: the position is calculated and its results shown.
     void EnterResults();
+    // Tab 0 is titled by the position data: the document editor's or the variable sheet's.
+    void ShowVarDefTabTitle();
 
     const CModuleTexts& m_moduleTexts;
     UINT m_nIDTab;

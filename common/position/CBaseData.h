@@ -258,6 +258,11 @@ public:
     void CopyVarDefAndSubDocument(int hSource, int hTarget);
     // Whether the first tab holds anything for the result document.
     bool HasPageContent();
+    // With the document editor switched on and its page bound, a position that has only its
+    // variable sheet gets the sheet as its text document (not the editor's own positions, nor
+    // "EBZU"'s); the sheet stays as it is, and so does everything when the conversion fails.
+    // Whether the document was made.
+    bool ConvertVarDefToSubDocument();
     // An arrow from (x, y), length along the angle (degrees); nothing for type 0.
     static void DrawDirectionArrow(CVistrel2D* pGraph, double x, double y, double dLength, int nType,
                                    double dAngle);

@@ -129,11 +129,7 @@ void CBaseData::ReadDocument(int hDoc)
     if (hVexa != 0)
         m_subDoc.ReadXml(hVexa);
 
-    int bVexa = 0;
-    g_RegSettings.GetInt("", kSettingVexa, &bVexa, 0);
-    if (m_strProgName != kVexaProgram && m_strProgName != kEbzuProgram && bVexa &&
-        m_varDef.GetEntryCount() > 0 && m_subDoc.m_bEmpty && m_subDoc.m_pEditorPage != NULL)
-        m_varDef.ConvertToSubDocument(m_subDoc);
+    ConvertVarDefToSubDocument();
 
     if (m_bWithLk) {
         m_lkData.ReadXml(hInput);
@@ -155,6 +151,17 @@ void CBaseData::ReadDocument(int hDoc)
         for (const ColourSlot& colour : kDocumentColours)
             DrawColorTable[colour.nSlot] = static_cast<COLORREF>(NORVIK_GetInt(hColors, colour.pszName));
     }
+}
+
+bool CBaseData::ConvertVarDefToSubDocument()
+{
+    int bVexa = 0;
+    g_RegSettings.GetInt("", kSettingVexa, &bVexa, 0);
+    if (m_strProgName == kVexaProgram || m_strProgName == kEbzuProgram || !bVexa || m_varDef.GetEntryCount() == 0 ||
+        !m_subDoc.m_bEmpty || m_subDoc.m_pEditorPage == NULL)
+        return false;
+    m_varDef.ConvertToSubDocument(m_subDoc);
+    return !m_subDoc.m_bEmpty;
 }
 
 void CBaseData::WriteDocument(int hDoc)

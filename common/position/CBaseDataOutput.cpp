@@ -246,8 +246,11 @@ void CBaseData::WriteVariableSheetRtf()
     const CString strTemp = DerivePositionFilePath(NORVIK_GetCompleteFileName(m_hDoc), ".tmp.rtf");
     if (strTemp.IsEmpty())
         return;
-    if (ReadVexaSetting() && m_strProgName != kEbzuProgram) {
-        if (m_subDoc.m_bEmpty || m_subDoc.m_rtfText.GetCount() != 1)
+    // A position read without the editor page (a calculation without dialog) has its sheet
+    // but no document: the sheet's output is not dropped then.
+    const bool bHasText = m_subDoc.m_rtfText.GetCount() == 1;
+    if (ReadVexaSetting() && m_strProgName != kEbzuProgram && (bHasText || m_varDef.GetEntryCount() == 0)) {
+        if (m_subDoc.m_bEmpty || !bHasText)
             return;
         CalculateSubDocument(m_subDoc.m_rtfText, kFormulaColour, &m_subDoc);
         WriteSubDocumentRtf(strTemp, 1, m_nPage, NULL, m_subDoc.m_rtfText);

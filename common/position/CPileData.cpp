@@ -2,7 +2,12 @@
 
 #include <norvik.h>
 
+#include "CDrawContext.h"
+#include "CPilePreview.h"
 #include "CPlugInInputDlg.h"
+#include "CVistrel2D.h"
+#include "CVistrel3D.h"
+#include "ResultBarDiagram.h"
 
 namespace
 {
@@ -12,6 +17,10 @@ const char* const kBome   = "bome";
 const char* const kLayer  = "bomegruppe";
 const char* const kLast   = "last";
 const char* const kResult = "result";
+
+// The title of an empty 2D sketch: centred at the top, size 25.
+const short kTitlePosition = 36;
+const int kTitleSize = 25;
 
 // Restore colour of a highlighted sketch object.
 const COLORREF kHighlightRestore = RGB(64, 64, 192);
@@ -105,6 +114,8 @@ void CPileData::WriteModuleInput(int)
 
 void CPileData::OnInputRead()
 {
+    if (CPilePreview* pPreview = GetPreview())
+        pPreview->RestorePerspective();
 }
 
 void CPileData::ReadDocument(int hDoc)
@@ -187,10 +198,108 @@ void CPileData::ReadResults(int hDoc)
         ReadResultSummary(hResult);
 }
 
+void CPileData::BindPreview(CPilePreview* pPreview, CVistrel2D* pGraph2D, CVistrel2D* pGraphResult,
+                            CVistrel3D* pGraph3D)
+{
+    SetPreview(pPreview);
+    m_pGraph2D = pGraph2D;
+    m_pGraphResult = pGraphResult;
+    m_pGraph3D = pGraph3D;
+}
+
+void CPileData::ReleasePreview(const CPilePreview* pPreview)
+{
+    if (pPreview == NULL || GetPreview() != pPreview)
+        return;
+    BindPreview(NULL, NULL, NULL, NULL);
+}
+
+void CPileData::ShowResultSketch(int)
+{
+}
+
+void CPileData::ClearSketch2D(CVistrel2D* pGraph)
+{
+    if (pGraph == NULL)
+        return;
+    pGraph->Clear();
+    pGraph->SetTitle("", kTitlePosition, kTitleSize);
+    pGraph->Refresh();
+}
+
+void CPileData::ClearSketch3D(CVistrel3D* pGraph)
+{
+    // An update with nothing built shows an empty scene.
+    CDrawContext().UpdateScene3D(pGraph);
+}
+
+void CPileData::RefreshPreview(int)
+{
+    CPilePreview* const pPreview = GetPreview();
+    if (pPreview == NULL)
+        return;
+    if (!HasSketch()) {
+        // What the controls show belongs to an earlier position.
+        ClearSketch2D(m_pGraph2D);
+        ClearSketch3D(m_pGraph3D);
+        return;
+    }
+    RefreshColorScheme();
+    switch (pPreview->GetCurrentPage()) {
+    case CPilePreview::PAGE_3D:
+        Draw3D(NULL);
+        break;
+    case CPilePreview::PAGE_2D:
+        Draw2D(NULL);
+        break;
+    case CPilePreview::PAGE_RESULTS:
+        ShowResultSketch(m_nSelResult);
+        break;
+    default:
+        break;
+    }
+    if (m_pGraph2D != NULL && ::IsWindow(m_pGraph2D->GetSafeHwnd())) {
+        for (CWnd* pGraph : { static_cast<CWnd*>(m_pGraph2D), static_cast<CWnd*>(m_pGraph3D),
+                              static_cast<CWnd*>(m_pGraphResult) }) {
+            if (pGraph != NULL && ::IsWindow(pGraph->GetSafeHwnd()))
+                pGraph->Invalidate(TRUE);
+        }
+    }
+}
+
 void CPileData::PreparePreviewForResults()
 {
     m_view.skizze2d_datei.Empty();
     m_view.skizze3d_datei.Empty();
+    CPilePreview* const pPreview = GetPreview();
+    if (pPreview == NULL)
+        return;
+    // Each sketch is saved from its page, shown, so that the control has its size.
+    if (m_view.skizze2d) {
+        pPreview->SelectPage(CPilePreview::PAGE_2D, FALSE);
+        Export2DPicture(&m_view.skizze2d_datei, m_pGraph2D, TRUE);
+    }
+    if (m_view.skizze3d) {
+        pPreview->SelectPage(CPilePreview::PAGE_3D, FALSE);
+        Export3DPicture(&m_view.skizze3d_datei, m_pGraph3D, TRUE);
+    }
+    pPreview->SelectPage(CPilePreview::PAGE_RESULTS, FALSE);
+    ShowCalculatingText(m_pGraphResult);
+}
+
+void CPileData::ReturnPreviewFromResults()
+{
+    if (CPilePreview* pPreview = GetPreview())
+        pPreview->SelectPage(pPreview->GetLastPage(), TRUE);
+}
+
+void CPileData::DrawResultDiagram(const CString& strTitle, double dReference, const DiagramBarVector& bars,
+                                  const CString& strNote)
+{
+    if (m_pGraphResult == NULL)
+        return;
+    BeginResultDiagram(m_pGraphResult);
+    DrawResultBarDiagram(m_pGraphResult, 4.0 * m_view.schriftgrad2d, strTitle, dReference, bars, strNote);
 }
 
 bool CPileData::CheckPlausibility(CStringArray*, int)

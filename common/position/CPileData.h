@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CBaseData.h"
+#include "DiagramBar.h"
 #include "PileControlSwitches.h"
 #include "PileGeometry.h"
 #include "PileLoadCombinations.h"
@@ -13,6 +14,7 @@
 #include "PileSoilLayer.h"
 #include "PileViewOptions.h"
 
+class CPilePreview;
 class CPlugInInputDlg;
 class CVistrel2D;
 class CVistrel3D;
@@ -65,11 +67,28 @@ public:
 
     // The load-combination data set up for the module (code, switches, mode 3).
     void ConfigureLoadCombinations();
-    // Entering the results: the sketches wanted in the result document are saved from the
-    // preview, which then shows its result page. Without a preview no picture is saved.
+    // The sketch of the preview's current page: 3D, 2D or the result sketch of the selected
+    // result; nothing without a preview, the sketches cleared without one to draw.
+    virtual void RefreshPreview(int nFlags) override;
+    // Entering the results: the sketches wanted in the result document are drawn on their
+    // preview pages and saved as pictures (their names in the view options, empty otherwise),
+    // then the preview shows its result page with the note that it calculates. Without a
+    // preview no picture is named.
     virtual void PreparePreviewForResults();
     // Leaving the results: the preview returns to the page it showed before.
-    virtual void ReturnPreviewFromResults() {}
+    virtual void ReturnPreviewFromResults();
+
+    // The sketch controls of a position without a sketch: empty, without title; nothing
+    // without a control.
+    static void ClearSketch2D(CVistrel2D* pGraph);
+    static void ClearSketch3D(CVistrel3D* pGraph);
+
+    // The preview beside the input dialog; NULL when the host made none.
+    virtual CPilePreview* GetPreview() const = 0;
+    // The preview made for this data, with the graph controls of its pages.
+    void BindPreview(CPilePreview* pPreview, CVistrel2D* pGraph2D, CVistrel2D* pGraphResult, CVistrel3D* pGraph3D);
+    // The preview lets go of the data: nothing is drawn on its controls any more.
+    void ReleasePreview(const CPilePreview* pPreview);
 
     // Data, in declaration order.
     CPlugInInputDlg* m_pMainDlg;        // not owned; NULL when free-standing
@@ -95,13 +114,22 @@ protected:
     // and the module's own input is reset); written at the same place.
     virtual void ReadModuleInput(int hInput);
     virtual void WriteModuleInput(int hInput);
-    // After a document with "input" was read, linked and its combinations set up.
+    // After a document with "input" was read, linked and its combinations set up; the base
+    // has the preview's 3D page take the perspective the position saved.
     virtual void OnInputRead();
     // The module's result summary: emptied, and read from the document's "result".
     virtual void ResetResultSummary() = 0;
     virtual void ReadResultSummary(int hResult) = 0;
     // The input cell of an object of the 2D sketch; false when the object has none.
     virtual bool FindInputCell(int nObjectId, CInputCell& cell) const = 0;
+    // The module keeps its preview by its own type.
+    virtual void SetPreview(CPilePreview* pPreview) = 0;
+    // The result sketch of a result entry id on the result control (the preview's result page).
+    virtual void ShowResultSketch(int nResultId);
+    // A result diagram on the preview's result control: the bars, or the note instead when it
+    // is not empty; nothing without the control.
+    void DrawResultDiagram(const CString& strTitle, double dReference, const DiagramBarVector& bars,
+                           const CString& strNote);
 
 private:
     CModuleRules m_rules;

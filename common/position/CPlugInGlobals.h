@@ -16,13 +16,15 @@
 #include "CStdProfile.h"
 #include "FormulaGlobals.h"
 #include "PlugInGlobalSteps.h"
+#include "VexaStringList.h"
 
 // A plug-in library's globals, built when the host loads the library and destroyed in reverse
 // order when it unloads it: the application object of class TApp, the window classes its
 // templates name, the formula parser, the program database, the settings, the material handler
 // (it opens the material databases), the output of result documents, the cross-section
-// database cache, the profile catalogue, the font cache, the position converter and the
-// geometry constants. One global object per library, handed DllMain's calls.
+// database cache, the profile catalogue, the font cache, the position converter, the geometry
+// constants and the document editor's string list. One global object per library, handed
+// DllMain's calls; a step that fails is named in the start-up trace file.
 template <class TApp>
 class CPlugInGlobals
 {
@@ -30,6 +32,13 @@ public:
     constexpr CPlugInGlobals() : m_globals(kSteps) {}
 
     BOOL OnDllMain(DWORD dwReason, LPVOID lpReserved) { return m_globals.OnDllMain(dwReason, lpReserved); }
+
+    // The steps in the order they are built.
+    static const CModuleGlobals::Step* GetSteps(int& nCount)
+    {
+        nCount = static_cast<int>(sizeof kSteps / sizeof kSteps[0]);
+        return kSteps;
+    }
 
 private:
     static std::optional<TApp>& App()
@@ -59,6 +68,7 @@ private:
         { "font cache", CFontCache::BuildGlobal, CFontCache::DestroyGlobal },
         { "position converter", CPosConverter::BuildGlobal, CPosConverter::DestroyGlobal },
         { "geometry constants", CSBGeoKonstanten::Build, CSBGeoKonstanten::Destroy },
+        { "document editor strings", BuildVexaStringList, DestroyVexaStringList },
     };
 
     CModuleGlobals m_globals;

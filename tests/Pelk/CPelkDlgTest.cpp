@@ -101,6 +101,11 @@ class CPelkDlgTest : public CPlugInTest
 {
 };
 
+TEST_F(CPelkDlgTest, TabZeroIsTitledAfterTheDocumentEditorSetting)
+{
+    ExpectVarDefTabTitleFollowsTheSetting<CMainFixture>("pelk-main-vexa-title.png");
+}
+
 TEST_F(CPelkDlgTest, SixPagesOnTabsShownAsTheUserSeesThem)
 {
     CMainFixture f;

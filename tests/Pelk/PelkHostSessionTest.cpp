@@ -1,6 +1,7 @@
 // A window session of the host stand-in with DlgPelk.dll: the sample opened in the host's frame
-// with the input dialog alone (the module has no preview), a value typed through the dialog's
-// own jump to its cell, the results entered, and the position saved through "GetData".
+// with the input dialog and the preview beside it, a value typed through the dialog's own jump to
+// its cell (its dimension highlighted in the 2D sketch), a pick in the sketch going to its cell,
+// the results entered, and the position saved through "GetData".
 #include <gtest/gtest.h>
 
 #include <afxwin.h>
@@ -13,12 +14,16 @@
 #include "CHostSession.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
+#include "CPelkDlg.h"
 #include "CPlugInInputDlg.h"
 #include "CProgDB.h"
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
 #include "PelkResource.h"
+#include "PilePreviewResource.h"
 #include "PlugInTestSupport.h"
+#include "PreviewTestSupport.h"
+#include "vistrel.h"
 
 namespace
 {
@@ -54,16 +59,46 @@ TEST_F(PelkHostSessionTest, ThePositionOpensInTheHostsWindowIsCalculatedAndSaved
         session.GetFrame().SetForegroundWindow();
         CMessageDriver::PumpUntilIdle();
         ASSERT_NE(nullptr, session.GetInputDlg());
-        EXPECT_EQ(nullptr, session.GetPreviewDlg());
-        // The dialog lives in the plug-in: only its virtual operations and its windows are used.
         CPlugInInputDlg* pInput = dynamic_cast<CPlugInInputDlg*>(session.GetInputDlg());
         ASSERT_NE(nullptr, pInput);
         EXPECT_EQ(2, pInput->GetCurrentTab()) << "a loaded position starts on the geometry";
-        EXPECT_TRUE(CWindowPicture::SavePng(session.GetFrame().m_hWnd, "pelk-host-window.png"));
 
-        // The length, typed where the dialog's jump puts the focus.
+        // The preview beside the input dialog, in the host's frame, on its 2D page.
+        ASSERT_NE(nullptr, session.GetPreviewDlg());
+        const HWND hPreview = session.GetPreviewDlg()->m_hWnd;
+        EXPECT_EQ(session.GetFrame().m_hWnd, ::GetParent(hPreview));
+        RECT rcInput = {};
+        RECT rcPreview = {};
+        ::GetWindowRect(session.GetInputDlg()->m_hWnd, &rcInput);
+        ::GetWindowRect(hPreview, &rcPreview);
+        EXPECT_LE(rcInput.right, rcPreview.left + 1);
+        const HWND hGraph = FindDescendantById(hPreview, IDC_PILE_PREVIEW_GRAPH2D);
+        ASSERT_NE(nullptr, hGraph);
+        ASSERT_TRUE(::IsWindowVisible(hGraph));
+
+        // A pick on the first layer's dimension goes to its row on the soil page.
+        CPelkData& data = static_cast<CPelkDlg*>(session.GetInputDlg())->m_data;
+        PelkDraftData draft;
+        data.ComputeDraftData(draft);
+        PelkDraftGeometry g;
+        data.ComputeDraftGeometry(g, draft);
+        ASSERT_FALSE(draft.layerBottoms.empty());
+        POINT pt = {};
+        ASSERT_TRUE(VistrelWorldToClient(hGraph, g.soilTopRight.x + draft.dimSpacing - 0.001,
+                                         -0.01 - draft.layerBottoms[0] / 2.0, &pt));
+        CMessageDriver::Click(hGraph, pt.x, pt.y);
+        CMessageDriver::PumpUntilIdle();
+        EXPECT_EQ(3, pInput->GetCurrentTab());
+        const HWND hSoilGrid = FindDescendantById(session.GetInputDlg()->m_hWnd, IDC_BOME_GRID);
+        EXPECT_EQ(hSoilGrid, ::GetFocus());
+
+        // The length, typed where the dialog's jump puts the focus; the geometry page highlights
+        // the length's dimension in the sketch.
+        VistrelClearCalls(hGraph);
         pInput->ShowInputCell(2, IDC_GEOM_GRID02, 1, 3);
         CMessageDriver::PumpUntilIdle();
+        EXPECT_NE(std::string::npos, GraphCalls(hGraph).find("SetObjectColor(1,"));
+        EXPECT_TRUE(CWindowPicture::SavePng(session.GetFrame().m_hWnd, "pelk-host-window.png"));
         CMessageDriver::TypeText(::GetFocus(), "12");
         Press(VK_RETURN);
         Press(VK_ESCAPE);

@@ -10,9 +10,13 @@
 #include <string>
 #include <vector>
 
+#include <norvik.h>
+
 #include "CDrawColors.h"
 #include "CPelkData.h"
+#include "CPelkPreviewDlg.h"
 #include "DrawingTestSupport.h"
+#include "PileDataChecks.h"
 #include "PelkSketchTestIds.h"
 #include "PlugInTestSupport.h"
 #include "vistrel.h"
@@ -24,10 +28,11 @@ class CPelkSketchTest : public CPlugInTest
 protected:
     void SetUp() override
     {
-        // Any window stands for the preview; the drawing only asks whether there is one.
+        // A preview without its window; the drawing only asks whether there is one.
         m_data.m_pPreviewDlg = &m_previewStandIn;
         m_data.m_pGraph2D = &m_2D.graph;
         m_data.m_pGraph3D = &m_3D.graph;
+        m_data.m_pGraphResult = &m_result.graph;
     }
 
     // A circular pile of 1 m, 10 m long, upright, in layers of the thicknesses and kinds.
@@ -74,9 +79,79 @@ protected:
 
     Graph2D m_2D;
     Graph3D m_3D;
-    CWnd m_previewStandIn;
+    Graph2D m_result;
+    CPelkPreviewDlg m_previewStandIn;
     CPelkData m_data;
 };
+
+// Results as the calculation writes them: compression, tension and serviceability, each only
+// when its values are given (action, resistance or settlements, utilisation).
+struct FixtureProof
+{
+    double first, second, utilisation;
+};
+void ReadFixtureResults(CPelkData& data, const FixtureProof* pDruck, const FixtureProof* pZug,
+                        const FixtureProof* pGebrauch)
+{
+    const int hDoc = NewPilePosition("PELK");
+    const int hResult = NORVIK_AddChildElement(NORVIK_GetRootElement(hDoc), "result");
+    const auto add = [hResult](const char* pszGroup, const FixtureProof* pValues, const char* pszFirst,
+                               const char* pszSecond) {
+        if (pValues == nullptr)
+            return;
+        const int h = NORVIK_AddChildElement(hResult, pszGroup);
+        NORVIK_SetDouble(h, pszFirst, pValues->first);
+        NORVIK_SetDouble(h, pszSecond, pValues->second);
+        NORVIK_SetDouble(h, "ausnutzung", pValues->utilisation);
+    };
+    add("druck", pDruck, "einwirkung", "widerstand");
+    add("zug", pZug, "einwirkung", "widerstand");
+    add("gebrauch", pGebrauch, "s_vorh", "s_zul");
+    data.ReadResults(hDoc);
+    NORVIK_CloseDoc(hDoc);
+}
+
+// The heights of the bars drawn, in order: each bar is filled and outlined as a rectangle
+// hanging from the diagram's zero line at 50; the red part beyond 1 is a further pair.
+std::vector<double> BarHeights(const FakeGraph2D& fake)
+{
+    std::vector<double> heights;
+    const std::vector<std::vector<double>> rectangles = MethodNumbers(fake, "DrawRectangle");
+    for (size_t i = 0; i + 1 < rectangles.size(); i += 2)
+        heights.push_back(rectangles[i][1] - rectangles[i][3]);
+    return heights;
+}
+
+bool Contains(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+std::vector<std::string> TextsOf(const FakeGraph2D& fake)
+{
+    std::vector<std::string> texts;
+    for (const DrawnText& text : DrawnTexts(fake))
+        texts.push_back(text.text);
+    return texts;
+}
+
+std::string TitleOf(const FakeGraph2D& fake)
+{
+    const std::vector<std::string> titles = fake.Calls("SetTitle");
+    return titles.size() == 1 ? titles[0] : std::string();
+}
+
+// Every number the control got is finite, and no text reads "nan" or "inf".
+void ExpectOnlyNumbers(const FakeGraph2D& fake, const char* pszWhy)
+{
+    for (const std::string& line : fake.Calls()) {
+        for (double v : CallNumbers(line))
+            ASSERT_TRUE(std::isfinite(v)) << pszWhy << ": " << line;
+    }
+    const std::string text = fake.CallsText();
+    EXPECT_EQ(std::string::npos, text.find("nan")) << pszWhy;
+    EXPECT_EQ(std::string::npos, text.find("inf")) << pszWhy;
+}
 
 TEST_F(CPelkSketchTest, DrawingSizesAndTextsFollowTheInputOrTheirSubstitutes)
 {
@@ -478,6 +553,151 @@ TEST_F(CPelkSketchTest, TheSceneBuildsPileFootSoilSlabsAndDimensions)
     EXPECT_TRUE(m_3D.fake.Calls().empty());
 }
 
+TEST_F(CPelkSketchTest, TheResultSketchComparesActionAndResistanceAndShowsTheUtilisation)
+{
+    const FixtureProof druck = { 2.16, 3.456, 0.625 };
+    const FixtureProof zug = { -1.2, 3.0, 0.4 };
+    const FixtureProof gebrauch = { 1.234, 2.0, 0.617 };
+    struct Case
+    {
+        const char* why;
+        FixtureProof compression;
+        int nId;
+        std::vector<double> heights;        // of the bars on the zero line at 50, 50 high
+        std::vector<std::string> texts;     // value texts and captions that must be drawn
+        std::vector<std::string> absent;
+        const char* title;
+    };
+    const Case cases[] = {
+        { "compression below its resistance: the larger bar at full length", druck, 0x100,
+          { 31.25, 50.0, 0.0, 31.25 },
+          { "2.16 MN", "3.46 MN", "0.625", "Einwirkung", "Widerstand", "Ausnutzung" },
+          { "Setzung vorh.", "Setzung zul." }, "Druck" },
+        { "tension: the action as its magnitude", druck, 0x200, { 20.0, 50.0, 0.0, 20.0 },
+          { "1.20 MN", "3.00 MN", "0.400", "Einwirkung", "Widerstand" }, { "-1.20 MN" }, "Zug" },
+        { "serviceability: the settlements instead of the forces", druck, 0x300,
+          { 0.617 * 50.0, 50.0, 0.0, 0.617 * 50.0 },
+          { "1.23 cm", "2.00 cm", "0.617", "Setzung vorh.", "Setzung zul.", "Ausnutzung" },
+          { "Einwirkung", "Widerstand" }, "Gebrauchstauglichkeit" },
+        { "overloaded: the action at full length, the utilisation red beyond 1", { 4.0, 3.2, 1.25 }, 0x100,
+          { 40.0, 32.0, 0.0, 50.0, 10.0 }, { "4.00 MN", "3.20 MN", "1.250" }, {}, "Druck" },
+        { "a sub-entry of the compression group", druck, 0x1FF, { 31.25, 50.0, 0.0, 31.25 }, { "2.16 MN" }, {},
+          "Druck" },
+    };
+    for (const Case& c : cases) {
+        ReadFixtureResults(m_data, &c.compression, &zug, &gebrauch);
+        m_data.m_nShownDiagram = -1;
+        m_result.fake.ClearCalls();
+        m_data.ShowResultSketch(c.nId);
+        const std::vector<double> heights = BarHeights(m_result.fake);
+        ASSERT_EQ(c.heights.size(), heights.size()) << c.why;
+        for (size_t i = 0; i < heights.size(); ++i)
+            EXPECT_NEAR(c.heights[i], heights[i], 1e-6) << c.why << " bar " << i;
+        const std::vector<std::string> texts = TextsOf(m_result.fake);
+        for (const std::string& text : c.texts)
+            EXPECT_TRUE(Contains(texts, text)) << c.why << ": " << text;
+        for (const std::string& text : c.absent)
+            EXPECT_FALSE(Contains(texts, text)) << c.why << ": " << text;
+        EXPECT_NE(std::string::npos, TitleOf(m_result.fake).find(std::string("\"") + c.title + "\"")) << c.why;
+        EXPECT_EQ(c.nId & 0xFF00, m_data.m_nShownDiagram) << c.why;
+    }
+}
+
+TEST_F(CPelkSketchTest, TheResultSketchIsDrawnOncePerGroupUntilAnotherIsChosen)
+{
+    const FixtureProof druck = { 2.16, 3.456, 0.625 };
+    ReadFixtureResults(m_data, &druck, &druck, &druck);
+    struct Step
+    {
+        int nId;
+        bool bDraws;
+        int nShown;
+    };
+    // No selection is remembered as 0xFF00, so the next real one draws.
+    const Step steps[] = { { 0x100, true, 0x100 },  { 0x100, false, 0x100 }, { 0x101, false, 0x100 },
+                           { 0x200, true, 0x200 },  { 0x100, true, 0x100 },  { -1, false, 0xFF00 },
+                           { 0x100, true, 0x100 },  { 0x400, false, 0x400 }, { 0x300, true, 0x300 } };
+    for (const Step& step : steps) {
+        m_result.fake.ClearCalls();
+        m_data.ShowResultSketch(step.nId);
+        EXPECT_EQ(step.bDraws, !m_result.fake.Calls("SetTitle").empty()) << step.nId;
+        EXPECT_EQ(step.nShown, m_data.m_nShownDiagram) << step.nId;
+    }
+    // Without the result control nothing is drawn, and the group still counts as shown.
+    m_data.m_pGraphResult = NULL;
+    m_result.fake.ClearCalls();
+    m_data.ShowResultSketch(0x200);
+    EXPECT_TRUE(m_result.fake.Calls().empty());
+    EXPECT_EQ(0x200, m_data.m_nShownDiagram);
+}
+
+TEST_F(CPelkSketchTest, BadResultsGiveADefinedResultSketchOrANote)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const char* const kNoResults = "Für diesen Nachweis liegen keine Ergebnisse vor.";
+    const char* const kNoValues = "Für diesen Nachweis liegen keine darstellbaren Werte vor.";
+    struct Case
+    {
+        const char* why;
+        bool bResults;              // the calculation wrote the three groups
+        FixtureProof values;         // of the group drawn, set after reading
+        int nId;
+        const char* note;           // or the bars:
+        std::vector<double> heights;
+        std::vector<std::string> texts;
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        { "no resistance: the action alone at full length", true, { 1.2, 0.0, 0.0 }, 0x100, nullptr,
+          { 50.0, 0.0, 0.0 }, { "1.20 MN", "Einwirkung", "0.000" }, { "Widerstand" } },
+        { "no resistance and a negative action: no bar turned over", true, { -1.0, 0.0, 0.0 }, 0x100, nullptr,
+          { 0.0, 0.0, 0.0 }, { "-1.00 MN" }, { "Widerstand" } },
+        { "a negative resistance without action", true, { 0.0, -2.0, 0.5 }, 0x100, nullptr, { 0.0, 0.0, 25.0 },
+          { "-2.00 MN", "0.500" }, { "Einwirkung" } },
+        { "nothing loaded, nothing resisting", true, { 0.0, 0.0, 0.0 }, 0x200, nullptr, { 0.0, 0.0 }, { "0.000" },
+          { "Einwirkung", "Widerstand" } },
+        { "no allowed settlement", true, { 0.8, 0.0, 0.0 }, 0x300, nullptr, { 50.0, 0.0, 0.0 },
+          { "0.80 cm", "Setzung vorh." }, { "Setzung zul." } },
+        { "an endless resistance", true, { 1.0, inf, 0.0 }, 0x100, kNoValues, {}, {}, { "Einwirkung" } },
+        { "an action that is no number", true, { nan, 2.0, 0.5 }, 0x200, kNoValues, {}, {}, { "Ausnutzung" } },
+        { "an endless utilisation", true, { 1.0, 2.0, inf }, 0x300, kNoValues, {}, {}, {} },
+        { "never calculated", false, { 0.0, 0.0, 0.0 }, 0x100, kNoResults, {}, {}, { "Ausnutzung" } },
+        { "serviceability not calculated", false, { 0.0, 0.0, 0.0 }, 0x300, kNoResults, {}, {}, {} },
+    };
+    for (const Case& c : cases) {
+        const FixtureProof fixture = { 1.0, 2.0, 0.5 };
+        const FixtureProof* pAxial = c.bResults || c.nId == 0x300 ? &fixture : nullptr;
+        ReadFixtureResults(m_data, pAxial, pAxial, c.bResults ? &fixture : nullptr);
+        if (c.nId == 0x300) {
+            m_data.m_resu.gebrauch.s_vorh = c.values.first;
+            m_data.m_resu.gebrauch.s_zul = c.values.second;
+            m_data.m_resu.gebrauch.ausnutzung = c.values.utilisation;
+        }
+        else {
+            CPelkData::CAxialProof& proof = c.nId == 0x100 ? m_data.m_resu.druck : m_data.m_resu.zug;
+            proof.einwirkung = c.values.first;
+            proof.widerstand = c.values.second;
+            proof.ausnutzung = c.values.utilisation;
+        }
+        m_data.m_nShownDiagram = -1;
+        m_result.fake.ClearCalls();
+        m_data.ShowResultSketch(c.nId);
+        ExpectOnlyNumbers(m_result.fake, c.why);
+        EXPECT_EQ(1u, m_result.fake.Calls("SetTitle").size()) << c.why;
+        const std::vector<std::string> texts = TextsOf(m_result.fake);
+        EXPECT_EQ(c.note != nullptr, Contains(texts, c.note != nullptr ? c.note : kNoValues)) << c.why;
+        const std::vector<double> heights = BarHeights(m_result.fake);
+        ASSERT_EQ(c.heights.size(), heights.size()) << c.why;
+        for (size_t i = 0; i < heights.size(); ++i)
+            EXPECT_NEAR(c.heights[i], heights[i], 1e-6) << c.why << " bar " << i;
+        for (const std::string& text : c.texts)
+            EXPECT_TRUE(Contains(texts, text)) << c.why << ": " << text;
+        for (const std::string& text : c.absent)
+            EXPECT_FALSE(Contains(texts, text)) << c.why << ": " << text;
+    }
+}
+
 class CSketchesDlg : public CDialog
 {
 public:
@@ -526,6 +746,20 @@ TEST_F(CPelkSketchTest, RealControlsGetTheSketchesCallsAndArePictured)
             "pelk_side_view_inclined.png" },
           { nullptr, &dlg.m_scene, nullptr, [&inclined](CVistrel3D* p) { inclined.DrawScene(p); },
             "pelk_scene_inclined.png" } });
+    // The result sketch of a compression proof and of an overloaded tension proof.
+    const FixtureProof druck = { 2.16, 3.456, 0.625 };
+    const FixtureProof zug = { -4.0, 3.2, 1.25 };
+    ReadFixtureResults(sample, &druck, &zug, nullptr);
+    const auto result = [&sample](int nMode) {
+        return [&sample, nMode](CVistrel2D* p) {
+            sample.m_pGraphResult = p;
+            sample.DrawResultSketch(nMode);
+        };
+    };
+    ExpectViewsLikeDoubles({ { &dlg.m_first, nullptr, result(0x100), nullptr, "pelk_result_compression.png" },
+                             { &dlg.m_second, nullptr, result(0x200), nullptr, "pelk_result_tension.png" } });
+    // The serviceability proof the results do not hold: its note.
+    ExpectViewsLikeDoubles({ { &dlg.m_first, nullptr, result(0x300), nullptr, "pelk_result_missing.png" } });
     dlg.DestroyWindow();
 }
 }

@@ -49,6 +49,11 @@ class CPelkQDlgTest : public CPlugInTest
 {
 };
 
+TEST_F(CPelkQDlgTest, TabZeroIsTitledAfterTheDocumentEditorSetting)
+{
+    ExpectVarDefTabTitleFollowsTheSetting<CMainFixture>("pelkq-main-vexa-title.png");
+}
+
 TEST_F(CPelkQDlgTest, SixPagesOnTabsAndTheSampleStartsOnTheGeometry)
 {
     CMainFixture f;

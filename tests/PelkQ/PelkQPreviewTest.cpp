@@ -26,111 +26,12 @@
 #include "CWindowPicture.h"
 #include "PelkQPreviewResource.h"
 #include "PlugInTestSupport.h"
+#include "PreviewTestSupport.h"
 #include "ShowRtfTip.h"
 #include "vistrel.h"
 
 namespace
 {
-// The input dialog's part, recorded: what the preview asks of it.
-class CInputDlgDouble : public CWnd, public CPlugInInputDlg
-{
-public:
-    CBaseData& GetPositionData() override { return m_data; }
-    void RefillPages() override {}
-    void ShowStartTab(int) override {}
-    void RefillFirstPage() override {}
-    void OnDataLinked() override {}
-    void SavePages() override { m_log.push_back("save"); }
-    int GetCurrentTab() override { return 0; }
-    void ShowInputCell(int nTab, int nGridId, int nRow, int nColumn) override
-    {
-        m_log.push_back("cell " + std::to_string(nTab) + " " + std::to_string(nGridId) + " " +
-                        std::to_string(nRow) + " " + std::to_string(nColumn));
-    }
-
-    CPelkQData m_data;
-    std::vector<std::string> m_log;
-};
-
-class CTestEntry : public CPelkQEntry
-{
-public:
-    using CPelkQEntry::CreatePreviewDlg;
-};
-
-std::vector<std::string>& Tips()
-{
-    static std::vector<std::string> tips;
-    return tips;
-}
-
-void RecordTip(const char* pszTip)
-{
-    Tips().push_back(pszTip);
-}
-
-std::string ControlCalls(CWnd& control)
-{
-    const int nSize = VistrelGetCalls(control.GetSafeHwnd(), NULL, 0);
-    std::string text(static_cast<size_t>(nSize) + 1, '\0');
-    VistrelGetCalls(control.GetSafeHwnd(), &text[0], nSize + 1);
-    text.resize(static_cast<size_t>(nSize));
-    return text;
-}
-
-// A window of the id anywhere below the parent.
-HWND FindDescendant(HWND hParent, int nId)
-{
-    struct Search
-    {
-        int nId;
-        HWND hFound;
-    } search = { nId, NULL };
-    ::EnumChildWindows(
-        hParent,
-        [](HWND hWnd, LPARAM lParam) -> BOOL {
-            Search* pSearch = reinterpret_cast<Search*>(lParam);
-            if (::GetDlgCtrlID(hWnd) != pSearch->nId)
-                return TRUE;
-            pSearch->hFound = hWnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.hFound;
-}
-
-std::string RichText(HWND hBox)
-{
-    const HWND hEdit = ::FindWindowExA(hBox, NULL, "RICHEDIT50W", NULL);
-    const int nLength = ::GetWindowTextLengthA(hEdit);
-    std::string text(static_cast<size_t>(nLength) + 1, '\0');
-    ::GetWindowTextA(hEdit, &text[0], nLength + 1);
-    text.resize(static_cast<size_t>(nLength));
-    return text;
-}
-
-size_t Count(const std::string& text, const std::string& part)
-{
-    size_t n = 0;
-    for (size_t i = text.find(part); i != std::string::npos; i = text.find(part, i + 1))
-        ++n;
-    return n;
-}
-
-// A number of the call log that is not finite: the log writes them as "nan", "inf", "-inf".
-bool HasUnusableNumber(const std::string& calls)
-{
-    for (const char* pszStart : { "(", ", ", "[", " " }) {
-        for (const char* pszNumber : { "nan", "inf", "-inf" }) {
-            for (const char* pszEnd : { ")", ",", "]", " " }) {
-                if (calls.find(std::string(pszStart) + pszNumber + pszEnd) != std::string::npos)
-                    return true;
-            }
-        }
-    }
-    return false;
-}
-
 void SavePicture(CWnd& wnd, const char* pszName)
 {
     CMessageDriver::PumpUntilIdle();
@@ -156,54 +57,11 @@ std::vector<std::string> ChooseFromMenu(CWnd& control, UINT nId)
     return entries;
 }
 
-// A copy of the sample in a test folder, read by the input dialog's data; the preview beside
-// it in a host window.
-class CPelkQPreviewTest : public CPlugInTest
+// The sample with the preview beside the recorded input dialog.
+class CPelkQPreviewTest : public CPreviewTest<CPelkQEntry, CPelkQData, CPelkQPreviewDlg>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(VistrelRegisterClasses());
-        const int hSample = NORVIK_OpenDoc(CString(InstalledProgDir() + "\\..\\Beispiele\\PelkQ-Beispiel.kvx"));
-        ASSERT_NE(0, hSample);
-        m_strPosition = m_folder.Path("pfahl.kvx").c_str();
-        NORVIK_SaveDocAs(hSample, m_strPosition);
-        NORVIK_CloseDoc(hSample);
-        m_hDoc = NORVIK_OpenDoc(m_strPosition);
-        ASSERT_NE(0, m_hDoc);
-        m_input.m_data.m_hDoc = m_hDoc;
-        m_input.m_data.ReadDocument(m_hDoc);
-
-        ASSERT_TRUE(m_host.CreateEx(0, "STATIC", "Kalvon 2005", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN,
-                                    CRect(0, 0, 760, 600), nullptr, 0));
-        m_pfnOldTip = ShowRtfTipCallback;
-        ShowRtfTipCallback = &RecordTip;
-        Tips().clear();
-        m_pPreview = reinterpret_cast<CPelkQPreviewDlg*>(m_entry.CreatePreviewDlg(&m_host, &m_input));
-        ASSERT_NE(nullptr, m_pPreview);
-        m_pPreview->MoveWindow(0, 0, 760, 600);
-        CMessageDriver::PumpUntilIdle();
-    }
-
-    void TearDown() override
-    {
-        delete m_pPreview;
-        ShowRtfTipCallback = m_pfnOldTip;
-        m_host.DestroyWindow();
-        if (m_hDoc != 0)
-            NORVIK_CloseDoc(m_hDoc);
-    }
-
-    CPelkQData& Data() { return m_input.m_data; }
-
-    CTestFolder m_folder;
-    CString m_strPosition;
-    int m_hDoc = 0;
-    CInputDlgDouble m_input;
-    CWnd m_host;
-    CTestEntry m_entry;
-    CPelkQPreviewDlg* m_pPreview = nullptr;
-    TYPE_SHOWRTFTIP m_pfnOldTip = nullptr;
+    void SetUp() override { OpenSampleWithPreview("PelkQ-Beispiel.kvx"); }
 };
 }
 
@@ -223,31 +81,31 @@ TEST_F(CPelkQPreviewTest, PagesShowTheSampleAndTheInputDialogTakesPart)
     CTabCtrl* pTab = static_cast<CTabCtrl*>(m_pPreview->GetDlgItem(IDC_PELKQ_PREVIEW_TAB));
     ASSERT_EQ(4, pTab->GetItemCount());
     EXPECT_EQ(CPelkQPreviewDlg::PAGE_3D, m_pPreview->GetCurrentPage());
-    EXPECT_EQ((std::vector<std::string>{ "PelkQ3DDlg.rtf" }), Tips());
-    EXPECT_NE(std::string::npos, ControlCalls(*data.m_pGraph3D).find("Extrude("));
+    EXPECT_EQ((std::vector<std::string>{ "PelkQ3DDlg.rtf" }), PreviewTips());
+    EXPECT_NE(std::string::npos, GraphCalls(data.m_pGraph3D->GetSafeHwnd()).find("Extrude("));
     EXPECT_FALSE(m_pPreview->GetDlgItem(IDC_PELKQ_EDIT_OUTPUT)->IsWindowVisible());
     SavePicture(*m_pPreview, "pelkq_preview_3d.png");
 
     // The 2D page: side view and section of the sample.
     m_pPreview->SelectPage(CPelkQPreviewDlg::PAGE_2D, TRUE);
-    const std::string calls2D = ControlCalls(*data.m_pGraph2D);
+    const std::string calls2D = GraphCalls(data.m_pGraph2D->GetSafeHwnd());
     EXPECT_NE(std::string::npos, calls2D.find("SetTitle(\"Bohrpfahl"));
-    EXPECT_EQ(3u, Count(calls2D, "SetObjectTag(25"));      // the layer dimensions 256 to 258
+    EXPECT_EQ(3u, CountOccurrences(calls2D, "SetObjectTag(25"));      // the layer dimensions 256 to 258
     EXPECT_TRUE(m_input.m_log.empty());
     SavePicture(*m_pPreview, "pelkq_preview_2d.png");
 
     // The same page again does nothing, not even the tip.
-    Tips().clear();
+    PreviewTips().clear();
     m_pPreview->SelectPage(CPelkQPreviewDlg::PAGE_2D, TRUE);
-    EXPECT_TRUE(Tips().empty());
+    EXPECT_TRUE(PreviewTips().empty());
 
     // The result document: the input saved first, calculated with output, shown in the box on
     // the background of the settings, with both buttons.
     m_pPreview->SelectPage(CPelkQPreviewDlg::PAGE_OUTPUT, TRUE);
     EXPECT_EQ((std::vector<std::string>{ "save" }), m_input.m_log);
-    const HWND hBox = FindDescendant(m_pPreview->GetSafeHwnd(), IDC_PELKQ_RICHTEXT);
+    const HWND hBox = FindDescendantById(m_pPreview->GetSafeHwnd(), IDC_PELKQ_RICHTEXT);
     ASSERT_NE(nullptr, hBox);
-    const std::string document = RichText(hBox);
+    const std::string document = RichBoxText(hBox);
     EXPECT_GT(document.size(), 200u);
     EXPECT_EQ(std::string::npos, document.find("Ausgabedatei nicht vorhanden"));
     EXPECT_TRUE(m_pPreview->GetDlgItem(IDC_PELKQ_EDIT_OUTPUT)->IsWindowVisible());
@@ -262,7 +120,7 @@ TEST_F(CPelkQPreviewTest, PagesShowTheSampleAndTheInputDialogTakesPart)
     data.m_nSelResult = CPelkQData::RESULT_EARTH_SUPPORT;
     data.m_nShownDiagram = -1;
     data.RefreshPreview(0);
-    const std::string callsResult = ControlCalls(*data.m_pGraphResult);
+    const std::string callsResult = GraphCalls(data.m_pGraphResult->GetSafeHwnd());
     EXPECT_NE(std::string::npos, callsResult.find("\"Ausnutzung\""));
     EXPECT_NE(std::string::npos, callsResult.find("SetTitle(\"Nachweis_EB\""));
     SavePicture(*m_pPreview, "pelkq_preview_results.png");
@@ -315,7 +173,7 @@ TEST_F(CPelkQPreviewTest, PickingADimensionJumpsToItsInputCell)
         EXPECT_EQ((std::vector<std::string>{ pick.cell }), m_input.m_log) << pick.cell;
     }
     // The picked object is highlighted.
-    EXPECT_NE(std::string::npos, ControlCalls(*data.m_pGraph2D).find("SetObjectColor(4,"));
+    EXPECT_NE(std::string::npos, GraphCalls(data.m_pGraph2D->GetSafeHwnd()).find("SetObjectColor(4,"));
     SavePicture(*m_pPreview, "pelkq_preview_2d_picked.png");
 }
 
@@ -342,7 +200,7 @@ TEST_F(CPelkQPreviewTest, StoredPerspectiveIsUsedOnlyWhenItsSizeFits)
         data.m_view.perspektive3d.resize(c.nFloats, 1.0f);
         VistrelClearCalls(graph.GetSafeHwnd());
         m_pPreview->RestorePerspective();
-        const std::string calls = ControlCalls(graph);
+        const std::string calls = GraphCalls(graph.GetSafeHwnd());
         EXPECT_EQ(c.bUsed, calls.find("SetViewState(") != std::string::npos) << c.nFloats;
         // Shown on the 3D page, it is drawn again in that view.
         EXPECT_EQ(c.bUsed, calls.find("UpdateScene(") != std::string::npos) << c.nFloats;
@@ -352,7 +210,7 @@ TEST_F(CPelkQPreviewTest, StoredPerspectiveIsUsedOnlyWhenItsSizeFits)
     data.WriteDocument(m_hDoc);
     VistrelClearCalls(graph.GetSafeHwnd());
     data.ReadDocument(m_hDoc);
-    EXPECT_NE(std::string::npos, ControlCalls(graph).find("SetViewState("));
+    EXPECT_NE(std::string::npos, GraphCalls(graph.GetSafeHwnd()).find("SetViewState("));
 }
 
 TEST_F(CPelkQPreviewTest, PicturesBesideThePositionGoIntoTheResultDocument)
@@ -382,14 +240,14 @@ TEST_F(CPelkQPreviewTest, PicturesBesideThePositionGoIntoTheResultDocument)
     }
     EXPECT_EQ(std::string::npos, documents[0].find("Skizzen"));
     EXPECT_NE(std::string::npos, documents[1].find("Skizzen"));
-    EXPECT_EQ(Count(documents[0], "\\emfblip") + 2, Count(documents[1], "\\emfblip"));
+    EXPECT_EQ(CountOccurrences(documents[0], "\\emfblip") + 2, CountOccurrences(documents[1], "\\emfblip"));
 
     // Without soil layers the sketches go blank and no picture is named.
     data.m_bome.clear();
     data.Export2DPicture(&strPicture2D, data.m_pGraph2D, TRUE);
     EXPECT_TRUE(strPicture2D.IsEmpty());
     m_pPreview->SelectPage(CPelkQPreviewDlg::PAGE_2D, TRUE);
-    const std::string calls = ControlCalls(*data.m_pGraph2D);
+    const std::string calls = GraphCalls(data.m_pGraph2D->GetSafeHwnd());
     EXPECT_EQ(std::string::npos, calls.find("DrawPolygon(", calls.rfind("Clear()")));
     SavePicture(*m_pPreview, "pelkq_preview_2d_empty.png");
 }
@@ -426,7 +284,7 @@ TEST_F(CPelkQPreviewTest, OtherShapesAndDiagramsDrawWithoutUnusableNumbers)
             data.RefreshPreview(0);
             CWnd& graph = nPage == CPelkQPreviewDlg::PAGE_2D ? static_cast<CWnd&>(*data.m_pGraph2D)
                                                              : static_cast<CWnd&>(*data.m_pGraph3D);
-            EXPECT_FALSE(HasUnusableNumber(ControlCalls(graph))) << shape.name;
+            EXPECT_FALSE(HasNonFiniteNumber(GraphCalls(graph.GetSafeHwnd()))) << shape.name;
             const std::string picture = std::string("pelkq_preview_") +
                                         (nPage == CPelkQPreviewDlg::PAGE_2D ? "2d_" : "3d_") + shape.name + ".png";
             SavePicture(*m_pPreview, picture.c_str());
@@ -435,7 +293,7 @@ TEST_F(CPelkQPreviewTest, OtherShapesAndDiagramsDrawWithoutUnusableNumbers)
 
     // The foot's height and diameter pick their cells too: both dimensions carry their ids.
     m_pPreview->SelectPage(CPelkQPreviewDlg::PAGE_2D, FALSE);
-    const std::string calls2D = ControlCalls(*data.m_pGraph2D);
+    const std::string calls2D = GraphCalls(data.m_pGraph2D->GetSafeHwnd());
     EXPECT_NE(std::string::npos, calls2D.find("SetObjectTag(2,"));
     EXPECT_NE(std::string::npos, calls2D.find("SetObjectTag(3,"));
 
@@ -457,11 +315,11 @@ TEST_F(CPelkQPreviewTest, OtherShapesAndDiagramsDrawWithoutUnusableNumbers)
         data.m_nShownDiagram = -1;
         VistrelClearCalls(data.m_pGraphResult->GetSafeHwnd());
         data.RefreshPreview(0);
-        const std::string calls = ControlCalls(*data.m_pGraphResult);
+        const std::string calls = GraphCalls(data.m_pGraphResult->GetSafeHwnd());
         EXPECT_NE(std::string::npos, calls.find(std::string("SetTitle(\"") + diagram.pszTitle + "\""))
             << diagram.pszTitle;
         EXPECT_EQ(diagram.bBars, calls.find("\"Ausnutzung\"") != std::string::npos) << diagram.pszTitle;
-        EXPECT_FALSE(HasUnusableNumber(calls)) << diagram.pszTitle;
+        EXPECT_FALSE(HasNonFiniteNumber(calls)) << diagram.pszTitle;
         SavePicture(*m_pPreview, diagram.pszPicture);
     }
 }
@@ -478,15 +336,15 @@ TEST_F(CPelkQPreviewTest, EnteringTheResultsSavesThePicturesAndLeavingThemReturn
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(data.m_view.skizze2d_datei));
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(data.m_view.skizze3d_datei));
     EXPECT_EQ(CPelkQPreviewDlg::PAGE_RESULTS, m_pPreview->GetCurrentPage());
-    EXPECT_NE(std::string::npos, ControlCalls(*data.m_pGraphResult).find("Position wird gerechnet"));
+    EXPECT_NE(std::string::npos, GraphCalls(data.m_pGraphResult->GetSafeHwnd()).find("Position wird gerechnet"));
     // The input dialog, which is entering its results, is asked only to save.
     EXPECT_EQ((std::vector<std::string>{ "save" }), m_input.m_log);
 
     // Leaving the results shows the last sketch page again, with its tip.
-    Tips().clear();
+    PreviewTips().clear();
     data.ReturnPreviewFromResults();
     EXPECT_EQ(CPelkQPreviewDlg::PAGE_3D, m_pPreview->GetCurrentPage());
-    EXPECT_EQ((std::vector<std::string>{ "PelkQ3DDlg.rtf" }), Tips());
+    EXPECT_EQ((std::vector<std::string>{ "PelkQ3DDlg.rtf" }), PreviewTips());
 
     // Switches off, or no preview: no picture is named, old names go.
     const struct
@@ -521,7 +379,7 @@ TEST_F(CPelkQPreviewTest, ContextMenusOfTheSketchesSwitchTheViewAndRedraw)
     VistrelClearCalls(graph2D.GetSafeHwnd());
     EXPECT_FALSE(ChooseFromMenu(graph2D, ViewOptions::ID_TEXT_LARGER).empty());
     EXPECT_DOUBLE_EQ(dScale + 0.1, data.m_view.schriftgrad2d);
-    EXPECT_NE(std::string::npos, ControlCalls(graph2D).find("SetTitle(\"Bohrpfahl"));
+    EXPECT_NE(std::string::npos, GraphCalls(graph2D.GetSafeHwnd()).find("SetTitle(\"Bohrpfahl"));
 
     const CPelkQData::CViewOptions before = data.m_view;
     VistrelClearCalls(graph2D.GetSafeHwnd());
@@ -529,7 +387,7 @@ TEST_F(CPelkQPreviewTest, ContextMenusOfTheSketchesSwitchTheViewAndRedraw)
     EXPECT_DOUBLE_EQ(before.schriftgrad2d, data.m_view.schriftgrad2d);
     EXPECT_EQ(before.erdreich2d, data.m_view.erdreich2d);
     EXPECT_EQ(before.bemassung2d, data.m_view.bemassung2d);
-    EXPECT_EQ(std::string::npos, ControlCalls(graph2D).find("SetTitle("));
+    EXPECT_EQ(std::string::npos, GraphCalls(graph2D.GetSafeHwnd()).find("SetTitle("));
 
     // 3D: the view is remembered in the position; the text scale redraws the scene.
     m_pPreview->SelectPage(CPelkQPreviewDlg::PAGE_3D, TRUE);
@@ -540,7 +398,7 @@ TEST_F(CPelkQPreviewTest, ContextMenusOfTheSketchesSwitchTheViewAndRedraw)
     VistrelClearCalls(graph3D.GetSafeHwnd());
     ChooseFromMenu(graph3D, ViewOptions::ID_TEXT_SMALLER);
     EXPECT_DOUBLE_EQ(before.schriftgrad3d - 0.1, data.m_view.schriftgrad3d);
-    EXPECT_NE(std::string::npos, ControlCalls(graph3D).find("UpdateScene("));
+    EXPECT_NE(std::string::npos, GraphCalls(graph3D.GetSafeHwnd()).find("UpdateScene("));
 }
 
 // The host may delete the input dialog and the preview in either order: the one left never

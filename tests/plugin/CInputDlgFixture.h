@@ -16,7 +16,9 @@
 #include "CMessageDriver.h"
 #include "CommandDoc.h"
 #include "CTRXGridCtrl.h"
+#include "CRegSettings.h"
 #include "CTestFolder.h"
+#include "CWindowPicture.h"
 #include "PlugInTestSupport.h"
 #include "ShowRtfTip.h"
 
@@ -43,6 +45,24 @@ inline void ChooseInComboCell(CTRXGridCtrl& grid, int nRow, int nCol, int nItem)
     CMessageDriver::KeyPress(::GetFocus(), VK_ESCAPE);
     CMessageDriver::PumpUntilIdle();
 }
+
+// An integer option of the settings (section "") for the life of the object, then as before.
+class CScopedOption
+{
+public:
+    CScopedOption(const char* pszName, int nValue) : m_pszName(pszName)
+    {
+        g_RegSettings.GetInt("", pszName, &m_nBefore, 0);
+        g_RegSettings.SetInt("", pszName, nValue);
+    }
+    ~CScopedOption() { g_RegSettings.SetInt("", m_pszName, m_nBefore); }
+    CScopedOption(const CScopedOption&) = delete;
+    CScopedOption& operator=(const CScopedOption&) = delete;
+
+private:
+    const char* m_pszName;
+    int m_nBefore = 0;
+};
 
 // A copy of a shipped sample, opened, and a module's input dialog (TDlg, made by the module's
 // entry TEntry as the host makes it) in a host window, given the document; tips are recorded.
@@ -125,6 +145,17 @@ public:
         CMessageDriver::Click(m_pDlg->m_tab.m_hWnd, rect.CenterPoint().x, rect.CenterPoint().y);
         CMessageDriver::PumpUntilIdle();
     }
+    // The title of a tab as the user reads it.
+    std::string TabTitle(int nTab) const
+    {
+        char szText[64] = "";
+        TCITEMA item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = szText;
+        item.cchTextMax = sizeof szText;
+        m_pDlg->m_tab.GetItem(nTab, &item);
+        return szText;
+    }
     // A click on a control of a page, near its left edge (where a check box or radio is).
     static void ClickItem(CWnd& page, UINT nId)
     {
@@ -160,3 +191,22 @@ public:
     TDlg* m_pDlg = NULL;
     TYPE_SHOWRTFTIP m_previousTip = NULL;
 };
+
+// Tab 0 is titled after the document editor setting: in a dialog made with it on, and in one
+// loaded again after it was switched; the picture shows the dialog made with it on.
+template <class TFixture>
+void ExpectVarDefTabTitleFollowsTheSetting(const char* pszPicture)
+{
+    TFixture f;
+    EXPECT_EQ("Vortexttabelle", f.TabTitle(0));
+    {
+        CScopedOption vexa("bVexa", 1);
+        f.SetData();
+        EXPECT_EQ("Vexa Vortext", f.TabTitle(0)) << "loaded again after the switch";
+        TFixture opened;
+        EXPECT_EQ("Vexa Vortext", opened.TabTitle(0)) << "made with the setting on";
+        EXPECT_TRUE(CWindowPicture::SavePng(opened.m_pDlg->m_hWnd, pszPicture));
+    }
+    f.SetData();
+    EXPECT_EQ("Vortexttabelle", f.TabTitle(0));
+}

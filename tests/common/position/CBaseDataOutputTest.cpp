@@ -210,6 +210,38 @@ TEST_F(CCalculationTest, FirstTabTitleFollowsTheEditorSetting)
     EXPECT_STREQ("Vexa Vortext", data.GetVortextTabTitle());
 }
 
+TEST_F(CCalculationTest, WithTheEditorOnASheetWithoutDocumentStillGoesToTheOutput)
+{
+    CTestFolder folder;
+    const int hDoc = MakePosition(folder, "pos.kvx", "G1");
+    CCalcTestData data;
+    data.Open(hDoc);
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    const int hInput = NORVIK_AddChildElement(hRoot, "input");
+    const int hSheet = NORVIK_AddChildElement(hInput, "vardef");
+    NORVIK_SetString(hSheet, "version", "1.1");
+    NORVIK_SetInt(hSheet, "numOfEntries", 1);
+    const int hEntry = NORVIK_AddChildElement(hSheet, "entry");
+    NORVIK_SetInt(hEntry, "idx", 0);
+    NORVIK_SetInt(hEntry, "type", 0);
+    NORVIK_SetString(hEntry, "desc", "Länge");
+    NORVIK_SetString(hEntry, "varName", "L");
+    NORVIK_SetDouble(hEntry, "val", 12.5);
+    NORVIK_SetString(hEntry, "unit", "m");
+    data.m_varDef.ReadXml(hInput);
+    ASSERT_EQ(1, data.m_varDef.GetEntryCount());
+
+    // Read by a calculation without dialog: no editor page converted the sheet.
+    CScopedSetting vexa("bVexa", 1);
+    data.WriteVariableSheetRtf();
+    const int hRtfFiles = NORVIK_FindFirstChild(hRoot, "rtfFiles");
+    std::string stored(static_cast<size_t>(NORVIK_GetBinDataLength(hRtfFiles, "vardef")), '\0');
+    if (!stored.empty())
+        NORVIK_GetBinDataN(hRtfFiles, "vardef", &stored[0], static_cast<int>(stored.size()));
+    EXPECT_NE(std::string::npos, stored.find("L = 12.50")) << stored;
+    NORVIK_CloseDoc(hDoc);
+}
+
 TEST_F(CCalculationTest, SubDocumentGoesToTheOutputRoutineAsRtf)
 {
     CTestFolder folder;

@@ -1,39 +1,30 @@
-#include "CPelkQPreviewPage.h"
+#include "CPilePreviewPage.h"
 
-#include "CPelkQData.h"
+#include "CPileData.h"
 
 namespace
 {
-const char* const kTrFile    = "kalvon_i_pelkq";
-const char* const kTrSection = "PelkQPreview";
-
 // The control's distance from the page's edges, in pixels.
 const int kMargin = 2;
 }
 
-IMPLEMENT_DYNAMIC(CPelkQPreviewPage, CDlgBase)
+IMPLEMENT_DYNAMIC(CPilePreviewPage, CDlgBase)
 
-BEGIN_MESSAGE_MAP(CPelkQPreviewPage, CDlgBase)
+BEGIN_MESSAGE_MAP(CPilePreviewPage, CDlgBase)
     ON_WM_SIZE()
 END_MESSAGE_MAP()
 
-CPelkQPreviewPage::CPelkQPreviewPage(UINT nIDTemplate) : CDlgBase(nIDTemplate), m_pData(NULL)
+CPilePreviewPage::CPilePreviewPage(UINT nIDTemplate) : CDlgBase(nIDTemplate), m_pData(NULL)
 {
-    SetTranslation(kTrFile, kTrSection);
 }
 
-CPelkQPreviewPage::~CPelkQPreviewPage()
+CPilePreviewPage::~CPilePreviewPage()
 {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
     DestroyWindow();
 }
 
-void CPelkQPreviewPage::SetData(void* pData)
-{
-    m_pData = static_cast<CPelkQData*>(pData);
-}
-
-void CPelkQPreviewPage::LayoutControl()
+void CPilePreviewPage::LayoutControl()
 {
     CWnd& control = GetControl();
     if (!::IsWindow(m_hWnd) || !::IsWindow(control.GetSafeHwnd()))
@@ -49,19 +40,19 @@ void CPelkQPreviewPage::LayoutControl()
     OnControlPlaced(rcControl);
 }
 
-void CPelkQPreviewPage::OnControlPlaced(const CRect&)
+void CPilePreviewPage::OnControlPlaced(const CRect&)
 {
 }
 
-void CPelkQPreviewPage::OnOK()
+void CPilePreviewPage::OnOK()
 {
 }
 
-void CPelkQPreviewPage::OnCancel()
+void CPilePreviewPage::OnCancel()
 {
 }
 
-void CPelkQPreviewPage::OnSize(UINT nType, int cx, int cy)
+void CPilePreviewPage::OnSize(UINT nType, int cx, int cy)
 {
     CDlgBase::OnSize(nType, cx, cy);
     LayoutControl();

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "CPelkQPreviewPage.h"
+#include "CPilePreviewPage.h"
 #include "CVistrel3D.h"
 
-// The preview's "3D - Ansicht": the pile in its soil layers on the 3D graph control. Its context
+// The preview's "3D - Ansicht": the module's 3D sketch on the 3D graph control. Its context
 // menu switches the 3D sketch options and remembers or restores the perspective, which the
 // position keeps.
-class CPelkQPreviewDlg3D : public CPelkQPreviewPage
+class CPilePreviewDlg3D : public CPilePreviewPage
 {
 public:
-    CPelkQPreviewDlg3D();
-    virtual ~CPelkQPreviewDlg3D();
+    CPilePreviewDlg3D();
+    virtual ~CPilePreviewDlg3D();
 
     // The control's view into the position's perspective.
     virtual void OnRememberPerspective() override;

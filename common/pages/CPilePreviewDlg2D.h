@@ -1,16 +1,15 @@
 #pragma once
 
-#include "CPelkQPreviewPage.h"
+#include "CPilePreviewPage.h"
 #include "CVistrel2D.h"
 
-// The preview's "2D - Ansicht": side view and cross section of the pile on the 2D graph
-// control. Its context menu switches the 2D sketch options; picking a dimension shows the input
-// cell that defines it.
-class CPelkQPreviewDlg2D : public CPelkQPreviewPage
+// The preview's "2D - Ansicht": the module's 2D sketch on the 2D graph control. Its context
+// menu switches the 2D sketch options; picking an object shows the input cell that defines it.
+class CPilePreviewDlg2D : public CPilePreviewPage
 {
 public:
-    CPelkQPreviewDlg2D();
-    virtual ~CPelkQPreviewDlg2D();
+    CPilePreviewDlg2D();
+    virtual ~CPilePreviewDlg2D();
 
     CVistrel2D m_graph;
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "CPelkQPreviewPage.h"
+#include "CPilePreviewPage.h"
 #include "CRichTextCtrl.h"
 
 // The preview's "Vorschau Ausgabe": the result document in the rich-text box.
-class CPelkQPreviewDlgRTF : public CPelkQPreviewPage
+class CPilePreviewDlgRTF : public CPilePreviewPage
 {
 public:
-    CPelkQPreviewDlgRTF();
-    virtual ~CPelkQPreviewDlgRTF();
+    CPilePreviewDlgRTF();
+    virtual ~CPilePreviewDlgRTF();
 
     CRichTextCtrl m_richText;
 

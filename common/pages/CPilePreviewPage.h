@@ -4,21 +4,21 @@
 
 #include "CDlgBase.h"
 
-class CPelkQData;
+class CPileData;
 
-// What the four pages of the laterally loaded pile's preview share: a child dialog of the
-// preview that holds one control filling it with a margin of 2 pixels, its texts translated in
-// the preview's section, and the module data it shows.
-class CPelkQPreviewPage : public CDlgBase
+// What the four pages of a pile module's preview share: a child dialog of the preview that
+// holds one control filling it with a margin of 2 pixels, its texts translated in the preview's
+// section, and the module data it shows.
+class CPilePreviewPage : public CDlgBase
 {
-    DECLARE_DYNAMIC(CPelkQPreviewPage)
+    DECLARE_DYNAMIC(CPilePreviewPage)
 
 public:
-    explicit CPelkQPreviewPage(UINT nIDTemplate);
-    virtual ~CPelkQPreviewPage();
+    explicit CPilePreviewPage(UINT nIDTemplate);
+    virtual ~CPilePreviewPage();
 
-    // The module data (CPelkQData*); NULL lets the page go of it.
-    virtual void SetData(void* pData) override;
+    // The module data, given as CPileData*; NULL lets the page go of it.
+    virtual void SetData(void* pData) override { m_pData = static_cast<CPileData*>(pData); }
     // Places the control for the page's client area and hands it its drawing area; the control
     // is registered with the resize controller the first time.
     void LayoutControl();
@@ -41,5 +41,5 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 
-    CPelkQData* m_pData;
+    CPileData* m_pData;
 };

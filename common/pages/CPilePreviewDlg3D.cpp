@@ -1,31 +1,31 @@
-#include "CPelkQPreviewDlg3D.h"
+#include "CPilePreviewDlg3D.h"
 
-#include "CPelkQData.h"
-#include "CPelkQPreviewDlg.h"
-#include "PelkQPreviewResource.h"
+#include "CPileData.h"
+#include "CPilePreview.h"
+#include "PilePreviewResource.h"
 
-CPelkQPreviewDlg3D::CPelkQPreviewDlg3D() : CPelkQPreviewPage(IDD_PELKQ_PREVIEW3D)
+CPilePreviewDlg3D::CPilePreviewDlg3D() : CPilePreviewPage(IDD_PILE_PREVIEW3D)
 {
 }
 
-CPelkQPreviewDlg3D::~CPelkQPreviewDlg3D()
+CPilePreviewDlg3D::~CPilePreviewDlg3D()
 {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
     DestroyWindow();
 }
 
-void CPelkQPreviewDlg3D::DoDataExchange(CDataExchange* pDX)
+void CPilePreviewDlg3D::DoDataExchange(CDataExchange* pDX)
 {
-    CPelkQPreviewPage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_PELKQ_GRAPH3D, m_graph);
+    CPilePreviewPage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_PILE_PREVIEW_GRAPH3D, m_graph);
 }
 
-void CPelkQPreviewDlg3D::OnControlPlaced(const CRect& rect)
+void CPilePreviewDlg3D::OnControlPlaced(const CRect& rect)
 {
     SetDrawingArea(m_graph, rect);
 }
 
-void CPelkQPreviewDlg3D::OnRememberPerspective()
+void CPilePreviewDlg3D::OnRememberPerspective()
 {
     if (m_pData == NULL)
         return;
@@ -38,7 +38,7 @@ void CPelkQPreviewDlg3D::OnRememberPerspective()
     m_graph.GetViewState(state.data());
 }
 
-void CPelkQPreviewDlg3D::OnRestorePerspective()
+void CPilePreviewDlg3D::OnRestorePerspective()
 {
     if (m_pData == NULL)
         return;
@@ -48,16 +48,17 @@ void CPelkQPreviewDlg3D::OnRestorePerspective()
     if (state.empty() || static_cast<long>(state.size()) != m_graph.GetViewStateSize())
         return;
     m_graph.SetViewState(state.data());
-    if (m_pData->m_pPreviewDlg != NULL && m_pData->m_pPreviewDlg->GetCurrentPage() == CPelkQPreviewDlg::PAGE_3D)
+    const CPilePreview* pPreview = m_pData->GetPreview();
+    if (pPreview != NULL && pPreview->GetCurrentPage() == CPilePreview::PAGE_3D)
         m_pData->Draw3D(NULL);
 }
 
-void CPelkQPreviewDlg3D::OnMenuCommand(long nId)
+void CPilePreviewDlg3D::OnMenuCommand(long nId)
 {
     if (m_pData != NULL && HandleViewCommand(static_cast<UINT>(nId), &m_pData->m_view))
         m_pData->RefreshPreview(0);
 }
 
-BEGIN_EVENTSINK_MAP(CPelkQPreviewDlg3D, CPelkQPreviewPage)
-    ON_EVENT(CPelkQPreviewDlg3D, IDC_PELKQ_GRAPH3D, 1, OnMenuCommand, VTS_I4)
+BEGIN_EVENTSINK_MAP(CPilePreviewDlg3D, CPilePreviewPage)
+    ON_EVENT(CPilePreviewDlg3D, IDC_PILE_PREVIEW_GRAPH3D, 1, OnMenuCommand, VTS_I4)
 END_EVENTSINK_MAP()

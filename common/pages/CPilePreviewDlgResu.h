@@ -1,15 +1,15 @@
 #pragma once
 
-#include "CPelkQPreviewPage.h"
+#include "CPilePreviewPage.h"
 #include "CVistrel2D.h"
 
-// The preview's "Ergebnis Ausgabe": the result diagram of the result entry chosen on the
-// results page, on a 2D graph control.
-class CPelkQPreviewDlgResu : public CPelkQPreviewPage
+// The preview's "Ergebnis Ausgabe": the module's result sketch of the result entry chosen on
+// the results page, on a 2D graph control.
+class CPilePreviewDlgResu : public CPilePreviewPage
 {
 public:
-    CPelkQPreviewDlgResu();
-    virtual ~CPelkQPreviewDlgResu();
+    CPilePreviewDlgResu();
+    virtual ~CPilePreviewDlgResu();
 
     CVistrel2D m_graph;
 

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <afx.h>
+
+#include "DiagramBar.h"
+
+class CVistrel2D;
+
+// The result diagrams of the pile modules: the two values a proof compares (action and
+// resistance, or an existing and an allowed value) as green bars, a gap and the utilisation,
+// whose part beyond 1 is red, under the proof's title.
+
+// A bar of a compared value.
+DiagramBar ResultBar(const CString& strCaption, double dValue, const CString& strText);
+// The gap after the compared values and the utilisation with three decimals.
+void AppendUtilisationBar(DiagramBarVector& bars, const CString& strCaption, double dUtilisation);
+
+// The values a proof's diagram compares, as the results give them, and its utilisation; a
+// diagram of no proof keeps the start values.
+struct ProofValues
+{
+    double action = 0.0001;
+    double resistance = 0.0001;
+    double existing = 0.0;      // a displacement or settlement
+    double allowed = 0.0;
+    double utilisation = 0.0001;
+};
+
+// The captions of a proof's bars, translated, and the unit of action and resistance.
+struct ProofCaptions
+{
+    CString action;
+    CString resistance;
+    CString existing;
+    CString allowed;
+    CString utilisation;
+    const char* pszForceUnit;
+};
+
+// How the compared values are drawn: as parts of the second (the resistance, the allowed value),
+// or each pair in proportion to its larger value, which then reaches full length.
+enum ProofScale
+{
+    PROOF_SCALE_TO_SECOND,
+    PROOF_SCALE_TO_LARGER,
+};
+
+// The bars of a proof: action and resistance, existing and allowed value (each with two
+// decimals and its unit, as given), the gap and the utilisation.
+DiagramBarVector MakeProofBars(const ProofValues& values, const ProofCaptions& captions, ProofScale scale);
+
+// Whether the bars and the diagram's reference are numbers it can draw.
+bool ResultBarsDrawable(const DiagramBarVector& bars, double dReference);
+
+// The diagram on the control, its text size from the text percent of the view: the bars scaled
+// to the reference, or instead the note (when it is not empty) in the middle; the title.
+// Nothing without a control.
+void DrawResultBarDiagram(CVistrel2D* pGraph, double dTextPercent, const CString& strTitle, double dReference,
+                          const DiagramBarVector& bars, const CString& strNote);

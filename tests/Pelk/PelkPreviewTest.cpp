@@ -1,0 +1,335 @@
+// The axially loaded pile's preview on real windows with the shipped sample: made through the
+// entry for an input dialog, its pages drawn on the real graph controls and the rich-text box,
+// page switching with the input dialog taking part, a pick jumping to the input cell, the
+// perspective, and the pictures for the result document. Pictures of each page go into the
+// build folder for a person to look at.
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+
+#include <string>
+#include <vector>
+
+#include <norvik.h>
+
+#include "CButtonST.h"
+#include "CMessageDriver.h"
+#include "CPelkData.h"
+#include "CPelkEntry.h"
+#include "CPelkPreviewDlg.h"
+#include "CTestFolder.h"
+#include "CWindowPicture.h"
+#include "PelkResource.h"
+#include "PelkSketchIds.h"
+#include "PilePreviewResource.h"
+#include "PlugInTestSupport.h"
+#include "PreviewTestSupport.h"
+#include "ShowRtfTip.h"
+#include "vistrel.h"
+
+namespace
+{
+void SavePicture(CWnd& wnd, const char* pszName)
+{
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_TRUE(CWindowPicture::SavePng(wnd.GetSafeHwnd(), pszName)) << pszName;
+}
+
+// The sample with the preview beside the recorded input dialog.
+class CPelkPreviewTest : public CPreviewTest<CPelkEntry, CPelkData, CPelkPreviewDlg>
+{
+protected:
+    void SetUp() override { OpenSampleWithPreview("Pelk-Beispiel.kvx"); }
+};
+}
+
+TEST_F(CPelkPreviewTest, PagesShowTheSampleAndTheInputDialogTakesPart)
+{
+    CPelkData& data = Data();
+    EXPECT_EQ(m_pPreview, data.m_pPreviewDlg);
+    EXPECT_EQ(&m_input, data.m_pMainDlg);
+    EXPECT_EQ(m_pPreview->GetGraph2D(), data.m_pGraph2D);
+    EXPECT_EQ(m_pPreview->GetGraph3D(), data.m_pGraph3D);
+    EXPECT_EQ(m_pPreview->GetResultGraph(), data.m_pGraphResult);
+    EXPECT_EQ(m_host.GetSafeHwnd(), ::GetParent(m_pPreview->GetSafeHwnd()));
+
+    // The tabs with their texts; the buttons show the module's pictures.
+    CTabCtrl* pTab = static_cast<CTabCtrl*>(m_pPreview->GetDlgItem(IDC_PILE_PREVIEW_TAB));
+    ASSERT_EQ(4, pTab->GetItemCount());
+    const char* const texts[] = { "3D - Ansicht", "2D - Ansicht", "Vorschau Ausgabe", "Ergebnis Ausgabe" };
+    for (int i = 0; i < 4; ++i) {
+        char szText[64] = "";
+        TCITEMA item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = szText;
+        item.cchTextMax = sizeof(szText);
+        ::SendMessageA(pTab->GetSafeHwnd(), TCM_GETITEMA, i, reinterpret_cast<LPARAM>(&item));
+        EXPECT_STREQ(texts[i], szText);
+    }
+    for (UINT nId : { IDC_PILE_PREVIEW_EDIT, IDC_PILE_PREVIEW_PRINT }) {
+        CButtonST* pButton = dynamic_cast<CButtonST*>(CWnd::FromHandlePermanent(m_pPreview->GetDlgItem(nId)->GetSafeHwnd()));
+        ASSERT_NE(nullptr, pButton) << nId;
+        EXPECT_NE(nullptr, pButton->GetPicture()) << nId;
+    }
+
+    // The 3D page first, drawn, with its tip.
+    EXPECT_EQ(CPelkPreviewDlg::PAGE_3D, m_pPreview->GetCurrentPage());
+    EXPECT_EQ((std::vector<std::string>{ "Pelk3DDlg.rtf" }), PreviewTips());
+    EXPECT_NE(std::string::npos, GraphCalls(data.m_pGraph3D->GetSafeHwnd()).find("UpdateScene("));
+    EXPECT_FALSE(m_pPreview->GetDlgItem(IDC_PILE_PREVIEW_EDIT)->IsWindowVisible());
+    SavePicture(*m_pPreview, "pelk_preview_3d.png");
+
+    // The 2D page: side view, soil values and section of the sample, one dimension per layer.
+    m_pPreview->SelectPage(CPelkPreviewDlg::PAGE_2D, TRUE);
+    const std::string calls2D = GraphCalls(data.m_pGraph2D->GetSafeHwnd());
+    EXPECT_NE(std::string::npos, calls2D.find("SetTitle(\"" + std::string(data.m_geom.bez) + "\""));
+    PelkDraftData draft;
+    data.ComputeDraftData(draft);
+    EXPECT_EQ(draft.layerBottoms.size() + 1, CountOccurrences(calls2D, "SetObjectTag(25"));
+    EXPECT_TRUE(m_input.m_log.empty());
+    EXPECT_EQ("Pelk2DDlg.rtf", PreviewTips().back());
+    SavePicture(*m_pPreview, "pelk_preview_2d.png");
+
+    // The same page again does nothing, not even the tip.
+    PreviewTips().clear();
+    m_pPreview->SelectPage(CPelkPreviewDlg::PAGE_2D, TRUE);
+    EXPECT_TRUE(PreviewTips().empty());
+
+    // The result document: the input saved first, calculated with output, shown in the box,
+    // with both buttons.
+    m_pPreview->SelectPage(CPelkPreviewDlg::PAGE_OUTPUT, TRUE);
+    EXPECT_EQ((std::vector<std::string>{ "save" }), m_input.m_log);
+    const HWND hBox = FindDescendantById(m_pPreview->GetSafeHwnd(), IDC_PILE_PREVIEW_RICHTEXT);
+    ASSERT_NE(nullptr, hBox);
+    const std::string document = RichBoxText(hBox);
+    EXPECT_GT(document.size(), 200u);
+    EXPECT_EQ(std::string::npos, document.find("Ausgabedatei nicht vorhanden"));
+    EXPECT_TRUE(m_pPreview->GetDlgItem(IDC_PILE_PREVIEW_EDIT)->IsWindowVisible());
+    EXPECT_TRUE(m_pPreview->GetDlgItem(IDC_PILE_PREVIEW_PRINT)->IsWindowVisible());
+    EXPECT_EQ("PelkRtfVorschau.rtf", PreviewTips().back());
+    SavePicture(*m_pPreview, "pelk_preview_output.png");
+
+    // The result sketch: the input dialog saves and selects its results tab.
+    m_input.m_log.clear();
+    m_pPreview->SelectPage(CPelkPreviewDlg::PAGE_RESULTS, TRUE);
+    EXPECT_EQ((std::vector<std::string>{ "save", "cell 5 0 0 0" }), m_input.m_log);
+    EXPECT_FALSE(m_pPreview->GetDlgItem(IDC_PILE_PREVIEW_EDIT)->IsWindowVisible());
+    EXPECT_EQ("PelkResuDlg.rtf", PreviewTips().back());
+    // The proof chosen on the results page, from the sample's results, drawn once.
+    CalcResult result;
+    data.Calculate(&result, FALSE, FALSE);
+    ASSERT_FALSE(data.m_resu.entries.empty());
+    const struct
+    {
+        int nId;
+        const char* pszTitle;
+        const char* pszPicture;
+    } sketches[] = {
+        { CPelkData::RESULT_COMPRESSION, "Druck", "pelk_preview_results.png" },
+        { CPelkData::RESULT_SERVICEABILITY, "Gebrauchstauglichkeit", "pelk_preview_results_serviceability.png" },
+    };
+    for (const auto& sketch : sketches) {
+        data.m_nSelResult = sketch.nId;
+        data.m_nShownDiagram = -1;
+        VistrelClearCalls(data.m_pGraphResult->GetSafeHwnd());
+        data.RefreshPreview(0);
+        const std::string calls = GraphCalls(data.m_pGraphResult->GetSafeHwnd());
+        EXPECT_NE(std::string::npos, calls.find(std::string("SetTitle(\"") + sketch.pszTitle + "\"")) << calls;
+        EXPECT_NE(std::string::npos, calls.find("Ausnutzung")) << sketch.pszTitle;
+        EXPECT_EQ(std::string::npos, calls.find("liegen keine")) << sketch.pszTitle;
+        EXPECT_FALSE(HasNonFiniteNumber(calls)) << sketch.pszTitle;
+        SavePicture(*m_pPreview, sketch.pszPicture);
+    }
+    // The same proof again is not drawn again.
+    VistrelClearCalls(data.m_pGraphResult->GetSafeHwnd());
+    data.RefreshPreview(0);
+    EXPECT_EQ(std::string::npos, GraphCalls(data.m_pGraphResult->GetSafeHwnd()).find("SetTitle("));
+
+    // Without notification the input dialog is left alone; the last page is never the results.
+    m_input.m_log.clear();
+    m_pPreview->SelectPage(CPelkPreviewDlg::PAGE_2D, FALSE);
+    EXPECT_EQ(CPelkPreviewDlg::PAGE_OUTPUT, m_pPreview->GetLastPage());
+    m_pPreview->SelectPage(CPelkPreviewDlg::PAGE_RESULTS, FALSE);
+    EXPECT_EQ(CPelkPreviewDlg::PAGE_2D, m_pPreview->GetLastPage());
+    EXPECT_EQ((std::vector<std::string>{ "save" }), m_input.m_log);
+    m_input.m_log.clear();
+    data.ReturnPreviewFromResults();
+    EXPECT_EQ(CPelkPreviewDlg::PAGE_2D, m_pPreview->GetCurrentPage());
+    EXPECT_TRUE(m_input.m_log.empty());
+
+    // The host deletes the preview: the data no longer knows it and draws nothing.
+    delete m_pPreview;
+    m_pPreview = nullptr;
+    EXPECT_EQ(nullptr, data.m_pPreviewDlg);
+    EXPECT_EQ(nullptr, data.m_pGraph2D);
+    data.RefreshPreview(0);
+    data.m_view.skizze2d = 1;
+    data.m_view.skizze3d = 1;
+    data.m_view.skizze2d_datei = "sentinel";
+    data.m_view.skizze3d_datei = "sentinel";
+    data.PreparePreviewForResults();
+    EXPECT_TRUE(data.m_view.skizze2d_datei.IsEmpty());
+    EXPECT_TRUE(data.m_view.skizze3d_datei.IsEmpty());
+}
+
+TEST_F(CPelkPreviewTest, PickingADimensionJumpsToItsInputCell)
+{
+    CPelkData& data = Data();
+    m_pPreview->SelectPage(CPelkPreviewDlg::PAGE_2D, TRUE);
+    PelkDraftData draft;
+    data.ComputeDraftData(draft);
+    PelkDraftGeometry g;
+    data.ComputeDraftGeometry(g, draft);
+    ASSERT_FALSE(draft.layerBottoms.empty());
+    const HWND hGraph = data.m_pGraph2D->GetSafeHwnd();
+
+    struct Pick
+    {
+        XY world;
+        std::string cell;
+    };
+    // The dimension lines lie a thousandth left of their points.
+    const double xLayers = g.soilTopRight.x + draft.dimSpacing - 0.001;
+    const Pick picks[] = {
+        { { xLayers, -0.01 - draft.layerBottoms[0] / 2.0 }, "cell 3 " + std::to_string(IDC_BOME_GRID) + " 1 1" },
+        { { g.lengthDimTop.x - 0.001, (g.lengthDimTop.y + g.lengthDimBottom.y) / 2.0 },
+          "cell 2 " + std::to_string(IDC_GEOM_GRID02) + " 1 3" },
+    };
+    for (const Pick& pick : picks) {
+        m_input.m_log.clear();
+        POINT pt = {};
+        ASSERT_TRUE(VistrelWorldToClient(hGraph, pick.world.x, pick.world.y, &pt));
+        CMessageDriver::Click(hGraph, pt.x, pt.y);
+        EXPECT_EQ((std::vector<std::string>{ pick.cell }), m_input.m_log) << pick.cell;
+    }
+    // The picked object is highlighted.
+    EXPECT_NE(std::string::npos, GraphCalls(data.m_pGraph2D->GetSafeHwnd()).find("SetObjectColor(1,"));
+    SavePicture(*m_pPreview, "pelk_preview_2d_picked.png");
+}
+
+// The size check itself is the shared 3D page's (tested with the laterally loaded pile): here
+// the module's position keeps the view and gives it back when it is read.
+TEST_F(CPelkPreviewTest, RememberedPerspectiveGoesWithThePosition)
+{
+    CPelkData& data = Data();
+    CVistrel3D& graph = *data.m_pGraph3D;
+    ASSERT_GT(graph.GetViewStateSize(), 0);
+    static_cast<CDlgBase*>(graph.GetParent())->OnRememberPerspective();
+    const std::vector<float> remembered = data.m_view.perspektive3d;
+    ASSERT_EQ(static_cast<size_t>(graph.GetViewStateSize()), remembered.size());
+
+    // Read back from the position: taken by the control; a short one is kept but not used.
+    const struct
+    {
+        size_t nFloats;
+        bool bUsed;
+    } cases[] = { { remembered.size(), true }, { 3, false } };
+    for (const auto& c : cases) {
+        data.m_view.perspektive3d = remembered;
+        data.m_view.perspektive3d.resize(c.nFloats);
+        data.WriteDocument(m_hDoc);
+        data.m_view.perspektive3d.clear();
+        VistrelClearCalls(graph.GetSafeHwnd());
+        data.ReadDocument(m_hDoc);
+        EXPECT_EQ(c.nFloats, data.m_view.perspektive3d.size());
+        EXPECT_EQ(c.bUsed, GraphCalls(graph.GetSafeHwnd()).find("SetViewState(") != std::string::npos) << c.nFloats;
+    }
+}
+
+TEST_F(CPelkPreviewTest, EnteringTheResultsPutsThePicturesBesideThePositionAndIntoTheResultDocument)
+{
+    CPelkData& data = Data();
+    m_pPreview->SelectPage(CPelkPreviewDlg::PAGE_2D, TRUE);
+    data.m_view.skizze2d = 1;
+    data.m_view.skizze3d = 1;
+    data.PreparePreviewForResults();
+    const CString strPicture2D = data.m_view.skizze2d_datei;
+    const CString strPicture3D = data.m_view.skizze3d_datei;
+    EXPECT_EQ(CString(m_folder.Path("pfahl2D.emf").c_str()).MakeLower(), CString(strPicture2D).MakeLower());
+    EXPECT_EQ(CString(m_folder.Path("pfahl3D.bmp").c_str()).MakeLower(), CString(strPicture3D).MakeLower());
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(strPicture2D));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(strPicture3D));
+    EXPECT_EQ(CPelkPreviewDlg::PAGE_RESULTS, m_pPreview->GetCurrentPage());
+    EXPECT_NE(std::string::npos, GraphCalls(data.m_pGraphResult->GetSafeHwnd()).find("Position wird gerechnet"));
+    // The input dialog, which is entering its results, is asked only to save.
+    EXPECT_EQ((std::vector<std::string>{ "save" }), m_input.m_log);
+    // Leaving the results shows the last sketch page again.
+    data.ReturnPreviewFromResults();
+    EXPECT_EQ(CPelkPreviewDlg::PAGE_3D, m_pPreview->GetCurrentPage());
+
+    // The result document with and without the pictures named: two pictures more.
+    std::string documents[2];
+    for (int i = 0; i < 2; ++i) {
+        data.m_view.skizze2d_datei = i == 0 ? CString() : strPicture2D;
+        data.m_view.skizze3d_datei = i == 0 ? CString() : strPicture3D;
+        data.WriteDocument(m_hDoc);
+        data.ClearInputFingerprint();
+        CalcResult result;
+        data.Calculate(&result, TRUE, FALSE);
+        CString strOutput;
+        data.GetOutputFileName(&strOutput);
+        documents[i] = ReadFileText(strOutput);
+    }
+    EXPECT_EQ(std::string::npos, documents[0].find("Skizzen"));
+    EXPECT_NE(std::string::npos, documents[1].find("Skizzen"));
+    EXPECT_EQ(CountOccurrences(documents[0], "\\emfblip") + 2, CountOccurrences(documents[1], "\\emfblip"));
+
+    // Switches off, or no layers: no picture is named, old names go; without layers the
+    // sketches go blank.
+    const struct
+    {
+        int nSwitches;
+        bool bLayers;
+    } cases[] = { { 0, true }, { 1, false } };
+    for (const auto& c : cases) {
+        data.m_view.skizze2d = c.nSwitches;
+        data.m_view.skizze3d = c.nSwitches;
+        data.m_view.skizze2d_datei = "sentinel";
+        data.m_view.skizze3d_datei = "sentinel";
+        if (!c.bLayers)
+            data.m_bome.clear();
+        data.PreparePreviewForResults();
+        data.ReturnPreviewFromResults();
+        EXPECT_TRUE(data.m_view.skizze2d_datei.IsEmpty()) << c.nSwitches;
+        EXPECT_TRUE(data.m_view.skizze3d_datei.IsEmpty()) << c.nSwitches;
+    }
+    m_pPreview->SelectPage(CPelkPreviewDlg::PAGE_2D, TRUE);
+    const std::string calls = GraphCalls(data.m_pGraph2D->GetSafeHwnd());
+    ASSERT_NE(std::string::npos, calls.rfind("Clear()"));
+    EXPECT_EQ(std::string::npos, calls.find("DrawPolygon(", calls.rfind("Clear()")));
+    SavePicture(*m_pPreview, "pelk_preview_2d_empty.png");
+}
+
+TEST_F(CPelkPreviewTest, BadMeasuresDrawFiniteSketches)
+{
+    CPelkData& data = Data();
+    const struct
+    {
+        double laenge, durchmesser, fuss, hoehefuss;
+        const char* name;
+    } cases[] = {
+        { 0.0, 0.0, 0.0, 0.0, "zero" },
+        { 1.0e7, 1.0e6, 2.0e6, 5.0e6, "huge" },
+        { 5.0, 0.9, 1.6, 8.0, "foot_longer_than_pile" },
+    };
+    for (const auto& c : cases) {
+        data.m_geom.laenge = c.laenge;
+        data.m_geom.durchmesser = c.durchmesser;
+        data.m_geom.mitfuss = c.fuss > 0.0 ? 1 : 0;
+        data.m_geom.fuss = c.fuss;
+        data.m_geom.hoehefuss = c.hoehefuss;
+        for (int nPage : { CPelkPreviewDlg::PAGE_2D, CPelkPreviewDlg::PAGE_3D }) {
+            m_pPreview->SelectPage(nPage, FALSE);
+            CWnd& graph = nPage == CPelkPreviewDlg::PAGE_2D ? static_cast<CWnd&>(*data.m_pGraph2D)
+                                                            : static_cast<CWnd&>(*data.m_pGraph3D);
+            VistrelClearCalls(graph.GetSafeHwnd());
+            data.RefreshPreview(0);
+            const std::string calls = GraphCalls(graph.GetSafeHwnd());
+            EXPECT_FALSE(calls.empty()) << c.name;
+            EXPECT_FALSE(HasNonFiniteNumber(calls)) << c.name;
+        }
+        const std::string picture = std::string("pelk_preview_2d_") + c.name + ".png";
+        m_pPreview->SelectPage(CPelkPreviewDlg::PAGE_2D, FALSE);
+        SavePicture(*m_pPreview, picture.c_str());
+    }
+}
