@@ -46,8 +46,9 @@ trx_wine_start() {
         wineserver -p
         wineboot -i
         # Wine does not find the fonts of its own folder here: caption buttons drawn with Marlett
-        # showed "0 1 r", and dialog texts ("MS Shell Dlg" is Tahoma) lacked the Greek letters.
-        for font in marlett.ttf tahoma.ttf tahomabd.ttf; do
+        # showed "0 1 r", and dialog texts ("MS Shell Dlg" is Tahoma) lacked the Greek letters;
+        # without Wine's Symbol the symbol window's Greek letters came out in Marlett.
+        for font in marlett.ttf tahoma.ttf tahomabd.ttf symbol.ttf; do
             for dir in /usr/share/wine/fonts /usr/lib/wine/fonts; do
                 [ -e "$dir/$font" ] && cp "$dir/$font" "$WINEPREFIX/drive_c/windows/Fonts/" && break
             done

@@ -382,6 +382,15 @@ void COleRichEditCtrl::ReplaceSelRtf(const CString& text)
 
 BOOL COleRichEditCtrl::InsertTable(int nRows, int nCols, const int* widths, const CStringArray& texts)
 {
+    // Without rows or columns a document without table: nothing is inserted.
+    const bool bCells = nRows > 0 && nCols > 0;
+    CString table;
+    BuildTableRtf(bCells ? nRows : 0, bCells ? nCols : 0, widths, texts, table);
+    return InsertTableRtf(table);
+}
+
+BOOL COleRichEditCtrl::InsertTableRtf(const CString& tableRtf)
+{
     long nStart = 0, nEnd = 0;
     GetSel(nStart, nEnd);
     // A table in a table becomes a nested table, which the editor does not handle.
@@ -391,12 +400,11 @@ BOOL COleRichEditCtrl::InsertTable(int nRows, int nCols, const int* widths, cons
         SetFocus();
         return FALSE;
     }
-    CString table;
-    BuildTableRtf(nRows, nCols, widths, texts, table);
-    if (nRows <= 0 || nCols <= 0) {
+    if (tableRtf.Find("\\row") < 0) {
         SetFocus();
         return FALSE;
     }
+    CString table(tableRtf);
     // A table inserted inside a paragraph would take the text before the caret into its first
     // cell: the paragraph is broken at the caret first.
     if (nEnd > nStart) {

@@ -38,6 +38,8 @@ public:
     // Inserts a table at the caret; at a caret inside a paragraph the paragraph is broken
     // first. Refused (FALSE, a message) inside a table.
     BOOL InsertTable(int nRows, int nCols, const int* widths, const CStringArray& texts);
+    // Inserts the table document (RTF with table rows) the same way.
+    BOOL InsertTableRtf(const CString& tableRtf);
 
     BOOL HasSelection(long& start, long& end) const;
     void SelectRange(long start, long end);

@@ -1,5 +1,7 @@
 #include "DocWindowsTestSupport.h"
 
+#include "CFontCache.h"
+#include "CRegSettings.h"
 #include "SystemFolders.h"
 
 namespace
@@ -25,10 +27,14 @@ void CDocWindowsEnvironment::SetUp()
 {
     SetProgDirOverride((InstallDir() + "\\prog").c_str());
     AfxInitRichEdit2();
+    CRegSettings::BuildGlobal();
+    CFontCache::BuildGlobal();
 }
 
 void CDocWindowsEnvironment::TearDown()
 {
+    CFontCache::DestroyGlobal();
+    CRegSettings::DestroyGlobal();
     SetProgDirOverride(NULL);
 }
 

@@ -1,0 +1,173 @@
+#include "CVexaDlgSymbol.h"
+
+#include "CFontCache.h"
+#include "CRegSettings.h"
+#include "CTranslationSection.h"
+#include "IVexaSymbolHost.h"
+
+namespace
+{
+const char* const kSection = "Vexa";
+const char* const kPosX = "symbolDlgPosX";
+const char* const kPosY = "symbolDlgPosY";
+const char* const kSizeIncrease = "symbolH";
+const int kDefaultX = 300;
+const int kDefaultY = 200;
+const int kDefaultSizeIncrease = 2;
+const int kGreekLetters = 26;
+const int kFirstSpecial = 2 * kGreekLetters;
+const int kSpecialCodes = 0xFC - 0xA1 + 1;
+
+BOOL CALLBACK AnyMonitor(HMONITOR, HDC, LPRECT, LPARAM lParam)
+{
+    *reinterpret_cast<bool*>(lParam) = true;
+    return FALSE;
+}
+}
+
+CVexaDlgSymbol::CVexaDlgSymbol(CWnd* pParent)
+    : CDialog(IDD, pParent), m_nSizeIncrease(0), m_pPage(NULL)
+{
+}
+
+CVexaDlgSymbol::~CVexaDlgSymbol()
+{
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    DestroyWindow();
+}
+
+BOOL CVexaDlgSymbol::Create()
+{
+    return CDialog::Create(IDD, m_pParentWnd);
+}
+
+void CVexaDlgSymbol::SetPage(IVexaSymbolHost* pPage)
+{
+    m_pPage = pPage;
+    if (GetSafeHwnd() != NULL)
+        BindButtons();
+}
+
+unsigned char CVexaDlgSymbol::SymbolOfButton(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= kButtonCount)
+        return 0;
+    if (nIndex < kGreekLetters)
+        return static_cast<unsigned char>('a' + nIndex);
+    if (nIndex < kFirstSpecial)
+        return static_cast<unsigned char>('A' + nIndex - kGreekLetters);
+    if (nIndex < kFirstSpecial + kSpecialCodes)
+        return static_cast<unsigned char>(0xA1 + nIndex - kFirstSpecial);
+    return '^';   // the Symbol font's perpendicular sign
+}
+
+CRect CVexaDlgSymbol::PlaceOnDesktop(const CRect& rect)
+{
+    // The caption bar is what the user needs to reach to move the window.
+    CRect caption(rect.left, rect.top, rect.right, rect.top + GetSystemMetrics(SM_CYCAPTION));
+    bool bOnScreen = false;
+    EnumDisplayMonitors(NULL, &caption, &AnyMonitor, reinterpret_cast<LPARAM>(&bOnScreen));
+    if (bOnScreen)
+        return rect;
+    MONITORINFO info;
+    info.cbSize = sizeof info;
+    CRect work(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    if (GetMonitorInfoA(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &info))
+        work = info.rcWork;
+    CRect placed(rect);
+    if (placed.right > work.right)
+        placed.OffsetRect(work.right - placed.right, 0);
+    if (placed.bottom > work.bottom)
+        placed.OffsetRect(0, work.bottom - placed.bottom);
+    if (placed.left < work.left)
+        placed.OffsetRect(work.left - placed.left, 0);
+    if (placed.top < work.top)
+        placed.OffsetRect(0, work.top - placed.top);
+    return placed;
+}
+
+void CVexaDlgSymbol::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_SYMBOL_SPIN, m_spin);
+    DDX_Text(pDX, IDC_SYMBOL_SIZE, m_nSizeIncrease);
+    for (int i = 0; i < kButtonCount; ++i)
+        DDX_Control(pDX, IDC_SYMBOL_FIRST + i, m_buttons[i]);
+}
+
+BEGIN_MESSAGE_MAP(CVexaDlgSymbol, CDialog)
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+BOOL CVexaDlgSymbol::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    CTranslationSection texts;
+    texts.Set("kalvon_i_Vexa", "DlgSymbol");
+    texts.TranslateWindow(m_hWnd);
+
+    CFont* pFont = g_FontCache.GetFont("Symbol", 0, 0, 18, FW_NORMAL);
+    BindButtons();
+    for (int i = 0; i < kButtonCount; ++i) {
+        if (pFont != NULL)
+            m_buttons[i].SetFont(pFont);
+        const char text[2] = { static_cast<char>(SymbolOfButton(i)), '\0' };
+        m_buttons[i].SetWindowText(text);
+    }
+
+    int x = kDefaultX, y = kDefaultY;
+    g_RegSettings.GetInt(kSection, kPosX, &x, kDefaultX);
+    g_RegSettings.GetInt(kSection, kPosY, &y, kDefaultY);
+    CRect rect;
+    GetWindowRect(&rect);
+    rect.OffsetRect(x - rect.left, y - rect.top);
+    rect = PlaceOnDesktop(rect);
+    SetWindowPos(NULL, rect.left, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    m_spin.SetRange(0, kMaxSizeIncrease);
+    int nIncrease = kDefaultSizeIncrease;
+    g_RegSettings.GetInt(kSection, kSizeIncrease, &nIncrease, kDefaultSizeIncrease);
+    m_nSizeIncrease = nIncrease >= 0 && nIncrease <= kMaxSizeIncrease ? nIncrease : kDefaultSizeIncrease;
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CVexaDlgSymbol::BindButtons()
+{
+    CVexaRichEditCtrl* pEdit = m_pPage != NULL ? m_pPage->GetSymbolEditor() : NULL;
+    for (int i = 0; i < kButtonCount; ++i)
+        m_buttons[i].Bind(pEdit, this);
+}
+
+int CVexaDlgSymbol::StoreSizeIncrease()
+{
+    // Read without the data exchange's message: a click must not be answered by a box.
+    BOOL bNumber = FALSE;
+    const UINT nValue = GetDlgItemInt(IDC_SYMBOL_SIZE, &bNumber, FALSE);
+    if (bNumber && nValue <= static_cast<UINT>(kMaxSizeIncrease))
+        m_nSizeIncrease = static_cast<int>(nValue);
+    return m_nSizeIncrease;
+}
+
+void CVexaDlgSymbol::OnOK()
+{
+    // Enter in the size edit leaves the window open.
+}
+
+void CVexaDlgSymbol::OnCancel()
+{
+    if (m_pPage != NULL)
+        m_pPage->OnSymbolDlgClosed();
+    CDialog::OnCancel();
+}
+
+void CVexaDlgSymbol::OnDestroy()
+{
+    StoreSizeIncrease();
+    CRect rect;
+    GetWindowRect(&rect);
+    g_RegSettings.SetInt(kSection, kPosX, rect.left);
+    g_RegSettings.SetInt(kSection, kPosY, rect.top);
+    g_RegSettings.SetInt(kSection, kSizeIncrease, m_nSizeIncrease);
+    CDialog::OnDestroy();
+}

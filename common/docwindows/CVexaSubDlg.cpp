@@ -1,0 +1,576 @@
+#include "CVexaSubDlg.h"
+
+#include "CBaseData.h"
+#include "CImportData.h"
+#include "CProgressDlg.h"
+#include "CRegSettings.h"
+#include "FormulaEvaluation.h"
+#include "FormulaRecognition.h"
+#include "SplitString.h"
+#include "SubDocumentOutput.h"
+
+#include <norvik.h>
+#include <tervan.h>
+
+#include <stdio.h>
+
+namespace
+{
+const char* const kTrApp = "TRX Eingabe";
+const char* const kTrFile = "kalvon_i_Vexa";
+const char* const kTrSection = "SubDlg";
+const char* const kSettings = "Vexa";
+const char* const kPageWidth = "Seitenbreite";
+// Pixels of text width that make 100 % with "Seitenbreite".
+const double kPageWidthPixels = 650.0;
+
+const CVexaSubDlg::PageFunctions* s_pPageFunctions = NULL;
+}
+
+const int CVexaSubDlg::s_textHeights[13] = { 6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 36 };
+
+BEGIN_MESSAGE_MAP(CVexaSubDlg, CDialog)
+    ON_WM_SIZE()
+    ON_WM_SHOWWINDOW()
+    ON_WM_MOUSEWHEEL()
+END_MESSAGE_MAP()
+
+void CVexaSubDlg::SetPageFunctions(const PageFunctions* pFunctions)
+{
+    s_pPageFunctions = pFunctions;
+}
+
+const CVexaSubDlg::PageFunctions* CVexaSubDlg::GetPageFunctions()
+{
+    return s_pPageFunctions;
+}
+
+CVexaSubDlg::CVexaSubDlg(CWnd* pParent)
+    : CDialog(IDD, pParent),
+      m_nStartIndent(0),
+      m_nOffset(0),
+      m_nLineSpacing(0),
+      m_bBold(FALSE),
+      m_bItalic(FALSE),
+      m_bUnderline(FALSE),
+      m_bSubscript(FALSE),
+      m_bSuperscript(FALSE),
+      m_bSymbolFont(FALSE),
+      m_bFormula(FALSE),
+      m_nStyleIndex(0),
+      m_nAlignIndex(0),
+      m_nNumbering(0),
+      m_bEmbedded(TRUE),
+      m_hAccel(NULL),
+      m_pSubData(NULL),
+      m_bSymbolDlgCreated(FALSE),
+      m_bSymbolDlgOpen(FALSE),
+      m_pSymbolDlg(NULL),
+      m_hAutoTextDoc(0),
+      m_bLayoutRegistered(FALSE),
+      m_bCalculating(FALSE)
+{
+}
+
+CVexaSubDlg::~CVexaSubDlg()
+{
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    DestroySymbolDialog();
+    if (m_toolBar2.m_cbStyle.GetSafeHwnd() != NULL)
+        m_toolBar2.m_cbStyle.DestroyWindow();
+    if (m_toolBar2.m_cbHeight.GetSafeHwnd() != NULL)
+        m_toolBar2.m_cbHeight.DestroyWindow();
+    if (m_toolBar2.m_cbZoom.GetSafeHwnd() != NULL)
+        m_toolBar2.m_cbZoom.DestroyWindow();
+    if (m_toolBar1.GetSafeHwnd() != NULL)
+        m_toolBar1.DestroyWindow();
+    if (m_toolBar2.GetSafeHwnd() != NULL)
+        m_toolBar2.DestroyWindow();
+    if (m_editor.GetSafeHwnd() != NULL)
+        m_editor.DestroyWindow();
+    if (m_hAutoTextDoc != 0)
+        NORVIK_CloseDoc(m_hAutoTextDoc);
+    m_hAutoTextDoc = 0;
+    DestroyWindow();
+}
+
+CString CVexaSubDlg::Translate(const char* pszText)
+{
+    return CString(TERVAN_Translate(kTrApp, kTrFile, kTrSection, pszText));
+}
+
+CBaseData* CVexaSubDlg::GetPosition() const
+{
+    return m_pSubData != NULL ? m_pSubData->m_pOwner : NULL;
+}
+
+void CVexaSubDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_VEXA_PAGEBUTTON, m_btnPage);
+}
+
+BOOL CVexaSubDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+
+    m_editor.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_WANTRETURN | ES_NOHIDESEL | ES_AUTOVSCROLL |
+                        ES_AUTOHSCROLL | ES_MULTILINE,
+                    CRect(100, 100, 200, 200), this, IDC_VEXA_EDITOR);
+    try {
+        m_editor.LoadFreeTemplate();
+    } catch (CException* e) {
+        // The settings are made; the page works without the template's text.
+        e->ReportError();
+        e->Delete();
+    }
+    if (m_editor.GetSafeHwnd() != NULL)
+        m_editor.SetEventMask(m_editor.GetEventMask() | ENM_SELCHANGE);
+    RecalcLayout();
+
+    CreateToolBars();
+    LayoutBars();
+
+    m_hAccel = ::LoadAcceleratorsA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_VEXA_ACCEL));
+
+    if (m_bEmbedded)
+        m_btnPage.ShowWindow(SW_HIDE);
+    RecalcLayout();
+    return TRUE;
+}
+
+void CVexaSubDlg::RecalcLayout()
+{
+    if (m_editor.GetSafeHwnd() == NULL)
+        return;
+    if (!m_bLayoutRegistered) {
+        m_resizer.Add(m_editor.GetSafeHwnd(), 0, 0, 100, 100, 5, 50, -5, -5);
+        if (m_btnPage.GetSafeHwnd() != NULL)
+            m_resizer.Add(m_btnPage.GetSafeHwnd(), 100, 0, 100, 0, -20, 0, 0, 20);
+        m_bLayoutRegistered = TRUE;
+    }
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    m_resizer.Resize(rcClient);
+    LayoutBars();
+    if (m_toolBar2.m_cbZoom.GetSafeHwnd() != NULL) {
+        CString strZoom;
+        m_toolBar2.m_cbZoom.GetWindowText(strZoom);
+        if (strZoom == Translate(kPageWidth))
+            ApplyZoom();
+    }
+}
+
+void CVexaSubDlg::LayoutBars()
+{
+    // One below the other at the top, as wide as the page, also while the page is still hidden.
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    int y = rcClient.top;
+    CToolBar* bars[] = { &m_toolBar1, &m_toolBar2 };
+    for (CToolBar* pBar : bars) {
+        if (pBar->GetSafeHwnd() == NULL)
+            continue;
+        CRect rcBar;
+        pBar->GetWindowRect(&rcBar);
+        pBar->SetWindowPos(NULL, rcClient.left, y, rcClient.Width(), rcBar.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        y += rcBar.Height();
+    }
+}
+
+void CVexaSubDlg::ApplyZoom()
+{
+    if (m_toolBar2.m_cbZoom.GetSafeHwnd() == NULL || m_editor.GetSafeHwnd() == NULL)
+        return;
+    const int nSel = m_toolBar2.m_cbZoom.GetCurSel();
+    if (nSel < 0)
+        return;
+    CString strEntry;
+    m_toolBar2.m_cbZoom.GetLBText(nSel, strEntry);
+    int nPercent = 0;
+    if (strEntry == Translate(kPageWidth)) {
+        CRect rcFormat;
+        m_editor.GetRect(&rcFormat);
+        nPercent = static_cast<int>(static_cast<double>(rcFormat.Width()) / kPageWidthPixels * 100.0);
+    } else {
+        nPercent = atoi(strEntry);
+        if (nPercent < 11 || nPercent > 249)
+            return;
+    }
+    if (nPercent < 1)
+        return;
+    m_editor.SetZoomPercent(nPercent);
+}
+
+void CVexaSubDlg::OnSize(UINT nType, int cx, int cy)
+{
+    CDialog::OnSize(nType, cx, cy);
+    RecalcLayout();
+}
+
+void CVexaSubDlg::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CDialog::OnShowWindow(bShow, nStatus);
+    if (bShow) {
+        if (m_bSymbolDlgOpen)
+            ShowSymbolDialog();
+    } else {
+        HideSymbolDialog();
+    }
+    if (m_editor.GetSafeHwnd() != NULL)
+        m_editor.Invalidate();
+    Invalidate();
+}
+
+BOOL CVexaSubDlg::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
+{
+    if ((nFlags & MK_CONTROL) != 0 && m_editor.GetSafeHwnd() != NULL) {
+        if (m_toolBar2.m_cbZoom.GetSafeHwnd() != NULL) {
+            CString strZoom;
+            strZoom.Format("%ld %%", static_cast<long>(m_editor.GetZoomPercent()));
+            m_toolBar2.m_cbZoom.SetWindowText(strZoom);
+        }
+        return TRUE;
+    }
+    return CDialog::OnMouseWheel(nFlags, zDelta, pt);
+}
+
+BOOL CVexaSubDlg::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_RBUTTONDOWN && GetSafeHwnd() != NULL &&
+        (pMsg->hwnd == m_hWnd || ::IsChild(m_hWnd, pMsg->hwnd))) {
+        CPoint pt;
+        ::GetCursorPos(&pt);
+        ShowContextMenu(pt);
+        return TRUE;
+    }
+    if (m_hAccel != NULL && m_toolBar1.GetSafeHwnd() != NULL &&
+        ::TranslateAcceleratorA(m_toolBar1.GetSafeHwnd(), m_hAccel, pMsg))
+        return TRUE;
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
+BOOL CVexaSubDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    NMHDR* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
+    if (pNMHDR != NULL) {
+        if (pNMHDR->code == TTN_NEEDTEXTA || pNMHDR->code == TTN_NEEDTEXTW) {
+            *pResult = 0;
+            return OnToolTipText(pNMHDR);
+        }
+        if (pNMHDR->code == EN_SELCHANGE && pNMHDR->hwndFrom == m_editor.GetSafeHwnd()) {
+            UpdateFormatState();
+            *pResult = 0;
+            return TRUE;
+        }
+    }
+    return CDialog::OnNotify(wParam, lParam, pResult);
+}
+
+BOOL CVexaSubDlg::OnToolTipText(NMHDR* pNMHDR)
+{
+    UINT_PTR nID = pNMHDR->idFrom;
+    const UINT nFlags = pNMHDR->code == TTN_NEEDTEXTA ? reinterpret_cast<NMTTDISPINFOA*>(pNMHDR)->uFlags
+                                                       : reinterpret_cast<NMTTDISPINFOW*>(pNMHDR)->uFlags;
+    if ((nFlags & TTF_IDISHWND) != 0)
+        nID = static_cast<UINT_PTR>(::GetDlgCtrlID(reinterpret_cast<HWND>(nID)));
+    char szText[256] = "";
+    if (nID != 0)
+        ::LoadStringA(AfxGetResourceHandle(), static_cast<UINT>(nID), szText, sizeof szText);
+    const CString strTip = szText[0] != '\0' ? Translate(szText) : CString();
+    if (pNMHDR->code == TTN_NEEDTEXTA) {
+        NMTTDISPINFOA* pInfo = reinterpret_cast<NMTTDISPINFOA*>(pNMHDR);
+        lstrcpynA(pInfo->szText, strTip, static_cast<int>(sizeof pInfo->szText));
+        pInfo->lpszText = pInfo->szText;
+    } else {
+        NMTTDISPINFOW* pInfo = reinterpret_cast<NMTTDISPINFOW*>(pNMHDR);
+        const int n = ::MultiByteToWideChar(1252, 0, strTip, -1, pInfo->szText,
+                                            static_cast<int>(sizeof pInfo->szText / sizeof(WCHAR)));
+        if (n == 0)
+            pInfo->szText[sizeof pInfo->szText / sizeof(WCHAR) - 1] = 0;
+        pInfo->lpszText = pInfo->szText;
+    }
+    ::SetWindowPos(pNMHDR->hwndFrom, HWND_TOP, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOMOVE);
+    return TRUE;
+}
+
+void CVexaSubDlg::UpdateFormatState()
+{
+    if (m_editor.GetSafeHwnd() == NULL)
+        return;
+    DWORD mask = 0, effects = 0;
+    COLORREF colour = 0, backColour = 0;
+    CString strFace;
+    LONG height = 0;
+    m_editor.GetCharFormat(mask, effects, colour, backColour, strFace, height, FALSE);
+
+    DWORD paraMask = 0;
+    WORD alignment = 0, numbering = 0, numberingStyle = 0, numberingTab = 0;
+    short tabCount = 0;
+    LONG tabs[32] = {};
+    LONG startIndent = 0, offset = 0, rightIndent = 0, spaceBefore = 0, lineSpacing = 0, spaceAfter = 0;
+    BYTE lineSpacingRule = 0;
+    SHORT style = 0;
+    m_editor.GetParaFormat(paraMask, alignment, tabCount, tabs, numbering, numberingStyle, numberingTab, startIndent,
+                           offset, rightIndent, spaceBefore, lineSpacingRule, lineSpacing, spaceAfter, style);
+
+    const BOOL bBars = m_toolBar1.GetSafeHwnd() != NULL && m_toolBar2.GetSafeHwnd() != NULL;
+    if (mask & CFM_BOLD) {
+        m_bBold = (effects & CFE_BOLD) != 0;
+        if (bBars)
+            SetButtonCheck(m_toolBar1, ID_VEXA_BOLD, m_bBold);
+    }
+    if (mask & CFM_ITALIC) {
+        m_bItalic = (effects & CFE_ITALIC) != 0;
+        if (bBars)
+            SetButtonCheck(m_toolBar1, ID_VEXA_ITALIC, m_bItalic);
+    }
+    if (mask & CFM_UNDERLINE) {
+        m_bUnderline = (effects & CFE_UNDERLINE) != 0;
+        if (bBars)
+            SetButtonCheck(m_toolBar1, ID_VEXA_UNDERLINE, m_bUnderline);
+    }
+    if (mask & (CFM_SUBSCRIPT | CFM_SUPERSCRIPT)) {
+        m_bSubscript = (effects & CFE_SUBSCRIPT) != 0;
+        m_bSuperscript = (effects & CFE_SUPERSCRIPT) != 0;
+        if (bBars) {
+            SetButtonCheck(m_toolBar1, ID_VEXA_SUBSCRIPT, m_bSubscript);
+            SetButtonCheck(m_toolBar1, ID_VEXA_SUPERSCRIPT, m_bSuperscript);
+        }
+    }
+    if (mask & CFM_FACE) {
+        m_bSymbolFont = strFace == "Symbol";
+        if (bBars)
+            SetButtonCheck(m_toolBar1, ID_VEXA_SYMBOLFONT, m_bSymbolFont);
+    }
+    if (bBars && m_toolBar2.m_cbHeight.GetSafeHwnd() != NULL) {
+        CString strHeight;
+        if (mask & CFM_SIZE)
+            strHeight.Format("%ld", static_cast<long>(height / 20));
+        m_toolBar2.m_cbHeight.SetWindowText(strHeight);
+    }
+    if (mask & CFM_COLOR) {
+        m_bFormula = colour == m_editor.GetFormulaColour();
+        if (bBars)
+            SetButtonCheck(m_toolBar1, ID_VEXA_FORMULA, m_bFormula);
+    }
+    m_nNumbering = (paraMask & PFM_NUMBERING) ? numbering : 0;
+    if (bBars)
+        SetButtonCheck(m_toolBar2, ID_VEXA_BULLETS, m_nNumbering == 1);
+    if (paraMask & PFM_ALIGNMENT) {
+        switch (alignment) {
+        case PFA_LEFT: m_nAlignIndex = 0; break;
+        case PFA_CENTER: m_nAlignIndex = 1; break;
+        case PFA_RIGHT: m_nAlignIndex = 2; break;
+        case PFA_JUSTIFY: m_nAlignIndex = 3; break;
+        default: m_nAlignIndex = -1; break;
+        }
+    } else {
+        m_nAlignIndex = -1;
+    }
+    if (bBars) {
+        SetButtonCheck(m_toolBar2, ID_VEXA_ALIGN_LEFT, m_nAlignIndex == 0);
+        SetButtonCheck(m_toolBar2, ID_VEXA_ALIGN_CENTER, m_nAlignIndex == 1);
+        SetButtonCheck(m_toolBar2, ID_VEXA_ALIGN_RIGHT, m_nAlignIndex == 2);
+        SetButtonCheck(m_toolBar2, ID_VEXA_ALIGN_JUSTIFY, m_nAlignIndex == 3);
+    }
+    m_nStyleIndex = (paraMask & PFM_STYLE) ? (style < 0 ? -style : style) - 1 : -1;
+    if (bBars && m_toolBar2.m_cbStyle.GetSafeHwnd() != NULL)
+        m_toolBar2.m_cbStyle.SetCurSel(m_nStyleIndex);
+    m_nStartIndent = (paraMask & PFM_STARTINDENT) ? startIndent : 0;
+    m_nOffset = (paraMask & PFM_OFFSET) ? offset : 0;
+    if (paraMask & PFM_LINESPACING)
+        m_nLineSpacing = static_cast<signed char>(lineSpacing == 0 ? 0 : lineSpacing / 10 - 2);
+    else
+        m_nLineSpacing = -1;
+}
+
+void CVexaSubDlg::SetButtonCheck(CToolBar& bar, UINT nID, BOOL bCheck)
+{
+    if (bar.GetSafeHwnd() != NULL)
+        bar.GetToolBarCtrl().CheckButton(static_cast<int>(nID), bCheck);
+}
+
+BOOL CVexaSubDlg::IsButtonChecked(CToolBar& bar, UINT nID)
+{
+    return bar.GetSafeHwnd() != NULL && bar.GetToolBarCtrl().IsButtonChecked(static_cast<int>(nID));
+}
+
+BOOL CVexaSubDlg::ExchangeData(BOOL bSave)
+{
+    if (m_pSubData == NULL || m_editor.GetSafeHwnd() == NULL)
+        return FALSE;
+    // Called from the host's data exchange too: no exception leaves it.
+    try {
+        return bSave ? SaveData() : LoadData();
+    } catch (CException* e) {
+        e->ReportError();
+        e->Delete();
+    }
+    return FALSE;
+}
+
+BOOL CVexaSubDlg::SaveData()
+{
+    UpdateData(TRUE);
+    long nStart = 0, nEnd = 0;
+    m_editor.HasSelection(nStart, nEnd);
+    m_editor.SelectRange(0, -1);
+    long nAllStart = 0, nAllEnd = 0;
+    m_editor.HasSelection(nAllStart, nAllEnd);
+    m_pSubData->m_bEmpty = nAllStart == 0 && nAllEnd == 1;
+    m_editor.SelectRange(nStart, nEnd);
+    m_editor.StreamOut(m_pSubData->m_rtfText, FALSE);
+    if (m_toolBar2.m_cbZoom.GetSafeHwnd() != NULL)
+        g_RegSettings.SetInt(kSettings, "iZoom", m_toolBar2.m_cbZoom.GetCurSel());
+    return TRUE;
+}
+
+BOOL CVexaSubDlg::LoadData()
+{
+    m_editor.StreamIn(m_pSubData->m_rtfText, FALSE);
+    if (m_pSubData->m_bConverted) {
+        // The editor reads the text taken over from the variable sheet in its own form; the
+        // round trip goes through RTF, not the clipboard, which may be full, locked or another
+        // program's.
+        CRtfStreamBuffer own;
+        m_editor.StreamOut(own, FALSE);
+        if (own.GetCount() == 1)
+            m_editor.StreamIn(own, FALSE);
+        CalculateWithProgress();
+        m_pSubData->m_bConverted = 0;
+    }
+    m_pSubData->UpdateImportedValues();
+    CalculateWithProgress();
+    ApplyZoom();
+    m_editor.Invalidate();
+    m_editor.EnableWindow(TRUE);
+    if (m_toolBar1.GetSafeHwnd() != NULL)
+        m_toolBar1.EnableWindow(TRUE);
+    if (m_toolBar2.GetSafeHwnd() != NULL)
+        m_toolBar2.EnableWindow(TRUE);
+    return UpdateData(FALSE);
+}
+
+void CVexaSubDlg::CalculateWithProgress()
+{
+    if (m_bCalculating || m_pSubData == NULL || m_editor.GetSafeHwnd() == NULL)
+        return;
+    // Set before the progress window lets messages through: commands meanwhile do nothing.
+    m_bCalculating = TRUE;
+    long nStart = 0, nEnd = 0;
+    m_editor.GetSel(nStart, nEnd);
+    // Without its window the calculation still runs.
+    CProgressDlg progress(IDS_VEXA_CALC_CAPTION);
+    const BOOL bProgress = progress.Create(this);
+    if (bProgress) {
+        progress.SetStep(1);
+        progress.SetRange(0, 4);
+        progress.StepIt();
+    }
+    try {
+        m_editor.StreamOut(m_pSubData->m_rtfText, FALSE);
+        if (bProgress)
+            progress.StepIt();
+        CalculateSubDocument(m_pSubData->m_rtfText, m_editor.GetFormulaColour(), m_pSubData);
+        if (bProgress)
+            progress.StepIt();
+        // A calculation that failed halfway leaves the editor's text as it was.
+        m_editor.StreamIn(m_pSubData->m_rtfText, FALSE);
+        if (bProgress)
+            progress.StepIt();
+    } catch (CException* e) {
+        e->ReportError();
+        e->Delete();
+    }
+    if (bProgress)
+        progress.DestroyWindow();
+    m_editor.SetFocus();
+    m_editor.SetSel(nStart, nEnd);
+    ApplyZoom();
+    ExchangeData(TRUE);
+    CStringArray records;
+    records.Copy(m_editor.GetCommands());
+    TakeOverLoadRecords(records);
+    m_editor.Invalidate();
+    m_bCalculating = FALSE;
+}
+
+void CVexaSubDlg::TakeOverLoadRecords(const CStringArray& records)
+{
+    CBaseData* pPosition = GetPosition();
+    if (pPosition == NULL)
+        return;
+    for (INT_PTR i = 0; i < records.GetSize(); ++i) {
+        CStringArray parts;
+        SplitString(records[i], '|', &parts);
+        if (parts.GetSize() != 3 || parts[0].CompareNoCase("LT") != 0)
+            continue;
+        CImportData::ImpVal value;
+        value.varPath = parts[1];
+        value.varName = parts[2];
+        value.Refresh();
+        AddImportedValue(pPosition->m_varDef, value);
+    }
+}
+
+void CVexaSubDlg::AskInputValues(BOOL bAlways, CVexaSubData* pSub)
+{
+    if (pSub == NULL || pSub->m_inputValues.GetSize() == 0)
+        return;
+    if (!bAlways) {
+        CBaseData* pOwner = pSub->m_pOwner;
+        const int hDoc = pOwner != NULL ? pOwner->m_hDoc : 0;
+        const int hRoot = hDoc != 0 ? NORVIK_GetRootElement(hDoc) : 0;
+        const int hInfo = hRoot != 0 ? NORVIK_FindFirstChild(hRoot, "info") : 0;
+        if (hInfo == 0 || NORVIK_GetInt(hInfo, "bIsTemplate") == 0)
+            return;
+    }
+    CArray<CVexaSubData::CVariableDef, const CVexaSubData::CVariableDef&> values;
+    values.Copy(pSub->m_inputValues);
+    if (!EditInputValues(values))
+        return;
+    WriteInputValues(pSub, values);
+}
+
+void CVexaSubDlg::WriteInputValues(CVexaSubData* pSub,
+                                   const CArray<CVexaSubData::CVariableDef, const CVexaSubData::CVariableDef&>& values)
+{
+    if (pSub == NULL || pSub->m_rtfText.GetCount() != 1)
+        return;
+    CFormulaList formulas;
+    FindFormulas(pSub->m_rtfText, formulas, m_editor.GetFormulaColour());
+    for (INT_PTR i = 0; i < formulas.GetSize(); ++i)
+        ParseFormula(formulas[i]);
+    CTRXParser* pParser = pSub->GetOwnerParser();
+    CTRXParser* pTemporary = NULL;
+    if (pParser == NULL)
+        pParser = pTemporary = new CTRXParser;
+    const int hScript = m_pSubData != NULL ? m_pSubData->GetScriptSession() : pSub->GetScriptSession();
+    try {
+        for (INT_PTR v = 0; v < values.GetSize(); ++v) {
+            for (INT_PTR i = 0; i < formulas.GetSize(); ++i) {
+                CVexaRichEditText::CFormula& f = formulas[i];
+                if (f.m_nKind != CVexaRichEditText::CFormula::KIND_ASSIGNMENT || f.m_nStart < 0 ||
+                    f.m_strName != values[v].varName)
+                    continue;
+                f.m_strExpression.Format("%.*lf", f.m_nDigits, values[v].val);
+                EvaluateFormula(formulas, static_cast<int>(i), hScript, pParser, NULL);
+            }
+        }
+        WriteBackFormulas(pSub->m_rtfText, formulas);
+    } catch (CException* e) {
+        e->ReportError();
+        e->Delete();
+    }
+    delete pTemporary;
+}
+
+int CVexaSubDlg::WriteTextFile(const char* pszPath, const char* pszText)
+{
+    FILE* pFile = fopen(pszPath, "wt");
+    if (pFile == NULL)
+        return EOF;
+    fprintf(pFile, "%s", pszText != NULL ? pszText : "");
+    return fclose(pFile);
+}

@@ -1,0 +1,38 @@
+#include "VexaPageFunctions.h"
+
+#include "CBaseData.h"
+#include "CDlgImportVal.h"
+#include "CDlgSimpleImportVal.h"
+#include "CVexaSubDlg.h"
+
+namespace
+{
+BOOL ImportValues(CBaseData* pPosition, CWnd* pParent)
+{
+    CDlgImportVal dlg(pParent);
+    dlg.m_pData = pPosition;
+    return dlg.DoModal() == IDOK;
+}
+
+BOOL TakeOverSingleValue(CBaseData* pPosition, CWnd* pParent, CString& strVarName)
+{
+    CDlgSimpleImportVal dlg(pParent);
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    dlg.ApplyToData(pPosition);
+    strVarName = dlg.m_chosenValue.varName;
+    return TRUE;
+}
+
+const CVexaSubDlg::PageFunctions kFunctions = { &ImportValues, &TakeOverSingleValue };
+}  // namespace
+
+void InstallVexaPageFunctions()
+{
+    CVexaSubDlg::SetPageFunctions(&kFunctions);
+}
+
+void RemoveVexaPageFunctions()
+{
+    CVexaSubDlg::SetPageFunctions(NULL);
+}

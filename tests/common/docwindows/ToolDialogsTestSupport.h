@@ -1,0 +1,31 @@
+#pragma once
+
+#include <afxwin.h>
+
+#include <string>
+
+// The settings object reads and writes a key of its own during a test, emptied at the start
+// and removed at the end, so that tests of other programs in the prefix see nothing of it.
+class CPrivateSettingsKey
+{
+public:
+    CPrivateSettingsKey();
+    ~CPrivateSettingsKey();
+    CPrivateSettingsKey(const CPrivateSettingsKey&) = delete;
+    CPrivateSettingsKey& operator=(const CPrivateSettingsKey&) = delete;
+
+    // The text of the value in section "Vexa"; "-" when it is missing.
+    static std::string Value(const char* pszName);
+    static void SetValue(const char* pszName, int nValue);
+
+private:
+    CString m_strOldBaseKey;
+};
+
+// A click in the middle of the control of the dialog (posted, then pumped until idle); made by
+// the formula dialogs' test support.
+void ClickControl(CWnd* pDlg, UINT nId);
+// Types the text into the control (one character message per byte).
+void TypeIntoControl(CWnd* pDlg, UINT nId, const char* pszText);
+// The control's window text.
+std::string ControlText(CWnd* pDlg, UINT nId);
