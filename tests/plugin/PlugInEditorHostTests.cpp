@@ -18,6 +18,7 @@
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
 #include "PlugInModuleCase.h"
+#include "SheetElement.h"
 
 namespace
 {
@@ -26,18 +27,8 @@ CString CopySampleWithSheet(const PlugInModuleCase& module, const CTestFolder& f
 {
     const int hDoc = NORVIK_OpenDoc(CString(InstalledProgDir() + "\\..\\Beispiele\\" + module.pszSample));
     const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
-    NORVIK_DeleteAllElements(hInput, "vardef");
     NORVIK_DeleteAllElements(hInput, "Vexa");
-    const int hSheet = NORVIK_AddChildElement(hInput, "vardef");
-    NORVIK_SetString(hSheet, "version", "1.1");
-    NORVIK_SetInt(hSheet, "numOfEntries", 1);
-    const int hEntry = NORVIK_AddChildElement(hSheet, "entry");
-    NORVIK_SetInt(hEntry, "idx", 0);
-    NORVIK_SetInt(hEntry, "type", 0);
-    NORVIK_SetString(hEntry, "desc", "Pfahllänge");
-    NORVIK_SetString(hEntry, "varName", "L");
-    NORVIK_SetDouble(hEntry, "val", 12.5);
-    NORVIK_SetString(hEntry, "unit", "m");
+    WriteOneVariableSheet(hInput, "Pfahllänge", "L", 12.5, "m");
     const CString strPath = CString(folder.Path("Editor.kvx").c_str());
     NORVIK_SaveDocAs(hDoc, strPath);
     NORVIK_CloseDoc(hDoc);
