@@ -11,6 +11,7 @@
 
 #include "CVexaSubData.h"
 #include "FileHelpers.h"
+#include "PreparedContent.h"
 #include "SystemFolders.h"
 
 namespace
@@ -30,19 +31,6 @@ const char* const kEditorBlue = "\\red7\\green13\\blue255";
 const char* const kSketchExtension = ".emf";
 const char* const kDefaultPictureExtension = ".bmp";
 const int kMaxExtensionLength = 5;
-
-// The sheet's texts are plain text: RTF's special characters are escaped.
-CString EscapeRtf(const CString& strText)
-{
-    CString strOut;
-    for (int i = 0; i < strText.GetLength(); ++i) {
-        const char ch = strText[i];
-        if (ch == '\\' || ch == '{' || ch == '}')
-            strOut += '\\';
-        strOut += ch;
-    }
-    return strOut;
-}
 
 // The extension of a picture's file name, from its last dot on, when it is 1 to 5 letters or
 // digits; the file name comes from the document, so anything else becomes ".bmp".
@@ -124,7 +112,7 @@ private:
 CString FormatValue(const char* pszFormat, int nDigits, double dValue, const CString& strUnit)
 {
     CString strText;
-    strText.Format(pszFormat, nDigits, dValue, (LPCSTR)EscapeRtf(strUnit));
+    strText.Format(pszFormat, nDigits, dValue, (LPCSTR)EscapeRtfText(strUnit));
     return strText;
 }
 }
@@ -139,7 +127,7 @@ BOOL CVarDef::WriteRtf(const char* pszPath, BOOL bEditorForm)
         if (pEntry == NULL)
             continue;
         const auto FirstCell = [pEntry](const CString& strText) {
-            return ApplyFormat("\\ql " + EscapeRtf(strText), pEntry->format, pEntry->textHeight);
+            return ApplyFormat("\\ql " + EscapeRtfText(strText), pEntry->format, pEntry->textHeight);
         };
         CString strFirst;
         CString strSecond;
@@ -149,9 +137,9 @@ BOOL CVarDef::WriteRtf(const char* pszPath, BOOL bEditorForm)
             CVarDefVariable* pVariable = static_cast<CVarDefVariable*>(pEntry);
             const double dValue = pVariable->val.GetValue();
             strFirst = FirstCell(pVariable->desc);
-            strSecond = (bEditorForm ? "\\ql\\cf2 " : "\\ql ") + EscapeRtf(pVariable->varName) + " = ";
+            strSecond = (bEditorForm ? "\\ql\\cf2 " : "\\ql ") + EscapeRtfText(pVariable->varName) + " = ";
             if (!pVariable->val.m_bIsNumber)
-                strSecond += EscapeRtf(pVariable->val.GetText()) + " = ";
+                strSecond += EscapeRtfText(pVariable->val.GetText()) + " = ";
             strSecond += FormatValue(bEditorForm ? "%.*lf\\cf1  %s" : "%.*lf %s", pEntry->digits, dValue,
                                      pVariable->unit);
             break;
@@ -160,7 +148,7 @@ BOOL CVarDef::WriteRtf(const char* pszPath, BOOL bEditorForm)
             CVarDefFormula* pFormula = static_cast<CVarDefFormula*>(pEntry);
             const double dValue = pFormula->val.GetValue();
             strFirst = FirstCell(pFormula->desc);
-            strSecond = (bEditorForm ? "\\ql\\cf2 " : "\\ql ") + EscapeRtf(pFormula->val.GetText()) + " = " +
+            strSecond = (bEditorForm ? "\\ql\\cf2 " : "\\ql ") + EscapeRtfText(pFormula->val.GetText()) + " = " +
                         FormatValue(bEditorForm ? "%.*lf\\cf1  %s" : "%.*lf %s", pEntry->digits, dValue,
                                     pFormula->unit);
             break;
@@ -170,7 +158,7 @@ BOOL CVarDef::WriteRtf(const char* pszPath, BOOL bEditorForm)
             CString strPath(value.varPath);
             strPath.Replace("\\", " - ");
             strFirst = FirstCell(strPath);
-            strSecond = (bEditorForm ? "\\ql\\cf2 " : "\\ql ") + EscapeRtf(value.varName) +
+            strSecond = (bEditorForm ? "\\ql\\cf2 " : "\\ql ") + EscapeRtfText(value.varName) +
                         (bEditorForm ? " == " : " = ") +
                         FormatValue(bEditorForm ? "%.*lf\\cf1  %s" : "%.*lf %s", pEntry->digits, value.value,
                                     value.unit);
@@ -180,19 +168,19 @@ BOOL CVarDef::WriteRtf(const char* pszPath, BOOL bEditorForm)
         case TYPE_TABLESUM: {
             CVarDefTableSum* pSum = static_cast<CVarDefTableSum*>(pEntry);
             strFirst = FirstCell(pSum->desc);
-            strSecond = (bEditorForm ? "\\ql\\cf2 " : "\\ql ") + EscapeRtf(pSum->varName) + " = " +
+            strSecond = (bEditorForm ? "\\ql\\cf2 " : "\\ql ") + EscapeRtfText(pSum->varName) + " = " +
                         FormatValue(bEditorForm ? "%.*lf\\cf1  %s" : "%.*lf %s", pEntry->digits, pSum->val,
                                     pSum->unit);
             break;
         }
         case TYPE_HEADER:
             tables.Close();
-            Quarnel_AddParagraph(-2, ApplyFormat(EscapeRtf(static_cast<CVarDefHeader*>(pEntry)->title),
+            Quarnel_AddParagraph(-2, ApplyFormat(EscapeRtfText(static_cast<CVarDefHeader*>(pEntry)->title),
                                                  pEntry->format, pEntry->textHeight));
             continue;
         case TYPE_TEXT:
             tables.Close();
-            Quarnel_AddParagraph(0, ApplyFormat(EscapeRtf(static_cast<CVarDefText*>(pEntry)->text), pEntry->format,
+            Quarnel_AddParagraph(0, ApplyFormat(EscapeRtfText(static_cast<CVarDefText*>(pEntry)->text), pEntry->format,
                                                 pEntry->textHeight));
             continue;
         case TYPE_PICTURE: {

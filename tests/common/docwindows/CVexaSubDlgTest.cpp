@@ -17,6 +17,7 @@
 #include "CVexaDlgInputVal.h"
 #include "CVexaDlgSymbol.h"
 #include "CVexaGridDlg.h"
+#include "CVexaSubDlgFixture.h"
 #include "DocWindowsResource.h"
 #include "CWindowPicture.h"
 #include "DocWindowsTestSupport.h"
@@ -35,12 +36,6 @@ size_t Count(const std::string& text, const std::string& what)
         ++n;
     return n;
 }
-
-class CPagePosition : public CBaseData
-{
-public:
-    bool CheckPlausibility(CStringArray* pMessages, int nFlags) override { return true; }
-};
 
 // Holds modifier keys in the thread's key state, as the accelerators read them.
 class CHeldModifiers
@@ -62,42 +57,9 @@ private:
     BYTE m_saved[256];
 };
 
-class CVexaSubDlgTest : public testing::Test
+class CVexaSubDlgTest : public CVexaSubDlgFixture
 {
 protected:
-    void SetUp() override
-    {
-        m_previous = CMessageDriver::SetPreTranslate([](MSG* pMsg) { return AfxPreTranslateMessage(pMsg); });
-        ASSERT_TRUE(m_host.CreateEx(0, "STATIC", "Position", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN,
-                                    CRect(0, 0, 900, 560), nullptr, 0));
-        m_pPage = new CVexaSubDlg(&m_host);
-        m_pPage->m_pSubData = &m_position.m_subDoc;
-        m_position.m_subDoc.m_pEditorPage = m_pPage;
-        ASSERT_TRUE(m_pPage->Create(CVexaSubDlg::IDD, &m_host));
-        m_pPage->MoveWindow(0, 0, 900, 560);
-        m_pPage->ShowWindow(SW_SHOW);
-        CMessageDriver::PumpUntilIdle();
-    }
-    void TearDown() override
-    {
-        delete m_pPage;
-        m_position.m_subDoc.m_pEditorPage = nullptr;
-        if (m_host.GetSafeHwnd() != NULL)
-            m_host.DestroyWindow();
-        CMessageDriver::SetPreTranslate(m_previous);
-    }
-
-    CVexaSubDlg& Page() { return *m_pPage; }
-    CVexaRichEditCtrl& Editor() { return m_pPage->GetEditor(); }
-    HWND EditorWnd() { return Editor().GetSafeHwnd(); }
-
-    // Loads the text into the page through the sub-document.
-    void LoadDocument(const std::string& body)
-    {
-        SetChunkText(m_position.m_subDoc.m_rtfText, std::string(kHeader) + body + "}");
-        Page().ExchangeData(FALSE);
-        CMessageDriver::PumpUntilIdle();
-    }
     std::string SavedText()
     {
         Page().ExchangeData(TRUE);
@@ -144,10 +106,6 @@ protected:
         return effects;
     }
 
-    CMessageDriver::PreTranslate m_previous;
-    CWnd m_host;
-    CPagePosition m_position;
-    CVexaSubDlg* m_pPage = nullptr;
 };
 }  // namespace
 
@@ -357,7 +315,7 @@ TEST_F(CVexaSubDlgTest, ContextMenuOffersTheEntriesAndRunsTheChoice)
                                            "Tiefgestellt=308]|Tabellenbreiten \xe4ndern=309|In Ausgabe verbergen=106|---|"
                                            "Einf\xfcgen [Sonderzeichen=310|Tabelle=311|Datenbank=313|Dokument["
                                            "Aktuelles Projekt=330|Anwendervorlage=331|Bibliothek=332]|"
-                                           "\xdc" "bernahmeprotokoll=340|Seitenumbruch=341]|---|"
+                                           "\xdc" "bernahmeprotokoll=340|Seitenumbruch=341|AutoText[Allgemein[Datum=410]]]|---|"
                                            "Wert\xfc" "bernahme[Einzelwert direkt \xfc" "bernehmen=400"))
         << dump;
     // The choice reached its command: the selection is bold; the press itself was consumed.
