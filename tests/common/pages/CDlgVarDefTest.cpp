@@ -13,6 +13,7 @@
 #include "CCurrentDirGuard.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
+#include "CRegSettings.h"
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
 #include "GridTestInput.h"
@@ -209,7 +210,7 @@ TEST_F(CVarDefPageTest, AVariableTypedIntoTheEmptyRowJoinsTheSheet)
     EXPECT_DOUBLE_EQ(9.5, dDepth);
     const std::string strEvents = m_position.TakeEvents();
     EXPECT_NE(std::string::npos, strEvents.find("UpdateVariables Draw2D Draw3D RefreshPreview")) << strEvents;
-    EXPECT_TRUE(m_boxes.Boxes().empty());
+    EXPECT_TRUE(m_boxes.Boxes().empty()) << m_boxes.Boxes()[0].text;
 }
 
 TEST_F(CVarDefPageTest, RowsMoveThroughTheContextMenu)
@@ -335,4 +336,44 @@ TEST_F(CVarDefPageTest, APictureFileIsReadIntoTheRow)
     ClickCell(5, CVarDefGrid::ColName);
     EXPECT_EQ("Ansicht.bmp", Str(pPicture->fileName));
     EXPECT_EQ(5u, pPicture->buffer.size());
+}
+
+TEST_F(CVarDefPageTest, WithTheEditorOnThePageShowsTheSheetAsTheDocumentAndKeepsBoth)
+{
+    int nBefore = 0;
+    g_RegSettings.GetInt("", "bVexa", &nBefore, 0);
+    g_RegSettings.SetInt("", "bVexa", 1);
+    m_page.ExchangeData(FALSE);
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_TRUE(m_page.IsEditorShown());
+    EXPECT_TRUE(m_page.m_editorPage.IsWindowVisible());
+    EXPECT_FALSE(Grid().IsWindowVisible());
+    CString strText;
+    m_page.m_editorPage.GetEditor().GetWindowText(strText);
+    EXPECT_NE(-1, strText.Find("L = 12.00")) << Str(strText);
+    EXPECT_TRUE(CWindowPicture::SavePng(m_page.m_hWnd, "vardef-page-editor.png"));
+
+    // Switched off before the page is saved: the document takes the editor's text, and the
+    // sheet, which the hidden grid never showed, stays as it is.
+    g_RegSettings.SetInt("", "bVexa", 0);
+    m_page.ExchangeData(TRUE);
+    EXPECT_EQ(8, Count());
+    ASSERT_EQ(1, m_position.m_subDoc.m_rtfText.GetCount());
+    const std::string strSaved(m_position.m_subDoc.m_rtfText.GetChunk(0), m_position.m_subDoc.m_rtfText.GetChunkSize(0));
+    EXPECT_NE(std::string::npos, strSaved.find("L = 12.00"));
+    // The next load shows the grid with the sheet again.
+    m_page.ExchangeData(FALSE);
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_FALSE(m_page.IsEditorShown());
+    EXPECT_TRUE(Grid().IsWindowVisible());
+    EXPECT_FALSE(m_page.m_editorPage.IsWindowVisible());
+    EXPECT_EQ(10, Grid().GetRowCount());
+    // On again: the document as saved, not made anew from the sheet.
+    g_RegSettings.SetInt("", "bVexa", 1);
+    m_page.ExchangeData(FALSE);
+    m_page.ExchangeData(TRUE);
+    const std::string strAgain(m_position.m_subDoc.m_rtfText.GetChunk(0), m_position.m_subDoc.m_rtfText.GetChunkSize(0));
+    EXPECT_NE(std::string::npos, strAgain.find("L = 12.00"));
+    EXPECT_EQ(0, m_position.m_subDoc.m_bConverted);
+    g_RegSettings.SetInt("", "bVexa", nBefore);
 }

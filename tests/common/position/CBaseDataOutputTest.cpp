@@ -14,6 +14,7 @@
 #include "CMessageBoxRecorder.h"
 #include "CRegSettings.h"
 #include "CVistrel2D.h"
+#include "SheetElement.h"
 #include "CVistrel3D.h"
 #include "PositionCalcSupport.h"
 #include "FakeGraph2D.h"
@@ -218,16 +219,7 @@ TEST_F(CCalculationTest, WithTheEditorOnASheetWithoutDocumentStillGoesToTheOutpu
     data.Open(hDoc);
     const int hRoot = NORVIK_GetRootElement(hDoc);
     const int hInput = NORVIK_AddChildElement(hRoot, "input");
-    const int hSheet = NORVIK_AddChildElement(hInput, "vardef");
-    NORVIK_SetString(hSheet, "version", "1.1");
-    NORVIK_SetInt(hSheet, "numOfEntries", 1);
-    const int hEntry = NORVIK_AddChildElement(hSheet, "entry");
-    NORVIK_SetInt(hEntry, "idx", 0);
-    NORVIK_SetInt(hEntry, "type", 0);
-    NORVIK_SetString(hEntry, "desc", "Länge");
-    NORVIK_SetString(hEntry, "varName", "L");
-    NORVIK_SetDouble(hEntry, "val", 12.5);
-    NORVIK_SetString(hEntry, "unit", "m");
+    WriteOneVariableSheet(hInput, "Länge", "L", 12.5, "m");
     data.m_varDef.ReadXml(hInput);
     ASSERT_EQ(1, data.m_varDef.GetEntryCount());
 
