@@ -5,7 +5,10 @@
 
 #include <afxwin.h>
 #include <commctrl.h>
+#include <richedit.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <norvik.h>
@@ -151,5 +154,184 @@ TEST_P(CPlugInModuleTest, WithTheEditorOnTheSheetOpensAsTheDocumentAndTypedTextI
     EXPECT_EQ(1, NORVIK_GetInt(hSheet, "numOfEntries"));
     EXPECT_STREQ("L", NORVIK_GetString(NORVIK_FindFirstChild(hSheet, "entry"), "varName"));
     NORVIK_CloseDoc(hDoc);
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+}
+
+namespace
+{
+// Holds modifier keys in the thread's key state, as the accelerators read them.
+class CHeldModifiers
+{
+public:
+    explicit CHeldModifiers(bool bCtrl)
+    {
+        ::GetKeyboardState(m_saved);
+        BYTE state[256];
+        ::GetKeyboardState(state);
+        state[VK_CONTROL] = bCtrl ? 0x80 : 0;
+        ::SetKeyboardState(state);
+    }
+    ~CHeldModifiers() { ::SetKeyboardState(m_saved); }
+
+private:
+    BYTE m_saved[256];
+};
+
+// A key pressed on the window, handed out by the host's own message loop.
+void KeyThroughHost(CHostSession& session, HWND hWnd, UINT vk, bool bCtrl = false)
+{
+    CHeldModifiers held(bCtrl);
+    const UINT scan = ::MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
+    ::PostMessageA(hWnd, WM_KEYDOWN, vk, static_cast<LPARAM>(1 | (scan << 16)));
+    ::PostMessageA(hWnd, WM_KEYUP, vk, static_cast<LPARAM>(1 | (scan << 16) | 0xC0000000u));
+    session.PumpUntilIdle();
+}
+
+// The pop-up menus seen while the host's loop ran; each is closed again at once.
+int g_nMenusSeen = 0;
+
+BOOL CALLBACK CountMenuWindow(HWND hWnd, LPARAM lParam)
+{
+    char szClass[32] = "";
+    ::GetClassNameA(hWnd, szClass, sizeof szClass);
+    if (strcmp(szClass, "#32768") == 0 && ::IsWindowVisible(hWnd))
+        ++*reinterpret_cast<int*>(lParam);
+    return TRUE;
+}
+
+void CALLBACK CloseMenuTimer(HWND, UINT, UINT_PTR nTimer, DWORD)
+{
+    int nMenus = 0;
+    ::EnumWindows(&CountMenuWindow, reinterpret_cast<LPARAM>(&nMenus));
+    if (nMenus == 0)
+        return;
+    g_nMenusSeen += nMenus;
+    ::KillTimer(NULL, nTimer);
+    ::EndMenu();
+}
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+}
+
+TEST_P(CPlugInModuleTest, WithTheEditorAFormulaOfTheSheetIsCalculatedIntoTheResultDocument)
+{
+    const PlugInModuleCase& module = GetParam();
+    if (!module.bHasInputDlg)
+        return;
+    if (!InInstallationCopy()) {
+        std::string output;
+        EXPECT_EQ(0u, RunInInstallationCopy("*CPlugInModuleTest.WithTheEditorAFormula*", output)) << output;
+        return;
+    }
+    CScopedOption vexa("bVexa", 1);
+    CMessageBoxRecorder boxes;
+    CTestFolder folder;
+    const CString strPath = CopySampleWithSheet(module, folder);
+    {
+        CHostSession session(g_ProgDB);
+        ASSERT_TRUE(session.Open(strPath));
+        session.GetFrame().SetForegroundWindow();
+        session.PumpUntilIdle();
+        const HWND hInput = session.GetInputDlg()->m_hWnd;
+        const HWND hTabs = FindChildOfClass(hInput, "SysTabControl32");
+        ASSERT_NE(nullptr, hTabs);
+        RECT rect = {};
+        ::SendMessageA(hTabs, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&rect));
+        CMessageDriver::Click(hTabs, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        session.PumpUntilIdle();
+        const HWND hEditor = FindChildOfClass(hInput, "RICHEDIT", true);
+        ASSERT_NE(nullptr, hEditor);
+
+        // A formula with the sheet's variable at the end, marked by its key (F9) through the
+        // host's loop.
+        ::SetFocus(hEditor);
+        ::SendMessageA(hEditor, EM_SETSEL, static_cast<WPARAM>(-1), -1);
+        CHARRANGE start = {};
+        ::SendMessageA(hEditor, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&start));
+        const char szFormula[] = "P = L*2 = 1";
+        CMessageDriver::TypeText(hEditor, szFormula);
+        session.PumpUntilIdle();
+        CHARRANGE formula = { start.cpMin, start.cpMin + static_cast<LONG>(strlen(szFormula)) };
+        ::SendMessageA(hEditor, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&formula));
+        KeyThroughHost(session, hEditor, VK_F9);
+        CHARFORMAT2A format = {};
+        format.cbSize = sizeof format;
+        ::SendMessageA(hEditor, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+        EXPECT_EQ(RGB(7, 13, 255), format.crTextColor) << "F9 did not reach the page";
+
+        // Ctrl+B through the host's loop: the selection bold.
+        KeyThroughHost(session, hEditor, 'B', true);
+        ::SendMessageA(hEditor, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+        EXPECT_NE(0u, format.dwEffects & CFE_BOLD) << "Ctrl+B did not reach the page";
+
+        // The right button opens the page's context menu through the host's loop.
+        g_nMenusSeen = 0;
+        const UINT_PTR nTimer = ::SetTimer(NULL, 0, 50, &CloseMenuTimer);
+        POINT point = { 20, 10 };
+        ::ClientToScreen(hEditor, &point);
+        ::SetCursorPos(point.x, point.y);
+        ::PostMessageA(hEditor, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(20, 10));
+        session.PumpUntilIdle();
+        ::KillTimer(NULL, nTimer);
+        EXPECT_EQ(1, g_nMenusSeen);
+        session.PumpUntilIdle();
+
+        // The results tab: the position calculated with the typed document.
+        ::SendMessageA(hTabs, TCM_GETITEMRECT, 5, reinterpret_cast<LPARAM>(&rect));
+        CMessageDriver::Click(hTabs, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        session.PumpUntilIdle();
+        EXPECT_EQ(5, static_cast<int>(::SendMessageA(hTabs, TCM_GETCURSEL, 0, 0)));
+        ASSERT_TRUE(session.Close(TRUE));
+    }
+    // The host calculates the saved position: the result document holds the document's text
+    // with the formula's value.
+    {
+        CHostSession calc(g_ProgDB);
+        EXPECT_EQ(0, calc.CalculatePosition(strPath));
+    }
+    const std::string strResult = FileText(folder.Path("Editor.rtf"));
+    EXPECT_NE(std::string::npos, strResult.find("Pfahll")) << strResult;
+    EXPECT_NE(std::string::npos, strResult.find("L*2 = 25")) << strResult;
+    // Saved: the formula in the document, the sheet as it was.
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
+    const int hVexa = NORVIK_FindFirstChild(hInput, "Vexa");
+    ASSERT_NE(0, hVexa);
+    EXPECT_NE(std::string::npos, BinaryText(hVexa, "rtfData").find("P = L*2 = ")) << BinaryText(hVexa, "rtfData");
+    const int hSheet = NORVIK_FindFirstChild(hInput, "vardef");
+    EXPECT_EQ(1, NORVIK_GetInt(hSheet, "numOfEntries"));
+    EXPECT_EQ(12.5, NORVIK_GetDouble(NORVIK_FindFirstChild(hSheet, "entry"), "val"));
+    NORVIK_CloseDoc(hDoc);
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+}
+
+TEST_P(CPlugInModuleTest, WithAlwaysTheEditorTabAPositionOpensOnTabZero)
+{
+    const PlugInModuleCase& module = GetParam();
+    if (!module.bHasInputDlg)
+        return;
+    if (!InInstallationCopy()) {
+        std::string output;
+        EXPECT_EQ(0u, RunInInstallationCopy("*CPlugInModuleTest.WithAlwaysTheEditorTab*", output)) << output;
+        return;
+    }
+    CScopedOption vexa("bVexa", 1);
+    CScopedOption always("bAlwaysVexaTab", 1);
+    CMessageBoxRecorder boxes;
+    CTestFolder folder;
+    const CString strPath = CopySampleWithSheet(module, folder);
+    CHostSession session(g_ProgDB);
+    ASSERT_TRUE(session.Open(strPath));
+    session.PumpUntilIdle();
+    const HWND hInput = session.GetInputDlg()->m_hWnd;
+    const HWND hTabs = FindChildOfClass(hInput, "SysTabControl32");
+    ASSERT_NE(nullptr, hTabs);
+    EXPECT_EQ(0, static_cast<int>(::SendMessageA(hTabs, TCM_GETCURSEL, 0, 0)));
+    EXPECT_NE(nullptr, FindChildOfClass(hInput, "RICHEDIT", true));
+    ASSERT_TRUE(session.Close(FALSE));
     EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
 }
