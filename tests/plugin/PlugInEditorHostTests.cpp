@@ -14,6 +14,7 @@
 #include <norvik.h>
 
 #include "CHostSession.h"
+#include "CLoadedPlugIn.h"
 #include "CInputDlgFixture.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
@@ -333,5 +334,82 @@ TEST_P(CPlugInModuleTest, WithAlwaysTheEditorTabAPositionOpensOnTabZero)
     EXPECT_EQ(0, static_cast<int>(::SendMessageA(hTabs, TCM_GETCURSEL, 0, 0)));
     EXPECT_NE(nullptr, FindChildOfClass(hInput, "RICHEDIT", true));
     ASSERT_TRUE(session.Close(FALSE));
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+}
+
+namespace
+{
+// Top-level windows of the thread and every window below them.
+int CountThreadWindows()
+{
+    int nCount = 0;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            int* pCount = reinterpret_cast<int*>(lParam);
+            ++*pCount;
+            ::EnumChildWindows(
+                hWnd, [](HWND, LPARAM l) -> BOOL { ++*reinterpret_cast<int*>(l); return TRUE; }, lParam);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&nCount));
+    return nCount;
+}
+
+// The library loaded, its input dialog made in a host window and given the position, the
+// editor's tab shown; all of it gone again, the library freed. Whether the editor was seen.
+bool OpenTheEditorOnce(const PlugInModuleCase& module, const CString& strPath)
+{
+    CLoadedPlugIn plugIn(module.pszLibrary);
+    if (!plugIn.IsLoaded())
+        return false;
+    CWnd frame;
+    frame.CreateEx(0, "STATIC", "Kalvon 2005", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 960, 640, NULL, 0);
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    CWnd* pDlg = reinterpret_cast<CWnd*>(plugIn.Send("CreateInputDlg", { { "CWnd*", AsValue(&frame) } }));
+    bool bSeen = false;
+    if (pDlg != nullptr) {
+        plugIn.Send("SetData", { { "CWnd*", AsValue(pDlg) }, { "int", hDoc } });
+        const HWND hTabs = FindChildOfClass(pDlg->m_hWnd, "SysTabControl32");
+        ClickTab(hTabs, 0);
+        bSeen = FindChildOfClass(pDlg->m_hWnd, "RICHEDIT", true) != nullptr;
+        plugIn.Send("GetData", { { "CWnd*", AsValue(pDlg) }, { "int", hDoc } });
+        delete pDlg;
+    }
+    NORVIK_CloseDoc(hDoc);
+    frame.DestroyWindow();
+    CMessageDriver::PumpUntilIdle();
+    return bSeen;
+}
+}
+
+TEST_P(CPlugInModuleTest, LoadingAndUnloadingWithTheEditorOpenLeavesNothingBehind)
+{
+    const PlugInModuleCase& module = GetParam();
+    if (!module.bHasInputDlg)
+        return;
+    if (!InInstallationCopy()) {
+        std::string output;
+        EXPECT_EQ(0u, RunInInstallationCopy("*CPlugInModuleTest.LoadingAndUnloadingWithTheEditor*", output)) << output;
+        return;
+    }
+    CScopedOption vexa("bVexa", 1);
+    CMessageBoxRecorder boxes;
+    CTestFolder folder;
+    const CString strPath = CopySampleWithSheet(module, folder);
+    // The first round brings the libraries the plug-in imports and Wine's own caches; they may stay.
+    ASSERT_TRUE(OpenTheEditorOnce(module, strPath));
+    const ProcessCounts before = ProcessCounts::Now();
+    const int nWindowsBefore = CountThreadWindows();
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(OpenTheEditorOnce(module, strPath)) << "round " << i;
+    const ProcessCounts after = ProcessCounts::Now();
+    EXPECT_EQ(nWindowsBefore, CountThreadWindows());
+    EXPECT_EQ(before.documents, after.documents);
+    EXPECT_EQ(before.gdiObjects, after.gdiObjects);
+    EXPECT_EQ(before.userObjects, after.userObjects);
+    // A handle or two may come and go with Wine's own bookkeeping, never some per round.
+    EXPECT_LE(after.handles, before.handles + 2);
+    EXPECT_EQ(NULL, GetModuleHandleA(module.pszLibrary));
     EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
 }
