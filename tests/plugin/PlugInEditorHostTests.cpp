@@ -26,6 +26,19 @@
 
 namespace
 {
+// Whether the test goes on in this process: in the installation's copy, for a module with an
+// input dialog; elsewhere the copy runs the tests of the filter.
+bool RunsHere(const PlugInModuleCase& module, const char* pszFilter)
+{
+    if (!module.bHasInputDlg)
+        return false;
+    if (InInstallationCopy())
+        return true;
+    std::string output;
+    EXPECT_EQ(0u, RunInInstallationCopy(pszFilter, output)) << output;
+    return false;
+}
+
 // The sample with a variable sheet of one variable, L = 12.5 m, and no text document.
 CString CopySampleWithSheet(const PlugInModuleCase& module, const CTestFolder& folder)
 {
@@ -102,13 +115,8 @@ std::string BinaryText(int hElement, const char* pszName)
 TEST_P(CPlugInModuleTest, WithTheEditorOnTheSheetOpensAsTheDocumentAndTypedTextIsSaved)
 {
     const PlugInModuleCase& module = GetParam();
-    if (!module.bHasInputDlg)
+    if (!RunsHere(module, "*CPlugInModuleTest.WithTheEditorOn*"))
         return;
-    if (!InInstallationCopy()) {
-        std::string output;
-        EXPECT_EQ(0u, RunInInstallationCopy("*CPlugInModuleTest.WithTheEditorOn*", output)) << output;
-        return;
-    }
     CScopedOption vexa("bVexa", 1);
     CMessageBoxRecorder boxes;
     CTestFolder folder;
@@ -221,13 +229,8 @@ std::string FileText(const std::string& path)
 TEST_P(CPlugInModuleTest, WithTheEditorAFormulaOfTheSheetIsCalculatedIntoTheResultDocument)
 {
     const PlugInModuleCase& module = GetParam();
-    if (!module.bHasInputDlg)
+    if (!RunsHere(module, "*CPlugInModuleTest.WithTheEditorAFormula*"))
         return;
-    if (!InInstallationCopy()) {
-        std::string output;
-        EXPECT_EQ(0u, RunInInstallationCopy("*CPlugInModuleTest.WithTheEditorAFormula*", output)) << output;
-        return;
-    }
     CScopedOption vexa("bVexa", 1);
     CMessageBoxRecorder boxes;
     CTestFolder folder;
@@ -240,10 +243,7 @@ TEST_P(CPlugInModuleTest, WithTheEditorAFormulaOfTheSheetIsCalculatedIntoTheResu
         const HWND hInput = session.GetInputDlg()->m_hWnd;
         const HWND hTabs = FindChildOfClass(hInput, "SysTabControl32");
         ASSERT_NE(nullptr, hTabs);
-        RECT rect = {};
-        ::SendMessageA(hTabs, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&rect));
-        CMessageDriver::Click(hTabs, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-        session.PumpUntilIdle();
+        ClickTab(hTabs, 0);
         const HWND hEditor = FindChildOfClass(hInput, "RICHEDIT", true);
         ASSERT_NE(nullptr, hEditor);
 
@@ -282,9 +282,7 @@ TEST_P(CPlugInModuleTest, WithTheEditorAFormulaOfTheSheetIsCalculatedIntoTheResu
         session.PumpUntilIdle();
 
         // The results tab: the position calculated with the typed document.
-        ::SendMessageA(hTabs, TCM_GETITEMRECT, 5, reinterpret_cast<LPARAM>(&rect));
-        CMessageDriver::Click(hTabs, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-        session.PumpUntilIdle();
+        ClickTab(hTabs, 5);
         EXPECT_EQ(5, static_cast<int>(::SendMessageA(hTabs, TCM_GETCURSEL, 0, 0)));
         ASSERT_TRUE(session.Close(TRUE));
     }
@@ -313,13 +311,8 @@ TEST_P(CPlugInModuleTest, WithTheEditorAFormulaOfTheSheetIsCalculatedIntoTheResu
 TEST_P(CPlugInModuleTest, WithAlwaysTheEditorTabAPositionOpensOnTabZero)
 {
     const PlugInModuleCase& module = GetParam();
-    if (!module.bHasInputDlg)
+    if (!RunsHere(module, "*CPlugInModuleTest.WithAlwaysTheEditorTab*"))
         return;
-    if (!InInstallationCopy()) {
-        std::string output;
-        EXPECT_EQ(0u, RunInInstallationCopy("*CPlugInModuleTest.WithAlwaysTheEditorTab*", output)) << output;
-        return;
-    }
     CScopedOption vexa("bVexa", 1);
     CScopedOption always("bAlwaysVexaTab", 1);
     CMessageBoxRecorder boxes;
@@ -386,13 +379,8 @@ bool OpenTheEditorOnce(const PlugInModuleCase& module, const CString& strPath)
 TEST_P(CPlugInModuleTest, LoadingAndUnloadingWithTheEditorOpenLeavesNothingBehind)
 {
     const PlugInModuleCase& module = GetParam();
-    if (!module.bHasInputDlg)
+    if (!RunsHere(module, "*CPlugInModuleTest.LoadingAndUnloadingWithTheEditor*"))
         return;
-    if (!InInstallationCopy()) {
-        std::string output;
-        EXPECT_EQ(0u, RunInInstallationCopy("*CPlugInModuleTest.LoadingAndUnloadingWithTheEditor*", output)) << output;
-        return;
-    }
     CScopedOption vexa("bVexa", 1);
     CMessageBoxRecorder boxes;
     CTestFolder folder;
