@@ -10,6 +10,7 @@
 #include "CBaseData.h"
 #include "CRegSettings.h"
 #include "CVexaSubDlg.h"
+#include "FiftyPageDocument.h"
 #include "InstalledProgDir.h"
 #include "SystemFolders.h"
 
@@ -22,32 +23,6 @@ class CBenchPosition : public CBaseData
 public:
     bool CheckPlausibility(CStringArray*, int) override { return true; }
 };
-
-// 50 pages of 40 lines of text and ten formulas each.
-std::string MakeDocument()
-{
-    std::string doc = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
-                      "{\\f1\\froman\\fprq2\\fcharset2 Symbol;}}"
-                      "{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}\\pard\\f0\\fs20 ";
-    const std::string strLine = "Die Bemessung folgt den Regeln der Norm; der Nachweis wird f\\'fcr jede Lage gef\\'fchrt.\\par ";
-    for (int page = 0; page < 50; ++page) {
-        const std::string p = std::to_string(page);
-        doc += "{\\b\\fs28 Abschnitt " + std::to_string(page + 1) + "}\\par ";
-        for (int line = 0; line < 40; ++line)
-            doc += strLine;
-        doc += "Werte: \\cf2 a" + p + " = " + std::to_string(page + 1) + ",5\\cf0  kN\\par "
-               "\\cf2 b" + p + " = a" + p + " * 2 + 1 = 0.00\\cf0\\par "
-               "\\cf2 c" + p + " = b" + p + " / 3 = 0.00\\cf0  kN\\par "
-               "\\cf2 d" + p + " = c" + p + " + a" + p + " = 0.00\\cf0\\par "
-               "\\cf2 e" + p + " = 2.25\\cf0  m\\par "
-               "\\cf2 f" + p + " = e" + p + " * d" + p + " = 0.0\\cf0\\par "
-               "\\cf2 g" + p + " = f" + p + " - 1 = 0.0\\cf0\\par "
-               "\\cf2 h" + p + " = g" + p + " / 2 = 0.000\\cf0\\par "
-               "\\cf2 a" + p + " * e" + p + " = 0.00\\cf0\\par "
-               "\\cf2 k" + p + " = 12\\cf0\\par ";
-    }
-    return doc + "\\par}";
-}
 }  // namespace
 
 int main()
@@ -57,7 +32,7 @@ int main()
     CRegSettings::BuildGlobal();
     CWnd host;
     host.CreateEx(0, "STATIC", "Position", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 900, 600), nullptr, 0);
-    const std::string strDocument = MakeDocument();
+    const std::string strDocument = MakeFiftyPageDocument();
     std::printf("document: %u bytes, 50 pages, 500 formulas\n", static_cast<unsigned>(strDocument.size()));
 
     // The page on the host window, as the variable-sheet page makes it; with a position, its

@@ -10,7 +10,9 @@ namespace
 int Measure()
 {
     CPlugInBench bench("DlgPelk.dll", "PELK", "G1", "Pelk-Beispiel.kvx");
-    return bench.MeasureLoadAndSilentCalc() && bench.MeasureInputDlg() && bench.MeasurePreview() ? 0 : 1;
+    const bool bOk = bench.MeasureLoadAndSilentCalc() && bench.MeasureInputDlg() && bench.MeasurePreview() &&
+                     bench.MeasureEditor();
+    return bOk ? 0 : 1;
 }
 }
 

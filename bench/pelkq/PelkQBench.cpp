@@ -9,7 +9,9 @@ namespace
 int Measure()
 {
     CPlugInBench bench("DlgPelkQ.dll", "PELKQ", "G1", "PelkQ-Beispiel.kvx");
-    return bench.MeasureLoadAndSilentCalc() && bench.MeasureInputDlg() && bench.MeasurePreview() ? 0 : 1;
+    const bool bOk = bench.MeasureLoadAndSilentCalc() && bench.MeasureInputDlg() && bench.MeasurePreview() &&
+                     bench.MeasureEditor();
+    return bOk ? 0 : 1;
 }
 }
 

@@ -3,30 +3,42 @@
 #include <afxwin.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include <norvik.h>
 
 #include "BenchTiming.h"
 #include "CBaseData.h"
 #include "CPlugInInputDlg.h"
+#include "CRegSettings.h"
+#include "CVexaSubData.h"
+#include "FiftyPageDocument.h"
 #include "SystemFolders.h"
 
 namespace
 {
 const char* const kInnerSwitch = "--in-installation";
 
-bool CopyFolderFiles(const CString& strFrom, const CString& strTo, const char* pszMask)
+// The folder with every file and folder below it.
+bool CopyFolderTree(const CString& strFrom, const CString& strTo)
 {
     CreateDirectoryA(strTo, NULL);
     WIN32_FIND_DATAA fd;
-    HANDLE hFind = FindFirstFileA(strFrom + "\\" + pszMask, &fd);
+    HANDLE hFind = FindFirstFileA(strFrom + "\\*", &fd);
     if (hFind == INVALID_HANDLE_VALUE)
         return false;
     bool bOk = true;
     do {
-        if ((fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-            bOk = CopyFileA(strFrom + "\\" + fd.cFileName, strTo + "\\" + fd.cFileName, FALSE) && bOk;
+        const CString strName = fd.cFileName;
+        if (strName == "." || strName == "..")
+            continue;
+        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            bOk = CopyFolderTree(strFrom + "\\" + strName, strTo + "\\" + strName) && bOk;
+        else
+            bOk = CopyFileA(strFrom + "\\" + strName, strTo + "\\" + strName, FALSE) && bOk;
     } while (FindNextFileA(hFind, &fd));
     FindClose(hFind);
     return bOk;
@@ -71,10 +83,8 @@ int RunInCopy()
     GetModuleFileNameA(NULL, szSelf, MAX_PATH);
     const CString strSelf = szSelf;
     const CString strProgram = strCopy + "\\prog" + strSelf.Mid(strSelf.ReverseFind('\\'));
-    const bool bCopied = CopyFolderFiles(strInstall + "\\prog", strCopy + "\\prog", "*.dll") &&
-                         CopyFolderFiles(strInstall + "\\pi", strCopy + "\\pi", "*.pi") &&
-                         CopyFolderFiles(strInstall + "\\Beispiele", strCopy + "\\Beispiele", "*.kvx") &&
-                         CopyFolderFiles(strInstall, strCopy, "*.rtf") && CopyFileA(szSelf, strProgram, FALSE);
+    // The whole installation: the document editor reads its templates and script files too.
+    const bool bCopied = CopyFolderTree(strInstall, strCopy) && CopyFileA(szSelf, strProgram, FALSE);
     DWORD dwExit = 1;
     if (bCopied) {
         STARTUPINFOA si = {};
@@ -236,5 +246,66 @@ bool CPlugInBench::MeasurePreview()
     delete pDlg;
     NORVIK_CloseDoc(hWindowDoc);
     frame.DestroyWindow();
+    return bMade;
+}
+
+bool CPlugInBench::MeasureEditor()
+{
+    // The sample with the document beside its sheet, in a file of its own.
+    const CString strPos = m_strWork + "\\Vortext.kvx";
+    const int hSource = NORVIK_OpenDoc(m_strPos);
+    const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hSource), "input");
+    NORVIK_DeleteAllElements(hInput, "Vexa");
+    const std::string strDocument = MakeFiftyPageDocument();
+    CVexaSubData document;
+    document.m_rtfText.AppendCopy(strDocument.data(), static_cast<int>(strDocument.size()));
+    document.m_bEmpty = 0;
+    document.WriteXml(NORVIK_AddChildElement(hInput, "Vexa"), 0);
+    NORVIK_SaveDocAs(hSource, strPos);
+    NORVIK_CloseDoc(hSource);
+
+    CRegSettings::BuildGlobal();
+    int nVexaBefore = 0;
+    g_RegSettings.GetInt("", "bVexa", &nVexaBefore, 0);
+    g_RegSettings.SetInt("", "bVexa", 1);
+    CWnd frame;
+    frame.CreateEx(0, "STATIC", "Kalvon 2005", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 960, 640, NULL, 0);
+    const int hWindowDoc = NORVIK_OpenDoc(strPos);
+    CWnd* pDlg = reinterpret_cast<CWnd*>(m_pEntry->CallCreateInputDlg(&frame));
+    const bool bMade = pDlg != NULL;
+    if (!bMade)
+        printf("The input dialog cannot be made.\n");
+    else {
+        delete pDlg;
+        BenchPrint("CreateInputDlg and SetData with a 50-page document", BenchTime(5, [&] {
+            CWnd* pMade = reinterpret_cast<CWnd*>(m_pEntry->CallCreateInputDlg(&frame));
+            m_pEntry->CallSetData(pMade, hWindowDoc);
+            delete pMade;
+        }), "   (goal: < 500 ms)");
+        // The switch to the editor's tab from the geometry, as a click does; the dialog made
+        // anew each time, its first showing of the editor is what is timed.
+        const int kTabControl = 19064;
+        std::vector<double> times;
+        for (int i = 0; i < 5; ++i) {
+            CWnd* pMade = reinterpret_cast<CWnd*>(m_pEntry->CallCreateInputDlg(&frame));
+            m_pEntry->CallSetData(pMade, hWindowDoc);
+            const HWND hTab = ::GetDlgItem(pMade->m_hWnd, kTabControl);
+            ::SendMessageA(hTab, TCM_SETCURSEL, 2, 0);
+            NMHDR nm = { hTab, static_cast<UINT_PTR>(kTabControl), static_cast<UINT>(TCN_SELCHANGE) };
+            ::SendMessageA(pMade->m_hWnd, WM_NOTIFY, kTabControl, reinterpret_cast<LPARAM>(&nm));
+            const double t0 = BenchSeconds();
+            ::SendMessageA(hTab, TCM_SETCURSEL, 0, 0);
+            ::SendMessageA(pMade->m_hWnd, WM_NOTIFY, kTabControl, reinterpret_cast<LPARAM>(&nm));
+            times.push_back((BenchSeconds() - t0) * 1000.0);
+            delete pMade;
+        }
+        std::sort(times.begin(), times.end());
+        const BenchFigures figures = { times.front(), times[times.size() / 2] };
+        BenchPrint("Switch to the editor's tab with the 50-page document", figures, "   (goal: < 100 ms)");
+    }
+    NORVIK_CloseDoc(hWindowDoc);
+    frame.DestroyWindow();
+    g_RegSettings.SetInt("", "bVexa", nVexaBefore);
+    CRegSettings::DestroyGlobal();
     return bMade;
 }

@@ -34,6 +34,11 @@ public:
     // preview cannot be made.
     bool MeasurePreview();
 
+    // With the setting "bVexa" on, times "CreateInputDlg" plus "SetData" of the sample given a
+    // 50-page text document, and the switch to the editor's tab. False when the dialog cannot
+    // be made.
+    bool MeasureEditor();
+
     CProgDB::CProgEntry* Entry() const { return m_pEntry; }
     const CString& PositionPath() const { return m_strPos; }
 

@@ -5,12 +5,16 @@
 
 #include <afxwin.h>
 #include <commctrl.h>
+#include <richedit.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <norvik.h>
 
 #include "CHostSession.h"
+#include "CLoadedPlugIn.h"
 #include "CInputDlgFixture.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
@@ -22,6 +26,19 @@
 
 namespace
 {
+// Whether the test goes on in this process: in the installation's copy, for a module with an
+// input dialog; elsewhere the copy runs the tests of the filter.
+bool RunsHere(const PlugInModuleCase& module, const char* pszFilter)
+{
+    if (!module.bHasInputDlg)
+        return false;
+    if (InInstallationCopy())
+        return true;
+    std::string output;
+    EXPECT_EQ(0u, RunInInstallationCopy(pszFilter, output)) << output;
+    return false;
+}
+
 // The sample with a variable sheet of one variable, L = 12.5 m, and no text document.
 CString CopySampleWithSheet(const PlugInModuleCase& module, const CTestFolder& folder)
 {
@@ -98,13 +115,8 @@ std::string BinaryText(int hElement, const char* pszName)
 TEST_P(CPlugInModuleTest, WithTheEditorOnTheSheetOpensAsTheDocumentAndTypedTextIsSaved)
 {
     const PlugInModuleCase& module = GetParam();
-    if (!module.bHasInputDlg)
+    if (!RunsHere(module, "*CPlugInModuleTest.WithTheEditorOn*"))
         return;
-    if (!InInstallationCopy()) {
-        std::string output;
-        EXPECT_EQ(0u, RunInInstallationCopy("*CPlugInModuleTest.WithTheEditorOn*", output)) << output;
-        return;
-    }
     CScopedOption vexa("bVexa", 1);
     CMessageBoxRecorder boxes;
     CTestFolder folder;
@@ -151,5 +163,241 @@ TEST_P(CPlugInModuleTest, WithTheEditorOnTheSheetOpensAsTheDocumentAndTypedTextI
     EXPECT_EQ(1, NORVIK_GetInt(hSheet, "numOfEntries"));
     EXPECT_STREQ("L", NORVIK_GetString(NORVIK_FindFirstChild(hSheet, "entry"), "varName"));
     NORVIK_CloseDoc(hDoc);
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+}
+
+namespace
+{
+// Holds modifier keys in the thread's key state, as the accelerators read them.
+class CHeldModifiers
+{
+public:
+    explicit CHeldModifiers(bool bCtrl)
+    {
+        ::GetKeyboardState(m_saved);
+        BYTE state[256];
+        ::GetKeyboardState(state);
+        state[VK_CONTROL] = bCtrl ? 0x80 : 0;
+        ::SetKeyboardState(state);
+    }
+    ~CHeldModifiers() { ::SetKeyboardState(m_saved); }
+
+private:
+    BYTE m_saved[256];
+};
+
+// A key pressed on the window, handed out by the host's own message loop.
+void KeyThroughHost(CHostSession& session, HWND hWnd, UINT vk, bool bCtrl = false)
+{
+    CHeldModifiers held(bCtrl);
+    const UINT scan = ::MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
+    ::PostMessageA(hWnd, WM_KEYDOWN, vk, static_cast<LPARAM>(1 | (scan << 16)));
+    ::PostMessageA(hWnd, WM_KEYUP, vk, static_cast<LPARAM>(1 | (scan << 16) | 0xC0000000u));
+    session.PumpUntilIdle();
+}
+
+// The pop-up menus seen while the host's loop ran; each is closed again at once.
+int g_nMenusSeen = 0;
+
+BOOL CALLBACK CountMenuWindow(HWND hWnd, LPARAM lParam)
+{
+    char szClass[32] = "";
+    ::GetClassNameA(hWnd, szClass, sizeof szClass);
+    if (strcmp(szClass, "#32768") == 0 && ::IsWindowVisible(hWnd))
+        ++*reinterpret_cast<int*>(lParam);
+    return TRUE;
+}
+
+void CALLBACK CloseMenuTimer(HWND, UINT, UINT_PTR nTimer, DWORD)
+{
+    int nMenus = 0;
+    ::EnumWindows(&CountMenuWindow, reinterpret_cast<LPARAM>(&nMenus));
+    if (nMenus == 0)
+        return;
+    g_nMenusSeen += nMenus;
+    ::KillTimer(NULL, nTimer);
+    ::EndMenu();
+}
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+}
+
+TEST_P(CPlugInModuleTest, WithTheEditorAFormulaOfTheSheetIsCalculatedIntoTheResultDocument)
+{
+    const PlugInModuleCase& module = GetParam();
+    if (!RunsHere(module, "*CPlugInModuleTest.WithTheEditorAFormula*"))
+        return;
+    CScopedOption vexa("bVexa", 1);
+    CMessageBoxRecorder boxes;
+    CTestFolder folder;
+    const CString strPath = CopySampleWithSheet(module, folder);
+    {
+        CHostSession session(g_ProgDB);
+        ASSERT_TRUE(session.Open(strPath));
+        session.GetFrame().SetForegroundWindow();
+        session.PumpUntilIdle();
+        const HWND hInput = session.GetInputDlg()->m_hWnd;
+        const HWND hTabs = FindChildOfClass(hInput, "SysTabControl32");
+        ASSERT_NE(nullptr, hTabs);
+        ClickTab(hTabs, 0);
+        const HWND hEditor = FindChildOfClass(hInput, "RICHEDIT", true);
+        ASSERT_NE(nullptr, hEditor);
+
+        // A formula with the sheet's variable at the end, marked by its key (F9) through the
+        // host's loop.
+        ::SetFocus(hEditor);
+        ::SendMessageA(hEditor, EM_SETSEL, static_cast<WPARAM>(-1), -1);
+        CHARRANGE start = {};
+        ::SendMessageA(hEditor, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&start));
+        const char szFormula[] = "P = L*2 = 1";
+        CMessageDriver::TypeText(hEditor, szFormula);
+        session.PumpUntilIdle();
+        CHARRANGE formula = { start.cpMin, start.cpMin + static_cast<LONG>(strlen(szFormula)) };
+        ::SendMessageA(hEditor, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&formula));
+        KeyThroughHost(session, hEditor, VK_F9);
+        CHARFORMAT2A format = {};
+        format.cbSize = sizeof format;
+        ::SendMessageA(hEditor, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+        EXPECT_EQ(RGB(7, 13, 255), format.crTextColor) << "F9 did not reach the page";
+
+        // Ctrl+B through the host's loop: the selection bold.
+        KeyThroughHost(session, hEditor, 'B', true);
+        ::SendMessageA(hEditor, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+        EXPECT_NE(0u, format.dwEffects & CFE_BOLD) << "Ctrl+B did not reach the page";
+
+        // The right button opens the page's context menu through the host's loop.
+        g_nMenusSeen = 0;
+        const UINT_PTR nTimer = ::SetTimer(NULL, 0, 50, &CloseMenuTimer);
+        POINT point = { 20, 10 };
+        ::ClientToScreen(hEditor, &point);
+        ::SetCursorPos(point.x, point.y);
+        ::PostMessageA(hEditor, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(20, 10));
+        session.PumpUntilIdle();
+        ::KillTimer(NULL, nTimer);
+        EXPECT_EQ(1, g_nMenusSeen);
+        session.PumpUntilIdle();
+
+        // The results tab: the position calculated with the typed document.
+        ClickTab(hTabs, 5);
+        EXPECT_EQ(5, static_cast<int>(::SendMessageA(hTabs, TCM_GETCURSEL, 0, 0)));
+        ASSERT_TRUE(session.Close(TRUE));
+    }
+    // The host calculates the saved position: the result document holds the document's text
+    // with the formula's value.
+    {
+        CHostSession calc(g_ProgDB);
+        EXPECT_EQ(0, calc.CalculatePosition(strPath));
+    }
+    const std::string strResult = FileText(folder.Path("Editor.rtf"));
+    EXPECT_NE(std::string::npos, strResult.find("Pfahll")) << strResult;
+    EXPECT_NE(std::string::npos, strResult.find("L*2 = 25")) << strResult;
+    // Saved: the formula in the document, the sheet as it was.
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
+    const int hVexa = NORVIK_FindFirstChild(hInput, "Vexa");
+    ASSERT_NE(0, hVexa);
+    EXPECT_NE(std::string::npos, BinaryText(hVexa, "rtfData").find("P = L*2 = ")) << BinaryText(hVexa, "rtfData");
+    const int hSheet = NORVIK_FindFirstChild(hInput, "vardef");
+    EXPECT_EQ(1, NORVIK_GetInt(hSheet, "numOfEntries"));
+    EXPECT_EQ(12.5, NORVIK_GetDouble(NORVIK_FindFirstChild(hSheet, "entry"), "val"));
+    NORVIK_CloseDoc(hDoc);
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+}
+
+TEST_P(CPlugInModuleTest, WithAlwaysTheEditorTabAPositionOpensOnTabZero)
+{
+    const PlugInModuleCase& module = GetParam();
+    if (!RunsHere(module, "*CPlugInModuleTest.WithAlwaysTheEditorTab*"))
+        return;
+    CScopedOption vexa("bVexa", 1);
+    CScopedOption always("bAlwaysVexaTab", 1);
+    CMessageBoxRecorder boxes;
+    CTestFolder folder;
+    const CString strPath = CopySampleWithSheet(module, folder);
+    CHostSession session(g_ProgDB);
+    ASSERT_TRUE(session.Open(strPath));
+    session.PumpUntilIdle();
+    const HWND hInput = session.GetInputDlg()->m_hWnd;
+    const HWND hTabs = FindChildOfClass(hInput, "SysTabControl32");
+    ASSERT_NE(nullptr, hTabs);
+    EXPECT_EQ(0, static_cast<int>(::SendMessageA(hTabs, TCM_GETCURSEL, 0, 0)));
+    EXPECT_NE(nullptr, FindChildOfClass(hInput, "RICHEDIT", true));
+    ASSERT_TRUE(session.Close(FALSE));
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+}
+
+namespace
+{
+// Top-level windows of the thread and every window below them.
+int CountThreadWindows()
+{
+    int nCount = 0;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            int* pCount = reinterpret_cast<int*>(lParam);
+            ++*pCount;
+            ::EnumChildWindows(
+                hWnd, [](HWND, LPARAM l) -> BOOL { ++*reinterpret_cast<int*>(l); return TRUE; }, lParam);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&nCount));
+    return nCount;
+}
+
+// The library loaded, its input dialog made in a host window and given the position, the
+// editor's tab shown; all of it gone again, the library freed. Whether the editor was seen.
+bool OpenTheEditorOnce(const PlugInModuleCase& module, const CString& strPath)
+{
+    CLoadedPlugIn plugIn(module.pszLibrary);
+    if (!plugIn.IsLoaded())
+        return false;
+    CWnd frame;
+    frame.CreateEx(0, "STATIC", "Kalvon 2005", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 960, 640, NULL, 0);
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    CWnd* pDlg = reinterpret_cast<CWnd*>(plugIn.Send("CreateInputDlg", { { "CWnd*", AsValue(&frame) } }));
+    bool bSeen = false;
+    if (pDlg != nullptr) {
+        plugIn.Send("SetData", { { "CWnd*", AsValue(pDlg) }, { "int", hDoc } });
+        const HWND hTabs = FindChildOfClass(pDlg->m_hWnd, "SysTabControl32");
+        ClickTab(hTabs, 0);
+        bSeen = FindChildOfClass(pDlg->m_hWnd, "RICHEDIT", true) != nullptr;
+        plugIn.Send("GetData", { { "CWnd*", AsValue(pDlg) }, { "int", hDoc } });
+        delete pDlg;
+    }
+    NORVIK_CloseDoc(hDoc);
+    frame.DestroyWindow();
+    CMessageDriver::PumpUntilIdle();
+    return bSeen;
+}
+}
+
+TEST_P(CPlugInModuleTest, LoadingAndUnloadingWithTheEditorOpenLeavesNothingBehind)
+{
+    const PlugInModuleCase& module = GetParam();
+    if (!RunsHere(module, "*CPlugInModuleTest.LoadingAndUnloadingWithTheEditor*"))
+        return;
+    CScopedOption vexa("bVexa", 1);
+    CMessageBoxRecorder boxes;
+    CTestFolder folder;
+    const CString strPath = CopySampleWithSheet(module, folder);
+    // The first round brings the libraries the plug-in imports and Wine's own caches; they may stay.
+    ASSERT_TRUE(OpenTheEditorOnce(module, strPath));
+    const ProcessCounts before = ProcessCounts::Now();
+    const int nWindowsBefore = CountThreadWindows();
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(OpenTheEditorOnce(module, strPath)) << "round " << i;
+    const ProcessCounts after = ProcessCounts::Now();
+    EXPECT_EQ(nWindowsBefore, CountThreadWindows());
+    EXPECT_EQ(before.documents, after.documents);
+    EXPECT_EQ(before.gdiObjects, after.gdiObjects);
+    EXPECT_EQ(before.userObjects, after.userObjects);
+    // A handle or two may come and go with Wine's own bookkeeping, never some per round.
+    EXPECT_LE(after.handles, before.handles + 2);
+    EXPECT_EQ(NULL, GetModuleHandleA(module.pszLibrary));
     EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
 }
