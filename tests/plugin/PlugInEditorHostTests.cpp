@@ -103,6 +103,18 @@ std::string WindowText(HWND hWnd)
     return text;
 }
 
+// The sample with its variable sheet, copied into a folder of its own, opened with the editor
+// switched on; message boxes are recorded instead of shown.
+struct CEditorPosition
+{
+    explicit CEditorPosition(const PlugInModuleCase& module) : strPath(CopySampleWithSheet(module, folder)) {}
+
+    CScopedOption vexa{ "bVexa", 1 };
+    CMessageBoxRecorder boxes;
+    CTestFolder folder;
+    const CString strPath;
+};
+
 std::string BinaryText(int hElement, const char* pszName)
 {
     std::string text(static_cast<size_t>(NORVIK_GetBinDataLength(hElement, pszName)), '\0');
@@ -117,13 +129,10 @@ TEST_P(CPlugInModuleTest, WithTheEditorOnTheSheetOpensAsTheDocumentAndTypedTextI
     const PlugInModuleCase& module = GetParam();
     if (!RunsHere(module, "*CPlugInModuleTest.WithTheEditorOn*"))
         return;
-    CScopedOption vexa("bVexa", 1);
-    CMessageBoxRecorder boxes;
-    CTestFolder folder;
-    const CString strPath = CopySampleWithSheet(module, folder);
+    CEditorPosition position(module);
     {
         CHostSession session(g_ProgDB);
-        ASSERT_TRUE(session.Open(strPath));
+        ASSERT_TRUE(session.Open(position.strPath));
         CProgDB::CProgEntry* pEntry = session.GetEntry();
         const CMessageDriver::PreTranslate previous = CMessageDriver::SetPreTranslate(
             [pEntry](MSG* pMsg) { return pEntry->CallPreTranslateMessage(pMsg) != 0 ? TRUE : FALSE; });
@@ -154,7 +163,7 @@ TEST_P(CPlugInModuleTest, WithTheEditorOnTheSheetOpensAsTheDocumentAndTypedTextI
         ASSERT_TRUE(session.Close(TRUE));
     }
     // Saved: the document with the typed text beside the sheet as it was.
-    const int hDoc = NORVIK_OpenDoc(strPath);
+    const int hDoc = NORVIK_OpenDoc(position.strPath);
     const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
     const int hVexa = NORVIK_FindFirstChild(hInput, "Vexa");
     ASSERT_NE(0, hVexa);
@@ -163,7 +172,7 @@ TEST_P(CPlugInModuleTest, WithTheEditorOnTheSheetOpensAsTheDocumentAndTypedTextI
     EXPECT_EQ(1, NORVIK_GetInt(hSheet, "numOfEntries"));
     EXPECT_STREQ("L", NORVIK_GetString(NORVIK_FindFirstChild(hSheet, "entry"), "varName"));
     NORVIK_CloseDoc(hDoc);
-    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+    EXPECT_TRUE(position.boxes.Boxes().empty()) << position.boxes.Boxes()[0].text;
 }
 
 namespace
@@ -231,13 +240,10 @@ TEST_P(CPlugInModuleTest, WithTheEditorAFormulaOfTheSheetIsCalculatedIntoTheResu
     const PlugInModuleCase& module = GetParam();
     if (!RunsHere(module, "*CPlugInModuleTest.WithTheEditorAFormula*"))
         return;
-    CScopedOption vexa("bVexa", 1);
-    CMessageBoxRecorder boxes;
-    CTestFolder folder;
-    const CString strPath = CopySampleWithSheet(module, folder);
+    CEditorPosition position(module);
     {
         CHostSession session(g_ProgDB);
-        ASSERT_TRUE(session.Open(strPath));
+        ASSERT_TRUE(session.Open(position.strPath));
         session.GetFrame().SetForegroundWindow();
         session.PumpUntilIdle();
         const HWND hInput = session.GetInputDlg()->m_hWnd;
@@ -290,13 +296,13 @@ TEST_P(CPlugInModuleTest, WithTheEditorAFormulaOfTheSheetIsCalculatedIntoTheResu
     // with the formula's value.
     {
         CHostSession calc(g_ProgDB);
-        EXPECT_EQ(0, calc.CalculatePosition(strPath));
+        EXPECT_EQ(0, calc.CalculatePosition(position.strPath));
     }
-    const std::string strResult = FileText(folder.Path("Editor.rtf"));
+    const std::string strResult = FileText(position.folder.Path("Editor.rtf"));
     EXPECT_NE(std::string::npos, strResult.find("Pfahll")) << strResult;
     EXPECT_NE(std::string::npos, strResult.find("L*2 = 25")) << strResult;
     // Saved: the formula in the document, the sheet as it was.
-    const int hDoc = NORVIK_OpenDoc(strPath);
+    const int hDoc = NORVIK_OpenDoc(position.strPath);
     const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
     const int hVexa = NORVIK_FindFirstChild(hInput, "Vexa");
     ASSERT_NE(0, hVexa);
@@ -305,7 +311,7 @@ TEST_P(CPlugInModuleTest, WithTheEditorAFormulaOfTheSheetIsCalculatedIntoTheResu
     EXPECT_EQ(1, NORVIK_GetInt(hSheet, "numOfEntries"));
     EXPECT_EQ(12.5, NORVIK_GetDouble(NORVIK_FindFirstChild(hSheet, "entry"), "val"));
     NORVIK_CloseDoc(hDoc);
-    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+    EXPECT_TRUE(position.boxes.Boxes().empty()) << position.boxes.Boxes()[0].text;
 }
 
 TEST_P(CPlugInModuleTest, WithAlwaysTheEditorTabAPositionOpensOnTabZero)
@@ -313,13 +319,10 @@ TEST_P(CPlugInModuleTest, WithAlwaysTheEditorTabAPositionOpensOnTabZero)
     const PlugInModuleCase& module = GetParam();
     if (!RunsHere(module, "*CPlugInModuleTest.WithAlwaysTheEditorTab*"))
         return;
-    CScopedOption vexa("bVexa", 1);
+    CEditorPosition position(module);
     CScopedOption always("bAlwaysVexaTab", 1);
-    CMessageBoxRecorder boxes;
-    CTestFolder folder;
-    const CString strPath = CopySampleWithSheet(module, folder);
     CHostSession session(g_ProgDB);
-    ASSERT_TRUE(session.Open(strPath));
+    ASSERT_TRUE(session.Open(position.strPath));
     session.PumpUntilIdle();
     const HWND hInput = session.GetInputDlg()->m_hWnd;
     const HWND hTabs = FindChildOfClass(hInput, "SysTabControl32");
@@ -327,7 +330,7 @@ TEST_P(CPlugInModuleTest, WithAlwaysTheEditorTabAPositionOpensOnTabZero)
     EXPECT_EQ(0, static_cast<int>(::SendMessageA(hTabs, TCM_GETCURSEL, 0, 0)));
     EXPECT_NE(nullptr, FindChildOfClass(hInput, "RICHEDIT", true));
     ASSERT_TRUE(session.Close(FALSE));
-    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+    EXPECT_TRUE(position.boxes.Boxes().empty()) << position.boxes.Boxes()[0].text;
 }
 
 namespace
@@ -381,16 +384,13 @@ TEST_P(CPlugInModuleTest, LoadingAndUnloadingWithTheEditorOpenLeavesNothingBehin
     const PlugInModuleCase& module = GetParam();
     if (!RunsHere(module, "*CPlugInModuleTest.LoadingAndUnloadingWithTheEditor*"))
         return;
-    CScopedOption vexa("bVexa", 1);
-    CMessageBoxRecorder boxes;
-    CTestFolder folder;
-    const CString strPath = CopySampleWithSheet(module, folder);
+    CEditorPosition position(module);
     // The first round brings the libraries the plug-in imports and Wine's own caches; they may stay.
-    ASSERT_TRUE(OpenTheEditorOnce(module, strPath));
+    ASSERT_TRUE(OpenTheEditorOnce(module, position.strPath));
     const ProcessCounts before = ProcessCounts::Now();
     const int nWindowsBefore = CountThreadWindows();
     for (int i = 0; i < 5; ++i)
-        ASSERT_TRUE(OpenTheEditorOnce(module, strPath)) << "round " << i;
+        ASSERT_TRUE(OpenTheEditorOnce(module, position.strPath)) << "round " << i;
     const ProcessCounts after = ProcessCounts::Now();
     EXPECT_EQ(nWindowsBefore, CountThreadWindows());
     EXPECT_EQ(before.documents, after.documents);
@@ -399,5 +399,5 @@ TEST_P(CPlugInModuleTest, LoadingAndUnloadingWithTheEditorOpenLeavesNothingBehin
     // A handle or two may come and go with Wine's own bookkeeping, never some per round.
     EXPECT_LE(after.handles, before.handles + 2);
     EXPECT_EQ(NULL, GetModuleHandleA(module.pszLibrary));
-    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+    EXPECT_TRUE(position.boxes.Boxes().empty()) << position.boxes.Boxes()[0].text;
 }

@@ -1,6 +1,7 @@
 #include "DocWindowsTestSupport.h"
 
 #include "CFontCache.h"
+#include "CMessageDriver.h"
 #include "CRegSettings.h"
 #include "SystemFolders.h"
 
@@ -78,4 +79,13 @@ SParaAt ParaFormatAt(COleRichEditCtrl& ctrl, long pos)
     ctrl.GetParaFormat(mask, alignment, tabCount, tabs, numbering, numberingStyle, numberingTab, startIndent, offset,
                        rightIndent, before, rule, spacing, after, style);
     return SParaAt{ alignment, startIndent, style };
+}
+
+void ClickControl(CWnd* pDlg, UINT nId)
+{
+    CWnd* pCtrl = pDlg->GetDlgItem(nId);
+    ASSERT_NE(nullptr, pCtrl);
+    CRect rc;
+    pCtrl->GetClientRect(&rc);
+    CMessageDriver::Click(pCtrl->m_hWnd, rc.CenterPoint().x, rc.CenterPoint().y);
 }

@@ -92,5 +92,7 @@ struct SParaAt
     SHORT style;
 };
 SParaAt ParaFormatAt(COleRichEditCtrl& ctrl, long pos);
+// A click in the middle of a control of the dialog (posted, then pumped until idle).
+void ClickControl(CWnd* pDlg, UINT nId);
 // Folder of the test program's installation ("...\install").
 std::string InstallDir();

@@ -21,15 +21,6 @@ std::string CellText(CTRXGridCtrl& grid, int nRow, int nCol)
     return static_cast<LPCSTR>(grid.GetItemText(nRow, nCol));
 }
 
-void ClickControl(CWnd* pDlg, UINT nId)
-{
-    CWnd* pCtrl = pDlg->GetDlgItem(nId);
-    ASSERT_NE(nullptr, pCtrl);
-    CRect rc;
-    pCtrl->GetClientRect(&rc);
-    CMessageDriver::Click(pCtrl->m_hWnd, rc.CenterPoint().x, rc.CenterPoint().y);
-}
-
 void ClickBox(CTRXGridCtrl& grid, int nRow, int nCol)
 {
     grid.UpdateWindow();

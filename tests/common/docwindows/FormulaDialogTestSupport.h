@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "DocWindowsTestSupport.h"
+
 #include "CTRXGridCtrl.h"
 #include "CVexaSubData.h"
 
@@ -13,8 +15,6 @@
 CVexaSubData::CVariableDef MakeValue(const char* pszDesc, const char* pszName, double dValue, const char* pszUnit);
 // The text a grid cell shows.
 std::string CellText(CTRXGridCtrl& grid, int nRow, int nCol);
-// A click into the middle of a control of the dialog.
-void ClickControl(CWnd* pDlg, UINT nId);
 // A click into the check box of a cell, as the user aims at it.
 void ClickBox(CTRXGridCtrl& grid, int nRow, int nCol);
 // Types the text into the cell and leaves the editor.

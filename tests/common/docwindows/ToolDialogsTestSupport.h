@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "DocWindowsTestSupport.h"
+
 // The settings object reads and writes a key of its own during a test, emptied at the start
 // and removed at the end, so that tests of other programs in the prefix see nothing of it.
 class CPrivateSettingsKey
@@ -22,9 +24,6 @@ private:
     CString m_strOldBaseKey;
 };
 
-// A click in the middle of the control of the dialog (posted, then pumped until idle); made by
-// the formula dialogs' test support.
-void ClickControl(CWnd* pDlg, UINT nId);
 // Types the text into the control (one character message per byte).
 void TypeIntoControl(CWnd* pDlg, UINT nId, const char* pszText);
 // The control's window text.
