@@ -67,6 +67,8 @@ TEST_F(CExecProgTest, RunReturnsWhenTheMainWindowShowsAndTheObjectClosesIt)
         CCountingExecProg prog("runprobe.exe window Sonde 20000", 0, 100);
         const DWORD dwStart = GetTickCount();
         EXPECT_EQ(1, prog.Run());
+        // A generous bound: it only tells returning at the window (at once) from returning
+        // when the program ends (after 20 s).
         EXPECT_LT(GetTickCount() - dwStart, 10000u) << "returned when the window showed";
         EXPECT_TRUE(prog.HasOpenWindow());
         CArray<HWND, HWND> windows;

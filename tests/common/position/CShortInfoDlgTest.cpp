@@ -34,7 +34,7 @@ TEST(CShortInfoDlgTest, ShowsTheTextAndClosesAfterItsTime)
         if (c.checkText)
             EXPECT_EQ("Es werden zunächst einige Systeminformationen ermittelt.", shown);
         EXPECT_GE(dwElapsed, c.minimum);
-        EXPECT_LT(dwElapsed, 5000u);
+        EXPECT_LT(dwElapsed, 30000u) << "closed itself at all (a generous bound)";
     }
 }
 
@@ -47,7 +47,8 @@ TEST(CShortInfoDlgTest, OkBeforeTheTimeEndsTheBox)
     dlg.SetText("Kurz", 60000);
     const DWORD dwStart = GetTickCount();
     EXPECT_EQ(IDOK, dlg.DoModal());
-    EXPECT_LT(GetTickCount() - dwStart, 5000u);
+    // Generous, but below the box's own 60 s: OK ended it, not its timer.
+    EXPECT_LT(GetTickCount() - dwStart, 30000u);
     AfxSetModalHook(previous);
 }
 

@@ -276,13 +276,19 @@ TEST(CGridCtrlClipboardTest, CopiedCellsStayOnTheClipboardAfterTheGridIsGone)
 namespace {
 
 // Steps of a drag driven from a thread timer while OLE's drag loop runs: the pointer moves over
-// the target, then the left button goes up; Escape after a second ends a drag that hangs.
+// the target and the left button goes up once the grid marks the target cell as the drop place.
+// Escape ends a drag that hangs; its bound is generous, as it only guards against a test that
+// never ends.
 struct DragScript
 {
     CPoint target;
     CHeldKeys* pKeys = nullptr;
-    int nTick = 0;
+    CGridCtrl* pGrid = nullptr;
+    CCellID targetCell;
     bool bCtrl = false;
+    int nTick = 0;
+    bool bDropped = false;
+    bool bEscaped = false;
 };
 DragScript g_drag;
 
@@ -292,14 +298,19 @@ void CALLBACK DragStep(HWND, UINT, UINT_PTR, DWORD)
     // Wine may take the key state over from the X server between two ticks (a late focus
     // event on a busy machine): hold what the script holds again each time.
     g_drag.pKeys->Set(VK_CONTROL, g_drag.bCtrl);
-    if (nTick < 4)
-        g_drag.pKeys->Set(VK_LBUTTON, true);
-    if (nTick == 1) {
-        ::SetCursorPos(g_drag.target.x, g_drag.target.y);
-    } else if (nTick == 4) {
+    if (g_drag.bDropped || g_drag.bEscaped)
+        return;
+    const bool bOverTarget = (g_drag.pGrid->GetItemState(g_drag.targetCell.row, g_drag.targetCell.col) &
+                              CGridCellBase::StateDropHighlighted) != 0;
+    if (bOverTarget) {
         g_drag.pKeys->Set(VK_LBUTTON, false);
-    } else if (nTick == 40) {
+        g_drag.bDropped = true;
+    } else if (nTick >= 600) {
         ::PostMessageA(::GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0);
+        g_drag.bEscaped = true;
+    } else {
+        g_drag.pKeys->Set(VK_LBUTTON, true);
+        ::SetCursorPos(g_drag.target.x, g_drag.target.y);
     }
 }
 
@@ -332,7 +343,7 @@ TEST(CGridCtrlClipboardTest, DragsCellsInsideOneGridMovingOrWithCtrlCopying)
         CHeldKeys keys(false, false);
         keys.Set(VK_LBUTTON, true);
         ::SetCursorPos(fromScreen.x, fromScreen.y);
-        g_drag = DragScript{ to, &keys, 0, bCopy };
+        g_drag = DragScript{ to, &keys, &grid, CCellID(3, 2), bCopy };
         owner.Clear();
         grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
         keys.Set(VK_CONTROL, bCopy);   // Ctrl pressed once the drag runs
@@ -342,7 +353,8 @@ TEST(CGridCtrlClipboardTest, DragsCellsInsideOneGridMovingOrWithCtrlCopying)
         grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
         CMessageDriver::PumpUntilIdle();
 
-        EXPECT_LT(g_drag.nTick, 40) << "the drag ended by the drop, not by Escape";
+        EXPECT_TRUE(g_drag.bDropped) << "the drag ended by the drop, not by Escape";
+        EXPECT_FALSE(g_drag.bEscaped);
         ASSERT_FALSE(owner.m_events.empty());
         EXPECT_EQ("-109 1,1", owner.m_events.front()) << "LVN_BEGINDRAG for the block's top-left cell";
         EXPECT_EQ("r3c1|r1c1|r1c2|r3c4", RowTexts(grid, 3));

@@ -49,7 +49,8 @@ bool Contains(const std::vector<std::string>& lines, const std::string& line)
     return false;
 }
 
-// Runs a transfer and checks that it took less than ten seconds.
+// Runs a transfer and checks that it returned at all: the bound is generous, far above what a
+// transfer from the loopback server takes, and only catches one that waits for a time-out.
 template <class F>
 BOOL Timed(F transfer)
 {

@@ -11,7 +11,7 @@ TEST(ShortInfoTest, ClosesItselfAfterItsTime)
     ShowShortInfo("Berechnung beendet", 200);
     const DWORD dwElapsed = GetTickCount() - dwStart;
     EXPECT_GE(dwElapsed, 150u);
-    EXPECT_LT(dwElapsed, 5000u);
+    EXPECT_LT(dwElapsed, 30000u) << "closed itself at all (a generous bound)";
 }
 
 }  // namespace

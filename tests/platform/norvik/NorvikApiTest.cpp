@@ -1,6 +1,7 @@
 // Elements and attributes through the exported calls.
 #include "norvik.h"
 
+#include "CScalingProbe.h"
 #include "CTestFolder.h"
 
 #include <windows.h>
@@ -469,30 +470,40 @@ TEST(NorvikApiTest, StaleHandleStaysDeadAfterAMillionHandOuts)
 }
 
 // Opening and walking the attributes of one element take time in proportion to their number.
-TEST(NorvikApiTest, ElementWithManyAttributesOpensQuickly)
+TEST(NorvikApiTest, ElementWithManyAttributesOpensInLinearTime)
 {
     CTestFolder folder;
-    const int kCount = 200000;
-    std::string text = "<root><big";
-    for (int i = 0; i < kCount; ++i)
-        text += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
-    text += "/></root>";
-    folder.WriteFile("big.kvx", text);
-
-    const DWORD dwStart = GetTickCount();
-    const int h = NORVIK_OpenDoc(folder.Path("big.kvx").c_str());
-    ASSERT_NE(0, h);
-    const int big = NORVIK_GetFirstChild(NORVIK_GetRootElement(h));
-    int n = 0;
-    for (int a = NORVIK_GetFirstAttrHandle(big); a; a = NORVIK_GetNextAttrHandle(a))
-        ASSERT_EQ(n++, NORVIK_GetIntByHandle(a));
-    const DWORD dwTaken = GetTickCount() - dwStart;
-    EXPECT_EQ(kCount, n);
-    // Quadratic work took minutes here; linear takes a few hundred milliseconds, more on a
-    // busy machine.
-    EXPECT_LT(dwTaken, 2000u) << "open and walk, ms";
+    const auto write = [&](int nCount) {
+        std::string text = "<root><big";
+        for (int i = 0; i < nCount; ++i)
+            text += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+        text += "/></root>";
+        const std::string name = "big" + std::to_string(nCount) + ".kvx";
+        folder.WriteFile(name, text);
+        return folder.Path(name);
+    };
+    const int kSmall = 25000;
+    const int kLarge = 4 * kSmall;
+    const std::string small = write(kSmall);
+    const std::string large = write(kLarge);
+    const auto openAndWalk = [&](int nCount) {
+        const int h = NORVIK_OpenDoc((nCount == kSmall ? small : large).c_str());
+        ASSERT_NE(0, h);
+        const int big = NORVIK_GetFirstChild(NORVIK_GetRootElement(h));
+        int n = 0;
+        for (int a = NORVIK_GetFirstAttrHandle(big); a; a = NORVIK_GetNextAttrHandle(a))
+            ASSERT_EQ(n++, NORVIK_GetIntByHandle(a));
+        EXPECT_EQ(nCount, n);
+        NORVIK_CloseDoc(h);
+    };
+    // Four times the attributes take about four times as long; quadratic work (a duplicate
+    // check or a handle lookup that scans the element) takes sixteen times as long.
+    EXPECT_LT(CScalingProbe::Ratio(openAndWalk, kSmall, kLarge), 8.0) << "open and walk";
 
     // Deleting attributes keeps every other handle on its attribute.
+    const int h = NORVIK_OpenDoc(small.c_str());
+    ASSERT_NE(0, h);
+    const int big = NORVIK_GetFirstChild(NORVIK_GetRootElement(h));
     const int h5 = NORVIK_GetNextAttrHandle(NORVIK_GetNextAttrHandle(NORVIK_GetNextAttrHandle(
         NORVIK_GetNextAttrHandle(NORVIK_GetNextAttrHandle(NORVIK_GetFirstAttrHandle(big))))));
     EXPECT_STREQ("a5", NORVIK_GetAttrNameByHandle(h5));

@@ -1,6 +1,8 @@
 // Bad arguments and limits of a session: a defined answer, nothing changed, never a crash.
 #include "CTolvexTestSession.h"
 
+#include "CScalingProbe.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -115,19 +117,25 @@ TEST(CTxSessionTest, At256ActionsTheNextOneIsRefused)
 
 TEST(CTxSessionTest, TooManyCombinationsGiveNoneAndStopEarly)
 {
-    CTolvexTestSession s("EC");
-    s.Enable({ 0, 5, 12, 13 });
-    s.Einw(1, 0, 0, 1, { 1 });
-    for (int n = 2; n <= 40; ++n)
-        s.Einw(n, 1, 6, 0, { n });           // 39 storage loads: far beyond 4096 combinations
-    const DWORD dwStart = GetTickCount();
-    EXPECT_EQ(0, TOLVEX_Calc(s.Handle()));
-    EXPECT_LT(GetTickCount() - dwStart, 2000u);
-    EXPECT_EQ(0, TOLVEX_GetNumOfKombi(s.Handle()));
-    double f[40] = {};
-    f[0] = -1.0;
-    EXPECT_EQ(0, TOLVEX_GetKombi(s.Handle(), 0, f));
-    EXPECT_EQ(-1.0, f[0]);
+    // n storage loads beside one permanent action: 2^n combinations and more, far beyond 4096
+    // from 13 on.
+    const auto generate = [](int nStorage) {
+        CTolvexTestSession s("EC");
+        s.Enable({ 0, 5, 12, 13 });
+        s.Einw(1, 0, 0, 1, { 1 });
+        for (int n = 2; n <= nStorage + 1; ++n)
+            s.Einw(n, 1, 6, 0, { n });
+        EXPECT_EQ(0, TOLVEX_Calc(s.Handle()));
+        EXPECT_EQ(0, TOLVEX_GetNumOfKombi(s.Handle()));
+        double f[40] = {};
+        f[0] = -1.0;
+        EXPECT_EQ(0, TOLVEX_GetKombi(s.Handle(), 0, f));
+        EXPECT_EQ(-1.0, f[0]);
+    };
+    // Stopping at the limit makes 16 loads cost little more than 13; going through every
+    // combination would cost eight times as much and more.
+    EXPECT_LT(CScalingProbe::Ratio(generate, 13, 16, 5), 4.0);
+    generate(39);   // returns at all
 }
 
 TEST(CTxSessionTest, CategoryOutsideTheGroupCountsAsTheFirst)
