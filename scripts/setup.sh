@@ -22,6 +22,8 @@ fi
 launcher=()
 if command -v ccache >/dev/null; then
     export CCACHE_BASEDIR=$here CCACHE_NOHASHDIR=1
+    # Sources read the class library's headers precompiled: the cache may take such objects.
+    export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
     launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 configure=(-S "$here" -B "$build" -G Ninja
