@@ -327,7 +327,7 @@ void CPelkQReport::WriteEarthResistanceRule(CRtfDocument& doc) const
     doc.ParagraphRtf(in.nRaum ? E("Breite der Druckfläche räumlich b = min(3·D; D + t·tan ") + G("j") +
                                     E("), t Tiefe unter Gelände.")
                               : E("Breite der Druckfläche b = D (eben)."));
-    doc.BeginTable({ 1.0, 3.0, 1.6, 1.6, 1.5, 1.5, 1.8, 1.8 }, "llrrrrrr");
+    doc.BeginTable({ 1.0, 3.0, 1.8, 1.8, 1.5, 1.5, 1.8, 3.0 }, "llrrrrrr");
     doc.HeaderRow({ "Nr", "Schicht", "von [m]", "bis [m]", G("d") + Sub("p") + " [°]", "K" + Sub("ph"), "K" + Sub("pch"),
                     "b [m]" });
     const std::vector<CSoilProfile::CPlacedLayer>& placed = soil.Layers();
