@@ -21,6 +21,7 @@ const int kGeometryValue  = 3;
 const int kSoilRow        = 1;
 const int kSoilThickness  = 3;
 const int kLoadNode       = 4;
+const int kLoadDistance   = 5;
 const int kLoadFirstValue = 6;
 const int kLoadWidth      = 8;
 // Rows of the geometry grids: length, diameter, supplementary height; ground.
@@ -47,6 +48,10 @@ const char* const kMsgBelowTail  = ". Schicht liegt unter dem Pfahlfuß und wird
 const char* const kMsgNode       = "LAST Knoten liegt außerhalb des Pfahls";
 const char* const kMsgOrdinates  = "LAST Lastordinaten = 0.0";
 const char* const kMsgLoadWidth  = "LAST Lastbreite = 0.0";
+// A line load is taken whole or not at all: the part outside the pile would be lost unseen.
+const char* const kMsgLoadHead   = "LAST Die ";
+const char* const kMsgAboveHead  = ". Last beginnt über dem Pfahlkopf";
+const char* const kMsgBelowFoot  = ". Last reicht über den Pfahlfuß hinaus";
 
 CString NumberedText(const char* pszHead, size_t nIndex, const char* pszTail)
 {
@@ -127,6 +132,11 @@ bool CPelkQData::CheckPlausibilityV2(CPlauCtrlV2* pMessages, int nFlags)
             error(TranslateData(kMsgOrdinates), kTabLoads, pLoads, nRow, kLoadFirstValue);
         if (load.art != 0 && !(load.b.GetValue() > 0.0))
             error(TranslateData(kMsgLoadWidth), kTabLoads, pLoads, nRow, kLoadWidth);
+        const double dTop = load.abstand.GetValue();
+        if (load.art != 0 && dTop < -kSameDepth)
+            error(NumberedText(kMsgLoadHead, j, kMsgAboveHead), kTabLoads, pLoads, nRow, kLoadDistance);
+        if (load.art != 0 && bLength && load.b.GetValue() > 0.0 && dTop + load.b.GetValue() > dLength + kSameDepth)
+            error(NumberedText(kMsgLoadHead, j, kMsgBelowFoot), kTabLoads, pLoads, nRow, kLoadWidth);
     }
     return pMessages->GetErrorCount() == 0;
 }

@@ -23,6 +23,10 @@ const char* const kDone = "Berechnung fehlerfrei beendet.";
 const char* const kTestAbbruch = "Berechnung im Testmodus abgebrochen.";
 const char* const kInternal = "Interner Fehler der Berechnung: ";
 const char* const kOutOfMemory = "Nicht genügend Speicher für die Berechnung.";
+const char* const kUnknownFault = "Interner Fehler der Berechnung.";
+const char* const kUnfinished = "Berechnung nicht beendet.";
+const char* const kCannotSave1 = "Das Ergebnisdokument \"";
+const char* const kCannotSave2 = "\" kann nicht gespeichert werden.";
 const char* const kThrown = "Testmodus: Ausnahme in der Rechenroutine.";
 const char* const kPosition = "Position: ";
 const char* const kAborted = "Berechnung abgebrochen";
@@ -79,13 +83,12 @@ std::string FindSketch(const std::string& strName, const std::string& strDocPath
     return FileExists(strBeside) ? strBeside : std::string();
 }
 
-// Computes; false with the message when the input does not allow it.
-bool RunModule(int hRoot, CPileModule& module, std::string& strMessage)
+// Runs one step of the routine; false with the message when it fails.
+template <class F>
+bool RunStep(F step, std::string& strMessage)
 {
     try {
-        module.Compute(hRoot);
-        module.CheckResults(CResultCheck());
-        strMessage = kDone;
+        step();
         return true;
     } catch (const CCalcError& e) {
         strMessage = e.what();
@@ -93,16 +96,27 @@ bool RunModule(int hRoot, CPileModule& module, std::string& strMessage)
         strMessage = kOutOfMemory;
     } catch (const std::exception& e) {
         strMessage = std::string(kInternal) + e.what();
+    } catch (...) {
+        strMessage = kUnknownFault;
     }
     return false;
 }
 
-void WriteOutputDocument(int hDoc, const CPileModule& module, bool bOk, const std::string& strMessage)
+// Computes; false with the message when the input does not allow it.
+bool RunModule(int hRoot, CPileModule& module, std::string& strMessage)
+{
+    strMessage = kDone;
+    return RunStep([&]() {
+        module.Compute(hRoot);
+        module.CheckResults(CResultCheck());
+    }, strMessage);
+}
+
+// The output document of the position: its chapters, or when the calculation broke off, its
+// message; the sketches. May throw.
+void BuildOutputDocument(int hDoc, const CPileModule& module, bool bOk, const std::string& strMessage, CRtfDocument& doc)
 {
     const std::string strDocPath = NORVIK_GetCompleteFileName(hDoc);
-    const std::string strPath = MakeOutputFileName(strDocPath, ".rtf");
-    if (strPath.empty())
-        return;
     const CCalcElement root(NORVIK_GetRootElement(hDoc));
     const CCalcElement input = root.Child("input");
     const CCalcElement rtfFiles = root.Child("rtfFiles");
@@ -112,7 +126,6 @@ void WriteOutputDocument(int hDoc, const CPileModule& module, bool bOk, const st
     files.strKombRegeln = ReadBinText(rtfFiles.Handle(), "lastueberlagerung_kombRegeln");
 
     const std::string strPosDesc = input.Text("posDesc");
-    CRtfDocument doc;
     doc.SetPageHeader(module.ProgramName(), strPosDesc, kVersion + root.Text("version"));
     doc.Title(module.ProgramName());
     if (!strPosDesc.empty())
@@ -143,7 +156,44 @@ void WriteOutputDocument(int hDoc, const CPileModule& module, bool bOk, const st
         bHeading = true;
         doc.Picture(emf, 14.0);
     }
-    doc.Save(strPath);
+}
+
+// Writes the output document when the position has a file name. A failure turns the outcome
+// into a break-off with its message after the calculation's own; a document whose chapters
+// fail says so in place of them, one that cannot be saved leaves the old one as it was.
+void WriteOutputDocument(int hDoc, const CPileModule& module, bool& bOk, std::string& strMessage)
+{
+    const std::string strPath = MakeOutputFileName(NORVIK_GetCompleteFileName(hDoc), ".rtf");
+    if (strPath.empty())
+        return;
+    auto Fail = [&](const std::string& strFailure) {
+        strMessage = bOk ? strFailure : strMessage + " " + strFailure;
+        bOk = false;
+    };
+    CRtfDocument doc;
+    std::string strFailure;
+    if (!RunStep([&]() { BuildOutputDocument(hDoc, module, bOk, strMessage, doc); }, strFailure)) {
+        Fail(strFailure);
+        if (!RunStep([&]() {
+                doc = CRtfDocument();
+                BuildOutputDocument(hDoc, module, false, strMessage, doc);
+            }, strFailure))
+            return;
+    }
+    if (!doc.Save(strPath))
+        Fail(kCannotSave1 + strPath + kCannotSave2);
+}
+
+// The outcome on the result the root holds, a new one when it holds none.
+void SetOutcome(int hRoot, int nAbbruch, const std::string& strMessage)
+{
+    int hResult = NORVIK_FindFirstChild(hRoot, "result");
+    if (!hResult)
+        hResult = NORVIK_FindFirstChild(hRoot, "results");
+    if (!hResult)
+        hResult = NORVIK_AddChildElement(hRoot, "result");
+    NORVIK_SetInt(hResult, "abbruch", nAbbruch);
+    NORVIK_SetString(hResult, "message", strMessage.c_str());
 }
 
 void WriteMalformed(int hRoot)
@@ -193,8 +243,11 @@ void CCalcRoutine::CalculateUnguarded(int hDoc, int nFlag, CPileModule& module)
         NORVIK_CloneElementTree(tree.Element(), hFixture);
         if (nFlag == 1) {
             std::string strMessage;
-            const bool bOk = RunModule(hRoot, module, strMessage);
+            bool bOk = RunModule(hRoot, module, strMessage);
+            const bool bComputed = bOk;
             WriteOutputDocument(hDoc, module, bOk, strMessage);
+            if (bComputed && !bOk)
+                SetOutcome(hRoot, 1, strMessage);
         }
         return;
     }
@@ -212,29 +265,43 @@ void CCalcRoutine::CalculateUnguarded(int hDoc, int nFlag, CPileModule& module)
     }
     if (strMode == "abbruch") {
         CResultTree tree(hRoot);
-        tree.SetStatus(1, kTestAbbruch, 0, 0);
+        bool bOk = false;
+        std::string strMessage = kTestAbbruch;
         if (nFlag == 1)
-            WriteOutputDocument(hDoc, module, false, kTestAbbruch);
+            WriteOutputDocument(hDoc, module, bOk, strMessage);
+        tree.SetStatus(1, strMessage, 0, 0);
         return;
     }
 
     std::string strMessage;
-    const bool bOk = RunModule(hRoot, module, strMessage);
+    bool bOk = RunModule(hRoot, module, strMessage);
+    // Until the status is written last, the result reads as broken off: a run that stops on
+    // the way is never taken for a complete one.
     CResultTree tree(hRoot);
-    tree.SetStatus(bOk ? 0 : 1, strMessage, bOk ? module.NodeCount() : 0, bOk ? module.ElementCount() : 0);
+    tree.SetStatus(1, kUnfinished, 0, 0);
     int nFolders = 0;
     const char* const* moduleFolders = module.ExportFolders(nFolders);
     std::vector<const char*> folders(moduleFolders, moduleFolders + nFolders);
     folders.push_back(kFixtureSupport);
     CExportTree exports(hRoot, folders.data(), static_cast<int>(folders.size()));
     if (bOk) {
-        module.WriteResults(tree.Element());
-        module.WriteExports(exports.Element());
+        bOk = RunStep([&]() {
+            module.WriteResults(tree.Element());
+            module.WriteExports(exports.Element());
+        }, strMessage);
+        if (!bOk) {
+            // Nothing half written stays behind.
+            tree = CResultTree(hRoot);
+            exports = CExportTree(hRoot, folders.data(), static_cast<int>(folders.size()));
+        }
     }
     if (strMode == "exports")
         WriteSupportFixture(exports.Element());
     if (nFlag == 1)
         WriteOutputDocument(hDoc, module, bOk, strMessage);
+    if (!bOk && NORVIK_GetFirstChild(tree.Element()))
+        tree = CResultTree(hRoot);
+    tree.SetStatus(bOk ? 0 : 1, strMessage, bOk ? module.NodeCount() : 0, bOk ? module.ElementCount() : 0);
 }
 
 void CCalcRoutine::OutputUnguarded(int hDoc, int nFlag, CPileModule& module)
@@ -248,13 +315,15 @@ void CCalcRoutine::OutputUnguarded(int hDoc, int nFlag, CPileModule& module)
         throw CTestThrow();
     if (strMode == "none")
         return;
-    if (strMode == "abbruch") {
-        WriteOutputDocument(hDoc, module, false, kTestAbbruch);
-        return;
-    }
-    std::string strMessage;
-    const bool bOk = RunModule(hRoot, module, strMessage);
+    bool bOk = false;
+    std::string strMessage = kTestAbbruch;
+    if (strMode != "abbruch")
+        bOk = RunModule(hRoot, module, strMessage);
+    const bool bComputed = bOk;
     WriteOutputDocument(hDoc, module, bOk, strMessage);
+    // A document that cannot be written is reported where the calculation's outcome stands.
+    if (bComputed && !bOk)
+        SetOutcome(hRoot, 1, strMessage);
 }
 
 void CCalcRoutine::Calculate(int hDoc, int nFlag, CPileModule& module)

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "FileHelpers.h"
 #include "SymbolFont.h"
 
 namespace {
@@ -273,12 +274,8 @@ std::string CRtfDocument::Text() const
 
 bool CRtfDocument::Save(const std::string& strPath) const
 {
-    FILE* pFile = fopen(strPath.c_str(), "wb");
-    if (!pFile)
-        return false;
-    const std::string strText = Text();
-    const bool bOk = fwrite(strText.data(), 1, strText.size(), pFile) == strText.size();
-    return fclose(pFile) == 0 && bOk;
+    // The whole text exists before the old document is touched.
+    return WriteFileReplacing(strPath.c_str(), Text()) != FALSE;
 }
 
 std::string CRtfDocument::Esc(const std::string& strText)

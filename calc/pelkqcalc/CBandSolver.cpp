@@ -3,6 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// Fraction of a row's diagonal entry below which its pivot counts as zero: far above the
+// rounding noise of a singular matrix, far below what the stiffest element of at least
+// 1 mm leaves of its neighbours' rows.
+const double kRelativePivot = 1e-11;
+
+} // namespace
+
 CBandSolver::CBandSolver(int nSize, int nBand)
     : m_nSize(nSize)
     , m_nBand(nBand)
@@ -19,18 +28,18 @@ void CBandSolver::Add(int i, int j, double d)
 
 bool CBandSolver::Factorize()
 {
-    // Upper factor U with A = U^T U, stored in place of the band.
-    double dMaxDiag = 0.0;
-    for (int i = 0; i < m_nSize; ++i)
-        dMaxDiag = std::max(dMaxDiag, std::fabs(At(i, 0)));
-    const double dTolerance = 1e-13 * dMaxDiag;
+    // Upper factor U with A = U^T U, stored in place of the band. Each pivot is judged against
+    // its own row's diagonal entry: what is left of it after the elimination is rounding noise
+    // when the matrix is singular, while a row of a very stiff short element beside soft ones
+    // keeps a pivot that is small only against the other rows.
     for (int i = 0; i < m_nSize; ++i) {
-        double dDiag = At(i, 0);
+        const double dOriginal = At(i, 0);
+        double dDiag = dOriginal;
         for (int k = std::max(0, i - m_nBand); k < i; ++k) {
             const double u = At(k, i - k);
             dDiag -= u * u;
         }
-        if (!(dDiag > dTolerance))
+        if (!(dDiag > kRelativePivot * dOriginal))
             return false;
         const double dPivot = std::sqrt(dDiag);
         At(i, 0) = dPivot;

@@ -14,8 +14,8 @@ public:
     int Size() const { return m_nSize; }
     // Adds to the entry (i, j) of the upper triangle, j >= i; entries outside the band are ignored.
     void Add(int i, int j, double d);
-    // False when the matrix is not positive definite (a pivot is not above the tolerance times
-    // the largest diagonal entry); the matrix is then unusable.
+    // False when the matrix is not positive definite (a pivot is not above a small fraction of
+    // its own row's diagonal entry); the matrix is then unusable.
     bool Factorize();
     // Solves in place; only after a successful Factorize.
     void Solve(std::vector<double>& b) const;

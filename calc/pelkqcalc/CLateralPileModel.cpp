@@ -9,12 +9,19 @@ namespace {
 
 // Texts of CLateralPileModel
 const char* const kNotBedded = "Pfahl ist nicht gebettet.";
+const char* const kUnsolvable = "Das Gleichungssystem des Pfahls ist numerisch nicht lösbar: die Steifigkeiten der "
+                                "Biegung und der Bettung liegen um viele Größenordnungen auseinander.";
 const char* const kLoadOutside1 = "Die ";
 const char* const kLoadOutside2 = ". Last liegt außerhalb des Pfahls.";
+const char* const kAboveHead = ". Last beginnt über dem Pfahlkopf.";
+const char* const kBelowFoot = ". Last reicht über den Pfahlfuß hinaus.";
 
 const double kPi = 3.14159265358979323846;
 const double kMaxElement = 0.25;     // m
 const double kSame = 1e-6;           // depths closer than this are one node
+// Key depths closer than this become one node: a shorter element means nothing physically and
+// its stiffness (growing with 1 / L³) would swamp its neighbours' in the equations.
+const double kMerge = 0.001;         // m
 
 // Four-point Gauss rule on 0..1.
 const double kGaussS[4] = { 0.0694318442029737, 0.3300094782075719, 0.6699905217924281, 0.9305681557970263 };
@@ -31,9 +38,14 @@ void Shape(double s, double L, double N[4])
     N[3] = L * (s3 - s2);
 }
 
+std::string LoadText(size_t nLoad, const char* pszTail)
+{
+    return kLoadOutside1 + std::to_string(nLoad + 1) + pszTail;
+}
+
 std::string OutsideText(size_t nLoad)
 {
-    return kLoadOutside1 + std::to_string(nLoad + 1) + kLoadOutside2;
+    return LoadText(nLoad, kLoadOutside2);
 }
 
 } // namespace
@@ -50,38 +62,55 @@ CLateralPileModel::CLateralPileModel(const CPelkQInput& input, const CSoilProfil
 void CLateralPileModel::BuildMesh()
 {
     const double L = m_input.dLength;
-    std::vector<double> keys = { 0.0, L };
-    auto AddKey = [&](double z) {
+    // Key depths with their rank: the head and the foot first, then what changes the pile's
+    // bedding, then load points. Of keys closer than kMerge the one of the first rank stays, and
+    // the loads go to its node.
+    enum { kEnd = 0, kSoil = 1, kLoad = 2 };
+    std::vector<std::pair<double, int>> keys = { { 0.0, kEnd }, { L, kEnd } };
+    auto AddKey = [&](double z, int nRank) {
         if (z > 0.0 && z < L)
-            keys.push_back(z);
+            keys.emplace_back(z, nRank);
     };
-    AddKey(m_input.dGround);
-    AddKey(m_input.dWater);
+    AddKey(m_input.dGround, kSoil);
+    AddKey(m_input.dWater, kSoil);
     for (const CSoilProfile::CPlacedLayer& p : m_soil.Layers()) {
-        AddKey(p.dTop);
-        AddKey(p.dBottom);
+        AddKey(p.dTop, kSoil);
+        AddKey(p.dBottom, kSoil);
     }
     for (size_t i = 0; i < m_input.loads.size(); ++i) {
         const CPelkQInput::CLoad& l = m_input.loads[i];
         if (l.art == 0) {
             if (l.abstand < -kSame || l.abstand > L + kSame)
                 throw CCalcError(OutsideText(i));
-            AddKey(l.abstand);
+            AddKey(l.abstand, kLoad);
         } else if (l.b > 0.0) {
             if (l.abstand >= L - kSame || l.abstand + l.b <= kSame)
                 throw CCalcError(OutsideText(i));
-            AddKey(l.abstand);
-            AddKey(l.abstand + l.b);
+            // Taken whole or not at all: the part outside the pile would be lost unseen.
+            if (l.abstand < -kSame)
+                throw CCalcError(LoadText(i, kAboveHead));
+            if (l.abstand + l.b > L + kSame)
+                throw CCalcError(LoadText(i, kBelowFoot));
+            AddKey(l.abstand, kLoad);
+            AddKey(l.abstand + l.b, kLoad);
         }
     }
     std::sort(keys.begin(), keys.end());
-    std::vector<double> unique;
-    for (double z : keys) {
-        if (unique.empty() || z - unique.back() > kSame)
-            unique.push_back(z);
+    std::vector<std::pair<double, int>> merged;
+    for (const std::pair<double, int>& k : keys) {
+        if (merged.empty() || k.first - merged.back().first >= kMerge)
+            merged.push_back(k);
+        else if (k.second < merged.back().second)
+            merged.back() = k;
     }
-    if (L - unique.back() <= kSame)
-        unique.back() = L;
+    // The head and the foot stay where they are.
+    merged.front() = { 0.0, kEnd };
+    if (merged.size() > 1 && merged.back().first > L - kMerge)
+        merged.pop_back();
+    merged.push_back({ L, kEnd });
+    std::vector<double> unique;
+    for (const std::pair<double, int>& k : merged)
+        unique.push_back(k.first);
 
     m_depths.clear();
     m_marks.clear();
@@ -162,7 +191,7 @@ void CLateralPileModel::Assemble()
         }
     }
     if (!m_pSolver->Factorize())
-        throw CCalcError(kNotBedded);
+        throw CCalcError(kUnsolvable);
 }
 
 int CLateralPileModel::NodeAt(double z) const
@@ -286,6 +315,17 @@ CLateralPileModel::EReduced CLateralPileModel::SolveReduced(const CLoads& loads,
     std::vector<double> fp(4 * static_cast<size_t>(nElem), 0.0);
     while (r.nSteps < nMaxSteps) {
         ++r.nSteps;
+        // Springs at two depths hold the beam; with fewer the soil's resistance is used up.
+        int nHolding = 0;
+        for (int e = 0; e < nElem && nHolding < 2; ++e) {
+            const CElement& el = m_elements[e];
+            for (int g = 0; g < 4; ++g) {
+                if (!r.plastic[4 * static_cast<size_t>(e) + g] && el.k1 + (el.k2 - el.k1) * kGaussS[g] > 0.0)
+                    ++nHolding;
+            }
+        }
+        if (nHolding < 2)
+            return NoEquilibrium;
         CBandSolver solver(nDof, 3);
         r.u = loads.f;
         for (int e = 0; e < nElem; ++e) {
@@ -313,7 +353,7 @@ CLateralPileModel::EReduced CLateralPileModel::SolveReduced(const CLoads& loads,
             }
         }
         if (!solver.Factorize())
-            return NoEquilibrium;
+            return Unsolvable;
         solver.Solve(r.u);
         bool bChanged = false;
         for (int e = 0; e < nElem; ++e) {

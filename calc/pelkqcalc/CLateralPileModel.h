@@ -50,10 +50,14 @@ public:
         std::vector<double> fe;
         void Add(const CLoads& other, double dFactor);
     };
-    enum EReduced { Settled, NoEquilibrium, NotSettled };
+    // NoEquilibrium: the capped springs leave the beam free to move; Unsolvable: the equations
+    // break down numerically although the springs hold the beam.
+    enum EReduced { Settled, NoEquilibrium, NotSettled, Unsolvable };
 
-    // Builds the mesh and factorises; throws CCalcError when a load lies outside the pile or
-    // the pile has no bedding below the ground surface.
+    // Builds the mesh and factorises; throws CCalcError when a load lies outside the pile, the
+    // pile has no bedding below the ground surface or its equations break down numerically.
+    // Key depths (ground, water table, layer boundaries, load points) closer than 1 mm are one
+    // node: the head, the foot and the soil's keys keep their depth, loads go to their node.
     CLateralPileModel(const CPelkQInput& input, const CSoilProfile& soil);
 
     double EI() const { return m_dEI; }
@@ -68,7 +72,7 @@ public:
     CLoads LoadsOf(int nLoadCase) const;
     CResponse Solve(int nLoadCase) const;
     // Elastic-plastic springs, at most nMaxSteps state changes; NoEquilibrium when the soil's
-    // resistance cannot carry the loads (no spring left to hold the pile).
+    // resistance cannot carry the loads (springs at fewer than two depths left to hold the pile).
     EReduced SolveReduced(const CLoads& loads, int nMaxSteps, CResponse& r) const;
     // Line reaction of the soil with reduced bedding (kN/m) in element el at depth z, local
     // coordinate s, for the deflection w: the spring's, capped at e_ph,k b.

@@ -34,6 +34,9 @@ const char* const kNoEquilibrium2 = ": Der Erdwiderstand reicht nicht aus, die K
                                     "Der Pfahl ist zu verlängern oder zu vergrößern.";
 const char* const kNotSettled1 = "Die Berechnung mit reduzierter Bettung kommt für ";
 const char* const kNotSettled2 = " nicht zur Ruhe (Bettung nach 100 Schritten noch nicht ausgeglichen).";
+const char* const kUnsolvable1 = "Die Berechnung mit reduzierter Bettung für ";
+const char* const kUnsolvable2 = " ist numerisch nicht lösbar: die Steifigkeiten der Biegung und der verbliebenen Bettung "
+                                 "liegen um viele Größenordnungen auseinander.";
 
 const char* const kExportFolders[] = { kPile, kSoil };
 
@@ -145,6 +148,8 @@ CPelkQCalc::CCombinationResult CPelkQCalc::Reduced(const CLateralPileModel::CLoa
         throw CCalcError(kNoEquilibrium1 + strWhat + kNoEquilibrium2);
     if (state == CLateralPileModel::NotSettled)
         throw CCalcError(kNotSettled1 + strWhat + kNotSettled2);
+    if (state == CLateralPileModel::Unsolvable)
+        throw CCalcError(kUnsolvable1 + strWhat + kUnsolvable2);
     const int nNode = m_pModel->NodeCount();
     const int nElem = m_pModel->ElementCount();
     const std::vector<CLateralPileModel::CElement>& elements = m_pModel->Elements();

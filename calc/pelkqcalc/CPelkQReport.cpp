@@ -316,10 +316,42 @@ void CPelkQReport::WriteBedding(CRtfDocument& doc) const
     doc.EndTable();
 }
 
+void CPelkQReport::WriteEarthResistanceRule(CRtfDocument& doc) const
+{
+    const CPelkQInput& in = m_calc.Input();
+    const CSoilProfile& soil = m_calc.Soil();
+    doc.ParagraphRtf(E("Erdwiderstand e") + Sub("ph,k") + " = K" + Sub("ph") + E("·") + G("s") + Sub("v") + " + K" + Sub("pch") +
+                     E("·c mit K") + Sub("ph") + E(" für gekrümmte Gleitflächen nach DIN EN 1997-1, Anhang C.2 (lotrechte Wand, "
+                                                   "waagerechtes Gelände, Wandreibung wie eingegeben, ") + "|" + G("d") + Sub("p") + "| " +
+                     E("höchstens 2/3 ") + G("j") + E("), K") + Sub("pch") + " = (K" + Sub("ph") + " - 1)" + E("·cot ") + G("j") + ".");
+    doc.ParagraphRtf(in.nRaum ? E("Breite der Druckfläche räumlich b = min(3·D; D + t·tan ") + G("j") +
+                                    E("), t Tiefe unter Gelände.")
+                              : E("Breite der Druckfläche b = D (eben)."));
+    doc.BeginTable({ 1.0, 3.0, 1.8, 1.8, 1.5, 1.5, 1.8, 3.0 }, "llrrrrrr");
+    doc.HeaderRow({ "Nr", "Schicht", "von [m]", "bis [m]", G("d") + Sub("p") + " [°]", "K" + Sub("ph"), "K" + Sub("pch"),
+                    "b [m]" });
+    const std::vector<CSoilProfile::CPlacedLayer>& placed = soil.Layers();
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const int nLayer = static_cast<int>(i);
+        const double dTop = placed[i].dTop;
+        const double dBottom = soil.LayerEnd(nLayer);
+        if (dTop >= in.dLength || dBottom - dTop <= 1e-9)
+            continue;
+        const CPelkQInput::CLayer& l = in.layers[i];
+        const double bTop = soil.Width(nLayer, dTop);
+        const double bBottom = soil.Width(nLayer, dBottom);
+        const std::string strWidth = std::fabs(bBottom - bTop) < 5e-4 ? N(bTop, 3) : N(bTop, 3) + " - " + N(bBottom, 3);
+        doc.Row({ std::to_string(i + 1), E(l.strKurz.empty() ? l.strBez : l.strKurz), N(dTop), N(dBottom), N(placed[i].dDelta, 1),
+                  N(placed[i].dKph, 3), N(placed[i].dKpch, 3), strWidth });
+    }
+    doc.EndTable();
+}
+
 void CPelkQReport::WriteEarthSupport(CRtfDocument& doc) const
 {
     const CPelkQCalc::CEarthSupport& eb = m_calc.EarthSupport();
     doc.Heading(kEarthSupport);
+    WriteEarthResistanceRule(doc);
     if (eb.nResult < 0)
         return;
     doc.ParagraphRtf(E("Die Bettungskraft oberhalb des ersten Nullpunkts der Verschiebung wird dem Bemessungswert des "

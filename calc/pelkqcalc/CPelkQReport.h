@@ -23,6 +23,8 @@ private:
     void WriteReducedBedding(CRtfDocument& doc) const;
     void WriteReducedTable(CRtfDocument& doc, const CPelkQCalc::CCombinationResult& r) const;
     void WriteBedding(CRtfDocument& doc) const;
+    // The rule of the earth resistance with its coefficients and the width per layer.
+    void WriteEarthResistanceRule(CRtfDocument& doc) const;
     void WriteEarthSupport(CRtfDocument& doc) const;
     void WriteServiceability(CRtfDocument& doc) const;
     void WriteDesign(CRtfDocument& doc) const;

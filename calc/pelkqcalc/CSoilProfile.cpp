@@ -8,6 +8,8 @@ namespace {
 const double kPi = 3.14159265358979323846;
 const double kWater = 10.0;      // unit weight of water, kN/m³
 const double kMaxSubgradeDiameter = 1.0;     // m
+// Friction angles below this (radians) are frictionless soil: Rankine's limits K 1, K_c 2.
+const double kMinPhi = 1e-6;
 
 double Rad(double dDeg)
 {
@@ -26,6 +28,7 @@ CSoilProfile::CSoilProfile(const CPelkQInput& input)
         p.dBottom = dTop + l.d;
         p.dDelta = LimitDelta(l.phik, l.deltap);
         p.dKph = Kph(l.phik, p.dDelta);
+        p.dKpch = Kpch(l.phik, p.dDelta);
         m_layers.push_back(p);
         dTop = p.dBottom;
     }
@@ -82,8 +85,8 @@ double CSoilProfile::Eph(int i, double z) const
 {
     if (i < 0)
         return 0.0;
-    const double dKph = m_layers[i].dKph;
-    return std::max(0.0, VerticalStress(z) * dKph + 2.0 * m_input.layers[i].cohk * std::sqrt(dKph));
+    const CPlacedLayer& p = m_layers[i];
+    return std::max(0.0, VerticalStress(z) * p.dKph + m_input.layers[i].cohk * p.dKpch);
 }
 
 double CSoilProfile::Width(int i, double z) const
@@ -119,8 +122,22 @@ double CSoilProfile::LimitDelta(double dPhi, double dDelta)
 double CSoilProfile::Kph(double dPhi, double dDelta)
 {
     const double phi = Rad(std::min(45.0, std::max(0.0, dPhi)));
+    if (phi < kMinPhi)
+        return 1.0;
     const double delta = Rad(LimitDelta(dPhi, dDelta));
-    const double dRoot = std::sqrt(std::sin(phi + delta) * std::sin(phi) / std::cos(delta));
-    const double c = std::cos(phi);
-    return c * c / ((1.0 - dRoot) * (1.0 - dRoot));
+    // Lower-bound stress field with a log spiral between the wall and the ground: the angles
+    // m_t at the ground and m_w at the wall, and the fan between them.
+    const double mt = 0.5 * (0.5 * kPi - phi);
+    const double mw = 0.5 * (std::acos(std::min(1.0, std::sin(delta) / std::sin(phi))) - phi - delta);
+    const double nu = mt - mw;
+    return (1.0 + std::sin(phi) * std::sin(2.0 * mw + phi)) / (1.0 - std::sin(phi) * std::sin(2.0 * mt + phi)) *
+           std::exp(2.0 * nu * std::tan(phi));
+}
+
+double CSoilProfile::Kpch(double dPhi, double dDelta)
+{
+    const double phi = Rad(std::min(45.0, std::max(0.0, dPhi)));
+    if (phi < kMinPhi)
+        return 2.0;
+    return (Kph(dPhi, dDelta) - 1.0) / std::tan(phi);
 }

@@ -13,7 +13,8 @@ public:
     {
         double dTop = 0.0;
         double dBottom = 0.0;        // given bottom (top + thickness)
-        double dKph = 0.0;           // horizontal earth resistance coefficient
+        double dKph = 0.0;           // horizontal earth resistance coefficient of the soil's weight
+        double dKpch = 0.0;          // and of the cohesion
         double dDelta = 0.0;         // wall friction angle used, degrees
     };
 
@@ -46,10 +47,14 @@ public:
     // Largest line reaction of the soil (kN/m) at depth z of layer i: e_ph,k times its width.
     double ReactionLimit(int i, double z) const;
 
-    // Coulomb's coefficient of the horizontal earth resistance for a vertical wall and level
-    // ground, phi taken up to 45 degrees, wall friction |delta| up to 2/3 phi; Rankine's for
+    // Coefficient of the horizontal earth resistance for curved slip surfaces at a vertical wall
+    // under level ground, the soil's weight and surcharges (K_n of DIN EN 1997-1, annex C.2, the
+    // normal component): phi taken up to 45 degrees, wall friction |delta| up to 2/3 phi, acting
+    // against the rising passive wedge whatever its sign in the input. Rankine's value for
     // delta 0. Degrees.
     static double Kph(double dPhi, double dDelta);
+    // The cohesion's coefficient of the same rule: (K_ph - 1) cot phi, 2 for phi 0.
+    static double Kpch(double dPhi, double dDelta);
     static double LimitDelta(double dPhi, double dDelta);
 
 private:

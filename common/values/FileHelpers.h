@@ -2,6 +2,7 @@
 
 #include <afx.h>
 
+#include <string>
 #include <vector>
 
 // Small file and folder functions of the dialogs and the transfer code.
@@ -17,6 +18,10 @@ BOOL SetFileReadOnly(const char* pszPath, BOOL bReadOnly);
 // Creates the folder and any missing parent folders; TRUE when the folder was made or already
 // exists (a file of that name does not count); a drive root ("C:\") is TRUE without looking.
 BOOL MakeDirectory(CString strPath);
+// Writes the bytes to a file of a new name beside the target and renames it over the target
+// only when every byte is written: on any failure the target stays as it was and the new file
+// is gone. A target marked read-only is never replaced (Wine would replace it).
+BOOL WriteFileReplacing(const char* pszPath, const std::string& data);
 // TRUE when the file opens for reading; it is closed at once.
 BOOL CanOpenFile(CString strPath);
 // The whole file's bytes; FALSE, and bytes untouched, when it cannot be opened or read.

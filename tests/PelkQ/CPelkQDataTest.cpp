@@ -506,6 +506,25 @@ TEST_F(CPelkQDataTest, TheCheckRefusesWhatCannotMakeAPileNamingItsCell)
           {} },
         { "a line load of nothing over no length", [](CPelkQData& d) { d.m_last.loads[1].art = 1; },
           { { E, "LAST Lastordinaten = 0.0", 4, 2, 6 }, { E, "LAST Lastbreite = 0.0", 4, 2, 8 } } },
+        // 15 m pile; a line load is taken whole or not at all.
+        { "a line load along the whole pile",
+          [](CPelkQData& d) { d.m_last.loads[1].art = 1; d.m_last.loads[1].pl = 5.0; d.m_last.loads[1].b = 15.0; }, {} },
+        { "a line load past the foot (5 m from 12 m)",
+          [](CPelkQData& d) {
+              d.m_last.loads[1].art = 1;
+              d.m_last.loads[1].pl = 10.0;
+              d.m_last.loads[1].abstand = 12.0;
+              d.m_last.loads[1].b = 5.0;
+          },
+          { { E, "LAST Die 2. Last reicht über den Pfahlfuß hinaus", 4, 2, 8 } } },
+        { "a line load starting above the head",
+          [](CPelkQData& d) {
+              d.m_last.loads[0].art = 1;
+              d.m_last.loads[0].pl = 10.0;
+              d.m_last.loads[0].abstand = -1.0;
+              d.m_last.loads[0].b = 3.0;
+          },
+          { { E, "LAST Die 1. Last beginnt über dem Pfahlkopf", 4, 1, 5 } } },
         { "no loads", [](CPelkQData& d) { d.m_last.loads.clear(); }, {} },
         { "a pile of nothing",
           [](CPelkQData& d) { d.m_geom.laenge = 0.0; d.m_geom.durchmesser = 0.0; d.m_bome.clear(); },

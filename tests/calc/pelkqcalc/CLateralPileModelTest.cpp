@@ -139,3 +139,38 @@ TEST(CLateralPileModelTest, MeshHasNodesAtBoundariesAndLoadPoints)
     for (size_t i = 0; i + 1 < z.size(); ++i)
         EXPECT_LE(z[i + 1] - z[i], 0.25 + 1e-9);
 }
+
+TEST(CLateralPileModelTest, LoadJustBelowALayerBoundaryActsAsAtTheBoundary)
+{
+    // A load a fraction of a millimetre below a layer boundary once made an element that short
+    // that its stiffness set the solver's tolerance above the soil's, and the sound pile was
+    // refused. Now it solves, with original and with reduced bedding, to the head displacement
+    // of the load at the boundary.
+    auto Setup = [](double dOffset) {
+        PelkQTestSetup s = LongPile();
+        s.layers = { PelkQTestLayer(), PelkQTestLayer() };
+        s.layers[0].d = 3.0;
+        s.layers[0].eso = 10.0;
+        s.layers[0].esu = 10.0;
+        PelkQTestLoad h;
+        h.h = 100.0;
+        h.abstand = 3.0 + dOffset;
+        s.loads = { h };
+        return s;
+    };
+    PelkQComputed reference(Setup(0.0));
+    const double w0 = reference.Case(1).u[0];
+    const double w0Reduced = reference.calc.ReducedLoadCases().at(1).w[0];
+    ASSERT_GT(std::fabs(w0), 0.0);
+    for (double dOffset : { 1e-4, 1e-5, 5e-7, 9e-4, 1.5e-3 }) {
+        SCOPED_TRACE(dOffset);
+        PelkQComputed c(Setup(dOffset));
+        EXPECT_NEAR(w0, c.Case(1).u[0], 1e-3 * std::fabs(w0));
+        EXPECT_NEAR(w0Reduced, c.calc.ReducedLoadCases().at(1).w[0], 1e-3 * std::fabs(w0Reduced));
+        // The boundary keeps its node; a load closer than 1 mm shares it.
+        const std::vector<double>& z = c.calc.Model().Depths();
+        EXPECT_NEAR(3.0, z[c.calc.Model().NodeAt(3.0)], 1e-12);
+        for (size_t i = 0; i + 1 < z.size(); ++i)
+            EXPECT_GE(z[i + 1] - z[i], 1e-3 - 1e-12);
+    }
+}

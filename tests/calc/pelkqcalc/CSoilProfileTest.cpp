@@ -6,18 +6,33 @@
 
 TEST(CSoilProfileTest, EarthResistanceCoefficients)
 {
-    struct Case { double phi; double delta; double kph; const char* why; };
+    // Curved slip surfaces at a vertical wall under level ground (lower-bound stress field):
+    //   m_t = (90° - phi) / 2,  m_w = (arccos(sin delta / sin phi) - phi - delta) / 2,
+    //   nu = m_t - m_w,  K_ph = (1 + sin phi sin(2 m_w + phi)) / (1 - sin phi) e^(2 nu tan phi),
+    //   K_pch = (K_ph - 1) cot phi.
+    // phi 30°, delta 20°: m_t 30°, arccos(0.34202 / 0.5) = 46.840°, m_w = (46.840 - 50) / 2 = -1.580°,
+    //   nu = 31.580° = 0.55118, 1 + 0.5 sin 26.840° = 1.22576, / 0.5 = 2.45152,
+    //   e^(2 · 0.55118 · 0.57735) = 1.88975, K_ph = 4.6327 (Coulomb's planar value was 5.737);
+    //   K_pch = 3.6327 · 1.73205 = 6.2920.
+    // phi 35°, delta 2/3 phi = 23.333°: m_t 27.5°, arccos(0.39608 / 0.57358) = 46.327°,
+    //   m_w = (46.327 - 58.333) / 2 = -6.003°, nu = 33.503° = 0.58474,
+    //   (1 + 0.57358 sin 22.993°) / (1 - 0.57358) = 2.87074, e^(2 · 0.58474 · 0.70021) = 2.26777,
+    //   K_ph = 6.5102 (Coulomb's planar value was 9.15); K_pch = 5.5102 · 1.42815 = 7.8694.
+    // delta 0 is Rankine's tan²(45° + phi/2), with K_pch = 2 sqrt(K_ph).
+    struct Case { double phi; double delta; double kph; double kpch; const char* why; };
     const Case kCases[] = {
-        { 30.0, 0.0, 3.0, "Rankine: tan²(45 + phi/2)" },
-        { 0.0, 0.0, 1.0, "no friction" },
-        { 30.0, -20.0, 5.7372, "Coulomb, |delta| 20 (Kp 6.105 times cos delta)" },
-        { 30.0, 20.0, 5.7372, "the sign of delta does not matter" },
-        { 30.0, -30.0, 5.7372, "|delta| limited to 2/3 phi" },
-        { 35.0, 0.0, 3.6902, "Rankine" },
+        { 30.0, 0.0, 3.0, 3.4641, "Rankine: tan²(45 + phi/2)" },
+        { 0.0, 0.0, 1.0, 2.0, "no friction: e = sigma + 2 c" },
+        { 30.0, -20.0, 4.6327, 6.2920, "curved, |delta| 20" },
+        { 30.0, 20.0, 4.6327, 6.2920, "the sign of delta does not matter" },
+        { 30.0, -30.0, 4.6327, 6.2920, "|delta| limited to 2/3 phi" },
+        { 35.0, 0.0, 3.6902, 3.8420, "Rankine" },
+        { 35.0, 35.0 * 2.0 / 3.0, 6.5102, 7.8694, "curved, 2/3 phi" },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
         EXPECT_NEAR(c.kph, CSoilProfile::Kph(c.phi, c.delta), 1e-3);
+        EXPECT_NEAR(c.kpch, CSoilProfile::Kpch(c.phi, c.delta), 1e-3);
     }
 }
 

@@ -84,14 +84,24 @@ void CheckCurves(int hElem, int nNode, int& nLeaves)
     }
 }
 
-// The soil layer n (from 1).
+// The element n (from 1) of that name in a block of the input.
+int InputItem(int hRoot, const char* pszBlock, const char* pszItem, int n)
+{
+    const int hBlock = NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "input"), pszBlock);
+    int h = NORVIK_FindFirstChild(hBlock, pszItem);
+    for (int i = 1; i < n && h; ++i)
+        h = NORVIK_FindNextChild(h, pszItem);
+    return h;
+}
+
 int Layer(int hRoot, int n)
 {
-    const int hBome = NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "input"), "bome");
-    int h = NORVIK_FindFirstChild(hBome, "bomegruppe");
-    for (int i = 1; i < n && h; ++i)
-        h = NORVIK_FindNextChild(h, "bomegruppe");
-    return h;
+    return InputItem(hRoot, "bome", "bomegruppe", n);
+}
+
+int Load(int hRoot, int n)
+{
+    return InputItem(hRoot, "last", "lastgruppe", n);
 }
 
 int Geom(int hRoot)
@@ -398,6 +408,15 @@ TEST_F(PelkQCalcApiTest, BadInputEndsWithAbbruchAndGermanMessage)
         { "load below the foot",
           [](int hRoot) { NORVIK_SetDouble(NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "input"), "last"), "lastgruppe"), "abstand", 14.5); },
           "Die 1. Last liegt außerhalb des Pfahls." },
+        // The line load of 20 kN/m over 1 m from the head of the 14 m pile, taken whole or not at all.
+        { "line load past the foot (10 m from 8 m)",
+          [](int hRoot) {
+              NORVIK_SetDouble(Load(hRoot, 2), "abstand", 8.0);
+              NORVIK_SetDouble(Load(hRoot, 2), "b", 10.0);
+          },
+          "Die 2. Last reicht über den Pfahlfuß hinaus." },
+        { "line load starting above the head", [](int hRoot) { NORVIK_SetDouble(Load(hRoot, 2), "abstand", -0.5); },
+          "Die 2. Last beginnt über dem Pfahlkopf." },
         { "no loads", [](int hRoot) { NORVIK_DeleteAllElements(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "input"), "last"), "lastgruppe"); },
           "Keine Lasten vorhanden." },
         { "friction angle 90°", [](int hRoot) { NORVIK_SetDouble(Layer(hRoot, 2), "phik", 90.0); },
@@ -569,5 +588,24 @@ TEST_F(PelkQCalcApiTest, FailedCalculationWritesItsMessageIntoTheOutput)
     const std::string strText = RichEditText(CTestFolder::ReadFile(folder.Path("fehler.rtf")), nullptr);
     EXPECT_NE(std::string::npos, strText.find("Berechnung abgebrochen"));
     EXPECT_NE(std::string::npos, strText.find("Keine Bodenschichten vorhanden."));
+    NORVIK_CloseDoc(hDoc);
+}
+
+// The output document is replaced only by a complete new one: a read-only one stays as it was,
+// and the calculation, sound as it is, reports the document it could not write.
+TEST_F(PelkQCalcApiTest, OutputDocumentThatCannotBeWrittenBreaksOff)
+{
+    CTestFolder folder;
+    folder.WriteFile("pos.rtf", "altes Dokument");
+    const std::string strOutput = folder.Path("pos.rtf");
+    SetFileAttributesA(strOutput.c_str(), FILE_ATTRIBUTE_READONLY);
+    const int hDoc = BuildPelkQDocument(TwoLoadCases(), folder.Path("pos.kvx").c_str());
+    ExpectAbbruch(Lib(), hDoc, ("Das Ergebnisdokument \"" + strOutput + "\" kann nicht gespeichert werden.").c_str());
+    EXPECT_EQ("altes Dokument", CTestFolder::ReadFile(strOutput));
+    SetFileAttributesA(strOutput.c_str(), FILE_ATTRIBUTE_NORMAL);
+    // Writable again, the same position calculates without fault and replaces the document.
+    Lib().calc(hDoc, 1);
+    EXPECT_EQ(0, NORVIK_GetInt(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result"), "abbruch"));
+    EXPECT_EQ(0u, CTestFolder::ReadFile(strOutput).find("{\\rtf1"));
     NORVIK_CloseDoc(hDoc);
 }

@@ -1,0 +1,146 @@
+// The routine frame after the calculation: the status stands last, and whatever fails on the
+// way (results, exports, the output document) turns it into a break-off with its message; the
+// output document is replaced only by a complete new one.
+#include "CCalcError.h"
+#include "CCalcRoutine.h"
+#include "CExportTree.h"
+#include "CPileModule.h"
+#include "CRtfDocument.h"
+#include "CTestFolder.h"
+#include "CalcTestSupport.h"
+#include "norvik.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <new>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+const char* const kOwnFolder = "Testordner";
+
+// A module that computes nothing and fails, when asked, in one of the steps after the
+// calculation.
+class CFaultyModule : public CPileModule
+{
+public:
+    enum EFault { None, InResults, InExports, InChapters };
+    explicit CFaultyModule(EFault fault) : m_fault(fault) {}
+
+    std::string ProgramName() const override { return "Testpfahl"; }
+    const char* const* ExportFolders(int& nCount) const override
+    {
+        static const char* const kFolders[] = { kOwnFolder };
+        nCount = 1;
+        return kFolders;
+    }
+    void Compute(int) override {}
+    void CheckResults(const CResultCheck&) const override {}
+    int NodeCount() const override { return 2; }
+    int ElementCount() const override { return 1; }
+    void WriteResults(int hResult) const override
+    {
+        NORVIK_AddChildElement(hResult, "teilergebnis");
+        if (m_fault == InResults)
+            throw std::runtime_error("Ergebnisse");
+    }
+    void WriteExports(int hExports) const override
+    {
+        CExportTree::AddFolder(hExports, kOwnFolder);
+        if (m_fault == InExports)
+            throw std::bad_alloc();
+    }
+    void WriteChapters(CRtfDocument& doc, const CRtfFiles&) const override
+    {
+        doc.Paragraph("Neues Kapitel");
+        if (m_fault == InChapters)
+            throw CCalcError("Kapitel nicht darstellbar.");
+    }
+
+private:
+    EFault m_fault;
+};
+
+const std::string kOldDocument = "{\\rtf1 altes Dokument}";
+
+} // namespace
+
+TEST(CCalcRoutineTest, StatusStandsLastAndEveryLaterFailureBreaksOff)
+{
+    struct Case
+    {
+        const char* pszWhy;
+        CFaultyModule::EFault fault;
+        bool bReadOnly;          // the old output document is marked read-only
+        int nAbbruch;
+        const char* pszMessage;  // "" for the message of the document that cannot be saved
+    };
+    const Case kCases[] = {
+        { "nothing fails", CFaultyModule::None, false, 0, "Berechnung fehlerfrei beendet." },
+        { "the results throw", CFaultyModule::InResults, false, 1, "Interner Fehler der Berechnung: Ergebnisse" },
+        { "the exports run out of memory", CFaultyModule::InExports, false, 1, "Nicht genügend Speicher für die Berechnung." },
+        { "a chapter of the document fails", CFaultyModule::InChapters, false, 1, "Kapitel nicht darstellbar." },
+        { "the document cannot be saved", CFaultyModule::None, true, 1, "" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszWhy);
+        CTestFolder folder;
+        const std::string strOutput = folder.Path("pos.rtf");
+        folder.WriteFile("pos.rtf", kOldDocument);
+        if (c.bReadOnly)
+            SetFileAttributesA(strOutput.c_str(), FILE_ATTRIBUTE_READONLY);
+        const int hDoc = NORVIK_CreateDoc(folder.Path("pos.kvx").c_str());
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        CFaultyModule module(c.fault);
+        CCalcRoutine::Calculate(hDoc, 1, module);
+
+        const int hResult = NORVIK_FindFirstChild(hRoot, "result");
+        ASSERT_NE(0, hResult);
+        const std::string strExpected = *c.pszMessage ? std::string(c.pszMessage)
+                                                       : "Das Ergebnisdokument \"" + strOutput + "\" kann nicht gespeichert werden.";
+        EXPECT_EQ(c.nAbbruch, NORVIK_GetInt(hResult, "abbruch"));
+        EXPECT_EQ(strExpected, NORVIK_GetString(hResult, "message"));
+        const int hOwnFolder = NORVIK_FindFirstChildWithAttr(NORVIK_FindFirstChild(hRoot, "exports"), "desc", kOwnFolder);
+        const std::string strDocument = CTestFolder::ReadFile(strOutput);
+        if (c.nAbbruch == 0) {
+            EXPECT_NE(0, NORVIK_FindFirstChild(hResult, "teilergebnis"));
+            EXPECT_NE(0, hOwnFolder);
+            EXPECT_NE(std::string::npos, RichEditText(strDocument, nullptr).find("Neues Kapitel"));
+        } else {
+            EXPECT_EQ(0, NORVIK_GetFirstChild(hResult)) << "no results of a run that broke off";
+            if (c.fault == CFaultyModule::InResults || c.fault == CFaultyModule::InExports) {
+                EXPECT_EQ(0, hOwnFolder) << "no half-written exports";
+            }
+        }
+        if (c.bReadOnly) {
+            EXPECT_EQ(kOldDocument, strDocument) << "the old document stays whole";
+        } else {
+            // A new document, and where it could not be completed, one that says why.
+            const std::string strText = RichEditText(strDocument, nullptr);
+            EXPECT_EQ(c.nAbbruch != 0, strText.find("Berechnung abgebrochen") != std::string::npos);
+            if (c.nAbbruch != 0) {
+                EXPECT_NE(std::string::npos, strText.find(strExpected));
+            }
+        }
+        // Only the output document: nothing else is left in the folder.
+        WIN32_FIND_DATAA find;
+        const HANDLE hFind = FindFirstFileA(folder.Path("*.tmp").c_str(), &find);
+        EXPECT_EQ(INVALID_HANDLE_VALUE, hFind) << "no temporary file left behind";
+        if (hFind != INVALID_HANDLE_VALUE)
+            FindClose(hFind);
+
+        // The output routine reports a document it cannot save in the same way.
+        if (c.bReadOnly) {
+            NORVIK_SetInt(hResult, "abbruch", 0);
+            CCalcRoutine::Output(hDoc, 1, module);
+            EXPECT_EQ(1, NORVIK_GetInt(NORVIK_FindFirstChild(hRoot, "result"), "abbruch"));
+            EXPECT_EQ(strExpected, NORVIK_GetString(NORVIK_FindFirstChild(hRoot, "result"), "message"));
+            EXPECT_EQ(kOldDocument, CTestFolder::ReadFile(strOutput));
+            SetFileAttributesA(strOutput.c_str(), FILE_ATTRIBUTE_NORMAL);
+        }
+        NORVIK_CloseDoc(hDoc);
+    }
+}
