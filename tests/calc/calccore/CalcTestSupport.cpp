@@ -159,6 +159,7 @@ void AddActions(int hInput, const std::vector<CTestAction>& actions, const std::
         NORVIK_SetInt(h, "indexGruppe", a.nGroup);
         NORVIK_SetInt(h, "indexGruppeHHHH", a.nGroup);
         NORVIK_SetInt(h, "indexKategorie", a.nCategory);
+        NORVIK_SetInt(h, "alternativgruppe", a.nAlternative);
     }
 }
 

@@ -45,12 +45,14 @@ std::string TestBitmap(int w, int h);
 
 // The load cases' actions as the load-combination data writes them below "input" (its
 // "lastUeberlagerung" found or added): one action per load case, group 0 (permanent) or 1
-// (variable) with its category, and psi0 per category.
+// (variable) with its category and alternative group, and psi0 per category (none: the
+// position holds no table).
 struct CTestAction
 {
     int lf = 1;
     int nGroup = 0;
     int nCategory = 0;
+    int nAlternative = 0;
 };
 void AddActions(int hInput, const std::vector<CTestAction>& actions, const std::vector<double>& psi0);
 // Every distinct load case as a permanent action.
