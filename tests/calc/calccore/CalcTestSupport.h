@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the tests of both calculation libraries share: the library loaded as the plug-in loads
@@ -55,5 +56,9 @@ struct CTestAction
     int nAlternative = 0;
 };
 void AddActions(int hInput, const std::vector<CTestAction>& actions, const std::vector<double>& psi0);
+// The combinations ("art", "regel") the generator makes for these actions under "EC" (one
+// action per load case, numbered in order, with its alternative group) in the proofs named.
+std::vector<std::pair<std::string, std::string>> GeneratedCombinations(const std::vector<CTestAction>& actions,
+                                                                       const std::vector<int>& proofs);
 // Every distinct load case as a permanent action.
 void AddPermanentActions(int hInput, const std::vector<int>& loadCases);
