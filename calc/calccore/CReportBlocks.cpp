@@ -16,7 +16,8 @@ const char* const kOwnCombinations =
     "dieser Art enthält (DIN EN 1990/NA, STR/GEO-2): die ständigen Lastfälle gemeinsam mit gamma_G,sup = 1.35 und mit "
     "gamma_G,inf = 1.00, ohne und mit je einer veränderlichen Einwirkung als Leiteinwirkung (1.50), jede begleitende "
     "veränderliche mit 1.50 psi0 oder ohne, wo sie günstig wirkt; Einwirkungen einer Alternativgruppe nie zusammen; "
-    "psi0 der Kategorie nach der Norm der Position, wo sie keinen angibt. GZG charakteristisch ebenso mit 1.00 und psi0.";
+    "psi0 nach der Kategorie der Einwirkung, aus der Position oder, wo sie keinen enthält, nach ihrer Norm. "
+    "GZG charakteristisch ebenso mit den Faktoren 1.00 und psi0.";
 const char* const kSatisfied = "Nachweis erfüllt.";
 const char* const kNotSatisfied = "Nachweis nicht erfüllt!";
 const char* const kDesignation = "Bezeichnung";
