@@ -1,6 +1,7 @@
 #include "CLoadCombinations.h"
 
 #include "CCalcError.h"
+#include "CCombinationEnvelope.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,18 +9,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <map>
+
+#include <tolvex.h>
 
 namespace {
 
 // Texts of CLoadCombinations
 const char* const kDefaultPermanent = "GZT (programmseitig, ständige Lastfälle)";
 const char* const kDefaultLeading = "GZT (programmseitig, Leiteinwirkung LF ";
-const char* const kDefaultService = "GZG (programmseitig, alle Lastfälle)";
+const char* const kDefaultServicePermanent = "GZG charakteristisch (programmseitig, ständige Lastfälle)";
+const char* const kDefaultServiceLeading = "GZG charakteristisch (programmseitig, Leiteinwirkung LF ";
 const char* const kTooManyCases = "Zu viele Lastfälle (höchstens 300).";
 const char* const kNoCombinations = "Keine Lastkombinationen vorhanden.";
 
-// Partial factors of the program's own ultimate combinations (persistent situation).
-const double kGammaG = 1.35;
+// Partial factors of the program's own ultimate combinations (persistent situation, STR/GEO-2).
+const double kGammaGSup = 1.35;
+const double kGammaGInf = 1.00;
 const double kGammaQ = 1.50;
 // Action groups of the load-combination data: permanent and variable ones.
 const int kPermanentGroups[] = { 0, 4 };
@@ -124,7 +130,8 @@ bool CLoadCombinations::ParseRule(const std::string& strRule, std::vector<std::p
     return true;
 }
 
-void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& loadCases)
+void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& loadCases,
+                             const std::vector<Effects>& effects)
 {
     m_combinations.clear();
     m_bOwn = false;
@@ -151,16 +158,49 @@ void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& 
         m_combinations.push_back(c);
     }
     m_bOwn = !m_combinations.empty();
-    AddDefaults(input.Child("lastUeberlagerung"), loadCases, !bUltimate, !bService);
+    AddDefaults(input.Child("lastUeberlagerung"), loadCases, effects, !bUltimate, !bService);
 }
 
-bool CLoadCombinations::ReadActionTypes(const CCalcElement& lastUeberlagerung, const std::vector<int>& loadCases,
-                                        std::vector<double>& psi0)
+namespace {
+
+// The codes of the load-combination data ("lknorm") by the names the generator knows them.
+const char* const kCodes[] = { "DIN 1055-100", "DIN 18800", "SIA 260:2003", "EC", "EC_NAD", "EC_NAF" };
+// A position that names no code combines by DIN EN 1990/NA.
+const int kDefaultCode = 3;
+
+// The action of one load case as the position's load-combination data gives it.
+struct SAction
+{
+    bool bPermanent = false;
+    int nNumber = 0;
+    int nGroup = 0;          // load group: 1 variable, 2 variable whose load cases are alternatives
+    int nAlternative = 0;    // alternative group, 0 none
+    double dPsi0 = 1.0;
+};
+
+// psi0 of a variable action's category by the code, as the generator holds it (a category
+// outside the code's list counts as the first).
+double CodePsi0(int nCode, int nGroup, int nCategory)
+{
+    double psi[3] = { 1.0, 1.0, 1.0 };
+    const int hSession = TOLVEX_StartSession();
+    if (hSession == 0)
+        return psi[0];
+    TOLVEX_SetNorm(hSession, kCodes[nCode >= 0 && nCode < static_cast<int>(std::size(kCodes)) ? nCode : kDefaultCode]);
+    if (!TOLVEX_GetPsi(hSession, nGroup, nCategory, psi))
+        TOLVEX_GetPsi(hSession, nGroup, 0, psi);
+    TOLVEX_CloseSession(hSession);
+    return psi[0];
+}
+
+// The action of every load case; false when a load case has no permanent or variable action.
+bool ReadActions(const CCalcElement& lastUeberlagerung, const std::vector<int>& loadCases, std::vector<SAction>& result)
 {
     const std::vector<CCalcElement> cases = lastUeberlagerung.Child("lastfaelle").Children("lastfall");
     const std::vector<CCalcElement> actions = lastUeberlagerung.Child("einwirkungen").Children("einwirkung");
     const std::vector<CCalcElement> factors = lastUeberlagerung.Child("sicherheitsbeiwerte").Children("kombinationsbeiwerte");
-    std::vector<double> result;
+    const int nCode = lastUeberlagerung.Int("lknorm", kDefaultCode);
+    result.clear();
     for (int nLoadCase : loadCases) {
         int nAction = 0;
         for (const CCalcElement& c : cases) {
@@ -181,27 +221,33 @@ bool CLoadCombinations::ReadActionTypes(const CCalcElement& lastUeberlagerung, c
         const bool bVariable = std::find(std::begin(kVariableGroups), std::end(kVariableGroups), nGroup) != std::end(kVariableGroups);
         if (!bPermanent && !bVariable)
             return false;
-        double dPsi0 = -1.0;
+        SAction a;
+        a.bPermanent = bPermanent;
+        a.nNumber = nAction;
+        a.nGroup = nGroup;
+        a.nAlternative = std::max(0, pAction->Int("alternativgruppe"));
         if (bVariable) {
-            // psi0 of the action's category; where the position names none, the full value.
+            // psi0 of the action's category from the position's table, else the code's: a
+            // missing table does not make every accompanying action act in full.
             const int nCategory = pAction->Int("indexKategorie");
-            dPsi0 = 1.0;
-            if (nCategory >= 0 && static_cast<size_t>(nCategory) < factors.size()) {
-                const double d = factors[nCategory].Number("psi0", "Kombinationsbeiwert psi0", 1.0);
-                if (d >= 0.0 && d <= 1.0)
-                    dPsi0 = d;
-            }
+            double dPsi0 = -1.0;
+            if (nCategory >= 0 && static_cast<size_t>(nCategory) < factors.size())
+                dPsi0 = factors[nCategory].Number("psi0", "Kombinationsbeiwert psi0", -1.0);
+            if (!(dPsi0 >= 0.0 && dPsi0 <= 1.0))
+                dPsi0 = CodePsi0(nCode, nGroup, nCategory);
+            a.dPsi0 = dPsi0;
         }
-        result.push_back(dPsi0);
+        result.push_back(a);
     }
-    psi0 = result;
     return true;
 }
 
-void CLoadCombinations::AddDefault(const char* pszArt, const std::vector<std::pair<int, double>>& factors, bool bUltimate)
+} // namespace
+
+void CLoadCombinations::AddDefault(const std::string& strArt, const std::vector<std::pair<int, double>>& factors, bool bUltimate)
 {
     CCombination c;
-    c.strArt = pszArt;
+    c.strArt = strArt;
     for (const auto& f : factors) {
         if (f.second == 0.0)
             continue;
@@ -214,42 +260,77 @@ void CLoadCombinations::AddDefault(const char* pszArt, const std::vector<std::pa
     m_combinations.push_back(c);
 }
 
-void CLoadCombinations::AddDefaults(const CCalcElement& lastUeberlagerung, const std::vector<int>& loadCases, bool bUltimate,
-                                    bool bServiceability)
+void CLoadCombinations::AddDefaults(const CCalcElement& lastUeberlagerung, const std::vector<int>& loadCases,
+                                    const std::vector<Effects>& effects, bool bUltimate, bool bServiceability)
 {
-    if (loadCases.empty())
+    if (loadCases.empty() || (!bUltimate && !bServiceability))
         return;
-    if (bUltimate) {
-        // Every load case alone would design for a fraction of the load: combine by action type,
-        // or refuse where the types are unknown.
-        std::vector<double> psi0;
-        if (!ReadActionTypes(lastUeberlagerung, loadCases, psi0))
-            throw CCalcError(kNoCombinations);
-        bool bVariable = false;
-        for (size_t i = 0; i < loadCases.size(); ++i) {
-            if (psi0[i] < 0.0)
-                continue;
-            bVariable = true;
-            std::vector<std::pair<int, double>> factors;
-            for (size_t j = 0; j < loadCases.size(); ++j) {
-                const double dFactor = psi0[j] < 0.0 ? kGammaG : j == i ? kGammaQ : kGammaQ * psi0[j];
-                factors.emplace_back(loadCases[j], dFactor);
+    // Every load case alone would design for a fraction of the load: combine by action type,
+    // or refuse where the types are unknown.
+    std::vector<SAction> actions;
+    if (!ReadActions(lastUeberlagerung, loadCases, actions))
+        throw CCalcError(kNoCombinations);
+    const size_t nEffects = effects.empty() ? 0 : effects.front().size();
+
+    // The permanent load cases switch together; each permanent action on its own where the
+    // position proves them with gamma_G,inf.
+    const bool bEachPermanent = lastUeberlagerung.Int("nachweisMitGammaInf") != 0;
+    std::map<int, std::vector<int>> permanentSets;
+    // A variable action acts with all its load cases, one of group 2 with one at a time; the
+    // actions of an alternative group, and the load cases of a group 2 action, exclude each other.
+    std::map<std::pair<int, int>, CCombinationEnvelope::CVariable> variables;
+    std::map<int, int> exclusive;   // alternative group (> 0) or -action number -> set number
+    for (size_t i = 0; i < loadCases.size(); ++i) {
+        const SAction& a = actions[i];
+        if (a.bPermanent) {
+            permanentSets[bEachPermanent ? a.nNumber : 0].push_back(loadCases[i]);
+            continue;
+        }
+        const std::pair<int, int> key(a.nNumber, a.nGroup == 2 ? loadCases[i] : 0);
+        CCombinationEnvelope::CVariable& v = variables[key];
+        if (v.loadCases.empty()) {
+            v.dPsi0 = a.dPsi0;
+            v.effects.assign(nEffects, 0.0);
+            const int nSet = a.nAlternative > 0 ? a.nAlternative : a.nGroup == 2 ? -a.nNumber : 0;
+            if (nSet != 0)
+                v.nExclusive = exclusive.emplace(nSet, static_cast<int>(exclusive.size())).first->second;
+        }
+        v.loadCases.push_back(loadCases[i]);
+        for (size_t k = 0; k < nEffects && i < effects.size() && k < effects[i].size(); ++k)
+            v.effects[k] += effects[i][k];
+    }
+    std::vector<std::vector<int>> permanent;
+    for (const auto& s : permanentSets)
+        permanent.push_back(s.second);
+    std::vector<CCombinationEnvelope::CVariable> variable;
+    for (const auto& v : variables)
+        variable.push_back(v.second);
+
+    auto Add = [&](bool bUlt, double dGammaSup, double dGammaInf, double dGammaQ) {
+        const std::vector<CCombinationEnvelope::CResult> results =
+            CCombinationEnvelope::Build(permanent, variable, dGammaSup, dGammaInf, dGammaQ, nEffects);
+        for (const CCombinationEnvelope::CResult& r : results) {
+            std::string strArt = bUlt ? kDefaultPermanent : kDefaultServicePermanent;
+            if (r.nLeading >= 0) {
+                strArt = std::string(bUlt ? kDefaultLeading : kDefaultServiceLeading) +
+                         std::to_string(variable[r.nLeading].loadCases.front()) + ")";
             }
-            AddDefault((kDefaultLeading + std::to_string(loadCases[i]) + ")").c_str(), factors, true);
+            AddDefault(strArt, r.factors, bUlt);
         }
-        if (!bVariable) {
-            std::vector<std::pair<int, double>> factors;
-            for (int nLoadCase : loadCases)
-                factors.emplace_back(nLoadCase, kGammaG);
-            AddDefault(kDefaultPermanent, factors, true);
-        }
+    };
+    if (bUltimate)
+        Add(true, kGammaGSup, kGammaGInf, kGammaQ);
+    if (bServiceability)
+        Add(false, 1.0, 1.0, 1.0);
+}
+
+bool CLoadCombinations::HasDefaultCombinations() const
+{
+    for (const CCombination& c : m_combinations) {
+        if (c.bDefault)
+            return true;
     }
-    if (bServiceability) {
-        std::vector<std::pair<int, double>> factors;
-        for (int nLoadCase : loadCases)
-            factors.emplace_back(nLoadCase, 1.0);
-        AddDefault(kDefaultService, factors, false);
-    }
+    return false;
 }
 
 std::vector<const CCombination*> CLoadCombinations::Ultimate() const

@@ -22,22 +22,34 @@ struct CCombination
 
 // The load combinations of a position: those the load-combination data wrote into
 // "input"/"lastUeberlagerung"/"results" (the first 300), or, where the position has none of
-// a kind, the program's own. Ultimate ones by the action type of each load case (the
-// position's actions): 1.35 x every permanent load case plus 1.50 x each variable one as the
-// leading action with the other variable ones at 1.50 psi0; refused when a load case has no
-// permanent or variable action. Serviceability: all load cases with 1.0 in one combination.
+// a kind, the program's own, formed as DIN EN 1990/NA forms the envelope (STR/GEO-2): once
+// without and once with each variable action leading (1.50), the permanent load cases together
+// at gamma_G,sup 1.35 and at gamma_G,inf 1.00 (each permanent action on its own when the
+// position proves them with gamma_G,inf), every accompanying variable action at 1.50 psi0 or
+// left out, actions of one alternative group never together. Of these the combinations are
+// kept that give an extreme of some effect of the load cases (the design's results, linear
+// in the loads). The characteristic serviceability combinations alike with the factors 1.00
+// and psi0. Refused when a load case has no permanent or variable action.
 class CLoadCombinations
 {
 public:
-    // loadCases: the position's load-case numbers, ascending, for the program's own combinations;
-    // more than 300 are refused with CCalcError, and so are own ultimate combinations where the
-    // action types are unknown ("Keine Lastkombinationen vorhanden.").
-    void Read(const CCalcElement& input, const std::vector<int>& loadCases);
+    // Characteristic effects of one load case that the design follows, alike for every load
+    // case (e.g. the axial force, or the deflections and forces along the pile). The last one
+    // decides on a load case that leaves another effect untouched (the axial force beside the
+    // moment it acts with).
+    typedef std::vector<double> Effects;
+
+    // loadCases: the position's load-case numbers, ascending, and effects one per load case,
+    // for the program's own combinations; more than 300 load cases are refused with CCalcError,
+    // and so are own combinations where the action types are unknown ("Keine
+    // Lastkombinationen vorhanden.").
+    void Read(const CCalcElement& input, const std::vector<int>& loadCases, const std::vector<Effects>& effects);
 
     const std::vector<CCombination>& All() const { return m_combinations; }
     std::vector<const CCombination*> Ultimate() const;
     std::vector<const CCombination*> Serviceability() const;
     bool HasOwnCombinations() const { return m_bOwn; }
+    bool HasDefaultCombinations() const;
 
     // Terms "<factor>*(<load case>)" joined by " + " (or " - "); false when the text holds
     // none. A load case named twice adds up.
@@ -46,15 +58,10 @@ public:
     // The distinct load-case numbers of a position's loads, ascending.
     static std::vector<int> Distinct(std::vector<int> loadCases);
 
-    // Action type of a load case from the position's actions: psi0 of a variable one, or -1
-    // for a permanent one; false when a load case has no action of either type.
-    static bool ReadActionTypes(const CCalcElement& lastUeberlagerung, const std::vector<int>& loadCases,
-                                std::vector<double>& psi0);
-
 private:
-    void AddDefaults(const CCalcElement& lastUeberlagerung, const std::vector<int>& loadCases, bool bUltimate,
-                     bool bServiceability);
-    void AddDefault(const char* pszArt, const std::vector<std::pair<int, double>>& factors, bool bUltimate);
+    void AddDefaults(const CCalcElement& lastUeberlagerung, const std::vector<int>& loadCases,
+                     const std::vector<Effects>& effects, bool bUltimate, bool bServiceability);
+    void AddDefault(const std::string& strArt, const std::vector<std::pair<int, double>>& factors, bool bUltimate);
 
     std::vector<CCombination> m_combinations;
     bool m_bOwn = false;

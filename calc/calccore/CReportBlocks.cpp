@@ -11,9 +11,13 @@ namespace {
 // Texts of CReportBlocks
 const char* const kCombinations = "Lastkombinationen";
 const char* const kRelevantCombinations = "Maßgebende Lastkombinationen";
-const char* const kOwnCombinations = "Die Position enthält keine Lastkombinationen. Kombiniert nach der Einwirkungsart der "
-                                     "Lastfälle: GZT mit 1.35 für alle ständigen Lastfälle und 1.50 für je einen veränderlichen "
-                                     "als Leiteinwirkung, die übrigen veränderlichen mit 1.50 psi0; GZG alle Lastfälle mit 1.0.";
+const char* const kOwnCombinations =
+    "Die mit \"programmseitig\" bezeichneten Lastkombinationen hat das Programm gebildet, da die Position keine "
+    "dieser Art enthält (DIN EN 1990/NA, STR/GEO-2): die ständigen Lastfälle gemeinsam mit gamma_G,sup = 1.35 und mit "
+    "gamma_G,inf = 1.00, ohne und mit je einer veränderlichen Einwirkung als Leiteinwirkung (1.50), jede begleitende "
+    "veränderliche mit 1.50 psi0 oder ohne, wo sie günstig wirkt; Einwirkungen einer Alternativgruppe nie zusammen; "
+    "psi0 nach der Kategorie der Einwirkung, aus der Position oder, wo sie keinen enthält, nach ihrer Norm. "
+    "GZG charakteristisch ebenso mit den Faktoren 1.00 und psi0.";
 const char* const kSatisfied = "Nachweis erfüllt.";
 const char* const kNotSatisfied = "Nachweis nicht erfüllt!";
 const char* const kDesignation = "Bezeichnung";
@@ -34,7 +38,7 @@ void CReportBlocks::WriteCombinations(CRtfDocument& doc, const CLoadCombinations
         if (!files.strKombRegeln.empty())
             doc.AppendBody(files.strKombRegeln);
     }
-    if (!combinations.HasOwnCombinations())
+    if (combinations.HasDefaultCombinations())
         doc.Paragraph(kOwnCombinations);
     doc.BeginTable({ 1.2, 6.0, 9.0 }, "lll");
     doc.HeaderRow({ "LK", "Art", "Regel" });

@@ -133,7 +133,12 @@ void CPelkCalc::Compute(int hRoot)
     const CCalcElement root(hRoot);
     m_input.Read(root);
     m_pResistance.reset(new CPileResistance(m_input));
-    m_combinations.Read(root.Child("input"), m_input.LoadCases());
+    // The program's own combinations follow the axial force.
+    const std::vector<int> loadCases = m_input.LoadCases();
+    std::vector<CLoadCombinations::Effects> effects;
+    for (int nLoadCase : loadCases)
+        effects.push_back({ LoadCaseSum(nLoadCase) });
+    m_combinations.Read(root.Child("input"), loadCases, effects);
 
     // Depths of the skin-friction curve: the layer boundaries and steps of at most 0.25 m.
     std::vector<double> keys = { 0.0 };

@@ -124,7 +124,7 @@ void CPelkQCalc::Compute(int hRoot)
     m_pModel.reset(new CLateralPileModel(m_input, *m_pSoil));
     for (int nLoadCase : loadCases)
         m_cases[nLoadCase] = m_pModel->Solve(nLoadCase);
-    m_combinations.Read(root.Child("input"), loadCases);
+    m_combinations.Read(root.Child("input"), loadCases, Effects(loadCases));
 
     const std::vector<double>& z = m_pModel->Depths();
     const std::vector<CLateralPileModel::CElement>& elements = m_pModel->Elements();
@@ -138,6 +138,27 @@ void CPelkQCalc::Compute(int hRoot)
     ProveSections();
     ProveServiceability();
     DesignSection();
+}
+
+std::vector<CLoadCombinations::Effects> CPelkQCalc::Effects(const std::vector<int>& loadCases) const
+{
+    // The program's own combinations follow every result of the elastic pile: the node
+    // displacements, the element end forces, and the axial force at the head, which decides
+    // on the load cases that leave a moment untouched.
+    std::vector<CLoadCombinations::Effects> effects;
+    for (int nLoadCase : loadCases) {
+        const CLateralPileModel::CResponse& r = m_cases.at(nLoadCase);
+        CLoadCombinations::Effects e(r.u);
+        e.insert(e.end(), r.ends.begin(), r.ends.end());
+        double dN = 0.0;
+        for (const CPelkQInput::CLoad& l : m_input.loads) {
+            if (l.lf == nLoadCase && l.art == 0)
+                dN += l.p;
+        }
+        e.push_back(dN);
+        effects.push_back(std::move(e));
+    }
+    return effects;
 }
 
 CPelkQCalc::CCombinationResult CPelkQCalc::Reduced(const CLateralPileModel::CLoads& loads, const std::string& strWhat) const

@@ -139,6 +139,8 @@ public:
 
 private:
     void Reset();
+    // What the program's own combinations follow, per load case.
+    std::vector<CLoadCombinations::Effects> Effects(const std::vector<int>& loadCases) const;
     void Combine();
     void ProveEarthSupport();
     void ProveSections();

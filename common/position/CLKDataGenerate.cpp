@@ -239,6 +239,9 @@ BOOL CLKData::Generate()
             if (nCategories > 0 && (nCategory < 0 || nCategory >= nCategories))
                 nCategory = 0;
             TOLVEX_DefEinw(m_hContext, action.einw, nGroup, nCategory, bFlag);
+            // Actions of one alternative group (wind from the left or the right) never act together.
+            if (action.alternativgruppe > 0 && (nGroup == 1 || nGroup == 2))
+                TOLVEX_SetAlternativGruppe(m_hContext, action.einw, action.alternativgruppe);
             action.lastfallMax = 0;
             action.lastfallMin = 0;
             RefreshGroup(action);

@@ -16,6 +16,7 @@ struct SAction
     std::vector<std::vector<int>> options;
     double psi[3];
     bool bInf;
+    int nAlternativ;   // > 0: excludes the other actions of its alternative group
 };
 
 // More combinations than allowed: the generation stops.
@@ -37,9 +38,11 @@ private:
     static void Add(Terms& terms, const std::vector<int>& lastfaelle, double dFactor);
     void Emit(const Terms& terms);
     // Every way of taking or leaving out the variable actions from index i on (nSkip: the
-    // leading one), emitted when at least nMinTaken are taken.
+    // leading one), emitted when at least nMinTaken are taken; groups: the alternative groups
+    // already acting.
     template <typename F>
-    void Accompany(const Terms& terms, size_t i, size_t nSkip, int nTaken, int nMinTaken, F other);
+    void Accompany(const Terms& terms, size_t i, size_t nSkip, int nTaken, int nMinTaken, F other,
+                   const std::set<int>& groups = std::set<int>());
     // The permanent combination, then every leading action with its accompanying ones.
     template <typename FL, typename FO>
     void Leading(const Terms& base, FL lead, FO other);
@@ -69,6 +72,7 @@ CRun::CRun(const CTxGenerator::Input& input, size_t nMaxKombi)
             continue;
         SAction action;
         action.bInf = einw.bInf;
+        action.nAlternativ = einw.nGruppe == 1 || einw.nGruppe == 2 ? einw.nAlternativ : 0;
         if (einw.nGruppe == 2) {
             for (int lf : lastfaelle)
                 action.options.push_back(std::vector<int>(1, lf));
@@ -117,23 +121,28 @@ void CRun::Emit(const Terms& terms)
 }
 
 template <typename F>
-void CRun::Accompany(const Terms& terms, size_t i, size_t nSkip, int nTaken, int nMinTaken, F other)
+void CRun::Accompany(const Terms& terms, size_t i, size_t nSkip, int nTaken, int nMinTaken, F other,
+                     const std::set<int>& groups)
 {
     if (i == m_variable.size()) {
         if (nTaken >= nMinTaken)
             Emit(terms);
         return;
     }
-    Accompany(terms, i + 1, nSkip, nTaken, nMinTaken, other);
-    if (i == nSkip)
+    Accompany(terms, i + 1, nSkip, nTaken, nMinTaken, other, groups);
+    const int nGroup = m_variable[i].nAlternativ;
+    if (i == nSkip || (nGroup > 0 && groups.count(nGroup)))
         return;
     const double dFactor = other(m_variable[i]);
     if (dFactor <= 0.0)
         return;
+    std::set<int> acting = groups;
+    if (nGroup > 0)
+        acting.insert(nGroup);
     for (const std::vector<int>& option : m_variable[i].options) {
         Terms taken = terms;
         Add(taken, option, dFactor);
-        Accompany(taken, i + 1, nSkip, nTaken + 1, nMinTaken, other);
+        Accompany(taken, i + 1, nSkip, nTaken + 1, nMinTaken, other, acting);
     }
 }
 
@@ -145,10 +154,13 @@ void CRun::Leading(const Terms& base, FL lead, FO other)
         const double dFactor = lead(m_variable[i]);
         if (dFactor <= 0.0)
             continue;
+        std::set<int> groups;
+        if (m_variable[i].nAlternativ > 0)
+            groups.insert(m_variable[i].nAlternativ);
         for (const std::vector<int>& option : m_variable[i].options) {
             Terms terms = base;
             Add(terms, option, dFactor);
-            Accompany(terms, 0, i, 0, 0, other);
+            Accompany(terms, 0, i, 0, 0, other, groups);
         }
     }
 }
@@ -181,22 +193,33 @@ void CRun::Proof(int nProof)
     const double dQSup = gammaQ[1];
     const int nLead = norm.LeadingPsi2() ? 2 : 1;
 
-    std::vector<size_t> flagged;
-    for (size_t i = 0; i < m_permanent.size(); ++i) {
-        if (m_permanent[i].bInf && gammaG[0] != gammaG[1])
-            flagged.push_back(i);
+    // Switches between the favourable and the unfavourable factor: one for each flagged
+    // permanent action, one for all the others together.
+    std::vector<int> switchOf(m_permanent.size(), -1);
+    int nSwitches = 0;
+    if (gammaG[0] != gammaG[1]) {
+        for (size_t i = 0; i < m_permanent.size(); ++i) {
+            if (m_permanent[i].bInf)
+                switchOf[i] = nSwitches++;
+        }
+        int nTogether = -1;
+        for (size_t i = 0; i < m_permanent.size(); ++i) {
+            if (!m_permanent[i].bInf) {
+                if (nTogether < 0)
+                    nTogether = nSwitches++;
+                switchOf[i] = nTogether;
+            }
+        }
     }
-    if (flagged.size() > kMaxFlagged)
+    if (static_cast<size_t>(nSwitches) > kMaxFlagged)
         throw SOverflow();
 
     auto psi1Lead = [dQSup, nLead](const SAction& a) { return dQSup * a.psi[nLead]; };
     auto psi2 = [dQSup](const SAction& a) { return dQSup * a.psi[2]; };
-    for (unsigned long nVariant = 0; nVariant < (1UL << flagged.size()); ++nVariant) {
+    for (unsigned long nVariant = 0; nVariant < (1UL << nSwitches); ++nVariant) {
         Terms base;
-        for (size_t i = 0, nFlag = 0; i < m_permanent.size(); ++i) {
-            bool bFavourable = false;
-            if (nFlag < flagged.size() && flagged[nFlag] == i)
-                bFavourable = (nVariant >> nFlag++) & 1;
+        for (size_t i = 0; i < m_permanent.size(); ++i) {
+            const bool bFavourable = switchOf[i] >= 0 && ((nVariant >> switchOf[i]) & 1);
             Add(base, m_permanent[i].options[0], gammaG[bFavourable ? 0 : 1]);
         }
         for (const SAction& action : m_prestress)

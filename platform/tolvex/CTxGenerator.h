@@ -11,16 +11,19 @@ struct CTxEinwirkung
 {
     int nGruppe;     // group number = kind, 0 to 6
     int nKat;        // category in the group; outside the code's list: category 0
-    bool bInf;       // permanent: also proven with the favourable factor
+    bool bInf;       // permanent: switched between the factors on its own
+    int nAlternativ; // variable: actions of one alternative group (> 0) never act together
 };
 
 // Generates the load combinations of the enabled proofs of a code, deterministically: proofs
 // in ascending order; in each proof, for every choice of favourable or unfavourable factors of
-// the flagged permanent actions (all unfavourable first), the combinations of the proof's rule.
-// Leading and accompanying variable actions are each taken or left out (a variable action
-// acting favourably counts with 0), actions in ascending number, the first one changing
-// slowest, leaving out before taking. An action of group 2 takes one of its load cases at a
-// time. Combinations equal to an earlier one of the same proof are dropped.
+// the permanent actions (all unfavourable first; the flagged ones each on its own, the others
+// together, so that the permanent load is taken at gamma_G,inf too), the combinations of the
+// proof's rule. Leading and accompanying variable actions are each taken or left out (a
+// variable action acting favourably counts with 0), actions in ascending number, the first one
+// changing slowest, leaving out before taking. An action of group 2 takes one of its load
+// cases at a time, and actions of one alternative group do not act together. Combinations
+// equal to an earlier one of the same proof are dropped.
 class CTxGenerator
 {
 public:

@@ -24,6 +24,7 @@ const char* const kLastfaelle = "Lastfälle";
 const char* const kKombinationen = "Kombinationen";
 const char* const kRegel = "Bildungsvorschrift";
 const char* const kNoKombi = "Keine Kombinationen.";
+const char* const kAlternativ = ", Alternativgruppe ";
 
 // Greek letters as Unicode characters with a subscript (Wine's rich edit shows no Symbol font).
 const char* const kGammaGInf = "\\u947?{\\sub G,inf}";
@@ -118,7 +119,10 @@ void KombRegeln(CRtfWriter& rtf, const CTxSession& session)
         const char* pszKat = norm.CategoryName(einw.nGruppe, einw.nKat);
         rtf.AddCell(std::to_string(entry.first));
         rtf.AddCell(E(CTxNorm::GroupName(einw.nGruppe)));
-        rtf.AddCell(E(pszKat ? pszKat : norm.CategoryName(einw.nGruppe, 0)));
+        std::string strKat = pszKat ? pszKat : norm.CategoryName(einw.nGruppe, 0);
+        if (einw.nAlternativ > 0)
+            strKat += kAlternativ + std::to_string(einw.nAlternativ);
+        rtf.AddCell(E(strKat));
         rtf.AddCell(strLastfaelle);
     }
     rtf.EndTable();

@@ -113,7 +113,18 @@ bool CTxSession::DefEinw(int nEinw, int nGruppe, int nKat, bool bInf)
         InputError(Format(kTooManyEinwirkungen, MaxEinwirkungen));
         return false;
     }
-    m_einwirkungen[nEinw] = CTxEinwirkung{ nGruppe, nKat, bInf };
+    const auto it = m_einwirkungen.find(nEinw);
+    const int nAlternativ = it == m_einwirkungen.end() ? 0 : it->second.nAlternativ;
+    m_einwirkungen[nEinw] = CTxEinwirkung{ nGruppe, nKat, bInf, nAlternativ };
+    return true;
+}
+
+bool CTxSession::SetAlternativGruppe(int nEinw, int nAlternativ)
+{
+    const auto it = m_einwirkungen.find(nEinw);
+    if (it == m_einwirkungen.end() || nAlternativ < 0)
+        return false;
+    it->second.nAlternativ = nAlternativ;
     return true;
 }
 

@@ -43,6 +43,8 @@ public:
     bool SetLastfall(int nLastfall, int nEinw);
     // Action number > 0, group 0 to 6; a category outside the group's list counts as 0.
     bool DefEinw(int nEinw, int nGruppe, int nKat, bool bInf);
+    // Alternative group of a defined action (0 none); a redefinition keeps it.
+    bool SetAlternativGruppe(int nEinw, int nAlternativ);
     // "GInfFactor" must be > 0 and "psi2_kran" within 0 to 1; any finite value otherwise.
     bool SetVariable(const char* pszName, double dValue);
     bool EnableNachweis(int nNachweis, bool bEnable);

@@ -193,6 +193,15 @@ int TOLVEX_DefEinw(int hSession, int nEinw, int nGruppe, int nKat, int bFlag)
     });
 }
 
+int TOLVEX_SetAlternativGruppe(int hSession, int nEinw, int nGruppe)
+{
+    return g_lock.Guard(0, [=] {
+        Record(hSession, CCallRecord("SetAlternativGruppe").Int(nEinw).Int(nGruppe));
+        CTxSession* p = Find(hSession);
+        return Result(p && p->SetAlternativGruppe(nEinw, nGruppe));
+    });
+}
+
 int TOLVEX_SetVariable(int hSession, const char* pszName, double dValue)
 {
     return g_lock.Guard(0, [=] {

@@ -65,10 +65,15 @@ int         TOLVEX_SetNoGammaPsi(int hSession, int bFlag);
 // makes the next TOLVEX_Calc fail.
 int         TOLVEX_SetLastfall(int hSession, int nLastfall, int nEinw);
 // Defines action nEinw (> 0) in group nGruppe (0 to 6) and category nKat (outside the group's
-// list: category 0). bFlag for a permanent action: also proven with the favourable factor. A
+// list: category 0). Permanent actions are proven with the unfavourable and the favourable
+// factor, together; bFlag for a permanent action: switched on its own. A
 // bad number or group, or a TOLVEX_MAX_EINWIRKUNGEN + 1st action, answers 0 and makes the next
 // TOLVEX_Calc fail.
 int         TOLVEX_DefEinw(int hSession, int nEinw, int nGruppe, int nKat, int bFlag);
+// Puts the defined variable action nEinw into alternative group nGruppe (> 0; 0 none): actions of
+// one group never act together (wind from the left and from the right). 0 for an action not
+// defined or a negative group. A later TOLVEX_DefEinw of the action keeps its group.
+int         TOLVEX_SetAlternativGruppe(int hSession, int nEinw, int nGruppe);
 // Variables read by the generation: "GInfFactor" (> 0, default 1.0), "psi2_kran" (0 to 1,
 // default 0.77: psi2 of crane loads under "EC"), "h" (site altitude in m, default 1: psi2 of
 // snow under "SIA 260:2003" is 0.2 above 1000 m). Any other name is kept. 0 for a non-finite value.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,7 +61,8 @@ TEST(CLoadCombinationsTest, ReadsTheCombinationsOfThePosition)
                                           { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" },
                                           { "GZT GEO BS-P", "unlesbar" } });
     CLoadCombinations lk;
-    lk.Read(CCalcElement(hInput), { 1, 2, 3 });
+    lk.Read(CCalcElement(hInput), { 1, 2, 3 }, {});
+    EXPECT_FALSE(lk.HasDefaultCombinations());
     EXPECT_TRUE(lk.HasOwnCombinations());
     ASSERT_EQ(3u, lk.All().size()) << "combinations of another kind or without terms are left out";
     EXPECT_EQ(1, lk.All()[0].nNr);
@@ -73,65 +76,130 @@ TEST(CLoadCombinationsTest, ReadsTheCombinationsOfThePosition)
     NORVIK_CloseDoc(hDoc);
 }
 
-TEST(CLoadCombinationsTest, OwnCombinationsByActionType)
+TEST(CLoadCombinationsTest, OwnCombinationsFindTheGoverningValuesByHand)
 {
-    // Load cases 2 and 5 permanent, 7 and 9 variable with psi0 0.6 (category 0) and 0.7 (1).
-    struct Case { std::vector<CTestAction> actions; std::vector<int> cases; std::vector<Factors> ultimate; const char* why; };
+    // One action per load case 1, 2, ...; each load case's characteristic value (the effect the
+    // design follows, e.g. the axial force); psi0 per category, none: the code's (EC).
+    struct Case
+    {
+        std::vector<CTestAction> actions;
+        std::vector<double> psi0;
+        std::vector<double> values;
+        double dMax, dMin, dServiceMax;
+        const char* why;
+    };
     const Case kCases[] = {
-        { { { 2, 0, 0 }, { 7, 1, 0 } }, { 2, 7 }, { { { 2, 1.35 }, { 7, 1.5 } } }, "two load cases: 1.35 G + 1.50 Q" },
-        { { { 2, 0, 0 }, { 5, 4, 0 } }, { 2, 5 }, { { { 2, 1.35 }, { 5, 1.35 } } }, "permanent only" },
-        { { { 2, 0, 0 }, { 7, 1, 0 }, { 9, 2, 1 } },
-          { 2, 7, 9 },
-          { { { 2, 1.35 }, { 7, 1.5 }, { 9, 1.5 * 0.7 } }, { { 2, 1.35 }, { 7, 1.5 * 0.6 }, { 9, 1.5 } } },
-          "each variable one leading, the other with 1.50 psi0" },
-        { { { 7, 1, 5 } }, { 7 }, { { { 7, 1.5 } } }, "a category without psi0: full value, alone it leads" },
+        { { { 1, 0, 0 }, { 2, 1, 0 } }, { 0.7 }, { 300.0, -500.0 }, 1.35 * 300.0, -450.0, 300.0,
+          "uplift: 1.00 x 300 - 1.50 x 500 = -450 kN (not 1.35 x 300 - 750 = -345)" },
+        { { { 1, 0, 0 }, { 2, 1, 0 }, { 3, 1, 1 } }, { 0.7, 0.6 }, { 1000.0, 500.0, -400.0 }, 2100.0, 400.0, 1500.0,
+          "1.35 x 1000 + 1.50 x 500 = 2100 kN, the favourable 400 left out (not 1740)" },
+        { { { 1, 1, 11 }, { 2, 1, 11 } }, {}, { 100.0, -100.0 }, 150.0, -150.0, 100.0,
+          "wind from both sides, two variable load cases: 1.50 x 100 = 150 kN (not 60)" },
+        { { { 1, 1, 11, 1 }, { 2, 1, 11, 1 } }, {}, { 100.0, -100.0 }, 150.0, -150.0, 100.0,
+          "wind from both sides in one alternative group" },
+        { { { 1, 0, 0 }, { 2, 1, 11 }, { 3, 1, 11 } }, {}, { 1000.0, 500.0, 400.0 }, 1350.0 + 750.0 + 0.9 * 400.0,
+          1000.0, 1000.0 + 500.0 + 0.6 * 400.0, "no psi0 table: the code's psi0 of wind, 0.6 (not 1.0)" },
+        { { { 1, 0, 0 }, { 2, 1, 11 } }, {}, { 1200.0, -2000.0 }, 1620.0, 1200.0 - 3000.0, 1200.0,
+          "wind suction: left out of the characteristic combination (E_k 1200, not -800)" },
+        { { { 1, 0, 0 }, { 2, 1, 0 }, { 3, 1, 5 } }, { 0.6, 0.7 }, { 200.0, 100.0, 100.0 }, 270.0 + 150.0 + 1.05 * 100.0,
+          200.0, 200.0 + 100.0 + 0.7 * 100.0, "a category beyond the table: the code's psi0 (EC Kat. D 0.7)" },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
         const int hDoc = NORVIK_CreateDoc("");
         const int hInput = NORVIK_AddChildElement(NORVIK_GetRootElement(hDoc), "input");
-        AddActions(hInput, c.actions, { 0.6, 0.7 });
-        CLoadCombinations lk;
-        lk.Read(CCalcElement(hInput), c.cases);
-        EXPECT_FALSE(lk.HasOwnCombinations());
-        ASSERT_EQ(c.ultimate.size() + 1, lk.All().size());
-        for (size_t k = 0; k < c.ultimate.size(); ++k) {
-            ASSERT_EQ(c.ultimate[k].size(), lk.All()[k].factors.size());
-            for (size_t j = 0; j < c.ultimate[k].size(); ++j) {
-                EXPECT_EQ(c.ultimate[k][j].first, lk.All()[k].factors[j].first);
-                EXPECT_NEAR(c.ultimate[k][j].second, lk.All()[k].factors[j].second, 1e-12);
-            }
-            EXPECT_TRUE(lk.All()[k].bUltimate);
-            EXPECT_TRUE(lk.All()[k].bDefault);
-            EXPECT_EQ(static_cast<int>(k) + 1, lk.All()[k].nNr);
+        AddActions(hInput, c.actions, c.psi0);
+        std::vector<int> cases;
+        std::vector<CLoadCombinations::Effects> effects;
+        for (size_t i = 0; i < c.values.size(); ++i) {
+            cases.push_back(static_cast<int>(i) + 1);
+            effects.push_back({ c.values[i] });
         }
-        const CCombination& service = lk.All().back();
-        EXPECT_FALSE(service.bUltimate);
-        for (int nLoadCase : c.cases)
-            EXPECT_DOUBLE_EQ(1.0, service.Factor(nLoadCase));
+        CLoadCombinations lk;
+        lk.Read(CCalcElement(hInput), cases, effects);
+        EXPECT_FALSE(lk.HasOwnCombinations());
+        EXPECT_TRUE(lk.HasDefaultCombinations());
+        auto Value = [&](const CCombination* p) {
+            double d = 0.0;
+            for (size_t i = 0; i < c.values.size(); ++i)
+                d += p->Factor(static_cast<int>(i) + 1) * c.values[i];
+            return d;
+        };
+        double dMax = -1e30;
+        double dMin = 1e30;
+        for (const CCombination* p : lk.Ultimate()) {
+            EXPECT_TRUE(p->bDefault);
+            EXPECT_EQ("GZT", p->strArt.substr(0, 3));
+            dMax = std::max(dMax, Value(p));
+            dMin = std::min(dMin, Value(p));
+        }
+        EXPECT_NEAR(c.dMax, dMax, 1e-9);
+        EXPECT_NEAR(c.dMin, dMin, 1e-9);
+        double dServiceMax = -1e30;
+        for (const CCombination* p : lk.Serviceability()) {
+            EXPECT_EQ("GZG charakteristisch", p->strArt.substr(0, 20));
+            dServiceMax = std::max(dServiceMax, Value(p));
+        }
+        EXPECT_NEAR(c.dServiceMax, dServiceMax, 1e-9);
+        for (const CCombination& comb : lk.All()) {
+            EXPECT_EQ(static_cast<int>(&comb - &lk.All()[0]) + 1, comb.nNr);
+            if (c.actions[0].nAlternative > 0)
+                EXPECT_TRUE(comb.Factor(1) == 0.0 || comb.Factor(2) == 0.0) << "one alternative at a time: " << comb.strRegel;
+        }
         NORVIK_CloseDoc(hDoc);
     }
+}
 
+TEST(CLoadCombinationsTest, OwnCombinationsKeepEveryAxialForceBesideTheMoment)
+{
+    // Permanent N = 1000 kN, wind M = 600 kNm: M_Ed = 900 kNm is designed with N = 1350 kN and
+    // with N = 1000 kN, which needs more steel. Effects (M, N).
     const int hDoc = NORVIK_CreateDoc("");
     const int hInput = NORVIK_AddChildElement(NORVIK_GetRootElement(hDoc), "input");
-    AddActions(hInput, { { 2, 0, 0 }, { 7, 1, 1 } }, { 0.6, 0.7 });
+    AddActions(hInput, { { 1, 0, 0 }, { 2, 1, 11 } }, {});
     CLoadCombinations lk;
-    lk.Read(CCalcElement(hInput), { 2, 7 });
-    EXPECT_EQ("1.35*(2) + 1.50*(7)", lk.All()[0].strRegel);
-    EXPECT_EQ("1.00*(2) + 1.00*(7)", lk.All()[1].strRegel);
+    lk.Read(CCalcElement(hInput), { 1, 2 }, { { 0.0, 1000.0 }, { 600.0, 0.0 } });
+    std::vector<std::string> rules;
+    for (const CCombination& c : lk.All())
+        rules.push_back(c.strRegel);
+    const std::vector<std::string> expected = { "1.35*(1)", "1.00*(1)", "1.35*(1) + 1.50*(2)", "1.00*(1) + 1.50*(2)",
+                                                "1.00*(1)", "1.00*(1) + 1.00*(2)" };
+    EXPECT_EQ(expected, rules);
+    EXPECT_EQ("GZT (programmseitig, ständige Lastfälle)", lk.All()[0].strArt);
+    EXPECT_EQ("GZT (programmseitig, Leiteinwirkung LF 2)", lk.All()[3].strArt);
+    EXPECT_EQ("GZG charakteristisch (programmseitig, Leiteinwirkung LF 2)", lk.All()[5].strArt);
+    EXPECT_EQ(4u, lk.Ultimate().size());
     NORVIK_CloseDoc(hDoc);
 
-    // Only serviceability combinations given: the ultimate ones are added.
+    // Each permanent action on its own where the position proves them with gamma_G,inf.
     const int hDoc2 = NORVIK_CreateDoc("");
-    const int hInput2 = BuildInput(hDoc2, { { "GZG häufig", "1.00*(2)" } });
-    AddActions(hInput2, { { 2, 0, 0 }, { 5, 0, 0 } }, {});
+    const int hInput2 = NORVIK_AddChildElement(NORVIK_GetRootElement(hDoc2), "input");
+    AddActions(hInput2, { { 1, 0, 0 }, { 2, 0, 0 } }, {});
+    NORVIK_SetInt(NORVIK_FindFirstChild(hInput2, "lastUeberlagerung"), "nachweisMitGammaInf", 1);
+    CLoadCombinations each;
+    each.Read(CCalcElement(hInput2), { 1, 2 }, { { 1.0 }, { -1.0 } });
+    std::vector<std::string> eachRules;
+    for (const CCombination* c : each.Ultimate())
+        eachRules.push_back(c->strRegel);
+    EXPECT_EQ((std::vector<std::string>{ "1.35*(1) + 1.35*(2)", "1.00*(1) + 1.35*(2)", "1.35*(1) + 1.00*(2)",
+                                         "1.00*(1) + 1.00*(2)" }),
+              eachRules);
+    NORVIK_CloseDoc(hDoc2);
+
+    // Only serviceability combinations given: the ultimate ones are added.
+    const int hDoc3 = NORVIK_CreateDoc("");
+    const int hInput3 = BuildInput(hDoc3, { { "GZG häufig", "1.00*(2)" } });
+    AddActions(hInput3, { { 2, 0, 0 }, { 5, 0, 0 } }, {});
     CLoadCombinations only;
-    only.Read(CCalcElement(hInput2), { 2, 5 });
-    ASSERT_EQ(2u, only.All().size());
+    only.Read(CCalcElement(hInput3), { 2, 5 }, { { 1.0 }, { 1.0 } });
+    ASSERT_EQ(3u, only.All().size());
+    EXPECT_TRUE(only.HasOwnCombinations());
+    EXPECT_TRUE(only.HasDefaultCombinations());
     EXPECT_FALSE(only.All()[0].bUltimate);
     EXPECT_TRUE(only.All()[1].bDefault);
     EXPECT_EQ(2, only.All()[1].nNr);
-    NORVIK_CloseDoc(hDoc2);
+    EXPECT_EQ("1.00*(2) + 1.00*(5)", only.All()[2].strRegel);
+    NORVIK_CloseDoc(hDoc3);
 }
 
 TEST(CLoadCombinationsTest, OwnCombinationsRefusedWhereTheActionTypesAreUnknown)
@@ -151,7 +219,7 @@ TEST(CLoadCombinationsTest, OwnCombinationsRefusedWhereTheActionTypesAreUnknown)
             AddActions(hInput, c.actions, {});
         CLoadCombinations lk;
         try {
-            lk.Read(CCalcElement(hInput), { 2, 5 });
+            lk.Read(CCalcElement(hInput), { 2, 5 }, { { 1.0 }, { 1.0 } });
             ADD_FAILURE() << "no error";
         } catch (const CCalcError& e) {
             EXPECT_STREQ("Keine Lastkombinationen vorhanden.", e.what());
@@ -177,15 +245,18 @@ TEST(CLoadCombinationsTest, RefusesMoreLoadCasesThanItKeeps)
         actions.push_back({ i + 1, 1, 0 });
     }
     AddActions(hInput, actions, { 0.6 });
+    const std::vector<CLoadCombinations::Effects> effects(301, CLoadCombinations::Effects{ 1.0 });
     CLoadCombinations lk;
     try {
-        lk.Read(CCalcElement(hInput), cases);
+        lk.Read(CCalcElement(hInput), cases, effects);
         ADD_FAILURE() << "no error";
     } catch (const CCalcError& e) {
         EXPECT_STREQ("Zu viele Lastfälle (höchstens 300).", e.what());
     }
     cases.pop_back();
-    lk.Read(CCalcElement(hInput), cases);
-    EXPECT_EQ(301u, lk.All().size()) << "each variable load case leading, and one serviceability combination";
+    lk.Read(CCalcElement(hInput), cases, std::vector<CLoadCombinations::Effects>(300, CLoadCombinations::Effects{ 1.0 }));
+    EXPECT_EQ(1200u, lk.All().size())
+        << "each variable load case leading with the others on and off, ultimate and characteristic: the count grows "
+           "with the load cases, not with their subsets";
     NORVIK_CloseDoc(hDoc);
 }

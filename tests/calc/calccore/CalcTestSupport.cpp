@@ -2,6 +2,7 @@
 
 #include "CWindowPicture.h"
 #include "norvik.h"
+#include "tolvex.h"
 #include <gtest/gtest.h>
 
 #include <richedit.h>
@@ -159,7 +160,30 @@ void AddActions(int hInput, const std::vector<CTestAction>& actions, const std::
         NORVIK_SetInt(h, "indexGruppe", a.nGroup);
         NORVIK_SetInt(h, "indexGruppeHHHH", a.nGroup);
         NORVIK_SetInt(h, "indexKategorie", a.nCategory);
+        NORVIK_SetInt(h, "alternativgruppe", a.nAlternative);
     }
+}
+
+std::vector<std::pair<std::string, std::string>> GeneratedCombinations(const std::vector<CTestAction>& actions,
+                                                                       const std::vector<int>& proofs)
+{
+    const int h = TOLVEX_StartSession();
+    TOLVEX_SetNorm(h, "EC");
+    int nAction = 0;
+    for (const CTestAction& a : actions) {
+        ++nAction;
+        TOLVEX_SetLastfall(h, a.lf, nAction);
+        TOLVEX_DefEinw(h, nAction, a.nGroup, a.nCategory, 0);
+        TOLVEX_SetAlternativGruppe(h, nAction, a.nAlternative);
+    }
+    for (int n : proofs)
+        TOLVEX_EnableNachweis(h, n, 1);
+    TOLVEX_Calc(h);
+    std::vector<std::pair<std::string, std::string>> combinations;
+    for (int j = 0; j < TOLVEX_GetNumOfKombi(h); ++j)
+        combinations.emplace_back(TOLVEX_GetKombiTypStr(h, j), TOLVEX_GetKombiStr(h, j));
+    TOLVEX_CloseSession(h);
+    return combinations;
 }
 
 void AddPermanentActions(int hInput, const std::vector<int>& loadCases)

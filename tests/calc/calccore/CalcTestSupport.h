@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the tests of both calculation libraries share: the library loaded as the plug-in loads
@@ -45,13 +46,19 @@ std::string TestBitmap(int w, int h);
 
 // The load cases' actions as the load-combination data writes them below "input" (its
 // "lastUeberlagerung" found or added): one action per load case, group 0 (permanent) or 1
-// (variable) with its category, and psi0 per category.
+// (variable) with its category and alternative group, and psi0 per category (none: the
+// position holds no table).
 struct CTestAction
 {
     int lf = 1;
     int nGroup = 0;
     int nCategory = 0;
+    int nAlternative = 0;
 };
 void AddActions(int hInput, const std::vector<CTestAction>& actions, const std::vector<double>& psi0);
+// The combinations ("art", "regel") the generator makes for these actions under "EC" (one
+// action per load case, numbered in order, with its alternative group) in the proofs named.
+std::vector<std::pair<std::string, std::string>> GeneratedCombinations(const std::vector<CTestAction>& actions,
+                                                                       const std::vector<int>& proofs);
 // Every distinct load case as a permanent action.
 void AddPermanentActions(int hInput, const std::vector<int>& loadCases);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -82,6 +83,53 @@ TEST(CPileResistanceTest, AxialPileByHand)
     EXPECT_NEAR(1.199866, sv.dSettlement, 1e-6);
     EXPECT_NEAR(2.931499, sv.dResistance, 1e-6);
     EXPECT_NEAR(2.1 / 2.931499, sv.dUtil, 1e-6);
+}
+
+TEST(CPileResistanceTest, CombinationsFindTheGoverningActionsByHand)
+{
+    // D 0.4 m (minimum reinforcement 0.5 % of 0.1257 m² = 6.3 cm²); load case 1 permanent, the
+    // others variable (psi0 per category; none given: the code's). Each row with the library's
+    // own combinations and with the generator's (EC, GEO BS-P and the characteristic one).
+    struct Case
+    {
+        std::vector<std::pair<int, double>> loads;
+        std::vector<CTestAction> actions;
+        std::vector<double> psi0;
+        double dCompression, dTension, dService;   // MN
+        const char* why;
+    };
+    const Case kCases[] = {
+        { { { 1, 300.0 }, { 2, -500.0 } }, { { 1, 0, 0 }, { 2, 1, 0 } }, { 0.7 }, 0.405, -0.450, 0.300,
+          "uplift: 1.00 x 300 - 1.50 x 500 = -450 kN, tension steel 10.4 cm² (not -345 kN, 7.9 cm²)" },
+        { { { 1, 1000.0 }, { 2, 500.0 }, { 3, -400.0 } }, { { 1, 0, 0 }, { 2, 1, 0 }, { 3, 1, 1 } }, { 0.7, 0.6 },
+          2.100, 0.0, 1.500, "1.35 x 1000 + 1.50 x 500, the favourable 400 left out: 2100 kN (not 1740)" },
+        { { { 1, 1200.0 }, { 2, -2000.0 } }, { { 1, 0, 0 }, { 2, 1, 11 } }, {}, 1.620, -1.800, 1.200,
+          "wind suction: 1.00 x 1200 - 3000 = -1800 kN (not -1380); E_k 1200 kN without it (not 0)" },
+    };
+    for (const Case& k : kCases) {
+        for (bool bGenerated : { false, true }) {
+            SCOPED_TRACE(std::string(k.why) + (bGenerated ? ", generated" : ", own"));
+            PelkTestSetup s;
+            s.dDiameter = 0.4;
+            s.loads = k.loads;
+            s.actions = k.actions;
+            s.psi0 = k.psi0;
+            s.nServiceability = 1;
+            s.dAllowed = 2.0;
+            if (bGenerated)
+                s.combinations = GeneratedCombinations(k.actions, { 6, 5 });
+            Computed c(s);
+            EXPECT_EQ(!bGenerated, c.calc.Combinations().HasDefaultCombinations());
+            ASSERT_TRUE(c.calc.Compression().bApplies);
+            EXPECT_NEAR(k.dCompression, c.calc.Compression().dEd, 1e-12);
+            EXPECT_EQ(k.dTension < 0.0, c.calc.Tension().bApplies);
+            if (k.dTension < 0.0) {
+                EXPECT_NEAR(k.dTension, c.calc.Tension().dEd, 1e-12);
+                EXPECT_NEAR(-k.dTension * 1000.0 / (500.0 / 1.15 / 10.0), c.calc.Tension().dMinAs, 1e-9);
+            }
+            EXPECT_NEAR(k.dService, c.calc.Serviceability().dEk, 1e-12);
+        }
+    }
 }
 
 TEST(CPileResistanceTest, SettlementLineThroughTheTableValues)

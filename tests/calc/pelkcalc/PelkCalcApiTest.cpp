@@ -266,4 +266,14 @@ TEST_F(PelkCalcApiTest, OutputDocument)
     Lib().rtf(hDoc, 1);
     EXPECT_EQ(strRtf, CTestFolder::ReadFile(folder.Path("pfahl.rtf"))) << "the output routine writes the same document";
     NORVIK_CloseDoc(hDoc);
+
+    // Without combinations of the position the document says that the library formed them, and by which rule.
+    s.combinations.clear();
+    const int hOwn = BuildPelkDocument(s, strDoc.c_str());
+    Lib().calc(hOwn, 1);
+    const std::string strOwn = RichEditText(CTestFolder::ReadFile(folder.Path("pfahl.rtf")), nullptr);
+    for (const char* pszText : { "hat das Programm gebildet", "DIN EN 1990/NA, STR/GEO-2", "gamma_G,inf = 1.00",
+                                 "Alternativgruppe", "GZT (programmseitig, ständige Lastfälle)", "1.00*(1) + 1.00*(2) + 1.00*(3)" })
+        EXPECT_NE(std::string::npos, strOwn.find(pszText)) << pszText;
+    NORVIK_CloseDoc(hOwn);
 }

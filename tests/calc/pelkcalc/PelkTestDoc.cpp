@@ -66,7 +66,9 @@ int BuildPelkDocument(const PelkTestSetup& s, const char* pszPath)
     std::vector<int> cases;
     for (const auto& l : s.loads)
         cases.push_back(l.first);
-    if (s.bActions)
+    if (!s.actions.empty())
+        AddActions(hInput, s.actions, s.psi0);
+    else if (s.bActions)
         AddPermanentActions(hInput, cases);
     if (!s.combinations.empty()) {
         int hLu = NORVIK_FindFirstChild(hInput, "lastUeberlagerung");

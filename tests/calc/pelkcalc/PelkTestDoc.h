@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CalcTestSupport.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,7 +36,9 @@ struct PelkTestSetup
     std::vector<PelkTestLayer> layers = std::vector<PelkTestLayer>(1);
     std::vector<std::pair<int, double>> loads = { { 1, 1000.0 } };   // (load case, p in kN)
     std::vector<std::pair<std::string, std::string>> combinations;   // ("art", "regel")
-    bool bActions = true;   // every load case is a permanent action
+    bool bActions = true;   // every load case is a permanent action, unless actions are given
+    std::vector<CTestAction> actions;
+    std::vector<double> psi0;
 };
 
 // A new document (named when pszPath is given) holding the setup; the caller closes it.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -245,8 +246,9 @@ TEST(CPelkQCalcTest, ProgramCombinationsByActionType)
     s.actions = { g, w };
     s.psi0 = { 0.6 };
     PelkQComputed c(s);
-    ASSERT_EQ(2u, c.calc.Results().size());
-    EXPECT_EQ("1.35*(1) + 1.50*(2)", c.calc.Results()[0].pComb->strRegel);
+    // 1.35 and 1.00 x LF 1 alone and with LF 2 leading; characteristic: LF 1 alone and with LF 2.
+    ASSERT_EQ(6u, c.calc.Results().size());
+    EXPECT_EQ("1.35*(1) + 1.50*(2)", c.calc.Results()[2].pComb->strRegel);
     const double dMd = 0.3224 * (1.35 * 60.0 + 1.5 * 40.0) / Beta(s);
     EXPECT_NEAR(dMd, c.calc.Design().dMd, 0.02 * dMd);
     // Unknown action types: refused rather than designed for a part of the load.
@@ -257,6 +259,59 @@ TEST(CPelkQCalcTest, ProgramCombinationsByActionType)
         ADD_FAILURE() << "no error";
     } catch (const CCalcError& e) {
         EXPECT_STREQ("Keine Lastkombinationen vorhanden.", e.what());
+    }
+}
+
+TEST(CPelkQCalcTest, OwnAndGeneratedCombinationsFindTheGoverningDesignByHand)
+{
+    // Wind from both sides as two variable load cases of +-100 kN (psi0 of the code, 0.6):
+    // H_d = 1.50 x 100 = 150 kN, M_d = 0.3224 H_d / beta (not 60 kN with the other side at psi0),
+    // in one alternative group or not.
+    for (int nAlternative : { 0, 1 }) {
+        for (bool bGenerated : { false, true }) {
+            SCOPED_TRACE(std::to_string(nAlternative) + (bGenerated ? " generated" : " own"));
+            PelkQTestSetup s = HeadForce(100.0);
+            PelkQTestLoad other;
+            other.lf = 2;
+            other.h = -100.0;
+            s.loads.push_back(other);
+            s.actions = { { 1, 1, 11, nAlternative }, { 2, 1, 11, nAlternative } };
+            if (bGenerated)
+                s.combinations = GeneratedCombinations(s.actions, { 6, 5 });
+            PelkQComputed c(s);
+            EXPECT_EQ(!bGenerated, c.calc.Combinations().HasDefaultCombinations());
+            const double dMd = 0.3224 * 150.0 / Beta(s);
+            EXPECT_NEAR(dMd, c.calc.Design().dMd, 0.02 * dMd);
+            EXPECT_NEAR(150.0, c.calc.Design().dVed, 1e-6);
+        }
+    }
+
+    // Permanent N = 1000 kN with a variable head moment of 600 kNm: M_Ed = 900 kNm governs with
+    // N = 1.00 x 1000 kN, which needs more steel than with 1.35 x 1000 kN (D 1 m, C30/37, B500:
+    // 32.1 against 24.7 cm²).
+    const CCircularSection section(1.0, CPelkQCalc::BarAxis(), 30000.0, 500000.0);
+    double dAsInf = 0.0;
+    double dAsSup = 0.0;
+    ASSERT_TRUE(section.RequiredSteel(900.0, 1000.0, dAsInf));
+    ASSERT_TRUE(section.RequiredSteel(900.0, 1350.0, dAsSup));
+    EXPECT_NEAR(32.1, dAsInf * 1.0e4, 0.05);
+    EXPECT_NEAR(24.7, dAsSup * 1.0e4, 0.05);
+    for (bool bGenerated : { false, true }) {
+        SCOPED_TRACE(bGenerated ? "generated" : "own");
+        PelkQTestSetup s = HeadForce(0.0);
+        s.loads[0].p = 1000.0;
+        PelkQTestLoad moment;
+        moment.lf = 2;
+        moment.m = 600.0;
+        s.loads.push_back(moment);
+        s.actions = { { 1, 0, 0 }, { 2, 1, 11 } };
+        if (bGenerated)
+            s.combinations = GeneratedCombinations(s.actions, { 6, 5 });
+        PelkQComputed c(s);
+        const CPelkQCalc::CDesign& d = c.calc.Design();
+        EXPECT_NEAR(900.0, d.dMd, 1e-6);
+        EXPECT_NEAR(1000.0, d.dNd, 1e-9);
+        EXPECT_NEAR(dAsInf * 1.0e4, d.dAs, 1e-6);
     }
 }
 

@@ -111,7 +111,8 @@ TEST_F(CPagesTest, GeneratesEurocodeCombinationsByHand)
 }
 
 // DIN 18800: the two basic combinations, each variable action alone with 1.5, and all of them
-// (two or more) with 1.5 x 0.9 = 1.35.
+// (two or more) with 1.5 x 0.9 = 1.35; the permanent action with 1.35 and with 1.0 even where
+// it is not proven with gamma_G,inf on its own (all permanent actions switch together).
 TEST_F(CPagesTest, GeneratesDin18800BasicCombinationsByHand)
 {
     CLKData lk;
@@ -121,7 +122,11 @@ TEST_F(CPagesTest, GeneratesDin18800BasicCombinationsByHand)
     EXPECT_EQ("GZT ständig/vorübergehend: 1.35*(1)\n"
               "GZT ständig/vorübergehend: 1.35*(1) + 1.50*(2)\n"
               "GZT ständig/vorübergehend: 1.35*(1) + 1.50*(3)\n"
-              "GZT ständig/vorübergehend: 1.35*(1) + 1.35*(2) + 1.35*(3)\n",
+              "GZT ständig/vorübergehend: 1.35*(1) + 1.35*(2) + 1.35*(3)\n"
+              "GZT ständig/vorübergehend: 1.00*(1)\n"
+              "GZT ständig/vorübergehend: 1.00*(1) + 1.50*(2)\n"
+              "GZT ständig/vorübergehend: 1.00*(1) + 1.50*(3)\n"
+              "GZT ständig/vorübergehend: 1.00*(1) + 1.35*(2) + 1.35*(3)\n",
               Combinations(lk));
 
     // An accidental action switches the accidental proof on with switch 1.
@@ -134,6 +139,26 @@ TEST_F(CPagesTest, GeneratesDin18800BasicCombinationsByHand)
               "EnableNachweis(4, 0)\nEnableNachweis(5, 0)\n",
               calls.Text({ "EnableNachweis" }));
     EXPECT_NE(std::string::npos, Combinations(lk).find("GZT außergewöhnlich: 1.00*(1) + 1.00*(4)\n"));
+}
+
+// Wind from the left and from the right in one alternative group never act together.
+TEST_F(CPagesTest, ActionsOfAnAlternativeGroupAreNotCombined)
+{
+    CLKData lk;
+    MakeThreeActions(lk, EC, 11, 11, { 0 });
+    lk.nachweisMitGammaInf = 0;
+    lk.einwirkungen[1].alternativgruppe = 1;
+    lk.einwirkungen[2].alternativgruppe = 1;
+    CTolvexCalls calls;
+    ASSERT_TRUE(lk.Generate());
+    EXPECT_EQ("SetAlternativGruppe(2, 1)\nSetAlternativGruppe(3, 1)\n", calls.Text({ "SetAlternativGruppe" }));
+    EXPECT_EQ("GZT ständig/vorübergehend: 1.35*(1)\n"
+              "GZT ständig/vorübergehend: 1.35*(1) + 1.50*(2)\n"
+              "GZT ständig/vorübergehend: 1.35*(1) + 1.50*(3)\n"
+              "GZT ständig/vorübergehend: 1.00*(1)\n"
+              "GZT ständig/vorübergehend: 1.00*(1) + 1.50*(2)\n"
+              "GZT ständig/vorübergehend: 1.00*(1) + 1.50*(3)\n",
+              Combinations(lk));
 }
 
 TEST_F(CPagesTest, GeneratedLoadCasesOfModeTwoAreShownByTheirActions)

@@ -63,7 +63,7 @@ TEST(CTxGeneratorTest, Din1055FundamentalFrequentAndQuasiPermanentByHand)
 TEST(CTxGeneratorTest, Din18800BasicAndAccidentalCombinationsByHand)
 {
     CTolvexTestSession s("DIN 18800");
-    s.Einw(1, 0, 0, 0, { 1 });       // permanent, unfavourable only
+    s.Einw(1, 0, 0, 0, { 1 });       // permanent, unfavourable and favourable
     s.Einw(2, 1, 0, 0, { 2 });       // traffic load, psi 0.9/0.5/0.3
     s.Einw(3, 2, 2, 0, { 3, 4 });    // wind from two directions, one at a time, psi 0.9/0.5/0.0
     s.Einw(4, 3, 0, 0, { 5 });       // accidental
@@ -79,6 +79,13 @@ TEST(CTxGeneratorTest, Din18800BasicAndAccidentalCombinationsByHand)
         // all taken ones (two or more) with 1.50 x 0.9
         { kFund, "1.35*(1) + 1.35*(2) + 1.35*(3)" },
         { kFund, "1.35*(1) + 1.35*(2) + 1.35*(4)" },
+        // the same with gamma_G,inf 1.00
+        { kFund, "1.00*(1)" },
+        { kFund, "1.00*(1) + 1.50*(2)" },
+        { kFund, "1.00*(1) + 1.50*(3)" },
+        { kFund, "1.00*(1) + 1.50*(4)" },
+        { kFund, "1.00*(1) + 1.35*(2) + 1.35*(3)" },
+        { kFund, "1.00*(1) + 1.35*(2) + 1.35*(4)" },
         // 1.0 x G + 1.0 x A, leading psi1, accompanying psi2
         { kAcc, "1.00*(1) + 1.00*(5)" },
         { kAcc, "1.00*(1) + 0.50*(2) + 1.00*(5)" },
@@ -101,12 +108,16 @@ TEST(CTxGeneratorTest, GInfFactorMakesGammaGSupOnePointFive)
     const Kombis expected = {
         { "GZT STR BS-P", "1.50*(1)" },
         { "GZT STR BS-P", "1.50*(1) + 1.50*(2)" },
+        { "GZT STR BS-P", "1.00*(1)" },
+        { "GZT STR BS-P", "1.00*(1) + 1.50*(2)" },
         { "GZT STR BS-T", "1.33*(1)" },
         { "GZT STR BS-T", "1.33*(1) + 1.30*(2)" },
+        { "GZT STR BS-T", "1.00*(1)" },
+        { "GZT STR BS-T", "1.00*(1) + 1.30*(2)" },
     };
     EXPECT_EQ(expected, s.Kombis());
     double f[2] = {};
-    TOLVEX_GetKombi(s.Handle(), 2, f);
+    TOLVEX_GetKombi(s.Handle(), 4, f);
     EXPECT_DOUBLE_EQ(1.2 * 10.0 / 9.0, f[0]);
 }
 
@@ -141,8 +152,75 @@ TEST(CTxGeneratorTest, EarthquakeAndPrestressAndEarthPressure)
     const Kombis expected = {
         { kFund, "1.35*(1) + 1.00*(2)" },
         { kFund, "1.35*(1) + 1.00*(2) + 1.50*(3)" },
+        { kFund, "1.00*(1) + 1.00*(2)" },
+        { kFund, "1.00*(1) + 1.00*(2) + 1.50*(3)" },
         { "GZT Erdbeben", "1.00*(1) + 1.00*(2) + 1.00*(4)" },
         { "GZT Erdbeben", "1.00*(1) + 1.00*(2) + 0.80*(3) + 1.00*(4)" },
+    };
+    EXPECT_EQ(expected, s.Kombis());
+}
+
+TEST(CTxGeneratorTest, EnvelopeFindsTheGoverningValuesByHand)
+{
+    // EC, GEO BS-P: the permanent action 1 (not flagged) with load case 1, wind actions 2 and 3
+    // (psi0 0.6) with load cases 2 and 3; each load case's characteristic value.
+    struct Case
+    {
+        std::vector<double> values;
+        int nAlternativ;      // of both wind actions
+        double dMax, dMin;
+        const char* why;
+    };
+    const Case kCases[] = {
+        { { 500.0, -1500.0 }, 0, 1.35 * 500.0, -1750.0, "uplift: 1.00 x 500 - 1.50 x 1500 = -1750 kN" },
+        { { 1000.0, 800.0, -800.0 }, 1, 2550.0, -200.0,
+          "wind +-800 kN from both sides: 1.35 x 1000 + 1.50 x 800 = 2550 kN, 1.00 x 1000 - 1200 = -200 kN" },
+        { { 1000.0, 800.0, -800.0 }, 0, 2550.0, -200.0, "the same without an alternative group" },
+        { { 0.0, 150.0, -150.0 }, 1, 225.0, -225.0, "lateral wind +-150 kN: H_d = 225 kN" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        CTolvexTestSession s("EC");
+        s.Einw(1, 0, 0, 0, { 1 });
+        for (int n = 2; n <= static_cast<int>(c.values.size()); ++n) {
+            s.Einw(n, 1, 11, 0, { n });
+            EXPECT_EQ(1, TOLVEX_SetAlternativGruppe(s.Handle(), n, c.nAlternativ));
+        }
+        s.Enable({ 6 });
+        ASSERT_EQ(1, TOLVEX_Calc(s.Handle()));
+        double dMax = -1e30;
+        double dMin = 1e30;
+        const int nFaktoren = TOLVEX_GetNumOfFaktoren(s.Handle());
+        ASSERT_EQ(static_cast<int>(c.values.size()), nFaktoren);
+        for (int j = 0; j < TOLVEX_GetNumOfKombi(s.Handle()); ++j) {
+            std::vector<double> f(nFaktoren, 0.0);
+            ASSERT_EQ(1, TOLVEX_GetKombi(s.Handle(), j, f.data()));
+            double d = 0.0;
+            for (int k = 0; k < nFaktoren; ++k)
+                d += f[k] * c.values[k];
+            dMax = std::max(dMax, d);
+            dMin = std::min(dMin, d);
+            if (c.nAlternativ > 0 && nFaktoren == 3)
+                EXPECT_TRUE(f[1] == 0.0 || f[2] == 0.0) << "one wind direction at a time: " << TOLVEX_GetKombiStr(s.Handle(), j);
+        }
+        EXPECT_NEAR(c.dMax, dMax, 1e-9);
+        EXPECT_NEAR(c.dMin, dMin, 1e-9);
+    }
+
+    // The group is kept when the action is defined again, and asked for an undefined action refused.
+    CTolvexTestSession s("EC");
+    s.Einw(1, 1, 11, 0, { 1 });
+    s.Einw(2, 1, 11, 0, { 2 });
+    EXPECT_EQ(1, TOLVEX_SetAlternativGruppe(s.Handle(), 1, 4));
+    EXPECT_EQ(1, TOLVEX_SetAlternativGruppe(s.Handle(), 2, 4));
+    TOLVEX_DefEinw(s.Handle(), 2, 1, 11, 0);
+    EXPECT_EQ(0, TOLVEX_SetAlternativGruppe(s.Handle(), 3, 4));
+    EXPECT_EQ(0, TOLVEX_SetAlternativGruppe(s.Handle(), 1, -1));
+    s.Enable({ 5 });
+    ASSERT_EQ(1, TOLVEX_Calc(s.Handle()));
+    const Kombis expected = {
+        { "GZG charakteristisch", "1.00*(1)" },
+        { "GZG charakteristisch", "1.00*(2)" },
     };
     EXPECT_EQ(expected, s.Kombis());
 }
@@ -157,6 +235,8 @@ TEST(CTxGeneratorTest, RulesNameTheUsersLoadCaseNumbers)
     const Kombis expected = {
         { kFund, "1.35*(10) + 1.35*(20)" },
         { kFund, "1.35*(10) + 1.50*(15) + 1.35*(20)" },
+        { kFund, "1.00*(10) + 1.00*(20)" },
+        { kFund, "1.00*(10) + 1.50*(15) + 1.00*(20)" },
     };
     EXPECT_EQ(expected, s.Kombis());
     ASSERT_EQ(20, TOLVEX_GetNumOfFaktoren(s.Handle()));
@@ -253,7 +333,7 @@ TEST(CTxGeneratorTest, ActionsWithoutLoadCasesAndLoadCasesWithoutActionsAreLeftO
     TOLVEX_SetLastfall(s.Handle(), 3, 9);       // action 9 is not defined
     s.Enable({ 0 });
     ASSERT_EQ(1, TOLVEX_Calc(s.Handle()));
-    EXPECT_EQ(Kombis({ { kFund, "1.35*(1)" } }), s.Kombis());
+    EXPECT_EQ(Kombis({ { kFund, "1.35*(1)" }, { kFund, "1.00*(1)" } }), s.Kombis());
     EXPECT_EQ(3, TOLVEX_GetNumOfFaktoren(s.Handle()));
 }
 

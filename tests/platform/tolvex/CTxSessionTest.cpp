@@ -75,7 +75,7 @@ TEST(CTxSessionTest, BadLoadCaseOrActionMakesTheGenerationFailUntilCleared)
         s.Enable({ 0 });
         s.Einw(2, 0, 0, 0, { 2 });
         ASSERT_EQ(1, TOLVEX_Calc(s.Handle()));
-        ASSERT_EQ(1, TOLVEX_GetNumOfKombi(s.Handle()));
+        ASSERT_EQ(2, TOLVEX_GetNumOfKombi(s.Handle())) << "the permanent load at gamma_G,sup and at gamma_G,inf";
         const int nSet = TOLVEX_SetLastfall(s.Handle(), c.nLastfall, c.nEinw);
         const int nDef = TOLVEX_DefEinw(s.Handle(), c.nEinw, c.nGruppe, 0, 0);
         EXPECT_EQ(0, nSet && nDef);
@@ -84,7 +84,7 @@ TEST(CTxSessionTest, BadLoadCaseOrActionMakesTheGenerationFailUntilCleared)
         TOLVEX_ClearLFEW(s.Handle());
         s.Einw(2, 0, 0, 0, { 2 });
         EXPECT_EQ(1, TOLVEX_Calc(s.Handle()));
-        EXPECT_EQ(1, TOLVEX_GetNumOfKombi(s.Handle()));
+        EXPECT_EQ(2, TOLVEX_GetNumOfKombi(s.Handle()));
     }
 }
 
@@ -97,7 +97,7 @@ TEST(CTxSessionTest, At256LoadCasesTheNextOneIsRefused)
         ASSERT_EQ(1, TOLVEX_SetLastfall(s.Handle(), lf, 1)) << lf;
     EXPECT_EQ(1, TOLVEX_SetLastfall(s.Handle(), 256, 1)) << "a load case again";
     ASSERT_EQ(1, TOLVEX_Calc(s.Handle()));
-    EXPECT_EQ(1, TOLVEX_GetNumOfKombi(s.Handle()));
+    EXPECT_EQ(2, TOLVEX_GetNumOfKombi(s.Handle())) << "the permanent load at gamma_G,sup and at gamma_G,inf";
     EXPECT_EQ(256, TOLVEX_GetNumOfFaktoren(s.Handle()));
 
     EXPECT_EQ(0, TOLVEX_SetLastfall(s.Handle(), 257, 1));
@@ -160,25 +160,25 @@ TEST(CTxSessionTest, CombinationsReplacedByTheCaller)
     TOLVEX_Calc(h);
     EXPECT_EQ(0, TOLVEX_SetNumOfKombi(h, -1));
     EXPECT_EQ(0, TOLVEX_SetNumOfKombi(h, TOLVEX_MAX_KOMBI + 1));
-    EXPECT_EQ(1, TOLVEX_GetNumOfKombi(h));
-    ASSERT_EQ(1, TOLVEX_SetNumOfKombi(h, 2));
-    EXPECT_STREQ("", TOLVEX_GetKombiStr(h, 1));
-    EXPECT_STREQ("", TOLVEX_GetKombiTypStr(h, 1));
-    EXPECT_EQ(1, TOLVEX_SetKombiStr(h, 1, "1.10*(1) +0.5 * (3)+ x*(2) + 2.00*(9)"));
-    EXPECT_EQ(1, TOLVEX_SetKombiTypStr(h, 1, "GZT von Hand"));
-    EXPECT_EQ(0, TOLVEX_SetKombiStr(h, 2, "1.00*(1)"));
+    EXPECT_EQ(2, TOLVEX_GetNumOfKombi(h)) << "1.35 and 1.00 x the permanent load";
+    ASSERT_EQ(1, TOLVEX_SetNumOfKombi(h, 3));
+    EXPECT_STREQ("", TOLVEX_GetKombiStr(h, 2));
+    EXPECT_STREQ("", TOLVEX_GetKombiTypStr(h, 2));
+    EXPECT_EQ(1, TOLVEX_SetKombiStr(h, 2, "1.10*(1) +0.5 * (3)+ x*(2) + 2.00*(9)"));
+    EXPECT_EQ(1, TOLVEX_SetKombiTypStr(h, 2, "GZT von Hand"));
+    EXPECT_EQ(0, TOLVEX_SetKombiStr(h, 3, "1.00*(1)"));
     EXPECT_EQ(0, TOLVEX_SetKombiStr(h, -1, "1.00*(1)"));
     EXPECT_EQ(0, TOLVEX_SetKombiStr(h, 0, nullptr));
-    EXPECT_EQ(0, TOLVEX_SetKombiTypStr(h, 2, "x"));
-    EXPECT_STREQ("GZT von Hand", TOLVEX_GetKombiTypStr(h, 1));
-    EXPECT_STREQ("1.10*(1) +0.5 * (3)+ x*(2) + 2.00*(9)", TOLVEX_GetKombiStr(h, 1));
+    EXPECT_EQ(0, TOLVEX_SetKombiTypStr(h, 3, "x"));
+    EXPECT_STREQ("GZT von Hand", TOLVEX_GetKombiTypStr(h, 2));
+    EXPECT_STREQ("1.10*(1) +0.5 * (3)+ x*(2) + 2.00*(9)", TOLVEX_GetKombiStr(h, 2));
     double f[3] = { -1.0, -1.0, -1.0 };
-    ASSERT_EQ(1, TOLVEX_GetKombi(h, 1, f));
+    ASSERT_EQ(1, TOLVEX_GetKombi(h, 2, f));
     EXPECT_DOUBLE_EQ(1.1, f[0]);
     EXPECT_DOUBLE_EQ(0.0, f[1]) << "a term of another form is skipped";
     EXPECT_DOUBLE_EQ(0.5, f[2]);
     double g[3] = { -1.0, -1.0, -1.0 };
-    EXPECT_EQ(0, TOLVEX_GetKombi(h, 2, g));
+    EXPECT_EQ(0, TOLVEX_GetKombi(h, 3, g));
     EXPECT_EQ(0, TOLVEX_GetKombi(h, -1, g));
     EXPECT_EQ(0, TOLVEX_GetKombi(h, 0, nullptr));
     EXPECT_EQ(-1.0, g[0]);

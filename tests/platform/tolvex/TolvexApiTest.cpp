@@ -17,7 +17,7 @@ TEST(TolvexApiTest, SessionsAreIndependent)
     a.Enable({ 0 });
     TOLVEX_Calc(a.Handle());
     TOLVEX_Calc(b.Handle());
-    EXPECT_EQ(1, TOLVEX_GetNumOfKombi(a.Handle()));
+    EXPECT_EQ(2, TOLVEX_GetNumOfKombi(a.Handle())) << "the permanent load at gamma_G,sup and at gamma_G,inf";
     EXPECT_EQ(0, TOLVEX_GetNumOfKombi(b.Handle()));
     TOLVEX_SetLastGruppe(a.Handle(), TOLVEX_GetLastGruppe(a.Handle(), 1));
     TOLVEX_SetLastGruppe(b.Handle(), TOLVEX_GetLastGruppe(b.Handle(), 1));
