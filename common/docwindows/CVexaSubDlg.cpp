@@ -135,6 +135,8 @@ BOOL CVexaSubDlg::OnInitDialog()
 
     if (m_bEmbedded)
         m_btnPage.ShowWindow(SW_HIDE);
+    else if (m_bmpPage.GetSafeHandle() != NULL || m_bmpPage.LoadBitmap(IDB_VEXA_PAGEBUTTON))
+        m_btnPage.SetPicture(static_cast<HBITMAP>(m_bmpPage.GetSafeHandle()));
     RecalcLayout();
     return TRUE;
 }

@@ -8,7 +8,6 @@
 
 #include "AfxHookScopes.h"
 #include "CVistrel2D.h"
-#include "CVistrel3D.h"
 #include "CWindowPicture.h"
 #include "DrawingResource.h"
 #include "vistrel.h"
