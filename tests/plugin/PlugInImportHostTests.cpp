@@ -54,6 +54,7 @@ int CountImportRows(const CString& strPath)
     return nRows;
 }
 
+// The texts of the tree items that can be seen, one a line.
 std::string TreeItemTexts(HWND hTree)
 {
     std::string texts;
@@ -111,7 +112,8 @@ TEST_P(CPlugInModuleTest, AnImportedValueWhoseSourceIsGoneIsOfferedForRemoval)
         EXPECT_EQ(1, nShown) << c.nButton;
         EXPECT_EQ("CDlgImpValWarning", strClass);
         EXPECT_EQ("Wertübernahme", strTitle);
-        EXPECT_EQ("Stütze 7\n  Auflager\n    Az [kN] = -812.50\n", strItems);
+        // The value's path in the tree, all of it open.
+        EXPECT_EQ("Stütze 7\nAuflager\nAz [kN] = -812.50\n", strItems);
         EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
         EXPECT_EQ(c.nRowsKept, CountImportRows(strPath)) << c.nButton;
     }
