@@ -183,6 +183,10 @@ TEST_F(CVexaSubDlgTest, OnlyAPageOfItsOwnShowsThePageButtonWithItsPicture)
     page.GetWindowRect(&rcPage);
     EXPECT_TRUE(rcPage.PtInRect(rcButton.TopLeft()) && rcButton.right <= rcPage.right);
     EXPECT_GT(rcButton.left, rcPage.CenterPoint().x);
+    EXPECT_EQ(page.m_btnPage.m_hWnd, ::ChildWindowFromPointEx(page.m_hWnd, CPoint(rcButton.CenterPoint().x - rcPage.left,
+                                                                                    rcButton.CenterPoint().y - rcPage.top),
+                                                               CWP_SKIPINVISIBLE))
+        << "nothing covers it";
     EXPECT_TRUE(CWindowPicture::SavePng(m_host.GetSafeHwnd(), "docwindows_subdlg_pagebutton.png"));
     page.DestroyWindow();
     position.m_subDoc.m_pEditorPage = nullptr;
