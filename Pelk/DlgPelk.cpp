@@ -4,11 +4,12 @@
 
 #include "CDlgPelkApp.h"
 #include "CPelkEntry.h"
+#include "CPageHandlers.h"
 #include "CPlugInGlobals.h"
 
 namespace
 {
-CPlugInGlobals<CDlgPelkApp> g_globals;
+CPlugInGlobals<CDlgPelkApp, CPageHandlers> g_globals;
 }
 
 BOOL WINAPI DllMain(HINSTANCE, DWORD dwReason, LPVOID lpReserved)

@@ -4,11 +4,12 @@
 
 #include "CDlgPelkQApp.h"
 #include "CPelkQEntry.h"
+#include "CPageHandlers.h"
 #include "CPlugInGlobals.h"
 
 namespace
 {
-CPlugInGlobals<CDlgPelkQApp> g_globals;
+CPlugInGlobals<CDlgPelkQApp, CPageHandlers> g_globals;
 }
 
 BOOL WINAPI DllMain(HINSTANCE, DWORD dwReason, LPVOID lpReserved)

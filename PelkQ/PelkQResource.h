@@ -59,3 +59,9 @@
 #define IDC_LAST_SURCHARGE          19072
 #define IDC_LAST_IMPORT             19014
 #define IDC_LAST_ACTIONS            19015
+
+// Result dialog: a tree of the results, their text and the output button.
+#define IDD_PELKQ_RESULT            26002
+#define IDC_PELKQ_RESULT_TREE       26002
+#define IDC_PELKQ_RESULT_TEXT       26003
+#define IDC_PELKQ_RESULT_OUTPUT     26004

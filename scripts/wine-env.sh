@@ -11,7 +11,9 @@ trx_wine_start() {
     export LC_ALL=C.UTF-8
     export WINEPREFIX=$root/wineprefix
     local settings
-    settings="$(cat "${BASH_SOURCE[0]}") $(wine --version 2>/dev/null) $WINEARCH $LC_ALL"
+    local scripts
+    scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+    settings="$(cat "${BASH_SOURCE[0]}" "$scripts/make-symbol-font.py") $(wine --version 2>/dev/null) $WINEARCH $LC_ALL"
     settings=$(printf '%s' "$settings" | sha256sum | cut -d' ' -f1)
     local stamp=$WINEPREFIX/.trx-settings
     if [ "$reuse" = reuse ] && [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$settings" ]; then
@@ -47,12 +49,22 @@ trx_wine_start() {
         wineboot -i
         # Wine does not find the fonts of its own folder here: caption buttons drawn with Marlett
         # showed "0 1 r", and dialog texts ("MS Shell Dlg" is Tahoma) lacked the Greek letters;
-        # without Wine's Symbol the symbol window's Greek letters came out in Marlett.
-        for font in marlett.ttf tahoma.ttf tahomabd.ttf symbol.ttf; do
+        # without a Symbol font the symbol window's Greek letters came out in Marlett.
+        local fonts=$WINEPREFIX/drive_c/windows/Fonts symbols=/usr/share/fonts/opentype/urw-base35/StandardSymbolsPS
+        for font in marlett.ttf tahoma.ttf tahomabd.ttf; do
             for dir in /usr/share/wine/fonts /usr/lib/wine/fonts; do
-                [ -e "$dir/$font" ] && cp "$dir/$font" "$WINEPREFIX/drive_c/windows/Fonts/" && break
+                [ -e "$dir/$font" ] && cp "$dir/$font" "$fonts/" && break
             done
         done
+        # Wine's own Symbol has a Unicode map only: text in the Symbol character set (the
+        # editor's Greek letters, signs and the diameter) showed boxes. The free URW symbol
+        # font with a symbol map, named "Symbol", draws them; Wine's is the fall-back.
+        if ! /usr/bin/python3 "$scripts/make-symbol-font.py" "$symbols.otf" \
+                "${symbols/opentype/type1}.afm" "$fonts/symbol.otf"; then
+            for dir in /usr/share/wine/fonts /usr/lib/wine/fonts; do
+                [ -e "$dir/symbol.ttf" ] && cp "$dir/symbol.ttf" "$fonts/" && break
+            done
+        fi
         # Virtual desktop: closing top-level windows does not wait for a window manager.
         wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
         wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f

@@ -135,6 +135,12 @@ BOOL CVexaSubDlg::OnInitDialog()
 
     if (m_bEmbedded)
         m_btnPage.ShowWindow(SW_HIDE);
+    else {
+        if (m_bmpPage.GetSafeHandle() != NULL || m_bmpPage.LoadBitmap(IDB_VEXA_PAGEBUTTON))
+            m_btnPage.SetPicture(static_cast<HBITMAP>(m_bmpPage.GetSafeHandle()));
+        // Above the toolbars, which reach across the page.
+        m_btnPage.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    }
     RecalcLayout();
     return TRUE;
 }

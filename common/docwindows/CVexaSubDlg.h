@@ -178,6 +178,7 @@ protected:
 public:
     // Data, in the order of the page's members.
     CButtonST m_btnPage;
+    CBitmap m_bmpPage;           // the page button's picture, shown only on a page of its own
     CVexaRichEditCtrl m_editor;
     int m_nStartIndent;          // twips
     int m_nOffset;               // twips

@@ -6,6 +6,7 @@
 
 #include "CBaseData.h"
 #include "CProgDB.h"
+#include "OutputDocuments.h"
 #include "ShowRtfTip.h"
 #include "TreeItemPaths.h"
 
@@ -58,6 +59,7 @@ void CCommonResultsDlg::DoDataExchange(CDataExchange* pDX)
 
 BEGIN_MESSAGE_MAP(CCommonResultsDlg, CDlgBase)
     ON_BN_CLICKED(IDC_RESULTS_DOCUMENT, OnMakeDocument)
+    ON_BN_CLICKED(IDC_RESULTS_TEGY, OnOpenDocuments)
     ON_NOTIFY(TVN_SELCHANGEDA, IDC_RESULTS_TREE, OnTreeSelChanged)
     ON_NOTIFY(TVN_SELCHANGEDW, IDC_RESULTS_TREE, OnTreeSelChanged)
     ON_WM_SIZE()
@@ -270,6 +272,19 @@ void CCommonResultsDlg::OnTreeSelChanged(NMHDR*, LRESULT* pResult)
     }
     SelectResult(nId);
     UpdateData(FALSE);
+}
+
+void CCommonResultsDlg::SetDocumentButton(BOOL bShow, const CStringArray& documents)
+{
+    m_documents.Copy(documents);
+    if (CWnd* pButton = GetDlgItem(IDC_RESULTS_TEGY))
+        pButton->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+}
+
+void CCommonResultsDlg::OnOpenDocuments()
+{
+    for (INT_PTR i = 0; i < m_documents.GetSize(); ++i)
+        OpenWithShell(m_documents[i]);
 }
 
 void CCommonResultsDlg::OnMakeDocument()

@@ -39,6 +39,8 @@ public:
     // Shows "Keine Rechenergebnisse" in the tree and the position's no-results text on the
     // no-results graph; nothing before the module has handed over that graph.
     void ShowNoResults();
+    // Shows or hides "Einzelpunktnachweise mit TR-TEGY", which opens each of the documents.
+    void SetDocumentButton(BOOL bShow, const CStringArray& documents);
 
     // Data, in declaration order.
     CTreeCtrl m_tree;
@@ -48,6 +50,7 @@ public:
     std::vector<CResultEntry>* m_pEntries;      // the module's entries; not owned
     CVistrel2D* m_pNoResultsGraph;              // set by the module; not owned
     bool bOwnerUpdate;
+    CStringArray m_documents;                   // opened by "Einzelpunktnachweise mit TR-TEGY"
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX) override;
@@ -56,6 +59,8 @@ protected:
     virtual void OnCancel() override;
     // Called when "Ergebnisdokument erzeugen" is clicked.
     afx_msg void OnMakeDocument();
+    // Called when "Einzelpunktnachweise mit TR-TEGY" is clicked: the documents are opened.
+    afx_msg void OnOpenDocuments();
     // Called when another entry is chosen in the tree.
     afx_msg void OnTreeSelChanged(NMHDR* pNMHDR, LRESULT* pResult);
     // Called when the page is resized: the list keeps the width the text pane leaves it.

@@ -458,11 +458,10 @@ void CVarDefGrid::ExchangeData(BOOL bSave)
     m_bInExchange = false;
 }
 
-void CVarDefGrid::RefreshValues()
+void CVarDefGrid::UpdateValueCells()
 {
     if (m_pData == NULL)
         return;
-    ExchangeData(TRUE);
     CVarDef& varDef = m_pData->m_varDef;
     for (int r = 1; r <= varDef.GetEntryCount() && r < GetRowCount(); ++r) {
         const CVarDef::CVarDefEntry* pEntry = varDef.m_entries[r - 1];
@@ -476,6 +475,14 @@ void CVarDefGrid::RefreshValues()
             SetDouble(r, ColValue, static_cast<const CVarDef::CVarDefTableSum*>(pEntry)->val);
     }
     InvalidateAll();
+}
+
+void CVarDefGrid::RefreshValues()
+{
+    if (m_pData == NULL)
+        return;
+    ExchangeData(TRUE);
+    UpdateValueCells();
     m_pData->UpdateVariables();
     m_pData->Draw2D(NULL);
     m_pData->Draw3D(NULL);

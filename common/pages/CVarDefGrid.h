@@ -46,6 +46,9 @@ public:
     // Saves the grid into the sheet, shows the recalculated values and has the position
     // rebuild its variables and redraw its sketches.
     virtual void RefreshValues();
+    // The current value of every variable, formula and table sum of the sheet in its value
+    // cell, without saving the grid.
+    void UpdateValueCells();
 
     // The cells of the row for the kind of its sheet row (a row beyond the sheet or an empty
     // slot is set up like a variable).

@@ -321,7 +321,8 @@ void CBaseData::WriteRefusedResult(const CStringArray& messages)
 
 int CBaseData::Export()
 {
-    m_varDef.RefreshImportedValues();
+    // A command without window asks nothing: the dead references stay for the next dialog.
+    m_varDef.RefreshImportedValues(!m_bSilent);
     UpdateVariables();
     CalcResult result;
     Calculate(&result, TRUE, TRUE);

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include <norvik.h>
-#include <tervan.h>
 
 #include "CBaseData.h"
 #include "CPlugInInputDlg.h"
@@ -19,11 +18,6 @@ namespace
 const char* const kMsgWrongCount     = "Wrong number of parameters!";
 const char* const kMsgTypeMismatch   = "Type mismatch!";
 const char* const kMsgNotImplemented = "Funktion '%s' nicht implementiert!";
-// Translated in the position data's section.
-const char* const kMsgUnknownProgram = "Unbekannte Programm-Kennung %s/%s";
-const char* const kTrApp     = "TRX Eingabe";
-const char* const kTrFile    = "kalvon_i_common";
-const char* const kTrSection = "BaseData";
 
 const char* const kWarning    = "NotImplementedWarning";
 const char* const kProgName   = "progname";
@@ -186,17 +180,10 @@ int CPlugInEntry::FindCode(const CString& strProgName, const CString& strModuleN
 
 bool CPlugInEntry::IsOwnDocument(int hDoc) const
 {
+    // Reading another program's position would write this module's input into it. The commands
+    // asking this have no window and may run unattended: they refuse without a word.
     const int hRoot = NORVIK_GetRootElement(hDoc);
-    const CString strProgName = NORVIK_GetString(hRoot, kProgName);
-    const CString strModuleName = NORVIK_GetString(hRoot, kModuleName);
-    if (hRoot != 0 && FindCode(strProgName, strModuleName) >= 0)
-        return true;
-    // Reading another program's position would write this module's input into it.
-    CString strText;
-    strText.Format(TERVAN_Translate(kTrApp, kTrFile, kTrSection, kMsgUnknownProgram), (LPCSTR)strProgName,
-                   (LPCSTR)strModuleName);
-    AfxMessageBox(strText, MB_OK);
-    return false;
+    return hRoot != 0 && FindCode(NORVIK_GetString(hRoot, kProgName), NORVIK_GetString(hRoot, kModuleName)) >= 0;
 }
 
 INT_PTR CPlugInEntry::OnPreTranslateMessage(const Args& a)

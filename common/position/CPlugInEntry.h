@@ -110,7 +110,7 @@ private:
     CPlugInInputDlg* FindInputDlg(INT_PTR nValue) const;
     // The index of the code in the module's list; -1 when it is not there (case ignored).
     int FindCode(const CString& strProgName, const CString& strModuleName) const;
-    // Whether the document is a position of this module; reported when not.
+    // Whether the document is a position of this module (silent: no command asking it has a window).
     bool IsOwnDocument(int hDoc) const;
 
     INT_PTR OnPreTranslateMessage(const Args& a);

@@ -21,11 +21,12 @@
 // A plug-in library's globals, built when the host loads the library and destroyed in reverse
 // order when it unloads it: the application object of class TApp, the window classes its
 // templates name, the formula parser, the program database, the settings, the material handler
-// (it opens the material databases), the output of result documents, the cross-section
+// (it opens the material databases), the output of result documents, the dialogs of the pages
+// layer that lower layers open (TPageHandlers: static Install and Remove), the cross-section
 // database cache, the profile catalogue, the font cache, the position converter, the geometry
 // constants and the document editor's string list. One global object per library, handed
 // DllMain's calls; a step that fails is named in the start-up trace file.
-template <class TApp>
+template <class TApp, class TPageHandlers>
 class CPlugInGlobals
 {
 public:
@@ -63,6 +64,7 @@ private:
         { "settings", BuildPlugInSettings, DestroyPlugInSettings },
         { "material handler", CMateHandler::BuildGlobal, CMateHandler::DestroyGlobal },
         { "document output", InstallPlugInDocumentOutput, RemovePlugInDocumentOutput },
+        { "page dialogs", TPageHandlers::Install, TPageHandlers::Remove },
         { "cross-section database cache", CProfileDbCache::BuildGlobal, CProfileDbCache::DestroyGlobal },
         { "standard profiles", BuildPlugInStdProfile, CStdProfile::DestroyGlobal },
         { "font cache", CFontCache::BuildGlobal, CFontCache::DestroyGlobal },

@@ -387,7 +387,7 @@ void CVarDef::GetImportedValues(CArray<CImportData::ImpVal, const CImportData::I
     }
 }
 
-void CVarDef::RefreshImportedValues()
+void CVarDef::RefreshImportedValues(BOOL bAsk)
 {
     CStringArray lines;
     std::vector<int> rows;
@@ -408,7 +408,7 @@ void CVarDef::RefreshImportedValues()
 
     int bWarn = 1;
     g_RegSettings.GetInt("", kSettingImportWarning, &bWarn, 1);
-    if (!bImportWarningShown && bWarn && lines.GetSize() > 0) {
+    if (bAsk && !bImportWarningShown && bWarn && lines.GetSize() > 0) {
         bImportWarningShown = TRUE;
         const PFNIMPORTWARNING pfnShow = g_pfnImportWarning != NULL ? g_pfnImportWarning : &ShowImportWarning;
         if (pfnShow(lines) && lines.GetSize() == static_cast<INT_PTR>(rows.size())) {

@@ -158,6 +158,12 @@ void ConvertToPdfAndOpen(const char* pszPath, BOOL bOpen)
     }
 }
 
+void OpenWithShell(const char* pszPath)
+{
+    if (pszPath != NULL && pszPath[0] != '\0')
+        ShellVerb("open", pszPath, SW_SHOWNORMAL);
+}
+
 void PrintOutputDocument(const char* pszPath)
 {
     if (!CanOpen(pszPath)) {

@@ -11,6 +11,8 @@
 void OpenOutputDocument(const char* pszPath);
 // Waits for the PDF tool; opens the PDF only when the tool wrote it anew, else says so.
 void ConvertToPdfAndOpen(const char* pszPath, BOOL bOpen);
+// Opens a file with the program the shell has for it, shown normally; nothing for no path.
+void OpenWithShell(const char* pszPath);
 // Prints the document through the shell.
 void PrintOutputDocument(const char* pszPath);
 void OutputAsDocx(const char* pszPath);

@@ -107,7 +107,7 @@ TEST_F(CPelkEntryTest, CreateEmptyDocMakesANewPositionAndLeavesTheDialogsAlone)
     NORVIK_CloseDoc(hSample);
 }
 
-TEST_F(CPelkEntryTest, DocumentsOfAnotherProgramAreReportedAndLeftAsTheyAre)
+TEST_F(CPelkEntryTest, DocumentsOfAnotherProgramAreRefusedSilentlyAndLeftAsTheyAre)
 {
     CPelkEntry entry;
     const int hDoc = NORVIK_OpenDoc(InstalledProgDir() + "\\..\\Beispiele\\PelkQ-Beispiel.kvx");
@@ -124,8 +124,8 @@ TEST_F(CPelkEntryTest, DocumentsOfAnotherProgramAreReportedAndLeftAsTheyAre)
             : Send(entry, pszAction, { { "int", hDoc }, { "CString*", AsValue(&strProg) }, { "CString*", AsValue(&strModule) },
                                        { "CString*", AsValue(&strPath) } });
         EXPECT_EQ(bSilentCalc ? 1 : 0, nResult) << pszAction;
-        EXPECT_EQ(std::vector<std::string>{ "Unbekannte Programm-Kennung PELKQ/G1" }, CMessageBoxRecorder::Texts())
-            << pszAction;
+        // No window is open to answer a box: an unattended host would hang on it.
+        EXPECT_TRUE(CMessageBoxRecorder::Texts().empty()) << pszAction;
         EXPECT_EQ(strBefore, DumpTree(NORVIK_GetRootElement(hDoc))) << pszAction;
     }
     NORVIK_CloseDoc(hDoc);

@@ -17,6 +17,10 @@
 #include "CPelkData.h"
 #include "CPelkEntry.h"
 #include "CPelkPreviewDlg.h"
+#include "CPelkPreviewDlg2D.h"
+#include "CPelkPreviewDlg3D.h"
+#include "CPelkPreviewDlgRTF.h"
+#include "CPelkPreviewDlgResu.h"
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
 #include "PelkResource.h"
@@ -52,6 +56,13 @@ TEST_F(CPelkPreviewTest, PagesShowTheSampleAndTheInputDialogTakesPart)
     EXPECT_EQ(m_pPreview->GetGraph3D(), data.m_pGraph3D);
     EXPECT_EQ(m_pPreview->GetResultGraph(), data.m_pGraphResult);
     EXPECT_EQ(m_host.GetSafeHwnd(), ::GetParent(m_pPreview->GetSafeHwnd()));
+    // The pages under the module's names.
+    EXPECT_NE(nullptr, dynamic_cast<CPelkPreviewDlg3D*>(m_pPreview->GetGraph3D()->GetParent()));
+    EXPECT_NE(nullptr, dynamic_cast<CPelkPreviewDlg2D*>(m_pPreview->GetGraph2D()->GetParent()));
+    EXPECT_NE(nullptr, dynamic_cast<CPelkPreviewDlgResu*>(m_pPreview->GetResultGraph()->GetParent()));
+    const HWND hRichBox = FindDescendantById(m_pPreview->GetSafeHwnd(), IDC_PILE_PREVIEW_RICHTEXT);
+    ASSERT_NE(nullptr, hRichBox);
+    EXPECT_NE(nullptr, dynamic_cast<CPelkPreviewDlgRTF*>(CWnd::FromHandlePermanent(::GetParent(hRichBox))));
 
     // The tabs with their texts; the buttons show the module's pictures.
     CTabCtrl* pTab = static_cast<CTabCtrl*>(m_pPreview->GetDlgItem(IDC_PILE_PREVIEW_TAB));

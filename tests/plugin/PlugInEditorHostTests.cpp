@@ -26,19 +26,6 @@
 
 namespace
 {
-// Whether the test goes on in this process: in the installation's copy, for a module with an
-// input dialog; elsewhere the copy runs the tests of the filter.
-bool RunsHere(const PlugInModuleCase& module, const char* pszFilter)
-{
-    if (!module.bHasInputDlg)
-        return false;
-    if (InInstallationCopy())
-        return true;
-    std::string output;
-    EXPECT_EQ(0u, RunInInstallationCopy(pszFilter, output)) << output;
-    return false;
-}
-
 // The sample with a variable sheet of one variable, L = 12.5 m, and no text document.
 CString CopySampleWithSheet(const PlugInModuleCase& module, const CTestFolder& folder)
 {

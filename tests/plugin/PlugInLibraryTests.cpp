@@ -20,6 +20,17 @@ std::string PlugInModuleCaseName(const testing::TestParamInfo<PlugInModuleCase>&
     return info.param.pszName;
 }
 
+bool RunsHere(const PlugInModuleCase& module, const char* pszFilter)
+{
+    if (!module.bHasInputDlg)
+        return false;
+    if (InInstallationCopy())
+        return true;
+    std::string output;
+    EXPECT_EQ(0u, RunInInstallationCopy(pszFilter, output)) << output;
+    return false;
+}
+
 namespace
 {
 int CountChildren(int hParent, const char* pszName)
@@ -122,6 +133,37 @@ TEST_P(CPlugInModuleTest, CanExportToAndExport)
         NORVIK_CloseDoc(hTarget);
     }
     NORVIK_CloseDoc(hSource);
+}
+
+TEST_P(CPlugInModuleTest, CommandsWithoutWindowRefuseNoOrAForeignDocumentSilently)
+{
+    // An unattended host has nobody to close a box: no document, a position of another program
+    // or of no program are refused without one, and nothing is written.
+    const PlugInModuleCase& module = GetParam();
+    CLoadedPlugIn plugIn(module.pszLibrary);
+    ASSERT_TRUE(plugIn.IsLoaded());
+    CTestFolder folder;
+    const int hForeign = NORVIK_CreateDoc("");
+    NORVIK_SetString(NORVIK_GetRootElement(hForeign), "progname", "XYZ");
+    NORVIK_SetString(NORVIK_GetRootElement(hForeign), "modulename", "A1");
+    const int hNoProgram = NORVIK_CreateDoc("");
+    const std::pair<const char*, int> documents[] = { { "none", 0 }, { "foreign", hForeign }, { "no program", hNoProgram } };
+    CString strProg = module.codes.front().first.c_str();
+    CString strModule = module.codes.front().second.c_str();
+    for (const auto& doc : documents) {
+        CMessageBoxRecorder boxes;
+        EXPECT_EQ(1, plugIn.Send("SilentCalc", { { "int", doc.second } })) << doc.first;
+        CString strPath = CString(folder.Path().c_str()) + "\\export.kvx";
+        EXPECT_EQ(0, plugIn.Send("Export", { { "int", doc.second }, { "CString*", AsValue(&strProg) },
+                                             { "CString*", AsValue(&strModule) }, { "CString*", AsValue(&strPath) } }))
+            << doc.first;
+        EXPECT_TRUE(CMessageBoxRecorder::Texts().empty()) << doc.first;
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(strPath)) << doc.first;
+        if (doc.second != 0)
+            EXPECT_EQ(0, NORVIK_FindFirstChild(NORVIK_GetRootElement(doc.second), "result")) << doc.first;
+    }
+    NORVIK_CloseDoc(hForeign);
+    NORVIK_CloseDoc(hNoProgram);
 }
 
 TEST_P(CPlugInModuleTest, LoadingAndUnloadingLeavesNothingBehind)

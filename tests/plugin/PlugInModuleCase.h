@@ -43,3 +43,7 @@ class CPlugInModuleTest : public CPlugInTest, public testing::WithParamInterface
 
 // The name of an instantiation.
 std::string PlugInModuleCaseName(const testing::TestParamInfo<PlugInModuleCase>& info);
+
+// Whether a host run of the module goes on in this process: in the installation's copy, for a
+// module with an input dialog; elsewhere the copy runs the tests of the filter.
+bool RunsHere(const PlugInModuleCase& module, const char* pszFilter);

@@ -119,6 +119,26 @@ TEST_F(CVexaDlgSymbolTest, FirstOpeningShowsTheSymbolsAtTheDefaultPlace)
     EXPECT_TRUE(CWindowPicture::SavePng(pDlg->m_hWnd, "docwindows_symbol.png", true));
 }
 
+TEST_F(CVexaDlgSymbolTest, TheSymbolFontHasACharacterForEveryButton)
+{
+    // Greek letters, signs and the diameter are drawn, not boxes, in the prefix's "Symbol".
+    std::unique_ptr<CVexaDlgSymbol> pDlg = Open();
+    CClientDC dc(&pDlg->Button(0));
+    CFont* pOld = dc.SelectObject(pDlg->Button(0).GetFont());
+    std::string strMissing;
+    for (int i = 0; i < CVexaDlgSymbol::kButtonCount; ++i) {
+        const char ch = static_cast<char>(CVexaDlgSymbol::SymbolOfButton(i));
+        // The Symbol encoding has no character at 0xF0.
+        if (static_cast<unsigned char>(ch) == 0xF0)
+            continue;
+        WORD nGlyph = 0;
+        if (GetGlyphIndicesA(dc.GetSafeHdc(), &ch, 1, &nGlyph, GGI_MARK_NONEXISTING_GLYPHS) != 1 || nGlyph == 0xFFFF)
+            strMissing += std::to_string(static_cast<unsigned char>(ch)) + " ";
+    }
+    dc.SelectObject(pOld);
+    EXPECT_EQ("", strMissing);
+}
+
 TEST_F(CVexaDlgSymbolTest, AClickInsertsTheSymbolLargerAndTypingGoesOnInArial)
 {
     struct

@@ -153,6 +153,45 @@ TEST_F(CVexaSubDlgTest, ToolbarsHoldTheirButtonsAndCombos)
     EXPECT_FALSE(Page().m_btnPage.IsWindowVisible());
 }
 
+TEST_F(CVexaSubDlgTest, OnlyAPageOfItsOwnShowsThePageButtonWithItsPicture)
+{
+    CWnd* pEmbeddedButton = Page().GetDlgItem(IDC_VEXA_PAGEBUTTON);
+    ASSERT_NE(nullptr, pEmbeddedButton);
+    EXPECT_FALSE(pEmbeddedButton->IsWindowVisible()) << "embedded in a module's dialog";
+    EXPECT_EQ(nullptr, Page().m_btnPage.GetPicture());
+
+    Page().ShowWindow(SW_HIDE);
+    CPagePosition position;
+    CVexaSubDlg page(&m_host);
+    page.m_bEmbedded = FALSE;
+    page.m_pSubData = &position.m_subDoc;
+    position.m_subDoc.m_pEditorPage = &page;
+    ASSERT_TRUE(page.Create(CVexaSubDlg::IDD, &m_host));
+    page.MoveWindow(0, 0, 900, 560);
+    page.ShowWindow(SW_SHOW);
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_TRUE(page.m_btnPage.IsWindowVisible());
+    BITMAP bm = {};
+    ASSERT_NE(nullptr, page.m_btnPage.GetPicture());
+    ASSERT_NE(0, ::GetObjectA(page.m_btnPage.GetPicture(), sizeof bm, &bm));
+    EXPECT_EQ(14, bm.bmWidth);
+    EXPECT_EQ(14, bm.bmHeight);
+    // The button stays in the top right corner, inside the page.
+    CRect rcButton;
+    CRect rcPage;
+    page.m_btnPage.GetWindowRect(&rcButton);
+    page.GetWindowRect(&rcPage);
+    EXPECT_TRUE(rcPage.PtInRect(rcButton.TopLeft()) && rcButton.right <= rcPage.right);
+    EXPECT_GT(rcButton.left, rcPage.CenterPoint().x);
+    EXPECT_EQ(page.m_btnPage.m_hWnd, ::ChildWindowFromPointEx(page.m_hWnd, CPoint(rcButton.CenterPoint().x - rcPage.left,
+                                                                                    rcButton.CenterPoint().y - rcPage.top),
+                                                               CWP_SKIPINVISIBLE))
+        << "nothing covers it";
+    EXPECT_TRUE(CWindowPicture::SavePng(m_host.GetSafeHwnd(), "docwindows_subdlg_pagebutton.png"));
+    page.DestroyWindow();
+    position.m_subDoc.m_pEditorPage = nullptr;
+}
+
 TEST_F(CVexaSubDlgTest, DataExchangeMovesTheDocumentBothWays)
 {
     LoadDocument("Erste Zeile\\par {\\b fett} und normal\\par");

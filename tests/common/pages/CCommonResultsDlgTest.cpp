@@ -13,6 +13,7 @@
 #include "CMessageDriver.h"
 #include "CVistrel2D.h"
 #include "CWindowPicture.h"
+#include "OutputDocuments.h"
 #include "PagesTestResource.h"
 #include "PagesTestSupport.h"
 #include "ShowRtfTip.h"
@@ -230,6 +231,48 @@ TEST_F(CCommonResultsDlgTest, TheDocumentButtonOpensTheOutputAndKeepsTheChoice)
     m_position.m_nSelResult = -1;
     CMessageDriver::Click(pButton->m_hWnd, rc.CenterPoint().x, rc.CenterPoint().y);
     EXPECT_EQ("PrepareOutput OpenOutput -1", m_position.TakeEvents()) << "nothing to choose again";
+}
+
+namespace
+{
+std::vector<std::string>& OpenedFiles()
+{
+    static std::vector<std::string> files;
+    return files;
+}
+
+void RecordOpened(const char* pszVerb, const char* pszFile, int nShowCommand)
+{
+    OpenedFiles().push_back(std::string(pszVerb) + " " + pszFile + (nShowCommand == SW_SHOWNORMAL ? " shown" : ""));
+}
+}
+
+TEST_F(CCommonResultsDlgTest, TheSinglePointProofButtonShowsWhenAskedAndOpensItsDocuments)
+{
+    CWnd* pButton = m_page.GetDlgItem(IDC_RESULTS_TEGY);
+    EXPECT_FALSE(pButton->IsWindowVisible()) << "hidden until asked for";
+    CStringArray documents;
+    documents.Add("C:\\Projekt\\Stütze 1.rtf");
+    documents.Add("C:\\Projekt\\Stütze 2.rtf");
+    m_page.SetDocumentButton(TRUE, documents);
+    documents.RemoveAll();
+    EXPECT_TRUE(pButton->IsWindowVisible());
+    CString strText;
+    pButton->GetWindowText(strText);
+    EXPECT_EQ("Einzelpunktnachweise mit TR-TEGY", Str(strText));
+    EXPECT_TRUE(CWindowPicture::SavePng(m_pHost->Frame().m_hWnd, "pages_results_singlepoint.png"));
+
+    OpenedFiles().clear();
+    SetOutputShellHook(&RecordOpened);
+    CRect rc;
+    pButton->GetClientRect(&rc);
+    CMessageDriver::Click(pButton->m_hWnd, rc.CenterPoint().x, rc.CenterPoint().y);
+    SetOutputShellHook(nullptr);
+    EXPECT_EQ((std::vector<std::string>{ "open C:\\Projekt\\Stütze 1.rtf shown", "open C:\\Projekt\\Stütze 2.rtf shown" }),
+              OpenedFiles());
+
+    m_page.SetDocumentButton(FALSE, documents);
+    EXPECT_FALSE(pButton->IsWindowVisible());
 }
 
 TEST_F(CCommonResultsDlgTest, WithoutResultsTheTreeSaysSo)

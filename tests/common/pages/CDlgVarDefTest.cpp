@@ -178,6 +178,19 @@ TEST_F(CVarDefPageTest, TheGridShowsEachRowByItsKind)
     EXPECT_TRUE(CWindowPicture::SavePng(m_pHost->Frame().m_hWnd, "pages_vardef.png"));
 }
 
+TEST_F(CVarDefPageTest, TheValueCellsFollowTheSheetWithoutSavingTheGrid)
+{
+    static_cast<CVarDef::CVarDefVariable*>(Entry(1))->val = CDouble(20.0);
+    m_position.m_varDef.Recalculate();
+    Grid().SetItemText(2, CVarDefGrid::ColText, "geändert");
+    Grid().UpdateValueCells();
+    EXPECT_EQ("20.00", Cell(2, CVarDefGrid::ColValue));
+    EXPECT_EQ("56.55", Cell(3, CVarDefGrid::ColValue)) << "the formula with the new length";
+    EXPECT_EQ("812.50", Cell(8, CVarDefGrid::ColValue));
+    EXPECT_EQ("Pfahllänge", Str(static_cast<CVarDef::CVarDefVariable*>(Entry(1))->desc)) << "the grid is not saved";
+    EXPECT_EQ("", m_position.TakeEvents()) << "nothing is redrawn";
+}
+
 TEST_F(CVarDefPageTest, AVariableTypedIntoTheEmptyRowJoinsTheSheet)
 {
     ChooseKind(9, CVarDef::TYPE_VARIABLE);

@@ -338,7 +338,7 @@ TEST_F(CPlugInEntryTest, DocumentsOfAnotherProgramAreNeitherCalculatedNorExporte
     {
         CMessageBoxRecorder boxes;
         EXPECT_EQ(1, Send(entry, "SilentCalc", { { "int", hForeign } }));
-        EXPECT_EQ(std::vector<std::string>{ "Unbekannte Programm-Kennung PELK/G1" }, CMessageBoxRecorder::Texts());
+        EXPECT_TRUE(CMessageBoxRecorder::Texts().empty());
     }
     EXPECT_EQ(before, DumpTree(NORVIK_GetRootElement(hForeign)));
 
@@ -349,7 +349,7 @@ TEST_F(CPlugInEntryTest, DocumentsOfAnotherProgramAreNeitherCalculatedNorExporte
     EXPECT_EQ(0, Send(entry, "Export", { { "int", hForeign }, { "CString*", AsValue(&strProg) },
                                          { "CString*", AsValue(&strModule) }, { "CString*", AsValue(&strPath) } }));
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(strPath));
-    EXPECT_EQ(1u, CMessageBoxRecorder::Texts().size());
+    EXPECT_TRUE(CMessageBoxRecorder::Texts().empty());
     NORVIK_CloseDoc(hForeign);
 }
 

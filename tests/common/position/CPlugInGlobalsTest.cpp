@@ -9,10 +9,19 @@
 #include "CPlugInGlobals.h"
 #include "VexaStringList.h"
 
+namespace
+{
+struct CNoPageHandlers
+{
+    static void Install() {}
+    static void Remove() {}
+};
+}
+
 TEST(CPlugInGlobalsTest, GlobalsAreBuiltInTheModulesOrderAndUndoneInReverse)
 {
     int nCount = 0;
-    const CModuleGlobals::Step* pSteps = CPlugInGlobals<CWinApp>::GetSteps(nCount);
+    const CModuleGlobals::Step* pSteps = CPlugInGlobals<CWinApp, CNoPageHandlers>::GetSteps(nCount);
     std::vector<std::string> names;
     for (int i = 0; i < nCount; ++i)
         names.push_back(pSteps[i].pszName);
@@ -20,7 +29,7 @@ TEST(CPlugInGlobalsTest, GlobalsAreBuiltInTheModulesOrderAndUndoneInReverse)
     const std::vector<std::string> expected = {
         "application",        "window classes",     "formula parser",
         "program database",   "settings",           "material handler",
-        "document output",    "cross-section database cache", "standard profiles",
+        "document output",    "page dialogs",       "cross-section database cache", "standard profiles",
         "font cache",         "position converter", "geometry constants",
         "document editor strings",
     };

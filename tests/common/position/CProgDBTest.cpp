@@ -443,6 +443,45 @@ TEST(CProgDBTest, ImageIndexOfUnmappedIdIsTheId)
     EXPECT_EQ(-1, db->FindProgram("USERP", "")->m_nIconId);
 }
 
+TEST(CProgDBTest, TheImageListHoldsThePicturesOfTheResultsAndImportLists)
+{
+    // (icon id, image index): the leading icons first, the trailing ones after the programs'.
+    FixtureDB db;
+    CImageList* pImages = db->GetImageList();
+    ASSERT_NE(nullptr, pImages);
+    const int nCount = pImages->GetImageCount();
+    const struct
+    {
+        int nId;
+        int nIndex;
+    } cases[] = { { 104, 0 }, { 105, 1 }, { 106, 2 }, { 107, 3 }, { 163, 4 }, { 165, 5 }, { 169, 6 }, { 174, 7 },
+                  { 521, nCount - 4 }, { 519, nCount - 3 }, { 520, nCount - 2 }, { 530, nCount - 1 } };
+    ASSERT_GT(nCount, 12);
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.nIndex, db->GetImageIndex(c.nId)) << c.nId;
+        // A picture, not an empty square: some pixel differs from the list's background.
+        HICON hIcon = pImages->ExtractIcon(c.nIndex);
+        ASSERT_NE(nullptr, hIcon) << c.nId;
+        ICONINFO info = {};
+        ASSERT_TRUE(GetIconInfo(hIcon, &info));
+        BITMAP bm = {};
+        GetObject(info.hbmMask, sizeof bm, &bm);
+        HDC hdc = CreateCompatibleDC(NULL);
+        HGDIOBJ hOld = SelectObject(hdc, info.hbmMask);
+        int nOpaque = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                nOpaque += GetPixel(hdc, x, y) == RGB(0, 0, 0) ? 1 : 0;
+        SelectObject(hdc, hOld);
+        DeleteDC(hdc);
+        DeleteObject(info.hbmMask);
+        DeleteObject(info.hbmColor);
+        DestroyIcon(hIcon);
+        EXPECT_GT(nOpaque, 20) << c.nId;
+        EXPECT_LT(nOpaque, 256) << c.nId;
+    }
+}
+
 TEST(CProgDBTest, WritesUserPlugInFileReadBackAsEntry)
 {
     // An installation of its own: the template, the plug-in's program, nothing else.

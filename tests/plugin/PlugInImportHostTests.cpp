@@ -1,0 +1,120 @@
+// Imported values of the variable sheet whose source position is gone, opened in the host's
+// window: the plug-in asks with its warning dialog whether to drop the references. Every
+// module's test program runs it with its own case.
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+#include <commctrl.h>
+
+#include <string>
+
+#include <norvik.h>
+
+#include "AfxHookScopes.h"
+#include "CHostSession.h"
+#include "CMessageBoxRecorder.h"
+#include "CMessageDriver.h"
+#include "CProgDB.h"
+#include "CTestFolder.h"
+#include "CVarDef.h"
+#include "CWindowPicture.h"
+#include "PlugInModuleCase.h"
+
+namespace
+{
+// The sample with a variable sheet of one imported value from "Stütze 7.kvx", which is not in
+// the position's folder.
+CString CopySampleWithDeadImport(const PlugInModuleCase& module, const CTestFolder& folder)
+{
+    const int hDoc = NORVIK_OpenDoc(CString(InstalledProgDir() + "\\..\\Beispiele\\" + module.pszSample));
+    const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
+    NORVIK_DeleteAllElements(hInput, "Vexa");
+    CVarDef sheet;
+    CVarDef::CVarDefImpVal* pValue = static_cast<CVarDef::CVarDefImpVal*>(CVarDef::CreateEntry(CVarDef::TYPE_IMPVAL));
+    pValue->impVal.varPath = "Stütze 7\\Auflager\\Az";
+    pValue->impVal.varName = "St_tze_7_Az";
+    pValue->impVal.value = -812.5;
+    pValue->impVal.unit = "kN";
+    sheet.m_entries.Add(pValue);
+    sheet.WriteXml(hInput);
+    const CString strPath = CString(folder.Path("Import.kvx").c_str());
+    NORVIK_SaveDocAs(hDoc, strPath);
+    NORVIK_CloseDoc(hDoc);
+    return strPath;
+}
+
+int CountImportRows(const CString& strPath)
+{
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    const int hSheet = NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input"), "vardef");
+    int nRows = 0;
+    for (int h = NORVIK_FindFirstChild(hSheet, "entry"); h != 0; h = NORVIK_FindNextChild(h, "entry"))
+        nRows += NORVIK_GetInt(h, "type") == CVarDef::TYPE_IMPVAL ? 1 : 0;
+    NORVIK_CloseDoc(hDoc);
+    return nRows;
+}
+
+// The texts of the tree items that can be seen, one a line.
+std::string TreeItemTexts(HWND hTree)
+{
+    std::string texts;
+    for (HTREEITEM hItem = TreeView_GetRoot(hTree); hItem != NULL; hItem = TreeView_GetNextVisible(hTree, hItem)) {
+        char szText[256] = "";
+        TVITEMA item = {};
+        item.mask = TVIF_TEXT;
+        item.hItem = hItem;
+        item.pszText = szText;
+        item.cchTextMax = sizeof szText;
+        ::SendMessageA(hTree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+        texts += std::string(szText) + "\n";
+    }
+    return texts;
+}
+}
+
+TEST_P(CPlugInModuleTest, AnImportedValueWhoseSourceIsGoneIsOfferedForRemoval)
+{
+    const PlugInModuleCase& module = GetParam();
+    if (!RunsHere(module, "*CPlugInModuleTest.AnImportedValueWhoseSource*"))
+        return;
+    // (answer of the dialog, rows kept in the saved position)
+    const struct
+    {
+        UINT nButton;
+        int nRowsKept;
+    } cases[] = { { IDCANCEL, 1 }, { 11160 /* "Alle entfernen" */, 0 } };
+    for (const auto& c : cases) {
+        CTestFolder folder;
+        const CString strPath = CopySampleWithDeadImport(module, folder);
+        CMessageBoxRecorder boxes;
+        std::string strTitle;
+        std::string strClass;
+        std::string strItems;
+        int nShown = 0;
+        {
+            ModalHookScope hook([&](CDialog* pDlg) {
+                ++nShown;
+                strClass = pDlg->GetRuntimeClass()->m_lpszClassName;
+                CString strText;
+                pDlg->GetWindowText(strText);
+                strTitle = strText;
+                strItems = TreeItemTexts(::GetDlgItem(pDlg->m_hWnd, 11159));
+                if (c.nButton == IDCANCEL)
+                    EXPECT_TRUE(CWindowPicture::SavePng(pDlg->m_hWnd, (std::string(module.pszName) + "-impvalwarning.png").c_str(), true));
+                ::SendMessageA(pDlg->m_hWnd, WM_COMMAND, MAKEWPARAM(c.nButton, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(::GetDlgItem(pDlg->m_hWnd, c.nButton)));
+            });
+            CHostSession session(g_ProgDB);
+            ASSERT_TRUE(session.Open(strPath));
+            session.PumpUntilIdle();
+            ASSERT_TRUE(session.Close(TRUE));
+        }
+        EXPECT_EQ(1, nShown) << c.nButton;
+        EXPECT_EQ("CDlgImpValWarning", strClass);
+        EXPECT_EQ("Wertübernahme", strTitle);
+        // The value's path in the tree, all of it open.
+        EXPECT_EQ("Stütze 7\nAuflager\nAz [kN] = -812.50\n", strItems);
+        EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+        EXPECT_EQ(c.nRowsKept, CountImportRows(strPath)) << c.nButton;
+    }
+}
