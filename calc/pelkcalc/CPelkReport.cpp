@@ -30,7 +30,7 @@ const char* const kTension = "Zug";
 const char* const kOk = "erfüllt";
 const char* const kNotOk = "nicht erfüllt";
 const char* const kForms[] = { "Kreis", "Rechteck", "Fläche und Umfang" };
-const char* const kFootReduction = "auf 75 % der Erfahrungswerte abgemindert (EA-Pfähle, Bohrpfähle mit Fußverbreiterung)";
+const char* const kFootReduction = "75 % der Erfahrungswerte (EA-Pfähle)";
 const char* const kKinds[] = { "Auffüllung", "bindiger Boden", "nichtbindiger Boden", "Fels" };
 
 std::string LkNr(const CCombination* p)

@@ -287,7 +287,7 @@ TEST_F(PelkCalcApiTest, TheDocumentSaysWhereTheFootStandsAndHowItsBaseIsReduced)
           { "die letzte Schicht endet nach der Eingabe in 16.00 m Tiefe." },
           { "große Tiefe", "Pfahlfuß:", "Abminderung", "0.75 · q" } },
         { "an enlarged foot", 12.0, 10.0, 1,
-          { "auf 75 % der Erfahrungswerte abgemindert (EA-Pfähle, Bohrpfähle mit Fußverbreiterung)",
+          { "75 % der Erfahrungswerte (EA-Pfähle)",
             "Abminderung des Spitzenwiderstands (Fußverbreiterung)", "= 0.75 · q",
             "Schicht 3 am Pfahlfuß: tragfähiger Boden unter dem Pfahlfuß 4.00 m nach der Eingabe" },
           {} },
