@@ -1,5 +1,7 @@
 #include "CPelkData.h"
 
+#include <cmath>
+
 #include <tervan.h>
 
 #include "PelkResource.h"
@@ -71,6 +73,37 @@ CPelkData& CPelkData::operator=(const CPelkData& other)
     m_norm = other.m_norm;
     LinkValues();
     return *this;
+}
+
+bool CPelkData::StartFootEnlargement()
+{
+    const double kPi = 3.14159265358979323846;
+    const double kFootToShaft = 1.5;
+    const double kSlope = 3.0;
+    double dShaftArea = 0.0;
+    switch (m_geom.form) {
+    case 0: dShaftArea = kPi / 4.0 * m_geom.durchmesser.GetValue() * m_geom.durchmesser.GetValue(); break;
+    case 1: dShaftArea = m_geom.breite.GetValue() * m_geom.dicke.GetValue(); break;
+    case 2: dShaftArea = m_geom.flaeche.GetValue(); break;
+    default: break;
+    }
+    if (m_geom.mitfuss == 0 || !(dShaftArea > 0.0) || !std::isfinite(dShaftArea))
+        return false;
+    const bool bArea = m_geom.form == 2;
+    const double dShaft = std::sqrt(4.0 * dShaftArea / kPi);
+    bool bSet = false;
+    if (!(m_geom.fuss.GetValue() > 0.0)) {
+        const double dFoot = kFootToShaft * dShaft;
+        m_geom.fuss = bArea ? kPi / 4.0 * dFoot * dFoot : dFoot;
+        bSet = true;
+    }
+    const double dFootValue = m_geom.fuss.GetValue();
+    const double dFoot = bArea ? std::sqrt(4.0 * dFootValue / kPi) : dFootValue;
+    if (!(m_geom.hoehefuss.GetValue() > 0.0) && dFoot > dShaft && std::isfinite(dFoot)) {
+        m_geom.hoehefuss = kSlope * (dFoot - dShaft) / 2.0;
+        bSet = true;
+    }
+    return bSet;
 }
 
 void CPelkData::SyncLoadCasesFromLoadGroups()

@@ -79,6 +79,12 @@ public:
 
     // One load case per load, numbered with the load's "lf".
     void SyncLoadCasesFromLoadGroups();
+    // A foot enlargement just switched on starts from a usual foot rather than from nothing: a
+    // foot of 0 or less takes 1.5 times the shaft's diameter (for the free form, whose foot is an
+    // area, 2.25 times the shaft's area), a height of 0 or less the height of the usual slope,
+    // 3 : 1 (vertical : horizontal), from the shaft to the foot. Values already given stay; a
+    // shaft without size gives nothing. True when a value was set.
+    bool StartFootEnlargement();
     // Appends an entry to the result list; an empty text takes the text of the entry before.
     void AddResultEntry(int nId, const CString& strPath, const std::vector<std::vector<CString>>& rows, int nIconId,
                         bool bExpanded, const CString& strText);

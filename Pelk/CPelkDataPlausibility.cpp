@@ -43,6 +43,13 @@ const PositiveValue kPositiveValues[] = {
     { -1, true, &PileGeometry::hoehefuss, "GEOM Höhe der Pfahlfußverbreiterung <= 0", 9 },
 };
 
+// What soils have, in MN/m² as the soil grid takes them: undrained cohesion from very soft
+// (about 10 kN/m²) to hard clay, the experience tables running from 0.06 to 0.25; cone
+// resistance from very loose to very dense sand and gravel, the tables running from 7.5 to 25.
+// A value beyond is most likely typed in kN/m².
+const CPlauCtrlV2::CSoilValueRange kCohesionRange = { "BOME Kohäsion c_u der ", 0.01, 1.0, "MN/m²" };
+const CPlauCtrlV2::CSoilValueRange kConeRange = { "BOME Sondierspitzenwiderstand q_c der ", 1.0, 50.0, "MN/m²" };
+
 CString NumberedText(const char* pszHead, size_t nIndex, const char* pszTail)
 {
     return CPlauCtrlV2::NumberedText(&CPelkData::TranslateData, pszHead, nIndex, pszTail);
@@ -96,12 +103,19 @@ bool CPelkData::CheckPlausibilityV2(CPlauCtrlV2* pMessages, int)
             dBearing += d;
             if (layer.cu.GetValue() <= 0.0)
                 error(NumberedText("BOME Kohäsion der ", i, ". Schicht <= 0"), kTabSoil, pSoil, nRow, 5);
+            else
+                pMessages->WarnOutsideRange(&TranslateData, kCohesionRange, i, layer.cu.GetValue(), kTabSoil, pSoil,
+                                            nRow, 5);
         }
         else if (layer.art == 2 || layer.art == 3) {
             dBearing += d;
             if (layer.qs.GetValue() <= 0.0)
                 error(NumberedText("BOME Sondierspitzenwiderstand der ", i, ". Schicht <= 0"), kTabSoil, pSoil, nRow,
                       4);
+            // Rock's value is its strength, which no cone range bounds.
+            else if (layer.art == 2)
+                pMessages->WarnOutsideRange(&TranslateData, kConeRange, i, layer.qs.GetValue(), kTabSoil, pSoil, nRow,
+                                            4);
         }
         if (d <= 0.0)
             error(NumberedText("BOME Dicke der ", i, ". Schicht <= 0"), kTabSoil, pSoil, nRow, 1);

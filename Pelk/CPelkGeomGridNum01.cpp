@@ -45,7 +45,13 @@ CPelkGeomGridNum01::~CPelkGeomGridNum01()
 
 void CPelkGeomGridNum01::OnCheckChanged(int, int)
 {
+    const bool bFootBefore = m_pData != NULL && m_pData->m_geom.mitfuss != 0;
     ExchangeData(TRUE);
+    // A foot just switched on shows usual values where it had none (the sketch draws one).
+    if (m_pData != NULL && !bFootBefore && m_pData->StartFootEnlargement()) {
+        ExchangeData(FALSE);
+        RefreshPreview();
+    }
 }
 
 void CPelkGeomGridNum01::OnComboSelChanged(int, int, int)

@@ -53,6 +53,14 @@ const char* const kMsgLoadHead   = "LAST Die ";
 const char* const kMsgAboveHead  = ". Last beginnt über dem Pfahlkopf";
 const char* const kMsgBelowFoot  = ". Last reicht über den Pfahlfuß hinaus";
 
+// The stiffness moduli of soils in MN/m², as the soil grid takes them: from peat and soft clay to
+// very dense gravel. A value beyond is most likely typed in kN/m².
+const CPlauCtrlV2::CSoilValueRange kModulusRanges[] = {
+    { "BOME Steifemodul Eso der ", 0.1, 1000.0, "MN/m²" },
+    { "BOME Steifemodul Esu der ", 0.1, 1000.0, "MN/m²" },
+};
+const int kSoilEso = 5;
+
 CString NumberedText(const char* pszHead, size_t nIndex, const char* pszTail)
 {
     return CPlauCtrlV2::NumberedText(&CPelkQData::TranslateData, pszHead, nIndex, pszTail);
@@ -115,6 +123,13 @@ bool CPelkQData::CheckPlausibilityV2(CPlauCtrlV2* pMessages, int nFlags)
         }
         if (std::isfinite(d))
             dBottom += d;
+        // 0 is a value not given.
+        const double moduli[] = { m_bome[i].eso.GetValue(), m_bome[i].esu.GetValue() };
+        for (int k = 0; k < 2; ++k) {
+            if (moduli[k] != 0.0)
+                pMessages->WarnOutsideRange(&TranslateData, kModulusRanges[k], i, moduli[k], kTabSoil, pSoil, nRow,
+                                            kSoilEso + k);
+        }
     }
     // The soil must reach the foot; a new layer goes into the empty last row.
     if (bLength && bThicknesses && !m_bome.empty() && dBottom < dLength - kSameDepth)

@@ -20,6 +20,8 @@ public:
     virtual ~CPelkQLastGrid01();
 
     virtual void OnSelectingCell(int nRow, int nCol) override;
+    // A load-case number outside the ones a calculation takes is refused with a message.
+    virtual BOOL ValidateEdit(int nRow, int nCol, LPCSTR pszText) override;
     virtual void SetupGrid() override;
     virtual void OnCellChanged(int nRow, int nCol, int nCellType) override;
     virtual void InitRow(int nRow) override;

@@ -30,6 +30,7 @@ const char* const kTension = "Zug";
 const char* const kOk = "erfüllt";
 const char* const kNotOk = "nicht erfüllt";
 const char* const kForms[] = { "Kreis", "Rechteck", "Fläche und Umfang" };
+const char* const kFootReduction = "75 % der Erfahrungswerte (EA-Pfähle)";
 const char* const kKinds[] = { "Auffüllung", "bindiger Boden", "nichtbindiger Boden", "Fels" };
 
 std::string LkNr(const CCombination* p)
@@ -91,6 +92,7 @@ void CPelkReport::WritePile(CRtfDocument& doc) const
     if (in.nWithFoot) {
         Row("Höhe der Fußverbreiterung", "h" + Sub("F"), N(in.dFootHeight, 3) + " m");
         Row("Fußfläche", "A" + Sub("b"), N(r.BaseArea(), 4) + E(" m²"));
+        Row("Spitzenwiderstand mit Fußverbreiterung", "", E(kFootReduction));
     }
     Row("Durchmesser der Aufstandsfläche", "D" + Sub("b"), N(r.BaseDiameter(), 3) + " m");
     Row("Pfahllänge", "L", N(in.dLength, 3) + " m");
@@ -104,13 +106,19 @@ void CPelkReport::WritePile(CRtfDocument& doc) const
     double dTop = 0.0;
     for (size_t i = 0; i < in.layers.size(); ++i) {
         const CPelkInput::CLayer& l = in.layers[i];
-        const bool bLast = i + 1 == in.layers.size();
+        const bool bUnlimited = i + 1 == in.layers.size() && !(l.d > 0.0);
         doc.Row({ std::to_string(i + 1), E(l.strKurz), E(l.strBez), E(kKinds[l.art]), N(dTop, 2),
-                  bLast ? std::string("-") : N(dTop + l.d, 2), N(l.qc, 2), N(l.cu, 3) });
+                  bUnlimited ? std::string("-") : N(dTop + l.d, 2), N(l.qc, 2), N(l.cu, 3) });
         dTop += l.d;
     }
     doc.EndTable();
-    doc.Paragraph("Tiefen unter dem Pfahlkopf; die letzte Schicht reicht bis in große Tiefe.");
+    // What was entered: a last layer without thickness reaches to any depth, one with a
+    // thickness ends where the input says.
+    if (std::isinf(r.LastLayerBottom()))
+        doc.Paragraph("Tiefen unter dem Pfahlkopf; die letzte Schicht ist ohne Dicke eingegeben und reicht bis in große Tiefe.");
+    else
+        doc.Paragraph("Tiefen unter dem Pfahlkopf; die letzte Schicht endet nach der Eingabe in " + N(r.LastLayerBottom(), 2) +
+                      " m Tiefe" + (r.FootBelowLayers() ? "; darunter bis zum Pfahlfuß wird sie fortgesetzt." : "."));
 }
 
 void CPelkReport::WriteActions(CRtfDocument& doc) const
@@ -177,10 +185,14 @@ void CPelkReport::WriteBearing(CRtfDocument& doc) const
     doc.Row({ E("Schicht am Pfahlfuß"), std::to_string(r.BaseLayer() + 1) + " (" + E(kKinds[base.art]) + ")" });
     doc.Row({ "q" + Sub("b,k") + E(" bei s = 0.02 D") + Sub("b") + E(" / 0.03 D") + Sub("b") + E(" / s") + Sub("g"),
               N(r.QbAt(0), 3) + " / " + N(r.QbAt(1), 3) + " / " + N(r.Qb(), 3) + E(" MN/m²") });
-    if (r.BaseReduction() < 1.0)
-        doc.Row({ E("Abminderung des Spitzenwiderstands"), N(r.BaseReduction(), 2) });
+    const bool bReduced = r.BaseReduction() < 1.0;
+    if (bReduced)
+        doc.Row({ E("Abminderung des Spitzenwiderstands") + (in.nWithFoot ? E(" (Fußverbreiterung)") : E(" (Pfahlwand)")),
+                  N(r.BaseReduction(), 2) });
     doc.Row({ "A" + Sub("b"), N(r.BaseArea(), 4) + E(" m²") });
-    doc.Row({ "R" + Sub("b,k") + " = q" + Sub("b,k") + E(" · A") + Sub("b"), N(r.Rb(), 3) + " MN" });
+    doc.Row({ "R" + Sub("b,k") + " = " + (bReduced ? N(r.BaseReduction(), 2) + E(" · ") : std::string()) + "q" + Sub("b,k") + E(" · A") +
+                  Sub("b"),
+              N(r.Rb(), 3) + " MN" });
     doc.Row({ "R" + Sub("k") + " = R" + Sub("s,k") + " + R" + Sub("b,k"), N(r.Rk(), 3) + " MN" });
     const CPelkCalc::CProof& d = m_calc.Compression();
     const CPelkCalc::CProof& t = m_calc.Tension();
@@ -244,6 +256,8 @@ void CPelkReport::WriteSummary(CRtfDocument& doc) const
         bOk = bOk && s.dUtil <= 1.0 + 1e-9;
     }
     doc.EndTable();
+    for (const std::string& strWarning : m_calc.Resistance().FootWarnings())
+        doc.Warning(strWarning);
     WriteOverall(doc, bOk);
 }
 

@@ -53,10 +53,14 @@ const double CPileResistance::kLevels[3] = { 0.02, 0.03, 0.10 };
 
 const CPileResistance::CTable& CPileResistance::BaseTable(bool bCohesive, int nLevel)
 {
+    // The lower values of the published experience values for bored piles, q_c from 7.5 to 25.
     static const CTable s_nonCohesive[3] = {
-        { "Spitzendruck q_b,k, s = 0.02 D_b, nichtbindig", "q_c", { { 10.0, 0.70 }, { 15.0, 1.05 }, { 20.0, 1.40 }, { 25.0, 1.75 } } },
-        { "Spitzendruck q_b,k, s = 0.03 D_b, nichtbindig", "q_c", { { 10.0, 0.90 }, { 15.0, 1.35 }, { 20.0, 1.80 }, { 25.0, 2.25 } } },
-        { "Spitzendruck q_b,k, s_g = 0.10 D_b, nichtbindig", "q_c", { { 10.0, 2.00 }, { 15.0, 3.00 }, { 20.0, 3.50 }, { 25.0, 4.00 } } },
+        { "Spitzendruck q_b,k, s = 0.02 D_b, nichtbindig", "q_c",
+          { { 7.5, 0.55 }, { 10.0, 0.70 }, { 15.0, 1.05 }, { 20.0, 1.40 }, { 25.0, 1.75 } } },
+        { "Spitzendruck q_b,k, s = 0.03 D_b, nichtbindig", "q_c",
+          { { 7.5, 0.70 }, { 10.0, 0.90 }, { 15.0, 1.35 }, { 20.0, 1.80 }, { 25.0, 2.25 } } },
+        { "Spitzendruck q_b,k, s_g = 0.10 D_b, nichtbindig", "q_c",
+          { { 7.5, 1.60 }, { 10.0, 2.00 }, { 15.0, 3.00 }, { 20.0, 3.50 }, { 25.0, 4.00 } } },
     };
     // Stiff clays: the experience values stay well below 9 c_u, and the last row bounds them.
     static const CTable s_cohesive[3] = {
@@ -193,8 +197,10 @@ void CPileResistance::Layers()
             m_dQb[k] = Interpolate(BaseTable(false, k), base.qc, bCorners, bOutside);
         m_bBaseOutside = m_bBaseOutside || bOutside;
     }
-    // Reduced base resistance for an enlarged foot or for piles in a pile wall.
-    if ((m_input.nWithFoot && m_input.Switch("redfuss")) || m_input.Switch("redpfahl"))
+    // Reduced base resistance for an enlarged foot, whatever the switch "redfuss" says: the
+    // recommendations on experience values prescribe it for bored piles with an enlarged base.
+    // Piles in a pile wall when chosen.
+    if (m_input.nWithFoot || m_input.Switch("redpfahl"))
         m_dBaseReduction = 0.75;
     m_dRb = m_dQb[2] * m_dBaseReduction * m_dBaseArea;
 }
@@ -275,17 +281,72 @@ double CPileResistance::QsAt(double z) const
     return 0.0;
 }
 
+const double CPileResistance::kMinEmbedment = 2.5;
+const double CPileResistance::kMinBelowFoot = 1.5;
+
+double CPileResistance::Embedment() const
+{
+    double dEmbedment = 0.0;
+    for (int i = m_nBaseLayer; i >= 0 && IsBearing(m_input.layers[i]); --i)
+        dEmbedment = m_input.dLength - LayerTop(i);
+    return dEmbedment;
+}
+
+double CPileResistance::LastLayerBottom() const
+{
+    const int nLast = static_cast<int>(m_input.layers.size()) - 1;
+    if (nLast < 0 || !(m_input.layers[nLast].d > 0.0))
+        return HUGE_VAL;
+    return LayerTop(nLast) + m_input.layers[nLast].d;
+}
+
+double CPileResistance::BearingBelowFoot() const
+{
+    const std::vector<CPelkInput::CLayer>& layers = m_input.layers;
+    double dBottom = m_input.dLength;
+    for (size_t i = m_nBaseLayer; i < layers.size() && IsBearing(layers[i]); ++i)
+        dBottom = i + 1 == layers.size() ? LastLayerBottom() : LayerTop(static_cast<int>(i) + 1);
+    return std::max(0.0, dBottom - m_input.dLength);
+}
+
+double CPileResistance::NeededBelowFoot() const
+{
+    return std::max(3.0 * m_dBaseDiameter, kMinBelowFoot);
+}
+
+std::vector<std::string> CPileResistance::FootWarnings() const
+{
+    std::vector<std::string> warnings;
+    const std::string strLayer = "Schicht " + std::to_string(m_nBaseLayer + 1) + " am Pfahlfuß: ";
+    if (FootBelowLayers())
+        warnings.push_back("Der Pfahlfuß (" + Num(m_input.dLength, 2) + " m) liegt unter der Unterkante der letzten Schicht (Schicht " +
+                           std::to_string(m_input.layers.size()) + ", " + Num(LastLayerBottom(), 2) +
+                           " m nach der Eingabe); die Berechnung setzt diese Schicht bis zum Pfahlfuß fort.");
+    if (!IsBearing(m_input.layers[m_nBaseLayer])) {
+        warnings.push_back(strLayer + "nicht tragfähig; die Erfahrungswerte setzen eine Einbindung von mindestens " +
+                           Num(kMinEmbedment, 2) + " m in tragfähigen Boden voraus.");
+        return warnings;
+    }
+    const double dEmbedment = Embedment();
+    if (dEmbedment < kMinEmbedment - 1e-9)
+        warnings.push_back(strLayer + "Einbindung in den tragfähigen Boden " + Num(dEmbedment, 2) +
+                           " m; die Erfahrungswerte setzen mindestens " + Num(kMinEmbedment, 2) + " m voraus.");
+    const double dBelow = BearingBelowFoot();
+    if (dBelow < NeededBelowFoot() - 1e-9)
+        warnings.push_back(strLayer + "tragfähiger Boden unter dem Pfahlfuß " + Num(dBelow, 2) +
+                           " m nach der Eingabe; die Erfahrungswerte setzen mindestens 3 D_b = " + Num(3.0 * m_dBaseDiameter, 2) +
+                           " m, mindestens aber " + Num(kMinBelowFoot, 2) + " m voraus.");
+    return warnings;
+}
+
 std::vector<CPileResistance::CCheck> CPileResistance::Checks() const
 {
     std::vector<CCheck> checks;
     const CPelkInput& in = m_input;
     if (in.Switch("pfahllaenge")) {
-        // Embedment into bearing ground above the foot, counted upwards through bearing layers.
-        double dEmbedment = 0.0;
-        for (int i = m_nBaseLayer; i >= 0 && IsBearing(in.layers[i]); --i)
-            dEmbedment = in.dLength - LayerTop(i);
-        checks.push_back({ "Einbindetiefe in tragfähigen Boden " + Num(dEmbedment, 2) + " m (mindestens 2.50 m)",
-                           dEmbedment >= 2.5 - 1e-9 });
+        const double dEmbedment = Embedment();
+        checks.push_back({ "Einbindetiefe in tragfähigen Boden " + Num(dEmbedment, 2) + " m (mindestens " + Num(kMinEmbedment, 2) + " m)",
+                           dEmbedment >= kMinEmbedment - 1e-9 });
     }
     if (in.Switch("pfahldurch"))
         checks.push_back({ "Schaftdurchmesser " + Num(m_dShaftDiameter, 3) + " m (Tabellenwerte für 0.30 m bis 3.00 m)",
@@ -295,21 +356,13 @@ std::vector<CPileResistance::CCheck> CPileResistance::Checks() const
                                Num(3.0 * m_dShaftDiameter, 3) + " m)",
                            m_dBaseDiameter > m_dShaftDiameter && m_dBaseDiameter <= 3.0 * m_dShaftDiameter + 1e-9 });
     if (in.Switch("traeger")) {
-        // Bearing ground below the foot: the rest of the base layer and the bearing layers below;
-        // the last layer reaches to any depth.
-        const double dNeeded = std::max(3.0 * m_dBaseDiameter, 1.5);
-        bool bUnlimited = false;
-        double dBelow = 0.0;
-        for (size_t i = m_nBaseLayer; i < in.layers.size() && IsBearing(in.layers[i]); ++i) {
-            if (i + 1 == in.layers.size()) {
-                bUnlimited = true;
-                break;
-            }
-            dBelow = LayerTop(static_cast<int>(i) + 1) - in.dLength;
-        }
+        // Only a last layer entered without thickness reaches to any depth.
+        const double dNeeded = NeededBelowFoot();
+        const double dBelow = BearingBelowFoot();
+        const bool bUnlimited = std::isinf(dBelow);
         checks.push_back({ "Tragfähiger Boden unter dem Pfahlfuß " + (bUnlimited ? std::string("bis in große Tiefe") : Num(dBelow, 2) + " m") +
                                " (mindestens " + Num(dNeeded, 2) + " m)",
-                           bUnlimited || dBelow >= dNeeded - 1e-9 });
+                           dBelow >= dNeeded - 1e-9 });
     }
     if (in.Switch("neigung"))
         checks.push_back({ "Neigung tan alpha = " + Num(in.dInclination, 3) + " (zwischen -0.25 und 0.25)",

@@ -48,7 +48,9 @@ public:
     double Qb() const { return m_dQb[2]; }                      // at s_g
     // Base resistance at the settlement levels s / D_b = 0.02, 0.03 and 0.10 (s_g), MN/m².
     double QbAt(int nLevel) const { return m_dQb[nLevel]; }
-    double BaseReduction() const { return m_dBaseReduction; }   // 1.0 or 0.75
+    // 1.0, or 0.75 for an enlarged foot (always: the experience values of bored piles with an
+    // enlarged base are taken at 75 %) and for piles of a pile wall when chosen ("redpfahl").
+    double BaseReduction() const { return m_dBaseReduction; }
     bool BaseOutsideTable() const { return m_bBaseOutside; }
     double Rs() const { return m_dRs; }
     double Rb() const { return m_dRb; }
@@ -70,6 +72,25 @@ public:
     double QsAt(double z) const;
     // The checks the control switches ask for.
     std::vector<CCheck> Checks() const;
+
+    // Where the foot stands. The experience values hold for a foot at least 2.5 m deep in
+    // bearing ground with bearing ground of at least 3 D_b, and at least 1.5 m, below it.
+    static const double kMinEmbedment;            // 2.5 m
+    static const double kMinBelowFoot;            // 1.5 m
+    // The bearing layers above the foot, counted up from it without a gap; 0 when the foot
+    // stands in ground that does not bear.
+    double Embedment() const;
+    // The rest of the base layer and the bearing layers below it down to the bottom the input
+    // gives the last layer; infinity when the last layer was given no thickness, 0 when the foot
+    // stands in ground that does not bear or below the last layer's bottom.
+    double BearingBelowFoot() const;
+    double NeededBelowFoot() const;               // 3 D_b, at least kMinBelowFoot
+    // Bottom of the last layer as entered (infinity without a thickness).
+    double LastLayerBottom() const;
+    // The foot lies below the bottom of the last layer: the calculation continues that layer.
+    bool FootBelowLayers() const { return m_input.dLength > LastLayerBottom() + 1e-9; }
+    // What does not meet these conditions, each naming the layer at the foot; empty when all do.
+    std::vector<std::string> FootWarnings() const;
 
     static const CTable& SkinCohesiveTable();
     static const CTable& SkinNonCohesiveTable();

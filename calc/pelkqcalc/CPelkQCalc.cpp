@@ -52,7 +52,11 @@ const int kMinBars = 6;
 // Bored piles: nominal cover 7.5 cm to the spiral of diameter 10 mm, bars of diameter 20 mm.
 const double kBarAxis = 0.075 + 0.010 + 0.010;   // m
 const int kMaxReducedSteps = 100;
-const int kSwissCode = 12;
+// Codes whose v_min is the German one: "DIN 1045-1 / DIN 1054" (DIN 1045-1 gives the same
+// v_min as the German annex) and "DIN EN 1992 / 1997 / NA". "DIN EN 1992 / 1997" (0) without the
+// annex and the others take the recommended value.
+const int kCodeDin1045 = 1;
+const int kCodeEcGermanAnnex = 30;
 
 // A design case that could not be designed governs, then the larger steel, then the larger moment.
 bool Governs(const CPelkQCalc::CDesignCase& a, const CPelkQCalc::CDesignCase& b)
@@ -369,9 +373,9 @@ double CPelkQCalc::BarAxis()
     return kBarAxis;
 }
 
-bool CPelkQCalc::IsGermanCode() const
+bool CPelkQCalc::HasGermanShearMinimum() const
 {
-    return m_input.nNorm != kSwissCode;
+    return m_input.nNorm == kCodeDin1045 || m_input.nNorm == kCodeEcGermanAnnex;
 }
 
 double CPelkQCalc::MinShearStress(double d, double dFck, bool bGermanAnnex)
@@ -482,7 +486,7 @@ void CPelkQCalc::DesignSection()
     const double rho = std::min(0.02, m_design.dAsGew / 2.0 * 1.0e-4 / (bw * d));
     const double dNv = AxialForce(*m_results[m_design.nResultV].pComb, m_design.dDepthV);
     const double dSigmaCp = std::min(dNv / 1000.0 / dAc, 0.2 * dFcd);        // N/mm², compression positive
-    m_design.bGermanAnnex = IsGermanCode();
+    m_design.bGermanAnnex = HasGermanShearMinimum();
     m_design.dVmin = MinShearStress(d, dFck, m_design.bGermanAnnex);
     const double vRdc = std::max(0.10 * k * std::cbrt(100.0 * rho * dFck), m_design.dVmin);
     m_design.dVrdct = std::max(0.0, (vRdc + 0.12 * dSigmaCp) * bw * d * 1000.0);

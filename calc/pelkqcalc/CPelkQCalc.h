@@ -79,7 +79,7 @@ public:
         bool bOk = true;                // the governing combination could be designed
         double dAxis = 0.0;             // m, axis of the bars below the surface
         double dMaxM = 0.0;             // kNm, largest |M| of the ultimate combinations
-        bool bGermanAnnex = false;      // v_min after the German national annex
+        bool bGermanAnnex = false;      // v_min after the German national annex (or DIN 1045-1)
         double dVmin = 0.0;             // N/mm²
         int nResultM = -1;
         double dDepthM = 0.0;           // m
@@ -130,8 +130,9 @@ public:
     // or after the German national annex (0.0525 / gamma_c) k^1.5 sqrt(fck) up to d = 0.6 m and
     // (0.0375 / gamma_c) k^1.5 sqrt(fck) from 0.8 m, linear between.
     static double MinShearStress(double d, double dFck, bool bGermanAnnex);
-    // The position's code is a German one (every code but the Swiss).
-    bool IsGermanCode() const;
+    // The position's code takes v_min after the German annex (DIN 1045-1 and the Eurocode with
+    // the German annex); the Eurocode without the annex and the others take the recommended value.
+    bool HasGermanShearMinimum() const;
     // Distance of the bars' axis from the pile surface, m: cover, spiral and half the bar.
     static double BarAxis();
     // Resultant of the bedding of one load case (kN), in the direction of the loads.

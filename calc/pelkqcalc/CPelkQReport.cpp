@@ -448,7 +448,10 @@ void CPelkQReport::WriteDesign(CRtfDocument& doc) const
     doc.Row({ E("Stelle z"), N(de.dDepthV) + " m" });
     doc.Row({ E("Ersatzquerschnitt b") + Sub("w") + " = 0.9 D, d = 0.8 D", N(0.9 * D, 3) + " / " + N(0.8 * D, 3) + " m" });
     doc.Row({ "V" + Sub("Ed"), N(de.dVed) + " kN" });
-    doc.Row({ "v" + Sub("min") + (de.bGermanAnnex ? E(" (nationaler Anhang Deutschland)") : E(" = 0.035 k^1.5 f_ck^0.5")),
+    const bool bDin1045 = m_calc.Input().nNorm == 1;
+    doc.Row({ "v" + Sub("min") +
+                  (!de.bGermanAnnex ? E(" = 0.035 k^1.5 f_ck^0.5")
+                                    : bDin1045 ? E(" (DIN 1045-1)") : E(" (nationaler Anhang Deutschland)")),
               N(de.dVmin, 3) + " MN/m²" });
     doc.Row({ "V" + Sub("Rd,ct") + E(" (ohne Querkraftbewehrung)"), N(de.dVrdct) + " kN" });
     doc.Row({ "V" + Sub("Rd,max") + " (" + G("q") + E(" = 45°)"), N(de.dVrdmax) + " kN" });
@@ -456,7 +459,7 @@ void CPelkQReport::WriteDesign(CRtfDocument& doc) const
     doc.EndTable();
     if (de.bGermanAnnex)
         doc.Paragraph("v_min = (0.0525 / 1.5) k^1.5 f_ck^0.5 für d <= 600 mm, (0.0375 / 1.5) k^1.5 f_ck^0.5 für d > 800 mm, "
-                      "dazwischen linear (DIN EN 1992-1-1/NA, 6.2.2).");
+                      "dazwischen linear (" + std::string(bDin1045 ? "DIN 1045-1, 10.3.3" : "DIN EN 1992-1-1/NA, 6.2.2") + ").");
     if (de.dVed > de.dVrdmax)
         doc.Warning("Die Druckstrebentragfähigkeit ist überschritten: der Querschnitt ist zu vergrößern.");
     else if (de.dAsw <= 0.0)

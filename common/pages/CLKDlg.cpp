@@ -2,6 +2,8 @@
 
 #include <math.h>
 
+#include <algorithm>
+
 #include "CLKResultDlg.h"
 #include "CTranslationSection.h"
 #include "GridNumbers.h"
@@ -373,6 +375,8 @@ void CLKDlg::CLKLastfallGrid::SetLastfallCount(int nCount)
 {
     if (m_pLKData == NULL || nCount < 0)
         return;
+    // A number beyond the calculation's limit (a position from elsewhere) grows no table.
+    nCount = std::min(nCount, MaxCount);
     ExchangeData(TRUE);
     CArray<CLKData::LK_LastfallType, const CLKData::LK_LastfallType&>& lastfaelle = m_pLKData->lastfaelle;
     const INT_PTR nOld = lastfaelle.GetSize();

@@ -66,8 +66,10 @@ public:
         virtual void OnCellChanged(int nRow, int nCol, int nCellType) override;
         virtual void InitRow(int nRow) override;
         virtual void ExchangeData(BOOL bSave) override;
+        // The most load cases a pile's calculation takes.
+        static const int MaxCount = 300;
         // Saves, then gives the data n load cases numbered 1 to n (their actions kept), and
-        // shows them.
+        // shows them; n at most MaxCount.
         void SetLastfallCount(int nCount);
 
         // Data

@@ -38,6 +38,19 @@ CString CPlauCtrlV2::NumberedText(CString (*pfnTranslate)(const char*), const ch
     return strText;
 }
 
+void CPlauCtrlV2::WarnOutsideRange(CString (*pfnTranslate)(const char*), const CSoilValueRange& range, size_t nLayer,
+                                   double dValue, int nTab, CTRXGridCtrl* pGrid, int nRow, int nColumn)
+{
+    if (dValue >= range.dMin && dValue <= range.dMax)
+        return;
+    // The numbers are written here, never through a translated format.
+    CString strValues;
+    strValues.Format(" = %g %s: %s %g %s %g %s", dValue, range.pszUnit, (LPCSTR)pfnTranslate("üblich sind"), range.dMin,
+                     (LPCSTR)pfnTranslate("bis"), range.dMax, range.pszUnit);
+    AddMessage(KIND_WARNING, NumberedText(pfnTranslate, range.pszHead, nLayer, ". Schicht") + strValues, nTab, pGrid,
+               nRow, nColumn);
+}
+
 void CPlauCtrlV2::AddMessage(int nKind, CString strText, int nTab, CTRXGridCtrl* pGrid, int nRow, int nColumn)
 {
     CPlauEntry entry;

@@ -81,6 +81,16 @@ public:
         CFont m_boldFont;
     };
 
+    // The range a soil value has in any real soil, in the unit of its input cell: outside it the
+    // value was most likely typed in another unit (kN/m² into a cell of MN/m²).
+    struct CSoilValueRange
+    {
+        const char* pszHead;    // "BOME Kohäsion c_u der "
+        double dMin;
+        double dMax;
+        const char* pszUnit;    // "MN/m²"
+    };
+
     CPlauCtrlV2();
 
     // A message pointing to a grid cell (or to nothing when tab, grid, row and column are unset).
@@ -88,6 +98,11 @@ public:
     // A message pointing to a dialog control.
     void AddMessage(int nKind, CString strText, int nTab, CWnd* pControl, bool bSendCommand);
     void RemoveAll();
+    // A warning when the value of layer nLayer (counted from 0) lies outside the range: "<head>
+    // <n>. Schicht = <value> <unit>: üblich sind <min> bis <max> <unit>", leading to the cell.
+    // Nothing for a value inside the range.
+    void WarnOutsideRange(CString (*pfnTranslate)(const char*), const CSoilValueRange& range, size_t nLayer,
+                          double dValue, int nTab, CTRXGridCtrl* pGrid, int nRow, int nColumn);
     // "<head><n><tail>" with both parts translated by the module, n counted from 1.
     static CString NumberedText(CString (*pfnTranslate)(const char*), const char* pszHead, size_t nIndex,
                                 const char* pszTail);

@@ -5,8 +5,10 @@
 
 #include <afxwin.h>
 
+#include <cmath>
 #include <string>
 
+#include "CGridCellCheck.h"
 #include "CInputDlgFixture.h"
 #include "CPelkDlg.h"
 #include "CPelkEntry.h"
@@ -88,8 +90,11 @@ TEST_F(CPelkPagesTest, LoadsGrowFromTheEmptyRowAndSizeTheLoadCases)
     f.ClickTab(CPelkDlg::TabLast);
     CPelkLastGrid01& grid = f.Loads();
     EXPECT_EQ(2, f.LoadCaseCount());
-    // Defaults alone make no load.
+    // Defaults alone make no load; load case 0 is no load case and refused.
     f.Enter(grid, 3, CPelkLastGrid01::ColLf, "0");
+    ASSERT_EQ(1u, f.m_boxes.Boxes().size());
+    EXPECT_EQ("Die Lastfallnummer 0 liegt außerhalb des erlaubten Bereichs 1 bis 300.", f.m_boxes.Boxes()[0].text);
+    f.m_boxes.Boxes().clear();
     f.Enter(grid, 3, CPelkLastGrid01::ColLoad, "0");
     EXPECT_EQ(2u, f.Data().m_last.loads.size());
     EXPECT_EQ(4, grid.GetRowCount());
@@ -115,6 +120,50 @@ TEST_F(CPelkPagesTest, LoadsGrowFromTheEmptyRowAndSizeTheLoadCases)
     ASSERT_EQ(3u, f.Data().m_last.loads.size());
     EXPECT_EQ(f.Data().m_last.loads[1].p.GetValue(), f.Data().m_last.loads[2].p.GetValue());
     EXPECT_TRUE(f.m_boxes.Boxes().empty());
+}
+
+// A mistyped load-case number is refused in the cell: neither the loads, the grid nor the
+// position's load cases grow (a million would size both tables to a million rows).
+TEST_F(CPelkPagesTest, LoadCaseNumbersOutsideTheCalculationsRangeAreRefusedInTheCell)
+{
+    struct Case
+    {
+        const char* pszTyped;
+        int nRow;               // 1: the first load, 3: the empty last row
+        bool bTaken;
+        int nLoadCases;         // of the position afterwards
+    };
+    const Case cases[] = {
+        { "1000000", 1, false, 2 }, { "1000000", 3, false, 2 }, { "301", 1, false, 2 },
+        { "-1", 1, false, 2 },      { "0", 1, false, 2 },       { "300", 1, true, 300 },
+        { "4", 3, true, 300 },
+    };
+    CMainFixture f;
+    ASSERT_NE(nullptr, f.m_pDlg);
+    f.ClickTab(CPelkDlg::TabLast);
+    CPelkLastGrid01& grid = f.Loads();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pszTyped) + " in row " + std::to_string(c.nRow));
+        const size_t nLoads = f.Data().m_last.loads.size();
+        const int nRows = grid.GetRowCount();
+        const std::string strBefore = Str(grid.GetItemText(c.nRow, CPelkLastGrid01::ColLf));
+        f.m_boxes.Boxes().clear();
+        f.Enter(grid, c.nRow, CPelkLastGrid01::ColLf, c.pszTyped);
+        EXPECT_EQ(c.nLoadCases, f.LoadCaseCount());
+        EXPECT_EQ(c.nLoadCases, f.m_pDlg->m_last.m_gridLoadCases.GetRowCount() - 1);
+        if (c.bTaken) {
+            EXPECT_TRUE(f.m_boxes.Boxes().empty());
+            EXPECT_EQ(c.pszTyped, Str(grid.GetItemText(c.nRow, CPelkLastGrid01::ColLf)));
+            continue;
+        }
+        ASSERT_EQ(1u, f.m_boxes.Boxes().size());
+        EXPECT_EQ(std::string("Die Lastfallnummer ") + c.pszTyped + " liegt außerhalb des erlaubten Bereichs 1 bis 300.",
+                  f.m_boxes.Boxes()[0].text);
+        EXPECT_EQ(strBefore, Str(grid.GetItemText(c.nRow, CPelkLastGrid01::ColLf)));
+        EXPECT_EQ(nLoads, f.Data().m_last.loads.size());
+        EXPECT_EQ(nRows, grid.GetRowCount());
+    }
+    EXPECT_EQ(300, f.Data().m_last.loads[0].lf);
 }
 
 TEST_F(CPelkPagesTest, TheServiceabilityProofSwitchesItsRows)
@@ -177,6 +226,80 @@ TEST_F(CPelkPagesTest, TheFormAndTheFootShowTheirOwnRows)
     f.Choose(grid, CPelkGeomGridNum01::RowForm, nCol, 0);
     EXPECT_EQ("0.900 m", Str(grid.GetItemText(CPelkGeomGridNum01::RowDiameter, nCol)));
     EXPECT_EQ("Fuß-Durchmesser", Str(grid.GetItemText(CPelkGeomGridNum01::RowFoot, 1)));
+    EXPECT_TRUE(f.m_boxes.Boxes().empty());
+}
+
+// Ticking "mit Fußverbreiterung" with a click on its box: a foot of nothing starts from a usual
+// foot, 1.5 times the shaft (an area 2.25 times the shaft's for the free form) with the height of
+// the slope 3 : 1, shown in the cells; values already given stay.
+TEST_F(CPelkPagesTest, TickingTheFootEnlargementStartsFromAUsualFoot)
+{
+    struct Case
+    {
+        const char* pszWhat;
+        int nForm;
+        double a, b;            // diameter; width and thickness; area
+        double dFoot, dHeight;  // before
+        double dFootAfter, dHeightAfter;
+        const char* pszFoot;
+        const char* pszHeight;
+    };
+    const double kPi = 3.14159265358979323846;
+    const double dRect = std::sqrt(4.0 * 0.24 / kPi);     // the rectangle's circle of equal area
+    const double dFree = std::sqrt(4.0 * 0.5 / kPi);
+    const Case cases[] = {
+        { "circle", 0, 0.9, 0.0, 0.0, 0.0, 1.35, 3.0 * 0.225, "1.350 m", "0.675 m" },
+        { "rectangle 0.4 x 0.6", 1, 0.4, 0.6, 0.0, 0.0, 1.5 * dRect, 3.0 * 0.25 * dRect, "0.829 m", "0.415 m" },
+        { "free form of 0.5 m²", 2, 0.5, 0.0, 0.0, 0.0, 1.125, 3.0 * 0.25 * dFree, "1.125 m²", "0.598 m" },
+        { "a foot given, no height", 0, 0.9, 0.0, 2.0, 0.0, 2.0, 3.0 * 0.55, "2.000 m", "1.650 m" },
+        { "both given", 0, 0.9, 0.0, 1.2, 0.4, 1.2, 0.4, "1.200 m", "0.400 m" },
+        { "a shaft of nothing", 0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, "0.000 m", "0.000 m" },
+    };
+    CMainFixture f;
+    ASSERT_NE(nullptr, f.m_pDlg);
+    f.ClickTab(CPelkDlg::TabGeom);
+    CPelkGeomGridNum01& grid = f.Geom();
+    const int nCol = CPelkGeomGridNum01::ValueColumn;
+    PileGeometry& geom = f.Data().m_geom;
+    const auto clickBox = [&]() {
+        grid.RedrawWindow();
+        CGridCellCheck* pCheck = dynamic_cast<CGridCellCheck*>(grid.GetCell(CPelkGeomGridNum01::RowWithFoot, nCol));
+        ASSERT_NE(nullptr, pCheck);
+        const CRect box = pCheck->GetCheckPlacement();
+        CMessageDriver::Click(grid.m_hWnd, box.CenterPoint().x, box.CenterPoint().y);
+        CMessageDriver::PumpUntilIdle();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        geom.mitfuss = 0;
+        geom.form = c.nForm;
+        geom.durchmesser = c.nForm == 0 ? c.a : 0.9;
+        geom.breite = c.nForm == 1 ? c.a : 0.0;
+        geom.dicke = c.b;
+        geom.flaeche = c.nForm == 2 ? c.a : 0.0;
+        geom.umfang = c.nForm == 2 ? 2.5 : 0.0;
+        geom.fuss = c.dFoot;
+        geom.hoehefuss = c.dHeight;
+        grid.ExchangeData(FALSE);
+        clickBox();
+        EXPECT_EQ(1, geom.mitfuss);
+        EXPECT_NEAR(c.dFootAfter, geom.fuss.GetValue(), 1e-12);
+        EXPECT_NEAR(c.dHeightAfter, geom.hoehefuss.GetValue(), 1e-12);
+        EXPECT_EQ(c.pszFoot, Str(grid.GetItemText(CPelkGeomGridNum01::RowFoot, nCol)));
+        EXPECT_EQ(c.pszHeight, Str(grid.GetItemText(CPelkGeomGridNum01::RowFootHeight, nCol)));
+        if (c.nForm == 0 && c.dFoot == 0.0 && c.a > 0.0) {
+            // The page as the user sees it right after the click.
+            EXPECT_TRUE(CWindowPicture::SavePng(f.m_pDlg->m_hWnd, "pelk-main-foot-ticked.png"));
+        }
+        // Off and on again: the values the user has are kept.
+        clickBox();
+        EXPECT_EQ(0, geom.mitfuss);
+        geom.hoehefuss = 0.3;
+        clickBox();
+        EXPECT_NEAR(c.dFootAfter, geom.fuss.GetValue(), 1e-12);
+        EXPECT_EQ(0.3, geom.hoehefuss.GetValue());
+        clickBox();
+    }
     EXPECT_TRUE(f.m_boxes.Boxes().empty());
 }
 

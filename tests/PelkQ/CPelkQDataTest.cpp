@@ -526,6 +526,13 @@ TEST_F(CPelkQDataTest, TheCheckRefusesWhatCannotMakeAPileNamingItsCell)
           },
           { { E, "LAST Die 1. Last beginnt über dem Pfahlkopf", 4, 1, 5 } } },
         { "no loads", [](CPelkQData& d) { d.m_last.loads.clear(); }, {} },
+        // Stiffness moduli far outside what soils have: typed in kN/m² into cells of MN/m², say.
+        { "moduli of soils", [](CPelkQData& d) { d.m_bome[0].eso = 0.1; d.m_bome[0].esu = 1000.0; d.m_bome[2].eso = 80.0; }, {} },
+        { "moduli typed in kN/m²", [](CPelkQData& d) { d.m_bome[1].eso = 30000.0; d.m_bome[2].esu = 45000.0; },
+          { { W, "BOME Steifemodul Eso der 2. Schicht = 30000 MN/m²: üblich sind 0.1 bis 1000 MN/m²", 3, 2, 5 },
+            { W, "BOME Steifemodul Esu der 3. Schicht = 45000 MN/m²: üblich sind 0.1 bis 1000 MN/m²", 3, 3, 6 } } },
+        { "a negative modulus", [](CPelkQData& d) { d.m_bome[0].esu = -20.0; },
+          { { W, "BOME Steifemodul Esu der 1. Schicht = -20 MN/m²: üblich sind 0.1 bis 1000 MN/m²", 3, 1, 6 } } },
         { "a pile of nothing",
           [](CPelkQData& d) { d.m_geom.laenge = 0.0; d.m_geom.durchmesser = 0.0; d.m_bome.clear(); },
           { { E, "GEOM Durchmesser des Pfahls <= 0", 2, 2, 3 },

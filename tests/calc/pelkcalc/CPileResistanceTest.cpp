@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,86 @@ TEST(CPileResistanceTest, PartialFactorsByCodeAndSituation)
     }
 }
 
+TEST(CPileResistanceTest, AnEnlargedFootTakesTheBaseValuesAt75Percent)
+{
+    // The experience values of bored piles with an enlarged base are taken at 75 %, whatever the
+    // switch "redfuss" says; piles of a pile wall only when chosen.
+    struct Case { int nWithFoot; int nRedFuss; int nRedPfahl; double dReduction; };
+    const Case kCases[] = {
+        { 0, 0, 0, 1.0 }, { 0, 1, 0, 1.0 }, { 1, 0, 0, 0.75 }, { 1, 1, 0, 0.75 }, { 0, 0, 1, 0.75 }, { 1, 0, 1, 0.75 },
+    };
+    for (const Case& k : kCases) {
+        SCOPED_TRACE(std::to_string(k.nWithFoot) + std::to_string(k.nRedFuss) + std::to_string(k.nRedPfahl));
+        PelkTestSetup s = PelkHandCase();
+        s.nWithFoot = k.nWithFoot;
+        s.dFoot = 1.5;
+        s.dFootHeight = 1.0;
+        s.switches = { { "redfuss", k.nRedFuss }, { "redpfahl", k.nRedPfahl } };
+        Computed c(s);
+        const CPileResistance& r = c.calc.Resistance();
+        EXPECT_DOUBLE_EQ(k.dReduction, r.BaseReduction());
+        // q_b,k 3.0 MN/m² at q_c 15 on the foot's or the shaft's area.
+        const double dArea = kPi * (k.nWithFoot ? 1.5 * 1.5 : 0.9 * 0.9) / 4.0;
+        EXPECT_NEAR(3.0 * k.dReduction * dArea, r.Rb(), 1e-9);
+        EXPECT_NEAR(1.05 * k.dReduction * dArea, r.ResistanceAt(r.LevelSettlement(0)) - r.Rs(), 1e-9);
+    }
+}
+
+// Where the foot stands: at least 2.5 m into bearing ground, and bearing ground of 3 D_b, at
+// least 1.5 m, below it down to the bottom the input gives the last layer.
+TEST(CPileResistanceTest, TheFootStandsInBearingGroundDeepAndThickEnough)
+{
+    struct Case
+    {
+        const char* why;
+        std::function<void(PelkTestSetup&)> change;
+        double dEmbedment;
+        double dBelow;
+        std::vector<std::string> warnings;
+    };
+    const double kInf = HUGE_VAL;
+    const std::vector<Case> kCases = {
+        { "hand case: 10 m in clay and sand, 4 m of sand below", [](PelkTestSetup&) {}, 10.0, 4.0, {} },
+        { "1 m into the sand below fill", [](PelkTestSetup& s) { s.dLength = 7.0; s.layers[1].art = 0; }, 1.0, 9.0,
+          { "Schicht 3 am Pfahlfuß: Einbindung in den tragfähigen Boden 1.00 m; die Erfahrungswerte setzen mindestens 2.50 m voraus." } },
+        { "clay and sand count together", [](PelkTestSetup& s) { s.dLength = 7.0; }, 5.0, 9.0, {} },
+        { "2 m of sand below the foot as entered", [](PelkTestSetup& s) { s.dLength = 14.0; }, 12.0, 2.0,
+          { "Schicht 3 am Pfahlfuß: tragfähiger Boden unter dem Pfahlfuß 2.00 m nach der Eingabe; die Erfahrungswerte setzen "
+            "mindestens 3 D_b = 2.70 m, mindestens aber 1.50 m voraus." } },
+        { "the last layer without thickness reaches to any depth", [](PelkTestSetup& s) { s.dLength = 14.0; s.layers[2].d = 0.0; },
+          12.0, kInf, {} },
+        { "an enlarged foot asks for 3 D_b = 4.5 m",
+          [](PelkTestSetup& s) { s.nWithFoot = 1; s.dFoot = 1.5; s.dFootHeight = 1.0; }, 10.0, 4.0,
+          { "Schicht 3 am Pfahlfuß: tragfähiger Boden unter dem Pfahlfuß 4.00 m nach der Eingabe; die Erfahrungswerte setzen "
+            "mindestens 3 D_b = 4.50 m, mindestens aber 1.50 m voraus." } },
+        { "a thin pile asks for 1.5 m", [](PelkTestSetup& s) { s.dDiameter = 0.3; s.dLength = 14.6; }, 12.6, 1.4,
+          { "Schicht 3 am Pfahlfuß: tragfähiger Boden unter dem Pfahlfuß 1.40 m nach der Eingabe; die Erfahrungswerte setzen "
+            "mindestens 3 D_b = 0.90 m, mindestens aber 1.50 m voraus." } },
+        { "the foot below the last layer", [](PelkTestSetup& s) { s.dLength = 18.0; }, 16.0, 0.0,
+          { "Der Pfahlfuß (18.00 m) liegt unter der Unterkante der letzten Schicht (Schicht 3, 16.00 m nach der Eingabe); "
+            "die Berechnung setzt diese Schicht bis zum Pfahlfuß fort.",
+            "Schicht 3 am Pfahlfuß: tragfähiger Boden unter dem Pfahlfuß 0.00 m nach der Eingabe; die Erfahrungswerte setzen "
+            "mindestens 3 D_b = 2.70 m, mindestens aber 1.50 m voraus." } },
+        { "the foot in fill below sand",
+          [](PelkTestSetup& s) { s.layers[0] = { 3.0, 2, 15.0, 0.0 }; s.layers[1].art = 0; s.dLength = 5.0; }, 0.0, 0.0,
+          { "Schicht 2 am Pfahlfuß: nicht tragfähig; die Erfahrungswerte setzen eine Einbindung von mindestens 2.50 m in "
+            "tragfähigen Boden voraus." } },
+    };
+    for (const Case& k : kCases) {
+        SCOPED_TRACE(k.why);
+        PelkTestSetup s = PelkHandCase();
+        k.change(s);
+        Computed c(s);
+        const CPileResistance& r = c.calc.Resistance();
+        EXPECT_NEAR(k.dEmbedment, r.Embedment(), 1e-9);
+        if (std::isinf(k.dBelow))
+            EXPECT_TRUE(std::isinf(r.BearingBelowFoot()));
+        else
+            EXPECT_NEAR(k.dBelow, r.BearingBelowFoot(), 1e-9);
+        EXPECT_EQ(k.warnings, r.FootWarnings());
+    }
+}
+
 TEST(CPileResistanceTest, FootTemporarySituationAndReductions)
 {
     PelkTestSetup s = PelkHandCase();
@@ -246,6 +327,15 @@ TEST(CPileResistanceTest, ExperienceTables)
         { &CPileResistance::BaseTable(false, 2), 17.5, false, 3.25, false, "base" },
         { &CPileResistance::BaseTable(false, 2), 0.0, false, 0.0, false, "no soil value" },
         { &CPileResistance::BaseTable(true, 0), 0.05, false, 0.175, true, "clay below the table: towards zero" },
+        // The published range for sand starts at q_c 7.5 MN/m².
+        { &CPileResistance::BaseTable(false, 0), 7.5, true, 0.55, false, "sand, first row at 0.02 D_b" },
+        { &CPileResistance::BaseTable(false, 1), 7.5, true, 0.70, false, "sand, first row at 0.03 D_b" },
+        { &CPileResistance::BaseTable(false, 2), 7.5, true, 1.60, false, "sand, first row at s_g" },
+        { &CPileResistance::BaseTable(false, 2), 8.75, true, 1.80, false, "halfway between 7.5 and 10" },
+        { &CPileResistance::BaseTable(false, 0), 10.0, false, 0.70, false, "the row of 10 kept" },
+        { &CPileResistance::BaseTable(false, 2), 25.0, false, 4.00, false, "the row of 25 kept" },
+        { &CPileResistance::BaseTable(false, 2), 6.0, false, 1.28, true, "below 7.5: towards zero" },
+        { &CPileResistance::BaseTable(false, 2), 6.0, true, 0.0, true, "below 7.5, corner values kept: nothing" },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);

@@ -277,3 +277,58 @@ TEST_F(PelkCalcApiTest, OutputDocument)
         EXPECT_NE(std::string::npos, strOwn.find(pszText)) << pszText;
     NORVIK_CloseDoc(hOwn);
 }
+
+// The document says what was entered for the last layer, how an enlarged foot reduces the base
+// values, and warns, naming the layer, where the foot does not stand as the experience values
+// ask for.
+TEST_F(PelkCalcApiTest, TheDocumentSaysWhereTheFootStandsAndHowItsBaseIsReduced)
+{
+    struct Case
+    {
+        const char* why;
+        double dLength;
+        double dLastLayer;
+        int nWithFoot;
+        std::vector<const char*> texts;
+        std::vector<const char*> absent;
+    };
+    const Case kCases[] = {
+        { "the hand case", 12.0, 10.0, 0,
+          { "die letzte Schicht endet nach der Eingabe in 16.00 m Tiefe." },
+          { "große Tiefe", "Pfahlfuß:", "Abminderung", "0.75 · q" } },
+        { "an enlarged foot", 12.0, 10.0, 1,
+          { "75 % der Erfahrungswerte (EA-Pfähle)",
+            "Abminderung des Spitzenwiderstands (Fußverbreiterung)", "= 0.75 · q",
+            "Schicht 3 am Pfahlfuß: tragfähiger Boden unter dem Pfahlfuß 4.00 m nach der Eingabe" },
+          {} },
+        { "a last layer without thickness", 14.0, 0.0, 0,
+          { "die letzte Schicht ist ohne Dicke eingegeben und reicht bis in große Tiefe." }, { "Pfahlfuß:" } },
+        { "a foot below the last layer", 18.0, 10.0, 0,
+          { "die letzte Schicht endet nach der Eingabe in 16.00 m Tiefe; darunter bis zum Pfahlfuß wird sie fortgesetzt.",
+            "Der Pfahlfuß (18.00 m) liegt unter der Unterkante der letzten Schicht (Schicht 3, 16.00 m nach der Eingabe)" },
+          {} },
+    };
+    for (const Case& k : kCases) {
+        SCOPED_TRACE(k.why);
+        CTestFolder folder;
+        PelkTestSetup s = PelkHandCase();
+        s.dLength = k.dLength;
+        s.layers[2].d = k.dLastLayer;
+        s.nWithFoot = k.nWithFoot;
+        s.dFoot = 1.5;
+        s.dFootHeight = 1.0;
+        for (const char* psz : { "pfahl", "trag" })
+            s.switches.emplace_back(psz, 1);
+        const std::string strDoc = folder.Path("Pfahl.kvx");
+        const int hDoc = BuildPelkDocument(s, strDoc.c_str());
+        Lib().calc(hDoc, 1);
+        const std::string strRtf = CTestFolder::ReadFile(folder.Path("pfahl.rtf"));
+        const bool bPicture = k.nWithFoot != 0;
+        const std::string strText = RichEditText(strRtf, bPicture ? (TestProgramFolder() + "\\pelkcalc_foot.png").c_str() : nullptr);
+        for (const char* pszText : k.texts)
+            EXPECT_NE(std::string::npos, strText.find(pszText)) << pszText << "\n" << strText;
+        for (const char* pszText : k.absent)
+            EXPECT_EQ(std::string::npos, strText.find(pszText)) << pszText;
+        NORVIK_CloseDoc(hDoc);
+    }
+}

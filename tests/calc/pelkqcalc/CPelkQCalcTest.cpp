@@ -100,21 +100,33 @@ TEST(CPelkQCalcTest, DesignOfLongPileByHand)
     EXPECT_EQ(8, d.nBars);
     EXPECT_NEAR(8 * kPi, d.dAsGew, 1e-9);
     EXPECT_NEAR(135.0, d.dVed, 1e-6);
-    // k = 1.5, rho = 12.57 cm² / (0.9 m * 0.8 m): 0.10 k (100 rho fck)^(1/3) = 0.2604 N/mm² is
-    // above v_min after the German annex for d = 800 mm, (0.0375 / 1.5) k^1.5 sqrt(fck) = 0.2515.
-    EXPECT_TRUE(d.bGermanAnnex);
-    EXPECT_NEAR(0.025 * std::pow(1.5, 1.5) * std::sqrt(30.0), d.dVmin, 1e-12);
-    const double rho = 4.0 * kPi / 7200.0;
-    EXPECT_NEAR(0.10 * 1.5 * std::cbrt(100.0 * rho * 30.0) * 0.72 * 1000.0, d.dVrdct, 1e-6);
     EXPECT_NEAR(0.9 * 0.72 * 0.75 * 17.0 / 2.0 * 1000.0, d.dVrdmax, 1e-6);
     EXPECT_DOUBLE_EQ(0.0, d.dAsw);
 
-    // The Swiss code keeps 0.035 k^1.5 sqrt(fck).
-    PelkQTestSetup swiss = s;
-    swiss.nNorm = 12;
-    PelkQComputed cs(swiss);
-    EXPECT_FALSE(cs.calc.Design().bGermanAnnex);
-    EXPECT_NEAR(0.035 * std::pow(1.5, 1.5) * std::sqrt(30.0) * 0.72 * 1000.0, cs.calc.Design().dVrdct, 1e-6);
+    // k = 1.5, rho = 12.57 cm² / (0.9 m * 0.8 m): 0.10 k (100 rho fck)^(1/3) = 0.2604 N/mm² is
+    // above v_min after the German annex for d = 800 mm, (0.0375 / 1.5) k^1.5 sqrt(fck) = 0.2515,
+    // and below the recommended 0.035 k^1.5 sqrt(fck) = 0.3521 of the codes without the annex.
+    const double rho = 4.0 * kPi / 7200.0;
+    const double vCalc = 0.10 * 1.5 * std::cbrt(100.0 * rho * 30.0);
+    const double vGerman = 0.025 * std::pow(1.5, 1.5) * std::sqrt(30.0);
+    const double vRecommended = 0.035 * std::pow(1.5, 1.5) * std::sqrt(30.0);
+    struct Case { int nNorm; bool bGerman; double vMin; double vRdc; };
+    const Case kCases[] = {
+        { 0, false, vRecommended, vRecommended },    // "DIN EN 1992 / 1997", no annex
+        { 30, true, vGerman, vCalc },                // "DIN EN 1992 / 1997 / NA"
+        { 1, true, vGerman, vCalc },                 // "DIN 1045-1 / DIN 1054": the same v_min
+        { 12, false, vRecommended, vRecommended },   // "SIA 262 / SIA 267"
+    };
+    for (const Case& k : kCases) {
+        SCOPED_TRACE(k.nNorm);
+        PelkQTestSetup coded = s;
+        coded.nNorm = k.nNorm;
+        PelkQComputed cc(coded);
+        const CPelkQCalc::CDesign& dc = cc.calc.Design();
+        EXPECT_EQ(k.bGerman, dc.bGermanAnnex);
+        EXPECT_NEAR(k.vMin, dc.dVmin, 1e-12);
+        EXPECT_NEAR(k.vRdc * 0.72 * 1000.0, dc.dVrdct, 1e-6);
+    }
 }
 
 TEST(CPelkQCalcTest, MinimumShearStressByHand)

@@ -185,6 +185,49 @@ TEST(CPlauCtrlV2Test, DialogWithOnlyWarningsOffersTheStart)
     EXPECT_TRUE(state.bCountsShown);
 }
 
+// A soil value outside the range soils have is a warning naming the layer, the value and the
+// range, leading to its cell; the range's ends are inside.
+TEST(CPlauCtrlV2Test, ASoilValueOutsideItsRangeIsAWarningNamingLayerAndRange)
+{
+    const CPlauCtrlV2::CSoilValueRange range = { "BOME Kohäsion c_u der ", 0.01, 1.0, "MN/m²" };
+    struct Case { double dValue; const char* pszText; };
+    const Case cases[] = {
+        { 0.01, nullptr },
+        { 0.25, nullptr },
+        { 1.0, nullptr },
+        { 150.0, "BOME Kohäsion c_u der 3. Schicht = 150 MN/m²: üblich sind 0.01 bis 1 MN/m²" },
+        { 0.002, "BOME Kohäsion c_u der 3. Schicht = 0.002 MN/m²: üblich sind 0.01 bis 1 MN/m²" },
+        { -1.0, "BOME Kohäsion c_u der 3. Schicht = -1 MN/m²: üblich sind 0.01 bis 1 MN/m²" },
+    };
+    CTRXGridCtrl grid;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dValue);
+        CPlauCtrlV2 list;
+        list.WarnOutsideRange([](const char* psz) { return CString(psz); }, range, 2, c.dValue, 3, &grid, 3, 5);
+        if (c.pszText == nullptr) {
+            EXPECT_EQ(0, list.GetMessageCount());
+            continue;
+        }
+        ASSERT_EQ(1, list.GetWarningCount());
+        const CPlauCtrlV2::CPlauEntry entry = list.GetMessage(0);
+        EXPECT_EQ(c.pszText, std::string(entry.text));
+        EXPECT_EQ(3, entry.tab);
+        EXPECT_EQ(&grid, entry.grid);
+        EXPECT_EQ(3, entry.row);
+        EXPECT_EQ(5, entry.column);
+    }
+    // As the user reads it in the dialog.
+    CPlauCtrlV2 list;
+    list.WarnOutsideRange([](const char* psz) { return CString(psz); }, range, 2, 150.0, 3, &grid, 3, 5);
+    const CPlauCtrlV2::CSoilValueRange cone = { "BOME Sondierspitzenwiderstand q_c der ", 1.0, 50.0, "MN/m²" };
+    list.WarnOutsideRange([](const char* psz) { return CString(psz); }, cone, 3, 12000.0, 3, &grid, 4, 4);
+    CPlauCtrlV2::CPlauDlg dlg;
+    dlg.SetEntries(&list);
+    DialogState state;
+    EXPECT_EQ(3, RunDialog(dlg, state, "plau_bodenwerte.png", [](CDialog* pDlg) { Press(pDlg, IDC_PLAU_START); }));
+    EXPECT_EQ("2", state.warnings);
+}
+
 TEST(CPlauCtrlV2Test, DialogWithAnErrorOffersOnlyCancel)
 {
     CPlauCtrlV2 list = MakeMixedList();
