@@ -39,6 +39,9 @@ public:
     // Shows "Keine Rechenergebnisse" in the tree and the position's no-results text on the
     // no-results graph; nothing before the module has handed over that graph.
     void ShowNoResults();
+    // Empties the tree and the chosen entry's panes: the results shown belong to input that
+    // is being checked and calculated anew.
+    void ClearResults();
 
     // Data, in declaration order.
     CTreeCtrl m_tree;

@@ -152,6 +152,8 @@ void CPileMainDlg::OnTabChanged()
 
 void CPileMainDlg::EnterResults()
 {
+    // What the page showed belongs to the input before; the check may refuse this input.
+    m_results.ClearResults();
     // The sketches saved for the result document, the preview on its result page; without a
     // preview only the calculation runs.
     m_pile.PreparePreviewForResults();

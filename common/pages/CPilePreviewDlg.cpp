@@ -212,6 +212,43 @@ void CPilePreviewDlg::LayoutPages()
         return;
     PlaceTabPages(this, m_resizeCtrl, &m_tab, GetDlgItem(IDC_PILE_PREVIEW_PLACEHOLDER),
                   { &m_page3D, &m_page2D, &m_pageRtf, &m_pageResu });
+    PlaceButtons();
+}
+
+void CPilePreviewDlg::PlaceButtons()
+{
+    if (!::IsWindow(m_btnEdit.GetSafeHwnd()) || !::IsWindow(m_btnPrint.GetSafeHwnd()))
+        return;
+    // Both at the tab control's right edge, beside its tabs, however wide the host makes the
+    // preview.
+    CRect rcTab;
+    m_tab.GetWindowRect(&rcTab);
+    ScreenToClient(&rcTab);
+    // The widths of the template, narrowed alike when the strip beside the tabs is narrower.
+    if (m_buttonSizes.empty()) {
+        for (CButtonST* pButton : { &m_btnPrint, &m_btnEdit }) {
+            CRect rc;
+            pButton->GetWindowRect(&rc);
+            m_buttonSizes.push_back(rc.Size());
+        }
+    }
+    const int nGap = 4;
+    CRect rcLastTab;
+    const int nTabs = m_tab.GetItemCount();
+    const bool bLastTab = nTabs > 0 && m_tab.GetItemRect(nTabs - 1, &rcLastTab);
+    const int nTabsRight = rcTab.left + (bLastTab ? rcLastTab.right : 0);
+    const int nRoom = rcTab.right - nTabsRight - 3 * nGap;
+    const int nWanted = m_buttonSizes[0].cx + m_buttonSizes[1].cx;
+    int nRight = rcTab.right - nGap;
+    const int nTop = rcTab.top + 1;
+    int i = 0;
+    for (CButtonST* pButton : { &m_btnPrint, &m_btnEdit }) {
+        const CSize& size = m_buttonSizes[static_cast<size_t>(i++)];
+        const int nWidth = nRoom < nWanted && nRoom > 0 ? size.cx * nRoom / nWanted : size.cx;
+        nRight -= nWidth;
+        pButton->SetWindowPos(NULL, nRight, nTop, nWidth, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        nRight -= nGap;
+    }
 }
 
 void CPilePreviewDlg::OnSize(UINT nType, int cx, int cy)
