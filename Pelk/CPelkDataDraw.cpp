@@ -149,8 +149,11 @@ void CPelkData::DrawSideView(CVistrel2D* pGraph)
                          data.hfText, SketchFootHeight, 0.0, 0);
         dc.DrawDimension(pGraph, g.footWidthLeft.x, g.footWidthLeft.y, g.footWidthRight.x, g.footWidthRight.y, kOffset,
                          0.0, " ", SketchFoot, 0.0, 0);
-        dc.DrawText(pGraph, g.footLabelFirst.x, g.footLabelFirst.y, data.footLabel, SketchFoot);
-        dc.DrawText(pGraph, g.footLabelSecond.x, g.footLabelSecond.y, data.footText, SketchFoot);
+        // Two lines a text height and a half apart at least, below the foot's dimension.
+        const double dLine = std::max(g.footLabelFirst.y - g.footLabelSecond.y, 1.5 * t);
+        const double yFirst = std::min(g.footLabelFirst.y, g.footWidthLeft.y - data.dimSpacing - t);
+        dc.DrawText(pGraph, g.footLabelFirst.x, yFirst, data.footLabel, SketchFoot);
+        dc.DrawText(pGraph, g.footLabelSecond.x, yFirst - dLine, data.footText, SketchFoot);
     }
     const double xLayers = g.soilTopRight.x + data.dimSpacing;
     double yPrevious = -0.01;

@@ -181,7 +181,8 @@ void CPelkQData::Draw2D(CVistrel2D* pGraph)
     for (size_t k = 0; k + 1 < levels.size(); ++k) {
         const double top = levels[k];
         const double bottom = levels[k + 1];
-        dc.SetLineAndFill(pGraph, kBlack, kSolid, data.GetLayerColour(m_bome[std::min(k, nLayers - 1)].art), kFillSolid);
+        const COLORREF colour = data.GetLayerColour(m_bome[std::min(k, nLayers - 1)].art);
+        dc.SetLineAndFill(pGraph, kBlack, kSolid, colour, kFillSolid);
         dc.DrawRectangle(pGraph, layout.band.left, top, layout.band.right, bottom);
         const double wTop = k < nLayers ? data.esTop[k] / data.maxEs * esWidth : 0.0;
         const double wBottom = k < nLayers ? data.esBottom[k] / data.maxEs * esWidth : 0.0;

@@ -105,15 +105,16 @@ BOOL CPilePreviewDlg::OnInitDialog()
     m_page3D.SetFocus();
     m_btnEdit.SetWindowText(Translate(kEdit));
     m_btnPrint.SetWindowText(Translate(kPrint));
-    SetButtonPicture(m_btnEdit, m_texts.nEditBitmap);
-    SetButtonPicture(m_btnPrint, m_texts.nPrintBitmap);
+    PlaceButtons();
     return TRUE;
 }
 
 void CPilePreviewDlg::SetButtonPicture(CButtonST& button, UINT nBitmap)
 {
-    if (nBitmap == 0)
+    if (nBitmap == 0) {
+        button.SetPicture(NULL);
         return;
+    }
     // Shared: the system frees it with the module.
     const HBITMAP hBitmap = static_cast<HBITMAP>(::LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nBitmap),
                                                               IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS | LR_SHARED));
@@ -241,10 +242,14 @@ void CPilePreviewDlg::PlaceButtons()
     const int nWanted = m_buttonSizes[0].cx + m_buttonSizes[1].cx;
     int nRight = rcTab.right - nGap;
     const int nTop = rcTab.top + 1;
+    // Narrowed, they show their texts without the pictures, which would cover them.
+    const bool bNarrow = nRoom < nWanted && nRoom > 0;
+    SetButtonPicture(m_btnPrint, bNarrow ? 0 : m_texts.nPrintBitmap);
+    SetButtonPicture(m_btnEdit, bNarrow ? 0 : m_texts.nEditBitmap);
     int i = 0;
     for (CButtonST* pButton : { &m_btnPrint, &m_btnEdit }) {
         const CSize& size = m_buttonSizes[static_cast<size_t>(i++)];
-        const int nWidth = nRoom < nWanted && nRoom > 0 ? size.cx * nRoom / nWanted : size.cx;
+        const int nWidth = bNarrow ? size.cx * nRoom / nWanted : size.cx;
         nRight -= nWidth;
         pButton->SetWindowPos(NULL, nRight, nTop, nWidth, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
         nRight -= nGap;

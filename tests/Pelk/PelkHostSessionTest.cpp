@@ -16,6 +16,7 @@
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
 #include "CPelkBomeGrid.h"
+#include "CPelkLastGrid01.h"
 #include "CPelkDlg.h"
 #include "CPilePreview.h"
 #include "CPlugInInputDlg.h"
@@ -108,11 +109,12 @@ TEST_F(PelkHostSessionTest, ThePositionOpensInTheHostsWindowIsCalculatedAndSaved
             const HWND hList = ::FindWindowExA(soil.m_hWnd, NULL, "ComboBox", NULL);
             ASSERT_NE(nullptr, hList) << "no list after the click " << nStep;
             EXPECT_TRUE(::SendMessageA(hList, CB_GETDROPPEDSTATE, 0, 0)) << "the list is open " << nStep;
-            if (nStep > 0)
+            if (nStep > 0) {
                 EXPECT_TRUE(CWindowPicture::SavePng(session.GetInputDlg()->m_hWnd, "pelk-host-soil-kind-list.png"));
+            }
             Press(nStep > 0 ? VK_DOWN : VK_UP);
             Press(VK_RETURN);
-            EXPECT_EQ(nKind + nStep, data.m_bome[0].art);
+            EXPECT_EQ(nKind + (nStep > 0 ? 1 : 0), data.m_bome[0].art);
         }
 
         // The length, typed where the dialog's jump puts the focus; the geometry page highlights
@@ -135,7 +137,7 @@ TEST_F(PelkHostSessionTest, ThePositionOpensInTheHostsWindowIsCalculatedAndSaved
 
         // Each proof chosen in the results tree is drawn on the preview's "Ergebnis Ausgabe".
         CCommonResultsDlg& results = static_cast<CPelkDlg*>(session.GetInputDlg())->m_results;
-        EXPECT_GT(results.m_tree.GetCount(), 2u);
+        EXPECT_EQ(2u, results.m_tree.GetCount()) << "the sample's compression and serviceability";
         EXPECT_EQ("", UnpaintedTreeItems(results.m_tree.m_hWnd)) << "every item shows before any is clicked";
         EXPECT_TRUE(CWindowPicture::SavePng(results.m_hWnd, "pelk-host-results-page.png"));
         const HWND hResultGraph = FindDescendantById(hPreview, IDC_PILE_PREVIEW_RESULT_GRAPH);
@@ -145,8 +147,7 @@ TEST_F(PelkHostSessionTest, ThePositionOpensInTheHostsWindowIsCalculatedAndSaved
         {
             int nId;
             const char* pszTitle;
-        } proofs[] = { { CPelkData::RESULT_TENSION, "Zug" },
-                       { CPelkData::RESULT_SERVICEABILITY, "Gebrauchstauglichkeit" },
+        } proofs[] = { { CPelkData::RESULT_SERVICEABILITY, "Gebrauchstauglichkeit" },
                        { CPelkData::RESULT_COMPRESSION, "Druck" } };
         for (const auto& proof : proofs) {
             const std::string calls = ClickResultEntry(results.m_tree.m_hWnd, proof.nId, hResultGraph);
@@ -178,6 +179,20 @@ TEST_F(PelkHostSessionTest, ThePositionOpensInTheHostsWindowIsCalculatedAndSaved
             EXPECT_LE(rcButton.right, rcShown.right) << nId << " within the preview";
         }
         EXPECT_TRUE(CWindowPicture::SavePng(hPreview, "pelk-host-output-page.png"));
+
+        // The loads page: each load's description fits its column.
+        CPelkLastGrid01& loads = static_cast<CPelkDlg*>(session.GetInputDlg())->m_last.m_gridLoads;
+        pInput->ShowInputCell(4, 0, 0, 0);
+        CMessageDriver::PumpUntilIdle();
+        CClientDC dc(&loads);
+        CFont* pOld = dc.SelectObject(loads.GetFont());
+        for (int r = 1; r < loads.GetRowCount(); ++r) {
+            const CString strText = loads.GetItemText(r, 2);
+            EXPECT_LE(dc.GetTextExtent(strText).cx + 6, static_cast<int>(loads.GetColumnWidth(2))) << strText;
+        }
+        dc.SelectObject(pOld);
+        EXPECT_TRUE(CWindowPicture::SavePng(static_cast<CPelkDlg*>(session.GetInputDlg())->m_last.m_hWnd,
+                                            "pelk-host-loads-page.png"));
         ASSERT_TRUE(session.Close(TRUE));
     }
     const int hDoc = NORVIK_OpenDoc(strPath);

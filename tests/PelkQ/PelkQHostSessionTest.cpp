@@ -620,7 +620,8 @@ TEST_F(PelkQHostSessionTest, AnActionTypedIntoTheActionDialogStaysAfterEnterAndE
     const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(s.m_session.GetDocument()), "input");
     const std::string strActions =
         DumpTree(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hInput, "lastUeberlagerung"), "einwirkungen"));
-    if (lk.bLKActive)
+    if (lk.bLKActive) {
         EXPECT_NE(std::string::npos, strActions.find("einw=\"7\"")) << strActions;
+    }
     EXPECT_TRUE(boxes.Boxes().empty()) << (boxes.Boxes().empty() ? "" : boxes.Boxes()[0].text);
 }
