@@ -498,15 +498,16 @@ TEST_F(CPelkSketchTest, TheSceneBuildsPileFootSoilSlabsAndDimensions)
     EXPECT_NEAR(0.5, depths[0], 1e-6);
     for (size_t i = depths.size() - 4; i < depths.size(); ++i)
         EXPECT_NEAR(1.55, depths[i], 1e-6) << i;
-    // The soil in its 3D colour, the slabs in the kinds' colours, the last as the first layer.
+    // The soil in its 3D colour, the slabs in the kinds' colours; the slab below the last layer
+    // as the last layer, not as the first.
     std::vector<std::string> styles = m_3D.fake.Calls("SetStyle");
     const auto uses = [&styles](const char* pszColour) {
         return std::count_if(styles.begin(), styles.end(),
                              [pszColour](const std::string& l) { return l.find(pszColour) != std::string::npos; });
     };
     EXPECT_EQ(1, uses("0x011E5584"));
-    EXPECT_EQ(2, uses("0x000000C8"));
-    EXPECT_EQ(1, uses("0x0000C800"));
+    EXPECT_EQ(1, uses("0x000000C8"));
+    EXPECT_EQ(2, uses("0x0000C800"));
     // Thickness and width of the section, length, foot height and foot width.
     const std::vector<std::string> dimensions = m_3D.fake.Calls("DrawDimension");
     ASSERT_EQ(5u, dimensions.size());
@@ -536,7 +537,8 @@ TEST_F(CPelkSketchTest, TheSceneBuildsPileFootSoilSlabsAndDimensions)
     EXPECT_EQ(1u, m_3D.fake.Calls("DrawText").size());
     styles = m_3D.fake.Calls("SetStyle");
     EXPECT_EQ(0, uses("0x011E5584"));
-    EXPECT_EQ(2, uses("0x000000C8"));
+    EXPECT_EQ(1, uses("0x000000C8"));
+    EXPECT_EQ(2, uses("0x0000C800"));
 
     // Without the 2D control the text height is 0; without layers or preview nothing at all.
     m_data.m_pGraph2D = NULL;

@@ -341,29 +341,28 @@ TEST_F(CPelkQSketchTest, ThreeBoundariesWithinThePileGiveFourBandSegments)
     m_data.Draw2D(NULL);
     EXPECT_EQ((std::vector<long>{ 1, 256, 257, 258, 259, 4 }), TagIds());
     // The fourth segment reaches the band's bottom below the last layer and takes that layer's
-    // colour, not the first layer's: cyan fills as many band rectangles as the second layer's
-    // red, and the last two rectangles have the same pen.
+    // colour, not the first layer's: the third layer's green fills twice as many band rectangles
+    // as the second layer's red, the first layer's cyan as many.
     const std::vector<std::vector<double>> rectangles = MethodNumbers(m_2D.fake, "DrawRectangle");
     ASSERT_FALSE(rectangles.empty());
     EXPECT_NEAR(-9.01, rectangles.back()[1], 1e-9);
     EXPECT_NEAR(-11.0, rectangles.back()[3], 1e-9);
     int nCyan = 0;
     int nRed = 0;
+    int nGreen = 0;
     std::string pen;
-    std::vector<std::string> rectanglePens;
     for (const std::string& line : m_2D.fake.Calls()) {
         if (CallName(line) == "SetPen")
             pen = line;
         if (CallName(line) == "DrawRectangle") {
             nCyan += pen.find("0x00FFFF00") != std::string::npos;
             nRed += pen.find("0x000000C8") != std::string::npos;
-            rectanglePens.push_back(pen);
+            nGreen += pen.find("0x0000C800") != std::string::npos;
         }
     }
     EXPECT_GT(nRed, 0);
     EXPECT_EQ(nRed, nCyan);
-    ASSERT_GE(rectanglePens.size(), 2u);
-    EXPECT_EQ(rectanglePens[rectanglePens.size() - 2], rectanglePens.back());
+    EXPECT_EQ(2 * nRed, nGreen);
     // The last stiffness figure lies on its axis.
     const std::vector<std::vector<double>> polygons = MethodNumbers(m_2D.fake, "DrawPolygon");
     const std::vector<double>* pLast = nullptr;
