@@ -2,6 +2,8 @@
 // 2D control.
 #include "CPelkData.h"
 
+#include <algorithm>
+
 #include "CDrawContext.h"
 #include "CPelkPreviewDlg.h"
 #include "CVistrel2D.h"
@@ -15,7 +17,7 @@ const char* const kTrSection = "PelkDraft";
 
 const char* const kSideView    = "Seitenansicht";
 const char* const kSection     = "Querschnitt";
-const char* const kSoilValues  = "qs,cu*100";
+const char* const kSoilValues  = "qc,cu*100";
 
 const COLORREF kBlack = RGB(0, 0, 0);
 const COLORREF kWhite = RGB(255, 255, 255);
@@ -124,7 +126,7 @@ void CPelkData::DrawSideView(CVistrel2D* pGraph)
     for (size_t i = 0; i <= nBottoms; ++i) {
         const double yBottom = i < nBottoms ? -0.01 - data.layerBottoms[i] : g.soilBottomRight.y;
         const double xRight = i < data.soilValues.size() ? x0 + data.soilValues[i] / data.soilValueMax * data.barMax : x0;
-        dc.SetFill(pGraph, data.KindColour(m_bome[i % m_bome.size()].art), kFillSolid);
+        dc.SetFill(pGraph, data.KindColour(m_bome[std::min(i, m_bome.size() - 1)].art), kFillSolid);
         dc.SetLine(pGraph, kBlack, kBarLine);
         dc.DrawPolygon(pGraph, Box({ x0, yTop }, { xRight, yTop }, { xRight, yBottom }, { x0, yBottom }));
         dc.SetLine(pGraph, kBlack, kSolid);
@@ -147,8 +149,11 @@ void CPelkData::DrawSideView(CVistrel2D* pGraph)
                          data.hfText, SketchFootHeight, 0.0, 0);
         dc.DrawDimension(pGraph, g.footWidthLeft.x, g.footWidthLeft.y, g.footWidthRight.x, g.footWidthRight.y, kOffset,
                          0.0, " ", SketchFoot, 0.0, 0);
-        dc.DrawText(pGraph, g.footLabelFirst.x, g.footLabelFirst.y, data.footLabel, SketchFoot);
-        dc.DrawText(pGraph, g.footLabelSecond.x, g.footLabelSecond.y, data.footText, SketchFoot);
+        // Two lines a text height and a half apart at least, below the foot's dimension.
+        const double dLine = std::max(g.footLabelFirst.y - g.footLabelSecond.y, 1.5 * t);
+        const double yFirst = std::min(g.footLabelFirst.y, g.footWidthLeft.y - data.dimSpacing - t);
+        dc.DrawText(pGraph, g.footLabelFirst.x, yFirst, data.footLabel, SketchFoot);
+        dc.DrawText(pGraph, g.footLabelSecond.x, yFirst - dLine, data.footText, SketchFoot);
     }
     const double xLayers = g.soilTopRight.x + data.dimSpacing;
     double yPrevious = -0.01;

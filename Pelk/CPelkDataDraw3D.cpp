@@ -99,7 +99,7 @@ void CPelkData::DrawScene(CVistrel3D* pGraph)
     double yTop = -0.01;
     for (size_t i = 0; i <= nBottoms; ++i) {
         const double yBottom = i < nBottoms ? -0.01 - data.layerBottoms[i] : g.soilBottomRight.y;
-        dc.SetLine3D(pGraph, data.KindColour(m_bome[i % m_bome.size()].art), kSolid);
+        dc.SetLine3D(pGraph, data.KindColour(m_bome[std::min(i, m_bome.size() - 1)].art), kSolid);
         dc.DrawExtrusion3D(pGraph,
                            { { g.stripTopLeft.x, yTop }, { g.stripTopRight.x, yTop }, { g.stripTopRight.x, yBottom },
                              { g.stripTopLeft.x, yBottom } },

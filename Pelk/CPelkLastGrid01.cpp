@@ -10,7 +10,7 @@ namespace
 // Texts of section "PelkLast".
 const char* const kSection = "PelkLast";
 const char* const kHeaders[] = { "", "LF Nr.", "Bezeichnung", "Last P" };
-const int kWeights[] = { 10, 20, 40, 30 };
+const int kWeights[] = { 8, 14, 60, 24 };
 const char* const kMenuImport = "Lastübernahme";
 const char* const kMenuSeparator = "Separator";
 }

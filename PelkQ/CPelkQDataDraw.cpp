@@ -173,14 +173,16 @@ void CPelkQData::Draw2D(CVistrel2D* pGraph)
     dc.SetLineAndFill(pGraph, kBlack, kSolid, data.pileColour, kFillSolid);
     dc.DrawPolygon(pGraph, layout.outline);
 
-    // The soil band in the layers' colours with each layer's stiffness beside it.
+    // The soil band in the layers' colours with each layer's stiffness beside it; below the last
+    // layer the soil goes on as that layer.
     const std::vector<double> levels = BandLevels(data, layout);
     const double esWidth = data.aux[SketchData::AUX_ES_WIDTH];
     const size_t nLayers = m_bome.size();
     for (size_t k = 0; k + 1 < levels.size(); ++k) {
         const double top = levels[k];
         const double bottom = levels[k + 1];
-        dc.SetLineAndFill(pGraph, kBlack, kSolid, data.GetLayerColour(m_bome[k % nLayers].art), kFillSolid);
+        const COLORREF colour = data.GetLayerColour(m_bome[std::min(k, nLayers - 1)].art);
+        dc.SetLineAndFill(pGraph, kBlack, kSolid, colour, kFillSolid);
         dc.DrawRectangle(pGraph, layout.band.left, top, layout.band.right, bottom);
         const double wTop = k < nLayers ? data.esTop[k] / data.maxEs * esWidth : 0.0;
         const double wBottom = k < nLayers ? data.esBottom[k] / data.maxEs * esWidth : 0.0;
@@ -308,7 +310,7 @@ void CPelkQData::Draw3D(CVistrel3D* pGraph)
         dc.DrawExtrusion3D(pGraph, BoxPoints(layout.ground), g, -g);
         const std::vector<double> levels = BandLevels(data, layout);
         for (size_t k = 0; k + 1 < levels.size(); ++k) {
-            dc.SetLine3D(pGraph, data.GetLayerColour(m_bome[k % m_bome.size()].art), kSolid);
+            dc.SetLine3D(pGraph, data.GetLayerColour(m_bome[std::min(k, m_bome.size() - 1)].art), kSolid);
             dc.DrawExtrusion3D(pGraph,
                                BoxPoints({ layout.band.left, levels[k], layout.band.right, levels[k + 1] }), g, -g);
         }

@@ -18,7 +18,7 @@ const char* const kLineFormats[] = { "%.1lf kN/m", "%.1lf kN/m", "%.3lf m" };
 const char* const kKinds[] = { "Punkt", "Linie" };
 const char* const kMenuImport = "Lastübernahme";
 const char* const kMenuSeparator = "Separator";
-const int kWeights[] = { 10, 10, 40, 20, 20, 20, 30, 30, 30 };
+const int kWeights[] = { 10, 10, 40, 30, 20, 20, 30, 30, 30 };
 
 CString TranslateLast(const char* pszText)
 {

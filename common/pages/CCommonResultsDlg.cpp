@@ -204,6 +204,16 @@ void CCommonResultsDlg::ShowNoResults()
     CBaseData::ShowNoResultsText(m_pNoResultsGraph);
 }
 
+void CCommonResultsDlg::ClearResults()
+{
+    if (!::IsWindow(m_tree.GetSafeHwnd()))
+        return;
+    m_tree.DeleteAllItems();
+    ClearEntry();
+    RedrawTree(&m_tree);
+    UpdateData(FALSE);
+}
+
 void CCommonResultsDlg::ShowEntry(const CResultEntry& entry)
 {
     ClearEntry();

@@ -41,6 +41,9 @@ public:
     void ShowNoResults();
     // Shows or hides "Einzelpunktnachweise mit TR-TEGY", which opens each of the documents.
     void SetDocumentButton(BOOL bShow, const CStringArray& documents);
+    // Empties the tree and the chosen entry's panes: the results shown belong to input that
+    // is being checked and calculated anew.
+    void ClearResults();
 
     // Data, in declaration order.
     CTreeCtrl m_tree;

@@ -27,6 +27,7 @@ const char* const kLastfallCaptions[] = { "", "Lastfall", "Einwirkung" };
 const int kLastfallWeights[] = { 0, 10, 15 };
 const char* const kSimplifiedActions[] = { "ständige Last", "Verkehr additiv" };
 const char* const kHelpFile = "help\\Einwirkungen definieren.pdf";
+const char* const kAskKeepChanges = "Die Einwirkungen wurden geändert. Sollen die Änderungen übernommen werden?";
 
 const int kEinwRowsAtSetup = 15;
 const int kLastfallRowsAtSetup = 11;
@@ -69,7 +70,7 @@ void SetCaptions(CTRXGridCtrl& grid, const char* const* ppszCaptions, const int*
 // ---------------------------------------------------------------------------------------
 // The action grid
 
-CLKDlg::CLKEinwGrid::CLKEinwGrid() : m_pLKData(NULL), m_bLoading(false), m_bInExchange(false)
+CLKDlg::CLKEinwGrid::CLKEinwGrid() : m_pLKData(NULL), m_bEdited(false), m_bLoading(false), m_bInExchange(false)
 {
 }
 
@@ -214,6 +215,7 @@ void CLKDlg::CLKEinwGrid::OnComboSelChanged(int nRow, int nCol, int nIndex)
 {
     if (m_pLKData == NULL)
         return;
+    m_bEdited = m_bEdited || !m_bLoading;
     if (nCol == ColGruppe) {
         const int nGruppe = m_pLKData->ListIndexToGruppe(nIndex);
         CStringArray kategorien;
@@ -256,6 +258,7 @@ void CLKDlg::CLKEinwGrid::OnCellChanged(int nRow, int nCol, int nCellType)
 {
     if (m_bInExchange || m_pLKData == NULL)
         return;
+    m_bEdited = true;
     if (nCol == ColEinw && !IsCellEmpty(nRow, nCol) && GetInt(nRow, nCol) == 0)
         SetInt(nRow, nCol, 1);
     if (nRow == GetRowCount() - 1) {
@@ -297,6 +300,7 @@ void CLKDlg::CLKEinwGrid::OnMenuCommand(int nRow, int nCol, UINT nID)
     ExchangeData(TRUE);
     if (nRow - 1 < m_pLKData->einwirkungen.GetSize())
         m_pLKData->einwirkungen.RemoveAt(nRow - 1);
+    m_bEdited = true;
     ExchangeData(FALSE);
 }
 
@@ -512,6 +516,32 @@ void CLKDlg::OnCancel()
         m_pLKData->GInfFactor = m_dGInfFactorBefore;
     }
     CDialog::OnCancel();
+}
+
+BOOL CLKDlg::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_ESCAPE || !::IsWindow(m_grid.GetSafeHwnd()))
+        return CDialog::PreTranslateMessage(pMsg);
+    // An open editor of a cell takes the key itself and gives the grid the focus back.
+    if (::IsChild(m_grid.m_hWnd, pMsg->hwnd))
+        return CDialog::PreTranslateMessage(pMsg);
+    if (pMsg->hwnd == m_grid.m_hWnd)
+        return TRUE;
+    if (!m_grid.m_bEdited) {
+        OnCancel();
+        return TRUE;
+    }
+    switch (AfxMessageBox(Translate(kAskKeepChanges), MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        OnOK();
+        break;
+    case IDNO:
+        OnCancel();
+        break;
+    default:
+        break;
+    }
+    return TRUE;
 }
 
 BOOL CLKDlg::OnHelpInfo(HELPINFO* pHelpInfo)

@@ -37,6 +37,7 @@ public:
 
         // Data
         CLKData* m_pLKData;             // the data shown; set by the dialog; not owned
+        bool m_bEdited;                 // a cell was changed by the user
 
     private:
         // The item the cell shows, without ending an edit in progress (a list of the row may
@@ -103,6 +104,8 @@ protected:
     virtual BOOL OnInitDialog() override;
     virtual void OnOK() override;
     virtual void OnCancel() override;
+    // Escape in the grid ends the cell's edit only; elsewhere it asks what becomes of changes.
+    virtual BOOL PreTranslateMessage(MSG* pMsg) override;
     // Called when "Kombinationsregeln ansehen" is clicked.
     afx_msg void OnViewRules();
     // Called when "Kombinationsregeln erzeugen" is clicked.

@@ -42,6 +42,9 @@ void CPileMainDlg::RegisterPages(void* pModuleData, CDlgBase* pSteu, UINT nSteu,
         const bool bOwnTip = i == TabVarDef || i == TabResults;
         AddPage(pages[i], templates[i], tab.pszCaption, bOwnTip ? "" : tab.pszTipFile);
     }
+    // The results page makes the chosen entry the position's selected result, which the
+    // preview's result sketch draws.
+    m_results.SetData(static_cast<CBaseData*>(&m_pile));
     m_results.m_pEntries = pEntries;
     m_pile.m_pMainDlg = this;
     CPlugInEntry::RegisterWindow(this);
@@ -152,6 +155,8 @@ void CPileMainDlg::OnTabChanged()
 
 void CPileMainDlg::EnterResults()
 {
+    // What the page showed belongs to the input before; the check may refuse this input.
+    m_results.ClearResults();
     // The sketches saved for the result document, the preview on its result page; without a
     // preview only the calculation runs.
     m_pile.PreparePreviewForResults();

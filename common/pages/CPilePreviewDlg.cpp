@@ -105,15 +105,16 @@ BOOL CPilePreviewDlg::OnInitDialog()
     m_page3D.SetFocus();
     m_btnEdit.SetWindowText(Translate(kEdit));
     m_btnPrint.SetWindowText(Translate(kPrint));
-    SetButtonPicture(m_btnEdit, m_texts.nEditBitmap);
-    SetButtonPicture(m_btnPrint, m_texts.nPrintBitmap);
+    PlaceButtons();
     return TRUE;
 }
 
 void CPilePreviewDlg::SetButtonPicture(CButtonST& button, UINT nBitmap)
 {
-    if (nBitmap == 0)
+    if (nBitmap == 0) {
+        button.SetPicture(NULL);
         return;
+    }
     // Shared: the system frees it with the module.
     const HBITMAP hBitmap = static_cast<HBITMAP>(::LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nBitmap),
                                                               IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS | LR_SHARED));
@@ -212,6 +213,47 @@ void CPilePreviewDlg::LayoutPages()
         return;
     PlaceTabPages(this, m_resizeCtrl, &m_tab, GetDlgItem(IDC_PILE_PREVIEW_PLACEHOLDER),
                   { &m_page3D, &m_page2D, &m_pageRtf, &m_pageResu });
+    PlaceButtons();
+}
+
+void CPilePreviewDlg::PlaceButtons()
+{
+    if (!::IsWindow(m_btnEdit.GetSafeHwnd()) || !::IsWindow(m_btnPrint.GetSafeHwnd()))
+        return;
+    // Both at the tab control's right edge, beside its tabs, however wide the host makes the
+    // preview.
+    CRect rcTab;
+    m_tab.GetWindowRect(&rcTab);
+    ScreenToClient(&rcTab);
+    // The widths of the template, narrowed alike when the strip beside the tabs is narrower.
+    if (m_buttonSizes.empty()) {
+        for (CButtonST* pButton : { &m_btnPrint, &m_btnEdit }) {
+            CRect rc;
+            pButton->GetWindowRect(&rc);
+            m_buttonSizes.push_back(rc.Size());
+        }
+    }
+    const int nGap = 4;
+    CRect rcLastTab;
+    const int nTabs = m_tab.GetItemCount();
+    const bool bLastTab = nTabs > 0 && m_tab.GetItemRect(nTabs - 1, &rcLastTab);
+    const int nTabsRight = rcTab.left + (bLastTab ? rcLastTab.right : 0);
+    const int nRoom = rcTab.right - nTabsRight - 3 * nGap;
+    const int nWanted = m_buttonSizes[0].cx + m_buttonSizes[1].cx;
+    int nRight = rcTab.right - nGap;
+    const int nTop = rcTab.top + 1;
+    // Narrowed, they show their texts without the pictures, which would cover them.
+    const bool bNarrow = nRoom < nWanted && nRoom > 0;
+    SetButtonPicture(m_btnPrint, bNarrow ? 0 : m_texts.nPrintBitmap);
+    SetButtonPicture(m_btnEdit, bNarrow ? 0 : m_texts.nEditBitmap);
+    int i = 0;
+    for (CButtonST* pButton : { &m_btnPrint, &m_btnEdit }) {
+        const CSize& size = m_buttonSizes[static_cast<size_t>(i++)];
+        const int nWidth = bNarrow ? size.cx * nRoom / nWanted : size.cx;
+        nRight -= nWidth;
+        pButton->SetWindowPos(NULL, nRight, nTop, nWidth, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        nRight -= nGap;
+    }
 }
 
 void CPilePreviewDlg::OnSize(UINT nType, int cx, int cy)

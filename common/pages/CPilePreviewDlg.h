@@ -3,6 +3,8 @@
 #include <afxcmn.h>
 #include <afxwin.h>
 
+#include <vector>
+
 #include "CButtonST.h"
 #include "CDlgBase.h"
 #include "CPileData.h"
@@ -65,6 +67,8 @@ protected:
 
     void OnPageChanged(BOOL bNotify);
     void LayoutPages();
+    // "bearbeiten" and "drucken" at the top right.
+    void PlaceButtons();
     void ShowButtons(int nTab);
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -94,4 +98,5 @@ private:
     CPilePreviewDlgRTF m_pageRtf;
     CPilePreviewDlgResu m_pageResu;
     CPileData* m_pData;
+    std::vector<CSize> m_buttonSizes;   // "drucken" and "bearbeiten" as the template makes them
 };

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "CGridCellCombo.h"
+
 namespace {
 
 bool IsKeyDown(int nVirtKey)
@@ -591,6 +593,19 @@ void CGridCtrl::OnLButtonUp(UINT nFlags, CPoint point)
         if (!*alive)
             return;
         m_bEditOnSingleClick = TRUE;
+    }
+
+    // A drop-down cell opens its list at the first click, on its text or on its arrow, as a
+    // combo box does; a second click on the focused cell has opened it already.
+    if (nMode == MouseSelectCells && (nFlags & (MK_CONTROL | MK_SHIFT)) == 0 && down == m_focusCell &&
+        IsCellEditable(down) && !IsCellFixed(down.row, down.col)) {
+        CGridCellBase* pCell = GetCell(down.row, down.col);
+        if (pCell != NULL && pCell->IsKindOf(RUNTIME_CLASS(CGridCellCombo)) && !pCell->IsEditing()) {
+            m_nMouseMode = MouseNothing;
+            StartEdit(down.row, down.col, focusPoint, EditByClick);
+            if (!*alive || !::IsWindow(m_hWnd))
+                return;
+        }
     }
 
     m_nMouseMode = MouseNothing;

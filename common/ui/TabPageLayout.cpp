@@ -32,4 +32,11 @@ void PlaceTabPages(CWnd* pDlg, CResizeCtrl& resize, CWnd* pTabCtrl, CWnd* pPlace
             pPage->SetWindowPos(NULL, rcPages.left, rcPages.top, rcPages.Width(), rcPages.Height(),
                                 SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    // The tab control lies below its pages and clips them: a repaint of its own (a tab chosen, a
+    // resize) must not cover what a page's controls painted before it, such as a tree filled and
+    // drawn at once or a graph control.
+    if ((pTabCtrl->GetStyle() & WS_CLIPSIBLINGS) == 0)
+        pTabCtrl->ModifyStyle(0, WS_CLIPSIBLINGS);
+    if (::GetWindow(pTabCtrl->GetSafeHwnd(), GW_HWNDLAST) != pTabCtrl->GetSafeHwnd())
+        pTabCtrl->SetWindowPos(&CWnd::wndBottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }

@@ -11,10 +11,14 @@
 
 #include <norvik.h>
 
+#include "CCommonResultsDlg.h"
 #include "CHostSession.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
+#include "CPelkBomeGrid.h"
+#include "CPelkLastGrid01.h"
 #include "CPelkDlg.h"
+#include "CPilePreview.h"
 #include "CPlugInInputDlg.h"
 #include "CProgDB.h"
 #include "CTestFolder.h"
@@ -92,6 +96,27 @@ TEST_F(PelkHostSessionTest, ThePositionOpensInTheHostsWindowIsCalculatedAndSaved
         const HWND hSoilGrid = FindDescendantById(session.GetInputDlg()->m_hWnd, IDC_BOME_GRID);
         EXPECT_EQ(hSoilGrid, ::GetFocus());
 
+        // The soil kind opens its list at a click, on the cell's text and again on its arrow;
+        // the kind chosen from it is the layer's.
+        CPelkBomeGrid& soil = static_cast<CPelkDlg*>(session.GetInputDlg())->m_bome.m_grid;
+        ASSERT_FALSE(data.m_bome.empty());
+        const int nKind = data.m_bome[0].art;
+        for (int nStep : { 1, -1 }) {
+            CRect rcKind;
+            soil.GetCellRect(1, CPelkBomeGrid::ColKind, rcKind);
+            const int x = nStep > 0 ? rcKind.left + 6 : rcKind.right - ::GetSystemMetrics(SM_CXVSCROLL) / 2;
+            CMessageDriver::Click(soil.m_hWnd, x, rcKind.CenterPoint().y);
+            const HWND hList = ::FindWindowExA(soil.m_hWnd, NULL, "ComboBox", NULL);
+            ASSERT_NE(nullptr, hList) << "no list after the click " << nStep;
+            EXPECT_TRUE(::SendMessageA(hList, CB_GETDROPPEDSTATE, 0, 0)) << "the list is open " << nStep;
+            if (nStep > 0) {
+                EXPECT_TRUE(CWindowPicture::SavePng(session.GetInputDlg()->m_hWnd, "pelk-host-soil-kind-list.png"));
+            }
+            Press(nStep > 0 ? VK_DOWN : VK_UP);
+            Press(VK_RETURN);
+            EXPECT_EQ(nKind + (nStep > 0 ? 1 : 0), data.m_bome[0].art);
+        }
+
         // The length, typed where the dialog's jump puts the focus; the geometry page highlights
         // the length's dimension in the sketch.
         VistrelClearCalls(hGraph);
@@ -109,6 +134,65 @@ TEST_F(PelkHostSessionTest, ThePositionOpensInTheHostsWindowIsCalculatedAndSaved
         CMessageDriver::Click(hTabs, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
         CMessageDriver::PumpUntilIdle();
         EXPECT_EQ(5, pInput->GetCurrentTab());
+
+        // Each proof chosen in the results tree is drawn on the preview's "Ergebnis Ausgabe".
+        CCommonResultsDlg& results = static_cast<CPelkDlg*>(session.GetInputDlg())->m_results;
+        EXPECT_EQ(2u, results.m_tree.GetCount()) << "the sample's compression and serviceability";
+        EXPECT_EQ("", UnpaintedTreeItems(results.m_tree.m_hWnd)) << "every item shows before any is clicked";
+        EXPECT_TRUE(CWindowPicture::SavePng(results.m_hWnd, "pelk-host-results-page.png"));
+        const HWND hResultGraph = FindDescendantById(hPreview, IDC_PILE_PREVIEW_RESULT_GRAPH);
+        ASSERT_NE(nullptr, hResultGraph);
+        EXPECT_TRUE(::IsWindowVisible(hResultGraph)) << "the preview shows the result sketch";
+        const struct
+        {
+            int nId;
+            const char* pszTitle;
+        } proofs[] = { { CPelkData::RESULT_SERVICEABILITY, "Gebrauchstauglichkeit" },
+                       { CPelkData::RESULT_COMPRESSION, "Druck" } };
+        for (const auto& proof : proofs) {
+            const std::string calls = ClickResultEntry(results.m_tree.m_hWnd, proof.nId, hResultGraph);
+            EXPECT_NE(std::string::npos, calls.find(std::string("SetTitle(\"") + proof.pszTitle + "\"")) << calls;
+            EXPECT_NE(std::string::npos, calls.find("Ausnutzung")) << proof.pszTitle;
+            EXPECT_EQ(std::string::npos, calls.find("liegen keine")) << proof.pszTitle;
+            CMessageDriver::PumpUntilIdle();
+            EXPECT_GT(PaintedShare(hResultGraph), 0.01) << "the bars show on the screen: " << proof.pszTitle;
+        }
+        EXPECT_TRUE(CWindowPicture::SavePng(hPreview, "pelk-host-result-sketch.png"));
+
+        // The result document's page: "bearbeiten" and "drucken" beside the tabs, within the
+        // preview the host gives.
+        const HWND hPreviewTabs = FindDescendantById(hPreview, IDC_PILE_PREVIEW_TAB);
+        RECT rcTab = {};
+        ::SendMessageA(hPreviewTabs, TCM_GETITEMRECT, CPilePreview::PAGE_OUTPUT, reinterpret_cast<LPARAM>(&rcTab));
+        CMessageDriver::Click(hPreviewTabs, (rcTab.left + rcTab.right) / 2, (rcTab.top + rcTab.bottom) / 2);
+        RECT rcLastTab = {};
+        ::SendMessageA(hPreviewTabs, TCM_GETITEMRECT, CPilePreview::PAGE_COUNT - 1, reinterpret_cast<LPARAM>(&rcLastTab));
+        ::MapWindowPoints(hPreviewTabs, NULL, reinterpret_cast<POINT*>(&rcLastTab), 2);
+        RECT rcShown = {};
+        ::GetWindowRect(hPreview, &rcShown);
+        for (int nId : { IDC_PILE_PREVIEW_EDIT, IDC_PILE_PREVIEW_PRINT }) {
+            const HWND hButton = FindDescendantById(hPreview, nId);
+            RECT rcButton = {};
+            ::GetWindowRect(hButton, &rcButton);
+            EXPECT_TRUE(::IsWindowVisible(hButton)) << nId;
+            EXPECT_GE(rcButton.left, rcLastTab.right) << nId << " beside the tabs";
+            EXPECT_LE(rcButton.right, rcShown.right) << nId << " within the preview";
+        }
+        EXPECT_TRUE(CWindowPicture::SavePng(hPreview, "pelk-host-output-page.png"));
+
+        // The loads page: each load's description fits its column.
+        CPelkLastGrid01& loads = static_cast<CPelkDlg*>(session.GetInputDlg())->m_last.m_gridLoads;
+        pInput->ShowInputCell(4, 0, 0, 0);
+        CMessageDriver::PumpUntilIdle();
+        CClientDC dc(&loads);
+        CFont* pOld = dc.SelectObject(loads.GetFont());
+        for (int r = 1; r < loads.GetRowCount(); ++r) {
+            const CString strText = loads.GetItemText(r, 2);
+            EXPECT_LE(dc.GetTextExtent(strText).cx + 6, static_cast<int>(loads.GetColumnWidth(2))) << strText;
+        }
+        dc.SelectObject(pOld);
+        EXPECT_TRUE(CWindowPicture::SavePng(static_cast<CPelkDlg*>(session.GetInputDlg())->m_last.m_hWnd,
+                                            "pelk-host-loads-page.png"));
         ASSERT_TRUE(session.Close(TRUE));
     }
     const int hDoc = NORVIK_OpenDoc(strPath);

@@ -172,25 +172,25 @@ TEST_F(CPelkSketchTest, DrawingSizesAndTextsFollowTheInputOrTheirSubstitutes)
         const char* why;
     };
     const Case cases[] = {
-        { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.8, 0.8, 0.8, 1.5, 0.0, 10.0, "sd", "b", "l", "Fussverb. = fd",
+        { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.8, 0.8, 0.8, 1.5, 0.0, 10.0, "sd", "b", "l", "Fußverb. = fd",
           "Durchmesser der", "nothing given: the nominal sizes" },
-        { 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0.8, 0.8, 0.8, 1.5, 2.0, 8.0, "sd", "b", "l", "Fussverb. = fd",
+        { 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0.8, 0.8, 0.8, 1.5, 2.0, 8.0, "sd", "b", "l", "Fußverb. = fd",
           "Durchmesser der", "nothing given, with foot: a shaft of 8 over a foot of 2" },
-        { 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 0.96, 0.96, 0.96, 1.8, 0.0, 12.0, "sd", "b", "12.00 m", "Fussverb. = fd",
+        { 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 0.96, 0.96, 0.96, 1.8, 0.0, 12.0, "sd", "b", "12.00 m", "Fußverb. = fd",
           "Durchmesser der", "only the length: the diameter in proportion" },
         { 0, 1.0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0, 1.0, 1.0, 1.875, 0.0, 12.5, "1.00 m", "1.00 m", "l",
-          "Fussverb. = fd", "Durchmesser der", "only the diameter: the length in proportion to it" },
+          "Fußverb. = fd", "Durchmesser der", "only the diameter: the length in proportion to it" },
         { 0, 1.0, 3.0, 3.0, 0, 0, 1, 1.6, 2.0, 12, 1.0, 1.0, 1.0, 1.6, 2.0, 10.0, "1.00 m", "1.00 m", "12.00 m",
-          "Fussverb. = 1.60 m", "Durchmesser der", "circular ignores width and thickness; the foot shortens the shaft" },
+          "Fußverb. = 1.60 m", "Durchmesser der", "circular ignores width and thickness; the foot shortens the shaft" },
         { 0, 1.0, 0, 0, 0, 0, 0, 1.6, 2.0, 12, 1.0, 1.0, 1.0, 1.6, 0.0, 12.0, "1.00 m", "1.00 m", "12.00 m",
-          "Fussverb. = 1.60 m", "Durchmesser der", "a foot height without foot is not drawn" },
+          "Fußverb. = 1.60 m", "Durchmesser der", "a foot height without foot is not drawn" },
         { 1, 0, 2.0, 1.0, 0, 0, 0, 0, 0, 10, 0.8, 2.0, 1.0, 1.5, 0.0, 10.0, "sd", "2.00 m", "10.00 m",
-          "Fussverb. = fd", "Durchmesser der", "rectangular as given" },
+          "Fußverb. = fd", "Durchmesser der", "rectangular as given" },
         { 2, 0, 0, 0, 1.0, 4.0, 1, 2.0, 1.0, 10, 0.8, 1.0, 1.0, 2.0, 1.0, 9.0, "sd", "1.00 m", "10.00 m",
-          "Fussverb. = 2.00 m²", "Fläche der", "free: the square of the perimeter, the foot as an area" },
+          "Fußverb. = 2.00 m²", "Fläche der", "free: the square of the perimeter, the foot as an area" },
         { 0, 1.0, 0, 0, 0, 0, 1, 2.0, 15.0, 10, 1.0, 1.0, 1.0, 2.0, 5.0, 5.0, "1.00 m", "1.00 m", "10.00 m",
-          "Fussverb. = 2.00 m", "Durchmesser der", "a foot longer than the pile: over its lower half" },
-        { 0, -1.0, 0, 0, 0, 0, 0, 0, 0, nan, 0.8, 0.8, 0.8, 1.5, 0.0, 10.0, "sd", "b", "l", "Fussverb. = fd",
+          "Fußverb. = 2.00 m", "Durchmesser der", "a foot longer than the pile: over its lower half" },
+        { 0, -1.0, 0, 0, 0, 0, 0, 0, 0, nan, 0.8, 0.8, 0.8, 1.5, 0.0, 10.0, "sd", "b", "l", "Fußverb. = fd",
           "Durchmesser der", "negative and not-a-number measures count as not given" },
     };
     for (const Case& c : cases) {
@@ -341,7 +341,7 @@ TEST_F(CPelkSketchTest, SideViewTagsItsDimensionsWithTheIdsOfTheirInputCells)
     m_data.DrawSideView(&m_2D.graph);
     // Length, the three layer bands, the diameter of the section.
     EXPECT_EQ((std::vector<long>{ 1, 256, 257, 258, 4 }), TagIds());
-    for (const char* pszText : { "qs,cu*100", "Seitenansicht", "Querschnitt" })
+    for (const char* pszText : { "qc,cu*100", "Seitenansicht", "Querschnitt" })
         EXPECT_TRUE(HasText(pszText)) << pszText;
     const std::vector<std::string> dimensions = m_2D.fake.Calls("DrawDimension");
     // The first is the empty one at the view's corner.
@@ -386,7 +386,7 @@ TEST_F(CPelkSketchTest, SideViewTagsItsDimensionsWithTheIdsOfTheirInputCells)
     m_data.DrawSideView(&m_2D.graph);
     EXPECT_EQ((std::vector<long>{ 1, 2, 3, 3, 3, 256, 257, 258, 6, 5 }), TagIds());
     EXPECT_TRUE(HasText("Durchmesser der"));
-    EXPECT_TRUE(HasText("Fussverb. = 2.00 m"));
+    EXPECT_TRUE(HasText("Fußverb. = 2.00 m"));
     // The section rectangle: thickness across, width up, at twice the scale.
     const std::vector<std::vector<double>> rectangles = MethodNumbers(m_2D.fake, "DrawRectangle");
     ASSERT_FALSE(rectangles.empty());
@@ -498,15 +498,16 @@ TEST_F(CPelkSketchTest, TheSceneBuildsPileFootSoilSlabsAndDimensions)
     EXPECT_NEAR(0.5, depths[0], 1e-6);
     for (size_t i = depths.size() - 4; i < depths.size(); ++i)
         EXPECT_NEAR(1.55, depths[i], 1e-6) << i;
-    // The soil in its 3D colour, the slabs in the kinds' colours, the last as the first layer.
+    // The soil in its 3D colour, the slabs in the kinds' colours; the slab below the last layer
+    // as the last layer, not as the first.
     std::vector<std::string> styles = m_3D.fake.Calls("SetStyle");
     const auto uses = [&styles](const char* pszColour) {
         return std::count_if(styles.begin(), styles.end(),
                              [pszColour](const std::string& l) { return l.find(pszColour) != std::string::npos; });
     };
     EXPECT_EQ(1, uses("0x011E5584"));
-    EXPECT_EQ(2, uses("0x000000C8"));
-    EXPECT_EQ(1, uses("0x0000C800"));
+    EXPECT_EQ(1, uses("0x000000C8"));
+    EXPECT_EQ(2, uses("0x0000C800"));
     // Thickness and width of the section, length, foot height and foot width.
     const std::vector<std::string> dimensions = m_3D.fake.Calls("DrawDimension");
     ASSERT_EQ(5u, dimensions.size());
@@ -536,7 +537,8 @@ TEST_F(CPelkSketchTest, TheSceneBuildsPileFootSoilSlabsAndDimensions)
     EXPECT_EQ(1u, m_3D.fake.Calls("DrawText").size());
     styles = m_3D.fake.Calls("SetStyle");
     EXPECT_EQ(0, uses("0x011E5584"));
-    EXPECT_EQ(2, uses("0x000000C8"));
+    EXPECT_EQ(1, uses("0x000000C8"));
+    EXPECT_EQ(2, uses("0x0000C800"));
 
     // Without the 2D control the text height is 0; without layers or preview nothing at all.
     m_data.m_pGraph2D = NULL;

@@ -16,6 +16,7 @@
 #include "AfxHookScopes.h"
 #include "CCommonResultsDlg.h"
 #include "CHostSession.h"
+#include "CLKDlg.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
 #include "CPelkQDlg.h"
@@ -30,6 +31,7 @@
 #include "PositionResource.h"
 #include "PlauDialogProbe.h"
 #include "PlugInTestSupport.h"
+#include "PreviewTestSupport.h"
 #include "vistrel.h"
 
 namespace
@@ -493,6 +495,8 @@ TEST_F(PelkQHostSessionTest, AnEngineerTypesValuesCalculatesAndReadsTheResults)
     RECT rcUpdate = {};
     EXPECT_FALSE(::GetUpdateRect(results.m_tree.m_hWnd, &rcUpdate, FALSE)) << "the tree has painted";
     EXPECT_GT(results.m_tree.GetCount(), 3u);
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_EQ("", UnpaintedTreeItems(results.m_tree.m_hWnd)) << "every item shows before any is clicked";
     std::string strProblems;
     const std::vector<std::string> rows = VisibleResultRows(results.m_list, strProblems);
     EXPECT_EQ("", strProblems);
@@ -507,5 +511,117 @@ TEST_F(PelkQHostSessionTest, AnEngineerTypesValuesCalculatesAndReadsTheResults)
     EXPECT_GT(rcList.right - rcList.left, (rcPage.right - rcPage.left) / 2) << "the list uses the page";
     EXPECT_TRUE(CWindowPicture::SavePng(results.m_hWnd, "pelkq-results-page.png"));
     EXPECT_TRUE(CWindowPicture::SavePng(s.m_session.GetFrame().m_hWnd, "pelkq-host-results.png"));
+
+    // Each result chosen in the tree is drawn on the preview's "Ergebnis Ausgabe".
+    const HWND hResultGraph = data.m_pGraphResult->GetSafeHwnd();
+    EXPECT_TRUE(::IsWindowVisible(hResultGraph)) << "the preview shows the result sketch";
+    const struct
+    {
+        int nId;
+        const char* pszTitle;
+    } diagrams[] = { { CPelkQData::RESULT_SERVICEABILITY, "Gebrauchstauglichkeit" },
+                     { CPelkQData::RESULT_SECTION + 1, "Nachweis_SE_Abschnitt 1" },
+                     { CPelkQData::RESULT_EARTH_SUPPORT, "Nachweis_EB" } };
+    for (const auto& diagram : diagrams) {
+        const std::string calls = ClickResultEntry(results.m_tree.m_hWnd, diagram.nId, hResultGraph);
+        EXPECT_NE(std::string::npos, calls.find(std::string("SetTitle(\"") + diagram.pszTitle + "\"")) << calls;
+        EXPECT_NE(std::string::npos, calls.find("\"Ausnutzung\"")) << diagram.pszTitle;
+        CMessageDriver::PumpUntilIdle();
+        EXPECT_GT(PaintedShare(hResultGraph), 0.01) << "the bars show on the screen: " << diagram.pszTitle;
+    }
+    EXPECT_TRUE(CWindowPicture::SavePng(s.Preview(), "pelkq-host-result-sketch.png"));
+
+    // Input the check refuses: the results of the input before do not stay on the page behind
+    // the check's list.
+    s.ClickTab(CPelkQDlg::TabGeom);
+    ClickCell(geom, 1, 3);
+    CMessageDriver::TypeText(::GetFocus(), "0");
+    Press(VK_RETURN);
+    Press(VK_ESCAPE);
+    int nShownBehind = -1;
+    {
+        ModalHookScope hook([&](CDialog* pDlg) {
+            nShownBehind = static_cast<int>(results.m_tree.GetCount()) + results.m_list.GetItemCount();
+            JumpFromPlauDialog(pDlg, 0);
+        });
+        s.ClickTab(CPelkQDlg::TabResults);
+    }
+    EXPECT_EQ(0, nShownBehind);
+    EXPECT_EQ(CPelkQDlg::TabGeom, s.Input().GetCurrentTab());
     ASSERT_TRUE(s.m_session.Close(TRUE));
+}
+
+TEST_F(PelkQHostSessionTest, AnActionTypedIntoTheActionDialogStaysAfterEnterAndEscape)
+{
+    if (!InInstallationCopy()) {
+        std::string output;
+        EXPECT_EQ(0u, RunInInstallationCopy("PelkQHostSessionTest.AnAction*", output)) << output;
+        return;
+    }
+    CMessageBoxRecorder boxes;
+    CTestFolder folder;
+    const CString strPath = CopySampleWithVariables(folder, "Actions.kvx");
+    CSession s(strPath);
+    ASSERT_TRUE(s.m_bOpen);
+    s.ClickTab(CPelkQDlg::TabLast);
+    CWnd* pButton = s.Dlg()->m_last.GetDlgItem(IDC_LAST_ACTIONS);
+    ASSERT_NE(nullptr, pButton);
+
+    // In the dialog: a new action's number typed into the empty row, Enter, then Escape; its
+    // load group chosen from the list a click opens; OK.
+    int nRowsAfterEscape = 0;
+    bool bOpenAfterEscape = false;
+    bool bGroupListOpen = false;
+    std::string strGroup;
+    {
+        ModalHookScope hook([&](CDialog* pDlg) {
+            char szTitle[128] = {};
+            ::GetWindowTextA(pDlg->m_hWnd, szTitle, sizeof(szTitle));
+            if (std::string(szTitle) != "Einwirkungen definieren")
+                return;
+            CLKDlg::CLKEinwGrid& grid = static_cast<CLKDlg*>(pDlg)->m_grid;
+            const int nNewRow = grid.GetRowCount() - 1;
+            ClickCell(grid, nNewRow, CLKDlg::CLKEinwGrid::ColEinw);
+            CMessageDriver::TypeText(::GetFocus(), "7");
+            Press(VK_RETURN);
+            Press(VK_ESCAPE);
+            bOpenAfterEscape = ::IsWindowVisible(pDlg->m_hWnd) != FALSE;
+            nRowsAfterEscape = grid.GetRowCount() - nNewRow;
+            ClickCell(grid, nNewRow, CLKDlg::CLKEinwGrid::ColGruppe);
+            const HWND hList = ::FindWindowExA(grid.m_hWnd, NULL, "ComboBox", NULL);
+            bGroupListOpen = hList != NULL && ::SendMessageA(hList, CB_GETDROPPEDSTATE, 0, 0) != 0;
+            CWindowPicture::SavePng(pDlg->m_hWnd, "pelkq-host-actions.png");
+            Press(VK_DOWN);
+            Press(VK_RETURN);
+            strGroup = Str(grid.GetItemText(nNewRow, CLKDlg::CLKEinwGrid::ColGruppe));
+            if (::IsWindow(pDlg->m_hWnd)) {
+                CWnd* pOk = pDlg->GetDlgItem(IDOK);
+                CRect rc;
+                pOk->GetClientRect(&rc);
+                CMessageDriver::Click(pOk->m_hWnd, rc.CenterPoint().x, rc.CenterPoint().y);
+            }
+        });
+        CRect rc;
+        pButton->GetClientRect(&rc);
+        CMessageDriver::Click(pButton->m_hWnd, rc.CenterPoint().x, rc.CenterPoint().y);
+    }
+    EXPECT_TRUE(bOpenAfterEscape) << "Escape ended the cell's edit only";
+    EXPECT_EQ(2, nRowsAfterEscape) << "the new action's row and an empty one below";
+    EXPECT_TRUE(bGroupListOpen) << "a click opens the load group's list";
+    EXPECT_FALSE(strGroup.empty());
+
+    // The position keeps the action, and writes it with its load combinations.
+    const CLKData& lk = s.Dlg()->m_data.m_lkData;
+    bool bKept = false;
+    for (INT_PTR i = 0; i < lk.einwirkungen.GetSize(); ++i)
+        bKept = bKept || lk.einwirkungen[i].einw == 7;
+    EXPECT_TRUE(bKept);
+    s.GetData();
+    const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(s.m_session.GetDocument()), "input");
+    const std::string strActions =
+        DumpTree(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hInput, "lastUeberlagerung"), "einwirkungen"));
+    if (lk.bLKActive) {
+        EXPECT_NE(std::string::npos, strActions.find("einw=\"7\"")) << strActions;
+    }
+    EXPECT_TRUE(boxes.Boxes().empty()) << (boxes.Boxes().empty() ? "" : boxes.Boxes()[0].text);
 }

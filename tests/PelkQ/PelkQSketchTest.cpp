@@ -101,18 +101,18 @@ TEST_F(CPelkQSketchTest, DrawSizesAndTextsFollowTheInputOrItsDefaultProportions)
         const char* why;
     };
     const Case cases[] = {
-        { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.8, 0.8, 0.8, 10.0, 0.0, "sd", "b", "l", "Fussverb. = fd",
+        { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.8, 0.8, 0.8, 10.0, 0.0, "sd", "b", "l", "Fußverb. = fd",
           "all 0: default proportions and symbols" },
-        { 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 0.96, 0.96, 0.96, 12.0, 0.0, "sd", "b", "12.00 m", "Fussverb. = fd",
+        { 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 0.96, 0.96, 0.96, 12.0, 0.0, "sd", "b", "12.00 m", "Fußverb. = fd",
           "a 12 m pile without diameter" },
-        { 1, 0, 1.2, 0.6, 0, 0, 0, 0, 0, 8, 0.64, 1.2, 0.6, 8.0, 0.0, "sd", "1.20 m", "8.00 m", "Fussverb. = fd",
+        { 1, 0, 1.2, 0.6, 0, 0, 0, 0, 0, 8, 0.64, 1.2, 0.6, 8.0, 0.0, "sd", "1.20 m", "8.00 m", "Fußverb. = fd",
           "rectangular: width and depth as given" },
         { 0, 1.0, 0, 0, 0, 0, 1, 1.6, 2.0, 12, 1.0, 1.0, 1.0, 10.0, 2.0, "1.00 m", "1.00 m", "12.00 m",
-          "Fussverb. = 1.60 m", "with a foot the shaft ends where the foot begins" },
+          "Fußverb. = 1.60 m", "with a foot the shaft ends where the foot begins" },
         { 0, 1.0, 0, 0, 0, 0, 0, 1.6, 2.0, 12, 1.0, 1.0, 1.0, 12.0, 0.0, "1.00 m", "1.00 m", "12.00 m",
-          "Fussverb. = 1.60 m", "a foot height without foot is not drawn" },
+          "Fußverb. = 1.60 m", "a foot height without foot is not drawn" },
         { 2, 0, 0, 0, 1.0, 4.0, 1, 2.0, 0, 10, 0.8, 1.0, 1.0, 8.0, 2.0, "sd", "1.00 m", "10.00 m",
-          "Fussverb. = 2.00 m²", "by area: the side of the square of the perimeter" },
+          "Fußverb. = 2.00 m²", "by area: the side of the square of the perimeter" },
     };
     for (const Case& c : cases) {
         CPelkQData data;
@@ -313,7 +313,7 @@ TEST_F(CPelkQSketchTest, SideViewAndSectionDrawTheirObjectsWithTheIdsOfTheirInpu
     m_2D.fake.ClearCalls();
     m_data.Draw2D(NULL);
     EXPECT_EQ((std::vector<long>{ 1, 2, 3, 3, 3, 256, 257, 258, 6, 5 }), TagIds());
-    EXPECT_TRUE(Contains(Texts(m_2D.fake), "Fussverb. = 2.00 m"));
+    EXPECT_TRUE(Contains(Texts(m_2D.fake), "Fußverb. = 2.00 m"));
 
     // By area: no dimension in the section, its area and perimeter as texts.
     m_data.m_geom.form = 2;
@@ -340,14 +340,16 @@ TEST_F(CPelkQSketchTest, ThreeBoundariesWithinThePileGiveFourBandSegments)
     ASSERT_EQ(3u, sketch.layerDepths.size());
     m_data.Draw2D(NULL);
     EXPECT_EQ((std::vector<long>{ 1, 256, 257, 258, 259, 4 }), TagIds());
-    // The fourth segment reaches the band's bottom and takes the first layer's colour: cyan
-    // fills twice as many band rectangles as the second layer's red.
+    // The fourth segment reaches the band's bottom below the last layer and takes that layer's
+    // colour, not the first layer's: the third layer's green fills twice as many band rectangles
+    // as the second layer's red, the first layer's cyan as many.
     const std::vector<std::vector<double>> rectangles = MethodNumbers(m_2D.fake, "DrawRectangle");
     ASSERT_FALSE(rectangles.empty());
     EXPECT_NEAR(-9.01, rectangles.back()[1], 1e-9);
     EXPECT_NEAR(-11.0, rectangles.back()[3], 1e-9);
     int nCyan = 0;
     int nRed = 0;
+    int nGreen = 0;
     std::string pen;
     for (const std::string& line : m_2D.fake.Calls()) {
         if (CallName(line) == "SetPen")
@@ -355,10 +357,12 @@ TEST_F(CPelkQSketchTest, ThreeBoundariesWithinThePileGiveFourBandSegments)
         if (CallName(line) == "DrawRectangle") {
             nCyan += pen.find("0x00FFFF00") != std::string::npos;
             nRed += pen.find("0x000000C8") != std::string::npos;
+            nGreen += pen.find("0x0000C800") != std::string::npos;
         }
     }
     EXPECT_GT(nRed, 0);
-    EXPECT_EQ(2 * nRed, nCyan);
+    EXPECT_EQ(nRed, nCyan);
+    EXPECT_EQ(2 * nRed, nGreen);
     // The last stiffness figure lies on its axis.
     const std::vector<std::vector<double>> polygons = MethodNumbers(m_2D.fake, "DrawPolygon");
     const std::vector<double>* pLast = nullptr;

@@ -49,6 +49,15 @@ HWND FindDescendantById(HWND hParent, int nId);
 std::string RichBoxText(HWND hBox);
 // How often the part occurs in the text.
 size_t CountOccurrences(const std::string& text, const std::string& part);
+// Clicks the item of the result entry nId in the results page's tree, as a user does, and answers
+// the calls the result graph received for it (or why there was no item to click).
+std::string ClickResultEntry(HWND hTree, int nId, HWND hResultGraph);
+// The texts of the tree's visible items whose text shows nothing but background on the screen,
+// joined by commas; empty when every one is painted.
+std::string UnpaintedTreeItems(HWND hTree);
+// The share of the window's client area (its border left out) that shows something other than
+// near white on the screen.
+double PaintedShare(HWND hWnd);
 // Whether the call log holds a number that is not finite ("nan", "inf", "-inf").
 bool HasNonFiniteNumber(const std::string& calls);
 

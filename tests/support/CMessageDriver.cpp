@@ -1,5 +1,7 @@
 #include "CMessageDriver.h"
 
+#include <commctrl.h>
+
 #include <utility>
 
 namespace {
@@ -95,6 +97,18 @@ void CMessageDriver::DoubleClick(HWND hWnd, int x, int y)
     ::PostMessageA(hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, Point(x, y));
     ::PostMessageA(hWnd, WM_LBUTTONUP, 0, Point(x, y));
     PumpUntilIdle();
+}
+
+BOOL CMessageDriver::ClickTreeItem(HWND hTree, HTREEITEM hItem)
+{
+    ::SendMessageA(hTree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(hItem));
+    PumpUntilIdle();
+    RECT rect = {};
+    *reinterpret_cast<HTREEITEM*>(&rect) = hItem;
+    if (!::SendMessageA(hTree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect)))
+        return FALSE;
+    Click(hTree, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    return TRUE;
 }
 
 void CMessageDriver::KeyPress(HWND hWnd, UINT vk)

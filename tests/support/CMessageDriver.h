@@ -1,6 +1,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <functional>
 
@@ -27,6 +28,9 @@ public:
     static void Click(HWND hWnd, int x, int y);
     static void RightClick(HWND hWnd, int x, int y);
     static void DoubleClick(HWND hWnd, int x, int y);
+    // A click on the item's text in a tree control, scrolled into view first; FALSE when the
+    // item has no rectangle.
+    static BOOL ClickTreeItem(HWND hTree, HTREEITEM hItem);
     // Key down and up (the pump's translation makes the character).
     static void KeyPress(HWND hWnd, UINT vk);
     // One WM_CHAR per byte (Windows-1252).

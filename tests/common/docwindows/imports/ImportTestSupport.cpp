@@ -90,13 +90,8 @@ bool ClickTreeItem(CTreeCtrl& tree, const char* pszPath)
     HTREEITEM hItem = NULL;
     if (!FindTreeItemByPath(&hItem, NULL, pszPath, &tree, TRUE) || hItem == NULL)
         return false;
-    tree.EnsureVisible(hItem);
-    CMessageDriver::PumpUntilIdle();
-    RECT rect = {};
-    *reinterpret_cast<HTREEITEM*>(&rect) = hItem;
-    if (!::SendMessageA(tree.m_hWnd, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect)))
+    if (!CMessageDriver::ClickTreeItem(tree.m_hWnd, hItem))
         return false;
-    ClickAt(tree.m_hWnd, rect);
     return tree.GetSelectedItem() == hItem;
 }
 
