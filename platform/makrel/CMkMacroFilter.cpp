@@ -156,7 +156,8 @@ bool IsConstList(const MkStatement& s, size_t n)
         if (n >= s.tokens.size())
             return false;
         const MkToken& value = s.tokens[n++];
-        const bool bLiteral = value.nKind == MkToken::kNumber || value.nKind == MkToken::kString || value.nKind == MkToken::kDate ||
+        const bool bLiteral = value.nKind == MkToken::kNumber || value.nKind == MkToken::kString ||
+                              value.nKind == MkToken::kDate ||
                               s.Is(n - 1, "TRUE") || s.Is(n - 1, "FALSE") || s.Is(n - 1, "EMPTY") ||
                               s.Is(n - 1, "NULL") || s.Is(n - 1, "NOTHING");
         if (!bLiteral)
@@ -203,7 +204,8 @@ void CMkMacroFilter::Read(const std::string& strText)
     };
     while (i < nSize && m_strRefused.empty()) {
         const char c = strText[i];
-        if (statement.tokens.empty() && statement.nEnd == std::string::npos && (IsBlank(c) || IsLineEnd(c) || c == ':')) {
+        const bool bSeparator = IsBlank(c) || IsLineEnd(c) || c == ':';
+        if (statement.tokens.empty() && statement.nEnd == std::string::npos && bSeparator) {
             // Between statements.
             ++i;
             statement.nBegin = i;
@@ -327,7 +329,10 @@ void CMkMacroFilter::Take(const MkStatement& s)
     // "End Sub", "End Function", "End Property", "End Class".
     if (s.Is(0, "END") &&
         (s.Is(1, "SUB") || s.Is(1, "FUNCTION") || s.Is(1, "PROPERTY") || s.Is(1, "CLASS"))) {
-        const EBlock nEnd = s.Is(1, "SUB") ? kSub : s.Is(1, "FUNCTION") ? kFunction : s.Is(1, "PROPERTY") ? kProperty : kClass;
+        const EBlock nEnd = s.Is(1, "SUB")        ? kSub
+                            : s.Is(1, "FUNCTION") ? kFunction
+                            : s.Is(1, "PROPERTY") ? kProperty
+                                                  : kClass;
         const char* const kNames[] = { "", "Sub", "Function", "Property", "Class" };
         const std::string strEnd = std::string("\"End ") + kNames[nEnd] + "\"";
         if (nEnd == kClass ? (!m_bInClass || m_nBlock != kNone) : nEnd != m_nBlock) {
@@ -350,7 +355,8 @@ void CMkMacroFilter::Take(const MkStatement& s)
     const bool bScope = s.Is(0, "PUBLIC") || s.Is(0, "PRIVATE");
     if (bScope)
         ++n;
-    const bool bDefault = s.Is(n, "DEFAULT") && (s.Is(n + 1, "SUB") || s.Is(n + 1, "FUNCTION") || s.Is(n + 1, "PROPERTY"));
+    const bool bDefault =
+        s.Is(n, "DEFAULT") && (s.Is(n + 1, "SUB") || s.Is(n + 1, "FUNCTION") || s.Is(n + 1, "PROPERTY"));
     if (bDefault)
         ++n;
     if (s.Is(n, "SUB") || s.Is(n, "FUNCTION") || s.Is(n, "PROPERTY") || s.Is(n, "CLASS")) {
