@@ -7,6 +7,7 @@
 #include <makrel.h>
 #include <norvik.h>
 
+#include "CDocumentScriptTrust.h"
 #include "CRegSettings.h"
 #include "EditMacroFile.h"
 #include "FormulaEvaluation.h"
@@ -50,7 +51,6 @@ const char* const kUnit = "unit";
 const char* const kSection = "Vexa";
 const char* const kTrxMacroFile = "trxMacroFile";
 const char* const kUserMacroFile = "userMacroFile";
-const char* const kDocumentHooks = "bDocumentHooks";
 
 const int kPathCheckHashSize = 513;
 const int kPathCheckBlockSize = 10;
@@ -140,7 +140,7 @@ void CVexaSubData::SetOwnerFunctions(const OwnerFunctions* pFunctions)
 
 CVexaSubData::CVexaSubData()
     : m_bWord(0), m_bCase(0), m_nDirection(1), m_pathChecks(kPathCheckBlockSize), m_nFirstPage(1), m_bEmpty(1),
-      m_bConverted(0), m_pEditorPage(NULL), m_pOwner(NULL), m_hScript(0)
+      m_bConverted(0), m_pEditorPage(NULL), m_pOwner(NULL), m_hScript(0), m_bScriptAllowed(FALSE)
 {
     m_pathChecks.InitHashTable(kPathCheckHashSize);
     m_hScript = MAKREL_StartSession();
@@ -148,6 +148,7 @@ CVexaSubData::CVexaSubData()
 
 CVexaSubData::~CVexaSubData()
 {
+    CDocumentScriptTrust::SetWithheld(m_hScript, FALSE);
     if (m_hScript != 0)
         MAKREL_EndSession(m_hScript);
 }
@@ -215,8 +216,38 @@ void CVexaSubData::ReadXml(int hElement)
 
     ReadValues(hElement, kInputValues, kInputValue, m_inputValues);
 
+    DecideOwnScript();
+    if (m_pOwner == NULL) {
+        // A document read for a preview or an import runs nothing, not even the macro files.
+        MAKREL_ClearSession(m_hScript);
+        CDocumentScriptTrust::SetWithheld(m_hScript, !m_strScript.IsEmpty());
+        return;
+    }
     LoadMacros(TRUE);
     RunDocumentHook(HOOK_INIT_DOCUMENT);
+}
+
+CString CVexaSubData::OwnerPath() const
+{
+    if (m_pOwner == NULL || g_pOwnerFunctions == NULL)
+        return CString();
+    return CString(NORVIK_GetCompleteFileName(g_pOwnerFunctions->pfnGetDocument(m_pOwner)));
+}
+
+void CVexaSubData::DecideOwnScript()
+{
+    if (m_pOwner == NULL || g_pOwnerFunctions == NULL) {
+        m_bScriptAllowed = FALSE;
+        return;
+    }
+    const BOOL bWindow = g_pOwnerFunctions->pfnIsInWindow != NULL && g_pOwnerFunctions->pfnIsInWindow(m_pOwner);
+    m_bScriptAllowed = CDocumentScriptTrust::IsAllowed(OwnerPath(), m_strScript, bWindow);
+}
+
+void CVexaSubData::AllowOwnScript()
+{
+    m_bScriptAllowed = TRUE;
+    CDocumentScriptTrust::Remember(OwnerPath(), m_strScript, TRUE);
 }
 
 int CVexaSubData::WriteXml(int hElement, int hExports)
@@ -312,6 +343,11 @@ BOOL CVexaSubData::LoadMacros(BOOL bSilent)
         }
     }
 
+    // A script not allowed stays in the document as it is but never reaches the engine.
+    const BOOL bWithheld = !m_bScriptAllowed && !m_strScript.IsEmpty();
+    CDocumentScriptTrust::SetWithheld(m_hScript, bWithheld);
+    if (bWithheld)
+        return TRUE;
     MAKREL_AddMacro(m_hScript, m_strScript);
     if (bSilent)
         return TRUE;
@@ -328,12 +364,7 @@ void CVexaSubData::RunDocumentHook(int nKind)
     if (m_pOwner == NULL || g_pOwnerFunctions == NULL || nKind < HOOK_INIT_DOCUMENT ||
         nKind > HOOK_END_CALCULATION)
         return;
-    int bHooks = 1;
-    g_RegSettings.GetInt(kSection, kDocumentHooks, &bHooks, 1);
-    if (!bHooks)
-        return;
-
-    const CString strFile(NORVIK_GetCompleteFileName(g_pOwnerFunctions->pfnGetDocument(m_pOwner)));
+    const CString strFile(OwnerPath());
     const int nSlash = strFile.ReverseFind('\\');
     const CString strName = strFile.Mid(nSlash + 1);
     const CString strTitle = strName.GetLength() >= 4 ? strName.Left(strName.GetLength() - 4) : CString();

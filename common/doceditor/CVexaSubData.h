@@ -69,6 +69,8 @@ public:
         int (*pfnGetDocument)(const CBaseData* pOwner);
         // The position's formula parser.
         CTRXParser* (*pfnGetParser)(CBaseData* pOwner);
+        // The position is opened in a window, where the user may be asked.
+        BOOL (*pfnIsInWindow)(const CBaseData* pOwner);
     };
     static void SetOwnerFunctions(const OwnerFunctions* pFunctions);
 
@@ -86,7 +88,9 @@ public:
     // Reads the "Vexa" element: the RTF text becomes one chunk more, so the caller clears the
     // object first. A text that cannot be read (damaged binary data) gives no chunk, so that the
     // position leaves the element in its file as it is; the user is told. Then the macros are
-    // loaded silently and, with an owner, "OnInitDocument" runs.
+    // loaded silently and, with an owner, "OnInitDocument" runs. The document's own script is
+    // loaded only when the user allowed it (CDocumentScriptTrust); without an owner (a preview)
+    // no macros are loaded at all. The script text is kept either way.
     void ReadXml(int hElement);
     // Writes the "Vexa" element (text chunk 0, script, settings, values) and the export values
     // into the exports element; with an owner "OnExitDocument" runs. 1 when written, 0 without
@@ -100,14 +104,21 @@ public:
     // Refreshes the owner's imported values from their sources, then applies them.
     void UpdateImportedValues();
 
-    // (Re)loads the session's macros: the maker's and the user's macro file and the document's
-    // script. Not silent: a failing step opens the engine's editor at the error and ends the
+    // (Re)loads the session's macros: the maker's and the user's macro file and, when allowed,
+    // the document's script. Not silent: a failing step opens the engine's editor at the error and ends the
     // load with FALSE (a corrected script is kept). Silent: every step runs, TRUE.
     BOOL LoadMacros(BOOL bSilent);
     // Runs the hook of that kind (HOOK_...) with the title and folder of the owner's position
-    // document; nothing without owner or when the setting "bDocumentHooks" of section "Vexa" is
-    // 0. A hook the scripts lack, or that fails, changes nothing.
+    // document; nothing without owner. Only the hooks of the loaded macros run: those of the
+    // document's own script only when it is allowed. A hook the scripts lack, or that fails,
+    // changes nothing.
     void RunDocumentHook(int nKind);
+
+    // The user confirmed the document's script as it is now (he edited it): it is allowed and
+    // the answer kept for the position's file.
+    void AllowOwnScript();
+    // The document's own script is loaded into the session.
+    BOOL IsOwnScriptAllowed() const { return m_bScriptAllowed; }
 
     // The owner's formula parser, NULL without owner.
     CTRXParser* GetOwnerParser() const;
@@ -135,6 +146,13 @@ public:
     CBaseData* m_pOwner;            // the position holding this document; not owned
     int m_hScript;                  // script session
     CString m_strScript;            // the document's own macros
+
+private:
+    // Whether the document's own script may be loaded, asking the user in a window.
+    void DecideOwnScript();
+    CString OwnerPath() const;
+
+    BOOL m_bScriptAllowed;          // decided when the document is read
 };
 
 // The maker's and the user's macro file: the settings "trxMacroFile" and "userMacroFile" of

@@ -11,6 +11,7 @@
 #include <makrel.h>
 #include <tervan.h>
 
+#include "CDocumentScriptTrust.h"
 #include "CDouble.h"
 #include "CRegSettings.h"
 #include "CRtfStreamBuffer.h"
@@ -333,7 +334,9 @@ BOOL EvaluateFunctions(CFormulaList& formulas, int nIndex, int hScript, CTRXPars
             const CString strError(MAKREL_GetLastError(hScript, NULL, NULL));
             if (!strError.IsEmpty()) {
                 f.m_nWarningCode = 0;
-                f.m_strWarningText = strError;
+                // The function may be one of the document's own script, which was left out.
+                f.m_strWarningText =
+                    CDocumentScriptTrust::IsWithheld(hScript) ? CString(CDocumentScriptTrust::kNotActivated) : strError;
             }
             const CString strText(MAKREL_GetStrResult(hScript));
             if (!strText.IsEmpty())

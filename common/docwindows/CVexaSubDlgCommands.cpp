@@ -721,6 +721,8 @@ void CVexaSubDlg::ShowScriptDialog()
         g_RegSettings.SetString("Vexa", "trxMacroFile", strMakerFile);
         g_RegSettings.SetString("Vexa", "userMacroFile", strUserFile);
         m_pSubData->m_strScript = strScript;
+        // The user confirmed the script he sees: it is his.
+        m_pSubData->AllowOwnScript();
         if (m_pSubData->LoadMacros(FALSE))
             break;
         // The engine may have kept a corrected script.

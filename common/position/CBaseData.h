@@ -336,6 +336,9 @@ public:
     // during Calculate (a refused check is written as a result broken off with the check's
     // messages; warnings alone do not stop the calculation), and no question while reading.
     bool m_bSilent;
+    // Opened in the input dialog's window: the user may be asked whether the document's own
+    // script may run. Elsewhere only the setting allows it.
+    bool m_bInWindow;
     float m_fRangeMin;              // range of DrawValueDiagram's values; empty: min > max
     float m_fRangeMax;
 

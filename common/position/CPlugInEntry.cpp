@@ -209,6 +209,8 @@ INT_PTR CPlugInEntry::OnSetData(const Args& a)
         return 1;
     CBaseData& data = pDlg->GetPositionData();
     const int hDoc = static_cast<int>(a.nValue[1]);
+    // The user sees this position: he may be asked about its document's macros.
+    data.m_bInWindow = true;
     if (hDoc != data.m_hDoc) {
         data.m_hDoc = hDoc;
         if (hDoc != 0) {

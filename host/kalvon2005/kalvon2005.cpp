@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <norvik.h>
 
@@ -19,15 +20,24 @@ const char* const kMsgCodePage =
     "Kalvon 2005 braucht die Windows-Codepage 1252 (Westeuropa), eingestellt ist %u.\n"
     "Bitte ein deutsches oder englisches Gebietsschema einstellen (unter Wine: LC_ALL=C.UTF-8).";
 
-// Unattended runs: every box is written to the error output and answered with its first button.
+// Answers of the questions of an unattended run, in their order: "y" yes, "n" no.
+const char* const kAnswersVariable = "TRX_STANDIN_ANSWERS";
+
+// Unattended runs: every box is written to the error output and answered with its first button,
+// a question with the next answer of TRX_STANDIN_ANSWERS while there is one.
 int BatchMessageBox(HWND, LPCSTR lpszText, LPCSTR lpszCaption, UINT nType)
 {
+    static size_t s_nAnswered = 0;
     fprintf(stderr, "%s: %s\n", lpszCaption != NULL ? lpszCaption : "", lpszText != NULL ? lpszText : "");
     fflush(stderr);
     switch (nType & MB_TYPEMASK) {
     case MB_YESNO:
-    case MB_YESNOCANCEL:
+    case MB_YESNOCANCEL: {
+        const char* pszAnswers = getenv(kAnswersVariable);
+        if (pszAnswers != NULL && s_nAnswered < strlen(pszAnswers))
+            return pszAnswers[s_nAnswered++] == 'n' ? IDNO : IDYES;
         return IDYES;
+    }
     case MB_ABORTRETRYIGNORE:
         return IDABORT;
     case MB_RETRYCANCEL:

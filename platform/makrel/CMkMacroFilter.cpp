@@ -1,277 +1,460 @@
 #include "CMkMacroFilter.h"
 
-#include <cctype>
+#include <windows.h>
+
+#include <cstdio>
 #include <vector>
 
 namespace {
 
-bool IsIdentChar(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
-
-std::string Upper(std::string str)
-{
-    for (char& c : str)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return str;
-}
-
-// Words and the rest: splits off leading identifiers one by one.
-class CWords
+// Characters of names as the engine takes them: ASCII letters, digits, "_" and the letters of
+// Windows-1252 above 127 (the engine's texts are Unicode, its names run over every letter).
+class CNameChars
 {
 public:
-    explicit CWords(const std::string& str) : m_str(str), m_nPos(0) { SkipBlanks(); }
-
-    std::string Peek() const
+    CNameChars()
     {
-        size_t n = m_nPos;
-        while (n < m_str.size() && IsIdentChar(m_str[n]))
-            ++n;
-        return Upper(m_str.substr(m_nPos, n - m_nPos));
+        for (int c = 0; c < 256; ++c) {
+            bool bName = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+            if (c >= 128) {
+                const char ch = static_cast<char>(c);
+                wchar_t wc = 0;
+                if (MultiByteToWideChar(1252, MB_ERR_INVALID_CHARS, &ch, 1, &wc, 1) == 1)
+                    bName = IsCharAlphaNumericW(wc) != FALSE;
+            }
+            m_bName[c] = bName;
+        }
     }
-    void Next()
+    bool IsName(char c) const { return m_bName[static_cast<unsigned char>(c)]; }
+    bool IsLetter(char c) const
     {
-        while (m_nPos < m_str.size() && IsIdentChar(m_str[m_nPos]))
-            ++m_nPos;
-        SkipBlanks();
+        return IsName(c) && c != '_' && !(c >= '0' && c <= '9');
     }
-    std::string Rest() const { return m_str.substr(m_nPos); }
 
 private:
-    void SkipBlanks()
-    {
-        while (m_nPos < m_str.size() && (m_str[m_nPos] == ' ' || m_str[m_nPos] == '\t'))
-            ++m_nPos;
-    }
-
-    std::string m_str;
-    size_t m_nPos;
+    bool m_bName[256];
 };
 
-std::string Trim(const std::string& str)
+const CNameChars& NameChars()
 {
-    size_t b = 0;
-    size_t e = str.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(str[b])))
-        ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(str[e - 1])))
-        --e;
-    return str.substr(b, e - b);
+    static const CNameChars chars;
+    return chars;
 }
 
-// Splits at commas outside string literals.
-std::vector<std::string> SplitCommas(const std::string& str)
+bool IsLineEnd(char c)
 {
-    std::vector<std::string> parts(1);
-    bool bInString = false;
-    for (char c : str) {
-        if (c == '"')
-            bInString = !bInString;
-        if (c == ',' && !bInString)
-            parts.emplace_back();
-        else
-            parts.back() += c;
+    return c == '\r' || c == '\n';
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+char Upper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Blanks [nBegin, nEnd) but keeps line ends.
+void Blank(std::string& str, size_t nBegin, size_t nEnd)
+{
+    for (size_t i = nBegin; i < nEnd && i < str.size(); ++i) {
+        if (!IsLineEnd(str[i]))
+            str[i] = ' ';
     }
-    return parts;
 }
 
-// "a", "b(3)", "c(2, 4)": names with constant bounds, nothing that could call.
-bool IsVariableList(const std::string& str)
+} // namespace
+
+struct MkToken
 {
-    if (Trim(str).empty())
+    enum EKind { kWord, kNumber, kString, kDate, kBracket, kMark };
+    EKind nKind;
+    std::string strUpper;   // words in capitals, marks as themselves
+    size_t nBegin;
+};
+
+struct MkStatement
+{
+    size_t nBegin;          // first character
+    size_t nEnd;            // behind its text (before a comment or the separator)
+    size_t nBlankEnd;       // a statement left out is blanked up to here (with its colon)
+    std::vector<MkToken> tokens;
+
+    bool Is(size_t n, const char* pszWord) const
+    {
+        return n < tokens.size() && tokens[n].nKind == MkToken::kWord && tokens[n].strUpper == pszWord;
+    }
+    bool IsMark(size_t n, char c) const
+    {
+        return n < tokens.size() && tokens[n].nKind == MkToken::kMark && tokens[n].strUpper.size() == 1 &&
+               tokens[n].strUpper[0] == c;
+    }
+    bool IsName(size_t n) const { return n < tokens.size() && tokens[n].nKind == MkToken::kWord; }
+};
+
+namespace {
+
+// "(a, ByVal b, c())" from n on; true when it runs to the statement's end.
+bool IsParameterList(const MkStatement& s, size_t n)
+{
+    if (n == s.tokens.size())
+        return true;
+    if (!s.IsMark(n++, '('))
         return false;
-    bool bInBounds = false;
-    for (char c : str) {
-        if (c == '(' && !bInBounds)
-            bInBounds = true;
-        else if (c == ')' && bInBounds)
-            bInBounds = false;
-        else if (bInBounds ? !(std::isdigit(static_cast<unsigned char>(c)) || c == ',' || c == ' ' || c == '\t')
-                           : !(IsIdentChar(c) || c == ',' || c == ' ' || c == '\t'))
+    if (s.IsMark(n, ')'))
+        return n + 1 == s.tokens.size();
+    for (;;) {
+        if (s.Is(n, "BYVAL") || s.Is(n, "BYREF"))
+            ++n;
+        if (!s.IsName(n++))
             return false;
-    }
-    return !bInBounds;
-}
-
-bool IsLiteral(const std::string& strValue)
-{
-    std::string str = Trim(strValue);
-    if (str.size() >= 2 && str.front() == '"' && str.back() == '"') {
-        // Only doubled quotation marks inside.
-        for (size_t i = 1; i + 1 < str.size(); ++i) {
-            if (str[i] == '"') {
-                if (str[i + 1] != '"' || i + 2 == str.size())
-                    return false;
-                ++i;
-            }
+        if (s.IsMark(n, '(')) {
+            if (!s.IsMark(n + 1, ')'))
+                return false;
+            n += 2;
         }
-        return true;
+        if (s.IsMark(n, ')'))
+            return n + 1 == s.tokens.size();
+        if (!s.IsMark(n++, ','))
+            return false;
     }
-    if (str.size() >= 2 && str.front() == '#' && str.back() == '#')
-        return str.find_first_not_of("0123456789/.:- APMapm", 1) == str.size() - 1;
-    while (!str.empty() && (str[0] == '-' || str[0] == '+' || str[0] == ' '))
-        str.erase(0, 1);
-    const std::string strUpper = Upper(str);
-    if (strUpper == "TRUE" || strUpper == "FALSE" || strUpper == "EMPTY" || strUpper == "NULL" ||
-        strUpper == "NOTHING")
-        return true;
-    if (strUpper.size() > 2 && strUpper[0] == '&' && (strUpper[1] == 'H' || strUpper[1] == 'O'))
-        return strUpper.find_first_not_of("0123456789ABCDEF&", 2) == std::string::npos;
-    if (str.empty() || !(std::isdigit(static_cast<unsigned char>(str[0])) || str[0] == '.'))
-        return false;
-    return strUpper.find_first_not_of("0123456789.E+-") == std::string::npos;
 }
 
-// "a = 1, b = \"x\"".
-bool IsConstList(const std::string& str)
+// "a, b(3), c(2, 4), d()" from n on.
+bool IsVariableList(const MkStatement& s, size_t n)
 {
-    for (const std::string& strPart : SplitCommas(str)) {
-        const size_t nEqual = strPart.find('=');
-        if (nEqual == std::string::npos)
+    for (;;) {
+        if (!s.IsName(n++))
             return false;
-        const std::string strName = Trim(strPart.substr(0, nEqual));
-        if (strName.empty())
-            return false;
-        for (char c : strName) {
-            if (!IsIdentChar(c))
+        if (s.IsMark(n, '(')) {
+            ++n;
+            while (n < s.tokens.size() && !s.IsMark(n, ')')) {
+                if (s.tokens[n].nKind != MkToken::kNumber && !s.IsMark(n, ','))
+                    return false;
+                ++n;
+            }
+            if (!s.IsMark(n++, ')'))
                 return false;
         }
-        if (!IsLiteral(strPart.substr(nEqual + 1)))
+        if (n == s.tokens.size())
+            return true;
+        if (!s.IsMark(n++, ','))
             return false;
     }
-    return true;
+}
+
+// "a = 1, b = \"x\", c = -2.5, d = True" from n on.
+bool IsConstList(const MkStatement& s, size_t n)
+{
+    for (;;) {
+        if (!s.IsName(n++) || !s.IsMark(n++, '='))
+            return false;
+        while (s.IsMark(n, '-') || s.IsMark(n, '+'))
+            ++n;
+        if (n >= s.tokens.size())
+            return false;
+        const MkToken& value = s.tokens[n++];
+        const bool bLiteral = value.nKind == MkToken::kNumber || value.nKind == MkToken::kString ||
+                              value.nKind == MkToken::kDate ||
+                              s.Is(n - 1, "TRUE") || s.Is(n - 1, "FALSE") || s.Is(n - 1, "EMPTY") ||
+                              s.Is(n - 1, "NULL") || s.Is(n - 1, "NOTHING");
+        if (!bLiteral)
+            return false;
+        if (n == s.tokens.size())
+            return true;
+        if (!s.IsMark(n++, ','))
+            return false;
+    }
 }
 
 } // namespace
 
 CMkMacroFilter::CMkMacroFilter(const std::string& strText)
-    : m_strText(strText), m_nDepth(0), m_nSkipped(0), m_nFirstLine(-1), m_nFirstColumn(-1)
+    : m_nBlock(kNone), m_bInClass(false), m_nBlockStart(0), m_nSkipped(0), m_nFirstLine(-1), m_nFirstColumn(-1),
+      m_nRefusedLine(-1), m_nRefusedColumn(-1)
 {
-    // Cuts the text into statements: at line ends (unless continued by " _") and at colons,
-    // outside string literals; comments end a statement's text.
-    size_t nBegin = 0;
-    size_t nEnd = std::string::npos;    // end of the statement's text before a comment
-    bool bInString = false;
-    const size_t nSize = m_strText.size();
-    for (size_t i = 0; i <= nSize; ++i) {
-        const char c = i < nSize ? m_strText[i] : '\n';
-        if (bInString) {
-            // A literal ends at its closing mark (a doubled one opens it again) or at the line end.
-            if (c == '"') {
-                bInString = false;
-                continue;
-            }
-            if (c != '\n')
-                continue;
-            bInString = false;
-        }
-        if (nEnd != std::string::npos && c != '\n')
-            continue;   // inside a comment
-        if (c == '"') {
-            bInString = true;
-        } else if (c == '\'') {
-            nEnd = i;
-        } else if ((c == 'r' || c == 'R') && nEnd == std::string::npos) {
-            // "Rem" as the first word of a statement begins a comment.
-            const std::string strHead = Trim(m_strText.substr(nBegin, i - nBegin));
-            if (strHead.empty() && i + 3 <= nSize && Upper(m_strText.substr(i, 3)) == "REM" &&
-                (i + 3 == nSize || !IsIdentChar(m_strText[i + 3])))
-                nEnd = i;
-        } else if (c == '_' && nEnd == std::string::npos && i > 0 &&
-                   (m_strText[i - 1] == ' ' || m_strText[i - 1] == '\t')) {
-            // A line continuation when only blanks follow up to the line end.
-            size_t j = i + 1;
-            while (j < nSize && (m_strText[j] == ' ' || m_strText[j] == '\t' || m_strText[j] == '\r'))
-                ++j;
-            if (j < nSize && m_strText[j] == '\n')
-                i = j;
-        } else if (c == ':' || c == '\n') {
-            // A colon of a statement that is left out goes with it, so no empty statement stays.
-            Statement(nBegin, nEnd != std::string::npos ? nEnd : i, c == ':' ? i + 1 : 0);
-            nBegin = i + 1;
-            nEnd = std::string::npos;
-        }
-    }
+    // The engine reads a text up to its first NUL.
+    m_strOriginal = strText.substr(0, strText.find('\0'));
+    m_strText = m_strOriginal;
+    Read(m_strOriginal);
+    if (m_strRefused.empty() && (m_nBlock != kNone || m_bInClass))
+        Refuse("der Block wird nicht abgeschlossen", m_nBlockStart);
+    if (!m_strRefused.empty())
+        m_strText.clear();
 }
 
-void CMkMacroFilter::Statement(size_t nBegin, size_t nEnd, size_t nBlankEnd)
+void CMkMacroFilter::Read(const std::string& strText)
 {
-    std::string str;
-    for (size_t i = nBegin; i < nEnd; ++i) {
-        const char c = m_strText[i];
-        // A continuation becomes a blank.
-        if (c == '_' && i > nBegin && (m_strText[i - 1] == ' ' || m_strText[i - 1] == '\t') &&
-            Trim(m_strText.substr(i + 1, m_strText.find('\n', i) - i - 1)).empty() &&
-            m_strText.find('\n', i) < nEnd)
-            str += ' ';
-        else
-            str += (c == '\r' || c == '\n') ? ' ' : c;
-    }
-    str = Trim(str);
-    if (str.empty())
-        return;
-
-    CWords words(str);
-    if (words.Peek() == "END") {
-        words.Next();
-        const std::string strWhat = words.Peek();
-        if (strWhat == "SUB" || strWhat == "FUNCTION" || strWhat == "PROPERTY" || strWhat == "CLASS") {
-            if (m_nDepth > 0)
-                --m_nDepth;
+    const CNameChars& chars = NameChars();
+    const size_t nSize = strText.size();
+    MkStatement statement;
+    statement.nBegin = 0;
+    statement.nEnd = std::string::npos;
+    size_t i = 0;
+    auto finish = [&](size_t nEnd, size_t nBlankEnd) {
+        if (statement.nEnd == std::string::npos)
+            statement.nEnd = nEnd;
+        statement.nBlankEnd = nBlankEnd;
+        if (!statement.tokens.empty())
+            Take(statement);
+        statement.tokens.clear();
+        statement.nEnd = std::string::npos;
+    };
+    while (i < nSize && m_strRefused.empty()) {
+        const char c = strText[i];
+        const bool bSeparator = IsBlank(c) || IsLineEnd(c) || c == ':';
+        if (statement.tokens.empty() && statement.nEnd == std::string::npos && bSeparator) {
+            // Between statements.
+            ++i;
+            statement.nBegin = i;
+            continue;
+        }
+        if (IsLineEnd(c)) {
+            finish(i, i);
+            ++i;
+            statement.nBegin = i;
+            continue;
+        }
+        if (c == ':') {
+            finish(i, i + 1);
+            ++i;
+            statement.nBegin = i;
+            continue;
+        }
+        if (IsBlank(c)) {
+            ++i;
+            continue;
+        }
+        MkToken token;
+        token.nBegin = i;
+        if (c == '\'') {
+            // A comment runs to the line end; the engine never sees it.
+            statement.nEnd = i;
+            size_t j = i;
+            while (j < nSize && !IsLineEnd(strText[j]))
+                ++j;
+            Blank(m_strText, i, j);
+            i = j;
+            continue;
+        }
+        if (c == '_') {
+            // A continuation: blanks and a line end follow (CR LF counts as one).
+            size_t j = i + 1;
+            while (j < nSize && IsBlank(strText[j]))
+                ++j;
+            if (j < nSize && IsLineEnd(strText[j])) {
+                j += (strText[j] == '\r' && j + 1 < nSize && strText[j + 1] == '\n') ? 2 : 1;
+                i = j;
+                continue;
+            }
+            Refuse("unzulässiges Zeichen außerhalb von Text und Kommentar", i);
             return;
         }
+        if (c == '"' || c == '#' || c == '[') {
+            // Strings (a doubled mark stays inside), dates and bracketed names end on their line.
+            const char cClose = c == '[' ? ']' : c;
+            size_t j = i + 1;
+            for (;;) {
+                if (j >= nSize || IsLineEnd(strText[j])) {
+                    Refuse("nicht abgeschlossene Zeichenkette", i);
+                    return;
+                }
+                if (strText[j] == cClose) {
+                    if (c == '"' && j + 1 < nSize && strText[j + 1] == '"') {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            token.nKind = c == '"' ? MkToken::kString : c == '#' ? MkToken::kDate : MkToken::kBracket;
+            statement.tokens.push_back(token);
+            i = j + 1;
+            continue;
+        }
+        if (chars.IsLetter(c)) {
+            size_t j = i;
+            while (j < nSize && chars.IsName(strText[j]))
+                ++j;
+            for (size_t k = i; k < j; ++k)
+                token.strUpper += Upper(strText[k]);
+            if (token.strUpper == "REM") {
+                // "Rem" begins a comment wherever a word may stand.
+                statement.nEnd = i;
+                size_t e = j;
+                while (e < nSize && !IsLineEnd(strText[e]))
+                    ++e;
+                Blank(m_strText, i, e);
+                i = e;
+                continue;
+            }
+            token.nKind = MkToken::kWord;
+            statement.tokens.push_back(token);
+            i = j;
+            continue;
+        }
+        if ((c >= '0' && c <= '9') || (c == '.' && i + 1 < nSize && strText[i + 1] >= '0' && strText[i + 1] <= '9') ||
+            (c == '&' && i + 1 < nSize && (Upper(strText[i + 1]) == 'H' || Upper(strText[i + 1]) == 'O'))) {
+            // Digits, a point, an exponent, hexadecimal digits: what a number may hold.
+            size_t j = i + 1;
+            while (j < nSize && (chars.IsName(strText[j]) || strText[j] == '.' ||
+                                 ((strText[j] == '+' || strText[j] == '-') && Upper(strText[j - 1]) == 'E' &&
+                                  strText[i] != '&')))
+                ++j;
+            token.nKind = MkToken::kNumber;
+            statement.tokens.push_back(token);
+            i = j;
+            continue;
+        }
+        if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) >= 127) {
+            Refuse("unzulässiges Zeichen außerhalb von Text und Kommentar", i);
+            return;
+        }
+        token.nKind = MkToken::kMark;
+        token.strUpper = std::string(1, c);
+        statement.tokens.push_back(token);
+        ++i;
     }
-    CWords decl(str);
-    bool bModifier = false;
-    while (decl.Peek() == "PUBLIC" || decl.Peek() == "PRIVATE" || decl.Peek() == "DEFAULT") {
-        bModifier = true;
-        decl.Next();
-    }
-    const std::string strKind = decl.Peek();
-    if (strKind == "SUB" || strKind == "FUNCTION" || strKind == "PROPERTY" || strKind == "CLASS") {
-        ++m_nDepth;
-        return;
-    }
-    if (m_nDepth > 0)
-        return;
-
-    bool bAllowed = false;
-    if (strKind == "OPTION") {
-        decl.Next();
-        bAllowed = decl.Peek() == "EXPLICIT" && Trim(decl.Rest()).size() == 8;
-    } else if (strKind == "CONST") {
-        decl.Next();
-        bAllowed = IsConstList(decl.Rest());
-    } else if (strKind == "DIM") {
-        decl.Next();
-        bAllowed = IsVariableList(decl.Rest());
-    } else if (bModifier) {
-        bAllowed = IsVariableList(decl.Rest());
-    }
-    if (!bAllowed)
-        Skip(nBegin, nBlankEnd > nEnd ? nBlankEnd : nEnd);
+    if (m_strRefused.empty())
+        finish(nSize, nSize);
 }
 
-void CMkMacroFilter::Skip(size_t nBegin, size_t nEnd)
+void CMkMacroFilter::Take(const MkStatement& s)
 {
-    if (m_nSkipped++ == 0) {
-        size_t nFirst = nBegin;
-        while (nFirst < nEnd && std::isspace(static_cast<unsigned char>(m_strText[nFirst])))
-            ++nFirst;
-        int nLine = 0;
-        size_t nLineStart = 0;
-        for (size_t i = 0; i < nFirst; ++i) {
-            if (m_strText[i] == '\n') {
-                ++nLine;
-                nLineStart = i + 1;
-            }
+    if (!m_strRefused.empty())
+        return;
+    // "End Sub", "End Function", "End Property", "End Class".
+    if (s.Is(0, "END") &&
+        (s.Is(1, "SUB") || s.Is(1, "FUNCTION") || s.Is(1, "PROPERTY") || s.Is(1, "CLASS"))) {
+        const EBlock nEnd = s.Is(1, "SUB")        ? kSub
+                            : s.Is(1, "FUNCTION") ? kFunction
+                            : s.Is(1, "PROPERTY") ? kProperty
+                                                  : kClass;
+        const char* const kNames[] = { "", "Sub", "Function", "Property", "Class" };
+        const std::string strEnd = std::string("\"End ") + kNames[nEnd] + "\"";
+        if (nEnd == kClass ? (!m_bInClass || m_nBlock != kNone) : nEnd != m_nBlock) {
+            Refuse(strEnd + " schließt keinen offenen Block", s.nBegin);
+            return;
         }
-        m_nFirstLine = nLine;
-        m_nFirstColumn = static_cast<int>(nFirst - nLineStart);
+        if (s.tokens.size() != 2) {
+            Refuse("hinter " + strEnd + " steht weiterer Text", s.nBegin);
+            return;
+        }
+        if (nEnd == kClass)
+            m_bInClass = false;
+        else
+            m_nBlock = kNone;
+        return;
     }
-    for (size_t i = nBegin; i < nEnd; ++i) {
-        if (m_strText[i] != '\n' && m_strText[i] != '\r')
-            m_strText[i] = ' ';
+
+    // A statement whose first word (after "Public"/"Private" and "Default") is a block's.
+    size_t n = 0;
+    const bool bScope = s.Is(0, "PUBLIC") || s.Is(0, "PRIVATE");
+    if (bScope)
+        ++n;
+    const bool bDefault =
+        s.Is(n, "DEFAULT") && (s.Is(n + 1, "SUB") || s.Is(n + 1, "FUNCTION") || s.Is(n + 1, "PROPERTY"));
+    if (bDefault)
+        ++n;
+    if (s.Is(n, "SUB") || s.Is(n, "FUNCTION") || s.Is(n, "PROPERTY") || s.Is(n, "CLASS")) {
+        EBlock nKind = kNone;
+        bool bShape = false;
+        if (s.Is(n, "CLASS")) {
+            nKind = kClass;
+            bShape = n == 0 && s.IsName(1) && s.tokens.size() == 2;
+        } else if (s.Is(n, "PROPERTY")) {
+            nKind = kProperty;
+            bShape = (s.Is(n + 1, "GET") || s.Is(n + 1, "LET") || s.Is(n + 1, "SET")) && s.IsName(n + 2) &&
+                     IsParameterList(s, n + 3);
+        } else {
+            nKind = s.Is(n, "SUB") ? kSub : kFunction;
+            bShape = s.IsName(n + 1) && IsParameterList(s, n + 2);
+        }
+        if (!bShape) {
+            Skip(s);
+            return;
+        }
+        // Procedures stand at the top or in a class, properties only in a class, classes at the top.
+        if (m_nBlock != kNone || (nKind == kClass && m_bInClass)) {
+            Refuse("ein Block beginnt innerhalb eines anderen Blocks", s.nBegin);
+            return;
+        }
+        if (nKind == kProperty && !m_bInClass) {
+            Skip(s);
+            return;
+        }
+        m_nBlockStart = s.nBegin;
+        if (nKind == kClass)
+            m_bInClass = true;
+        else
+            m_nBlock = nKind;
+        return;
     }
+    if (m_nBlock != kNone)
+        return;     // a statement of a procedure: it runs only when the procedure is called
+
+    bool bAllowed = false;
+    if (s.Is(0, "OPTION"))
+        bAllowed = !m_bInClass && s.Is(1, "EXPLICIT") && s.tokens.size() == 2;
+    else if (s.Is(n, "CONST"))
+        bAllowed = !bDefault && IsConstList(s, n + 1);
+    else if (s.Is(0, "DIM"))
+        bAllowed = IsVariableList(s, 1);
+    else if (bScope && !bDefault)
+        bAllowed = IsVariableList(s, 1);
+    if (!bAllowed)
+        Skip(s);
+}
+
+void CMkMacroFilter::Skip(const MkStatement& s)
+{
+    if (m_nSkipped++ == 0)
+        Place(s.nBegin, m_nFirstLine, m_nFirstColumn);
+    Blank(m_strText, s.nBegin, s.nBlankEnd > s.nEnd ? s.nBlankEnd : s.nEnd);
+}
+
+void CMkMacroFilter::Refuse(const std::string& strReason, size_t nAt)
+{
+    Place(nAt, m_nRefusedLine, m_nRefusedColumn);
+    char szLine[40];
+    std::snprintf(szLine, sizeof(szLine), ".\nZeile %d: ", m_nRefusedLine + 1);
+    std::string strLine = LineOf(m_strOriginal, m_nRefusedLine);
+    const size_t nFirst = strLine.find_first_not_of(" \t");
+    strLine = nFirst == std::string::npos ? std::string() : strLine.substr(nFirst);
+    while (!strLine.empty() && IsBlank(strLine.back()))
+        strLine.pop_back();
+    m_strRefused = "Das Skript wird nicht geladen: " + strReason + szLine + strLine;
+}
+
+void CMkMacroFilter::Place(size_t nAt, int& nLine, int& nColumn) const
+{
+    nLine = 0;
+    size_t nLineStart = 0;
+    for (size_t i = 0; i < nAt && i < m_strOriginal.size(); ++i) {
+        const char c = m_strOriginal[i];
+        if (c == '\n' || (c == '\r' && (i + 1 >= m_strOriginal.size() || m_strOriginal[i + 1] != '\n'))) {
+            ++nLine;
+            nLineStart = i + 1;
+        }
+    }
+    nColumn = static_cast<int>(nAt - nLineStart);
+}
+
+std::string CMkMacroFilter::LineOf(const std::string& strText, int nLine)
+{
+    size_t nStart = 0;
+    for (int n = 0; n < nLine; ++n) {
+        while (nStart < strText.size() && !IsLineEnd(strText[nStart]))
+            ++nStart;
+        if (nStart >= strText.size())
+            return std::string();
+        nStart += (strText[nStart] == '\r' && nStart + 1 < strText.size() && strText[nStart + 1] == '\n') ? 2 : 1;
+    }
+    size_t nEnd = nStart;
+    while (nEnd < strText.size() && !IsLineEnd(strText[nEnd]))
+        ++nEnd;
+    return strText.substr(nStart, nEnd - nStart);
 }

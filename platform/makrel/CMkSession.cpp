@@ -234,6 +234,11 @@ bool CMkSession::AddText(const std::string& strText)
 {
     ClearError();
     const CMkMacroFilter filter(strText);
+    if (!filter.Refused().empty()) {
+        // The engine receives nothing of a text whose blocks the reader cannot pair up.
+        SetError(filter.Refused(), filter.RefusedLine() + 1, filter.RefusedColumn());
+        return false;
+    }
     DWORDLONG nCookie = 0;
     const HRESULT hr = Parse(filter.Text(), 0, nullptr, nCookie);
     // The lines of what was defined are kept for errors inside its procedures.
@@ -243,7 +248,7 @@ bool CMkSession::AddText(const std::string& strText)
         return false;
     }
     if (filter.SkippedCount() > 0) {
-        const std::string strLine = Trim(LineOf(strText, static_cast<ULONG>(filter.FirstSkippedLine())));
+        const std::string strLine = Trim(CMkMacroFilter::LineOf(strText, filter.FirstSkippedLine()));
         char szText[200];
         std::snprintf(szText, sizeof(szText),
                       "Anweisungen außerhalb von Sub, Function und Class werden nicht ausgeführt "

@@ -8,8 +8,10 @@
 // Loading runs no code: MAKREL_LoadMacroFile and MAKREL_AddMacro take procedure definitions
 // (Sub, Function, Property, Class) and the declarations "Option Explicit", "Dim", "Public",
 // "Private" and "Const" with plain values; every other statement outside a procedure is left
-// out and reported as the step's error. The engine shows no window of its own (MsgBox and
-// InputBox answer at once).
+// out and reported as the step's error. The text is read as the engine reads it (CR, LF and
+// CR LF end lines and comments); a text whose blocks do not pair up is refused whole, its
+// error naming the line, and the engine receives nothing of it. The engine shows no window of
+// its own (MsgBox and InputBox answer at once).
 #pragma once
 
 #ifdef __cplusplus

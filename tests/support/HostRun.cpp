@@ -49,3 +49,12 @@ DWORD RunHostUnattended(const std::string& strProgDir, const std::string& strArg
     SetEnvironmentVariableA("TRX_STANDIN_BATCH", NULL);
     return dwExit;
 }
+
+DWORD RunHostAnswering(const std::string& strProgDir, const std::string& strArgs, const char* pszAnswers,
+                       std::string* pstrOutput)
+{
+    SetEnvironmentVariableA("TRX_STANDIN_ANSWERS", pszAnswers);
+    const DWORD dwExit = RunHostUnattended(strProgDir, strArgs, pstrOutput);
+    SetEnvironmentVariableA("TRX_STANDIN_ANSWERS", NULL);
+    return dwExit;
+}

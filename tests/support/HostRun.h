@@ -12,3 +12,6 @@ DWORD RunCapturingOutput(const std::string& strCommandLine, DWORD dwTimeoutMs, s
 // output, answered with its first button) and waits up to a minute. Its exit code, 0xFFFF when
 // it did not start or end; its output in *pstrOutput when given.
 DWORD RunHostUnattended(const std::string& strProgDir, const std::string& strArgs, std::string* pstrOutput);
+// The same with the answers of its questions ("y" yes, "n" no, in their order; later ones yes).
+DWORD RunHostAnswering(const std::string& strProgDir, const std::string& strArgs, const char* pszAnswers,
+                       std::string* pstrOutput);

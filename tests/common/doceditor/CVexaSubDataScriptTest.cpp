@@ -2,7 +2,7 @@
 // document's script, the hooks with the position's file, errors opening the editor.
 #include <gtest/gtest.h>
 
-#include <afx.h>
+#include <afxwin.h>
 
 #include <cstring>
 #include <string>
@@ -11,8 +11,10 @@
 #include <norvik.h>
 
 #include "CMessageBoxRecorder.h"
+#include "CShownWindowDriver.h"
 #include "CTestFolder.h"
 #include "CVexaSubData.h"
+#include "CWindowPicture.h"
 #include "DocEditorTestSupport.h"
 #include "SystemFolders.h"
 
@@ -46,13 +48,15 @@ int MakeDocument(const char* pszPath, const char* pszScript, int* phVexa)
     return hDoc;
 }
 
-// A position that has read such a document.
+// A position that has read such a document, in a window or not.
 class CReadPosition
 {
 public:
-    CReadPosition(const char* pszPath, const char* pszScript) : hDoc(MakeDocument(pszPath, pszScript, &hVexa))
+    CReadPosition(const char* pszPath, const char* pszScript, bool bWindow = false)
+        : hDoc(MakeDocument(pszPath, pszScript, &hVexa))
     {
         position.m_hDoc = hDoc;
+        position.m_bInWindow = bWindow;
         position.m_subDoc.ReadXml(hVexa);
     }
     ~CReadPosition() { NORVIK_CloseDoc(hDoc); }
@@ -87,6 +91,7 @@ TEST_F(CVexaSubDataTest, MacroFilesDefaultToTheInstallationFolder)
 
 TEST_F(CVexaSubDataTest, ReadingLoadsTheMacrosAndRunsTheInitHookWithTitleAndFolder)
 {
+    CScopedVexaSetting hooks("bDocumentHooks", "1");
     CReadPosition read("C:\\Projekte\\Haus\\Pos1.kvx", kHooks);
     CTestPosition& position = read.position;
     EXPECT_EQ("Init:Pos1|C:\\Projekte\\Haus;", Calls(position.m_subDoc));
@@ -102,6 +107,7 @@ TEST_F(CVexaSubDataTest, ReadingLoadsTheMacrosAndRunsTheInitHookWithTitleAndFold
 
 TEST_F(CVexaSubDataTest, HookArgumentsKeepTheirQuotationMarks)
 {
+    CScopedVexaSetting hooks("bDocumentHooks", "1");
     CReadPosition read("C:\\A\"B\\x\") : Boese(\"1.kvx", kHooks);
     EXPECT_EQ("Init:x\") : Boese(\"1|C:\\A\"B;", Calls(read.position.m_subDoc));
 }
@@ -114,8 +120,12 @@ TEST_F(CVexaSubDataTest, NoHookRunsWithoutOwnerOrWhenSwitchedOffAndAMissingHookI
         CScriptCallRecorder recorder;
         CVexaSubData preview;
         preview.ReadXml(hVexa);
-        for (const std::string& strCall : recorder.Calls(preview.GetScriptSession()))
+        // A preview loads nothing into its session, not even the macro files.
+        for (const std::string& strCall : recorder.Calls(preview.GetScriptSession())) {
             EXPECT_EQ(std::string::npos, strCall.find("Execute")) << strCall;
+            EXPECT_EQ(std::string::npos, strCall.find("AddMacro")) << strCall;
+            EXPECT_EQ(std::string::npos, strCall.find("LoadMacroFile")) << strCall;
+        }
     }
     {
         CScopedVexaSetting off("bDocumentHooks", "0");
@@ -124,6 +134,7 @@ TEST_F(CVexaSubDataTest, NoHookRunsWithoutOwnerOrWhenSwitchedOffAndAMissingHookI
     }
     {
         // A script without hooks: nothing shown, nothing changes.
+        CScopedVexaSetting hooks("bDocumentHooks", "1");
         CMessageBoxRecorder boxes;
         CReadPosition read("C:\\P\\Pos2.kvx", "Function F(x)\r\nF = x\r\nEnd Function\r\n");
         EXPECT_EQ(1, read.position.m_subDoc.WriteXml(read.hVexa, 0));
@@ -135,6 +146,7 @@ TEST_F(CVexaSubDataTest, NoHookRunsWithoutOwnerOrWhenSwitchedOffAndAMissingHookI
 
 TEST_F(CVexaSubDataTest, ReadingRunsNoTopLevelStatementOfTheScript)
 {
+    CScopedVexaSetting hooks("bDocumentHooks", "1");
     CReadPosition read("C:\\P\\Pos1.kvx", "Dim n\r\nn = 5\r\nFunction Wert()\r\n  Wert = n\r\nEnd Function\r\n");
     const int hSession = read.position.m_subDoc.GetScriptSession();
     EXPECT_DOUBLE_EQ(0.0, MAKREL_Execute(hSession, "Wert()"));
@@ -149,6 +161,8 @@ TEST_F(CVexaSubDataTest, AnErrorInTheUsersMacroFileOpensTheEditorOnItAndSkipsThe
     CScopedVexaSetting user("userMacroFile", folder.Path("user.bas").c_str());
     CVexaSubData subDoc;
     subDoc.m_strScript = "Function Eigen()\r\nEigen = 1\r\nEnd Function\r\n";
+    // As the script dialog: the user confirmed the script he wrote.
+    subDoc.AllowOwnScript();
     CScriptCallRecorder recorder;
     EXPECT_FALSE(subDoc.LoadMacros(FALSE));
     const std::vector<std::string> calls = recorder.Calls(subDoc.GetScriptSession());
@@ -170,6 +184,7 @@ TEST_F(CVexaSubDataTest, AnErrorInTheDocumentsScriptGivesItToTheEditor)
 {
     CVexaSubData subDoc;
     subDoc.m_strScript = "Function A(x)\r\n  A = x\r\nEnd Function\r\nMsgBox 1\r\n";
+    subDoc.AllowOwnScript();
     CScriptCallRecorder recorder;
     EXPECT_FALSE(subDoc.LoadMacros(FALSE));
     const std::vector<std::string> calls = recorder.Calls(subDoc.GetScriptSession());
@@ -177,4 +192,129 @@ TEST_F(CVexaSubDataTest, AnErrorInTheDocumentsScriptGivesItToTheEditor)
     EXPECT_EQ(0u, calls.back().find("EditMacro(\"Function A(x)")) << calls.back();
     EXPECT_NE(std::string::npos, calls.back().find("\", 4, 0)")) << calls.back();
     EXPECT_EQ(CString("Function A(x)\r\n  A = x\r\nEnd Function\r\nMsgBox 1\r\n"), subDoc.m_strScript);
+}
+
+TEST_F(CVexaSubDataTest, AWindowAsksOnceADeclinedScriptRunsNothingAndStaysInTheDocument)
+{
+    const char kPath[] = "C:\\Projekte\\Fremd\\Abgelehnt.kvx";
+    {
+        CMessageBoxRecorder boxes;
+        boxes.QueueAnswer(IDNO);
+        CReadPosition read(kPath, kHooks, true);
+        ASSERT_EQ(1u, boxes.Boxes().size());
+        const CMessageBoxRecorder::Box& box = boxes.Boxes()[0];
+        EXPECT_EQ(0u, box.text.find("Dieses Dokument enthält Makros. ")) << box.text;
+        EXPECT_NE(std::string::npos, box.text.find(kPath)) << box.text;
+        EXPECT_EQ(static_cast<UINT>(MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2), box.type);
+        CVexaSubData& subDoc = read.position.m_subDoc;
+        EXPECT_FALSE(subDoc.IsOwnScriptAllowed());
+        subDoc.RunDocumentHook(CVexaSubData::HOOK_START_CALCULATION);
+        ASSERT_EQ(1, subDoc.WriteXml(read.hVexa, 0));
+        EXPECT_EQ("", Calls(subDoc));
+        // The macro files are there; the script is written back as it was.
+        EXPECT_DOUBLE_EQ(5.0, MAKREL_Execute(subDoc.GetScriptSession(), "Verdoppeln(2.5)"));
+        std::string strWritten(static_cast<size_t>(NORVIK_GetBinDataLength(read.hVexa, "VBScript")), '\0');
+        NORVIK_GetBinDataN(read.hVexa, "VBScript", &strWritten[0], static_cast<int>(strWritten.size()));
+        EXPECT_EQ(std::string(kHooks), strWritten);
+    }
+    {
+        // The answer is kept for the file and its script.
+        CMessageBoxRecorder boxes;
+        CReadPosition read(kPath, kHooks, true);
+        EXPECT_TRUE(boxes.Boxes().empty());
+        EXPECT_EQ("", Calls(read.position.m_subDoc));
+    }
+}
+
+TEST_F(CVexaSubDataTest, AnActivatedScriptRunsAndAChangedScriptAsksAgain)
+{
+    const char kPath[] = "C:\\Projekte\\Eigen\\Erlaubt.kvx";
+    {
+        CMessageBoxRecorder boxes;
+        boxes.QueueAnswer(IDYES);
+        CReadPosition read(kPath, kHooks, true);
+        EXPECT_EQ(1u, boxes.Boxes().size());
+        EXPECT_EQ("Init:Erlaubt|C:\\Projekte\\Eigen;", Calls(read.position.m_subDoc));
+    }
+    {
+        CMessageBoxRecorder boxes;
+        CReadPosition read(kPath, kHooks, true);
+        EXPECT_TRUE(boxes.Boxes().empty());
+        EXPECT_EQ("Init:Erlaubt|C:\\Projekte\\Eigen;", Calls(read.position.m_subDoc));
+    }
+    {
+        const std::string strChanged = std::string(kHooks) + "Function Neu()\r\nNeu = 1\r\nEnd Function\r\n";
+        CMessageBoxRecorder boxes;
+        boxes.QueueAnswer(IDNO);
+        CReadPosition read(kPath, strChanged.c_str(), true);
+        EXPECT_EQ(1u, boxes.Boxes().size());
+        EXPECT_EQ("", Calls(read.position.m_subDoc));
+    }
+}
+
+TEST_F(CVexaSubDataTest, WithoutAWindowOnlyTheSettingLetsTheScriptRunAndNothingIsAsked)
+{
+    CMessageBoxRecorder boxes;
+    {
+        CReadPosition read("C:\\P\\Ohne.kvx", kHooks);
+        read.position.m_subDoc.RunDocumentHook(CVexaSubData::HOOK_END_CALCULATION);
+        EXPECT_EQ("", Calls(read.position.m_subDoc));
+    }
+    {
+        CScopedVexaSetting hooks("bDocumentHooks", "1");
+        CReadPosition read("C:\\P\\Ohne.kvx", kHooks);
+        EXPECT_EQ("Init:Ohne|C:\\P;", Calls(read.position.m_subDoc));
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(CVexaSubDataTest, TheQuestionNamesItsButtonsWholeAndDeactivatesByDefault)
+{
+    const AFX_MSGBOX_FUNC pfnBefore = AfxSetMessageBoxFunc(NULL);
+    std::string strYes;
+    std::string strNo;
+    bool bFits = false;
+    std::string strPlaces;
+    bool bSaved = false;
+    CShownWindowDriver::WhenShown(AfxGetAppName(), [&](HWND hBox) {
+        char szText[64] = "";
+        ::GetDlgItemTextA(hBox, IDYES, szText, sizeof(szText));
+        strYes = szText;
+        ::GetDlgItemTextA(hBox, IDNO, szText, sizeof(szText));
+        strNo = szText;
+        // Each button is as wide as its text, inside the box, and they do not overlap.
+        RECT rcYes, rcNo, rcBox;
+        ::GetWindowRect(::GetDlgItem(hBox, IDYES), &rcYes);
+        ::GetWindowRect(::GetDlgItem(hBox, IDNO), &rcNo);
+        ::GetWindowRect(hBox, &rcBox);
+        const HWND hNo = ::GetDlgItem(hBox, IDNO);
+        HDC hDC = ::GetDC(hNo);
+        HGDIOBJ hFont = reinterpret_cast<HGDIOBJ>(::SendMessageA(hNo, WM_GETFONT, 0, 0));
+        if (hFont == NULL)
+            hFont = reinterpret_cast<HGDIOBJ>(::SendMessageA(hBox, WM_GETFONT, 0, 0));
+        HGDIOBJ hOld = hFont != NULL ? ::SelectObject(hDC, hFont) : NULL;
+        SIZE size = {};
+        ::GetTextExtentPoint32A(hDC, szText, lstrlenA(szText), &size);
+        if (hOld != NULL)
+            ::SelectObject(hDC, hOld);
+        ::ReleaseDC(hNo, hDC);
+        bFits = rcNo.right - rcNo.left > size.cx && rcYes.right <= rcNo.left && rcYes.left > rcBox.left &&
+                rcNo.right < rcBox.right;
+        strPlaces = std::to_string(rcBox.left) + ".." + std::to_string(rcBox.right) + ": " +
+                    std::to_string(rcYes.left) + ".." + std::to_string(rcYes.right) + ", " +
+                    std::to_string(rcNo.left) + ".." + std::to_string(rcNo.right) + ", text " + std::to_string(size.cx);
+        bSaved = CWindowPicture::SavePng(hBox, "document-macros-question.png", true);
+        // Enter takes the default button.
+        ::PostMessageA(::GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
+        ::PostMessageA(::GetFocus(), WM_KEYUP, VK_RETURN, 0);
+    });
+    CReadPosition read("C:\\Projekte\\Bild\\Frage.kvx", kHooks, true);
+    AfxSetMessageBoxFunc(pfnBefore);
+    ASSERT_TRUE(CShownWindowDriver::HasRun());
+    EXPECT_EQ("Makros aktivieren", strYes);
+    EXPECT_EQ("Makros deaktivieren", strNo);
+    EXPECT_TRUE(bFits) << strPlaces;
+    EXPECT_TRUE(bSaved);
+    EXPECT_FALSE(read.position.m_subDoc.IsOwnScriptAllowed());
+    EXPECT_EQ("", Calls(read.position.m_subDoc));
 }

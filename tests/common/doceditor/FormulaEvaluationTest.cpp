@@ -63,6 +63,7 @@ void CheckCase(const Case& c)
         SCOPED_TRACE(form);
         CTestPosition position;
         position.m_subDoc.m_strScript = kScript;
+        position.m_subDoc.AllowOwnScript();
         position.m_subDoc.LoadMacros(TRUE);
         const std::string strFirst = Calculate(position, form);
         const std::string strShown = ShownText(strFirst);
@@ -127,6 +128,20 @@ TEST_F(FormulaEvaluationTest, SumsChecksAndScriptFunctions)
     };
     for (const Case& c : cases)
         CheckCase(c);
+}
+
+TEST_F(FormulaEvaluationTest, AFunctionOfADocumentScriptNotActivatedIsAWarningThoseOfTheMacroFilesAnswer)
+{
+    CTestPosition position;
+    position.m_subDoc.m_strScript = kScript;
+    position.m_subDoc.LoadMacros(TRUE);
+    const std::string strShown = ShownText(Calculate(
+        position, PartFormDocument("\\cf2 y = @Summe2(1; 2) = 0.0\\cf0  \\cf2 d = @Verdoppeln(2) = 0\\cf0")));
+    EXPECT_TRUE(Contains(strShown, "y = @Summe2(1; 2) = 0.0[(Makros dieses Dokuments sind nicht aktiviert)]"))
+        << strShown;
+    EXPECT_TRUE(Contains(strShown, "d = @Verdoppeln(2) = 4")) << strShown;
+    // The script stays as it was.
+    EXPECT_EQ(CString(kScript), position.m_subDoc.m_strScript);
 }
 
 TEST_F(FormulaEvaluationTest, AWarningGoesAwayWhenItsCauseIsGone)

@@ -134,6 +134,8 @@ TEST_F(SubDocumentOutputTest, TheResultDocumentShowsInTheControlAndBecomesAPdf)
     CTestFolder folder;
     CTestPosition position;
     position.m_subDoc.m_strScript = "Function Doppelt(a)\r\n    Doppelt = 2 * a\r\nEnd Function\r\n";
+    // The user's own script, as confirmed in the script dialog.
+    position.m_subDoc.AllowOwnScript();
     position.m_subDoc.LoadMacros(TRUE);
     FillBuffer(position.m_subDoc.m_rtfText,
                WineFormDocument(PartFormDocument(
