@@ -18,6 +18,7 @@
 #include "CMessageBoxRecorder.h"
 #include "CPelkQData.h"
 #include "CTestFolder.h"
+#include "MaterialChecks.h"
 #include "CPlauCtrlV2.h"
 #include "NorvikTreeDump.h"
 #include "PileDataChecks.h"
@@ -235,6 +236,89 @@ TEST_F(CPelkQDataTest, AMaterialUnknownHereIsOfferedOnlyWhenAWindowCanAsk)
     NORVIK_CloseDoc(hDoc);
     CMateHandler::DestroyGlobal();
     STOFFEL_SetTestHook(nullptr, nullptr);
+}
+
+TEST_F(CPelkQDataTest, AnUnreadableUserDatabaseNeverReplacesThePositionsMaterial)
+{
+    // A user database that cannot be read is like one that cannot be saved: the position's own
+    // concrete (unknown to the databases, carried as a copy) stays, is written back with its
+    // copy, the user is told, and the file is never written over.
+    const std::string strStandard = std::string(InstalledProgDir()) + "\\..\\stoffel\\standard.kvx";
+    const char* const pszValued = "<?xml version=\"1.0\"?><root><Kategorie Name=\"Beton\"><Unterkategorie "
+                                  "Name=\"Normalbeton\"><Norm Name=\"EC2\"><Objekt Name=\"C20/25\"><Eigenschaft "
+                                  "Kurzname=\"fck\" Wert01=\"%s\"/></Objekt></Norm></Unterkategorie></Kategorie></root>";
+    struct Case { const char* pszName; std::string strUser; };
+    char szNan[512];
+    char szHuge[512];
+    snprintf(szNan, sizeof szNan, pszValued, "nan");
+    snprintf(szHuge, sizeof szHuge, pszValued, "1e308");
+    const Case cases[] = {
+        { "empty", "" },
+        { "cut", std::string(szNan).substr(0, 90) },
+        { "nan", szNan },
+        { "1e308", szHuge },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CTestFolder folder;
+        folder.WriteFile("user.material.dat", c.strUser);
+        CMateHandler::DestroyGlobal();
+        STOFFEL_SetTestHook(strStandard.c_str(), folder.Path("user.material.dat").c_str());
+        CMateHandler::BuildGlobal();
+        CMessageBoxRecorder boxes;
+
+        const int hDoc = NewPosition();
+        NORVIK_SetInt(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "info"), "norm", 30);
+        const int hMate = NORVIK_AddChildElement(InputOf(hDoc), "mate");
+        const int hChoice = NORVIK_AddChildElement(hMate, "beton");
+        NORVIK_SetString(hChoice, "kategorie", "Beton");
+        NORVIK_SetString(hChoice, "gruppe", "Normalbeton");
+        NORVIK_SetString(hChoice, "spez", "C99/115");
+        NORVIK_SetString(hChoice, "din", "EC2 NA (DE)");
+        const int hObjekt = NORVIK_AddChildElement(hChoice, "objekt");
+        NORVIK_SetString(hObjekt, "Name", "C99/115");
+        const int hProp = NORVIK_AddChildElement(hObjekt, "Eigenschaft");
+        NORVIK_SetString(hProp, "Kurzname", "fck");
+        NORVIK_SetString(hProp, "Wert01", "99");
+        // Known by name only: kept and named as well.
+        const int hSteel = NORVIK_AddChildElement(hMate, "betonstahl");
+        NORVIK_SetString(hSteel, "kategorie", "Stahl");
+        NORVIK_SetString(hSteel, "gruppe", "Betonstahl");
+        NORVIK_SetString(hSteel, "spez", "B700X");
+        NORVIK_SetString(hSteel, "din", "EC2 NA (DE)");
+
+        CPelkQData data;
+        data.ReadDocument(hDoc);
+        EXPECT_EQ("C99/115", std::string(data.beton));
+        EXPECT_EQ("B700X", std::string(data.betonstahl));
+        const std::vector<std::string> texts = CMessageBoxRecorder::Texts();
+        ASSERT_EQ(2u, texts.size());
+        EXPECT_NE(std::string::npos, texts[0].find("kann nicht gelesen werden")) << texts[0];
+        EXPECT_NE(std::string::npos, texts[0].find("Beton / Normalbeton / EC2 NA (DE) / C99/115")) << texts[0];
+        EXPECT_NE(std::string::npos, texts[1].find("Stahl / Betonstahl / EC2 NA (DE) / B700X")) << texts[1];
+        EXPECT_NE(std::string::npos, texts[1].find("nicht vorhanden")) << texts[1];
+        // What the control page does when it is left: the grades stay.
+        CString strGrade = data.beton;
+        EXPECT_FALSE(CheckMaterialObject(30, "Beton", data.betonGruppe, strGrade));
+        EXPECT_EQ("C99/115", std::string(strGrade));
+        strGrade = data.betonstahl;
+        EXPECT_FALSE(CheckMaterialObject(30, "Stahl", "Betonstahl", strGrade));
+        EXPECT_EQ("B700X", std::string(strGrade));
+
+        const int hSaved = NewPosition();
+        data.m_hDoc = hSaved;
+        data.WriteDocument(hSaved);
+        const int hSavedChoice = NORVIK_FindFirstChild(NORVIK_FindFirstChild(InputOf(hSaved), "mate"), "beton");
+        EXPECT_EQ("C99/115", std::string(NORVIK_GetString(hSavedChoice, "spez")));
+        const int hSavedProp = NORVIK_FindFirstChildWithAttr(NORVIK_FindFirstChild(hSavedChoice, "objekt"),
+                                                             "Kurzname", "fck");
+        EXPECT_EQ("99", std::string(NORVIK_GetString(hSavedProp, "Wert01"))) << "the copy travels on";
+        EXPECT_EQ(c.strUser, CTestFolder::ReadFile(folder.Path("user.material.dat"))) << "never written over";
+        NORVIK_CloseDoc(hSaved);
+        NORVIK_CloseDoc(hDoc);
+        CMateHandler::DestroyGlobal();
+        STOFFEL_SetTestHook(nullptr, nullptr);
+    }
 }
 
 TEST_F(CPelkQDataTest, MissingAttributesAndElementsReadAsTheirDefaults)
