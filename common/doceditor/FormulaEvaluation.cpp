@@ -32,6 +32,8 @@ const int kWarningUnknownVariable = 32;
 // Longest result text written back: a longer one would make the formula too long to be read again.
 const int kMaxResultText = 40;
 const int kMaxDigits = 15;
+// Bar counts and diameters beyond this are no reinforcement (and no whole number to print).
+const double kMaxBarNumber = 1e9;
 
 struct SumFunction
 {
@@ -245,9 +247,12 @@ BOOL EvaluateFunctions(CFormulaList& formulas, int nIndex, int hScript, CTRXPars
     for (int a = e.Find('@'); a >= 0; a = e.Find('@')) {
         const FunctionCall call = SplitCall(e, a);
         std::vector<CString> values(1, call.strName);
+        bool bUnusable = false;
         for (const CString& strArgument : call.arguments) {
             CDouble value(0.0, pParser);
             value.SetFromString(strArgument);
+            // "inf" or "nan" would be printed into a check text or handed to a script.
+            bUnusable = bUnusable || !std::isfinite(value.GetValue());
             values.push_back(FormatValue("%lg", value.GetValue()));
         }
         const size_t nValues = values.size() - 1;
@@ -263,7 +268,10 @@ BOOL EvaluateFunctions(CFormulaList& formulas, int nIndex, int hScript, CTRXPars
             strReplacement = "0";
             return true;
         };
-        if (strName == "checkmax" || strName == "checkmin") {
+        if (bUnusable) {
+            SetWarning(f, 0, "Argument ung\xfcltig: @" + call.strName);
+            strReplacement = "0";
+        } else if (strName == "checkmax" || strName == "checkmin") {
             if (!missing(1)) {
                 const bool bMax = strName == "checkmax";
                 strReplacement = values[1];
@@ -278,7 +286,12 @@ BOOL EvaluateFunctions(CFormulaList& formulas, int nIndex, int hScript, CTRXPars
             }
         } else if (strName == "druckeas" || strName == "druckeasb") {
             const bool bSpacing = strName == "druckeasb";
-            if (!missing(bSpacing ? 3 : 2)) {
+            if (!missing(bSpacing ? 3 : 2) &&
+                (std::fabs(atof(values[1])) >= kMaxBarNumber || std::fabs(atof(values[2])) >= kMaxBarNumber)) {
+                // Count and diameter are printed as whole numbers.
+                SetWarning(f, 0, "Argument ung\xfcltig: @" + call.strName);
+                strReplacement = "0";
+            } else if (strReplacement.IsEmpty()) {
                 const long nCount = static_cast<long>(atof(values[1]) + 0.5);
                 const double dDiameter = atof(values[2]) / 10.0;
                 const long nDiameterMm = static_cast<long>(dDiameter * 10.0);
@@ -329,7 +342,8 @@ BOOL EvaluateFunctions(CFormulaList& formulas, int nIndex, int hScript, CTRXPars
                 strStatement.AppendFormat("%c %s", i == 1 ? '(' : ',', static_cast<LPCSTR>(values[i]));
             if (nValues > 0)
                 strStatement += ")";
-            strReplacement = FormatValue("%lf", MAKREL_Execute(hScript, strStatement));
+            const double dResult = MAKREL_Execute(hScript, strStatement);
+            strReplacement = std::isfinite(dResult) ? FormatValue("%lf", dResult) : CString("0");
             const CString strError(MAKREL_GetLastError(hScript, NULL, NULL));
             if (!strError.IsEmpty()) {
                 f.m_nWarningCode = 0;
