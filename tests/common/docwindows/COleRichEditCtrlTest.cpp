@@ -513,6 +513,15 @@ TEST(COleRichEditCtrlCallbackTest, GivesSubStoragesAndLivesByItsCount)
     HMENU hMenu = reinterpret_cast<HMENU>(1);
     EXPECT_EQ(S_OK, pCallback->GetContextMenu(0, nullptr, nullptr, &hMenu));
     EXPECT_EQ(nullptr, hMenu);
+    // No in-place activation: both out pointers are cleared, never left as they came.
+    IOleInPlaceFrame* pFrame = reinterpret_cast<IOleInPlaceFrame*>(1);
+    IOleInPlaceUIWindow* pDoc = reinterpret_cast<IOleInPlaceUIWindow*>(1);
+    OLEINPLACEFRAMEINFO info = {};
+    info.cb = sizeof info;
+    EXPECT_EQ(E_NOTIMPL, pCallback->GetInPlaceContext(&pFrame, &pDoc, &info));
+    EXPECT_EQ(nullptr, pFrame);
+    EXPECT_EQ(nullptr, pDoc);
+    EXPECT_EQ(E_NOTIMPL, pCallback->GetInPlaceContext(nullptr, nullptr, nullptr));
     EXPECT_EQ(1u, pUnknown->Release());
     EXPECT_EQ(0u, pCallback->Release());
 }
