@@ -472,12 +472,30 @@ TEST_F(COleRichEditCtrlTest, TablesOfTheSelectionAreChanged)
     EXPECT_EQ(2500, rows[0].m_rightBorders[0]);
     EXPECT_EQ(5000, rows[1].m_rightBorders[1]);
 
+    // A border moved onto another's old value moves once: 2500 -> 5000 and 5000 -> 7000
+    // leave the first border at 5000, not at 7000.
+    Ctrl().SelectRange(7, 7);
+    oldRight.RemoveAll();
+    newRight.RemoveAll();
+    oldRight.Add(2500);
+    oldRight.Add(5000);
+    newRight.Add(5000);
+    newRight.Add(7000);
+    Ctrl().ChangeTableColumnWidths(oldRight, newRight);
+    EXPECT_EQ(text, PlainText(Ctrl()));
+    ASSERT_EQ(2, ParseTableRows(Out().c_str(), rows));
+    for (INT_PTR r = 0; r < rows.GetSize(); ++r) {
+        ASSERT_EQ(2, rows[r].m_rightBorders.GetSize());
+        EXPECT_EQ(5000, rows[r].m_rightBorders[0]) << r;
+        EXPECT_EQ(7000, rows[r].m_rightBorders[1]) << r;
+    }
+
     // Rows written again in the editor's own form: the same table, the text outside unchanged.
     Ctrl().SelectRange(7, 7);
     Ctrl().NormalizeSelectedTable();
     EXPECT_EQ(text, PlainText(Ctrl()));
     ASSERT_EQ(2, ParseTableRows(Out().c_str(), rows));
-    EXPECT_EQ(5000, rows[1].m_rightBorders[1]);
+    EXPECT_EQ(7000, rows[1].m_rightBorders[1]);
     EXPECT_NE(std::string::npos, Out().find("\\b"));
 }
 
