@@ -212,26 +212,26 @@ TEST_F(CPelkQDataTest, AMaterialUnknownHereIsOfferedOnlyWhenAWindowCanAsk)
     const int hChoice = NORVIK_AddChildElement(NORVIK_AddChildElement(InputOf(hDoc), "mate"), "beton");
     NORVIK_SetString(hChoice, "kategorie", "Beton");
     NORVIK_SetString(hChoice, "gruppe", "Normalbeton");
-    NORVIK_SetString(hChoice, "spez", "C35/45");
+    NORVIK_SetString(hChoice, "spez", "C99/115");
     NORVIK_SetString(hChoice, "din", "EC2");
     const int hObjekt = NORVIK_AddChildElement(hChoice, "objekt");
-    NORVIK_SetString(hObjekt, "Name", "C35/45");
+    NORVIK_SetString(hObjekt, "Name", "C99/115");
     const int hProp = NORVIK_AddChildElement(hObjekt, "Eigenschaft");
     NORVIK_SetString(hProp, "Kurzname", "fck");
-    NORVIK_SetString(hProp, "Wert01", "35");
+    NORVIK_SetString(hProp, "Wert01", "99");
 
     CPelkQData silent;
     silent.m_bSilent = true;
     silent.ReadDocument(hDoc);
-    EXPECT_EQ("C35/45", std::string(silent.beton));
+    EXPECT_EQ("C99/115", std::string(silent.beton));
     EXPECT_TRUE(boxes.Boxes().empty()) << "no window, no question";
 
     CPelkQData shown;
     boxes.QueueAnswer(IDNO);
     shown.ReadDocument(hDoc);
     ASSERT_EQ(1u, boxes.Boxes().size());
-    EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("Beton / Normalbeton / EC2 / C35/45"));
-    EXPECT_EQ("C35/45", std::string(shown.beton));
+    EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("Beton / Normalbeton / EC2 / C99/115"));
+    EXPECT_EQ("C99/115", std::string(shown.beton));
 
     NORVIK_CloseDoc(hDoc);
     CMateHandler::DestroyGlobal();
