@@ -877,6 +877,14 @@ BOOL COleRichEditCtrl::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->hwnd == m_hWnd) {
         if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB) {
+            long nStart = 0, nEnd = 0;
+            GetSel(nStart, nEnd);
+            if (IsInTable(nStart)) {
+                // In a table Tab goes to the next cell, never into the cell's text: the control's
+                // own table handling (at the last cell it adds a row, as a word processor does).
+                DefWindowProc(WM_CHAR, '\t', 0);
+                return TRUE;
+            }
             ReplaceSelection("\t", 1200);
             return TRUE;
         }

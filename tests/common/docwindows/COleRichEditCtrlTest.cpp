@@ -293,6 +293,28 @@ TEST_F(COleRichEditCtrlTest, TabAndFormattingKeys)
     EXPECT_TRUE(Ctrl().PreTranslateMessage(&tab));
     EXPECT_EQ("a\t cd ef", PlainText(Ctrl()));
 
+    // In a table cell Tab goes to the next cell and leaves the text as it is.
+    Load(std::string(kHeader) + "Vor\\par " + Table("A", "B", "C", "D") + "Nach\\par}");
+    const std::string strTable = PlainText(Ctrl());
+    auto at = [&](const char* pszLetter) {
+        for (long i = 0; i < 40; ++i)
+            if (std::string(Ctrl().GetTextRange(i, i + 1)) == pszLetter)
+                return i;
+        return -1L;
+    };
+    const struct { const char* pszFrom; const char* pszTo; } moves[] = { { "A", "B" }, { "B", "C" } };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.pszFrom);
+        Ctrl().SelectRange(at(move.pszFrom) + 1, at(move.pszFrom) + 1);
+        MSG cellTab = { Ctrl().GetSafeHwnd(), WM_KEYDOWN, VK_TAB, 0 };
+        EXPECT_TRUE(Ctrl().PreTranslateMessage(&cellTab));
+        EXPECT_EQ(strTable, PlainText(Ctrl()));
+        long nStart = 0, nEnd = 0;
+        Ctrl().GetSel(nStart, nEnd);
+        EXPECT_EQ(at(move.pszTo), nStart) << "in the next cell";
+        EXPECT_TRUE(Ctrl().IsInTable(nStart));
+    }
+
     const struct
     {
         WPARAM nChar;
