@@ -36,6 +36,25 @@ int NewPosition()
     return NewPilePosition("PELKQ");
 }
 
+// A material choice of the position; with a copy of its properties holding fck when pszFck
+// is given.
+void AddMaterialChoice(int hMate, const char* pszElement, const char* pszCategory, const char* pszGroup,
+                       const char* pszSpec, const char* pszNorm, const char* pszFck)
+{
+    const int hChoice = NORVIK_AddChildElement(hMate, pszElement);
+    NORVIK_SetString(hChoice, "kategorie", pszCategory);
+    NORVIK_SetString(hChoice, "gruppe", pszGroup);
+    NORVIK_SetString(hChoice, "spez", pszSpec);
+    NORVIK_SetString(hChoice, "din", pszNorm);
+    if (pszFck == nullptr)
+        return;
+    const int hObjekt = NORVIK_AddChildElement(hChoice, "objekt");
+    NORVIK_SetString(hObjekt, "Name", pszSpec);
+    const int hProp = NORVIK_AddChildElement(hObjekt, "Eigenschaft");
+    NORVIK_SetString(hProp, "Kurzname", "fck");
+    NORVIK_SetString(hProp, "Wert01", pszFck);
+}
+
 // Every field of the module's input set to a value of its own.
 void FillEverything(CPelkQData& data)
 {
@@ -209,16 +228,8 @@ TEST_F(CPelkQDataTest, AMaterialUnknownHereIsOfferedOnlyWhenAWindowCanAsk)
     CMessageBoxRecorder boxes;
 
     const int hDoc = NewPosition();
-    const int hChoice = NORVIK_AddChildElement(NORVIK_AddChildElement(InputOf(hDoc), "mate"), "beton");
-    NORVIK_SetString(hChoice, "kategorie", "Beton");
-    NORVIK_SetString(hChoice, "gruppe", "Normalbeton");
-    NORVIK_SetString(hChoice, "spez", "C99/115");
-    NORVIK_SetString(hChoice, "din", "EC2");
-    const int hObjekt = NORVIK_AddChildElement(hChoice, "objekt");
-    NORVIK_SetString(hObjekt, "Name", "C99/115");
-    const int hProp = NORVIK_AddChildElement(hObjekt, "Eigenschaft");
-    NORVIK_SetString(hProp, "Kurzname", "fck");
-    NORVIK_SetString(hProp, "Wert01", "99");
+    AddMaterialChoice(NORVIK_AddChildElement(InputOf(hDoc), "mate"), "beton", "Beton", "Normalbeton", "C99/115",
+                      "EC2", "99");
 
     CPelkQData silent;
     silent.m_bSilent = true;
@@ -270,22 +281,9 @@ TEST_F(CPelkQDataTest, AnUnreadableUserDatabaseNeverReplacesThePositionsMaterial
         const int hDoc = NewPosition();
         NORVIK_SetInt(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "info"), "norm", 30);
         const int hMate = NORVIK_AddChildElement(InputOf(hDoc), "mate");
-        const int hChoice = NORVIK_AddChildElement(hMate, "beton");
-        NORVIK_SetString(hChoice, "kategorie", "Beton");
-        NORVIK_SetString(hChoice, "gruppe", "Normalbeton");
-        NORVIK_SetString(hChoice, "spez", "C99/115");
-        NORVIK_SetString(hChoice, "din", "EC2 NA (DE)");
-        const int hObjekt = NORVIK_AddChildElement(hChoice, "objekt");
-        NORVIK_SetString(hObjekt, "Name", "C99/115");
-        const int hProp = NORVIK_AddChildElement(hObjekt, "Eigenschaft");
-        NORVIK_SetString(hProp, "Kurzname", "fck");
-        NORVIK_SetString(hProp, "Wert01", "99");
+        AddMaterialChoice(hMate, "beton", "Beton", "Normalbeton", "C99/115", "EC2 NA (DE)", "99");
         // Known by name only: kept and named as well.
-        const int hSteel = NORVIK_AddChildElement(hMate, "betonstahl");
-        NORVIK_SetString(hSteel, "kategorie", "Stahl");
-        NORVIK_SetString(hSteel, "gruppe", "Betonstahl");
-        NORVIK_SetString(hSteel, "spez", "B700X");
-        NORVIK_SetString(hSteel, "din", "EC2 NA (DE)");
+        AddMaterialChoice(hMate, "betonstahl", "Stahl", "Betonstahl", "B700X", "EC2 NA (DE)", nullptr);
 
         CPelkQData data;
         data.ReadDocument(hDoc);
