@@ -1,8 +1,9 @@
 #include "CMateHandler.h"
 
-#include <math.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include <cmath>
 
 #include <map>
 #include <string>
@@ -133,7 +134,7 @@ bool HoldsUsableValues(int hElement)
         const char* pszValue = NORVIK_GetString(h, "Wert01");
         char* pszEnd = NULL;
         const double dValue = strtod(pszValue, &pszEnd);
-        if (pszEnd != pszValue && !(isfinite(dValue) && fabs(dValue) < kMaxPropertyMagnitude))
+        if (pszEnd != pszValue && !(std::isfinite(dValue) && std::fabs(dValue) < kMaxPropertyMagnitude))
             return false;
         if (!HoldsUsableValues(h))
             return false;

@@ -199,8 +199,9 @@ TEST_F(CPelkQSteuDlgTest, AnotherStandardKeepsTheGradesAndNamesThoseItDoesNotKno
         EXPECT_EQ("B500B", Str(data.betonstahl));
         const std::vector<std::string> texts = CMessageBoxRecorder::Texts();
         EXPECT_EQ(c.bSteelKnown ? 0u : 1u, texts.size());
-        if (!texts.empty())
+        if (!texts.empty()) {
             EXPECT_NE(std::string::npos, texts[0].find("Stahl / Betonstahl / DIN 1045-1 / B500B")) << texts[0];
+        }
     }
     CMessageBoxRecorder::Boxes().clear();
     data.beton = "C99/115";
