@@ -34,6 +34,8 @@ const int kMaxResultText = 40;
 const int kMaxDigits = 15;
 // Bar counts and diameters beyond this are no reinforcement (and no whole number to print).
 const double kMaxBarNumber = 1e9;
+// Numbers a check text prints in full ("%.*lf"): beyond this they are no measure of anything.
+const double kMaxPrintedValue = 1e15;
 
 struct SumFunction
 {
@@ -247,17 +249,23 @@ BOOL EvaluateFunctions(CFormulaList& formulas, int nIndex, int hScript, CTRXPars
     for (int a = e.Find('@'); a >= 0; a = e.Find('@')) {
         const FunctionCall call = SplitCall(e, a);
         std::vector<CString> values(1, call.strName);
+        CString strName(call.strName);
+        strName.MakeLower();
+        const bool bBars = strName == "druckeas" || strName == "druckeasb";
+        const bool bPrinted = bBars || strName == "checkmax" || strName == "checkmin";
         bool bUnusable = false;
         for (const CString& strArgument : call.arguments) {
             CDouble value(0.0, pParser);
             value.SetFromString(strArgument);
-            // "inf" or "nan" would be printed into a check text or handed to a script.
-            bUnusable = bUnusable || !std::isfinite(value.GetValue());
-            values.push_back(FormatValue("%lg", value.GetValue()));
+            const double d = value.GetValue();
+            // "inf" or "nan" would be printed into a check text or handed to a script; a check
+            // text prints its numbers in full, and bar counts and diameters as whole numbers.
+            const size_t nArgument = values.size();
+            bUnusable = bUnusable || !std::isfinite(d) || (bPrinted && std::fabs(d) >= kMaxPrintedValue) ||
+                        (bBars && nArgument <= 2 && std::fabs(d) >= kMaxBarNumber);
+            values.push_back(FormatValue("%lg", d));
         }
         const size_t nValues = values.size() - 1;
-        CString strName(call.strName);
-        strName.MakeLower();
         CString strReplacement;
         CString strCheck;
         const int nDigits = ClampDigits(f.m_nDigits);
@@ -286,12 +294,7 @@ BOOL EvaluateFunctions(CFormulaList& formulas, int nIndex, int hScript, CTRXPars
             }
         } else if (strName == "druckeas" || strName == "druckeasb") {
             const bool bSpacing = strName == "druckeasb";
-            if (!missing(bSpacing ? 3 : 2) &&
-                (std::fabs(atof(values[1])) >= kMaxBarNumber || std::fabs(atof(values[2])) >= kMaxBarNumber)) {
-                // Count and diameter are printed as whole numbers.
-                SetWarning(f, 0, "Argument ung\xfcltig: @" + call.strName);
-                strReplacement = "0";
-            } else if (strReplacement.IsEmpty()) {
+            if (!missing(bSpacing ? 3 : 2)) {
                 const long nCount = static_cast<long>(atof(values[1]) + 0.5);
                 const double dDiameter = atof(values[2]) / 10.0;
                 const long nDiameterMm = static_cast<long>(dDiameter * 10.0);
