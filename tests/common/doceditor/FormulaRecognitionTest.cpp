@@ -238,7 +238,7 @@ TEST(FormulaRecognitionTest, FindingFormulasGrowsLinearlyWithTheDocument)
     for (INT_PTR i = 0; i < formulas.GetSize(); ++i)
         EXPECT_EQ(i % 4 < 2, formulas[i].m_bInSumRange != FALSE) << i;
 
-    const int nFormulas = 2000;
+    const int nFormulas = 3000;
     std::vector<std::string> documents;
     for (int n : { nFormulas, 4 * nFormulas })
         documents.push_back(document(n));

@@ -314,6 +314,8 @@ TEST_F(COleRichEditCtrlTest, TabAndFormattingKeys)
         EXPECT_EQ(at(move.pszTo), nStart) << "in the next cell";
         EXPECT_TRUE(Ctrl().IsInTable(nStart));
     }
+    Load(std::string(kHeader) + "a\\tab  {\\b cd} ef\\par}");
+    EXPECT_EQ("a\t cd ef", PlainText(Ctrl()));
 
     const struct
     {

@@ -161,7 +161,7 @@ TEST(CRtfTableRowTest, WideAndLongTables)
 TEST(CRtfTableRowTest, MarkingAndParsingRowsGrowLinearlyWithTheRows)
 {
     // Rows as the control writes them (no "\intbl"), the case the marks are added for.
-    const int nRows = 2000;
+    const int nRows = 10000;
     std::vector<std::string> tables;
     for (int n : { nRows, 4 * nRows }) {
         std::string strRtf = "{\\rtf1\\ansi ";
