@@ -590,6 +590,9 @@ void FindFormulas(const CRtfStreamBuffer& buffer, CFormulaList& formulas, COLORR
     size_t nSearch = 0;
     size_t nSwitch = 0;
     size_t nSumRange = 0;
+    // Collected first: the list grows by a fixed step, and adding one by one would copy it
+    // again and again in a long document.
+    std::vector<CVexaRichEditText::CFormula> found;
     // The pieces are met in text order, so the next paragraph and row end found stay valid until
     // a piece passes them: the text is searched once from start to end.
     size_t nParAt = text.find("\\par\r\n");
@@ -649,10 +652,14 @@ void FindFormulas(const CRtfStreamBuffer& buffer, CFormulaList& formulas, COLORR
                 for (size_t r = nSumRange; r < sumStarts.size() && sumStarts[r] < f.m_nStart; ++r)
                     if (f.m_nStart < sumEnds[r])
                         f.m_bInSumRange = TRUE;
-                formulas.Add(f);
+                found.push_back(f);
             }
             s = nNext;
         }
         nSearch = nRunEnd;
     }
+    const INT_PTR nOld = formulas.GetSize();
+    formulas.SetSize(nOld + static_cast<INT_PTR>(found.size()));
+    for (size_t i = 0; i < found.size(); ++i)
+        formulas[nOld + static_cast<INT_PTR>(i)] = found[i];
 }
