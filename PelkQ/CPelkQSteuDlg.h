@@ -15,9 +15,14 @@ public:
     explicit CPelkQSteuDlg(CWnd* pParent = NULL);
     virtual ~CPelkQSteuDlg();
 
-    // Saving also replaces the concrete and steel grades the chosen standard does not know.
+    // Saving also fills empty concrete and steel grades and names those the chosen standard
+    // does not know (they stay).
     virtual BOOL UpdateData(BOOL bSave = TRUE) override;
 
 protected:
     virtual void RunOutputDialog() override;
+
+private:
+    // Norm and grades at the last save, to name an unknown grade only when they changed.
+    CString m_strCheckedMaterials;
 };

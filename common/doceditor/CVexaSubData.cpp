@@ -2,6 +2,7 @@
 
 #include <afxwin.h>
 
+#include <cmath>
 #include <vector>
 
 #include <makrel.h>
@@ -55,6 +56,9 @@ const char* const kUserMacroFile = "userMacroFile";
 const int kPathCheckHashSize = 513;
 const int kPathCheckBlockSize = 10;
 
+const char* const kMsgRefusedValues =
+    "Gespeicherte Werte des Textdokuments sind keine Zahlen (\"nan\", \"inf\") und wurden nicht übernommen: %s. "
+    "Sie gelten als 0, bis das Dokument sie neu berechnet.";
 const char* const kMsgDamagedText =
     "Der Text der Position ist beschädigt und kann nicht gelesen werden.\n"
     "Die Position wird ohne ihren Text geöffnet; in der Datei bleibt er unverändert.";
@@ -81,13 +85,15 @@ int ReplaceChild(int hParent, const char* pszName)
     return NORVIK_AddChildElement(hParent, pszName);
 }
 
+// strRefused collects the names of values whose stored number was refused.
 void ReadValues(int hParent, const char* pszList, const char* pszItem,
-                CArray<CVexaSubData::CVariableDef, const CVexaSubData::CVariableDef&>& values)
+                CArray<CVexaSubData::CVariableDef, const CVexaSubData::CVariableDef&>& values, CString& strRefused)
 {
     const int hList = NORVIK_FindFirstChild(hParent, pszList);
     for (int h = NORVIK_FindFirstChild(hList, pszItem); hList != 0 && h != 0; h = NORVIK_FindNextChild(h, pszItem)) {
         CVexaSubData::CVariableDef value;
-        value.ReadXml(h);
+        if (!value.ReadXml(h))
+            strRefused += (strRefused.IsEmpty() ? "" : ", ") + value.varName;
         values.Add(value);
     }
 }
@@ -113,19 +119,27 @@ CVexaSubData::CVariableDef::CVariableDef() : val(0.0)
 {
 }
 
-void CVexaSubData::CVariableDef::ReadXml(int hElement)
+bool CVexaSubData::CVariableDef::ReadXml(int hElement)
 {
     desc = NORVIK_GetString(hElement, kDesc);
     varName = NORVIK_GetString(hElement, kVarName);
-    val = NORVIK_GetDouble(hElement, kVal);
     unit = NORVIK_GetString(hElement, kUnit);
+    // "nan" or "inf" in a file would be passed on to every position that takes the value over.
+    const double dStored = NORVIK_GetDoubleWithDefault(hElement, kVal, val, 0);
+    if (!std::isfinite(dStored))
+        return false;
+    val = dStored;
+    return true;
 }
 
 void CVexaSubData::CVariableDef::WriteXml(int hElement) const
 {
     NORVIK_SetString(hElement, kDesc, desc);
     NORVIK_SetString(hElement, kVarName, varName);
-    NORVIK_SetDouble(hElement, kVal, val);
+    if (std::isfinite(val))
+        NORVIK_SetDouble(hElement, kVal, val);
+    else
+        NORVIK_DeleteAttr(hElement, kVal);
     NORVIK_SetString(hElement, kUnit, unit);
 }
 
@@ -204,7 +218,8 @@ void CVexaSubData::ReadXml(int hElement)
         }
     }
 
-    ReadValues(hElement, kExportValues, kExportValue, m_exportValues);
+    CString strRefused;
+    ReadValues(hElement, kExportValues, kExportValue, m_exportValues, strRefused);
 
     // Imported values of the older layout belong to the position's variable sheet.
     const int hImportValues = NORVIK_FindFirstChild(hElement, kImportValues);
@@ -214,7 +229,12 @@ void CVexaSubData::ReadXml(int hElement)
             g_pOwnerFunctions->pfnAddOlderImportedValue(m_pOwner, h);
     }
 
-    ReadValues(hElement, kInputValues, kInputValue, m_inputValues);
+    ReadValues(hElement, kInputValues, kInputValue, m_inputValues, strRefused);
+    if (!strRefused.IsEmpty()) {
+        CString strText;
+        strText.Format(kMsgRefusedValues, (LPCSTR)strRefused);
+        AfxMessageBox(strText, MB_OK | MB_ICONWARNING);
+    }
 
     DecideOwnScript();
     if (m_pOwner == NULL) {

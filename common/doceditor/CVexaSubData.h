@@ -24,7 +24,9 @@ public:
     public:
         CVariableDef();
 
-        void ReadXml(int hElement);
+        // False when the stored number is not finite: the value then keeps what it held.
+        bool ReadXml(int hElement);
+        // A value that is not finite is written without its number.
         void WriteXml(int hElement) const;
 
         CString desc;

@@ -33,6 +33,10 @@ const int kWarningUnknownVariable = 32;
 // Longest result text written back: a longer one would make the formula too long to be read again.
 const int kMaxResultText = 40;
 const int kMaxDigits = 15;
+// Bar counts and diameters beyond this are no reinforcement (and no whole number to print).
+const double kMaxBarNumber = 1e9;
+// Numbers a check text prints in full ("%.*lf"): beyond this they are no measure of anything.
+const double kMaxPrintedValue = 1e15;
 
 struct SumFunction
 {
@@ -246,14 +250,23 @@ BOOL EvaluateFunctions(CFormulaList& formulas, int nIndex, int hScript, CTRXPars
     for (int a = e.Find('@'); a >= 0; a = e.Find('@')) {
         const FunctionCall call = SplitCall(e, a);
         std::vector<CString> values(1, call.strName);
+        CString strName(call.strName);
+        strName.MakeLower();
+        const bool bBars = strName == "druckeas" || strName == "druckeasb";
+        const bool bPrinted = bBars || strName == "checkmax" || strName == "checkmin";
+        bool bUnusable = false;
         for (const CString& strArgument : call.arguments) {
             CDouble value(0.0, pParser);
             value.SetFromString(strArgument);
-            values.push_back(FormatValue("%lg", value.GetValue()));
+            const double d = value.GetValue();
+            // "inf" or "nan" would be printed into a check text or handed to a script; a check
+            // text prints its numbers in full, and bar counts and diameters as whole numbers.
+            const size_t nArgument = values.size();
+            bUnusable = bUnusable || !std::isfinite(d) || (bPrinted && std::fabs(d) >= kMaxPrintedValue) ||
+                        (bBars && nArgument <= 2 && std::fabs(d) >= kMaxBarNumber);
+            values.push_back(FormatValue("%lg", d));
         }
         const size_t nValues = values.size() - 1;
-        CString strName(call.strName);
-        strName.MakeLower();
         CString strReplacement;
         CString strCheck;
         const int nDigits = ClampDigits(f.m_nDigits);
@@ -264,7 +277,10 @@ BOOL EvaluateFunctions(CFormulaList& formulas, int nIndex, int hScript, CTRXPars
             strReplacement = "0";
             return true;
         };
-        if (strName == "checkmax" || strName == "checkmin") {
+        if (bUnusable) {
+            SetWarning(f, 0, "Argument ung\xfcltig: @" + call.strName);
+            strReplacement = "0";
+        } else if (strName == "checkmax" || strName == "checkmin") {
             if (!missing(1)) {
                 const bool bMax = strName == "checkmax";
                 strReplacement = values[1];
@@ -330,7 +346,8 @@ BOOL EvaluateFunctions(CFormulaList& formulas, int nIndex, int hScript, CTRXPars
                 strStatement.AppendFormat("%c %s", i == 1 ? '(' : ',', static_cast<LPCSTR>(values[i]));
             if (nValues > 0)
                 strStatement += ")";
-            strReplacement = FormatValue("%lf", MAKREL_Execute(hScript, strStatement));
+            const double dResult = MAKREL_Execute(hScript, strStatement);
+            strReplacement = std::isfinite(dResult) ? FormatValue("%lf", dResult) : CString("0");
             const CString strError(MAKREL_GetLastError(hScript, NULL, NULL));
             if (!strError.IsEmpty()) {
                 f.m_nWarningCode = 0;

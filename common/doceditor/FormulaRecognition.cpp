@@ -589,6 +589,19 @@ void FindFormulas(const CRtfStreamBuffer& buffer, CFormulaList& formulas, COLORR
     const size_t nWordLength = strlen(szWord);
     size_t nSearch = 0;
     size_t nSwitch = 0;
+    size_t nSumRange = 0;
+    // Collected first: the list grows by a fixed step, and adding one by one would copy it
+    // again and again in a long document.
+    std::vector<CVexaRichEditText::CFormula> found;
+    // The pieces are met in text order, so the next paragraph and row end found stay valid until
+    // a piece passes them: the text is searched once from start to end.
+    size_t nParAt = text.find("\\par\r\n");
+    size_t nRowAt = text.find("\\row");
+    auto nextFrom = [&text](const char* pszWord, size_t& nAt, size_t nPos) {
+        if (nAt != std::string::npos && nAt < nPos)
+            nAt = text.find(pszWord, nPos);
+        return nAt;
+    };
     while (nSearch < text.size()) {
         const size_t nRun = text.find(szWord, nSearch);
         if (nRun == std::string::npos)
@@ -605,8 +618,8 @@ void FindFormulas(const CRtfStreamBuffer& buffer, CFormulaList& formulas, COLORR
         while (s < nRunEnd) {
             size_t e = nRunEnd;
             size_t nNext = nRunEnd + 1;
-            const size_t nPar = text.find("\\par\r\n", s);
-            const size_t nRow = text.find("\\row", s);
+            const size_t nPar = nextFrom("\\par\r\n", nParAt, s);
+            const size_t nRow = nextFrom("\\row", nRowAt, s);
             if (nPar != std::string::npos && nPar < nRunEnd) {
                 e = nPar;
                 nNext = nPar + 6;
@@ -633,13 +646,20 @@ void FindFormulas(const CRtfStreamBuffer& buffer, CFormulaList& formulas, COLORR
             strTrimmed.Trim();
             if (!strTrimmed.IsEmpty()) {
                 ReadFormulaUnit(f);
-                for (size_t r = 0; r < sumStarts.size(); ++r)
-                    if (sumStarts[r] < f.m_nStart && f.m_nStart < sumEnds[r])
+                // Ranges that end before this piece end before every later one too.
+                while (nSumRange < sumEnds.size() && sumEnds[nSumRange] <= f.m_nStart)
+                    ++nSumRange;
+                for (size_t r = nSumRange; r < sumStarts.size() && sumStarts[r] < f.m_nStart; ++r)
+                    if (f.m_nStart < sumEnds[r])
                         f.m_bInSumRange = TRUE;
-                formulas.Add(f);
+                found.push_back(f);
             }
             s = nNext;
         }
         nSearch = nRunEnd;
     }
+    const INT_PTR nOld = formulas.GetSize();
+    formulas.SetSize(nOld + static_cast<INT_PTR>(found.size()));
+    for (size_t i = 0; i < found.size(); ++i)
+        formulas[nOld + static_cast<INT_PTR>(i)] = found[i];
 }

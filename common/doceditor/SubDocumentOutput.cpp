@@ -1,5 +1,7 @@
 #include "SubDocumentOutput.h"
 
+#include <cmath>
+
 #include <afxwin.h>
 
 #include <string>
@@ -55,7 +57,9 @@ BOOL CalculateSubDocument(CRtfStreamBuffer& buffer, COLORREF crFormula, CVexaSub
             pSubDoc->m_exportValues.RemoveAt(i);
             continue;
         }
-        value.val = dValue;
+        // An overflow keeps the value it had: "nan" or "inf" is never passed on.
+        if (std::isfinite(dValue))
+            value.val = dValue;
         ++i;
     }
     return TRUE;

@@ -2,6 +2,8 @@
 
 #include <afx.h>
 
+#include <cmath>
+
 #include <norvik.h>
 
 namespace
@@ -28,6 +30,9 @@ int FindOrAdd(int hParent, const char* pszName, LPCSTR pszDesc)
 
 void WriteExportValue(int hParent, LPCSTR pszPath, LPCSTR pszDesc, LPCSTR pszVarName, double dVal, LPCSTR pszUnit)
 {
+    // Other positions take the value over: one that is not a number is not offered.
+    if (!std::isfinite(dVal))
+        return;
     CString strRest(Text(pszPath));
     int hElement = hParent;
     for (int nSlash = strRest.Find('\\'); hElement != 0 && nSlash >= 0; nSlash = strRest.Find('\\')) {

@@ -7,8 +7,10 @@
 
 #include <tervan.h>
 
+#include <stdlib.h>
 #include <string.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -810,30 +812,36 @@ void COleRichEditCtrl::ChangeTableColumnWidths(const CArray<int>& oldRight, cons
     StreamOut(buffer, TRUE);
     long nStart = 0, nEnd = 0;
     GetSel(nStart, nEnd);
-    CString text(buffer.GetChunk(0), buffer.GetChunkSize(0));
+    const CString text(buffer.GetChunk(0), buffer.GetChunkSize(0));
+    // All borders in one pass: one after another, a border moved onto another's old value
+    // would be moved a second time. The first pair of an old value counts.
+    std::map<long, long> moves;
     const INT_PTR nCount = oldRight.GetSize() < newRight.GetSize() ? oldRight.GetSize() : newRight.GetSize();
-    for (INT_PTR i = 0; i < nCount; ++i) {
-        CString strOld, strNew;
-        strOld.Format("cellx%ld", static_cast<long>(oldRight[i]));
-        strNew.Format("cellx%ld", static_cast<long>(newRight[i]));
-        // Only whole numbers: "cellx100" must not touch "cellx1000".
-        CString result;
-        int nAt = 0;
-        for (;;) {
-            const int nFound = text.Find(strOld, nAt);
-            if (nFound < 0)
-                break;
-            const int nAfter = nFound + strOld.GetLength();
-            const bool bWhole = nAfter >= text.GetLength() || text[nAfter] < '0' || text[nAfter] > '9';
-            result += text.Mid(nAt, nFound - nAt);
-            result += bWhole ? strNew : strOld;
-            nAt = nAfter;
-        }
-        result += text.Mid(nAt);
-        text = result;
+    for (INT_PTR i = 0; i < nCount; ++i)
+        moves.insert(std::make_pair(static_cast<long>(oldRight[i]), static_cast<long>(newRight[i])));
+    CString result;
+    int nAt = 0;
+    for (int nFound = text.Find("cellx"); nFound >= 0; nFound = text.Find("cellx", nAt)) {
+        const int nDigits = nFound + 5;
+        const int nFirstDigit = nDigits < text.GetLength() && text[nDigits] == '-' ? nDigits + 1 : nDigits;
+        int nEndOfNumber = nFirstDigit;
+        while (nEndOfNumber < text.GetLength() && text[nEndOfNumber] >= '0' && text[nEndOfNumber] <= '9' &&
+               nEndOfNumber - nFirstDigit < 9)
+            ++nEndOfNumber;
+        // Whole numbers only: "cellx100" is not "cellx1000".
+        const bool bWhole = nEndOfNumber > nFirstDigit &&
+                            (nEndOfNumber >= text.GetLength() || text[nEndOfNumber] < '0' || text[nEndOfNumber] > '9');
+        const auto move = bWhole ? moves.find(atol(text.Mid(nDigits, nEndOfNumber - nDigits))) : moves.end();
+        result += text.Mid(nAt, nDigits - nAt);
+        if (move != moves.end())
+            result.AppendFormat("%ld", move->second);
+        else
+            result += text.Mid(nDigits, nEndOfNumber - nDigits);
+        nAt = nEndOfNumber;
     }
+    result += text.Mid(nAt);
     buffer.RemoveAll();
-    buffer.AppendCopy(static_cast<LPCSTR>(text), text.GetLength());
+    buffer.AppendCopy(static_cast<LPCSTR>(result), result.GetLength());
     StreamIn(buffer, TRUE);
     SetSel(nStart, nEnd);
     SetFocus();
@@ -869,6 +877,14 @@ BOOL COleRichEditCtrl::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->hwnd == m_hWnd) {
         if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB) {
+            long nStart = 0, nEnd = 0;
+            GetSel(nStart, nEnd);
+            if (IsInTable(nStart)) {
+                // In a table Tab goes to the next cell, never into the cell's text: the control's
+                // own table handling (at the last cell it adds a row, as a word processor does).
+                DefWindowProc(WM_CHAR, '\t', 0);
+                return TRUE;
+            }
             ReplaceSelection("\t", 1200);
             return TRUE;
         }

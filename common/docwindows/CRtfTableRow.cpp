@@ -88,14 +88,16 @@ int ParseTableRows(const char* rtf, CRtfTableRowArray& rows)
 
         // The borders end at the row's "\intbl"; a row written without it (as the control
         // writes them) ends its borders where its first cell ends.
-        const int nIntbl = FindRtfText(rtf, nLength, "\\intbl", nPos);
+        // (Searched only up to the first cell's end: the whole rest of the text for each row
+        // would cost the square of the rows.)
         const int nFirstCellEnd = FindRtfCellEnd(rtf, nLength, nPos);
-        const int nLimit = (nIntbl >= 0 && (nFirstCellEnd < 0 || nIntbl < nFirstCellEnd)) ? nIntbl : nFirstCellEnd;
+        const int nIntbl = FindRtfText(rtf, nFirstCellEnd < 0 ? nLength : nFirstCellEnd, "\\intbl", nPos);
+        const int nLimit = nIntbl >= 0 ? nIntbl : nFirstCellEnd;
         if (nLimit < 0)
             break;
         for (;;) {
-            const int c = FindRtfText(rtf, nLength, "\\cellx", nPos);
-            if (c < 0 || c >= nLimit)
+            const int c = FindRtfText(rtf, nLimit, "\\cellx", nPos);
+            if (c < 0)
                 break;
             nPos = c + 6;
             long nValue = 0;

@@ -66,10 +66,16 @@ HRESULT COleRichEditCtrl::IExRichEditOleCallback::GetNewStorage(LPSTORAGE* lplps
     return S_OK;
 }
 
-HRESULT COleRichEditCtrl::IExRichEditOleCallback::GetInPlaceContext(LPOLEINPLACEFRAME*, LPOLEINPLACEUIWINDOW*,
+HRESULT COleRichEditCtrl::IExRichEditOleCallback::GetInPlaceContext(LPOLEINPLACEFRAME* ppFrame,
+                                                                    LPOLEINPLACEUIWINDOW* ppDoc,
                                                                     LPOLEINPLACEFRAMEINFO)
 {
-    return S_OK;
+    // No in-place activation here: the caller must not take what the pointers held for frames.
+    if (ppFrame != NULL)
+        *ppFrame = NULL;
+    if (ppDoc != NULL)
+        *ppDoc = NULL;
+    return E_NOTIMPL;
 }
 
 HRESULT COleRichEditCtrl::IExRichEditOleCallback::ShowContainerUI(BOOL)

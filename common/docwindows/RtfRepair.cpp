@@ -135,14 +135,15 @@ CString AddTableRowMarks(const char* rtf, int nLength, const CArray<int, int>* p
         const int nCellEnd = FindRtfCellEnd(rtf, nLength, nPos);
         if (nCellEnd < 0)
             break;
-        const int nIntbl = FindRtfText(rtf, nLength, "\\intbl", nPos);
-        const int nNextRow = FindRtfText(rtf, nLength, "\\trowd", nPos);
-        if (nIntbl >= 0 && nIntbl < nCellEnd && (nNextRow < 0 || nIntbl < nNextRow))
+        // Every search stays within the row's first cell: a search to the end of the text for
+        // each row would cost the square of the rows, in exactly the rows without "\intbl".
+        const int nIntbl = FindRtfText(rtf, nCellEnd, "\\intbl", nPos);
+        if (nIntbl >= 0 && FindRtfText(rtf, nIntbl, "\\trowd", nPos) < 0)
             continue;
         // After the last border before the first cell ends (digits and a delimiting blank).
         int nLastBorder = -1;
-        for (int c = FindRtfText(rtf, nLength, "\\cellx", nPos); c >= 0 && c < nCellEnd;
-             c = FindRtfText(rtf, nLength, "\\cellx", c + 6))
+        for (int c = FindRtfText(rtf, nCellEnd, "\\cellx", nPos); c >= 0;
+             c = FindRtfText(rtf, nCellEnd, "\\cellx", c + 6))
             nLastBorder = c;
         if (nLastBorder < 0)
             continue;

@@ -178,13 +178,20 @@ ETableEdit ChangeTableWidth(CRtfTableRowArray& rows, double dNewWidthCm, int nMo
     const int d = e - H;
     switch (nMode) {
     case TableWidthEven: {
+        // Every column of a row gets the same share of the new width (each row by its own
+        // column count); columns narrower than the other modes allow are refused.
         if (H <= 0)
             return TableEditRefused;
-        const double dFactor = static_cast<double>(e) / H;
+        for (INT_PTR r = 0; r < rows.GetSize(); ++r) {
+            const INT_PTR n = rows[r].m_rightBorders.GetSize();
+            if (n > 0 && e / n < 50)
+                return TableEditRefused;
+        }
         for (INT_PTR r = 0; r < rows.GetSize(); ++r) {
             CArray<int, int>& b = rows[r].m_rightBorders;
-            for (INT_PTR j = 0; j < b.GetSize(); ++j)
-                b[j] = static_cast<int>(b[j] * dFactor);
+            const INT_PTR n = b.GetSize();
+            for (INT_PTR j = 0; j < n; ++j)
+                b[j] = static_cast<int>(static_cast<long long>(e) * (j + 1) / n);
         }
         return TableEdited;
     }

@@ -3,6 +3,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <cmath>
+
 #include <map>
 #include <string>
 #include <utility>
@@ -120,9 +122,28 @@ bool Equal(const char* a, const char* b)
 {
     return strcmp(a ? a : "", b ? b : "") == 0;
 }
+
+// No material property comes near this magnitude; a value beyond it (or "nan", "inf") is a
+// damaged file, whose formulas would only pass on overflows.
+const double kMaxPropertyMagnitude = 1e15;
+
+// Whether every number-like "Wert01" below the element is a finite value of a plausible size.
+bool HoldsUsableValues(int hElement)
+{
+    for (int h = NORVIK_GetFirstChild(hElement); h != 0; h = NORVIK_GetNextChild(h)) {
+        const char* pszValue = NORVIK_GetString(h, "Wert01");
+        char* pszEnd = NULL;
+        const double dValue = strtod(pszValue, &pszEnd);
+        if (pszEnd != pszValue && !(std::isfinite(dValue) && std::fabs(dValue) < kMaxPropertyMagnitude))
+            return false;
+        if (!HoldsUsableValues(h))
+            return false;
+    }
+    return true;
+}
 }
 
-CMateHandler::CMateHandler() : m_bUserFlag(FALSE), m_nTreeReads(0)
+CMateHandler::CMateHandler() : m_bUserFlag(FALSE), m_nTreeReads(0), m_hStandInDoc(0), m_bUserUnreadable(FALSE)
 {
     m_roots[0] = m_roots[1] = m_roots[2] = 0;
     const CTraceFile trace = CTraceFile::Startup();
@@ -131,10 +152,10 @@ CMateHandler::CMateHandler() : m_bUserFlag(FALSE), m_nTreeReads(0)
     m_strCacheKey.Empty();
     trace.WriteLine("CMateHandler():115");
     if (m_bUserFlag) {
-        STOFFEL_Close(m_roots[1]);
-        m_roots[1] = STOFFEL_OpenUser(m_bUserFlag);
+        CloseUser();
+        m_roots[1] = OpenUser();
     } else if (m_roots[1] == 0) {
-        m_roots[1] = STOFFEL_OpenUser(0);
+        m_roots[1] = OpenUser();
     }
     m_strCacheKey.Empty();
     trace.WriteLine("CMateHandler():117");
@@ -144,6 +165,7 @@ CMateHandler::~CMateHandler()
 {
     CloseStandard();
     CloseUser();
+    NORVIK_CloseDoc(m_hStandInDoc);
     m_strCacheKey.Empty();
 }
 
@@ -181,9 +203,27 @@ void CMateHandler::CloseStandard()
     m_roots[0] = 0;
 }
 
+int CMateHandler::OpenUser()
+{
+    int hRoot = STOFFEL_OpenUser(m_bUserFlag);
+    if (hRoot != 0 && !HoldsUsableValues(hRoot)) {
+        STOFFEL_Close(hRoot);
+        hRoot = 0;
+    }
+    m_bUserUnreadable = hRoot == 0;
+    if (hRoot != 0)
+        return hRoot;
+    // The file is never written over; what positions bring in is held in memory for the session
+    // instead, so their materials stay as they are.
+    if (m_hStandInDoc == 0)
+        m_hStandInDoc = NORVIK_CreateDoc("");
+    return NORVIK_GetRootElement(m_hStandInDoc);
+}
+
 void CMateHandler::CloseUser()
 {
-    if (m_roots[1] != 0 || m_bUserFlag)
+    const bool bStandIn = m_hStandInDoc != 0 && m_roots[1] == NORVIK_GetRootElement(m_hStandInDoc);
+    if (!bStandIn && (m_roots[1] != 0 || m_bUserFlag))
         STOFFEL_Close(m_roots[1]);
     m_roots[1] = 0;
 }
@@ -356,11 +396,11 @@ void CMateHandler::SetStandardOpen(BOOL bOpen)
 void CMateHandler::SetUserOpen(BOOL bOpen)
 {
     if (m_bUserFlag) {
-        STOFFEL_Close(m_roots[1]);
-        m_roots[1] = bOpen ? STOFFEL_OpenUser(m_bUserFlag) : 0;
+        CloseUser();
+        m_roots[1] = bOpen ? OpenUser() : 0;
         m_strCacheKey.Empty();
     } else if (bOpen && m_roots[1] == 0) {
-        m_roots[1] = STOFFEL_OpenUser(0);
+        m_roots[1] = OpenUser();
         m_strCacheKey.Empty();
     } else if (!bOpen && m_roots[1] != 0) {
         CloseUser();

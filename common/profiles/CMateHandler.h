@@ -57,6 +57,10 @@ public:
     BOOL IsUserOpen() const { return m_roots[1] != 0; }
     int GetStandardRoot() const { return m_roots[0]; }
     int GetUserRoot() const { return m_roots[1]; }
+    // The user database's file could not be read (empty, cut, not well formed, values that are
+    // not finite or beyond any material's): its place is taken by an empty database in memory,
+    // which is never saved.
+    BOOL IsUserUnreadable() const { return m_bUserUnreadable; }
 
     int FindCategoryElement(const char* pszCategory, BOOL bUser);
     int FindSubcategoryElement(const char* pszCategory, const char* pszSubcategory, BOOL bUser);
@@ -77,6 +81,10 @@ public:
     // differs, after asking (bSilent: without asking, in memory only).
     void CopyEntryToUserFile(const char* pszCategory, const char* pszSubcategory, const char* pszNorm, int hObject,
                              BOOL bSilent);
+    // Tells the user that a position's material is held for this session only, the user
+    // database's file being unreadable.
+    static void ReportUnreadableUser(const char* pszCategory, const char* pszSubcategory, const char* pszNorm,
+                                     const char* pszName);
     // The norm element of that path, added with the levels it lacks.
     int EnsureUserPath(const char* pszCategory, const char* pszSubcategory, const char* pszNorm, BOOL bUser);
     // A text report of the whole tree; FALSE when the file cannot be created.
@@ -95,6 +103,7 @@ public:
 private:
     // The open roots, standard first, ending at the first closed one.
     int RootCount() const;
+    int OpenUser();
     void CloseStandard();
     void CloseUser();
 
@@ -104,4 +113,6 @@ private:
     int m_roots[3];
     BOOL m_bUserFlag;
     int m_nTreeReads;
+    int m_hStandInDoc;
+    BOOL m_bUserUnreadable;
 };

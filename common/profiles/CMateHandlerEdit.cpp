@@ -33,6 +33,10 @@ const char* const kCopied = "'%s / %s / %s /%s' übertragen.";
 const char* const kNotSaved =
     "Die Benutzer-Materialdatenbank \"%s\" kann nicht gespeichert werden. Der Eintrag\n\n%s / %s / %s / %s\n\nsteht "
     "nur bis zum Ende der Sitzung zur Verfügung.";
+const char* const kUnreadable =
+    "Die Benutzer-Materialdatenbank kann nicht gelesen werden (leer, unvollständig oder mit ungültigen Werten) und "
+    "wird nicht überschrieben. Der Eintrag\n\n%s / %s / %s / %s\n\nbleibt der Position erhalten und steht nur bis "
+    "zum Ende der Sitzung zur Verfügung.";
 
 CString TranslateMaterial(const char* pszText)
 {
@@ -159,6 +163,10 @@ void CMateHandler::CopyEntryToUserFile(const char* pszCategory, const char* pszS
         m_strCacheKey.Empty();
         if (bSilent)
             return;
+        if (m_bUserUnreadable) {
+            ReportUnreadableUser(pszCategory, pszSubcategory, strNorm, strName);
+            return;
+        }
         strText.Format(kAskNew, pszCategory, pszSubcategory, (LPCSTR)strNorm, (LPCSTR)strName);
         if (AfxMessageBox(strText, MB_YESNO | MB_ICONQUESTION) == IDYES)
             SaveConfirmedCopy(m_roots[1], pszCategory, pszSubcategory, strNorm, strName);
@@ -176,7 +184,7 @@ void CMateHandler::CopyEntryToUserFile(const char* pszCategory, const char* pszS
             copy.FromElement(hCopy);
         if (own == copy)
             continue;
-        if (!bSilent) {
+        if (!bSilent && !m_bUserUnreadable) {
             strText.Format(kAskCopy, pszCategory, pszSubcategory, (LPCSTR)strNorm, (LPCSTR)strName);
             if (AfxMessageBox(strText, MB_YESNO | MB_ICONQUESTION) != IDYES)
                 return;
@@ -195,10 +203,20 @@ void CMateHandler::CopyEntryToUserFile(const char* pszCategory, const char* pszS
         NORVIK_SetString(hObject, kName, strNewName);
         NORVIK_SetString(hNew, kName, strNewName);
         m_strCacheKey.Empty();
-        if (!bSilent)
+        if (!bSilent && m_bUserUnreadable)
+            ReportUnreadableUser(pszCategory, pszSubcategory, strNorm, strNewName);
+        else if (!bSilent)
             SaveConfirmedCopy(m_roots[1], pszCategory, pszSubcategory, strNorm, strNewName);
         return;
     }
+}
+
+void CMateHandler::ReportUnreadableUser(const char* pszCategory, const char* pszSubcategory, const char* pszNorm,
+                                        const char* pszName)
+{
+    CString strText;
+    strText.Format(kUnreadable, pszCategory, pszSubcategory, pszNorm, pszName);
+    AfxMessageBox(strText, MB_OK | MB_ICONWARNING);
 }
 
 BOOL CMateHandler::WriteMaterialReport(const char* pszPath)

@@ -44,8 +44,12 @@ CProfileDbCache::~CProfileDbCache()
 int CProfileDbCache::Open(const char* pszPath, int nMode)
 {
     const CString strPath(pszPath ? pszPath : "");
+    // A handle opened for reading cannot write, and one opened to write may hold changes a
+    // reader must not see: each mode has handles of its own.
+    CString strKey;
+    strKey.Format("%d|%s", nMode, (LPCSTR)strPath);
     void* pHandle = nullptr;
-    if (m_pathToHandle.Lookup(strPath, pHandle)) {
+    if (m_pathToHandle.Lookup(strKey, pHandle)) {
         const int hDb = static_cast<int>(reinterpret_cast<INT_PTR>(pHandle));
         ++m_handleToCount[hDb];
         return hDb;
@@ -53,8 +57,9 @@ int CProfileDbCache::Open(const char* pszPath, int nMode)
     const int hDb = DORN_DB_Open(strPath, nMode);
     if (hDb == -1)
         return -1;
-    m_pathToHandle.SetAt(strPath, reinterpret_cast<void*>(static_cast<INT_PTR>(hDb)));
+    m_pathToHandle.SetAt(strKey, reinterpret_cast<void*>(static_cast<INT_PTR>(hDb)));
     m_handleToPath.SetAt(hDb, strPath);
+    m_handleToKey.SetAt(hDb, strKey);
     m_handleToCount.SetAt(hDb, 1);
     return hDb;
 }
@@ -67,9 +72,10 @@ int CProfileDbCache::Release(int hDb)
         return nCount - 1;
     }
     DORN_DB_Close(hDb);
-    CString strPath;
-    if (m_handleToPath.Lookup(hDb, strPath))
-        m_pathToHandle.RemoveKey(strPath);
+    CString strKey;
+    if (m_handleToKey.Lookup(hDb, strKey))
+        m_pathToHandle.RemoveKey(strKey);
+    m_handleToKey.RemoveKey(hDb);
     m_handleToPath.RemoveKey(hDb);
     m_handleToCount.RemoveKey(hDb);
     return 0;
@@ -85,6 +91,7 @@ void CProfileDbCache::CloseAll()
         DORN_DB_Close(hDb);
     }
     m_pathToHandle.RemoveAll();
+    m_handleToKey.RemoveAll();
     m_handleToPath.RemoveAll();
     m_handleToCount.RemoveAll();
 }

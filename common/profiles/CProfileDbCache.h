@@ -3,8 +3,8 @@
 #include <afx.h>
 #include <afxtempl.h>
 
-// Opens each cross-section database file once however many users it has: a handle per path
-// with a reference count. Paths are compared exactly as given.
+// Opens each cross-section database file once per mode however many users it has: a handle
+// per path and mode with a reference count. Paths are compared exactly as given.
 class CProfileDbCache
 {
 public:
@@ -14,8 +14,8 @@ public:
     CProfileDbCache(const CProfileDbCache&) = delete;
     CProfileDbCache& operator=(const CProfileDbCache&) = delete;
 
-    // The handle of the file, opened with the mode unless it is open already (then its count
-    // rises by one); -1 when the library cannot open it.
+    // The handle of the file, opened with the mode unless it is open already in that mode (then
+    // its count rises by one); -1 when the library cannot open it.
     int Open(const char* pszPath, int nMode);
     // Lowers the count and answers what remains; at the last user (or for a handle the cache
     // does not know) the file is closed and 0 answered.
@@ -34,7 +34,8 @@ public:
     static bool IsGlobalBuilt();
 
 private:
-    CMapStringToPtr m_pathToHandle;
+    CMapStringToPtr m_pathToHandle;   // keyed by mode and path
+    CMap<int, int, CString, const CString&> m_handleToKey;
     CMap<int, int, CString, const CString&> m_handleToPath;
     CMap<int, int, int, int> m_handleToCount;
 };

@@ -62,7 +62,8 @@ public:
         int GetPartResult(void* pBuffer);
 
         // Copies the profile's project into the database file as folder + "\" + name (a new file
-        // when bCreate); FALSE, touching nothing, when the profile or the file cannot be loaded.
+        // when bCreate); FALSE, touching nothing, when the profile or the file cannot be loaded,
+        // and FALSE when the file could not be saved.
         BOOL CopyToDatabase(const char* pszDbPath, const char* pszFolder, BOOL bCreate);
 
         // The database project path: folder + "\" + name.
@@ -153,6 +154,8 @@ public:
                               CArray<double>& values, CStringArray& units);
     // FALSE, touching nothing, when the profile cannot be loaded or the target cannot be opened.
     BOOL CopyProfileToDatabase(int nFolder, int nProfile, const char* pszDbPath, const char* pszFolder, BOOL bCreate);
+    // Both copies answer 0 when the profile was stored and the file saved, -1 when the profile
+    // or the target cannot be opened or the file could not be saved.
     int CopyProfileToFile(const char* pszFolder, const char* pszProfile, const char* pszTargetDbPath, int hDb,
                           const char* pszTargetPath);
     int CopyProfileToNewFile(const char* pszFolder, const char* pszProfile, const char* pszTargetDbPath);

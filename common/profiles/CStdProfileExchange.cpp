@@ -76,13 +76,15 @@ int CompareAreaThenIndex(const void* pFirst, const void* pSecond)
 }
 
 // Adds the project to the open target, saves and closes it and deletes the section object.
-void StoreProject(int hDb, const CString& strProject, int hObj)
+// The save's answer: 0, or -1 when the file could not be written.
+int StoreProject(int hDb, const CString& strProject, int hObj)
 {
     DORN_DB_DeleteProject(hDb, strProject);
     DORN_DB_AddProject(hDb, strProject, hObj);
     DORN_PRO_Delete(hObj);
-    DORN_DB_Save(hDb, nullptr);
+    const int nSaved = DORN_DB_Save(hDb, nullptr);
     DORN_DB_Close(hDb);
+    return nSaved == 0 ? 0 : -1;
 }
 
 }  // namespace
@@ -179,11 +181,11 @@ BOOL CStdProfile::CProfileData::CopyToDatabase(const char* pszDbPath, const char
         DORN_PRO_Delete(hObj);
         return FALSE;
     }
-    DORN_DB_AddProject(hDb, CString(pszFolder ? pszFolder : "") + "\\" + name, hObj);
-    DORN_DB_Save(hDb, pszDbPath);
+    const BOOL bAdded = DORN_DB_AddProject(hDb, CString(pszFolder ? pszFolder : "") + "\\" + name, hObj) == 0;
+    const BOOL bSaved = bAdded && DORN_DB_Save(hDb, pszDbPath) == 0;
     DORN_DB_Close(hDb);
     DORN_PRO_Delete(hObj);
-    return TRUE;
+    return bSaved;
 }
 
 BOOL CStdProfile::CopyProfileToDatabase(int nFolder, int nProfile, const char* pszDbPath, const char* pszFolder,
@@ -198,13 +200,13 @@ int CStdProfile::CopyProfileToFile(const char* pszFolder, const char* pszProfile
 {
     const int hObj = CreateSectionObject(pszFolder, pszProfile, hDb);
     if (hObj == -1)
-        return 0;
+        return -1;
     int hTarget = DORN_DB_Open(pszTargetDbPath, DORN_OPEN_WRITE);
     if (hTarget < 0)
         hTarget = DORN_DB_Open(pszTargetDbPath, DORN_OPEN_CREATE);
     if (hTarget < 0) {
         DORN_PRO_Delete(hObj);
-        return 0;
+        return -1;
     }
     const CString strTarget(pszTargetPath ? pszTargetPath : "");
     CString strProject = CString("\\") + (pszProfile ? pszProfile : "");
@@ -218,22 +220,20 @@ int CStdProfile::CopyProfileToFile(const char* pszFolder, const char* pszProfile
         }
         strProject = "\\" + strTarget;
     }
-    StoreProject(hTarget, strProject, hObj);
-    return 0;
+    return StoreProject(hTarget, strProject, hObj);
 }
 
 int CStdProfile::CopyProfileToNewFile(const char* pszFolder, const char* pszProfile, const char* pszTargetDbPath)
 {
     const int hObj = CreateSectionObject(pszFolder, pszProfile, -1);
     if (hObj == -1)
-        return 0;
+        return -1;
     const int hTarget = DORN_DB_Open(pszTargetDbPath, DORN_OPEN_CREATE);
     if (hTarget < 0) {
         DORN_PRO_Delete(hObj);
-        return 0;
+        return -1;
     }
-    StoreProject(hTarget, CString("\\") + (pszProfile ? pszProfile : ""), hObj);
-    return 0;
+    return StoreProject(hTarget, CString("\\") + (pszProfile ? pszProfile : ""), hObj);
 }
 
 void CStdProfile::EditInSectionEditor(int nFolder, int nProfile, BOOL bAskCopy, BOOL bAskAlways, const char* pszDbPath)

@@ -21,7 +21,9 @@ bool CheckMaterialObject(int nNorm, const CString& strCategory, const CString& s
                          CString& strObjectName)
 {
     const CString strNormName = GetNormName(nNorm, FALSE);
-    if (Exists(strNormName, strCategory, strSubcategory, strObjectName))
+    // A named grade is the position's own, whether the databases know it or not: another grade
+    // put in its place would change every result without the user's choice.
+    if (!strObjectName.IsEmpty() || Exists(strNormName, strCategory, strSubcategory, strObjectName))
         return false;
     CStringArray names;
     CMateHandler::Global().GetObjectNames(strCategory, strSubcategory, strNormName, names);
@@ -43,4 +45,20 @@ bool CheckMaterialObjectDefault(const CString& strNormName, const CString& strCa
         return false;
     strObjectName = handler.GetDefaultObjectName(strCategory, strSubcategory, strNormName);
     return true;
+}
+
+bool IsMaterialKnown(const CString& strNormName, const CString& strCategory, const CString& strSubcategory,
+                     const CString& strObjectName)
+{
+    return Exists(strNormName, strCategory, strSubcategory, strObjectName);
+}
+
+CString UnknownMaterialMessage(const CString& strCategory, const CString& strSubcategory, const CString& strNormName,
+                               const CString& strObjectName)
+{
+    CString strText;
+    strText.Format("Das Material\n\n%s / %s / %s / %s\n\nist in den Materialdatenbanken nicht vorhanden. Es bleibt "
+                   "der Position erhalten; im Dialog \"Material\" kann ein anderes gewählt werden.",
+                   (LPCSTR)strCategory, (LPCSTR)strSubcategory, (LPCSTR)strNormName, (LPCSTR)strObjectName);
+    return strText;
 }

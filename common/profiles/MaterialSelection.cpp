@@ -4,7 +4,9 @@
 
 #include <norvik.h>
 
+#include "AfxMessageBox.h"
 #include "CMateHandler.h"
+#include "MaterialChecks.h"
 #include "NormNames.h"
 
 namespace
@@ -78,8 +80,14 @@ void ReadMaterialSelection(int hParent, const CString& strName, CString* pCatego
     const CString strSpecification = NORVIK_GetString(hChoice, "spez");
     const CString strNorm = NormOf(NORVIK_GetString(hChoice, "din"));
     const int hObjekt = NORVIK_FindFirstChild(hChoice, kObjekt);
-    if (hObjekt != 0 && bCopyToUser)
+    if (hObjekt != 0 && bCopyToUser) {
         CMateHandler::Global().CopyEntryToUserFile(strCategory, strGroup, strNorm, hObjekt, FALSE);
+    } else if (bCopyToUser && !strSpecification.IsEmpty() &&
+               !IsMaterialKnown(strNorm, strCategory, strGroup, strSpecification)) {
+        // Known by its name only: kept all the same, and the user is told.
+        AfxMessageBox(UnknownMaterialMessage(strCategory, strGroup, strNorm, strSpecification),
+                      MB_OK | MB_ICONWARNING);
+    }
     if (pCategory != NULL)
         *pCategory = strCategory;
     if (pGroup != NULL)

@@ -5,6 +5,8 @@
 #include "MkErrorText.h"
 #include "MkGuids.h"
 
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -55,15 +57,43 @@ std::string LineOf(const std::string& strText, ULONG nLine)
     return strText.substr(nStart, strText.find('\n', nStart) - nStart);
 }
 
-// A number written as the script writes it: the whole text, with a decimal point.
+// Whether the text is a plain decimal number: a sign, digits with one decimal point, an
+// exponent. "inf", "nan" and hexadecimal forms ("0x1p4") are texts, whatever strtod makes of them.
+bool IsDecimalNumber(const std::string& str)
+{
+    size_t i = 0;
+    if (i < str.size() && (str[i] == '+' || str[i] == '-'))
+        ++i;
+    size_t nDigits = 0;
+    for (; i < str.size() && isdigit(static_cast<unsigned char>(str[i])); ++i)
+        ++nDigits;
+    if (i < str.size() && str[i] == '.') {
+        for (++i; i < str.size() && isdigit(static_cast<unsigned char>(str[i])); ++i)
+            ++nDigits;
+    }
+    if (nDigits == 0)
+        return false;
+    if (i < str.size() && (str[i] == 'e' || str[i] == 'E')) {
+        ++i;
+        if (i < str.size() && (str[i] == '+' || str[i] == '-'))
+            ++i;
+        const size_t nExponentStart = i;
+        while (i < str.size() && isdigit(static_cast<unsigned char>(str[i])))
+            ++i;
+        if (i == nExponentStart)
+            return false;
+    }
+    return i == str.size();
+}
+
+// A number written as the script writes it: the whole text a finite decimal number.
 bool ReadNumber(const std::string& strText, double& dValue)
 {
     const std::string str = Trim(strText);
-    if (str.empty())
+    if (!IsDecimalNumber(str))
         return false;
-    char* pEnd = nullptr;
-    dValue = std::strtod(str.c_str(), &pEnd);
-    return pEnd != nullptr && *pEnd == '\0';
+    dValue = std::strtod(str.c_str(), nullptr);
+    return std::isfinite(dValue);
 }
 
 bool IsSyntaxError(HRESULT hr)

@@ -18,6 +18,7 @@
 #include "CMessageBoxRecorder.h"
 #include "CPelkQData.h"
 #include "CTestFolder.h"
+#include "MaterialChecks.h"
 #include "CPlauCtrlV2.h"
 #include "NorvikTreeDump.h"
 #include "PileDataChecks.h"
@@ -33,6 +34,25 @@ class CPelkQDataTest : public CPlugInTest
 int NewPosition()
 {
     return NewPilePosition("PELKQ");
+}
+
+// A material choice of the position; with a copy of its properties holding fck when pszFck
+// is given.
+void AddMaterialChoice(int hMate, const char* pszElement, const char* pszCategory, const char* pszGroup,
+                       const char* pszSpec, const char* pszNorm, const char* pszFck)
+{
+    const int hChoice = NORVIK_AddChildElement(hMate, pszElement);
+    NORVIK_SetString(hChoice, "kategorie", pszCategory);
+    NORVIK_SetString(hChoice, "gruppe", pszGroup);
+    NORVIK_SetString(hChoice, "spez", pszSpec);
+    NORVIK_SetString(hChoice, "din", pszNorm);
+    if (pszFck == nullptr)
+        return;
+    const int hObjekt = NORVIK_AddChildElement(hChoice, "objekt");
+    NORVIK_SetString(hObjekt, "Name", pszSpec);
+    const int hProp = NORVIK_AddChildElement(hObjekt, "Eigenschaft");
+    NORVIK_SetString(hProp, "Kurzname", "fck");
+    NORVIK_SetString(hProp, "Wert01", pszFck);
 }
 
 // Every field of the module's input set to a value of its own.
@@ -208,33 +228,95 @@ TEST_F(CPelkQDataTest, AMaterialUnknownHereIsOfferedOnlyWhenAWindowCanAsk)
     CMessageBoxRecorder boxes;
 
     const int hDoc = NewPosition();
-    const int hChoice = NORVIK_AddChildElement(NORVIK_AddChildElement(InputOf(hDoc), "mate"), "beton");
-    NORVIK_SetString(hChoice, "kategorie", "Beton");
-    NORVIK_SetString(hChoice, "gruppe", "Normalbeton");
-    NORVIK_SetString(hChoice, "spez", "C35/45");
-    NORVIK_SetString(hChoice, "din", "EC2");
-    const int hObjekt = NORVIK_AddChildElement(hChoice, "objekt");
-    NORVIK_SetString(hObjekt, "Name", "C35/45");
-    const int hProp = NORVIK_AddChildElement(hObjekt, "Eigenschaft");
-    NORVIK_SetString(hProp, "Kurzname", "fck");
-    NORVIK_SetString(hProp, "Wert01", "35");
+    AddMaterialChoice(NORVIK_AddChildElement(InputOf(hDoc), "mate"), "beton", "Beton", "Normalbeton", "C99/115",
+                      "EC2", "99");
 
     CPelkQData silent;
     silent.m_bSilent = true;
     silent.ReadDocument(hDoc);
-    EXPECT_EQ("C35/45", std::string(silent.beton));
+    EXPECT_EQ("C99/115", std::string(silent.beton));
     EXPECT_TRUE(boxes.Boxes().empty()) << "no window, no question";
 
     CPelkQData shown;
     boxes.QueueAnswer(IDNO);
     shown.ReadDocument(hDoc);
     ASSERT_EQ(1u, boxes.Boxes().size());
-    EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("Beton / Normalbeton / EC2 / C35/45"));
-    EXPECT_EQ("C35/45", std::string(shown.beton));
+    EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("Beton / Normalbeton / EC2 / C99/115"));
+    EXPECT_EQ("C99/115", std::string(shown.beton));
 
     NORVIK_CloseDoc(hDoc);
     CMateHandler::DestroyGlobal();
     STOFFEL_SetTestHook(nullptr, nullptr);
+}
+
+TEST_F(CPelkQDataTest, AnUnreadableUserDatabaseNeverReplacesThePositionsMaterial)
+{
+    // A user database that cannot be read is like one that cannot be saved: the position's own
+    // concrete (unknown to the databases, carried as a copy) stays, is written back with its
+    // copy, the user is told, and the file is never written over.
+    const std::string strStandard = std::string(InstalledProgDir()) + "\\..\\stoffel\\standard.kvx";
+    const char* const pszValued = "<?xml version=\"1.0\"?><root><Kategorie Name=\"Beton\"><Unterkategorie "
+                                  "Name=\"Normalbeton\"><Norm Name=\"EC2\"><Objekt Name=\"C20/25\"><Eigenschaft "
+                                  "Kurzname=\"fck\" Wert01=\"%s\"/></Objekt></Norm></Unterkategorie></Kategorie></root>";
+    struct Case { const char* pszName; std::string strUser; };
+    char szNan[512];
+    char szHuge[512];
+    snprintf(szNan, sizeof szNan, pszValued, "nan");
+    snprintf(szHuge, sizeof szHuge, pszValued, "1e308");
+    const Case cases[] = {
+        { "empty", "" },
+        { "cut", std::string(szNan).substr(0, 90) },
+        { "nan", szNan },
+        { "1e308", szHuge },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CTestFolder folder;
+        folder.WriteFile("user.material.dat", c.strUser);
+        CMateHandler::DestroyGlobal();
+        STOFFEL_SetTestHook(strStandard.c_str(), folder.Path("user.material.dat").c_str());
+        CMateHandler::BuildGlobal();
+        CMessageBoxRecorder boxes;
+
+        const int hDoc = NewPosition();
+        NORVIK_SetInt(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "info"), "norm", 30);
+        const int hMate = NORVIK_AddChildElement(InputOf(hDoc), "mate");
+        AddMaterialChoice(hMate, "beton", "Beton", "Normalbeton", "C99/115", "EC2 NA (DE)", "99");
+        // Known by name only: kept and named as well.
+        AddMaterialChoice(hMate, "betonstahl", "Stahl", "Betonstahl", "B700X", "EC2 NA (DE)", nullptr);
+
+        CPelkQData data;
+        data.ReadDocument(hDoc);
+        EXPECT_EQ("C99/115", std::string(data.beton));
+        EXPECT_EQ("B700X", std::string(data.betonstahl));
+        const std::vector<std::string> texts = CMessageBoxRecorder::Texts();
+        ASSERT_EQ(2u, texts.size());
+        EXPECT_NE(std::string::npos, texts[0].find("kann nicht gelesen werden")) << texts[0];
+        EXPECT_NE(std::string::npos, texts[0].find("Beton / Normalbeton / EC2 NA (DE) / C99/115")) << texts[0];
+        EXPECT_NE(std::string::npos, texts[1].find("Stahl / Betonstahl / EC2 NA (DE) / B700X")) << texts[1];
+        EXPECT_NE(std::string::npos, texts[1].find("nicht vorhanden")) << texts[1];
+        // What the control page does when it is left: the grades stay.
+        CString strGrade = data.beton;
+        EXPECT_FALSE(CheckMaterialObject(30, "Beton", data.betonGruppe, strGrade));
+        EXPECT_EQ("C99/115", std::string(strGrade));
+        strGrade = data.betonstahl;
+        EXPECT_FALSE(CheckMaterialObject(30, "Stahl", "Betonstahl", strGrade));
+        EXPECT_EQ("B700X", std::string(strGrade));
+
+        const int hSaved = NewPosition();
+        data.m_hDoc = hSaved;
+        data.WriteDocument(hSaved);
+        const int hSavedChoice = NORVIK_FindFirstChild(NORVIK_FindFirstChild(InputOf(hSaved), "mate"), "beton");
+        EXPECT_EQ("C99/115", std::string(NORVIK_GetString(hSavedChoice, "spez")));
+        const int hSavedProp = NORVIK_FindFirstChildWithAttr(NORVIK_FindFirstChild(hSavedChoice, "objekt"),
+                                                             "Kurzname", "fck");
+        EXPECT_EQ("99", std::string(NORVIK_GetString(hSavedProp, "Wert01"))) << "the copy travels on";
+        EXPECT_EQ(c.strUser, CTestFolder::ReadFile(folder.Path("user.material.dat"))) << "never written over";
+        NORVIK_CloseDoc(hSaved);
+        NORVIK_CloseDoc(hDoc);
+        CMateHandler::DestroyGlobal();
+        STOFFEL_SetTestHook(nullptr, nullptr);
+    }
 }
 
 TEST_F(CPelkQDataTest, MissingAttributesAndElementsReadAsTheirDefaults)

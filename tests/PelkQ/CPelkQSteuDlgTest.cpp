@@ -4,6 +4,8 @@
 #include <afxwin.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "AfxHookScopes.h"
 #include "CMessageBoxRecorder.h"
@@ -166,8 +168,11 @@ TEST_F(CPelkQSteuDlgTest, TickedBoxesBecomeTheUsersPresetAndCancelKeepsTheData)
     EXPECT_EQ(1, data.m_ausg.svur);
 }
 
-TEST_F(CPelkQSteuDlgTest, AnotherStandardReplacesTheGradesItDoesNotKnow)
+TEST_F(CPelkQSteuDlgTest, AnotherStandardKeepsTheGradesAndNamesThoseItDoesNotKnow)
 {
+    // A grade is the position's own: another standard never puts its first grade in its place
+    // (every result would change unasked); one the standard does not know is named instead.
+    CMessageBoxRecorder boxes;
     CCountingPelkQData data;
     data.m_nNorm = 0;
     data.betonGruppe = "Normalbeton";
@@ -180,20 +185,34 @@ TEST_F(CPelkQSteuDlgTest, AnotherStandardReplacesTheGradesItDoesNotKnow)
     const struct
     {
         int nRadio;
-        const char* pszConcrete;
-        const char* pszSteel;
+        bool bSteelKnown;
     } cases[] = {
-        { IDC_STEU_NORM_DIN, "C30/37", "BSt 500 S" },   // the concrete is known under DIN 1045-1
-        { IDC_STEU_NORM_EC, "C30/37", "B500A" },
-        { IDC_STEU_NORM_ECNA, "C30/37", "B500A" },
+        { IDC_STEU_NORM_EC, true },
+        { IDC_STEU_NORM_DIN, false },   // DIN 1045-1 names its steel "BSt 500 S"
+        { IDC_STEU_NORM_ECNA, true },
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.nRadio);
+        CMessageBoxRecorder::Boxes().clear();
         Click(page, c.nRadio);
-        EXPECT_EQ(c.pszConcrete, Str(data.beton)) << c.nRadio;
-        EXPECT_EQ(c.pszSteel, Str(data.betonstahl)) << c.nRadio;
+        EXPECT_EQ("C30/37", Str(data.beton));
+        EXPECT_EQ("B500B", Str(data.betonstahl));
+        const std::vector<std::string> texts = CMessageBoxRecorder::Texts();
+        EXPECT_EQ(c.bSteelKnown ? 0u : 1u, texts.size());
+        if (!texts.empty()) {
+            EXPECT_NE(std::string::npos, texts[0].find("Stahl / Betonstahl / DIN 1045-1 / B500B")) << texts[0];
+        }
     }
+    CMessageBoxRecorder::Boxes().clear();
     data.beton = "C99/115";
+    data.betonstahl = "BSt 500 S";
     Click(page, IDC_STEU_NORM_DIN);
-    EXPECT_EQ("C20/25", Str(data.beton)) << "the standard's first grade";
+    EXPECT_EQ("C99/115", Str(data.beton)) << "kept";
     EXPECT_EQ("Normalbeton", Str(data.betonGruppe));
+    const std::vector<std::string> texts = CMessageBoxRecorder::Texts();
+    ASSERT_EQ(1u, texts.size());
+    EXPECT_NE(std::string::npos, texts[0].find("Beton / Normalbeton / DIN 1045-1 / C99/115")) << texts[0];
+    // Nothing changed since: nothing is named again.
+    Click(page, IDC_STEU_NORM_DIN);
+    EXPECT_EQ(1u, CMessageBoxRecorder::Texts().size());
 }

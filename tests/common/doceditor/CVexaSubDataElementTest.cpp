@@ -216,6 +216,41 @@ TEST_F(CVexaSubDataTest, ImportedValuesAreDefinedOnlyForALoadedText)
     EXPECT_DOUBLE_EQ(7.5, Evaluate(position.m_parser, "q"));
 }
 
+TEST_F(CVexaSubDataTest, StoredValuesThatAreNotNumbersAreRefusedAndNeverWritten)
+{
+    const char* const kStored[] = { "nan", "-inf", "inf", "1e999", "-nan(ind)" };
+    for (const char* pszStored : kStored) {
+        SCOPED_TRACE(pszStored);
+        CMessageBoxRecorder boxes;
+        CPositionDoc doc;
+        FillVexa(doc.hVexa);
+        const int hExport = NORVIK_FindNextChild(
+            NORVIK_FindFirstChild(NORVIK_FindFirstChild(doc.hVexa, "exportValues"), "exportValue"), "exportValue");
+        NORVIK_SetString(hExport, "val", pszStored);
+        NORVIK_SetString(NORVIK_FindFirstChild(NORVIK_FindFirstChild(doc.hVexa, "inputValues"), "inputValue"), "val",
+                         pszStored);
+        CVexaSubData subDoc;
+        subDoc.ReadXml(doc.hVexa);
+        ASSERT_EQ(2, subDoc.m_exportValues.GetSize());
+        EXPECT_DOUBLE_EQ(12.5, subDoc.m_exportValues[0].val);
+        EXPECT_EQ(0.0, subDoc.m_exportValues[1].val) << "refused: the value keeps what it held";
+        ASSERT_EQ(1, subDoc.m_inputValues.GetSize());
+        EXPECT_EQ(0.0, subDoc.m_inputValues[0].val);
+        ASSERT_EQ(1u, boxes.Boxes().size());
+        EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("nicht übernommen: eta, b")) << boxes.Boxes()[0].text;
+
+        // A value that became one all the same is written without its number and not offered.
+        subDoc.m_exportValues[1].val = std::nan("");
+        subDoc.m_exportValues[0].val = -HUGE_VAL;
+        CPositionDoc target;
+        ASSERT_EQ(1, subDoc.WriteXml(target.hVexa, target.hExports));
+        const int hWritten = NORVIK_FindFirstChild(NORVIK_FindFirstChild(target.hVexa, "exportValues"), "exportValue");
+        EXPECT_EQ("", std::string(NORVIK_GetString(hWritten, "val")));
+        EXPECT_EQ("", std::string(NORVIK_GetString(NORVIK_FindNextChild(hWritten, "exportValue"), "val")));
+        EXPECT_EQ(0, NORVIK_GetFirstChild(target.hExports)) << "no export value offered";
+    }
+}
+
 TEST_F(CVexaSubDataTest, ADamagedElementIsNotTakenAndStaysInTheFile)
 {
     struct Case

@@ -31,6 +31,17 @@ const char kScript[] =
     "End Function\r\n"
     "Function Kaputt(a)\r\n"
     "    Kaputt = 1 / 0\r\n"
+    "End Function\r\n"
+    "Function Texte(a)\r\n"
+    "    If a = 1 Then\r\n"
+    "        Texte = \"inf\"\r\n"
+    "    ElseIf a = 2 Then\r\n"
+    "        Texte = \"nan\"\r\n"
+    "    ElseIf a = 3 Then\r\n"
+    "        Texte = \"0x1p4\"\r\n"
+    "    Else\r\n"
+    "        Texte = \"2.5e1\"\r\n"
+    "    End If\r\n"
     "End Function\r\n";
 
 // Calculates the document as the position's output does; returns the calculated RTF.
@@ -125,6 +136,19 @@ TEST_F(FormulaEvaluationTest, SumsChecksAndScriptFunctions)
         { "\\cf2 u = @max(1; 2 = 0\\cf0  \\cf2 v = 4 = 0\\cf0", { "v = 4 = 4" }, {}, false },
         { "\\cf2 u = @druckeasb(2; 10) = 0\\cf0", { "[(Argument fehlt: @druckeasb)]" }, {}, true },
         { "\\cf2 t = @1 + 1 = 0\\cf0", { "[(" }, {}, true },
+        // An argument that is no number (or none a check text can print) gets a warning and no
+        // check text.
+        { "\\cf2 k = @checkmax(2; 10^300 * 10^300) = 0\\cf0", { "[(Argument ung\xfcltig: @checkmax)]" }, { "[<", "inf" }, true },
+        { "\\cf2 k = @checkmax(2; 10^300 * 10) = 0\\cf0", { "[(Argument ung\xfcltig: @checkmax)]" }, { "[<", "00000" }, true },
+        { "\\cf2 k = @checkmin(10^300 * 10^300; 1) = 0\\cf0", { "[(Argument ung\xfcltig: @checkmin)]" }, { "[>", "inf" }, true },
+        { "\\cf2 a = @druckeasb(2; 10; 10^300 * 10^300) = 0\\cf0", { "[(Argument ung\xfcltig: @druckeasb)]" }, { "alle", "inf" }, true },
+        { "\\cf2 a = @druckeas(10^12; 16) = 0\\cf0", { "[(Argument ung\xfcltig: @druckeas)]" }, { "gew\xe4hlt" }, true },
+        { "\\cf2 y = @Summe2(1; 10^300 * 10^300) = 0\\cf0", { "[(Argument ung\xfcltig: @Summe2)]" }, { "inf" }, true },
+        // Only decimal numbers are numeric script results; other texts are shown as texts.
+        { "\\cf2 z = @Texte(1) = 0.0\\cf0", { "= 0.0[inf" }, {}, false },
+        { "\\cf2 z = @Texte(2) = 0.0\\cf0", { "= 0.0[nan" }, {}, false },
+        { "\\cf2 z = @Texte(3) = 0.0\\cf0", { "= 0.0[0x1p4" }, { "16.0" }, false },
+        { "\\cf2 z = @Texte(4) = 0.0\\cf0", { "= 25.0" }, { "[2.5e1" }, false },
     };
     for (const Case& c : cases)
         CheckCase(c);

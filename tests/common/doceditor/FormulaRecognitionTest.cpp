@@ -6,10 +6,12 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "CRtfStreamBuffer.h"
 #include "FormulaFixtures.h"
 #include "FormulaRecognition.h"
+#include "ScalingRatio.h"
 
 namespace
 {
@@ -211,6 +213,48 @@ TEST(FormulaRecognitionTest, SumRangesAndTheirMarks)
     ASSERT_EQ(2, unbalanced.GetSize());
     EXPECT_FALSE(unbalanced[0].m_bInSumRange);
     EXPECT_FALSE(unbalanced[1].m_bInSumRange);
+}
+
+TEST(FormulaRecognitionTest, FindingFormulasGrowsLinearlyWithTheDocument)
+{
+    // Formulas line by line, every second pair of them in a sum range, and no table below
+    // them: the search for the next row end finds none.
+    auto document = [](int nFormulas) {
+        std::string strBody;
+        for (int i = 0; i < nFormulas; ++i) {
+            const std::string strFormula = "\\cf2 a" + std::to_string(i) + " = " + std::to_string(i) + " = 0.00\\cf0";
+            if (i % 4 == 0)
+                strBody += "/*S+*/ " + strFormula + " \\par\r\n";
+            else if (i % 4 == 1)
+                strBody += strFormula + " /*S-*/\\par\r\n";
+            else
+                strBody += "Text " + strFormula + " m\\par\r\n";
+        }
+        return PartFormDocument(strBody);
+    };
+    CFormulaList formulas;
+    Find(document(8), formulas);
+    ASSERT_EQ(8, formulas.GetSize());
+    for (INT_PTR i = 0; i < formulas.GetSize(); ++i)
+        EXPECT_EQ(i % 4 < 2, formulas[i].m_bInSumRange != FALSE) << i;
+
+    const int nFormulas = 3000;
+    std::vector<std::string> documents;
+    for (int n : { nFormulas, 4 * nFormulas })
+        documents.push_back(document(n));
+    const double dRatio = ScalingRatio(
+        [&](int n) {
+            CRtfStreamBuffer buffer;
+            FillBuffer(buffer, documents[n == nFormulas ? 0 : 1]);
+            CFormulaList found;
+            FindFormulas(buffer, found, kVexaFormulaColour);
+            ASSERT_EQ(n, found.GetSize());
+        },
+        nFormulas);
+    // Linear finding measures 9 to 10 here (every formula is a record of many small texts, and
+    // the heap grows with them); searching to the end of the text for each formula gives 16
+    // and more.
+    EXPECT_LT(dRatio, 12.0) << "4 times the formulas took " << dRatio << " times as long";
 }
 
 TEST(FormulaRecognitionTest, TableRowsGiveOnePiecePerRow)

@@ -293,6 +293,30 @@ TEST_F(COleRichEditCtrlTest, TabAndFormattingKeys)
     EXPECT_TRUE(Ctrl().PreTranslateMessage(&tab));
     EXPECT_EQ("a\t cd ef", PlainText(Ctrl()));
 
+    // In a table cell Tab goes to the next cell and leaves the text as it is.
+    Load(std::string(kHeader) + "Vor\\par " + Table("A", "B", "C", "D") + "Nach\\par}");
+    const std::string strTable = PlainText(Ctrl());
+    auto at = [&](const char* pszLetter) {
+        for (long i = 0; i < 40; ++i)
+            if (std::string(Ctrl().GetTextRange(i, i + 1)) == pszLetter)
+                return i;
+        return -1L;
+    };
+    const struct { const char* pszFrom; const char* pszTo; } moves[] = { { "A", "B" }, { "B", "C" } };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.pszFrom);
+        Ctrl().SelectRange(at(move.pszFrom) + 1, at(move.pszFrom) + 1);
+        MSG cellTab = { Ctrl().GetSafeHwnd(), WM_KEYDOWN, VK_TAB, 0 };
+        EXPECT_TRUE(Ctrl().PreTranslateMessage(&cellTab));
+        EXPECT_EQ(strTable, PlainText(Ctrl()));
+        long nStart = 0, nEnd = 0;
+        Ctrl().GetSel(nStart, nEnd);
+        EXPECT_EQ(at(move.pszTo), nStart) << "in the next cell";
+        EXPECT_TRUE(Ctrl().IsInTable(nStart));
+    }
+    Load(std::string(kHeader) + "a\\tab  {\\b cd} ef\\par}");
+    EXPECT_EQ("a\t cd ef", PlainText(Ctrl()));
+
     const struct
     {
         WPARAM nChar;
@@ -472,12 +496,30 @@ TEST_F(COleRichEditCtrlTest, TablesOfTheSelectionAreChanged)
     EXPECT_EQ(2500, rows[0].m_rightBorders[0]);
     EXPECT_EQ(5000, rows[1].m_rightBorders[1]);
 
+    // A border moved onto another's old value moves once: 2500 -> 5000 and 5000 -> 7000
+    // leave the first border at 5000, not at 7000.
+    Ctrl().SelectRange(7, 7);
+    oldRight.RemoveAll();
+    newRight.RemoveAll();
+    oldRight.Add(2500);
+    oldRight.Add(5000);
+    newRight.Add(5000);
+    newRight.Add(7000);
+    Ctrl().ChangeTableColumnWidths(oldRight, newRight);
+    EXPECT_EQ(text, PlainText(Ctrl()));
+    ASSERT_EQ(2, ParseTableRows(Out().c_str(), rows));
+    for (INT_PTR r = 0; r < rows.GetSize(); ++r) {
+        ASSERT_EQ(2, rows[r].m_rightBorders.GetSize());
+        EXPECT_EQ(5000, rows[r].m_rightBorders[0]) << r;
+        EXPECT_EQ(7000, rows[r].m_rightBorders[1]) << r;
+    }
+
     // Rows written again in the editor's own form: the same table, the text outside unchanged.
     Ctrl().SelectRange(7, 7);
     Ctrl().NormalizeSelectedTable();
     EXPECT_EQ(text, PlainText(Ctrl()));
     ASSERT_EQ(2, ParseTableRows(Out().c_str(), rows));
-    EXPECT_EQ(5000, rows[1].m_rightBorders[1]);
+    EXPECT_EQ(7000, rows[1].m_rightBorders[1]);
     EXPECT_NE(std::string::npos, Out().find("\\b"));
 }
 
@@ -513,6 +555,15 @@ TEST(COleRichEditCtrlCallbackTest, GivesSubStoragesAndLivesByItsCount)
     HMENU hMenu = reinterpret_cast<HMENU>(1);
     EXPECT_EQ(S_OK, pCallback->GetContextMenu(0, nullptr, nullptr, &hMenu));
     EXPECT_EQ(nullptr, hMenu);
+    // No in-place activation: both out pointers are cleared, never left as they came.
+    IOleInPlaceFrame* pFrame = reinterpret_cast<IOleInPlaceFrame*>(1);
+    IOleInPlaceUIWindow* pDoc = reinterpret_cast<IOleInPlaceUIWindow*>(1);
+    OLEINPLACEFRAMEINFO info = {};
+    info.cb = sizeof info;
+    EXPECT_EQ(E_NOTIMPL, pCallback->GetInPlaceContext(&pFrame, &pDoc, &info));
+    EXPECT_EQ(nullptr, pFrame);
+    EXPECT_EQ(nullptr, pDoc);
+    EXPECT_EQ(E_NOTIMPL, pCallback->GetInPlaceContext(nullptr, nullptr, nullptr));
     EXPECT_EQ(1u, pUnknown->Release());
     EXPECT_EQ(0u, pCallback->Release());
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "CRtfTableRow.h"
+#include "RtfRepair.h"
+#include "ScalingRatio.h"
 
 namespace
 {
@@ -154,4 +156,32 @@ TEST(CRtfTableRowTest, WideAndLongTables)
     EXPECT_EQ(nCols, rows[nRows - 1].m_nCells);
     EXPECT_EQ(nCols * 30, rows[0].m_rightBorders[nCols - 1]);
     EXPECT_STREQ(" 59999", rows[nRows - 1].m_cellTexts[nCols - 1]);
+}
+
+TEST(CRtfTableRowTest, MarkingAndParsingRowsGrowLinearlyWithTheRows)
+{
+    // Rows as the control writes them (no "\intbl"), the case the marks are added for.
+    const int nRows = 10000;
+    std::vector<std::string> tables;
+    for (int n : { nRows, 4 * nRows }) {
+        std::string strRtf = "{\\rtf1\\ansi ";
+        for (int i = 0; i < n; ++i)
+            strRtf += "\\trowd\\trgaph28\\cellx1000\\cellx2500 A" + std::to_string(i) + "\\cell B\\cell\\row\n";
+        tables.push_back(strRtf + "\\pard\\par}");
+    }
+    auto table = [&](int n) -> const std::string& { return tables[n == nRows ? 0 : 1]; };
+    const double dMarks = ScalingRatio(
+        [&](int n) {
+            const CString strMarked = AddTableRowMarks(table(n).c_str(), static_cast<int>(table(n).size()));
+            ASSERT_EQ(static_cast<int>(table(n).size()) + n * 12, strMarked.GetLength()) << "one mark per row";
+        },
+        nRows);
+    EXPECT_LT(dMarks, 8.0) << "4 times the rows took " << dMarks << " times as long to mark";
+    const double dParse = ScalingRatio(
+        [&](int n) {
+            CRtfTableRowArray rows;
+            ASSERT_EQ(n, ParseTableRows(table(n).c_str(), rows));
+        },
+        nRows);
+    EXPECT_LT(dParse, 8.0) << "4 times the rows took " << dParse << " times as long to parse";
 }

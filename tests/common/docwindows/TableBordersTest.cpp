@@ -251,9 +251,10 @@ TEST(TableBordersTest, TotalWidthInItsThreeModes)
         ETableEdit result;
         const char* borders;
     } const cases[] = {
-        // 8 cm = 4535 twips, 16 cm = 9071: every border doubles, truncated.
-        { "even, twice", 16.0, TableWidthEven, TableEdited, "2000 3000 9070 | 1000 9070" },
-        { "even, half", 4.0, TableWidthEven, TableEdited, "500 750 2268 | 250 2268" },
+        // 8 cm = 4535 twips, 16 cm = 9071: every column of a row gets the same width.
+        { "even, twice", 16.0, TableWidthEven, TableEdited, "3023 6047 9071 | 4535 9071" },
+        { "even, half", 4.0, TableWidthEven, TableEdited, "756 1512 2268 | 1134 2268" },
+        { "even, columns too narrow", 0.2, TableWidthEven, TableEditRefused, "1000 1500 4535 | 500 4535" },
         { "first", 9.0, TableWidthFirstColumn, TableEdited, "1567 2067 5102 | 1067 5102" },
         // Row 0 keeps its change, row 1 (500 − 566 < 50) stops the command.
         { "first, row 1 too narrow", 7.0, TableWidthFirstColumn, TableFirstColumnTooNarrow, "434 934 3969 | 500 4535" },

@@ -101,7 +101,9 @@ TEST_F(CCommonMate03DlgTest, ChoosingAGroupOffersItsGradesAndOkWritesTheChoice)
         EXPECT_EQ("Normalbeton", Str(concrete.GetItemText(1, 1)));
         EXPECT_EQ("C30/37", Str(concrete.GetItemText(1, 2)));
         EXPECT_EQ("Normalbeton|Leichtbeton", Items(concrete, 1, 1));
-        EXPECT_EQ("C20/25|C25/30|C30/37", Items(concrete, 1, 2));
+        EXPECT_EQ("C12/15|C16/20|C20/25|C25/30|C30/37|C35/45|C40/50|C45/55|C50/60|C55/67|C60/75|C70/85|C80/95|"
+                  "C90/105",
+                  Items(concrete, 1, 2));
         EXPECT_EQ("B500A|B500B", Items(steel, 1, 1));
         EXPECT_EQ("B500B", Str(steel.GetItemText(1, 1)));
         EXPECT_EQ("Fundament", Str(concrete.GetItemText(1, 0)));
@@ -110,9 +112,11 @@ TEST_F(CCommonMate03DlgTest, ChoosingAGroupOffersItsGradesAndOkWritesTheChoice)
 
         ChooseComboItem(concrete, 1, 1, 1);
         EXPECT_EQ("Leichtbeton", Str(concrete.GetItemText(1, 1)));
-        EXPECT_EQ("LC20/22", Str(concrete.GetItemText(1, 2))) << "the group's first grade";
-        EXPECT_EQ("LC20/22|LC25/28|LC30/33", Items(concrete, 1, 2));
-        ChooseComboItem(concrete, 1, 2, 2);
+        EXPECT_EQ("LC12/13", Str(concrete.GetItemText(1, 2))) << "the group's first grade";
+        EXPECT_EQ("LC12/13|LC16/18|LC20/22|LC25/28|LC30/33|LC35/38|LC40/44|LC45/50|LC50/55|LC55/60|LC60/66|"
+                  "LC70/77|LC80/88",
+                  Items(concrete, 1, 2));
+        ChooseComboItem(concrete, 1, 2, 4);
         ChooseComboItem(steel, 1, 1, 0);
         EXPECT_EQ("Normalbeton / C30/37 / B500B", Record(m_record)) << "nothing before OK";
         EXPECT_TRUE(CWindowPicture::SavePng(dlg.m_hWnd, "pages_material_leichtbeton.png"));
@@ -127,7 +131,7 @@ TEST_F(CCommonMate03DlgTest, CancelLeavesTheRecordEvenAfterAGroupChange)
 {
     const INT_PTR nResult = Run(30, [&](CCommonMate03Dlg& dlg) {
         ChooseComboItem(dlg.m_grid01, 1, 1, 1);
-        EXPECT_EQ("LC20/22", Str(dlg.m_grid01.GetItemText(1, 2)));
+        EXPECT_EQ("LC12/13", Str(dlg.m_grid01.GetItemText(1, 2)));
         Click(&dlg, IDCANCEL);
     });
     EXPECT_EQ(IDCANCEL, nResult);
@@ -142,7 +146,7 @@ TEST_F(CCommonMate03DlgTest, AnEmptyChoiceShowsTheNormsFirstGradesAndOkStoresThe
         Click(&dlg, IDOK);
     });
     EXPECT_EQ(IDOK, nResult);
-    EXPECT_EQ("Normalbeton / C20/25 / BSt 500 S", Record(m_record)) << "DIN 1045-1";
+    EXPECT_EQ("Normalbeton / C12/15 / BSt 500 S", Record(m_record)) << "DIN 1045-1";
 }
 
 TEST_F(CCommonMate03DlgTest, TheMaterialEditorStartsOnTheChosenSteel)

@@ -164,3 +164,25 @@ TEST_F(CIdxProDatabaseTest, CacheOpensAFileOnceAndClosesItAtTheLastRelease)
     EXPECT_EQ(0, cache.GetOpenCount());
     EXPECT_EQ(-1, DORN_DB_GetFirstFolderMember(hAgain, "", szName));
 }
+
+TEST_F(CIdxProDatabaseTest, AWriterNeverGetsTheHandleOfAReader)
+{
+    WriteDatabase("a.vfx", Folder("A", RolledI("A 1", 20, 10, 0.56, 0.85, 1.2)));
+    CProfileDbCache cache;
+    const std::string strPath = Path("a.vfx");
+    const int hRead = cache.Open(strPath.c_str(), DORN_OPEN_READ);
+    ASSERT_GT(hRead, 0);
+    const int hWrite = cache.Open(strPath.c_str(), DORN_OPEN_WRITE);
+    ASSERT_GT(hWrite, 0);
+    EXPECT_NE(hRead, hWrite);
+    EXPECT_EQ(hWrite, cache.Open(strPath.c_str(), DORN_OPEN_WRITE)) << "writers share theirs";
+    EXPECT_EQ(hRead, cache.Open(strPath.c_str(), DORN_OPEN_READ));
+    EXPECT_EQ(2, cache.GetOpenCount());
+    EXPECT_EQ(strPath, std::string(cache.GetPath(hWrite)));
+    EXPECT_EQ(0, DORN_DB_MakeFolder(hWrite, "\\Neu")) << "the writer's handle writes";
+    EXPECT_EQ(-1, DORN_DB_MakeFolder(hRead, "\\Neu2")) << "a reader's does not";
+    EXPECT_EQ(1, cache.Release(hWrite));
+    EXPECT_EQ(0, cache.Release(hWrite));
+    EXPECT_EQ(1, cache.GetOpenCount());
+    EXPECT_EQ(hRead, cache.Open(strPath.c_str(), DORN_OPEN_READ)) << "the reader stays";
+}

@@ -233,7 +233,7 @@ TEST(CMateHandlerTest, BrokenOrMissingDatabasesGiveEmptyLists)
     EXPECT_EQ("C20/25", std::string(strName));
 }
 
-TEST(CMateHandlerTest, MaterialChecksReplaceOnlyUnknownGrades)
+TEST(CMateHandlerTest, MaterialChecksFillEmptyGradesAndKeepNamedOnes)
 {
     CMaterialTestDatabases dbs;
     struct Case { int nNorm; const char* pszCategory; const char* pszSub; const char* pszBefore; bool bReplaced;
@@ -241,11 +241,13 @@ TEST(CMateHandlerTest, MaterialChecksReplaceOnlyUnknownGrades)
     const Case cases[] = {
         { 0, "Beton", "Normalbeton", "C30/37", false, "C30/37" },
         { 0, "Beton", "Normalbeton", "C99/105", false, "C99/105" },
-        { 0, "Beton", "Normalbeton", "C12/15", true, "C20/25" },
+        // A grade the databases do not know is the position's own: it stays.
+        { 0, "Beton", "Normalbeton", "C12/15", false, "C12/15" },
         { 0, "Beton", "Normalbeton", "", true, "C20/25" },
-        { 1, "Beton", "Normalbeton", "C30/37", true, "A" },
+        { 1, "Beton", "Normalbeton", "C30/37", false, "C30/37" },
+        { 1, "Beton", "Normalbeton", "", true, "A" },
         { 0, "Stahl", "Betonstahl", "BSt 500 SA", false, "BSt 500 SA" },
-        { 30, "Stahl", "Betonstahl", "B500A", true, "B500B" },
+        { 30, "Stahl", "Betonstahl", "B500A", false, "B500A" },
         { 12, "Beton", "Normalbeton", "C30/37", false, "C30/37" },
     };
     for (const Case& c : cases) {

@@ -170,6 +170,22 @@ TEST_F(ProfileExchangeTest, CopiesIntoNewAndExistingFilesAndTouchNothingWhenNotF
     EXPECT_EQ(strBefore, CTestFolder::ReadFile(strTarget));
 }
 
+TEST_F(ProfileExchangeTest, ACopyThatCannotBeSavedIsReportedSo)
+{
+    // A new file in a folder that does not exist opens, but is never saved.
+    const std::string strNowhere = Path("fehlt\\neu.vfx");
+    EXPECT_FALSE(g_StdProfile.CopyProfileToDatabase(0, 2, strNowhere.c_str(), "\\Kopien", TRUE));
+    EXPECT_EQ(-1, g_StdProfile.CopyProfileToNewFile("Reihe", "Klein", strNowhere.c_str()));
+    EXPECT_EQ(-1, g_StdProfile.CopyProfileToFile("Reihe", "Klein", strNowhere.c_str(), -1, ""));
+    EXPECT_EQ(-1, g_StdProfile.CopyProfileToFile("Reihe", "Fehlt", Path("ziel.vfx").c_str(), -1, ""));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(strNowhere.c_str()));
+    // Saved copies say so.
+    const std::string strTarget = Path("ziel.vfx");
+    EXPECT_EQ(0, g_StdProfile.CopyProfileToNewFile("Reihe", "Klein", strTarget.c_str()));
+    EXPECT_EQ(0, g_StdProfile.CopyProfileToFile("Reihe", "Gross", strTarget.c_str(), -1, ""));
+    EXPECT_TRUE(g_StdProfile.CopyProfileToDatabase(0, 2, strTarget.c_str(), "\\Kopien", FALSE));
+}
+
 TEST_F(ProfileExchangeTest, SectionEditorStartsWithTheWholeCommandLine)
 {
     CopyProgram("Sektar2.exe");

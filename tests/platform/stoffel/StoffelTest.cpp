@@ -67,15 +67,38 @@ TEST(StoffelTest, StandardDatabaseHoldsTheGradesOfEachNorm)
         const char* pszFcd;
         int nDefault;
     };
-    const Case concrete[] = {
-        { "DIN 1045-1", "C20/25", 20, 28800, "0.85*fck/1.5", 0 },
-        { "DIN 1045-1", "C25/30", 25, 30500, "0.85*fck/1.5", 1 },
-        { "EC2", "C30/37", 30, 33000, "fck/1.5", 0 },
-        { "EC2 NA (DE)", "C25/30", 25, 31000, "0.85*fck/1.5", 1 },
+    // Normal and lightweight classes as the norms' tables give them (lightweight concrete of
+    // the density class D1,6: Ecm times (1600/2200)², the tensile strengths times 0.4 + 0.6 *
+    // 1600/2200); from C55/67 on DIN 1045-1 and the German annex raise gamma_c by
+    // 1/(1.1 - fck/500).
+    struct Class
+    {
+        const char* pszGroup;
+        Case c;
+        double fckcube, fcm, fctm;
     };
-    for (const Case& c : concrete) {
+    const Class concrete[] = {
+        { "Normalbeton", { "DIN 1045-1", "C20/25", 20, 28800, "0.85*fck/1.5", 0 }, 25, 28, 2.2 },
+        { "Normalbeton", { "DIN 1045-1", "C25/30", 25, 30500, "0.85*fck/1.5", 1 }, 30, 33, 2.6 },
+        { "Normalbeton", { "DIN 1045-1", "C12/15", 12, 25800, "0.85*fck/1.5", 0 }, 15, 20, 1.6 },
+        { "Normalbeton", { "DIN 1045-1", "C100/115", 100, 45200, "0.85*fck*(1.1-fck/500)/1.5", 0 }, 115, 108, 5.2 },
+        { "Normalbeton", { "EC2", "C30/37", 30, 33000, "fck/1.5", 0 }, 37, 38, 2.9 },
+        { "Normalbeton", { "EC2", "C50/60", 50, 37000, "fck/1.5", 0 }, 60, 58, 4.1 },
+        { "Normalbeton", { "EC2", "C90/105", 90, 44000, "fck/1.5", 0 }, 105, 98, 5.0 },
+        { "Normalbeton", { "EC2 NA (DE)", "C25/30", 25, 31000, "0.85*fck/1.5", 1 }, 30, 33, 2.6 },
+        { "Normalbeton", { "EC2 NA (DE)", "C60/75", 60, 39000, "0.85*fck*(1.1-fck/500)/1.5", 0 }, 75, 68, 4.4 },
+        { "Leichtbeton", { "DIN 1045-1", "LC20/22", 20, 15233, "0.85*fck/1.5", 0 }, 22, 28, 1.84 },
+        { "Leichtbeton", { "EC2", "LC12/13", 12, 14281, "fck/1.5", 0 }, 13, 20, 1.34 },
+        { "Leichtbeton", { "EC2 NA (DE)", "LC80/88", 80, 22215, "0.85*fck*(1.1-fck/500)/1.5", 0 }, 88, 88, 4.01 },
+    };
+    for (const Class& k : concrete) {
+        const Case& c = k.c;
         SCOPED_TRACE(std::string(c.pszNorm) + " " + c.pszGrade);
-        const int hObject = FindObject(hRoot, "Beton", "Normalbeton", c.pszNorm, c.pszGrade);
+        const int hObject = FindObject(hRoot, "Beton", k.pszGroup, c.pszNorm, c.pszGrade);
+        ASSERT_NE(0, hObject);
+        EXPECT_EQ(k.fckcube, Property(hObject, "fckcube"));
+        EXPECT_EQ(k.fcm, Property(hObject, "fcm"));
+        EXPECT_EQ(k.fctm, Property(hObject, "fctm"));
         ASSERT_NE(0, hObject);
         EXPECT_EQ(c.fck, Property(hObject, "fck"));
         EXPECT_EQ(c.Ecm, Property(hObject, "Ecm"));
