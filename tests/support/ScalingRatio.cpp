@@ -14,8 +14,10 @@ double Seconds(const std::function<void(int)>& work, int nSize)
 }
 }
 
-double ScalingRatio(const std::function<void(int)>& work, int nSize)
+double ScalingRatio(const std::function<void(int)>& work, int nSize, int nLarge)
 {
+    if (nLarge == 0)
+        nLarge = 4 * nSize;
     work(nSize);   // warms caches and allocators
     // The best of five of each, taken in turns: a busy machine only ever makes a run slower, and
     // turns let both sizes meet the same load.
@@ -23,7 +25,7 @@ double ScalingRatio(const std::function<void(int)>& work, int nSize)
     double dLarge = 1e30;
     for (int i = 0; i < 5; ++i) {
         dSmall = std::min(dSmall, Seconds(work, nSize));
-        dLarge = std::min(dLarge, Seconds(work, 4 * nSize));
+        dLarge = std::min(dLarge, Seconds(work, nLarge));
     }
     return dLarge / std::max(dSmall, 1e-6);
 }

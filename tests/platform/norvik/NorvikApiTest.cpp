@@ -1,7 +1,7 @@
 // Elements and attributes through the exported calls.
 #include "norvik.h"
 
-#include "CScalingProbe.h"
+#include "ScalingRatio.h"
 #include "CTestFolder.h"
 
 #include <windows.h>
@@ -498,7 +498,7 @@ TEST(NorvikApiTest, ElementWithManyAttributesOpensInLinearTime)
     };
     // Four times the attributes take about four times as long; quadratic work (a duplicate
     // check or a handle lookup that scans the element) takes sixteen times as long.
-    EXPECT_LT(CScalingProbe::Ratio(openAndWalk, kSmall, kLarge), 8.0) << "open and walk";
+    EXPECT_LT(ScalingRatio(openAndWalk, kSmall, kLarge), 8.0) << "open and walk";
 
     // Deleting attributes keeps every other handle on its attribute.
     const int h = NORVIK_OpenDoc(small.c_str());

@@ -1,7 +1,7 @@
 // Bad arguments and limits of a session: a defined answer, nothing changed, never a crash.
 #include "CTolvexTestSession.h"
 
-#include "CScalingProbe.h"
+#include "ScalingRatio.h"
 
 #include <windows.h>
 
@@ -134,7 +134,7 @@ TEST(CTxSessionTest, TooManyCombinationsGiveNoneAndStopEarly)
     };
     // Stopping at the limit makes 16 loads cost little more than 13; going through every
     // combination would cost eight times as much and more.
-    EXPECT_LT(CScalingProbe::Ratio(generate, 13, 16, 5), 4.0);
+    EXPECT_LT(ScalingRatio(generate, 13, 16), 4.0);
     generate(39);   // returns at all
 }
 
