@@ -462,7 +462,7 @@ double Seconds()
 // Opens the position with the text in a window session with the editor, shows the editor's tab,
 // types at the end, calculates by key and saves on closing; then the host calculates the
 // saved position. The seconds from opening until the editor was shown.
-double OpenCalculateAndSave(const PlugInModuleCase& module, const std::string& text)
+double OpenCalculateAndSave(const PlugInModuleCase& module, const std::string& text, const char* pszPicture = nullptr)
 {
     CScopedOption vexa("bVexa", 1);
     CMessageBoxRecorder boxes;
@@ -492,6 +492,9 @@ double OpenCalculateAndSave(const PlugInModuleCase& module, const std::string& t
         session.PumpUntilIdle();
         KeyThroughHost(session, hEditor, VK_F5);
         EXPECT_NE(std::string::npos, WindowText(hEditor).find("Ende"));
+        if (pszPicture != nullptr)
+            EXPECT_TRUE(CWindowPicture::SavePng(session.GetFrame().m_hWnd,
+                                                (std::string(module.pszName) + pszPicture).c_str()));
         // The session goes on: another tab and back.
         ClickTab(hTabs, 2);
         ClickTab(hTabs, 0);
@@ -525,16 +528,17 @@ TEST_P(CPlugInModuleTest, WithTheEditorHostileTextsOpenCalculateAndSave)
     {
         const char* pszName;
         std::string strText;
+        const char* pszPicture;
     } cases[] = {
-        { "control word of 1,100 letters", RtfOf("Vor \\" + std::string(1100, 'a') + " nach") },
-        { "control word of 5,000 letters", RtfOf("Vor \\" + std::string(5000, 'a') + "123 nach") },
-        { "negative tab positions", RtfOf("\\tx-1\\tqr\\tx-5 a\\tab b") },
-        { "huge tab position", RtfOf("\\tx2147483648 a\\tab b") },
-        { "parameter of 20 digits", RtfOf("\\fs12345678901234567890 a") },
+        { "control word of 1,100 letters", RtfOf("Vor \\" + std::string(1100, 'a') + " nach"), nullptr },
+        { "control word of 5,000 letters", RtfOf("Vor \\" + std::string(5000, 'a') + "123 nach"), nullptr },
+        { "negative tab positions", RtfOf("\\tx-1\\tqr\\tx-5 Spalte\\tab rechts"), "-host-editor-hostile-tabs.png" },
+        { "huge tab position", RtfOf("\\tx2147483648 a\\tab b"), nullptr },
+        { "parameter of 20 digits", RtfOf("\\fs12345678901234567890 a"), nullptr },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
-        OpenCalculateAndSave(module, c.strText);
+        OpenCalculateAndSave(module, c.strText, c.pszPicture);
     }
     // Many small groups cost about what the same text in one group costs.
     const double dOneGroup = OpenCalculateAndSave(module, ManyGroups(25000, true));
