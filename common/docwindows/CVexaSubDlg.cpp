@@ -450,7 +450,10 @@ BOOL CVexaSubDlg::LoadData()
             CalculateSubDocument(m_pSubData->m_rtfText, m_editor.GetFormulaColour(), m_pSubData);
         m_pSubData->m_bConverted = 0;
     }
-    m_pSubData->UpdateImportedValues();
+    // The imported values read again from their positions; the calculation defines them, so
+    // that the text is evaluated once.
+    if (m_pSubData->m_pOwner != NULL)
+        m_pSubData->m_pOwner->m_varDef.RefreshImportedValues();
     // Calculated before the editor reads it, so that it reads the text once; a text that it
     // shows already it does not read again.
     try {
