@@ -498,7 +498,8 @@ double OpenCalculateAndSave(const PlugInModuleCase& module, const std::string& t
         // The session goes on: another tab and back.
         ClickTab(hTabs, 2);
         ClickTab(hTabs, 0);
-        EXPECT_EQ(hEditor, FindChildOfClass(hInput, "RICHEDIT", true));
+        // A long text is read into a new editor window.
+        EXPECT_NE(nullptr, FindChildOfClass(hInput, "RICHEDIT", true));
         EXPECT_TRUE(session.Close(TRUE));
     }
     {
