@@ -2,9 +2,11 @@
 
 #include <afxwin.h>
 #include <commctrl.h>
+#include <richedit.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,10 @@
 #include "CBaseData.h"
 #include "CPlugInInputDlg.h"
 #include "CRegSettings.h"
+#include "CTRXParser.h"
 #include "CVexaSubData.h"
+#include "FormulaEvaluation.h"
+#include "FormulaRecognition.h"
 #include "FiftyPageDocument.h"
 #include "SystemFolders.h"
 
@@ -72,6 +77,34 @@ CString MakeTempFolder(const char* pszPurpose)
     strFolder.Format("%s%s_%lu", szTemp, pszPurpose, GetCurrentProcessId());
     CreateDirectoryA(strFolder, NULL);
     return strFolder;
+}
+
+struct SStreamSource
+{
+    const std::string* pText;
+    size_t nPos;
+};
+
+DWORD CALLBACK ReadSource(DWORD_PTR dwCookie, LPBYTE pbBuff, LONG cb, LONG* pcb)
+{
+    SStreamSource* pSource = reinterpret_cast<SStreamSource*>(dwCookie);
+    const size_t n = std::min(static_cast<size_t>(cb), pSource->pText->size() - pSource->nPos);
+    memcpy(pbBuff, pSource->pText->data() + pSource->nPos, n);
+    pSource->nPos += n;
+    *pcb = static_cast<LONG>(n);
+    return 0;
+}
+
+// The text streamed into a new rich-edit control of the editor's class, without anything else.
+void StreamIntoBareControl(HWND hParent, const std::string& text)
+{
+    ::LoadLibraryA("MSFTEDIT.DLL");
+    const HWND hEdit = ::CreateWindowExA(0, "RICHEDIT50W", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0, 600, 400,
+                                         hParent, NULL, NULL, NULL);
+    SStreamSource source = { &text, 0 };
+    EDITSTREAM es = { reinterpret_cast<DWORD_PTR>(&source), 0, ReadSource };
+    ::SendMessageA(hEdit, EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&es));
+    ::DestroyWindow(hEdit);
 }
 
 // Builds the private installation and runs this program in it; its exit code.
@@ -265,47 +298,102 @@ bool CPlugInBench::MeasureEditor()
     NORVIK_CloseDoc(hSource);
 
     CRegSettings::BuildGlobal();
-    int nVexaBefore = 0;
+    int nVexaBefore = 0, nAlwaysBefore = 0;
     g_RegSettings.GetInt("", "bVexa", &nVexaBefore, 0);
-    g_RegSettings.SetInt("", "bVexa", 1);
+    g_RegSettings.GetInt("", "bAlwaysVexaTab", &nAlwaysBefore, 0);
     CWnd frame;
     frame.CreateEx(0, "STATIC", "Kalvon 2005", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 960, 640, NULL, 0);
     const int hWindowDoc = NORVIK_OpenDoc(strPos);
+    const auto openAndDelete = [&] {
+        CWnd* pMade = reinterpret_cast<CWnd*>(m_pEntry->CallCreateInputDlg(&frame));
+        m_pEntry->CallSetData(pMade, hWindowDoc);
+        delete pMade;
+    };
+    // The floor this platform sets: the text streamed once into a bare rich-edit control.
+    const BenchFigures floor = BenchTime(5, [&] { StreamIntoBareControl(frame.m_hWnd, strDocument); });
+    BenchPrint("The 50-page document streamed once into a bare rich-edit control (floor)", floor);
+    g_RegSettings.SetInt("", "bVexa", 0);
+    const BenchFigures without = BenchTime(5, openAndDelete);
+    BenchPrint("CreateInputDlg and SetData of the same position without the editor", without);
+
+    g_RegSettings.SetInt("", "bVexa", 1);
+    g_RegSettings.SetInt("", "bAlwaysVexaTab", 1);
     CWnd* pDlg = reinterpret_cast<CWnd*>(m_pEntry->CallCreateInputDlg(&frame));
     const bool bMade = pDlg != NULL;
     if (!bMade)
         printf("The input dialog cannot be made.\n");
     else {
         delete pDlg;
-        BenchPrint("CreateInputDlg and SetData with a 50-page document", BenchTime(5, [&] {
-            CWnd* pMade = reinterpret_cast<CWnd*>(m_pEntry->CallCreateInputDlg(&frame));
-            m_pEntry->CallSetData(pMade, hWindowDoc);
-            delete pMade;
-        }), "   (goal: < 500 ms)");
-        // The switch to the editor's tab from the geometry, as a click does; the dialog made
-        // anew each time, its first showing of the editor is what is timed.
+        char szGoal[160];
+        sprintf(szGoal, "   (goal: < %.0f ms, without the editor + 1.3 x the floor)",
+                without.dMedian + 1.3 * floor.dMedian);
+        BenchPrint("CreateInputDlg and SetData on the editor's tab with a 50-page document", BenchTime(5, openAndDelete),
+                   szGoal);
+        // The switch to the editor's tab from the geometry, as a click does: the first showing
+        // of the editor in a new dialog, and the return to an editor that was shown already.
+        g_RegSettings.SetInt("", "bAlwaysVexaTab", 0);
         const int kTabControl = 19064;
-        std::vector<double> times;
+        std::vector<double> first, back;
         for (int i = 0; i < 5; ++i) {
             CWnd* pMade = reinterpret_cast<CWnd*>(m_pEntry->CallCreateInputDlg(&frame));
             m_pEntry->CallSetData(pMade, hWindowDoc);
             const HWND hTab = ::GetDlgItem(pMade->m_hWnd, kTabControl);
-            ::SendMessageA(hTab, TCM_SETCURSEL, 2, 0);
             NMHDR nm = { hTab, static_cast<UINT_PTR>(kTabControl), static_cast<UINT>(TCN_SELCHANGE) };
-            ::SendMessageA(pMade->m_hWnd, WM_NOTIFY, kTabControl, reinterpret_cast<LPARAM>(&nm));
-            const double t0 = BenchSeconds();
-            ::SendMessageA(hTab, TCM_SETCURSEL, 0, 0);
-            ::SendMessageA(pMade->m_hWnd, WM_NOTIFY, kTabControl, reinterpret_cast<LPARAM>(&nm));
-            times.push_back((BenchSeconds() - t0) * 1000.0);
+            const auto select = [&](int nTab) {
+                const double t0 = BenchSeconds();
+                ::SendMessageA(hTab, TCM_SETCURSEL, nTab, 0);
+                ::SendMessageA(pMade->m_hWnd, WM_NOTIFY, kTabControl, reinterpret_cast<LPARAM>(&nm));
+                return (BenchSeconds() - t0) * 1000.0;
+            };
+            select(2);
+            first.push_back(select(0));
+            select(2);
+            back.push_back(select(0));
             delete pMade;
         }
-        std::sort(times.begin(), times.end());
-        const BenchFigures figures = { times.front(), times[times.size() / 2] };
-        BenchPrint("Switch to the editor's tab with the 50-page document", figures, "   (goal: < 100 ms)");
+        std::sort(first.begin(), first.end());
+        std::sort(back.begin(), back.end());
+        BenchPrint("Switch to the editor's tab with the 50-page document", { first.front(), first[first.size() / 2] },
+                   "   (goal: < 100 ms)");
+        BenchPrint("Switch back to the editor's tab shown before", { back.front(), back[back.size() / 2] },
+                   "   (goal: < 50 ms)");
     }
+    // "SilentCalc" with the document against the same position without it and against the
+    // calculation of the document's formulas alone.
+    const CString strBare = m_strWork + "\\OhneText.kvx";
+    {
+        const int hBare = NORVIK_OpenDoc(strPos);
+        NORVIK_DeleteAllElements(NORVIK_FindFirstChild(NORVIK_GetRootElement(hBare), "input"), "Vexa");
+        NORVIK_SaveDocAs(hBare, strBare);
+        NORVIK_CloseDoc(hBare);
+    }
+    const auto silentCalc = [&](const CString& strPath) {
+        return BenchTime(5, [&] {
+            const int hDoc = NORVIK_OpenDoc(strPath);
+            m_pEntry->CallSilentCalc(hDoc);
+            NORVIK_CloseDoc(hDoc);
+        });
+    };
+    g_RegSettings.SetInt("", "bVexa", 1);
+    const BenchFigures calcAlone = BenchTime(5, [&] {
+        CRtfStreamBuffer buffer;
+        buffer.AppendCopy(strDocument.data(), static_cast<int>(strDocument.size()));
+        CTRXParser parser;
+        CFormulaList formulas;
+        EvaluateFormulas(buffer, kVexaFormulaColour, formulas, 0, NULL, &parser, NULL);
+    });
+    BenchPrint("The 50-page document's formulas calculated alone", calcAlone);
+    const BenchFigures bare = silentCalc(strBare);
+    BenchPrint("SilentCalc of the position without its document", bare);
+    char szCalcGoal[160];
+    sprintf(szCalcGoal, "   (goal: < %.0f ms, without the document + 1.2 x its calculation)",
+            bare.dMedian + 1.2 * calcAlone.dMedian);
+    BenchPrint("SilentCalc of the position with the 50-page document", silentCalc(strPos), szCalcGoal);
+
     NORVIK_CloseDoc(hWindowDoc);
     frame.DestroyWindow();
     g_RegSettings.SetInt("", "bVexa", nVexaBefore);
+    g_RegSettings.SetInt("", "bAlwaysVexaTab", nAlwaysBefore);
     CRegSettings::DestroyGlobal();
     return bMade;
 }

@@ -13,6 +13,7 @@
 #include "EditMacroFile.h"
 #include "FormulaEvaluation.h"
 #include "FormulaRecognition.h"
+#include "RtfForControl.h"
 #include "SystemFolders.h"
 #include "WriteExportValue.h"
 
@@ -59,9 +60,9 @@ const int kPathCheckBlockSize = 10;
 const char* const kMsgRefusedValues =
     "Gespeicherte Werte des Textdokuments sind keine Zahlen (\"nan\", \"inf\") und wurden nicht übernommen: %s. "
     "Sie gelten als 0, bis das Dokument sie neu berechnet.";
-const char* const kMsgDamagedText =
-    "Der Text der Position ist beschädigt und kann nicht gelesen werden.\n"
-    "Die Position wird ohne ihren Text geöffnet; in der Datei bleibt er unverändert.";
+const char* const kMsgDamagedText = "Der Text der Position ist beschädigt und kann nicht gelesen werden.";
+const char* const kMsgTextNotRead =
+    "\nDie Position wird ohne ihren Text geöffnet; in der Datei bleibt er unverändert.";
 
 const CVexaSubData::OwnerFunctions* g_pOwnerFunctions = NULL;
 
@@ -185,7 +186,12 @@ void CVexaSubData::ReadXml(int hElement)
     std::vector<char> script;
     if (!ReadBinary(hElement, kRtfData, text) || !ReadBinary(hElement, kScript, script)) {
         // Nothing of the element is taken: the position then leaves it in its file as it is.
-        AfxMessageBox(kMsgDamagedText, MB_OK | MB_ICONWARNING);
+        AfxMessageBox(CString(kMsgDamagedText) + kMsgTextNotRead, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const CString strTooMuch = ExceededRtfTextBound(text.data(), static_cast<int>(text.size()));
+    if (!strTooMuch.IsEmpty()) {
+        AfxMessageBox(strTooMuch + kMsgTextNotRead, MB_OK | MB_ICONWARNING);
         return;
     }
 

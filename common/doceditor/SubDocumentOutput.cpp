@@ -14,6 +14,7 @@
 #include "CTRXParser.h"
 #include "CVexaSubData.h"
 #include "FormulaEvaluation.h"
+#include "RtfForControl.h"
 #include "RtfTables.h"
 
 namespace
@@ -76,8 +77,13 @@ void WriteSubDocumentRtf(const char* pszPath, int nOption1, int nOption2, const 
         AfxMessageBox("Der Pfad der Ausgabedatei ist zu lang:\n" + strOutput, MB_OK | MB_ICONWARNING);
         return;
     }
+    // The result viewer reads the text with the same rich-edit control as the editor.
     CRtfStreamBuffer copy;
-    copy.Assign(buffer);
+    {
+        const CString strText = GetRtfText(buffer);
+        const CString strSafe = RepairRtfForControl(strText, strText.GetLength());
+        SetRtfText(copy, strSafe, strSafe.GetLength());
+    }
     const CString strTemplate = g_RegSettings.m_strVorlage;
     if (!MergeRtfTables(strTemplate, copy)) {
         AfxMessageBox("Die Ausgabevorlage \"" + strTemplate + "\" kann nicht gelesen werden.", MB_OK | MB_ICONWARNING);

@@ -4,6 +4,7 @@
 #include <afxdlgs.h>
 
 #include "COleRichEditCtrl.h"
+#include "RtfForControl.h"
 #include "IVexaAskInputValues.h"
 #include "VexaImportDialogsResource.h"
 
@@ -25,9 +26,10 @@ public:
         DocumentTooLarge = 3
     };
 
-    // Larger files or document texts are not read: the preview would take minutes.
+    // Larger files or document texts are not read: the preview would take minutes. Texts are
+    // bound as a position reads its own.
     static const int kMaxFileMegabytes = 64;
-    static const int kMaxTextMegabytes = 8;
+    static const int kMaxTextMegabytes = kMaxRtfTextMegabytes;
 
     CVexaDlgImportDoc(BOOL bOpenFileDialog, LPCSTR lpszDefExt = NULL, LPCSTR lpszFileName = NULL,
                       DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCSTR lpszFilter = NULL,

@@ -2,6 +2,7 @@
 
 #include "FormulaRecognition.h"
 
+#include <richedit.h>
 #include <tervan.h>
 
 namespace
@@ -9,6 +10,11 @@ namespace
 const int kMaxCommandName = 32;
 const unsigned char kDiameterSign = 198;
 }
+
+BEGIN_MESSAGE_MAP(CVexaRichEditCtrl, COleRichEditCtrl)
+    ON_WM_KEYDOWN()
+    ON_WM_CHAR()
+END_MESSAGE_MAP()
 
 CVexaRichEditCtrl::CVexaRichEditCtrl()
     : m_crFormula(RGB(7, 13, 255))
@@ -144,6 +150,51 @@ void CVexaRichEditCtrl::SetFormulaColour(BOOL bOn)
 {
     SetTextColour(bOn ? m_crFormula : RGB(0, 0, 0), FALSE);
     SetFocus();
+}
+
+void CVexaRichEditCtrl::OnKeyDown(UINT nChar, UINT, UINT)
+{
+    Default();
+    if (nChar == VK_RETURN)
+        StartNewParagraphPlain();
+}
+
+void CVexaRichEditCtrl::OnChar(UINT nChar, UINT, UINT)
+{
+    Default();
+    if (nChar == '\r')
+        StartNewParagraphPlain();
+}
+
+void CVexaRichEditCtrl::StartNewParagraphPlain()
+{
+    long nStart = 0, nEnd = 0;
+    GetSel(nStart, nEnd);
+    if (nStart != nEnd || nStart == 0)
+        return;
+    const CString strBefore = GetTextRange(nStart - 1, nStart);
+    if (strBefore != "\r" && strBefore != "\n")
+        return;
+    CHARFORMAT2A cf;
+    memset(&cf, 0, sizeof cf);
+    cf.cbSize = sizeof cf;
+    GetSelectionCharFormat(cf);
+    if ((cf.dwMask & CFM_COLOR) == 0 || (cf.dwEffects & CFE_AUTOCOLOR) != 0 || cf.crTextColor != m_crFormula)
+        return;
+    SetTextColour(RGB(0, 0, 0), FALSE);
+    // The page shows the format at the caret: it reads it again.
+    const HWND hParent = ::GetParent(m_hWnd);
+    if (hParent != NULL) {
+        SELCHANGE change;
+        memset(&change, 0, sizeof change);
+        change.nmhdr.hwndFrom = m_hWnd;
+        change.nmhdr.idFrom = static_cast<UINT_PTR>(::GetDlgCtrlID(m_hWnd));
+        change.nmhdr.code = EN_SELCHANGE;
+        change.chrg.cpMin = nStart;
+        change.chrg.cpMax = nStart;
+        change.seltyp = SEL_EMPTY;
+        ::SendMessageA(hParent, WM_NOTIFY, change.nmhdr.idFrom, reinterpret_cast<LPARAM>(&change));
+    }
 }
 
 void CVexaRichEditCtrl::SelectToLineEnd()

@@ -30,6 +30,14 @@ public:
 
 protected:
     void EncloseSelection(const char* pszOpen, const char* pszClose, const char* pszMessage);
+    // A new paragraph after a formula starts in the normal colour, not the formula's: the text
+    // typed there is no formula until it is marked.
+    void StartNewParagraphPlain();
+
+    // Called when a key goes down or a character is typed; Enter begins a new paragraph.
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    DECLARE_MESSAGE_MAP()
 
     CStringArray m_commands;
     COLORREF m_crFormula;

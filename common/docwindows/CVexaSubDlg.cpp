@@ -6,6 +6,7 @@
 #include "CRegSettings.h"
 #include "FormulaEvaluation.h"
 #include "FormulaRecognition.h"
+#include "RtfTables.h"
 #include "SplitString.h"
 #include "SubDocumentOutput.h"
 
@@ -25,6 +26,12 @@ const char* const kPageWidth = "Seitenbreite";
 const double kPageWidthPixels = 650.0;
 
 const CVexaSubDlg::PageFunctions* s_pPageFunctions = NULL;
+
+// Placeholders that the editor resolves when it reads the text (formula marks among them).
+bool HasPlaceholders(const CString& strText)
+{
+    return strText.Find("$FC2$") >= 0 || strText.Find("$SYMBOL_D$") >= 0 || strText.Find("$R$") >= 0;
+}
 }
 
 const int CVexaSubDlg::s_textHeights[13] = { 6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 36 };
@@ -427,6 +434,7 @@ BOOL CVexaSubDlg::SaveData()
     m_pSubData->m_bEmpty = nAllStart == 0 && nAllEnd == 1;
     m_editor.SelectRange(nStart, nEnd);
     m_editor.StreamOut(m_pSubData->m_rtfText, FALSE);
+    RememberShownText();
     if (m_toolBar2.m_cbZoom.GetSafeHwnd() != NULL)
         g_RegSettings.SetInt(kSettings, "iZoom", m_toolBar2.m_cbZoom.GetCurSel());
     return TRUE;
@@ -434,20 +442,40 @@ BOOL CVexaSubDlg::SaveData()
 
 BOOL CVexaSubDlg::LoadData()
 {
-    m_editor.StreamIn(m_pSubData->m_rtfText, FALSE);
-    if (m_pSubData->m_bConverted) {
-        // The editor reads the text taken over from the variable sheet in its own form; the
-        // round trip goes through RTF, not the clipboard, which may be full, locked or another
-        // program's.
+    if (m_pSubData->m_bConverted || HasPlaceholders(GetRtfText(m_pSubData->m_rtfText))) {
+        // The editor reads the text taken over from the variable sheet, or one whose
+        // placeholders mark formulas, in its own form first; the round trip goes through RTF,
+        // not the clipboard, which may be full, locked or another program's.
+        m_editor.StreamIn(m_pSubData->m_rtfText, FALSE);
         CRtfStreamBuffer own;
         m_editor.StreamOut(own, FALSE);
         if (own.GetCount() == 1)
-            m_editor.StreamIn(own, FALSE);
-        CalculateWithProgress();
+            m_pSubData->m_rtfText.Assign(own);
+        RememberShownText();
+        if (m_pSubData->m_bConverted)
+            CalculateSubDocument(m_pSubData->m_rtfText, m_editor.GetFormulaColour(), m_pSubData);
         m_pSubData->m_bConverted = 0;
     }
-    m_pSubData->UpdateImportedValues();
-    CalculateWithProgress();
+    // The imported values read again from their positions; the calculation defines them, so
+    // that the text is evaluated once.
+    if (m_pSubData->m_pOwner != NULL)
+        m_pSubData->m_pOwner->m_varDef.RefreshImportedValues();
+    // Calculated before the editor reads it, so that it reads the text once; a text that it
+    // shows already it does not read again.
+    try {
+        CalculateSubDocument(m_pSubData->m_rtfText, m_editor.GetFormulaColour(), m_pSubData);
+    } catch (CException* e) {
+        e->ReportError();
+        e->Delete();
+    }
+    if (m_pSubData->m_rtfText.GetCount() != 1 || m_editor.SendMessage(EM_GETMODIFY) != 0
+        || GetRtfText(m_pSubData->m_rtfText) != m_strShownText) {
+        m_editor.StreamIn(m_pSubData->m_rtfText, FALSE);
+        RememberShownText();
+    }
+    CStringArray records;
+    records.Copy(m_editor.GetCommands());
+    TakeOverLoadRecords(records);
     ApplyZoom();
     m_editor.Invalidate();
     m_editor.EnableWindow(TRUE);
@@ -456,6 +484,12 @@ BOOL CVexaSubDlg::LoadData()
     if (m_toolBar2.GetSafeHwnd() != NULL)
         m_toolBar2.EnableWindow(TRUE);
     return UpdateData(FALSE);
+}
+
+void CVexaSubDlg::RememberShownText()
+{
+    m_strShownText = m_pSubData->m_rtfText.GetCount() == 1 ? GetRtfText(m_pSubData->m_rtfText) : CString();
+    m_editor.SendMessage(EM_SETMODIFY, FALSE);
 }
 
 void CVexaSubDlg::CalculateWithProgress()
@@ -483,6 +517,7 @@ void CVexaSubDlg::CalculateWithProgress()
             progress.StepIt();
         // A calculation that failed halfway leaves the editor's text as it was.
         m_editor.StreamIn(m_pSubData->m_rtfText, FALSE);
+        RememberShownText();
         if (bProgress)
             progress.StepIt();
     } catch (CException* e) {

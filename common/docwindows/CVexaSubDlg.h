@@ -137,6 +137,8 @@ protected:
 
     BOOL SaveData();
     BOOL LoadData();
+    // The sub-document's text is what the editor shows now.
+    void RememberShownText();
     void CreateToolBars();
     void LayoutBars();
     // The input-value dialog on the values; TRUE on OK.
@@ -208,4 +210,5 @@ public:
 protected:
     BOOL m_bLayoutRegistered;
     BOOL m_bCalculating;
+    CString m_strShownText;        // the text the editor read or wrote last
 };

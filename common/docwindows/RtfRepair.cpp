@@ -17,16 +17,6 @@ bool IsBlank(char c)
     return c == ' ' || c == '\r' || c == '\n' || c == '\t';
 }
 
-// TRUE when the control word pszWord (with its backslash) stands at nPos and is not the start
-// of a longer word.
-bool IsWordAt(const char* rtf, int nLength, int nPos, const char* pszWord)
-{
-    const int n = static_cast<int>(strlen(pszWord));
-    if (nPos + n > nLength || strncmp(rtf + nPos, pszWord, static_cast<size_t>(n)) != 0)
-        return false;
-    return nPos + n >= nLength || !IsLetter(rtf[nPos + n]);
-}
-
 // TRUE when the first text character from nPos on (control words, braces and line breaks
 // skipped) before nLimit is a digit.
 bool IsDigitText(const char* rtf, int nLength, int nPos, int nLimit)
@@ -57,64 +47,6 @@ bool IsDigitText(const char* rtf, int nLength, int nPos, int nLimit)
     return false;
 }
 
-}
-
-CString RepairRtfForControl(const char* rtf, int nLength)
-{
-    if (rtf == NULL || nLength <= 0)
-        return CString();
-    std::string out;
-    out.reserve(static_cast<size_t>(nLength) + 64);
-    std::vector<bool> kept;   // per open group: whether its brace was written
-    int nDepth = 0;
-    int nCopied = 0;          // rtf[nCopied..i) is still to be written
-    auto flush = [&](int nUpTo) {
-        if (nUpTo > nCopied)
-            out.append(rtf + nCopied, static_cast<size_t>(nUpTo - nCopied));
-        nCopied = nUpTo;
-    };
-    for (int i = 0; i < nLength; ++i) {
-        const char c = rtf[i];
-        if (c == '\\') {
-            if (i + 1 < nLength && !IsLetter(rtf[i + 1])) {
-                ++i;   // an escaped character: "\\", "\{", "\}", "\'" ...
-                continue;
-            }
-            if (IsWordAt(rtf, nLength, i, "\\row")) {
-                int j = i + 4;
-                while (j < nLength && IsBlank(rtf[j]))
-                    ++j;
-                if (!IsWordAt(rtf, nLength, j, "\\trowd") && !IsWordAt(rtf, nLength, j, "\\pard")) {
-                    flush(i + 4);
-                    out += "\\pard";
-                    if (i + 4 < nLength && !IsBlank(rtf[i + 4]) && rtf[i + 4] != '\\' && rtf[i + 4] != '{'
-                        && rtf[i + 4] != '}')
-                        out += ' ';
-                }
-                i += 3;
-            }
-            continue;
-        }
-        if (c == '{') {
-            const bool bKeep = nDepth < kMaxRtfGroupDepth;
-            if (!bKeep) {
-                flush(i);
-                nCopied = i + 1;
-            }
-            kept.push_back(bKeep);
-            ++nDepth;
-        } else if (c == '}' && nDepth > 0) {
-            const bool bKept = kept.back();
-            kept.pop_back();
-            --nDepth;
-            if (!bKept) {
-                flush(i);
-                nCopied = i + 1;
-            }
-        }
-    }
-    flush(nLength);
-    return CString(out.data(), static_cast<int>(out.size()));
 }
 
 CString AddTableRowMarks(const char* rtf, int nLength, const CArray<int, int>* pLeadingDigits)

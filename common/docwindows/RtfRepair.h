@@ -3,14 +3,7 @@
 #include <afx.h>
 #include <afxtempl.h>
 
-// The rich-edit control reads RTF groups nested at most this deep (the document's own group
-// included); deeper text ends the program.
-const int kMaxRtfGroupDepth = 31;
-
-// RTF as the control can take it: a "\pard" after every "\row" that a "\trowd" or "\pard" does
-// not follow (a paragraph right after a table row hangs the control or loses its text), and
-// groups nested deeper than kMaxRtfGroupDepth dissolved into their parent (their text stays).
-CString RepairRtfForControl(const char* rtf, int nLength);
+#include "RtfForControl.h"
 
 // The control takes at most this many cells in a table row; more end the program.
 const int kMaxTableCells = 63;

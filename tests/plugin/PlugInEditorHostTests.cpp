@@ -7,6 +7,8 @@
 #include <commctrl.h>
 #include <richedit.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -387,4 +389,147 @@ TEST_P(CPlugInModuleTest, LoadingAndUnloadingWithTheEditorOpenLeavesNothingBehin
     EXPECT_LE(after.handles, before.handles + 2);
     EXPECT_EQ(NULL, GetModuleHandleA(module.pszLibrary));
     EXPECT_TRUE(position.boxes.Boxes().empty()) << position.boxes.Boxes()[0].text;
+}
+
+namespace
+{
+// The sample with the text as its document, saved under the name in the folder.
+CString CopySampleWithText(const PlugInModuleCase& module, const CTestFolder& folder, const std::string& text)
+{
+    const int hDoc = NORVIK_OpenDoc(CString(InstalledProgDir() + "\\..\\Beispiele\\" + module.pszSample));
+    const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
+    NORVIK_DeleteAllElements(hInput, "Vexa");
+    const int hVexa = NORVIK_AddChildElement(hInput, "Vexa");
+    NORVIK_SetBinData(hVexa, "rtfData", static_cast<int>(text.size()), text.data(), 1);
+    NORVIK_SetInt(hVexa, "isEmpty", 0);
+    const CString strPath = CString(folder.Path("Feindlich.kvx").c_str());
+    NORVIK_SaveDocAs(hDoc, strPath);
+    NORVIK_CloseDoc(hDoc);
+    return strPath;
+}
+
+std::string RtfOf(const std::string& body)
+{
+    return "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}"
+           "{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}\\pard\\f0\\fs20 " + body + "\\par}";
+}
+
+std::string ManyGroups(int nGroups, bool bMerged)
+{
+    std::string body = bMerged ? "{" : "";
+    for (int i = 0; i < nGroups; ++i)
+        body += bMerged ? "x" : "{x}";
+    return RtfOf(body + (bMerged ? "}" : ""));
+}
+
+// The longest control word of the text, in letters.
+size_t LongestControlWord(const std::string& text)
+{
+    size_t nLongest = 0;
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '\\')
+            continue;
+        size_t n = 0;
+        while (i + 1 + n < text.size() && isalpha(static_cast<unsigned char>(text[i + 1 + n])))
+            ++n;
+        nLongest = std::max(nLongest, n);
+        i += n > 0 ? n : 1;
+    }
+    return nLongest;
+}
+
+double Seconds()
+{
+    LARGE_INTEGER now, frequency;
+    ::QueryPerformanceCounter(&now);
+    ::QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+// Opens the position with the text in a window session with the editor, shows the editor's tab,
+// types at the end, calculates by key and saves on closing; then the host calculates the
+// saved position. The seconds from opening until the editor was shown.
+double OpenCalculateAndSave(const PlugInModuleCase& module, const std::string& text, const char* pszPicture = nullptr)
+{
+    CScopedOption vexa("bVexa", 1);
+    CMessageBoxRecorder boxes;
+    CTestFolder folder;
+    const CString strPath = CopySampleWithText(module, folder, text);
+    double dShown = 0.0;
+    {
+        CHostSession session(g_ProgDB);
+        const double t0 = Seconds();
+        EXPECT_TRUE(session.Open(strPath));
+        if (session.GetInputDlg() == nullptr)
+            return 0.0;
+        session.GetFrame().SetForegroundWindow();
+        session.PumpUntilIdle();
+        const HWND hInput = session.GetInputDlg()->m_hWnd;
+        const HWND hTabs = FindChildOfClass(hInput, "SysTabControl32");
+        EXPECT_NE(nullptr, hTabs);
+        ClickTab(hTabs, 0);
+        const HWND hEditor = FindChildOfClass(hInput, "RICHEDIT", true);
+        dShown = Seconds() - t0;
+        EXPECT_NE(nullptr, hEditor);
+        if (hEditor == nullptr)
+            return 0.0;
+        ::SetFocus(hEditor);
+        ::SendMessageA(hEditor, EM_SETSEL, static_cast<WPARAM>(-1), -1);
+        CMessageDriver::TypeText(hEditor, " Ende");
+        session.PumpUntilIdle();
+        KeyThroughHost(session, hEditor, VK_F5);
+        if (pszPicture != nullptr) {
+            EXPECT_TRUE(CWindowPicture::SavePng(session.GetFrame().m_hWnd,
+                                                (std::string(module.pszName) + pszPicture).c_str()));
+        }
+        // The session goes on: another tab and back.
+        ClickTab(hTabs, 2);
+        ClickTab(hTabs, 0);
+        // A long text is read into a new editor window.
+        EXPECT_NE(nullptr, FindChildOfClass(hInput, "RICHEDIT", true));
+        EXPECT_TRUE(session.Close(TRUE));
+    }
+    {
+        CHostSession calc(g_ProgDB);
+        EXPECT_EQ(0, calc.CalculatePosition(strPath));
+    }
+    const std::string strResult = FileText(folder.Path("Feindlich.rtf"));
+    EXPECT_NE(std::string::npos, strResult.find("Ende"));
+    EXPECT_GE(32u, LongestControlWord(strResult));
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    const int hVexa = NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input"), "Vexa");
+    const std::string strSaved = BinaryText(hVexa, "rtfData");
+    NORVIK_CloseDoc(hDoc);
+    EXPECT_NE(std::string::npos, strSaved.find("Ende"));
+    EXPECT_GE(32u, LongestControlWord(strSaved));
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+    return dShown;
+}
+}
+
+TEST_P(CPlugInModuleTest, WithTheEditorHostileTextsOpenCalculateAndSave)
+{
+    const PlugInModuleCase& module = GetParam();
+    if (!RunsHere(module, "*CPlugInModuleTest.WithTheEditorHostileTexts*"))
+        return;
+    const struct
+    {
+        const char* pszName;
+        std::string strText;
+        const char* pszPicture;
+    } cases[] = {
+        { "control word of 1,100 letters", RtfOf("Vor \\" + std::string(1100, 'a') + " nach"), nullptr },
+        { "control word of 5,000 letters", RtfOf("Vor \\" + std::string(5000, 'a') + "123 nach"), nullptr },
+        { "negative tab positions", RtfOf("\\tx-1\\tqr\\tx-5 Spalte\\tab rechts"), "-host-editor-hostile-tabs.png" },
+        { "huge tab position", RtfOf("\\tx2147483648 a\\tab b"), nullptr },
+        { "parameter of 20 digits", RtfOf("\\fs12345678901234567890 a"), nullptr },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        OpenCalculateAndSave(module, c.strText, c.pszPicture);
+    }
+    // Many small groups cost about what the same text in one group costs.
+    const double dOneGroup = OpenCalculateAndSave(module, ManyGroups(25000, true));
+    const double dGroups = OpenCalculateAndSave(module, ManyGroups(25000, false));
+    EXPECT_LT(dGroups, 3.0 * dOneGroup) << dGroups << " s against " << dOneGroup << " s";
 }

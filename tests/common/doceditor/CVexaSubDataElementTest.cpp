@@ -15,6 +15,7 @@
 #include "CVexaSubData.h"
 #include "CVarDef.h"
 #include "DocEditorTestSupport.h"
+#include "RtfForControl.h"
 
 namespace
 {
@@ -278,4 +279,50 @@ TEST_F(CVexaSubDataTest, ADamagedElementIsNotTakenAndStaysInTheFile)
         // Without a text the position does not write the element.
         EXPECT_TRUE(before == FingerPrintOf(doc.hVexa));
     }
+}
+
+TEST_F(CVexaSubDataTest, ATextBeyondItsBoundsIsNotTakenAndStaysInTheFile)
+{
+    const std::string strHead = "{\\rtf1{\\colortbl ;\\red7\\green13\\blue255;}";
+    std::string strFormulas = strHead;
+    for (int i = 0; i <= kMaxRtfTextFormulas; ++i)
+        strFormulas += "\\cf1 a=1\\cf0\\par ";
+    std::string strGroups = strHead;
+    for (int i = 0; i < kMaxRtfTextGroups; ++i)
+        strGroups += "{x}";
+    struct Case
+    {
+        std::string strText;
+        const char* pszWhy;
+    };
+    const Case kCases[] = {
+        { std::string(static_cast<size_t>(kMaxRtfTextMegabytes) * 1024 * 1024 + 1, 'x'), "größer als 8 MB" },
+        { strFormulas + "}", "mehr als 10000 Formeln" },
+        { strGroups + "}", "mehr als 50000 Gruppen" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszWhy);
+        CMessageBoxRecorder boxes;
+        CPositionDoc doc;
+        FillVexa(doc.hVexa);
+        NORVIK_SetBinData(doc.hVexa, "rtfData", static_cast<int>(c.strText.size()), c.strText.data(), 1);
+        const CFingerPrint before = FingerPrintOf(doc.hVexa);
+        CTestPosition position;
+        position.m_subDoc.ReadXml(doc.hVexa);
+        EXPECT_EQ(0, position.m_subDoc.m_rtfText.GetCount());
+        ASSERT_EQ(1u, boxes.Boxes().size());
+        EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find(c.pszWhy)) << boxes.Boxes()[0].text;
+        EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("ohne ihren Text"));
+        EXPECT_TRUE(before == FingerPrintOf(doc.hVexa));
+    }
+    // At the bounds a text is read.
+    CMessageBoxRecorder boxes;
+    CPositionDoc doc;
+    FillVexa(doc.hVexa);
+    const std::string strAtBound = strGroups.substr(0, strGroups.size() - 6) + "}";
+    NORVIK_SetBinData(doc.hVexa, "rtfData", static_cast<int>(strAtBound.size()), strAtBound.data(), 1);
+    CTestPosition position;
+    position.m_subDoc.ReadXml(doc.hVexa);
+    EXPECT_EQ(1, position.m_subDoc.m_rtfText.GetCount());
+    EXPECT_TRUE(boxes.Boxes().empty());
 }

@@ -961,3 +961,38 @@ TEST_F(CVexaSubDlgTest, ShiftF5SavesAsksAndReloads)
     EXPECT_EQ(1, nAsked);
     EXPECT_EQ("h = 2.50 und z = h*2 = 5", PlainText(Editor()));
 }
+
+TEST_F(CVexaSubDlgTest, TextTypedAfterAFormulaLineIsNoFormulaTillF9MarksIt)
+{
+    LoadDocument("Text\\par");
+    TypeAndSelect("x = 2*3 = 1");
+    KeyWith(VK_F9, false, false, false);
+    ASSERT_TRUE(Page().m_bFormula);
+    // Calculated, so the line is the formula as the calculation wrote it back.
+    KeyWith(VK_F5, false, false, false);
+    ASSERT_NE(std::string::npos, PlainText(Editor()).find("x = 2*3 = 6")) << PlainText(Editor());
+    Editor().SetFocus();
+    KeyWith(VK_END, true, false, false);
+    CMessageDriver::KeyPress(EditorWnd(), VK_RETURN);
+    long nStart = 0, nEnd = 0;
+    Editor().GetSel(nStart, nEnd);
+    EXPECT_FALSE(Page().m_bFormula) << "the caret on the new line shows the formula format";
+    CMessageDriver::TypeText(EditorWnd(), "Nachweis");
+    Editor().SelectRange(nStart, nStart + 8);
+    CMessageDriver::PumpUntilIdle();
+    DWORD mask = 0, effects = 0;
+    COLORREF colour = 0, back = 0;
+    CString face;
+    LONG height = 0;
+    Editor().GetCharFormat(mask, effects, colour, back, face, height, FALSE);
+    ASSERT_NE(0u, mask & CFM_COLOR);
+    EXPECT_NE(Editor().GetFormulaColour(), colour);
+    EXPECT_FALSE(Page().m_bFormula);
+    EXPECT_FALSE(IsChecked(Page().GetFirstToolBar(), ID_VEXA_FORMULA));
+    // F9 sets the mark on the new text at once; the formula line keeps its own.
+    KeyWith(VK_F9, false, false, false);
+    EXPECT_TRUE(Page().m_bFormula);
+    Editor().GetCharFormat(mask, effects, colour, back, face, height, FALSE);
+    EXPECT_EQ(Editor().GetFormulaColour(), colour);
+    EXPECT_NE(std::string::npos, PlainText(Editor()).find("x = 2*3 = 6\rNachweis")) << PlainText(Editor());
+}
