@@ -278,7 +278,8 @@ function(trx_precompile_headers)
     add_library(trx_pch_tests STATIC ${source})
     target_link_libraries(trx_pch_tests PRIVATE trxafx gtest)
     trx_target_defaults(trx_pch_tests)
-    target_precompile_headers(trx_pch_tests PRIVATE ${common} <gtest/gtest.h>)
+    # The loopback servers of the tests need Winsock 2 declared before windows.h.
+    target_precompile_headers(trx_pch_tests PRIVATE <winsock2.h> ${common} <gtest/gtest.h>)
 
     set(dirs ${CMAKE_SOURCE_DIR})
     while(dirs)
