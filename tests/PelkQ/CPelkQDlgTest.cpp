@@ -171,7 +171,7 @@ TEST_F(CPelkQDlgTest, TheMaterialButtonChoosesTheConcreteTheCalculationReads)
             EXPECT_EQ("Normalbeton", Str(pMate->m_grid01.GetItemText(1, 1)));
             EXPECT_EQ("C30/37", Str(pMate->m_grid01.GetItemText(1, 2)));
             ChooseComboItem(pMate->m_grid01, 1, 1, 1);
-            ChooseComboItem(pMate->m_grid01, 1, 2, 1);
+            ChooseComboItem(pMate->m_grid01, 1, 2, 3);   // LC12/13, LC16/18, LC20/22, LC25/28
             ChooseComboItem(pMate->m_grid02, 1, 1, 0);
             if (nRun == 1)
                 EXPECT_TRUE(CWindowPicture::SavePng(pMate->m_hWnd, "pelkq-material-dialog.png"));

@@ -39,6 +39,8 @@ class CPelkQSteuDlgTest : public CPlugInTest
 
 TEST_F(CPelkQSteuDlgTest, TheStandardSetsCodesCaptionsPictureAndAnnex)
 {
+    // Standards that do not know the position's grades name them in a message.
+    CMessageBoxRecorder boxes;
     CCountingPelkQData data;
     data.m_nNorm = 0;
     CPelkQPageHost host;

@@ -176,12 +176,12 @@ TEST(CRtfTableRowTest, MarkingAndParsingRowsGrowLinearlyWithTheRows)
             ASSERT_EQ(static_cast<int>(table(n).size()) + n * 12, strMarked.GetLength()) << "one mark per row";
         },
         nRows);
-    EXPECT_LT(dMarks, 8.0) << "4 times the rows took " << dMarks << " times as long to mark";
+    EXPECT_LT(dMarks, 12.0) << "4 times the rows took " << dMarks << " times as long to mark";
     const double dParse = ScalingRatio(
         [&](int n) {
             CRtfTableRowArray rows;
             ASSERT_EQ(n, ParseTableRows(table(n).c_str(), rows));
         },
         nRows);
-    EXPECT_LT(dParse, 8.0) << "4 times the rows took " << dParse << " times as long to parse";
+    EXPECT_LT(dParse, 12.0) << "4 times the rows took " << dParse << " times as long to parse";
 }

@@ -1,5 +1,7 @@
 // The position's text document beside its variable sheet: the sheet converted into the document
 // when a position is read with the editor switched on, and both kept whatever the setting.
+#include "CMessageBoxRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <afx.h>
@@ -186,6 +188,7 @@ TEST_F(CPositionDataTest, ThePageConvertsTheSheetWhenTheEditorIsSwitchedOnAfterR
 TEST_F(CPositionDataTest, ADocumentIsWrittenBackUnchangedWithTheEditorOff)
 {
     CScopedSetting vexa("bVexa", 0);
+    CMessageBoxRecorder boxes;   // the huge text is refused with a message, and kept in the file
     struct Case
     {
         const char* why;
