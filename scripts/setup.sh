@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need (Debian, as root), then configures and builds.
-# Usage: scripts/setup.sh [build-dir]   (TRX_TARGETS="a b": build only these targets)
+# Usage: scripts/setup.sh [build-dir]   (TRX_TARGETS="a b": build only these targets;
+#        DEBUG_INFO=ON: compile with debug information)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-${TRX_BUILD_DIR:-$here/build}}
@@ -28,7 +29,8 @@ if command -v ccache >/dev/null; then
 fi
 configure=(-S "$here" -B "$build" -G Ninja
            -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake"
-           -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}")
+           -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}"
+           -DTRX_DEBUG_INFO="${DEBUG_INFO:-OFF}")
 # A configured tree is configured again only for other settings: the build itself runs CMake
 # again when a CMakeLists.txt or a globbed folder changes.
 if [ ! -f "$build/build.ninja" ] || [ "$(cat "$build/.trx-configure" 2>/dev/null)" != "${configure[*]}" ]; then
