@@ -49,33 +49,22 @@ class SceneTurn
 {
 public:
     SceneTurn(double yaw, double pitch, double roll)
+        : m_yaw(Radians(yaw)), m_pitch(Radians(pitch)), m_roll(Radians(roll))
     {
-        const double k = std::acos(-1.0) / 180.0;
-        const double cy = std::cos(yaw * k), sy = std::sin(yaw * k), cp = std::cos(pitch * k),
-                     sp = std::sin(pitch * k), cr = std::cos(roll * k), sr = std::sin(roll * k);
-        const double ry[3][3] = { { cy, 0, sy }, { 0, 1, 0 }, { -sy, 0, cy } };
-        const double rx[3][3] = { { 1, 0, 0 }, { 0, cp, -sp }, { 0, sp, cp } };
-        const double rz[3][3] = { { cr, -sr, 0 }, { sr, cr, 0 }, { 0, 0, 1 } };
-        double t[3][3] = {};
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
-                for (int n = 0; n < 3; ++n)
-                    t[i][j] += rx[i][n] * ry[n][j];
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) {
-                m_m[i][j] = 0.0;
-                for (int n = 0; n < 3; ++n)
-                    m_m[i][j] += rz[i][n] * t[n][j];
-            }
     }
 
     XY Screen(double x, double y, double z) const
     {
-        return { m_m[0][0] * x + m_m[0][1] * y + m_m[0][2] * z, m_m[1][0] * x + m_m[1][1] * y + m_m[1][2] * z };
+        const double x1 = std::cos(m_yaw) * x + std::sin(m_yaw) * z;
+        const double z1 = -std::sin(m_yaw) * x + std::cos(m_yaw) * z;
+        const double y2 = std::cos(m_pitch) * y - std::sin(m_pitch) * z1;
+        return { std::cos(m_roll) * x1 - std::sin(m_roll) * y2, std::sin(m_roll) * x1 + std::cos(m_roll) * y2 };
     }
 
 private:
-    double m_m[3][3];
+    static double Radians(double degrees) { return degrees * std::acos(-1.0) / 180.0; }
+
+    double m_yaw, m_pitch, m_roll;
 };
 
 struct ScreenBox
