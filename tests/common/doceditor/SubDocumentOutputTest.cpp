@@ -166,19 +166,23 @@ TEST_F(SubDocumentOutputTest, TheResultDocumentTakesTheLastEvaluationOverWhileNo
             EXPECT_EQ(again.m_subDoc.m_exportValues[i].val, taken.m_subDoc.m_exportValues[i].val);
         }
     }
-    // Applied again from the same variables: taken over. The editor's calculation evaluates what
-    // it is given, whatever was evaluated before.
+    // Applied again from the same variables (the position's variables linked anew): taken over;
+    // on top of the text's own variables: evaluated. The editor's calculation evaluates what it is
+    // given, whatever was evaluated before.
     CTestPosition position;
     FillBuffer(position.m_subDoc.m_rtfText, PartFormDocument(kBody));
     position.m_subDoc.ApplyImportedValues(FALSE);
     const std::string strEvaluated = BufferText(position.m_subDoc.m_rtfText);
     const std::string strVariables = CTextEvaluation::DescribeVariables(position.m_parser);
+    position.m_parser.Clear();
     position.m_subDoc.ApplyImportedValues(FALSE);
     EXPECT_EQ(1, position.m_subDoc.m_evaluation.GetCount());
     EXPECT_EQ(strEvaluated, BufferText(position.m_subDoc.m_rtfText));
     EXPECT_EQ(strVariables, CTextEvaluation::DescribeVariables(position.m_parser));
-    CalculateSubDocument(position.m_subDoc.m_rtfText, kVexaFormulaColour, &position.m_subDoc);
+    position.m_subDoc.ApplyImportedValues(FALSE);
     EXPECT_EQ(2, position.m_subDoc.m_evaluation.GetCount());
+    CalculateSubDocument(position.m_subDoc.m_rtfText, kVexaFormulaColour, &position.m_subDoc);
+    EXPECT_EQ(3, position.m_subDoc.m_evaluation.GetCount());
 }
 
 TEST_F(SubDocumentOutputTest, OutputPathsAndVersions)
