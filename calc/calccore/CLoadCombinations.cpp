@@ -22,6 +22,7 @@ const char* const kDefaultServicePermanent = "GZG charakteristisch (programmseit
 const char* const kDefaultServiceLeading = "GZG charakteristisch (programmseitig, Leiteinwirkung LF ";
 const char* const kTooManyCases = "Zu viele Lastfälle (höchstens 300).";
 const char* const kNoCombinations = "Keine Lastkombinationen vorhanden.";
+const char* const kCaseNotCombined = "Lastfall %d kommt in keiner Lastkombination GZT vor: seine Lasten würden nicht angesetzt.";
 
 // Partial factors of the program's own ultimate combinations (persistent situation, STR/GEO-2).
 const double kGammaGSup = 1.35;
@@ -158,6 +159,8 @@ void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& 
         m_combinations.push_back(c);
     }
     m_bOwn = !m_combinations.empty();
+    if (bUltimate)
+        CheckEveryLoadActs(input.Child("lastUeberlagerung"), loadCases, effects);
     AddDefaults(input.Child("lastUeberlagerung"), loadCases, effects, !bUltimate, !bService);
 }
 
@@ -193,6 +196,33 @@ double CodePsi0(int nCode, int nGroup, int nCategory)
     return psi[0];
 }
 
+// The action the load-case table gives a load case, null when it gives none.
+const CCalcElement* FindAction(const std::vector<CCalcElement>& cases, const std::vector<CCalcElement>& actions, int nLoadCase)
+{
+    int nAction = 0;
+    for (const CCalcElement& c : cases) {
+        if (c.Int("lf") == nLoadCase)
+            nAction = c.Int("einw");
+    }
+    const CCalcElement* pAction = nullptr;
+    for (const CCalcElement& a : actions) {
+        if (nAction > 0 && a.Int("einw") == nAction)
+            pAction = &a;
+    }
+    return pAction;
+}
+
+int ActionGroup(const CCalcElement& action)
+{
+    const int nGroup = action.Int("indexGruppeHHHH");
+    return nGroup == 0 && action.Int("indexGruppe") >= 1 ? action.Int("indexGruppe") : nGroup;
+}
+
+bool IsPermanentGroup(int nGroup)
+{
+    return std::find(std::begin(kPermanentGroups), std::end(kPermanentGroups), nGroup) != std::end(kPermanentGroups);
+}
+
 // The action of every load case; false when a load case has no permanent or variable action.
 bool ReadActions(const CCalcElement& lastUeberlagerung, const std::vector<int>& loadCases, std::vector<SAction>& result)
 {
@@ -202,28 +232,17 @@ bool ReadActions(const CCalcElement& lastUeberlagerung, const std::vector<int>& 
     const int nCode = lastUeberlagerung.Int("lknorm", kDefaultCode);
     result.clear();
     for (int nLoadCase : loadCases) {
-        int nAction = 0;
-        for (const CCalcElement& c : cases) {
-            if (c.Int("lf") == nLoadCase)
-                nAction = c.Int("einw");
-        }
-        const CCalcElement* pAction = nullptr;
-        for (const CCalcElement& a : actions) {
-            if (nAction > 0 && a.Int("einw") == nAction)
-                pAction = &a;
-        }
+        const CCalcElement* pAction = FindAction(cases, actions, nLoadCase);
         if (!pAction)
             return false;
-        int nGroup = pAction->Int("indexGruppeHHHH");
-        if (nGroup == 0 && pAction->Int("indexGruppe") >= 1)
-            nGroup = pAction->Int("indexGruppe");
-        const bool bPermanent = std::find(std::begin(kPermanentGroups), std::end(kPermanentGroups), nGroup) != std::end(kPermanentGroups);
+        const int nGroup = ActionGroup(*pAction);
+        const bool bPermanent = IsPermanentGroup(nGroup);
         const bool bVariable = std::find(std::begin(kVariableGroups), std::end(kVariableGroups), nGroup) != std::end(kVariableGroups);
         if (!bPermanent && !bVariable)
             return false;
         SAction a;
         a.bPermanent = bPermanent;
-        a.nNumber = nAction;
+        a.nNumber = pAction->Int("einw");
         a.nGroup = nGroup;
         a.nAlternative = std::max(0, pAction->Int("alternativgruppe"));
         if (bVariable) {
@@ -322,6 +341,30 @@ void CLoadCombinations::AddDefaults(const CCalcElement& lastUeberlagerung, const
         Add(true, kGammaGSup, kGammaGInf, kGammaQ);
     if (bServiceability)
         Add(false, 1.0, 1.0, 1.0);
+}
+
+void CLoadCombinations::CheckEveryLoadActs(const CCalcElement& lastUeberlagerung, const std::vector<int>& loadCases,
+                                           const std::vector<Effects>& effects) const
+{
+    // A variable load case may stay out of every ultimate combination where it only helps; a
+    // permanent one, or one that the load-case table lost, would be left out without a word.
+    const std::vector<CCalcElement> cases = lastUeberlagerung.Child("lastfaelle").Children("lastfall");
+    const std::vector<CCalcElement> actions = lastUeberlagerung.Child("einwirkungen").Children("einwirkung");
+    for (size_t i = 0; i < loadCases.size(); ++i) {
+        const bool bActs = i < effects.size() &&
+                           std::any_of(effects[i].begin(), effects[i].end(), [](double d) { return d != 0.0; });
+        const bool bCombined = std::any_of(m_combinations.begin(), m_combinations.end(), [&](const CCombination& c) {
+            return c.bUltimate && c.Factor(loadCases[i]) != 0.0;
+        });
+        if (!bActs || bCombined)
+            continue;
+        const CCalcElement* pAction = FindAction(cases, actions, loadCases[i]);
+        if (!pAction || IsPermanentGroup(ActionGroup(*pAction))) {
+            char buf[200];
+            snprintf(buf, sizeof(buf), kCaseNotCombined, loadCases[i]);
+            throw CCalcError(buf);
+        }
+    }
 }
 
 bool CLoadCombinations::HasDefaultCombinations() const

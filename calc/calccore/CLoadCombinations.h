@@ -61,6 +61,10 @@ public:
 private:
     void AddDefaults(const CCalcElement& lastUeberlagerung, const std::vector<int>& loadCases,
                      const std::vector<Effects>& effects, bool bUltimate, bool bServiceability);
+    // Refuses (CCalcError) a load case with loads that no ultimate combination holds, where it
+    // is permanent or has no action.
+    void CheckEveryLoadActs(const CCalcElement& lastUeberlagerung, const std::vector<int>& loadCases,
+                            const std::vector<Effects>& effects) const;
     void AddDefault(const std::string& strArt, const std::vector<std::pair<int, double>>& factors, bool bUltimate);
 
     std::vector<CCombination> m_combinations;

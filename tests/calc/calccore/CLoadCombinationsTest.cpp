@@ -228,6 +228,41 @@ TEST(CLoadCombinationsTest, OwnCombinationsRefusedWhereTheActionTypesAreUnknown)
     }
 }
 
+TEST(CLoadCombinationsTest, RefusesAPermanentOrUnassignedLoadCaseThatNoUltimateCombinationHolds)
+{
+    // Load case 1 permanent, 2 and 3 variable; 1 and 2 carry loads, 3 none.
+    const std::vector<CTestAction> kAll = { { 1, 0, 0 }, { 2, 1, 0 }, { 3, 1, 0 } };
+    const char* const kLost1 = "Lastfall 1 kommt in keiner Lastkombination GZT vor: seine Lasten würden nicht angesetzt.";
+    const char* const kLost2 = "Lastfall 2 kommt in keiner Lastkombination GZT vor: seine Lasten würden nicht angesetzt.";
+    struct Case { std::vector<std::pair<const char*, const char*>> combinations; std::vector<CTestAction> actions; const char* pszError; const char* why; };
+    const Case kCases[] = {
+        { { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } }, kAll, nullptr, "all held" },
+        { { { "GZT GEO BS-P", "1.35*(1)" }, { "GZT GEO BS-P", "1.00*(1) + 1.50*(2)" } }, kAll, nullptr, "held by one combination" },
+        { { { "GZT GEO BS-P", "1.35*(2)" } }, kAll, kLost1, "a permanent load case lost" },
+        { { { "GZT GEO BS-P", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1)" } }, kAll, nullptr,
+          "a variable load case may stay out where it helps" },
+        { { { "GZT GEO BS-P", "1.35*(1)" } }, { { 1, 0, 0 }, { 3, 1, 0 } }, kLost2, "the table lost load case 2" },
+        { { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" }, { "GZG charakteristisch", "1.00*(1)" } }, { { 1, 0, 0 } }, nullptr,
+          "held although the table lost it" },
+        { { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" }, { "GZG charakteristisch", "1.00*(1)" } }, { { 1, 0, 0 }, { 2, 1, 0 } }, nullptr,
+          "a load case without loads need not act" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        const int hDoc = NORVIK_CreateDoc("");
+        const int hInput = BuildInput(hDoc, c.combinations);
+        AddActions(hInput, c.actions, { 0.6 });
+        CLoadCombinations lk;
+        try {
+            lk.Read(CCalcElement(hInput), { 1, 2, 3 }, { { 1.0 }, { -2.0 }, { 0.0 } });
+            EXPECT_EQ(nullptr, c.pszError);
+        } catch (const CCalcError& e) {
+            EXPECT_STREQ(c.pszError ? c.pszError : "", e.what());
+        }
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
 TEST(CLoadCombinationsTest, DistinctLoadCases)
 {
     EXPECT_EQ((std::vector<int>{ -1, 2, 3 }), CLoadCombinations::Distinct({ 3, 2, 3, -1, 2 }));
