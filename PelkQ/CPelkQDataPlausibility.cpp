@@ -60,6 +60,16 @@ const CPlauCtrlV2::CSoilValueRange kModulusRanges[] = {
     { "BOME Steifemodul Esu der ", 0.1, 1000.0, "MN/m²" },
 };
 const int kSoilEso = 5;
+// Unit weights of soils above the water table, from peat to dense gravel; below it the
+// calculation takes 10 kN/m³ off.
+const CPlauCtrlV2::CSoilValueRange kWeightRange = { "BOME Wichte der ", 10.0, 25.0, "kN/m³" };
+const int kSoilWeight = 7;
+const int kSoilCohesion = 10;
+const char* const kMsgEsoNegative      = "BOME Steifemodul Eso der ";
+const char* const kMsgEsuNegative      = "BOME Steifemodul Esu der ";
+const char* const kMsgWeightNegative   = "BOME Wichte der ";
+const char* const kMsgCohesionNegative = "BOME Kohäsion der ";
+const char* const kMsgNegativeTail     = ". Schicht < 0";
 
 CString NumberedText(const char* pszHead, size_t nIndex, const char* pszTail)
 {
@@ -123,12 +133,19 @@ bool CPelkQData::CheckPlausibilityV2(CPlauCtrlV2* pMessages, int nFlags)
         }
         if (std::isfinite(d))
             dBottom += d;
-        // 0 is a value not given.
-        const double moduli[] = { m_bome[i].eso.GetValue(), m_bome[i].esu.GetValue() };
-        for (int k = 0; k < 2; ++k) {
-            if (moduli[k] != 0.0)
-                pMessages->WarnOutsideRange(&TranslateData, kModulusRanges[k], i, moduli[k], kTabSoil, pSoil, nRow,
-                                            kSoilEso + k);
+        // No soil has a negative value of these; beyond that, 0 is a value not given and one
+        // far outside what soils have is most likely typed in another unit.
+        const struct { double dValue; const CPlauCtrlV2::CSoilValueRange* pRange; const char* pszNegative; int nColumn; } values[] = {
+            { m_bome[i].eso.GetValue(), &kModulusRanges[0], kMsgEsoNegative, kSoilEso },
+            { m_bome[i].esu.GetValue(), &kModulusRanges[1], kMsgEsuNegative, kSoilEso + 1 },
+            { m_bome[i].gamma.GetValue(), &kWeightRange, kMsgWeightNegative, kSoilWeight },
+            { m_bome[i].cohk.GetValue(), NULL, kMsgCohesionNegative, kSoilCohesion },
+        };
+        for (const auto& v : values) {
+            if (v.dValue < 0.0)
+                error(NumberedText(v.pszNegative, i, kMsgNegativeTail), kTabSoil, pSoil, nRow, v.nColumn);
+            else if (v.dValue != 0.0 && v.pRange != NULL)
+                pMessages->WarnOutsideRange(&TranslateData, *v.pRange, i, v.dValue, kTabSoil, pSoil, nRow, v.nColumn);
         }
     }
     // The soil must reach the foot; a new layer goes into the empty last row.

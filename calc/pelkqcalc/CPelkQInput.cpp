@@ -16,6 +16,9 @@ const char* const kLayer = "Schicht ";
 const char* const kPhiTooLarge = ": Der Reibungswinkel muss kleiner als 90° sein.";
 const char* const kPhiNegative = ": Der Reibungswinkel darf nicht negativ sein.";
 const char* const kPhiNeeded = ": Ein Boden ohne Kohäsion braucht einen Reibungswinkel größer als 0°.";
+const char* const kModulusNegative = ": Der Steifemodul darf nicht negativ sein.";
+const char* const kWeightNegative = ": Die Wichte darf nicht negativ sein.";
+const char* const kCohesionNegative = ": Die Kohäsion darf nicht negativ sein.";
 
 // A property's value from a copied material object ("Wert01" of the "Eigenschaft" with that
 // "Kurzname"); false when missing or not a number.
@@ -153,6 +156,14 @@ void CPelkQInput::Read(const CCalcElement& root)
             throw CCalcError(LayerName(i, l) + kPhiNegative);
         if (l.phik == 0.0 && !(l.cohk > 0.0))
             throw CCalcError(LayerName(i, l) + kPhiNeeded);
+        // A negative spring would pull the pile into the soil, a negative weight or cohesion
+        // would lower the earth resistance below nothing: neither is a soil.
+        if (l.eso < 0.0 || l.esu < 0.0)
+            throw CCalcError(LayerName(i, l) + kModulusNegative);
+        if (l.gamma < 0.0)
+            throw CCalcError(LayerName(i, l) + kWeightNegative);
+        if (l.cohk < 0.0)
+            throw CCalcError(LayerName(i, l) + kCohesionNegative);
     }
     if (!(dDiameter > 0.0))
         throw CCalcError(kDiameter);
