@@ -21,3 +21,5 @@ BOOL EvaluateFormula(CFormulaList& formulas, int nIndex, int hScript, CTRXParser
 BOOL EvaluateFunctions(CFormulaList& formulas, int nIndex, int hScript, CTRXParser* pParser);
 // Writes every formula's fragment back in place of its text; the buffer becomes one chunk.
 void WriteBackFormulas(CRtfStreamBuffer& buffer, const CFormulaList& formulas);
+// The settings that decide which warnings the evaluation marks, one bit each.
+int GetWarningMarkSettings();
