@@ -415,7 +415,8 @@ TEST_F(CVarDefPageTest, ATabSwitchCalculatesTheDocumentOnlyWhenWhatItReadsChange
     // A document of its own whose formula shows the sheet's imported value.
     const std::string strRtf = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}"
                                "{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}\\f0\\fs20 "
-                               "Kraft: \\cf2 F = Stuetze_3_N * 2 = 0\\cf0  kN\\par}";
+                               "Kraft: \\cf2 F = Stuetze_3_N * 2 = 0\\cf0  kN\\par "
+                               "Fl\\'e4che: H = 2*4 = 0\\par}";
     m_position.m_subDoc.m_rtfText.RemoveAll();
     m_position.m_subDoc.m_rtfText.AppendCopy(strRtf.data(), static_cast<int>(strRtf.size()));
     m_position.m_subDoc.m_bEmpty = 0;
@@ -441,6 +442,12 @@ TEST_F(CVarDefPageTest, ATabSwitchCalculatesTheDocumentOnlyWhenWhatItReadsChange
         editor.SelectRange(0, 0);
         CMessageDriver::TypeText(editor.m_hWnd, "Neu ");
     };
+    const auto markAsFormula = [&] {
+        CVexaRichEditCtrl& editor = m_page.m_editorPage.GetEditor();
+        editor.SelectRange(0, 0);
+        ASSERT_TRUE(editor.FindNextText("H = 2*4 = 0", TRUE, FALSE, TRUE, TRUE));
+        editor.SetFormulaColour(TRUE);
+    };
     const std::function<void()> nothing = [] {};
     const struct
     {
@@ -462,6 +469,7 @@ TEST_F(CVarDefPageTest, ATabSwitchCalculatesTheDocumentOnlyWhenWhatItReadsChange
           "= 200" },
         { "the warning marks as before", nothing, [] { g_RegSettings.SetInt("Vexa", "bGenErrors", 1); }, 1,
           "= 200" },
+        { "a text marked as a formula", markAsFormula, nothing, 1, "Fl\xe4" "che: H = 2*4 = 8" },
         { "nothing changed at the end", nothing, nothing, 0, "Neu Kraft: F = Stuetze_3_N * 2 = 200" },
     };
     for (const auto& c : cases) {
@@ -474,6 +482,7 @@ TEST_F(CVarDefPageTest, ATabSwitchCalculatesTheDocumentOnlyWhenWhatItReadsChange
         EXPECT_EQ(c.nCalculations, g_nCalculations) << c.pszWhat;
         EXPECT_NE(std::string::npos, shown().find(c.pszShown)) << c.pszWhat << ": " << shown();
     }
+    EXPECT_TRUE(CWindowPicture::SavePng(m_page.m_hWnd, "vardef-page-editor-after-switches.png"));
     MAKREL_SetTestHook(nullptr, nullptr);
     g_RegSettings.SetInt("", "bVexa", nBefore);
 }
