@@ -34,8 +34,11 @@ const short kFontSize = 16;
 const double kTitleScale = 1.1;
 
 // Dimension lines beside the side view's lines; the section's side dimension on the other side.
+// A dimension across (the foot's and the section's width) lies a thousandth below its points: a
+// negative offset along x would draw a line beyond its left end.
 const double kOffset = -0.001;
 const double kSideOffset = 0.001;
+const double kBelow = -0.001;
 
 // The free shape's section: the cross-shaped outline.
 const int kFreeOutline = 1;
@@ -147,8 +150,8 @@ void CPelkData::DrawSideView(CVistrel2D* pGraph)
     if (data.hasFoot) {
         dc.DrawDimension(pGraph, g.footDimTop.x, g.footDimTop.y, g.footDimBottom.x, g.footDimBottom.y, kOffset, 0.0,
                          data.hfText, SketchFootHeight, 0.0, 0);
-        dc.DrawDimension(pGraph, g.footWidthLeft.x, g.footWidthLeft.y, g.footWidthRight.x, g.footWidthRight.y, kOffset,
-                         0.0, " ", SketchFoot, 0.0, 0);
+        dc.DrawDimension(pGraph, g.footWidthLeft.x, g.footWidthLeft.y, g.footWidthRight.x, g.footWidthRight.y, 0.0,
+                         kBelow, " ", SketchFoot, 0.0, 0);
         // Two lines a text height and a half apart at least, below the foot's dimension.
         const double dLine = std::max(g.footLabelFirst.y - g.footLabelSecond.y, 1.5 * t);
         const double yFirst = std::min(g.footLabelFirst.y, g.footWidthLeft.y - data.dimSpacing - t);
@@ -175,12 +178,12 @@ void CPelkData::DrawSideView(CVistrel2D* pGraph)
     if (data.isCircular) {
         dc.DrawCircleShape(pGraph, g.sectionCentre.x, g.sectionCentre.y, data.sectionScale * data.d);
         dc.DrawDimension(pGraph, g.sectionDimLeft.x, g.sectionDimLeft.y, g.sectionDimRight.x, g.sectionDimRight.y,
-                         kOffset, 0.0, data.sdText, SketchDiameter, 0.0, 0);
+                         0.0, kBelow, data.sdText, SketchDiameter, 0.0, 0);
     }
     else if (data.isRectangular) {
         dc.DrawRectangle(pGraph, g.sectionTopLeft.x, g.sectionTopLeft.y, g.sectionBottomRight.x, g.sectionBottomRight.y);
         dc.DrawDimension(pGraph, g.sectionDimLeft.x, g.sectionDimLeft.y, g.sectionDimRight.x, g.sectionDimRight.y,
-                         kOffset, 0.0, data.dText, SketchThickness, 0.0, 0);
+                         0.0, kBelow, data.dText, SketchThickness, 0.0, 0);
         dc.DrawDimension(pGraph, g.sectionSideDimTop.x, g.sectionSideDimTop.y, g.sectionSideDimBottom.x,
                          g.sectionSideDimBottom.y, kSideOffset, 0.0, data.bText, SketchWidth, 0.0, 0);
     }

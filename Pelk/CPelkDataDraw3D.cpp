@@ -19,6 +19,8 @@ const int kSolid = 0;
 const short kFontSize = 16;
 const int kSegments = 28;
 const int kFootSteps = 10;
+// The height of a line of text in text heights: ascent and descent of the control's font.
+const double kTextLine = 1.25;
 
 // The 3D menu: dimensions, text size, the soil block.
 const int kMenu3D[] = { 0, 1, 11 };
@@ -108,21 +110,54 @@ void CPelkData::DrawScene(CVistrel3D* pGraph)
     }
 
     if (m_view.bemassung3d) {
-        // The head edge turned square to the pile axis, in front of the pile.
+        // The control writes a dimension's text at the middle of its line, facing the viewer and
+        // running right and up from there. So each line lies where its text keeps clear of the
+        // pile, of the soil block's edges and of the other texts, also when the scene is turned a
+        // little (which brings the block's front edges out by a third of its depth): vertical
+        // lines left of the block by their texts' widths, the head's above the pile, the foot's
+        // under the block, the width across above the block's right.
+        const double textLine = kTextLine * t;
+        const auto width = [&dc, this, t](const char* pszText) {
+            return m_pGraph2D != NULL ? dc.GetTextWidth(m_pGraph2D, pszText, static_cast<float>(t)) : 0.0;
+        };
+        const double textsEnd = g.soilTopLeft.x - 0.5 * zSoil - t;
+
+        // The head edge turned square to the pile axis, in front of the pile, raised along the
+        // axis so that the head's far rim stays below the text.
         XYVector edge = { g.headLeft, g.headRight };
         RotatePoints(edge, g.head.x, g.head.y, -data.a);
+        const double rise = data.dimSpacing + zPile;
+        for (XY& p : edge) {
+            p.x += rise * std::sin(data.a);
+            p.y += rise * std::cos(data.a);
+        }
         if (data.isCircular)
             dc.DrawDimension3D(pGraph, SetPoint3D(edge[0], zFront), SetPoint3D(edge[1], zFront), data.sdText);
         else if (data.isRectangular) {
             dc.DrawDimension3D(pGraph, SetPoint3D(edge[0], zFront), SetPoint3D(edge[1], zFront), data.dText);
-            const XY corner = { g.soilTopRight.x + data.dimSpacing, -0.01 };
+            // The width across, right of the block and of the head's text, above the column of soil
+            // kinds.
+            const XY corner = { std::max(g.soilTopRight.x + data.dimSpacing,
+                                         MidValue(edge[0].x, edge[1].x) + width(data.dText) + t),
+                                -0.01 + 0.5 * zSoil };
             dc.DrawDimension3D(pGraph, SetPoint3D(corner, zPile), SetPoint3D(corner, -zPile), data.bText);
         }
-        dc.DrawDimension3D(pGraph, SetPoint3D(g.lengthDimTop, 0.0), SetPoint3D(g.lengthDimBottom, 0.0), data.lText);
+        double xFoot = g.footDimTop.x;
+        double xLength = std::min(g.lengthDimTop.x, textsEnd - width(data.lText));
         if (data.hasFoot) {
-            dc.DrawDimension3D(pGraph, SetPoint3D(g.footDimTop, 0.0), SetPoint3D(g.footDimBottom, 0.0), data.hfText);
-            dc.DrawDimension3D(pGraph, SetPoint3D(g.footWidthLeft, zFront), SetPoint3D(g.footWidthRight, zFront),
-                               data.fdText);
+            xFoot = std::min(xFoot, textsEnd - width(data.hfText));
+            xLength = std::min(xLength, xFoot - data.dimSpacing);
+        }
+        dc.DrawDimension3D(pGraph, MakePoint3D(xLength, g.lengthDimTop.y, 0.0),
+                           MakePoint3D(xLength, g.lengthDimBottom.y, 0.0), data.lText);
+        if (data.hasFoot) {
+            dc.DrawDimension3D(pGraph, MakePoint3D(xFoot, g.footDimTop.y, 0.0),
+                               MakePoint3D(xFoot, g.footDimBottom.y, 0.0), data.hfText);
+            // The foot's width, at its widest, moved down under the block with room for its text.
+            const double yText = g.soilBottomLeft.y - 0.25 * t - textLine;
+            const double drop = MidValue(g.footWidthLeft.y, g.footWidthRight.y) - yText;
+            dc.DrawDimension3D(pGraph, MakePoint3D(g.footWidthLeft.x, g.footWidthLeft.y - drop, zFront),
+                               MakePoint3D(g.footWidthRight.x, g.footWidthRight.y - drop, zFront), data.fdText);
         }
     }
 

@@ -324,8 +324,8 @@ void CPelkQReport::WriteEarthResistanceRule(CRtfDocument& doc) const
                      E("·c mit K") + Sub("ph") + E(" für gekrümmte Gleitflächen nach DIN EN 1997-1, Anhang C.2 (lotrechte Wand, "
                                                    "waagerechtes Gelände, Wandreibung wie eingegeben, ") + "|" + G("d") + Sub("p") + "| " +
                      E("höchstens 2/3 ") + G("j") + E("), K") + Sub("pch") + " = (K" + Sub("ph") + " - 1)" + E("·cot ") + G("j") + ".");
-    doc.ParagraphRtf(in.nRaum ? E("Breite der Druckfläche räumlich b = min(3·D; D + t·tan ") + G("j") +
-                                    E("), t Tiefe unter Gelände.")
+    doc.ParagraphRtf(in.nRaum ? E("Breite der Druckfläche b = D (eben): der räumliche Erdwiderstand wird nicht angesetzt, "
+                                  "der ebene Erdwiderstand über die Pfahlbreite liegt auf der sicheren Seite.")
                               : E("Breite der Druckfläche b = D (eben)."));
     doc.BeginTable({ 1.0, 3.0, 1.8, 1.8, 1.5, 1.5, 1.8, 3.0 }, "llrrrrrr");
     doc.HeaderRow({ "Nr", "Schicht", "von [m]", "bis [m]", G("d") + Sub("p") + " [°]", "K" + Sub("ph"), "K" + Sub("pch"),

@@ -89,13 +89,13 @@ double CSoilProfile::Eph(int i, double z) const
     return std::max(0.0, VerticalStress(z) * p.dKph + m_input.layers[i].cohk * p.dKpch);
 }
 
-double CSoilProfile::Width(int i, double z) const
+double CSoilProfile::Width(int, double) const
 {
-    const double D = m_input.dDiameter;
-    if (i < 0 || !m_input.nRaum)
-        return D;
-    const double t = std::max(0.0, z - m_input.dGround);
-    return std::min(3.0 * D, D + t * std::tan(Rad(std::max(0.0, m_input.layers[i].phik))));
+    // The earth resistance acts over the pile's diameter, also when the position asks for the
+    // spatial earth resistance: the old widening min(3D, D + t tan phi) overstated the limit load
+    // by up to twice, and a narrow pressure area's spatial resistance is at least the plane one
+    // over its width, so D stays on the safe side.
+    return m_input.dDiameter;
 }
 
 double CSoilProfile::SubgradeDiameter() const

@@ -37,7 +37,7 @@ public:
     double VerticalStress(double z) const;
     // Characteristic earth resistance e_ph,k (kN/m²) of layer i at depth z.
     double Eph(int i, double z) const;
-    // Width over which the earth resistance acts: the diameter, or, spatially, min(3D, D + t tan phi).
+    // Width over which the earth resistance acts: the diameter, with or without "raum".
     double Width(int i, double z) const;
     // Spring line stiffness (kN/m²) of layer i at depth z: the subgrade modulus k_s = Es / D over the
     // width D, with D taken at most 1.0 m in k_s as usual for this method.

@@ -176,6 +176,7 @@ void CVexaSubData::Clear()
     m_bEmpty = 1;
     m_strScript.Empty();
     m_nFirstPage = 1;
+    m_evaluation.Forget();
 }
 
 void CVexaSubData::ReadXml(int hElement)
@@ -331,8 +332,22 @@ void CVexaSubData::ApplyImportedValues(BOOL bNoRecalculation)
     g_pOwnerFunctions->pfnDefineImportedValues(m_pOwner);
     if (bNoRecalculation)
         return;
+    CTRXParser* pParser = GetOwnerParser();
+    // Evaluated from the same variables before and unchanged since: evaluating it again would
+    // only repeat that evaluation.
+    if (pParser != NULL && m_evaluation.StandsFor(m_rtfText, kVexaFormulaColour, *pParser)) {
+        m_evaluation.Restore(*pParser);
+        return;
+    }
+    // Kept for the next evaluation from the same variables, the result document's above all.
+    const std::string strStart = pParser != NULL ? CTextEvaluation::DescribeVariables(*pParser) : std::string();
     CFormulaList formulas;
-    EvaluateFormulas(m_rtfText, kVexaFormulaColour, formulas, m_hScript, NULL, GetOwnerParser(), NULL);
+    EvaluateFormulas(m_rtfText, kVexaFormulaColour, formulas, m_hScript, NULL, pParser, NULL);
+    m_evaluation.Count();
+    if (pParser != NULL)
+        m_evaluation.Keep(strStart, kVexaFormulaColour, formulas, m_rtfText, *pParser);
+    else
+        m_evaluation.Forget();
 }
 
 CTRXParser* CVexaSubData::GetOwnerParser() const

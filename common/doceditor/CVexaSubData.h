@@ -5,6 +5,7 @@
 
 #include "CRtfStreamBuffer.h"
 #include "CTableProp.h"
+#include "CTextEvaluation.h"
 
 class CBaseData;
 class CTRXParser;
@@ -101,7 +102,8 @@ public:
 
     // Defines the position's imported values in the owner's formula parser (only with an owner
     // and a loaded text) and, unless bNoRecalculation is set, evaluates the document's formulas
-    // again.
+    // again; the last evaluation is taken over when it started from the same variables and the
+    // text is as it left it (m_evaluation).
     void ApplyImportedValues(BOOL bNoRecalculation);
     // Refreshes the owner's imported values from their sources, then applies them.
     void UpdateImportedValues();
@@ -148,6 +150,7 @@ public:
     CBaseData* m_pOwner;            // the position holding this document; not owned
     int m_hScript;                  // script session
     CString m_strScript;            // the document's own macros
+    CTextEvaluation m_evaluation;   // the text's last evaluation for the result document
 
 private:
     // Whether the document's own script may be loaded, asking the user in a window.

@@ -164,6 +164,15 @@ FunctionCall SplitCall(const CString& e, int a)
     return call;
 }
 
+// The functions the formulas know themselves, by their name in lower case.
+bool IsOwnFunction(const CString& strLowerName)
+{
+    for (const char* pszName : { "max", "min", "checkmax", "checkmin", "druckeas", "druckeasb" })
+        if (strLowerName == pszName)
+            return true;
+    return false;
+}
+
 bool IsPlainName(const CString& strName)
 {
     if (strName.IsEmpty() || (strName[0] >= '0' && strName[0] <= '9'))
@@ -472,6 +481,17 @@ BOOL EvaluateFormula(CFormulaList& formulas, int nIndex, int hScript, CTRXParser
     }
     strFragment.Replace(kResultPlaceholder, strShown);
     return TRUE;
+}
+
+bool CallsScriptFunction(const CString& strText)
+{
+    for (int a = strText.Find('@'); a >= 0; a = strText.Find('@', a + 1)) {
+        CString strName = SplitCall(strText, a).strName;
+        strName.MakeLower();
+        if (!IsOwnFunction(strName))
+            return true;
+    }
+    return false;
 }
 
 void WriteBackFormulas(CRtfStreamBuffer& buffer, const CFormulaList& formulas)

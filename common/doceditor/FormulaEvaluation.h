@@ -19,6 +19,9 @@ BOOL EvaluateFormula(CFormulaList& formulas, int nIndex, int hScript, CTRXParser
 // Replaces the sum functions and the "@" calls of the formula's expression by their values;
 // check texts go into its fragment. TRUE.
 BOOL EvaluateFunctions(CFormulaList& formulas, int nIndex, int hScript, CTRXParser* pParser);
+// Whether the text calls a function of the scripts: "@" with a name that is none of the formulas'
+// own (max, min, checkmax, checkmin, druckeas, druckeasb).
+bool CallsScriptFunction(const CString& strText);
 // Writes every formula's fragment back in place of its text; the buffer becomes one chunk.
 void WriteBackFormulas(CRtfStreamBuffer& buffer, const CFormulaList& formulas);
 // The settings that decide which warnings the evaluation marks, one bit each.

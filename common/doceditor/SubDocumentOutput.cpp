@@ -33,18 +33,23 @@ std::string BuildParameterBlock(const char* pszVersion)
         strVersion.resize(nRoom);
     return strHead + strVersion + '\0' + '\0';
 }
-}
 
-BOOL CalculateSubDocument(CRtfStreamBuffer& buffer, COLORREF crFormula, CVexaSubData* pSubDoc)
+BOOL Calculate(CRtfStreamBuffer& buffer, COLORREF crFormula, CVexaSubData* pSubDoc, bool bTakeOver)
 {
     CTRXParser* pParser = pSubDoc != NULL ? pSubDoc->GetOwnerParser() : NULL;
     if (pParser == NULL)
         return TRUE;
     pParser->Clear();
     pSubDoc->ApplyImportedValues(TRUE);
+    const bool bTaken = bTakeOver && pSubDoc->m_evaluation.StandsFor(buffer, crFormula, *pParser);
     pSubDoc->RunDocumentHook(CVexaSubData::HOOK_START_CALCULATION);
-    CFormulaList formulas;
-    EvaluateFormulas(buffer, crFormula, formulas, pSubDoc->GetScriptSession(), NULL, pParser, NULL);
+    if (bTaken) {
+        pSubDoc->m_evaluation.Restore(*pParser);
+    } else {
+        CFormulaList formulas;
+        EvaluateFormulas(buffer, crFormula, formulas, pSubDoc->GetScriptSession(), NULL, pParser, NULL);
+        pSubDoc->m_evaluation.Count();
+    }
     pSubDoc->RunDocumentHook(CVexaSubData::HOOK_END_CALCULATION);
 
     // Export values of variables that no formula defines any more are dropped.
@@ -64,6 +69,17 @@ BOOL CalculateSubDocument(CRtfStreamBuffer& buffer, COLORREF crFormula, CVexaSub
         ++i;
     }
     return TRUE;
+}
+}
+
+BOOL CalculateSubDocument(CRtfStreamBuffer& buffer, COLORREF crFormula, CVexaSubData* pSubDoc)
+{
+    return Calculate(buffer, crFormula, pSubDoc, false);
+}
+
+BOOL CalculateOwnSubDocument(COLORREF crFormula, CVexaSubData* pSubDoc)
+{
+    return pSubDoc != NULL ? Calculate(pSubDoc->m_rtfText, crFormula, pSubDoc, true) : TRUE;
 }
 
 void WriteSubDocumentRtf(const char* pszPath, int nOption1, int nOption2, const char* pszVersion,

@@ -252,7 +252,7 @@ void CBaseData::WriteVariableSheetRtf()
     if (ReadVexaSetting() && m_strProgName != kEbzuProgram && (bHasText || m_varDef.GetEntryCount() == 0)) {
         if (m_subDoc.m_bEmpty || !bHasText)
             return;
-        CalculateSubDocument(m_subDoc.m_rtfText, kFormulaColour, &m_subDoc);
+        CalculateOwnSubDocument(kFormulaColour, &m_subDoc);
         WriteSubDocumentRtf(strTemp, 1, m_nPage, NULL, m_subDoc.m_rtfText);
     }
     else {

@@ -7,6 +7,8 @@
 
 #include <afxwin.h>
 
+#include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "CPelkPreviewDlgResu.h"
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
+#include "DrawingTestSupport.h"
 #include "PelkResource.h"
 #include "PelkSketchIds.h"
 #include "PilePreviewResource.h"
@@ -37,6 +40,127 @@ void SavePicture(CWnd& wnd, const char* pszName)
 {
     CMessageDriver::PumpUntilIdle();
     EXPECT_TRUE(CWindowPicture::SavePng(wnd.GetSafeHwnd(), pszName)) << pszName;
+}
+
+// The 3D control's screen in world units, y up: the scene turned as the control turns it (yaw
+// about y, then pitch about x, then roll about the line of sight; degrees). Shifting and zooming
+// do not change what overlaps.
+class SceneTurn
+{
+public:
+    SceneTurn(double yaw, double pitch, double roll)
+        : m_yaw(Radians(yaw)), m_pitch(Radians(pitch)), m_roll(Radians(roll))
+    {
+    }
+
+    XY Screen(double x, double y, double z) const
+    {
+        const double x1 = std::cos(m_yaw) * x + std::sin(m_yaw) * z;
+        const double z1 = -std::sin(m_yaw) * x + std::cos(m_yaw) * z;
+        const double y2 = std::cos(m_pitch) * y - std::sin(m_pitch) * z1;
+        return { std::cos(m_roll) * x1 - std::sin(m_roll) * y2, std::sin(m_roll) * x1 + std::cos(m_roll) * y2 };
+    }
+
+private:
+    static double Radians(double degrees) { return degrees * std::acos(-1.0) / 180.0; }
+
+    double m_yaw, m_pitch, m_roll;
+};
+
+struct ScreenBox
+{
+    double x1, y1, x2, y2;
+    std::string what;
+};
+
+bool Overlap(const ScreenBox& a, const ScreenBox& b)
+{
+    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+std::string Describe(const ScreenBox& box)
+{
+    std::ostringstream text;
+    text << box.what << " [" << box.x1 << ", " << box.y1 << " .. " << box.x2 << ", " << box.y2 << "]";
+    return text.str();
+}
+
+// The box on the screen around a part of the pile: its outline in the side view, from -depth to
+// +depth across.
+ScreenBox AroundPart(const SceneTurn& turn, const XYVector& outline, double depth, const char* pszWhat)
+{
+    ScreenBox box = { 1e300, 1e300, -1e300, -1e300, pszWhat };
+    for (const XY& p : outline) {
+        for (double z : { -depth, 0.0, depth }) {
+            const XY s = turn.Screen(p.x, p.y, z);
+            box.x1 = std::min(box.x1, s.x);
+            box.y1 = std::min(box.y1, s.y);
+            box.x2 = std::max(box.x2, s.x);
+            box.y2 = std::max(box.y2, s.y);
+        }
+    }
+    return box;
+}
+
+// The dimension texts of a scene's call log on the screen: the control writes each at the middle
+// of its line, facing the viewer, running right and up from there, in the height of the last
+// style. A character is taken as 0.6 and the line as 1.25 text heights, more than its font needs.
+std::vector<ScreenBox> DimensionTexts(const std::string& calls, const SceneTurn& turn)
+{
+    std::vector<ScreenBox> texts;
+    double height = 0.0;
+    std::istringstream lines(calls);
+    for (std::string line; std::getline(lines, line);) {
+        const std::vector<double> n = CallNumbers(line);
+        if (CallName(line) == "SetStyle" && !n.empty())
+            height = n.back();
+        if (CallName(line) != "DrawDimension" || n.size() < 6)
+            continue;
+        const size_t q = line.find('"');
+        const std::string text = line.substr(q + 1, line.rfind('"') - q - 1);
+        const XY at = turn.Screen((n[0] + n[3]) / 2.0, (n[1] + n[4]) / 2.0, (n[2] + n[5]) / 2.0);
+        texts.push_back({ at.x, at.y, at.x + 0.6 * height * static_cast<double>(text.size()), at.y + 1.25 * height,
+                          "\"" + text + "\"" });
+    }
+    return texts;
+}
+
+// No two dimension texts of the scene on the 3D control overlap, and none lies over the pile's
+// shaft or foot, the soil block or the column of soil kinds: seen as the control first shows the
+// scene and straight from the side.
+void ExpectSceneTextsClear(CPelkData& data, const std::string& why)
+{
+    CVistrel3D& graph = *data.m_pGraph3D;
+    ASSERT_TRUE(data.m_view.erdreich3d);
+    std::vector<float> view(static_cast<size_t>(graph.GetViewStateSize()), 0.0f);
+    ASSERT_GE(view.size(), 3u);
+    graph.GetViewState(view.data());
+    PelkDraftData draft;
+    data.ComputeDraftData(draft);
+    PelkDraftGeometry g;
+    data.ComputeDraftGeometry(g, draft);
+    const double footDepth = draft.isRectangular ? draft.b / 2.0 : std::max(draft.b, draft.fd) / 2.0;
+    const std::string calls = GraphCalls(graph.GetSafeHwnd());
+    for (const SceneTurn& turn : { SceneTurn(view[0], view[1], view[2]), SceneTurn(0.0, 0.0, 0.0) }) {
+        const std::vector<ScreenBox> texts = DimensionTexts(calls, turn);
+        EXPECT_EQ(draft.hasFoot ? 4u : 2u, texts.size() - (draft.isRectangular ? 1u : 0u)) << why;
+        std::vector<ScreenBox> parts = { AroundPart(turn, { g.headLeft, g.headRight, g.shaftRight, g.shaftLeft },
+                                                    draft.b / 2.0, "shaft") };
+        const XYVector foot(g.foot, g.foot + PelkDraftGeometry::FOOT_POINTS);
+        if (draft.hasFoot)
+            parts.push_back(AroundPart(turn, foot, footDepth, "foot"));
+        // The soil block and the column of soil kinds, whose edges would cross a text.
+        const double soilDepth = (draft.hasFoot ? std::max(draft.b, draft.fd) : draft.b) / 2.0 + draft.unit;
+        parts.push_back(AroundPart(turn, { g.soilTopLeft, g.soilBottomRight }, soilDepth, "soil block"));
+        parts.push_back(AroundPart(turn, { g.stripTopLeft, g.stripBottomRight }, soilDepth, "soil kinds"));
+        for (size_t i = 0; i < texts.size(); ++i) {
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(Overlap(texts[i], texts[j]))
+                    << why << ": " << Describe(texts[i]) << " on " << Describe(texts[j]);
+            for (const ScreenBox& part : parts)
+                EXPECT_FALSE(Overlap(texts[i], part)) << why << ": " << Describe(texts[i]) << " on " << Describe(part);
+        }
+    }
 }
 
 // The sample with the preview beside the recorded input dialog.
@@ -342,5 +466,50 @@ TEST_F(CPelkPreviewTest, BadMeasuresDrawFiniteSketches)
         const std::string picture = std::string("pelk_preview_2d_") + c.name + ".png";
         m_pPreview->SelectPage(CPelkPreviewDlg::PAGE_2D, FALSE);
         SavePicture(*m_pPreview, picture.c_str());
+    }
+}
+
+TEST_F(CPelkPreviewTest, SceneDimensionTextsStandClearOfEachOtherAndOfThePile)
+{
+    CPelkData& data = Data();
+    const struct
+    {
+        const char* name;
+        int form;
+        double durchmesser, breite, dicke, neigung, fuss, hoehefuss, schriftgrad;
+    } cases[] = {
+        { "sample", 0, 0.9, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0 },
+        { "foot", 0, 0.9, 0.0, 0.0, 0.0, 1.5, 1.2, 1.0 },
+        { "foot_large_text", 0, 0.9, 0.0, 0.0, 0.0, 1.5, 1.2, 1.5 },
+        { "inclined_rectangular_foot", 1, 0.0, 1.2, 0.8, 0.2, 1.8, 2.0, 1.0 },
+    };
+    const struct
+    {
+        int cx, cy;
+        const char* size;
+    } sizes[] = { { 760, 600, "" }, { 300, 240, "_small" } };
+    for (const auto& size : sizes) {
+        m_pPreview->MoveWindow(0, 0, size.cx, size.cy);
+        CMessageDriver::PumpUntilIdle();
+        for (const auto& c : cases) {
+            data.m_geom.form = c.form;
+            data.m_geom.durchmesser = c.durchmesser;
+            data.m_geom.breite = c.breite;
+            data.m_geom.dicke = c.dicke;
+            data.m_geom.neigung = c.neigung;
+            data.m_geom.mitfuss = c.fuss > 0.0 ? 1 : 0;
+            data.m_geom.fuss = c.fuss;
+            data.m_geom.hoehefuss = c.hoehefuss;
+            data.m_view.schriftgrad3d = c.schriftgrad;
+            const std::string name = std::string(c.name) + size.size;
+            m_pPreview->SelectPage(CPelkPreviewDlg::PAGE_3D, FALSE);
+            VistrelClearCalls(data.m_pGraph3D->GetSafeHwnd());
+            data.RefreshPreview(0);
+            ExpectSceneTextsClear(data, name);
+            SavePicture(*m_pPreview, ("pelk_preview_3d_" + name + ".png").c_str());
+            m_pPreview->SelectPage(CPelkPreviewDlg::PAGE_2D, FALSE);
+            data.RefreshPreview(0);
+            SavePicture(*m_pPreview, ("pelk_preview_2d_" + name + ".png").c_str());
+        }
     }
 }

@@ -393,6 +393,17 @@ TEST_F(CPelkSketchTest, SideViewTagsItsDimensionsWithTheIdsOfTheirInputCells)
     const std::vector<double>& r = rectangles.back();
     EXPECT_NEAR(2.0, std::fabs(r[2] - r[0]), 1e-9);
     EXPECT_NEAR(4.0, std::fabs(r[3] - r[1]), 1e-9);
+    // The dimensions across (the foot's width, the section's thickness) lie just below their points:
+    // an offset along them would draw a line beyond their left end.
+    int nAcross = 0;
+    for (const std::vector<double>& d : MethodNumbers(m_2D.fake, "DrawDimension")) {
+        if (d[1] != d[3] || d[0] == d[2])
+            continue;
+        ++nAcross;
+        EXPECT_EQ(0.0, d[4]) << d[0] << " " << d[1];
+        EXPECT_GT(0.0, d[5]) << d[0] << " " << d[1];
+    }
+    EXPECT_EQ(2, nAcross);
 
     // Free shape: area and perimeter as texts, the cross-shaped outline of 20 points.
     m_data.m_geom.form = 2;

@@ -373,12 +373,16 @@ TEST(CPelkQCalcTest, WaterAndTemporarySituationLowerTheResistance)
     EXPECT_DOUBLE_EQ(1.30, b.calc.EarthSupport().dGammaRe);
 }
 
-TEST(CPelkQCalcTest, SpatialEarthResistanceWidensWithDepth)
+TEST(CPelkQCalcTest, SpatialEarthResistanceStaysOnThePlaneWidth)
 {
-    PelkQTestSetup s = HeadForce(100.0);
-    s.nRaum = 1;
-    PelkQComputed c(s);
-    const CSoilProfile& soil = c.calc.Soil();
-    EXPECT_NEAR(1.0 + 0.5 * std::tan(30.0 * kPi / 180.0), soil.Width(0, 0.5), 1e-12);
-    EXPECT_DOUBLE_EQ(3.0, soil.Width(0, 10.0)) << "at most 3 D";
+    // The widening min(3D, D + t tan phi) overstated the limit load; "raum" keeps the plane width D.
+    PelkQTestSetup plane = HeadForce(100.0);
+    PelkQTestSetup spatial = HeadForce(100.0);
+    spatial.nRaum = 1;
+    PelkQComputed a(plane);
+    PelkQComputed b(spatial);
+    for (double z : { 0.5, 3.0, 10.0 })
+        EXPECT_DOUBLE_EQ(1.0, b.calc.Soil().Width(0, z)) << z;
+    EXPECT_DOUBLE_EQ(a.calc.EarthSupport().dEphk, b.calc.EarthSupport().dEphk);
+    EXPECT_DOUBLE_EQ(a.calc.Soil().ReactionLimit(0, 5.0), b.calc.Soil().ReactionLimit(0, 5.0));
 }

@@ -4,6 +4,7 @@
 
 #include <afx.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "CLinuxCommand.h"
 #include "CMessageBoxRecorder.h"
 #include "CRegSettings.h"
+#include "CTextEvaluation.h"
 #include "CTestFolder.h"
 #include "CVexaSubData.h"
 #include "DocEditorTestSupport.h"
@@ -19,6 +21,7 @@
 #include "FormulaRecognition.h"
 #include "SubDocumentOutput.h"
 #include "SystemFolders.h"
+#include "CVarDef.h"
 
 namespace
 {
@@ -94,6 +97,92 @@ TEST_F(SubDocumentOutputTest, TheCalculatedDocumentIsWrittenOnTheTemplate)
                                   Contains(strCall, "\"Titel=Vexa\"") && Contains(strCall, "\"Version=V 3.1\""));
         EXPECT_TRUE(bOpened);
     }
+}
+
+TEST_F(SubDocumentOutputTest, TheResultDocumentTakesTheLastEvaluationOverWhileNothingItDependsOnChanged)
+{
+    struct Case
+    {
+        const char* pszWhy;
+        std::function<void(CTestPosition&)> between;    // after the imported values were applied
+        std::function<void(CTestPosition&)> before;     // before
+        int nEvaluations;   // by the result document's calculation
+    };
+    const Case cases[] = {
+        { "nothing", [](CTestPosition&) {}, [](CTestPosition&) {}, 0 },
+        { "the text edited",
+          [](CTestPosition& p) { FillBuffer(p.m_subDoc.m_rtfText, PartFormDocument(std::string(kBody) + " \\cf2 c = 1\\cf0")); },
+          [](CTestPosition&) {}, 1 },
+        { "an imported value changed",
+          [](CTestPosition& p) { static_cast<CVarDef::CVarDefImpVal*>(p.m_varDef.m_entries[0])->impVal.value = 50.0; },
+          [](CTestPosition&) {}, 1 },
+        { "an imported value set again as it was",
+          [](CTestPosition& p) { static_cast<CVarDef::CVarDefImpVal*>(p.m_varDef.m_entries[0])->impVal.value = 42.5; },
+          [](CTestPosition&) {}, 0 },
+        { "a variable beside the imported ones", [](CTestPosition&) {},
+          [](CTestPosition& p) { p.m_parser.SetVariable("L", "", "m", 12.5); }, 1 },
+        { "the document cleared and read again",
+          [](CTestPosition& p) {
+              p.m_subDoc.Clear();
+              FillBuffer(p.m_subDoc.m_rtfText, PartFormDocument(kBody));
+          },
+          [](CTestPosition&) {}, 1 },
+    };
+    const auto prepare = [](CTestPosition& position, const Case& c) {
+        CVarDef::CVarDefImpVal* pEntry = new CVarDef::CVarDefImpVal;
+        pEntry->impVal.varPath = "Pos2\\Auflager\\A";
+        pEntry->impVal.varName = "Av";
+        pEntry->impVal.value = 42.5;
+        position.m_varDef.m_entries.Add(pEntry);
+        CVexaSubData::CVariableDef value;
+        for (const char* pszName : { "b", "N", "fehlt" }) {
+            value.varName = pszName;
+            position.m_subDoc.m_exportValues.Add(value);
+        }
+        FillBuffer(position.m_subDoc.m_rtfText, PartFormDocument(std::string(kBody) + " \\cf2 N = Av * 2 = 0.0\\cf0"));
+        c.before(position);
+        position.m_subDoc.ApplyImportedValues(FALSE);
+        c.between(position);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhy);
+        CTestPosition taken;
+        prepare(taken, c);
+        const int nBefore = taken.m_subDoc.m_evaluation.GetCount();
+        ASSERT_TRUE(CalculateOwnSubDocument(kVexaFormulaColour, &taken.m_subDoc));
+        EXPECT_EQ(c.nEvaluations, taken.m_subDoc.m_evaluation.GetCount() - nBefore);
+        // What evaluating the text again leaves.
+        CTestPosition again;
+        prepare(again, c);
+        ASSERT_TRUE(CalculateSubDocument(again.m_subDoc.m_rtfText, kVexaFormulaColour, &again.m_subDoc));
+        EXPECT_EQ(BufferText(again.m_subDoc.m_rtfText), BufferText(taken.m_subDoc.m_rtfText));
+        EXPECT_EQ(CTextEvaluation::DescribeVariables(again.m_parser), CTextEvaluation::DescribeVariables(taken.m_parser));
+        EXPECT_EQ(again.m_parser.m_warnings.GetSize(), taken.m_parser.m_warnings.GetSize());
+        // "fehlt" is dropped (the cleared document has none).
+        ASSERT_EQ(again.m_subDoc.m_exportValues.GetSize(), taken.m_subDoc.m_exportValues.GetSize());
+        EXPECT_GE(2, taken.m_subDoc.m_exportValues.GetSize());
+        for (INT_PTR i = 0; i < taken.m_subDoc.m_exportValues.GetSize(); ++i) {
+            EXPECT_EQ(again.m_subDoc.m_exportValues[i].varName, taken.m_subDoc.m_exportValues[i].varName);
+            EXPECT_EQ(again.m_subDoc.m_exportValues[i].val, taken.m_subDoc.m_exportValues[i].val);
+        }
+    }
+    // Applied again from the same variables (the position's variables linked anew): taken over;
+    // on top of the text's own variables: evaluated. The editor's calculation evaluates what it is
+    // given, whatever was evaluated before.
+    CTestPosition position;
+    FillBuffer(position.m_subDoc.m_rtfText, PartFormDocument(kBody));
+    position.m_subDoc.ApplyImportedValues(FALSE);
+    const std::string strEvaluated = BufferText(position.m_subDoc.m_rtfText);
+    const std::string strVariables = CTextEvaluation::DescribeVariables(position.m_parser);
+    position.m_parser.Clear();
+    position.m_subDoc.ApplyImportedValues(FALSE);
+    EXPECT_EQ(1, position.m_subDoc.m_evaluation.GetCount());
+    EXPECT_EQ(strEvaluated, BufferText(position.m_subDoc.m_rtfText));
+    EXPECT_EQ(strVariables, CTextEvaluation::DescribeVariables(position.m_parser));
+    position.m_subDoc.ApplyImportedValues(FALSE);
+    EXPECT_EQ(2, position.m_subDoc.m_evaluation.GetCount());
+    CalculateSubDocument(position.m_subDoc.m_rtfText, kVexaFormulaColour, &position.m_subDoc);
+    EXPECT_EQ(3, position.m_subDoc.m_evaluation.GetCount());
 }
 
 TEST_F(SubDocumentOutputTest, OutputPathsAndVersions)
