@@ -532,7 +532,7 @@ BOOL CVexaSubDlg::IsCalculated(const CString& strInputs) const
         return FALSE;
     // Script functions may answer differently each time: such a text is always calculated.
     const CString strText = GetRtfText(m_pSubData->m_rtfText);
-    return strText == m_strShownText && strText.Find('@') < 0;
+    return strText == m_strShownText && !CallsScriptFunction(strText);
 }
 
 void CVexaSubDlg::RememberCalculation(const CString& strInputs)

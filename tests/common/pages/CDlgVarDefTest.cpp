@@ -448,6 +448,15 @@ TEST_F(CVarDefPageTest, ATabSwitchCalculatesTheDocumentOnlyWhenWhatItReadsChange
         ASSERT_TRUE(editor.FindNextText("H = 2*4 = 0", TRUE, FALSE, TRUE, TRUE));
         editor.SetFormulaColour(TRUE);
     };
+    const auto addScriptCall = [&] {
+        CVexaRichEditCtrl& editor = m_page.m_editorPage.GetEditor();
+        editor.SetFocus();
+        editor.SelectRange(-1, -1);
+        CMessageDriver::TypeText(editor.m_hWnd, "g = @Zwei(1) = 0");
+        editor.SelectRange(0, 0);
+        ASSERT_TRUE(editor.FindNextText("g = @Zwei(1) = 0", TRUE, FALSE, TRUE, TRUE));
+        editor.SetFormulaColour(TRUE);
+    };
     const std::function<void()> nothing = [] {};
     const struct
     {
@@ -471,6 +480,9 @@ TEST_F(CVarDefPageTest, ATabSwitchCalculatesTheDocumentOnlyWhenWhatItReadsChange
           "= 200" },
         { "a text marked as a formula", markAsFormula, nothing, 1, "Fl\xe4" "che: H = 2*4 = 8" },
         { "nothing changed at the end", nothing, nothing, 0, "Neu Kraft: F = Stuetze_3_N * 2 = 200" },
+        // A script function may answer otherwise each time.
+        { "a script call added", addScriptCall, nothing, 1, "g = @Zwei(1)" },
+        { "nothing changed, with a script call", nothing, nothing, 1, "g = @Zwei(1)" },
     };
     for (const auto& c : cases) {
         g_nCalculations = 0;
