@@ -452,6 +452,7 @@ TEST_F(CVarDefPageTest, ATabSwitchCalculatesTheDocumentOnlyWhenWhatItReadsChange
         CVexaRichEditCtrl& editor = m_page.m_editorPage.GetEditor();
         editor.SetFocus();
         editor.SelectRange(-1, -1);
+        CMessageDriver::KeyPress(editor.m_hWnd, VK_RETURN);
         CMessageDriver::TypeText(editor.m_hWnd, "g = @Zwei(1) = 0");
         editor.SelectRange(0, 0);
         ASSERT_TRUE(editor.FindNextText("g = @Zwei(1) = 0", TRUE, FALSE, TRUE, TRUE));
