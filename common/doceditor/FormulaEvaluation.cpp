@@ -379,18 +379,25 @@ BOOL EvaluateFunctions(CFormulaList& formulas, int nIndex, int hScript, CTRXPars
 
 namespace
 {
+const char* const kMarkSettings[] = { "bGenErrors", "bVariableOverwritten", "bUnknownVar" };
+
+bool IsMarkSettingOn(int nIndex)
+{
+    int bOn = 1;
+    g_RegSettings.GetInt(kSection, kMarkSettings[nIndex], &bOn, 1);
+    return bOn != 0;
+}
+
 // The settings that decide whether a warning is marked.
 bool ShouldMark(int nCode)
 {
-    int bOn = 1;
-    g_RegSettings.GetInt(kSection, "bGenErrors", &bOn, 1);
-    if (!bOn)
+    if (!IsMarkSettingOn(0))
         return false;
     if (nCode == CTRXParser::WARNING_REDEFINED)
-        g_RegSettings.GetInt(kSection, "bVariableOverwritten", &bOn, 1);
-    else if (nCode == kWarningUnknownVariable)
-        g_RegSettings.GetInt(kSection, "bUnknownVar", &bOn, 1);
-    return bOn != 0;
+        return IsMarkSettingOn(1);
+    if (nCode == kWarningUnknownVariable)
+        return IsMarkSettingOn(2);
+    return true;
 }
 
 void RemoveWarningMarks(CString& strFragment)
@@ -525,4 +532,12 @@ void EvaluateFormulas(CRtfStreamBuffer& buffer, COLORREF crFormula, CFormulaList
         EvaluateFormula(formulas, i, hScript, pParser, pszPrefix);
     }
     WriteBackFormulas(buffer, formulas);
+}
+
+int GetWarningMarkSettings()
+{
+    int nBits = 0;
+    for (int i = 0; i < static_cast<int>(sizeof kMarkSettings / sizeof kMarkSettings[0]); ++i)
+        nBits |= IsMarkSettingOn(i) ? 1 << i : 0;
+    return nBits;
 }

@@ -24,3 +24,5 @@ BOOL EvaluateFunctions(CFormulaList& formulas, int nIndex, int hScript, CTRXPars
 bool CallsScriptFunction(const CString& strText);
 // Writes every formula's fragment back in place of its text; the buffer becomes one chunk.
 void WriteBackFormulas(CRtfStreamBuffer& buffer, const CFormulaList& formulas);
+// The settings that decide which warnings the evaluation marks, one bit each.
+int GetWarningMarkSettings();

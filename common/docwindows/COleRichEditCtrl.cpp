@@ -517,6 +517,15 @@ int COleRichEditCtrl::GetZoomPercent() const
 
 void COleRichEditCtrl::SetZoomPercent(int nPercent)
 {
+    // The control lays its whole text out again on every zoom: the zoom it has is not set again.
+    UINT nNumerator = 0;
+    int nDenominator = 0;
+    SendMessage(EM_GETZOOM, reinterpret_cast<WPARAM>(&nNumerator), reinterpret_cast<LPARAM>(&nDenominator));
+    // No ratio (0/0) is the normal size, as is 100 %; another ratio than n/100 is never kept.
+    const bool bNormal = nNumerator == 0 || nDenominator <= 0;
+    const int nHas = bNormal ? 100 : nDenominator == 100 ? static_cast<int>(nNumerator) : -1;
+    if (nHas == (nPercent <= 0 ? 100 : nPercent))
+        return;
     if (nPercent <= 0)
         SendMessage(EM_SETZOOM, 0, 0);
     else

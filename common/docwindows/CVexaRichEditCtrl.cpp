@@ -31,6 +31,13 @@ void CVexaRichEditCtrl::ResolvePlaceholders()
 {
     if (GetSafeHwnd() == NULL)
         return;
+    CString text;
+    GetWindowText(text);
+    // Each search walks the whole text: a text without placeholders is not searched.
+    if (text.Find("$SYMBOL_D$") < 0 && text.Find("$FC2$") < 0 && text.Find("$R$") < 0) {
+        CollectCommands(text);
+        return;
+    }
     long nOldStart = 0, nOldEnd = 0;
     GetSel(nOldStart, nOldEnd);
     bool bChanged = false;
@@ -68,7 +75,6 @@ void CVexaRichEditCtrl::ResolvePlaceholders()
 
     if (!bChanged)
         SelectRange(nOldStart, nOldEnd);
-    CString text;
     GetWindowText(text);
     CollectCommands(text);
 }

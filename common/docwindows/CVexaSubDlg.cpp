@@ -75,7 +75,8 @@ CVexaSubDlg::CVexaSubDlg(CWnd* pParent)
       m_pSymbolDlg(NULL),
       m_hAutoTextDoc(0),
       m_bLayoutRegistered(FALSE),
-      m_bCalculating(FALSE)
+      m_bCalculating(FALSE),
+      m_bCalculated(FALSE)
 {
 }
 
@@ -433,6 +434,10 @@ BOOL CVexaSubDlg::SaveData()
     m_editor.HasSelection(nAllStart, nAllEnd);
     m_pSubData->m_bEmpty = nAllStart == 0 && nAllEnd == 1;
     m_editor.SelectRange(nStart, nEnd);
+    // Text typed since, or a text the editor no longer shows, is not calculated yet.
+    if (m_editor.SendMessage(EM_GETMODIFY) != 0 || m_pSubData->m_rtfText.GetCount() != 1
+        || GetRtfText(m_pSubData->m_rtfText) != m_strShownText)
+        m_bCalculated = FALSE;
     m_editor.StreamOut(m_pSubData->m_rtfText, FALSE);
     RememberShownText();
     if (m_toolBar2.m_cbZoom.GetSafeHwnd() != NULL)
@@ -452,6 +457,7 @@ BOOL CVexaSubDlg::LoadData()
         if (own.GetCount() == 1)
             m_pSubData->m_rtfText.Assign(own);
         RememberShownText();
+        m_bCalculated = FALSE;
         if (m_pSubData->m_bConverted)
             CalculateSubDocument(m_pSubData->m_rtfText, m_editor.GetFormulaColour(), m_pSubData);
         m_pSubData->m_bConverted = 0;
@@ -460,18 +466,24 @@ BOOL CVexaSubDlg::LoadData()
     // that the text is evaluated once.
     if (m_pSubData->m_pOwner != NULL)
         m_pSubData->m_pOwner->m_varDef.RefreshImportedValues();
-    // Calculated before the editor reads it, so that it reads the text once; a text that it
-    // shows already it does not read again.
-    try {
-        CalculateSubDocument(m_pSubData->m_rtfText, m_editor.GetFormulaColour(), m_pSubData);
-    } catch (CException* e) {
-        e->ReportError();
-        e->Delete();
-    }
-    if (m_pSubData->m_rtfText.GetCount() != 1 || m_editor.SendMessage(EM_GETMODIFY) != 0
-        || GetRtfText(m_pSubData->m_rtfText) != m_strShownText) {
-        m_editor.StreamIn(m_pSubData->m_rtfText, FALSE);
-        RememberShownText();
+    // A text shown as calculated from the same values is not calculated again (a return to the
+    // page after another one, say).
+    const CString strInputs = CalculationInputs();
+    if (!IsCalculated(strInputs)) {
+        // Calculated before the editor reads it, so that it reads the text once; a text that it
+        // shows already it does not read again.
+        try {
+            CalculateSubDocument(m_pSubData->m_rtfText, m_editor.GetFormulaColour(), m_pSubData);
+        } catch (CException* e) {
+            e->ReportError();
+            e->Delete();
+        }
+        if (m_pSubData->m_rtfText.GetCount() != 1 || m_editor.SendMessage(EM_GETMODIFY) != 0
+            || GetRtfText(m_pSubData->m_rtfText) != m_strShownText) {
+            m_editor.StreamIn(m_pSubData->m_rtfText, FALSE);
+            RememberShownText();
+        }
+        RememberCalculation(strInputs);
     }
     CStringArray records;
     records.Copy(m_editor.GetCommands());
@@ -492,6 +504,43 @@ void CVexaSubDlg::RememberShownText()
     m_editor.SendMessage(EM_SETMODIFY, FALSE);
 }
 
+CString CVexaSubDlg::CalculationInputs() const
+{
+    // What a calculation reads besides the text: the imported values, the export values it
+    // fills and the settings of the warning marks.
+    CString strInputs;
+    strInputs.Format("%d\n", GetWarningMarkSettings());
+    if (CBaseData* pPosition = GetPosition()) {
+        CArray<CImportData::ImpVal, const CImportData::ImpVal&> values;
+        pPosition->m_varDef.GetImportedValues(values);
+        for (INT_PTR i = 0; i < values.GetSize(); ++i)
+            strInputs.AppendFormat("%s\t%s\t%s\t%s\t%.17g\n", static_cast<LPCSTR>(values[i].varPath),
+                                   static_cast<LPCSTR>(values[i].varName), static_cast<LPCSTR>(values[i].desc),
+                                   static_cast<LPCSTR>(values[i].unit), values[i].value);
+    }
+    strInputs += "\n";
+    for (INT_PTR i = 0; i < m_pSubData->m_exportValues.GetSize(); ++i)
+        strInputs.AppendFormat("%s\t%.17g\n", static_cast<LPCSTR>(m_pSubData->m_exportValues[i].varName),
+                               m_pSubData->m_exportValues[i].val);
+    return strInputs;
+}
+
+BOOL CVexaSubDlg::IsCalculated(const CString& strInputs) const
+{
+    if (!m_bCalculated || strInputs != m_strCalculatedInputs || m_pSubData->m_rtfText.GetCount() != 1
+        || m_editor.SendMessage(EM_GETMODIFY) != 0)
+        return FALSE;
+    // Script functions may answer differently each time: such a text is always calculated.
+    const CString strText = GetRtfText(m_pSubData->m_rtfText);
+    return strText == m_strShownText && !CallsScriptFunction(strText);
+}
+
+void CVexaSubDlg::RememberCalculation(const CString& strInputs)
+{
+    m_bCalculated = m_pSubData->GetOwnerParser() != NULL;
+    m_strCalculatedInputs = strInputs;
+}
+
 void CVexaSubDlg::CalculateWithProgress()
 {
     if (m_bCalculating || m_pSubData == NULL || m_editor.GetSafeHwnd() == NULL)
@@ -508,6 +557,7 @@ void CVexaSubDlg::CalculateWithProgress()
         progress.SetRange(0, 4);
         progress.StepIt();
     }
+    m_bCalculated = FALSE;
     try {
         m_editor.StreamOut(m_pSubData->m_rtfText, FALSE);
         if (bProgress)
@@ -518,6 +568,7 @@ void CVexaSubDlg::CalculateWithProgress()
         // A calculation that failed halfway leaves the editor's text as it was.
         m_editor.StreamIn(m_pSubData->m_rtfText, FALSE);
         RememberShownText();
+        RememberCalculation(CalculationInputs());
         if (bProgress)
             progress.StepIt();
     } catch (CException* e) {

@@ -139,6 +139,12 @@ protected:
     BOOL LoadData();
     // The sub-document's text is what the editor shows now.
     void RememberShownText();
+    // What a calculation of the text reads besides the text, as one text.
+    CString CalculationInputs() const;
+    // Whether the editor shows the text calculated from these inputs and nothing changed since.
+    BOOL IsCalculated(const CString& strInputs) const;
+    // The shown text is calculated from these inputs.
+    void RememberCalculation(const CString& strInputs);
     void CreateToolBars();
     void LayoutBars();
     // The input-value dialog on the values; TRUE on OK.
@@ -211,4 +217,6 @@ protected:
     BOOL m_bLayoutRegistered;
     BOOL m_bCalculating;
     CString m_strShownText;        // the text the editor read or wrote last
+    BOOL m_bCalculated;            // the shown text is calculated ...
+    CString m_strCalculatedInputs; // ... from these inputs
 };

@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <makrel.h>
 
 #include "AfxHookScopes.h"
 #include "CCurrentDirGuard.h"
@@ -388,5 +392,110 @@ TEST_F(CVarDefPageTest, WithTheEditorOnThePageShowsTheSheetAsTheDocumentAndKeeps
     const std::string strAgain(m_position.m_subDoc.m_rtfText.GetChunk(0), m_position.m_subDoc.m_rtfText.GetChunkSize(0));
     EXPECT_NE(std::string::npos, strAgain.find("L = 12.00"));
     EXPECT_EQ(0, m_position.m_subDoc.m_bConverted);
+    g_RegSettings.SetInt("", "bVexa", nBefore);
+}
+
+namespace
+{
+int g_nCalculations = 0;
+
+// Every calculation of a document starts with the document's hook.
+void CountCalculation(int, const char* pszCall, void*)
+{
+    if (strstr(pszCall, "OnStartCalculation") != nullptr)
+        ++g_nCalculations;
+}
+}  // namespace
+
+TEST_F(CVarDefPageTest, ATabSwitchCalculatesTheDocumentOnlyWhenWhatItReadsChanged)
+{
+    int nBefore = 0;
+    g_RegSettings.GetInt("", "bVexa", &nBefore, 0);
+    g_RegSettings.SetInt("", "bVexa", 1);
+    // A document of its own whose formula shows the sheet's imported value.
+    const std::string strRtf = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}"
+                               "{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}\\f0\\fs20 "
+                               "Kraft: \\cf2 F = Stuetze_3_N * 2 = 0\\cf0  kN\\par "
+                               "Fl\\'e4che: H = 2*4 = 0\\par}";
+    m_position.m_subDoc.m_rtfText.RemoveAll();
+    m_position.m_subDoc.m_rtfText.AppendCopy(strRtf.data(), static_cast<int>(strRtf.size()));
+    m_position.m_subDoc.m_bEmpty = 0;
+    CVarDef::CVarDefImpVal* pImported = static_cast<CVarDef::CVarDefImpVal*>(Entry(6));
+    ASSERT_EQ(CVarDef::TYPE_IMPVAL, pImported->type);
+    MAKREL_SetTestHook(&CountCalculation, nullptr);
+    g_nCalculations = 0;
+    m_page.ExchangeData(FALSE);
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_EQ(1, g_nCalculations);
+    const auto shown = [&] {
+        CString strText;
+        m_page.m_editorPage.GetEditor().GetWindowText(strText);
+        return Str(strText);
+    };
+    EXPECT_NE(std::string::npos, shown().find("F = Stuetze_3_N * 2 = 1625")) << shown();
+
+    // Each case as a switch to another tab and back: what the user does on the page before he
+    // leaves it, what changes while another tab is shown (or nothing), and the page shown again.
+    const auto typeIntoThePage = [&] {
+        CVexaRichEditCtrl& editor = m_page.m_editorPage.GetEditor();
+        editor.SetFocus();
+        editor.SelectRange(0, 0);
+        CMessageDriver::TypeText(editor.m_hWnd, "Neu ");
+    };
+    const auto markAsFormula = [&] {
+        CVexaRichEditCtrl& editor = m_page.m_editorPage.GetEditor();
+        editor.SelectRange(0, 0);
+        ASSERT_TRUE(editor.FindNextText("H = 2*4 = 0", TRUE, FALSE, TRUE, TRUE));
+        editor.SetFormulaColour(TRUE);
+    };
+    const auto addScriptCall = [&] {
+        CVexaRichEditCtrl& editor = m_page.m_editorPage.GetEditor();
+        editor.SetFocus();
+        editor.SelectRange(-1, -1);
+        CMessageDriver::KeyPress(editor.m_hWnd, VK_RETURN);
+        CMessageDriver::TypeText(editor.m_hWnd, "g = @Zwei(1) = 0");
+        editor.SelectRange(0, 0);
+        ASSERT_TRUE(editor.FindNextText("g = @Zwei(1) = 0", TRUE, FALSE, TRUE, TRUE));
+        editor.SetFormulaColour(TRUE);
+    };
+    const std::function<void()> nothing = [] {};
+    const struct
+    {
+        const char* pszWhat;
+        std::function<void()> onThePage;
+        std::function<void()> meanwhile;
+        int nCalculations;
+        const char* pszShown;
+    } cases[] = {
+        { "nothing changed", nothing, nothing, 0, "F = Stuetze_3_N * 2 = 1625" },
+        { "nothing changed, again", nothing, nothing, 0, "F = Stuetze_3_N * 2 = 1625" },
+        { "the imported value changed", nothing, [&] { pImported->impVal.value = 100.0; }, 1,
+          "F = Stuetze_3_N * 2 = 200" },
+        { "nothing changed after it", nothing, nothing, 0, "F = Stuetze_3_N * 2 = 200" },
+        { "the position's variables defined again", nothing, [&] { m_position.UpdateVariables(); }, 0,
+          "F = Stuetze_3_N * 2 = 200" },
+        { "text typed", typeIntoThePage, nothing, 1, "Neu Kraft: F = Stuetze_3_N * 2 = 200" },
+        { "the warning marks switched off", nothing, [] { g_RegSettings.SetInt("Vexa", "bGenErrors", 0); }, 1,
+          "= 200" },
+        { "the warning marks as before", nothing, [] { g_RegSettings.SetInt("Vexa", "bGenErrors", 1); }, 1,
+          "= 200" },
+        { "a text marked as a formula", markAsFormula, nothing, 1, "Fl\xe4" "che: H = 2*4 = 8" },
+        { "nothing changed at the end", nothing, nothing, 0, "Neu Kraft: F = Stuetze_3_N * 2 = 200" },
+        // A script function may answer otherwise each time.
+        { "a script call added", addScriptCall, nothing, 1, "g = @Zwei(1)" },
+        { "nothing changed, with a script call", nothing, nothing, 1, "g = @Zwei(1)" },
+    };
+    for (const auto& c : cases) {
+        g_nCalculations = 0;
+        c.onThePage();
+        m_page.ExchangeData(TRUE);
+        c.meanwhile();
+        m_page.ExchangeData(FALSE);
+        CMessageDriver::PumpUntilIdle();
+        EXPECT_EQ(c.nCalculations, g_nCalculations) << c.pszWhat;
+        EXPECT_NE(std::string::npos, shown().find(c.pszShown)) << c.pszWhat << ": " << shown();
+    }
+    EXPECT_TRUE(CWindowPicture::SavePng(m_page.m_hWnd, "vardef-page-editor-after-switches.png"));
+    MAKREL_SetTestHook(nullptr, nullptr);
     g_RegSettings.SetInt("", "bVexa", nBefore);
 }
