@@ -1,7 +1,6 @@
 #include "RtfForControl.h"
 
 #include <limits.h>
-#include <string.h>
 
 #include <string>
 #include <vector>
@@ -32,11 +31,14 @@ bool IsBlank(char c)
 
 // TRUE when the control word pszWord (with its backslash) stands at nPos and is not the start
 // of a longer word.
+// Compared in place: this runs at every backslash of the text.
 bool IsWordAt(const char* rtf, int nLength, int nPos, const char* pszWord)
 {
-    const int n = static_cast<int>(strlen(pszWord));
-    if (nPos + n > nLength || strncmp(rtf + nPos, pszWord, static_cast<size_t>(n)) != 0)
-        return false;
+    int n = 0;
+    for (; pszWord[n] != '\0'; ++n) {
+        if (nPos + n >= nLength || rtf[nPos + n] != pszWord[n])
+            return false;
+    }
     return nPos + n >= nLength || !IsLetter(rtf[nPos + n]);
 }
 
@@ -51,10 +53,15 @@ struct SWord
 
     int Letters() const { return nLettersEnd - nStart - 1; }
     bool HasParam() const { return nParamEnd > nLettersEnd; }
+    // Compared in place: words are matched against whole lists of names.
     bool Is(const char* rtf, const char* pszLetters) const
     {
-        const size_t n = strlen(pszLetters);
-        return static_cast<size_t>(Letters()) == n && strncmp(rtf + nStart + 1, pszLetters, n) == 0;
+        const int n = Letters();
+        const char* pLetters = rtf + nStart + 1;
+        int i = 0;
+        while (i < n && pszLetters[i] == pLetters[i])
+            ++i;
+        return i == n && pszLetters[n] == '\0';
     }
 };
 

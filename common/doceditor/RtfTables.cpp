@@ -26,15 +26,40 @@ int ReadNumberAfter(const std::string& entry, const char* pszWord)
     return atoi(entry.c_str() + nAt + strlen(pszWord));
 }
 
+// First occurrence of the word [pszWord, pszWord + nWord) in [pszText + nFrom, pszText + nLength),
+// as std::string::find finds it; std::string::npos when none. Compared in place: the library's
+// search calls out for every backslash, and RTF has one every few characters.
+size_t FindWord(const char* pszText, size_t nLength, const char* pszWord, size_t nWord, size_t nFrom)
+{
+    if (nWord == 0)
+        return nFrom <= nLength ? nFrom : std::string::npos;
+    if (nWord > nLength)
+        return std::string::npos;
+    const char cFirst = pszWord[0];
+    for (size_t p = nFrom; p + nWord <= nLength; ++p) {
+        if (pszText[p] != cFirst)
+            continue;
+        size_t n = 1;
+        while (n < nWord && pszText[p + n] == pszWord[n])
+            ++n;
+        if (n == nWord)
+            return p;
+    }
+    return std::string::npos;
+}
+
 void ReplaceAll(std::string& text, const char* pszOld, const char* pszNew)
 {
     const size_t nOld = strlen(pszOld);
     if (nOld == 0)
         return;
+    size_t p = FindWord(text.data(), text.size(), pszOld, nOld, 0);
+    if (p == std::string::npos)
+        return;
     std::string out;
     out.reserve(text.size());
     size_t nFrom = 0;
-    for (size_t p = text.find(pszOld); p != std::string::npos; p = text.find(pszOld, nFrom)) {
+    for (; p != std::string::npos; p = FindWord(text.data(), text.size(), pszOld, nOld, nFrom)) {
         out.append(text, nFrom, p - nFrom);
         out += pszNew;
         nFrom = p + nOld;
@@ -111,16 +136,18 @@ void RenumberControlWords(const CArray<int, int>& oldNumbers, const CArray<int, 
                           const char* pszControlWord, CRtfStreamBuffer& buffer, int nProtectedStart,
                           int nProtectedEnd)
 {
-    const CString strText = GetRtfText(buffer);
-    const std::string text(strText, static_cast<size_t>(strText.GetLength()));
+    // The text is read where it is, up to its first zero byte, and replaced only at the end.
+    const char* text = buffer.GetCount() > 0 ? buffer.GetChunk(0) : "";
+    const size_t nText = buffer.GetCount() > 0 ? strnlen(text, static_cast<size_t>(buffer.GetChunkSize(0))) : 0;
     const size_t nWord = strlen(pszControlWord);
     const bool bProtect = nProtectedStart != -1 && nProtectedEnd != -1;
     std::string out;
-    out.reserve(text.size() + text.size() / 8);
+    out.reserve(nText + nText / 8);
     size_t nFrom = 0;
-    for (size_t p = text.find(pszControlWord); p != std::string::npos; p = text.find(pszControlWord, nFrom)) {
+    for (size_t p = FindWord(text, nText, pszControlWord, nWord, 0); p != std::string::npos;
+         p = FindWord(text, nText, pszControlWord, nWord, nFrom)) {
         size_t e = p + nWord;
-        out.append(text, nFrom, e - nFrom);
+        out.append(text + nFrom, e - nFrom);
         nFrom = e;
         if (bProtect && static_cast<int>(p) >= nProtectedStart && static_cast<int>(p) <= nProtectedEnd)
             continue;
@@ -128,7 +155,7 @@ void RenumberControlWords(const CArray<int, int>& oldNumbers, const CArray<int, 
             continue;
         int nNumber = 0;
         int nDigits = 0;
-        while (e < text.size() && nDigits < 3 && text[e] >= '0' && text[e] <= '9') {
+        while (e < nText && nDigits < 3 && text[e] >= '0' && text[e] <= '9') {
             nNumber = nNumber * 10 + (text[e] - '0');
             ++e;
             ++nDigits;
@@ -144,7 +171,7 @@ void RenumberControlWords(const CArray<int, int>& oldNumbers, const CArray<int, 
         out += std::to_string(newNumbers[nMatch]);
         nFrom = e;
     }
-    out.append(text, nFrom, std::string::npos);
+    out.append(text + nFrom, nText - nFrom);
     SetRtfText(buffer, out.data(), static_cast<int>(out.size()));
 }
 
@@ -209,13 +236,14 @@ BOOL MergeRtfTables(const char* pszTemplatePath, CRtfStreamBuffer& buffer)
         MergeTable(docTable, templateTable, templateText, "\\stylesheet", kStyleWords, buffer);
     }
 
-    const CString strText = GetRtfText(buffer);
-    std::string text(strText, static_cast<size_t>(strText.GetLength()));
+    const char* pszText = buffer.GetCount() > 0 ? buffer.GetChunk(0) : "";
+    const size_t nText = buffer.GetCount() > 0 ? strnlen(pszText, static_cast<size_t>(buffer.GetChunkSize(0))) : 0;
     // The header with the document's own tables ends where its generator group starts,
     // whichever program wrote it.
-    const size_t nGenerator = text.find("{\\*\\generator");
-    if (nGenerator != std::string::npos)
-        text.erase(0, nGenerator);
+    static const char kGenerator[] = "{\\*\\generator";
+    const size_t nGenerator = FindWord(pszText, nText, kGenerator, sizeof(kGenerator) - 1, 0);
+    const size_t nBody = nGenerator != std::string::npos ? nGenerator : 0;
+    std::string text(pszText + nBody, nText - nBody);
     ReplaceAll(text, "\\viewkind4", "\\viewkind1");
     ReplaceAll(text, TERVAN_Translate(kTrApp, kTrFile, kTrSection, "[Seitenumbruch]"), "\\page ");
     ReplaceAll(text, "\\ulwave ", "");

@@ -111,6 +111,7 @@ void WriteSubDocumentRtf(const char* pszPath, int nOption1, int nOption2, const 
     const std::string strParameters = BuildParameterBlock(pszVersion);
     Quarnel_SetOutputFile(szOutput);
     Quarnel_Open("", 0, nOption1, nOption2, strParameters.c_str());
-    Quarnel_AppendRtf(GetRtfText(copy));
+    // The chunk ends in a zero byte: handed over where it is.
+    Quarnel_AppendRtf(copy.GetChunk(0));
     Quarnel_Close(0);
 }

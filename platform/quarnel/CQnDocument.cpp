@@ -168,9 +168,10 @@ bool CQnDocument::AppendRtf(const char* pszRtf)
 {
     if (!m_bOpen || !pszRtf)
         return false;
+    const std::string strRtf(pszRtf);
     std::string strHeader;
     std::string strBody;
-    m_body.AppendRaw(CQnRtfText::Split(pszRtf, strHeader, strBody) ? strBody : std::string(pszRtf));
+    m_body.AppendRaw(CQnRtfText::Split(strRtf, strHeader, strBody) ? strBody : strRtf);
     return true;
 }
 

@@ -162,7 +162,9 @@ int Quarnel_InsertPicture(const char* pszFile, int nReserved, double dWidthCm, d
 int Quarnel_AppendRtf(const char* pszRtf)
 {
     return Guard([=] {
-        Record(CCallRecord("AppendRtf").Text(pszRtf));
+        // The record holds the whole text: made only when a hook reads it.
+        if (g_pfnHook)
+            Record(CCallRecord("AppendRtf").Text(pszRtf));
         return g_pDocument->AppendRtf(pszRtf);
     });
 }

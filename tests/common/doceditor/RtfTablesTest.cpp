@@ -161,3 +161,51 @@ TEST(RtfTablesTest, TheDocumentIsMergedIntoTheTemplate)
     EXPECT_FALSE(MergeRtfTables(folder.Path("fehlt.rtf").c_str(), buffer));
     EXPECT_EQ(strDocument, BufferText(buffer));
 }
+
+TEST(RtfTablesTest, TheOutputMarksAreReplacedInTurnUpToTheTextsEnd)
+{
+    CTestFolder folder;
+    folder.WriteFile("Vorlage.rtf", kTemplate);
+    const std::string strTemplate = folder.Path("Vorlage.rtf");
+    // Each replacement works on what the one before left: "/*" goes before "*/" is looked for.
+    const struct
+    {
+        std::string strText;
+        const char* pszMerged;
+    } kCases[] = {
+        { "{x*/*/}", "{x*\\v /" },
+        { "{x/**/}", "{x\\v \\v0 " },
+        { "{a\\ulwav}", "{a\\ulwav" },
+        { "\\ulwave \\ulwave\\ulwavex}", "x" },
+        { "a\\ulwave", "a" },
+        { "{\\trowd}", "{\\trowd\\trkeep" },
+        { "\\trowd", "\\trowd\\trkeep" },
+        { "x[Seitenumbruch]", "x\\page " },
+        { std::string("{a}\0\\trowd}", 11), "{a" },   // the text ends at its first zero byte
+        { "", "" },
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.strText);
+        CRtfStreamBuffer buffer;
+        buffer.AppendCopy(c.strText.c_str(), static_cast<int>(c.strText.size()) + 1);
+        ASSERT_TRUE(MergeRtfTables(strTemplate.c_str(), buffer));
+        EXPECT_EQ(c.pszMerged, BufferText(buffer));
+        EXPECT_EQ(1, buffer.GetCount());
+    }
+    // An empty buffer becomes an empty text.
+    CRtfStreamBuffer empty;
+    ASSERT_TRUE(MergeRtfTables(strTemplate.c_str(), empty));
+    EXPECT_EQ(1, empty.GetCount());
+    EXPECT_EQ("", BufferText(empty));
+
+    // Renumbering reads up to the first zero byte too, and a word at the very end counts.
+    CRtfStreamBuffer buffer;
+    const std::string strText("\\f2 a\\f2\0\\f2", 11);
+    buffer.AppendCopy(strText.data(), static_cast<int>(strText.size()));
+    CArray<int, int> oldNumbers;
+    CArray<int, int> newNumbers;
+    oldNumbers.Add(2);
+    newNumbers.Add(7);
+    RenumberControlWords(oldNumbers, newNumbers, "\\f", buffer, -1, -1);
+    EXPECT_EQ("\\f7 a\\f7", BufferText(buffer));
+}
