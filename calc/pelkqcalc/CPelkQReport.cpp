@@ -338,11 +338,8 @@ void CPelkQReport::WriteEarthResistanceRule(CRtfDocument& doc) const
         if (dTop >= in.dLength || dBottom - dTop <= 1e-9)
             continue;
         const CPelkQInput::CLayer& l = in.layers[i];
-        const double bTop = soil.Width(nLayer, dTop);
-        const double bBottom = soil.Width(nLayer, dBottom);
-        const std::string strWidth = std::fabs(bBottom - bTop) < 5e-4 ? N(bTop, 3) : N(bTop, 3) + " - " + N(bBottom, 3);
         doc.Row({ std::to_string(i + 1), E(l.strKurz.empty() ? l.strBez : l.strKurz), N(dTop), N(dBottom), N(placed[i].dDelta, 1),
-                  N(placed[i].dKph, 3), N(placed[i].dKpch, 3), strWidth });
+                  N(placed[i].dKph, 3), N(placed[i].dKpch, 3), N(soil.Width(nLayer, dTop), 3) });
     }
     doc.EndTable();
 }

@@ -202,6 +202,15 @@ void CMkMacroFilter::Read(const std::string& strText)
         statement.tokens.clear();
         statement.nEnd = std::string::npos;
     };
+    // Blanks a comment from nAt to its line end, which ends the statement; the index after it.
+    const auto blankComment = [&](size_t nAt) {
+        statement.nEnd = nAt;
+        size_t j = nAt;
+        while (j < nSize && !IsLineEnd(strText[j]))
+            ++j;
+        Blank(m_strText, nAt, j);
+        return j;
+    };
     while (i < nSize && m_strRefused.empty()) {
         const char c = strText[i];
         const bool bSeparator = IsBlank(c) || IsLineEnd(c) || c == ':';
@@ -231,12 +240,7 @@ void CMkMacroFilter::Read(const std::string& strText)
         token.nBegin = i;
         if (c == '\'') {
             // A comment runs to the line end; the engine never sees it.
-            statement.nEnd = i;
-            size_t j = i;
-            while (j < nSize && !IsLineEnd(strText[j]))
-                ++j;
-            Blank(m_strText, i, j);
-            i = j;
+            i = blankComment(i);
             continue;
         }
         if (c == '_') {
@@ -283,12 +287,7 @@ void CMkMacroFilter::Read(const std::string& strText)
                 token.strUpper += Upper(strText[k]);
             if (token.strUpper == "REM") {
                 // "Rem" begins a comment wherever a word may stand.
-                statement.nEnd = i;
-                size_t e = j;
-                while (e < nSize && !IsLineEnd(strText[e]))
-                    ++e;
-                Blank(m_strText, i, e);
-                i = e;
+                i = blankComment(i);
                 continue;
             }
             token.nKind = MkToken::kWord;
