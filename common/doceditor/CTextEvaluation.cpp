@@ -6,7 +6,7 @@
 #include "FormulaEvaluation.h"
 
 CTextEvaluation::CTextEvaluation()
-    : m_bKept(false), m_crFormula(0), m_bFormulas(false), m_nEvaluations(0)
+    : m_bKept(false), m_crFormula(0), m_nWarningMarks(0), m_bFormulas(false), m_nEvaluations(0)
 {
 }
 
@@ -51,6 +51,7 @@ void CTextEvaluation::Keep(const std::string& strStart, COLORREF crFormula, cons
             return;
     m_strStart = strStart;
     m_crFormula = crFormula;
+    m_nWarningMarks = GetWarningMarkSettings();
     m_strText.assign(text.GetChunk(0), static_cast<size_t>(text.GetChunkSize(0)));
     m_bFormulas = formulas.GetSize() > 0;
     m_parser = parser;
@@ -61,8 +62,8 @@ void CTextEvaluation::Keep(const std::string& strStart, COLORREF crFormula, cons
 
 bool CTextEvaluation::StandsFor(const CRtfStreamBuffer& text, COLORREF crFormula, CTRXParser& parser)
 {
-    return m_bKept && crFormula == m_crFormula && text.GetCount() == 1 &&
-           static_cast<size_t>(text.GetChunkSize(0)) == m_strText.size() &&
+    return m_bKept && crFormula == m_crFormula && GetWarningMarkSettings() == m_nWarningMarks &&
+           text.GetCount() == 1 && static_cast<size_t>(text.GetChunkSize(0)) == m_strText.size() &&
            memcmp(text.GetChunk(0), m_strText.data(), m_strText.size()) == 0 && DescribeVariables(parser) == m_strStart;
 }
 

@@ -12,8 +12,8 @@ class CRtfStreamBuffer;
 // The last evaluation of a sub-document's own text when the imported values were defined. The
 // next evaluation of the text, when the position's variables are linked again or for the result
 // document, takes it over while the text is still the one that evaluation left and it would start
-// from the same variables: an evaluated text evaluates to itself, so evaluating it again would
-// only repeat the last evaluation.
+// from the same variables and with the same warning marks: an evaluated text evaluates to itself,
+// so evaluating it again would only repeat the last evaluation.
 class CTextEvaluation
 {
 public:
@@ -33,12 +33,12 @@ public:
     static std::string DescribeVariables(CTRXParser& parser);
 
     // Keeps the evaluation in the colour that started from the variables described and left the
-    // text and the parser as they are now. One that called a script function is not kept: the
+    // text and the parser as they are now, with the warning marks set as they are now. One that called a script function is not kept: the
     // scripts may answer otherwise the next time.
     void Keep(const std::string& strStart, COLORREF crFormula, const CFormulaList& formulas,
               const CRtfStreamBuffer& text, const CTRXParser& parser);
-    // Whether an evaluation of the text in the colour, starting from the parser's variables as
-    // they are now, would give what the kept one gave.
+    // Whether an evaluation of the text in the colour, starting from the parser's variables and
+    // with the warning marks as they are now, would give what the kept one gave.
     bool StandsFor(const CRtfStreamBuffer& text, COLORREF crFormula, CTRXParser& parser);
     // Gives the parser the variables and the warnings the kept evaluation left; its link stays.
     void Restore(CTRXParser& parser) const;
@@ -47,6 +47,7 @@ private:
     bool m_bKept;
     std::string m_strStart;
     COLORREF m_crFormula;
+    int m_nWarningMarks;    // the settings the evaluation marked its warnings by
     std::string m_strText;
     bool m_bFormulas;       // without formulas an evaluation leaves the parser's warnings alone
     CTRXParser m_parser;    // unlinked

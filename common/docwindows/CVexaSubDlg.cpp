@@ -471,9 +471,10 @@ BOOL CVexaSubDlg::LoadData()
     const CString strInputs = CalculationInputs();
     if (!IsCalculated(strInputs)) {
         // Calculated before the editor reads it, so that it reads the text once; a text that it
-        // shows already it does not read again.
+        // shows already it does not read again. What reading the position evaluated is taken over
+        // while nothing it depended on has changed.
         try {
-            CalculateSubDocument(m_pSubData->m_rtfText, m_editor.GetFormulaColour(), m_pSubData);
+            CalculateOwnSubDocument(m_editor.GetFormulaColour(), m_pSubData);
         } catch (CException* e) {
             e->ReportError();
             e->Delete();

@@ -121,6 +121,8 @@ TEST_F(SubDocumentOutputTest, TheResultDocumentTakesTheLastEvaluationOverWhileNo
           [](CTestPosition&) {}, 0 },
         { "a variable beside the imported ones", [](CTestPosition&) {},
           [](CTestPosition& p) { p.m_parser.SetVariable("L", "", "m", 12.5); }, 1 },
+        { "the warning marks switched off",
+          [](CTestPosition&) { g_RegSettings.SetInt("Vexa", "bGenErrors", 0); }, [](CTestPosition&) {}, 1 },
         { "the document cleared and read again",
           [](CTestPosition& p) {
               p.m_subDoc.Clear();
@@ -144,8 +146,11 @@ TEST_F(SubDocumentOutputTest, TheResultDocumentTakesTheLastEvaluationOverWhileNo
         position.m_subDoc.ApplyImportedValues(FALSE);
         c.between(position);
     };
+    int bMarksBefore = 1;
+    g_RegSettings.GetInt("Vexa", "bGenErrors", &bMarksBefore, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszWhy);
+        g_RegSettings.SetInt("Vexa", "bGenErrors", 1);
         CTestPosition taken;
         prepare(taken, c);
         const int nBefore = taken.m_subDoc.m_evaluation.GetCount();
@@ -166,6 +171,7 @@ TEST_F(SubDocumentOutputTest, TheResultDocumentTakesTheLastEvaluationOverWhileNo
             EXPECT_EQ(again.m_subDoc.m_exportValues[i].val, taken.m_subDoc.m_exportValues[i].val);
         }
     }
+    g_RegSettings.SetInt("Vexa", "bGenErrors", bMarksBefore);
     // Applied again from the same variables (the position's variables linked anew): taken over;
     // on top of the text's own variables: evaluated. The editor's calculation evaluates what it is
     // given, whatever was evaluated before.

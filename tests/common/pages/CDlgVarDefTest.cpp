@@ -499,3 +499,47 @@ TEST_F(CVarDefPageTest, ATabSwitchCalculatesTheDocumentOnlyWhenWhatItReadsChange
     MAKREL_SetTestHook(nullptr, nullptr);
     g_RegSettings.SetInt("", "bVexa", nBefore);
 }
+
+TEST_F(CVarDefPageTest, TheEditorShowsTheTextAsTheReadingEvaluatedItWithoutEvaluatingItAgain)
+{
+    int nBefore = 0;
+    g_RegSettings.GetInt("", "bVexa", &nBefore, 0);
+    g_RegSettings.SetInt("", "bVexa", 1);
+    const std::string strRtf = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}"
+                               "{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}\\f0\\fs20 "
+                               "Kraft: \\cf2 F = Stuetze_3_N * 2 = 0\\cf0  kN, \\cf2 x = 1/0 = 0\\cf0\\par}";
+    const auto shown = [&] {
+        CString strText;
+        m_page.m_editorPage.GetEditor().GetWindowText(strText);
+        return Str(strText);
+    };
+    // A sheet of only an imported value: the reading's evaluation and the page's start from the
+    // same variables.
+    m_position.m_varDef.RemoveAll();
+    CVarDef::CVarDefImpVal* pImported = AddRow<CVarDef::CVarDefImpVal>(m_position.m_varDef, CVarDef::TYPE_IMPVAL);
+    pImported->impVal.varPath = "Stütze 3\\Auflager\\Normalkraft";
+    pImported->impVal.varName = "Stuetze_3_N";
+    pImported->impVal.value = 812.5;
+    pImported->impVal.unit = "kN";
+    // As the position is read: its variables defined, its text evaluated; then the page filled.
+    // Between the two, the user may have switched the warning marks off.
+    for (const bool bMarksOff : { false, true }) {
+        SCOPED_TRACE(bMarksOff ? "warning marks switched off in between" : "nothing in between");
+        g_RegSettings.SetInt("Vexa", "bGenErrors", 1);
+        m_position.m_subDoc.m_rtfText.RemoveAll();
+        m_position.m_subDoc.m_rtfText.AppendCopy(strRtf.data(), static_cast<int>(strRtf.size()));
+        m_position.m_subDoc.m_bEmpty = 0;
+        m_position.UpdateVariables();
+        const int nRead = m_position.m_subDoc.m_evaluation.GetCount();
+        if (bMarksOff)
+            g_RegSettings.SetInt("Vexa", "bGenErrors", 0);
+        m_page.ExchangeData(FALSE);
+        CMessageDriver::PumpUntilIdle();
+        EXPECT_EQ(bMarksOff ? 1 : 0, m_position.m_subDoc.m_evaluation.GetCount() - nRead);
+        EXPECT_NE(std::string::npos, shown().find("F = Stuetze_3_N * 2 = 1625")) << shown();
+        EXPECT_EQ(!bMarksOff, shown().find("Division") != std::string::npos) << shown();
+        m_page.ExchangeData(TRUE);
+    }
+    g_RegSettings.SetInt("Vexa", "bGenErrors", 1);
+    g_RegSettings.SetInt("", "bVexa", nBefore);
+}
