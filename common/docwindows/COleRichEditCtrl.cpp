@@ -11,6 +11,8 @@
 #include <string.h>
 
 #include <map>
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,22 @@ CString FitForControl(const char* rtf, int nLength)
 {
     const CString repaired = RepairRtfForControl(rtf, nLength);
     return LimitTableCells(repaired, repaired.GetLength());
+}
+
+// Whether a stream may put a dollar sign into the text: as itself, or written "\'24" or "\u36".
+bool MayHoldDollarSign(const char* pText, int nLength)
+{
+    const char* const pEnd = pText + nLength;
+    if (std::find(pText, pEnd, '$') != pEnd)
+        return true;
+    for (const char* p = std::find(pText, pEnd, '\\'); pEnd - p >= 4; p = std::find(p + 1, pEnd, '\\')) {
+        if (p[1] == '\'' && p[2] == '2' && p[3] == '4')
+            return true;
+        const bool bWordEnds = pEnd - p == 4 || !isdigit(static_cast<unsigned char>(p[4]));
+        if (p[1] == 'u' && p[2] == '3' && p[3] == '6' && bWordEnds)
+            return true;
+    }
+    return false;
 }
 
 // Empty format records with only the mask set.
@@ -251,7 +269,7 @@ void COleRichEditCtrl::StreamIn(CRtfStreamBuffer& buf, BOOL bSelection)
     if (!bSelection && GetTextLength() > kRecreateLength)
         RecreateEmpty();
     StreamInText(buf.GetChunk(0), buf.GetChunkSize(0), bSelection);
-    ResolvePlaceholders();
+    ResolvePlaceholders(!bSelection && !MayHoldDollarSign(buf.GetChunk(0), buf.GetChunkSize(0)));
 }
 
 void COleRichEditCtrl::RecreateEmpty()
@@ -875,7 +893,7 @@ void COleRichEditCtrl::NormalizeSelectedTable()
     SetFocus();
 }
 
-void COleRichEditCtrl::ResolvePlaceholders()
+void COleRichEditCtrl::ResolvePlaceholders(bool)
 {
 }
 

@@ -76,8 +76,9 @@ public:
     void ChangeTableColumnWidths(const CArray<int>& oldRight, const CArray<int>& newRight);
     void NormalizeSelectedTable();
 
-    // Called after every stream-in; nothing here.
-    virtual void ResolvePlaceholders();
+    // Called after every stream-in, told whether the control's whole text came from a stream
+    // without a dollar sign, with which every placeholder begins; nothing here.
+    virtual void ResolvePlaceholders(bool bNoDollarSign);
 
     // The plain text between two character positions (end -1: to the end), in Windows-1252.
     CString GetTextRange(long start, long end) const;

@@ -27,10 +27,15 @@ CVexaRichEditCtrl::~CVexaRichEditCtrl()
     m_commands.RemoveAll();
 }
 
-void CVexaRichEditCtrl::ResolvePlaceholders()
+void CVexaRichEditCtrl::ResolvePlaceholders(bool bNoDollarSign)
 {
     if (GetSafeHwnd() == NULL)
         return;
+    // Reading a long text back out of the control costs more than its search.
+    if (bNoDollarSign) {
+        m_commands.RemoveAll();
+        return;
+    }
     CString text;
     GetWindowText(text);
     // Each search walks the whole text: a text without placeholders is not searched.

@@ -14,7 +14,7 @@ public:
 
     // "$SYMBOL_D$" becomes the diameter sign of the Symbol font, "$FC2$"…"$FC0$" colour their
     // text as formula, "$R$" right-aligns its paragraph; "$C_" commands are recorded.
-    void ResolvePlaceholders() override;
+    void ResolvePlaceholders(bool bNoDollarSign) override;
     // Rebuilds the command records ("name|argument|…") from the text.
     void CollectCommands(const CString& text);
     void AddCommand(const CString& name, const CStringArray& arguments);

@@ -122,8 +122,10 @@ BOOL CVexaSubDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
+    // The scroll bars stay, disabled while the text fits: one that appears as a long text comes
+    // in narrows the control, which then lays the whole text out a second time.
     m_editor.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_WANTRETURN | ES_NOHIDESEL | ES_AUTOVSCROLL |
-                        ES_AUTOHSCROLL | ES_MULTILINE,
+                        ES_AUTOHSCROLL | ES_MULTILINE | ES_DISABLENOSCROLL,
                     CRect(100, 100, 200, 200), this, IDC_VEXA_EDITOR);
     try {
         m_editor.LoadFreeTemplate();

@@ -72,6 +72,31 @@ TEST_F(CVexaRichEditCtrlTest, CommandRecordsAreCollected)
     EXPECT_STREQ("LT|Pos 3\\Lasten\\G|g1", Ctrl().GetCommands()[0]);
 }
 
+TEST_F(CVexaRichEditCtrlTest, DollarSignsWrittenAsEscapesStillMarkPlaceholdersAndCommands)
+{
+    const struct
+    {
+        const char* body;
+        const char* text;
+        int nCommands;
+    } cases[] = {
+        { "Last \\'24C_LT(\"a\";\"b\")\\par}", "Last $C_LT(\"a\";\"b\")", 1 },
+        { "Last \\u36?C_LT(\"a\";\"b\")\\par}", "Last $C_LT(\"a\";\"b\")", 1 },
+        { "\\'24FC2\\'24a = 2\\u36?FC0\\'24 m\\par}", "a = 2 m", 0 },
+        // A text without a dollar sign holds no command: those of the text before are gone.
+        { "Last ohne Befehl\\par}", "Last ohne Befehl", 0 },
+        { "Zeichen \\u360?\\par}", "Zeichen U", 0 },
+    };
+    Load(std::string(kHeader) + "$C_LT(\"x\";\"y\") $C_IMP(\"z\")\\par}");
+    ASSERT_EQ(2, Ctrl().GetCommands().GetSize());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        Load(std::string(kHeader) + c.body);
+        EXPECT_EQ(c.text, PlainText(Ctrl()));
+        EXPECT_EQ(c.nCommands, Ctrl().GetCommands().GetSize());
+    }
+}
+
 TEST_F(CVexaRichEditCtrlTest, HiddenBlocksAndSumRanges)
 {
     CMessageBoxRecorder boxes;
