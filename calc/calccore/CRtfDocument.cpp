@@ -257,19 +257,28 @@ std::string CRtfDocument::Text() const
     static const char kHex[] = "0123456789abcdef";
     std::string strText;
     strText.reserve(m_strHeader.size() + m_strBody.size() + 16);
-    for (const char c : m_strHeader + m_strBody) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (u < 0x80) {
-            strText += c;
-            continue;
+    for (const std::string* pPart : { &m_strHeader, &m_strBody }) {
+        const char* p = pPart->data();
+        const char* const pEnd = p + pPart->size();
+        while (p < pEnd) {
+            // Runs of ASCII are copied whole.
+            const char* pRun = p;
+            while (pRun < pEnd && static_cast<unsigned char>(*pRun) < 0x80)
+                ++pRun;
+            strText.append(p, static_cast<size_t>(pRun - p));
+            if (pRun == pEnd)
+                break;
+            const unsigned char u = static_cast<unsigned char>(*pRun);
+            strText += "\\'";
+            strText += kHex[u >> 4];
+            strText += kHex[u & 15];
+            p = pRun + 1;
         }
-        strText += "\\'";
-        strText += kHex[u >> 4];
-        strText += kHex[u & 15];
     }
     if (!m_strRowDef.empty())
         strText += "\\pard\n";
-    return strText + "}\n";
+    strText += "}\n";
+    return strText;
 }
 
 bool CRtfDocument::Save(const std::string& strPath) const
