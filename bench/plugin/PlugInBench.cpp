@@ -309,14 +309,6 @@ bool CPlugInBench::MeasureEditor()
         m_pEntry->CallSetData(pMade, hWindowDoc);
         delete pMade;
     };
-    // The floor this platform sets: the text streamed once into a bare rich-edit control.
-    const BenchFigures floor = BenchTime(5, [&] { StreamIntoBareControl(frame.m_hWnd, strDocument); });
-    BenchPrint("The 50-page document streamed once into a bare rich-edit control (floor)", floor);
-    g_RegSettings.SetInt("", "bVexa", 0);
-    const BenchFigures without = BenchTime(5, openAndDelete);
-    BenchPrint("CreateInputDlg and SetData of the same position without the editor", without);
-
-    g_RegSettings.SetInt("", "bVexa", 1);
     g_RegSettings.SetInt("", "bAlwaysVexaTab", 1);
     CWnd* pDlg = reinterpret_cast<CWnd*>(m_pEntry->CallCreateInputDlg(&frame));
     const bool bMade = pDlg != NULL;
@@ -324,11 +316,26 @@ bool CPlugInBench::MeasureEditor()
         printf("The input dialog cannot be made.\n");
     else {
         delete pDlg;
+        // The floor this platform sets (the text streamed once into a bare rich-edit control),
+        // the dialog without the editor and the dialog on the editor's tab, in turn.
+        const std::vector<BenchFigures> opening = BenchTimeInTurn(
+            9, { [&] { StreamIntoBareControl(frame.m_hWnd, strDocument); },
+                 [&] {
+                     g_RegSettings.SetInt("", "bVexa", 0);
+                     openAndDelete();
+                 },
+                 [&] {
+                     g_RegSettings.SetInt("", "bVexa", 1);
+                     openAndDelete();
+                 } });
+        const BenchFigures& floor = opening[0];
+        const BenchFigures& without = opening[1];
+        BenchPrint("The 50-page document streamed once into a bare rich-edit control (floor)", floor);
+        BenchPrint("CreateInputDlg and SetData of the same position without the editor", without);
         char szGoal[160];
         sprintf(szGoal, "   (goal: < %.0f ms, without the editor + 1.3 x the floor)",
                 without.dMedian + 1.3 * floor.dMedian);
-        BenchPrint("CreateInputDlg and SetData on the editor's tab with a 50-page document", BenchTime(5, openAndDelete),
-                   szGoal);
+        BenchPrint("CreateInputDlg and SetData on the editor's tab with a 50-page document", opening[2], szGoal);
         // The switch to the editor's tab from the geometry, as a click does: the first showing
         // of the editor in a new dialog, and the return to an editor that was shown already.
         g_RegSettings.SetInt("", "bAlwaysVexaTab", 0);
@@ -368,27 +375,28 @@ bool CPlugInBench::MeasureEditor()
         NORVIK_CloseDoc(hBare);
     }
     const auto silentCalc = [&](const CString& strPath) {
-        return BenchTime(5, [&] {
-            const int hDoc = NORVIK_OpenDoc(strPath);
-            m_pEntry->CallSilentCalc(hDoc);
-            NORVIK_CloseDoc(hDoc);
-        });
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        m_pEntry->CallSilentCalc(hDoc);
+        NORVIK_CloseDoc(hDoc);
     };
     g_RegSettings.SetInt("", "bVexa", 1);
-    const BenchFigures calcAlone = BenchTime(5, [&] {
-        CRtfStreamBuffer buffer;
-        buffer.AppendCopy(strDocument.data(), static_cast<int>(strDocument.size()));
-        CTRXParser parser;
-        CFormulaList formulas;
-        EvaluateFormulas(buffer, kVexaFormulaColour, formulas, 0, NULL, &parser, NULL);
-    });
+    const std::vector<BenchFigures> calculation = BenchTimeInTurn(
+        9, { [&] {
+                CRtfStreamBuffer buffer;
+                buffer.AppendCopy(strDocument.data(), static_cast<int>(strDocument.size()));
+                CTRXParser parser;
+                CFormulaList formulas;
+                EvaluateFormulas(buffer, kVexaFormulaColour, formulas, 0, NULL, &parser, NULL);
+            },
+             [&] { silentCalc(strBare); }, [&] { silentCalc(strPos); } });
+    const BenchFigures& calcAlone = calculation[0];
+    const BenchFigures& bare = calculation[1];
     BenchPrint("The 50-page document's formulas calculated alone", calcAlone);
-    const BenchFigures bare = silentCalc(strBare);
     BenchPrint("SilentCalc of the position without its document", bare);
     char szCalcGoal[160];
     sprintf(szCalcGoal, "   (goal: < %.0f ms, without the document + 1.2 x its calculation)",
             bare.dMedian + 1.2 * calcAlone.dMedian);
-    BenchPrint("SilentCalc of the position with the 50-page document", silentCalc(strPos), szCalcGoal);
+    BenchPrint("SilentCalc of the position with the 50-page document", calculation[2], szCalcGoal);
 
     NORVIK_CloseDoc(hWindowDoc);
     frame.DestroyWindow();
