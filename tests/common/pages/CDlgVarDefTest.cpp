@@ -41,6 +41,26 @@ T* AddRow(CVarDef& sheet, int nType)
 }
 
 // A position with a sheet of every kind, shown on the page in a frame.
+// An integer setting for the life of the object, then as before (its default when it had none).
+class CScopedSetting
+{
+public:
+    CScopedSetting(const char* pszSection, const char* pszName, int nValue, int nDefault)
+        : m_pszSection(pszSection), m_pszName(pszName)
+    {
+        g_RegSettings.GetInt(pszSection, pszName, &m_nBefore, nDefault);
+        g_RegSettings.SetInt(pszSection, pszName, nValue);
+    }
+    ~CScopedSetting() { g_RegSettings.SetInt(m_pszSection, m_pszName, m_nBefore); }
+    CScopedSetting(const CScopedSetting&) = delete;
+    CScopedSetting& operator=(const CScopedSetting&) = delete;
+
+private:
+    const char* m_pszSection;
+    const char* m_pszName;
+    int m_nBefore = 0;
+};
+
 class CVarDefPageTest : public CPagesTest
 {
 protected:
@@ -89,6 +109,20 @@ protected:
     }
 
     CVarDefGrid& Grid() { return m_page.m_grid; }
+    // The editor page's text as the user sees it.
+    std::string EditorText()
+    {
+        CString strText;
+        m_page.m_editorPage.GetEditor().GetWindowText(strText);
+        return Str(strText);
+    }
+    // The position's document made the RTF text.
+    void SetDocument(const std::string& strRtf)
+    {
+        m_position.m_subDoc.m_rtfText.RemoveAll();
+        m_position.m_subDoc.m_rtfText.AppendCopy(strRtf.data(), static_cast<int>(strRtf.size()));
+        m_position.m_subDoc.m_bEmpty = 0;
+    }
     std::string Cell(int nRow, int nCol) { return Str(Grid().GetItemText(nRow, nCol)); }
     CVarDef::CVarDefEntry* Entry(int nIndex) { return m_position.m_varDef.m_entries[nIndex]; }
     int Count() { return m_position.m_varDef.GetEntryCount(); }
@@ -357,17 +391,13 @@ TEST_F(CVarDefPageTest, APictureFileIsReadIntoTheRow)
 
 TEST_F(CVarDefPageTest, WithTheEditorOnThePageShowsTheSheetAsTheDocumentAndKeepsBoth)
 {
-    int nBefore = 0;
-    g_RegSettings.GetInt("", "bVexa", &nBefore, 0);
-    g_RegSettings.SetInt("", "bVexa", 1);
+    CScopedSetting editorOn("", "bVexa", 1, 0);
     m_page.ExchangeData(FALSE);
     CMessageDriver::PumpUntilIdle();
     EXPECT_TRUE(m_page.IsEditorShown());
     EXPECT_TRUE(m_page.m_editorPage.IsWindowVisible());
     EXPECT_FALSE(Grid().IsWindowVisible());
-    CString strText;
-    m_page.m_editorPage.GetEditor().GetWindowText(strText);
-    EXPECT_NE(-1, strText.Find("L = 12.00")) << Str(strText);
+    EXPECT_NE(std::string::npos, EditorText().find("L = 12.00")) << EditorText();
     EXPECT_TRUE(CWindowPicture::SavePng(m_page.m_hWnd, "vardef-page-editor.png"));
 
     // Switched off before the page is saved: the document takes the editor's text, and the
@@ -392,7 +422,6 @@ TEST_F(CVarDefPageTest, WithTheEditorOnThePageShowsTheSheetAsTheDocumentAndKeeps
     const std::string strAgain(m_position.m_subDoc.m_rtfText.GetChunk(0), m_position.m_subDoc.m_rtfText.GetChunkSize(0));
     EXPECT_NE(std::string::npos, strAgain.find("L = 12.00"));
     EXPECT_EQ(0, m_position.m_subDoc.m_bConverted);
-    g_RegSettings.SetInt("", "bVexa", nBefore);
 }
 
 namespace
@@ -409,17 +438,13 @@ void CountCalculation(int, const char* pszCall, void*)
 
 TEST_F(CVarDefPageTest, ATabSwitchCalculatesTheDocumentOnlyWhenWhatItReadsChanged)
 {
-    int nBefore = 0;
-    g_RegSettings.GetInt("", "bVexa", &nBefore, 0);
-    g_RegSettings.SetInt("", "bVexa", 1);
+    CScopedSetting editorOn("", "bVexa", 1, 0);
     // A document of its own whose formula shows the sheet's imported value.
     const std::string strRtf = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}"
                                "{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}\\f0\\fs20 "
                                "Kraft: \\cf2 F = Stuetze_3_N * 2 = 0\\cf0  kN\\par "
                                "Fl\\'e4che: H = 2*4 = 0\\par}";
-    m_position.m_subDoc.m_rtfText.RemoveAll();
-    m_position.m_subDoc.m_rtfText.AppendCopy(strRtf.data(), static_cast<int>(strRtf.size()));
-    m_position.m_subDoc.m_bEmpty = 0;
+    SetDocument(strRtf);
     CVarDef::CVarDefImpVal* pImported = static_cast<CVarDef::CVarDefImpVal*>(Entry(6));
     ASSERT_EQ(CVarDef::TYPE_IMPVAL, pImported->type);
     MAKREL_SetTestHook(&CountCalculation, nullptr);
@@ -427,12 +452,7 @@ TEST_F(CVarDefPageTest, ATabSwitchCalculatesTheDocumentOnlyWhenWhatItReadsChange
     m_page.ExchangeData(FALSE);
     CMessageDriver::PumpUntilIdle();
     EXPECT_EQ(1, g_nCalculations);
-    const auto shown = [&] {
-        CString strText;
-        m_page.m_editorPage.GetEditor().GetWindowText(strText);
-        return Str(strText);
-    };
-    EXPECT_NE(std::string::npos, shown().find("F = Stuetze_3_N * 2 = 1625")) << shown();
+    EXPECT_NE(std::string::npos, EditorText().find("F = Stuetze_3_N * 2 = 1625")) << EditorText();
 
     // Each case as a switch to another tab and back: what the user does on the page before he
     // leaves it, what changes while another tab is shown (or nothing), and the page shown again.
@@ -493,26 +513,18 @@ TEST_F(CVarDefPageTest, ATabSwitchCalculatesTheDocumentOnlyWhenWhatItReadsChange
         m_page.ExchangeData(FALSE);
         CMessageDriver::PumpUntilIdle();
         EXPECT_EQ(c.nCalculations, g_nCalculations) << c.pszWhat;
-        EXPECT_NE(std::string::npos, shown().find(c.pszShown)) << c.pszWhat << ": " << shown();
+        EXPECT_NE(std::string::npos, EditorText().find(c.pszShown)) << c.pszWhat << ": " << EditorText();
     }
     EXPECT_TRUE(CWindowPicture::SavePng(m_page.m_hWnd, "vardef-page-editor-after-switches.png"));
     MAKREL_SetTestHook(nullptr, nullptr);
-    g_RegSettings.SetInt("", "bVexa", nBefore);
 }
 
 TEST_F(CVarDefPageTest, TheEditorShowsTheTextAsTheReadingEvaluatedItWithoutEvaluatingItAgain)
 {
-    int nBefore = 0;
-    g_RegSettings.GetInt("", "bVexa", &nBefore, 0);
-    g_RegSettings.SetInt("", "bVexa", 1);
+    CScopedSetting editorOn("", "bVexa", 1, 0);
     const std::string strRtf = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}"
                                "{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}\\f0\\fs20 "
                                "Kraft: \\cf2 F = Stuetze_3_N * 2 = 0\\cf0  kN, \\cf2 x = 1/0 = 0\\cf0\\par}";
-    const auto shown = [&] {
-        CString strText;
-        m_page.m_editorPage.GetEditor().GetWindowText(strText);
-        return Str(strText);
-    };
     // A sheet of only an imported value: the reading's evaluation and the page's start from the
     // same variables.
     m_position.m_varDef.RemoveAll();
@@ -523,12 +535,11 @@ TEST_F(CVarDefPageTest, TheEditorShowsTheTextAsTheReadingEvaluatedItWithoutEvalu
     pImported->impVal.unit = "kN";
     // As the position is read: its variables defined, its text evaluated; then the page filled.
     // Between the two, the user may have switched the warning marks off.
+    CScopedSetting marks("Vexa", "bGenErrors", 1, 1);
     for (const bool bMarksOff : { false, true }) {
         SCOPED_TRACE(bMarksOff ? "warning marks switched off in between" : "nothing in between");
         g_RegSettings.SetInt("Vexa", "bGenErrors", 1);
-        m_position.m_subDoc.m_rtfText.RemoveAll();
-        m_position.m_subDoc.m_rtfText.AppendCopy(strRtf.data(), static_cast<int>(strRtf.size()));
-        m_position.m_subDoc.m_bEmpty = 0;
+        SetDocument(strRtf);
         m_position.UpdateVariables();
         const int nRead = m_position.m_subDoc.m_evaluation.GetCount();
         if (bMarksOff)
@@ -536,10 +547,8 @@ TEST_F(CVarDefPageTest, TheEditorShowsTheTextAsTheReadingEvaluatedItWithoutEvalu
         m_page.ExchangeData(FALSE);
         CMessageDriver::PumpUntilIdle();
         EXPECT_EQ(bMarksOff ? 1 : 0, m_position.m_subDoc.m_evaluation.GetCount() - nRead);
-        EXPECT_NE(std::string::npos, shown().find("F = Stuetze_3_N * 2 = 1625")) << shown();
-        EXPECT_EQ(!bMarksOff, shown().find("Division") != std::string::npos) << shown();
+        EXPECT_NE(std::string::npos, EditorText().find("F = Stuetze_3_N * 2 = 1625")) << EditorText();
+        EXPECT_EQ(!bMarksOff, EditorText().find("Division") != std::string::npos) << EditorText();
         m_page.ExchangeData(TRUE);
     }
-    g_RegSettings.SetInt("Vexa", "bGenErrors", 1);
-    g_RegSettings.SetInt("", "bVexa", nBefore);
 }
