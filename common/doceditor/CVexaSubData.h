@@ -150,7 +150,7 @@ public:
     CBaseData* m_pOwner;            // the position holding this document; not owned
     int m_hScript;                  // script session
     CString m_strScript;            // the document's own macros
-    CTextEvaluation m_evaluation;   // the text's last evaluation for the result document
+    CTextEvaluation m_evaluation;   // the text's last evaluation, for the editor page and the result document
 
 private:
     // Whether the document's own script may be loaded, asking the user in a window.

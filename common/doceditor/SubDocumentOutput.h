@@ -10,10 +10,10 @@ class CVexaSubData;
 // Evaluates the formulas of the text that carry the colour in the position's formula context
 // and refreshes the document's export values. TRUE.
 BOOL CalculateSubDocument(CRtfStreamBuffer& buffer, COLORREF crFormula, CVexaSubData* pSubDoc);
-// The same for the sub-document's own text, for the result document: when the text is still as
-// the last evaluation from the imported values left it (CVexaSubData::ApplyImportedValues) and
-// the imported values are the same, that evaluation's variables are taken over instead of
-// evaluating the text again. TRUE.
+// The same for the sub-document's own text (for the result document and the editor page): when
+// the text is still as the last evaluation from the imported values left it
+// (CVexaSubData::ApplyImportedValues) and nothing that evaluation read has changed, its variables
+// are taken over instead of evaluating the text again. TRUE.
 BOOL CalculateOwnSubDocument(COLORREF crFormula, CVexaSubData* pSubDoc);
 
 // Writes the text as an RTF file at the path (its extension replaced by ".rtf").
