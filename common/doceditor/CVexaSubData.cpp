@@ -271,6 +271,18 @@ void CVexaSubData::DecideOwnScript()
     m_bScriptAllowed = CDocumentScriptTrust::IsAllowed(OwnerPath(), m_strScript, bWindow);
 }
 
+void CVexaSubData::ConfirmOwnScript(const CString& strScript)
+{
+    if (strScript == m_strScript)
+        return;
+    const BOOL bWithheld = !m_bScriptAllowed && !m_strScript.IsEmpty();
+    m_strScript = strScript;
+    if (bWithheld)
+        DecideOwnScript();
+    else
+        AllowOwnScript();
+}
+
 void CVexaSubData::AllowOwnScript()
 {
     m_bScriptAllowed = TRUE;
@@ -394,7 +406,12 @@ BOOL CVexaSubData::LoadMacros(BOOL bSilent)
         return TRUE;
     const CString strError(MAKREL_GetLastError(m_hScript, &nLine, &nColumn));
     if (!strError.IsEmpty()) {
-        m_strScript = MAKREL_EditMacro(m_hScript, m_strScript, strError, nLine, nColumn);
+        // Only an allowed script reaches the engine: what the user corrects of it is his.
+        const CString strCorrected = MAKREL_EditMacro(m_hScript, m_strScript, strError, nLine, nColumn);
+        if (strCorrected != m_strScript) {
+            m_strScript = strCorrected;
+            AllowOwnScript();
+        }
         return FALSE;
     }
     return TRUE;

@@ -118,8 +118,13 @@ public:
     // changes nothing.
     void RunDocumentHook(int nKind);
 
-    // The user confirmed the document's script as it is now (he edited it): it is allowed and
-    // the answer kept for the position's file.
+    // The user confirmed the script dialog with this script. One he did not change keeps the
+    // decision made (a script withheld stays withheld: reading it is not allowing it); a change
+    // of a script he allowed, or of none, is his own and allowed (AllowOwnScript); a changed
+    // script that was withheld is decided as any changed one, asking in a window.
+    void ConfirmOwnScript(const CString& strScript);
+    // The document's script as it is now is the user's own: it is allowed and the answer kept
+    // for the position's file.
     void AllowOwnScript();
     // The document's own script is loaded into the session.
     BOOL IsOwnScriptAllowed() const { return m_bScriptAllowed; }

@@ -720,9 +720,8 @@ void CVexaSubDlg::ShowScriptDialog()
         strScript = dlg.m_strScript;
         g_RegSettings.SetString("Vexa", "trxMacroFile", strMakerFile);
         g_RegSettings.SetString("Vexa", "userMacroFile", strUserFile);
-        m_pSubData->m_strScript = strScript;
-        // The user confirmed the script he sees: it is his.
-        m_pSubData->AllowOwnScript();
+        // OK leaves a script the user only read as it was decided; a changed one is decided anew.
+        m_pSubData->ConfirmOwnScript(strScript);
         if (m_pSubData->LoadMacros(FALSE))
             break;
         // The engine may have kept a corrected script.

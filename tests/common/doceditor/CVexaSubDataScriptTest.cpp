@@ -12,12 +12,14 @@
 #include <norvik.h>
 
 #include "CMessageBoxRecorder.h"
+#include "CMkEditorDlg.h"
 #include "CRegSettings.h"
 #include "CShownWindowDriver.h"
 #include "CTestFolder.h"
 #include "CVexaSubData.h"
 #include "CWindowPicture.h"
 #include "DocEditorTestSupport.h"
+#include "Sha256Digest.h"
 #include "SystemFolders.h"
 
 namespace
@@ -424,6 +426,7 @@ TEST_F(CVexaSubDataTest, TheAnswerIsKeptWithTheScriptsSha256AndAnAnswerOfTheOlde
 TEST_F(CVexaSubDataTest, AQuestionNobodyAnsweredWithholdsTheScriptAndKeepsNoAnswer)
 {
     const char kPath[] = "C:\\Projekte\\Fremd\\Unbeaufsichtigt.kvx";
+    g_RegSettings.SetString("Vexa\\documentMacros", "c:\\projekte\\fremd\\unbeaufsichtigt.kvx", "");
     {
         // A run without a user: the box function gives no answer, the default button stands.
         CMessageBoxRecorder boxes;
@@ -442,4 +445,27 @@ TEST_F(CVexaSubDataTest, AQuestionNobodyAnsweredWithholdsTheScriptAndKeepsNoAnsw
         EXPECT_EQ(1u, boxes.Boxes().size());
         EXPECT_EQ("Init:Unbeaufsichtigt|C:\\Projekte\\Fremd;", Calls(read.position.m_subDoc));
     }
+}
+
+TEST_F(CVexaSubDataTest, AScriptTheUserCorrectsAfterALoadErrorIsKeptAsAllowed)
+{
+    const char kPath[] = "C:\\Projekte\\Eigen\\Korrigiert.kvx";
+    const std::string strBroken = "Function Wert()\r\n    Wert = 1 +\r\nEnd Function\r\n";
+    const std::string strCorrected = "Function Wert()\r\n    Wert = 1 + 4\r\nEnd Function\r\n";
+    CMessageBoxRecorder boxes;
+    boxes.QueueAnswer(IDYES);
+    CReadPosition read(kPath, strBroken.c_str(), true);
+    CVexaSubData& subDoc = read.position.m_subDoc;
+    ASSERT_TRUE(subDoc.IsOwnScriptAllowed());
+    CShownWindowDriver::WhenShown(CMkEditorDlg::kCaption, [&](HWND hEditor) {
+        SetDlgItemTextA(hEditor, CMkEditorDlg::IDC_SCRIPT, strCorrected.c_str());
+        PostMessageA(hEditor, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_FALSE(subDoc.LoadMacros(FALSE));
+    ASSERT_TRUE(CShownWindowDriver::HasRun());
+    EXPECT_EQ(CString(strCorrected.c_str()), subDoc.m_strScript);
+    EXPECT_TRUE(subDoc.IsOwnScriptAllowed());
+    EXPECT_TRUE(subDoc.LoadMacros(FALSE));
+    EXPECT_DOUBLE_EQ(5.0, Wert(subDoc));
+    EXPECT_EQ(CString("1 ") + Sha256Digest(strCorrected.data(), strCorrected.size()), KeptAnswer(kPath));
 }
