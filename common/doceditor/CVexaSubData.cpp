@@ -354,8 +354,7 @@ void CVexaSubData::ApplyImportedValues(BOOL bNoRecalculation)
     // Kept for the next evaluation from the same variables, the result document's above all.
     const std::string strStart = pParser != NULL ? CTextEvaluation::DescribeVariables(*pParser) : std::string();
     CFormulaList formulas;
-    EvaluateFormulas(m_rtfText, kVexaFormulaColour, formulas, m_hScript, NULL, pParser, NULL);
-    m_evaluation.Count();
+    m_evaluation.Evaluate(m_rtfText, kVexaFormulaColour, m_hScript, pParser, formulas);
     if (pParser != NULL)
         m_evaluation.Keep(strStart, kVexaFormulaColour, formulas, m_rtfText, *pParser);
     else

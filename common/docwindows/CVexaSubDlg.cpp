@@ -533,14 +533,14 @@ BOOL CVexaSubDlg::IsCalculated(const CString& strInputs) const
     if (!m_bCalculated || strInputs != m_strCalculatedInputs || m_pSubData->m_rtfText.GetCount() != 1
         || m_editor.SendMessage(EM_GETMODIFY) != 0)
         return FALSE;
-    // Script functions may answer differently each time: such a text is always calculated.
-    const CString strText = GetRtfText(m_pSubData->m_rtfText);
-    return strText == m_strShownText && !CallsScriptFunction(strText);
+    return GetRtfText(m_pSubData->m_rtfText) == m_strShownText;
 }
 
 void CVexaSubDlg::RememberCalculation(const CString& strInputs)
 {
-    m_bCalculated = m_pSubData->GetOwnerParser() != NULL;
+    // A text that called a script or random function may give another value each time: it is
+    // always calculated.
+    m_bCalculated = m_pSubData->GetOwnerParser() != NULL && !m_pSubData->m_evaluation.Varies();
     m_strCalculatedInputs = strInputs;
 }
 

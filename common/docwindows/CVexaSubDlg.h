@@ -143,7 +143,8 @@ protected:
     CString CalculationInputs() const;
     // Whether the editor shows the text calculated from these inputs and nothing changed since.
     BOOL IsCalculated(const CString& strInputs) const;
-    // The shown text is calculated from these inputs.
+    // The shown text is calculated from these inputs, unless its calculation varies (Varies of
+    // the sub-document's evaluation).
     void RememberCalculation(const CString& strInputs);
     void CreateToolBars();
     void LayoutBars();
