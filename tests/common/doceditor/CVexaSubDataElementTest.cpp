@@ -91,6 +91,28 @@ CFingerPrint FingerPrintOf(int hElement)
     fp.FromElement(hElement);
     return fp;
 }
+
+// An element that was not read is kept until Clear and written back as it was read: into an
+// empty element and over one that holds another document.
+void ExpectKeptAsRead(CVexaSubData& subDoc, const CFingerPrint& read, const std::string& strMessage)
+{
+    EXPECT_TRUE(subDoc.HoldsUnreadText());
+    EXPECT_EQ(strMessage, std::string(subDoc.GetUnreadMessage()));
+    CPositionDoc empty;
+    EXPECT_EQ(1, subDoc.WriteUnread(empty.hVexa));
+    EXPECT_TRUE(read == FingerPrintOf(empty.hVexa));
+    CPositionDoc other;
+    FillVexa(other.hVexa);
+    NORVIK_SetString(other.hVexa, "fremd", "1");
+    NORVIK_AddChildElement(NORVIK_AddChildElement(other.hVexa, "fremd"), "tiefer");
+    EXPECT_EQ(1, subDoc.WriteUnread(other.hVexa));
+    EXPECT_TRUE(read == FingerPrintOf(other.hVexa));
+    EXPECT_EQ(0, NORVIK_GetFirstChild(other.hExports)) << "no export value written";
+    subDoc.Clear();
+    EXPECT_FALSE(subDoc.HoldsUnreadText());
+    CPositionDoc after;
+    EXPECT_EQ(0, subDoc.WriteUnread(after.hVexa));
+}
 }
 
 TEST_F(CVexaSubDataTest, AFreshDocumentWritesTheDefaults)
@@ -276,8 +298,8 @@ TEST_F(CVexaSubDataTest, ADamagedElementIsNotTakenAndStaysInTheFile)
         EXPECT_EQ(0, position.m_subDoc.m_exportValues.GetSize());
         ASSERT_EQ(1u, boxes.Boxes().size());
         EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("beschädigt"));
-        // Without a text the position does not write the element.
         EXPECT_TRUE(before == FingerPrintOf(doc.hVexa));
+        ExpectKeptAsRead(position.m_subDoc, before, boxes.Boxes()[0].text);
     }
 }
 
@@ -314,15 +336,25 @@ TEST_F(CVexaSubDataTest, ATextBeyondItsBoundsIsNotTakenAndStaysInTheFile)
         EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find(c.pszWhy)) << boxes.Boxes()[0].text;
         EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("ohne ihren Text"));
         EXPECT_TRUE(before == FingerPrintOf(doc.hVexa));
+        ExpectKeptAsRead(position.m_subDoc, before, boxes.Boxes()[0].text);
     }
-    // At the bounds a text is read.
+    // At the bounds a text is read, and nothing is kept of an element read before.
     CMessageBoxRecorder boxes;
     CPositionDoc doc;
     FillVexa(doc.hVexa);
     const std::string strAtBound = strGroups.substr(0, strGroups.size() - 6) + "}";
     NORVIK_SetBinData(doc.hVexa, "rtfData", static_cast<int>(strAtBound.size()), strAtBound.data(), 1);
     CTestPosition position;
+    NORVIK_SetString(doc.hVexa, "VBScript", "@@@");
+    position.m_subDoc.ReadXml(doc.hVexa);
+    EXPECT_TRUE(position.m_subDoc.HoldsUnreadText());
+    position.m_subDoc.Clear();
+    NORVIK_DeleteAttr(doc.hVexa, "VBScript");
     position.m_subDoc.ReadXml(doc.hVexa);
     EXPECT_EQ(1, position.m_subDoc.m_rtfText.GetCount());
-    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_FALSE(position.m_subDoc.HoldsUnreadText());
+    EXPECT_EQ("", std::string(position.m_subDoc.GetUnreadMessage()));
+    EXPECT_EQ(1u, boxes.Boxes().size());
+    CPositionDoc target;
+    EXPECT_EQ(0, position.m_subDoc.WriteUnread(target.hVexa));
 }
