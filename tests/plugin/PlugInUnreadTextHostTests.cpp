@@ -21,7 +21,9 @@
 #include "CWindowPicture.h"
 #include "HostRun.h"
 #include "PlugInModuleCase.h"
+#include "PlugInTestSupport.h"
 #include "RtfForControl.h"
+#include "RtfTestTexts.h"
 #include "SheetElement.h"
 
 namespace
@@ -40,17 +42,10 @@ const std::vector<UnreadText>& UnreadTexts()
     static std::vector<UnreadText> texts;
     if (!texts.empty())
         return texts;
-    const std::string strHead = "{\\rtf1{\\colortbl ;\\red7\\green13\\blue255;}";
-    std::string strFormulas = strHead;
-    for (int i = 0; i <= kMaxRtfTextFormulas; ++i)
-        strFormulas += "\\cf1 a=1\\cf0\\par ";
-    std::string strGroups = strHead;
-    for (int i = 0; i < kMaxRtfTextGroups; ++i)
-        strGroups += "{x}";
     texts.push_back({ "damaged", std::string() });
     texts.push_back({ "too large", std::string(static_cast<size_t>(kMaxRtfTextMegabytes) * 1024 * 1024 + 1, 'x') });
-    texts.push_back({ "too many formulas", strFormulas + "}" });
-    texts.push_back({ "too many groups", strGroups + "}" });
+    texts.push_back({ "too many formulas", RtfWithFormulas(kMaxRtfTextFormulas + 1) });
+    texts.push_back({ "too many groups", RtfWithGroups(kMaxRtfTextGroups) });
     return texts;
 }
 
@@ -106,43 +101,6 @@ int CalcCount(const CString& strPath)
     NORVIK_CloseDoc(hDoc);
     return nCount;
 }
-
-HWND FindVisibleChild(HWND hParent, const char* pszClassStart)
-{
-    struct Search
-    {
-        const char* pszClass;
-        HWND hFound;
-    } search = { pszClassStart, NULL };
-    ::EnumChildWindows(
-        hParent,
-        [](HWND hWnd, LPARAM lParam) -> BOOL {
-            Search* pSearch = reinterpret_cast<Search*>(lParam);
-            char szClass[64] = "";
-            ::GetClassNameA(hWnd, szClass, sizeof szClass);
-            if (_strnicmp(szClass, pSearch->pszClass, strlen(pSearch->pszClass)) != 0 || !::IsWindowVisible(hWnd))
-                return TRUE;
-            pSearch->hFound = hWnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.hFound;
-}
-
-void ClickTab(HWND hTabs, int nTab)
-{
-    RECT rect = {};
-    ::SendMessageA(hTabs, TCM_GETITEMRECT, nTab, reinterpret_cast<LPARAM>(&rect));
-    CMessageDriver::Click(hTabs, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    CMessageDriver::PumpUntilIdle();
-}
-
-std::string WindowText(HWND hWnd)
-{
-    std::string text(static_cast<size_t>(::GetWindowTextLengthA(hWnd)) + 1, '\0');
-    text.resize(static_cast<size_t>(::GetWindowTextA(hWnd, &text[0], static_cast<int>(text.size()))));
-    return text;
-}
 }
 
 TEST_P(CPlugInModuleTest, ATextNotReadStaysInTheFileWhenTheHostCalculates)
@@ -191,12 +149,12 @@ TEST_P(CPlugInModuleTest, ATextNotReadStaysInTheFileWhenAWindowSessionSavesIt)
                 session.GetFrame().SetForegroundWindow();
                 session.PumpUntilIdle();
                 const HWND hInput = session.GetInputDlg()->m_hWnd;
-                const HWND hTabs = FindVisibleChild(hInput, "SysTabControl32");
+                const HWND hTabs = FindChildOfClass(hInput, "SysTabControl32");
                 ASSERT_NE(nullptr, hTabs);
                 ClickTab(hTabs, bVexa ? 0 : 2);
                 if (bVexa) {
                     // The page says why there is no text and takes nothing typed.
-                    const HWND hEditor = FindVisibleChild(hInput, "RICHEDIT");
+                    const HWND hEditor = FindChildOfClass(hInput, "RICHEDIT", true);
                     ASSERT_NE(nullptr, hEditor);
                     EXPECT_FALSE(::IsWindowEnabled(hEditor));
                     EXPECT_NE(std::string::npos, WindowText(hEditor).find(kNotRead)) << WindowText(hEditor);

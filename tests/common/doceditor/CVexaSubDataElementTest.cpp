@@ -16,6 +16,7 @@
 #include "CVarDef.h"
 #include "DocEditorTestSupport.h"
 #include "RtfForControl.h"
+#include "RtfTestTexts.h"
 
 namespace
 {
@@ -305,13 +306,6 @@ TEST_F(CVexaSubDataTest, ADamagedElementIsNotTakenAndStaysInTheFile)
 
 TEST_F(CVexaSubDataTest, ATextBeyondItsBoundsIsNotTakenAndStaysInTheFile)
 {
-    const std::string strHead = "{\\rtf1{\\colortbl ;\\red7\\green13\\blue255;}";
-    std::string strFormulas = strHead;
-    for (int i = 0; i <= kMaxRtfTextFormulas; ++i)
-        strFormulas += "\\cf1 a=1\\cf0\\par ";
-    std::string strGroups = strHead;
-    for (int i = 0; i < kMaxRtfTextGroups; ++i)
-        strGroups += "{x}";
     struct Case
     {
         std::string strText;
@@ -319,8 +313,8 @@ TEST_F(CVexaSubDataTest, ATextBeyondItsBoundsIsNotTakenAndStaysInTheFile)
     };
     const Case kCases[] = {
         { std::string(static_cast<size_t>(kMaxRtfTextMegabytes) * 1024 * 1024 + 1, 'x'), "größer als 8 MB" },
-        { strFormulas + "}", "mehr als 10000 Formeln" },
-        { strGroups + "}", "mehr als 50000 Gruppen" },
+        { RtfWithFormulas(kMaxRtfTextFormulas + 1), "mehr als 10000 Formeln" },
+        { RtfWithGroups(kMaxRtfTextGroups), "mehr als 50000 Gruppen" },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.pszWhy);
@@ -342,7 +336,7 @@ TEST_F(CVexaSubDataTest, ATextBeyondItsBoundsIsNotTakenAndStaysInTheFile)
     CMessageBoxRecorder boxes;
     CPositionDoc doc;
     FillVexa(doc.hVexa);
-    const std::string strAtBound = strGroups.substr(0, strGroups.size() - 6) + "}";
+    const std::string strAtBound = RtfWithGroups(kMaxRtfTextGroups - 2);
     NORVIK_SetBinData(doc.hVexa, "rtfData", static_cast<int>(strAtBound.size()), strAtBound.data(), 1);
     CTestPosition position;
     NORVIK_SetString(doc.hVexa, "VBScript", "@@@");
