@@ -282,7 +282,8 @@ BOOL WriteFileReplacing(const char* pszPath, const std::string& data)
     BOOL bOk = WriteAll(hFile, data) && ::FlushFileBuffers(hFile);
     bOk = ::CloseHandle(hFile) && bOk;
     if (bOk && bExists) {
-        // Keeps the old file's access rights and attributes (Wine only its attributes, given above).
+        // Windows keeps the old file's access rights and attributes here; Wine keeps neither:
+        // the attributes were given above, the Linux permissions are a new file's.
         bOk = ::ReplaceFileW(strTarget.c_str(), strTemp.c_str(), NULL, REPLACEFILE_IGNORE_MERGE_ERRORS, NULL, NULL);
     } else if (bOk) {
         bOk = ::MoveFileExW(strTemp.c_str(), strTarget.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
