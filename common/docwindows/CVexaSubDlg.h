@@ -137,6 +137,10 @@ protected:
 
     BOOL SaveData();
     BOOL LoadData();
+    // The position did not read its text: the page shows why and takes nothing into it.
+    BOOL HoldsUnreadText() const;
+    // The editor, the toolbars' buttons and their combo boxes usable, or read-only and greyed.
+    void EnableEditing(BOOL bEnable);
     // The sub-document's text is what the editor shows now.
     void RememberShownText();
     // What a calculation of the text reads besides the text, as one text.
