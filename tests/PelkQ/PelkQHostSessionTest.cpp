@@ -25,6 +25,7 @@
 #include "CTestFolder.h"
 #include "CVarDef.h"
 #include "CWindowPicture.h"
+#include "CWindowStack.h"
 #include "MenuDump.h"
 #include "NorvikTreeDump.h"
 #include "PelkQResource.h"
@@ -568,11 +569,13 @@ TEST_F(PelkQHostSessionTest, AnActionTypedIntoTheActionDialogStaysAfterEnterAndE
     ASSERT_NE(nullptr, pButton);
 
     // In the dialog: a new action's number typed into the empty row, Enter, then Escape; its
-    // load group chosen from the list a click opens; OK.
+    // load group chosen from the list a click opens; OK. The lists of the group and of a
+    // variable action's category open in front of the dialog, where the user sees them.
     int nRowsAfterEscape = 0;
     bool bOpenAfterEscape = false;
     bool bGroupListOpen = false;
     std::string strGroup;
+    std::vector<std::string> listsInFront;
     {
         ModalHookScope hook([&](CDialog* pDlg) {
             char szTitle[128] = {};
@@ -580,6 +583,18 @@ TEST_F(PelkQHostSessionTest, AnActionTypedIntoTheActionDialogStaysAfterEnterAndE
             if (std::string(szTitle) != "Einwirkungen definieren")
                 return;
             CLKDlg::CLKEinwGrid& grid = static_cast<CLKDlg*>(pDlg)->m_grid;
+            // Where a list lies: "list above dialog, list above frame, shown share".
+            const auto listPlace = [&](const char* pszName) {
+                const HWND hDrop = CWindowStack::ListOf(::FindWindowExA(grid.m_hWnd, NULL, "ComboBox", NULL));
+                const double dShown = CWindowPicture::ShareShownOnScreen(hDrop);
+                listsInFront.push_back(std::string(pszName) + ": " +
+                                       (CWindowStack::IsAbove(hDrop, pDlg->m_hWnd) ? "above" : "below") + " the dialog, " +
+                                       (CWindowStack::IsAbove(hDrop, s.m_session.GetFrame().m_hWnd) ? "above" : "below") +
+                                       " the frame, " + (dShown > 0.95 ? "shown" : "hidden"));
+            };
+            ClickCell(grid, 2, CLKDlg::CLKEinwGrid::ColKategorie);
+            listPlace("Lastkategorie");
+            Press(VK_ESCAPE);
             const int nNewRow = grid.GetRowCount() - 1;
             ClickCell(grid, nNewRow, CLKDlg::CLKEinwGrid::ColEinw);
             CMessageDriver::TypeText(::GetFocus(), "7");
@@ -590,7 +605,8 @@ TEST_F(PelkQHostSessionTest, AnActionTypedIntoTheActionDialogStaysAfterEnterAndE
             ClickCell(grid, nNewRow, CLKDlg::CLKEinwGrid::ColGruppe);
             const HWND hList = ::FindWindowExA(grid.m_hWnd, NULL, "ComboBox", NULL);
             bGroupListOpen = hList != NULL && ::SendMessageA(hList, CB_GETDROPPEDSTATE, 0, 0) != 0;
-            CWindowPicture::SavePng(pDlg->m_hWnd, "pelkq-host-actions.png");
+            listPlace("Lastgruppe");
+            CWindowPicture::SaveScreenPng(pDlg->m_hWnd, "pelkq-host-actions.png");
             Press(VK_DOWN);
             Press(VK_RETURN);
             strGroup = Str(grid.GetItemText(nNewRow, CLKDlg::CLKEinwGrid::ColGruppe));
@@ -608,6 +624,9 @@ TEST_F(PelkQHostSessionTest, AnActionTypedIntoTheActionDialogStaysAfterEnterAndE
     EXPECT_TRUE(bOpenAfterEscape) << "Escape ended the cell's edit only";
     EXPECT_EQ(2, nRowsAfterEscape) << "the new action's row and an empty one below";
     EXPECT_TRUE(bGroupListOpen) << "a click opens the load group's list";
+    EXPECT_EQ((std::vector<std::string>{ "Lastkategorie: above the dialog, above the frame, shown",
+                                         "Lastgruppe: above the dialog, above the frame, shown" }),
+              listsInFront);
     EXPECT_FALSE(strGroup.empty());
 
     // The position keeps the action, and writes it with its load combinations.
