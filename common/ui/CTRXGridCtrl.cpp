@@ -62,6 +62,7 @@ CString StripControlWords(const CString& strText)
 IMPLEMENT_DYNCREATE(CTRXGridCtrl, CGridCtrl)
 
 BEGIN_MESSAGE_MAP(CTRXGridCtrl, CGridCtrl)
+    ON_WM_GETDLGCODE()
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
     ON_WM_LBUTTONUP()

@@ -252,6 +252,9 @@ public:
     virtual void OnRButtonUp(UINT nFlags, CPoint point) override;
 
 protected:
+    // Enter on a cell is the grid's (it edits the cell or goes on), not the dialog's default
+    // button.
+    afx_msg UINT OnGetDlgCode();
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);

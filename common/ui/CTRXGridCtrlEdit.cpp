@@ -177,6 +177,16 @@ BOOL CTRXGridCtrl::OnTabKey(int nRow, int nCol, BOOL bShift)
     return TRUE;
 }
 
+UINT CTRXGridCtrl::OnGetDlgCode()
+{
+    UINT nCode = CGridCtrl::OnGetDlgCode();
+    const MSG* pMsg = reinterpret_cast<const MSG*>(GetCurrentMessage()->lParam);
+    if (pMsg != NULL && (pMsg->message == WM_KEYDOWN || pMsg->message == WM_CHAR) && pMsg->wParam == VK_RETURN &&
+        IsValidCell(GetFocusCell()))
+        nCode |= DLGC_WANTMESSAGE;
+    return nCode;
+}
+
 // ---------------------------------------------------------------------------------------
 // Mouse
 
@@ -214,14 +224,24 @@ void CTRXGridCtrl::StartEdit(int nRow, int nCol, CPoint point, UINT nChar)
     }
     const cellInfo* pInfo = FindCellInfo(nRow, nCol);
     const int nType = pInfo != NULL ? pInfo->m_nType : CellText;
-    if (nChar == VK_TAB && (nType == CellCombo || nType == CellComboList || nType == CellRich))
+    const bool bList = nType == CellCombo || nType == CellComboList;
+    if (nChar == VK_TAB && (bList || nType == CellRich))
         return;
+    if (nChar == VK_RETURN && bList) {
+        // The list's choice stands: Enter goes on as it does from an editor.
+        MoveOnAfterEdit(VK_RETURN);
+        return;
+    }
 
     // The editor shows the bare value, exactly (a unit or rounding of the display goes), or the
-    // formula text.
+    // formula text; a cell that shows nothing (a new row's) opens empty.
     const CString strBefore = pCell->GetText();
     CString strEdit = strBefore;
-    if (CGridCtrl::IsCellEditable(nRow, nCol) && !strBefore.IsEmpty()) {
+    CString strShown = strBefore;
+    strShown.Trim();
+    if (strShown.IsEmpty()) {
+        strEdit.Empty();
+    } else if (CGridCtrl::IsCellEditable(nRow, nCol)) {
         double dValue = 0.0;
         if (nType == CellFormula && pInfo->m_pFormula != NULL) {
             const CDouble& formula = *pInfo->m_pFormula;
