@@ -41,8 +41,17 @@ void CTRXGridCtrl::GoToCell(int nRow, int nCol)
 {
     if (::IsWindow(m_hWnd) && ::GetFocus() != m_hWnd)
         SetFocus();
-    if (nRow != -1 && nCol != -1)
+    if (nRow != -1 && nCol != -1) {
+        // A page shown just now lays its columns out for their texts at its first paint: the
+        // cell is brought into view of that layout, not the one before.
+        UpdateLayoutForTexts();
         ScrollCellIntoView(nRow, nCol);
+    }
+    MarkCell(nRow, nCol);
+}
+
+void CTRXGridCtrl::MarkCell(int nRow, int nCol)
+{
     SetFocusCell(nRow, nCol);
     OnSelectingCell(nRow, nCol);
     RedrawCell(nRow, nCol);
@@ -105,8 +114,9 @@ void CTRXGridCtrl::OnSetFocus(CWnd* pOldWnd)
     if (!m_bHandleTabKey)
         return;
     if (m_bMouseAction) {
-        // A click: the grid control puts the focus on the clicked cell itself.
-        GoToCell(GetFocusCell().row, GetFocusCell().col);
+        // A click: the grid control puts the focus on the clicked cell itself. The view stays
+        // as it is, or the click would land on whatever scrolled under the pointer.
+        MarkCell(GetFocusCell().row, GetFocusCell().col);
         return;
     }
     if (m_bHadFocus && IsValidCell(GetFocusCell()))
@@ -411,8 +421,9 @@ void CTRXGridCtrl::DrawGrid(CDC* pDC)
         RecalcLayout();
         m_bInLayout = false;
     }
-    // Rich-text cells scrolled out of view lose their windows; shown ones keep theirs, since
-    // destroying a shown window repaints the grid and so would paint again without end.
+    // Rich-text cells scrolled out of view lose their windows, headers of columns scrolled
+    // aside too; shown ones keep theirs, since destroying a shown window repaints the grid and
+    // so would paint again without end.
     POSITION pos = m_cellInfos.GetStartPosition();
     while (pos != NULL) {
         int nKey = 0;
@@ -420,7 +431,7 @@ void CTRXGridCtrl::DrawGrid(CDC* pDC)
         m_cellInfos.GetNextAssoc(pos, nKey, pInfo);
         const int nRow = pInfo->m_nRow;
         const int nCol = pInfo->m_nCol;
-        if (pInfo->m_nType != CellRich || nRow < GetFixedRowCount() || nCol < GetFixedColumnCount())
+        if (pInfo->m_nType != CellRich || (nRow < GetFixedRowCount() && nCol < GetFixedColumnCount()))
             continue;
         if (IsCellVisible(nRow, nCol) && GetRowHeight(nRow) > 0 && GetColumnWidth(nCol) > 0)
             continue;
