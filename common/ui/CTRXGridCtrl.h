@@ -258,8 +258,8 @@ public:
     virtual void OnRButtonUp(UINT nFlags, CPoint point) override;
 
 protected:
-    // Enter on a cell is the grid's (it edits the cell or goes on), not the dialog's default
-    // button.
+    // Enter on a cell that may be edited is the grid's (it edits the cell or goes on), not the
+    // dialog's default button.
     afx_msg UINT OnGetDlgCode();
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);

@@ -191,8 +191,9 @@ UINT CTRXGridCtrl::OnGetDlgCode()
 {
     UINT nCode = CGridCtrl::OnGetDlgCode();
     const MSG* pMsg = reinterpret_cast<const MSG*>(GetCurrentMessage()->lParam);
+    const CCellID cell = GetFocusCell();
     if (pMsg != NULL && (pMsg->message == WM_KEYDOWN || pMsg->message == WM_CHAR) && pMsg->wParam == VK_RETURN &&
-        IsValidCell(GetFocusCell()))
+        IsValidCell(cell) && IsCellEditable(cell.row, cell.col))
         nCode |= DLGC_WANTMESSAGE;
     return nCode;
 }
