@@ -812,5 +812,12 @@ TEST_F(PelkQHostSessionTest, TheWideSoilGridStaysWhereTheUserWorks)
     }
     dc.SelectObject(pOld);
     EXPECT_EQ("", strCut);
+    // The kind's list opens in front.
+    ClickCell(loads, 1, CPelkQLastGrid01::ColKind);
+    const HWND hDrop = CWindowStack::ListOf(::FindWindowExA(loads.m_hWnd, NULL, "ComboBox", NULL));
+    EXPECT_TRUE(CWindowStack::IsAbove(hDrop, s.m_session.GetFrame().m_hWnd));
+    EXPECT_GT(CWindowPicture::ShareShownOnScreen(hDrop), 0.95) << "the screen shows the kind's list";
     EXPECT_TRUE(CWindowPicture::SaveScreenPng(dlg.m_last.m_hWnd, "pelkq-host-loads.png"));
+    Press(VK_ESCAPE);
+    EXPECT_EQ(0, data.m_last.loads[0].art) << "still a point load";
 }
