@@ -419,6 +419,19 @@ TEST_F(PelkQCalcApiTest, BadInputEndsWithAbbruchAndGermanMessage)
           "Die 2. Last beginnt über dem Pfahlkopf." },
         { "no loads", [](int hRoot) { NORVIK_DeleteAllElements(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "input"), "last"), "lastgruppe"); },
           "Keine Lasten vorhanden." },
+        // Load-case numbers the calculation does not take, as a file may hold them.
+        { "load case 301", [](int hRoot) { NORVIK_SetInt(Load(hRoot, 2), "lf", 301); },
+          "Last 2 (Last): die Lastfallnummer 301 liegt nicht zwischen 1 und 300." },
+        { "the largest load-case number", [](int hRoot) { NORVIK_SetInt(Load(hRoot, 1), "lf", 2147483647); },
+          "Last 1 (Last): die Lastfallnummer 2147483647 liegt nicht zwischen 1 und 300." },
+        { "load case 0", [](int hRoot) { NORVIK_SetInt(Load(hRoot, 1), "lf", 0); },
+          "Last 1 (Last): die Lastfallnummer 0 liegt nicht zwischen 1 und 300." },
+        { "a negative load case, the load without name",
+          [](int hRoot) {
+              NORVIK_SetInt(Load(hRoot, 2), "lf", -3);
+              NORVIK_SetString(Load(hRoot, 2), "bez", "");
+          },
+          "Last 2: die Lastfallnummer -3 liegt nicht zwischen 1 und 300." },
         { "friction angle 90°", [](int hRoot) { NORVIK_SetDouble(Layer(hRoot, 2), "phik", 90.0); },
           "Schicht 2 (S): Der Reibungswinkel muss kleiner als 90° sein." },
         { "negative friction angle", [](int hRoot) { NORVIK_SetDouble(Layer(hRoot, 1), "phik", -5.0); },
