@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include <tervan.h>
+
 #include "CFileSystem.h"
 #include "CProgDB.h"
 #include "CRegSettings.h"
@@ -84,4 +86,23 @@ DWORD RunInInstallationCopy(const char* pszFilter, std::string& strOutput)
     const CString strOwnDir = ExecutablePath().Left(ExecutablePath().ReverseFind('\\'));
     fs.CopyFiles(strCopy + "\\prog\\*.png", strOwnDir, TRUE, CFileSystem::kAllFiles);
     return dwExit;
+}
+
+std::vector<std::string> TranslationKeysOf(const char* pszSection, const std::function<void()>& action)
+{
+    struct Recording
+    {
+        std::string strSection;
+        std::vector<std::string> keys;
+    } recording{ pszSection, {} };
+    TERVAN_SetTestHook(
+        [](const char*, const char* pszIn, const char* pszText, void* pContext) {
+            Recording& r = *static_cast<Recording*>(pContext);
+            if (pszIn != NULL && pszText != NULL && r.strSection == pszIn)
+                r.keys.push_back(pszText);
+        },
+        &recording);
+    action();
+    TERVAN_SetTestHook(NULL, NULL);
+    return recording.keys;
 }
