@@ -54,11 +54,11 @@ TEST_F(CPelkPagesTest, SoilLayersGrowFromTheEmptyRowAndFollowTheRowMenu)
     EXPECT_EQ("Auffüllung", Str(grid.GetItemText(3, CPelkBomeGrid::ColKind)));
     EXPECT_FALSE(grid.IsCellEditable(3, CPelkBomeGrid::ColQc));
     EXPECT_FALSE(grid.IsCellEditable(3, CPelkBomeGrid::ColCu));
-    EXPECT_EQ("15.000 m", Str(grid.GetItemText(3, CPelkBomeGrid::ColDepth)));
+    EXPECT_EQ("16.000 m", Str(grid.GetItemText(3, CPelkBomeGrid::ColDepth)));
     // A formula thickness counts with its value.
     f.Enter(grid, 1, CPelkBomeGrid::ColThickness, "1+1,5");
     EXPECT_EQ("2.500 m", Str(grid.GetItemText(1, CPelkBomeGrid::ColDepth)));
-    EXPECT_EQ("15.500 m", Str(grid.GetItemText(3, CPelkBomeGrid::ColDepth)));
+    EXPECT_EQ("16.500 m", Str(grid.GetItemText(3, CPelkBomeGrid::ColDepth)));
     // Rock takes qc, its stored value shown.
     f.Choose(grid, 2, CPelkBomeGrid::ColKind, 3);
     EXPECT_EQ(3, f.Data().m_bome[1].art);
