@@ -48,11 +48,6 @@ void CPelkQLastGrid01::OnSelectingCell(int nRow, int nCol)
     HighlightRow(nRow);
 }
 
-BOOL CPelkQLastGrid01::ValidateEdit(int nRow, int nCol, LPCSTR pszText)
-{
-    return (nCol != ColLf || ValidateLoadCaseNumber(pszText)) && CTRXGridCtrlPelkQ::ValidateEdit(nRow, nCol, pszText);
-}
-
 void CPelkQLastGrid01::SetupGrid()
 {
     Init(2, ColCount, 1, 1);

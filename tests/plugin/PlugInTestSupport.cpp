@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include <tervan.h>
+
 #include "CFileSystem.h"
 #include "CMessageDriver.h"
 #include "CProgDB.h"
@@ -125,4 +127,23 @@ std::string WindowText(HWND hWnd)
     std::string text(static_cast<size_t>(::GetWindowTextLengthA(hWnd)) + 1, '\0');
     text.resize(static_cast<size_t>(::GetWindowTextA(hWnd, &text[0], static_cast<int>(text.size()))));
     return text;
+}
+
+std::vector<std::string> TranslationKeysOf(const char* pszSection, const std::function<void()>& action)
+{
+    struct Recording
+    {
+        std::string strSection;
+        std::vector<std::string> keys;
+    } recording{ pszSection, {} };
+    TERVAN_SetTestHook(
+        [](const char*, const char* pszIn, const char* pszText, void* pContext) {
+            Recording& r = *static_cast<Recording*>(pContext);
+            if (pszIn != NULL && pszText != NULL && r.strSection == pszIn)
+                r.keys.push_back(pszText);
+        },
+        &recording);
+    action();
+    TERVAN_SetTestHook(NULL, NULL);
+    return recording.keys;
 }
