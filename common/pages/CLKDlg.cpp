@@ -215,6 +215,10 @@ void CLKDlg::CLKEinwGrid::OnComboSelChanged(int nRow, int nCol, int nIndex)
 {
     if (m_pLKData == NULL)
         return;
+    // A list closed on the item the cell had (Escape, a click beside it, the same item) changes
+    // nothing: the row keeps its own settings.
+    if (!m_bLoading && m_editCell == CCellID(nRow, nCol) && GetItemText(nRow, nCol) == m_strTextBeforeEdit)
+        return;
     m_bEdited = m_bEdited || !m_bLoading;
     if (nCol == ColGruppe) {
         const int nGruppe = m_pLKData->ListIndexToGruppe(nIndex);
