@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -95,6 +96,22 @@ std::string CTestFolder::ReadFile(const std::string& strPath)
         std::fclose(f);
     }
     return data;
+}
+
+std::vector<std::string> CTestFolder::NamesIn(const std::string& strFolder)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA fd;
+    const HANDLE hFind = FindFirstFileA((strFolder + "\\*").c_str(), &fd);
+    for (BOOL bMore = hFind != INVALID_HANDLE_VALUE; bMore; bMore = FindNextFileA(hFind, &fd)) {
+        const std::string name = fd.cFileName;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    if (hFind != INVALID_HANDLE_VALUE)
+        FindClose(hFind);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void CTestFolder::RemoveTree(const std::string& strFolder)

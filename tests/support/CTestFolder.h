@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // A fresh folder under the prefix's temporary folder for one test, removed with its whole
 // tree when the test ends.
@@ -28,6 +29,8 @@ public:
     // the folder or absolute); false when Wine cannot do it.
     bool MakeSymbolicLink(const std::string& strName, const std::string& strTarget) const;
     static std::string ReadFile(const std::string& strPath);
+    // Names of the files and folders in a folder, sorted.
+    static std::vector<std::string> NamesIn(const std::string& strFolder);
 
 private:
     static void RemoveTree(const std::string& strFolder);
