@@ -289,7 +289,7 @@ TEST_F(CVexaSubDataTest, ATextBeyondItsBoundsIsNotTakenAndStaysInTheFile)
         strFormulas += "\\cf1 a=1\\cf0\\par ";
     std::string strGroups = strHead;
     for (int i = 0; i < kMaxRtfTextGroups; ++i)
-        strGroups += "{x}";
+        strGroups += "{x}\\line ";
     struct Case
     {
         std::string strText;
@@ -299,6 +299,7 @@ TEST_F(CVexaSubDataTest, ATextBeyondItsBoundsIsNotTakenAndStaysInTheFile)
         { std::string(static_cast<size_t>(kMaxRtfTextMegabytes) * 1024 * 1024 + 1, 'x'), "größer als 8 MB" },
         { strFormulas + "}", "mehr als 10000 Formeln" },
         { strGroups + "}", "mehr als 50000 Gruppen" },
+        { strHead + std::string(kMaxRtfTextStretch + 1, 'x') + "}", "mehr als 10000 Zeichen ohne Absatz" },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.pszWhy);
@@ -319,7 +320,7 @@ TEST_F(CVexaSubDataTest, ATextBeyondItsBoundsIsNotTakenAndStaysInTheFile)
     CMessageBoxRecorder boxes;
     CPositionDoc doc;
     FillVexa(doc.hVexa);
-    const std::string strAtBound = strGroups.substr(0, strGroups.size() - 6) + "}";
+    const std::string strAtBound = strGroups.substr(0, strGroups.size() - 18) + "}";
     NORVIK_SetBinData(doc.hVexa, "rtfData", static_cast<int>(strAtBound.size()), strAtBound.data(), 1);
     CTestPosition position;
     position.m_subDoc.ReadXml(doc.hVexa);
