@@ -11,6 +11,7 @@ const char* const kMsgTextTooLarge = "Der Text der Position ist größer als %d 
 const char* const kMsgTooManyFormulas = "Der Text der Position enthält mehr als %d Formeln.";
 const char* const kMsgTooManyGroups = "Der Text der Position enthält mehr als %d Gruppen.";
 const char* const kMsgTooLongStretch = "Der Text der Position enthält mehr als %d Zeichen ohne Absatz- oder Zeilenwechsel.";
+const char* const kMsgTooManyLongStretches = "Der Text der Position enthält zu viele lange Absätze.";
 
 bool IsDigit(char c)
 {
@@ -66,7 +67,12 @@ CString ExceededRtfTextBound(const char* rtf, int nLength)
         strWhy.Format(kMsgTooManyFormulas, kMaxRtfTextFormulas);
     else if (nGroups > kMaxRtfTextGroups)
         strWhy.Format(kMsgTooManyGroups, kMaxRtfTextGroups);
-    else if (LongestRtfTextStretch(rtf, nLength) > kMaxRtfTextStretch)
+    if (!strWhy.IsEmpty())
+        return strWhy;
+    const SRtfStretches stretches = MeasureRtfTextStretches(rtf, nLength);
+    if (stretches.nLongest > kMaxRtfTextStretch)
         strWhy.Format(kMsgTooLongStretch, kMaxRtfTextStretch);
+    else if (stretches.nSquares > kMaxRtfTextStretchSquares)
+        strWhy = kMsgTooManyLongStretches;
     return strWhy;
 }

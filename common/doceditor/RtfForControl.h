@@ -11,9 +11,12 @@ CString RepairRtfForControl(const char* rtf, int nLength);
 const int kMaxRtfTextMegabytes = 8;
 const int kMaxRtfTextFormulas = 10000;   // runs of text in the formula colour
 const int kMaxRtfTextGroups = 50000;
-// Characters of text without a paragraph, line or cell end or tab: the control takes seconds for
-// a longer stretch, and minutes for a few of them (LongestRtfTextStretch).
+// Stretches of text without a paragraph, line or cell end or tab (MeasureRtfTextStretches): the
+// control takes some 0.7 s for one of 10,000 characters, half a minute for one of 64 KB.
 const int kMaxRtfTextStretch = 10000;
+// The sum of their squared lengths: 8 MB in paragraphs of 300 characters, or 25 of 10,000, take
+// the control about as long (15 to 20 s) as 8 MB in short paragraphs.
+const long long kMaxRtfTextStretchSquares = 2500000000LL;
 
 // Why the text holds more than these bounds, as a message for the user; "" when it does not.
 CString ExceededRtfTextBound(const char* rtf, int nLength);

@@ -680,28 +680,36 @@ std::string PrepareRtfForViewer(const char* rtf, int nLength, int nWidthTwips)
     return PrepareForDisplay(PrepareRtfForControl(rtf, nLength), nWidthTwips);
 }
 
-int LongestRtfTextStretch(const char* rtf, int nLength)
+SRtfStretches MeasureRtfTextStretches(const char* rtf, int nLength)
 {
-    int nLongest = 0;
-    int nStretch = 0;
+    SRtfStretches stretches = { 0, 0 };
     if (rtf == nullptr)
-        return 0;
+        return stretches;
+    long long nStretch = 0;
+    auto end = [&] {
+        stretches.nLongest = std::max(stretches.nLongest, static_cast<int>(nStretch));
+        stretches.nSquares += nStretch * nStretch;
+        nStretch = 0;
+    };
     int nStart = 0;
     while (nStart < nLength && IsBlank(rtf[nStart]))
         ++nStart;
     if (nLength - nStart < 5 || strncmp(rtf + nStart, "{\\rtf", 5) != 0) {
         // Text that is no RTF: its lines.
         for (int i = 0; i < nLength; ++i) {
-            nStretch = rtf[i] == '\r' || rtf[i] == '\n' ? 0 : nStretch + 1;
-            nLongest = std::max(nLongest, nStretch);
+            if (rtf[i] == '\r' || rtf[i] == '\n')
+                end();
+            else
+                ++nStretch;
         }
-        return nLongest;
+    } else {
+        WalkShownText(rtf, nLength, [&](EShown kind, int, int, const SWord&) {
+            if (kind == EShown::StretchEnd)
+                end();
+            else if (kind != EShown::Word)
+                ++nStretch;
+        });
     }
-    WalkShownText(rtf, nLength, [&](EShown kind, int, int, const SWord&) {
-        if (kind == EShown::StretchEnd)
-            nStretch = 0;
-        else if (kind != EShown::Word)
-            nLongest = std::max(nLongest, ++nStretch);
-    });
-    return nLongest;
+    end();
+    return stretches;
 }

@@ -19,7 +19,8 @@ const int kMaxRtfTwips = 31680;
 // The control takes at most this many cells in a table row; more end the program.
 const int kMaxTableCells = 63;
 // The control lays a stretch of text without a paragraph, line or cell end or tab out in time
-// that grows with the square of its length: a viewer breaks longer stretches for the display.
+// that grows with the square of its length (MeasureRtfTextStretches): a viewer breaks longer
+// stretches for the display.
 const int kRtfViewerLineCharacters = 1000;
 
 // RTF as the control can take it:
@@ -53,10 +54,16 @@ std::string PrepareRtfForControl(const char* rtf, int nLength);
 //   so that it fits (0: no width known).
 std::string PrepareRtfForViewer(const char* rtf, int nLength, int nWidthTwips);
 
-// Shown characters of the longest stretch of text without a paragraph, line or cell end or tab
-// (destinations such as pictures, fonts and field instructions left out); of a text that is no
-// RTF (it does not start with "{\rtf"), the longest line.
-int LongestRtfTextStretch(const char* rtf, int nLength);
+// The stretches of text without a paragraph, line or cell end or tab (destinations such as
+// pictures, fonts and field instructions left out; of a text that is no RTF, one that does not
+// start with "{\rtf", the lines): the shown characters of the longest, and the sum of the
+// squares of their lengths, which the control's time to lay the text out grows with.
+struct SRtfStretches
+{
+    int nLongest;
+    long long nSquares;
+};
+SRtfStretches MeasureRtfTextStretches(const char* rtf, int nLength);
 
 // Position of the first occurrence of pszWhat at or after nFrom in the text, or -1.
 int FindRtfText(const char* rtf, int nLength, const char* pszWhat, int nFrom);

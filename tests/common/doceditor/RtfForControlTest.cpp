@@ -129,6 +129,9 @@ TEST(RtfForControlTest, BoundsOfAReadText)
     std::string strGroups = "{\\rtf1";
     for (int i = 1; i < kMaxRtfTextGroups; ++i)
         strGroups += "{}";
+    std::string strLongStretches = strHead;
+    for (int i = 0; i < 25; ++i)
+        strLongStretches += std::string(kMaxRtfTextStretch, 'x') + "\\par ";
     // Lines of text, no RTF.
     std::string strLines(static_cast<size_t>(kMaxRtfTextMegabytes) * 1024 * 1024, 'x');
     for (size_t i = 80; i < strLines.size(); i += 81)
@@ -161,6 +164,9 @@ TEST(RtfForControlTest, BoundsOfAReadText)
           "" },
         { strHead + std::string(kMaxRtfTextStretch, 'x') + "\\u8364?}", kMsgStretch },
         { strHead + std::string(kMaxRtfTextStretch, 'x') + "\\bin3 }}}}", "" },
+        // Long stretches together: 25 of the longest make the bound.
+        { strLongStretches + "}", "" },
+        { strLongStretches + "x}", "Der Text der Position enthält zu viele lange Absätze." },
     };
     for (const auto& c : cases)
         EXPECT_STREQ(c.pszWhy, ExceededRtfTextBound(c.strText.data(), static_cast<int>(c.strText.size())))
@@ -215,7 +221,8 @@ TEST(RtfForControlTest, ViewersBreakLongStretchesAtBlanksAndKeepEveryCharacter)
             ++nBreaks;
         EXPECT_EQ(static_cast<size_t>(c.nBreaks), nBreaks);
         EXPECT_EQ(Repair(strIn), WithoutDisplayBreaks(strOut));
-        EXPECT_GE(kRtfViewerLineCharacters * 2, LongestRtfTextStretch(strOut.c_str(), static_cast<int>(strOut.size())));
+        EXPECT_GE(kRtfViewerLineCharacters * 2,
+                  MeasureRtfTextStretches(strOut.c_str(), static_cast<int>(strOut.size())).nLongest);
     }
     // A break never splits a word, an escaped character or a Unicode character and its replacement.
     const std::string strWordsOut = ForViewer("{\\rtf1 " + strWords + "}");

@@ -753,8 +753,9 @@ TEST_F(COleRichEditCtrlTest, PreparedTextsKeepEveryCharacterThroughTheControlAnd
         SCOPED_TRACE(c.pszName);
         const std::string rtf = std::string(kHeader) + c.strBody + "\\par}";
         const std::wstring shown = ShownByABareControl(bare, rtf);
-        if (c.pszShown != nullptr)
+        if (c.pszShown != nullptr) {
             EXPECT_EQ(c.pszShown, shown);
+        }
         // Prepared, in a bare control.
         const std::string prepared = PrepareRtfForControl(rtf.c_str(), static_cast<int>(rtf.size()));
         EXPECT_EQ(shown, ShownByABareControl(bare, prepared)) << prepared;
