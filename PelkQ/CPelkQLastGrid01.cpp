@@ -61,6 +61,8 @@ void CPelkQLastGrid01::SetupGrid()
         if (c > 0)
             SetCenteredText(0, c, TranslateLast(c < ColFirstValue ? kHeaders[c] : kPointHeaders[c - ColFirstValue]));
     }
+    // A long description is cut rather than the values pushed out of view.
+    SetColumnGivesWay(ColName, TRUE);
     RecalcLayout();
     m_rows.Clear();
 }

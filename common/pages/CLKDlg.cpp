@@ -259,7 +259,10 @@ void CLKDlg::CLKEinwGrid::OnCellChanged(int nRow, int nCol, int nCellType)
     if (m_bInExchange || m_pLKData == NULL)
         return;
     m_bEdited = true;
-    if (nCol == ColEinw && !IsCellEmpty(nRow, nCol) && GetInt(nRow, nCol) == 0)
+    // A number typed as 0 becomes 1; an empty cell (an edit given up) stays empty.
+    CString strEinw = nCol == ColEinw ? GetItemText(nRow, nCol) : CString();
+    strEinw.Trim();
+    if (!strEinw.IsEmpty() && GetInt(nRow, nCol) == 0)
         SetInt(nRow, nCol, 1);
     if (nRow == GetRowCount() - 1) {
         const bool bInput = (nCol == ColEinw && GetInt(nRow, nCol) != 0) ||

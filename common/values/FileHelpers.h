@@ -18,10 +18,20 @@ BOOL SetFileReadOnly(const char* pszPath, BOOL bReadOnly);
 // Creates the folder and any missing parent folders; TRUE when the folder was made or already
 // exists (a file of that name does not count); a drive root ("C:\") is TRUE without looking.
 BOOL MakeDirectory(CString strPath);
-// Writes the bytes to a file of a new name beside the target and renames it over the target
-// only when every byte is written: on any failure the target stays as it was and the new file
-// is gone. A target marked read-only is never replaced (Wine would replace it).
+// Writes the bytes to a new file beside the target and, once every byte is on the disk, puts it
+// in the target's place (ReplaceFileW), so that a failure or a crash on the way leaves the target
+// whole. The target keeps its hidden, system and archive attributes; a symbolic link stays and
+// its file gets the bytes. Where no new file can be made beside an existing target (a folder
+// whose files may be written but in which none may be created), the target is written over in
+// place; its old content is held until the new one is written and is written back when that
+// fails. Files that a crash left beside the target are removed after a write. FALSE, and the
+// target as it was, when it cannot be written; a read-only target is never replaced.
 BOOL WriteFileReplacing(const char* pszPath, const std::string& data);
+// Replaces the function that writes WriteFileReplacing's blocks (tests: a disk that fills up);
+// NULL restores WriteFile.
+typedef BOOL(WINAPI* PFNWRITEFILE)(HANDLE hFile, LPCVOID pData, DWORD nBytes, LPDWORD pnWritten,
+                                   LPOVERLAPPED pOverlapped);
+void SetFileWriteHook(PFNWRITEFILE pfnWrite);
 // TRUE when the file opens for reading; it is closed at once.
 BOOL CanOpenFile(CString strPath);
 // The whole file's bytes; FALSE, and bytes untouched, when it cannot be opened or read.

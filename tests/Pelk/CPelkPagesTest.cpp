@@ -83,6 +83,43 @@ TEST_F(CPelkPagesTest, SoilLayersGrowFromTheEmptyRowAndFollowTheRowMenu)
     EXPECT_TRUE(f.m_boxes.Boxes().empty());
 }
 
+TEST_F(CPelkPagesTest, EnterInANewLayerGoesOnAlongItsRow)
+{
+    CMainFixture f;
+    ASSERT_NE(nullptr, f.m_pDlg);
+    f.ClickTab(CPelkDlg::TabBome);
+    CPelkBomeGrid& grid = f.Bome();
+    const int nNew = grid.GetRowCount() - 1;
+    const auto editorAt = [&grid]() {
+        const HWND hEditor = ::FindWindowExA(grid.m_hWnd, nullptr, "Edit", nullptr);
+        if (hEditor == nullptr)
+            return std::string("none");
+        char szText[64] = "";
+        ::GetWindowTextA(hEditor, szText, sizeof szText);
+        const CCellID cell = grid.GetFocusCell();
+        return std::to_string(cell.row) + "," + std::to_string(cell.col) + " \"" + szText + "\"";
+    };
+    // 6 and Enter in the empty row's thickness: the new layer's kind is next (its depth is
+    // read-only, a list opens at no key).
+    CRect rcCell;
+    grid.GetCellRect(nNew, CPelkBomeGrid::ColThickness, rcCell);
+    CMessageDriver::Click(grid.m_hWnd, rcCell.CenterPoint().x, rcCell.CenterPoint().y);
+    CMessageDriver::TypeText(::GetFocus(), "6");
+    f.Press(VK_RETURN);
+    ASSERT_EQ(3u, f.Data().m_bome.size());
+    EXPECT_EQ(6.0, f.Data().m_bome[2].d.GetValue());
+    EXPECT_EQ(CCellID(nNew, CPelkBomeGrid::ColKind), grid.GetFocusCell());
+    EXPECT_EQ("none", editorAt()) << "no editor in the layer above";
+    // Enter on the kind: a fill takes neither qc nor cu, so the empty row's thickness comes next
+    // and opens as empty as it shows.
+    f.Press(VK_RETURN);
+    EXPECT_EQ(std::to_string(nNew + 1) + ",1 \"\"", editorAt());
+    f.Press(VK_ESCAPE);
+    EXPECT_EQ(3u, f.Data().m_bome.size());
+    EXPECT_EQ(nNew + 2, grid.GetRowCount());
+    EXPECT_TRUE(f.m_boxes.Boxes().empty());
+}
+
 TEST_F(CPelkPagesTest, LoadsGrowFromTheEmptyRowAndSizeTheLoadCases)
 {
     CMainFixture f;

@@ -24,6 +24,9 @@ public:
     // name differs only in case (which Windows would take for the same); false when Wine cannot
     // do it.
     bool MakeFolderExactCase(const std::string& strName) const;
+    // Makes a symbolic link of that name in the folder to the target (a Linux path, relative to
+    // the folder or absolute); false when Wine cannot do it.
+    bool MakeSymbolicLink(const std::string& strName, const std::string& strTarget) const;
     static std::string ReadFile(const std::string& strPath);
 
 private:

@@ -16,6 +16,7 @@
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
 #include "CWindowPicture.h"
+#include "CWindowStack.h"
 #include "GridTestInput.h"
 #include "PagesTestResource.h"
 #include "PagesTestSupport.h"
@@ -200,6 +201,111 @@ TEST_F(CLKDlgTest, DuplicateActionNumbersKeepTheDialogOpen)
     EXPECT_EQ(IDOK, nResult);
     EXPECT_EQ("1:0/0/0 2:1/0/2", Actions(data));
     EXPECT_GT(data.results.GetSize(), 0) << "OK generates the combinations";
+}
+
+namespace
+{
+// The action dialog counting the OKs it was given, by its button or by a key.
+class CCountingLKDlg : public CLKDlg
+{
+public:
+    int m_nOk = 0;
+
+protected:
+    void OnOK() override
+    {
+        ++m_nOk;
+        CLKDlg::OnOK();
+    }
+};
+
+// A click on the cell with the mouse pointer there (a list that opens does not find it over
+// its items).
+void ClickCellWithPointer(CGridCtrl& grid, int nRow, int nCol)
+{
+    const CPoint point = CellCentre(grid, nRow, nCol);
+    CPoint screen = point;
+    ::ClientToScreen(grid.m_hWnd, &screen);
+    ::SetCursorPos(screen.x, screen.y);
+    CMessageDriver::Click(grid.m_hWnd, point.x, point.y);
+}
+
+// A click on an item of the open list of the grid's list cell, as the mouse picks it; the item's
+// text, empty when no list is open.
+std::string PickFromOpenList(CGridCtrl& grid, int nItem)
+{
+    const HWND hDrop = CWindowStack::ListOf(::FindWindowExA(grid.m_hWnd, nullptr, "ComboBox", nullptr));
+    if (hDrop == nullptr || !::IsWindowVisible(hDrop))
+        return "";
+    char szItem[256] = {};
+    ::SendMessageA(hDrop, LB_GETTEXT, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(szItem));
+    RECT rcItem = {};
+    ::SendMessageA(hDrop, LB_GETITEMRECT, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&rcItem));
+    CMessageDriver::Click(hDrop, (rcItem.left + rcItem.right) / 2, (rcItem.top + rcItem.bottom) / 2);
+    return szItem;
+}
+}  // namespace
+
+TEST_F(CLKDlgTest, EnterAndEscapeInTheGridEndTheCellNotTheDialog)
+{
+    const std::string strActions = Actions(m_position.m_lkData);
+    CCountingLKDlg dlg;
+    *dlg.m_pLKDataCopy = m_position.m_lkData;
+    dlg.m_pLKData = &m_position.m_lkData;
+    std::string strCategory;
+    std::vector<std::string> steps;
+    INT_PTR nResult = 0;
+    {
+        ModalHookScope hook([&](CDialog* pDlg) {
+            if (pDlg != &dlg)
+                return;
+            // Keys go the modal loop's way: the dialog's own key handling sees them first.
+            const CMessageDriver::PreTranslate previous =
+                CMessageDriver::SetPreTranslate([](MSG* pMsg) { return AfxPreTranslateMessage(pMsg); });
+            CLKDlg::CLKEinwGrid& grid = dlg.m_grid;
+            const auto step = [&](const char* pszWhat) {
+                steps.push_back(std::string(pszWhat) + ": " + std::to_string(dlg.m_nOk) + " OK, " +
+                                std::to_string(grid.GetRowCount()) + " rows, actions " +
+                                Actions(m_position.m_lkData));
+            };
+            // A category picked with the mouse from the list a click opens, then Enter to
+            // confirm it; Enter in the open list; Enter on the cell.
+            ClickCellWithPointer(grid, 2, CLKDlg::CLKEinwGrid::ColKategorie);
+            strCategory = PickFromOpenList(grid, 2);
+            EXPECT_EQ(strCategory, Str(grid.GetItemText(2, CLKDlg::CLKEinwGrid::ColKategorie)));
+            Press(VK_RETURN);
+            step("Enter after the pick");
+            if (Editor(grid) != nullptr)
+                Press(VK_ESCAPE);
+            ClickCellWithPointer(grid, 2, CLKDlg::CLKEinwGrid::ColKategorie);
+            Press(VK_RETURN);
+            step("Enter in the list");
+            Press(VK_RETURN);
+            step("Enter again");
+            if (Editor(grid) != nullptr)
+                Press(VK_ESCAPE);
+            // A number begun in the empty row's cell and given up.
+            const int nEmptyRow = grid.GetRowCount() - 1;
+            ClickCellWithPointer(grid, nEmptyRow, CLKDlg::CLKEinwGrid::ColEinw);
+            Type("3");
+            Press(VK_ESCAPE);
+            step("Escape after 3");
+            EXPECT_EQ("", Str(grid.GetItemText(nEmptyRow, CLKDlg::CLKEinwGrid::ColEinw)));
+            CMessageDriver::SetPreTranslate(previous);
+            ClickControl(pDlg, IDOK);
+        });
+        nResult = dlg.DoModal();
+    }
+    const std::string strAfter = "1:0/0/0 2:1/2/" + std::to_string(m_position.m_lkData.einwirkungen[1].indexKLED);
+    EXPECT_EQ((std::vector<std::string>{ "Enter after the pick: 0 OK, 4 rows, actions " + strAfter,
+                                         "Enter in the list: 0 OK, 4 rows, actions " + strAfter,
+                                         "Enter again: 0 OK, 4 rows, actions " + strAfter,
+                                         "Escape after 3: 0 OK, 4 rows, actions " + strAfter }),
+              steps);
+    EXPECT_EQ(IDOK, nResult);
+    EXPECT_EQ(1, dlg.m_nOk) << "the button's";
+    EXPECT_FALSE(strCategory.empty());
+    EXPECT_EQ(strAfter, Actions(m_position.m_lkData)) << "before: " << strActions;
 }
 
 TEST_F(CLKDlgTest, TheFactorButtonIsOnlyAMessage)
