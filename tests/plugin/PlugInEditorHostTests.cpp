@@ -378,8 +378,11 @@ std::string RtfOf(const std::string& body)
 std::string ManyGroups(int nGroups, bool bMerged)
 {
     std::string body = bMerged ? "{" : "";
-    for (int i = 0; i < nGroups; ++i)
-        body += bMerged ? "x" : "{x}";
+    for (int i = 0; i < nGroups; ++i) {
+        // A line every 100 characters: a position does not read a longer stretch without one.
+        const std::string strText = i % 100 == 99 ? "x\\line " : "x";
+        body += bMerged ? strText : "{" + strText + "}";
+    }
     return RtfOf(body + (bMerged ? "}" : ""));
 }
 

@@ -1,7 +1,7 @@
 // A position whose text document the plug-in does not read (damaged, larger than its bound, with
-// too many formulas or groups): whatever saves it through the host, calculations without a window
-// or a window session, the file keeps the "Vexa" element byte for byte. Every module's test
-// program runs these with its own case.
+// too many formulas or groups, a paragraph too long): whatever saves it through the host,
+// calculations without a window or a window session, the file keeps the "Vexa" element byte for
+// byte. Every module's test program runs these with its own case.
 #include <gtest/gtest.h>
 
 #include <afxwin.h>
@@ -46,6 +46,7 @@ const std::vector<UnreadText>& UnreadTexts()
     texts.push_back({ "too large", std::string(static_cast<size_t>(kMaxRtfTextMegabytes) * 1024 * 1024 + 1, 'x') });
     texts.push_back({ "too many formulas", RtfWithFormulas(kMaxRtfTextFormulas + 1) });
     texts.push_back({ "too many groups", RtfWithGroups(kMaxRtfTextGroups) });
+    texts.push_back({ "too long a paragraph", "{\\rtf1 " + std::string(kMaxRtfTextStretch + 1, 'x') + "}" });
     return texts;
 }
 

@@ -20,5 +20,5 @@ std::string RtfWithFormulas(int nFormulas)
 
 std::string RtfWithGroups(int nGroups)
 {
-    return Repeated("{x}", nGroups);
+    return Repeated("{x}\\line ", nGroups);
 }
