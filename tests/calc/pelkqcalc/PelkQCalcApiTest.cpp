@@ -608,6 +608,8 @@ TEST_F(PelkQCalcApiTest, OutputDocumentThatCannotBeWrittenBreaksOff)
     const int hDoc = BuildPelkQDocument(TwoLoadCases(), folder.Path("pos.kvx").c_str());
     ExpectAbbruch(Lib(), hDoc, ("Das Ergebnisdokument \"" + strOutput + "\" kann nicht gespeichert werden.").c_str());
     EXPECT_EQ("altes Dokument", CTestFolder::ReadFile(strOutput));
+    // No values of a calculation that broke off for other positions to import.
+    EXPECT_EQ(0, NORVIK_GetFirstChild(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "exports")));
     SetFileAttributesA(strOutput.c_str(), FILE_ATTRIBUTE_NORMAL);
     // Writable again, the same position calculates without fault and replaces the document.
     Lib().calc(hDoc, 1);
