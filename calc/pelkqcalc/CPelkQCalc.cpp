@@ -52,11 +52,12 @@ const int kMinBars = 6;
 // Bored piles: nominal cover 7.5 cm to the spiral of diameter 10 mm, bars of diameter 20 mm.
 const double kBarAxis = 0.075 + 0.010 + 0.010;   // m
 const int kMaxReducedSteps = 100;
-// Codes whose v_min is the German one: "DIN 1045-1 / DIN 1054" (DIN 1045-1 gives the same
-// v_min as the German annex) and "DIN EN 1992 / 1997 / NA". "DIN EN 1992 / 1997" (0) without the
-// annex and the others take the recommended value.
+// Codes whose shear constants are the German ones: "DIN 1045-1 / DIN 1054" (DIN 1045-1 has the
+// same as the German annex) and "DIN EN 1992 / 1997 / NA". "DIN EN 1992 / 1997" (0) without the
+// annex and the others take the recommended values.
 const int kCodeDin1045 = 1;
 const int kCodeEcGermanAnnex = 30;
+const double kGammaC = 1.5;
 
 // A design case that could not be designed governs, then the larger steel, then the larger moment.
 bool Governs(const CPelkQCalc::CDesignCase& a, const CPelkQCalc::CDesignCase& b)
@@ -373,9 +374,17 @@ double CPelkQCalc::BarAxis()
     return kBarAxis;
 }
 
-bool CPelkQCalc::HasGermanShearMinimum() const
+CPelkQCalc::CShearConstants CPelkQCalc::ShearConstants(int nNorm)
 {
-    return m_input.nNorm == kCodeDin1045 || m_input.nNorm == kCodeEcGermanAnnex;
+    CShearConstants c;
+    c.bGermanVmin = nNorm == kCodeDin1045 || nNorm == kCodeEcGermanAnnex;
+    c.dCRdcNumerator = c.bGermanVmin ? 0.15 : 0.18;
+    c.dCRdc = c.dCRdcNumerator / kGammaC;
+    c.dK1 = c.bGermanVmin ? 0.12 : 0.15;
+    c.pszSource = nNorm == kCodeDin1045        ? "DIN 1045-1, 10.3.3"
+                  : nNorm == kCodeEcGermanAnnex ? "DIN EN 1992-1-1/NA, 6.2.2"
+                                                : "DIN EN 1992-1-1, 6.2.2, empfohlene Werte";
+    return c;
 }
 
 double CPelkQCalc::MinShearStress(double d, double dFck, bool bGermanAnnex)
@@ -486,10 +495,11 @@ void CPelkQCalc::DesignSection()
     const double rho = std::min(0.02, m_design.dAsGew / 2.0 * 1.0e-4 / (bw * d));
     const double dNv = AxialForce(*m_results[m_design.nResultV].pComb, m_design.dDepthV);
     const double dSigmaCp = std::min(dNv / 1000.0 / dAc, 0.2 * dFcd);        // N/mm², compression positive
-    m_design.bGermanAnnex = HasGermanShearMinimum();
+    m_design.shear = ShearConstants(m_input.nNorm);
+    m_design.bGermanAnnex = m_design.shear.bGermanVmin;
     m_design.dVmin = MinShearStress(d, dFck, m_design.bGermanAnnex);
-    const double vRdc = std::max(0.10 * k * std::cbrt(100.0 * rho * dFck), m_design.dVmin);
-    m_design.dVrdct = std::max(0.0, (vRdc + 0.12 * dSigmaCp) * bw * d * 1000.0);
+    const double vRdc = std::max(m_design.shear.dCRdc * k * std::cbrt(100.0 * rho * dFck), m_design.dVmin);
+    m_design.dVrdct = std::max(0.0, (vRdc + m_design.shear.dK1 * dSigmaCp) * bw * d * 1000.0);
     m_design.dVrdmax = bw * z * 0.75 * dFcd / 2.0 * 1000.0;
     m_design.dAsw = m_design.dVed > m_design.dVrdct ? m_design.dVed / (z * dFyd) : 0.0;
 }

@@ -445,6 +445,9 @@ void CPelkQReport::WriteDesign(CRtfDocument& doc) const
     doc.Row({ E("Stelle z"), N(de.dDepthV) + " m" });
     doc.Row({ E("Ersatzquerschnitt b") + Sub("w") + " = 0.9 D, d = 0.8 D", N(0.9 * D, 3) + " / " + N(0.8 * D, 3) + " m" });
     doc.Row({ "V" + Sub("Ed"), N(de.dVed) + " kN" });
+    const CPelkQCalc::CShearConstants& sc = de.shear;
+    doc.Row({ "C" + Sub("Rd,c") + " = " + N(sc.dCRdcNumerator, 2) + " / " + G("g") + Sub("c"), N(sc.dCRdc, 3) });
+    doc.Row({ "k" + Sub("1") + E(" (Längsspannung ") + G("s") + Sub("cp") + ")", N(sc.dK1, 2) });
     const bool bDin1045 = m_calc.Input().nNorm == 1;
     doc.Row({ "v" + Sub("min") +
                   (!de.bGermanAnnex ? E(" = 0.035 k^1.5 f_ck^0.5")
@@ -454,9 +457,11 @@ void CPelkQReport::WriteDesign(CRtfDocument& doc) const
     doc.Row({ "V" + Sub("Rd,max") + " (" + G("q") + E(" = 45°)"), N(de.dVrdmax) + " kN" });
     doc.Row({ "a" + Sub("sw,erf"), N(de.dAsw) + E(" cm²/m") });
     doc.EndTable();
+    doc.Paragraph("V_Rd,ct = [max(C_Rd,c k (100 rho_l f_ck)^(1/3); v_min) + k_1 sigma_cp] b_w d, sigma_cp = N_Ed / A_c "
+                  "<= 0.2 f_cd (Druck positiv); C_Rd,c, k_1 und v_min nach " + std::string(sc.pszSource) + ".");
     if (de.bGermanAnnex)
         doc.Paragraph("v_min = (0.0525 / 1.5) k^1.5 f_ck^0.5 für d <= 600 mm, (0.0375 / 1.5) k^1.5 f_ck^0.5 für d > 800 mm, "
-                      "dazwischen linear (" + std::string(bDin1045 ? "DIN 1045-1, 10.3.3" : "DIN EN 1992-1-1/NA, 6.2.2") + ").");
+                      "dazwischen linear.");
     if (de.dVed > de.dVrdmax)
         doc.Warning("Die Druckstrebentragfähigkeit ist überschritten: der Querschnitt ist zu vergrößern.");
     else if (de.dAsw <= 0.0)
