@@ -110,7 +110,8 @@ void CPelkQCalc::Reset()
     m_cases.clear();
     m_results.clear();
     m_reducedCases.clear();
-    m_eph.clear();
+    m_eph[0].clear();
+    m_eph[1].clear();
     m_earth = CEarthSupport();
     m_sections.clear();
     m_service = CServiceability();
@@ -133,10 +134,10 @@ void CPelkQCalc::Compute(int hRoot)
 
     const std::vector<double>& z = m_pModel->Depths();
     const std::vector<CLateralPileModel::CElement>& elements = m_pModel->Elements();
-    m_eph.resize(z.size());
     for (size_t i = 0; i < z.size(); ++i) {
         const int nLayer = i < elements.size() ? elements[i].nLayer : elements.back().nLayer;
-        m_eph[i] = m_pSoil->Eph(nLayer, z[i]);
+        m_eph[0].push_back(m_pSoil->Eph(nLayer, z[i]));
+        m_eph[1].push_back(m_pSoil->Eph(nLayer, z[i], true));
     }
     Combine();
     ProveEarthSupport();
@@ -181,6 +182,7 @@ CPelkQCalc::CCombinationResult CPelkQCalc::Reduced(const CLateralPileModel::CLoa
     const std::vector<CLateralPileModel::CElement>& elements = m_pModel->Elements();
     const std::vector<double>& z = m_pModel->Depths();
     CCombinationResult r;
+    r.bTension = loads.IsTension();
     r.u = std::move(resp.u);
     r.ends = std::move(resp.ends);
     r.nSteps = resp.nSteps;
@@ -195,7 +197,7 @@ CPelkQCalc::CCombinationResult CPelkQCalc::Reduced(const CLateralPileModel::CLoa
         r.w[i] = r.u[2 * i];
         r.V[i] = r.ends[4 * e + (bLast ? 2 : 0)];
         r.M[i] = r.ends[4 * e + (bLast ? 3 : 1)];
-        r.sigma[i] = m_pModel->Reaction(elements[e], z[i], bLast ? 1.0 : 0.0, r.w[i]) / m_input.dDiameter;
+        r.sigma[i] = m_pModel->Reaction(elements[e], z[i], bLast ? 1.0 : 0.0, r.w[i], r.bTension) / m_input.dDiameter;
     }
     return r;
 }
@@ -286,11 +288,11 @@ void CPelkQCalc::ProveEarthSupport()
         if (!r.pComb->bUltimate)
             continue;
         const double dZero = FirstZero(r);
-        const double dBedding = Integrate(r.u, dGround, dZero, [this](const CLateralPileModel::CElement& el, double z, double s, double w) {
-            return m_pModel->Reaction(el, z, s, w);
+        const double dBedding = Integrate(r.u, dGround, dZero, [this, &r](const CLateralPileModel::CElement& el, double z, double s, double w) {
+            return m_pModel->Reaction(el, z, s, w, r.bTension);
         });
-        const double dEphk = Integrate(r.u, dGround, dZero, [this](const CLateralPileModel::CElement& el, double z, double, double) {
-            return m_pSoil->Eph(el.nLayer, z) * m_pSoil->Width(el.nLayer, z);
+        const double dEphk = Integrate(r.u, dGround, dZero, [this, &r](const CLateralPileModel::CElement& el, double z, double, double) {
+            return m_pSoil->ReactionLimit(el.nLayer, z, r.bTension);
         });
         CEarthSupport e;
         e.nResult = static_cast<int>(k);
@@ -321,11 +323,11 @@ void CPelkQCalc::ProveSections()
             const CCombinationResult& r = m_results[k];
             if (!r.pComb->bUltimate)
                 continue;
-            const double dSigma = Integrate(r.u, dTop, dBottom, [this](const CLateralPileModel::CElement& el, double z, double s, double w) {
-                return std::fabs(m_pModel->Reaction(el, z, s, w));
+            const double dSigma = Integrate(r.u, dTop, dBottom, [this, &r](const CLateralPileModel::CElement& el, double z, double s, double w) {
+                return std::fabs(m_pModel->Reaction(el, z, s, w, r.bTension));
             });
-            const double dEphk = Integrate(r.u, dTop, dBottom, [this](const CLateralPileModel::CElement& el, double z, double, double) {
-                return m_pSoil->Eph(el.nLayer, z) * m_pSoil->Width(el.nLayer, z);
+            const double dEphk = Integrate(r.u, dTop, dBottom, [this, &r](const CLateralPileModel::CElement& el, double z, double, double) {
+                return m_pSoil->ReactionLimit(el.nLayer, z, r.bTension);
             });
             const double dGamma = GammaRe(*r.pComb);
             const double dUtil = Utilisation(dSigma * dGamma, dEphk);
@@ -562,7 +564,7 @@ void CPelkQCalc::WriteResults(int hResult) const
     eph.strUnit = "kN/m²";
     eph.nResType = 0;
     eph.positions = z;
-    eph.values = m_eph;
+    eph.values = m_eph[0];
     eph.poi = marks;
     CResultTree::AddCurve(hCurves, "eph", eph);
     for (const CCombinationResult& r : m_results) {

@@ -26,6 +26,7 @@ public:
     struct CCombinationResult
     {
         const CCombination* pComb = nullptr;
+        bool bTension = false;          // the pile is pulled upwards: earth resistance under tension
         std::vector<double> u;
         std::vector<double> ends;
         int nSteps = 0;                 // iterations of the elastic-plastic springs
@@ -133,8 +134,9 @@ public:
     const std::vector<CSection>& Sections() const { return m_sections; }
     const CServiceability& Serviceability() const { return m_service; }
     const CDesign& Design() const { return m_design; }
-    // Characteristic earth resistance e_ph,k (kN/m²) per node, of the layer below the node.
-    const std::vector<double>& NodeEph() const { return m_eph; }
+    // Characteristic earth resistance e_ph,k (kN/m²) per node, of the layer below the node; for
+    // a pile under axial tension with bTension.
+    const std::vector<double>& NodeEph(bool bTension = false) const { return m_eph[bTension ? 1 : 0]; }
 
     double GammaRe(const CCombination& c) const;
     // Minimum shear resistance v_min (N/mm²) for the effective depth d (m): 0.035 k^1.5 sqrt(fck),
@@ -173,7 +175,7 @@ private:
     std::map<int, CLateralPileModel::CResponse> m_cases;
     std::vector<CCombinationResult> m_results;
     std::map<int, CCombinationResult> m_reducedCases;
-    std::vector<double> m_eph;
+    std::vector<double> m_eph[2];
     CEarthSupport m_earth;
     std::vector<CSection> m_sections;
     CServiceability m_service;

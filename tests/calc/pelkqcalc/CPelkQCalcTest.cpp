@@ -68,6 +68,48 @@ TEST(CPelkQCalcTest, EarthSupportOfLongPileByHand)
     EXPECT_NEAR(eb.dBhd / eb.dEphd, eb.dUtil, 1e-12);
 }
 
+TEST(CPelkQCalcTest, WallFrictionDoesNotHelpAPilePulledUpwards)
+{
+    // phi 30°: K_ph / K_pch 3.0 / 3.4641 for delta 0, 4.6327 / 6.2920 for |delta| 20° against the
+    // rising wedge, 1.2973 / 0.5149 for delta -20° (the wedge moving up with the pile).
+    struct Case { double dDelta; double dP; double dKph; double dKpch; bool bNamed; const char* why; };
+    const Case kCases[] = {
+        { 20.0, 500.0, 4.6327, 6.2920, false, "compression: the wall friction helps" },
+        { -20.0, 500.0, 4.6327, 6.2920, false, "compression: |delta| whatever its sign" },
+        { 20.0, -500.0, 3.0, 3.4641, true, "tension: delta 0" },
+        { -20.0, -500.0, 1.2973, 0.5149, true, "tension: the entered negative delta" },
+        { 0.0, -500.0, 3.0, 3.4641, false, "tension without wall friction: nothing differs" },
+    };
+    for (const Case& k : kCases) {
+        SCOPED_TRACE(k.why);
+        PelkQTestSetup s = HeadForce(100.0);
+        s.layers[0].deltap = k.dDelta;
+        s.loads[0].p = k.dP;
+        CTestFolder folder;
+        const int hDoc = BuildPelkQDocument(s, folder.Path("pos.kvx").c_str());
+        CPelkQCalc calc;
+        CCalcRoutine::Calculate(hDoc, 1, calc);
+        ASSERT_EQ(0, NORVIK_GetInt(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result"), "abbruch"));
+        ASSERT_EQ(0, calc.EarthSupport().nResult) << "LK 1 = 1.35 x LF 1";
+        EXPECT_EQ(k.dP < 0.0, calc.Results()[0].bTension);
+        // The earth resistance of both proofs and the cap of the springs take the same coefficients.
+        const double z0 = calc.EarthSupport().dZeroDepth;
+        const double dEphk = k.dKph * 19.0 * z0 * z0 / 2.0 + kCohesion * k.dKpch * z0;
+        EXPECT_NEAR(dEphk, calc.EarthSupport().dEphk, 1e-4 * dEphk);
+        const double dSection = k.dKph * 19.0 * 30.0 * 30.0 / 2.0 + kCohesion * k.dKpch * 30.0;
+        EXPECT_NEAR(dSection, calc.Sections()[0].dEphk, 1e-4 * dSection);
+        const CPelkQCalc::CCombinationResult& r = calc.Results()[0];
+        const std::vector<double>& z = calc.Model().Depths();
+        for (size_t i = 0; i < z.size(); ++i)
+            EXPECT_LE(std::fabs(r.sigma[i]), k.dKph * 19.0 * z[i] + kCohesion * k.dKpch + 1e-6) << z[i];
+
+        const std::string strText = RichEditText(CTestFolder::ReadFile(folder.Path("pos.rtf")), nullptr);
+        EXPECT_EQ(k.bNamed, strText.find("LK 1, LK 2, LK 3: Zug im Pfahl, der Pfahl bewegt sich nach oben.") != std::string::npos)
+            << "the summary names the combinations";
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
 TEST(CPelkQCalcTest, SectionProofOfLongPileByHand)
 {
     const PelkQTestSetup s = HeadForce(100.0);
