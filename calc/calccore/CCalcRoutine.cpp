@@ -303,8 +303,6 @@ void CCalcRoutine::CalculateUnguarded(int hDoc, int nFlag, CPileModule& module)
             module.WriteExports(exports.Element());
         }, strMessage);
     }
-    if (strMode == "exports")
-        WriteSupportFixture(exports.Element());
     if (nFlag == 1)
         WriteOutputDocument(hDoc, module, bOk, strMessage);
     if (!bOk) {
@@ -313,6 +311,9 @@ void CCalcRoutine::CalculateUnguarded(int hDoc, int nFlag, CPileModule& module)
         tree = CResultTree(hRoot);
         exports = NewExports(hRoot, folders);
     }
+    // The test switch's support reactions stand whatever the outcome.
+    if (strMode == "exports")
+        WriteSupportFixture(exports.Element());
     tree.SetStatus(bOk ? 0 : 1, strMessage, bOk ? module.NodeCount() : 0, bOk ? module.ElementCount() : 0);
 }
 
