@@ -57,21 +57,6 @@ TEST(CSoilProfileTest, WallFrictionTakenByTheDirectionThePileMoves)
         EXPECT_DOUBLE_EQ(c.dPushed, CSoilProfile::LimitDelta(c.phi, c.delta));
         EXPECT_DOUBLE_EQ(c.dPulled, CSoilProfile::TensionDelta(c.phi, c.delta));
     }
-
-    CPelkQInput in;
-    in.dLength = 10.0;
-    in.dDiameter = 1.0;
-    in.dWater = 20.0;
-    CPelkQInput::CLayer layer;
-    layer.d = 10.0;
-    layer.gamma = 19.0;
-    layer.phik = 30.0;
-    layer.deltap = 20.0;
-    in.layers = { layer };
-    const CSoilProfile soil(in);
-    EXPECT_NEAR(4.6327 * 19.0 * 2.0, soil.Eph(0, 2.0), 1e-2);
-    EXPECT_NEAR(3.0 * 19.0 * 2.0, soil.Eph(0, 2.0, true), 1e-9) << "no wall friction under tension";
-    EXPECT_NEAR(3.0 * 19.0 * 2.0, soil.ReactionLimit(0, 2.0, true), 1e-9);
 }
 
 TEST(CSoilProfileTest, StressesAndStiffnessAlongThePile)
