@@ -55,11 +55,12 @@ const int kMinBars = 6;
 // Bored piles: nominal cover 7.5 cm to the spiral of diameter 10 mm, bars of diameter 20 mm.
 const double kBarAxis = 0.075 + 0.010 + 0.010;   // m
 const int kMaxReducedSteps = 100;
-// Codes whose v_min is the German one: "DIN 1045-1 / DIN 1054" (DIN 1045-1 gives the same
-// v_min as the German annex) and "DIN EN 1992 / 1997 / NA". "DIN EN 1992 / 1997" (0) without the
-// annex and the others take the recommended value.
+// Codes whose shear constants are the German ones: "DIN 1045-1 / DIN 1054" (DIN 1045-1 has the
+// same as the German annex) and "DIN EN 1992 / 1997 / NA". "DIN EN 1992 / 1997" (0) without the
+// annex and the others take the recommended values.
 const int kCodeDin1045 = 1;
 const int kCodeEcGermanAnnex = 30;
+const double kGammaC = 1.5;
 
 // A design case that could not be designed governs, then the larger steel, then the larger moment.
 bool Governs(const CPelkQCalc::CDesignCase& a, const CPelkQCalc::CDesignCase& b)
@@ -112,7 +113,8 @@ void CPelkQCalc::Reset()
     m_cases.clear();
     m_results.clear();
     m_reducedCases.clear();
-    m_eph.clear();
+    m_eph[0].clear();
+    m_eph[1].clear();
     m_earth = CEarthSupport();
     m_sections.clear();
     m_service = CServiceability();
@@ -135,10 +137,10 @@ void CPelkQCalc::Compute(int hRoot)
 
     const std::vector<double>& z = m_pModel->Depths();
     const std::vector<CLateralPileModel::CElement>& elements = m_pModel->Elements();
-    m_eph.resize(z.size());
     for (size_t i = 0; i < z.size(); ++i) {
         const int nLayer = i < elements.size() ? elements[i].nLayer : elements.back().nLayer;
-        m_eph[i] = m_pSoil->Eph(nLayer, z[i]);
+        m_eph[0].push_back(m_pSoil->Eph(nLayer, z[i]));
+        m_eph[1].push_back(m_pSoil->Eph(nLayer, z[i], true));
     }
     Combine();
     ProveEarthSupport();
@@ -183,6 +185,7 @@ CPelkQCalc::CCombinationResult CPelkQCalc::Reduced(const CLateralPileModel::CLoa
     const std::vector<CLateralPileModel::CElement>& elements = m_pModel->Elements();
     const std::vector<double>& z = m_pModel->Depths();
     CCombinationResult r;
+    r.bTension = loads.IsTension();
     r.u = std::move(resp.u);
     r.ends = std::move(resp.ends);
     r.nSteps = resp.nSteps;
@@ -197,7 +200,7 @@ CPelkQCalc::CCombinationResult CPelkQCalc::Reduced(const CLateralPileModel::CLoa
         r.w[i] = r.u[2 * i];
         r.V[i] = r.ends[4 * e + (bLast ? 2 : 0)];
         r.M[i] = r.ends[4 * e + (bLast ? 3 : 1)];
-        r.sigma[i] = m_pModel->Reaction(elements[e], z[i], bLast ? 1.0 : 0.0, r.w[i]) / m_input.dDiameter;
+        r.sigma[i] = m_pModel->Reaction(elements[e], z[i], bLast ? 1.0 : 0.0, r.w[i], r.bTension) / m_input.dDiameter;
     }
     return r;
 }
@@ -288,11 +291,11 @@ void CPelkQCalc::ProveEarthSupport()
         if (!r.pComb->bUltimate)
             continue;
         const double dZero = FirstZero(r);
-        const double dBedding = Integrate(r.u, dGround, dZero, [this](const CLateralPileModel::CElement& el, double z, double s, double w) {
-            return m_pModel->Reaction(el, z, s, w);
+        const double dBedding = Integrate(r.u, dGround, dZero, [this, &r](const CLateralPileModel::CElement& el, double z, double s, double w) {
+            return m_pModel->Reaction(el, z, s, w, r.bTension);
         });
-        const double dEphk = Integrate(r.u, dGround, dZero, [this](const CLateralPileModel::CElement& el, double z, double, double) {
-            return m_pSoil->Eph(el.nLayer, z) * m_pSoil->Width(el.nLayer, z);
+        const double dEphk = Integrate(r.u, dGround, dZero, [this, &r](const CLateralPileModel::CElement& el, double z, double, double) {
+            return m_pSoil->ReactionLimit(el.nLayer, z, r.bTension);
         });
         CEarthSupport e;
         e.nResult = static_cast<int>(k);
@@ -323,11 +326,11 @@ void CPelkQCalc::ProveSections()
             const CCombinationResult& r = m_results[k];
             if (!r.pComb->bUltimate)
                 continue;
-            const double dSigma = Integrate(r.u, dTop, dBottom, [this](const CLateralPileModel::CElement& el, double z, double s, double w) {
-                return std::fabs(m_pModel->Reaction(el, z, s, w));
+            const double dSigma = Integrate(r.u, dTop, dBottom, [this, &r](const CLateralPileModel::CElement& el, double z, double s, double w) {
+                return std::fabs(m_pModel->Reaction(el, z, s, w, r.bTension));
             });
-            const double dEphk = Integrate(r.u, dTop, dBottom, [this](const CLateralPileModel::CElement& el, double z, double, double) {
-                return m_pSoil->Eph(el.nLayer, z) * m_pSoil->Width(el.nLayer, z);
+            const double dEphk = Integrate(r.u, dTop, dBottom, [this, &r](const CLateralPileModel::CElement& el, double z, double, double) {
+                return m_pSoil->ReactionLimit(el.nLayer, z, r.bTension);
             });
             const double dGamma = GammaRe(*r.pComb);
             const double dUtil = Utilisation(dSigma * dGamma, dEphk);
@@ -376,9 +379,17 @@ double CPelkQCalc::BarAxis()
     return kBarAxis;
 }
 
-bool CPelkQCalc::HasGermanShearMinimum() const
+CPelkQCalc::CShearConstants CPelkQCalc::ShearConstants(int nNorm)
 {
-    return m_input.nNorm == kCodeDin1045 || m_input.nNorm == kCodeEcGermanAnnex;
+    CShearConstants c;
+    c.bGermanVmin = nNorm == kCodeDin1045 || nNorm == kCodeEcGermanAnnex;
+    c.dCRdcNumerator = c.bGermanVmin ? 0.15 : 0.18;
+    c.dCRdc = c.dCRdcNumerator / kGammaC;
+    c.dK1 = c.bGermanVmin ? 0.12 : 0.15;
+    c.pszSource = nNorm == kCodeDin1045        ? "DIN 1045-1, 10.3.3"
+                  : nNorm == kCodeEcGermanAnnex ? "DIN EN 1992-1-1/NA, 6.2.2"
+                                                : "DIN EN 1992-1-1, 6.2.2, empfohlene Werte";
+    return c;
 }
 
 double CPelkQCalc::MinShearStress(double d, double dFck, bool bGermanAnnex)
@@ -489,10 +500,11 @@ void CPelkQCalc::DesignSection()
     const double rho = std::min(0.02, m_design.dAsGew / 2.0 * 1.0e-4 / (bw * d));
     const double dNv = AxialForce(*m_results[m_design.nResultV].pComb, m_design.dDepthV);
     const double dSigmaCp = std::min(dNv / 1000.0 / dAc, 0.2 * dFcd);        // N/mm², compression positive
-    m_design.bGermanAnnex = HasGermanShearMinimum();
+    m_design.shear = ShearConstants(m_input.nNorm);
+    m_design.bGermanAnnex = m_design.shear.bGermanVmin;
     m_design.dVmin = MinShearStress(d, dFck, m_design.bGermanAnnex);
-    const double vRdc = std::max(0.10 * k * std::cbrt(100.0 * rho * dFck), m_design.dVmin);
-    m_design.dVrdct = std::max(0.0, (vRdc + 0.12 * dSigmaCp) * bw * d * 1000.0);
+    const double vRdc = std::max(m_design.shear.dCRdc * k * std::cbrt(100.0 * rho * dFck), m_design.dVmin);
+    m_design.dVrdct = std::max(0.0, (vRdc + m_design.shear.dK1 * dSigmaCp) * bw * d * 1000.0);
     m_design.dVrdmax = bw * z * 0.75 * dFcd / 2.0 * 1000.0;
     m_design.dAsw = m_design.dVed > m_design.dVrdct ? m_design.dVed / (z * dFyd) : 0.0;
 }
@@ -555,7 +567,7 @@ void CPelkQCalc::WriteResults(int hResult) const
     eph.strUnit = "kN/m²";
     eph.nResType = 0;
     eph.positions = z;
-    eph.values = m_eph;
+    eph.values = m_eph[0];
     eph.poi = marks;
     CResultTree::AddCurve(hCurves, "eph", eph);
     for (const CCombinationResult& r : m_results) {
