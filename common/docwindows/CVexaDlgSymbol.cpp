@@ -17,6 +17,9 @@ const int kDefaultSizeIncrease = 2;
 const int kGreekLetters = 26;
 const int kFirstSpecial = 2 * kGreekLetters;
 const int kSpecialCodes = 0xFC - 0xA1 + 1;
+// While shown, the window looks this often whether its owner came in front of it.
+const UINT_PTR kFrontTimer = 1;
+const UINT kFrontInterval = 100;   // ms
 
 BOOL CALLBACK AnyMonitor(HMONITOR, HDC, LPRECT, LPARAM lParam)
 {
@@ -26,7 +29,7 @@ BOOL CALLBACK AnyMonitor(HMONITOR, HDC, LPRECT, LPARAM lParam)
 }
 
 CVexaDlgSymbol::CVexaDlgSymbol(CWnd* pParent)
-    : CDialog(IDD, pParent), m_nSizeIncrease(0), m_pPage(NULL)
+    : CDialog(IDD, pParent), m_nSizeIncrease(0), m_pPage(NULL), m_hLastActive(NULL)
 {
 }
 
@@ -97,6 +100,8 @@ void CVexaDlgSymbol::DoDataExchange(CDataExchange* pDX)
 
 BEGIN_MESSAGE_MAP(CVexaDlgSymbol, CDialog)
     ON_WM_DESTROY()
+    ON_WM_SHOWWINDOW()
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 BOOL CVexaDlgSymbol::OnInitDialog()
@@ -132,6 +137,58 @@ BOOL CVexaDlgSymbol::OnInitDialog()
     return TRUE;
 }
 
+void CVexaDlgSymbol::ShowInFront()
+{
+    ShowWindow(SW_SHOW);
+    // A window already shown keeps its place in the stack: it may lie behind the main window.
+    SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+bool CVexaDlgSymbol::IsInFrontOfOwner() const
+{
+    const HWND hOwner = ::GetWindow(m_hWnd, GW_OWNER);
+    for (HWND hAbove = ::GetWindow(m_hWnd, GW_HWNDPREV); hAbove != NULL; hAbove = ::GetWindow(hAbove, GW_HWNDPREV)) {
+        if (hAbove == hOwner)
+            return false;
+    }
+    return true;
+}
+
+void CVexaDlgSymbol::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CDialog::OnShowWindow(bShow, nStatus);
+    if (bShow) {
+        m_hLastActive = NULL;
+        SetTimer(kFrontTimer, kFrontInterval, NULL);
+    }
+    else
+        KillTimer(kFrontTimer);
+}
+
+void CVexaDlgSymbol::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kFrontTimer) {
+        CDialog::OnTimer(nIDEvent);
+        return;
+    }
+    // Wine lifts the main window over its tool windows on the screen whenever it activates it
+    // (a symbol handing the focus back to the editor, a click into the main window, a dialog
+    // closed), while its own stack keeps the tool window in front: it is hidden, yet takes the
+    // clicks. Once the owner has become the active window, the tool window is stacked anew in
+    // front of it. Only then, so that nothing the owner opened meanwhile is covered.
+    const HWND hOwner = ::GetWindow(m_hWnd, GW_OWNER);
+    const HWND hActive = ::GetActiveWindow();
+    const bool bOwnerActivated = hOwner != NULL && hActive == hOwner && m_hLastActive != hOwner;
+    m_hLastActive = hActive;
+    if (!IsWindowVisible() || hOwner == NULL || hActive != hOwner)
+        return;
+    if (bOwnerActivated || !IsInFrontOfOwner()) {
+        // Moves that change the stack, which the display follows; the window ends in front.
+        SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(&wndNoTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
 void CVexaDlgSymbol::BindButtons()
 {
     CVexaRichEditCtrl* pEdit = m_pPage != NULL ? m_pPage->GetSymbolEditor() : NULL;
@@ -163,6 +220,7 @@ void CVexaDlgSymbol::OnCancel()
 
 void CVexaDlgSymbol::OnDestroy()
 {
+    KillTimer(kFrontTimer);
     StoreSizeIncrease();
     CRect rect;
     GetWindowRect(&rect);
