@@ -20,6 +20,7 @@ const int kSpecialCodes = 0xFC - 0xA1 + 1;
 // While shown, the window looks this often whether its owner came in front of it.
 const UINT_PTR kFrontTimer = 1;
 const UINT kFrontInterval = 100;   // ms
+const int kCaptionSamples = 8;
 
 BOOL CALLBACK AnyMonitor(HMONITOR, HDC, LPRECT, LPARAM lParam)
 {
@@ -29,7 +30,7 @@ BOOL CALLBACK AnyMonitor(HMONITOR, HDC, LPRECT, LPARAM lParam)
 }
 
 CVexaDlgSymbol::CVexaDlgSymbol(CWnd* pParent)
-    : CDialog(IDD, pParent), m_nSizeIncrease(0), m_pPage(NULL), m_hLastActive(NULL)
+    : CDialog(IDD, pParent), m_nSizeIncrease(0), m_pPage(NULL)
 {
 }
 
@@ -144,23 +145,11 @@ void CVexaDlgSymbol::ShowInFront()
     SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
-bool CVexaDlgSymbol::IsInFrontOfOwner() const
-{
-    const HWND hOwner = ::GetWindow(m_hWnd, GW_OWNER);
-    for (HWND hAbove = ::GetWindow(m_hWnd, GW_HWNDPREV); hAbove != NULL; hAbove = ::GetWindow(hAbove, GW_HWNDPREV)) {
-        if (hAbove == hOwner)
-            return false;
-    }
-    return true;
-}
-
 void CVexaDlgSymbol::OnShowWindow(BOOL bShow, UINT nStatus)
 {
     CDialog::OnShowWindow(bShow, nStatus);
-    if (bShow) {
-        m_hLastActive = NULL;
+    if (bShow)
         SetTimer(kFrontTimer, kFrontInterval, NULL);
-    }
     else
         KillTimer(kFrontTimer);
 }
@@ -171,22 +160,44 @@ void CVexaDlgSymbol::OnTimer(UINT_PTR nIDEvent)
         CDialog::OnTimer(nIDEvent);
         return;
     }
-    // Wine lifts the main window over its tool windows on the screen whenever it activates it
-    // (a symbol handing the focus back to the editor, a click into the main window, a dialog
-    // closed), while its own stack keeps the tool window in front: it is hidden, yet takes the
-    // clicks. Once the owner has become the active window, the tool window is stacked anew in
-    // front of it. Only then, so that nothing the owner opened meanwhile is covered.
+    // Wine lifts the main window over its tool windows on the screen when it activates it (a
+    // symbol handing the focus back to the editor, a click into the main window, a dialog
+    // closed), at a moment of its own, while its own stack keeps the tool window in front: the
+    // window is hidden, yet takes the clicks. While the owner is the active window and the
+    // screen does not show the window's caption, it is stacked anew; not while the owner has
+    // opened something else, which it would cover.
     const HWND hOwner = ::GetWindow(m_hWnd, GW_OWNER);
-    const HWND hActive = ::GetActiveWindow();
-    const bool bOwnerActivated = hOwner != NULL && hActive == hOwner && m_hLastActive != hOwner;
-    m_hLastActive = hActive;
-    if (!IsWindowVisible() || hOwner == NULL || hActive != hOwner)
+    if (!IsWindowVisible() || hOwner == NULL || ::GetActiveWindow() != hOwner || IsCaptionOnScreen())
         return;
-    if (bOwnerActivated || !IsInFrontOfOwner()) {
-        // Moves that change the stack, which the display follows; the window ends in front.
-        SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        SetWindowPos(&wndNoTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // Only a move to the very top of the stack reaches the display: in front of every window,
+    // then back among the normal ones, still in front of the owner.
+    SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(&wndNoTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+bool CVexaDlgSymbol::IsCaptionOnScreen() const
+{
+    // A few points along the middle of the caption bar, as the window draws them and as the
+    // screen shows them.
+    CRect rect;
+    GetWindowRect(&rect);
+    const int y = ::GetSystemMetrics(SM_CYSMCAPTION) / 2 + ::GetSystemMetrics(SM_CYFIXEDFRAME);
+    const int nScreenWidth = ::GetSystemMetrics(SM_CXSCREEN);
+    const int nScreenHeight = ::GetSystemMetrics(SM_CYSCREEN);
+    HDC hWindow = ::GetWindowDC(m_hWnd);
+    HDC hScreen = ::GetDC(NULL);
+    bool bShown = true;
+    for (int i = 1; i < kCaptionSamples && bShown && hWindow != NULL && hScreen != NULL; ++i) {
+        const int x = rect.Width() * i / kCaptionSamples;
+        if (rect.left + x < 0 || rect.left + x >= nScreenWidth || rect.top + y < 0 || rect.top + y >= nScreenHeight)
+            continue;
+        bShown = ::GetPixel(hWindow, x, y) == ::GetPixel(hScreen, rect.left + x, rect.top + y);
     }
+    if (hScreen != NULL)
+        ::ReleaseDC(NULL, hScreen);
+    if (hWindow != NULL)
+        ::ReleaseDC(m_hWnd, hWindow);
+    return bShown;
 }
 
 void CVexaDlgSymbol::BindButtons()

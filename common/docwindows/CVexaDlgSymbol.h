@@ -30,8 +30,6 @@ public:
 
     // Shows the window in front of its owner, the main window, and makes it the active window.
     void ShowInFront();
-    // Whether the window lies in front of its owner (or has none).
-    bool IsInFrontOfOwner() const;
 
     // Takes the size increase from its edit (a text that is no number in 0 to 32 leaves the
     // value as it was) and answers it, in points.
@@ -59,8 +57,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     void BindButtons();
+    // Whether the screen shows the window's caption bar as the window draws it.
+    bool IsCaptionOnScreen() const;
 
     CBtnInsertSymbol m_buttons[kButtonCount];
     IVexaSymbolHost* m_pPage;
-    HWND m_hLastActive;     // the active window at the last look
 };
