@@ -267,6 +267,11 @@ DWORD WINAPI ActAsUser(LPVOID pParam)
         hBox = ::FindWindowA("#32770", user.pszBox);
     }
     ::Sleep(300);
+    // The main window in front on the screen, as after a click on it (a window of a test before
+    // may lie there).
+    ::SetWindowPos(user.hFrame, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ::SetWindowPos(user.hFrame, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ::Sleep(100);
     ClickAt(user.ptClose);
     // The box is answered once the click had its time; a loop still running after that is ended.
     ::Sleep(1500);
