@@ -242,20 +242,13 @@ struct CloseUser
     HWND hFrame = NULL;
 };
 
-void ClickAt(POINT pt)
+bool IsAbove(HWND hUpper, HWND hLower)
 {
-    const int cx = ::GetSystemMetrics(SM_CXSCREEN);
-    const int cy = ::GetSystemMetrics(SM_CYSCREEN);
-    INPUT input[3] = {};
-    input[0].type = INPUT_MOUSE;
-    input[0].mi.dx = pt.x * 65535 / (cx - 1);
-    input[0].mi.dy = pt.y * 65535 / (cy - 1);
-    input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    input[1].type = INPUT_MOUSE;
-    input[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    input[2].type = INPUT_MOUSE;
-    input[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    ::SendInput(3, input, sizeof(INPUT));
+    for (HWND hWnd = ::GetWindow(hLower, GW_HWNDPREV); hWnd != NULL; hWnd = ::GetWindow(hWnd, GW_HWNDPREV)) {
+        if (hWnd == hUpper)
+            return true;
+    }
+    return false;
 }
 
 DWORD WINAPI ActAsUser(LPVOID pParam)
@@ -267,19 +260,30 @@ DWORD WINAPI ActAsUser(LPVOID pParam)
         hBox = ::FindWindowA("#32770", user.pszBox);
     }
     ::Sleep(300);
-    // The main window in front on the screen, as after a click on it (a window of a test before
-    // may lie there).
-    ::SetWindowPos(user.hFrame, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    ::SetWindowPos(user.hFrame, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    ::Sleep(100);
-    ClickAt(user.ptClose);
-    // The box is answered once the click had its time; a loop still running after that is ended.
-    ::Sleep(1500);
-    if (hBox != NULL)
+    // The user clicks again when nothing happened (Wine now and then loses a click given by
+    // the program): until the box came to the front again, or the window is gone.
+    for (int nClick = 0; nClick < 3; ++nClick) {
+        // The main window in front on the screen, as after a click on it (a window of a test
+        // before may lie there).
+        ::SetWindowPos(user.hFrame, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ::SetWindowPos(user.hFrame, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ::Sleep(100);
+        CMessageDriver::SendScreenClick(user.ptClose);
+        bool bAnswered = false;
+        for (int i = 0; i < 40 && !bAnswered; ++i) {
+            ::Sleep(50);
+            // The click put the main window over the box; naming the box brings it back over it.
+            bAnswered = hBox != NULL ? IsAbove(hBox, user.hFrame) : !::IsWindow(user.hFrame);
+        }
+        if (bAnswered)
+            break;
+    }
+    if (hBox != NULL) {
         ::PostMessageA(hBox, WM_COMMAND, IDOK, 0);
-    for (int i = 0; i < 200 && hBox == NULL && ::IsWindow(user.hFrame); ++i)
-        ::Sleep(50);
-    if (hBox == NULL && ::IsWindow(user.hFrame)) {
+        return 0;
+    }
+    // A loop still running after that is ended.
+    if (::IsWindow(user.hFrame)) {
         user.bWatchdog = true;
         ::PostThreadMessageA(user.dwLoopThread, WM_QUIT, 0, 0);
     }

@@ -41,31 +41,6 @@ CString CopySampleWithSheet(const PlugInModuleCase& module, const CTestFolder& f
     return strPath;
 }
 
-// The first window below the parent of the class (its start), with bVisible one that is seen.
-HWND FindChildOfClass(HWND hParent, const char* pszClassStart, bool bVisible = false)
-{
-    struct Search
-    {
-        const char* pszClass;
-        bool bVisible;
-        HWND hFound;
-    } search = { pszClassStart, bVisible, NULL };
-    ::EnumChildWindows(
-        hParent,
-        [](HWND hWnd, LPARAM lParam) -> BOOL {
-            Search* pSearch = reinterpret_cast<Search*>(lParam);
-            char szClass[64] = "";
-            ::GetClassNameA(hWnd, szClass, sizeof szClass);
-            if (_strnicmp(szClass, pSearch->pszClass, strlen(pSearch->pszClass)) != 0 ||
-                (pSearch->bVisible && !::IsWindowVisible(hWnd)))
-                return TRUE;
-            pSearch->hFound = hWnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.hFound;
-}
-
 std::string TabTitle(HWND hTabs, int nTab)
 {
     char szText[64] = "";

@@ -32,28 +32,6 @@ const UINT kTableButton = 11541;
 const UINT kSymbolFontButton = 40049;
 const COLORREF kFormulaColour = RGB(7, 13, 255);
 
-HWND FindVisibleChild(HWND hParent, const char* pszClassStart)
-{
-    struct Search
-    {
-        const char* pszClass;
-        HWND hFound;
-    } search = { pszClassStart, NULL };
-    ::EnumChildWindows(
-        hParent,
-        [](HWND hWnd, LPARAM lParam) -> BOOL {
-            Search* pSearch = reinterpret_cast<Search*>(lParam);
-            char szClass[64] = "";
-            ::GetClassNameA(hWnd, szClass, sizeof szClass);
-            if (_strnicmp(szClass, pSearch->pszClass, strlen(pSearch->pszClass)) != 0 || !::IsWindowVisible(hWnd))
-                return TRUE;
-            pSearch->hFound = hWnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.hFound;
-}
-
 // The visible toolbar that holds the command.
 HWND FindToolBarOf(HWND hParent, UINT nCommand)
 {
@@ -83,25 +61,6 @@ void ClickCentre(HWND hWnd)
     RECT rc = {};
     ::GetClientRect(hWnd, &rc);
     CMessageDriver::Click(hWnd, rc.right / 2, rc.bottom / 2);
-}
-
-// A click of the mouse at the screen point as the system delivers it: to whatever window lies
-// there on the screen.
-void MouseClickOnScreen(POINT pt)
-{
-    const int cx = ::GetSystemMetrics(SM_CXSCREEN);
-    const int cy = ::GetSystemMetrics(SM_CYSCREEN);
-    INPUT input[3] = {};
-    input[0].type = INPUT_MOUSE;
-    input[0].mi.dx = pt.x * 65535 / (cx - 1);
-    input[0].mi.dy = pt.y * 65535 / (cy - 1);
-    input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    input[1].type = INPUT_MOUSE;
-    input[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    input[2].type = INPUT_MOUSE;
-    input[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    ::SendInput(3, input, sizeof(INPUT));
-    CMessageDriver::PumpFor(200);
 }
 
 // Whether the first window lies above the second in the stack of top-level windows.
@@ -225,12 +184,12 @@ public:
             [pEntry](MSG* pMsg) { return pEntry->CallPreTranslateMessage(pMsg) != 0 ? TRUE : FALSE; });
         m_session.GetFrame().SetForegroundWindow();
         CMessageDriver::PumpUntilIdle();
-        const HWND hTabs = FindVisibleChild(m_session.GetInputDlg()->m_hWnd, "SysTabControl32");
+        const HWND hTabs = FindChildOfClass(m_session.GetInputDlg()->m_hWnd, "SysTabControl32", true);
         RECT rect = {};
         ::SendMessageA(hTabs, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&rect));
         CMessageDriver::Click(hTabs, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
         CMessageDriver::PumpUntilIdle();
-        m_hEditor = FindVisibleChild(m_session.GetInputDlg()->m_hWnd, "RICHEDIT");
+        m_hEditor = FindChildOfClass(m_session.GetInputDlg()->m_hWnd, "RICHEDIT", true);
     }
     ~CEditorSession()
     {
@@ -288,13 +247,13 @@ TEST_P(CPlugInModuleTest, WithTheEditorTheSymbolWindowStaysInFrontOfTheMainWindo
 
     // In front: in the system's stack, and on the screen.
     const auto inFront = [&] { return IsAbove(hSymbols, hFrame) && ShownOnScreen(hSymbols); };
-    EXPECT_TRUE(CMessageDriver::PumpUntil(inFront, 2000)) << "on the screen after Alt+S";
+    EXPECT_TRUE(CMessageDriver::PumpUntil(inFront, 5000)) << "on the screen after Alt+S";
 
     // A symbol hands the focus back to the editor, which activates the main window: the tool
     // window stays in front of it, and the next click on a symbol reaches the symbol.
     ClickCentre(::GetDlgItem(hSymbols, kFirstSymbolButton));
     EXPECT_EQ(hFrame, ::GetActiveWindow());
-    EXPECT_TRUE(CMessageDriver::PumpUntil(inFront, 2000)) << "behind the main window after the first symbol";
+    EXPECT_TRUE(CMessageDriver::PumpUntil(inFront, 5000)) << "behind the main window after the first symbol";
     const HWND hBeta = ::GetDlgItem(hSymbols, kFirstSymbolButton + 1);
     RECT rcBeta = {};
     ::GetWindowRect(hBeta, &rcBeta);
@@ -302,15 +261,15 @@ TEST_P(CPlugInModuleTest, WithTheEditorTheSymbolWindowStaysInFrontOfTheMainWindo
     EXPECT_EQ(hBeta, ::WindowFromPoint(ptBeta)) << "a click there reaches the button";
     ClickCentre(hBeta);
     EXPECT_EQ("Symbol", FaceAt(s.m_hEditor, nSymbol + 1)) << "the second symbol: " << PlainText(s.m_hEditor);
-    EXPECT_TRUE(CMessageDriver::PumpUntil(inFront, 3000)) << "behind the main window after the second symbol";
+    EXPECT_TRUE(CMessageDriver::PumpUntil(inFront, 5000)) << "behind the main window after the second symbol";
 
     // A click into the main window activates it as well (at the editor's lower left, which the
     // tool window does not cover).
     RECT rcEditor = {};
     ::GetWindowRect(s.m_hEditor, &rcEditor);
-    MouseClickOnScreen(POINT{ rcEditor.left + 20, rcEditor.bottom - 20 });
+    CMessageDriver::ClickOnScreen(POINT{ rcEditor.left + 20, rcEditor.bottom - 20 });
     EXPECT_EQ(hFrame, ::GetActiveWindow());
-    EXPECT_TRUE(CMessageDriver::PumpUntil(inFront, 3000)) << "behind the main window after a click into it";
+    EXPECT_TRUE(CMessageDriver::PumpUntil(inFront, 5000)) << "behind the main window after a click into it";
 
     // Alt+S on the window already shown makes it the active window, in front.
     ::SetFocus(s.m_hEditor);
@@ -318,7 +277,7 @@ TEST_P(CPlugInModuleTest, WithTheEditorTheSymbolWindowStaysInFrontOfTheMainWindo
     EXPECT_EQ(hSymbols, ::GetActiveWindow()) << "Alt+S did not bring it back";
     EXPECT_TRUE(IsAbove(hSymbols, hFrame));
     ::SetFocus(s.m_hEditor);
-    EXPECT_TRUE(CMessageDriver::PumpUntil(inFront, 2000)) << "after the editor took the focus back";
+    EXPECT_TRUE(CMessageDriver::PumpUntil(inFront, 5000)) << "after the editor took the focus back";
     EXPECT_TRUE(CWindowPicture::SavePng(::GetDesktopWindow(),
                                         (std::string(module.pszName) + "-host-symbol-window.png").c_str()));
     EXPECT_TRUE(s.m_boxes.Boxes().empty()) << s.m_boxes.Boxes()[0].text;

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "CFileSystem.h"
 #include "CProgDB.h"
@@ -84,4 +85,28 @@ DWORD RunInInstallationCopy(const char* pszFilter, std::string& strOutput)
     const CString strOwnDir = ExecutablePath().Left(ExecutablePath().ReverseFind('\\'));
     fs.CopyFiles(strCopy + "\\prog\\*.png", strOwnDir, TRUE, CFileSystem::kAllFiles);
     return dwExit;
+}
+
+HWND FindChildOfClass(HWND hParent, const char* pszClassStart, bool bVisible)
+{
+    struct Search
+    {
+        const char* pszClass;
+        bool bVisible;
+        HWND hFound;
+    } search = { pszClassStart, bVisible, NULL };
+    ::EnumChildWindows(
+        hParent,
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            Search* pSearch = reinterpret_cast<Search*>(lParam);
+            char szClass[64] = "";
+            ::GetClassNameA(hWnd, szClass, sizeof szClass);
+            if (_strnicmp(szClass, pSearch->pszClass, strlen(pSearch->pszClass)) != 0 ||
+                (pSearch->bVisible && !::IsWindowVisible(hWnd)))
+                return TRUE;
+            pSearch->hFound = hWnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.hFound;
 }
