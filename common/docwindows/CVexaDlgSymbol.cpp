@@ -160,19 +160,29 @@ void CVexaDlgSymbol::OnTimer(UINT_PTR nIDEvent)
         CDialog::OnTimer(nIDEvent);
         return;
     }
-    // Wine lifts the main window over its tool windows on the screen when it activates it (a
-    // symbol handing the focus back to the editor, a click into the main window, a dialog
-    // closed), at a moment of its own, while its own stack keeps the tool window in front: the
-    // window is hidden, yet takes the clicks. While the owner is the active window and the
-    // screen does not show the window's caption, it is stacked anew; not while the owner has
-    // opened something else, which it would cover.
+    // Wine lifts the main window over its tool windows when it activates it (a symbol handing
+    // the focus back to the editor, a click into the main window, a dialog closed), at a moment
+    // of its own: in its own stack, where the clicks go, or only on the screen, where the window
+    // is then hidden yet takes the clicks. While the owner is the active window and either
+    // shows the owner in front, the window is stacked anew; not while the owner has opened
+    // something else, which it would cover.
     const HWND hOwner = ::GetWindow(m_hWnd, GW_OWNER);
-    if (!IsWindowVisible() || hOwner == NULL || ::GetActiveWindow() != hOwner || IsCaptionOnScreen())
+    if (!IsWindowVisible() || hOwner == NULL || ::GetActiveWindow() != hOwner ||
+        (IsInFrontOf(hOwner) && IsCaptionOnScreen()))
         return;
     // Only a move to the very top of the stack reaches the display: in front of every window,
     // then back among the normal ones, still in front of the owner.
     SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SetWindowPos(&wndNoTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+bool CVexaDlgSymbol::IsInFrontOf(HWND hOwner) const
+{
+    for (HWND hAbove = ::GetWindow(m_hWnd, GW_HWNDPREV); hAbove != NULL; hAbove = ::GetWindow(hAbove, GW_HWNDPREV)) {
+        if (hAbove == hOwner)
+            return false;
+    }
+    return true;
 }
 
 bool CVexaDlgSymbol::IsCaptionOnScreen() const

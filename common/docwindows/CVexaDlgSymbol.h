@@ -57,6 +57,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     void BindButtons();
+    // Whether the window lies in front of the owner in the system's stack.
+    bool IsInFrontOf(HWND hOwner) const;
     // Whether the screen shows the window's caption bar as the window draws it.
     bool IsCaptionOnScreen() const;
 

@@ -318,10 +318,18 @@ TEST_P(CPlugInModuleTest, WithTheEditorTextAfterASymbolIsInTheFontOfTheText)
         CMessageDriver::Click(hTableBar, (rcButton.left + rcButton.right) / 2, (rcButton.top + rcButton.bottom) / 2);
     }
     ASSERT_EQ(1, nTables);
-    const std::string strText = PlainText(s.m_hEditor);
-    const long nCell = static_cast<long>(strText.find('\r', static_cast<size_t>(nSymbol))) + 1;
-    ASSERT_GT(nCell, nSymbol);
-    ::SendMessageA(s.m_hEditor, EM_SETSEL, nCell, nCell);
+    // The caret into the first cell, as a click there puts it: the first place after the
+    // symbol that belongs to the table.
+    long nCell = nSymbol + 1;
+    for (; nCell < nSymbol + 10; ++nCell) {
+        ::SendMessageA(s.m_hEditor, EM_SETSEL, nCell, nCell);
+        PARAFORMAT2 pf = {};
+        pf.cbSize = sizeof pf;
+        ::SendMessageA(s.m_hEditor, EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&pf));
+        if ((pf.dwMask & PFM_TABLE) != 0 && (pf.wEffects & PFE_TABLE) != 0)
+            break;
+    }
+    ASSERT_LT(nCell, nSymbol + 10) << "no table after the symbol";
     CMessageDriver::TypeText(s.m_hEditor, "x1");
     s.m_session.PumpUntilIdle();
     const std::string strTyped = PlainText(s.m_hEditor);
