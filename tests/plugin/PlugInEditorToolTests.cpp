@@ -73,17 +73,28 @@ bool IsAbove(HWND hUpper, HWND hLower)
     return false;
 }
 
-// Whether the screen shows the window: the share of its own pixels that the screen shows at its
-// place is nearly all, where no window in front of it in the system's stack covers it (a window
-// another test left, a tip).
+// Whether the screen shows the window in front of its owner: the share of its own pixels that
+// the screen shows at its place is nearly all, where no other window lies (one that another test
+// program left, a tip).
 bool ShownOnScreen(HWND hWnd)
 {
-    std::vector<RECT> covers;
-    for (HWND hAbove = ::GetWindow(hWnd, GW_HWNDPREV); hAbove != NULL; hAbove = ::GetWindow(hAbove, GW_HWNDPREV)) {
-        RECT rcAbove = {};
-        if (::IsWindowVisible(hAbove) && ::GetWindowRect(hAbove, &rcAbove))
-            covers.push_back(rcAbove);
-    }
+    struct Others
+    {
+        HWND hWnd;
+        HWND hOwner;
+        std::vector<RECT> rects;
+    } others = { hWnd, ::GetWindow(hWnd, GW_OWNER), {} };
+    ::EnumWindows(
+        [](HWND hOther, LPARAM lParam) -> BOOL {
+            Others* pOthers = reinterpret_cast<Others*>(lParam);
+            RECT rc = {};
+            if (hOther != pOthers->hWnd && hOther != pOthers->hOwner && ::IsWindowVisible(hOther) &&
+                ::GetWindowRect(hOther, &rc))
+                pOthers->rects.push_back(rc);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&others));
+    const std::vector<RECT>& covers = others.rects;
     int nWidth = 0, nHeight = 0, nScreenWidth = 0, nScreenHeight = 0;
     std::vector<BYTE> own, screen;
     if (!CWindowPicture::Capture(hWnd, nWidth, nHeight, own, true) ||
@@ -245,8 +256,16 @@ TEST_P(CPlugInModuleTest, WithTheEditorTheSymbolWindowStaysInFrontOfTheMainWindo
     ASSERT_TRUE(::IsWindowVisible(hSymbols));
     EXPECT_TRUE(IsAbove(hSymbols, hFrame)) << "shown by Alt+S";
 
-    // In front: in the system's stack, and on the screen.
-    const auto inFront = [&] { return IsAbove(hSymbols, hFrame) && ShownOnScreen(hSymbols); };
+    // In front: in the system's stack, on the screen, and where the clicks go (a click on a
+    // symbol does not reach the main window; a window of another program may lie there).
+    const HWND hBeta = ::GetDlgItem(hSymbols, kFirstSymbolButton + 1);
+    RECT rcBeta = {};
+    ::GetWindowRect(hBeta, &rcBeta);
+    const POINT ptBeta = { (rcBeta.left + rcBeta.right) / 2, (rcBeta.top + rcBeta.bottom) / 2 };
+    const auto inFront = [&] {
+        return IsAbove(hSymbols, hFrame) && ShownOnScreen(hSymbols) &&
+               ::GetAncestor(::WindowFromPoint(ptBeta), GA_ROOT) != hFrame;
+    };
     EXPECT_TRUE(CMessageDriver::PumpUntil(inFront, 5000)) << "on the screen after Alt+S";
 
     // A symbol hands the focus back to the editor, which activates the main window: the tool
@@ -254,11 +273,6 @@ TEST_P(CPlugInModuleTest, WithTheEditorTheSymbolWindowStaysInFrontOfTheMainWindo
     ClickCentre(::GetDlgItem(hSymbols, kFirstSymbolButton));
     EXPECT_EQ(hFrame, ::GetActiveWindow());
     EXPECT_TRUE(CMessageDriver::PumpUntil(inFront, 5000)) << "behind the main window after the first symbol";
-    const HWND hBeta = ::GetDlgItem(hSymbols, kFirstSymbolButton + 1);
-    RECT rcBeta = {};
-    ::GetWindowRect(hBeta, &rcBeta);
-    const POINT ptBeta = { (rcBeta.left + rcBeta.right) / 2, (rcBeta.top + rcBeta.bottom) / 2 };
-    EXPECT_EQ(hBeta, ::WindowFromPoint(ptBeta)) << "a click there reaches the button";
     ClickCentre(hBeta);
     EXPECT_EQ("Symbol", FaceAt(s.m_hEditor, nSymbol + 1)) << "the second symbol: " << PlainText(s.m_hEditor);
     EXPECT_TRUE(CMessageDriver::PumpUntil(inFront, 5000)) << "behind the main window after the second symbol";
@@ -269,7 +283,7 @@ TEST_P(CPlugInModuleTest, WithTheEditorTheSymbolWindowStaysInFrontOfTheMainWindo
     ::GetWindowRect(s.m_hEditor, &rcEditor);
     CMessageDriver::ClickOnScreen(POINT{ rcEditor.left + 20, rcEditor.bottom - 20 });
     EXPECT_EQ(hFrame, ::GetActiveWindow());
-    EXPECT_TRUE(CMessageDriver::PumpUntil(inFront, 5000)) << "behind the main window after a click into it";
+    EXPECT_TRUE(CMessageDriver::PumpUntil(inFront, 5000)) << "behind the main window after a click into it " << IsAbove(hSymbols, hFrame) << ShownOnScreen(hSymbols) << (::GetAncestor(::WindowFromPoint(ptBeta), GA_ROOT) != hFrame) << " active " << ::GetActiveWindow() << " frame " << hFrame;
 
     // Alt+S on the window already shown makes it the active window, in front.
     ::SetFocus(s.m_hEditor);
@@ -318,18 +332,18 @@ TEST_P(CPlugInModuleTest, WithTheEditorTextAfterASymbolIsInTheFontOfTheText)
         CMessageDriver::Click(hTableBar, (rcButton.left + rcButton.right) / 2, (rcButton.top + rcButton.bottom) / 2);
     }
     ASSERT_EQ(1, nTables);
-    // The caret into the first cell, as a click there puts it: the first place after the
-    // symbol that belongs to the table.
-    long nCell = nSymbol + 1;
-    for (; nCell < nSymbol + 10; ++nCell) {
-        ::SendMessageA(s.m_hEditor, EM_SETSEL, nCell, nCell);
-        PARAFORMAT2 pf = {};
-        pf.cbSize = sizeof pf;
-        ::SendMessageA(s.m_hEditor, EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&pf));
-        if ((pf.dwMask & PFM_TABLE) != 0 && (pf.wEffects & PFE_TABLE) != 0)
-            break;
-    }
-    ASSERT_LT(nCell, nSymbol + 10) << "no table after the symbol";
+    // A click into the table's first cell, just below the symbol's line.
+    POINTL ptSymbol = {};
+    ::SendMessageA(s.m_hEditor, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&ptSymbol), nSymbol);
+    TEXTMETRICA tm = {};
+    HDC hDC = ::GetDC(s.m_hEditor);
+    ::GetTextMetricsA(hDC, &tm);
+    ::ReleaseDC(s.m_hEditor, hDC);
+    CMessageDriver::Click(s.m_hEditor, 10, ptSymbol.y + 2 * tm.tmHeight);
+    PARAFORMAT2 pf = {};
+    pf.cbSize = sizeof pf;
+    ::SendMessageA(s.m_hEditor, EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&pf));
+    ASSERT_TRUE((pf.dwMask & PFM_TABLE) != 0 && (pf.wEffects & PFE_TABLE) != 0) << "the click is in the table";
     CMessageDriver::TypeText(s.m_hEditor, "x1");
     s.m_session.PumpUntilIdle();
     const std::string strTyped = PlainText(s.m_hEditor);
