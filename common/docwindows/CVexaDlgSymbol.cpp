@@ -165,9 +165,10 @@ void CVexaDlgSymbol::OnTimer(UINT_PTR nIDEvent)
     // of its own: in its own stack, where the clicks go, or only on the screen, where the window
     // is then hidden yet takes the clicks. While the owner is the active window and either
     // shows the owner in front, the window is stacked anew; not while the owner has opened
-    // something else, which it would cover.
+    // something else, which it would cover, nor while another program is in front.
+    // Only while the program is in front: never over another program's windows.
     const HWND hOwner = ::GetWindow(m_hWnd, GW_OWNER);
-    if (!IsWindowVisible() || hOwner == NULL || ::GetActiveWindow() != hOwner ||
+    if (!IsWindowVisible() || hOwner == NULL || ::GetForegroundWindow() != hOwner ||
         (IsInFrontOf(hOwner) && IsCaptionOnScreen()))
         return;
     // Only a move to the very top of the stack reaches the display: in front of every window,
