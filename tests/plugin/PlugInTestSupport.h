@@ -30,8 +30,6 @@ DWORD RunInInstallationCopy(const char* pszFilter, std::string& strOutput);
 HWND FindChildOfClass(HWND hParent, const char* pszClassStart, bool bVisible = false);
 // A position file's text, for tests that look at what was saved.
 std::string ReadFileText(const CString& strPath);
-// The first window below the parent whose class starts so, with bVisible one that is seen.
-HWND FindChildOfClass(HWND hParent, const char* pszClassStart, bool bVisible = false);
 // Clicks the tab of the tab control as a user does, then lets the messages run.
 void ClickTab(HWND hTabs, int nTab);
 std::string WindowText(HWND hWnd);
