@@ -78,6 +78,11 @@ public:
     // coordinate s, for the deflection w: the spring's, capped at e_ph,k b.
     double Reaction(const CElement& el, double z, double s, double w) const;
 
+    // The springs' elastic line reactions (kN/m) at the Gauss points (4 per element) for the
+    // nodal values u, and what the reduced bedding caps them at.
+    std::vector<double> GaussReactions(const std::vector<double>& u) const;
+    const std::vector<double>& GaussLimits() const { return m_limits; }
+
     // Deflection inside element e at the local coordinate s (0..1) from the nodal values u.
     double Deflection(const std::vector<double>& u, int e, double s) const;
     // Node nearest to depth z.

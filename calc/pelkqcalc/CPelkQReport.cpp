@@ -92,7 +92,7 @@ bool CPelkQReport::IsRelevant(int nResult) const
     if (nResult < 0)
         return false;
     if (nResult == m_calc.EarthSupport().nResult || nResult == m_calc.Serviceability().nResult ||
-        nResult == m_calc.Design().nResultM || nResult == m_calc.Design().nResultV)
+        nResult == m_calc.Design().nResultM || nResult == m_calc.Design().nResultV || nResult == m_calc.Design().nResultVmax)
         return true;
     for (const CPelkQCalc::CSection& s : m_calc.Sections()) {
         if (s.nResult == nResult)
@@ -211,9 +211,9 @@ void CPelkQReport::WriteSummary(CRtfDocument& doc) const
         doc.Row({ E("Biegung mit Längskraft"), "M" + Sub("Ed") + " = " + N(de.dMd) + " kNm", "A" + Sub("s,gew") + " = " + N(de.dAsGew) + E(" cm²"),
                   de.bOk ? N(std::max(de.dAs, de.dAsMin) / de.dAsGew) : N(kNoDesign), Nr(de.nResultM) });
         bOk = bOk && de.bOk;
-        doc.Row({ E("Querkraft"), "V" + Sub("Ed") + " = " + N(de.dVed) + " kN", "V" + Sub("Rd,max") + " = " + N(de.dVrdmax) + " kN",
-                  N(de.dVrdmax > 0.0 ? de.dVed / de.dVrdmax : 0.0), Nr(de.nResultV) });
-        bOk = bOk && de.dVed <= de.dVrdmax + 1e-9;
+        doc.Row({ E("Querkraft"), "V" + Sub("Ed") + " = " + N(de.dVedMax) + " kN", "V" + Sub("Rd,max") + " = " + N(de.dVrdmax) + " kN",
+                  N(de.dVrdmax > 0.0 ? de.dVedMax / de.dVrdmax : 0.0), Nr(de.nResultVmax) });
+        bOk = bOk && de.dVedMax <= de.dVrdmax + 1e-9;
     }
     doc.EndTable();
 
@@ -440,24 +440,29 @@ void CPelkQReport::WriteDesign(CRtfDocument& doc) const
         doc.Warning("Der Querschnitt reicht auch mit " + N(CCircularSection::kMaxRatio * 100.0, 0) +
                     " % Bewehrung nicht aus: der Pfahldurchmesser ist zu vergrößern.");
     doc.SubHeading("Querkraft");
+    doc.Paragraph("Nachweis jeder Lastkombination an jeder Stelle mit ihrer eigenen Längskraft: maßgebend ist die größte "
+                  "erforderliche Querkraftbewehrung, ohne erforderliche die kleinste Reserve V_Rd,ct - V_Ed. Die "
+                  "Druckstrebe wird mit der größten Querkraft nachgewiesen.");
     doc.BeginTable({ 8.0, 5.0 }, "lr");
     doc.Row({ E("maßgebende Lastkombination"), E(CombinationName(de.nResultV)) });
     doc.Row({ E("Stelle z"), N(de.dDepthV) + " m" });
     doc.Row({ E("Ersatzquerschnitt b") + Sub("w") + " = 0.9 D, d = 0.8 D", N(0.9 * D, 3) + " / " + N(0.8 * D, 3) + " m" });
     doc.Row({ "V" + Sub("Ed"), N(de.dVed) + " kN" });
+    doc.Row({ "N" + Sub("Ed") + E(" (Druck positiv)"), N(de.dNv) + " kN" });
     const bool bDin1045 = m_calc.Input().nNorm == 1;
     doc.Row({ "v" + Sub("min") +
                   (!de.bGermanAnnex ? E(" = 0.035 k^1.5 f_ck^0.5")
                                     : bDin1045 ? E(" (DIN 1045-1)") : E(" (nationaler Anhang Deutschland)")),
               N(de.dVmin, 3) + " MN/m²" });
     doc.Row({ "V" + Sub("Rd,ct") + E(" (ohne Querkraftbewehrung)"), N(de.dVrdct) + " kN" });
+    doc.Row({ "V" + Sub("Ed,max") + " (" + E(CombinationName(de.nResultVmax)) + ")", N(de.dVedMax) + " kN" });
     doc.Row({ "V" + Sub("Rd,max") + " (" + G("q") + E(" = 45°)"), N(de.dVrdmax) + " kN" });
     doc.Row({ "a" + Sub("sw,erf"), N(de.dAsw) + E(" cm²/m") });
     doc.EndTable();
     if (de.bGermanAnnex)
         doc.Paragraph("v_min = (0.0525 / 1.5) k^1.5 f_ck^0.5 für d <= 600 mm, (0.0375 / 1.5) k^1.5 f_ck^0.5 für d > 800 mm, "
                       "dazwischen linear (" + std::string(bDin1045 ? "DIN 1045-1, 10.3.3" : "DIN EN 1992-1-1/NA, 6.2.2") + ").");
-    if (de.dVed > de.dVrdmax)
+    if (de.dVedMax > de.dVrdmax)
         doc.Warning("Die Druckstrebentragfähigkeit ist überschritten: der Querschnitt ist zu vergrößern.");
     else if (de.dAsw <= 0.0)
         doc.Paragraph("Querkraftbewehrung rechnerisch nicht erforderlich; Mindestbewehrung nach den Konstruktionsregeln.");

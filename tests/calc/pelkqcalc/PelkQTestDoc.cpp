@@ -109,6 +109,8 @@ int BuildPelkQDocument(const PelkQTestSetup& s, const char* pszPath)
         AddPermanentActions(hInput, cases);
     else
         AddActions(hInput, s.actions, s.psi0);
+    if (s.bGammaInf)
+        NORVIK_SetInt(NORVIK_FindFirstChild(hInput, "lastUeberlagerung"), "nachweisMitGammaInf", 1);
     if (!s.combinations.empty()) {
         const int hLk = NORVIK_FindFirstChild(hInput, "lastUeberlagerung");
         NORVIK_SetInt(hLk, "modus", 3);
@@ -123,9 +125,11 @@ int BuildPelkQDocument(const PelkQTestSetup& s, const char* pszPath)
     return hDoc;
 }
 
-PelkQComputed::PelkQComputed(const PelkQTestSetup& setup)
+PelkQComputed::PelkQComputed(const PelkQTestSetup& setup, bool bEvery)
     : hDoc(BuildPelkQDocument(setup))
 {
+    if (bEvery)
+        calc.KeepEveryCombination();
     try {
         calc.Compute(NORVIK_GetRootElement(hDoc));
     } catch (...) {
