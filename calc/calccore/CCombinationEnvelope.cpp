@@ -14,11 +14,6 @@ const double kRoundOff = 1e-10;
 typedef CCombinationEnvelope::CChoice CChoice;
 typedef CCombinationEnvelope::CVertex CVertex;
 
-double Cross(const CVertex& o, const CVertex& a, const CVertex& b)
-{
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
 } // namespace
 
 CCombinationEnvelope::CCombinationEnvelope(const std::vector<std::vector<int>>& permanent, const std::vector<CVariable>& variable,
@@ -204,36 +199,49 @@ std::vector<CVertex> CCombinationEnvelope::Hull(const std::vector<double>& x, co
     std::vector<double> sx, vx, sy, vy;
     Sums(x, sx, vx);
     Sums(y, sy, vy);
-    const double dTol = kRoundOff * (Magnitude(sx, vx) + Magnitude(sy, vy));
+    // Round-off of each value on its own scale.
+    const double dTolX = kRoundOff * Magnitude(sx, vx);
+    const double dTolY = kRoundOff * Magnitude(sy, vy);
     std::vector<double> s(sx.size());
     std::vector<double> v(vx.size());
-    auto Oracle = [&](double a, double b) {
+    // The combination of the largest value in the direction (a, b): the exact largest while the
+    // hull is searched, the first of those within round-off when a vertex is named.
+    auto Oracle = [&](double a, double b, bool bFirst) {
         for (size_t i = 0; i < s.size(); ++i)
             s[i] = a * sx[i] + b * sy[i];
         for (size_t i = 0; i < v.size(); ++i)
             v[i] = a * vx[i] + b * vy[i];
         CVertex p;
-        p.choice = ArgMaxOf(s, v, dTol * (std::fabs(a) + std::fabs(b)));
+        p.choice = ArgMaxOf(s, v, bFirst ? std::fabs(a) * dTolX + std::fabs(b) * dTolY : 0.0);
         p.x = ValueOf(p.choice, sx, vx);
         p.y = ValueOf(p.choice, sy, vy);
         return p;
     };
-    auto Same = [&](const CVertex& a, const CVertex& b) { return std::fabs(a.x - b.x) <= dTol && std::fabs(a.y - b.y) <= dTol; };
+    auto Same = [&](const CVertex& a, const CVertex& b) { return std::fabs(a.x - b.x) <= dTolX && std::fabs(a.y - b.y) <= dTolY; };
+    auto Beyond = [&](double nx, double ny, const CVertex& a, const CVertex& c) {
+        return nx * (c.x - a.x) + ny * (c.y - a.y) > std::fabs(nx) * dTolX + std::fabs(ny) * dTolY;
+    };
 
     // Quickhull with the combination of the largest value in a direction: each edge is split
-    // at the point farthest beyond it until none lies beyond.
+    // at the point farthest beyond it until none lies beyond. The hull of the combinations has
+    // at most two vertices per variable and leading variable: more steps mean round-off, and
+    // the search stops.
     std::vector<CVertex> hull;
-    CVertex right = Oracle(1.0, 0.0);
-    CVertex left = Oracle(-1.0, 0.0);
-    if (std::fabs(right.x - left.x) <= dTol) {
-        right = Oracle(0.0, 1.0);
-        left = Oracle(0.0, -1.0);
+    CVertex right = Oracle(1.0, 0.0, false);
+    CVertex left = Oracle(-1.0, 0.0, false);
+    if (std::fabs(right.x - left.x) <= dTolX) {
+        right = Oracle(0.0, 1.0, false);
+        left = Oracle(0.0, -1.0, false);
     }
+    size_t nSteps = 4 * (m_sets.size() + m_variables.size() + 1) * (m_variables.size() + 1);
     std::function<void(const CVertex&, const CVertex&)> Expand = [&](const CVertex& a, const CVertex& b) {
         const double nx = b.y - a.y;
         const double ny = a.x - b.x;
-        const CVertex c = Oracle(nx, ny);
-        if (nx * (c.x - a.x) + ny * (c.y - a.y) <= dTol * (std::fabs(nx) + std::fabs(ny)) || Same(c, a) || Same(c, b))
+        if (nSteps == 0)
+            return;
+        --nSteps;
+        const CVertex c = Oracle(nx, ny, false);
+        if (!Beyond(nx, ny, a, c) || Same(c, a) || Same(c, b))
             return;
         Expand(a, c);
         hull.push_back(c);
@@ -251,7 +259,7 @@ std::vector<CVertex> CCombinationEnvelope::Hull(const std::vector<double>& x, co
         for (size_t i = 0; i < hull.size() && hull.size() > 2; ++i) {
             const CVertex& prev = hull[(i + hull.size() - 1) % hull.size()];
             const CVertex& next = hull[(i + 1) % hull.size()];
-            if (Cross(prev, hull[i], next) <= dTol * (std::fabs(next.x - prev.x) + std::fabs(next.y - prev.y))) {
+            if (!Beyond(next.y - prev.y, prev.x - next.x, prev, hull[i])) {
                 hull.erase(hull.begin() + i);
                 bRemoved = true;
                 break;
@@ -282,7 +290,7 @@ std::vector<CVertex> CCombinationEnvelope::Hull(const std::vector<double>& x, co
             dx = ax / la + bx / lb;
             dy = ay / la + by / lb;
         }
-        const CVertex p = Oracle(dx, dy);
+        const CVertex p = Oracle(dx, dy, true);
         if (Same(p, hull[i]))
             hull[i].choice = p.choice;
     }
@@ -302,13 +310,14 @@ std::vector<CVertex> CCombinationEnvelope::Hull(const std::vector<double>& x, co
     std::sort(all.begin(), all.end(), [](const CVertex& a, const CVertex& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     std::vector<CVertex> chain(2 * all.size());
     size_t k = 0;
+    auto Turns = [&](const CVertex& o, const CVertex& a, const CVertex& b) { return Beyond(b.y - o.y, o.x - b.x, o, a); };
     for (size_t i = 0; i < all.size(); ++i) {
-        while (k >= 2 && Cross(chain[k - 2], chain[k - 1], all[i]) <= dTol * (std::fabs(all[i].x - chain[k - 2].x) + std::fabs(all[i].y - chain[k - 2].y)))
+        while (k >= 2 && !Turns(chain[k - 2], chain[k - 1], all[i]))
             --k;
         chain[k++] = all[i];
     }
     for (size_t i = all.size() - 1, t = k + 1; i-- > 0;) {
-        while (k >= t && Cross(chain[k - 2], chain[k - 1], all[i]) <= dTol * (std::fabs(all[i].x - chain[k - 2].x) + std::fabs(all[i].y - chain[k - 2].y)))
+        while (k >= t && !Turns(chain[k - 2], chain[k - 1], all[i]))
             --k;
         chain[k++] = all[i];
     }
@@ -316,7 +325,7 @@ std::vector<CVertex> CCombinationEnvelope::Hull(const std::vector<double>& x, co
     std::vector<CVertex> kept;
     for (const CVertex& p : hull) {
         for (const CVertex& q : chain) {
-            if (std::fabs(std::fabs(q.x) - std::fabs(p.x)) <= dTol && std::fabs(q.y - p.y) <= dTol) {
+            if (std::fabs(std::fabs(q.x) - std::fabs(p.x)) <= dTolX && std::fabs(q.y - p.y) <= dTolY) {
                 kept.push_back(p);
                 break;
             }
@@ -331,7 +340,8 @@ bool CCombinationEnvelope::Best(const std::vector<double>& x, const std::vector<
     std::vector<double> sx, vx, sy, vy;
     Sums(x, sx, vx);
     Sums(y, sy, vy);
-    const double dTol = kRoundOff * (Magnitude(sx, vx) + Magnitude(sy, vy));
+    const double dTolX = kRoundOff * Magnitude(sx, vx);
+    const double dTolY = kRoundOff * Magnitude(sy, vy);
 
     // The best vertex of the hull bounds what a partial combination must still be able to reach.
     CVertex incumbent;
@@ -372,7 +382,7 @@ bool CCombinationEnvelope::Best(const std::vector<double>& x, const std::vector<
     for (const std::vector<int>& group : m_groups) {
         bool bEffect = false;
         for (int m : group)
-            bEffect = bEffect || std::fabs(m_dGammaQ * vx[m]) > dTol || std::fabs(m_dGammaQ * vy[m]) > dTol;
+            bEffect = bEffect || std::fabs(m_dGammaQ * vx[m]) > dTolX || std::fabs(m_dGammaQ * vy[m]) > dTolY;
         if (!bEffect) {
             nFreeLeading = nFreeLeading < 0 ? group.front() : std::min(nFreeLeading, group.front());
             continue;
@@ -473,11 +483,11 @@ bool CCombinationEnvelope::Best(const std::vector<double>& x, const std::vector<
             const CState& st = to[order[n]];
             if (n == 0 || st.nState != to[order[n - 1]].nState)
                 dMinY = std::numeric_limits<double>::infinity();
-            if (st.y < dMinY - dTol) {
+            if (st.y < dMinY - dTolY) {
                 nHolder = kept.size();
                 kept.push_back(st);
                 dMinY = st.y;
-            } else if (std::fabs(st.x - kept[nHolder].x) <= dTol && std::fabs(st.y - kept[nHolder].y) <= dTol &&
+            } else if (std::fabs(st.x - kept[nHolder].x) <= dTolX && std::fabs(st.y - kept[nHolder].y) <= dTolY &&
                        Before(ChoiceOf(st, k + 1), ChoiceOf(kept[nHolder], k + 1))) {
                 // Of equal points the first combination.
                 kept[nHolder] = st;

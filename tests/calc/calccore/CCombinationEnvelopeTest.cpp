@@ -208,15 +208,23 @@ TEST(CCombinationEnvelopeTest, HullVerticesAreThoseOfEveryCombinationByTheFirstG
 {
     for (unsigned nSeed = 1; nSeed <= 60; ++nSeed) {
         SCOPED_TRACE(nSeed);
-        const CTable t = Draw(nSeed);
+        CTable t = Draw(nSeed);
+        // Effects of very different size (a moment near the pile foot beside the axial force).
+        if (nSeed % 4 == 0) {
+            for (double& d : t.x)
+                d *= 1e-6;
+        }
         const CCombinationEnvelope e = Envelope(t, true);
         const std::vector<CChoice> all = e.All(100000);
-        const double dTol = 1e-9 * (Scale(t.x) + Scale(t.y));
+        // Each value on its own scale.
+        const double dScaleX = Scale(t.x);
+        const double dScaleY = Scale(t.y);
+        const double dTol = 1e-9;
         for (bool bSymmetric : { false, true }) {
             SCOPED_TRACE(bSymmetric ? "symmetric" : "as they are");
             std::vector<std::pair<double, double>> points;
             for (const CChoice& c : all) {
-                points.emplace_back(e.Value(c, t.x), e.Value(c, t.y));
+                points.emplace_back(e.Value(c, t.x) / dScaleX, e.Value(c, t.y) / dScaleY);
                 if (bSymmetric)
                     points.emplace_back(-points.back().first, points.back().second);
             }
@@ -226,8 +234,8 @@ TEST(CCombinationEnvelopeTest, HullVerticesAreThoseOfEveryCombinationByTheFirstG
             std::vector<Factors> expected;
             for (const auto& v : vertices) {
                 for (const CChoice& c : all) {
-                    const double x = e.Value(c, t.x);
-                    const double y = e.Value(c, t.y);
+                    const double x = e.Value(c, t.x) / dScaleX;
+                    const double y = e.Value(c, t.y) / dScaleY;
                     if ((std::fabs(x - v.first) <= dTol || (bSymmetric && std::fabs(x + v.first) <= dTol)) && std::fabs(y - v.second) <= dTol) {
                         if (std::find(expected.begin(), expected.end(), e.FactorsOf(c)) == expected.end())
                             expected.push_back(e.FactorsOf(c));
@@ -237,10 +245,10 @@ TEST(CCombinationEnvelopeTest, HullVerticesAreThoseOfEveryCombinationByTheFirstG
             }
             std::vector<Factors> found;
             for (const CCombinationEnvelope::CVertex& v : e.Hull(t.x, t.y, bSymmetric)) {
-                EXPECT_NEAR(e.Value(v.choice, t.x), v.x, dTol);
-                EXPECT_NEAR(e.Value(v.choice, t.y), v.y, dTol);
+                EXPECT_NEAR(e.Value(v.choice, t.x) / dScaleX, v.x / dScaleX, dTol);
+                EXPECT_NEAR(e.Value(v.choice, t.y) / dScaleY, v.y / dScaleY, dTol);
                 const bool bVertex = std::any_of(vertices.begin(), vertices.end(), [&](const std::pair<double, double>& w) {
-                    return std::fabs(std::fabs(w.first) - std::fabs(v.x)) <= dTol && std::fabs(w.second - v.y) <= dTol;
+                    return std::fabs(std::fabs(w.first) - std::fabs(v.x / dScaleX)) <= dTol && std::fabs(w.second - v.y / dScaleY) <= dTol;
                 });
                 EXPECT_TRUE(bVertex) << v.x << " " << v.y;
                 if (std::find(found.begin(), found.end(), e.FactorsOf(v.choice)) == found.end())
