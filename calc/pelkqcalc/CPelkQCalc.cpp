@@ -109,6 +109,7 @@ void CPelkQCalc::Reset()
     m_sections.clear();
     m_service = CServiceability();
     m_design = CDesign();
+    m_choice = Proven;
 }
 
 void CPelkQCalc::Compute(int hRoot)

@@ -164,6 +164,12 @@ public:
     CShearCheck ShearCheck(double dAsGew) const;
     // Own combinations followed one by one at most; more are chosen from the elastic responses.
     static const size_t kMaxScreened;
+    // How the program's own combinations were chosen: every proof shown to govern over all of
+    // them; the earth support and the soil sections over those of the extreme deflections
+    // (elastic bedding, more than kMaxScreened); every proof over those chosen from the elastic
+    // responses (reduced bedding, more than kMaxScreened).
+    enum EChoice { Proven, SoilByExtremes, ByElasticResponses };
+    EChoice OwnChoice() const { return m_choice; }
 
 private:
     typedef CCombinationEnvelope::CChoice CChoice;
@@ -226,4 +232,5 @@ private:
     std::vector<CSection> m_sections;
     CServiceability m_service;
     CDesign m_design;
+    EChoice m_choice = Proven;
 };

@@ -244,6 +244,8 @@ std::vector<CChoice> CPelkQCalc::Choose(const CCombinationEnvelope& envelope, bo
     const bool bElastic = StaysElastic(envelope);
     const std::vector<CChoice> all = envelope.All(kMaxScreened);
     const bool bFew = all.size() <= kMaxScreened;
+    if (!bFew)
+        m_choice = std::max(m_choice, !bElastic ? ByElasticResponses : bUltimate ? SoilByExtremes : Proven);
     // With reduced bedding the responses do not add up: every combination is followed.
     if (!bElastic && bFew)
         return Screen(envelope, all, bUltimate, true, true);

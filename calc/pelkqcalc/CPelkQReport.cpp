@@ -232,6 +232,15 @@ void CPelkQReport::WriteSummary(CRtfDocument& doc) const
     }
     doc.Paragraph("Größte Verschiebung (GZG): " + N(dMaxW, 3) + " cm; größtes Moment (GZT): " + N(dMaxM) +
                   " kNm; größte Querkraft (GZT): " + N(dMaxV) + " kN.");
+    const std::string strMany = std::to_string(CPelkQCalc::kMaxScreened);
+    if (m_calc.OwnChoice() == CPelkQCalc::SoilByExtremes)
+        doc.Paragraph("Von mehr als " + strMany + " programmseitigen Lastkombinationen sind für das Erdwiderlager und die "
+                      "Abschnitte die mit den größten und kleinsten Verschiebungen an jeder Stelle nachgewiesen.");
+    else if (m_calc.OwnChoice() == CPelkQCalc::ByElasticResponses)
+        doc.Paragraph("Die Bettung erreicht den Erdwiderstand, und das Programm bildet mehr als " + strMany +
+                      " Lastkombinationen: nachgewiesen sind mit reduzierter Bettung die nach den elastischen "
+                      "Schnittgrößen maßgebenden und die mit den größten und kleinsten Verschiebungen, Momenten und "
+                      "Querkräften an jeder Stelle; dass keine andere maßgebend wäre, ist nicht gezeigt.");
     doc.Paragraph(kReducedSummary);
     WriteOverall(doc, bOk);
 }

@@ -5,6 +5,8 @@
 // tension, bedding that reaches the earth resistance, and tables drawn with a fixed seed.
 #include "CCircularSection.h"
 #include "CPelkQCalc.h"
+#include "CPileModule.h"
+#include "CRtfDocument.h"
 #include "PelkQTestDoc.h"
 
 #include <gtest/gtest.h>
@@ -201,5 +203,36 @@ TEST(CPelkQCombinationsTest, OwnCombinationsGiveWhatEveryCombinationGives)
         PelkQComputed own(cases[k].s);
         ASSERT_LT(own.calc.Results().size(), full.calc.Results().size());
         ExpectSame(full.calc, own.calc);
+    }
+}
+
+TEST(CPelkQCombinationsTest, ChoiceNotShownToGovernIsSaid)
+{
+    // Ten variable actions: more than the combinations followed one by one. With elastic
+    // bedding only the soil proofs rest on the extreme deflections; with reduced bedding every
+    // proof rests on the choice from the elastic responses, and the result document says so.
+    struct Case { int nVariable; double dCohesion; CPelkQCalc::EChoice choice; const char* pszText; };
+    const Case kCases[] = {
+        { 5, 200.0, CPelkQCalc::Proven, nullptr },
+        { 5, 10.0, CPelkQCalc::Proven, nullptr },
+        { 10, 200.0, CPelkQCalc::SoilByExtremes, "die mit den größten und kleinsten Verschiebungen an jeder Stelle" },
+        { 10, 10.0, CPelkQCalc::ByElasticResponses, "dass keine andere maßgebend wäre, ist nicht gezeigt" },
+    };
+    for (const Case& k : kCases) {
+        SCOPED_TRACE(std::to_string(k.nVariable) + " " + std::to_string(k.dCohesion));
+        PelkQTestSetup s = Drawn(3, k.nVariable, 1, k.dCohesion);
+        s.layers[0].phik = 0.0;
+        for (PelkQTestLoad& l : s.loads) {
+            l.h *= 3.0 / k.nVariable;
+            l.m *= 3.0 / k.nVariable;
+        }
+        PelkQComputed c(s);
+        EXPECT_EQ(k.choice, c.calc.OwnChoice());
+        CRtfDocument doc;
+        c.calc.WriteChapters(doc, CRtfFiles());
+        const std::string strText = doc.Text();
+        for (const char* psz : { "die mit den größten und kleinsten Verschiebungen an jeder Stelle",
+                                 "dass keine andere maßgebend wäre, ist nicht gezeigt" })
+            EXPECT_EQ(k.pszText && std::string(k.pszText) == psz, strText.find(CRtfDocument::Esc(psz)) != std::string::npos) << psz;
     }
 }
