@@ -184,7 +184,8 @@ void CPelkBomeGrid::OnCellChanged(int nRow, int nCol, int)
     EnableCellsByKind(nRow);
     ExchangeData(TRUE);
     ExchangeData(FALSE);
-    GoToCell(std::max(nRow - 1, 1), ColKind);
+    // The new layer's cell stays the focus cell: Enter goes on along its row.
+    GoToCell(nRow, nCol);
 }
 
 void CPelkBomeGrid::OnComboSelChanged(int nRow, int nCol, int)

@@ -13,6 +13,9 @@ const int kTabSoil     = 3;
 const int kTabLoads    = 4;
 // The column of the values in the geometry grids.
 const int kValueColumn = 3;
+// Columns of the loads grid: load case and load.
+const int kLoadCase  = 1;
+const int kLoadValue = 3;
 
 // The inclination's limit as tan alpha.
 const double kMaxInclination = 0.25;
@@ -124,8 +127,9 @@ bool CPelkData::CheckPlausibilityV2(CPlauCtrlV2* pMessages, int)
         error(TranslateData(kMsgNoBearing), -1, NULL, -1, -1);
 
     for (size_t j = 0; j < m_last.loads.size(); ++j) {
+        CheckLoadCaseNumber(pMessages, &TranslateData, j, kTabLoads, pLoads, kLoadCase);
         if (m_last.loads[j].p.GetValue() == 0.0)
-            error(NumberedText("LAST Größe der ", j, ". Last = 0"), kTabLoads, pLoads, static_cast<int>(j + 1), 3);
+            error(NumberedText("LAST Größe der ", j, ". Last = 0"), kTabLoads, pLoads, static_cast<int>(j + 1), kLoadValue);
     }
     return pMessages->GetErrorCount() == 0;
 }

@@ -16,7 +16,7 @@ const char* const kTrSection = "PelkDraft";
 
 const char* const kAreaOf      = "Fläche der";
 const char* const kDiameterOf  = "Durchmesser der";
-const char* const kFootIs      = "Fußverb. = ";
+const char* const kFootIs      = "Fussverb. = ";
 const char* const kAreaIs      = "Fläche = ";
 const char* const kPerimeterIs = "Umfang = ";
 

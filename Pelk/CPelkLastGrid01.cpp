@@ -40,11 +40,6 @@ void CPelkLastGrid01::OnSelectingCell(int nRow, int nCol)
     HighlightRow(nRow);
 }
 
-BOOL CPelkLastGrid01::ValidateEdit(int nRow, int nCol, LPCSTR pszText)
-{
-    return (nCol != ColLf || ValidateLoadCaseNumber(pszText)) && CTRXGridCtrlPelk::ValidateEdit(nRow, nCol, pszText);
-}
-
 void CPelkLastGrid01::SetupGrid()
 {
     Init(2, ColCount, 1, 1);

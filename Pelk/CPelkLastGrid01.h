@@ -7,7 +7,8 @@
 
 // The axial loads: one row per load with its load case, designation and force, then an empty
 // row that becomes a new load when something other than its default is entered. Every edit is
-// stored at once and sizes the position's load cases to the highest load-case number used. The
+// stored at once and sizes the position's load cases to the highest load-case number used (at
+// most the ones a calculation takes; any number is stored, the input check names one outside). The
 // load cells of the rows above the empty one take a value over from another position
 // ("Lastübernahme" in their menu).
 class CPelkLastGrid01 : public CTRXGridCtrlPelk
@@ -20,8 +21,6 @@ public:
     virtual ~CPelkLastGrid01();
 
     virtual void OnSelectingCell(int nRow, int nCol) override;
-    // A load-case number outside the ones a calculation takes is refused with a message.
-    virtual BOOL ValidateEdit(int nRow, int nCol, LPCSTR pszText) override;
     virtual void SetupGrid() override;
     virtual void OnCellChanged(int nRow, int nCol, int nCellType) override;
     virtual void InitRow(int nRow) override;

@@ -188,11 +188,18 @@ void CPelkQBomeGrid::OnCellChanged(int nRow, int nCol, int nCellType)
         RefreshTotals();
     if (nRow < GetRowCount() - 1)
         return;
-    // The empty last row: a zero alone makes no layer.
+    // The empty last row: a zero alone makes no layer, nor does an empty name (an edit given
+    // up).
     if (IsFormulaColumn(nCol) && GetFormula(nRow, nCol).GetValue() == 0.0) {
         SetItemText(nRow, nCol, "");
         RedrawCell(nRow, nCol);
         return;
+    }
+    if (!IsFormulaColumn(nCol)) {
+        CString strText = GetItemText(nRow, nCol);
+        strText.Trim();
+        if (strText.IsEmpty())
+            return;
     }
     SetRows(GetRowCount());
     AppendRow();
@@ -206,7 +213,8 @@ void CPelkQBomeGrid::OnCellChanged(int nRow, int nCol, int nCellType)
     }
     ExchangeData(TRUE);
     ExchangeData(FALSE);
-    GoToCell(std::max(nRow - 1, 1), kColThickness);
+    // The new layer's cell stays the focus cell: Enter goes on along its row.
+    GoToCell(nRow, nCol);
 }
 
 void CPelkQBomeGrid::OnMenuCommand(int nRow, int nCol, UINT nID)

@@ -20,6 +20,7 @@ const int kTabLoads    = 4;
 const int kGeometryValue  = 3;
 const int kSoilRow        = 1;
 const int kSoilThickness  = 3;
+const int kLoadCase       = 1;
 const int kLoadNode       = 4;
 const int kLoadDistance   = 5;
 const int kLoadFirstValue = 6;
@@ -155,6 +156,7 @@ bool CPelkQData::CheckPlausibilityV2(CPlauCtrlV2* pMessages, int nFlags)
     for (size_t j = 0; j < m_last.loads.size(); ++j) {
         const CLastGruppe& load = m_last.loads[j];
         const int nRow = static_cast<int>(j + 1);
+        CheckLoadCaseNumber(pMessages, &TranslateData, j, kTabLoads, pLoads, kLoadCase);
         if (load.knoten < 0 || load.knoten > static_cast<int>(m_bome.size()))
             error(TranslateData(kMsgNode), kTabLoads, pLoads, nRow, kLoadNode);
         // A load acts when any of its values does, whatever their signs.

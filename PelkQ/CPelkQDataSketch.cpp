@@ -19,7 +19,7 @@ const char* const kTrSection = "PelkQDraft";
 // Labels of the sketches.
 const char* const kDiameterOf = "Durchmesser der";
 const char* const kAreaOf     = "Fläche der";
-const char* const kFootIs     = "Fußverb. = ";
+const char* const kFootIs     = "Fussverb. = ";
 const char* const kAreaIs     = "Fläche = ";
 const char* const kPerimeterIs = "Umfang = ";
 

@@ -48,11 +48,6 @@ void CPelkQLastGrid01::OnSelectingCell(int nRow, int nCol)
     HighlightRow(nRow);
 }
 
-BOOL CPelkQLastGrid01::ValidateEdit(int nRow, int nCol, LPCSTR pszText)
-{
-    return (nCol != ColLf || ValidateLoadCaseNumber(pszText)) && CTRXGridCtrlPelkQ::ValidateEdit(nRow, nCol, pszText);
-}
-
 void CPelkQLastGrid01::SetupGrid()
 {
     Init(2, ColCount, 1, 1);
@@ -61,6 +56,8 @@ void CPelkQLastGrid01::SetupGrid()
         if (c > 0)
             SetCenteredText(0, c, TranslateLast(c < ColFirstValue ? kHeaders[c] : kPointHeaders[c - ColFirstValue]));
     }
+    // A long description is cut rather than the values pushed out of view.
+    SetColumnGivesWay(ColName, TRUE);
     RecalcLayout();
     m_rows.Clear();
 }

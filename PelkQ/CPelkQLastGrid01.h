@@ -8,7 +8,8 @@
 // The loads on the pile: one row per load of the module data (point load: P, M, H; line load:
 // ho, hu and its length b), then an empty row that becomes a new load when something other than
 // its default is entered. Every edit is stored at once and sizes the position's load cases to
-// the highest "Lf" used. The value cells of the loads also take a value over from another
+// the highest "Lf" used (at most the ones a calculation takes; any number is stored, the input
+// check names one outside). The value cells of the loads also take a value over from another
 // position ("Lastübernahme" in their menu).
 class CPelkQLastGrid01 : public CTRXGridCtrlPelkQ
 {
@@ -20,8 +21,6 @@ public:
     virtual ~CPelkQLastGrid01();
 
     virtual void OnSelectingCell(int nRow, int nCol) override;
-    // A load-case number outside the ones a calculation takes is refused with a message.
-    virtual BOOL ValidateEdit(int nRow, int nCol, LPCSTR pszText) override;
     virtual void SetupGrid() override;
     virtual void OnCellChanged(int nRow, int nCol, int nCellType) override;
     virtual void InitRow(int nRow) override;

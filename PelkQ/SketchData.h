@@ -60,7 +60,7 @@ struct SketchData
     CString areaText;           // "Fläche = " and the area
     CString perimeterText;      // "Umfang = " and the perimeter
     CString footTitle;          // "Durchmesser der" or "Fläche der"
-    CString footText;           // "Fußverb. = " and the foot
+    CString footText;           // "Fussverb. = " and the foot
     CString footDiameterText;
     CString footHeightText;
     CString lengthText;

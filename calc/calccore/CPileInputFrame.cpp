@@ -10,6 +10,9 @@ const char* const kNoLayers = "Keine Bodenschichten vorhanden.";
 const char* const kLength = "Die Pfahllänge muss größer als 0 sein.";
 const char* const kTooLong = "Die Pfahllänge ist größer als 500 m.";
 const char* const kTooMany = "Zu viele Bodenschichten oder Lasten.";
+const char* const kLoad = "Last ";
+const char* const kLoadCase1 = ": die Lastfallnummer ";
+const char* const kLoadCase2 = " liegt nicht zwischen 1 und ";
 
 const double kMaxLength = 500.0;
 const size_t kMaxItems = 1000;
@@ -54,4 +57,12 @@ void CPileInputFrame::CheckPile(size_t nLayers, double dLength)
         throw CCalcError(kLength);
     if (dLength > kMaxLength)
         throw CCalcError(kTooLong);
+}
+
+void CPileInputFrame::CheckLoadCase(size_t nLoad, const std::string& strBez, int nLoadCase)
+{
+    if (nLoadCase >= 1 && nLoadCase <= MaxLoadCase)
+        return;
+    throw CCalcError(kLoad + std::to_string(nLoad + 1) + (strBez.empty() ? std::string() : " (" + strBez + ")") +
+                     kLoadCase1 + std::to_string(nLoadCase) + kLoadCase2 + std::to_string(MaxLoadCase) + ".");
 }

@@ -13,6 +13,9 @@
 class CPileInputFrame
 {
 public:
+    // The load-case numbers a pile takes are 1 to MaxLoadCase.
+    enum { MaxLoadCase = 300 };
+
     std::string strPosDesc;
     int nNorm = 0;
     int nLastfall = 0;           // 0 persistent/transient (LF1, BS-P), 1 temporary (LF2, BS-T)
@@ -29,6 +32,13 @@ protected:
     static void CheckCounts(size_t nLayers, size_t nLoads);
     // Throws CCalcError when there is no layer or the length is not positive or beyond 500 m.
     static void CheckPile(size_t nLayers, double dLength);
+    // Throws CCalcError, naming the load, for a load-case number outside 1 to MaxLoadCase.
+    template <class TLoad> static void CheckLoadCases(const std::vector<TLoad>& loads)
+    {
+        for (size_t i = 0; i < loads.size(); ++i)
+            CheckLoadCase(i, loads[i].strBez, loads[i].lf);
+    }
+    static void CheckLoadCase(size_t nLoad, const std::string& strBez, int nLoadCase);
 
     template <class TLoad> static std::vector<int> LoadCasesOf(const std::vector<TLoad>& loads)
     {

@@ -52,4 +52,5 @@ void CPelkInput::Read(const CCalcElement& root)
         loads.push_back(l);
     }
     CheckPile(layers.size(), dLength);
+    CheckLoadCases(loads);
 }

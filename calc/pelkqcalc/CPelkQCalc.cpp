@@ -32,6 +32,9 @@ const char* const kLoadCase = "Lastfall ";
 const char* const kNoEquilibrium1 = "Kein Gleichgewicht mit reduzierter Bettung für ";
 const char* const kNoEquilibrium2 = ": Der Erdwiderstand reicht nicht aus, die Kopfverschiebung wächst unbegrenzt. "
                                     "Der Pfahl ist zu verlängern oder zu vergrößern.";
+// Asked for the spatial earth resistance: the plane one was taken.
+const char* const kPlaneTaken = " Angesetzt ist der ebene Erdwiderstand über die Pfahlbreite b = D; der räumliche "
+                                "Erdwiderstand nach DIN 4085 wird nicht angesetzt.";
 const char* const kNotSettled1 = "Die Berechnung mit reduzierter Bettung kommt für ";
 const char* const kNotSettled2 = " nicht zur Ruhe (Bettung nach 100 Schritten noch nicht ausgeglichen).";
 const char* const kUnsolvable1 = "Die Berechnung mit reduzierter Bettung für ";
@@ -169,7 +172,7 @@ CPelkQCalc::CCombinationResult CPelkQCalc::Reduced(const CLateralPileModel::CLoa
     CLateralPileModel::CResponse resp;
     const CLateralPileModel::EReduced state = m_pModel->SolveReduced(loads, kMaxReducedSteps, resp);
     if (state == CLateralPileModel::NoEquilibrium)
-        throw CCalcError(kNoEquilibrium1 + strWhat + kNoEquilibrium2);
+        throw CCalcError(kNoEquilibrium1 + strWhat + kNoEquilibrium2 + (m_input.nRaum ? kPlaneTaken : ""));
     if (state == CLateralPileModel::NotSettled)
         throw CCalcError(kNotSettled1 + strWhat + kNotSettled2);
     if (state == CLateralPileModel::Unsolvable)

@@ -146,6 +146,7 @@ void CPelkQInput::Read(const CCalcElement& root)
     }
 
     CheckPile(layers.size(), dLength);
+    CheckLoadCases(loads);
     // The earth resistance and its spreading width need 0 < phi < 90°; a soil that resists
     // by cohesion may have phi = 0.
     for (size_t i = 0; i < layers.size(); ++i) {

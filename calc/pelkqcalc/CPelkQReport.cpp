@@ -35,7 +35,7 @@ const char* const kDesign = "Stahlbetonbemessung";
 const char* const kDiagrams = "Verläufe";
 const char* const kLoadCase = "Lastfall ";
 const char* const kNoResistance = "Kein Erdwiderstand vorhanden: der Nachweis kann nicht erbracht werden.";
-const char* const kYes = "ja";
+const char* const kSpatialAsked = "ja, nicht angesetzt: ebener Erdwiderstand über b = D";
 const char* const kNo = "nein";
 const char* const kPoint = "Punktlast";
 // Shown as the utilisation of a section the design could not reinforce.
@@ -136,7 +136,8 @@ void CPelkQReport::WriteInput(CRtfDocument& doc) const
         N(in.dFck / 1000.0, 1) + " / " + N(in.dEcm / 1000.0, 0) + " MN/m²");
     Row("Betonstahl " + in.strSteel, "f" + Sub("yk"), N(in.dFyk / 1000.0, 0) + " MN/m²");
     Row("Biegesteifigkeit", "EI", N(m_calc.Model().EI(), 0) + " kNm²");
-    Row("Erdwiderstand räumlich", "", E(in.nRaum ? kYes : kNo));
+    // Asked for, the spatial earth resistance is not built: the echo says what was taken.
+    Row("Erdwiderstand räumlich", "", E(in.nRaum ? kSpatialAsked : kNo));
     Row("Bettungsmodul k_s = E_s / D_k", "D" + Sub("k"), "min(D; 1.0 m) = " + N(m_calc.Soil().SubgradeDiameter(), 3) + " m");
     doc.EndTable();
 

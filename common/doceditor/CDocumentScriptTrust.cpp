@@ -7,6 +7,7 @@
 #include <set>
 
 #include "CRegSettings.h"
+#include "Sha256Digest.h"
 
 const char* const CDocumentScriptTrust::kQuestion =
     "Dieses Dokument enthält Makros. Makros können Programme starten und Dateien verändern; "
@@ -17,8 +18,8 @@ namespace
 {
 const char* const kSection = "Vexa";
 const char* const kDocumentHooks = "bDocumentHooks";
-// The answers, one value per position file: "1 <hash>" allowed, "0 <hash>" not, for the script
-// of that hash.
+// The answers, one value per position file: "1 <digest>" allowed, "0 <digest>" not, for the
+// script of that SHA-256 digest. An answer of another form (an older, weaker hash) is none.
 const char* const kAnswerSection = "Vexa\\documentMacros";
 
 const char* const kActivate = "Makros aktivieren";
@@ -30,17 +31,11 @@ std::set<int>& WithheldSessions()
     return sessions;
 }
 
-// FNV-1a over the script text: a changed script is another script.
-CString ScriptHash(const CString& strScript)
+// The script's digest over its exact bytes: a changed script is another script, and no other
+// script can be made to pass for an allowed one. Empty when it cannot be computed.
+CString ScriptDigest(const CString& strScript)
 {
-    unsigned long long nHash = 14695981039346656037ull;
-    for (int i = 0; i < strScript.GetLength(); ++i) {
-        nHash ^= static_cast<unsigned char>(strScript[i]);
-        nHash *= 1099511628211ull;
-    }
-    char szHash[20];
-    std::snprintf(szHash, sizeof(szHash), "%016llx", nHash);
-    return CString(szHash);
+    return Sha256Digest(static_cast<LPCSTR>(strScript), static_cast<size_t>(strScript.GetLength()));
 }
 
 CString AnswerName(const CString& strPath)
@@ -109,16 +104,19 @@ BOOL CDocumentScriptTrust::IsAllowed(const CString& strPath, const CString& strS
         g_RegSettings.GetInt(kSection, kDocumentHooks, &bHooks, 0);
         return bHooks != 0;
     }
-    const CString strHash = ScriptHash(strScript);
+    const CString strDigest = ScriptDigest(strScript);
     // An unnamed position has no place to keep the answer: it is asked each time it is read.
-    if (!strPath.IsEmpty()) {
+    if (!strPath.IsEmpty() && !strDigest.IsEmpty()) {
         CString strAnswer;
         g_RegSettings.GetString(kAnswerSection, AnswerName(strPath), &strAnswer, "");
-        if (strAnswer.GetLength() > 2 && strAnswer.Mid(2) == strHash)
+        if (strAnswer.GetLength() > 2 && strAnswer[1] == ' ' && strAnswer.Mid(2) == strDigest)
             return strAnswer[0] == '1';
     }
-    const BOOL bAllowed = Ask(strPath);
-    Remember(strPath, strScript, bAllowed);
+    BOOL bChosen = FALSE;
+    const BOOL bAllowed = Ask(strPath, &bChosen);
+    // An answer nobody chose (a run without a user) is not kept: the user is asked next time.
+    if (bChosen)
+        Remember(strPath, strScript, bAllowed);
     return bAllowed;
 }
 
@@ -126,17 +124,18 @@ void CDocumentScriptTrust::Remember(const CString& strPath, const CString& strSc
 {
     if (strPath.IsEmpty() || strScript.IsEmpty())
         return;
-    g_RegSettings.SetString(kAnswerSection, AnswerName(strPath),
-                            CString(bAllowed ? "1 " : "0 ") + ScriptHash(strScript));
+    const CString strDigest = ScriptDigest(strScript);
+    if (!strDigest.IsEmpty())
+        g_RegSettings.SetString(kAnswerSection, AnswerName(strPath), CString(bAllowed ? "1 " : "0 ") + strDigest);
 }
 
-BOOL CDocumentScriptTrust::Ask(const CString& strPath)
+BOOL CDocumentScriptTrust::Ask(const CString& strPath, BOOL* pbChosen)
 {
     CString strText(kQuestion);
     if (!strPath.IsEmpty())
         strText += "\n\n" + strPath;
     g_hBoxHook = ::SetWindowsHookExA(WH_CALLWNDPROCRET, &NameButtons, NULL, ::GetCurrentThreadId());
-    const int nAnswer = AfxMessageBox(strText, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
+    const int nAnswer = AfxMessageBoxChosen(strText, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, pbChosen);
     if (g_hBoxHook != NULL)
         ::UnhookWindowsHookEx(g_hBoxHook);
     g_hBoxHook = NULL;

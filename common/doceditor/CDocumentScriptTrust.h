@@ -4,9 +4,10 @@
 
 // Whether a position's own script may run. Positions are files people send each other, so the
 // script of one runs only when the user allowed it: in a window the user is asked once per
-// file and script text (the answer is kept under the settings, a changed script asks again);
-// without a window only the setting "bDocumentHooks" of section "Vexa" (default 0) allows it.
-// The maker's and the user's macro files are not concerned.
+// file and script text (the answer is kept under the settings with the SHA-256 digest of the
+// script's bytes, a changed script asks again; an answer nobody chose, in a run without a user,
+// is not kept); without a window only the setting "bDocumentHooks" of section "Vexa" (default
+// 0) allows it. The maker's and the user's macro files are not concerned.
 class CDocumentScriptTrust
 {
 public:
@@ -27,5 +28,6 @@ public:
     static const char* const kNotActivated;
 
 private:
-    static BOOL Ask(const CString& strPath);
+    // *pbChosen: whether someone chose the answer.
+    static BOOL Ask(const CString& strPath, BOOL* pbChosen);
 };

@@ -4,9 +4,10 @@
 
 #include "CRtfStreamBuffer.h"
 #include "FormulaEvaluation.h"
+#include "FormulaFunctions.h"
 
 CTextEvaluation::CTextEvaluation()
-    : m_bKept(false), m_crFormula(0), m_nWarningMarks(0), m_bFormulas(false), m_nEvaluations(0)
+    : m_bKept(false), m_crFormula(0), m_nWarningMarks(0), m_bFormulas(false), m_nEvaluations(0), m_bVaries(false)
 {
 }
 
@@ -17,6 +18,20 @@ void CTextEvaluation::Forget()
     m_strText.clear();
     m_parser.Clear();
     m_parser.m_warnings.RemoveAll();
+}
+
+void CTextEvaluation::Evaluate(CRtfStreamBuffer& text, COLORREF crFormula, int hScript, CTRXParser* pParser,
+                               CFormulaList& formulas)
+{
+    // Until it is through, an evaluation may have drawn anything.
+    m_bVaries = true;
+    const unsigned long nDrawn = GetRandomDrawCount();
+    EvaluateFormulas(text, crFormula, formulas, hScript, NULL, pParser, NULL);
+    ++m_nEvaluations;
+    bool bVaries = GetRandomDrawCount() != nDrawn;
+    for (INT_PTR i = 0; i < formulas.GetSize() && !bVaries; ++i)
+        bVaries = CallsScriptFunction(formulas[i].m_strSource);
+    m_bVaries = bVaries;
 }
 
 std::string CTextEvaluation::DescribeVariables(CTRXParser& parser)
@@ -44,11 +59,8 @@ void CTextEvaluation::Keep(const std::string& strStart, COLORREF crFormula, cons
                            const CRtfStreamBuffer& text, const CTRXParser& parser)
 {
     Forget();
-    if (text.GetCount() != 1)
+    if (text.GetCount() != 1 || m_bVaries)
         return;
-    for (INT_PTR i = 0; i < formulas.GetSize(); ++i)
-        if (CallsScriptFunction(formulas[i].m_strSource))
-            return;
     m_strStart = strStart;
     m_crFormula = crFormula;
     m_nWarningMarks = GetWarningMarkSettings();
@@ -67,8 +79,9 @@ bool CTextEvaluation::StandsFor(const CRtfStreamBuffer& text, COLORREF crFormula
            memcmp(text.GetChunk(0), m_strText.data(), m_strText.size()) == 0 && DescribeVariables(parser) == m_strStart;
 }
 
-void CTextEvaluation::Restore(CTRXParser& parser) const
+void CTextEvaluation::Restore(CTRXParser& parser)
 {
+    m_bVaries = false;
     CArray<CTRXParser::CParserWarning, const CTRXParser::CParserWarning&> warnings;
     warnings.Copy(m_bFormulas ? m_parser.m_warnings : parser.m_warnings);
     CTRXParser* pLinked = parser.m_pLinkedParser;

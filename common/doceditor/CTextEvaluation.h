@@ -24,24 +24,30 @@ public:
 
     // Forgets the evaluation kept; the count stays.
     void Forget();
-    // Counts one evaluation of the text.
-    void Count() { ++m_nEvaluations; }
+    // Evaluates the text's formulas in the colour (EvaluateFormulas, with the script session and
+    // the parser) and counts the evaluation.
+    void Evaluate(CRtfStreamBuffer& text, COLORREF crFormula, int hScript, CTRXParser* pParser,
+                  CFormulaList& formulas);
     // Evaluations of the text so far.
     int GetCount() const { return m_nEvaluations; }
+    // The last evaluation called a function that may answer otherwise the next time: a script
+    // function or a random one (rand, percent, roll). Such a text is evaluated every time; an
+    // evaluation that failed halfway counts as one. A kept evaluation taken over called none.
+    bool Varies() const { return m_bVaries; }
 
     // The parser's variables and those of its links, as an evaluation starts from them.
     static std::string DescribeVariables(CTRXParser& parser);
 
-    // Keeps the evaluation in the colour that started from the variables described and left the
-    // text and the parser as they are now, with the warning marks set as they are now. One that called a script function is not kept: the
-    // scripts may answer otherwise the next time.
+    // Keeps the last evaluation (Evaluate) in the colour that started from the variables
+    // described and left the text and the parser as they are now, with the warning marks set as
+    // they are now. One that varies (Varies) is not kept.
     void Keep(const std::string& strStart, COLORREF crFormula, const CFormulaList& formulas,
               const CRtfStreamBuffer& text, const CTRXParser& parser);
     // Whether an evaluation of the text in the colour, starting from the parser's variables and
     // with the warning marks as they are now, would give what the kept one gave.
     bool StandsFor(const CRtfStreamBuffer& text, COLORREF crFormula, CTRXParser& parser);
     // Gives the parser the variables and the warnings the kept evaluation left; its link stays.
-    void Restore(CTRXParser& parser) const;
+    void Restore(CTRXParser& parser);
 
 private:
     bool m_bKept;
@@ -52,4 +58,5 @@ private:
     bool m_bFormulas;       // without formulas an evaluation leaves the parser's warnings alone
     CTRXParser m_parser;    // unlinked
     int m_nEvaluations;
+    bool m_bVaries;
 };

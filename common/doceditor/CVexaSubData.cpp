@@ -9,6 +9,7 @@
 #include <norvik.h>
 
 #include "CDocumentScriptTrust.h"
+#include "CFingerPrint.h"
 #include "CRegSettings.h"
 #include "EditMacroFile.h"
 #include "FormulaEvaluation.h"
@@ -77,6 +78,17 @@ BOOL ReadBinary(int hElement, const char* pszName, std::vector<char>& bytes)
         return *NORVIK_GetString(hElement, pszName) == '\0';
     bytes.resize(static_cast<size_t>(nLength));
     return NORVIK_GetBinDataN(hElement, pszName, bytes.data(), nLength) == nLength;
+}
+
+// Empties an element: no attribute, no child.
+void EmptyElement(int hElement)
+{
+    while (const int hChild = NORVIK_GetFirstChild(hElement))
+        NORVIK_DeleteElement(hChild);
+    while (const int hAttr = NORVIK_GetFirstAttrHandle(hElement)) {
+        if (!NORVIK_DeleteAttr(hElement, CString(NORVIK_GetAttrNameByHandle(hAttr))))
+            break;
+    }
 }
 
 // Removes a child and adds it anew, empty.
@@ -155,7 +167,7 @@ void CVexaSubData::SetOwnerFunctions(const OwnerFunctions* pFunctions)
 
 CVexaSubData::CVexaSubData()
     : m_bWord(0), m_bCase(0), m_nDirection(1), m_pathChecks(kPathCheckBlockSize), m_nFirstPage(1), m_bEmpty(1),
-      m_bConverted(0), m_pEditorPage(NULL), m_pOwner(NULL), m_hScript(0), m_bScriptAllowed(FALSE)
+      m_bConverted(0), m_pEditorPage(NULL), m_pOwner(NULL), m_hScript(0), m_bScriptAllowed(FALSE), m_hUnread(0)
 {
     m_pathChecks.InitHashTable(kPathCheckHashSize);
     m_hScript = MAKREL_StartSession();
@@ -163,6 +175,7 @@ CVexaSubData::CVexaSubData()
 
 CVexaSubData::~CVexaSubData()
 {
+    ForgetUnread();
     CDocumentScriptTrust::SetWithheld(m_hScript, FALSE);
     if (m_hScript != 0)
         MAKREL_EndSession(m_hScript);
@@ -177,6 +190,7 @@ void CVexaSubData::Clear()
     m_strScript.Empty();
     m_nFirstPage = 1;
     m_evaluation.Forget();
+    ForgetUnread();
 }
 
 void CVexaSubData::ReadXml(int hElement)
@@ -185,14 +199,15 @@ void CVexaSubData::ReadXml(int hElement)
         return;
     std::vector<char> text;
     std::vector<char> script;
-    if (!ReadBinary(hElement, kRtfData, text) || !ReadBinary(hElement, kScript, script)) {
-        // Nothing of the element is taken: the position then leaves it in its file as it is.
-        AfxMessageBox(CString(kMsgDamagedText) + kMsgTextNotRead, MB_OK | MB_ICONWARNING);
-        return;
-    }
-    const CString strTooMuch = ExceededRtfTextBound(text.data(), static_cast<int>(text.size()));
-    if (!strTooMuch.IsEmpty()) {
-        AfxMessageBox(strTooMuch + kMsgTextNotRead, MB_OK | MB_ICONWARNING);
+    CString strNotRead;
+    if (!ReadBinary(hElement, kRtfData, text) || !ReadBinary(hElement, kScript, script))
+        strNotRead = kMsgDamagedText;
+    else
+        strNotRead = ExceededRtfTextBound(text.data(), static_cast<int>(text.size()));
+    if (!strNotRead.IsEmpty()) {
+        // Nothing of the element is taken; it is kept as it is, for the position to write back.
+        KeepUnread(hElement, strNotRead + kMsgTextNotRead);
+        AfxMessageBox(m_strUnread, MB_OK | MB_ICONWARNING);
         return;
     }
 
@@ -271,10 +286,57 @@ void CVexaSubData::DecideOwnScript()
     m_bScriptAllowed = CDocumentScriptTrust::IsAllowed(OwnerPath(), m_strScript, bWindow);
 }
 
+void CVexaSubData::ConfirmOwnScript(const CString& strScript)
+{
+    if (strScript == m_strScript)
+        return;
+    const BOOL bWithheld = !m_bScriptAllowed && !m_strScript.IsEmpty();
+    m_strScript = strScript;
+    if (bWithheld)
+        DecideOwnScript();
+    else
+        AllowOwnScript();
+}
+
 void CVexaSubData::AllowOwnScript()
 {
     m_bScriptAllowed = TRUE;
     CDocumentScriptTrust::Remember(OwnerPath(), m_strScript, TRUE);
+}
+
+void CVexaSubData::KeepUnread(int hElement, const CString& strWhy)
+{
+    ForgetUnread();
+    m_strUnread = strWhy;
+    m_hUnread = NORVIK_CreateDoc("");
+    const int hCopy = NORVIK_AddChildElement(NORVIK_GetRootElement(m_hUnread), NORVIK_GetElementName(hElement));
+    if (!NORVIK_CloneElementTree(hCopy, hElement)) {
+        // Nothing to write back; still no other text takes the element's place.
+        NORVIK_CloseDoc(m_hUnread);
+        m_hUnread = 0;
+    }
+}
+
+void CVexaSubData::ForgetUnread()
+{
+    NORVIK_CloseDoc(m_hUnread);
+    m_hUnread = 0;
+    m_strUnread.Empty();
+}
+
+int CVexaSubData::WriteUnread(int hElement) const
+{
+    if (hElement == 0 || m_hUnread == 0)
+        return 0;
+    const int hCopy = NORVIK_GetFirstChild(NORVIK_GetRootElement(m_hUnread));
+    CFingerPrint kept, there;
+    kept.FromElement(hCopy);
+    there.FromElement(hElement);
+    // Still the element that was read (the document was not written anew).
+    if (kept == there)
+        return 1;
+    EmptyElement(hElement);
+    return NORVIK_CloneElementTree(hElement, hCopy);
 }
 
 int CVexaSubData::WriteXml(int hElement, int hExports)
@@ -342,8 +404,7 @@ void CVexaSubData::ApplyImportedValues(BOOL bNoRecalculation)
     // Kept for the next evaluation from the same variables, the result document's above all.
     const std::string strStart = pParser != NULL ? CTextEvaluation::DescribeVariables(*pParser) : std::string();
     CFormulaList formulas;
-    EvaluateFormulas(m_rtfText, kVexaFormulaColour, formulas, m_hScript, NULL, pParser, NULL);
-    m_evaluation.Count();
+    m_evaluation.Evaluate(m_rtfText, kVexaFormulaColour, m_hScript, pParser, formulas);
     if (pParser != NULL)
         m_evaluation.Keep(strStart, kVexaFormulaColour, formulas, m_rtfText, *pParser);
     else
@@ -394,7 +455,12 @@ BOOL CVexaSubData::LoadMacros(BOOL bSilent)
         return TRUE;
     const CString strError(MAKREL_GetLastError(m_hScript, &nLine, &nColumn));
     if (!strError.IsEmpty()) {
-        m_strScript = MAKREL_EditMacro(m_hScript, m_strScript, strError, nLine, nColumn);
+        // Only an allowed script reaches the engine: what the user corrects of it is his.
+        const CString strCorrected = MAKREL_EditMacro(m_hScript, m_strScript, strError, nLine, nColumn);
+        if (strCorrected != m_strScript) {
+            m_strScript = strCorrected;
+            AllowOwnScript();
+        }
         return FALSE;
     }
     return TRUE;

@@ -83,22 +83,33 @@ public:
     CVexaSubData(const CVexaSubData&) = delete;
     CVexaSubData& operator=(const CVexaSubData&) = delete;
 
-    // Empties the values, the RTF text and the script, sets the empty flag and page 1. Table
-    // properties, search and import settings, path checks, pointers and the session's loaded
-    // macros stay.
+    // Empties the values, the RTF text and the script, sets the empty flag and page 1, and
+    // forgets an element not read. Table properties, search and import settings, path checks,
+    // pointers and the session's loaded macros stay.
     void Clear();
 
     // Reads the "Vexa" element: the RTF text becomes one chunk more, so the caller clears the
-    // object first. A text that cannot be read (damaged binary data) gives no chunk, so that the
-    // position leaves the element in its file as it is; the user is told. Then the macros are
-    // loaded silently and, with an owner, "OnInitDocument" runs. The document's own script is
-    // loaded only when the user allowed it (CDocumentScriptTrust); without an owner (a preview)
-    // no macros are loaded at all. The script text is kept either way.
+    // object first. A text that is not read (damaged binary data, beyond the bounds of
+    // ExceededRtfTextBound) gives no chunk and nothing else of the element is taken: the element
+    // is kept as it was read (HoldsUnreadText), so that the position writes it back unchanged;
+    // the user is told. Then the macros are loaded silently and, with an owner,
+    // "OnInitDocument" runs. The document's own script is loaded only when the user allowed it
+    // (CDocumentScriptTrust); without an owner (a preview) no macros are loaded at all. The
+    // script text is kept either way.
     void ReadXml(int hElement);
     // Writes the "Vexa" element (text chunk 0, script, settings, values) and the export values
     // into the exports element; with an owner "OnExitDocument" runs. 1 when written, 0 without
     // element or text. "importValues" is never written.
     int WriteXml(int hElement, int hExports);
+
+    // The element read last was not read: it is kept, byte for byte, until Clear. No text
+    // (the editor's, or one converted from the variable sheet) takes its place.
+    BOOL HoldsUnreadText() const { return !m_strUnread.IsEmpty(); }
+    // Why it was not read, as the user was told; empty when a text was read.
+    const CString& GetUnreadMessage() const { return m_strUnread; }
+    // Makes the element the kept one, as it was read; 1 when written, 0 without element or kept
+    // element. Export values are not written: those of the last write stay in the exports.
+    int WriteUnread(int hElement) const;
 
     // Defines the position's imported values in the owner's formula parser (only with an owner
     // and a loaded text) and, unless bNoRecalculation is set, evaluates the document's formulas
@@ -118,8 +129,13 @@ public:
     // changes nothing.
     void RunDocumentHook(int nKind);
 
-    // The user confirmed the document's script as it is now (he edited it): it is allowed and
-    // the answer kept for the position's file.
+    // The user confirmed the script dialog with this script. One he did not change keeps the
+    // decision made (a script withheld stays withheld: reading it is not allowing it); a change
+    // of a script he allowed, or of none, is his own and allowed (AllowOwnScript); a changed
+    // script that was withheld is decided as any changed one, asking in a window.
+    void ConfirmOwnScript(const CString& strScript);
+    // The document's script as it is now is the user's own: it is allowed and the answer kept
+    // for the position's file.
     void AllowOwnScript();
     // The document's own script is loaded into the session.
     BOOL IsOwnScriptAllowed() const { return m_bScriptAllowed; }
@@ -156,8 +172,12 @@ private:
     // Whether the document's own script may be loaded, asking the user in a window.
     void DecideOwnScript();
     CString OwnerPath() const;
+    void KeepUnread(int hElement, const CString& strWhy);
+    void ForgetUnread();
 
     BOOL m_bScriptAllowed;          // decided when the document is read
+    int m_hUnread;                  // a document holding a copy of the element not read; 0: none
+    CString m_strUnread;            // why it was not read
 };
 
 // The maker's and the user's macro file: the settings "trxMacroFile" and "userMacroFile" of

@@ -47,8 +47,7 @@ BOOL Calculate(CRtfStreamBuffer& buffer, COLORREF crFormula, CVexaSubData* pSubD
         pSubDoc->m_evaluation.Restore(*pParser);
     } else {
         CFormulaList formulas;
-        EvaluateFormulas(buffer, crFormula, formulas, pSubDoc->GetScriptSession(), NULL, pParser, NULL);
-        pSubDoc->m_evaluation.Count();
+        pSubDoc->m_evaluation.Evaluate(buffer, crFormula, pSubDoc->GetScriptSession(), pParser, formulas);
     }
     pSubDoc->RunDocumentHook(CVexaSubData::HOOK_END_CALCULATION);
 

@@ -67,8 +67,8 @@ DWORD CALLBACK StreamInCallback(DWORD_PTR dwCookie, LPBYTE pbBuff, LONG cb, LONG
 // RTF as the control can take it without ending the program.
 CString FitForControl(const char* rtf, int nLength)
 {
-    const CString repaired = RepairRtfForControl(rtf, nLength);
-    return LimitTableCells(repaired, repaired.GetLength());
+    const std::string prepared = PrepareRtfForControl(rtf, nLength);
+    return CString(prepared.data(), static_cast<int>(prepared.size()));
 }
 
 // Whether a stream may put a dollar sign into the text: as itself, or written "\'24" or "\u36".

@@ -143,6 +143,11 @@ void CVexaDlgImportDoc::OnFileNameChange()
         return;
     CRtfStreamBuffer buffer;
     ReadDocumentText(hElement, buffer);
+    // A text the position would not read stalls the preview as well; confirming it says why.
+    if (buffer.GetCount() == 1 && !ExceededRtfTextBound(buffer.GetChunk(0), buffer.GetChunkSize(0)).IsEmpty()) {
+        NORVIK_CloseDoc(hDoc);
+        return;
+    }
     m_preview.StreamIn(buffer, FALSE);
     m_strPreviewPath = strPath;
     CRect rect;

@@ -426,9 +426,17 @@ BOOL CVexaSubDlg::ExchangeData(BOOL bSave)
     return FALSE;
 }
 
+BOOL CVexaSubDlg::HoldsUnreadText() const
+{
+    return m_pSubData != NULL && m_pSubData->HoldsUnreadText();
+}
+
 BOOL CVexaSubDlg::SaveData()
 {
     UpdateData(TRUE);
+    // The position keeps the text it did not read; the editor has nothing to give it.
+    if (HoldsUnreadText())
+        return TRUE;
     long nStart = 0, nEnd = 0;
     m_editor.HasSelection(nStart, nEnd);
     m_editor.SelectRange(0, -1);
@@ -449,6 +457,15 @@ BOOL CVexaSubDlg::SaveData()
 
 BOOL CVexaSubDlg::LoadData()
 {
+    if (HoldsUnreadText()) {
+        // Nothing can be written where the text stays as it is: the page says why, disabled.
+        EnableEditing(FALSE);
+        m_editor.SetWindowText(m_pSubData->GetUnreadMessage());
+        m_editor.SendMessage(EM_SETMODIFY, FALSE);
+        m_strShownText.Empty();
+        m_bCalculated = FALSE;
+        return UpdateData(FALSE);
+    }
     if (m_pSubData->m_bConverted || HasPlaceholders(GetRtfText(m_pSubData->m_rtfText))) {
         // The editor reads the text taken over from the variable sheet, or one whose
         // placeholders mark formulas, in its own form first; the round trip goes through RTF,
@@ -493,11 +510,7 @@ BOOL CVexaSubDlg::LoadData()
     TakeOverLoadRecords(records);
     ApplyZoom();
     m_editor.Invalidate();
-    m_editor.EnableWindow(TRUE);
-    if (m_toolBar1.GetSafeHwnd() != NULL)
-        m_toolBar1.EnableWindow(TRUE);
-    if (m_toolBar2.GetSafeHwnd() != NULL)
-        m_toolBar2.EnableWindow(TRUE);
+    EnableEditing(TRUE);
     return UpdateData(FALSE);
 }
 
@@ -533,20 +546,20 @@ BOOL CVexaSubDlg::IsCalculated(const CString& strInputs) const
     if (!m_bCalculated || strInputs != m_strCalculatedInputs || m_pSubData->m_rtfText.GetCount() != 1
         || m_editor.SendMessage(EM_GETMODIFY) != 0)
         return FALSE;
-    // Script functions may answer differently each time: such a text is always calculated.
-    const CString strText = GetRtfText(m_pSubData->m_rtfText);
-    return strText == m_strShownText && !CallsScriptFunction(strText);
+    return GetRtfText(m_pSubData->m_rtfText) == m_strShownText;
 }
 
 void CVexaSubDlg::RememberCalculation(const CString& strInputs)
 {
-    m_bCalculated = m_pSubData->GetOwnerParser() != NULL;
+    // A text that called a script or random function may give another value each time: it is
+    // always calculated.
+    m_bCalculated = m_pSubData->GetOwnerParser() != NULL && !m_pSubData->m_evaluation.Varies();
     m_strCalculatedInputs = strInputs;
 }
 
 void CVexaSubDlg::CalculateWithProgress()
 {
-    if (m_bCalculating || m_pSubData == NULL || m_editor.GetSafeHwnd() == NULL)
+    if (m_bCalculating || m_pSubData == NULL || m_editor.GetSafeHwnd() == NULL || HoldsUnreadText())
         return;
     // Set before the progress window lets messages through: commands meanwhile do nothing.
     m_bCalculating = TRUE;

@@ -137,13 +137,18 @@ protected:
 
     BOOL SaveData();
     BOOL LoadData();
+    // The position did not read its text: the page shows why and takes nothing into it.
+    BOOL HoldsUnreadText() const;
+    // The editor, the toolbars' buttons and their combo boxes usable, or read-only and greyed.
+    void EnableEditing(BOOL bEnable);
     // The sub-document's text is what the editor shows now.
     void RememberShownText();
     // What a calculation of the text reads besides the text, as one text.
     CString CalculationInputs() const;
     // Whether the editor shows the text calculated from these inputs and nothing changed since.
     BOOL IsCalculated(const CString& strInputs) const;
-    // The shown text is calculated from these inputs.
+    // The shown text is calculated from these inputs, unless its calculation varies (Varies of
+    // the sub-document's evaluation).
     void RememberCalculation(const CString& strInputs);
     void CreateToolBars();
     void LayoutBars();

@@ -95,8 +95,9 @@ BOOL CVexaSubDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void CVexaSubDlg::ExecuteCommand(UINT nID)
 {
-    // A command during the calculation would work on a text that is being replaced.
-    if (m_bCalculating || m_editor.GetSafeHwnd() == NULL)
+    // A command during the calculation would work on a text that is being replaced; a text
+    // that was not read is not there to work on.
+    if (m_bCalculating || m_editor.GetSafeHwnd() == NULL || HoldsUnreadText())
         return;
     try {
         RunCommand(nID);
@@ -453,7 +454,7 @@ void CVexaSubDlg::ShowInsertMenu()
 
 void CVexaSubDlg::ShowContextMenu(CPoint ptScreen)
 {
-    if (m_bCalculating || m_editor.GetSafeHwnd() == NULL)
+    if (m_bCalculating || m_editor.GetSafeHwnd() == NULL || HoldsUnreadText())
         return;
     UINT nChoice = 0;
     try {
@@ -720,9 +721,8 @@ void CVexaSubDlg::ShowScriptDialog()
         strScript = dlg.m_strScript;
         g_RegSettings.SetString("Vexa", "trxMacroFile", strMakerFile);
         g_RegSettings.SetString("Vexa", "userMacroFile", strUserFile);
-        m_pSubData->m_strScript = strScript;
-        // The user confirmed the script he sees: it is his.
-        m_pSubData->AllowOwnScript();
+        // OK leaves a script the user only read as it was decided; a changed one is decided anew.
+        m_pSubData->ConfirmOwnScript(strScript);
         if (m_pSubData->LoadMacros(FALSE))
             break;
         // The engine may have kept a corrected script.

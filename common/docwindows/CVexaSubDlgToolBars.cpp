@@ -429,6 +429,27 @@ void CVexaSubDlg::CreateToolBars()
     FillCombos();
 }
 
+void CVexaSubDlg::EnableEditing(BOOL bEnable)
+{
+    m_editor.SetReadOnly(!bEnable);
+    m_editor.EnableWindow(bEnable);
+    for (CToolBar* pBar : { static_cast<CToolBar*>(&m_toolBar1), static_cast<CToolBar*>(&m_toolBar2) }) {
+        if (pBar->GetSafeHwnd() == NULL)
+            continue;
+        pBar->EnableWindow(bEnable);
+        CToolBarCtrl& bar = pBar->GetToolBarCtrl();
+        for (int i = 0; i < bar.GetButtonCount(); ++i) {
+            TBBUTTON button = {};
+            if (bar.GetButton(i, &button) && (button.fsStyle & TBSTYLE_SEP) == 0)
+                bar.EnableButton(button.idCommand, bEnable && (button.idCommand != ID_VEXA_OPEN_OUTPUT || !m_bEmbedded));
+        }
+    }
+    for (CComboBox* pCombo : { &m_toolBar2.m_cbStyle, &m_toolBar2.m_cbHeight, &m_toolBar2.m_cbZoom }) {
+        if (pCombo->GetSafeHwnd() != NULL)
+            pCombo->EnableWindow(bEnable);
+    }
+}
+
 void CVexaSubDlg::FillCombos()
 {
     for (const char* pszStyle : kStyles)

@@ -58,15 +58,9 @@ CString AddTableRowMarks(const char* rtf, int nLength, const CArray<int, int>* p
     out.reserve(static_cast<size_t>(nLength) + 1024);
     int nCopied = 0;
     int nPos = 0;
-    for (;;) {
-        const int nRow = FindRtfText(rtf, nLength, "\\trowd", nPos);
-        if (nRow < 0)
-            break;
-        nPos = nRow + 6;
+    int nCellEnd = 0;
+    while (FindRtfRow(rtf, nLength, nPos, nCellEnd)) {
         ++nRowIndex;
-        const int nCellEnd = FindRtfCellEnd(rtf, nLength, nPos);
-        if (nCellEnd < 0)
-            break;
         // Every search stays within the row's first cell: a search to the end of the text for
         // each row would cost the square of the rows, in exactly the rows without "\intbl".
         const int nIntbl = FindRtfText(rtf, nCellEnd, "\\intbl", nPos);
@@ -101,85 +95,6 @@ CString AddTableRowMarks(const char* rtf, int nLength, const CArray<int, int>* p
     if (nLength > nCopied)
         out.append(rtf + nCopied, static_cast<size_t>(nLength - nCopied));
     return CString(out.data(), static_cast<int>(out.size()));
-}
-
-CString LimitTableCells(const char* rtf, int nLength)
-{
-    if (rtf == NULL || nLength <= 0)
-        return CString();
-    std::string out;
-    int nCopied = 0;
-    int nPos = 0;
-    for (;;) {
-        const int nRow = FindRtfText(rtf, nLength, "\\trowd", nPos);
-        if (nRow < 0)
-            break;
-        nPos = nRow + 6;
-        const int nCellEnd = FindRtfCellEnd(rtf, nLength, nPos);
-        if (nCellEnd < 0)
-            break;
-        int nBorders = 0;
-        for (int c = FindRtfText(rtf, nLength, "\\cellx", nPos); c >= 0 && c < nCellEnd;
-             c = FindRtfText(rtf, nLength, "\\cellx", c + 6)) {
-            if (++nBorders <= kMaxTableCells)
-                continue;
-            // Drops this border with its number.
-            int nAfter = c + 6;
-            while (nAfter < nLength && (rtf[nAfter] == '-' || (rtf[nAfter] >= '0' && rtf[nAfter] <= '9')))
-                ++nAfter;
-            out.append(rtf + nCopied, static_cast<size_t>(c - nCopied));
-            nCopied = nAfter;
-        }
-        if (nBorders <= kMaxTableCells) {
-            nPos = nCellEnd;
-            continue;
-        }
-        // Cell ends kMaxTableCells .. nBorders - 1 become tabs; the row's last one stays.
-        const int nRowEnd = FindRtfText(rtf, nLength, "\\row", nCellEnd);
-        int nCell = 0;
-        for (int e = nCellEnd; e >= 0 && (nRowEnd < 0 || e < nRowEnd); e = FindRtfCellEnd(rtf, nLength, e + 5)) {
-            ++nCell;
-            if (nCell >= kMaxTableCells && nCell < nBorders) {
-                out.append(rtf + nCopied, static_cast<size_t>(e - nCopied));
-                out += "\\tab ";
-                nCopied = e + 5;
-            }
-        }
-        if (nRowEnd < 0)
-            break;
-        nPos = nRowEnd;
-    }
-    if (nCopied == 0)
-        return CString(rtf, nLength);
-    out.append(rtf + nCopied, static_cast<size_t>(nLength - nCopied));
-    return CString(out.data(), static_cast<int>(out.size()));
-}
-
-int FindRtfText(const char* rtf, int nLength, const char* pszWhat, int nFrom)
-{
-    const int n = static_cast<int>(strlen(pszWhat));
-    if (rtf == NULL || n == 0 || nFrom < 0)
-        return -1;
-    for (int i = nFrom; i + n <= nLength;) {
-        const void* p = memchr(rtf + i, pszWhat[0], static_cast<size_t>(nLength - n + 1 - i));
-        if (p == NULL)
-            return -1;
-        i = static_cast<int>(static_cast<const char*>(p) - rtf);
-        if (memcmp(rtf + i, pszWhat, static_cast<size_t>(n)) == 0)
-            return i;
-        ++i;
-    }
-    return -1;
-}
-
-int FindRtfCellEnd(const char* rtf, int nLength, int nFrom)
-{
-    for (;;) {
-        const int e = FindRtfText(rtf, nLength, "\\cell", nFrom);
-        if (e < 0 || e + 5 >= nLength || rtf[e + 5] != 'x')
-            return e;
-        nFrom = e + 5;
-    }
 }
 
 BOOL IsRtfText(const char* text, int nLength)

@@ -1,5 +1,6 @@
 #include "TableBorders.h"
 
+#include <climits>
 #include <cmath>
 
 #include "CTableProp.h"
@@ -178,20 +179,23 @@ ETableEdit ChangeTableWidth(CRtfTableRowArray& rows, double dNewWidthCm, int nMo
     const int d = e - H;
     switch (nMode) {
     case TableWidthEven: {
-        // Every column of a row gets the same share of the new width (each row by its own
-        // column count); columns narrower than the other modes allow are refused.
+        // Every border of every row in proportion, by the one factor of row 0's width; each
+        // truncated. A row wider than row 0 may not grow beyond what a border can hold.
         if (H <= 0)
             return TableEditRefused;
+        const double dFactor = static_cast<double>(e) / H;
         for (INT_PTR r = 0; r < rows.GetSize(); ++r) {
-            const INT_PTR n = rows[r].m_rightBorders.GetSize();
-            if (n > 0 && e / n < 50)
-                return TableEditRefused;
+            const CArray<int, int>& b = rows[r].m_rightBorders;
+            for (INT_PTR j = 0; j < b.GetSize(); ++j) {
+                const double dBorder = b[j] * dFactor;
+                if (!(dBorder > INT_MIN - 1.0 && dBorder < INT_MAX + 1.0))
+                    return TableEditRefused;
+            }
         }
         for (INT_PTR r = 0; r < rows.GetSize(); ++r) {
             CArray<int, int>& b = rows[r].m_rightBorders;
-            const INT_PTR n = b.GetSize();
-            for (INT_PTR j = 0; j < n; ++j)
-                b[j] = static_cast<int>(static_cast<long long>(e) * (j + 1) / n);
+            for (INT_PTR j = 0; j < b.GetSize(); ++j)
+                b[j] = static_cast<int>(b[j] * dFactor);
         }
         return TableEdited;
     }

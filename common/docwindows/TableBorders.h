@@ -22,7 +22,7 @@ enum ETableEdit
 // Width modes of the total width.
 enum ETableWidthMode
 {
-    TableWidthEven,        // all columns of a row equally wide
+    TableWidthEven,        // every border in proportion
     TableWidthFirstColumn, // the first column takes the difference
     TableWidthLastColumn   // the last column takes the difference
 };

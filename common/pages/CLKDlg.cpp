@@ -215,6 +215,10 @@ void CLKDlg::CLKEinwGrid::OnComboSelChanged(int nRow, int nCol, int nIndex)
 {
     if (m_pLKData == NULL)
         return;
+    // A list closed on the item the cell had (Escape, a click beside it, the same item) changes
+    // nothing: the row keeps its own settings.
+    if (!m_bLoading && m_editCell == CCellID(nRow, nCol) && GetItemText(nRow, nCol) == m_strTextBeforeEdit)
+        return;
     m_bEdited = m_bEdited || !m_bLoading;
     if (nCol == ColGruppe) {
         const int nGruppe = m_pLKData->ListIndexToGruppe(nIndex);
@@ -259,7 +263,10 @@ void CLKDlg::CLKEinwGrid::OnCellChanged(int nRow, int nCol, int nCellType)
     if (m_bInExchange || m_pLKData == NULL)
         return;
     m_bEdited = true;
-    if (nCol == ColEinw && !IsCellEmpty(nRow, nCol) && GetInt(nRow, nCol) == 0)
+    // A number typed as 0 becomes 1; an empty cell (an edit given up) stays empty.
+    CString strEinw = nCol == ColEinw ? GetItemText(nRow, nCol) : CString();
+    strEinw.Trim();
+    if (!strEinw.IsEmpty() && GetInt(nRow, nCol) == 0)
         SetInt(nRow, nCol, 1);
     if (nRow == GetRowCount() - 1) {
         const bool bInput = (nCol == ColEinw && GetInt(nRow, nCol) != 0) ||

@@ -5,6 +5,7 @@
 #include "CLKData.h"
 #include "CTRXGridCtrl.h"
 #include "PagesResource.h"
+#include "PileLoads.h"
 
 // The action dialog "Einwirkungen definieren": a grid of the position's actions with their
 // load cases, load groups, categories and further properties, the switches of the permanent
@@ -68,7 +69,7 @@ public:
         virtual void InitRow(int nRow) override;
         virtual void ExchangeData(BOOL bSave) override;
         // The most load cases a pile's calculation takes.
-        static const int MaxCount = 300;
+        static const int MaxCount = PileLoad::MaxLoadCase;
         // Saves, then gives the data n load cases numbered 1 to n (their actions kept), and
         // shows them; n at most MaxCount.
         void SetLastfallCount(int nCount);

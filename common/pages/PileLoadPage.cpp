@@ -5,13 +5,6 @@
 #include "CPileData.h"
 #include "CPlugInInputDlg.h"
 
-#include <cstdlib>
-
-namespace
-{
-const char* const kLoadCaseRange = "Die Lastfallnummer %ld liegt außerhalb des erlaubten Bereichs 1 bis %ld.";
-}
-
 void DefinePileActions(CPileData& data, CLKDlg::CLKLastfallGrid& loadCases)
 {
     BuildLoadCasesFromLoads(data.m_lkData, data.m_last.loads);
@@ -25,21 +18,6 @@ void DefinePileActions(CPileData& data, CLKDlg::CLKLastfallGrid& loadCases)
     if (!bManual)
         data.m_lkData.CreateSimplifiedEinwirkungen();
     dlg.DoModal();
-}
-
-BOOL ValidateLoadCaseNumber(LPCSTR pszText)
-{
-    // The integer cell has checked the number and written it plainly.
-    if (pszText == NULL || *pszText == '\0')
-        return TRUE;
-    const long nNumber = std::strtol(pszText, NULL, 10);
-    const long nMax = CLKDlg::CLKLastfallGrid::MaxCount;
-    if (nNumber >= 1 && nNumber <= nMax)
-        return TRUE;
-    CString strMessage;
-    strMessage.Format(kLoadCaseRange, nNumber, nMax);
-    AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
-    return FALSE;
 }
 
 void ImportPileValues(CPileData& data)

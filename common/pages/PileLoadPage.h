@@ -12,10 +12,6 @@ void DefinePileActions(CPileData& data, CLKDlg::CLKLastfallGrid& loadCases);
 // "Lastübernahme": values of other positions into the variable sheet; on OK every page is
 // refilled and the preview redrawn. The caller saves its page first.
 void ImportPileValues(CPileData& data);
-// Whether a text edited into the load-case number cell of a load row may be stored: empty or a
-// whole number from 1 to the most load cases a pile's calculation takes, so that a slip of the
-// finger grows no load-case table; otherwise FALSE after a message naming the range.
-BOOL ValidateLoadCaseNumber(LPCSTR pszText);
 // The page's load-case grid on the position's load combinations, with one load case.
 void SetupLoadCaseGrid(CLKDlg::CLKLastfallGrid& loadCases, CPileData* pData);
 // "Lastübernahme" of a load cell's menu: a value of another position chosen, added to the

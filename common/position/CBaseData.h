@@ -291,6 +291,10 @@ public:
 
     // The first child of that name, added when there is none; 0 without parent.
     static int FindOrAddChild(int hParent, const char* pszName);
+    // Writes the text document into its element below "input" and its export values into the
+    // exports: the text that was read, or, when it was not read, the element as it was. The
+    // count of RTF chunks when there is neither (0, or more than one).
+    int WriteSubDocument(int hInput, int hExports);
 
     // Data, in declaration order.
     CArray<CResult, const CResult&> m_results;

@@ -37,7 +37,6 @@ const char* const kResult    = "result";
 const char* const kResults   = "results";
 const char* const kExports   = "exports";
 const char* const kRtfFiles  = "rtfFiles";
-const char* const kVexa      = "Vexa";
 const char* const kAbbruch   = "abbruch";
 const char* const kMessage   = "message";
 const char* const kInputFingerprint  = "input_fingerprint";
@@ -333,9 +332,7 @@ int CBaseData::Export()
         return 0;
     const int hExports = FindOrAddChild(hRoot, kExports);
     m_varDef.WriteExports(hExports);
-    if (m_subDoc.m_rtfText.GetCount() == 1)
-        return m_subDoc.WriteXml(FindOrAddChild(hInput, kVexa), hExports);
-    return m_subDoc.m_rtfText.GetCount();
+    return WriteSubDocument(hInput, hExports);
 }
 
 void CBaseData::ShowOutput(CRichTextCtrl* pRichText)

@@ -153,12 +153,22 @@ void CBaseData::ReadDocument(int hDoc)
     }
 }
 
+int CBaseData::WriteSubDocument(int hInput, int hExports)
+{
+    // A text that was not read stays in the file as it is: nothing is written in its place.
+    if (m_subDoc.HoldsUnreadText())
+        return m_subDoc.WriteUnread(FindOrAddChild(hInput, kVexa));
+    if (m_subDoc.m_rtfText.GetCount() == 1)
+        return m_subDoc.WriteXml(FindOrAddChild(hInput, kVexa), hExports);
+    return m_subDoc.m_rtfText.GetCount();
+}
+
 bool CBaseData::ConvertVarDefToSubDocument()
 {
     int bVexa = 0;
     g_RegSettings.GetInt("", kSettingVexa, &bVexa, 0);
     if (m_strProgName == kVexaProgram || m_strProgName == kEbzuProgram || !bVexa || m_varDef.GetEntryCount() == 0 ||
-        !m_subDoc.m_bEmpty || m_subDoc.m_pEditorPage == NULL)
+        !m_subDoc.m_bEmpty || m_subDoc.HoldsUnreadText() || m_subDoc.m_pEditorPage == NULL)
         return false;
     m_varDef.ConvertToSubDocument(m_subDoc);
     return !m_subDoc.m_bEmpty;
@@ -204,8 +214,7 @@ void CBaseData::WriteDocument(int hDoc)
     const int hExports = FindOrAddChild(hRoot, kExports);
     m_varDef.WriteExports(hExports);
 
-    if (m_subDoc.m_rtfText.GetCount() == 1)
-        m_subDoc.WriteXml(FindOrAddChild(hInput, kVexa), hExports);
+    WriteSubDocument(hInput, hExports);
 
     NORVIK_SetInt(hInput, kPage, m_nPage);
     NORVIK_SetString(hInput, kFreeText, m_freeText);

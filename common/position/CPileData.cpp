@@ -4,6 +4,7 @@
 
 #include "CDrawContext.h"
 #include "CPilePreview.h"
+#include "CPlauCtrlV2.h"
 #include "CPlugInInputDlg.h"
 #include "CVistrel2D.h"
 #include "CVistrel3D.h"
@@ -17,6 +18,10 @@ const char* const kBome   = "bome";
 const char* const kLayer  = "bomegruppe";
 const char* const kLast   = "last";
 const char* const kResult = "result";
+
+// Texts of the input check.
+const char* const kLoadCaseHead = "LAST Lastfallnummer der ";
+const char* const kLoadCaseTail = ". Last";
 
 // The title of an empty 2D sketch: centred at the top, size 25.
 const short kTitlePosition = 36;
@@ -305,6 +310,21 @@ void CPileData::DrawResultDiagram(const CString& strTitle, double dReference, co
 bool CPileData::CheckPlausibility(CStringArray*, int)
 {
     return true;
+}
+
+void CPileData::CheckLoadCaseNumber(CPlauCtrlV2* pMessages, CString (*pfnTranslate)(const char*), size_t nLoad,
+                                    int nTab, CTRXGridCtrl* pLoads, int nColumn) const
+{
+    const int nNumber = m_last.loads[nLoad].lf;
+    if (nNumber >= 1 && nNumber <= PileLoad::MaxLoadCase)
+        return;
+    // The numbers are written here, never through a translated format.
+    CString strValues;
+    strValues.Format(" = %d: %s 1 %s %d", nNumber, (LPCSTR)pfnTranslate("erlaubt sind"), (LPCSTR)pfnTranslate("bis"),
+                     static_cast<int>(PileLoad::MaxLoadCase));
+    pMessages->AddMessage(CPlauCtrlV2::KIND_ERROR,
+                          CPlauCtrlV2::NumberedText(pfnTranslate, kLoadCaseHead, nLoad, kLoadCaseTail) + strValues, nTab,
+                          pLoads, static_cast<int>(nLoad) + 1, nColumn);
 }
 
 void CPileData::SetViewMode(CVistrel2D*, int nObjectId)

@@ -15,6 +15,7 @@
 #include "PileViewOptions.h"
 
 class CPilePreview;
+class CTRXGridCtrl;
 class CPlugInInputDlg;
 class CVistrel2D;
 class CVistrel3D;
@@ -64,6 +65,11 @@ public:
     virtual void SetViewMode(CVistrel2D* pGraph, int nObjectId) override;
     // Accepts every input: no message, true (the modules check with version 2).
     virtual bool CheckPlausibility(CStringArray* pMessages, int nFlags) override;
+    // For the modules' input check: an error when load nLoad (counted from 0) has a load-case
+    // number the calculation does not take (outside 1 to PileLoad::MaxLoadCase), naming the load
+    // and the number and leading to the load's cell (grid row nLoad + 1, column nColumn).
+    void CheckLoadCaseNumber(CPlauCtrlV2* pMessages, CString (*pfnTranslate)(const char*), size_t nLoad, int nTab,
+                             CTRXGridCtrl* pLoads, int nColumn) const;
 
     // The load-combination data set up for the module (code, switches, mode 3).
     void ConfigureLoadCombinations();

@@ -410,7 +410,9 @@ void CVarDef::RefreshImportedValues(BOOL bAsk)
     g_RegSettings.GetInt("", kSettingImportWarning, &bWarn, 1);
     if (bAsk && !bImportWarningShown && bWarn && lines.GetSize() > 0) {
         bImportWarningShown = TRUE;
-        const PFNIMPORTWARNING pfnShow = g_pfnImportWarning != NULL ? g_pfnImportWarning : &ShowImportWarning;
+        // A run without a user gets the lines in a box (its error output), as one without dialogs.
+        const PFNIMPORTWARNING pfnShow =
+            g_pfnImportWarning != NULL && !AfxIsUnattended() ? g_pfnImportWarning : &ShowImportWarning;
         if (pfnShow(lines) && lines.GetSize() == static_cast<INT_PTR>(rows.size())) {
             for (INT_PTR k = lines.GetSize() - 1; k >= 0; --k) {
                 if (!lines[k].IsEmpty())

@@ -208,8 +208,8 @@ public:
     };
 
     // Shows the failed refreshes of imported values; TRUE when confirmed, with the lines of rows
-    // to remove made empty. A dialog installs itself here; without one the lines are shown in a
-    // message box and nothing is removed.
+    // to remove made empty. A dialog installs itself here; without one, and in a run without a
+    // user (AfxIsUnattended), the lines are shown in a message box and nothing is removed.
     typedef BOOL (*PFNIMPORTWARNING)(CStringArray& lines);
     static void SetImportWarningHandler(PFNIMPORTWARNING pfnHandler);
 

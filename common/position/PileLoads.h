@@ -11,6 +11,9 @@ class CTRXParser;
 // One load of a pile position, element "lastgruppe" of input/"last".
 struct PileLoad
 {
+    // The load-case numbers a pile's calculation takes are 1 to MaxLoadCase.
+    enum { MaxLoadCase = 300 };
+
     PileLoad() { Reset(); }
 
     void Reset();

@@ -369,6 +369,10 @@ public:
     // Right button pressed: derived grids call it from their own handler.
     void OnRButtonDown(UINT nFlags, CPoint point);
 
+    // Where the key that ended an edit leads: Enter (as SetEnterKeyAs makes it), Tab, the arrow
+    // and page keys move the focus cell as the key does and the editor opens there; others stay.
+    void MoveOnAfterEdit(UINT nKey);
+
 protected:
     virtual void PreSubclassWindow() override;
 

@@ -864,15 +864,20 @@ void CGridCtrl::OnEndInPlaceEdit(NMHDR* pNMHDR, LRESULT* pResult)
     if (!*alive || !::IsWindow(m_hWnd))
         return;
 
-    UINT nKey = static_cast<UINT>(pInfo->item.lParam);
+    MoveOnAfterEdit(static_cast<UINT>(pInfo->item.lParam));
+}
+
+void CGridCtrl::MoveOnAfterEdit(UINT nKey)
+{
     if (nKey == VK_RETURN)
         nKey = m_nEnterKeyAs;
-    if (nKey == VK_TAB || (nKey >= VK_PRIOR && nKey <= VK_DOWN)) {
-        OnKeyDown(nKey, 0, 0);
-        if (!*alive || !::IsWindow(m_hWnd))
-            return;
-        StartEdit(m_focusCell.row, m_focusCell.col, CPoint(-1, -1), nKey);
-    }
+    if (nKey != VK_TAB && (nKey < VK_PRIOR || nKey > VK_DOWN))
+        return;
+    std::shared_ptr<bool> alive = m_pAlive;
+    OnKeyDown(nKey, 0, 0);
+    if (!*alive || !::IsWindow(m_hWnd))
+        return;
+    StartEdit(m_focusCell.row, m_focusCell.col, CPoint(-1, -1), nKey);
 }
 
 void CGridCtrl::DiscardEditor(CGridCellBase* pCell)

@@ -51,14 +51,14 @@ CInPlaceList::CInPlaceList(CGridCtrl* pGrid, CRect rect, DWORD dwStyle, UINT nID
 
     if (SelectString(-1, strInitText) == CB_ERR)
         SetWindowText(strInitText);
+    // The focus first: a focus change while the list is down puts the dialog above the list on
+    // the screen (Wine), where Windows still counts it on top.
+    SetFocus();
     ShowDropDown(TRUE);
 
-    if ((dwStyle & 0x3) == CBS_DROPDOWNLIST) {
-        SetFocus();
+    if ((dwStyle & 0x3) == CBS_DROPDOWNLIST)
         return;
-    }
     m_edit.SubclassDlgItem(kComboEditId, this);
-    SetFocus();
     switch (nFirstChar) {
     case VK_LBUTTON:
     case VK_RETURN:

@@ -11,6 +11,7 @@
 
 #include "CGridCellButton.h"
 #include "CGridCellCheck.h"
+#include "CGridCellCombo.h"
 #include "CGridTextMeasure.h"
 #include "CTRXGridCellRadio.h"
 #include "CTRXGridCellRich.h"
@@ -62,6 +63,7 @@ CString StripControlWords(const CString& strText)
 IMPLEMENT_DYNCREATE(CTRXGridCtrl, CGridCtrl)
 
 BEGIN_MESSAGE_MAP(CTRXGridCtrl, CGridCtrl)
+    ON_WM_GETDLGCODE()
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
     ON_WM_LBUTTONUP()
@@ -170,6 +172,8 @@ void CTRXGridCtrl::Init(int nRows, int nCols, int nFixedRows, int nFixedCols)
     m_arColShown.SetSize(nCols);
     for (int c = 0; c < nCols; ++c)
         m_arColShown[c] = 1;
+    m_arColGivesWay.RemoveAll();
+    m_arColGivesWay.SetSize(nCols);
     m_arRowHeightsKept.RemoveAll();
     m_arRowHeightsKept.SetSize(nRows);
 
@@ -228,6 +232,12 @@ void CTRXGridCtrl::SetColumnWeight(int nCol, int nWeight)
         m_arColWeights[nCol] = nWeight;
 }
 
+void CTRXGridCtrl::SetColumnGivesWay(int nCol, BOOL bGivesWay)
+{
+    if (nCol >= 0 && nCol < m_arColGivesWay.GetSize())
+        m_arColGivesWay[nCol] = bGivesWay ? 1 : 0;
+}
+
 void CTRXGridCtrl::SetColumnCaption(int nCol, LPCSTR pszCaption)
 {
     if (nCol >= 0 && nCol < m_arColCaptions.GetSize())
@@ -278,6 +288,10 @@ void CTRXGridCtrl::RecalcLayout()
 {
     if (!m_bInitialised || GetRowCount() <= 0 || !::IsWindow(m_hWnd))
         return;
+    // The view stays where the user scrolled it, as far as the new widths allow: the columns
+    // pass through zero width on the way.
+    const int nHPos = GetScrollPosition(SB_HORZ);
+    const int nVPos = GetScrollPosition(SB_VERT);
     // The client width is what is left beside a vertical scroll bar the rows need.
     ResetScrollBars();
     const int nCols = GetColumnCount();
@@ -295,21 +309,14 @@ void CTRXGridCtrl::RecalcLayout()
     // Shares by weight (without weights the same for every shown column), no column narrower
     // than its texts; the last one takes what is left.
     std::vector<double> weights;
-    std::vector<int> needs;
     std::vector<int> shownColumns;
-    HDC hDC = ::GetDC(m_hWnd);
-    {
-        CGridTextMeasure measure(hDC);
-        for (int c = 0; c < nCols; ++c) {
-            if (!IsColumnShown(c))
-                continue;
-            weights.push_back(dSum > 0.0 && c < m_arColWeights.GetSize() ? m_arColWeights[c] : 0.0);
-            needs.push_back(hDC != NULL ? MeasureColumnNeed(c, measure) : 0);
-            shownColumns.push_back(c);
-        }
+    for (int c = 0; c < nCols; ++c) {
+        if (!IsColumnShown(c))
+            continue;
+        weights.push_back(dSum > 0.0 && c < m_arColWeights.GetSize() ? m_arColWeights[c] : 0.0);
+        shownColumns.push_back(c);
     }
-    if (hDC != NULL)
-        ::ReleaseDC(m_hWnd, hDC);
+    const std::vector<int> needs = MeasureColumnNeeds(shownColumns, client.Width());
     const std::vector<int> widths = GridWeightedWidths(weights, needs, client.Width());
     for (int c = 0; c < nCols; ++c)
         SetColumnWidth(c, 0);
@@ -319,12 +326,38 @@ void CTRXGridCtrl::RecalcLayout()
     }
     ResetScrollBars();
     StretchLastColumn();
+    if (IsDrawingAllowed()) {
+        // Clamped to the new range by the scroll bar.
+        SetScrollPosition(SB_HORZ, nHPos);
+        SetScrollPosition(SB_VERT, nVPos);
+    }
     InvalidateAll();
     if (m_bHeaderStrip)
         LayoutHeaderStrip();
 }
 
-int CTRXGridCtrl::MeasureColumnNeed(int nCol, CGridTextMeasure& measure)
+std::vector<int> CTRXGridCtrl::MeasureColumnNeeds(const std::vector<int>& columns, int nWidth)
+{
+    std::vector<int> needs(columns.size(), 0);
+    std::vector<int> floors(columns.size(), 0);
+    std::vector<bool> gives(columns.size(), false);
+    HDC hDC = ::GetDC(m_hWnd);
+    if (hDC == NULL)
+        return needs;
+    {
+        CGridTextMeasure measure(hDC);
+        for (size_t i = 0; i < columns.size(); ++i) {
+            const int c = columns[i];
+            needs[i] = MeasureColumnNeed(c, measure, &floors[i]);
+            gives[i] = c < m_arColGivesWay.GetSize() && m_arColGivesWay[c] != 0;
+        }
+    }
+    ::ReleaseDC(m_hWnd, hDC);
+    GridGiveWayToWidth(needs, floors, gives, nWidth);
+    return needs;
+}
+
+int CTRXGridCtrl::MeasureColumnNeed(int nCol, CGridTextMeasure& measure, int* pHeaderNeed)
 {
     // The rows in view stand for the others: a grid of thousands of rows is not measured
     // whole on every layout.
@@ -336,6 +369,7 @@ int CTRXGridCtrl::MeasureColumnNeed(int nCol, CGridTextMeasure& measure)
     for (int r = nTop; r < GetRowCount() && r < nTop + kRowsMeasured; ++r)
         rows.push_back(r);
     int nNeed = 0;
+    int nHeaderNeed = 0;
     for (int r : rows) {
         if (GetRowHeight(r) <= 0)
             continue;
@@ -350,8 +384,16 @@ int CTRXGridCtrl::MeasureColumnNeed(int nCol, CGridTextMeasure& measure)
         SIZE size = {};
         if (strText.IsEmpty() || !measure.Measure(*pFont, strText, size))
             continue;
-        nNeed = std::max(nNeed, static_cast<int>(size.cx + 2 * pCell->GetMargin()) + kTextSlack);
+        int nCellNeed = static_cast<int>(size.cx + 2 * pCell->GetMargin()) + kTextSlack;
+        // A list cell draws its button beside the text.
+        if (dynamic_cast<CGridCellCombo*>(pCell) != NULL && r >= GetFixedRowCount())
+            nCellNeed += ::GetSystemMetrics(SM_CXVSCROLL);
+        nNeed = std::max(nNeed, nCellNeed);
+        if (r < GetFixedRowCount())
+            nHeaderNeed = std::max(nHeaderNeed, nCellNeed);
     }
+    if (pHeaderNeed != NULL)
+        *pHeaderNeed = nHeaderNeed;
     // A long description may be cut rather than push the values out of view.
     CRect client;
     GetClientRect(client);
@@ -362,19 +404,30 @@ BOOL CTRXGridCtrl::NeedsWiderColumns()
 {
     if (!m_bInitialised || !::IsWindow(m_hWnd))
         return FALSE;
-    HDC hDC = ::GetDC(m_hWnd);
-    if (hDC == NULL)
-        return FALSE;
-    BOOL bNarrow = FALSE;
-    {
-        CGridTextMeasure measure(hDC);
-        for (int c = 0; c < GetColumnCount() && !bNarrow; ++c) {
-            if (IsColumnShown(c) && GetColumnWidth(c) > 0)
-                bNarrow = GetColumnWidth(c) < MeasureColumnNeed(c, measure);
-        }
+    // The columns the layout measures, so that what gives way compares alike.
+    std::vector<int> shownColumns;
+    for (int c = 0; c < GetColumnCount(); ++c) {
+        if (IsColumnShown(c))
+            shownColumns.push_back(c);
     }
-    ::ReleaseDC(m_hWnd, hDC);
-    return bNarrow;
+    CRect client;
+    GetClientRect(client);
+    const std::vector<int> needs = MeasureColumnNeeds(shownColumns, client.Width());
+    for (size_t i = 0; i < shownColumns.size(); ++i) {
+        const int nWidth = static_cast<int>(GetColumnWidth(shownColumns[i]));
+        if (nWidth > 0 && nWidth < needs[i])
+            return TRUE;
+    }
+    return FALSE;
+}
+
+void CTRXGridCtrl::UpdateLayoutForTexts()
+{
+    if (m_bInLayout || !NeedsWiderColumns())
+        return;
+    m_bInLayout = true;
+    RecalcLayout();
+    m_bInLayout = false;
 }
 
 void CTRXGridCtrl::OnSize(UINT nType, int cx, int cy)

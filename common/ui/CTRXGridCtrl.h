@@ -3,6 +3,8 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include <vector>
+
 #include "CDouble.h"
 #include "CGridCtrl.h"
 
@@ -88,6 +90,10 @@ public:
     void RemoveLastRow() { SetRows(m_nInitRows - 1); }
     void SetGridRowCount(int nRows) { SetRowCount(nRows); }
     void SetColumnWeight(int nCol, int nWeight);
+    // A column of descriptions that narrows, down to its header, where the columns would not
+    // fit the grid's width otherwise (its texts are cut rather than the values pushed out of
+    // view).
+    void SetColumnGivesWay(int nCol, BOOL bGivesWay);
     void SetColumnCaption(int nCol, LPCSTR pszCaption);
     void ShowColumn(int nCol, BOOL bShow, BOOL bRelayout = TRUE);
     void ShowRow(int nRow, BOOL bShow);
@@ -252,6 +258,9 @@ public:
     virtual void OnRButtonUp(UINT nFlags, CPoint point) override;
 
 protected:
+    // Enter on a cell that may be edited is the grid's (it edits the cell or goes on), not the
+    // dialog's default button.
+    afx_msg UINT OnGetDlgCode();
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
@@ -274,10 +283,17 @@ protected:
     void SetUnderline(int nRow, int nCol, BOOL bUnderline);
     // Clears the row highlight and the focus cell and repaints.
     void LeaveCells();
-    // Pixels the column's texts need: its fixed rows and the rows in view (0: none measured).
-    int MeasureColumnNeed(int nCol, CGridTextMeasure& measure);
+    // Pixels the column's texts need: its fixed rows and the rows in view (0: none measured);
+    // in pHeaderNeed (optional) what the fixed rows alone need.
+    int MeasureColumnNeed(int nCol, CGridTextMeasure& measure, int* pHeaderNeed = NULL);
+    // The needs of the columns, those that give way narrowed to fit nWidth where they can.
+    std::vector<int> MeasureColumnNeeds(const std::vector<int>& columns, int nWidth);
     // Whether a shown column is narrower than its texts need (texts written since the layout).
     BOOL NeedsWiderColumns();
+    // Lays the columns out again when texts written since the last layout need it.
+    void UpdateLayoutForTexts();
+    // Makes the cell the focus cell, selected and redrawn, without scrolling.
+    void MarkCell(int nRow, int nCol);
     // Header strip: made in Init, laid out in RecalcLayout.
     void CreateHeaderStrip();
     void LayoutHeaderStrip();
@@ -317,6 +333,7 @@ protected:
     int m_nCurrentRow;
     CArray<int, int> m_arColWeights;
     CArray<int, int> m_arColShown;
+    CArray<int, int> m_arColGivesWay;
     CArray<int, int> m_arRowHeightsKept;
     CGridCtrl m_headerStrip;
     CStringArray m_arColCaptions;

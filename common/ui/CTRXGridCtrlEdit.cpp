@@ -41,8 +41,17 @@ void CTRXGridCtrl::GoToCell(int nRow, int nCol)
 {
     if (::IsWindow(m_hWnd) && ::GetFocus() != m_hWnd)
         SetFocus();
-    if (nRow != -1 && nCol != -1)
+    if (nRow != -1 && nCol != -1) {
+        // A page shown just now lays its columns out for their texts at its first paint: the
+        // cell is brought into view of that layout, not the one before.
+        UpdateLayoutForTexts();
         ScrollCellIntoView(nRow, nCol);
+    }
+    MarkCell(nRow, nCol);
+}
+
+void CTRXGridCtrl::MarkCell(int nRow, int nCol)
+{
     SetFocusCell(nRow, nCol);
     OnSelectingCell(nRow, nCol);
     RedrawCell(nRow, nCol);
@@ -105,8 +114,9 @@ void CTRXGridCtrl::OnSetFocus(CWnd* pOldWnd)
     if (!m_bHandleTabKey)
         return;
     if (m_bMouseAction) {
-        // A click: the grid control puts the focus on the clicked cell itself.
-        GoToCell(GetFocusCell().row, GetFocusCell().col);
+        // A click: the grid control puts the focus on the clicked cell itself. The view stays
+        // as it is, or the click would land on whatever scrolled under the pointer.
+        MarkCell(GetFocusCell().row, GetFocusCell().col);
         return;
     }
     if (m_bHadFocus && IsValidCell(GetFocusCell()))
@@ -177,6 +187,17 @@ BOOL CTRXGridCtrl::OnTabKey(int nRow, int nCol, BOOL bShift)
     return TRUE;
 }
 
+UINT CTRXGridCtrl::OnGetDlgCode()
+{
+    UINT nCode = CGridCtrl::OnGetDlgCode();
+    const MSG* pMsg = reinterpret_cast<const MSG*>(GetCurrentMessage()->lParam);
+    const CCellID cell = GetFocusCell();
+    if (pMsg != NULL && (pMsg->message == WM_KEYDOWN || pMsg->message == WM_CHAR) && pMsg->wParam == VK_RETURN &&
+        IsValidCell(cell) && IsCellEditable(cell.row, cell.col))
+        nCode |= DLGC_WANTMESSAGE;
+    return nCode;
+}
+
 // ---------------------------------------------------------------------------------------
 // Mouse
 
@@ -214,14 +235,24 @@ void CTRXGridCtrl::StartEdit(int nRow, int nCol, CPoint point, UINT nChar)
     }
     const cellInfo* pInfo = FindCellInfo(nRow, nCol);
     const int nType = pInfo != NULL ? pInfo->m_nType : CellText;
-    if (nChar == VK_TAB && (nType == CellCombo || nType == CellComboList || nType == CellRich))
+    const bool bList = nType == CellCombo || nType == CellComboList;
+    if (nChar == VK_TAB && (bList || nType == CellRich))
         return;
+    if (nChar == VK_RETURN && bList) {
+        // The list's choice stands: Enter goes on as it does from an editor.
+        MoveOnAfterEdit(VK_RETURN);
+        return;
+    }
 
     // The editor shows the bare value, exactly (a unit or rounding of the display goes), or the
-    // formula text.
+    // formula text; a cell that shows nothing (a new row's) opens empty.
     const CString strBefore = pCell->GetText();
     CString strEdit = strBefore;
-    if (CGridCtrl::IsCellEditable(nRow, nCol) && !strBefore.IsEmpty()) {
+    CString strShown = strBefore;
+    strShown.Trim();
+    if (strShown.IsEmpty()) {
+        strEdit.Empty();
+    } else if (CGridCtrl::IsCellEditable(nRow, nCol)) {
         double dValue = 0.0;
         if (nType == CellFormula && pInfo->m_pFormula != NULL) {
             const CDouble& formula = *pInfo->m_pFormula;
@@ -391,8 +422,9 @@ void CTRXGridCtrl::DrawGrid(CDC* pDC)
         RecalcLayout();
         m_bInLayout = false;
     }
-    // Rich-text cells scrolled out of view lose their windows; shown ones keep theirs, since
-    // destroying a shown window repaints the grid and so would paint again without end.
+    // Rich-text cells scrolled out of view lose their windows, headers of columns scrolled
+    // aside too; shown ones keep theirs, since destroying a shown window repaints the grid and
+    // so would paint again without end.
     POSITION pos = m_cellInfos.GetStartPosition();
     while (pos != NULL) {
         int nKey = 0;
@@ -400,7 +432,7 @@ void CTRXGridCtrl::DrawGrid(CDC* pDC)
         m_cellInfos.GetNextAssoc(pos, nKey, pInfo);
         const int nRow = pInfo->m_nRow;
         const int nCol = pInfo->m_nCol;
-        if (pInfo->m_nType != CellRich || nRow < GetFixedRowCount() || nCol < GetFixedColumnCount())
+        if (pInfo->m_nType != CellRich || (nRow < GetFixedRowCount() && nCol < GetFixedColumnCount()))
             continue;
         if (IsCellVisible(nRow, nCol) && GetRowHeight(nRow) > 0 && GetColumnWidth(nCol) > 0)
             continue;

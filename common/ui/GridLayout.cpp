@@ -146,3 +146,30 @@ std::vector<int> GridWeightedWidths(const std::vector<double>& weights, const st
         result[i] = static_cast<int>(widths[i] + 0.5);
     return result;
 }
+
+void GridGiveWayToWidth(std::vector<int>& needs, const std::vector<int>& floors, const std::vector<bool>& gives,
+                        int nWidth)
+{
+    const size_t n = needs.size();
+    long long nTotal = 0;
+    long long nRoom = 0;
+    for (size_t i = 0; i < n; ++i) {
+        nTotal += needs[i];
+        if (i < gives.size() && gives[i] && i < floors.size())
+            nRoom += std::max(0, needs[i] - floors[i]);
+    }
+    const long long nExcess = nTotal - nWidth;
+    if (nExcess <= 0 || nRoom <= 0)
+        return;
+    const long long nTaken = std::min(nExcess, nRoom);
+    // Shares rounded up, so that the excess is met whole; none beyond its room.
+    long long nLeft = nTaken;
+    for (size_t i = 0; i < n && nLeft > 0; ++i) {
+        if (i >= gives.size() || !gives[i] || i >= floors.size())
+            continue;
+        const long long nCan = std::max(0, needs[i] - floors[i]);
+        const long long nShare = std::min({ nCan, nLeft, (nTaken * nCan + nRoom - 1) / nRoom });
+        needs[i] -= static_cast<int>(nShare);
+        nLeft -= nShare;
+    }
+}

@@ -32,6 +32,12 @@ int GridLastReachedIndex(const std::vector<UINT>& sizes, int nFirst, int nStart,
 // (the grid scrolls). Widths rounded to whole pixels.
 std::vector<int> GridWeightedWidths(const std::vector<double>& weights, const std::vector<int>& needs, int nWidth);
 
+// Lets the columns marked in gives narrow their needs towards their floors (a need below its
+// floor stays) until all needs fit nWidth, or the floors are reached: each gives in proportion
+// to what it could give. Needs that fit already stay as they are.
+void GridGiveWayToWidth(std::vector<int>& needs, const std::vector<int>& floors, const std::vector<bool>& gives,
+                        int nWidth);
+
 // Sum of the sizes in [nFrom, nTo).
 int GridSumSizes(const std::vector<UINT>& sizes, int nFrom, int nTo);
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "CFileReplacer.h"
 #include "SplitString.h"
 
 namespace {
@@ -99,32 +100,7 @@ BOOL SetFileReadOnly(const char* pszPath, BOOL bReadOnly)
 
 BOOL WriteFileReplacing(const char* pszPath, const std::string& data)
 {
-    if (pszPath == NULL || *pszPath == '\0')
-        return FALSE;
-    const DWORD dwAttributes = ::GetFileAttributesA(pszPath);
-    if (dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
-        return FALSE;
-    const CString strFolder = GetDriveAndDir(pszPath);
-    char szTemp[MAX_PATH] = {};
-    if (::GetTempFileNameA(strFolder.IsEmpty() ? "." : static_cast<const char*>(strFolder), "trx", 0, szTemp) == 0)
-        return FALSE;
-    HANDLE hFile = ::CreateFileA(szTemp, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
-    BOOL bOk = hFile != INVALID_HANDLE_VALUE;
-    if (bOk) {
-        size_t nDone = 0;
-        while (bOk && nDone < data.size()) {
-            const DWORD nWant = static_cast<DWORD>(std::min<size_t>(data.size() - nDone, kCopyBlock));
-            DWORD nWritten = 0;
-            bOk = ::WriteFile(hFile, data.data() + nDone, nWant, &nWritten, NULL) && nWritten == nWant;
-            nDone += nWritten;
-        }
-        bOk = ::CloseHandle(hFile) && bOk;
-    }
-    if (bOk)
-        bOk = ::MoveFileExA(szTemp, pszPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!bOk)
-        ::DeleteFileA(szTemp);
-    return bOk;
+    return CFileReplacer::Write(pszPath, data) ? TRUE : FALSE;
 }
 
 BOOL MakeDirectory(CString strPath)

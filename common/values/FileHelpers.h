@@ -18,9 +18,11 @@ BOOL SetFileReadOnly(const char* pszPath, BOOL bReadOnly);
 // Creates the folder and any missing parent folders; TRUE when the folder was made or already
 // exists (a file of that name does not count); a drive root ("C:\") is TRUE without looking.
 BOOL MakeDirectory(CString strPath);
-// Writes the bytes to a file of a new name beside the target and renames it over the target
-// only when every byte is written: on any failure the target stays as it was and the new file
-// is gone. A target marked read-only is never replaced (Wine would replace it).
+// Writes the bytes to a new file beside the target and, once every byte is on the disk, puts it
+// in the target's place, so that a failure or a crash on the way leaves the target whole
+// (CFileReplacer::Write: attributes and links kept, in place where no file may be made beside
+// the target, leftovers of a crash removed). FALSE, and the target as it was, when it cannot be
+// written; a read-only target is never replaced.
 BOOL WriteFileReplacing(const char* pszPath, const std::string& data);
 // TRUE when the file opens for reading; it is closed at once.
 BOOL CanOpenFile(CString strPath);

@@ -38,6 +38,7 @@ FormulaFunctions2 g_functions2;
 FormulaFunctions3 g_functions3;
 
 int g_nAngleUnit = -1;   // -1 until read
+unsigned long g_nRandomDraws = 0;
 bool g_bAngleUnitRead = false;
 
 // The angle unit as its registry text; "0" or empty when the key or value cannot be read.
@@ -250,7 +251,15 @@ int GetAngleUnit()
 
 int RandomBelow(int n)
 {
-    return n > 0 ? rand() % n : 0;
+    if (n <= 0)
+        return 0;
+    ++g_nRandomDraws;
+    return rand() % n;
+}
+
+unsigned long GetRandomDrawCount()
+{
+    return g_nRandomDraws;
 }
 
 bool RandomPercent(int p)

@@ -36,6 +36,9 @@ int GetAngleUnit();
 
 // 0 .. n-1 for n > 0, else 0.
 int RandomBelow(int n);
+// Random numbers drawn so far (by RandomBelow and the functions built on it): a calculation that
+// drew one gives another value the next time.
+unsigned long GetRandomDrawCount();
 // True with p chances in 100: never for p < 1, always for p >= 100.
 bool RandomPercent(int p);
 // Sum of count throws of a die with the given number of faces (each 1 .. faces; a throw of a

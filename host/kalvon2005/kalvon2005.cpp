@@ -23,28 +23,21 @@ const char* const kMsgCodePage =
 // Answers of the questions of an unattended run, in their order: "y" yes, "n" no.
 const char* const kAnswersVariable = "TRX_STANDIN_ANSWERS";
 
-// Unattended runs: every box is written to the error output and answered with its first button,
-// a question with the next answer of TRX_STANDIN_ANSWERS while there is one.
+// Unattended runs: every box is written to the error output; a question takes the next answer
+// of TRX_STANDIN_ANSWERS while there is one. Every other box is answered by nobody: its default
+// button stands for the answer, and no answer of it is kept as the user's.
 int BatchMessageBox(HWND, LPCSTR lpszText, LPCSTR lpszCaption, UINT nType)
 {
     static size_t s_nAnswered = 0;
     fprintf(stderr, "%s: %s\n", lpszCaption != NULL ? lpszCaption : "", lpszText != NULL ? lpszText : "");
     fflush(stderr);
-    switch (nType & MB_TYPEMASK) {
-    case MB_YESNO:
-    case MB_YESNOCANCEL: {
+    const UINT nButtons = nType & MB_TYPEMASK;
+    if (nButtons == MB_YESNO || nButtons == MB_YESNOCANCEL) {
         const char* pszAnswers = getenv(kAnswersVariable);
         if (pszAnswers != NULL && s_nAnswered < strlen(pszAnswers))
             return pszAnswers[s_nAnswered++] == 'n' ? IDNO : IDYES;
-        return IDYES;
     }
-    case MB_ABORTRETRYIGNORE:
-        return IDABORT;
-    case MB_RETRYCANCEL:
-        return IDRETRY;
-    default:
-        return IDOK;
-    }
+    return 0;
 }
 }
 
@@ -66,8 +59,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
     const char* pszBatch = getenv(kBatchVariable);
     const bool bBatch = pszBatch != NULL && strcmp(pszBatch, "1") == 0;
-    if (bBatch)
+    if (bBatch) {
         AfxSetMessageBoxFunc(&BatchMessageBox);
+        AfxSetUnattended(TRUE);
+    }
     // Texts, documents and the plug-ins' files are Windows-1252 throughout.
     if (GetACP() != 1252) {
         CString strText;

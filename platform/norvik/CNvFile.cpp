@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "CFileReplacer.h"
+
 bool CNvFile::ReadAll(const char* pszPath, std::string& data)
 {
     if (!pszPath || !*pszPath)
@@ -38,42 +40,7 @@ bool CNvFile::ReadAll(const char* pszPath, std::string& data)
 
 bool CNvFile::WriteReplacing(const char* pszPath, const std::string& data)
 {
-    const std::string strTarget = FullPath(pszPath);
-    if (strTarget.empty())
-        return false;
-    const size_t nSlash = strTarget.find_last_of("\\/");
-    if (nSlash == std::string::npos)
-        return false;
-    // Windows refuses to move a file over a read-only one, Wine does not: ask first, so a
-    // read-only position stays as it is everywhere.
-    const DWORD dwAttr = GetFileAttributesA(strTarget.c_str());
-    if (dwAttr != INVALID_FILE_ATTRIBUTES && (dwAttr & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
-        SetLastError(ERROR_ACCESS_DENIED);
-        return false;
-    }
-    const std::string strFolder = strTarget.substr(0, nSlash + 1);
-    char szTemp[MAX_PATH];
-    if (strFolder.size() >= MAX_PATH - 14 || !GetTempFileNameA(strFolder.c_str(), "nvk", 0, szTemp))
-        return false;
-
-    HANDLE hFile = CreateFileA(szTemp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    bool bOk = hFile != INVALID_HANDLE_VALUE;
-    if (bOk) {
-        size_t nDone = 0;
-        while (bOk && nDone < data.size()) {
-            DWORD nWritten = 0;
-            const DWORD nWant = static_cast<DWORD>(std::min<size_t>(data.size() - nDone, 1u << 24));
-            bOk = WriteFile(hFile, data.data() + nDone, nWant, &nWritten, nullptr) && nWritten == nWant;
-            nDone += nWritten;
-        }
-        bOk = FlushFileBuffers(hFile) && bOk;
-        bOk = CloseHandle(hFile) && bOk;
-    }
-    if (bOk)
-        bOk = MoveFileExA(szTemp, strTarget.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
-    if (!bOk)
-        DeleteFileA(szTemp);
-    return bOk;
+    return CFileReplacer::Write(pszPath, data);
 }
 
 std::string CNvFile::FullPath(const char* pszPath)

@@ -2,6 +2,8 @@
 
 #include <richedit.h>
 
+#include "RtfPreparation.h"
+
 namespace {
 
 struct StreamState
@@ -11,19 +13,6 @@ struct StreamState
     size_t nOffset;
     bool bFailed;
 };
-
-DWORD CALLBACK ReadFromFile(DWORD_PTR dwCookie, LPBYTE pbBuff, LONG cb, LONG* pcb)
-{
-    StreamState* pState = reinterpret_cast<StreamState*>(dwCookie);
-    DWORD nRead = 0;
-    if (!ReadFile(pState->hFile, pbBuff, static_cast<DWORD>(cb), &nRead, nullptr)) {
-        pState->bFailed = true;
-        *pcb = 0;
-        return 1;
-    }
-    *pcb = static_cast<LONG>(nRead);
-    return 0;
-}
 
 DWORD CALLBACK WriteToFile(DWORD_PTR dwCookie, LPBYTE pbBuff, LONG cb, LONG* pcb)
 {
@@ -48,6 +37,39 @@ DWORD CALLBACK ReadFromText(DWORD_PTR dwCookie, LPBYTE pbBuff, LONG cb, LONG* pc
     pState->nOffset += n;
     *pcb = static_cast<LONG>(n);
     return 0;
+}
+
+// The whole file; false when it cannot be read or is larger than the control could take.
+bool ReadWholeFile(const char* pszPath, std::string& strText)
+{
+    HANDLE hFile = CreateFileA(pszPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return false;
+    LARGE_INTEGER size;
+    bool bRead = GetFileSizeEx(hFile, &size) && size.QuadPart < 0x40000000;
+    if (bRead) {
+        strText.resize(static_cast<size_t>(size.QuadPart));
+        DWORD nRead = 0;
+        bRead = strText.empty() ||
+                (ReadFile(hFile, &strText[0], static_cast<DWORD>(strText.size()), &nRead, nullptr) &&
+                 nRead == strText.size());
+    }
+    CloseHandle(hFile);
+    return bRead;
+}
+
+// Width in twips of the control's text, less a little for the borders of tables.
+int TextWidthTwips(HWND hEdit)
+{
+    RECT rc = {};
+    SendMessageA(hEdit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rc));
+    HDC hDC = GetDC(hEdit);
+    const int nDpi = hDC != nullptr ? GetDeviceCaps(hDC, LOGPIXELSX) : 96;
+    if (hDC != nullptr)
+        ReleaseDC(hEdit, hDC);
+    const int nPixels = rc.right - rc.left - 4;
+    return nPixels > 0 && nDpi > 0 ? MulDiv(nPixels, 1440, nDpi) : 0;
 }
 
 }  // namespace
@@ -78,6 +100,9 @@ HWND CRichEditFile::CreateViewer(HWND hParent, int nId, DWORD dwExtraStyle)
     lstrcpynA(cf.szFaceName, "Arial", LF_FACESIZE);
     SendMessageA(hEdit, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&cf));
     SendMessageA(hEdit, EM_EXLIMITTEXT, 0, 0x7FFFFFFF);
+    // Paragraphs wrap at the window's width (with a horizontal scroll bar the control would not
+    // wrap them); what is wider still, a picture say, can be scrolled to.
+    SendMessageA(hEdit, EM_SETTARGETDEVICE, 0, 0);
     return hEdit;
 }
 
@@ -98,24 +123,21 @@ BOOL CRichEditFile::LoadRtf(HWND hEdit, const char* pszPath)
 {
     if (hEdit == nullptr || pszPath == nullptr)
         return FALSE;
-    HANDLE hFile = CreateFileA(pszPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (hFile == INVALID_HANDLE_VALUE)
+    std::string strText;
+    if (!ReadWholeFile(pszPath, strText))
         return FALSE;
     // The control takes anything as RTF; a file that does not start like one is refused here,
     // so that a wrong file never replaces what is shown.
-    char szStart[6] = "";
-    DWORD nRead = 0;
-    const bool bRtf = ReadFile(hFile, szStart, 5, &nRead, nullptr) && nRead == 5 && memcmp(szStart, "{\\rtf", 5) == 0;
-    if (!bRtf || SetFilePointer(hFile, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) {
-        CloseHandle(hFile);
+    if (strText.compare(0, 5, "{\\rtf") != 0)
         return FALSE;
-    }
-    StreamState state = { hFile, nullptr, 0, false };
-    EDITSTREAM es = { reinterpret_cast<DWORD_PTR>(&state), 0, &ReadFromFile };
+    const std::string strShown =
+        PrepareRtfForViewer(strText.data(), static_cast<int>(strText.size()), TextWidthTwips(hEdit));
+    strText.clear();
+    strText.shrink_to_fit();
+    StreamState state = { nullptr, &strShown, 0, false };
+    EDITSTREAM es = { reinterpret_cast<DWORD_PTR>(&state), 0, &ReadFromText };
     SendMessageA(hEdit, EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&es));
-    CloseHandle(hFile);
-    return !state.bFailed && es.dwError == 0;
+    return es.dwError == 0;
 }
 
 BOOL CRichEditFile::SaveRtf(HWND hEdit, const char* pszPath)

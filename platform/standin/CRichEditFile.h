@@ -11,14 +11,16 @@ class CRichEditFile
 public:
     // Loads the rich-edit library once for the process; FALSE when it cannot be loaded.
     static BOOL LoadControlLibrary();
-    // Makes a read-only multi-line control with scroll bars and Arial 10 pt as its default
-    // character format (without one, Wine shows everything in bold System).
+    // Makes a read-only multi-line control with scroll bars, paragraphs wrapped at its width and
+    // Arial 10 pt as its default character format (without one, Wine shows everything in bold
+    // System).
     static HWND CreateViewer(HWND hParent, int nId, DWORD dwExtraStyle);
     // Gives the control the parent's client area, the text a small margin within it.
     static void Place(HWND hEdit, int nWidth, int nHeight);
 
-    // Replaces the content by the RTF file; FALSE (content unchanged) when the file cannot be
-    // read or holds no RTF the control reads.
+    // Replaces the content by the RTF file, prepared for the display at the control's width
+    // (PrepareRtfForViewer); FALSE (content unchanged) when the file cannot be read or holds no
+    // RTF the control reads.
     static BOOL LoadRtf(HWND hEdit, const char* pszPath);
     // Writes the content as RTF; FALSE when the file cannot be written (a partial file is removed).
     static BOOL SaveRtf(HWND hEdit, const char* pszPath);

@@ -126,7 +126,7 @@ TEST_F(CPelkDlgTest, SixPagesOnTabsShownAsTheUserSeesThem)
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(i == nTab, PageOf(*f.m_pDlg, i)->IsWindowVisible() != FALSE) << i;
     EXPECT_EQ(4, f.m_pDlg->m_bome.m_grid.GetRowCount()) << "two layers and the empty row";
-    EXPECT_EQ("12.000 m", Str(f.m_pDlg->m_bome.m_grid.GetItemText(2, CPelkBomeGrid::ColDepth)));
+    EXPECT_EQ("13.000 m", Str(f.m_pDlg->m_bome.m_grid.GetItemText(2, CPelkBomeGrid::ColDepth)));
     EXPECT_EQ("Auffüllung", Str(f.m_pDlg->m_bome.m_grid.GetItemText(1, CPelkBomeGrid::ColKind)));
     EXPECT_EQ(4, f.m_pDlg->m_last.m_gridLoads.GetRowCount());
     EXPECT_EQ("1200.0 kN", Str(f.m_pDlg->m_last.m_gridLoads.GetItemText(1, CPelkLastGrid01::ColLoad)));
@@ -172,7 +172,7 @@ TEST_F(CPelkDlgTest, RealInputOnEveryPageReachesTheDocumentAndNothingElseChanges
     f.ClickTab(CPelkDlg::TabBome);
     f.Enter(f.m_pDlg->m_bome.m_grid, 1, CPelkBomeGrid::ColThickness, "2,5");
     EXPECT_EQ(2.5, data.m_bome[0].d.GetValue());
-    EXPECT_EQ("12.500 m", Str(f.m_pDlg->m_bome.m_grid.GetItemText(2, CPelkBomeGrid::ColDepth)));
+    EXPECT_EQ("13.500 m", Str(f.m_pDlg->m_bome.m_grid.GetItemText(2, CPelkBomeGrid::ColDepth)));
 
     // Geometry: the rectangle shows its width and thickness, the diameter is kept.
     f.ClickTab(CPelkDlg::TabGeom);

@@ -13,6 +13,7 @@
 #include "CPelkDlg.h"
 #include "CPelkEntry.h"
 #include "CPlauCtrlV2.h"
+#include "LoadCaseNumberChecks.h"
 #include "PlugInTestSupport.h"
 
 namespace
@@ -53,11 +54,11 @@ TEST_F(CPelkPagesTest, SoilLayersGrowFromTheEmptyRowAndFollowTheRowMenu)
     EXPECT_EQ("Auffüllung", Str(grid.GetItemText(3, CPelkBomeGrid::ColKind)));
     EXPECT_FALSE(grid.IsCellEditable(3, CPelkBomeGrid::ColQc));
     EXPECT_FALSE(grid.IsCellEditable(3, CPelkBomeGrid::ColCu));
-    EXPECT_EQ("15.000 m", Str(grid.GetItemText(3, CPelkBomeGrid::ColDepth)));
+    EXPECT_EQ("16.000 m", Str(grid.GetItemText(3, CPelkBomeGrid::ColDepth)));
     // A formula thickness counts with its value.
     f.Enter(grid, 1, CPelkBomeGrid::ColThickness, "1+1,5");
     EXPECT_EQ("2.500 m", Str(grid.GetItemText(1, CPelkBomeGrid::ColDepth)));
-    EXPECT_EQ("15.500 m", Str(grid.GetItemText(3, CPelkBomeGrid::ColDepth)));
+    EXPECT_EQ("16.500 m", Str(grid.GetItemText(3, CPelkBomeGrid::ColDepth)));
     // Rock takes qc, its stored value shown.
     f.Choose(grid, 2, CPelkBomeGrid::ColKind, 3);
     EXPECT_EQ(3, f.Data().m_bome[1].art);
@@ -83,6 +84,43 @@ TEST_F(CPelkPagesTest, SoilLayersGrowFromTheEmptyRowAndFollowTheRowMenu)
     EXPECT_TRUE(f.m_boxes.Boxes().empty());
 }
 
+TEST_F(CPelkPagesTest, EnterInANewLayerGoesOnAlongItsRow)
+{
+    CMainFixture f;
+    ASSERT_NE(nullptr, f.m_pDlg);
+    f.ClickTab(CPelkDlg::TabBome);
+    CPelkBomeGrid& grid = f.Bome();
+    const int nNew = grid.GetRowCount() - 1;
+    const auto editorAt = [&grid]() {
+        const HWND hEditor = ::FindWindowExA(grid.m_hWnd, nullptr, "Edit", nullptr);
+        if (hEditor == nullptr)
+            return std::string("none");
+        char szText[64] = "";
+        ::GetWindowTextA(hEditor, szText, sizeof szText);
+        const CCellID cell = grid.GetFocusCell();
+        return std::to_string(cell.row) + "," + std::to_string(cell.col) + " \"" + szText + "\"";
+    };
+    // 6 and Enter in the empty row's thickness: the new layer's kind is next (its depth is
+    // read-only, a list opens at no key).
+    CRect rcCell;
+    grid.GetCellRect(nNew, CPelkBomeGrid::ColThickness, rcCell);
+    CMessageDriver::Click(grid.m_hWnd, rcCell.CenterPoint().x, rcCell.CenterPoint().y);
+    CMessageDriver::TypeText(::GetFocus(), "6");
+    f.Press(VK_RETURN);
+    ASSERT_EQ(3u, f.Data().m_bome.size());
+    EXPECT_EQ(6.0, f.Data().m_bome[2].d.GetValue());
+    EXPECT_EQ(CCellID(nNew, CPelkBomeGrid::ColKind), grid.GetFocusCell());
+    EXPECT_EQ("none", editorAt()) << "no editor in the layer above";
+    // Enter on the kind: a fill takes neither qc nor cu, so the empty row's thickness comes next
+    // and opens as empty as it shows.
+    f.Press(VK_RETURN);
+    EXPECT_EQ(std::to_string(nNew + 1) + ",1 \"\"", editorAt());
+    f.Press(VK_ESCAPE);
+    EXPECT_EQ(3u, f.Data().m_bome.size());
+    EXPECT_EQ(nNew + 2, grid.GetRowCount());
+    EXPECT_TRUE(f.m_boxes.Boxes().empty());
+}
+
 TEST_F(CPelkPagesTest, LoadsGrowFromTheEmptyRowAndSizeTheLoadCases)
 {
     CMainFixture f;
@@ -90,11 +128,9 @@ TEST_F(CPelkPagesTest, LoadsGrowFromTheEmptyRowAndSizeTheLoadCases)
     f.ClickTab(CPelkDlg::TabLast);
     CPelkLastGrid01& grid = f.Loads();
     EXPECT_EQ(2, f.LoadCaseCount());
-    // Defaults alone make no load; load case 0 is no load case and refused.
+    // Defaults alone make no load.
     f.Enter(grid, 3, CPelkLastGrid01::ColLf, "0");
-    ASSERT_EQ(1u, f.m_boxes.Boxes().size());
-    EXPECT_EQ("Die Lastfallnummer 0 liegt außerhalb des erlaubten Bereichs 1 bis 300.", f.m_boxes.Boxes()[0].text);
-    f.m_boxes.Boxes().clear();
+    EXPECT_EQ(2u, f.Data().m_last.loads.size());
     f.Enter(grid, 3, CPelkLastGrid01::ColLoad, "0");
     EXPECT_EQ(2u, f.Data().m_last.loads.size());
     EXPECT_EQ(4, grid.GetRowCount());
@@ -122,48 +158,11 @@ TEST_F(CPelkPagesTest, LoadsGrowFromTheEmptyRowAndSizeTheLoadCases)
     EXPECT_TRUE(f.m_boxes.Boxes().empty());
 }
 
-// A mistyped load-case number is refused in the cell: neither the loads, the grid nor the
-// position's load cases grow (a million would size both tables to a million rows).
-TEST_F(CPelkPagesTest, LoadCaseNumbersOutsideTheCalculationsRangeAreRefusedInTheCell)
+TEST_F(CPelkPagesTest, AnyLoadCaseNumberIsTakenAndOneTheCalculationDoesNotTakeIsAnErrorOfTheCheck)
 {
-    struct Case
-    {
-        const char* pszTyped;
-        int nRow;               // 1: the first load, 3: the empty last row
-        bool bTaken;
-        int nLoadCases;         // of the position afterwards
-    };
-    const Case cases[] = {
-        { "1000000", 1, false, 2 }, { "1000000", 3, false, 2 }, { "301", 1, false, 2 },
-        { "-1", 1, false, 2 },      { "0", 1, false, 2 },       { "300", 1, true, 300 },
-        { "4", 3, true, 300 },
-    };
     CMainFixture f;
     ASSERT_NE(nullptr, f.m_pDlg);
-    f.ClickTab(CPelkDlg::TabLast);
-    CPelkLastGrid01& grid = f.Loads();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.pszTyped) + " in row " + std::to_string(c.nRow));
-        const size_t nLoads = f.Data().m_last.loads.size();
-        const int nRows = grid.GetRowCount();
-        const std::string strBefore = Str(grid.GetItemText(c.nRow, CPelkLastGrid01::ColLf));
-        f.m_boxes.Boxes().clear();
-        f.Enter(grid, c.nRow, CPelkLastGrid01::ColLf, c.pszTyped);
-        EXPECT_EQ(c.nLoadCases, f.LoadCaseCount());
-        EXPECT_EQ(c.nLoadCases, f.m_pDlg->m_last.m_gridLoadCases.GetRowCount() - 1);
-        if (c.bTaken) {
-            EXPECT_TRUE(f.m_boxes.Boxes().empty());
-            EXPECT_EQ(c.pszTyped, Str(grid.GetItemText(c.nRow, CPelkLastGrid01::ColLf)));
-            continue;
-        }
-        ASSERT_EQ(1u, f.m_boxes.Boxes().size());
-        EXPECT_EQ(std::string("Die Lastfallnummer ") + c.pszTyped + " liegt außerhalb des erlaubten Bereichs 1 bis 300.",
-                  f.m_boxes.Boxes()[0].text);
-        EXPECT_EQ(strBefore, Str(grid.GetItemText(c.nRow, CPelkLastGrid01::ColLf)));
-        EXPECT_EQ(nLoads, f.Data().m_last.loads.size());
-        EXPECT_EQ(nRows, grid.GetRowCount());
-    }
-    EXPECT_EQ(300, f.Data().m_last.loads[0].lf);
+    ExpectLoadCaseNumbersTakenAndNamedByTheCheck(f, "pelk");
 }
 
 TEST_F(CPelkPagesTest, TheServiceabilityProofSwitchesItsRows)

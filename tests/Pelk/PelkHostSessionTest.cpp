@@ -23,6 +23,7 @@
 #include "CProgDB.h"
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
+#include "CWindowStack.h"
 #include "PelkResource.h"
 #include "PilePreviewResource.h"
 #include "PlugInTestSupport.h"
@@ -109,8 +110,12 @@ TEST_F(PelkHostSessionTest, ThePositionOpensInTheHostsWindowIsCalculatedAndSaved
             const HWND hList = ::FindWindowExA(soil.m_hWnd, NULL, "ComboBox", NULL);
             ASSERT_NE(nullptr, hList) << "no list after the click " << nStep;
             EXPECT_TRUE(::SendMessageA(hList, CB_GETDROPPEDSTATE, 0, 0)) << "the list is open " << nStep;
+            // In front of the frame, where the user sees it.
+            const HWND hDrop = CWindowStack::ListOf(hList);
+            EXPECT_TRUE(CWindowStack::IsAbove(hDrop, session.GetFrame().m_hWnd)) << nStep;
+            EXPECT_GT(CWindowPicture::ShareShownOnScreen(hDrop), 0.95) << "the screen shows the list " << nStep;
             if (nStep > 0) {
-                EXPECT_TRUE(CWindowPicture::SavePng(session.GetInputDlg()->m_hWnd, "pelk-host-soil-kind-list.png"));
+                EXPECT_TRUE(CWindowPicture::SaveScreenPng(session.GetInputDlg()->m_hWnd, "pelk-host-soil-kind-list.png"));
             }
             Press(nStep > 0 ? VK_DOWN : VK_UP);
             Press(VK_RETURN);

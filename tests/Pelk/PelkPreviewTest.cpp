@@ -371,6 +371,23 @@ TEST_F(CPelkPreviewTest, RememberedPerspectiveGoesWithThePosition)
     }
 }
 
+// A sample shows a sound pile: every proof met, and enough bearing soil below the foot (3 D_b =
+// 2.70 m for its 0.90 m) that the result document warns of nothing.
+TEST_F(CPelkPreviewTest, TheShippedSampleIsASoundPile)
+{
+    CPelkData& data = Data();
+    data.ClearInputFingerprint();
+    CalcResult result;
+    data.Calculate(&result, TRUE, FALSE);
+    CString strOutput;
+    data.GetOutputFileName(&strOutput);
+    const std::string strDocument = ReadFileText(strOutput);
+    EXPECT_NE(std::string::npos, strDocument.find("Alle Nachweise sind erf"));
+    EXPECT_NE(std::string::npos, strDocument.find("endet nach der Eingabe in 13.00 m Tiefe"));
+    EXPECT_EQ(std::string::npos, strDocument.find("Boden unter dem Pfahlfu")) << "no warning of the soil below the foot";
+    EXPECT_EQ(std::string::npos, strDocument.find("voraus.")) << "no warning of what the experience values presume";
+}
+
 TEST_F(CPelkPreviewTest, EnteringTheResultsPutsThePicturesBesideThePositionAndIntoTheResultDocument)
 {
     CPelkData& data = Data();

@@ -172,25 +172,25 @@ TEST_F(CPelkSketchTest, DrawingSizesAndTextsFollowTheInputOrTheirSubstitutes)
         const char* why;
     };
     const Case cases[] = {
-        { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.8, 0.8, 0.8, 1.5, 0.0, 10.0, "sd", "b", "l", "Fußverb. = fd",
+        { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.8, 0.8, 0.8, 1.5, 0.0, 10.0, "sd", "b", "l", "Fussverb. = fd",
           "Durchmesser der", "nothing given: the nominal sizes" },
-        { 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0.8, 0.8, 0.8, 1.5, 2.0, 8.0, "sd", "b", "l", "Fußverb. = fd",
+        { 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0.8, 0.8, 0.8, 1.5, 2.0, 8.0, "sd", "b", "l", "Fussverb. = fd",
           "Durchmesser der", "nothing given, with foot: a shaft of 8 over a foot of 2" },
-        { 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 0.96, 0.96, 0.96, 1.8, 0.0, 12.0, "sd", "b", "12.00 m", "Fußverb. = fd",
+        { 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 0.96, 0.96, 0.96, 1.8, 0.0, 12.0, "sd", "b", "12.00 m", "Fussverb. = fd",
           "Durchmesser der", "only the length: the diameter in proportion" },
         { 0, 1.0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0, 1.0, 1.0, 1.875, 0.0, 12.5, "1.00 m", "1.00 m", "l",
-          "Fußverb. = fd", "Durchmesser der", "only the diameter: the length in proportion to it" },
+          "Fussverb. = fd", "Durchmesser der", "only the diameter: the length in proportion to it" },
         { 0, 1.0, 3.0, 3.0, 0, 0, 1, 1.6, 2.0, 12, 1.0, 1.0, 1.0, 1.6, 2.0, 10.0, "1.00 m", "1.00 m", "12.00 m",
-          "Fußverb. = 1.60 m", "Durchmesser der", "circular ignores width and thickness; the foot shortens the shaft" },
+          "Fussverb. = 1.60 m", "Durchmesser der", "circular ignores width and thickness; the foot shortens the shaft" },
         { 0, 1.0, 0, 0, 0, 0, 0, 1.6, 2.0, 12, 1.0, 1.0, 1.0, 1.6, 0.0, 12.0, "1.00 m", "1.00 m", "12.00 m",
-          "Fußverb. = 1.60 m", "Durchmesser der", "a foot height without foot is not drawn" },
+          "Fussverb. = 1.60 m", "Durchmesser der", "a foot height without foot is not drawn" },
         { 1, 0, 2.0, 1.0, 0, 0, 0, 0, 0, 10, 0.8, 2.0, 1.0, 1.5, 0.0, 10.0, "sd", "2.00 m", "10.00 m",
-          "Fußverb. = fd", "Durchmesser der", "rectangular as given" },
+          "Fussverb. = fd", "Durchmesser der", "rectangular as given" },
         { 2, 0, 0, 0, 1.0, 4.0, 1, 2.0, 1.0, 10, 0.8, 1.0, 1.0, 2.0, 1.0, 9.0, "sd", "1.00 m", "10.00 m",
-          "Fußverb. = 2.00 m²", "Fläche der", "free: the square of the perimeter, the foot as an area" },
+          "Fussverb. = 2.00 m²", "Fläche der", "free: the square of the perimeter, the foot as an area" },
         { 0, 1.0, 0, 0, 0, 0, 1, 2.0, 15.0, 10, 1.0, 1.0, 1.0, 2.0, 5.0, 5.0, "1.00 m", "1.00 m", "10.00 m",
-          "Fußverb. = 2.00 m", "Durchmesser der", "a foot longer than the pile: over its lower half" },
-        { 0, -1.0, 0, 0, 0, 0, 0, 0, 0, nan, 0.8, 0.8, 0.8, 1.5, 0.0, 10.0, "sd", "b", "l", "Fußverb. = fd",
+          "Fussverb. = 2.00 m", "Durchmesser der", "a foot longer than the pile: over its lower half" },
+        { 0, -1.0, 0, 0, 0, 0, 0, 0, 0, nan, 0.8, 0.8, 0.8, 1.5, 0.0, 10.0, "sd", "b", "l", "Fussverb. = fd",
           "Durchmesser der", "negative and not-a-number measures count as not given" },
     };
     for (const Case& c : cases) {
@@ -383,10 +383,12 @@ TEST_F(CPelkSketchTest, SideViewTagsItsDimensionsWithTheIdsOfTheirInputCells)
     m_data.m_geom.fuss = 2.0;
     m_data.m_geom.hoehefuss = 1.5;
     m_2D.fake.ClearCalls();
-    m_data.DrawSideView(&m_2D.graph);
+    const std::vector<std::string> keys = TranslationKeysOf("PelkDraft", [this]() { m_data.DrawSideView(&m_2D.graph); });
     EXPECT_EQ((std::vector<long>{ 1, 2, 3, 3, 3, 256, 257, 258, 6, 5 }), TagIds());
     EXPECT_TRUE(HasText("Durchmesser der"));
-    EXPECT_TRUE(HasText("Fußverb. = 2.00 m"));
+    // The label is looked up by its German key; without a translation it shows the key itself.
+    EXPECT_TRUE(Contains(keys, "Fussverb. = "));
+    EXPECT_TRUE(HasText("Fussverb. = 2.00 m"));
     // The section rectangle: thickness across, width up, at twice the scale.
     const std::vector<std::vector<double>> rectangles = MethodNumbers(m_2D.fake, "DrawRectangle");
     ASSERT_FALSE(rectangles.empty());

@@ -524,6 +524,7 @@ static void MakeSamplePile(CPelkQData& data)
         data.m_bome.push_back(layer);
     }
     CPelkQData::CLastGruppe load;
+    load.lf = 1;
     load.knoten = 0;
     load.p = 1200.0;
     load.m = 50.0;
@@ -608,6 +609,16 @@ TEST_F(CPelkQDataTest, TheCheckRefusesWhatCannotMakeAPileNamingItsCell)
           },
           { { E, "LAST Die 1. Last beginnt über dem Pfahlkopf", 4, 1, 5 } } },
         { "no loads", [](CPelkQData& d) { d.m_last.loads.clear(); }, {} },
+        // Any load-case number is stored; the check names one the calculation does not take.
+        { "load cases 300 and 1", [](CPelkQData& d) { d.m_last.loads[0].lf = 300; d.m_last.loads[1].lf = 1; }, {} },
+        { "load cases 0 and 301", [](CPelkQData& d) { d.m_last.loads[0].lf = 0; d.m_last.loads[1].lf = 301; },
+          { { E, "LAST Lastfallnummer der 1. Last = 0: erlaubt sind 1 bis 300", 4, 1, 1 },
+            { E, "LAST Lastfallnummer der 2. Last = 301: erlaubt sind 1 bis 300", 4, 2, 1 } } },
+        { "load cases far outside",
+          [](CPelkQData& d) { d.m_last.loads[0].lf = -5; d.m_last.loads[1].lf = 2147483647; d.m_last.loads[1].h = 0.0; },
+          { { E, "LAST Lastfallnummer der 1. Last = -5: erlaubt sind 1 bis 300", 4, 1, 1 },
+            { E, "LAST Lastfallnummer der 2. Last = 2147483647: erlaubt sind 1 bis 300", 4, 2, 1 },
+            { E, "LAST Lastordinaten = 0.0", 4, 2, 6 } } },
         // Stiffness moduli far outside what soils have: typed in kN/m² into cells of MN/m², say.
         { "moduli of soils", [](CPelkQData& d) { d.m_bome[0].eso = 0.1; d.m_bome[0].esu = 1000.0; d.m_bome[2].eso = 80.0; }, {} },
         { "moduli typed in kN/m²", [](CPelkQData& d) { d.m_bome[1].eso = 30000.0; d.m_bome[2].esu = 45000.0; },

@@ -20,6 +20,7 @@
 #include "CPelkQEntry.h"
 #include "CWindowPicture.h"
 #include "GridTestInput.h"
+#include "LoadCaseNumberChecks.h"
 #include "PelkQPageHost.h"
 #include "PlauDialogProbe.h"
 #include "PositionResource.h"
@@ -315,6 +316,13 @@ TEST_F(CPelkQDlgTest, InputThatCannotMakeAPileIsRefusedBeforeCalculatingAndLeads
     EXPECT_EQ(CPelkQDlg::TabResults, dlg.GetCurrentTab());
     EXPECT_GT(dlg.m_results.m_tree.GetCount(), 1u);
     EXPECT_TRUE(f.m_boxes.Boxes().empty());
+}
+
+TEST_F(CPelkQDlgTest, AnyLoadCaseNumberIsTakenAndOneTheCalculationDoesNotTakeIsAnErrorOfTheCheck)
+{
+    CMainFixture f;
+    ASSERT_NE(nullptr, f.m_pDlg);
+    ExpectLoadCaseNumbersTakenAndNamedByTheCheck(f, "pelkq");
 }
 
 TEST_F(CPelkQDlgTest, ASketchPickMovesTheFocusOnlyToCellsTheGridHas)

@@ -184,43 +184,6 @@ TEST_F(CPelkQLastDlgTest, TheEmptyRowBecomesALoadOnlyWithSomethingOtherThanItsDe
     EXPECT_TRUE(f.m_boxes.Boxes().empty());
 }
 
-// A mistyped load-case number is refused in the cell without growing the loads, the grid or the
-// position's load cases.
-TEST_F(CPelkQLastDlgTest, LoadCaseNumbersOutsideTheCalculationsRangeAreRefusedInTheCell)
-{
-    struct Case
-    {
-        const char* pszTyped;
-        int nRow;               // 1: the load, 2: the empty last row
-        bool bTaken;
-    };
-    const Case cases[] = { { "1000000", 1, false }, { "1000000", 2, false }, { "301", 2, false },
-                           { "-5", 1, false },      { "0", 1, false },       { "300", 1, true } };
-    CLastFixture f({ MakeLoad(f.m_data, 1, 0, 10, 0, 30) });
-    f.m_page.UpdateData(TRUE);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.pszTyped) + " in row " + std::to_string(c.nRow));
-        const std::string strBefore = f.Text(c.nRow, CPelkQLastGrid01::ColLf);
-        f.m_boxes.Boxes().clear();
-        f.Enter(c.nRow, CPelkQLastGrid01::ColLf, c.pszTyped);
-        const int nLoadCases = c.bTaken ? 300 : 1;
-        EXPECT_EQ(nLoadCases, f.m_data.m_lkData.lastfaelle.GetSize());
-        EXPECT_EQ(nLoadCases + 1, f.m_page.m_gridLoadCases.GetRowCount());
-        ASSERT_EQ(1u, f.m_data.m_last.loads.size());
-        EXPECT_EQ(3, f.Loads().GetRowCount());
-        if (c.bTaken) {
-            EXPECT_TRUE(f.m_boxes.Boxes().empty());
-            EXPECT_EQ(300, f.m_data.m_last.loads[0].lf);
-            continue;
-        }
-        ASSERT_EQ(1u, f.m_boxes.Boxes().size());
-        EXPECT_EQ(std::string("Die Lastfallnummer ") + c.pszTyped + " liegt außerhalb des erlaubten Bereichs 1 bis 300.",
-                  f.m_boxes.Boxes()[0].text);
-        EXPECT_EQ(strBefore, f.Text(c.nRow, CPelkQLastGrid01::ColLf));
-        EXPECT_EQ(1, f.m_data.m_last.loads[0].lf);
-    }
-}
-
 TEST_F(CPelkQLastDlgTest, TextThatIsNoFormulaIsRefusedAndTheValueKept)
 {
     CLastFixture f({ MakeLoad(f.m_data, 1, 0, 10, 0, 30) });

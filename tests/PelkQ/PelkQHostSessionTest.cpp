@@ -25,6 +25,7 @@
 #include "CTestFolder.h"
 #include "CVarDef.h"
 #include "CWindowPicture.h"
+#include "CWindowStack.h"
 #include "MenuDump.h"
 #include "NorvikTreeDump.h"
 #include "PelkQResource.h"
@@ -568,11 +569,13 @@ TEST_F(PelkQHostSessionTest, AnActionTypedIntoTheActionDialogStaysAfterEnterAndE
     ASSERT_NE(nullptr, pButton);
 
     // In the dialog: a new action's number typed into the empty row, Enter, then Escape; its
-    // load group chosen from the list a click opens; OK.
+    // load group chosen from the list a click opens; OK. The lists of the group and of a
+    // variable action's category open in front of the dialog, where the user sees them.
     int nRowsAfterEscape = 0;
     bool bOpenAfterEscape = false;
     bool bGroupListOpen = false;
     std::string strGroup;
+    std::vector<std::string> listsInFront;
     {
         ModalHookScope hook([&](CDialog* pDlg) {
             char szTitle[128] = {};
@@ -580,6 +583,18 @@ TEST_F(PelkQHostSessionTest, AnActionTypedIntoTheActionDialogStaysAfterEnterAndE
             if (std::string(szTitle) != "Einwirkungen definieren")
                 return;
             CLKDlg::CLKEinwGrid& grid = static_cast<CLKDlg*>(pDlg)->m_grid;
+            // Where a list lies: "list above dialog, list above frame, shown share".
+            const auto listPlace = [&](const char* pszName) {
+                const HWND hDrop = CWindowStack::ListOf(::FindWindowExA(grid.m_hWnd, NULL, "ComboBox", NULL));
+                const double dShown = CWindowPicture::ShareShownOnScreen(hDrop);
+                listsInFront.push_back(std::string(pszName) + ": " +
+                                       (CWindowStack::IsAbove(hDrop, pDlg->m_hWnd) ? "above" : "below") + " the dialog, " +
+                                       (CWindowStack::IsAbove(hDrop, s.m_session.GetFrame().m_hWnd) ? "above" : "below") +
+                                       " the frame, " + (dShown > 0.95 ? "shown" : "hidden"));
+            };
+            ClickCell(grid, 2, CLKDlg::CLKEinwGrid::ColKategorie);
+            listPlace("Lastkategorie");
+            Press(VK_ESCAPE);
             const int nNewRow = grid.GetRowCount() - 1;
             ClickCell(grid, nNewRow, CLKDlg::CLKEinwGrid::ColEinw);
             CMessageDriver::TypeText(::GetFocus(), "7");
@@ -590,7 +605,8 @@ TEST_F(PelkQHostSessionTest, AnActionTypedIntoTheActionDialogStaysAfterEnterAndE
             ClickCell(grid, nNewRow, CLKDlg::CLKEinwGrid::ColGruppe);
             const HWND hList = ::FindWindowExA(grid.m_hWnd, NULL, "ComboBox", NULL);
             bGroupListOpen = hList != NULL && ::SendMessageA(hList, CB_GETDROPPEDSTATE, 0, 0) != 0;
-            CWindowPicture::SavePng(pDlg->m_hWnd, "pelkq-host-actions.png");
+            listPlace("Lastgruppe");
+            CWindowPicture::SaveScreenPng(pDlg->m_hWnd, "pelkq-host-actions.png");
             Press(VK_DOWN);
             Press(VK_RETURN);
             strGroup = Str(grid.GetItemText(nNewRow, CLKDlg::CLKEinwGrid::ColGruppe));
@@ -608,6 +624,9 @@ TEST_F(PelkQHostSessionTest, AnActionTypedIntoTheActionDialogStaysAfterEnterAndE
     EXPECT_TRUE(bOpenAfterEscape) << "Escape ended the cell's edit only";
     EXPECT_EQ(2, nRowsAfterEscape) << "the new action's row and an empty one below";
     EXPECT_TRUE(bGroupListOpen) << "a click opens the load group's list";
+    EXPECT_EQ((std::vector<std::string>{ "Lastkategorie: above the dialog, above the frame, shown",
+                                         "Lastgruppe: above the dialog, above the frame, shown" }),
+              listsInFront);
     EXPECT_FALSE(strGroup.empty());
 
     // The position keeps the action, and writes it with its load combinations.
@@ -624,4 +643,181 @@ TEST_F(PelkQHostSessionTest, AnActionTypedIntoTheActionDialogStaysAfterEnterAndE
         EXPECT_NE(std::string::npos, strActions.find("einw=\"7\"")) << strActions;
     }
     EXPECT_TRUE(boxes.Boxes().empty()) << (boxes.Boxes().empty() ? "" : boxes.Boxes()[0].text);
+}
+
+namespace
+{
+// The grid's horizontal scroll position.
+int ScrolledBy(CGridCtrl& grid)
+{
+    return ::GetScrollPos(grid.m_hWnd, SB_HORZ);
+}
+
+// The cell lies wholly in the scrolling part of the grid's client area.
+bool CellInView(CGridCtrl& grid, int nRow, int nCol)
+{
+    CRect rcCell;
+    CRect rcClient;
+    grid.GetClientRect(rcClient);
+    return grid.GetCellRect(nRow, nCol, rcCell) && rcCell.left >= grid.GetFixedColumnsWidth() &&
+           rcCell.right <= rcClient.right;
+}
+
+// The rich-text windows of the grid's headers that do not sit on the header cell they cover:
+// "x=<left>" each, empty when every one is in place.
+std::string MisplacedHeaderWindows(CGridCtrl& grid)
+{
+    std::string strMisplaced;
+    for (HWND h = ::GetWindow(grid.m_hWnd, GW_CHILD); h != nullptr; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        char szClass[64] = "";
+        ::GetClassNameA(h, szClass, sizeof szClass);
+        if (_strnicmp(szClass, "RichEdit", 8) != 0 || !::IsWindowVisible(h))
+            continue;
+        RECT rc = {};
+        ::GetWindowRect(h, &rc);
+        ::MapWindowPoints(nullptr, grid.m_hWnd, reinterpret_cast<POINT*>(&rc), 2);
+        const CCellID cell = grid.CellFromPoint(CPoint(rc.left, rc.top));
+        CRect rcCell;
+        // A rich cell's window starts 2 pixels into its cell.
+        if (cell.row != 0 || !grid.GetCellRect(cell, rcCell) || rcCell.left + 2 != rc.left)
+            strMisplaced += "x=" + std::to_string(rc.left) + " ";
+    }
+    return strMisplaced;
+}
+}
+
+TEST_F(PelkQHostSessionTest, TheWideSoilGridStaysWhereTheUserWorks)
+{
+    if (!InInstallationCopy()) {
+        std::string output;
+        EXPECT_EQ(0u, RunInInstallationCopy("PelkQHostSessionTest.TheWide*", output)) << output;
+        return;
+    }
+    CMessageBoxRecorder boxes;
+    CTestFolder folder;
+    const CString strPath = CopySampleWithVariables(folder, "Soil.kvx");
+    CSession s(strPath);
+    ASSERT_TRUE(s.m_bOpen);
+    CPelkQDlg& dlg = *s.Dlg();
+    CPelkQData& data = dlg.m_data;
+    ASSERT_EQ(3u, data.m_bome.size());
+    const double dGamma2 = data.m_bome[1].gamma.GetValue();
+    s.ClickTab(CPelkQDlg::TabBome);
+    CTRXGridCtrl& bome = dlg.m_bome.m_grid;
+    const int kEso = 5;
+    const int kCohesion = 10;
+
+    // Scrolled to the right, a value wider than its column typed into Eso of layer 1: the
+    // columns widen, the view stays.
+    ::SendMessageA(bome.m_hWnd, WM_HSCROLL, SB_RIGHT, 0);
+    CMessageDriver::PumpUntilIdle();
+    const int nRight = ScrolledBy(bome);
+    ASSERT_GT(nRight, 0) << "the grid is wider than its page";
+    ClickCell(bome, 1, kEso);
+    CMessageDriver::TypeText(::GetFocus(), "999,25");
+    Press(VK_RETURN);
+    Press(VK_ESCAPE);
+    EXPECT_EQ(999.25, data.m_bome[0].eso.GetValue());
+    EXPECT_EQ(nRight, ScrolledBy(bome)) << "the view after the edit";
+
+    // The cohesion of layer 2 clicked, the focus taken elsewhere, the grid scrolled back: the
+    // next click lands on the Eso it is aimed at.
+    ClickCell(bome, 2, kCohesion);
+    Press(VK_ESCAPE);
+    ::SetFocus(s.Preview());
+    ::SendMessageA(bome.m_hWnd, WM_HSCROLL, SB_LEFT, 0);
+    CMessageDriver::PumpUntilIdle();
+    ClickCell(bome, 2, kEso);
+    CMessageDriver::TypeText(::GetFocus(), "30");
+    Press(VK_RETURN);
+    Press(VK_ESCAPE);
+    EXPECT_EQ(30.0, data.m_bome[1].eso.GetValue());
+    EXPECT_EQ(dGamma2, data.m_bome[1].gamma.GetValue()) << "the unit weight two columns further";
+    EXPECT_EQ(0, ScrolledBy(bome));
+
+    // A negative cohesion of layer 2; from another tab, the check's jump goes to its cell,
+    // scrolled into view and marked.
+    ::SendMessageA(bome.m_hWnd, WM_HSCROLL, SB_RIGHT, 0);
+    ClickCell(bome, 2, kCohesion);
+    CMessageDriver::TypeText(::GetFocus(), "-5");
+    Press(VK_RETURN);
+    Press(VK_ESCAPE);
+    ASSERT_EQ(-5.0, data.m_bome[1].cohk.GetValue());
+    ::SendMessageA(bome.m_hWnd, WM_HSCROLL, SB_LEFT, 0);
+    s.ClickTab(CPelkQDlg::TabGeom);
+    std::vector<std::string> messages;
+    {
+        ModalHookScope hook([&messages](CDialog* pDlg) {
+            messages = ReadPlauDialog(pDlg).messages;
+            int nIndex = 0;
+            while (nIndex + 1 < static_cast<int>(messages.size()) &&
+                   messages[static_cast<size_t>(nIndex)].find("Kohäsion") == std::string::npos)
+                ++nIndex;
+            JumpFromPlauDialog(pDlg, nIndex);
+        });
+        s.ClickTab(CPelkQDlg::TabResults);
+    }
+    EXPECT_EQ((std::vector<std::string>{ "BOME Kohäsion der 2. Schicht < 0" }), messages);
+    EXPECT_EQ(CPelkQDlg::TabBome, s.Input().GetCurrentTab());
+    EXPECT_EQ(CCellID(2, kCohesion), bome.GetFocusCell());
+    EXPECT_TRUE(CellInView(bome, 2, kCohesion)) << "scrolled by " << ScrolledBy(bome);
+    EXPECT_TRUE(CWindowPicture::SaveScreenPng(dlg.m_bome.m_hWnd, "pelkq-host-soil-jump.png"));
+    // Scrolled back, the headers of the columns scrolled aside leave nothing behind.
+    ::SendMessageA(bome.m_hWnd, WM_HSCROLL, SB_LEFT, 0);
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_EQ("", MisplacedHeaderWindows(bome));
+    EXPECT_TRUE(CWindowPicture::SaveScreenPng(dlg.m_bome.m_hWnd, "pelkq-host-soil-scrolled-back.png"));
+
+    // Enter in a new layer goes on along its row: 6 typed into the empty row's thickness opens
+    // the new layer's Eso (the depth is read-only).
+    const int nNew = bome.GetRowCount() - 1;
+    ClickCell(bome, nNew, 3);
+    CMessageDriver::TypeText(::GetFocus(), "6");
+    Press(VK_RETURN);
+    ASSERT_EQ(4u, data.m_bome.size());
+    EXPECT_EQ(6.0, data.m_bome[3].d.GetValue());
+    EXPECT_EQ(CCellID(nNew, kEso), bome.GetFocusCell());
+    EXPECT_EQ("0", EditorTextOf(bome));
+    Press(VK_ESCAPE);
+    // A cohesion typed into the empty row's last cell makes a layer; Enter goes on to the first
+    // cell of the empty row below, which opens as empty as it shows.
+    ::SendMessageA(bome.m_hWnd, WM_HSCROLL, SB_RIGHT, 0);
+    ClickCell(bome, nNew + 1, kCohesion);
+    CMessageDriver::TypeText(::GetFocus(), "5");
+    Press(VK_RETURN);
+    ASSERT_EQ(5u, data.m_bome.size());
+    EXPECT_EQ(5.0, data.m_bome[4].cohk.GetValue());
+    EXPECT_EQ(CCellID(nNew + 2, 1), bome.GetFocusCell());
+    EXPECT_EQ("", EditorTextOf(bome));
+    Press(VK_ESCAPE);
+    EXPECT_EQ(5u, data.m_bome.size()) << "Escape in the empty row makes no layer";
+
+    // The loads at the page's usual size: no scroll bar, the kind and the values readable, a long
+    // description cut.
+    s.ClickTab(CPelkQDlg::TabLast);
+    CTRXGridCtrl& loads = dlg.m_last.m_gridLoads;
+    EXPECT_EQ(0, ::GetWindowLongA(loads.m_hWnd, GWL_STYLE) & WS_HSCROLL) << "no horizontal scroll bar";
+    CClientDC dc(&loads);
+    CFont* pOld = dc.SelectObject(loads.GetFont());
+    std::string strCut;
+    for (int r = 1; r < loads.GetRowCount() - 1; ++r) {
+        for (int c = CPelkQLastGrid01::ColLf; c <= CPelkQLastGrid01::ColLast; ++c) {
+            if (c == CPelkQLastGrid01::ColName)
+                continue;
+            const CString strText = loads.GetItemText(r, c);
+            const int nButton = c == CPelkQLastGrid01::ColKind ? ::GetSystemMetrics(SM_CXVSCROLL) : 0;
+            if (dc.GetTextExtent(strText).cx + 6 + nButton > static_cast<int>(loads.GetColumnWidth(c)))
+                strCut += "\"" + Str(strText) + "\" ";
+        }
+    }
+    dc.SelectObject(pOld);
+    EXPECT_EQ("", strCut);
+    // The kind's list opens in front.
+    ClickCell(loads, 1, CPelkQLastGrid01::ColKind);
+    const HWND hDrop = CWindowStack::ListOf(::FindWindowExA(loads.m_hWnd, NULL, "ComboBox", NULL));
+    EXPECT_TRUE(CWindowStack::IsAbove(hDrop, s.m_session.GetFrame().m_hWnd));
+    EXPECT_GT(CWindowPicture::ShareShownOnScreen(hDrop), 0.95) << "the screen shows the kind's list";
+    EXPECT_TRUE(CWindowPicture::SaveScreenPng(dlg.m_last.m_hWnd, "pelkq-host-loads.png"));
+    Press(VK_ESCAPE);
+    EXPECT_EQ(0, data.m_last.loads[0].art) << "still a point load";
 }

@@ -101,18 +101,18 @@ TEST_F(CPelkQSketchTest, DrawSizesAndTextsFollowTheInputOrItsDefaultProportions)
         const char* why;
     };
     const Case cases[] = {
-        { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.8, 0.8, 0.8, 10.0, 0.0, "sd", "b", "l", "Fußverb. = fd",
+        { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.8, 0.8, 0.8, 10.0, 0.0, "sd", "b", "l", "Fussverb. = fd",
           "all 0: default proportions and symbols" },
-        { 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 0.96, 0.96, 0.96, 12.0, 0.0, "sd", "b", "12.00 m", "Fußverb. = fd",
+        { 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 0.96, 0.96, 0.96, 12.0, 0.0, "sd", "b", "12.00 m", "Fussverb. = fd",
           "a 12 m pile without diameter" },
-        { 1, 0, 1.2, 0.6, 0, 0, 0, 0, 0, 8, 0.64, 1.2, 0.6, 8.0, 0.0, "sd", "1.20 m", "8.00 m", "Fußverb. = fd",
+        { 1, 0, 1.2, 0.6, 0, 0, 0, 0, 0, 8, 0.64, 1.2, 0.6, 8.0, 0.0, "sd", "1.20 m", "8.00 m", "Fussverb. = fd",
           "rectangular: width and depth as given" },
         { 0, 1.0, 0, 0, 0, 0, 1, 1.6, 2.0, 12, 1.0, 1.0, 1.0, 10.0, 2.0, "1.00 m", "1.00 m", "12.00 m",
-          "Fußverb. = 1.60 m", "with a foot the shaft ends where the foot begins" },
+          "Fussverb. = 1.60 m", "with a foot the shaft ends where the foot begins" },
         { 0, 1.0, 0, 0, 0, 0, 0, 1.6, 2.0, 12, 1.0, 1.0, 1.0, 12.0, 0.0, "1.00 m", "1.00 m", "12.00 m",
-          "Fußverb. = 1.60 m", "a foot height without foot is not drawn" },
+          "Fussverb. = 1.60 m", "a foot height without foot is not drawn" },
         { 2, 0, 0, 0, 1.0, 4.0, 1, 2.0, 0, 10, 0.8, 1.0, 1.0, 8.0, 2.0, "sd", "1.00 m", "10.00 m",
-          "Fußverb. = 2.00 m²", "by area: the side of the square of the perimeter" },
+          "Fussverb. = 2.00 m²", "by area: the side of the square of the perimeter" },
     };
     for (const Case& c : cases) {
         CPelkQData data;
@@ -311,9 +311,11 @@ TEST_F(CPelkQSketchTest, SideViewAndSectionDrawTheirObjectsWithTheIdsOfTheirInpu
     m_data.m_geom.fuss = 2.0;
     m_data.m_geom.hoehefuss = 1.5;
     m_2D.fake.ClearCalls();
-    m_data.Draw2D(NULL);
+    const std::vector<std::string> keys = TranslationKeysOf("PelkQDraft", [this]() { m_data.Draw2D(NULL); });
     EXPECT_EQ((std::vector<long>{ 1, 2, 3, 3, 3, 256, 257, 258, 6, 5 }), TagIds());
-    EXPECT_TRUE(Contains(Texts(m_2D.fake), "Fußverb. = 2.00 m"));
+    // The label is looked up by its German key; without a translation it shows the key itself.
+    EXPECT_TRUE(Contains(keys, "Fussverb. = "));
+    EXPECT_TRUE(Contains(Texts(m_2D.fake), "Fussverb. = 2.00 m"));
 
     // By area: no dimension in the section, its area and perimeter as texts.
     m_data.m_geom.form = 2;

@@ -24,6 +24,7 @@
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
 #include "PlugInModuleCase.h"
+#include "PlugInTestSupport.h"
 #include "SheetElement.h"
 
 namespace
@@ -41,31 +42,6 @@ CString CopySampleWithSheet(const PlugInModuleCase& module, const CTestFolder& f
     return strPath;
 }
 
-// The first window below the parent of the class (its start), with bVisible one that is seen.
-HWND FindChildOfClass(HWND hParent, const char* pszClassStart, bool bVisible = false)
-{
-    struct Search
-    {
-        const char* pszClass;
-        bool bVisible;
-        HWND hFound;
-    } search = { pszClassStart, bVisible, NULL };
-    ::EnumChildWindows(
-        hParent,
-        [](HWND hWnd, LPARAM lParam) -> BOOL {
-            Search* pSearch = reinterpret_cast<Search*>(lParam);
-            char szClass[64] = "";
-            ::GetClassNameA(hWnd, szClass, sizeof szClass);
-            if (_strnicmp(szClass, pSearch->pszClass, strlen(pSearch->pszClass)) != 0 ||
-                (pSearch->bVisible && !::IsWindowVisible(hWnd)))
-                return TRUE;
-            pSearch->hFound = hWnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.hFound;
-}
-
 std::string TabTitle(HWND hTabs, int nTab)
 {
     char szText[64] = "";
@@ -75,21 +51,6 @@ std::string TabTitle(HWND hTabs, int nTab)
     item.cchTextMax = sizeof szText;
     ::SendMessageA(hTabs, TCM_GETITEMA, nTab, reinterpret_cast<LPARAM>(&item));
     return szText;
-}
-
-void ClickTab(HWND hTabs, int nTab)
-{
-    RECT rect = {};
-    ::SendMessageA(hTabs, TCM_GETITEMRECT, nTab, reinterpret_cast<LPARAM>(&rect));
-    CMessageDriver::Click(hTabs, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    CMessageDriver::PumpUntilIdle();
-}
-
-std::string WindowText(HWND hWnd)
-{
-    std::string text(static_cast<size_t>(::GetWindowTextLengthA(hWnd)) + 1, '\0');
-    text.resize(static_cast<size_t>(::GetWindowTextA(hWnd, &text[0], static_cast<int>(text.size()))));
-    return text;
 }
 
 // The sample with its variable sheet, copied into a folder of its own, opened with the editor
@@ -417,8 +378,11 @@ std::string RtfOf(const std::string& body)
 std::string ManyGroups(int nGroups, bool bMerged)
 {
     std::string body = bMerged ? "{" : "";
-    for (int i = 0; i < nGroups; ++i)
-        body += bMerged ? "x" : "{x}";
+    for (int i = 0; i < nGroups; ++i) {
+        // A line every 100 characters: a position does not read a longer stretch without one.
+        const std::string strText = i % 100 == 99 ? "x\\line " : "x";
+        body += bMerged ? strText : "{" + strText + "}";
+    }
     return RtfOf(body + (bMerged ? "}" : ""));
 }
 

@@ -8,9 +8,11 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include <norvik.h>
 
+#include "CLockedFolder.h"
 #include "CTestFolder.h"
 #include "HostRun.h"
 #include "PlugInModuleCase.h"
@@ -80,6 +82,30 @@ TEST_P(CPlugInModuleTest, SilentCalcOfTheSampleCalculatesOnlyWhatChanged)
     hDoc = NORVIK_OpenDoc(strPath);
     EXPECT_EQ(2, NORVIK_GetInt(NORVIK_GetRootElement(hDoc), "testCalcCount"));
     NORVIK_CloseDoc(hDoc);
+}
+
+TEST_P(CPlugInModuleTest, SilentCalcInAFolderWhereNoFileMayBeMadeSavesThePositionInPlace)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    folder.MakeFolder("Projekt");
+    const CString strPath = CopySample(module, folder, "Projekt\\Beispiel.kvx", [](int) {});
+    // The result document of an earlier calculation: written over in place as well.
+    folder.WriteFile("Projekt\\beispiel.rtf", "{\\rtf1 alt}");
+    CLockedFolder locked(folder.Path("Projekt"));
+    if (!locked.IsLocked())
+        GTEST_SKIP() << "this file system does not let a folder be locked (chattr +i)";
+
+    std::string output;
+    EXPECT_EQ(0u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    EXPECT_EQ(0, NORVIK_GetInt(Child(hRoot, "result"), "abbruch"));
+    module.pfnCheckResult(hRoot);
+    NORVIK_CloseDoc(hDoc);
+    EXPECT_GT(CTestFolder::ReadFile(folder.Path("Projekt\\beispiel.rtf")).size(), 1000u);
+    const std::vector<std::string> expected = { "Beispiel.kvx", "beispiel.rtf" };
+    EXPECT_EQ(expected, CTestFolder::NamesIn(folder.Path("Projekt")));
 }
 
 TEST_P(CPlugInModuleTest, APositionWithoutSoilLayersIsReportedNotCalculated)

@@ -18,7 +18,9 @@
 #include "CTestFolder.h"
 #include "CVarDef.h"
 #include "CWindowPicture.h"
+#include "HostRun.h"
 #include "PlugInModuleCase.h"
+#include "PlugInTestSupport.h"
 
 namespace
 {
@@ -117,4 +119,19 @@ TEST_P(CPlugInModuleTest, AnImportedValueWhoseSourceIsGoneIsOfferedForRemoval)
         EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
         EXPECT_EQ(c.nRowsKept, CountImportRows(strPath)) << c.nButton;
     }
+}
+
+TEST_P(CPlugInModuleTest, AnUnattendedWindowSessionTellsTheLostImportAndEnds)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    const CString strPath = CopySampleWithDeadImport(module, folder);
+    std::string output;
+    // The host without a user answers boxes only: the warning comes as the lines on its error
+    // output, and the reference stays.
+    ASSERT_EQ(0u, RunHostUnattended(std::string(InstalledProgDir()), "\"" + std::string(strPath) + "\"", &output))
+        << output;
+    EXPECT_NE(std::string::npos, output.find("Die folgenden übernommenen Werte konnten nicht aktualisiert werden")) << output;
+    EXPECT_NE(std::string::npos, output.find("Stütze 7\\Auflager\\Az [kN] = -812.50")) << output;
+    EXPECT_EQ(1, CountImportRows(strPath));
 }

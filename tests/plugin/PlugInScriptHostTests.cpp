@@ -145,9 +145,22 @@ TEST_P(CPlugInModuleTest, ADocumentsScriptRunsOnlyWhenTheUserAllowedIt)
     EXPECT_EQ("", TakeMarkers(folder)) << output;
     EXPECT_EQ(strScript, ScriptOf(CString(folder.Path("Export.kvx").c_str())));
 
-    // A window session asks; answered "Makros deaktivieren", nothing runs and the file keeps
-    // its script. The answer is kept: the next session asks nothing.
+    // A window session without a user: asked, answered by nobody ("Makros deaktivieren" is the
+    // default), nothing runs and no answer is kept.
+    ASSERT_EQ(0u, RunHostUnattended(strProgDir, Quoted(strPath), &output)) << output;
+    EXPECT_NE(std::string::npos, output.find("Dieses Dokument enthält Makros.")) << output;
+    EXPECT_EQ("", TakeMarkers(folder)) << output;
+    EXPECT_EQ(strScript, ScriptOf(strPath));
+    CString strKey(strPath);
+    strKey.MakeLower();
+    CString strKept;
+    g_RegSettings.GetString("Vexa\\documentMacros", strKey, &strKept, "");
+    EXPECT_EQ(CString(), strKept);
+
+    // A window session asks again; answered "Makros deaktivieren", nothing runs and the file
+    // keeps its script. The answer is kept: the next session asks nothing.
     ASSERT_EQ(0u, RunHostAnswering(strProgDir, Quoted(strPath), "n", &output)) << output;
+    EXPECT_NE(std::string::npos, output.find("Dieses Dokument enthält Makros.")) << output;
     EXPECT_NE(std::string::npos, output.find("Dieses Dokument enthält Makros.")) << output;
     EXPECT_EQ("", TakeMarkers(folder)) << output;
     EXPECT_EQ(strScript, ScriptOf(strPath));

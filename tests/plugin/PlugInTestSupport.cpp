@@ -1,10 +1,14 @@
 #include "PlugInTestSupport.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdio>
 
+#include <tervan.h>
+
 #include "CFileSystem.h"
+#include "CMessageDriver.h"
 #include "CProgDB.h"
 #include "CRegSettings.h"
 #include "CTestFolder.h"
@@ -84,4 +88,62 @@ DWORD RunInInstallationCopy(const char* pszFilter, std::string& strOutput)
     const CString strOwnDir = ExecutablePath().Left(ExecutablePath().ReverseFind('\\'));
     fs.CopyFiles(strCopy + "\\prog\\*.png", strOwnDir, TRUE, CFileSystem::kAllFiles);
     return dwExit;
+}
+
+HWND FindChildOfClass(HWND hParent, const char* pszClassStart, bool bVisible)
+{
+    struct Search
+    {
+        const char* pszClass;
+        bool bVisible;
+        HWND hFound;
+    } search = { pszClassStart, bVisible, NULL };
+    ::EnumChildWindows(
+        hParent,
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            Search* pSearch = reinterpret_cast<Search*>(lParam);
+            char szClass[64] = "";
+            ::GetClassNameA(hWnd, szClass, sizeof szClass);
+            if (_strnicmp(szClass, pSearch->pszClass, strlen(pSearch->pszClass)) != 0 ||
+                (pSearch->bVisible && !::IsWindowVisible(hWnd)))
+                return TRUE;
+            pSearch->hFound = hWnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.hFound;
+}
+
+void ClickTab(HWND hTabs, int nTab)
+{
+    RECT rect = {};
+    ::SendMessageA(hTabs, TCM_GETITEMRECT, nTab, reinterpret_cast<LPARAM>(&rect));
+    CMessageDriver::Click(hTabs, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    CMessageDriver::PumpUntilIdle();
+}
+
+std::string WindowText(HWND hWnd)
+{
+    std::string text(static_cast<size_t>(::GetWindowTextLengthA(hWnd)) + 1, '\0');
+    text.resize(static_cast<size_t>(::GetWindowTextA(hWnd, &text[0], static_cast<int>(text.size()))));
+    return text;
+}
+
+std::vector<std::string> TranslationKeysOf(const char* pszSection, const std::function<void()>& action)
+{
+    struct Recording
+    {
+        std::string strSection;
+        std::vector<std::string> keys;
+    } recording{ pszSection, {} };
+    TERVAN_SetTestHook(
+        [](const char*, const char* pszIn, const char* pszText, void* pContext) {
+            Recording& r = *static_cast<Recording*>(pContext);
+            if (pszIn != NULL && pszText != NULL && r.strSection == pszIn)
+                r.keys.push_back(pszText);
+        },
+        &recording);
+    action();
+    TERVAN_SetTestHook(NULL, NULL);
+    return recording.keys;
 }

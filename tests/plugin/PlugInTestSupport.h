@@ -4,7 +4,9 @@
 
 #include <afx.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 // Tests of a plug-in that need the globals of the installation beside the test folder (settings,
 // program database of build/install).
@@ -26,3 +28,10 @@ bool InInstallationCopy();
 DWORD RunInInstallationCopy(const char* pszFilter, std::string& strOutput);
 // A position file's text, for tests that look at what was saved.
 std::string ReadFileText(const CString& strPath);
+// The first window below the parent whose class starts so, with bVisible one that is seen.
+HWND FindChildOfClass(HWND hParent, const char* pszClassStart, bool bVisible = false);
+// Clicks the tab of the tab control as a user does, then lets the messages run.
+void ClickTab(HWND hTabs, int nTab);
+std::string WindowText(HWND hWnd);
+// The texts the action looks up for translation in the section, in order.
+std::vector<std::string> TranslationKeysOf(const char* pszSection, const std::function<void()>& action);

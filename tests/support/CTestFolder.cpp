@@ -2,8 +2,11 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+
+#include "LinuxPrograms.h"
 
 CTestFolder::CTestFolder()
 {
@@ -37,27 +40,11 @@ void CTestFolder::MakeFolder(const std::string& strRelative) const
 
 bool CTestFolder::MakeFolderExactCase(const std::string& strName) const
 {
-    typedef char*(CDECL * PFNUNIXNAME)(LPCWSTR);
-    const PFNUNIXNAME pfnUnixName = reinterpret_cast<PFNUNIXNAME>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-    if (pfnUnixName == nullptr)
+    const std::string strUnix = UnixPathOf(m_strFolder);
+    if (strUnix.empty() || !StartLinuxProgram("Z:\\bin\\mkdir \"" + strUnix + "/" + strName + "\""))
         return false;
-    const std::wstring strWide(m_strFolder.begin(), m_strFolder.end());
-    char* pszUnix = pfnUnixName(strWide.c_str());
-    if (pszUnix == nullptr)
-        return false;
-    std::string strCommand = "Z:\\bin\\mkdir \"" + std::string(pszUnix) + "/" + strName + "\"";
-    HeapFree(GetProcessHeap(), 0, pszUnix);
-    STARTUPINFOA si = {};
-    si.cb = sizeof(si);
-    PROCESS_INFORMATION pi = {};
-    if (!CreateProcessA(nullptr, &strCommand[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-        return false;
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    // Neither the end of a Linux program nor its exit code comes back: look for the name as
-    // written until it shows.
-    for (int nTry = 0; nTry < 100; ++nTry) {
+    // Look for the name as written until it shows.
+    return WaitUntil([&]() {
         WIN32_FIND_DATAA fd;
         const HANDLE hFind = FindFirstFileA(Path("*").c_str(), &fd);
         bool bFound = false;
@@ -65,11 +52,24 @@ bool CTestFolder::MakeFolderExactCase(const std::string& strName) const
             bFound = strName == fd.cFileName && (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         if (hFind != INVALID_HANDLE_VALUE)
             FindClose(hFind);
-        if (bFound)
-            return true;
-        Sleep(50);
-    }
-    return false;
+        return bFound;
+    });
+}
+
+bool CTestFolder::MakeSymbolicLink(const std::string& strName, const std::string& strTarget) const
+{
+    const std::string strUnix = UnixPathOf(m_strFolder);
+    if (strUnix.empty() ||
+        !StartLinuxProgram("Z:\\bin\\ln -s \"" + strTarget + "\" \"" + strUnix + "/" + strName + "\""))
+        return false;
+    return WaitUntil([&]() {
+        WIN32_FIND_DATAA fd;
+        const HANDLE hFind = FindFirstFileA(Path(strName).c_str(), &fd);
+        if (hFind == INVALID_HANDLE_VALUE)
+            return false;
+        FindClose(hFind);
+        return true;
+    });
 }
 
 void CTestFolder::WriteFile(const std::string& strRelative, const std::string& data) const
@@ -96,6 +96,22 @@ std::string CTestFolder::ReadFile(const std::string& strPath)
         std::fclose(f);
     }
     return data;
+}
+
+std::vector<std::string> CTestFolder::NamesIn(const std::string& strFolder)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA fd;
+    const HANDLE hFind = FindFirstFileA((strFolder + "\\*").c_str(), &fd);
+    for (BOOL bMore = hFind != INVALID_HANDLE_VALUE; bMore; bMore = FindNextFileA(hFind, &fd)) {
+        const std::string name = fd.cFileName;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    if (hFind != INVALID_HANDLE_VALUE)
+        FindClose(hFind);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void CTestFolder::RemoveTree(const std::string& strFolder)

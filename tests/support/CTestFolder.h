@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // A fresh folder under the prefix's temporary folder for one test, removed with its whole
 // tree when the test ends.
@@ -24,7 +25,12 @@ public:
     // name differs only in case (which Windows would take for the same); false when Wine cannot
     // do it.
     bool MakeFolderExactCase(const std::string& strName) const;
+    // Makes a symbolic link of that name in the folder to the target (a Linux path, relative to
+    // the folder or absolute); false when Wine cannot do it.
+    bool MakeSymbolicLink(const std::string& strName, const std::string& strTarget) const;
     static std::string ReadFile(const std::string& strPath);
+    // Names of the files and folders in a folder, sorted.
+    static std::vector<std::string> NamesIn(const std::string& strFolder);
 
 private:
     static void RemoveTree(const std::string& strFolder);

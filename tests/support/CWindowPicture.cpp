@@ -61,6 +61,38 @@ bool WriteFile(const char* pszPath, const std::vector<BYTE>& bytes)
     return std::fclose(f) == 0 && ok;
 }
 
+// Copies nWidth x nHeight pixels from (x, y) of hSource into pixels (top-down rows of 32-bit
+// BGRX).
+bool CopyPixels(HDC hSource, int x, int y, int nWidth, int nHeight, std::vector<BYTE>& pixels)
+{
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bmi.bmiHeader.biWidth = nWidth;
+    bmi.bmiHeader.biHeight = -nHeight;   // top-down
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC hMem = ::CreateCompatibleDC(hSource);
+    HBITMAP hBitmap = ::CreateDIBSection(hSource, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bool ok = false;
+    if (hMem != nullptr && hBitmap != nullptr) {
+        HGDIOBJ hOld = ::SelectObject(hMem, hBitmap);
+        ok = ::BitBlt(hMem, 0, 0, nWidth, nHeight, hSource, x, y, SRCCOPY) != FALSE;
+        ::GdiFlush();
+        if (ok) {
+            const BYTE* p = static_cast<const BYTE*>(bits);
+            pixels.assign(p, p + static_cast<size_t>(nWidth) * nHeight * 4);
+        }
+        ::SelectObject(hMem, hOld);
+    }
+    if (hBitmap != nullptr)
+        ::DeleteObject(hBitmap);
+    if (hMem != nullptr)
+        ::DeleteDC(hMem);
+    return ok;
+}
+
 }  // namespace
 
 bool CWindowPicture::Capture(HWND hWnd, int& nWidth, int& nHeight, std::vector<BYTE>& pixels, bool bFrame)
@@ -73,38 +105,11 @@ bool CWindowPicture::Capture(HWND hWnd, int& nWidth, int& nHeight, std::vector<B
     if (nWidth <= 0 || nHeight <= 0)
         return false;
     ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = nWidth;
-    bmi.bmiHeader.biHeight = -nHeight;   // top-down
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HDC hScreen = ::GetDC(nullptr);
-    HDC hMem = ::CreateCompatibleDC(hScreen);
-    HBITMAP hBitmap = ::CreateDIBSection(hScreen, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    bool ok = false;
-    if (hMem != nullptr && hBitmap != nullptr) {
-        HGDIOBJ hOld = ::SelectObject(hMem, hBitmap);
-        // The client area as drawn, children included, whatever covers it; the frame only when
-        // asked for (Wine draws it on its virtual desktop, not under a window manager).
-        HDC hWindow = bFrame ? ::GetWindowDC(hWnd) : ::GetDC(hWnd);
-        ok = ::BitBlt(hMem, 0, 0, nWidth, nHeight, hWindow, 0, 0, SRCCOPY) != FALSE;
-        ::ReleaseDC(hWnd, hWindow);
-        ::GdiFlush();
-        if (ok) {
-            const BYTE* p = static_cast<const BYTE*>(bits);
-            pixels.assign(p, p + static_cast<size_t>(nWidth) * nHeight * 4);
-        }
-        ::SelectObject(hMem, hOld);
-    }
-    if (hBitmap != nullptr)
-        ::DeleteObject(hBitmap);
-    if (hMem != nullptr)
-        ::DeleteDC(hMem);
-    ::ReleaseDC(nullptr, hScreen);
+    // The client area as drawn, children included, whatever covers it; the frame only when
+    // asked for (Wine draws it on its virtual desktop, not under a window manager).
+    HDC hWindow = bFrame ? ::GetWindowDC(hWnd) : ::GetDC(hWnd);
+    const bool ok = hWindow != nullptr && CopyPixels(hWindow, 0, 0, nWidth, nHeight, pixels);
+    ::ReleaseDC(hWnd, hWindow);
     return ok;
 }
 
@@ -132,14 +137,64 @@ bool CWindowPicture::SaveBmp(HWND hWnd, const char* pszPath)
     return WriteFile(pszPath, bytes);
 }
 
+bool CWindowPicture::CaptureScreen(HWND hWnd, int& nWidth, int& nHeight, std::vector<BYTE>& pixels)
+{
+    RECT rc;
+    if (!::IsWindow(hWnd) || !::GetWindowRect(hWnd, &rc))
+        return false;
+    nWidth = rc.right - rc.left;
+    nHeight = rc.bottom - rc.top;
+    if (nWidth <= 0 || nHeight <= 0)
+        return false;
+    // Windows draw into surfaces of their own that Wine hands to the screen while the thread
+    // waits: the screen is read after a wait (messages stay queued).
+    const DWORD dwStart = ::GetTickCount();
+    while (::GetTickCount() - dwStart < 100)
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    HDC hScreen = ::GetDC(nullptr);
+    const bool ok = hScreen != nullptr && CopyPixels(hScreen, rc.left, rc.top, nWidth, nHeight, pixels);
+    ::ReleaseDC(nullptr, hScreen);
+    return ok;
+}
+
+double CWindowPicture::ShareShownOnScreen(HWND hWnd)
+{
+    int w = 0;
+    int h = 0;
+    std::vector<BYTE> own;
+    if (!Capture(hWnd, w, h, own, true))
+        return 0.0;
+    int sw = 0;
+    int sh = 0;
+    std::vector<BYTE> screen;
+    if (!CaptureScreen(hWnd, sw, sh, screen) || sw != w || sh != h)
+        return 0.0;
+    size_t nSame = 0;
+    for (size_t i = 0; i + 3 < own.size(); i += 4) {
+        if (own[i] == screen[i] && own[i + 1] == screen[i + 1] && own[i + 2] == screen[i + 2])
+            ++nSame;
+    }
+    return static_cast<double>(nSame) / (static_cast<double>(w) * h);
+}
+
+bool CWindowPicture::SaveScreenPng(HWND hWnd, const char* pszPath)
+{
+    int w = 0;
+    int h = 0;
+    std::vector<BYTE> pixels;
+    return CaptureScreen(hWnd, w, h, pixels) && WritePng(pszPath, w, h, pixels);
+}
+
 bool CWindowPicture::SavePng(HWND hWnd, const char* pszPath, bool bFrame)
 {
     int w = 0;
     int h = 0;
     std::vector<BYTE> pixels;
-    if (!Capture(hWnd, w, h, pixels, bFrame))
-        return false;
+    return Capture(hWnd, w, h, pixels, bFrame) && WritePng(pszPath, w, h, pixels);
+}
 
+bool CWindowPicture::WritePng(const char* pszPath, int w, int h, const std::vector<BYTE>& pixels)
+{
     // Raw scan lines (filter 0, RGB) in stored deflate blocks: no compression library needed.
     std::vector<BYTE> raw;
     raw.reserve(static_cast<size_t>(h) * (1 + 3 * w));

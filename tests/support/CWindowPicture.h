@@ -14,6 +14,18 @@ public:
     static bool SaveBmp(HWND hWnd, const char* pszPath);
     static bool SavePng(HWND hWnd, const char* pszPath, bool bFrame = false);
 
+    // What the screen shows where the window lies (frame included), whatever lies in front of
+    // it: the picture a person sees.
+    static bool SaveScreenPng(HWND hWnd, const char* pszPath);
+
     // Top-down rows of 32-bit BGRX pixels.
     static bool Capture(HWND hWnd, int& nWidth, int& nHeight, std::vector<BYTE>& pixels, bool bFrame = false);
+    // The screen's pixels at the window's place (frame included).
+    static bool CaptureScreen(HWND hWnd, int& nWidth, int& nHeight, std::vector<BYTE>& pixels);
+    // The share (0 to 1) of the window's own pixels that the screen shows at its place: near 1
+    // when it lies in front, low when another window covers it.
+    static double ShareShownOnScreen(HWND hWnd);
+
+private:
+    static bool WritePng(const char* pszPath, int nWidth, int nHeight, const std::vector<BYTE>& pixels);
 };

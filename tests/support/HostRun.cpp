@@ -22,7 +22,11 @@ DWORD RunCapturingOutput(const std::string& strCommandLine, DWORD dwTimeoutMs, s
     CloseHandle(hLog);
     DWORD dwExit = 0xFFFF;
     if (bStarted) {
-        WaitForSingleObject(pi.hProcess, dwTimeoutMs);
+        // A program that hangs (in a window nobody answers) is ended, not left behind.
+        if (WaitForSingleObject(pi.hProcess, dwTimeoutMs) != WAIT_OBJECT_0) {
+            TerminateProcess(pi.hProcess, 0xFFFF);
+            WaitForSingleObject(pi.hProcess, 5000);
+        }
         GetExitCodeProcess(pi.hProcess, &dwExit);
         CloseHandle(pi.hThread);
         CloseHandle(pi.hProcess);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -127,10 +128,27 @@ TEST_F(PelkCalcApiTest, GroupsOnlyWhenTheyApply)
     NORVIK_CloseDoc(hDoc);
 }
 
+// The load-case numbers 1 to 300 are taken.
+TEST_F(PelkCalcApiTest, LoadCasesOneTo300AreCalculated)
+{
+    PelkTestSetup s = PelkHandCase();
+    s.combinations.clear();
+    s.loads = { { 300, 800.0 }, { 1, 200.0 } };
+    s.nServiceability = 0;
+    const int hDoc = BuildPelkDocument(s);
+    Lib().calc(hDoc, 0);
+    const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result");
+    EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch")) << NORVIK_GetString(hResult, "message");
+    // Without combinations the program's own: 1.35 x (800 + 200) kN governs, both load cases acting.
+    EXPECT_NEAR(1.35, NORVIK_GetDouble(NORVIK_FindFirstChild(hResult, "druck"), "einwirkung"), 1e-12);
+    NORVIK_CloseDoc(hDoc);
+}
+
 TEST_F(PelkCalcApiTest, BadInputEndsWithAbbruchAndGermanMessage)
 {
     struct Case { const char* pszWhy; PelkTestSetup setup; const char* pszMessage; };
     std::vector<Case> cases;
+    std::list<std::string> messages;
     PelkTestSetup s = PelkHandCase();
     s.layers.clear();
     cases.push_back({ "no layer", s, "Keine Bodenschichten vorhanden." });
@@ -176,6 +194,14 @@ TEST_F(PelkCalcApiTest, BadInputEndsWithAbbruchAndGermanMessage)
     s.combinations.clear();
     s.bActions = false;
     cases.push_back({ "no combinations and no action types", s, "Keine Lastkombinationen vorhanden." });
+    // Load-case numbers the calculation does not take, as a file may hold them.
+    for (int nLoadCase : { 301, 2147483647, 0, -1 }) {
+        s = PelkHandCase();
+        s.loads = { { 1, 1000.0 }, { nLoadCase, 500.0 } };
+        const std::string strNumber = std::to_string(nLoadCase);
+        messages.push_back("Last 2 (Stützenlast): die Lastfallnummer " + strNumber + " liegt nicht zwischen 1 und 300.");
+        cases.push_back({ "load case", s, messages.back().c_str() });
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszWhy);
         const int hDoc = BuildPelkDocument(c.setup);

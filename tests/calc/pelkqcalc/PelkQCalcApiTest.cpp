@@ -419,6 +419,19 @@ TEST_F(PelkQCalcApiTest, BadInputEndsWithAbbruchAndGermanMessage)
           "Die 2. Last beginnt über dem Pfahlkopf." },
         { "no loads", [](int hRoot) { NORVIK_DeleteAllElements(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "input"), "last"), "lastgruppe"); },
           "Keine Lasten vorhanden." },
+        // Load-case numbers the calculation does not take, as a file may hold them.
+        { "load case 301", [](int hRoot) { NORVIK_SetInt(Load(hRoot, 2), "lf", 301); },
+          "Last 2 (Last): die Lastfallnummer 301 liegt nicht zwischen 1 und 300." },
+        { "the largest load-case number", [](int hRoot) { NORVIK_SetInt(Load(hRoot, 1), "lf", 2147483647); },
+          "Last 1 (Last): die Lastfallnummer 2147483647 liegt nicht zwischen 1 und 300." },
+        { "load case 0", [](int hRoot) { NORVIK_SetInt(Load(hRoot, 1), "lf", 0); },
+          "Last 1 (Last): die Lastfallnummer 0 liegt nicht zwischen 1 und 300." },
+        { "a negative load case, the load without name",
+          [](int hRoot) {
+              NORVIK_SetInt(Load(hRoot, 2), "lf", -3);
+              NORVIK_SetString(Load(hRoot, 2), "bez", "");
+          },
+          "Last 2: die Lastfallnummer -3 liegt nicht zwischen 1 und 300." },
         { "friction angle 90°", [](int hRoot) { NORVIK_SetDouble(Layer(hRoot, 2), "phik", 90.0); },
           "Schicht 2 (S): Der Reibungswinkel muss kleiner als 90° sein." },
         { "negative friction angle", [](int hRoot) { NORVIK_SetDouble(Layer(hRoot, 1), "phik", -5.0); },
@@ -441,6 +454,20 @@ TEST_F(PelkQCalcApiTest, BadInputEndsWithAbbruchAndGermanMessage)
           },
           "Kein Gleichgewicht mit reduzierter Bettung für Lastfall 1: Der Erdwiderstand reicht nicht aus, die "
           "Kopfverschiebung wächst unbegrenzt. Der Pfahl ist zu verlängern oder zu vergrößern." },
+        // Asked for the spatial earth resistance, the message says which one was taken.
+        { "the soil cannot hold the load, spatial earth resistance asked for",
+          [](int hRoot) {
+              NORVIK_SetInt(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "input"), "steu"), "raum", 1);
+              for (int i = 1; i <= 3; ++i) {
+                  NORVIK_SetDouble(Layer(hRoot, i), "phik", 0.0);
+                  NORVIK_SetDouble(Layer(hRoot, i), "cohk", 1.0);
+                  NORVIK_SetDouble(Layer(hRoot, i), "gamma", 0.0);
+              }
+          },
+          "Kein Gleichgewicht mit reduzierter Bettung für Lastfall 1: Der Erdwiderstand reicht nicht aus, die "
+          "Kopfverschiebung wächst unbegrenzt. Der Pfahl ist zu verlängern oder zu vergrößern. Angesetzt ist der "
+          "ebene Erdwiderstand über die Pfahlbreite b = D; der räumliche Erdwiderstand nach DIN 4085 wird nicht "
+          "angesetzt." },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.pszWhy);
@@ -565,6 +592,35 @@ TEST_F(PelkQCalcApiTest, OutputDocumentBesideThePosition)
     Lib().rtf(hDoc, 1);
     EXPECT_EQ(strRtf, CTestFolder::ReadFile(strOutput));
     NORVIK_CloseDoc(hDoc);
+}
+
+// The spatial earth resistance is not built: asked for, the input echo says that the plane one
+// over the pile's diameter is taken.
+TEST_F(PelkQCalcApiTest, TheEchoOfTheSpatialEarthResistanceSaysWhatIsTaken)
+{
+    CTestFolder folder;
+    const struct
+    {
+        int nRaum;
+        const char* pszValue;   // of the echo's row, as the document writes it
+    } cases[] = {
+        { 0, "\\qr\\f0\\fs18 nein\\cell" },
+        { 1, "\\qr\\f0\\fs18 ja, nicht angesetzt: ebener Erdwiderstand \\'fcber b = D\\cell" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nRaum);
+        PelkQTestSetup s = TwoLoadCases();
+        s.nRaum = c.nRaum;
+        const int hDoc = BuildPelkQDocument(s, folder.Path("raum.kvx").c_str());
+        Lib().calc(hDoc, 1);
+        EXPECT_EQ(0, NORVIK_GetInt(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result"), "abbruch"));
+        const std::string strRtf = CTestFolder::ReadFile(folder.Path("raum.rtf"));
+        const size_t nRow = strRtf.find("Erdwiderstand r\\'e4umlich\\cell");
+        ASSERT_NE(std::string::npos, nRow);
+        const std::string strRow = strRtf.substr(nRow, strRtf.find("\\row", nRow) - nRow);
+        EXPECT_NE(std::string::npos, strRow.find(c.pszValue)) << strRow;
+        NORVIK_CloseDoc(hDoc);
+    }
 }
 
 TEST_F(PelkQCalcApiTest, NoOutputWithoutFileNameOrFlag)

@@ -16,6 +16,7 @@
 #include "CVarDef.h"
 #include "DocEditorTestSupport.h"
 #include "RtfForControl.h"
+#include "RtfTestTexts.h"
 
 namespace
 {
@@ -90,6 +91,28 @@ CFingerPrint FingerPrintOf(int hElement)
     CFingerPrint fp;
     fp.FromElement(hElement);
     return fp;
+}
+
+// An element that was not read is kept until Clear and written back as it was read: into an
+// empty element and over one that holds another document.
+void ExpectKeptAsRead(CVexaSubData& subDoc, const CFingerPrint& read, const std::string& strMessage)
+{
+    EXPECT_TRUE(subDoc.HoldsUnreadText());
+    EXPECT_EQ(strMessage, std::string(subDoc.GetUnreadMessage()));
+    CPositionDoc empty;
+    EXPECT_EQ(1, subDoc.WriteUnread(empty.hVexa));
+    EXPECT_TRUE(read == FingerPrintOf(empty.hVexa));
+    CPositionDoc other;
+    FillVexa(other.hVexa);
+    NORVIK_SetString(other.hVexa, "fremd", "1");
+    NORVIK_AddChildElement(NORVIK_AddChildElement(other.hVexa, "fremd"), "tiefer");
+    EXPECT_EQ(1, subDoc.WriteUnread(other.hVexa));
+    EXPECT_TRUE(read == FingerPrintOf(other.hVexa));
+    EXPECT_EQ(0, NORVIK_GetFirstChild(other.hExports)) << "no export value written";
+    subDoc.Clear();
+    EXPECT_FALSE(subDoc.HoldsUnreadText());
+    CPositionDoc after;
+    EXPECT_EQ(0, subDoc.WriteUnread(after.hVexa));
 }
 }
 
@@ -276,20 +299,13 @@ TEST_F(CVexaSubDataTest, ADamagedElementIsNotTakenAndStaysInTheFile)
         EXPECT_EQ(0, position.m_subDoc.m_exportValues.GetSize());
         ASSERT_EQ(1u, boxes.Boxes().size());
         EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("beschädigt"));
-        // Without a text the position does not write the element.
         EXPECT_TRUE(before == FingerPrintOf(doc.hVexa));
+        ExpectKeptAsRead(position.m_subDoc, before, boxes.Boxes()[0].text);
     }
 }
 
 TEST_F(CVexaSubDataTest, ATextBeyondItsBoundsIsNotTakenAndStaysInTheFile)
 {
-    const std::string strHead = "{\\rtf1{\\colortbl ;\\red7\\green13\\blue255;}";
-    std::string strFormulas = strHead;
-    for (int i = 0; i <= kMaxRtfTextFormulas; ++i)
-        strFormulas += "\\cf1 a=1\\cf0\\par ";
-    std::string strGroups = strHead;
-    for (int i = 0; i < kMaxRtfTextGroups; ++i)
-        strGroups += "{x}";
     struct Case
     {
         std::string strText;
@@ -297,8 +313,9 @@ TEST_F(CVexaSubDataTest, ATextBeyondItsBoundsIsNotTakenAndStaysInTheFile)
     };
     const Case kCases[] = {
         { std::string(static_cast<size_t>(kMaxRtfTextMegabytes) * 1024 * 1024 + 1, 'x'), "größer als 8 MB" },
-        { strFormulas + "}", "mehr als 10000 Formeln" },
-        { strGroups + "}", "mehr als 50000 Gruppen" },
+        { RtfWithFormulas(kMaxRtfTextFormulas + 1), "mehr als 10000 Formeln" },
+        { RtfWithGroups(kMaxRtfTextGroups), "mehr als 50000 Gruppen" },
+        { "{\\rtf1 " + std::string(kMaxRtfTextStretch + 1, 'x') + "}", "mehr als 10000 Zeichen ohne Absatz" },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.pszWhy);
@@ -314,15 +331,25 @@ TEST_F(CVexaSubDataTest, ATextBeyondItsBoundsIsNotTakenAndStaysInTheFile)
         EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find(c.pszWhy)) << boxes.Boxes()[0].text;
         EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("ohne ihren Text"));
         EXPECT_TRUE(before == FingerPrintOf(doc.hVexa));
+        ExpectKeptAsRead(position.m_subDoc, before, boxes.Boxes()[0].text);
     }
-    // At the bounds a text is read.
+    // At the bounds a text is read, and nothing is kept of an element read before.
     CMessageBoxRecorder boxes;
     CPositionDoc doc;
     FillVexa(doc.hVexa);
-    const std::string strAtBound = strGroups.substr(0, strGroups.size() - 6) + "}";
+    const std::string strAtBound = RtfWithGroups(kMaxRtfTextGroups - 2);
     NORVIK_SetBinData(doc.hVexa, "rtfData", static_cast<int>(strAtBound.size()), strAtBound.data(), 1);
     CTestPosition position;
+    NORVIK_SetString(doc.hVexa, "VBScript", "@@@");
+    position.m_subDoc.ReadXml(doc.hVexa);
+    EXPECT_TRUE(position.m_subDoc.HoldsUnreadText());
+    position.m_subDoc.Clear();
+    NORVIK_DeleteAttr(doc.hVexa, "VBScript");
     position.m_subDoc.ReadXml(doc.hVexa);
     EXPECT_EQ(1, position.m_subDoc.m_rtfText.GetCount());
-    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_FALSE(position.m_subDoc.HoldsUnreadText());
+    EXPECT_EQ("", std::string(position.m_subDoc.GetUnreadMessage()));
+    EXPECT_EQ(1u, boxes.Boxes().size());
+    CPositionDoc target;
+    EXPECT_EQ(0, position.m_subDoc.WriteUnread(target.hVexa));
 }

@@ -4,6 +4,7 @@
 
 #include <afxwin.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -11,11 +12,14 @@
 #include <norvik.h>
 
 #include "CMessageBoxRecorder.h"
+#include "CMkEditorDlg.h"
+#include "CRegSettings.h"
 #include "CShownWindowDriver.h"
 #include "CTestFolder.h"
 #include "CVexaSubData.h"
 #include "CWindowPicture.h"
 #include "DocEditorTestSupport.h"
+#include "Sha256Digest.h"
 #include "SystemFolders.h"
 
 namespace
@@ -317,4 +321,151 @@ TEST_F(CVexaSubDataTest, TheQuestionNamesItsButtonsWholeAndDeactivatesByDefault)
     EXPECT_TRUE(bSaved);
     EXPECT_FALSE(read.position.m_subDoc.IsOwnScriptAllowed());
     EXPECT_EQ("", Calls(read.position.m_subDoc));
+}
+
+namespace
+{
+// Two scripts of one function with the same 64-bit FNV-1a value (found by a collision search): a
+// key of that hash would let the second pass for the first.
+const char kHarmless[] = "Function Wert()\r\n    Wert = 1 ' af80fdcc13395986\r\nEnd Function\r\n";
+const char kSwapped[] = "Function Wert()\r\n    Wert = 2 ' bb1d7cc753dfd58d\r\nEnd Function\r\n";
+// SHA-256 of kHarmless's bytes.
+const char kHarmlessDigest[] = "9e316450f4ddb79d2ebe8a005abc557bb89432dc411d57c969b7cc89b853752c";
+
+unsigned long long Fnv1a64(const std::string& str)
+{
+    unsigned long long nHash = 14695981039346656037ull;
+    for (unsigned char c : str) {
+        nHash ^= c;
+        nHash *= 1099511628211ull;
+    }
+    return nHash;
+}
+
+CString KeptAnswer(const char* pszPath)
+{
+    CString strName(pszPath);
+    strName.MakeLower();
+    CString strAnswer;
+    g_RegSettings.GetString("Vexa\\documentMacros", strName, &strAnswer, "");
+    return strAnswer;
+}
+
+double Wert(CVexaSubData& subDoc)
+{
+    return MAKREL_Execute(subDoc.GetScriptSession(), "Wert()");
+}
+}
+
+TEST_F(CVexaSubDataTest, AScriptWithTheWeakHashOfAnAllowedOneAtItsPathAsksAgain)
+{
+    ASSERT_NE(std::string(kHarmless), std::string(kSwapped));
+    ASSERT_EQ(Fnv1a64(kHarmless), Fnv1a64(kSwapped));
+    const char kPath[] = "C:\\Projekte\\Geteilt\\Tausch.kvx";
+    {
+        CMessageBoxRecorder boxes;
+        boxes.QueueAnswer(IDYES);
+        CReadPosition read(kPath, kHarmless, true);
+        ASSERT_EQ(1u, boxes.Boxes().size());
+        EXPECT_DOUBLE_EQ(1.0, Wert(read.position.m_subDoc));
+    }
+    {
+        // The other script put at the same path is another script.
+        CMessageBoxRecorder boxes;
+        boxes.QueueAnswer(IDNO);
+        CReadPosition read(kPath, kSwapped, true);
+        ASSERT_EQ(1u, boxes.Boxes().size());
+        EXPECT_EQ(0u, boxes.Boxes()[0].text.find("Dieses Dokument enthält Makros. "));
+        EXPECT_FALSE(read.position.m_subDoc.IsOwnScriptAllowed());
+        EXPECT_NE(2.0, Wert(read.position.m_subDoc));
+    }
+}
+
+TEST_F(CVexaSubDataTest, TheAnswerIsKeptWithTheScriptsSha256AndAnAnswerOfTheOlderFormAsksOnceMore)
+{
+    const char kPath[] = "C:\\Projekte\\Eigen\\Digest.kvx";
+    {
+        CMessageBoxRecorder boxes;
+        boxes.QueueAnswer(IDYES);
+        CReadPosition read(kPath, kHarmless, true);
+        EXPECT_EQ(1u, boxes.Boxes().size());
+    }
+    EXPECT_EQ(CString("1 ") + kHarmlessDigest, KeptAnswer(kPath));
+
+    // Each script is its exact bytes: one byte changed asks again.
+    std::string strOneByte(kHarmless);
+    strOneByte[strOneByte.find('1')] = '3';
+    {
+        CMessageBoxRecorder boxes;
+        boxes.QueueAnswer(IDNO);
+        CReadPosition read(kPath, strOneByte.c_str(), true);
+        EXPECT_EQ(1u, boxes.Boxes().size());
+        EXPECT_FALSE(read.position.m_subDoc.IsOwnScriptAllowed());
+    }
+
+    // "Makros aktivieren" kept with the older 64-bit hash counts as not given.
+    char szOlder[32];
+    snprintf(szOlder, sizeof szOlder, "1 %016llx", Fnv1a64(kHarmless));
+    g_RegSettings.SetString("Vexa\\documentMacros", "c:\\projekte\\eigen\\digest.kvx", szOlder);
+    {
+        CMessageBoxRecorder boxes;
+        boxes.QueueAnswer(IDYES);
+        CReadPosition read(kPath, kHarmless, true);
+        EXPECT_EQ(1u, boxes.Boxes().size());
+        EXPECT_DOUBLE_EQ(1.0, Wert(read.position.m_subDoc));
+    }
+    EXPECT_EQ(CString("1 ") + kHarmlessDigest, KeptAnswer(kPath));
+    {
+        CMessageBoxRecorder boxes;
+        CReadPosition read(kPath, kHarmless, true);
+        EXPECT_TRUE(boxes.Boxes().empty());
+        EXPECT_DOUBLE_EQ(1.0, Wert(read.position.m_subDoc));
+    }
+}
+
+TEST_F(CVexaSubDataTest, AQuestionNobodyAnsweredWithholdsTheScriptAndKeepsNoAnswer)
+{
+    const char kPath[] = "C:\\Projekte\\Fremd\\Unbeaufsichtigt.kvx";
+    g_RegSettings.SetString("Vexa\\documentMacros", "c:\\projekte\\fremd\\unbeaufsichtigt.kvx", "");
+    {
+        // A run without a user: the box function gives no answer, the default button stands.
+        CMessageBoxRecorder boxes;
+        boxes.QueueAnswer(0);
+        CReadPosition read(kPath, kHooks, true);
+        ASSERT_EQ(1u, boxes.Boxes().size());
+        EXPECT_FALSE(read.position.m_subDoc.IsOwnScriptAllowed());
+        EXPECT_EQ("", Calls(read.position.m_subDoc));
+    }
+    EXPECT_EQ(CString(), KeptAnswer(kPath));
+    {
+        // The user is asked the next time.
+        CMessageBoxRecorder boxes;
+        boxes.QueueAnswer(IDYES);
+        CReadPosition read(kPath, kHooks, true);
+        EXPECT_EQ(1u, boxes.Boxes().size());
+        EXPECT_EQ("Init:Unbeaufsichtigt|C:\\Projekte\\Fremd;", Calls(read.position.m_subDoc));
+    }
+}
+
+TEST_F(CVexaSubDataTest, AScriptTheUserCorrectsAfterALoadErrorIsKeptAsAllowed)
+{
+    const char kPath[] = "C:\\Projekte\\Eigen\\Korrigiert.kvx";
+    const std::string strBroken = "Function Wert()\r\n    Wert = 1 +\r\nEnd Function\r\n";
+    const std::string strCorrected = "Function Wert()\r\n    Wert = 1 + 4\r\nEnd Function\r\n";
+    CMessageBoxRecorder boxes;
+    boxes.QueueAnswer(IDYES);
+    CReadPosition read(kPath, strBroken.c_str(), true);
+    CVexaSubData& subDoc = read.position.m_subDoc;
+    ASSERT_TRUE(subDoc.IsOwnScriptAllowed());
+    CShownWindowDriver::WhenShown(CMkEditorDlg::kCaption, [&](HWND hEditor) {
+        SetDlgItemTextA(hEditor, CMkEditorDlg::IDC_SCRIPT, strCorrected.c_str());
+        PostMessageA(hEditor, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_FALSE(subDoc.LoadMacros(FALSE));
+    ASSERT_TRUE(CShownWindowDriver::HasRun());
+    EXPECT_EQ(CString(strCorrected.c_str()), subDoc.m_strScript);
+    EXPECT_TRUE(subDoc.IsOwnScriptAllowed());
+    EXPECT_TRUE(subDoc.LoadMacros(FALSE));
+    EXPECT_DOUBLE_EQ(5.0, Wert(subDoc));
+    EXPECT_EQ(CString("1 ") + Sha256Digest(strCorrected.data(), strCorrected.size()), KeptAnswer(kPath));
 }

@@ -4,6 +4,7 @@
 
 #include <afx.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -189,6 +190,53 @@ TEST_F(SubDocumentOutputTest, TheResultDocumentTakesTheLastEvaluationOverWhileNo
     EXPECT_EQ(2, position.m_subDoc.m_evaluation.GetCount());
     CalculateSubDocument(position.m_subDoc.m_rtfText, kVexaFormulaColour, &position.m_subDoc);
     EXPECT_EQ(3, position.m_subDoc.m_evaluation.GetCount());
+}
+
+TEST_F(SubDocumentOutputTest, ATextDrawingRandomNumbersIsEvaluatedEveryTime)
+{
+    const struct
+    {
+        const char* pszFunction;
+        std::string strBody;
+    } cases[] = {
+        { "rand", "\\cf2 w1 = rand(6) = 0\\cf0  \\cf2 w2 = rand(30000) = 0\\cf0  \\cf2 s = w1 + w2 = 0\\cf0" },
+        { "percent", "\\cf2 p1 = percent(50) = 0\\cf0  \\cf2 p2 = percent(50) = 0\\cf0  \\cf2 p3 = percent(50) = 0\\cf0"
+                     "  \\cf2 p4 = percent(50) = 0\\cf0  \\cf2 p5 = percent(50) = 0\\cf0  \\cf2 p6 = percent(50) = 0\\cf0" },
+        { "roll", "\\cf2 r = roll(20; 6) = 0\\cf0  \\cf2 q = r * 2 = 0\\cf0" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszFunction);
+        const std::string strText = PartFormDocument("Wurf: " + c.strBody);
+        // The result document after the text was evaluated when the position was read, and what
+        // an evaluation of every time leaves from the same draws.
+        srand(4711);
+        CTestPosition taken;
+        FillBuffer(taken.m_subDoc.m_rtfText, strText);
+        taken.m_subDoc.ApplyImportedValues(FALSE);
+        const std::string strRead = BufferText(taken.m_subDoc.m_rtfText);
+        ASSERT_TRUE(CalculateOwnSubDocument(kVexaFormulaColour, &taken.m_subDoc));
+        EXPECT_EQ(2, taken.m_subDoc.m_evaluation.GetCount());
+        srand(4711);
+        CTestPosition again;
+        FillBuffer(again.m_subDoc.m_rtfText, strText);
+        again.m_subDoc.ApplyImportedValues(FALSE);
+        ASSERT_TRUE(CalculateSubDocument(again.m_subDoc.m_rtfText, kVexaFormulaColour, &again.m_subDoc));
+        EXPECT_EQ(BufferText(again.m_subDoc.m_rtfText), BufferText(taken.m_subDoc.m_rtfText));
+        EXPECT_EQ(CTextEvaluation::DescribeVariables(again.m_parser), CTextEvaluation::DescribeVariables(taken.m_parser));
+        // These draws give another text the second time: the one read is not the one to show.
+        EXPECT_NE(strRead, BufferText(taken.m_subDoc.m_rtfText));
+        // Applied again from the same variables: evaluated again.
+        taken.m_parser.Clear();
+        taken.m_subDoc.ApplyImportedValues(FALSE);
+        EXPECT_EQ(3, taken.m_subDoc.m_evaluation.GetCount());
+    }
+    // A random function whose range leaves nothing to draw gives its one value: kept.
+    CTestPosition fixed;
+    FillBuffer(fixed.m_subDoc.m_rtfText, PartFormDocument("\\cf2 n = rand(0) + percent(100) + roll(0; 6) = 0\\cf0"));
+    fixed.m_subDoc.ApplyImportedValues(FALSE);
+    ASSERT_TRUE(CalculateOwnSubDocument(kVexaFormulaColour, &fixed.m_subDoc));
+    EXPECT_EQ(1, fixed.m_subDoc.m_evaluation.GetCount());
+    EXPECT_NE(std::string::npos, BufferText(fixed.m_subDoc.m_rtfText).find("= 1")) << BufferText(fixed.m_subDoc.m_rtfText);
 }
 
 TEST_F(SubDocumentOutputTest, OutputPathsAndVersions)

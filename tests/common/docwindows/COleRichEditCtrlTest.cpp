@@ -11,10 +11,12 @@
 #include "CFileException.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
+#include "CRichEditProbe.h"
 #include "CWindowPicture.h"
 #include "DocWindowsTestResource.h"
 #include "DocWindowsTestSupport.h"
 #include "IExRichEditOleCallback.h"
+#include "RtfPreparation.h"
 #include "SystemFolders.h"
 
 namespace
@@ -702,4 +704,66 @@ TEST_F(COleRichEditCtrlTest, PictureOfADocumentWithATable)
     Ctrl().SelectRange(0, 0);
     CMessageDriver::PumpUntilIdle();
     EXPECT_TRUE(CWindowPicture::SavePng(m_host.m_parent.GetSafeHwnd(), "docwindows_richedit.png"));
+}
+
+namespace
+{
+// What a control shows, in Unicode: a replacement character the control took for text shows.
+std::wstring ShownText(HWND hWnd)
+{
+    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(hWnd)) + 1, L'\0');
+    text.resize(static_cast<size_t>(::GetWindowTextW(hWnd, &text[0], static_cast<int>(text.size()))));
+    return text;
+}
+
+// What a bare control of the same kind shows of the RTF as it is.
+std::wstring ShownByABareControl(CRichEditProbe& bare, const std::string& rtf)
+{
+    bare.LoadRtf(rtf);
+    return ShownText(bare.Window());
+}
+}
+
+TEST_F(COleRichEditCtrlTest, PreparedTextsKeepEveryCharacterThroughTheControlAndBack)
+{
+    const std::string strPicture = "{\\pict\\wmetafile8\\picw100\\pich100\\picwgoal567\\pichgoal567 "
+                                   "010009000003220000000000050000000000050000000b0200000000030000000000}";
+    const struct
+    {
+        const char* pszName;
+        std::string strBody;
+        const wchar_t* pszShown;   // what shows, or null: what a bare control shows of the text as it is
+    } cases[] = {
+        { "unicode at a group's end", "{\\b \\u8364}{\\b ?x}", L"\x20ac?x" },
+        { "unicode with replacement", "{\\b \\u8364?}{\\b ?x}", L"\x20ac?x" },
+        { "unicode after text", "{\\b a\\u8364}{\\b 5}{\\b 6}", L"a\x20ac" L"56" },
+        { "replacement as hex", "{\\b \\u8364\\'80}{\\b \\'e4}", L"\x20ac\xe4" },
+        { "two replacement characters", "\\uc2{\\b \\u8364?}{\\b ab}", L"\x20ac" L"ab" },
+        { "no replacement", "\\uc0{\\b \\u8364}{\\b ?x}", L"\x20ac?x" },
+        { "replacement in the next group", "{\\i \\u252}{\\i u}{\\i ber}", L"\xfc" L"uber" },
+        { "nested groups", "{\\b a{\\i \\u8364}}{\\b ?}{\\b b}", L"a\x20ac?b" },
+        { "hex escapes", "{\\b \\'e4}{\\b \\'f6}{\\b \\'fc\\'df}", L"\xe4\xf6\xfc\xdf" },
+        { "control symbols", "{\\b a\\~}{\\b b\\-c}{\\b \\{\\}\\\\}", nullptr },
+        { "field", "{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt {\\b \\u8364}{\\b ?}}}{\\b ?}", nullptr },
+        { "picture", "{\\b \\u8364}" + strPicture + "{\\b ?}", nullptr },
+    };
+    CRichEditProbe bare;
+    ASSERT_TRUE(bare.IsValid());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const std::string rtf = std::string(kHeader) + c.strBody + "\\par}";
+        const std::wstring shown = ShownByABareControl(bare, rtf);
+        if (c.pszShown != nullptr) {
+            EXPECT_EQ(c.pszShown, shown);
+        }
+        // Prepared, in a bare control.
+        const std::string prepared = PrepareRtfForControl(rtf.c_str(), static_cast<int>(rtf.size()));
+        EXPECT_EQ(shown, ShownByABareControl(bare, prepared)) << prepared;
+        // In the editor, out into the position and in again.
+        Load(rtf);
+        EXPECT_EQ(shown, ShownText(Ctrl().GetSafeHwnd()));
+        const std::string stored = Out();
+        Load(stored);
+        EXPECT_EQ(shown, ShownText(Ctrl().GetSafeHwnd())) << stored;
+    }
 }

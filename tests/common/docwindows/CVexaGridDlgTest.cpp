@@ -253,11 +253,11 @@ TEST_F(CVexaGridDlgTest, CountsAndWidthFromTheControlsAndCancelKeepsTheTable)
         Type(d, IDC_VEXAGRID_NEWWIDTH, "20");
         Click(d, IDC_VEXAGRID_CHANGEWIDTH);
         EXPECT_EQ("Aktuell: 20.0 cm ändern auf:", Text(d, IDC_VEXAGRID_WIDTHTEXT));
-        // "Alle gleichmäßig": the five columns of unequal widths become equal (20 cm = 11339
-        // twips), in every row.
+        // "Alle gleichmäßig": the five columns of unequal widths keep their proportions, every
+        // border times 11339 / 5670 (20 cm in twips over the old width), truncated, in every row.
         EXPECT_EQ("Alle gleichmäßig", Text(d, IDC_VEXAGRID_WIDTHMODE));
         for (INT_PTR r = 0; r < d.m_rows.GetSize(); ++r)
-            EXPECT_EQ("2267 4535 6803 9071 11339", Borders(d.m_rows, r)) << r;
+            EXPECT_EQ("3023 6047 9071 10205 11339", Borders(d.m_rows, r)) << r;
         EXPECT_TRUE(CWindowPicture::SavePng(d.m_hWnd, "docwindows_table_even.png"));
         Click(d, IDCANCEL);
     });

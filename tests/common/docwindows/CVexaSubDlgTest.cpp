@@ -6,12 +6,17 @@
 #include <string>
 #include <vector>
 
+#include <makrel.h>
+#include <norvik.h>
+
 #include "AfxHookScopes.h"
 #include "CBaseData.h"
 #include "CImportData.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
+#include "CMkEditorDlg.h"
 #include "CRegSettings.h"
+#include "CShownWindowDriver.h"
 #include "CVexaSubDlg.h"
 #include "CVexaDlgFormula.h"
 #include "CVexaDlgInputVal.h"
@@ -995,4 +1000,97 @@ TEST_F(CVexaSubDlgTest, TextTypedAfterAFormulaLineIsNoFormulaTillF9MarksIt)
     Editor().GetCharFormat(mask, effects, colour, back, face, height, FALSE);
     EXPECT_EQ(Editor().GetFormulaColour(), colour);
     EXPECT_NE(std::string::npos, PlainText(Editor()).find("x = 2*3 = 6\rNachweis")) << PlainText(Editor());
+}
+
+TEST_F(CVexaSubDlgTest, OkInTheScriptDialogAllowsNoScriptTheUserDeclined)
+{
+    const char kPath[] = "C:\\Projekte\\Fremd\\Skriptdialog.kvx";
+    const std::string strScript = "Function Wert()\r\n  Wert = 7\r\nEnd Function\r\n";
+    const int hDoc = NORVIK_CreateDoc(kPath);
+    const int hVexa = NORVIK_AddChildElement(NORVIK_AddChildElement(NORVIK_GetRootElement(hDoc), "input"), "Vexa");
+    const std::string strRtf = std::string(kHeader) + "Text\\par}";
+    NORVIK_SetBinData(hVexa, "rtfData", static_cast<int>(strRtf.size()), strRtf.c_str(), 1);
+    NORVIK_SetBinData(hVexa, "VBScript", static_cast<int>(strScript.size()), strScript.c_str(), 1);
+    m_position.m_hDoc = hDoc;
+    m_position.m_bInWindow = true;
+    CVexaSubData& subDoc = m_position.m_subDoc;
+    CMessageBoxRecorder boxes;
+    // Opened, the user answers "Makros deaktivieren".
+    boxes.QueueAnswer(IDNO);
+    subDoc.Clear();
+    subDoc.ReadXml(hVexa);
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    ASSERT_FALSE(subDoc.IsOwnScriptAllowed());
+    CString strKey(kPath);
+    strKey.MakeLower();
+    CString strDeclined;
+    g_RegSettings.GetString("Vexa\\documentMacros", strKey, &strDeclined, "");
+    ASSERT_EQ('0', strDeclined[0]);
+
+    // The script dialog: what the user does in it (the engine's editor shows the script and gets
+    // the text given, or is not opened), how he leaves it, the answer to the question when he
+    // changed a withheld script; then whether he was asked and whether the script runs.
+    const struct
+    {
+        const char* pszWhat;
+        const char* pszEdited;   // NULL: the editor is not opened
+        UINT nLeave;
+        int nAnswer;
+        size_t nQuestions;
+        bool bAllowed;
+        double dWert;
+    } cases[] = {
+        { "only looked at", NULL, IDOK, 0, 0, false, 0.0 },
+        { "read in the editor", "", IDOK, 0, 0, false, 0.0 },
+        { "changed, then cancelled", "Function Wert()\r\n  Wert = 8\r\nEnd Function\r\n", IDCANCEL, 0, 0, false, 0.0 },
+        { "changed, declined again", "Function Wert()\r\n  Wert = 9\r\nEnd Function\r\n", IDOK, IDNO, 1, false, 0.0 },
+        { "read again", "", IDOK, 0, 0, false, 0.0 },
+        { "changed, activated", "Function Wert()\r\n  Wert = 10\r\nEnd Function\r\n", IDOK, IDYES, 1, true, 10.0 },
+        // A script the user allowed, changed by him, is his own.
+        { "allowed and changed", "Function Wert()\r\n  Wert = 11\r\nEnd Function\r\n", IDOK, 0, 0, true, 11.0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        boxes.Boxes().clear();
+        if (c.nAnswer != 0)
+            boxes.QueueAnswer(c.nAnswer);
+        const CString strBefore = subDoc.m_strScript;
+        std::string strShown;
+        {
+            ModalHookScope hook([&](CDialog* pDlg) {
+                if (c.pszEdited != NULL) {
+                    CShownWindowDriver::WhenShown(CMkEditorDlg::kCaption, [&](HWND hEditor) {
+                        char szText[512] = "";
+                        GetDlgItemTextA(hEditor, CMkEditorDlg::IDC_SCRIPT, szText, sizeof szText);
+                        strShown = szText;
+                        if (*c.pszEdited != '\0')
+                            SetDlgItemTextA(hEditor, CMkEditorDlg::IDC_SCRIPT, c.pszEdited);
+                        PostMessageA(hEditor, WM_COMMAND, IDOK, 0);
+                    });
+                    ClickControl(pDlg, IDC_VBS_EDIT_SCRIPT);
+                    EXPECT_TRUE(CShownWindowDriver::HasRun());
+                }
+                ClickControl(pDlg, c.nLeave);
+            });
+            ClickButton(Page().GetSecondToolBar(), ID_VEXA_SCRIPT);
+        }
+        if (c.pszEdited != NULL)
+            EXPECT_EQ(std::string(strBefore), strShown);
+        const bool bChanged = c.pszEdited != NULL && *c.pszEdited != '\0' && c.nLeave == IDOK;
+        EXPECT_STREQ(bChanged ? c.pszEdited : static_cast<LPCSTR>(strBefore), subDoc.m_strScript);
+        EXPECT_EQ(c.nQuestions, boxes.Boxes().size());
+        EXPECT_EQ(c.bAllowed, subDoc.IsOwnScriptAllowed() != FALSE);
+        EXPECT_DOUBLE_EQ(c.dWert, MAKREL_Execute(subDoc.GetScriptSession(), "Wert()"));
+    }
+    subDoc.Clear();
+    m_position.m_hDoc = 0;
+    m_position.m_bInWindow = false;
+    NORVIK_CloseDoc(hDoc);
+    // The dialog stored the macro files' names: other tests take their defaults.
+    HKEY hKey = NULL;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, "software\\TRX\\Kalvon2005\\Vexa", 0, KEY_SET_VALUE, &hKey) == ERROR_SUCCESS) {
+        RegDeleteValueA(hKey, "trxMacroFile");
+        RegDeleteValueA(hKey, "userMacroFile");
+        RegCloseKey(hKey);
+    }
 }

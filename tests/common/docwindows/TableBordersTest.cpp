@@ -16,7 +16,7 @@ namespace
 typedef COleRichEditCtrl::CRtfTableRow Row;
 
 // Rows with the given borders; cell texts "r<row>c<column>"; each row at its own place in a text.
-void Rows(CRtfTableRowArray& rows, std::initializer_list<std::vector<int>> borders)
+void Rows(CRtfTableRowArray& rows, const std::vector<std::vector<int>>& borders)
 {
     rows.RemoveAll();
     int r = 0;
@@ -251,10 +251,9 @@ TEST(TableBordersTest, TotalWidthInItsThreeModes)
         ETableEdit result;
         const char* borders;
     } const cases[] = {
-        // 8 cm = 4535 twips, 16 cm = 9071: every column of a row gets the same width.
-        { "even, twice", 16.0, TableWidthEven, TableEdited, "3023 6047 9071 | 4535 9071" },
-        { "even, half", 4.0, TableWidthEven, TableEdited, "756 1512 2268 | 1134 2268" },
-        { "even, columns too narrow", 0.2, TableWidthEven, TableEditRefused, "1000 1500 4535 | 500 4535" },
+        // 8 cm = 4535 twips, 16 cm = 9071: every border times 9071 / 4535, truncated.
+        { "even, twice", 16.0, TableWidthEven, TableEdited, "2000 3000 9070 | 1000 9070" },
+        { "even, half", 4.0, TableWidthEven, TableEdited, "500 750 2268 | 250 2268" },
         { "first", 9.0, TableWidthFirstColumn, TableEdited, "1567 2067 5102 | 1067 5102" },
         // Row 0 keeps its change, row 1 (500 − 566 < 50) stops the command.
         { "first, row 1 too narrow", 7.0, TableWidthFirstColumn, TableFirstColumnTooNarrow, "434 934 3969 | 500 4535" },
@@ -270,6 +269,39 @@ TEST(TableBordersTest, TotalWidthInItsThreeModes)
         CRtfTableRowArray rows;
         Rows(rows, { { 1000, 1500, 4535 }, { 500, 4535 } });
         EXPECT_EQ(c.result, ChangeTableWidth(rows, c.cm, c.mode)) << c.name;
+        EXPECT_EQ(c.borders, Borders(rows)) << c.name;
+    }
+}
+
+// "Alle gleichmäßig": one factor, the new width over row 0's last border, computed once before
+// any row changes, multiplies every border of every row; each product is truncated.
+TEST(TableBordersTest, AllEvenScalesEveryBorderByOneFactorAndTruncates)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::vector<int>> rows;
+        double cm;
+        ETableEdit result;
+        const char* borders;
+    } const cases[] = {
+        // 16 cm = 9071 twips; 4535 × 9071 / 4535 is 9070.99… in floating point.
+        { "unequal columns, twice", { { 1000, 1500, 4535 }, { 500, 4535 } }, 16.0, TableEdited, "2000 3000 9070 | 1000 9070" },
+        { "10 cm = 5669 twips", { { 333, 1000, 3000 } }, 10.0, TableEdited, "629 1889 5669" },
+        // Row 1 is wider than row 0 and has more columns: row 0's factor (6803 / 4535) for it
+        // too, not one of its own, nor 1 after row 0 has changed.
+        { "rows of other widths", { { 1000, 1500, 4535 }, { 500, 6000, 7000 } }, 12.0, TableEdited,
+          "1500 2250 6802 | 750 9000 10500" },
+        { "the same width", { { 1000, 1500, 4535 }, { 500, 4535 } }, 8.0, TableEdited, "1000 1500 4535 | 500 4535" },
+        // 0.2 cm = 113 twips: narrow columns are the user's choice.
+        { "very narrow", { { 1000, 1500, 4535 }, { 500, 4535 } }, 0.2, TableEdited, "24 37 113 | 12 113" },
+        // A row that would grow beyond what a border holds: nothing changes.
+        { "beyond a border's range", { { 1 }, { 1000000 } }, 16.0, TableEditRefused, "1 | 1000000" },
+    };
+    for (const Case& c : cases) {
+        CRtfTableRowArray rows;
+        Rows(rows, c.rows);
+        EXPECT_EQ(c.result, ChangeTableWidth(rows, c.cm, TableWidthEven)) << c.name;
         EXPECT_EQ(c.borders, Borders(rows)) << c.name;
     }
 }

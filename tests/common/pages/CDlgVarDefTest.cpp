@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <cstring>
 #include <functional>
 #include <string>
@@ -516,6 +518,30 @@ TEST_F(CVarDefPageTest, ATabSwitchCalculatesTheDocumentOnlyWhenWhatItReadsChange
         EXPECT_NE(std::string::npos, EditorText().find(c.pszShown)) << c.pszWhat << ": " << EditorText();
     }
     EXPECT_TRUE(CWindowPicture::SavePng(m_page.m_hWnd, "vardef-page-editor-after-switches.png"));
+    MAKREL_SetTestHook(nullptr, nullptr);
+}
+
+TEST_F(CVarDefPageTest, ATabSwitchCalculatesADocumentDrawingRandomNumbersEveryTime)
+{
+    CScopedSetting editorOn("", "bVexa", 1, 0);
+    SetDocument("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}"
+                "{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}\\f0\\fs20 "
+                "Wurf: \\cf2 w = rand(30000) = 0\\cf0\\par}");
+    MAKREL_SetTestHook(&CountCalculation, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        // The value a fresh calculation draws.
+        srand(100 + i);
+        const std::string strDrawn = "w = rand(30000) = " + std::to_string(rand() % 30000);
+        srand(100 + i);
+        g_nCalculations = 0;
+        if (i > 0)
+            m_page.ExchangeData(TRUE);
+        m_page.ExchangeData(FALSE);
+        CMessageDriver::PumpUntilIdle();
+        EXPECT_EQ(1, g_nCalculations);
+        EXPECT_NE(std::string::npos, EditorText().find(strDrawn)) << EditorText();
+    }
     MAKREL_SetTestHook(nullptr, nullptr);
 }
 

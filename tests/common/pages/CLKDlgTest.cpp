@@ -16,6 +16,7 @@
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
 #include "CWindowPicture.h"
+#include "CWindowStack.h"
 #include "GridTestInput.h"
 #include "PagesTestResource.h"
 #include "PagesTestSupport.h"
@@ -200,6 +201,209 @@ TEST_F(CLKDlgTest, DuplicateActionNumbersKeepTheDialogOpen)
     EXPECT_EQ(IDOK, nResult);
     EXPECT_EQ("1:0/0/0 2:1/0/2", Actions(data));
     EXPECT_GT(data.results.GetSize(), 0) << "OK generates the combinations";
+}
+
+namespace
+{
+// The action dialog counting the OKs it was given, by its button or by a key.
+class CCountingLKDlg : public CLKDlg
+{
+public:
+    int m_nOk = 0;
+
+protected:
+    void OnOK() override
+    {
+        ++m_nOk;
+        CLKDlg::OnOK();
+    }
+};
+
+// A click on the cell with the mouse pointer there (a list that opens does not find it over
+// its items).
+void ClickCellWithPointer(CGridCtrl& grid, int nRow, int nCol)
+{
+    const CPoint point = CellCentre(grid, nRow, nCol);
+    CPoint screen = point;
+    ::ClientToScreen(grid.m_hWnd, &screen);
+    ::SetCursorPos(screen.x, screen.y);
+    CMessageDriver::Click(grid.m_hWnd, point.x, point.y);
+}
+
+// The open list of the grid's list cell (NULL when none is open).
+HWND OpenList(CGridCtrl& grid)
+{
+    const HWND hDrop = CWindowStack::ListOf(::FindWindowExA(grid.m_hWnd, nullptr, "ComboBox", nullptr));
+    return hDrop != nullptr && ::IsWindowVisible(hDrop) ? hDrop : nullptr;
+}
+
+// A click on an item of the open list of the grid's list cell, as the mouse picks it; the item's
+// text, empty when no list is open.
+std::string PickFromOpenList(CGridCtrl& grid, int nItem)
+{
+    const HWND hDrop = OpenList(grid);
+    if (hDrop == nullptr)
+        return "";
+    char szItem[256] = {};
+    ::SendMessageA(hDrop, LB_GETTEXT, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(szItem));
+    RECT rcItem = {};
+    ::SendMessageA(hDrop, LB_GETITEMRECT, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&rcItem));
+    CMessageDriver::Click(hDrop, (rcItem.left + rcItem.right) / 2, (rcItem.top + rcItem.bottom) / 2);
+    return szItem;
+}
+
+// Runs the counting dialog on the data as the loads page does: the user works in its grid, with
+// keys going the modal loop's way (the dialog's own key handling sees them first), then clicks OK.
+INT_PTR RunCountingDialog(CCountingLKDlg& dlg, CLKData& data, const std::function<void(CLKDlg::CLKEinwGrid&)>& user)
+{
+    *dlg.m_pLKDataCopy = data;
+    dlg.m_pLKData = &data;
+    ModalHookScope hook([&](CDialog* pDlg) {
+        if (pDlg != &dlg)
+            return;
+        const CMessageDriver::PreTranslate previous =
+            CMessageDriver::SetPreTranslate([](MSG* pMsg) { return AfxPreTranslateMessage(pMsg); });
+        user(dlg.m_grid);
+        CMessageDriver::SetPreTranslate(previous);
+        ClickControl(pDlg, IDOK);
+    });
+    return dlg.DoModal();
+}
+}  // namespace
+
+TEST_F(CLKDlgTest, EnterAndEscapeInTheGridEndTheCellNotTheDialog)
+{
+    const std::string strActions = Actions(m_position.m_lkData);
+    CCountingLKDlg dlg;
+    std::string strCategory;
+    std::vector<std::string> steps;
+    const INT_PTR nResult = RunCountingDialog(dlg, m_position.m_lkData, [&](CLKDlg::CLKEinwGrid& grid) {
+        const auto step = [&](const char* pszWhat) {
+            steps.push_back(std::string(pszWhat) + ": " + std::to_string(dlg.m_nOk) + " OK, " +
+                            std::to_string(grid.GetRowCount()) + " rows, actions " +
+                            Actions(m_position.m_lkData));
+        };
+        // A category picked with the mouse from the list a click opens, then Enter to
+        // confirm it; Enter in the open list; Enter on the cell.
+        ClickCellWithPointer(grid, 2, CLKDlg::CLKEinwGrid::ColKategorie);
+        strCategory = PickFromOpenList(grid, 2);
+        EXPECT_EQ(strCategory, Str(grid.GetItemText(2, CLKDlg::CLKEinwGrid::ColKategorie)));
+        Press(VK_RETURN);
+        step("Enter after the pick");
+        if (Editor(grid) != nullptr)
+            Press(VK_ESCAPE);
+        ClickCellWithPointer(grid, 2, CLKDlg::CLKEinwGrid::ColKategorie);
+        Press(VK_RETURN);
+        step("Enter in the list");
+        Press(VK_RETURN);
+        step("Enter again");
+        if (Editor(grid) != nullptr)
+            Press(VK_ESCAPE);
+        // A number begun in the empty row's cell and given up.
+        const int nEmptyRow = grid.GetRowCount() - 1;
+        ClickCellWithPointer(grid, nEmptyRow, CLKDlg::CLKEinwGrid::ColEinw);
+        Type("3");
+        Press(VK_ESCAPE);
+        step("Escape after 3");
+        EXPECT_EQ("", Str(grid.GetItemText(nEmptyRow, CLKDlg::CLKEinwGrid::ColEinw)));
+    });
+    const std::string strAfter = "1:0/0/0 2:1/2/" + std::to_string(m_position.m_lkData.einwirkungen[1].indexKLED);
+    EXPECT_EQ((std::vector<std::string>{ "Enter after the pick: 0 OK, 4 rows, actions " + strAfter,
+                                         "Enter in the list: 0 OK, 4 rows, actions " + strAfter,
+                                         "Enter again: 0 OK, 4 rows, actions " + strAfter,
+                                         "Escape after 3: 0 OK, 4 rows, actions " + strAfter }),
+              steps);
+    EXPECT_EQ(IDOK, nResult);
+    EXPECT_EQ(1, dlg.m_nOk) << "the button's";
+    EXPECT_FALSE(strCategory.empty());
+    EXPECT_EQ(strAfter, Actions(m_position.m_lkData)) << "before: " << strActions;
+}
+
+namespace
+{
+// A click beside the open list of the grid's list cell, where another cell lies (the open list
+// holds the mouse, so the click comes to it).
+void ClickBesideOpenList(CGridCtrl& grid, int nRow, int nCol)
+{
+    const HWND hDrop = OpenList(grid);
+    if (hDrop == nullptr)
+        return;
+    CPoint point = CellCentre(grid, nRow, nCol);
+    ::MapWindowPoints(grid.m_hWnd, hDrop, &point, 1);
+    CMessageDriver::Click(hDrop, point.x, point.y);
+}
+
+// The row's category, duration class and "nicht aufteilen" as the grid shows them.
+std::string ShownRow(CLKDlg::CLKEinwGrid& grid, int nRow)
+{
+    return Str(grid.GetItemText(nRow, CLKDlg::CLKEinwGrid::ColKategorie)) + " | " +
+           Str(grid.GetItemText(nRow, CLKDlg::CLKEinwGrid::ColKLED)) + " | " +
+           (grid.GetCheck(nRow, CLKDlg::CLKEinwGrid::ColNichtAufteilen) ? "nicht aufteilen" : "aufteilen");
+}
+}  // namespace
+
+TEST_F(CLKDlgTest, OnlyAChangedCategoryTakesItsDefaults)
+{
+    using Grid = CLKDlg::CLKEinwGrid;
+    m_position.m_lkData.bShowNichtAufteilen = 1;
+    // How a list opened by a click on the row's cell is closed.
+    struct Case
+    {
+        const char* pszWhat;
+        int nCol;
+        std::function<void(Grid&)> close;
+    };
+    const std::vector<Case> cases = {
+        { "Escape", Grid::ColKategorie, [](Grid&) { Press(VK_ESCAPE); } },
+        { "a click beside the list", Grid::ColKategorie,
+          [](Grid& grid) { ClickBesideOpenList(grid, 1, Grid::ColEinw); } },
+        { "the same category", Grid::ColKategorie, [](Grid& grid) { PickFromOpenList(grid, 1); } },
+        { "Escape in Lastgruppe", Grid::ColGruppe, [](Grid&) { Press(VK_ESCAPE); } },
+        { "the same Lastgruppe", Grid::ColGruppe, [](Grid& grid) { PickFromOpenList(grid, 1); } },
+        { "another category", Grid::ColKategorie, [](Grid& grid) { PickFromOpenList(grid, 2); } },
+    };
+    CCountingLKDlg dlg;
+    std::string strUsers;
+    std::vector<std::string> shown;
+    const INT_PTR nResult = RunCountingDialog(dlg, m_position.m_lkData, [&](Grid& grid) {
+        // Action 2 gets a category, then the user's own duration class and "nicht aufteilen",
+        // before every case.
+        ChooseComboItem(grid, 2, Grid::ColKategorie, 1);
+        for (const Case& c : cases) {
+            ChooseComboItem(grid, 2, Grid::ColKLED, 4);
+            if (!grid.GetCheck(2, Grid::ColNichtAufteilen)) {
+                grid.GoToCell(2, Grid::ColNichtAufteilen);
+                Press(VK_SPACE);
+            }
+            if (strUsers.empty())
+                strUsers = ShownRow(grid, 2);
+            ClickCellWithPointer(grid, 2, c.nCol);
+            EXPECT_NE(nullptr, OpenList(grid)) << c.pszWhat;
+            c.close(grid);
+            // The cell is confirmed, or left, as the user goes on.
+            if (::FindWindowExA(grid.m_hWnd, nullptr, "ComboBox", nullptr) != nullptr)
+                Press(VK_RETURN);
+            if (Editor(grid) != nullptr)
+                Press(VK_ESCAPE);
+            shown.push_back(std::string(c.pszWhat) + ": " + ShownRow(grid, 2) + ", " +
+                            std::to_string(dlg.m_nOk) + " OK");
+            if (&c == &cases.front())
+                EXPECT_TRUE(CWindowPicture::SavePng(dlg.m_hWnd, "pages_lkdlg_category.png"));
+        }
+    });
+    EXPECT_EQ("Kat. A Wohn- und Aufenthaltsräume | sehr kurz | nicht aufteilen", strUsers);
+    std::vector<std::string> expected;
+    for (const Case& c : cases)
+        expected.push_back(std::string(c.pszWhat) + ": " +
+                           (&c == &cases.back() ? "Kat. T/Z Treppen, Zugänge, Balkone | mittel | aufteilen"
+                                                : strUsers) +
+                           ", 0 OK");
+    EXPECT_EQ(expected, shown);
+    EXPECT_EQ(IDOK, nResult);
+    ASSERT_EQ(2, m_position.m_lkData.einwirkungen.GetSize());
+    EXPECT_EQ("1:0/0/0 2:1/2/2", Actions(m_position.m_lkData)) << "the new category's duration class";
+    EXPECT_FALSE(m_position.m_lkData.einwirkungen[1].einwNichtAufteilen);
+    EXPECT_TRUE(m_boxes.Boxes().empty());
 }
 
 TEST_F(CLKDlgTest, TheFactorButtonIsOnlyAMessage)

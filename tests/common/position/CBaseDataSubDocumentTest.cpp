@@ -7,6 +7,7 @@
 #include <afx.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -222,5 +223,49 @@ TEST_F(CPositionDataTest, ADocumentIsWrittenBackUnchangedWithTheEditorOff)
         EXPECT_EQ(nBytes, NORVIK_GetBinDataLength(NORVIK_FindFirstChild(InputOf(hDoc), "Vexa"), "rtfData"));
         EXPECT_TRUE(before == Lines(Dump(hDoc, "Vexa")));
         NORVIK_CloseDoc(hDoc);
+    }
+}
+
+TEST_F(CPositionDataTest, ATextNotReadIsWrittenBackAsItWasAndNoOtherTextTakesItsPlace)
+{
+    for (const int bVexa : { 0, 1 }) {
+        SCOPED_TRACE(bVexa);
+        CScopedSetting vexa("bVexa", bVexa);
+        CMessageBoxRecorder boxes;
+        const int hDoc = OpenSheetOnly();
+        const int hVexa = NORVIK_AddChildElement(InputOf(hDoc), "Vexa");
+        NORVIK_SetString(hVexa, "rtfData", "kein%base64!");
+        const char kScript[] = "Sub OnInitDocument(t, o)\r\nEnd Sub\r\n";
+        NORVIK_SetBinData(hVexa, "VBScript", static_cast<int>(strlen(kScript)), kScript, 1);
+        const int hValue = NORVIK_AddChildElement(NORVIK_AddChildElement(hVexa, "exportValues"), "exportValue");
+        NORVIK_SetString(hValue, "varName", "A");
+        NORVIK_SetDouble(hValue, "val", 12.5);
+        const std::string strRead = Dump(hDoc, "Vexa");
+
+        // With the editor shown, a sheet would be converted into a document of its own.
+        CBoundPositionData data(true);
+        data.ReadDocument(hDoc);
+        ASSERT_EQ(1u, boxes.Boxes().size());
+        EXPECT_TRUE(data.m_subDoc.HoldsUnreadText());
+        EXPECT_EQ(0, data.m_subDoc.m_rtfText.GetCount());
+        EXPECT_EQ(0, data.m_subDoc.m_bConverted);
+
+        data.WriteDocument(hDoc);
+        EXPECT_EQ(strRead, Dump(hDoc, "Vexa"));
+        EXPECT_EQ(0, NORVIK_FindNextChild(NORVIK_FindFirstChild(InputOf(hDoc), "Vexa"), "Vexa"));
+        // Into a document of its own (an export, a document written anew) as well.
+        const int hOther = NORVIK_CreateDoc("");
+        data.WriteDocument(hOther);
+        EXPECT_EQ(strRead, Dump(hOther, "Vexa"));
+        NORVIK_CloseDoc(hOther);
+        NORVIK_CloseDoc(hDoc);
+
+        // The next position read (reset first, as a module reads) is itself again.
+        const int hSheetOnly = OpenSheetOnly();
+        data.ResetInput();
+        data.ReadDocument(hSheetOnly);
+        EXPECT_FALSE(data.m_subDoc.HoldsUnreadText());
+        EXPECT_EQ(bVexa != 0, data.m_subDoc.m_bConverted != 0);
+        NORVIK_CloseDoc(hSheetOnly);
     }
 }

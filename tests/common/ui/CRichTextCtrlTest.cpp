@@ -18,6 +18,7 @@
 #include "CMessageDriver.h"
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
+#include "RtfPreparation.h"
 #include "UiTestResource.h"
 #include "vistrel.h"
 
@@ -238,3 +239,89 @@ TEST(CRichTextTest, CreatesItsBoxAndIsRegisteredWhenTheLibraryIsLoaded)
 }
 
 }  // namespace
+
+namespace {
+
+// Position in the box of the text's first occurrence, or -1.
+long FindInBox(HWND hEdit, const char* pszText)
+{
+    const std::wstring strText(pszText, pszText + strlen(pszText));
+    FINDTEXTEXW find = {};
+    find.chrg.cpMin = 0;
+    find.chrg.cpMax = -1;
+    find.lpstrText = strText.c_str();
+    return static_cast<long>(::SendMessageW(hEdit, EM_FINDTEXTEX, FR_DOWN, reinterpret_cast<LPARAM>(&find)));
+}
+
+POINTL PointOf(HWND hEdit, long nChar)
+{
+    POINTL pt = {};
+    ::SendMessageA(hEdit, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&pt), nChar);
+    return pt;
+}
+
+// A document beginning with the paragraph, then a table of three columns wider than the box.
+std::string TableAfter(const std::string& strParagraph)
+{
+    std::string strRtf = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}}" + strParagraph + "\n";
+    for (const char* pszRow : { "Zeile1", "Zeile2", "Zeile3" })
+        strRtf += std::string("\\trowd\\trgaph70\\trleft0\\clbrdrb\\brdrs\\brdrw5\\cellx3969\\cellx5670\\cellx8505\n"
+                              "\\pard\\intbl\\plain\\ql\\f0\\fs18 ") +
+                  pszRow + "\\cell\n\\pard\\intbl\\plain\\ql\\f0\\fs18 \\cell\n"
+                           "\\pard\\intbl\\plain\\qr\\f0\\fs18 DIN EN 1992 / 1997\\cell\n\\row\n";
+    return strRtf + "\\pard\n\\pard\\plain\\f0\\fs20 Ende\\par\n}";
+}
+
+}  // namespace
+
+TEST_F(CRichTextCtrlTest, TablesFitTheBoxAndRowsKeepTheirHeightAfterAHeading)
+{
+    RECT rcBox = {};
+    ::GetClientRect(m_hEdit, &rcBox);
+    ASSERT_LT(rcBox.right, 8505 / 15) << "the table is wider than the box";
+    long nPitch[2] = {};
+    const std::string documents[2] = { TableAfter("\\pard\\plain\\f0\\fs20 Absatz\\par"),
+                                       TableAfter("\\pard\\plain\\s1\\sb240\\sa120\\keepn\\b\\f0\\fs26 Pfahldaten\\par") };
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        m_folder.WriteFile("tabelle.rtf", documents[i]);
+        m_page.m_rtf.ShowRtfFile(m_folder.Path("tabelle.rtf").c_str());
+        CMessageDriver::PumpUntilIdle();
+        const long nRow1 = FindInBox(m_hEdit, "Zeile1");
+        const long nRow2 = FindInBox(m_hEdit, "Zeile2");
+        ASSERT_GE(nRow1, 0);
+        ASSERT_GT(nRow2, nRow1);
+        nPitch[i] = PointOf(m_hEdit, nRow2).y - PointOf(m_hEdit, nRow1).y;
+        // The right column shows whole, without scrolling.
+        const long nLast = FindInBox(m_hEdit, "1997") + 3;
+        EXPECT_LT(PointOf(m_hEdit, nLast).x, rcBox.right - 4);
+        EXPECT_GT(PointOf(m_hEdit, nLast).x, PointOf(m_hEdit, FindInBox(m_hEdit, "DIN")).x);
+    }
+    // A row is as high after a heading with space before and after it as after a plain paragraph.
+    EXPECT_GT(nPitch[0], 0);
+    EXPECT_EQ(nPitch[0], nPitch[1]);
+    CWindowPicture::SavePng(m_page.GetSafeHwnd(), "richtext_table.png");
+}
+
+TEST_F(CRichTextCtrlTest, FilesTheControlCannotReadAsTheyAreAreShown)
+{
+    std::string strParagraph;
+    while (strParagraph.size() < 64 * 1024)
+        strParagraph += "Pfahl ";
+    m_folder.WriteFile("feindlich.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Vor \\" + std::string(1100, 'x') +
+                                            " nach\\par " + strParagraph + "\\par}");
+    m_page.m_rtf.ShowRtfFile(m_folder.Path("feindlich.rtf").c_str());
+    CMessageDriver::PumpUntilIdle();
+    std::string strShown = Shown();
+    ASSERT_EQ(0u, strShown.find("Vor nach\r\n"));
+    // The long paragraph is broken for the display only, after a blank: every character is
+    // there (the box gives a line break as a blank).
+    strShown.erase(0, 10);
+    std::string strText;
+    for (char c : strShown) {
+        if (c != '\r' && c != '\n' && !(c == ' ' && !strText.empty() && strText.back() == ' '))
+            strText += c;
+    }
+    EXPECT_EQ(strParagraph, strText);
+    EXPECT_LT(strParagraph.size() / kRtfViewerLineCharacters / 2, strShown.size() - strParagraph.size());
+}

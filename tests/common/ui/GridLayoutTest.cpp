@@ -101,3 +101,32 @@ TEST(GridLayoutTest, WeightedWidthsGiveEveryColumnWhatItsTextNeeds)
         EXPECT_EQ(c.widths, GridWeightedWidths(c.weights, c.needs, c.nWidth));
     }
 }
+
+TEST(GridLayoutTest, DescriptionsGiveWayUntilTheValuesFit)
+{
+    struct Case
+    {
+        std::vector<int> needs;
+        std::vector<int> floors;
+        std::vector<bool> gives;
+        int nWidth;
+        std::vector<int> expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        { { 160, 60, 60 }, { 80, 20, 20 }, { true, false, false }, 300, { 160, 60, 60 }, "fits: nothing gives" },
+        { { 160, 60, 60 }, { 80, 20, 20 }, { true, false, false }, 250, { 130, 60, 60 }, "the excess, from the description" },
+        { { 160, 60, 60 }, { 80, 20, 20 }, { true, false, false }, 150, { 80, 60, 60 }, "no narrower than its floor" },
+        { { 160, 100, 60 }, { 80, 40, 20 }, { true, true, false }, 290, { 142, 88, 60 }, "each by what it could give (17.1 and 12.9)" },
+        { { 161, 101, 60 }, { 80, 40, 20 }, { true, true, false }, 300, { 148, 92, 60 }, "rounded up in turn, so the excess is met" },
+        { { 50, 60 }, { 80, 20 }, { true, false }, 90, { 50, 60 }, "a need below its floor stays" },
+        { { 200, 60 }, { 80, 20 }, { false, false }, 100, { 200, 60 }, "none gives: the grid scrolls" },
+        { {}, {}, {}, 100, {}, "no columns" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<int> needs = c.needs;
+        GridGiveWayToWidth(needs, c.floors, c.gives, c.nWidth);
+        EXPECT_EQ(c.expected, needs);
+    }
+}

@@ -1,4 +1,5 @@
-// File copies with their status, the read-only switch, folders with their parents and path pieces.
+// File copies with their status, files replaced whole, the read-only switch, folders with their
+// parents and path pieces.
 #include "FileHelpers.h"
 
 #include <afx.h>
@@ -78,6 +79,25 @@ TEST(FileHelpersTest, CopyFailuresAnswerFalseAndLeaveNoHalfTarget)
     EXPECT_NE(0u, GetFileAttributesA(folder.Path("Ordner.kvx").c_str()) & FILE_ATTRIBUTE_DIRECTORY);
     EXPECT_EQ("Inhalt", CTestFolder::ReadFile(folder.Path("Vorlage.kvx")));
     EXPECT_FALSE(CopyFileWithStatus(nullptr, folder.Path("Vorlage.kvx").c_str()));
+}
+
+TEST(FileHelpersTest, ReplacingWritesTheFileAndKeepsAReadOnlyOne)
+{
+    CTestFolder folder;
+    folder.WriteFile("versteckt.rtf", "alt");
+    SetFileAttributesA(folder.Path("versteckt.rtf").c_str(), FILE_ATTRIBUTE_HIDDEN);
+    folder.WriteFile("schreibgeschützt.rtf", "alt");
+    SetFileAttributesA(folder.Path("schreibgeschützt.rtf").c_str(), FILE_ATTRIBUTE_READONLY);
+
+    EXPECT_EQ(TRUE, WriteFileReplacing(folder.Path("neu.rtf").c_str(), "neu"));
+    EXPECT_EQ("neu", CTestFolder::ReadFile(folder.Path("neu.rtf")));
+    EXPECT_EQ(TRUE, WriteFileReplacing(folder.Path("versteckt.rtf").c_str(), "neu"));
+    EXPECT_EQ("neu", CTestFolder::ReadFile(folder.Path("versteckt.rtf")));
+    EXPECT_NE(0u, GetFileAttributesA(folder.Path("versteckt.rtf").c_str()) & FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_EQ(FALSE, WriteFileReplacing(folder.Path("schreibgeschützt.rtf").c_str(), "neu"));
+    EXPECT_EQ("alt", CTestFolder::ReadFile(folder.Path("schreibgeschützt.rtf")));
+    EXPECT_EQ(FALSE, WriteFileReplacing(nullptr, "neu"));
+    SetFileAttributesA(folder.Path("schreibgeschützt.rtf").c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST(FileHelpersTest, ReadOnlySwitchKeepsTheTimes)

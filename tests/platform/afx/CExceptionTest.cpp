@@ -77,6 +77,42 @@ TEST(CExceptionTest, MessageBoxesGoThroughTheInstalledFunction)
     EXPECT_EQ(ModuleTitle(), boxes[2].caption) << "no caption gives the application title";
 }
 
+TEST(CExceptionTest, ABoxNobodyAnsweredGivesItsDefaultButtonAndSaysSo)
+{
+    const struct
+    {
+        UINT nType;
+        int nDefault;
+    } cases[] = {
+        { MB_OK, IDOK },
+        { MB_YESNO | MB_ICONWARNING, IDYES },
+        { MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, IDNO },
+        { MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL },
+        { MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL },
+        { MB_ABORTRETRYIGNORE | MB_DEFBUTTON2, IDRETRY },
+        { MB_RETRYCANCEL, IDRETRY },
+        { MB_CANCELTRYCONTINUE | MB_DEFBUTTON3, IDCONTINUE },
+        // A default beyond the box's buttons is its first.
+        { MB_YESNO | MB_DEFBUTTON3, IDYES },
+        { MB_OK | MB_DEFBUTTON4, IDOK },
+    };
+    CMessageBoxRecorder recorder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nType);
+        recorder.QueueAnswer(0);
+        BOOL bChosen = TRUE;
+        EXPECT_EQ(c.nDefault, AfxMessageBoxChosen("Frage", c.nType, &bChosen));
+        EXPECT_FALSE(bChosen);
+        recorder.QueueAnswer(0);
+        EXPECT_EQ(c.nDefault, AfxMessageBox("Frage", c.nType));
+        // An answer given is chosen, whatever the default.
+        recorder.QueueAnswer(IDNO);
+        EXPECT_EQ(IDNO, AfxShowMessageBox(NULL, "Frage", NULL, c.nType, &bChosen));
+        EXPECT_TRUE(bChosen);
+    }
+    EXPECT_EQ(3 * (sizeof cases / sizeof cases[0]), CMessageBoxRecorder::Boxes().size());
+}
+
 TEST(CExceptionTest, ReportErrorShowsTheMessage)
 {
     CMessageBoxRecorder recorder;

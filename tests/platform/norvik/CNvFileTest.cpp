@@ -1,6 +1,7 @@
 // Opening and saving files through the exported calls.
 #include "norvik.h"
 
+#include "CLockedFolder.h"
 #include "CTestFolder.h"
 
 #include <windows.h>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 TEST(CNvFileTest, RoundTripThroughFile)
 {
@@ -132,7 +134,9 @@ TEST(CNvFileTest, ReadOnlyFileIsNotReplaced)
     const int h = NORVIK_OpenDoc(path.c_str());
     ASSERT_NE(0, h);
     NORVIK_SetString(NORVIK_GetRootElement(h), "new", "2");
+    SetLastError(0);
     EXPECT_EQ(0, NORVIK_SaveDoc(h));
+    EXPECT_EQ(static_cast<DWORD>(ERROR_ACCESS_DENIED), GetLastError());
     const int hOther = NORVIK_CreateDoc("");
     EXPECT_EQ(0, NORVIK_SaveDocAs(hOther, path.c_str()));
     EXPECT_STREQ("", NORVIK_GetCompleteFileName(hOther)) << "the name stays as it was";
@@ -142,6 +146,70 @@ TEST(CNvFileTest, ReadOnlyFileIsNotReplaced)
     EXPECT_EQ(1, NORVIK_SaveDoc(h)) << "writable again";
     NORVIK_CloseDoc(hOther);
     NORVIK_CloseDoc(h);
+}
+
+namespace
+{
+const char kSaved[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<root old=\"1\" new=\"2\"/>\r\n";
+
+// Opens the position, adds an attribute and saves it under its own name; NORVIK_SaveDoc's answer.
+int SaveChanged(const std::string& path)
+{
+    const int h = NORVIK_OpenDoc(path.c_str());
+    if (h == 0)
+        return -1;
+    NORVIK_SetString(NORVIK_GetRootElement(h), "new", "2");
+    const int nSaved = NORVIK_SaveDoc(h);
+    NORVIK_CloseDoc(h);
+    return nSaved;
+}
+}
+
+TEST(CNvFileTest, SavingALinkedPositionWritesItsFileAndKeepsTheLink)
+{
+    CTestFolder folder;
+    folder.WriteFile("Projekt\\Pos 1.kvx", "<root old=\"1\"/>");
+    ASSERT_TRUE(folder.MakeSymbolicLink("Pos 1.kvx", "Projekt/Pos 1.kvx"));
+    const std::string path = folder.Path("Pos 1.kvx");
+
+    EXPECT_EQ(1, SaveChanged(path));
+    EXPECT_EQ(kSaved, CTestFolder::ReadFile(folder.Path("Projekt\\Pos 1.kvx")));
+    // Still a link: what the linked file gets, the link shows.
+    folder.WriteFile("Projekt\\Pos 1.kvx", "<root/>");
+    EXPECT_EQ("<root/>", CTestFolder::ReadFile(path));
+    EXPECT_EQ((std::vector<std::string>{ "Pos 1.kvx", "Projekt" }), CTestFolder::NamesIn(folder.Path()));
+    EXPECT_EQ(std::vector<std::string>{ "Pos 1.kvx" }, CTestFolder::NamesIn(folder.Path("Projekt")));
+}
+
+TEST(CNvFileTest, SavingAHiddenPositionKeepsItHidden)
+{
+    CTestFolder folder;
+    folder.WriteFile("versteckt.kvx", "<root old=\"1\"/>");
+    const std::string path = folder.Path("versteckt.kvx");
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+
+    EXPECT_EQ(1, SaveChanged(path));
+    EXPECT_EQ(kSaved, CTestFolder::ReadFile(path));
+    EXPECT_EQ(static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE), GetFileAttributesA(path.c_str()));
+    EXPECT_EQ(std::vector<std::string>{ "versteckt.kvx" }, CTestFolder::NamesIn(folder.Path()));
+}
+
+TEST(CNvFileTest, APositionInAFolderWhereNoFileMayBeMadeIsSavedInPlace)
+{
+    CTestFolder folder;
+    folder.WriteFile("Projekt\\pos.kvx", "<root old=\"1\"/>");
+    const std::string path = folder.Path("Projekt\\pos.kvx");
+    CLockedFolder locked(folder.Path("Projekt"));
+    if (!locked.IsLocked())
+        GTEST_SKIP() << "this file system does not let a folder be locked (chattr +i)";
+
+    EXPECT_EQ(1, SaveChanged(path));
+    EXPECT_EQ(kSaved, CTestFolder::ReadFile(path));
+    // A new position cannot be made there.
+    const int hNew = NORVIK_CreateDoc("");
+    EXPECT_EQ(0, NORVIK_SaveDocAs(hNew, folder.Path("Projekt\\neu.kvx").c_str()));
+    NORVIK_CloseDoc(hNew);
+    EXPECT_EQ(std::vector<std::string>{ "pos.kvx" }, CTestFolder::NamesIn(folder.Path("Projekt")));
 }
 
 TEST(CNvFileTest, SaveNeedsAName)

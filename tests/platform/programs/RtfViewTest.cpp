@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "ProgramsTestSupport.h"
@@ -15,6 +16,17 @@ namespace {
 bool Contains(const std::string& str, const std::string& strPart)
 {
     return str.find(strPart) != std::string::npos;
+}
+
+// The viewer's window once it shows, or null after ten seconds.
+HWND ShownViewer()
+{
+    HWND hWnd = nullptr;
+    for (int i = 0; i < 200 && (hWnd == nullptr || !IsWindowVisible(hWnd)); ++i) {
+        Sleep(50);
+        hWnd = FindWindowA("TrxRtfView", nullptr);
+    }
+    return hWnd;
 }
 
 TEST(RtfViewTest, ShowsAnRtfFileAndRefusesOthers)
@@ -52,11 +64,7 @@ TEST(RtfViewTest, ShowsTheDocumentInItsWindow)
                                   "\\red0\\green0\\blue255;}\\f0\\fs20{\\b\\fs28 Bemessung Bohrpfahl}\\par "
                                   "Pfahll\\'e4nge\\tab\\cf2 12,50 m\\cf1\\par Nachweis erf\\'fcllt\\par}");
     CProgramRun view("rtfview.exe", "\"" + folder.Path("Pos 1.rtf") + "\"", folder.Path("viewer.log"), nullptr, true);
-    HWND hWnd = nullptr;
-    for (int i = 0; i < 200 && (hWnd == nullptr || !IsWindowVisible(hWnd)); ++i) {
-        Sleep(50);
-        hWnd = FindWindowA("TrxRtfView", nullptr);
-    }
+    const HWND hWnd = ShownViewer();
     ASSERT_NE(nullptr, hWnd);
     char szTitle[128] = "";
     GetWindowTextA(hWnd, szTitle, sizeof szTitle);
@@ -65,6 +73,86 @@ TEST(RtfViewTest, ShowsTheDocumentInItsWindow)
     EXPECT_TRUE(CWindowPicture::SavePng(hWnd, "rtfview.png"));
     // The caption bar's buttons come from the Marlett font of the prefix.
     EXPECT_TRUE(CWindowPicture::SavePng(hWnd, "rtfview-caption.png", true));
+    PostMessageA(hWnd, WM_CLOSE, 0, 0);
+    EXPECT_EQ(0u, view.Wait());
+}
+
+// The start of a result document of the axially loaded pile: a heading with space before and
+// after it, a table of three columns wider than a small window, right-aligned values.
+std::string ResultDocument()
+{
+    std::string strRtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}"
+                         "\\pard\\plain\\s0\\sa120\\qc\\b\\f0\\fs32 Bohrpfahl axial\\par\n"
+                         "\\pard\\plain\\s1\\sb240\\sa120\\keepn\\b\\f0\\fs26 Pfahldaten\\par\n";
+    const char* const rows[][2] = { { "Bezeichnung", "Bohrpfahl P1" },
+                                    { "Vorschrift", "DIN EN 1992 / 1997" },
+                                    { "Bemessungssituation", "(BS-P) St\\'e4ndig/vor\\'fcbergehend" },
+                                    { "Durchmesser", "0.900 m" } };
+    const std::string strBorders = "\\clbrdrt\\brdrs\\brdrw5\\clbrdrl\\brdrs\\brdrw5\\clbrdrb\\brdrs\\brdrw5"
+                                   "\\clbrdrr\\brdrs\\brdrw5";
+    for (const auto& row : rows) {
+        strRtf += "\\trowd\\trgaph70\\trleft0\\trkeep" + strBorders + "\\cellx3969" + strBorders + "\\cellx5670" +
+                  strBorders + "\\cellx8505\n\\pard\\intbl\\plain\\ql\\f0\\fs18 " + row[0] +
+                  "\\cell\n\\pard\\intbl\\plain\\ql\\f0\\fs18 \\cell\n\\pard\\intbl\\plain\\qr\\f0\\fs18 " + row[1] +
+                  "\\cell\n\\row\n";
+    }
+    return strRtf + "\\pard\n\\pard\\plain\\s0\\sa60\\f0\\fs20 Nachweis erf\\'fcllt.\\par\n}";
+}
+
+TEST(RtfViewTest, FilesTheControlCannotReadAsTheyAreAreShown)
+{
+    // Each crashed or stalled the viewer's rich edit before it was prepared for it.
+    std::string strDeep;
+    for (int i = 0; i < 200; ++i)
+        strDeep += "{\\b ";
+    strDeep += "tief" + std::string(200, '}');
+    std::string strWideRow = "\\trowd";
+    for (int i = 1; i <= 70; ++i)
+        strWideRow += "\\cellx" + std::to_string(i * 100);
+    for (int i = 1; i <= 70; ++i)
+        strWideRow += "\\pard\\intbl z\\cell ";
+    strWideRow += "\\row\\pard ";
+    std::string strParagraph;
+    while (strParagraph.size() < 256 * 1024)
+        strParagraph += "Pfahl ";
+    struct Case
+    {
+        const char* pszName;
+        std::string strBody;
+        int nMinCharacters;
+    };
+    const Case cases[] = {
+        { "word", "Vor \\" + std::string(1100, 'x') + " nach\\par", 8 },
+        { "parameter", "Vor \\fs" + std::string(1100, '7') + " nach\\par", 8 },
+        { "tabs", "\\tx-99999999\\tx99999999 Vor\\tab nach\\par", 8 },
+        { "groups", strDeep + "\\par", 4 },
+        { "cells", strWideRow + "Ende\\par", 70 },
+        { "paragraph", strParagraph + "\\par", 256 * 1024 },
+    };
+    CTestFolder folder;
+    const std::string strLog = folder.Path("viewer.log");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const std::string strPath = folder.Path(std::string(c.pszName) + ".rtf");
+        folder.WriteFile(std::string(c.pszName) + ".rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 " + c.strBody + "}");
+        CProgramRun view("rtfview.exe", "\"" + strPath + "\"", strLog);
+        EXPECT_EQ(0u, view.Wait());
+        const std::string strLogged = CTestFolder::ReadFile(strLog);
+        const size_t nAt = strLogged.rfind(strPath + "\" angezeigt, ");
+        ASSERT_NE(std::string::npos, nAt) << strLogged;
+        EXPECT_LE(c.nMinCharacters, atoi(strLogged.c_str() + nAt + strPath.size() + 13)) << strLogged;
+    }
+}
+
+TEST(RtfViewTest, TablesAfterAHeadingKeepTheirHeight)
+{
+    CTestFolder folder;
+    folder.WriteFile("Pfahl.rtf", ResultDocument());
+    CProgramRun view("rtfview.exe", "\"" + folder.Path("Pfahl.rtf") + "\"", folder.Path("viewer.log"), nullptr, true);
+    const HWND hWnd = ShownViewer();
+    ASSERT_NE(nullptr, hWnd);
+    Sleep(300);
+    EXPECT_TRUE(CWindowPicture::SavePng(hWnd, "rtfview-table.png"));
     PostMessageA(hWnd, WM_CLOSE, 0, 0);
     EXPECT_EQ(0u, view.Wait());
 }

@@ -1,0 +1,715 @@
+#include "RtfPreparation.h"
+
+#include <limits.h>
+#include <string.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+bool IsLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\r' || c == '\n' || c == '\t';
+}
+
+// TRUE when the control word pszWord (with its backslash) stands at nPos and is not the start
+// of a longer word.
+// Compared in place: this runs at every backslash of the text.
+bool IsWordAt(const char* rtf, int nLength, int nPos, const char* pszWord)
+{
+    int n = 0;
+    for (; pszWord[n] != '\0'; ++n) {
+        if (nPos + n >= nLength || rtf[nPos + n] != pszWord[n])
+            return false;
+    }
+    return nPos + n >= nLength || !IsLetter(rtf[nPos + n]);
+}
+
+// A control word read at its backslash: letters [nStart + 1, nLettersEnd), an optional
+// parameter [nLettersEnd, nParamEnd) (sign included), and nEnd after its delimiting blank.
+struct SWord
+{
+    int nStart;
+    int nLettersEnd;
+    int nParamEnd;
+    int nEnd;
+
+    int Letters() const { return nLettersEnd - nStart - 1; }
+    bool HasParam() const { return nParamEnd > nLettersEnd; }
+    // Compared in place: words are matched against whole lists of names.
+    bool Is(const char* rtf, const char* pszLetters) const
+    {
+        const int n = Letters();
+        const char* pLetters = rtf + nStart + 1;
+        int i = 0;
+        while (i < n && pszLetters[i] == pLetters[i])
+            ++i;
+        return i == n && pszLetters[n] == '\0';
+    }
+};
+
+// rtf[nPos] is a backslash followed by a letter.
+SWord ReadWord(const char* rtf, int nLength, int nPos)
+{
+    SWord word;
+    word.nStart = nPos;
+    int i = nPos + 1;
+    while (i < nLength && IsLetter(rtf[i]))
+        ++i;
+    word.nLettersEnd = i;
+    if (i + 1 < nLength && rtf[i] == '-' && IsDigit(rtf[i + 1]))
+        ++i;
+    while (i < nLength && IsDigit(rtf[i]))
+        ++i;
+    word.nParamEnd = i;
+    word.nEnd = i < nLength && rtf[i] == ' ' ? i + 1 : i;
+    return word;
+}
+
+int ParamDigits(const char* rtf, const SWord& word)
+{
+    const int n = word.nParamEnd - word.nLettersEnd;
+    return n > 0 && rtf[word.nLettersEnd] == '-' ? n - 1 : n;
+}
+
+// Range of the parameters the control computes positions and indices with.
+struct SParamRange
+{
+    const char* pszWord;
+    int nMin;
+    int nMax;
+};
+
+const SParamRange kParamRanges[] = {
+    { "tx", 0, kMaxRtfTwips },      { "tb", 0, kMaxRtfTwips },      { "li", -kMaxRtfTwips, kMaxRtfTwips },
+    { "ri", -kMaxRtfTwips, kMaxRtfTwips },  { "fi", -kMaxRtfTwips, kMaxRtfTwips },
+    { "lin", -kMaxRtfTwips, kMaxRtfTwips }, { "rin", -kMaxRtfTwips, kMaxRtfTwips },
+    { "sb", -kMaxRtfTwips, kMaxRtfTwips },  { "sa", -kMaxRtfTwips, kMaxRtfTwips },
+    { "sl", -kMaxRtfTwips, kMaxRtfTwips },  { "cellx", -kMaxRtfTwips, kMaxRtfTwips },
+    { "trleft", -kMaxRtfTwips, kMaxRtfTwips }, { "trgaph", -kMaxRtfTwips, kMaxRtfTwips },
+    { "trrh", -kMaxRtfTwips, kMaxRtfTwips },   { "pnindent", -kMaxRtfTwips, kMaxRtfTwips },
+    { "paperw", 0, kMaxRtfTwips },  { "paperh", 0, kMaxRtfTwips },  { "margl", 0, kMaxRtfTwips },
+    { "margr", 0, kMaxRtfTwips },   { "margt", 0, kMaxRtfTwips },   { "margb", 0, kMaxRtfTwips },
+    { "ilvl", 0, 8 },
+};
+
+void ParamRange(const char* rtf, const SWord& word, long long& nMin, long long& nMax)
+{
+    for (const SParamRange& range : kParamRanges) {
+        if (word.Is(rtf, range.pszWord)) {
+            nMin = range.nMin;
+            nMax = range.nMax;
+            return;
+        }
+    }
+    nMin = -INT_MAX;
+    nMax = INT_MAX;
+}
+
+// The parameter of a control word of at most kMaxRtfParameterDigits digits.
+long long ParamValue(const char* rtf, const SWord& word)
+{
+    long long nValue = 0;
+    const bool bNegative = word.HasParam() && rtf[word.nLettersEnd] == '-';
+    for (int d = word.nLettersEnd + (bNegative ? 1 : 0); d < word.nParamEnd; ++d)
+        nValue = nValue * 10 + (rtf[d] - '0');
+    return bNegative ? -nValue : nValue;
+}
+
+// Pass 1: paragraphs after rows, deep groups, over-long words, parameters out of range.
+std::string RepairWords(const char* rtf, int nLength)
+{
+    std::string out;
+    out.reserve(static_cast<size_t>(nLength) + 64);
+    std::vector<bool> kept;   // per open group: whether its brace was written
+    int nDepth = 0;
+    int nCopied = 0;          // rtf[nCopied..i) is still to be written
+    auto flush = [&](int nUpTo) {
+        if (nUpTo > nCopied)
+            out.append(rtf + nCopied, static_cast<size_t>(nUpTo - nCopied));
+        nCopied = nUpTo;
+    };
+    for (int i = 0; i < nLength; ++i) {
+        const char c = rtf[i];
+        if (c == '\\') {
+            if (i + 1 >= nLength)
+                continue;
+            if (!IsLetter(rtf[i + 1])) {
+                ++i;   // an escaped character: "\\", "\{", "\}", "\'" ...
+                continue;
+            }
+            if (IsWordAt(rtf, nLength, i, "\\row")) {
+                int j = i + 4;
+                while (j < nLength && IsBlank(rtf[j]))
+                    ++j;
+                if (!IsWordAt(rtf, nLength, j, "\\trowd") && !IsWordAt(rtf, nLength, j, "\\pard")) {
+                    flush(i + 4);
+                    out += "\\pard";
+                    if (i + 4 < nLength && !IsBlank(rtf[i + 4]) && rtf[i + 4] != '\\' && rtf[i + 4] != '{'
+                        && rtf[i + 4] != '}')
+                        out += ' ';
+                }
+                i += 3;
+                continue;
+            }
+            const SWord word = ReadWord(rtf, nLength, i);
+            if (word.Letters() > kMaxRtfWordLetters || ParamDigits(rtf, word) > kMaxRtfParameterDigits) {
+                flush(i);
+                nCopied = word.nEnd;
+            } else if (word.HasParam()) {
+                const long long nValue = ParamValue(rtf, word);
+                long long nMin = 0, nMax = 0;
+                ParamRange(rtf, word, nMin, nMax);
+                if (nValue < nMin || nValue > nMax) {
+                    flush(i);
+                    out.append(rtf + i, static_cast<size_t>(word.nLettersEnd - i));
+                    out += std::to_string(nValue < nMin ? nMin : nMax);
+                    nCopied = word.nParamEnd;
+                }
+            }
+            i = word.nEnd - 1;
+            continue;
+        }
+        if (c == '{') {
+            const bool bKeep = nDepth < kMaxRtfGroupDepth;
+            if (!bKeep) {
+                flush(i);
+                nCopied = i + 1;
+            }
+            kept.push_back(bKeep);
+            ++nDepth;
+        } else if (c == '}' && nDepth > 0) {
+            const bool bKept = kept.back();
+            kept.pop_back();
+            --nDepth;
+            if (!bKept) {
+                flush(i);
+                nCopied = i + 1;
+            }
+        }
+    }
+    flush(nLength);
+    return out;
+}
+
+// Character formats: a group that begins with these only and whose text changes no format
+// may join its neighbour of the same beginning.
+const char* const kCharFormatWords[] = {
+    "plain", "b", "i", "ul", "ulnone", "ulw", "uld", "uldb", "ulwave", "ulth", "strike", "striked", "f", "fs",
+    "cf", "cb", "chcbpat", "highlight", "sub", "super", "nosupersub", "v", "lang", "langfe", "langnp",
+    "langfenp", "loch", "hich", "dbch", "up", "dn", "caps", "scaps", "outl", "shad", "expnd", "expndtw",
+    "kerning", "charscalex", "rtlch", "ltrch", "insrsid", "charrsid", "noproof", "cs", "af", "afs", "ab",
+    "ai", "alang",
+};
+// Words that are text, not format.
+const char* const kTextWords[] = {
+    "par", "line", "tab", "lquote", "rquote", "ldblquote", "rdblquote", "bullet", "endash", "emdash",
+    "enspace", "emspace", "qmspace", "u",
+};
+
+template <size_t N>
+bool IsWordOf(const char* rtf, const SWord& word, const char* const (&words)[N])
+{
+    for (const char* pszWord : words) {
+        if (word.Is(rtf, pszWord))
+            return true;
+    }
+    return false;
+}
+
+// A group at s[nOpen] that may be merged: no group inside, it begins with character formats only
+// and its text holds no other control words. nBody: where its text begins; nClose: its "}";
+// bEndsInWord: its text ends with a control word without delimiter; bAwaitsReplacement: a "\u"
+// of its text still waits for some of the nUc replacement characters that follow it.
+bool ReadMergeableGroup(const std::string& s, size_t nOpen, int nUc, size_t& nBody, size_t& nClose, bool& bEndsInWord,
+                        bool& bAwaitsReplacement)
+{
+    const int nLength = static_cast<int>(s.size());
+    const char* rtf = s.c_str();
+    int i = static_cast<int>(nOpen) + 1;
+    // The format words at its start.
+    while (i + 1 < nLength && rtf[i] == '\\' && IsLetter(rtf[i + 1])) {
+        const SWord word = ReadWord(rtf, nLength, i);
+        if (!IsWordOf(rtf, word, kCharFormatWords))
+            break;
+        i = word.nEnd;
+    }
+    nBody = static_cast<size_t>(i);
+    bEndsInWord = false;
+    int nReplacement = 0;   // replacement characters still to come
+    while (i < nLength) {
+        const char c = rtf[i];
+        if (c == '}') {
+            nClose = static_cast<size_t>(i);
+            bAwaitsReplacement = nReplacement > 0;
+            return true;
+        }
+        if (c == '{')
+            return false;
+        if (c == '\\') {
+            if (i + 1 >= nLength)
+                return false;
+            if (!IsLetter(rtf[i + 1])) {
+                if (rtf[i + 1] == '*')
+                    return false;
+                // A character written "\'hh" is one, like an escaped symbol.
+                i += rtf[i + 1] == '\'' ? 4 : 2;
+                bEndsInWord = false;
+                nReplacement = nReplacement > 0 ? nReplacement - 1 : 0;
+                continue;
+            }
+            const SWord word = ReadWord(rtf, nLength, i);
+            if (!IsWordOf(rtf, word, kTextWords))
+                return false;
+            bEndsInWord = word.nEnd == word.nParamEnd;
+            if (word.Is(rtf, "u") && word.HasParam())
+                nReplacement = nUc;
+            else
+                nReplacement = nReplacement > 0 ? nReplacement - 1 : 0;
+            i = word.nEnd;
+            continue;
+        }
+        if (c != '\r' && c != '\n') {
+            bEndsInWord = false;
+            nReplacement = nReplacement > 0 ? nReplacement - 1 : 0;
+        }
+        ++i;
+    }
+    return false;
+}
+
+// Whether groups inside the group at s[nOpen] may be merged: not inside destinations (font and
+// colour tables, fields, pictures ...), whose entries are groups of their own.
+bool MayMergeInside(const std::string& s, size_t nOpen)
+{
+    const size_t i = nOpen + 1;
+    if (i + 1 >= s.size() || s[i] != '\\')
+        return true;
+    if (!IsLetter(s[i + 1]))
+        return false;
+    const SWord word = ReadWord(s.c_str(), static_cast<int>(s.size()), static_cast<int>(i));
+    return word.Is(s.c_str(), "rtf") || IsWordOf(s.c_str(), word, kCharFormatWords);
+}
+
+// Replacement characters that follow a "\u" at the start: 1 until a "\uc" says otherwise.
+const int kDefaultUc = 1;
+
+// Pass 2: adjacent groups of the same beginning joined.
+std::string MergeGroups(const std::string& s)
+{
+    std::string out;
+    out.reserve(s.size());
+    std::vector<bool> mayMerge;              // per open group that is not merged
+    std::vector<int> ucs;                    // per open group that is not merged: "\uc" outside it
+    int nUc = kDefaultUc;
+    size_t nLastClose = std::string::npos;   // the "}" in out of the last mergeable group
+    std::string strLastPrefix;
+    bool bLastEndsInWord = false;
+    for (size_t i = 0; i < s.size();) {
+        const char c = s[i];
+        if (c == '{') {
+            size_t nBody = 0, nClose = 0;
+            bool bEndsInWord = false;
+            bool bAwaitsReplacement = false;
+            if ((mayMerge.empty() || mayMerge.back())
+                && ReadMergeableGroup(s, i, nUc, nBody, nClose, bEndsInWord, bAwaitsReplacement)) {
+                const size_t nPrefix = nBody - i - 1;
+                const bool bText = nClose > nBody;
+                if (nLastClose != std::string::npos && strLastPrefix.size() == nPrefix
+                    && s.compare(i + 1, nPrefix, strLastPrefix) == 0) {
+                    // Its "}" and the line breaks after it go.
+                    out.resize(nLastClose);
+                    if (bLastEndsInWord && bText)
+                        out += ' ';
+                } else {
+                    out.append(s, i, nBody - i);
+                    strLastPrefix.assign(s, i + 1, nPrefix);
+                    bLastEndsInWord = nPrefix > 0 && s[nBody - 1] != ' ';
+                }
+                out.append(s, nBody, nClose - nBody);
+                if (bText)
+                    bLastEndsInWord = bEndsInWord;
+                out += '}';
+                // The next group's text would be taken as the rest of the replacement.
+                nLastClose = bAwaitsReplacement ? std::string::npos : out.size() - 1;
+                i = nClose + 1;
+                continue;
+            }
+            mayMerge.push_back((mayMerge.empty() || mayMerge.back()) && MayMergeInside(s, i));
+            ucs.push_back(nUc);
+            nLastClose = std::string::npos;
+            out += c;
+            ++i;
+            continue;
+        }
+        if (c == '\r' || c == '\n') {
+            // Line breaks are no text in RTF: groups on lines of their own are still adjacent.
+            out += c;
+            ++i;
+            continue;
+        }
+        nLastClose = std::string::npos;
+        if (c == '}' && !mayMerge.empty()) {
+            mayMerge.pop_back();
+            nUc = ucs.back();
+            ucs.pop_back();
+        }
+        if (c == '\\' && i + 1 < s.size()) {
+            if (IsLetter(s[i + 1])) {
+                const SWord word = ReadWord(s.c_str(), static_cast<int>(s.size()), static_cast<int>(i));
+                if (word.Is(s.c_str(), "uc") && word.HasParam())
+                    nUc = static_cast<int>(std::min<long long>(std::max<long long>(ParamValue(s.c_str(), word), 0), 255));
+                out.append(s, i, static_cast<size_t>(word.nEnd) - i);
+                i = static_cast<size_t>(word.nEnd);
+                continue;
+            }
+            out.append(s, i, 2);
+            i += 2;
+            continue;
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
+// Groups whose text is not shown: tables of the document, pictures, objects, field instructions,
+// headers and footers, bookmarks.
+const char* const kHiddenGroupWords[] = {
+    "fonttbl", "colortbl", "stylesheet", "info", "pict", "object", "objdata", "fldinst", "header", "headerl",
+    "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "listtable", "listoverridetable",
+    "rsidtbl", "generator", "xmlnstbl", "themedata", "colorschememapping", "datastore", "latentstyles", "pntext",
+    "pntxta", "pntxtb", "nonshppict", "filetbl", "revtbl", "shpinst", "sp", "bkmkstart", "bkmkend", "annotation",
+    "atnid", "atnauthor", "xe", "tc", "txe",
+};
+// Words that end a stretch of text the control lays out in one piece.
+const char* const kStretchEndWords[] = {
+    "par", "line", "cell", "row", "tab", "sect", "page", "column", "nestcell", "nestrow",
+};
+// Words that are one character of text.
+const char* const kCharacterWords[] = {
+    "lquote", "rquote", "ldblquote", "rdblquote", "bullet", "endash", "emdash", "enspace", "emspace", "qmspace", "u",
+};
+
+// What the walk through the shown text meets.
+enum class EShown
+{
+    Character,     // a character of text, [nStart, nEnd)
+    Blank,         // a blank of text written as itself at nStart
+    StretchEnd,    // a word of kStretchEndWords
+    Word,          // another control word outside hidden groups
+};
+
+// Walks the text of an RTF document as the control shows it: fn(kind, nStart, nEnd, word) for
+// what it meets outside hidden groups; the replacement characters of a "\u" are not shown.
+template <class F> void WalkShownText(const char* rtf, int nLength, F fn)
+{
+    std::vector<int> ucs;
+    int nUc = kDefaultUc;
+    int nReplacement = 0;   // replacement characters still to skip
+    int nDepth = 0;
+    int nHiddenDepth = -1;  // depth of the hidden group the walk is in, or -1
+    const SWord noWord = { 0, 0, 0, 0 };
+    // One character of text at [nStart, nEnd) (or a replacement character skipped).
+    auto character = [&](int nStart, int nEnd, bool bBlank) {
+        if (nReplacement > 0) {
+            --nReplacement;
+            return;
+        }
+        fn(bBlank ? EShown::Blank : EShown::Character, nStart, nEnd, noWord);
+    };
+    for (int i = 0; i < nLength; ++i) {
+        const char c = rtf[i];
+        if (c == '{') {
+            ucs.push_back(nUc);
+            ++nDepth;
+            nReplacement = 0;
+            if (nHiddenDepth < 0 && i + 2 < nLength && rtf[i + 1] == '\\') {
+                if (rtf[i + 2] == '*')
+                    nHiddenDepth = nDepth;
+                else if (IsLetter(rtf[i + 2]) && IsWordOf(rtf, ReadWord(rtf, nLength, i + 1), kHiddenGroupWords))
+                    nHiddenDepth = nDepth;
+            }
+            continue;
+        }
+        if (c == '}') {
+            if (nDepth > 0) {
+                if (nHiddenDepth == nDepth)
+                    nHiddenDepth = -1;
+                --nDepth;
+                nUc = ucs.back();
+                ucs.pop_back();
+            }
+            nReplacement = 0;
+            continue;
+        }
+        if (c == '\r' || c == '\n')
+            continue;
+        if (c != '\\') {
+            if (nHiddenDepth < 0)
+                character(i, i + 1, c == ' ');
+            continue;
+        }
+        if (i + 1 >= nLength)
+            break;
+        if (!IsLetter(rtf[i + 1])) {
+            const int nEnd = std::min(nLength, i + (rtf[i + 1] == '\'' ? 4 : 2));
+            if (nHiddenDepth < 0 && rtf[i + 1] != '*')
+                character(i, nEnd, false);
+            i = nEnd - 1;
+            continue;
+        }
+        const SWord word = ReadWord(rtf, nLength, i);
+        i = word.nEnd - 1;
+        if (word.Is(rtf, "bin") && word.HasParam()) {
+            // Binary data: as many bytes as its parameter says.
+            i = static_cast<int>(std::min<long long>(nLength, word.nEnd + std::max<long long>(0, ParamValue(rtf, word)))) - 1;
+            continue;
+        }
+        if (nHiddenDepth >= 0)
+            continue;
+        if (word.Is(rtf, "uc") && word.HasParam()) {
+            nUc = static_cast<int>(std::min<long long>(std::max<long long>(ParamValue(rtf, word), 0), 255));
+        } else if (IsWordOf(rtf, word, kCharacterWords)) {
+            const bool bUnicode = word.Is(rtf, "u");
+            character(word.nStart, word.nEnd, false);
+            if (bUnicode)
+                nReplacement = nUc;
+        } else if (nReplacement > 0) {
+            --nReplacement;
+        } else {
+            fn(IsWordOf(rtf, word, kStretchEndWords) ? EShown::StretchEnd : EShown::Word, word.nStart, word.nEnd, word);
+        }
+    }
+}
+
+// An insertion or replacement of the viewer's pass: rtf[nStart, nEnd) becomes strText.
+struct SEdit
+{
+    int nStart;
+    int nEnd;
+    std::string strText;
+};
+
+std::string ApplyEdits(const std::string& s, const std::vector<SEdit>& edits)
+{
+    if (edits.empty())
+        return s;
+    std::string out;
+    out.reserve(s.size() + edits.size() * 8);
+    size_t nCopied = 0;
+    for (const SEdit& edit : edits) {
+        out.append(s, nCopied, static_cast<size_t>(edit.nStart) - nCopied);
+        out += edit.strText;
+        nCopied = static_cast<size_t>(edit.nEnd);
+    }
+    out.append(s, nCopied, std::string::npos);
+    return out;
+}
+
+// A paragraph of no height and default format: the rows after it get its format.
+const char* const kNeutralParagraph = "{\\pard\\v\\par}";
+// Words whose parameter is a horizontal position in a table row.
+const char* const kRowPositionWords[] = { "cellx", "trleft", "trgaph" };
+
+// The viewer's pass over prepared RTF: long stretches broken, tables set apart from the
+// paragraph before them and narrowed to nWidthTwips.
+std::string PrepareForDisplay(const std::string& s, int nWidthTwips)
+{
+    const char* rtf = s.c_str();
+    const int nLength = static_cast<int>(s.size());
+    // The widest row.
+    long long nRight = 0;
+    WalkShownText(rtf, nLength, [&](EShown kind, int, int, const SWord& word) {
+        if (kind == EShown::Word && word.Is(rtf, "cellx"))
+            nRight = std::max(nRight, ParamValue(rtf, word));
+    });
+    const bool bNarrow = nWidthTwips > 0 && nRight > nWidthTwips;
+
+    std::vector<SEdit> edits;
+    int nStretch = 0;          // characters since the last stretch end or break
+    bool bAfterParagraph = false;
+    WalkShownText(rtf, nLength, [&](EShown kind, int nStart, int nEnd, const SWord& word) {
+        switch (kind) {
+        case EShown::StretchEnd:
+            nStretch = 0;
+            bAfterParagraph = word.Is(rtf, "par") || word.Is(rtf, "sect") || word.Is(rtf, "page");
+            return;
+        case EShown::Word:
+            if (word.Is(rtf, "trowd") && bAfterParagraph)
+                edits.push_back({ nStart, nStart, kNeutralParagraph });
+            if (bNarrow && word.HasParam() && IsWordOf(rtf, word, kRowPositionWords)) {
+                const long long nScaled = ParamValue(rtf, word) * nWidthTwips;
+                const long long nValue = (nScaled + (nScaled < 0 ? -nRight : nRight) / 2) / nRight;
+                std::string strWord(rtf + word.nStart, static_cast<size_t>(word.nLettersEnd - word.nStart));
+                edits.push_back({ word.nStart, word.nParamEnd, strWord + std::to_string(nValue) });
+            }
+            return;
+        case EShown::Blank:
+        case EShown::Character:
+            bAfterParagraph = false;
+            // At a blank once the stretch is long, anywhere once it is twice as long.
+            if (kind == EShown::Blank && nStretch >= kRtfViewerLineCharacters) {
+                edits.push_back({ nEnd, nEnd, "\\line " });
+                nStretch = 0;
+                return;
+            }
+            if (nStretch >= 2 * kRtfViewerLineCharacters) {
+                edits.push_back({ nStart, nStart, "\\line " });
+                nStretch = 0;
+            }
+            ++nStretch;
+            return;
+        }
+    });
+    return ApplyEdits(s, edits);
+}
+}
+
+std::string RepairRtf(const char* rtf, int nLength)
+{
+    if (rtf == nullptr || nLength <= 0)
+        return std::string();
+    return MergeGroups(RepairWords(rtf, nLength));
+}
+
+std::string LimitTableCells(const char* rtf, int nLength)
+{
+    if (rtf == nullptr || nLength <= 0)
+        return std::string();
+    std::string out;
+    int nCopied = 0;
+    int nPos = 0;
+    int nCellEnd = 0;
+    while (FindRtfRow(rtf, nLength, nPos, nCellEnd)) {
+        int nBorders = 0;
+        for (int c = FindRtfText(rtf, nLength, "\\cellx", nPos); c >= 0 && c < nCellEnd;
+             c = FindRtfText(rtf, nLength, "\\cellx", c + 6)) {
+            if (++nBorders <= kMaxTableCells)
+                continue;
+            // Drops this border with its number.
+            int nAfter = c + 6;
+            while (nAfter < nLength && (rtf[nAfter] == '-' || (rtf[nAfter] >= '0' && rtf[nAfter] <= '9')))
+                ++nAfter;
+            out.append(rtf + nCopied, static_cast<size_t>(c - nCopied));
+            nCopied = nAfter;
+        }
+        if (nBorders <= kMaxTableCells) {
+            nPos = nCellEnd;
+            continue;
+        }
+        // Cell ends kMaxTableCells .. nBorders - 1 become tabs; the row's last one stays.
+        const int nRowEnd = FindRtfText(rtf, nLength, "\\row", nCellEnd);
+        int nCell = 0;
+        for (int e = nCellEnd; e >= 0 && (nRowEnd < 0 || e < nRowEnd); e = FindRtfCellEnd(rtf, nLength, e + 5)) {
+            ++nCell;
+            if (nCell >= kMaxTableCells && nCell < nBorders) {
+                out.append(rtf + nCopied, static_cast<size_t>(e - nCopied));
+                out += "\\tab ";
+                nCopied = e + 5;
+            }
+        }
+        if (nRowEnd < 0)
+            break;
+        nPos = nRowEnd;
+    }
+    if (nCopied == 0)
+        return std::string(rtf, static_cast<size_t>(nLength));
+    out.append(rtf + nCopied, static_cast<size_t>(nLength - nCopied));
+    return out;
+}
+
+int FindRtfText(const char* rtf, int nLength, const char* pszWhat, int nFrom)
+{
+    const int n = static_cast<int>(strlen(pszWhat));
+    if (rtf == nullptr || n == 0 || nFrom < 0)
+        return -1;
+    for (int i = nFrom; i + n <= nLength;) {
+        const void* p = memchr(rtf + i, pszWhat[0], static_cast<size_t>(nLength - n + 1 - i));
+        if (p == nullptr)
+            return -1;
+        i = static_cast<int>(static_cast<const char*>(p) - rtf);
+        if (memcmp(rtf + i, pszWhat, static_cast<size_t>(n)) == 0)
+            return i;
+        ++i;
+    }
+    return -1;
+}
+
+bool FindRtfRow(const char* rtf, int nLength, int& nPos, int& nFirstCellEnd)
+{
+    const int nRow = FindRtfText(rtf, nLength, "\\trowd", nPos);
+    if (nRow < 0)
+        return false;
+    nPos = nRow + 6;
+    nFirstCellEnd = FindRtfCellEnd(rtf, nLength, nPos);
+    return nFirstCellEnd >= 0;
+}
+
+int FindRtfCellEnd(const char* rtf, int nLength, int nFrom)
+{
+    for (;;) {
+        const int e = FindRtfText(rtf, nLength, "\\cell", nFrom);
+        if (e < 0 || e + 5 >= nLength || rtf[e + 5] != 'x')
+            return e;
+        nFrom = e + 5;
+    }
+}
+
+
+std::string PrepareRtfForControl(const char* rtf, int nLength)
+{
+    const std::string repaired = RepairRtf(rtf, nLength);
+    return LimitTableCells(repaired.c_str(), static_cast<int>(repaired.size()));
+}
+
+std::string PrepareRtfForViewer(const char* rtf, int nLength, int nWidthTwips)
+{
+    return PrepareForDisplay(PrepareRtfForControl(rtf, nLength), nWidthTwips);
+}
+
+SRtfStretches MeasureRtfTextStretches(const char* rtf, int nLength)
+{
+    SRtfStretches stretches = { 0, 0 };
+    if (rtf == nullptr)
+        return stretches;
+    long long nStretch = 0;
+    auto end = [&] {
+        stretches.nLongest = std::max(stretches.nLongest, static_cast<int>(nStretch));
+        stretches.nSquares += nStretch * nStretch;
+        nStretch = 0;
+    };
+    int nStart = 0;
+    while (nStart < nLength && IsBlank(rtf[nStart]))
+        ++nStart;
+    if (nLength - nStart < 5 || strncmp(rtf + nStart, "{\\rtf", 5) != 0) {
+        // Text that is no RTF: its lines.
+        for (int i = 0; i < nLength; ++i) {
+            if (rtf[i] == '\r' || rtf[i] == '\n')
+                end();
+            else
+                ++nStretch;
+        }
+    } else {
+        WalkShownText(rtf, nLength, [&](EShown kind, int, int, const SWord&) {
+            if (kind == EShown::StretchEnd)
+                end();
+            else if (kind != EShown::Word)
+                ++nStretch;
+        });
+    }
+    end();
+    return stretches;
+}

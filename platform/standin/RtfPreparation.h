@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+
+// RTF that reaches a rich-edit control comes from files other people made; Wine's control ends
+// the program or stalls on some of it. Every control of the system (the document editor, the
+// document import's preview, the preview's rich-text box and the document viewer) and the result
+// document get their RTF through these routines.
+
+// The rich-edit control reads RTF groups nested at most this deep (the document's own group
+// included); deeper text ends the program.
+const int kMaxRtfGroupDepth = 31;
+// The RTF format's own limits: longer control words overflow the control's reader.
+const int kMaxRtfWordLetters = 32;
+const int kMaxRtfParameterDigits = 10;
+// Positions in twips (22 inches, the widest page): the control indexes with tab positions and
+// writes negative or larger ones back into a crash.
+const int kMaxRtfTwips = 31680;
+// The control takes at most this many cells in a table row; more end the program.
+const int kMaxTableCells = 63;
+// The control lays a stretch of text without a paragraph, line or cell end or tab out in time
+// that grows with the square of its length (MeasureRtfTextStretches): a viewer breaks longer
+// stretches for the display.
+const int kRtfViewerLineCharacters = 1000;
+
+// RTF as the control can take it:
+// - a "\pard" after every "\row" that a "\trowd" or "\pard" does not follow (a paragraph right
+//   after a table row hangs the control or loses its text);
+// - groups nested deeper than kMaxRtfGroupDepth dissolved into their parent (their text stays);
+// - control words of more than kMaxRtfWordLetters letters or with a parameter of more than
+//   kMaxRtfParameterDigits digits dropped with their parameter;
+// - tab positions ("\tx", "\tb") clamped to 0 .. kMaxRtfTwips, indents, spacings and cell borders
+//   to -kMaxRtfTwips .. kMaxRtfTwips, other parameters to the range of an int;
+// - adjacent groups of equal character format whose text changes no format merged into one
+//   ("{\b a}{\b b}" is "{\b ab}"): the control pays for every group many times over. A group
+//   whose Unicode character ("\u") still waits for its replacement characters when it ends is
+//   not merged with the next: they would be skipped as that replacement.
+std::string RepairRtf(const char* rtf, int nLength);
+
+// Rows of more than kMaxTableCells cells as the control can take them: the borders after the
+// last allowed one are dropped and the cells after it join the last cell, separated by tabs.
+std::string LimitTableCells(const char* rtf, int nLength);
+
+// What a control that gives its text back (the document editor) reads: RepairRtf and
+// LimitTableCells.
+std::string PrepareRtfForControl(const char* rtf, int nLength);
+
+// What a control that only shows the text (the document viewer, the preview's rich-text box)
+// reads: PrepareRtfForControl, and for the display only
+// - stretches of text longer than kRtfViewerLineCharacters broken by a line break at a blank;
+// - a hidden empty paragraph before every table that follows a paragraph (the control gives the
+//   rows the spacing of the paragraph before them, a heading's say);
+// - the cell borders of all tables scaled down, when the widest row is wider than nWidthTwips,
+//   so that it fits (0: no width known).
+std::string PrepareRtfForViewer(const char* rtf, int nLength, int nWidthTwips);
+
+// The stretches of text without a paragraph, line or cell end or tab (destinations such as
+// pictures, fonts and field instructions left out; of a text that is no RTF, one that does not
+// start with "{\rtf", the lines): the shown characters of the longest, and the sum of the
+// squares of their lengths, which the control's time to lay the text out grows with.
+struct SRtfStretches
+{
+    int nLongest;
+    long long nSquares;
+};
+SRtfStretches MeasureRtfTextStretches(const char* rtf, int nLength);
+
+// Position of the first occurrence of pszWhat at or after nFrom in the text, or -1.
+int FindRtfText(const char* rtf, int nLength, const char* pszWhat, int nFrom);
+// The next table row from nPos on: nPos after its "\trowd", nFirstCellEnd at the end of its
+// first cell; false when there is none or its first cell has no end.
+bool FindRtfRow(const char* rtf, int nLength, int& nPos, int& nFirstCellEnd);
+// The next "\cell" that ends a cell (not the start of "\cellx"), or -1.
+int FindRtfCellEnd(const char* rtf, int nLength, int nFrom);

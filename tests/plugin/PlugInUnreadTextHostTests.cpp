@@ -1,0 +1,183 @@
+// A position whose text document the plug-in does not read (damaged, larger than its bound, with
+// too many formulas or groups, a paragraph too long): whatever saves it through the host,
+// calculations without a window or a window session, the file keeps the "Vexa" element byte for
+// byte. Every module's test program runs these with its own case.
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include <norvik.h>
+
+#include "CHostSession.h"
+#include "CInputDlgFixture.h"
+#include "CMessageBoxRecorder.h"
+#include "CMessageDriver.h"
+#include "CProgDB.h"
+#include "CTestFolder.h"
+#include "CWindowPicture.h"
+#include "HostRun.h"
+#include "PlugInModuleCase.h"
+#include "PlugInTestSupport.h"
+#include "RtfForControl.h"
+#include "RtfTestTexts.h"
+#include "SheetElement.h"
+
+namespace
+{
+const char kNotRead[] = "in der Datei bleibt er unverändert";
+
+struct UnreadText
+{
+    const char* pszWhy;
+    std::string strRtf;   // stored as binary data; empty: damaged data instead
+};
+
+// One text per reason; each just past its bound.
+const std::vector<UnreadText>& UnreadTexts()
+{
+    static std::vector<UnreadText> texts;
+    if (!texts.empty())
+        return texts;
+    texts.push_back({ "damaged", std::string() });
+    texts.push_back({ "too large", std::string(static_cast<size_t>(kMaxRtfTextMegabytes) * 1024 * 1024 + 1, 'x') });
+    texts.push_back({ "too many formulas", RtfWithFormulas(kMaxRtfTextFormulas + 1) });
+    texts.push_back({ "too many groups", RtfWithGroups(kMaxRtfTextGroups) });
+    texts.push_back({ "too long a paragraph", "{\\rtf1 " + std::string(kMaxRtfTextStretch + 1, 'x') + "}" });
+    return texts;
+}
+
+// The sample with a variable sheet of one variable (which the editor would take over as its
+// document) and the text, its script, settings and stored values as its text document.
+CString CopySampleWithUnreadText(const PlugInModuleCase& module, const CTestFolder& folder, const UnreadText& text)
+{
+    const int hDoc = NORVIK_OpenDoc(CString(InstalledProgDir() + "\\..\\Beispiele\\" + module.pszSample));
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    const int hInput = NORVIK_FindFirstChild(hRoot, "input");
+    NORVIK_SetInt(hRoot, "testCalcCount", 0);
+    WriteOneVariableSheet(hInput, "Pfahllänge", "L", 12.5, "m");
+    NORVIK_DeleteAllElements(hInput, "Vexa");
+    const int hVexa = NORVIK_AddChildElement(hInput, "Vexa");
+    NORVIK_SetInt(hVexa, "iPage", 3);
+    if (text.strRtf.empty())
+        NORVIK_SetString(hVexa, "rtfData", "kein%base64!");
+    else
+        NORVIK_SetBinData(hVexa, "rtfData", static_cast<int>(text.strRtf.size()), text.strRtf.data(), 1);
+    const char kScript[] = "Sub OnExitDocument(titel, ordner)\r\nEnd Sub\r\n";
+    NORVIK_SetBinData(hVexa, "VBScript", static_cast<int>(strlen(kScript)), kScript, 1);
+    NORVIK_SetInt(hVexa, "isEmpty", 0);
+    NORVIK_SetInt(NORVIK_AddChildElement(hVexa, "tableProp"), "nCol", 3);
+    const int hValue = NORVIK_AddChildElement(NORVIK_AddChildElement(hVexa, "exportValues"), "exportValue");
+    NORVIK_SetString(hValue, "desc", "Auflagerkraft");
+    NORVIK_SetString(hValue, "varName", "A");
+    NORVIK_SetDouble(hValue, "val", 12.5);
+    NORVIK_SetString(hValue, "unit", "kN");
+    const CString strPath = CString(folder.Path("Ungelesen.kvx").c_str());
+    NORVIK_SaveDocAs(hDoc, strPath);
+    NORVIK_CloseDoc(hDoc);
+    return strPath;
+}
+
+// The "Vexa" element as the file holds it, from its start tag to its end tag; "" when the file
+// has none, "twice" when it has more than one.
+std::string VexaElementText(const CString& strPath)
+{
+    const std::string strFile = ReadFileText(strPath);
+    const size_t nStart = strFile.find("<Vexa ");
+    const size_t nEnd = strFile.find("</Vexa>", nStart);
+    if (nStart == std::string::npos || nEnd == std::string::npos)
+        return std::string();
+    if (strFile.find("<Vexa ", nEnd) != std::string::npos)
+        return "twice";
+    return strFile.substr(nStart, nEnd + 7 - nStart);
+}
+
+int CalcCount(const CString& strPath)
+{
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    const int nCount = NORVIK_GetInt(NORVIK_GetRootElement(hDoc), "testCalcCount");
+    NORVIK_CloseDoc(hDoc);
+    return nCount;
+}
+}
+
+TEST_P(CPlugInModuleTest, ATextNotReadStaysInTheFileWhenTheHostCalculates)
+{
+    const PlugInModuleCase& module = GetParam();
+    const std::string strProgDir(InstalledProgDir());
+    for (const UnreadText& text : UnreadTexts()) {
+        for (const int bVexa : { 0, 1 }) {
+            SCOPED_TRACE(std::string(text.pszWhy) + (bVexa ? ", editor on" : ", editor off"));
+            CScopedOption vexa("bVexa", bVexa);
+            CTestFolder folder;
+            const CString strPath = CopySampleWithUnreadText(module, folder, text);
+            const std::string strBefore = VexaElementText(strPath);
+            ASSERT_FALSE(strBefore.empty());
+            std::string output;
+            EXPECT_EQ(0u, RunHostUnattended(strProgDir, "/calc \"" + std::string(strPath) + "\"", &output)) << output;
+            EXPECT_NE(std::string::npos, output.find(kNotRead)) << output;
+            // Calculated and saved, the element as it was.
+            EXPECT_EQ(1, CalcCount(strPath));
+            const std::string strAfter = VexaElementText(strPath);
+            EXPECT_TRUE(strBefore == strAfter) << strBefore.size() << " bytes before, " << strAfter.size() << " after: "
+                                               << strAfter.substr(0, 200);
+        }
+    }
+}
+
+TEST_P(CPlugInModuleTest, ATextNotReadStaysInTheFileWhenAWindowSessionSavesIt)
+{
+    const PlugInModuleCase& module = GetParam();
+    if (!RunsHere(module, "*CPlugInModuleTest.ATextNotReadStaysInTheFileWhenAWindow*"))
+        return;
+    bool bPictureSaved = false;
+    for (const UnreadText& text : UnreadTexts()) {
+        // Saved on the geometry tab with the sheet; saved on the editor's page with the editor on.
+        for (const int bVexa : { 0, 1 }) {
+            SCOPED_TRACE(std::string(text.pszWhy) + (bVexa ? ", editor page" : ", geometry tab"));
+            CScopedOption vexa("bVexa", bVexa);
+            CMessageBoxRecorder boxes;
+            CTestFolder folder;
+            const CString strPath = CopySampleWithUnreadText(module, folder, text);
+            const std::string strBefore = VexaElementText(strPath);
+            ASSERT_FALSE(strBefore.empty());
+            {
+                CHostSession session(g_ProgDB);
+                ASSERT_TRUE(session.Open(strPath));
+                session.GetFrame().SetForegroundWindow();
+                session.PumpUntilIdle();
+                const HWND hInput = session.GetInputDlg()->m_hWnd;
+                const HWND hTabs = FindChildOfClass(hInput, "SysTabControl32");
+                ASSERT_NE(nullptr, hTabs);
+                ClickTab(hTabs, bVexa ? 0 : 2);
+                if (bVexa) {
+                    // The page says why there is no text and takes nothing typed.
+                    const HWND hEditor = FindChildOfClass(hInput, "RICHEDIT", true);
+                    ASSERT_NE(nullptr, hEditor);
+                    EXPECT_FALSE(::IsWindowEnabled(hEditor));
+                    EXPECT_NE(std::string::npos, WindowText(hEditor).find(kNotRead)) << WindowText(hEditor);
+                    CMessageDriver::TypeText(hEditor, "Neu");
+                    session.PumpUntilIdle();
+                    EXPECT_EQ(std::string::npos, WindowText(hEditor).find("Neu"));
+                    if (!bPictureSaved) {
+                        bPictureSaved = CWindowPicture::SavePng(
+                            session.GetFrame().m_hWnd, (std::string(module.pszName) + "-host-editor-unread.png").c_str());
+                        EXPECT_TRUE(bPictureSaved);
+                    }
+                    // Another tab and back: the page is loaded and saved again.
+                    ClickTab(hTabs, 2);
+                    ClickTab(hTabs, 0);
+                }
+                ASSERT_TRUE(session.Close(TRUE));
+            }
+            ASSERT_FALSE(boxes.Boxes().empty());
+            EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find(kNotRead)) << boxes.Boxes()[0].text;
+            const std::string strAfter = VexaElementText(strPath);
+            EXPECT_TRUE(strBefore == strAfter) << strBefore.size() << " bytes before, " << strAfter.size() << " after: "
+                                               << strAfter.substr(0, 200);
+        }
+    }
+}

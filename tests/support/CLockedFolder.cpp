@@ -1,0 +1,37 @@
+#include "CLockedFolder.h"
+
+#include <windows.h>
+
+#include "LinuxPrograms.h"
+
+namespace
+{
+const char kChattr[] = "Z:\\usr\\bin\\chattr";
+}
+
+CLockedFolder::CLockedFolder(const std::string& strFolder)
+    : m_strFolder(strFolder), m_strUnix(UnixPathOf(strFolder)), m_bLocked(false)
+{
+    if (m_strUnix.empty() || GetFileAttributesA(kChattr) == INVALID_FILE_ATTRIBUTES ||
+        !StartLinuxProgram(std::string(kChattr) + " +i \"" + m_strUnix + "\""))
+        return;
+    m_bLocked = WaitUntil([this]() { return !CanCreateFile(); }, 40);
+}
+
+CLockedFolder::~CLockedFolder()
+{
+    if (m_bLocked && StartLinuxProgram(std::string(kChattr) + " -i \"" + m_strUnix + "\""))
+        WaitUntil([this]() { return CanCreateFile(); });
+}
+
+bool CLockedFolder::CanCreateFile() const
+{
+    const std::string strProbe = m_strFolder + "\\locked.probe";
+    const HANDLE hFile = CreateFileA(strProbe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                                     nullptr);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(hFile);
+    DeleteFileA(strProbe.c_str());
+    return true;
+}
