@@ -59,8 +59,6 @@ public:
     CCombinationEnvelope(const std::vector<std::vector<int>>& permanent, const std::vector<CVariable>& variable,
                          double dGammaSup, double dGammaInf, double dGammaQ, const std::vector<int>& loadCases);
 
-    const std::vector<CVariable>& Variables() const { return m_variables; }
-
     // Every combination in the generator's order, each once; at most nMax + 1 of them.
     std::vector<CChoice> All(size_t nMax) const;
     // The value of an effect given per load case.

@@ -188,7 +188,12 @@ TEST(CPelkQCombinationsTest, OwnCombinationsGiveWhatEveryCombinationGives)
         { SixLoadCases(), "moderate moment with little axial force" },
         { MoreTension(), "shear force with more tension" },
     };
-    // Bedding that reaches the earth resistance (c 20 kN/m², phi 0): the responses do not add up.
+    // Bedding that reaches the earth resistance (c 30 or 20 kN/m², phi 0): the responses do not
+    // add up.
+    PelkQTestSetup soft = SixLoadCases();
+    soft.layers[0].cohk = 30.0;
+    soft.layers[0].phik = 0.0;
+    cases.push_back({ soft, "moderate moment with little axial force, reduced bedding" });
     PelkQTestSetup reduced = Elastic({ Head(1, 20.0, 300.0), Head(2, 60.0, 0.0, 20.0), Head(3, -40.0, 500.0),
                                        Head(4, 30.0, -200.0, -50.0), Head(5, -25.0, 100.0, 40.0) });
     reduced.layers[0].cohk = 20.0;
