@@ -148,9 +148,8 @@ void CPelkQCalc::Compute(int hRoot)
 
 std::vector<CLoadCombinations::Effects> CPelkQCalc::Effects(const std::vector<int>& loadCases) const
 {
-    // The program's own combinations follow every result of the elastic pile: the node
-    // displacements, the element end forces, and the axial force at the head, which decides
-    // on the load cases that leave a moment untouched.
+    // Every result of the elastic pile: the node displacements, the element end forces, and the
+    // axial force at the head; a load case without any need not act.
     std::vector<CLoadCombinations::Effects> effects;
     for (int nLoadCase : loadCases) {
         const CLateralPileModel::CResponse& r = m_cases.at(nLoadCase);

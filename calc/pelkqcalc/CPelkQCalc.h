@@ -184,7 +184,7 @@ private:
     bool StaysElastic(const CCombinationEnvelope& envelope) const;
     std::vector<CChoice> ChooseDesign(const CCombinationEnvelope& envelope, bool bPerSection) const;
     void Reset();
-    // What the program's own combinations follow, per load case.
+    // The load cases' effects, each a vector: whether a load case acts.
     std::vector<CLoadCombinations::Effects> Effects(const std::vector<int>& loadCases) const;
     void Combine();
     void ProveEarthSupport();
