@@ -55,6 +55,8 @@ void CPelkQData::ResetInput()
     betonGruppe.Empty();
     beton.Empty();
     betonstahl.Empty();
+    m_concreteCopy.Clear();
+    m_steelCopy.Clear();
 }
 
 void CPelkQData::ResetResultSummary()
@@ -70,6 +72,8 @@ CPelkQData& CPelkQData::operator=(const CPelkQData& other)
     betonGruppe = other.betonGruppe;
     beton = other.beton;
     betonstahl = other.betonstahl;
+    m_concreteCopy = other.m_concreteCopy;
+    m_steelCopy = other.m_steelCopy;
     UpdateVariables();
     return *this;
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "CMaterialCopy.h"
 #include "CPileData.h"
 #include "CResultEntry.h"
 #include "DiagramBar.h"
@@ -110,6 +111,9 @@ public:
     CString betonGruppe;
     CString beton;
     CString betonstahl;
+    // The position's own copies of the concrete's and the steel's properties, as read.
+    CMaterialCopy m_concreteCopy;
+    CMaterialCopy m_steelCopy;
     CResultSummary m_summary;
 
 protected:

@@ -17,10 +17,11 @@ struct MaterialChoice
     const char* pszGroup;
     CString CPelkQData::*pGroup;
     CString CPelkQData::*pSpec;
+    CMaterialCopy CPelkQData::*pCopy;
 };
 const MaterialChoice kMaterials[] = {
-    { "beton", "Beton", NULL, &CPelkQData::betonGruppe, &CPelkQData::beton },
-    { "betonstahl", "Stahl", "Betonstahl", NULL, &CPelkQData::betonstahl },
+    { "beton", "Beton", NULL, &CPelkQData::betonGruppe, &CPelkQData::beton, &CPelkQData::m_concreteCopy },
+    { "betonstahl", "Stahl", "Betonstahl", NULL, &CPelkQData::betonstahl, &CPelkQData::m_steelCopy },
 };
 }
 
@@ -41,8 +42,9 @@ void CPelkQData::ReadMaterials(int hMate)
     // A material unknown on this machine is offered for the user database, except while the
     // host calculates without a window.
     const BOOL bCopyToUser = !m_bSilent;
-    ReadMaterialSelection(hMate, kMaterials[0].pszElement, NULL, &betonGruppe, &beton, NULL, bCopyToUser);
-    ReadMaterialSelection(hMate, kMaterials[1].pszElement, NULL, NULL, &betonstahl, NULL, bCopyToUser);
+    ReadMaterialSelection(hMate, kMaterials[0].pszElement, NULL, &betonGruppe, &beton, NULL, bCopyToUser,
+                          &m_concreteCopy);
+    ReadMaterialSelection(hMate, kMaterials[1].pszElement, NULL, NULL, &betonstahl, NULL, bCopyToUser, &m_steelCopy);
 }
 
 void CPelkQData::WriteMaterials(int hMate)
@@ -50,6 +52,6 @@ void CPelkQData::WriteMaterials(int hMate)
     for (const MaterialChoice& choice : kMaterials) {
         const CString strGroup = choice.pGroup != NULL ? this->*choice.pGroup : CString(choice.pszGroup);
         WriteMaterialSelection(hMate, choice.pszElement, choice.pszCategory, strGroup, this->*choice.pSpec, m_nNorm,
-                               CString());
+                               CString(), &(this->*choice.pCopy));
     }
 }

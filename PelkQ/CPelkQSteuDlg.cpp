@@ -3,7 +3,6 @@
 #include "CPelkQData.h"
 #include "CPelkQSteuAusgabesteuerungDlg.h"
 #include "CPileData.h"
-#include "AfxMessageBox.h"
 #include "MaterialChecks.h"
 #include "NormNames.h"
 
@@ -29,27 +28,12 @@ BOOL CPelkQSteuDlg::UpdateData(BOOL bSave)
     const BOOL bResult = CPileSteuDlg::UpdateData(bSave);
     CPelkQData* pData = dynamic_cast<CPelkQData*>(m_pPile);
     if (bSave && pData != NULL && ::IsWindow(m_hWnd)) {
-        // An empty grade becomes the first one the chosen standard offers; a grade it does not
-        // know stays and is named once after the standard or the grade changed (opening the
-        // position has named it already).
-        CheckMaterialObject(pData->m_nNorm, "Beton", pData->betonGruppe, pData->beton);
-        CheckMaterialObject(pData->m_nNorm, "Stahl", "Betonstahl", pData->betonstahl);
+        // A grade without values for the chosen standard (empty, or one its databases do not
+        // hold) becomes the first grade they offer; a named one replaced is named with its
+        // replacement.
         const CString strNorm = GetNormName(pData->m_nNorm, FALSE);
-        const struct { const char* pszCategory; CString strGroup; CString strGrade; } grades[] = {
-            { "Beton", pData->betonGruppe, pData->beton },
-            { "Stahl", "Betonstahl", pData->betonstahl },
-        };
-        CString strKey = strNorm;
-        for (const auto& grade : grades)
-            strKey += "\n" + grade.strGroup + "\n" + grade.strGrade;
-        const bool bChanged = !m_strCheckedMaterials.IsEmpty() && strKey != m_strCheckedMaterials;
-        m_strCheckedMaterials = strKey;
-        for (const auto& grade : grades) {
-            if (bChanged && !grade.strGrade.IsEmpty() &&
-                !IsMaterialKnown(strNorm, grade.pszCategory, grade.strGroup, grade.strGrade))
-                AfxMessageBox(UnknownMaterialMessage(grade.pszCategory, grade.strGroup, strNorm, grade.strGrade),
-                              MB_OK | MB_ICONWARNING);
-        }
+        CheckMaterialObjectAndReport(strNorm, "Beton", pData->betonGruppe, pData->beton);
+        CheckMaterialObjectAndReport(strNorm, "Stahl", "Betonstahl", pData->betonstahl);
     }
     return bResult;
 }

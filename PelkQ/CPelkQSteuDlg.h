@@ -15,14 +15,10 @@ public:
     explicit CPelkQSteuDlg(CWnd* pParent = NULL);
     virtual ~CPelkQSteuDlg();
 
-    // Saving also fills empty concrete and steel grades and names those the chosen standard
-    // does not know (they stay).
+    // Saving also puts the chosen standard's first grade in place of a concrete or steel grade
+    // without values for it (empty, or unknown to its databases), naming a replaced one.
     virtual BOOL UpdateData(BOOL bSave = TRUE) override;
 
 protected:
     virtual void RunOutputDialog() override;
-
-private:
-    // Norm and grades at the last save, to name an unknown grade only when they changed.
-    CString m_strCheckedMaterials;
 };

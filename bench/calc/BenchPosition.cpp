@@ -18,6 +18,24 @@ int NewBenchPosition(const char* pszPath, const char* pszProgram, int nNorm, int
     return hDoc;
 }
 
+void AddBenchMaterials(int hInput)
+{
+    const int hMate = NORVIK_AddChildElement(hInput, "mate");
+    const struct { const char* pszChoice; const char* pszSpec; const char* pszShort; const char* pszValue; } materials[] = {
+        { "beton", "C30/37", "fck", "30" },
+        { "betonstahl", "B500B", "fyk", "500" },
+    };
+    for (const auto& m : materials) {
+        const int hChoice = NORVIK_AddChildElement(hMate, m.pszChoice);
+        NORVIK_SetString(hChoice, "spez", m.pszSpec);
+        const int hObjekt = NORVIK_AddChildElement(hChoice, "objekt");
+        NORVIK_SetString(hObjekt, "Name", m.pszSpec);
+        const int hProp = NORVIK_AddChildElement(hObjekt, "Eigenschaft");
+        NORVIK_SetString(hProp, "Kurzname", m.pszShort);
+        NORVIK_SetString(hProp, "Wert01", m.pszValue);
+    }
+}
+
 int BuildBenchPosition(const char* pszPath, bool bLong)
 {
     int hInput = 0;
@@ -27,8 +45,7 @@ int BuildBenchPosition(const char* pszPath, bool bLong)
     NORVIK_SetDouble(hGeom, "laenge", bLong ? 60.0 : 30.0);
     NORVIK_SetDouble(hGeom, "okg", 0.8);
     NORVIK_SetDouble(hGeom, "gw", 3.5);
-    const int hBeton = NORVIK_AddChildElement(NORVIK_AddChildElement(hInput, "mate"), "beton");
-    NORVIK_SetString(hBeton, "spez", "C30/37");
+    AddBenchMaterials(hInput);
     const int hBome = NORVIK_AddChildElement(hInput, "bome");
     const double layers[5][6] = {
         // d, eso, esu, gamma, phi, c

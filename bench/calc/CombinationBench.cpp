@@ -66,7 +66,7 @@ int LateralPosition(const char* pszPath, int nVariable, double dCohesion)
     NORVIK_SetDouble(hGeom, "laenge", 30.0);
     NORVIK_SetDouble(hGeom, "okg", 0.0);
     NORVIK_SetDouble(hGeom, "gw", 100.0);
-    NORVIK_SetString(NORVIK_AddChildElement(NORVIK_AddChildElement(hInput, "mate"), "beton"), "spez", "C30/37");
+    AddBenchMaterials(hInput);
     const int hLayer = NORVIK_AddChildElement(NORVIK_AddChildElement(hInput, "bome"), "bomegruppe");
     NORVIK_SetDouble(hLayer, "d", 30.0);
     NORVIK_SetDouble(hLayer, "eso", 20.0);

@@ -196,6 +196,22 @@ void SetOutcome(int hRoot, int nAbbruch, const std::string& strMessage)
     NORVIK_SetString(hResult, "message", strMessage.c_str());
 }
 
+// The export folders the module writes, and the test fixture's.
+std::vector<const char*> OwnExportFolders(const CPileModule& module)
+{
+    int nFolders = 0;
+    const char* const* moduleFolders = module.ExportFolders(nFolders);
+    std::vector<const char*> folders(moduleFolders, moduleFolders + nFolders);
+    folders.push_back(kFixtureSupport);
+    return folders;
+}
+
+// The calculation's export folders, emptied of an earlier run's.
+CExportTree NewExports(int hRoot, const std::vector<const char*>& folders)
+{
+    return CExportTree(hRoot, folders.data(), static_cast<int>(folders.size()));
+}
+
 void WriteMalformed(int hRoot)
 {
     CResultTree tree(hRoot);
@@ -279,28 +295,25 @@ void CCalcRoutine::CalculateUnguarded(int hDoc, int nFlag, CPileModule& module)
     // the way is never taken for a complete one.
     CResultTree tree(hRoot);
     tree.SetStatus(1, kUnfinished, 0, 0);
-    int nFolders = 0;
-    const char* const* moduleFolders = module.ExportFolders(nFolders);
-    std::vector<const char*> folders(moduleFolders, moduleFolders + nFolders);
-    folders.push_back(kFixtureSupport);
-    CExportTree exports(hRoot, folders.data(), static_cast<int>(folders.size()));
+    const std::vector<const char*> folders = OwnExportFolders(module);
+    CExportTree exports = NewExports(hRoot, folders);
     if (bOk) {
         bOk = RunStep([&]() {
             module.WriteResults(tree.Element());
             module.WriteExports(exports.Element());
         }, strMessage);
-        if (!bOk) {
-            // Nothing half written stays behind.
-            tree = CResultTree(hRoot);
-            exports = CExportTree(hRoot, folders.data(), static_cast<int>(folders.size()));
-        }
     }
-    if (strMode == "exports")
-        WriteSupportFixture(exports.Element());
     if (nFlag == 1)
         WriteOutputDocument(hDoc, module, bOk, strMessage);
-    if (!bOk && NORVIK_GetFirstChild(tree.Element()))
+    if (!bOk) {
+        // A run that broke off, on the way or at its output document, leaves nothing half
+        // written: no results and no values for other positions to import.
         tree = CResultTree(hRoot);
+        exports = NewExports(hRoot, folders);
+    }
+    // The test switch's support reactions stand whatever the outcome.
+    if (strMode == "exports")
+        WriteSupportFixture(exports.Element());
     tree.SetStatus(bOk ? 0 : 1, strMessage, bOk ? module.NodeCount() : 0, bOk ? module.ElementCount() : 0);
 }
 
@@ -321,9 +334,12 @@ void CCalcRoutine::OutputUnguarded(int hDoc, int nFlag, CPileModule& module)
         bOk = RunModule(hRoot, module, strMessage);
     const bool bComputed = bOk;
     WriteOutputDocument(hDoc, module, bOk, strMessage);
-    // A document that cannot be written is reported where the calculation's outcome stands.
-    if (bComputed && !bOk)
-        SetOutcome(hRoot, 1, strMessage);
+    // A document that cannot be written breaks the calculation off as in the calculation
+    // routine: its results and exports go with it.
+    if (bComputed && !bOk) {
+        CResultTree(hRoot).SetStatus(1, strMessage, 0, 0);
+        NewExports(hRoot, OwnExportFolders(module));
+    }
 }
 
 void CCalcRoutine::Calculate(int hDoc, int nFlag, CPileModule& module)

@@ -53,14 +53,12 @@ const double CPileResistance::kLevels[3] = { 0.02, 0.03, 0.10 };
 
 const CPileResistance::CTable& CPileResistance::BaseTable(bool bCohesive, int nLevel)
 {
-    // The lower values of the published experience values for bored piles, q_c from 7.5 to 25.
+    // The lower values of the published experience values for bored piles: their rows q_c 7.5,
+    // 15 and 25 MN/m² only, straight lines between them.
     static const CTable s_nonCohesive[3] = {
-        { "Spitzendruck q_b,k, s = 0.02 D_b, nichtbindig", "q_c",
-          { { 7.5, 0.55 }, { 10.0, 0.70 }, { 15.0, 1.05 }, { 20.0, 1.40 }, { 25.0, 1.75 } } },
-        { "Spitzendruck q_b,k, s = 0.03 D_b, nichtbindig", "q_c",
-          { { 7.5, 0.70 }, { 10.0, 0.90 }, { 15.0, 1.35 }, { 20.0, 1.80 }, { 25.0, 2.25 } } },
-        { "Spitzendruck q_b,k, s_g = 0.10 D_b, nichtbindig", "q_c",
-          { { 7.5, 1.60 }, { 10.0, 2.00 }, { 15.0, 3.00 }, { 20.0, 3.50 }, { 25.0, 4.00 } } },
+        { "Spitzendruck q_b,k, s = 0.02 D_b, nichtbindig", "q_c", { { 7.5, 0.55 }, { 15.0, 1.05 }, { 25.0, 1.75 } } },
+        { "Spitzendruck q_b,k, s = 0.03 D_b, nichtbindig", "q_c", { { 7.5, 0.70 }, { 15.0, 1.35 }, { 25.0, 2.25 } } },
+        { "Spitzendruck q_b,k, s_g = 0.10 D_b, nichtbindig", "q_c", { { 7.5, 1.60 }, { 15.0, 3.00 }, { 25.0, 4.00 } } },
     };
     // Stiff clays: the experience values stay well below 9 c_u, and the last row bounds them.
     static const CTable s_cohesive[3] = {

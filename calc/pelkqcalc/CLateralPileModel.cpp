@@ -126,7 +126,8 @@ void CLateralPileModel::BuildMesh()
     m_marks.push_back(1);
 
     m_elements.clear();
-    m_limits.clear();
+    m_limits[0].clear();
+    m_limits[1].clear();
     bool bBedded = false;
     for (size_t e = 0; e + 1 < m_depths.size(); ++e) {
         CElement el;
@@ -137,8 +138,11 @@ void CLateralPileModel::BuildMesh()
         el.k2 = std::max(0.0, m_soil.LineStiffness(el.nLayer, el.z2));
         bBedded = bBedded || el.k1 > 0.0 || el.k2 > 0.0;
         m_elements.push_back(el);
-        for (int g = 0; g < 4; ++g)
-            m_limits.push_back(std::max(0.0, m_soil.ReactionLimit(el.nLayer, el.z1 + kGaussS[g] * (el.z2 - el.z1))));
+        for (int g = 0; g < 4; ++g) {
+            const double z = el.z1 + kGaussS[g] * (el.z2 - el.z1);
+            m_limits[0].push_back(std::max(0.0, m_soil.ReactionLimit(el.nLayer, z)));
+            m_limits[1].push_back(std::max(0.0, m_soil.ReactionLimit(el.nLayer, z, true)));
+        }
     }
     if (!bBedded)
         throw CCalcError(kNotBedded);
@@ -231,6 +235,7 @@ void CLateralPileModel::CLoads::Add(const CLoads& other, double dFactor)
         f[k] += dFactor * other.f[k];
     for (size_t k = 0; k < fe.size(); ++k)
         fe[k] += dFactor * other.fe[k];
+    dAxial += dFactor * other.dAxial;
 }
 
 CLateralPileModel::CLoads CLateralPileModel::LoadsOf(int nLoadCase) const
@@ -249,6 +254,7 @@ CLateralPileModel::CLoads CLateralPileModel::LoadsOf(int nLoadCase) const
             const int n = NodeAt(l.abstand);
             f[2 * n] += l.h;
             f[2 * n + 1] -= l.m;
+            loads.dAxial += l.p;
             continue;
         }
         if (!(l.b > 0.0))
@@ -307,10 +313,10 @@ CLateralPileModel::CResponse CLateralPileModel::Solve(int nLoadCase) const
     return r;
 }
 
-double CLateralPileModel::Reaction(const CElement& el, double z, double s, double w) const
+double CLateralPileModel::Reaction(const CElement& el, double z, double s, double w, bool bTension) const
 {
     const double p = (el.k1 + (el.k2 - el.k1) * s) * w;
-    const double dLimit = std::max(0.0, m_soil.ReactionLimit(el.nLayer, z));
+    const double dLimit = std::max(0.0, m_soil.ReactionLimit(el.nLayer, z, bTension));
     return std::max(-dLimit, std::min(dLimit, p));
 }
 
@@ -324,6 +330,7 @@ CLateralPileModel::EReduced CLateralPileModel::SolveReduced(const CLoads& loads,
     // Loads of the capped springs on the beam, per element: the part of the equilibrium that
     // the end forces must leave out like the line loads.
     std::vector<double> fp(4 * static_cast<size_t>(nElem), 0.0);
+    const bool bTension = loads.IsTension();
     while (r.nSteps < nMaxSteps) {
         ++r.nSteps;
         // Springs at two depths hold the beam; with fewer the soil's resistance is used up.
@@ -352,7 +359,7 @@ CLateralPileModel::EReduced CLateralPileModel::SolveReduced(const CLoads& loads,
                 double N[4];
                 Shape(kGaussS[g], L, N);
                 for (int i = 0; i < 4; ++i)
-                    fpe[i] -= kGaussW[g] * L * plastic[g] * GaussLimit(e, g) * N[i];
+                    fpe[i] -= kGaussW[g] * L * plastic[g] * GaussLimit(e, g, bTension) * N[i];
             }
             for (int i = 0; i < 4; ++i) {
                 fp[4 * e + i] = loads.fe[4 * e + i] + fpe[i];
@@ -372,7 +379,7 @@ CLateralPileModel::EReduced CLateralPileModel::SolveReduced(const CLoads& loads,
             for (int g = 0; g < 4; ++g) {
                 const double w = Deflection(r.u, e, kGaussS[g]);
                 const double p = (el.k1 + (el.k2 - el.k1) * kGaussS[g]) * w;
-                const signed char state = std::fabs(p) > GaussLimit(e, g) * (1.0 + 1e-9) ? (p > 0.0 ? 1 : -1) : 0;
+                const signed char state = std::fabs(p) > GaussLimit(e, g, bTension) * (1.0 + 1e-9) ? (p > 0.0 ? 1 : -1) : 0;
                 signed char& old = r.plastic[4 * static_cast<size_t>(e) + g];
                 bChanged = bChanged || state != old;
                 old = state;

@@ -43,12 +43,16 @@ public:
         std::vector<signed char> plastic;
     };
     // Loads of a load case or a combination: nodal loads (force, moment per node) and the
-    // consistent nodal loads of the line loads per element (4 per element).
+    // consistent nodal loads of the line loads per element (4 per element); the resultant of
+    // the axial loads (kN, compression positive).
     struct CLoads
     {
         std::vector<double> f;
         std::vector<double> fe;
+        double dAxial = 0.0;
         void Add(const CLoads& other, double dFactor);
+        // The pile is pulled upwards: the earth resistance without the wall friction's help.
+        bool IsTension() const { return dAxial < 0.0; }
     };
     // NoEquilibrium: the capped springs leave the beam free to move; Unsolvable: the equations
     // break down numerically although the springs hold the beam.
@@ -73,15 +77,17 @@ public:
     CResponse Solve(int nLoadCase) const;
     // Elastic-plastic springs, at most nMaxSteps state changes; NoEquilibrium when the soil's
     // resistance cannot carry the loads (springs at fewer than two depths left to hold the pile).
+    // Loads that pull the pile up are capped at the earth resistance under tension.
     EReduced SolveReduced(const CLoads& loads, int nMaxSteps, CResponse& r) const;
     // Line reaction of the soil with reduced bedding (kN/m) in element el at depth z, local
-    // coordinate s, for the deflection w: the spring's, capped at e_ph,k b.
-    double Reaction(const CElement& el, double z, double s, double w) const;
+    // coordinate s, for the deflection w: the spring's, capped at e_ph,k b (under tension with
+    // bTension).
+    double Reaction(const CElement& el, double z, double s, double w, bool bTension = false) const;
 
     // The springs' elastic line reactions (kN/m) at the Gauss points (4 per element) for the
-    // nodal values u, and what the reduced bedding caps them at.
+    // nodal values u, and what the reduced bedding caps them at (under tension with bTension).
     std::vector<double> GaussReactions(const std::vector<double>& u) const;
-    const std::vector<double>& GaussLimits() const { return m_limits; }
+    const std::vector<double>& GaussLimits(bool bTension) const { return m_limits[bTension ? 1 : 0]; }
 
     // Deflection inside element e at the local coordinate s (0..1) from the nodal values u.
     double Deflection(const std::vector<double>& u, int e, double s) const;
@@ -95,7 +101,10 @@ private:
     void ElementStiffness(int e, double K[4][4], const signed char* plastic = nullptr) const;
     void EndForces(const std::vector<double>& K, const std::vector<double>& fe, CResponse& r) const;
     // Reaction limit at the Gauss point g of element e, kN/m.
-    double GaussLimit(int e, int g) const { return m_limits[4 * static_cast<size_t>(e) + g]; }
+    double GaussLimit(int e, int g, bool bTension) const
+    {
+        return m_limits[bTension ? 1 : 0][4 * static_cast<size_t>(e) + g];
+    }
 
     const CPelkQInput& m_input;
     const CSoilProfile& m_soil;
@@ -104,6 +113,6 @@ private:
     std::vector<int> m_marks;
     std::vector<CElement> m_elements;
     std::vector<double> m_stiffness;     // 4 x 4 per element, beam and springs
-    std::vector<double> m_limits;        // reaction limit per Gauss point, kN/m
+    std::vector<double> m_limits[2];     // reaction limit per Gauss point, kN/m; [1] under tension
     std::unique_ptr<CBandSolver> m_pSolver;
 };

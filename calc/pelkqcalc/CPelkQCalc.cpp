@@ -58,11 +58,12 @@ const int kMinBars = 6;
 // Bored piles: nominal cover 7.5 cm to the spiral of diameter 10 mm, bars of diameter 20 mm.
 const double kBarAxis = 0.075 + 0.010 + 0.010;   // m
 const int kMaxReducedSteps = 100;
-// Codes whose v_min is the German one: "DIN 1045-1 / DIN 1054" (DIN 1045-1 gives the same
-// v_min as the German annex) and "DIN EN 1992 / 1997 / NA". "DIN EN 1992 / 1997" (0) without the
-// annex and the others take the recommended value.
+// Codes whose shear constants are the German ones: "DIN 1045-1 / DIN 1054" (DIN 1045-1 has the
+// same as the German annex) and "DIN EN 1992 / 1997 / NA". "DIN EN 1992 / 1997" (0) without the
+// annex and the others take the recommended values.
 const int kCodeDin1045 = 1;
 const int kCodeEcGermanAnnex = 30;
+const double kGammaC = 1.5;
 
 double Utilisation(double dAction, double dResistance)
 {
@@ -107,7 +108,8 @@ void CPelkQCalc::Reset()
     m_loadCases.clear();
     m_results.clear();
     m_reducedCases.clear();
-    m_eph.clear();
+    m_eph[0].clear();
+    m_eph[1].clear();
     m_earth = CEarthSupport();
     m_sections.clear();
     m_service = CServiceability();
@@ -134,10 +136,10 @@ void CPelkQCalc::Compute(int hRoot)
 
     const std::vector<double>& z = m_pModel->Depths();
     const std::vector<CLateralPileModel::CElement>& elements = m_pModel->Elements();
-    m_eph.resize(z.size());
     for (size_t i = 0; i < z.size(); ++i) {
         const int nLayer = i < elements.size() ? elements[i].nLayer : elements.back().nLayer;
-        m_eph[i] = m_pSoil->Eph(nLayer, z[i]);
+        m_eph[0].push_back(m_pSoil->Eph(nLayer, z[i]));
+        m_eph[1].push_back(m_pSoil->Eph(nLayer, z[i], true));
     }
     Combine();
     ProveEarthSupport();
@@ -177,6 +179,7 @@ CPelkQCalc::CCombinationResult CPelkQCalc::Reduced(const CLateralPileModel::CLoa
     if (state == CLateralPileModel::Unsolvable)
         throw CCalcError(kUnsolvable1 + strWhat + kUnsolvable2);
     CCombinationResult r;
+    r.bTension = loads.IsTension();
     r.u = std::move(resp.u);
     r.ends = std::move(resp.ends);
     r.nSteps = resp.nSteps;
@@ -185,7 +188,7 @@ CPelkQCalc::CCombinationResult CPelkQCalc::Reduced(const CLateralPileModel::CLoa
     return r;
 }
 
-CPelkQCalc::CCombinationResult CPelkQCalc::Solved(const CCombinationEnvelope::Factors& factors, const std::string& strWhat) const
+CLateralPileModel::CLoads CPelkQCalc::LoadsOf(const CCombinationEnvelope::Factors& factors) const
 {
     CLateralPileModel::CLoads loads;
     for (const auto& f : factors) {
@@ -195,12 +198,30 @@ CPelkQCalc::CCombinationResult CPelkQCalc::Solved(const CCombinationEnvelope::Fa
     }
     if (loads.f.empty())
         loads.Add(m_caseLoads.begin()->second, 0.0);
-    return Reduced(loads, strWhat);
+    return loads;
+}
+
+bool CPelkQCalc::PullsUp(const CCombinationEnvelope::Factors& factors) const
+{
+    // Added up as the loads add them.
+    CLateralPileModel::CLoads loads;
+    for (const auto& f : factors) {
+        const auto it = m_caseLoads.find(f.first);
+        if (it != m_caseLoads.end())
+            loads.dAxial += f.second * it->second.dAxial;
+    }
+    return loads.IsTension();
+}
+
+CPelkQCalc::CCombinationResult CPelkQCalc::Solved(const CCombinationEnvelope::Factors& factors, const std::string& strWhat) const
+{
+    return Reduced(LoadsOf(factors), strWhat);
 }
 
 CPelkQCalc::CCombinationResult CPelkQCalc::Superposed(const CCombinationEnvelope::Factors& factors) const
 {
     CCombinationResult r;
+    r.bTension = PullsUp(factors);
     r.u.assign(2 * static_cast<size_t>(m_pModel->NodeCount()), 0.0);
     r.ends.assign(4 * static_cast<size_t>(m_pModel->ElementCount()), 0.0);
     r.plastic.assign(4 * static_cast<size_t>(m_pModel->ElementCount()), 0);
@@ -234,7 +255,7 @@ void CPelkQCalc::Fill(CCombinationResult& r) const
         r.w[i] = r.u[2 * i];
         r.V[i] = r.ends[4 * e + (bLast ? 2 : 0)];
         r.M[i] = r.ends[4 * e + (bLast ? 3 : 1)];
-        r.sigma[i] = m_pModel->Reaction(elements[e], z[i], bLast ? 1.0 : 0.0, r.w[i]) / m_input.dDiameter;
+        r.sigma[i] = m_pModel->Reaction(elements[e], z[i], bLast ? 1.0 : 0.0, r.w[i], r.bTension) / m_input.dDiameter;
     }
 }
 
@@ -309,11 +330,11 @@ CPelkQCalc::CEarthSupport CPelkQCalc::EarthSupportOf(const CCombinationResult& r
 {
     const double dGround = m_input.dGround;
     const double dZero = FirstZero(r);
-    const double dBedding = Integrate(r.u, dGround, dZero, [this](const CLateralPileModel::CElement& el, double z, double s, double w) {
-        return m_pModel->Reaction(el, z, s, w);
+    const double dBedding = Integrate(r.u, dGround, dZero, [this, &r](const CLateralPileModel::CElement& el, double z, double s, double w) {
+        return m_pModel->Reaction(el, z, s, w, r.bTension);
     });
-    const double dEphk = Integrate(r.u, dGround, dZero, [this](const CLateralPileModel::CElement& el, double z, double, double) {
-        return m_pSoil->Eph(el.nLayer, z) * m_pSoil->Width(el.nLayer, z);
+    const double dEphk = Integrate(r.u, dGround, dZero, [this, &r](const CLateralPileModel::CElement& el, double z, double, double) {
+        return m_pSoil->ReactionLimit(el.nLayer, z, r.bTension);
     });
     CEarthSupport e;
     e.dZeroDepth = dZero;
@@ -358,11 +379,11 @@ std::vector<CPelkQCalc::CSection> CPelkQCalc::SoilSections() const
 
 void CPelkQCalc::ProveSection(CSection& s, const CCombinationResult& r, const CCombination& c) const
 {
-    s.dSigma = Integrate(r.u, s.dTop, s.dBottom, [this](const CLateralPileModel::CElement& el, double z, double t, double w) {
-        return std::fabs(m_pModel->Reaction(el, z, t, w));
+    s.dSigma = Integrate(r.u, s.dTop, s.dBottom, [this, &r](const CLateralPileModel::CElement& el, double z, double t, double w) {
+        return std::fabs(m_pModel->Reaction(el, z, t, w, r.bTension));
     });
-    s.dEphk = Integrate(r.u, s.dTop, s.dBottom, [this](const CLateralPileModel::CElement& el, double z, double, double) {
-        return m_pSoil->Eph(el.nLayer, z) * m_pSoil->Width(el.nLayer, z);
+    s.dEphk = Integrate(r.u, s.dTop, s.dBottom, [this, &r](const CLateralPileModel::CElement& el, double z, double, double) {
+        return m_pSoil->ReactionLimit(el.nLayer, z, r.bTension);
     });
     s.dGammaRe = GammaRe(c);
     s.dUtil = Utilisation(s.dSigma * s.dGammaRe, s.dEphk);
@@ -421,9 +442,17 @@ double CPelkQCalc::BarAxis()
     return kBarAxis;
 }
 
-bool CPelkQCalc::HasGermanShearMinimum() const
+CPelkQCalc::CShearConstants CPelkQCalc::ShearConstants(int nNorm)
 {
-    return m_input.nNorm == kCodeDin1045 || m_input.nNorm == kCodeEcGermanAnnex;
+    CShearConstants c;
+    c.bGermanVmin = nNorm == kCodeDin1045 || nNorm == kCodeEcGermanAnnex;
+    c.dCRdcNumerator = c.bGermanVmin ? 0.15 : 0.18;
+    c.dCRdc = c.dCRdcNumerator / kGammaC;
+    c.dK1 = c.bGermanVmin ? 0.12 : 0.15;
+    c.pszSource = nNorm == kCodeDin1045        ? "DIN 1045-1, 10.3.3"
+                  : nNorm == kCodeEcGermanAnnex ? "DIN EN 1992-1-1/NA, 6.2.2"
+                                                : "DIN EN 1992-1-1, 6.2.2, empfohlene Werte";
+    return c;
 }
 
 double CPelkQCalc::MinShearStress(double d, double dFck, bool bGermanAnnex)
@@ -560,9 +589,10 @@ CPelkQCalc::CShearCheck CPelkQCalc::ShearCheck(double dAsGew) const
     const double z = 0.9 * d;
     const double k = std::min(2.0, 1.0 + std::sqrt(0.2 / d));
     const double rho = std::min(0.02, dAsGew / 2.0 * 1.0e-4 / (bw * d));
+    const CShearConstants c = ShearConstants(m_input.nNorm);
     CShearCheck s;
-    s.dVrdc = std::max(0.10 * k * std::cbrt(100.0 * rho * dFck), MinShearStress(d, dFck, HasGermanShearMinimum()));
-    s.dK1 = 0.12;
+    s.dVrdc = std::max(c.dCRdc * k * std::cbrt(100.0 * rho * dFck), MinShearStress(d, dFck, c.bGermanVmin));
+    s.dK1 = c.dK1;
     s.dAc = kPi * D * D / 4.0;
     s.dSigmaCpMax = 0.2 * dFcd;
     s.dBwd = bw * d;
@@ -628,7 +658,8 @@ void CPelkQCalc::DesignSection()
             }
         }
     }
-    m_design.bGermanAnnex = HasGermanShearMinimum();
+    m_design.shear = ShearConstants(m_input.nNorm);
+    m_design.bGermanAnnex = m_design.shear.bGermanVmin;
     m_design.dVmin = MinShearStress(0.8 * D, dFck, m_design.bGermanAnnex);
     m_design.dVrdct = shear.Vrdct(m_design.dNv);
     const double bw = 0.9 * D;
@@ -695,7 +726,7 @@ void CPelkQCalc::WriteResults(int hResult) const
     eph.strUnit = "kN/m²";
     eph.nResType = 0;
     eph.positions = z;
-    eph.values = m_eph;
+    eph.values = m_eph[0];
     eph.poi = marks;
     CResultTree::AddCurve(hCurves, "eph", eph);
     for (const CCombinationResult& r : m_results) {

@@ -29,6 +29,7 @@ public:
     struct CCombinationResult
     {
         const CCombination* pComb = nullptr;
+        bool bTension = false;          // the pile is pulled upwards: earth resistance under tension
         std::vector<double> u;
         std::vector<double> ends;
         int nSteps = 0;                 // iterations of the elastic-plastic springs
@@ -76,6 +77,16 @@ public:
         double dAs = 0.0;               // cm², required
         bool bOk = true;                // false: more than the largest ratio needed
     };
+    // Constants of the shear resistance without shear reinforcement, one consistent set per code:
+    // V_Rd,c = (max(C_Rd,c k (100 rho f_ck)^(1/3), v_min) + k_1 sigma_cp) b_w d.
+    struct CShearConstants
+    {
+        double dCRdc = 0.0;             // C_Rd,c = dCRdcNumerator / gamma_c
+        double dCRdcNumerator = 0.0;
+        double dK1 = 0.0;
+        bool bGermanVmin = false;       // v_min after the German national annex (DIN 1045-1 alike)
+        const char* pszSource = "";     // the rule they come from, as the result document names it
+    };
     struct CDesign
     {
         std::vector<CDesignCase> cases;
@@ -83,6 +94,7 @@ public:
         double dAxis = 0.0;             // m, axis of the bars below the surface
         double dMaxM = 0.0;             // kNm, largest |M| of the ultimate combinations
         bool bGermanAnnex = false;      // v_min after the German national annex (or DIN 1045-1)
+        CShearConstants shear;
         double dVmin = 0.0;             // N/mm²
         int nResultM = -1;
         double dDepthM = 0.0;           // m
@@ -146,17 +158,18 @@ public:
     const std::vector<CSection>& Sections() const { return m_sections; }
     const CServiceability& Serviceability() const { return m_service; }
     const CDesign& Design() const { return m_design; }
-    // Characteristic earth resistance e_ph,k (kN/m²) per node, of the layer below the node.
-    const std::vector<double>& NodeEph() const { return m_eph; }
+    // Characteristic earth resistance e_ph,k (kN/m²) per node, of the layer below the node; for
+    // a pile under axial tension with bTension.
+    const std::vector<double>& NodeEph(bool bTension = false) const { return m_eph[bTension ? 1 : 0]; }
 
     double GammaRe(const CCombination& c) const;
     // Minimum shear resistance v_min (N/mm²) for the effective depth d (m): 0.035 k^1.5 sqrt(fck),
     // or after the German national annex (0.0525 / gamma_c) k^1.5 sqrt(fck) up to d = 0.6 m and
     // (0.0375 / gamma_c) k^1.5 sqrt(fck) from 0.8 m, linear between.
     static double MinShearStress(double d, double dFck, bool bGermanAnnex);
-    // The position's code takes v_min after the German annex (DIN 1045-1 and the Eurocode with
-    // the German annex); the Eurocode without the annex and the others take the recommended value.
-    bool HasGermanShearMinimum() const;
+    // The shear constants of a code: the German ones (DIN 1045-1 and the Eurocode with the German
+    // annex) or the recommended ones of the Eurocode (without the annex, and the other codes).
+    static CShearConstants ShearConstants(int nNorm);
     // Distance of the bars' axis from the pile surface, m: cover, spiral and half the bar.
     static double BarAxis();
     // Resultant of the bedding of one load case (kN), in the direction of the loads.
@@ -197,6 +210,10 @@ private:
     // Solves the loads with reduced bedding and fills the node results; throws CCalcError
     // naming strWhat when there is no equilibrium or the springs do not settle.
     CCombinationResult Reduced(const CLateralPileModel::CLoads& loads, const std::string& strWhat) const;
+    // The loads of a combination, as the solution with reduced bedding takes them.
+    CLateralPileModel::CLoads LoadsOf(const Factors& factors) const;
+    // Whether a combination pulls the pile up (its axial resultant is tension).
+    bool PullsUp(const Factors& factors) const;
     CCombinationResult Solved(const Factors& factors, const std::string& strWhat) const;
     // The elastic responses of the load cases added up.
     CCombinationResult Superposed(const Factors& factors) const;
@@ -227,7 +244,7 @@ private:
     std::map<int, CLateralPileModel::CLoads> m_caseLoads;
     std::vector<CCombinationResult> m_results;
     std::map<int, CCombinationResult> m_reducedCases;
-    std::vector<double> m_eph;
+    std::vector<double> m_eph[2];
     CEarthSupport m_earth;
     std::vector<CSection> m_sections;
     CServiceability m_service;

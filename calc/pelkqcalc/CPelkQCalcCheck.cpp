@@ -14,7 +14,8 @@ void CPelkQCalc::CheckResults(const CResultCheck& check) const
         check.Values("Schnittgrößen" + strCase, c.second.ends);
         check.Value("Bettungskraft" + strCase, SoilReaction(c.second));
     }
-    check.Values("Erdwiderstand e_ph,k", m_eph);
+    check.Values("Erdwiderstand e_ph,k", m_eph[0]);
+    check.Values("Erdwiderstand e_ph,k unter Zug", m_eph[1]);
     for (const CCombinationResult& r : m_results) {
         const std::string strComb = " (LK " + std::to_string(r.pComb->nNr) + ")";
         check.Values("Verschiebung" + strComb, r.w);

@@ -102,7 +102,14 @@ const size_t CPelkQCalc::kMaxScreened = 4096;
 
 bool CPelkQCalc::StaysElastic(const CCombinationEnvelope& envelope) const
 {
-    const std::vector<double>& limits = m_pModel->GaussLimits();
+    // A combination that pulls the pile up has the lower cap: where one may, that one counts.
+    std::vector<double> axial;
+    for (int nLoadCase : m_loadCases)
+        axial.push_back(-m_caseLoads.at(nLoadCase).dAxial);
+    const bool bTension = envelope.Value(envelope.ArgMax(axial), axial) > 0.0;
+    std::vector<double> limits = m_pModel->GaussLimits(false);
+    for (size_t g = 0; g < limits.size() && bTension; ++g)
+        limits[g] = std::min(limits[g], m_pModel->GaussLimits(true)[g]);
     std::vector<std::vector<double>> reactions;
     for (int nLoadCase : m_loadCases)
         reactions.push_back(m_pModel->GaussReactions(m_cases.at(nLoadCase).u));

@@ -19,6 +19,10 @@ const char* const kPhiNeeded = ": Ein Boden ohne Kohäsion braucht einen Reibung
 const char* const kModulusNegative = ": Der Steifemodul darf nicht negativ sein.";
 const char* const kWeightNegative = ": Die Wichte darf nicht negativ sein.";
 const char* const kCohesionNegative = ": Die Kohäsion darf nicht negativ sein.";
+const char* const kNoValues1 = "Für ";
+const char* const kNoValues2 = " liegen keine Materialwerte vor (";
+const char* const kNoValues3 = "): das Material ist in den Materialdatenbanken nicht vorhanden. Im Dialog \"Material\" "
+                               "ist ein anderes zu wählen.";
 
 // A property's value from a copied material object ("Wert01" of the "Eigenschaft" with that
 // "Kurzname"); false when missing or not a number.
@@ -57,37 +61,27 @@ double EcmFromFck(double dFck)
 void CPelkQInput::ReadMaterial(const CCalcElement& mate, std::string& strConcrete, double& dFck, double& dEcm,
                                std::string& strSteel, double& dFyk)
 {
+    // The values come from the copy of the material's properties the position carries, never
+    // from its name: a name says nothing certain of its values ("B35" is an old grade).
+    auto Value = [](const CCalcElement& choice, const char* pszShort, const char* pszWhat, const std::string& strName) {
+        double d = 0.0;
+        if (!(FindProperty(choice.Child("objekt"), pszShort, d) && d > 0.0))
+            throw CCalcError(kNoValues1 + std::string(pszWhat) + (strName.empty() ? "" : " \"" + strName + "\"") +
+                             kNoValues2 + pszShort + kNoValues3);
+        return d;
+    };
     const CCalcElement beton = mate.Child("beton");
     strConcrete = beton.Text("spez");
-    double fck = 0.0;
+    const double fck = Value(beton, "fck", "den Beton", strConcrete);
     double ecm = 0.0;
-    const CCalcElement objekt = beton.Child("objekt");
-    const bool bFck = FindProperty(objekt, "fck", fck) && fck > 0.0;
-    const bool bEcm = FindProperty(objekt, "Ecm", ecm) && ecm > 0.0;
-    if (!bFck) {
-        // The grade's name "C25/30": the number after the letter is fck.
-        const char* psz = strConcrete.c_str();
-        while (*psz && !(*psz >= '0' && *psz <= '9'))
-            ++psz;
-        fck = atof(psz);
-        if (!(fck > 0.0 && fck <= 200.0)) {
-            strConcrete = "C25/30";
-            fck = 25.0;
-        }
-    }
-    if (!bEcm)
+    if (!(FindProperty(beton.Child("objekt"), "Ecm", ecm) && ecm > 0.0))
         ecm = EcmFromFck(fck);
     dFck = fck * 1000.0;
     dEcm = ecm * 1000.0;
 
     const CCalcElement stahl = mate.Child("betonstahl");
     strSteel = stahl.Text("spez");
-    double fyk = 0.0;
-    if (!(FindProperty(stahl.Child("objekt"), "fyk", fyk) && fyk > 0.0))
-        fyk = 500.0;
-    if (strSteel.empty())
-        strSteel = "B500";
-    dFyk = fyk * 1000.0;
+    dFyk = Value(stahl, "fyk", "den Betonstahl", strSteel) * 1000.0;
 }
 
 void CPelkQInput::Read(const CCalcElement& root)

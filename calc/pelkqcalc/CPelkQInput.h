@@ -60,7 +60,8 @@ struct CPelkQInput : CPileInputFrame
     std::vector<int> LoadCases() const { return LoadCasesOf(loads); }
 
     // Concrete and steel values from the material choices: the copied properties "fck", "Ecm"
-    // and "fyk" (N/mm²), else the grade's name, else C25/30 and B500.
+    // and "fyk" (N/mm²), E_cm from f_ck when the copy lacks it. A choice without "fck" or "fyk"
+    // throws CCalcError naming the grade: a name never stands for values.
     static void ReadMaterial(const CCalcElement& mate, std::string& strConcrete, double& dFck, double& dEcm,
                              std::string& strSteel, double& dFyk);
 };

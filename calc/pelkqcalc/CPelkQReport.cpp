@@ -41,6 +41,9 @@ const char* const kPoint = "Punktlast";
 // Shown as the utilisation of a section the design could not reinforce.
 const double kNoDesign = 999.99;
 const char* const kLine = "Streckenlast";
+const char* const kTensionRule = ": Zug im Pfahl, der Pfahl bewegt sich nach oben. Die Wandreibung stützt den "
+                                 "Erdwiderstand dort nicht: delta_p = 0 bzw. der eingegebene negative Wert.";
+const char* const kTensionNote = " - Zug im Pfahl: Erdwiderstand ohne stützende Wandreibung";
 
 } // namespace
 
@@ -85,6 +88,30 @@ std::string CPelkQReport::CombinationName(int nResult) const
         return "-";
     const CCombination& c = *m_calc.Results()[nResult].pComb;
     return "LK " + std::to_string(c.nNr) + " (" + c.strArt + ")";
+}
+
+bool CPelkQReport::TensionDiffers() const
+{
+    for (const CSoilProfile::CPlacedLayer& l : m_calc.Soil().Layers()) {
+        if (l.dDeltaTension != l.dDelta)
+            return true;
+    }
+    return false;
+}
+
+std::string CPelkQReport::TensionCombinations() const
+{
+    std::string strList;
+    for (const CPelkQCalc::CCombinationResult& r : m_calc.Results()) {
+        if (r.bTension && TensionDiffers())
+            strList += (strList.empty() ? "LK " : ", LK ") + std::to_string(r.pComb->nNr);
+    }
+    return strList;
+}
+
+std::string CPelkQReport::TensionNote(const CPelkQCalc::CCombinationResult& r) const
+{
+    return r.bTension && TensionDiffers() ? kTensionNote : std::string();
 }
 
 bool CPelkQReport::IsRelevant(int nResult) const
@@ -217,6 +244,9 @@ void CPelkQReport::WriteSummary(CRtfDocument& doc) const
         bOk = bOk && de.dVedMax <= de.dVrdmax + 1e-9;
     }
     doc.EndTable();
+    const std::string strTension = TensionCombinations();
+    if (!strTension.empty())
+        doc.Paragraph(strTension + kTensionRule);
 
     double dMaxW = 0.0;
     double dMaxM = 0.0;
@@ -280,7 +310,7 @@ void CPelkQReport::WriteReducedTable(CRtfDocument& doc, const CPelkQCalc::CCombi
     doc.HeaderRow({ "z [m]", "w [mm]", "M [kNm]", "V [kN]", G("s") + " [kN/m²]", "e" + Sub("ph,k") + "b/D [kN/m²]", "" });
     for (int i : TableNodes()) {
         const size_t e = static_cast<size_t>(i) < elements.size() ? i : elements.size() - 1;
-        const double dLimit = z[i] < m_calc.Input().dGround - 1e-9 ? 0.0 : m_calc.NodeEph()[i] * m_calc.Soil().Width(elements[e].nLayer, z[i]) / D;
+        const double dLimit = z[i] < m_calc.Input().dGround - 1e-9 ? 0.0 : m_calc.NodeEph(r.bTension)[i] * m_calc.Soil().Width(elements[e].nLayer, z[i]) / D;
         const bool bBedded = elements[e].k1 > 0.0 || elements[e].k2 > 0.0;
         const bool bPlastic = bBedded && std::fabs(r.sigma[i]) >= dLimit * (1.0 - 1e-9) && r.w[i] != 0.0;
         doc.Row({ N(z[i]), N(r.w[i] * 1000.0, 3), N(r.M[i]), N(r.V[i]), N(r.sigma[i]), bBedded ? N(dLimit) : "", bPlastic ? kPlasticMark : "" });
@@ -294,13 +324,13 @@ void CPelkQReport::WriteReducedBedding(CRtfDocument& doc) const
     doc.Heading(kReducedBedding);
     doc.Paragraph(kReducedRule);
     for (const auto& c : m_calc.ReducedLoadCases()) {
-        doc.SubHeading(kLoadCase + std::to_string(c.first) + " (charakteristisch)");
+        doc.SubHeading(kLoadCase + std::to_string(c.first) + " (charakteristisch)" + TensionNote(c.second));
         WriteReducedTable(doc, c.second);
     }
     for (size_t k = 0; k < m_calc.Results().size(); ++k) {
         if (!IsRelevant(static_cast<int>(k)) && !m_calc.Input().Switch("allelk"))
             continue;
-        doc.SubHeading(kCombination + CombinationName(static_cast<int>(k)));
+        doc.SubHeading(kCombination + CombinationName(static_cast<int>(k)) + TensionNote(m_calc.Results()[k]));
         WriteReducedTable(doc, m_calc.Results()[k]);
     }
 }
@@ -311,8 +341,8 @@ void CPelkQReport::WriteBedding(CRtfDocument& doc) const
     if (eb.nResult < 0)
         return;
     doc.Heading(kBedding);
-    doc.Paragraph(CombinationName(eb.nResult));
     const CPelkQCalc::CCombinationResult& r = m_calc.Results()[eb.nResult];
+    doc.Paragraph(CombinationName(eb.nResult) + TensionNote(r));
     const std::vector<double>& z = m_calc.Model().Depths();
     const std::vector<CLateralPileModel::CElement>& elements = m_calc.Model().Elements();
     doc.BeginTable({ 2.0, 2.6, 3.0, 3.0, 2.2 }, "rrrrr");
@@ -321,7 +351,7 @@ void CPelkQReport::WriteBedding(CRtfDocument& doc) const
         if (z[i] < m_calc.Input().dGround - 1e-9)
             continue;
         const int nLayer = static_cast<size_t>(i) < elements.size() ? elements[i].nLayer : elements.back().nLayer;
-        doc.Row({ N(z[i]), N(r.w[i] * 1000.0, 3), N(r.sigma[i]), N(m_calc.NodeEph()[i]), N(m_calc.Soil().Width(nLayer, z[i]), 3) });
+        doc.Row({ N(z[i]), N(r.w[i] * 1000.0, 3), N(r.sigma[i]), N(m_calc.NodeEph(r.bTension)[i]), N(m_calc.Soil().Width(nLayer, z[i]), 3) });
     }
     doc.EndTable();
 }
@@ -350,6 +380,22 @@ void CPelkQReport::WriteEarthResistanceRule(CRtfDocument& doc) const
         const CPelkQInput::CLayer& l = in.layers[i];
         doc.Row({ std::to_string(i + 1), E(l.strKurz.empty() ? l.strBez : l.strKurz), N(dTop), N(dBottom), N(placed[i].dDelta, 1),
                   N(placed[i].dKph, 3), N(placed[i].dKpch, 3), N(soil.Width(nLayer, dTop), 3) });
+    }
+    doc.EndTable();
+    const std::string strTension = TensionCombinations();
+    if (strTension.empty())
+        return;
+    doc.Paragraph(strTension + kTensionRule);
+    doc.BeginTable({ 1.0, 3.0, 1.8, 1.8, 1.5, 1.5, 1.8 }, "llrrrrr");
+    doc.HeaderRow({ "Nr", "Schicht", "von [m]", "bis [m]", G("d") + Sub("p") + E(" (Zug) [°]"), "K" + Sub("ph"), "K" + Sub("pch") });
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const double dTop = placed[i].dTop;
+        const double dBottom = soil.LayerEnd(static_cast<int>(i));
+        if (dTop >= in.dLength || dBottom - dTop <= 1e-9)
+            continue;
+        const CPelkQInput::CLayer& l = in.layers[i];
+        doc.Row({ std::to_string(i + 1), E(l.strKurz.empty() ? l.strBez : l.strKurz), N(dTop), N(dBottom),
+                  N(placed[i].dDeltaTension, 1), N(placed[i].dKphTension, 3), N(placed[i].dKpchTension, 3) });
     }
     doc.EndTable();
 }
@@ -459,6 +505,9 @@ void CPelkQReport::WriteDesign(CRtfDocument& doc) const
     doc.Row({ E("Ersatzquerschnitt b") + Sub("w") + " = 0.9 D, d = 0.8 D", N(0.9 * D, 3) + " / " + N(0.8 * D, 3) + " m" });
     doc.Row({ "V" + Sub("Ed"), N(de.dVed) + " kN" });
     doc.Row({ "N" + Sub("Ed") + E(" (Druck positiv)"), N(de.dNv) + " kN" });
+    const CPelkQCalc::CShearConstants& sc = de.shear;
+    doc.Row({ "C" + Sub("Rd,c") + " = " + N(sc.dCRdcNumerator, 2) + " / " + G("g") + Sub("c"), N(sc.dCRdc, 3) });
+    doc.Row({ "k" + Sub("1") + E(" (Längsspannung ") + G("s") + Sub("cp") + ")", N(sc.dK1, 2) });
     const bool bDin1045 = m_calc.Input().nNorm == 1;
     doc.Row({ "v" + Sub("min") +
                   (!de.bGermanAnnex ? E(" = 0.035 k^1.5 f_ck^0.5")
@@ -469,9 +518,11 @@ void CPelkQReport::WriteDesign(CRtfDocument& doc) const
     doc.Row({ "V" + Sub("Rd,max") + " (" + G("q") + E(" = 45°)"), N(de.dVrdmax) + " kN" });
     doc.Row({ "a" + Sub("sw,erf"), N(de.dAsw) + E(" cm²/m") });
     doc.EndTable();
+    doc.Paragraph("V_Rd,ct = [max(C_Rd,c k (100 rho_l f_ck)^(1/3); v_min) + k_1 sigma_cp] b_w d, sigma_cp = N_Ed / A_c "
+                  "<= 0.2 f_cd (Druck positiv); C_Rd,c, k_1 und v_min nach " + std::string(sc.pszSource) + ".");
     if (de.bGermanAnnex)
         doc.Paragraph("v_min = (0.0525 / 1.5) k^1.5 f_ck^0.5 für d <= 600 mm, (0.0375 / 1.5) k^1.5 f_ck^0.5 für d > 800 mm, "
-                      "dazwischen linear (" + std::string(bDin1045 ? "DIN 1045-1, 10.3.3" : "DIN EN 1992-1-1/NA, 6.2.2") + ").");
+                      "dazwischen linear.");
     if (de.dVedMax > de.dVrdmax)
         doc.Warning("Die Druckstrebentragfähigkeit ist überschritten: der Querschnitt ist zu vergrößern.");
     else if (de.dAsw <= 0.0)
@@ -515,11 +566,11 @@ void CPelkQReport::WriteDiagrams(CRtfDocument& doc) const
         CDiagramPicture::CSeries eph;
         eph.colour = RGB(200, 0, 0);
         eph.bFilled = false;
-        eph.values = m_calc.NodeEph();
+        eph.values = m_calc.NodeEph(r.bTension);
         panel.series.push_back(sigma);
         panel.series.push_back(eph);
         picture.AddPanel(panel);
-        doc.SubHeading("Bettungsspannung (blau) und Erdwiderstand e_ph,k (rot), " + CombinationName(eb.nResult));
+        doc.SubHeading("Bettungsspannung (blau) und Erdwiderstand e_ph,k (rot), " + CombinationName(eb.nResult) + TensionNote(r));
         doc.Picture(picture.Render(), 7.0);
     }
     const CPelkQCalc::CDesign& de = m_calc.Design();

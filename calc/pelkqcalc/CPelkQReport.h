@@ -31,6 +31,13 @@ private:
     void WriteDiagrams(CRtfDocument& doc) const;
 
     std::string CombinationName(int nResult) const;     // "LK 3 (GZT ...)"
+    // Whether a layer's earth resistance under axial tension differs (it has wall friction).
+    bool TensionDiffers() const;
+    // The combinations that pull the pile upwards ("LK 2, LK 5"), when their earth resistance
+    // differs from the others' (a layer with wall friction); empty otherwise.
+    std::string TensionCombinations() const;
+    // "Zug im Pfahl: ..." after the heading of a result under tension whose earth resistance differs.
+    std::string TensionNote(const CPelkQCalc::CCombinationResult& r) const;
     bool IsRelevant(int nResult) const;
     // Nodes shown in tables: every marked node and about one per metre.
     std::vector<int> TableNodes() const;

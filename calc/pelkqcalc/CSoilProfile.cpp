@@ -16,6 +16,12 @@ double Rad(double dDeg)
     return dDeg * kPi / 180.0;
 }
 
+// The largest wall friction angle of a layer, degrees.
+double DeltaLimit(double dPhi)
+{
+    return 2.0 / 3.0 * std::min(45.0, std::max(0.0, dPhi));
+}
+
 } // namespace
 
 CSoilProfile::CSoilProfile(const CPelkQInput& input)
@@ -29,6 +35,9 @@ CSoilProfile::CSoilProfile(const CPelkQInput& input)
         p.dDelta = LimitDelta(l.phik, l.deltap);
         p.dKph = Kph(l.phik, p.dDelta);
         p.dKpch = Kpch(l.phik, p.dDelta);
+        p.dDeltaTension = TensionDelta(l.phik, l.deltap);
+        p.dKphTension = Kph(l.phik, p.dDeltaTension);
+        p.dKpchTension = Kpch(l.phik, p.dDeltaTension);
         m_layers.push_back(p);
         dTop = p.dBottom;
     }
@@ -81,12 +90,14 @@ double CSoilProfile::VerticalStress(double z) const
     return std::max(0.0, dStress);
 }
 
-double CSoilProfile::Eph(int i, double z) const
+double CSoilProfile::Eph(int i, double z, bool bTension) const
 {
     if (i < 0)
         return 0.0;
     const CPlacedLayer& p = m_layers[i];
-    return std::max(0.0, VerticalStress(z) * p.dKph + m_input.layers[i].cohk * p.dKpch);
+    const double dKph = bTension ? p.dKphTension : p.dKph;
+    const double dKpch = bTension ? p.dKpchTension : p.dKpch;
+    return std::max(0.0, VerticalStress(z) * dKph + m_input.layers[i].cohk * dKpch);
 }
 
 double CSoilProfile::Width(int, double) const
@@ -108,15 +119,19 @@ double CSoilProfile::LineStiffness(int i, double z) const
     return Es(i, z) * m_input.dDiameter / SubgradeDiameter();
 }
 
-double CSoilProfile::ReactionLimit(int i, double z) const
+double CSoilProfile::ReactionLimit(int i, double z, bool bTension) const
 {
-    return Eph(i, z) * Width(i, z);
+    return Eph(i, z, bTension) * Width(i, z);
 }
 
 double CSoilProfile::LimitDelta(double dPhi, double dDelta)
 {
-    const double dLimit = 2.0 / 3.0 * std::min(45.0, std::max(0.0, dPhi));
-    return std::min(std::fabs(dDelta), dLimit);
+    return std::min(std::fabs(dDelta), DeltaLimit(dPhi));
+}
+
+double CSoilProfile::TensionDelta(double dPhi, double dDelta)
+{
+    return dDelta < 0.0 ? -std::min(-dDelta, DeltaLimit(dPhi)) : 0.0;
 }
 
 double CSoilProfile::Kph(double dPhi, double dDelta)
@@ -124,11 +139,12 @@ double CSoilProfile::Kph(double dPhi, double dDelta)
     const double phi = Rad(std::min(45.0, std::max(0.0, dPhi)));
     if (phi < kMinPhi)
         return 1.0;
-    const double delta = Rad(LimitDelta(dPhi, dDelta));
+    const double dLimit = DeltaLimit(dPhi);
+    const double delta = Rad(std::max(-dLimit, std::min(dLimit, dDelta)));
     // Lower-bound stress field with a log spiral between the wall and the ground: the angles
     // m_t at the ground and m_w at the wall, and the fan between them.
     const double mt = 0.5 * (0.5 * kPi - phi);
-    const double mw = 0.5 * (std::acos(std::min(1.0, std::sin(delta) / std::sin(phi))) - phi - delta);
+    const double mw = 0.5 * (std::acos(std::max(-1.0, std::min(1.0, std::sin(delta) / std::sin(phi)))) - phi - delta);
     const double nu = mt - mw;
     return (1.0 + std::sin(phi) * std::sin(2.0 * mw + phi)) / (1.0 - std::sin(phi) * std::sin(2.0 * mt + phi)) *
            std::exp(2.0 * nu * std::tan(phi));

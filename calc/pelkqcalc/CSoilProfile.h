@@ -16,6 +16,11 @@ public:
         double dKph = 0.0;           // horizontal earth resistance coefficient of the soil's weight
         double dKpch = 0.0;          // and of the cohesion
         double dDelta = 0.0;         // wall friction angle used, degrees
+        // The same where the pile is pulled upwards (axial tension): the wall friction does not
+        // help the passive wedge, delta_p 0 or the entered negative value.
+        double dKphTension = 0.0;
+        double dKpchTension = 0.0;
+        double dDeltaTension = 0.0;
     };
 
     CSoilProfile(const CPelkQInput& input);
@@ -35,8 +40,9 @@ public:
     // Effective vertical stress (kN/m²): surcharge plus the weight of the soil above, buoyant
     // (gamma - 10) below the water table.
     double VerticalStress(double z) const;
-    // Characteristic earth resistance e_ph,k (kN/m²) of layer i at depth z.
-    double Eph(int i, double z) const;
+    // Characteristic earth resistance e_ph,k (kN/m²) of layer i at depth z; bTension: for a pile
+    // under axial tension.
+    double Eph(int i, double z, bool bTension = false) const;
     // Width over which the earth resistance acts: the diameter, with or without "raum".
     double Width(int i, double z) const;
     // Spring line stiffness (kN/m²) of layer i at depth z: the subgrade modulus k_s = Es / D over the
@@ -45,17 +51,22 @@ public:
     // Diameter used in k_s, m.
     double SubgradeDiameter() const;
     // Largest line reaction of the soil (kN/m) at depth z of layer i: e_ph,k times its width.
-    double ReactionLimit(int i, double z) const;
+    double ReactionLimit(int i, double z, bool bTension = false) const;
 
     // Coefficient of the horizontal earth resistance for curved slip surfaces at a vertical wall
     // under level ground, the soil's weight and surcharges (K_n of DIN EN 1997-1, annex C.2, the
-    // normal component): phi taken up to 45 degrees, wall friction |delta| up to 2/3 phi, acting
-    // against the rising passive wedge whatever its sign in the input. Rankine's value for
+    // normal component): phi taken up to 45 degrees, the wall friction delta with its sign
+    // (positive against the rising passive wedge) up to 2/3 phi either way. Rankine's value for
     // delta 0. Degrees.
     static double Kph(double dPhi, double dDelta);
     // The cohesion's coefficient of the same rule: (K_ph - 1) cot phi, 2 for phi 0.
     static double Kpch(double dPhi, double dDelta);
+    // The wall friction taken: |delta| up to 2/3 phi, whatever its sign in the input, as the
+    // passive wedge rises along a pile that is not pulled upwards.
     static double LimitDelta(double dPhi, double dDelta);
+    // The same for a pile under axial tension, which moves up with the wedge: 0, or the entered
+    // negative value up to 2/3 phi.
+    static double TensionDelta(double dPhi, double dDelta);
 
 private:
     const CPelkQInput& m_input;

@@ -1,5 +1,6 @@
 #include "MaterialChecks.h"
 
+#include "AfxMessageBox.h"
 #include "CMateHandler.h"
 #include "NormNames.h"
 
@@ -15,21 +16,39 @@ bool Exists(const CString& strNormName, const CString& strCategory, const CStrin
     CMateHandler::Global().GetObject(obj, strCategory, strSubcategory, strNormName, strLookup);
     return !obj.IsEmpty();
 }
-}
 
-bool CheckMaterialObject(int nNorm, const CString& strCategory, const CString& strSubcategory,
-                         CString& strObjectName)
+// The first grade the databases offer in place of one without values; false when it holds
+// values or there is none to offer.
+bool FirstInPlaceOf(const CString& strNormName, const CString& strCategory, const CString& strSubcategory,
+                    CString& strObjectName)
 {
-    const CString strNormName = GetNormName(nNorm, FALSE);
-    // A named grade is the position's own, whether the databases know it or not: another grade
-    // put in its place would change every result without the user's choice.
-    if (!strObjectName.IsEmpty() || Exists(strNormName, strCategory, strSubcategory, strObjectName))
+    if (Exists(strNormName, strCategory, strSubcategory, strObjectName))
         return false;
     CStringArray names;
     CMateHandler::Global().GetObjectNames(strCategory, strSubcategory, strNormName, names);
     if (names.GetSize() == 0)
         return false;
     strObjectName = names[0];
+    return true;
+}
+}
+
+bool CheckMaterialObject(int nNorm, const CString& strCategory, const CString& strSubcategory,
+                         CString& strObjectName)
+{
+    return FirstInPlaceOf(GetNormName(nNorm, FALSE), strCategory, strSubcategory, strObjectName);
+}
+
+bool CheckMaterialObjectAndReport(const CString& strNormName, const CString& strCategory,
+                                  const CString& strSubcategory, CString& strObjectName)
+{
+    const CString strOld = strObjectName;
+    if (!FirstInPlaceOf(strNormName, strCategory, strSubcategory, strObjectName))
+        return false;
+    // A change of the grade changes every result: never unseen.
+    if (!strOld.IsEmpty())
+        AfxMessageBox(ReplacedMaterialMessage(strCategory, strSubcategory, strNormName, strOld, strObjectName),
+                      MB_OK | MB_ICONWARNING);
     return true;
 }
 
@@ -60,5 +79,17 @@ CString UnknownMaterialMessage(const CString& strCategory, const CString& strSub
     strText.Format("Das Material\n\n%s / %s / %s / %s\n\nist in den Materialdatenbanken nicht vorhanden. Es bleibt "
                    "der Position erhalten; im Dialog \"Material\" kann ein anderes gewählt werden.",
                    (LPCSTR)strCategory, (LPCSTR)strSubcategory, (LPCSTR)strNormName, (LPCSTR)strObjectName);
+    return strText;
+}
+
+CString ReplacedMaterialMessage(const CString& strCategory, const CString& strSubcategory, const CString& strNormName,
+                                const CString& strOldName, const CString& strNewName)
+{
+    CString strText;
+    strText.Format("Das Material\n\n%s / %s / %s / %s\n\nist in den Materialdatenbanken nicht vorhanden, und die "
+                   "Position trägt keine Werte dafür. An seine Stelle tritt\n\n%s / %s / %s / %s\n\nIm Dialog "
+                   "\"Material\" kann ein anderes gewählt werden.",
+                   (LPCSTR)strCategory, (LPCSTR)strSubcategory, (LPCSTR)strNormName, (LPCSTR)strOldName,
+                   (LPCSTR)strCategory, (LPCSTR)strSubcategory, (LPCSTR)strNormName, (LPCSTR)strNewName);
     return strText;
 }

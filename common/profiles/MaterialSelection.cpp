@@ -6,6 +6,7 @@
 
 #include "AfxMessageBox.h"
 #include "CMateHandler.h"
+#include "CMaterialCopy.h"
 #include "MaterialChecks.h"
 #include "NormNames.h"
 
@@ -35,7 +36,8 @@ CString NormOf(const CString& strDin)
 }
 
 void WriteMaterialSelection(int hParent, const CString& strName, CString strCategory, CString strGroup,
-                            CString strSpecification, int nNorm, const CString& strNormText)
+                            CString strSpecification, int nNorm, const CString& strNormText,
+                            const CMaterialCopy* pOwnCopy)
 {
     if (hParent == 0)
         return;
@@ -62,29 +64,37 @@ void WriteMaterialSelection(int hParent, const CString& strName, CString strCate
 
     CMateObj obj;
     handler.GetObject(obj, strCategory, strGroup, strNorm, strSpecification);
-    if (obj.IsEmpty())
+    if (obj.IsEmpty()) {
+        // The databases lack the grade: the position's own copy, when it has one, travels on.
+        if (pOwnCopy != NULL)
+            pOwnCopy->Write(hChoice, strSpecification, strNorm);
         return;
+    }
     const int hObjekt = NORVIK_AddChildElement(hChoice, kObjekt);
     obj.WriteProperties(hObjekt);
     NORVIK_SetString(hObjekt, "Name", strSpecification);
 }
 
 void ReadMaterialSelection(int hParent, const CString& strName, CString* pCategory, CString* pGroup,
-                           CString* pSpecification, CString* pNorm, BOOL bCopyToUser)
+                           CString* pSpecification, CString* pNorm, BOOL bCopyToUser, CMaterialCopy* pOwnCopy)
 {
     const int hChoice = hParent != 0 ? NORVIK_FindFirstChild(hParent, strName) : 0;
     if (hChoice == 0)
         return;
     const CString strCategory = NORVIK_GetString(hChoice, "kategorie");
     const CString strGroup = NORVIK_GetString(hChoice, "gruppe");
-    const CString strSpecification = NORVIK_GetString(hChoice, "spez");
+    CString strSpecification = NORVIK_GetString(hChoice, "spez");
     const CString strNorm = NormOf(NORVIK_GetString(hChoice, "din"));
     const int hObjekt = NORVIK_FindFirstChild(hChoice, kObjekt);
+    if (pOwnCopy != NULL)
+        pOwnCopy->Read(hChoice, strNorm);
     if (hObjekt != 0 && bCopyToUser) {
         CMateHandler::Global().CopyEntryToUserFile(strCategory, strGroup, strNorm, hObjekt, FALSE);
     } else if (bCopyToUser && !strSpecification.IsEmpty() &&
+               !CheckMaterialObjectAndReport(strNorm, strCategory, strGroup, strSpecification) &&
                !IsMaterialKnown(strNorm, strCategory, strGroup, strSpecification)) {
-        // Known by its name only: kept all the same, and the user is told.
+        // Known by its name only, and the databases offer no grade in its place: it stays (the
+        // calculation refuses it), and the user is told.
         AfxMessageBox(UnknownMaterialMessage(strCategory, strGroup, strNorm, strSpecification),
                       MB_OK | MB_ICONWARNING);
     }

@@ -236,6 +236,12 @@ TEST_F(CPelkQDataTest, AMaterialUnknownHereIsOfferedOnlyWhenAWindowCanAsk)
     silent.ReadDocument(hDoc);
     EXPECT_EQ("C99/115", std::string(silent.beton));
     EXPECT_TRUE(boxes.Boxes().empty()) << "no window, no question";
+    // Written for the calculation, the position keeps its copy: the values it is calculated with.
+    silent.m_hDoc = hDoc;
+    silent.WriteDocument(hDoc);
+    const int hChoice = NORVIK_FindFirstChild(NORVIK_FindFirstChild(InputOf(hDoc), "mate"), "beton");
+    EXPECT_STREQ("99", NORVIK_GetString(NORVIK_FindFirstChildWithAttr(NORVIK_FindFirstChild(hChoice, "objekt"), "Kurzname", "fck"),
+                                        "Wert01"));
 
     CPelkQData shown;
     boxes.QueueAnswer(IDNO);
@@ -282,26 +288,27 @@ TEST_F(CPelkQDataTest, AnUnreadableUserDatabaseNeverReplacesThePositionsMaterial
         NORVIK_SetInt(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "info"), "norm", 30);
         const int hMate = NORVIK_AddChildElement(InputOf(hDoc), "mate");
         AddMaterialChoice(hMate, "beton", "Beton", "Normalbeton", "C99/115", "EC2 NA (DE)", "99");
-        // Known by name only: kept and named as well.
+        // Known by name only, without values: the first grade takes its place, named with it.
         AddMaterialChoice(hMate, "betonstahl", "Stahl", "Betonstahl", "B700X", "EC2 NA (DE)", nullptr);
 
         CPelkQData data;
         data.ReadDocument(hDoc);
         EXPECT_EQ("C99/115", std::string(data.beton));
-        EXPECT_EQ("B700X", std::string(data.betonstahl));
+        EXPECT_EQ("B500A", std::string(data.betonstahl));
         const std::vector<std::string> texts = CMessageBoxRecorder::Texts();
         ASSERT_EQ(2u, texts.size());
         EXPECT_NE(std::string::npos, texts[0].find("kann nicht gelesen werden")) << texts[0];
         EXPECT_NE(std::string::npos, texts[0].find("Beton / Normalbeton / EC2 NA (DE) / C99/115")) << texts[0];
         EXPECT_NE(std::string::npos, texts[1].find("Stahl / Betonstahl / EC2 NA (DE) / B700X")) << texts[1];
-        EXPECT_NE(std::string::npos, texts[1].find("nicht vorhanden")) << texts[1];
-        // What the control page does when it is left: the grades stay.
+        EXPECT_NE(std::string::npos, texts[1].find("An seine Stelle tritt")) << texts[1];
+        EXPECT_NE(std::string::npos, texts[1].find("Stahl / Betonstahl / EC2 NA (DE) / B500A")) << texts[1];
+        // What the control page does when it is left: the grades stay, the copy's as well.
         CString strGrade = data.beton;
         EXPECT_FALSE(CheckMaterialObject(30, "Beton", data.betonGruppe, strGrade));
         EXPECT_EQ("C99/115", std::string(strGrade));
         strGrade = data.betonstahl;
         EXPECT_FALSE(CheckMaterialObject(30, "Stahl", "Betonstahl", strGrade));
-        EXPECT_EQ("B700X", std::string(strGrade));
+        EXPECT_EQ("B500A", std::string(strGrade));
 
         const int hSaved = NewPosition();
         data.m_hDoc = hSaved;

@@ -10,6 +10,8 @@
 #include "AfxHookScopes.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
+#include "CShownWindowDriver.h"
+#include "CWindowPicture.h"
 #include "CPelkQSteuAusgabesteuerungDlg.h"
 #include "CPelkQSteuDlg.h"
 #include "PelkQPageHost.h"
@@ -170,51 +172,65 @@ TEST_F(CPelkQSteuDlgTest, TickedBoxesBecomeTheUsersPresetAndCancelKeepsTheData)
     EXPECT_EQ(1, data.m_ausg.svur);
 }
 
-TEST_F(CPelkQSteuDlgTest, AnotherStandardKeepsTheGradesAndNamesThoseItDoesNotKnow)
+TEST_F(CPelkQSteuDlgTest, AnotherStandardPutsItsFirstGradeInPlaceOfOneItLacksAndSaysSo)
 {
-    // A grade is the position's own: another standard never puts its first grade in its place
-    // (every result would change unasked); one the standard does not know is named instead.
+    // A grade the chosen standard's databases hold stays; one they lack (and whose values the
+    // position does not carry) becomes their first grade, and a message names both: a change
+    // of every result is never made unseen.
     CMessageBoxRecorder boxes;
     CCountingPelkQData data;
-    data.m_nNorm = 0;
+    data.m_nNorm = 1;
     data.betonGruppe = "Normalbeton";
-    data.beton = "C30/37";
-    data.betonstahl = "B500B";
+    data.beton = "C100/115";
+    data.betonstahl = "BSt 500 S";
     CPelkQPageHost host;
     CPelkQSteuDlg page;
     page.SetData(&data);
     ASSERT_TRUE(host.Show(page, CPelkQSteuDlg::IDD));
+    EXPECT_TRUE(CMessageBoxRecorder::Texts().empty()) << "DIN 1045-1 holds both";
     const struct
     {
         int nRadio;
-        bool bSteelKnown;
+        const char* pszNorm;
+        const char* pszConcrete;
+        const char* pszSteel;
+        std::vector<std::string> named;     // "old|new" per message
     } cases[] = {
-        { IDC_STEU_NORM_EC, true },
-        { IDC_STEU_NORM_DIN, false },   // DIN 1045-1 names its steel "BSt 500 S"
-        { IDC_STEU_NORM_ECNA, true },
+        { IDC_STEU_NORM_EC, "EC2", "C12/15", "B500A",
+          { "Beton / Normalbeton / EC2 / C100/115|Beton / Normalbeton / EC2 / C12/15",
+            "Stahl / Betonstahl / EC2 / BSt 500 S|Stahl / Betonstahl / EC2 / B500A" } },
+        { IDC_STEU_NORM_ECNA, "EC2 NA (DE)", "C12/15", "B500A", {} },
+        { IDC_STEU_NORM_DIN, "DIN 1045-1", "C12/15", "BSt 500 S",
+          { "Stahl / Betonstahl / DIN 1045-1 / B500A|Stahl / Betonstahl / DIN 1045-1 / BSt 500 S" } },
+        { IDC_STEU_NORM_DIN, "DIN 1045-1", "C12/15", "BSt 500 S", {} },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.nRadio);
+        SCOPED_TRACE(c.pszNorm);
         CMessageBoxRecorder::Boxes().clear();
         Click(page, c.nRadio);
-        EXPECT_EQ("C30/37", Str(data.beton));
-        EXPECT_EQ("B500B", Str(data.betonstahl));
+        EXPECT_EQ(c.pszConcrete, Str(data.beton));
+        EXPECT_EQ(c.pszSteel, Str(data.betonstahl));
         const std::vector<std::string> texts = CMessageBoxRecorder::Texts();
-        EXPECT_EQ(c.bSteelKnown ? 0u : 1u, texts.size());
-        if (!texts.empty()) {
-            EXPECT_NE(std::string::npos, texts[0].find("Stahl / Betonstahl / DIN 1045-1 / B500B")) << texts[0];
+        ASSERT_EQ(c.named.size(), texts.size());
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const std::string& strNamed = c.named[i];
+            const size_t nBar = strNamed.find('|');
+            const size_t nOld = texts[i].find(strNamed.substr(0, nBar));
+            const size_t nNew = texts[i].find(strNamed.substr(nBar + 1));
+            EXPECT_NE(std::string::npos, nOld) << texts[i];
+            EXPECT_NE(std::string::npos, nNew) << texts[i];
+            EXPECT_LT(nOld, nNew) << "the old grade first";
+            EXPECT_NE(std::string::npos, texts[i].find("An seine Stelle tritt")) << texts[i];
+        }
+        if (c.nRadio == IDC_STEU_NORM_EC) {
+            // The message as the user sees it.
+            ASSERT_FALSE(texts.empty());
+            CShownWindowDriver::WhenShown("Kalvon", [](HWND hBox) {
+                EXPECT_TRUE(CWindowPicture::SavePng(hBox, "pelkq-steu-material-replaced.png"));
+                PostMessageA(hBox, WM_COMMAND, IDOK, 0);
+            });
+            MessageBoxA(NULL, texts[0].c_str(), "Kalvon", MB_OK | MB_ICONWARNING);
+            EXPECT_TRUE(CShownWindowDriver::HasRun());
         }
     }
-    CMessageBoxRecorder::Boxes().clear();
-    data.beton = "C99/115";
-    data.betonstahl = "BSt 500 S";
-    Click(page, IDC_STEU_NORM_DIN);
-    EXPECT_EQ("C99/115", Str(data.beton)) << "kept";
-    EXPECT_EQ("Normalbeton", Str(data.betonGruppe));
-    const std::vector<std::string> texts = CMessageBoxRecorder::Texts();
-    ASSERT_EQ(1u, texts.size());
-    EXPECT_NE(std::string::npos, texts[0].find("Beton / Normalbeton / DIN 1045-1 / C99/115")) << texts[0];
-    // Nothing changed since: nothing is named again.
-    Click(page, IDC_STEU_NORM_DIN);
-    EXPECT_EQ(1u, CMessageBoxRecorder::Texts().size());
 }

@@ -111,9 +111,7 @@ TEST(CCalcRoutineTest, StatusStandsLastAndEveryLaterFailureBreaksOff)
             EXPECT_NE(std::string::npos, RichEditText(strDocument, nullptr).find("Neues Kapitel"));
         } else {
             EXPECT_EQ(0, NORVIK_GetFirstChild(hResult)) << "no results of a run that broke off";
-            if (c.fault == CFaultyModule::InResults || c.fault == CFaultyModule::InExports) {
-                EXPECT_EQ(0, hOwnFolder) << "no half-written exports";
-            }
+            EXPECT_EQ(0, hOwnFolder) << "nor values for other positions to import";
         }
         if (c.bReadOnly) {
             EXPECT_EQ(kOldDocument, strDocument) << "the old document stays whole";
@@ -134,10 +132,20 @@ TEST(CCalcRoutineTest, StatusStandsLastAndEveryLaterFailureBreaksOff)
 
         // The output routine reports a document it cannot save in the same way.
         if (c.bReadOnly) {
-            NORVIK_SetInt(hResult, "abbruch", 0);
+            // The results and exports of a calculation without output, and a folder of the
+            // position's variable sheet, which is not the calculation's.
+            CCalcRoutine::Calculate(hDoc, 0, module);
+            ASSERT_EQ(0, NORVIK_GetInt(NORVIK_FindFirstChild(hRoot, "result"), "abbruch"));
+            const int hExports = NORVIK_FindFirstChild(hRoot, "exports");
+            ASSERT_NE(0, NORVIK_FindFirstChildWithAttr(hExports, "desc", kOwnFolder));
+            CExportTree::AddFolder(hExports, "Variablen");
             CCalcRoutine::Output(hDoc, 1, module);
-            EXPECT_EQ(1, NORVIK_GetInt(NORVIK_FindFirstChild(hRoot, "result"), "abbruch"));
-            EXPECT_EQ(strExpected, NORVIK_GetString(NORVIK_FindFirstChild(hRoot, "result"), "message"));
+            const int hBroken = NORVIK_FindFirstChild(hRoot, "result");
+            EXPECT_EQ(1, NORVIK_GetInt(hBroken, "abbruch"));
+            EXPECT_EQ(strExpected, NORVIK_GetString(hBroken, "message"));
+            EXPECT_EQ(0, NORVIK_GetFirstChild(hBroken)) << "the results go with the document";
+            EXPECT_EQ(0, NORVIK_FindFirstChildWithAttr(hExports, "desc", kOwnFolder)) << "and the exports";
+            EXPECT_NE(0, NORVIK_FindFirstChildWithAttr(hExports, "desc", "Variablen")) << "the sheet's stay";
             EXPECT_EQ(kOldDocument, CTestFolder::ReadFile(strOutput));
             SetFileAttributesA(strOutput.c_str(), FILE_ATTRIBUTE_NORMAL);
         }

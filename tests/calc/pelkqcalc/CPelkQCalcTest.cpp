@@ -3,8 +3,11 @@
 // the cohesion of HeadForce the earth resistance stays above the bedding everywhere, so the
 // reduced bedding leaves the elastic solution as it is.
 #include "CCalcError.h"
+#include "CCalcRoutine.h"
 #include "CCircularSection.h"
 #include "CPelkQCalc.h"
+#include "CRtfDocument.h"
+#include "CTestFolder.h"
 #include "PelkQTestDoc.h"
 #include "norvik.h"
 
@@ -63,6 +66,48 @@ TEST(CPelkQCalcTest, EarthSupportOfLongPileByHand)
     EXPECT_DOUBLE_EQ(1.40, eb.dGammaRe);
     EXPECT_NEAR(dEphk / 1.40, eb.dEphd, 1e-6 * dEphk);
     EXPECT_NEAR(eb.dBhd / eb.dEphd, eb.dUtil, 1e-12);
+}
+
+TEST(CPelkQCalcTest, WallFrictionDoesNotHelpAPilePulledUpwards)
+{
+    // phi 30°: K_ph / K_pch 3.0 / 3.4641 for delta 0, 4.6327 / 6.2920 for |delta| 20° against the
+    // rising wedge, 1.2973 / 0.5149 for delta -20° (the wedge moving up with the pile).
+    struct Case { double dDelta; double dP; double dKph; double dKpch; bool bNamed; const char* why; };
+    const Case kCases[] = {
+        { 20.0, 500.0, 4.6327, 6.2920, false, "compression: the wall friction helps" },
+        { -20.0, 500.0, 4.6327, 6.2920, false, "compression: |delta| whatever its sign" },
+        { 20.0, -500.0, 3.0, 3.4641, true, "tension: delta 0" },
+        { -20.0, -500.0, 1.2973, 0.5149, true, "tension: the entered negative delta" },
+        { 0.0, -500.0, 3.0, 3.4641, false, "tension without wall friction: nothing differs" },
+    };
+    for (const Case& k : kCases) {
+        SCOPED_TRACE(k.why);
+        PelkQTestSetup s = HeadForce(100.0);
+        s.layers[0].deltap = k.dDelta;
+        s.loads[0].p = k.dP;
+        CTestFolder folder;
+        const int hDoc = BuildPelkQDocument(s, folder.Path("pos.kvx").c_str());
+        CPelkQCalc calc;
+        CCalcRoutine::Calculate(hDoc, 1, calc);
+        ASSERT_EQ(0, NORVIK_GetInt(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result"), "abbruch"));
+        ASSERT_EQ(0, calc.EarthSupport().nResult) << "LK 1 = 1.35 x LF 1";
+        EXPECT_EQ(k.dP < 0.0, calc.Results()[0].bTension);
+        // The earth resistance of both proofs and the cap of the springs take the same coefficients.
+        const double z0 = calc.EarthSupport().dZeroDepth;
+        const double dEphk = k.dKph * 19.0 * z0 * z0 / 2.0 + kCohesion * k.dKpch * z0;
+        EXPECT_NEAR(dEphk, calc.EarthSupport().dEphk, 1e-4 * dEphk);
+        const double dSection = k.dKph * 19.0 * 30.0 * 30.0 / 2.0 + kCohesion * k.dKpch * 30.0;
+        EXPECT_NEAR(dSection, calc.Sections()[0].dEphk, 1e-4 * dSection);
+        const CPelkQCalc::CCombinationResult& r = calc.Results()[0];
+        const std::vector<double>& z = calc.Model().Depths();
+        for (size_t i = 0; i < z.size(); ++i)
+            EXPECT_LE(std::fabs(r.sigma[i]), k.dKph * 19.0 * z[i] + kCohesion * k.dKpch + 1e-6) << z[i];
+
+        const std::string strText = RichEditText(CTestFolder::ReadFile(folder.Path("pos.rtf")), nullptr);
+        EXPECT_EQ(k.bNamed, strText.find("LK 1, LK 2: Zug im Pfahl, der Pfahl bewegt sich nach oben.") != std::string::npos)
+            << "the summary names the combinations";
+        NORVIK_CloseDoc(hDoc);
+    }
 }
 
 TEST(CPelkQCalcTest, SectionProofOfLongPileByHand)
@@ -126,6 +171,52 @@ TEST(CPelkQCalcTest, DesignOfLongPileByHand)
         EXPECT_EQ(k.bGerman, dc.bGermanAnnex);
         EXPECT_NEAR(k.vMin, dc.dVmin, 1e-12);
         EXPECT_NEAR(k.vRdc * 0.72 * 1000.0, dc.dVrdct, 1e-6);
+    }
+}
+
+TEST(CPelkQCalcTest, ShearConstantsFollowTheCodeAndAreNamedInTheDocument)
+{
+    // f_ck 12 N/mm² and the 8 bars of A_s,min: C_Rd,c k (100 rho f_ck)^(1/3) lies above v_min in
+    // both sets, and an axial force of 1.35 x 500 kN gives sigma_cp = 0.859 N/mm² < 0.2 f_cd, so
+    // that each constant of a set counts.
+    PelkQTestSetup s = HeadForce(100.0);
+    s.dFck = 12.0;
+    s.loads[0].p = 500.0;
+    const double k = 1.5;
+    const double dSigmaCp = 1.35 * 500.0 / 1000.0 / (kPi / 4.0);
+    const double dKappaRecommended = 0.035;
+    const double dKappaGerman = 0.0375 / 1.5;     // d = 800 mm
+    struct Case { int nNorm; double dCRdc; double dK1; double dKappa; const char* pszSource; };
+    const Case kCases[] = {
+        { 0, 0.18 / 1.5, 0.15, dKappaRecommended, "DIN EN 1992-1-1, 6.2.2, empfohlene Werte" },
+        { 30, 0.15 / 1.5, 0.12, dKappaGerman, "DIN EN 1992-1-1/NA, 6.2.2" },
+        { 1, 0.15 / 1.5, 0.12, dKappaGerman, "DIN 1045-1, 10.3.3" },
+        { 12, 0.18 / 1.5, 0.15, dKappaRecommended, "DIN EN 1992-1-1, 6.2.2, empfohlene Werte" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.nNorm);
+        PelkQTestSetup coded = s;
+        coded.nNorm = c.nNorm;
+        CTestFolder folder;
+        const int hDoc = BuildPelkQDocument(coded, folder.Path("pos.kvx").c_str());
+        CPelkQCalc calc;
+        CCalcRoutine::Calculate(hDoc, 1, calc);
+        ASSERT_EQ(0, NORVIK_GetInt(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result"), "abbruch"));
+        const CPelkQCalc::CDesign& d = calc.Design();
+        EXPECT_NEAR(c.dCRdc, d.shear.dCRdc, 1e-12);
+        EXPECT_NEAR(c.dK1, d.shear.dK1, 1e-12);
+        const double rho = d.dAsGew / 2.0 * 1.0e-4 / 0.72;
+        const double vCalc = c.dCRdc * k * std::cbrt(100.0 * rho * 12.0);
+        const double vMin = c.dKappa * std::pow(k, 1.5) * std::sqrt(12.0);
+        ASSERT_GT(vCalc, vMin) << "C_Rd,c counts";
+        EXPECT_NEAR(vMin, d.dVmin, 1e-12);
+        EXPECT_NEAR((vCalc + c.dK1 * dSigmaCp) * 0.72 * 1000.0, d.dVrdct, 1e-6);
+
+        const std::string strText = RichEditText(CTestFolder::ReadFile(folder.Path("pos.rtf")), nullptr);
+        EXPECT_NE(std::string::npos, strText.find("C_Rd,c, k_1 und v_min nach " + std::string(c.pszSource) + "."));
+        for (const std::string& strValue : { CRtfDocument::Num(c.dCRdc, 3), CRtfDocument::Num(c.dK1, 2) })
+            EXPECT_NE(std::string::npos, strText.find(strValue)) << strValue;
+        NORVIK_CloseDoc(hDoc);
     }
 }
 

@@ -94,11 +94,11 @@ PelkQTestSetup SixLoadCases()
                      Head(5, 25.0, 700.0), Head(6, -100.0, -30.0) });
 }
 
-// The section of the shipped sample (D 1.2 m, C30/37, B500, "DIN EN 1992 / 1997"): G N 500 kN,
-// Q N -1500 kN with H 110 kN.
+// The section of the shipped sample (D 1.2 m, C30/37, B500, "DIN EN 1992 / 1997" with its
+// recommended shear constants): G N 500 kN, Q N -1500 kN with H 85 kN.
 PelkQTestSetup MoreTension()
 {
-    PelkQTestSetup s = Elastic({ Head(1, 0.0, 500.0), Head(2, 110.0, -1500.0) });
+    PelkQTestSetup s = Elastic({ Head(1, 0.0, 500.0), Head(2, 85.0, -1500.0) });
     s.dDiameter = 1.2;
     return s;
 }
@@ -155,8 +155,8 @@ TEST(CPelkQCombinationsTest, ModerateMomentWithLittleAxialForceGovernsAsInTheGen
 
 TEST(CPelkQCombinationsTest, ShearCaseWithMoreTensionGoverns)
 {
-    // V_Ed 165 kN in 1.35 x G + 1.50 x Q (N -1575 kN) and in 1.00 x G + 1.50 x Q (N -1750 kN):
-    // the second needs stirrups, 165 kN / (z f_yd) = 4.39 cm²/m, also where the rules are the
+    // V_Ed 127.5 kN in 1.35 x G + 1.50 x Q (N -1575 kN) and in 1.00 x G + 1.50 x Q (N -1750 kN):
+    // the second needs stirrups, 127.5 kN / (z f_yd) = 3.39 cm²/m, also where the rules are the
     // position's and the first comes first.
     PelkQTestSetup rules = MoreTension();
     rules.combinations = { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" }, { "GZT GEO BS-P", "1.00*(1) + 1.50*(2)" },
@@ -168,15 +168,15 @@ TEST(CPelkQCombinationsTest, ShearCaseWithMoreTensionGoverns)
     for (const PelkQComputed* p : { &given, &own, &full }) {
         const CPelkQCalc::CDesign& d = p->calc.Design();
         const CPelkQCalc::CShearCheck shear = p->calc.ShearCheck(d.dAsGew);
-        ASSERT_LT(165.0, shear.Vrdct(-1575.0)) << "the first needs no stirrups";
+        ASSERT_LT(127.5, shear.Vrdct(-1575.0)) << "the first needs no stirrups";
         EXPECT_EQ("1.00*(1) + 1.50*(2)", Rule(p->calc, d.nResultV));
-        EXPECT_NEAR(165.0, d.dVed, 1e-6);
+        EXPECT_NEAR(127.5, d.dVed, 1e-6);
         EXPECT_NEAR(-1750.0, d.dNv, 1e-6);
         EXPECT_NEAR(shear.Vrdct(-1750.0), d.dVrdct, 1e-9);
-        EXPECT_GT(165.0, d.dVrdct);
-        EXPECT_NEAR(165.0 / dZFyd, d.dAsw, 1e-6);
-        EXPECT_NEAR(4.39, d.dAsw, 0.005);
-        EXPECT_NEAR(165.0, d.dVedMax, 1e-6);
+        EXPECT_GT(127.5, d.dVrdct);
+        EXPECT_NEAR(127.5 / dZFyd, d.dAsw, 1e-6);
+        EXPECT_NEAR(3.39, d.dAsw, 0.005);
+        EXPECT_NEAR(127.5, d.dVedMax, 1e-6);
     }
     ExpectSame(full.calc, own.calc);
 }

@@ -23,9 +23,12 @@ TEST(CSoilProfileTest, EarthResistanceCoefficients)
     const Case kCases[] = {
         { 30.0, 0.0, 3.0, 3.4641, "Rankine: tan²(45 + phi/2)" },
         { 0.0, 0.0, 1.0, 2.0, "no friction: e = sigma + 2 c" },
-        { 30.0, -20.0, 4.6327, 6.2920, "curved, |delta| 20" },
-        { 30.0, 20.0, 4.6327, 6.2920, "the sign of delta does not matter" },
-        { 30.0, -30.0, 4.6327, 6.2920, "|delta| limited to 2/3 phi" },
+        { 30.0, 20.0, 4.6327, 6.2920, "curved, delta 20 against the rising wedge" },
+        { 30.0, 30.0, 4.6327, 6.2920, "delta limited to 2/3 phi" },
+        // arccos(-0.68404) = 133.160°, m_w = (133.160 - 30 + 20) / 2 = 61.580°, nu = -31.580°,
+        // (1 + 0.5 sin 153.160°) / 0.5 = 2.45148, e^(-0.63645) = 0.52917: K_ph 1.2973.
+        { 30.0, -20.0, 1.2973, 0.5149, "negative delta: the wedge moves with the wall" },
+        { 30.0, -30.0, 1.2973, 0.5149, "negative delta limited to 2/3 phi" },
         { 35.0, 0.0, 3.6902, 3.8420, "Rankine" },
         { 35.0, 35.0 * 2.0 / 3.0, 6.5102, 7.8694, "curved, 2/3 phi" },
     };
@@ -33,6 +36,26 @@ TEST(CSoilProfileTest, EarthResistanceCoefficients)
         SCOPED_TRACE(c.why);
         EXPECT_NEAR(c.kph, CSoilProfile::Kph(c.phi, c.delta), 1e-3);
         EXPECT_NEAR(c.kpch, CSoilProfile::Kpch(c.phi, c.delta), 1e-3);
+    }
+}
+
+TEST(CSoilProfileTest, WallFrictionTakenByTheDirectionThePileMoves)
+{
+    // A pile that is not pulled upwards: |delta| up to 2/3 phi, whatever its sign; one under
+    // axial tension moves up with the passive wedge: 0, or the entered negative value.
+    struct Case { double phi; double delta; double dPushed; double dPulled; };
+    const Case kCases[] = {
+        { 30.0, 15.0, 15.0, 0.0 },
+        { 30.0, 25.0, 20.0, 0.0 },
+        { 30.0, -15.0, 15.0, -15.0 },
+        { 30.0, -25.0, 20.0, -20.0 },
+        { 30.0, 0.0, 0.0, 0.0 },
+        { 60.0, -40.0, 30.0, -30.0 },   // phi taken up to 45°
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.delta);
+        EXPECT_DOUBLE_EQ(c.dPushed, CSoilProfile::LimitDelta(c.phi, c.delta));
+        EXPECT_DOUBLE_EQ(c.dPulled, CSoilProfile::TensionDelta(c.phi, c.delta));
     }
 }
 

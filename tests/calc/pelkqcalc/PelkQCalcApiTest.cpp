@@ -104,6 +104,11 @@ int Load(int hRoot, int n)
     return InputItem(hRoot, "last", "lastgruppe", n);
 }
 
+int Choice(int hRoot, const char* pszMaterial)
+{
+    return NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "input"), "mate"), pszMaterial);
+}
+
 int Geom(int hRoot)
 {
     return NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "input"), "geom");
@@ -417,6 +422,18 @@ TEST_F(PelkQCalcApiTest, BadInputEndsWithAbbruchAndGermanMessage)
           "Die 2. Last reicht über den Pfahlfuß hinaus." },
         { "line load starting above the head", [](int hRoot) { NORVIK_SetDouble(Load(hRoot, 2), "abstand", -0.5); },
           "Die 2. Last beginnt über dem Pfahlkopf." },
+        // A grade's name is no value: "B35" (an old grade, C30/37 today) never gives f_ck 35.
+        { "a concrete known by its name only",
+          [](int hRoot) {
+              NORVIK_DeleteAllElements(Choice(hRoot, "beton"), "objekt");
+              NORVIK_SetString(Choice(hRoot, "beton"), "spez", "B35");
+          },
+          "Für den Beton \"B35\" liegen keine Materialwerte vor (fck): das Material ist in den Materialdatenbanken nicht "
+          "vorhanden. Im Dialog \"Material\" ist ein anderes zu wählen." },
+        { "a steel without its yield strength",
+          [](int hRoot) { NORVIK_DeleteAllElements(Choice(hRoot, "betonstahl"), "objekt"); },
+          "Für den Betonstahl \"B500B\" liegen keine Materialwerte vor (fyk): das Material ist in den Materialdatenbanken "
+          "nicht vorhanden. Im Dialog \"Material\" ist ein anderes zu wählen." },
         { "no loads", [](int hRoot) { NORVIK_DeleteAllElements(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "input"), "last"), "lastgruppe"); },
           "Keine Lasten vorhanden." },
         // Load-case numbers the calculation does not take, as a file may hold them.
@@ -664,6 +681,8 @@ TEST_F(PelkQCalcApiTest, OutputDocumentThatCannotBeWrittenBreaksOff)
     const int hDoc = BuildPelkQDocument(TwoLoadCases(), folder.Path("pos.kvx").c_str());
     ExpectAbbruch(Lib(), hDoc, ("Das Ergebnisdokument \"" + strOutput + "\" kann nicht gespeichert werden.").c_str());
     EXPECT_EQ("altes Dokument", CTestFolder::ReadFile(strOutput));
+    // No values of a calculation that broke off for other positions to import.
+    EXPECT_EQ(0, NORVIK_GetFirstChild(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "exports")));
     SetFileAttributesA(strOutput.c_str(), FILE_ATTRIBUTE_NORMAL);
     // Writable again, the same position calculates without fault and replaces the document.
     Lib().calc(hDoc, 1);

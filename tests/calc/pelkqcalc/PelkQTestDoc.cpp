@@ -56,7 +56,10 @@ int BuildPelkQDocument(const PelkQTestSetup& s, const char* pszPath)
     AddProperty(hObjekt, "fck", std::to_string(s.dFck).c_str());
     AddProperty(hObjekt, "Ecm", std::to_string(s.dEcm).c_str());
     const int hStahl = NORVIK_AddChildElement(hMate, "betonstahl");
+    NORVIK_SetString(hStahl, "kategorie", "Stahl");
+    NORVIK_SetString(hStahl, "gruppe", "Betonstahl");
     NORVIK_SetString(hStahl, "spez", "B500B");
+    AddProperty(NORVIK_AddChildElement(hStahl, "objekt"), "fyk", "500");
 
     const int hBome = NORVIK_AddChildElement(hInput, "bome");
     for (const PelkQTestLayer& l : s.layers) {

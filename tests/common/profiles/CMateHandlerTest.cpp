@@ -233,22 +233,28 @@ TEST(CMateHandlerTest, BrokenOrMissingDatabasesGiveEmptyLists)
     EXPECT_EQ("C20/25", std::string(strName));
 }
 
-TEST(CMateHandlerTest, MaterialChecksFillEmptyGradesAndKeepNamedOnes)
+TEST(CMateHandlerTest, MaterialChecksReplaceOnlyGradesWithoutValues)
 {
     CMaterialTestDatabases dbs;
     struct Case { int nNorm; const char* pszCategory; const char* pszSub; const char* pszBefore; bool bReplaced;
                   const char* pszAfter; };
     const Case cases[] = {
+        // Values in the databases: the grade stays.
         { 0, "Beton", "Normalbeton", "C30/37", false, "C30/37" },
+        { 1, "Beton", "Normalbeton", "A", false, "A" },
+        { 0, "Stahl", "Betonstahl", "BSt 500 SA", false, "BSt 500 SA" },   // found as B500A, not renamed
+        // Values of its own (a position's copy, here in the user database): it stays.
         { 0, "Beton", "Normalbeton", "C99/105", false, "C99/105" },
-        // A grade the databases do not know is the position's own: it stays.
-        { 0, "Beton", "Normalbeton", "C12/15", false, "C12/15" },
+        // A name without values, or none: the first grade the databases offer for the norm.
+        { 0, "Beton", "Normalbeton", "C12/15", true, "C20/25" },
+        { 0, "Beton", "Normalbeton", "B35", true, "C20/25" },
+        { 1, "Beton", "Normalbeton", "C30/37", true, "A" },
+        { 30, "Stahl", "Betonstahl", "B500A", true, "B500B" },
         { 0, "Beton", "Normalbeton", "", true, "C20/25" },
-        { 1, "Beton", "Normalbeton", "C30/37", false, "C30/37" },
         { 1, "Beton", "Normalbeton", "", true, "A" },
-        { 0, "Stahl", "Betonstahl", "BSt 500 SA", false, "BSt 500 SA" },
-        { 30, "Stahl", "Betonstahl", "B500A", false, "B500A" },
-        { 12, "Beton", "Normalbeton", "C30/37", false, "C30/37" },
+        // Nothing to offer (no grades for EC5 or SIA 262:2003 here): it stays.
+        { 3, "Beton", "Normalbeton", "C30/37", false, "C30/37" },
+        { 12, "Beton", "Normalbeton", "B35", false, "B35" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.nNorm) + " " + c.pszBefore);

@@ -12,6 +12,7 @@
 #include <norvik.h>
 
 #include "CMateHandler.h"
+#include "CMaterialCopy.h"
 #include "CMessageBoxRecorder.h"
 #include "MaterialSelection.h"
 #include "MaterialTestDatabases.h"
@@ -264,6 +265,103 @@ TEST(MaterialEditingTest, AChoiceUnknownHereIsOfferedForTheUserDatabaseWhenRead)
     ASSERT_EQ(1u, CMessageBoxRecorder::Texts().size());
     EXPECT_TRUE(Contains(CMessageBoxRecorder::Texts()[0], "Beton / Normalbeton / EC2 / C35/45"));
     EXPECT_EQ("C35/45", std::string(strSpec));
+}
+
+TEST(MaterialEditingTest, ReadingPutsTheFirstGradeInPlaceOfANameWithoutValuesAndSaysSo)
+{
+    // A grade the databases hold stays, and so does one whose values the position carries; one
+    // known by its name only becomes the databases' first grade, with a message naming both, as
+    // long as a window can show it. Without one it stays, and the calculation refuses it.
+    struct Case { const char* pszSpec; const char* pszFck; BOOL bWindow; const char* pszAfter; bool bNamed; };
+    const Case cases[] = {
+        { "C30/37", nullptr, TRUE, "C30/37", false },
+        { "C99/105", nullptr, TRUE, "C99/105", false },     // the user database's
+        { "C47/11", "47", TRUE, "C47/11", false },          // the position's own copy
+        { "B35", nullptr, TRUE, "C20/25", true },
+        { "B35", nullptr, FALSE, "B35", false },
+        { "", nullptr, TRUE, "", false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pszSpec) + (c.bWindow ? " with a window" : " without a window"));
+        CMaterialTestDatabases dbs;
+        CMessageBoxRecorder boxes;
+        boxes.QueueAnswer(IDNO);
+        CPosition pos(dbs.Folder());
+        const int hMate = NORVIK_AddChildElement(pos.Root(), "mate");
+        const int hChoice = NORVIK_AddChildElement(hMate, "beton");
+        NORVIK_SetString(hChoice, "kategorie", "Beton");
+        NORVIK_SetString(hChoice, "gruppe", "Normalbeton");
+        NORVIK_SetString(hChoice, "spez", c.pszSpec);
+        NORVIK_SetString(hChoice, "din", "EC2");
+        if (c.pszFck != nullptr) {
+            const int hObjekt = NORVIK_AddChildElement(hChoice, "objekt");
+            NORVIK_SetString(hObjekt, "Name", c.pszSpec);
+            const int hProp = NORVIK_AddChildElement(hObjekt, "Eigenschaft");
+            NORVIK_SetString(hProp, "Kurzname", "fck");
+            NORVIK_SetString(hProp, "Wert01", c.pszFck);
+        }
+        CString strSpec;
+        CMaterialCopy copy;
+        ReadMaterialSelection(hMate, "beton", NULL, NULL, &strSpec, NULL, c.bWindow, &copy);
+        EXPECT_EQ(c.pszAfter, std::string(strSpec));
+        bool bNamed = false;
+        for (const std::string& strText : CMessageBoxRecorder::Texts())
+            bNamed = bNamed || (Contains(strText, "Beton / Normalbeton / EC2 / B35") && Contains(strText, "An seine Stelle tritt") &&
+                                Contains(strText, "Beton / Normalbeton / EC2 / C20/25"));
+        EXPECT_EQ(c.bNamed, bNamed);
+        EXPECT_EQ(c.pszFck != nullptr && c.bWindow ? 1u : c.bNamed ? 1u : 0u, CMessageBoxRecorder::Texts().size())
+            << "the copy offered, or the replacement named";
+
+        // Written anew (the position's input is): the grade with the databases' values, or the
+        // position's own copy, which never gets lost on the way to the calculation, even when no
+        // window took it over.
+        NORVIK_DeleteAllElements(hMate, "beton");
+        WriteMaterialSelection(hMate, "beton", "Beton", "Normalbeton", strSpec, 0, "", &copy);
+        const std::string strDump = DumpChoice(NORVIK_FindFirstChild(hMate, "beton"));
+        if (c.pszFck != nullptr) {
+            EXPECT_TRUE(Contains(strDump, std::string("objekt=C47/11: fck=") + c.pszFck)) << strDump;
+        } else if (std::string(c.pszAfter) == "B35") {
+            EXPECT_TRUE(Contains(strDump, "(kein objekt)")) << strDump;
+        }
+    }
+}
+
+TEST(MaterialEditingTest, AnOwnCopyServesOnlyItsGradeAndNorm)
+{
+    CMaterialTestDatabases dbs;
+    CPosition pos(dbs.Folder());
+    const int hMate = NORVIK_AddChildElement(pos.Root(), "mate");
+    const int hChoice = NORVIK_AddChildElement(hMate, "beton");
+    NORVIK_SetString(hChoice, "spez", "C47/11");
+    NORVIK_SetString(hChoice, "din", "DIN 1045-I");
+    const int hObjekt = NORVIK_AddChildElement(hChoice, "objekt");
+    NORVIK_SetString(hObjekt, "Name", "C47/11");
+    const int hProp = NORVIK_AddChildElement(hObjekt, "Eigenschaft");
+    NORVIK_SetString(hProp, "Kurzname", "fck");
+    NORVIK_SetString(hProp, "Wert01", "47");
+    CMaterialCopy copy;
+    ReadMaterialSelection(hMate, "beton", NULL, NULL, NULL, NULL, FALSE, &copy);
+    ASSERT_FALSE(copy.IsEmpty());
+    struct Case { const char* pszSpec; int nNorm; const char* pszDump; const char* why; };
+    const Case cases[] = {
+        { "C47/11", 1, "kategorie=Beton gruppe=Normalbeton spez=C47/11 din=DIN 1045-1 objekt=C47/11: fck=47",
+          "the same grade and norm" },
+        { "C47/11", 0, "kategorie=Beton gruppe=Normalbeton spez=C47/11 din=EC2 (kein objekt)",
+          "another norm: the copy's values are not its" },
+        { "C30/37", 0, "kategorie=Beton gruppe=Normalbeton spez=C30/37 din=EC2 objekt=C30/37: fck=30 Ecm=33000 grp=3 "
+          "nrm=3 cat=2 gamma=25", "a grade of the databases" },
+        { "C12/15", 0, "kategorie=Beton gruppe=Normalbeton spez=C12/15 din=EC2 (kein objekt)", "another grade" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const int hOther = NORVIK_AddChildElement(pos.Root(), "mate");
+        for (int nTimes = 0; nTimes < 2; ++nTimes)
+            WriteMaterialSelection(hOther, "beton", "Beton", "Normalbeton", c.pszSpec, c.nNorm, "", &copy);
+        const int hWritten = NORVIK_FindFirstChild(hOther, "beton");
+        EXPECT_EQ(c.pszDump, DumpChoice(hWritten));
+        EXPECT_EQ(0, NORVIK_FindNextChild(NORVIK_FindFirstChild(hWritten, "objekt"), "objekt")) << "one objekt";
+        NORVIK_DeleteElement(hOther);
+    }
 }
 
 TEST(MaterialEditingTest, TheEditorGetsItsWholeCommandLineAndTheDatabasesAreReopened)
