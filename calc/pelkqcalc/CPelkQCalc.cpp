@@ -65,13 +65,6 @@ const int kCodeDin1045 = 1;
 const int kCodeEcGermanAnnex = 30;
 const double kGammaC = 1.5;
 
-double Utilisation(double dAction, double dResistance)
-{
-    if (dResistance > 0.0)
-        return dAction / dResistance;
-    return dAction > 1e-9 ? kNoResistance : 0.0;
-}
-
 } // namespace
 
 CPelkQCalc::CPelkQCalc() = default;
@@ -114,7 +107,7 @@ void CPelkQCalc::Reset()
     m_sections.clear();
     m_service = CServiceability();
     m_design = CDesign();
-    m_choice = Proven;
+    m_choice = COwnChoice();
 }
 
 void CPelkQCalc::Compute(int hRoot)
@@ -271,9 +264,8 @@ void CPelkQCalc::Combine()
 }
 
 template <class F>
-double CPelkQCalc::Integrate(const std::vector<double>& u, double zA, double zB, F f) const
+void CPelkQCalc::ForPoints(double zA, double zB, F f) const
 {
-    double dSum = 0.0;
     const std::vector<CLateralPileModel::CElement>& elements = m_pModel->Elements();
     for (size_t e = 0; e < elements.size(); ++e) {
         const CLateralPileModel::CElement& el = elements[e];
@@ -284,11 +276,43 @@ double CPelkQCalc::Integrate(const std::vector<double>& u, double zA, double zB,
         const double L = el.z2 - el.z1;
         for (int g = 0; g < 4; ++g) {
             const double z = a + kGaussS[g] * (b - a);
-            const double s = (z - el.z1) / L;
-            const double w = m_pModel->Deflection(u, static_cast<int>(e), s);
-            dSum += kGaussW[g] * (b - a) * f(el, z, s, w);
+            f(el, static_cast<int>(e), z, (z - el.z1) / L, kGaussW[g] * (b - a));
         }
     }
+}
+
+template <class F>
+double CPelkQCalc::Integrate(const std::vector<double>& u, double zA, double zB, F f) const
+{
+    double dSum = 0.0;
+    ForPoints(zA, zB, [&](const CLateralPileModel::CElement& el, int e, double z, double s, double dWeight) {
+        dSum += dWeight * f(el, z, s, m_pModel->Deflection(u, e, s));
+    });
+    return dSum;
+}
+
+std::vector<std::vector<double>> CPelkQCalc::ElasticReactions(double zA, double zB, std::vector<double>& weights) const
+{
+    weights.clear();
+    ForPoints(zA, zB, [&](const CLateralPileModel::CElement&, int, double, double, double dWeight) { weights.push_back(dWeight); });
+    std::vector<std::vector<double>> reactions;
+    for (int nLoadCase : m_loadCases) {
+        const std::vector<double>& u = m_cases.at(nLoadCase).u;
+        std::vector<double> p;
+        ForPoints(zA, zB, [&](const CLateralPileModel::CElement& el, int e, double, double s, double) {
+            p.push_back((el.k1 + (el.k2 - el.k1) * s) * m_pModel->Deflection(u, e, s));
+        });
+        reactions.push_back(std::move(p));
+    }
+    return reactions;
+}
+
+double CPelkQCalc::EarthResistance(double zA, double zB, bool bTension) const
+{
+    double dSum = 0.0;
+    ForPoints(zA, zB, [&](const CLateralPileModel::CElement& el, int, double z, double, double dWeight) {
+        dSum += dWeight * m_pSoil->ReactionLimit(el.nLayer, z, bTension);
+    });
     return dSum;
 }
 
@@ -333,9 +357,7 @@ CPelkQCalc::CEarthSupport CPelkQCalc::EarthSupportOf(const CCombinationResult& r
     const double dBedding = Integrate(r.u, dGround, dZero, [this, &r](const CLateralPileModel::CElement& el, double z, double s, double w) {
         return m_pModel->Reaction(el, z, s, w, r.bTension);
     });
-    const double dEphk = Integrate(r.u, dGround, dZero, [this, &r](const CLateralPileModel::CElement& el, double z, double, double) {
-        return m_pSoil->ReactionLimit(el.nLayer, z, r.bTension);
-    });
+    const double dEphk = EarthResistance(dGround, dZero, r.bTension);
     CEarthSupport e;
     e.dZeroDepth = dZero;
     e.dBhd = std::fabs(dBedding);
@@ -382,9 +404,7 @@ void CPelkQCalc::ProveSection(CSection& s, const CCombinationResult& r, const CC
     s.dSigma = Integrate(r.u, s.dTop, s.dBottom, [this, &r](const CLateralPileModel::CElement& el, double z, double t, double w) {
         return std::fabs(m_pModel->Reaction(el, z, t, w, r.bTension));
     });
-    s.dEphk = Integrate(r.u, s.dTop, s.dBottom, [this, &r](const CLateralPileModel::CElement& el, double z, double, double) {
-        return m_pSoil->ReactionLimit(el.nLayer, z, r.bTension);
-    });
+    s.dEphk = EarthResistance(s.dTop, s.dBottom, r.bTension);
     s.dGammaRe = GammaRe(c);
     s.dUtil = Utilisation(s.dSigma * s.dGammaRe, s.dEphk);
 }
@@ -521,6 +541,13 @@ double CPelkQCalc::MinimumSteel() const
     if (dAc <= 1.0)
         return 25.0;
     return 0.0025 * dAc * 1.0e4;
+}
+
+double CPelkQCalc::Utilisation(double dAction, double dResistance)
+{
+    if (dResistance > 0.0)
+        return dAction / dResistance;
+    return dAction > 1e-9 ? kNoResistance : 0.0;
 }
 
 bool CPelkQCalc::Exceeds(double a, double b)

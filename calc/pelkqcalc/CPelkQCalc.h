@@ -177,12 +177,34 @@ public:
     CShearCheck ShearCheck(double dAsGew) const;
     // Own combinations followed one by one at most; more are chosen from the elastic responses.
     static const size_t kMaxScreened;
-    // How the program's own combinations were chosen: every proof shown to govern over all of
-    // them; the earth support and the soil sections over those of the extreme deflections
-    // (elastic bedding, more than kMaxScreened); every proof over those chosen from the elastic
-    // responses (reduced bedding, more than kMaxScreened).
-    enum EChoice { Proven, SoilByExtremes, ByElasticResponses };
-    EChoice OwnChoice() const { return m_choice; }
+    // Partial combinations a search for the governing one follows at most in one step.
+    static const size_t kMaxStates;
+    // Smaller limits than these, so that small tables take the ways of many combinations.
+    void LimitChoice(size_t nMaxScreened, size_t nMaxStates);
+    size_t MaxScreened() const { return m_nMaxScreened; }
+    size_t MaxStates() const { return m_nMaxStates; }
+    // Where the program's own combinations are not shown to govern a proof, each with more than
+    // MaxScreened() of them (fewer are followed one by one).
+    struct COwnChoice
+    {
+        // The bedding reaches the earth resistance (or that it stays below is not shown): every
+        // proof with reduced bedding over those chosen from the elastic responses and extremes.
+        bool bByElasticResponses = false;
+        bool bElasticNotShown = false;
+        // Elastic bedding: the earth support (its zone ends at the first zero of the deflection,
+        // which moves with the combination) over the combinations of the extreme deflections.
+        bool bEarthByExtremes = false;
+        // The same for the soil sections (indices into Sections()) whose reactions the load cases
+        // move in more than two independent ways (loads below their top).
+        std::vector<int> sectionsByExtremes;
+        // The search for the shear case that needs the most stirrups gave up after MaxStates().
+        bool bShearNotShown = false;
+        bool Proven() const
+        {
+            return !bByElasticResponses && !bEarthByExtremes && sectionsByExtremes.empty() && !bShearNotShown;
+        }
+    };
+    const COwnChoice& OwnChoice() const { return m_choice; }
 
 private:
     typedef CCombinationEnvelope::CChoice CChoice;
@@ -193,9 +215,24 @@ private:
     // displacements (characteristic); bSolve with reduced bedding, else superposed.
     std::vector<CChoice> Screen(const CCombinationEnvelope& envelope, std::vector<CChoice> candidates, bool bUltimate,
                                 bool bSolve, bool bAll) const;
-    // Whether no combination's elastic bedding reaches the earth resistance.
-    bool StaysElastic(const CCombinationEnvelope& envelope) const;
-    std::vector<CChoice> ChooseDesign(const CCombinationEnvelope& envelope, bool bPerSection) const;
+    enum EBedding { Elastic, Plastic, Undecided };
+    // Whether no combination's elastic bedding reaches the earth resistance of its class;
+    // Undecided where a search gave up. pAll: every combination, where they are few.
+    EBedding Bedding(const CCombinationEnvelope& envelope, const std::vector<CChoice>* pAll) const;
+    // The combination of the best point (x, y) by better: searched, or where the search gives up
+    // and pAll holds every combination, of all; false where the search gave up without them.
+    bool BestOf(const CCombinationEnvelope& envelope, const std::vector<CChoice>* pAll, const std::vector<double>& x,
+                const std::vector<double>& y, const CCombinationEnvelope::Better& better, CChoice& best) const;
+    std::vector<CChoice> ChooseDesign(const CCombinationEnvelope& envelope, bool bPerSection, const std::vector<CChoice>* pAll);
+    // Adds the combination that governs the soil section's proof with elastic bedding; false
+    // where it is not shown to govern (reactions moving in more than two ways, or a search that
+    // gave up).
+    bool ChooseSection(const CCombinationEnvelope& envelope, const CSection& range, std::vector<CChoice>& chosen) const;
+    // The load cases' elastic line reactions (kN/m, [load case][point]) at the points Integrate
+    // takes over [zA, zB], and the points' weights.
+    std::vector<std::vector<double>> ElasticReactions(double zA, double zB, std::vector<double>& weights) const;
+    // Characteristic earth resistance (kN) over [zA, zB]; bTension: of a pile pulled upwards.
+    double EarthResistance(double zA, double zB, bool bTension) const;
     void Reset();
     // The load cases' effects, each a vector: whether a load case acts.
     std::vector<CLoadCombinations::Effects> Effects(const std::vector<int>& loadCases) const;
@@ -204,7 +241,10 @@ private:
     void ProveSections();
     void ProveServiceability();
     void DesignSection();
-    // Integral of f(e, z, w) over [zA, zB] by four Gauss points per element part.
+    // f(element, its index, z, local coordinate, weight) at four Gauss points per element part
+    // of [zA, zB].
+    template <class F> void ForPoints(double zA, double zB, F f) const;
+    // Integral of f(e, z, s, w) over [zA, zB] by four Gauss points per element part.
     template <class F> double Integrate(const std::vector<double>& u, double zA, double zB, F f) const;
     double FirstZero(const CCombinationResult& r) const;
     // Solves the loads with reduced bedding and fills the node results; throws CCalcError
@@ -234,6 +274,8 @@ private:
     static bool Governs(const CDesignCase& a, const CDesignCase& b);
     // a is larger than b by more than round-off.
     static bool Exceeds(double a, double b);
+    // The action against the resistance; 999.99 where there is none against an action.
+    static double Utilisation(double dAction, double dResistance);
 
     CPelkQInput m_input;
     std::unique_ptr<CSoilProfile> m_pSoil;
@@ -249,5 +291,7 @@ private:
     std::vector<CSection> m_sections;
     CServiceability m_service;
     CDesign m_design;
-    EChoice m_choice = Proven;
+    COwnChoice m_choice;
+    size_t m_nMaxScreened = kMaxScreened;
+    size_t m_nMaxStates = kMaxStates;
 };

@@ -2,31 +2,38 @@
 // those that govern a proof.
 //
 // While the bedding stays elastic in every combination (checked at every Gauss point over all
-// combinations), the responses add up and the combinations are chosen from the load cases'
-// responses without forming them: per section, the vertices of the hull of its points (M, N),
-// mirrored in M, hold the one that needs the most steel (for a given steel the pairs it carries
-// form a convex region), which is kept; the shear case that needs the most stirrups is the best
-// point (V, N) by a measure growing with V and falling with N; the displacements are extremes.
-// The earth support and the soil sections are proven for every combination added up while
-// there are at most kMaxScreened, else for those of the extreme deflections at every node.
-// Where the bedding reaches the earth resistance, every combination is solved with reduced
-// bedding while there are at most kMaxScreened; beyond, those chosen from the elastic responses
-// and those of the extreme deflections, moments and shear forces at every node are.
+// combinations, each against the earth resistance of its class: pulled up or not), the responses
+// add up and the combinations are chosen from the load cases' responses without forming them:
+// per section, the vertices of the hull of its points (M, N), mirrored in M, hold the one that
+// needs the most steel (for a given steel the pairs it carries form a convex region), which is
+// kept; the shear case that needs the most stirrups is the best point (V, N) by a measure
+// growing with V and falling with N; the displacements are extremes. The earth support and the
+// soil sections are proven for every combination added up while there are at most
+// MaxScreened(). Beyond, a soil section's action (the sum of |bedding| over the layer) is, where
+// the load cases' reactions in it span a plane, the largest of linear pieces, and the best point
+// (piece, axial resultant) by the utilisation of each piece holds its governing combination; the
+// earth support, whose zone ends at the first zero of the deflection, and the other sections are
+// proven for those of the extreme deflections at every node, and the document says so. Where
+// the bedding reaches the earth resistance, every combination is solved with reduced bedding
+// while there are at most MaxScreened(); beyond, those chosen from the elastic responses and
+// those of the extreme deflections, moments and shear forces at every node are.
 #include "CPelkQCalc.h"
 
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 
 namespace {
 
 // Text of the program's own combinations followed one by one.
 const char* const kCombination = "LK ";
 
-// Partial combinations the best shear case may follow at most.
-const size_t kMaxShearStates = 20000;
 // A section whose moment resistance with this part less steel carries its point needs less.
 const double kLessSteel = 1e-6;
+// Reactions whose part outside a plane stays below this part of the largest lie in the plane.
+const double kPlane = 1e-10;
+const double kPi = 3.14159265358979323846;
 
 typedef CCombinationEnvelope::CChoice CChoice;
 
@@ -99,22 +106,52 @@ void Extremes(const CCombinationEnvelope& envelope, const std::vector<std::vecto
 } // namespace
 
 const size_t CPelkQCalc::kMaxScreened = 4096;
+const size_t CPelkQCalc::kMaxStates = 20000;
 
-bool CPelkQCalc::StaysElastic(const CCombinationEnvelope& envelope) const
+void CPelkQCalc::LimitChoice(size_t nMaxScreened, size_t nMaxStates)
 {
-    // A combination that pulls the pile up has the lower cap: where one may, that one counts.
+    m_nMaxScreened = nMaxScreened;
+    m_nMaxStates = nMaxStates;
+}
+
+bool CPelkQCalc::BestOf(const CCombinationEnvelope& envelope, const std::vector<CChoice>* pAll, const std::vector<double>& x,
+                        const std::vector<double>& y, const CCombinationEnvelope::Better& better, CChoice& best) const
+{
+    if (envelope.Best(x, y, better, m_nMaxStates, best))
+        return true;
+    if (!pAll)
+        return false;
+    // In the generator's order: of equal points the first.
+    double dX = 0.0;
+    double dY = 0.0;
+    for (size_t k = 0; k < pAll->size(); ++k) {
+        const double dx = envelope.Value((*pAll)[k], x);
+        const double dy = envelope.Value((*pAll)[k], y);
+        if (k == 0 || better(dx, dy, dX, dY)) {
+            best = (*pAll)[k];
+            dX = dx;
+            dY = dy;
+        }
+    }
+    return true;
+}
+
+CPelkQCalc::EBedding CPelkQCalc::Bedding(const CCombinationEnvelope& envelope, const std::vector<CChoice>* pAll) const
+{
+    // A combination that pulls the pile up has the cap of the earth resistance under tension.
     std::vector<double> axial;
     for (int nLoadCase : m_loadCases)
-        axial.push_back(-m_caseLoads.at(nLoadCase).dAxial);
-    const bool bTension = envelope.Value(envelope.ArgMax(axial), axial) > 0.0;
-    std::vector<double> limits = m_pModel->GaussLimits(false);
-    for (size_t g = 0; g < limits.size() && bTension; ++g)
-        limits[g] = std::min(limits[g], m_pModel->GaussLimits(true)[g]);
+        axial.push_back(m_caseLoads.at(nLoadCase).dAxial);
+    const bool bSomePulled = envelope.Value(envelope.ArgMax(Negated(axial)), Negated(axial)) > 0.0;
+    const bool bSomePushed = envelope.Value(envelope.ArgMax(axial), axial) >= 0.0;
+    const std::vector<double>& pushed = m_pModel->GaussLimits(false);
+    const std::vector<double>& pulled = m_pModel->GaussLimits(true);
     std::vector<std::vector<double>> reactions;
     for (int nLoadCase : m_loadCases)
         reactions.push_back(m_pModel->GaussReactions(m_cases.at(nLoadCase).u));
     std::vector<double> values(m_loadCases.size());
-    for (size_t g = 0; g < limits.size(); ++g) {
+    bool bUndecided = false;
+    for (size_t g = 0; g < pushed.size(); ++g) {
         bool bAny = false;
         for (size_t j = 0; j < values.size(); ++j) {
             values[j] = reactions[j][g];
@@ -122,16 +159,180 @@ bool CPelkQCalc::StaysElastic(const CCombinationEnvelope& envelope) const
         }
         if (!bAny)
             continue;
+        const double dLow = !bSomePushed ? pulled[g] : !bSomePulled ? pushed[g] : std::min(pushed[g], pulled[g]);
+        const double dHigh = !bSomePushed ? pulled[g] : !bSomePulled ? pushed[g] : std::max(pushed[g], pulled[g]);
         for (int nSign : { 1, -1 }) {
             const std::vector<double> v = nSign > 0 ? values : Negated(values);
-            if (envelope.Value(envelope.ArgMax(v), v) > limits[g])
-                return false;
+            const double dMax = envelope.Value(envelope.ArgMax(v), v);
+            if (dMax <= dLow)
+                continue;
+            if (dMax > dHigh)
+                return Plastic;
+            // Between the caps: the combination that exceeds its own cap most, by the reaction
+            // and the axial resultant, where smaller values of y give the lower cap.
+            const bool bPulledLower = pulled[g] <= pushed[g];
+            const std::vector<double> y = bPulledLower ? axial : Negated(axial);
+            auto Cap = [&](double dy) { return (bPulledLower ? dy < 0.0 : dy > 0.0) ? pulled[g] : pushed[g]; };
+            const CCombinationEnvelope::Better better = [&](double x1, double y1, double x2, double y2) {
+                return x1 - Cap(y1) > x2 - Cap(y2);
+            };
+            CChoice c;
+            if (!BestOf(envelope, pAll, v, y, better, c)) {
+                bUndecided = true;
+                continue;
+            }
+            if (envelope.Value(c, v) > (PullsUp(envelope.FactorsOf(c)) ? pulled[g] : pushed[g]))
+                return Plastic;
         }
     }
-    return true;
+    return bUndecided ? Undecided : Elastic;
 }
 
-std::vector<CChoice> CPelkQCalc::ChooseDesign(const CCombinationEnvelope& envelope, bool bPerSection) const
+bool CPelkQCalc::ChooseSection(const CCombinationEnvelope& envelope, const CSection& range, std::vector<CChoice>& chosen) const
+{
+    // The action is the sum of W_q |p_q| over the points q of the layer, p_q the elastic line
+    // reaction, linear in the loads. Where the load cases' reactions lie in a plane (no load
+    // below the layer's top: what lies below a node follows from its deflection and rotation),
+    // p_q = alpha_q a + beta_q b with a and b linear in the loads.
+    std::vector<double> weights;
+    const std::vector<std::vector<double>> p = ElasticReactions(range.dTop, range.dBottom, weights);
+    const size_t nPoints = weights.size();
+    const size_t nCases = p.size();
+    auto Dot = [&](const std::vector<double>& u, const std::vector<double>& v) {
+        double d = 0.0;
+        for (size_t q = 0; q < nPoints; ++q)
+            d += u[q] * v[q];
+        return d;
+    };
+    double dScale = 0.0;
+    for (const std::vector<double>& r : p)
+        dScale = std::max(dScale, std::sqrt(Dot(r, r)));
+    std::vector<std::vector<double>> rest = p;
+    std::vector<std::vector<double>> axes;              // alpha, beta
+    std::vector<std::vector<double>> coords;            // a, b per load case
+    for (int d = 0; d < 3; ++d) {
+        size_t nLargest = 0;
+        double dLargest = 0.0;
+        for (size_t j = 0; j < nCases; ++j) {
+            const double dNorm = std::sqrt(Dot(rest[j], rest[j]));
+            if (dNorm > dLargest) {
+                dLargest = dNorm;
+                nLargest = j;
+            }
+        }
+        if (dLargest <= kPlane * dScale)
+            break;
+        if (d == 2)
+            return false;
+        std::vector<double> axis = rest[nLargest];
+        for (double& x : axis)
+            x /= dLargest;
+        std::vector<double> coord(nCases);
+        for (size_t j = 0; j < nCases; ++j) {
+            coord[j] = Dot(axis, rest[j]);
+            for (size_t q = 0; q < nPoints; ++q)
+                rest[j][q] -= coord[j] * axis[q];
+        }
+        axes.push_back(std::move(axis));
+        coords.push_back(std::move(coord));
+    }
+    while (axes.size() < 2) {
+        axes.emplace_back(nPoints, 0.0);
+        coords.emplace_back(nCases, 0.0);
+    }
+
+    // The action is convex and piecewise linear in (a, b), the largest of its pieces: one per
+    // sector between the directions where a point's reaction vanishes, with the signs there.
+    std::vector<double> angles;
+    for (size_t q = 0; q < nPoints; ++q) {
+        if (axes[0][q] == 0.0 && axes[1][q] == 0.0)
+            continue;
+        const double t = std::atan2(-axes[0][q], axes[1][q]);
+        angles.push_back(t);
+        angles.push_back(t > 0.0 ? t - kPi : t + kPi);
+    }
+    std::sort(angles.begin(), angles.end());
+    if (angles.empty())
+        angles.push_back(0.0);
+    std::vector<std::vector<double>> pieces;
+    std::set<std::pair<double, double>> seen;
+    for (size_t i = 0; i < angles.size(); ++i) {
+        const double t1 = angles[i];
+        const double t2 = i + 1 < angles.size() ? angles[i + 1] : angles[0] + 2.0 * kPi;
+        if (t2 - t1 <= 1e-12 && angles.size() > 1)
+            continue;
+        const double m = 0.5 * (t1 + t2);
+        double ga = 0.0;
+        double gb = 0.0;
+        for (size_t q = 0; q < nPoints; ++q) {
+            const double dSign = axes[0][q] * std::cos(m) + axes[1][q] * std::sin(m) < 0.0 ? -1.0 : 1.0;
+            ga += weights[q] * dSign * axes[0][q];
+            gb += weights[q] * dSign * axes[1][q];
+        }
+        if (!seen.insert({ ga, gb }).second)
+            continue;
+        std::vector<double> x(nCases);
+        for (size_t j = 0; j < nCases; ++j)
+            x[j] = ga * coords[0][j] + gb * coords[1][j];
+        pieces.push_back(std::move(x));
+    }
+
+    // The utilisation: the action against the earth resistance of the combination's class.
+    CCombination comb;
+    comb.bUltimate = true;
+    const double dGamma = GammaRe(comb);
+    const double dPushed = EarthResistance(range.dTop, range.dBottom, false);
+    const double dPulled = EarthResistance(range.dTop, range.dBottom, true);
+    std::vector<double> axial;
+    for (int nLoadCase : m_loadCases)
+        axial.push_back(m_caseLoads.at(nLoadCase).dAxial);
+    const bool bMixed = dPushed != dPulled && envelope.Value(envelope.ArgMax(Negated(axial)), Negated(axial)) > 0.0 &&
+                        envelope.Value(envelope.ArgMax(axial), axial) >= 0.0;
+    std::vector<std::pair<double, size_t>> bounds;
+    double dIncumbent = 0.0;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const CChoice c = envelope.ArgMax(pieces[k]);
+        chosen.push_back(c);
+        if (!bMixed)
+            continue;
+        // Its utilisation, and what the piece can reach at most.
+        const double a = envelope.Value(c, coords[0]);
+        const double b = envelope.Value(c, coords[1]);
+        double dAction = 0.0;
+        for (size_t q = 0; q < nPoints; ++q)
+            dAction += weights[q] * std::fabs(axes[0][q] * a + axes[1][q] * b);
+        dIncumbent = std::max(dIncumbent, Utilisation(dAction * dGamma, PullsUp(envelope.FactorsOf(c)) ? dPulled : dPushed));
+        const double dMax = std::max(0.0, envelope.Value(c, pieces[k]));
+        bounds.emplace_back(Utilisation(dMax * dGamma, std::min(dPushed, dPulled)), k);
+    }
+    if (!bMixed)
+        return true;
+    // Both classes: per piece the best point (piece, axial resultant), where smaller values of
+    // y give the lower resistance.
+    const bool bPulledLower = dPulled <= dPushed;
+    const std::vector<double> y = bPulledLower ? axial : Negated(axial);
+    auto Util = [&](double x, double dy) {
+        return Utilisation(std::max(0.0, x) * dGamma, (bPulledLower ? dy < 0.0 : dy > 0.0) ? dPulled : dPushed);
+    };
+    const CCombinationEnvelope::Better better = [&](double x1, double y1, double x2, double y2) {
+        return Exceeds(Util(x1, y1), Util(x2, y2));
+    };
+    std::stable_sort(bounds.begin(), bounds.end(), [](const std::pair<double, size_t>& a, const std::pair<double, size_t>& b) {
+        return a.first > b.first;
+    });
+    bool bShown = true;
+    for (const std::pair<double, size_t>& bound : bounds) {
+        if (Exceeds(dIncumbent, bound.first))
+            break;
+        CChoice c;
+        bShown = BestOf(envelope, nullptr, pieces[bound.second], y, better, c) && bShown;
+        chosen.push_back(c);
+        dIncumbent = std::max(dIncumbent, Util(envelope.Value(c, pieces[bound.second]), envelope.Value(c, y)));
+    }
+    return bShown;
+}
+
+std::vector<CChoice> CPelkQCalc::ChooseDesign(const CCombinationEnvelope& envelope, bool bPerSection, const std::vector<CChoice>* pAll)
 {
     const CNodeValues v = NodeValues(*this, m_loadCases);
     const CCircularSection section(m_input.dDiameter, BarAxis(), m_input.dFck, m_input.dFyk);
@@ -228,7 +429,8 @@ std::vector<CChoice> CPelkQCalc::ChooseDesign(const CCombinationEnvelope& envelo
         for (int nSign : { 1, -1 }) {
             const std::vector<double> x = nSign > 0 ? v.V[i] : Negated(v.V[i]);
             CChoice c;
-            envelope.Best(x, v.N[i], better, kMaxShearStates, c);
+            if (!BestOf(envelope, pAll, x, v.N[i], better, c))
+                m_choice.bShearNotShown = true;
             cases.push_back({ { envelope.Value(c, x), envelope.Value(c, v.N[i]) }, c });
         }
     }
@@ -248,14 +450,18 @@ std::vector<CChoice> CPelkQCalc::ChooseDesign(const CCombinationEnvelope& envelo
 
 std::vector<CChoice> CPelkQCalc::Choose(const CCombinationEnvelope& envelope, bool bUltimate)
 {
-    const bool bElastic = StaysElastic(envelope);
-    const std::vector<CChoice> all = envelope.All(kMaxScreened);
-    const bool bFew = all.size() <= kMaxScreened;
-    if (!bFew)
-        m_choice = std::max(m_choice, !bElastic ? ByElasticResponses : bUltimate ? SoilByExtremes : Proven);
+    const std::vector<CChoice> all = envelope.All(m_nMaxScreened);
+    const bool bFew = all.size() <= m_nMaxScreened;
+    const std::vector<CChoice>* pAll = bFew ? &all : nullptr;
+    const EBedding bedding = Bedding(envelope, pAll);
+    const bool bElastic = bedding == Elastic;
     // With reduced bedding the responses do not add up: every combination is followed.
     if (!bElastic && bFew)
         return Screen(envelope, all, bUltimate, true, true);
+    if (!bElastic) {
+        m_choice.bByElasticResponses = true;
+        m_choice.bElasticNotShown = m_choice.bElasticNotShown || bedding == Undecided;
+    }
 
     const CNodeValues v = NodeValues(*this, m_loadCases);
     std::vector<CChoice> chosen;
@@ -270,8 +476,16 @@ std::vector<CChoice> CPelkQCalc::Choose(const CCombinationEnvelope& envelope, bo
         chosen.insert(chosen.end(), pool.begin(), pool.end());
         return Screen(envelope, chosen, false, true, true);
     }
-    chosen = ChooseDesign(envelope, !bElastic);
+    chosen = ChooseDesign(envelope, !bElastic, pAll);
     if (bElastic) {
+        if (!bFew) {
+            m_choice.bEarthByExtremes = true;
+            const std::vector<CSection> ranges = SoilSections();
+            for (size_t i = 0; i < ranges.size(); ++i) {
+                if (!ChooseSection(envelope, ranges[i], pool))
+                    m_choice.sectionsByExtremes.push_back(static_cast<int>(i));
+            }
+        }
         const std::vector<CChoice> soil = Screen(envelope, bFew ? all : pool, true, false, false);
         chosen.insert(chosen.end(), soil.begin(), soil.end());
         return chosen;

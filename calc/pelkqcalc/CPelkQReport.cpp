@@ -263,15 +263,7 @@ void CPelkQReport::WriteSummary(CRtfDocument& doc) const
     }
     doc.Paragraph("Größte Verschiebung (GZG): " + N(dMaxW, 3) + " cm; größtes Moment (GZT): " + N(dMaxM) +
                   " kNm; größte Querkraft (GZT): " + N(dMaxV) + " kN.");
-    const std::string strMany = std::to_string(CPelkQCalc::kMaxScreened);
-    if (m_calc.OwnChoice() == CPelkQCalc::SoilByExtremes)
-        doc.Paragraph("Von mehr als " + strMany + " programmseitigen Lastkombinationen sind für das Erdwiderlager und die "
-                      "Abschnitte die mit den größten und kleinsten Verschiebungen an jeder Stelle nachgewiesen.");
-    else if (m_calc.OwnChoice() == CPelkQCalc::ByElasticResponses)
-        doc.Paragraph("Die Bettung erreicht den Erdwiderstand, und das Programm bildet mehr als " + strMany +
-                      " Lastkombinationen: nachgewiesen sind mit reduzierter Bettung die nach den elastischen "
-                      "Schnittgrößen maßgebenden und die mit den größten und kleinsten Verschiebungen, Momenten und "
-                      "Querkräften an jeder Stelle; dass keine andere maßgebend wäre, ist nicht gezeigt.");
+    WriteOwnChoice(doc);
     doc.Paragraph(kReducedSummary);
     WriteOverall(doc, bOk);
 }
@@ -299,6 +291,39 @@ void CPelkQReport::WriteInternalForces(CRtfDocument& doc) const
         }
         doc.EndTable();
     }
+}
+
+void CPelkQReport::WriteOwnChoice(CRtfDocument& doc) const
+{
+    const CPelkQCalc::COwnChoice& choice = m_calc.OwnChoice();
+    const std::string strMany = std::to_string(m_calc.MaxScreened());
+    const char* const kNotShown = "; dass keine andere maßgebend wäre, ist nicht gezeigt.";
+    if (choice.bByElasticResponses) {
+        doc.Paragraph(std::string(choice.bElasticNotShown ? "Dass die Bettung in keiner Lastkombination den Erdwiderstand erreicht, ist "
+                                                            "nicht gezeigt"
+                                                          : "Die Bettung erreicht den Erdwiderstand") +
+                      ", und das Programm bildet mehr als " + strMany +
+                      " Lastkombinationen: nachgewiesen sind mit reduzierter Bettung die nach den elastischen Schnittgrößen "
+                      "maßgebenden und die mit den größten und kleinsten Verschiebungen, Momenten und Querkräften an jeder "
+                      "Stelle" + kNotShown);
+        return;
+    }
+    std::string strSoil;
+    if (choice.bEarthByExtremes)
+        strSoil = "das Erdwiderlager (es reicht bis zum ersten Nullpunkt der Biegelinie, der mit der Lastkombination wandert)";
+    std::string strSections;
+    for (int i : choice.sectionsByExtremes)
+        strSections += (strSections.empty() ? "" : ", ") + std::to_string(i + 1);
+    if (!strSections.empty())
+        strSoil += (strSoil.empty() ? "" : " und ") + std::string(choice.sectionsByExtremes.size() > 1 ? "die Abschnitte " : "den Abschnitt ") +
+                   strSections + " (Lasten unterhalb ihrer Oberkante)";
+    if (!strSoil.empty())
+        doc.Paragraph("Von mehr als " + strMany + " programmseitigen Lastkombinationen sind für " + strSoil +
+                      " die mit den größten und kleinsten Verschiebungen an jeder Stelle nachgewiesen" + kNotShown);
+    if (choice.bShearNotShown)
+        doc.Paragraph("Die Suche nach der für die Querkraft maßgebenden unter mehr als " + strMany +
+                      " programmseitigen Lastkombinationen ist nach " + std::to_string(m_calc.MaxStates()) +
+                      " Teilkombinationen abgebrochen: nachgewiesen ist die beste Ecke der Hülle aus V_Ed und N_Ed" + kNotShown);
 }
 
 void CPelkQReport::WriteReducedTable(CRtfDocument& doc, const CPelkQCalc::CCombinationResult& r) const

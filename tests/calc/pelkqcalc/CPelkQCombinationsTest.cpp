@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -27,8 +28,8 @@ void ExpectNear(double dExpected, double dActual, const char* pszWhat)
     EXPECT_NEAR(dExpected, dActual, 1e-9 * (1.0 + std::fabs(dExpected))) << pszWhat;
 }
 
-// The own combinations give what all of them give.
-void ExpectSame(const CPelkQCalc& full, const CPelkQCalc& own)
+// The own combinations give what all of them give (the earth support with bEarth).
+void ExpectSame(const CPelkQCalc& full, const CPelkQCalc& own, bool bEarth = true)
 {
     const CPelkQCalc::CDesign& f = full.Design();
     const CPelkQCalc::CDesign& o = own.Design();
@@ -48,9 +49,11 @@ void ExpectSame(const CPelkQCalc& full, const CPelkQCalc& own)
     EXPECT_EQ(Rule(full, f.nResultV), Rule(own, o.nResultV)) << "shear";
     ExpectNear(f.dVedMax, o.dVedMax, "largest V_Ed");
     EXPECT_EQ(Rule(full, f.nResultVmax), Rule(own, o.nResultVmax)) << "largest shear force";
-    ExpectNear(full.EarthSupport().dUtil, own.EarthSupport().dUtil, "earth support");
-    ExpectNear(full.EarthSupport().dBhd, own.EarthSupport().dBhd, "B_h,d");
-    EXPECT_EQ(Rule(full, full.EarthSupport().nResult), Rule(own, own.EarthSupport().nResult)) << "earth support";
+    if (bEarth) {
+        ExpectNear(full.EarthSupport().dUtil, own.EarthSupport().dUtil, "earth support");
+        ExpectNear(full.EarthSupport().dBhd, own.EarthSupport().dBhd, "B_h,d");
+        EXPECT_EQ(Rule(full, full.EarthSupport().nResult), Rule(own, own.EarthSupport().nResult)) << "earth support";
+    }
     ASSERT_EQ(full.Sections().size(), own.Sections().size());
     for (size_t i = 0; i < full.Sections().size(); ++i) {
         ExpectNear(full.Sections()[i].dUtil, own.Sections()[i].dUtil, "soil section");
@@ -128,6 +131,100 @@ PelkQTestSetup Drawn(unsigned nSeed, int nVariable, int nPermanent, double dCohe
     return s;
 }
 
+// Load case 2 pulls the pile up (axial tension) with a horizontal force, the others push or
+// pull less; two layers with wall friction (delta 20° and -15°), so that a combination that
+// pulls the pile up has the lower earth resistance. All loads at the head.
+PelkQTestSetup Pulled(double dCohesion, double dScale = 1.0)
+{
+    PelkQTestSetup s = Elastic({ Head(1, 20.0 * dScale, 400.0), Head(2, 70.0 * dScale, -900.0), Head(3, -50.0 * dScale, 300.0, 40.0 * dScale),
+                                 Head(4, 30.0 * dScale, -250.0), Head(5, 45.0 * dScale, 100.0, -30.0 * dScale) });
+    s.layers[0].d = 4.0;
+    s.layers[0].deltap = 20.0;
+    s.layers.push_back(s.layers[0]);
+    s.layers[1].d = 26.0;
+    s.layers[1].deltap = -15.0;
+    s.layers[1].eso = s.layers[1].esu = 40.0;
+    for (PelkQTestLayer& l : s.layers)
+        l.cohk = dCohesion;
+    return s;
+}
+
+// Drawn as Drawn, every load at the head and wall friction in the layer: each soil section's
+// proof is followed exactly beyond the limit.
+PelkQTestSetup DrawnAtTheHead(unsigned nSeed, int nVariable)
+{
+    PelkQTestSetup s = Drawn(nSeed, nVariable, 1, 200.0);
+    for (size_t i = 0; i < s.loads.size(); ++i) {
+        s.loads[i].abstand = 0.0;
+        s.loads[i].p *= i % 2 ? -1.5 : 1.0;
+    }
+    s.layers[0].deltap = nSeed % 2 ? 20.0 : -20.0;
+    return s;
+}
+
+// Load case 2 pushes the pile sideways with more than load case 3 (dH3), which pulls it up
+// when it leads, not when it accompanies: one layer with wall friction, delta 20°.
+PelkQTestSetup Between(double dCohesion, double dScale, double dH3 = -20.0)
+{
+    PelkQTestSetup s = Elastic({ Head(1, 0.0, 400.0), Head(2, 70.0 * dScale, 0.0), Head(3, dH3 * dScale, -350.0) });
+    s.layers[0].deltap = 20.0;
+    s.layers[0].cohk = dCohesion;
+    return s;
+}
+
+// Load cases 3 and 4 pull the pile up, 4 most and against the horizontal force of 2 and 3:
+// of the combinations that pull it up, the one of the largest horizontal force pulls least.
+PelkQTestSetup LessBedding()
+{
+    PelkQTestSetup s = Elastic({ Head(1, 0.0, 400.0), Head(2, 70.0, 0.0), Head(3, 7.0, -350.0), Head(4, -15.0, -300.0) });
+    s.layers[0].deltap = 20.0;
+    s.layers[0].cohk = 20.0;
+    return s;
+}
+
+// The largest elastic line reaction of a combination against the cap of its class and of the
+// other class.
+struct CReactionMargin
+{
+    double dOwn = 0.0;
+    double dOther = 0.0;
+};
+
+CReactionMargin Margin(const CPelkQCalc& calc, const CPelkQCalc::CCombinationResult& r)
+{
+    std::vector<double> u(r.u.size(), 0.0);
+    for (const auto& f : r.pComb->factors) {
+        const std::vector<double>& uCase = calc.LoadCaseResponses().at(f.first).u;
+        for (size_t i = 0; i < u.size(); ++i)
+            u[i] += f.second * uCase[i];
+    }
+    CReactionMargin m;
+    const std::vector<double> p = calc.Model().GaussReactions(u);
+    for (size_t g = 0; g < p.size(); ++g) {
+        const double dOwn = calc.Model().GaussLimits(r.bTension)[g];
+        const double dOther = calc.Model().GaussLimits(!r.bTension)[g];
+        if (dOwn > 0.0)
+            m.dOwn = std::max(m.dOwn, std::fabs(p[g]) / dOwn);
+        if (dOther > 0.0)
+            m.dOther = std::max(m.dOther, std::fabs(p[g]) / dOther);
+    }
+    return m;
+}
+
+// The largest margins of the combinations that pull the pile up (bPulled) or not.
+CReactionMargin Largest(const CPelkQCalc& calc, bool bPulled)
+{
+    CReactionMargin largest;
+    for (const CPelkQCalc::CCombinationResult& r : calc.Results()) {
+        if (r.bTension != bPulled)
+            continue;
+        const CReactionMargin m = Margin(calc, r);
+        largest.dOwn = std::max(largest.dOwn, m.dOwn);
+        largest.dOther = std::max(largest.dOther, m.dOther);
+    }
+    return largest;
+}
+
 } // namespace
 
 TEST(CPelkQCombinationsTest, ModerateMomentWithLittleAxialForceGovernsAsInTheGeneratedSet)
@@ -202,6 +299,16 @@ TEST(CPelkQCombinationsTest, OwnCombinationsGiveWhatEveryCombinationGives)
     for (unsigned nSeed = 1; nSeed <= 10; ++nSeed)
         cases.push_back({ Drawn(nSeed, 3 + nSeed % 4, 1 + nSeed % 2, nSeed % 3 == 0 ? 15.0 : 200.0), "drawn" });
     cases.push_back({ Drawn(11, 8, 1, 200.0), "eight variable actions" });
+    // Combinations that pull the pile up, with wall friction: elastic, and reduced bedding.
+    cases.push_back({ Pulled(200.0), "pulled up, elastic" });
+    cases.push_back({ Pulled(8.0), "pulled up, reduced bedding" });
+    for (unsigned nSeed = 12; nSeed <= 14; ++nSeed) {
+        PelkQTestSetup s = Drawn(nSeed, 4, 1, nSeed == 13 ? 15.0 : 200.0);
+        for (size_t i = 1; i < s.loads.size(); i += 2)
+            s.loads[i].p *= -3.0;
+        s.layers[0].deltap = 20.0;
+        cases.push_back({ s, "drawn, pulled up" });
+    }
     for (size_t k = 0; k < cases.size(); ++k) {
         SCOPED_TRACE(std::to_string(k) + ": " + cases[k].why);
         PelkQComputed full(cases[k].s, true);
@@ -213,31 +320,127 @@ TEST(CPelkQCombinationsTest, OwnCombinationsGiveWhatEveryCombinationGives)
 
 TEST(CPelkQCombinationsTest, ChoiceNotShownToGovernIsSaid)
 {
-    // Ten variable actions: more than the combinations followed one by one. With elastic
-    // bedding only the soil proofs rest on the extreme deflections; with reduced bedding every
-    // proof rests on the choice from the elastic responses, and the result document says so.
-    struct Case { int nVariable; double dCohesion; CPelkQCalc::EChoice choice; const char* pszText; };
-    const Case kCases[] = {
-        { 5, 200.0, CPelkQCalc::Proven, nullptr },
-        { 5, 10.0, CPelkQCalc::Proven, nullptr },
-        { 10, 200.0, CPelkQCalc::SoilByExtremes, "die mit den größten und kleinsten Verschiebungen an jeder Stelle" },
-        { 10, 10.0, CPelkQCalc::ByElasticResponses, "dass keine andere maßgebend wäre, ist nicht gezeigt" },
-    };
-    for (const Case& k : kCases) {
-        SCOPED_TRACE(std::to_string(k.nVariable) + " " + std::to_string(k.dCohesion));
-        PelkQTestSetup s = Drawn(3, k.nVariable, 1, k.dCohesion);
+    // Beyond the combinations followed one by one (ten variable actions, or the limits lowered)
+    // the result document names each proof whose combination is not shown to govern: with
+    // elastic bedding the earth support, a soil section with loads below its top, and the shear
+    // case where its search gave up; with reduced bedding every proof.
+    const char* const kEarth = "das Erdwiderlager (es reicht bis zum ersten Nullpunkt der Biegelinie";
+    const char* const kSection = "den Abschnitt 1 (Lasten unterhalb ihrer Oberkante)";
+    const char* const kSoil = "die mit den größten und kleinsten Verschiebungen an jeder Stelle nachgewiesen";
+    const char* const kReduced = "Die Bettung erreicht den Erdwiderstand, und das Programm bildet mehr als";
+    const char* const kShear = "Die Suche nach der für die Querkraft maßgebenden unter mehr als 16 programmseitigen "
+                               "Lastkombinationen ist nach 1 Teilkombinationen abgebrochen";
+    const char* const kNotShown = "dass keine andere maßgebend wäre, ist nicht gezeigt";
+    auto Many = [](int nVariable, double dCohesion, bool bHead) {
+        PelkQTestSetup s = Drawn(3, nVariable, 1, dCohesion);
         s.layers[0].phik = 0.0;
         for (PelkQTestLoad& l : s.loads) {
-            l.h *= 3.0 / k.nVariable;
-            l.m *= 3.0 / k.nVariable;
+            l.h *= 3.0 / nVariable;
+            l.m *= 3.0 / nVariable;
+            if (bHead)
+                l.abstand = 0.0;
         }
-        PelkQComputed c(s);
-        EXPECT_EQ(k.choice, c.calc.OwnChoice());
+        return s;
+    };
+    struct Case { PelkQTestSetup s; size_t nMaxScreened; size_t nMaxStates; std::vector<const char*> texts; const char* why; };
+    const size_t kScreened = CPelkQCalc::kMaxScreened;
+    const size_t kStates = CPelkQCalc::kMaxStates;
+    const std::vector<Case> cases = {
+        { Many(5, 200.0, false), kScreened, kStates, {}, "five variable actions: every combination followed" },
+        { Many(5, 10.0, false), kScreened, kStates, {}, "five variable actions, reduced bedding" },
+        { Many(10, 200.0, false), kScreened, kStates, { kEarth, kSection, kSoil, kNotShown }, "ten, loads at depth" },
+        { Many(10, 200.0, true), kScreened, kStates, { kEarth, kSoil, kNotShown }, "ten, loads at the head: the section shown" },
+        { Many(10, 10.0, false), kScreened, kStates, { kReduced, kNotShown }, "ten, reduced bedding" },
+        { SixLoadCases(), 16, 1, { kEarth, kSoil, kShear, kNotShown }, "the shear search gives up" },
+        { SixLoadCases(), kScreened, 1, {}, "the shear search gives up, every combination gone through" },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.why);
+        PelkQComputed c(k.s, false, k.nMaxScreened, k.nMaxStates);
+        auto Has = [&](const char* psz) { return std::find(k.texts.begin(), k.texts.end(), psz) != k.texts.end(); };
+        const CPelkQCalc::COwnChoice& choice = c.calc.OwnChoice();
+        EXPECT_EQ(Has(kEarth), choice.bEarthByExtremes);
+        EXPECT_EQ(Has(kSection) ? 1u : 0u, choice.sectionsByExtremes.size());
+        EXPECT_EQ(Has(kReduced), choice.bByElasticResponses);
+        EXPECT_EQ(Has(kShear), choice.bShearNotShown);
+        EXPECT_EQ(k.texts.empty(), choice.Proven());
         CRtfDocument doc;
         c.calc.WriteChapters(doc, CRtfFiles());
         const std::string strText = doc.Text();
-        for (const char* psz : { "die mit den größten und kleinsten Verschiebungen an jeder Stelle",
-                                 "dass keine andere maßgebend wäre, ist nicht gezeigt" })
-            EXPECT_EQ(k.pszText && std::string(k.pszText) == psz, strText.find(CRtfDocument::Esc(psz)) != std::string::npos) << psz;
+        for (const char* psz : { kEarth, kSection, kSoil, kReduced, kShear, kNotShown })
+            EXPECT_EQ(Has(psz), strText.find(CRtfDocument::Esc(psz)) != std::string::npos) << psz;
+        if (k.texts.empty() && k.nMaxStates < kStates) {
+            PelkQComputed full(k.s, true);
+            ExpectSame(full.calc, c.calc);
+        }
+    }
+}
+
+TEST(CPelkQCombinationsTest, BeddingStaysElasticAgainstTheCapOfEachCombination)
+{
+    // Combinations that pull the pile up have the lower cap, the others the higher one. Beyond
+    // the limit (lowered to 2) the responses are added up only where every combination stays
+    // below its own cap: not where one that pulls the pile up passes its cap alone, but where
+    // one that does not passes only the lower cap.
+    {
+        SCOPED_TRACE("below each own cap, above the lower one");
+        PelkQComputed full(Between(12.0, 1.0), true);
+        ASSERT_LT(Largest(full.calc, false).dOwn, 1.0);
+        ASSERT_GT(Largest(full.calc, false).dOther, 1.0);
+        ASSERT_LT(Largest(full.calc, true).dOwn, 1.0);
+        PelkQComputed own(Between(12.0, 1.0), false, 2);
+        EXPECT_FALSE(own.calc.OwnChoice().bByElasticResponses);
+        EXPECT_TRUE(own.calc.OwnChoice().bEarthByExtremes);
+        ExpectSame(full.calc, own.calc, false);
+    }
+    {
+        SCOPED_TRACE("a combination pulling the pile up past its cap only");
+        PelkQComputed full(Pulled(12.0, 0.5), true);
+        ASSERT_LT(Largest(full.calc, false).dOwn, 1.0);
+        ASSERT_GT(Largest(full.calc, true).dOwn, 1.0);
+        ASSERT_LT(Largest(full.calc, true).dOther, 1.0);
+        PelkQComputed own(Pulled(12.0, 0.5), false, 2);
+        EXPECT_TRUE(own.calc.OwnChoice().bByElasticResponses);
+        EXPECT_FALSE(own.calc.OwnChoice().bElasticNotShown);
+        PelkQComputed few(Pulled(12.0, 0.5));
+        ExpectSame(full.calc, few.calc);
+    }
+}
+
+TEST(CPelkQCombinationsTest, SoilSectionsBeyondTheLimitGiveWhatEveryCombinationGives)
+{
+    // The limit lowered to 8: with elastic bedding and every load at the head each soil
+    // section's governing combination is found from the load cases' reactions, against the
+    // resistance of its class, and equals the one of all combinations; the earth support rests
+    // on the extreme deflections and is not compared.
+    struct Case { PelkQTestSetup s; const char* why; };
+    std::vector<Case> cases = {
+        { SixLoadCases(), "moderate moment with little axial force" },
+        { LessBedding(), "pulled up with less bedding than pushed" },
+        { Pulled(200.0), "pulled up, two layers" },
+    };
+    for (unsigned nSeed = 1; nSeed <= 4; ++nSeed)
+        cases.push_back({ DrawnAtTheHead(nSeed, 3 + nSeed), "drawn at the head" });
+    for (size_t k = 0; k < cases.size(); ++k) {
+        SCOPED_TRACE(std::to_string(k) + ": " + cases[k].why);
+        PelkQComputed full(cases[k].s, true);
+        PelkQComputed own(cases[k].s, false, 8);
+        const CPelkQCalc::COwnChoice& choice = own.calc.OwnChoice();
+        EXPECT_FALSE(choice.bByElasticResponses);
+        EXPECT_TRUE(choice.bEarthByExtremes);
+        EXPECT_TRUE(choice.sectionsByExtremes.empty());
+        ExpectSame(full.calc, own.calc, false);
+        if (k == 1) {
+            // The combination that pulls the pile up governs with less bedding than one that
+            // does not: the largest bedding alone would miss it.
+            const CPelkQCalc::CCombinationResult& r = full.calc.Results()[full.calc.Sections()[0].nResult];
+            ASSERT_TRUE(r.bTension);
+            double dPushed = 0.0;
+            for (const CPelkQCalc::CCombinationResult& o : full.calc.Results()) {
+                if (!o.bTension && o.pComb->bUltimate)
+                    dPushed = std::max(dPushed, std::fabs(o.V[0]));
+            }
+            EXPECT_GT(dPushed, std::fabs(r.V[0]) * 1.05);
+        }
     }
 }

@@ -128,11 +128,12 @@ int BuildPelkQDocument(const PelkQTestSetup& s, const char* pszPath)
     return hDoc;
 }
 
-PelkQComputed::PelkQComputed(const PelkQTestSetup& setup, bool bEvery)
+PelkQComputed::PelkQComputed(const PelkQTestSetup& setup, bool bEvery, size_t nMaxScreened, size_t nMaxStates)
     : hDoc(BuildPelkQDocument(setup))
 {
     if (bEvery)
         calc.KeepEveryCombination();
+    calc.LimitChoice(nMaxScreened, nMaxStates);
     try {
         calc.Compute(NORVIK_GetRootElement(hDoc));
     } catch (...) {

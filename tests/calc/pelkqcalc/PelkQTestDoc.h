@@ -64,8 +64,9 @@ int BuildPelkQDocument(const PelkQTestSetup& setup, const char* pszPath = "");
 // The setup computed by the library's classes; the document lives as long as the object.
 struct PelkQComputed
 {
-    // bEvery: every one of the program's own combinations kept.
-    explicit PelkQComputed(const PelkQTestSetup& setup, bool bEvery = false);
+    // bEvery: every one of the program's own combinations kept; the limits of their choice.
+    explicit PelkQComputed(const PelkQTestSetup& setup, bool bEvery = false, size_t nMaxScreened = CPelkQCalc::kMaxScreened,
+                           size_t nMaxStates = CPelkQCalc::kMaxStates);
     ~PelkQComputed();
     PelkQComputed(const PelkQComputed&) = delete;
     PelkQComputed& operator=(const PelkQComputed&) = delete;
