@@ -224,6 +224,10 @@ private:
     bool BestOf(const CCombinationEnvelope& envelope, const std::vector<CChoice>* pAll, const std::vector<double>& x,
                 const std::vector<double>& y, const CCombinationEnvelope::Better& better, CChoice& best) const;
     std::vector<CChoice> ChooseDesign(const CCombinationEnvelope& envelope, bool bPerSection, const std::vector<CChoice>* pAll);
+    // Adds the combination that governs the earth support with elastic bedding; false where it
+    // is not shown to govern (the load cases deflect the pile below the ground in more than one
+    // shape, so that the zone of the proof moves with the combination).
+    bool ChooseEarthSupport(const CCombinationEnvelope& envelope, std::vector<CChoice>& chosen) const;
     // Adds the combination that governs the soil section's proof with elastic bedding; false
     // where it is not shown to govern (reactions moving in more than two ways, or a search that
     // gave up).

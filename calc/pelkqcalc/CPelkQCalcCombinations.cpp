@@ -11,9 +11,11 @@
 // soil sections are proven for every combination added up while there are at most
 // MaxScreened(). Beyond, a soil section's action (the sum of |bedding| over the layer) is, where
 // the load cases' reactions in it span a plane, the largest of linear pieces, and the best point
-// (piece, axial resultant) by the utilisation of each piece holds its governing combination; the
-// earth support, whose zone ends at the first zero of the deflection, and the other sections are
-// proven for those of the extreme deflections at every node, and the document says so. Where
+// (piece, axial resultant) by the utilisation of each piece holds its governing combination. The
+// earth support's zone ends at the first zero of the deflection: where the load cases deflect
+// the pile below the ground along one shape it is the same for all, and the proof that of a
+// section. The others are proven for those of the extreme deflections at every node, and the
+// document says so. Where
 // the bedding reaches the earth resistance, every combination is solved with reduced bedding
 // while there are at most MaxScreened(); beyond, those chosen from the elastic responses and
 // those of the extreme deflections, moments and shear forces at every node are.
@@ -103,6 +105,52 @@ void Extremes(const CCombinationEnvelope& envelope, const std::vector<std::vecto
     }
 }
 
+// An orthonormal basis of at most nMax axes for the vectors (each of one length), and each
+// vector's coordinates on it; false where they need more. Parts below kPlane of the largest
+// vector count as round-off.
+bool Span(const std::vector<std::vector<double>>& vectors, size_t nMax, std::vector<std::vector<double>>& axes,
+          std::vector<std::vector<double>>& coords)
+{
+    auto Dot = [](const std::vector<double>& u, const std::vector<double>& v) {
+        double d = 0.0;
+        for (size_t q = 0; q < u.size(); ++q)
+            d += u[q] * v[q];
+        return d;
+    };
+    double dScale = 0.0;
+    for (const std::vector<double>& v : vectors)
+        dScale = std::max(dScale, std::sqrt(Dot(v, v)));
+    std::vector<std::vector<double>> rest = vectors;
+    axes.clear();
+    coords.clear();
+    for (;;) {
+        size_t nLargest = 0;
+        double dLargest = 0.0;
+        for (size_t j = 0; j < rest.size(); ++j) {
+            const double dNorm = std::sqrt(Dot(rest[j], rest[j]));
+            if (dNorm > dLargest) {
+                dLargest = dNorm;
+                nLargest = j;
+            }
+        }
+        if (dLargest <= kPlane * dScale)
+            return true;
+        if (axes.size() == nMax)
+            return false;
+        std::vector<double> axis = rest[nLargest];
+        for (double& x : axis)
+            x /= dLargest;
+        std::vector<double> coord(rest.size());
+        for (size_t j = 0; j < rest.size(); ++j) {
+            coord[j] = Dot(axis, rest[j]);
+            for (size_t q = 0; q < axis.size(); ++q)
+                rest[j][q] -= coord[j] * axis[q];
+        }
+        axes.push_back(std::move(axis));
+        coords.push_back(std::move(coord));
+    }
+}
+
 } // namespace
 
 const size_t CPelkQCalc::kMaxScreened = 4096;
@@ -188,9 +236,38 @@ CPelkQCalc::EBedding CPelkQCalc::Bedding(const CCombinationEnvelope& envelope, c
     return bUndecided ? Undecided : Elastic;
 }
 
+bool CPelkQCalc::ChooseEarthSupport(const CCombinationEnvelope& envelope, std::vector<CChoice>& chosen) const
+{
+    // The zone of the proof ends at the first zero of the deflection below the ground. Where the
+    // load cases deflect the pile there along one shape, that zero is the same for every
+    // combination and the proof that of a soil section over the zone.
+    const int g = m_pModel->NodeAt(m_input.dGround);
+    std::vector<std::vector<double>> below;
+    for (int nLoadCase : m_loadCases) {
+        const std::vector<double>& u = m_cases.at(nLoadCase).u;
+        below.emplace_back(u.begin() + 2 * static_cast<size_t>(g), u.end());
+    }
+    std::vector<std::vector<double>> axes;
+    std::vector<std::vector<double>> coords;
+    if (!Span(below, 1, axes, coords))
+        return false;
+    CCombinationResult shape;
+    shape.u.assign(2 * static_cast<size_t>(g), 0.0);
+    if (!axes.empty())
+        shape.u.insert(shape.u.end(), axes[0].begin(), axes[0].end());
+    else
+        shape.u.resize(2 * static_cast<size_t>(m_pModel->NodeCount()), 0.0);
+    for (size_t i = 0; 2 * i < shape.u.size(); ++i)
+        shape.w.push_back(shape.u[2 * i]);
+    CSection zone;
+    zone.dTop = m_input.dGround;
+    zone.dBottom = FirstZero(shape);
+    return ChooseSection(envelope, zone, chosen);
+}
+
 bool CPelkQCalc::ChooseSection(const CCombinationEnvelope& envelope, const CSection& range, std::vector<CChoice>& chosen) const
 {
-    // The action is the sum of W_q |p_q| over the points q of the layer, p_q the elastic line
+    // The action is the sum of W_q |p_q| over the points q of the range, p_q the elastic line
     // reaction, linear in the loads. Where the load cases' reactions lie in a plane (no load
     // below the layer's top: what lies below a node follows from its deflection and rotation),
     // p_q = alpha_q a + beta_q b with a and b linear in the loads.
@@ -198,44 +275,10 @@ bool CPelkQCalc::ChooseSection(const CCombinationEnvelope& envelope, const CSect
     const std::vector<std::vector<double>> p = ElasticReactions(range.dTop, range.dBottom, weights);
     const size_t nPoints = weights.size();
     const size_t nCases = p.size();
-    auto Dot = [&](const std::vector<double>& u, const std::vector<double>& v) {
-        double d = 0.0;
-        for (size_t q = 0; q < nPoints; ++q)
-            d += u[q] * v[q];
-        return d;
-    };
-    double dScale = 0.0;
-    for (const std::vector<double>& r : p)
-        dScale = std::max(dScale, std::sqrt(Dot(r, r)));
-    std::vector<std::vector<double>> rest = p;
     std::vector<std::vector<double>> axes;              // alpha, beta
     std::vector<std::vector<double>> coords;            // a, b per load case
-    for (int d = 0; d < 3; ++d) {
-        size_t nLargest = 0;
-        double dLargest = 0.0;
-        for (size_t j = 0; j < nCases; ++j) {
-            const double dNorm = std::sqrt(Dot(rest[j], rest[j]));
-            if (dNorm > dLargest) {
-                dLargest = dNorm;
-                nLargest = j;
-            }
-        }
-        if (dLargest <= kPlane * dScale)
-            break;
-        if (d == 2)
-            return false;
-        std::vector<double> axis = rest[nLargest];
-        for (double& x : axis)
-            x /= dLargest;
-        std::vector<double> coord(nCases);
-        for (size_t j = 0; j < nCases; ++j) {
-            coord[j] = Dot(axis, rest[j]);
-            for (size_t q = 0; q < nPoints; ++q)
-                rest[j][q] -= coord[j] * axis[q];
-        }
-        axes.push_back(std::move(axis));
-        coords.push_back(std::move(coord));
-    }
+    if (!Span(p, 2, axes, coords))
+        return false;
     while (axes.size() < 2) {
         axes.emplace_back(nPoints, 0.0);
         coords.emplace_back(nCases, 0.0);
@@ -479,7 +522,7 @@ std::vector<CChoice> CPelkQCalc::Choose(const CCombinationEnvelope& envelope, bo
     chosen = ChooseDesign(envelope, !bElastic, pAll);
     if (bElastic) {
         if (!bFew) {
-            m_choice.bEarthByExtremes = true;
+            m_choice.bEarthByExtremes = !ChooseEarthSupport(envelope, pool);
             const std::vector<CSection> ranges = SoilSections();
             for (size_t i = 0; i < ranges.size(); ++i) {
                 if (!ChooseSection(envelope, ranges[i], pool))

@@ -323,7 +323,8 @@ void CPelkQReport::WriteOwnChoice(CRtfDocument& doc) const
     if (choice.bShearNotShown)
         doc.Paragraph("Die Suche nach der für die Querkraft maßgebenden unter mehr als " + strMany +
                       " programmseitigen Lastkombinationen ist nach " + std::to_string(m_calc.MaxStates()) +
-                      " Teilkombinationen abgebrochen: nachgewiesen ist die beste Ecke der Hülle aus V_Ed und N_Ed" + kNotShown);
+                      " Teilkombinationen abgebrochen: nachgewiesen ist die Lastkombination der besten Ecke der Hülle aus V_Ed und N_Ed" +
+                      kNotShown);
 }
 
 void CPelkQReport::WriteReducedTable(CRtfDocument& doc, const CPelkQCalc::CCombinationResult& r) const

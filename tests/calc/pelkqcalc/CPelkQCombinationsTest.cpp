@@ -351,7 +351,7 @@ TEST(CPelkQCombinationsTest, ChoiceNotShownToGovernIsSaid)
         { Many(10, 200.0, false), kScreened, kStates, { kEarth, kSection, kSoil, kNotShown }, "ten, loads at depth" },
         { Many(10, 200.0, true), kScreened, kStates, { kEarth, kSoil, kNotShown }, "ten, loads at the head: the section shown" },
         { Many(10, 10.0, false), kScreened, kStates, { kReduced, kNotShown }, "ten, reduced bedding" },
-        { SixLoadCases(), 16, 1, { kEarth, kSoil, kShear, kNotShown }, "the shear search gives up" },
+        { SixLoadCases(), 16, 1, { kShear, kNotShown }, "the shear search gives up" },
         { SixLoadCases(), kScreened, 1, {}, "the shear search gives up, every combination gone through" },
     };
     for (const Case& k : cases) {
@@ -389,9 +389,8 @@ TEST(CPelkQCombinationsTest, BeddingStaysElasticAgainstTheCapOfEachCombination)
         ASSERT_GT(Largest(full.calc, false).dOther, 1.0);
         ASSERT_LT(Largest(full.calc, true).dOwn, 1.0);
         PelkQComputed own(Between(12.0, 1.0), false, 2);
-        EXPECT_FALSE(own.calc.OwnChoice().bByElasticResponses);
-        EXPECT_TRUE(own.calc.OwnChoice().bEarthByExtremes);
-        ExpectSame(full.calc, own.calc, false);
+        EXPECT_TRUE(own.calc.OwnChoice().Proven());
+        ExpectSame(full.calc, own.calc);
     }
     {
         SCOPED_TRACE("a combination pulling the pile up past its cap only");
@@ -411,36 +410,39 @@ TEST(CPelkQCombinationsTest, SoilSectionsBeyondTheLimitGiveWhatEveryCombinationG
 {
     // The limit lowered to 8: with elastic bedding and every load at the head each soil
     // section's governing combination is found from the load cases' reactions, against the
-    // resistance of its class, and equals the one of all combinations; the earth support rests
-    // on the extreme deflections and is not compared.
-    struct Case { PelkQTestSetup s; const char* why; };
+    // resistance of its class, and equals the one of all combinations; so does the earth
+    // support's where the load cases deflect the pile along one shape (horizontal forces at the
+    // head, no moments), else it rests on the extreme deflections and is not compared.
+    struct Case { PelkQTestSetup s; bool bEarth; const char* why; };
     std::vector<Case> cases = {
-        { SixLoadCases(), "moderate moment with little axial force" },
-        { LessBedding(), "pulled up with less bedding than pushed" },
-        { Pulled(200.0), "pulled up, two layers" },
+        { SixLoadCases(), true, "moderate moment with little axial force" },
+        { LessBedding(), true, "pulled up with less bedding than pushed" },
+        { Pulled(200.0), false, "pulled up, two layers" },
     };
     for (unsigned nSeed = 1; nSeed <= 4; ++nSeed)
-        cases.push_back({ DrawnAtTheHead(nSeed, 3 + nSeed), "drawn at the head" });
+        cases.push_back({ DrawnAtTheHead(nSeed, 3 + nSeed), false, "drawn at the head" });
     for (size_t k = 0; k < cases.size(); ++k) {
         SCOPED_TRACE(std::to_string(k) + ": " + cases[k].why);
         PelkQComputed full(cases[k].s, true);
         PelkQComputed own(cases[k].s, false, 8);
         const CPelkQCalc::COwnChoice& choice = own.calc.OwnChoice();
         EXPECT_FALSE(choice.bByElasticResponses);
-        EXPECT_TRUE(choice.bEarthByExtremes);
+        EXPECT_EQ(!cases[k].bEarth, choice.bEarthByExtremes);
         EXPECT_TRUE(choice.sectionsByExtremes.empty());
-        ExpectSame(full.calc, own.calc, false);
+        ExpectSame(full.calc, own.calc, cases[k].bEarth);
         if (k == 1) {
-            // The combination that pulls the pile up governs with less bedding than one that
-            // does not: the largest bedding alone would miss it.
-            const CPelkQCalc::CCombinationResult& r = full.calc.Results()[full.calc.Sections()[0].nResult];
-            ASSERT_TRUE(r.bTension);
+            // The combination that pulls the pile up governs both proofs with less bedding than
+            // one that does not: the largest bedding alone would miss it.
             double dPushed = 0.0;
             for (const CPelkQCalc::CCombinationResult& o : full.calc.Results()) {
                 if (!o.bTension && o.pComb->bUltimate)
                     dPushed = std::max(dPushed, std::fabs(o.V[0]));
             }
-            EXPECT_GT(dPushed, std::fabs(r.V[0]) * 1.05);
+            for (int nResult : { full.calc.Sections()[0].nResult, full.calc.EarthSupport().nResult }) {
+                const CPelkQCalc::CCombinationResult& r = full.calc.Results()[nResult];
+                ASSERT_TRUE(r.bTension);
+                EXPECT_GT(dPushed, std::fabs(r.V[0]) * 1.05);
+            }
         }
     }
 }
