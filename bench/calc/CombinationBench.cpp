@@ -1,10 +1,12 @@
 // Times the program's own load combinations against the number of variable actions: a lateral
-// pile 30 m long, D 1.0 m, in one cohesive layer that stays elastic (c 200 kN/m²) and in a soft
-// one whose bedding reaches the earth resistance (c 30 kN/m²), and an axial pile, each with one
-// permanent and 10, 40, 160 and 299 variable load cases at the head (one action each, one group,
-// psi0 0.7; horizontal force, moment and axial force drawn with a fixed seed, smaller the more
-// there are). Figures: the combinations kept, the computation of the library's classes, and the
-// calculation routine with the output document.
+// pile 30 m long, D 1.0 m, in one cohesive layer that stays elastic (c 200 kN/m²; once with phi
+// 30° and wall friction 20°, so that the combinations that pull the pile up have the lower earth
+// resistance) and in a soft one whose bedding reaches the earth resistance (c 30 kN/m²), and an
+// axial pile, each with one permanent and 10, 40, 160 and 299 variable load cases at the head
+// (one action each, one group, psi0 0.7; horizontal force, moment and axial force drawn with a
+// fixed seed, smaller the more there are). Figures: the combinations kept, which proofs' choice
+// is not shown to govern, the computation of the library's classes, and the calculation routine
+// with the output document.
 #include "BenchPosition.h"
 #include "BenchTiming.h"
 #include "CPelkCalc.h"
@@ -57,7 +59,7 @@ void AddActions(int hInput, int nVariable)
     }
 }
 
-int LateralPosition(const char* pszPath, int nVariable, double dCohesion)
+int LateralPosition(const char* pszPath, int nVariable, double dCohesion, double dPhi, double dDelta)
 {
     int hInput = 0;
     const int hDoc = NewBenchPosition(pszPath, "PELKQ", 0, hInput);
@@ -72,7 +74,8 @@ int LateralPosition(const char* pszPath, int nVariable, double dCohesion)
     NORVIK_SetDouble(hLayer, "eso", 20.0);
     NORVIK_SetDouble(hLayer, "esu", 20.0);
     NORVIK_SetDouble(hLayer, "gamma", 19.0);
-    NORVIK_SetDouble(hLayer, "phik", 0.0);
+    NORVIK_SetDouble(hLayer, "phik", dPhi);
+    NORVIK_SetDouble(hLayer, "deltap", dDelta);
     NORVIK_SetDouble(hLayer, "cohk", dCohesion);
     const int hLast = NORVIK_AddChildElement(hInput, "last");
     NORVIK_SetInt(hLast, "gebrauch_nachweis_v", 1);
@@ -126,6 +129,10 @@ void PrintResults(const CPelkQCalc& calc)
         nPlastic += std::count(r.plastic.begin(), r.plastic.end(), 0) < static_cast<std::ptrdiff_t>(r.plastic.size()) ? 1 : 0;
     printf("    %zu of them with reduced bedding; A_s,erf %.2f cm2, a_sw %.2f cm2/m, earth support %.3f, head %.3f cm\n",
            nPlastic, calc.Design().dAs, calc.Design().dAsw, calc.EarthSupport().dUtil, calc.Serviceability().dMaxV);
+    const CPelkQCalc::COwnChoice& c = calc.OwnChoice();
+    printf("    not shown to govern:%s%s%s%s%s\n", c.Proven() ? " none" : "", c.bByElasticResponses ? " every proof" : "",
+           c.bEarthByExtremes ? " earth support" : "", c.sectionsByExtremes.empty() ? "" : " soil sections",
+           c.bShearNotShown ? " shear" : "");
 }
 
 void PrintResults(const CPelkCalc& calc)
@@ -170,9 +177,14 @@ int main()
     for (int nVariable : { 10, 40, 160, 299 }) {
         printf("%d variable actions\n", nVariable);
         const int nRuns = nVariable <= 40 ? 5 : 1;
-        for (double dCohesion : { 200.0, 30.0 }) {
-            const int hDoc = LateralPosition(strDoc.c_str(), nVariable, dCohesion);
-            Measure<CPelkQCalc>(dCohesion > 100.0 ? "lateral pile, elastic bedding" : "lateral pile, reduced bedding", hDoc, lateral, nRuns);
+        const struct { double dCohesion; double dPhi; double dDelta; const char* pszTitle; } soils[] = {
+            { 200.0, 0.0, 0.0, "lateral pile, elastic bedding" },
+            { 200.0, 30.0, 20.0, "lateral pile, elastic bedding, wall friction" },
+            { 30.0, 0.0, 0.0, "lateral pile, reduced bedding" },
+        };
+        for (const auto& soil : soils) {
+            const int hDoc = LateralPosition(strDoc.c_str(), nVariable, soil.dCohesion, soil.dPhi, soil.dDelta);
+            Measure<CPelkQCalc>(soil.pszTitle, hDoc, lateral, nRuns);
             NORVIK_CloseDoc(hDoc);
         }
         const int hDoc = AxialPosition(strDoc.c_str(), nVariable);
