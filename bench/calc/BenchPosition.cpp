@@ -4,24 +4,22 @@
 
 #include <initializer_list>
 
-int BuildBenchPosition(const char* pszPath, bool bLong)
+int NewBenchPosition(const char* pszPath, const char* pszProgram, int nNorm, int& hInput)
 {
     const int hDoc = NORVIK_CreateDoc(pszPath);
     const int hRoot = NORVIK_GetRootElement(hDoc);
-    NORVIK_SetString(hRoot, "progname", "PELKQ");
+    NORVIK_SetString(hRoot, "progname", pszProgram);
     NORVIK_SetString(hRoot, "modulename", "G1");
     NORVIK_SetString(hRoot, "version", "2.00");
-    NORVIK_SetInt(NORVIK_AddChildElement(hRoot, "info"), "norm", 0);
-    const int hInput = NORVIK_AddChildElement(hRoot, "input");
+    NORVIK_SetInt(NORVIK_AddChildElement(hRoot, "info"), "norm", nNorm);
+    hInput = NORVIK_AddChildElement(hRoot, "input");
     NORVIK_SetString(hInput, "posDesc", "Benchmark");
-    const int hSteu = NORVIK_AddChildElement(hInput, "steu");
-    NORVIK_SetInt(hSteu, "lastfall", 0);
-    const int hGeom = NORVIK_AddChildElement(hInput, "geom");
-    NORVIK_SetDouble(hGeom, "durchmesser", 1.2);
-    NORVIK_SetDouble(hGeom, "laenge", bLong ? 60.0 : 30.0);
-    NORVIK_SetDouble(hGeom, "okg", 0.8);
-    NORVIK_SetDouble(hGeom, "gw", 3.5);
-    // The materials with the copies of their values the calculation reads.
+    NORVIK_SetInt(NORVIK_AddChildElement(hInput, "steu"), "lastfall", 0);
+    return hDoc;
+}
+
+void AddBenchMaterials(int hInput)
+{
     const int hMate = NORVIK_AddChildElement(hInput, "mate");
     const struct { const char* pszChoice; const char* pszSpec; const char* pszShort; const char* pszValue; } materials[] = {
         { "beton", "C30/37", "fck", "30" },
@@ -36,6 +34,18 @@ int BuildBenchPosition(const char* pszPath, bool bLong)
         NORVIK_SetString(hProp, "Kurzname", m.pszShort);
         NORVIK_SetString(hProp, "Wert01", m.pszValue);
     }
+}
+
+int BuildBenchPosition(const char* pszPath, bool bLong)
+{
+    int hInput = 0;
+    const int hDoc = NewBenchPosition(pszPath, "PELKQ", 0, hInput);
+    const int hGeom = NORVIK_AddChildElement(hInput, "geom");
+    NORVIK_SetDouble(hGeom, "durchmesser", 1.2);
+    NORVIK_SetDouble(hGeom, "laenge", bLong ? 60.0 : 30.0);
+    NORVIK_SetDouble(hGeom, "okg", 0.8);
+    NORVIK_SetDouble(hGeom, "gw", 3.5);
+    AddBenchMaterials(hInput);
     const int hBome = NORVIK_AddChildElement(hInput, "bome");
     const double layers[5][6] = {
         // d, eso, esu, gamma, phi, c

@@ -2,127 +2,667 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 #include <set>
 
 namespace {
 
-// Sets of permanent load cases switched each on their own, at most: 2^n levels of each leading
-// action.
-const size_t kMaxPermanentSets = 4;
-// An effect this small against the largest of its kind counts as none.
-const double kNeutral = 1e-9;
+// Values closer than this part of the largest that a combination can reach count as equal.
+const double kRoundOff = 1e-10;
 
-typedef CCombinationEnvelope::Factors Factors;
-
-void Add(Factors& factors, const std::vector<int>& loadCases, double dFactor)
-{
-    for (int nLoadCase : loadCases)
-        factors.emplace_back(nLoadCase, dFactor);
-}
+typedef CCombinationEnvelope::CChoice CChoice;
+typedef CCombinationEnvelope::CVertex CVertex;
 
 } // namespace
 
-std::vector<CCombinationEnvelope::CResult> CCombinationEnvelope::Build(const std::vector<std::vector<int>>& permanent,
-                                                                       const std::vector<CVariable>& variable,
-                                                                       double dGammaSup, double dGammaInf,
-                                                                       double dGammaQ, size_t nEffects)
+CCombinationEnvelope::CCombinationEnvelope(const std::vector<std::vector<int>>& permanent, const std::vector<CVariable>& variable,
+                                           double dGammaSup, double dGammaInf, double dGammaQ, const std::vector<int>& loadCases)
+    : m_dGammaSup(dGammaSup)
+    , m_dGammaInf(dGammaInf)
+    , m_dGammaQ(dGammaQ)
 {
-    std::vector<std::vector<int>> sets;
+    std::map<int, int> index;
+    for (size_t i = 0; i < loadCases.size(); ++i)
+        index[loadCases[i]] = static_cast<int>(i);
+    auto Indices = [&](const std::vector<int>& cases) {
+        std::vector<int> result;
+        for (int nCase : cases) {
+            const auto it = index.find(nCase);
+            if (it != index.end())
+                result.push_back(it->second);
+        }
+        return result;
+    };
     for (const std::vector<int>& s : permanent) {
-        if (!s.empty())
-            sets.push_back(s);
+        if (!s.empty()) {
+            m_setCases.push_back(s);
+            m_sets.push_back(Indices(s));
+        }
     }
-    if (sets.size() > kMaxPermanentSets) {
-        std::vector<int> all;
-        for (const std::vector<int>& s : sets)
-            all.insert(all.end(), s.begin(), s.end());
-        sets.assign(1, all);
+    m_variables = variable;
+    std::map<int, int> groupOfSet;
+    for (size_t v = 0; v < m_variables.size(); ++v) {
+        const CVariable& var = m_variables[v];
+        m_varCases.push_back(Indices(var.loadCases));
+        const bool bSameAction = v > 0 && m_variables[v - 1].nAction == var.nAction;
+        m_option.push_back(bSameAction ? m_option.back() + 1 : 1);
+        m_actionStart.push_back(bSameAction ? m_actionStart.back() : static_cast<int>(v));
+        int nGroup = -1;
+        if (var.nExclusive >= 0) {
+            const auto it = groupOfSet.find(var.nExclusive);
+            if (it != groupOfSet.end())
+                nGroup = it->second;
+            else
+                groupOfSet[var.nExclusive] = static_cast<int>(m_groups.size());
+        }
+        if (nGroup < 0) {
+            nGroup = static_cast<int>(m_groups.size());
+            m_groups.emplace_back();
+        }
+        m_groups[nGroup].push_back(static_cast<int>(v));
+        m_groupOf.push_back(nGroup);
     }
-    const unsigned nLevels = dGammaSup == dGammaInf ? 1u : 1u << sets.size();
+}
 
-    // What counts as no effect, per effect: relative to the largest of the actions.
-    std::vector<double> neutral(nEffects, 0.0);
-    for (const CVariable& v : variable) {
-        for (size_t k = 0; k < nEffects && k < v.effects.size(); ++k)
-            neutral[k] = std::max(neutral[k], kNeutral * std::fabs(v.dPsi0 * v.effects[k]));
-    }
-    auto Effect = [&](const CVariable& v, size_t k) { return k < v.effects.size() ? v.dPsi0 * v.effects[k] : 0.0; };
+bool CCombinationEnvelope::Switches() const
+{
+    return m_dGammaSup != m_dGammaInf;
+}
 
-    std::vector<CResult> results;
-    std::set<Factors> seen;
-    auto Emit = [&](int nLeading, Factors factors) {
-        factors.erase(std::remove_if(factors.begin(), factors.end(),
-                                     [](const std::pair<int, double>& f) { return f.second == 0.0; }),
-                      factors.end());
-        if (factors.empty())
-            return;
-        std::sort(factors.begin(), factors.end());
-        if (!seen.insert(factors).second)
-            return;
-        CResult r;
-        r.nLeading = nLeading;
-        r.factors = factors;
-        results.push_back(r);
+double CCombinationEnvelope::SetFactor(const CChoice& c, size_t s) const
+{
+    return Switches() && c.favourable[s] ? m_dGammaInf : m_dGammaSup;
+}
+
+double CCombinationEnvelope::VariableFactor(const CChoice& c, size_t v) const
+{
+    if (c.nLeading == static_cast<int>(v))
+        return m_dGammaQ;
+    return c.accompanying[v] ? m_dGammaQ * m_variables[v].dPsi0 : 0.0;
+}
+
+void CCombinationEnvelope::Sums(const std::vector<double>& values, std::vector<double>& sets, std::vector<double>& vars) const
+{
+    auto Sum = [&](const std::vector<int>& cases) {
+        double d = 0.0;
+        for (int i : cases)
+            d += static_cast<size_t>(i) < values.size() ? values[i] : 0.0;
+        return d;
+    };
+    sets.resize(m_sets.size());
+    for (size_t s = 0; s < m_sets.size(); ++s)
+        sets[s] = Sum(m_sets[s]);
+    vars.resize(m_variables.size());
+    for (size_t v = 0; v < m_variables.size(); ++v)
+        vars[v] = Sum(m_varCases[v]);
+}
+
+double CCombinationEnvelope::ValueOf(const CChoice& c, const std::vector<double>& sets, const std::vector<double>& vars) const
+{
+    double d = 0.0;
+    for (size_t s = 0; s < sets.size(); ++s)
+        d += SetFactor(c, s) * sets[s];
+    for (size_t v = 0; v < vars.size(); ++v)
+        d += VariableFactor(c, v) * vars[v];
+    return d;
+}
+
+double CCombinationEnvelope::Value(const CChoice& c, const std::vector<double>& values) const
+{
+    std::vector<double> sets;
+    std::vector<double> vars;
+    Sums(values, sets, vars);
+    return ValueOf(c, sets, vars);
+}
+
+double CCombinationEnvelope::Magnitude(const std::vector<double>& sets, const std::vector<double>& vars) const
+{
+    double d = 0.0;
+    for (double s : sets)
+        d += std::max(std::fabs(m_dGammaSup), std::fabs(m_dGammaInf)) * std::fabs(s);
+    for (double v : vars)
+        d += std::fabs(m_dGammaQ * v);
+    return d;
+}
+
+bool CCombinationEnvelope::MemberBefore(int a, int b) const
+{
+    // Taking the alternative of a later action leaves the earlier one out: that comes first.
+    if (m_variables[a].nAction != m_variables[b].nAction)
+        return m_variables[a].nAction > m_variables[b].nAction;
+    return m_option[a] < m_option[b];
+}
+
+CChoice CCombinationEnvelope::ArgMaxOf(const std::vector<double>& sets, const std::vector<double>& vars, double dTol) const
+{
+    CChoice c;
+    c.favourable.assign(m_sets.size(), 0);
+    c.accompanying.assign(m_variables.size(), 0);
+    if (Switches()) {
+        for (size_t s = 0; s < m_sets.size(); ++s)
+            c.favourable[s] = m_dGammaInf * sets[s] > m_dGammaSup * sets[s] + dTol ? 1 : 0;
+    }
+    // The best accompanying variable of each group, none where none adds anything.
+    std::vector<double> accValue(m_groups.size(), 0.0);
+    std::vector<int> accMember(m_groups.size(), -1);
+    double dTotal = 0.0;
+    for (size_t g = 0; g < m_groups.size(); ++g) {
+        double dBest = 0.0;
+        for (int m : m_groups[g]) {
+            if (m_variables[m].dPsi0 > 0.0)
+                dBest = std::max(dBest, m_dGammaQ * m_variables[m].dPsi0 * vars[m]);
+        }
+        if (dBest <= dTol)
+            continue;
+        for (int m : m_groups[g]) {
+            if (m_variables[m].dPsi0 > 0.0 && m_dGammaQ * m_variables[m].dPsi0 * vars[m] >= dBest - dTol &&
+                (accMember[g] < 0 || MemberBefore(m, accMember[g])))
+                accMember[g] = m;
+        }
+        accValue[g] = m_dGammaQ * m_variables[accMember[g]].dPsi0 * vars[accMember[g]];
+        dTotal += accValue[g];
+    }
+    // The leading variable: none (only the permanent sets) first.
+    const bool bBase = !m_sets.empty();
+    double dMax = bBase ? 0.0 : -std::numeric_limits<double>::infinity();
+    std::vector<double> lead(m_variables.size());
+    for (size_t v = 0; v < m_variables.size(); ++v) {
+        lead[v] = m_dGammaQ * vars[v] + dTotal - accValue[m_groupOf[v]];
+        dMax = std::max(dMax, lead[v]);
+    }
+    if (bBase && 0.0 >= dMax - dTol)
+        return c;
+    for (size_t v = 0; v < m_variables.size() && c.nLeading < 0; ++v) {
+        if (lead[v] >= dMax - dTol)
+            c.nLeading = static_cast<int>(v);
+    }
+    if (c.nLeading < 0)
+        return c;
+    for (size_t g = 0; g < m_groups.size(); ++g) {
+        if (static_cast<int>(g) != m_groupOf[c.nLeading] && accMember[g] >= 0)
+            c.accompanying[accMember[g]] = 1;
+    }
+    return c;
+}
+
+CChoice CCombinationEnvelope::ArgMax(const std::vector<double>& values) const
+{
+    std::vector<double> sets;
+    std::vector<double> vars;
+    Sums(values, sets, vars);
+    return ArgMaxOf(sets, vars, kRoundOff * Magnitude(sets, vars));
+}
+
+std::vector<CVertex> CCombinationEnvelope::Hull(const std::vector<double>& x, const std::vector<double>& y, bool bSymmetric) const
+{
+    std::vector<double> sx, vx, sy, vy;
+    Sums(x, sx, vx);
+    Sums(y, sy, vy);
+    // Round-off of each value on its own scale.
+    const double dTolX = kRoundOff * Magnitude(sx, vx);
+    const double dTolY = kRoundOff * Magnitude(sy, vy);
+    std::vector<double> s(sx.size());
+    std::vector<double> v(vx.size());
+    // The combination of the largest value in the direction (a, b): the exact largest while the
+    // hull is searched, the first of those within round-off when a vertex is named.
+    auto Oracle = [&](double a, double b, bool bFirst) {
+        for (size_t i = 0; i < s.size(); ++i)
+            s[i] = a * sx[i] + b * sy[i];
+        for (size_t i = 0; i < v.size(); ++i)
+            v[i] = a * vx[i] + b * vy[i];
+        CVertex p;
+        p.choice = ArgMaxOf(s, v, bFirst ? std::fabs(a) * dTolX + std::fabs(b) * dTolY : 0.0);
+        p.x = ValueOf(p.choice, sx, vx);
+        p.y = ValueOf(p.choice, sy, vy);
+        return p;
+    };
+    auto Same = [&](const CVertex& a, const CVertex& b) { return std::fabs(a.x - b.x) <= dTolX && std::fabs(a.y - b.y) <= dTolY; };
+    auto Beyond = [&](double nx, double ny, const CVertex& a, const CVertex& c) {
+        return nx * (c.x - a.x) + ny * (c.y - a.y) > std::fabs(nx) * dTolX + std::fabs(ny) * dTolY;
     };
 
-    for (int nLeading = -1; nLeading < static_cast<int>(variable.size()); ++nLeading) {
-        for (unsigned nLevel = 0; nLevel < nLevels; ++nLevel) {
-            Factors base;
-            for (size_t s = 0; s < sets.size(); ++s)
-                Add(base, sets[s], (nLevel >> s) & 1 ? dGammaInf : dGammaSup);
-            if (nLeading < 0) {
-                // Without a leading action no accompanying one acts either.
-                Emit(nLeading, base);
-                continue;
-            }
-            const CVariable& lead = variable[nLeading];
-            Add(base, lead.loadCases, dGammaQ);
-            if (nEffects == 0)
-                Emit(nLeading, base);
-            // Largest (sign +1) and smallest (-1) value of each effect; the last effect's sign
-            // decides where the effect leaves an action neutral.
-            for (size_t k = 0; k < nEffects; ++k) {
-                for (double dSign : { 1.0, -1.0 }) {
-                    for (double dTie : { 1.0, -1.0 }) {
-                        Factors factors = base;
-                        // The best action of each exclusive set, or each action on its own.
-                        std::vector<int> chosen(variable.size(), 0);
-                        for (size_t i = 0; i < variable.size(); ++i) {
-                            const CVariable& v = variable[i];
-                            if (static_cast<int>(i) == nLeading ||
-                                (v.nExclusive >= 0 && v.nExclusive == lead.nExclusive))
-                                continue;
-                            const double dMain = dSign * Effect(v, k);
-                            const double dSide = dTie * Effect(v, nEffects - 1);
-                            const bool bHelps = dMain > neutral[k] ||
-                                                (std::fabs(dMain) <= neutral[k] && dSide > neutral[nEffects - 1]);
-                            if (!bHelps)
-                                continue;
-                            // Within an exclusive set the one that raises the effect most.
-                            bool bBest = true;
-                            for (size_t j = 0; j < variable.size() && bBest; ++j) {
-                                if (j == i || !chosen[j] || v.nExclusive < 0 || variable[j].nExclusive != v.nExclusive)
-                                    continue;
-                                const double dOther = dSign * Effect(variable[j], k);
-                                const bool bBetter = dMain > dOther + neutral[k] ||
-                                                     (std::fabs(dMain - dOther) <= neutral[k] &&
-                                                      dSide > dTie * Effect(variable[j], nEffects - 1));
-                                if (bBetter)
-                                    chosen[j] = 0;
-                                else
-                                    bBest = false;
-                            }
-                            chosen[i] = bBest ? 1 : 0;
-                        }
-                        for (size_t i = 0; i < variable.size(); ++i) {
-                            if (chosen[i])
-                                Add(factors, variable[i].loadCases, dGammaQ * variable[i].dPsi0);
-                        }
-                        Emit(nLeading, factors);
-                    }
-                }
+    // Quickhull with the combination of the largest value in a direction: each edge is split
+    // at the point farthest beyond it until none lies beyond. The hull of the combinations has
+    // at most two vertices per variable and leading variable: more steps mean round-off, and
+    // the search stops.
+    std::vector<CVertex> hull;
+    CVertex right = Oracle(1.0, 0.0, false);
+    CVertex left = Oracle(-1.0, 0.0, false);
+    if (std::fabs(right.x - left.x) <= dTolX) {
+        right = Oracle(0.0, 1.0, false);
+        left = Oracle(0.0, -1.0, false);
+    }
+    size_t nSteps = 4 * (m_sets.size() + m_variables.size() + 1) * (m_variables.size() + 1);
+    std::function<void(const CVertex&, const CVertex&)> Expand = [&](const CVertex& a, const CVertex& b) {
+        const double nx = b.y - a.y;
+        const double ny = a.x - b.x;
+        if (nSteps == 0)
+            return;
+        --nSteps;
+        const CVertex c = Oracle(nx, ny, false);
+        if (!Beyond(nx, ny, a, c) || Same(c, a) || Same(c, b))
+            return;
+        Expand(a, c);
+        hull.push_back(c);
+        Expand(c, b);
+    };
+    hull.push_back(right);
+    if (!Same(right, left)) {
+        Expand(right, left);
+        hull.push_back(left);
+        Expand(left, right);
+    }
+    // The points of the largest x or y may lie inside an edge: they are no vertices.
+    for (bool bRemoved = true; bRemoved && hull.size() > 2;) {
+        bRemoved = false;
+        for (size_t i = 0; i < hull.size() && hull.size() > 2; ++i) {
+            const CVertex& prev = hull[(i + hull.size() - 1) % hull.size()];
+            const CVertex& next = hull[(i + 1) % hull.size()];
+            if (!Beyond(next.y - prev.y, prev.x - next.x, prev, hull[i])) {
+                hull.erase(hull.begin() + i);
+                bRemoved = true;
+                break;
             }
         }
     }
+
+    // Each vertex by the first combination that gives it: the largest value in a direction
+    // inside its normal cone leaves only the variables without effect to the order.
+    const size_t n = hull.size();
+    for (size_t i = 0; i < n && n > 1; ++i) {
+        const CVertex& prev = hull[(i + n - 1) % n];
+        const CVertex& next = hull[(i + 1) % n];
+        double dx = 0.0;
+        double dy = 0.0;
+        if (n == 2) {
+            dx = hull[i].x - next.x;
+            dy = hull[i].y - next.y;
+        } else {
+            const double ax = hull[i].y - prev.y;
+            const double ay = prev.x - hull[i].x;
+            const double bx = next.y - hull[i].y;
+            const double by = hull[i].x - next.x;
+            const double la = std::hypot(ax, ay);
+            const double lb = std::hypot(bx, by);
+            if (la <= 0.0 || lb <= 0.0)
+                continue;
+            dx = ax / la + bx / lb;
+            dy = ay / la + by / lb;
+        }
+        const CVertex p = Oracle(dx, dy, true);
+        if (Same(p, hull[i]))
+            hull[i].choice = p.choice;
+    }
+    if (n == 1)
+        hull[0].choice = ArgMaxOf(std::vector<double>(sx.size(), 0.0), std::vector<double>(vx.size(), 0.0), 0.0);
+    if (!bSymmetric)
+        return hull;
+
+    // Of the points and their mirror images: the vertices of the hull of both.
+    std::vector<CVertex> all;
+    for (const CVertex& p : hull) {
+        all.push_back(p);
+        CVertex m = p;
+        m.x = -p.x;
+        all.push_back(m);
+    }
+    std::sort(all.begin(), all.end(), [](const CVertex& a, const CVertex& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::vector<CVertex> chain(2 * all.size());
+    size_t k = 0;
+    auto Turns = [&](const CVertex& o, const CVertex& a, const CVertex& b) { return Beyond(b.y - o.y, o.x - b.x, o, a); };
+    for (size_t i = 0; i < all.size(); ++i) {
+        while (k >= 2 && !Turns(chain[k - 2], chain[k - 1], all[i]))
+            --k;
+        chain[k++] = all[i];
+    }
+    for (size_t i = all.size() - 1, t = k + 1; i-- > 0;) {
+        while (k >= t && !Turns(chain[k - 2], chain[k - 1], all[i]))
+            --k;
+        chain[k++] = all[i];
+    }
+    chain.resize(k > 1 ? k - 1 : k);
+    std::vector<CVertex> kept;
+    for (const CVertex& p : hull) {
+        for (const CVertex& q : chain) {
+            if (std::fabs(std::fabs(q.x) - std::fabs(p.x)) <= dTolX && std::fabs(q.y - p.y) <= dTolY) {
+                kept.push_back(p);
+                break;
+            }
+        }
+    }
+    return kept;
+}
+
+bool CCombinationEnvelope::Best(const std::vector<double>& x, const std::vector<double>& y, const Better& better,
+                                size_t nMaxStates, CChoice& best) const
+{
+    std::vector<double> sx, vx, sy, vy;
+    Sums(x, sx, vx);
+    Sums(y, sy, vy);
+    const double dTolX = kRoundOff * Magnitude(sx, vx);
+    const double dTolY = kRoundOff * Magnitude(sy, vy);
+
+    // The best vertex of the hull bounds what a partial combination must still be able to reach.
+    CVertex incumbent;
+    bool bHave = false;
+    for (const CVertex& p : Hull(x, y, false)) {
+        if (!bHave || better(p.x, p.y, incumbent.x, incumbent.y) ||
+            (!better(incumbent.x, incumbent.y, p.x, p.y) && Before(p.choice, incumbent.choice)))
+            incumbent = p;
+        bHave = true;
+    }
+    best = incumbent.choice;
+
+    // The combinations are built set by set and group by group, keeping of the partial ones only
+    // those that no other beats in both values (per state: without leading variable and without
+    // an accompanying one, without leading variable but with one, with one) and that can still
+    // beat the best vertex.
+    enum { kOut, kUnfavourable, kFavourable, kAccompanying, kLeading };
+    struct COption
+    {
+        double dx, dy;
+        int nKind;
+        int nIndex;     // set or variable
+    };
+    std::vector<std::vector<COption>> items;
+    double dBaseX = 0.0;
+    double dBaseY = 0.0;
+    for (size_t s = m_sets.size(); s-- > 0;) {
+        if (!Switches()) {
+            dBaseX += m_dGammaSup * sx[s];
+            dBaseY += m_dGammaSup * sy[s];
+            continue;
+        }
+        items.push_back({ { m_dGammaSup * sx[s], m_dGammaSup * sy[s], kUnfavourable, static_cast<int>(s) },
+                          { m_dGammaInf * sx[s], m_dGammaInf * sy[s], kFavourable, static_cast<int>(s) } });
+    }
+    const size_t nPermanent = items.size();
+    int nFreeLeading = -1;     // first variable of a group without effect
+    for (const std::vector<int>& group : m_groups) {
+        bool bEffect = false;
+        for (int m : group)
+            bEffect = bEffect || std::fabs(m_dGammaQ * vx[m]) > dTolX || std::fabs(m_dGammaQ * vy[m]) > dTolY;
+        if (!bEffect) {
+            nFreeLeading = nFreeLeading < 0 ? group.front() : std::min(nFreeLeading, group.front());
+            continue;
+        }
+        std::vector<COption> options = { { 0.0, 0.0, kOut, -1 } };
+        for (int m : group) {
+            const double dPsi0 = m_variables[m].dPsi0;
+            if (dPsi0 > 0.0)
+                options.push_back({ m_dGammaQ * dPsi0 * vx[m], m_dGammaQ * dPsi0 * vy[m], kAccompanying, m });
+            options.push_back({ m_dGammaQ * vx[m], m_dGammaQ * vy[m], kLeading, m });
+        }
+        items.push_back(options);
+    }
+    // The large ones first, so that what is left to add soon bounds the partial combinations.
+    auto Size = [](const std::vector<COption>& options) {
+        double d = 0.0;
+        for (const COption& o : options)
+            d = std::max(d, std::max(std::fabs(o.dx), std::fabs(o.dy)));
+        return d;
+    };
+    std::stable_sort(items.begin() + nPermanent, items.end(),
+                     [&](const std::vector<COption>& a, const std::vector<COption>& b) { return Size(a) > Size(b); });
+    if (nFreeLeading >= 0)
+        items.push_back({ { 0.0, 0.0, kOut, -1 }, { 0.0, 0.0, kLeading, nFreeLeading } });
+    std::vector<double> restX(items.size() + 1, 0.0);
+    std::vector<double> restY(items.size() + 1, 0.0);
+    for (size_t k = items.size(); k-- > 0;) {
+        double dMaxX = -std::numeric_limits<double>::infinity();
+        double dMinY = std::numeric_limits<double>::infinity();
+        for (const COption& o : items[k]) {
+            dMaxX = std::max(dMaxX, o.dx);
+            dMinY = std::min(dMinY, o.dy);
+        }
+        restX[k] = restX[k + 1] + dMaxX;
+        restY[k] = restY[k + 1] + dMinY;
+    }
+
+    struct CState
+    {
+        double x, y;
+        int nParent;
+        short nOption;
+        char nState;    // 0 nothing variable, 1 accompanying without leading, 2 leading
+    };
+    std::vector<std::vector<CState>> layers(1, std::vector<CState>(1, CState{ dBaseX, dBaseY, -1, -1, 0 }));
+    // The combination so far of a state of layer nLayer (whose parent is in the layer before).
+    auto ChoiceOf = [&](const CState& last, size_t nLayer) {
+        CChoice c;
+        c.favourable.assign(m_sets.size(), 0);
+        c.accompanying.assign(m_variables.size(), 0);
+        const CState* pState = &last;
+        for (size_t k = nLayer; k > 0; --k) {
+            const COption& opt = items[k - 1][pState->nOption];
+            if (opt.nKind == kFavourable)
+                c.favourable[opt.nIndex] = 1;
+            else if (opt.nKind == kAccompanying)
+                c.accompanying[opt.nIndex] = 1;
+            else if (opt.nKind == kLeading)
+                c.nLeading = opt.nIndex;
+            if (k > 1)
+                pState = &layers[k - 1][pState->nParent];
+        }
+        return c;
+    };
+    for (size_t k = 0; k < items.size(); ++k) {
+        const std::vector<CState>& from = layers.back();
+        std::vector<CState> to;
+        for (size_t i = 0; i < from.size(); ++i) {
+            for (size_t o = 0; o < items[k].size(); ++o) {
+                const COption& opt = items[k][o];
+                char nState = from[i].nState;
+                if (opt.nKind == kLeading) {
+                    if (nState == 2)
+                        continue;
+                    nState = 2;
+                } else if (opt.nKind == kAccompanying && nState == 0) {
+                    nState = 1;
+                }
+                const double dx = from[i].x + opt.dx;
+                const double dy = from[i].y + opt.dy;
+                if (better(incumbent.x, incumbent.y, dx + restX[k + 1], dy + restY[k + 1]))
+                    continue;
+                to.push_back({ dx, dy, static_cast<int>(i), static_cast<short>(o), nState });
+            }
+        }
+        std::vector<size_t> order(to.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            if (to[a].nState != to[b].nState)
+                return to[a].nState < to[b].nState;
+            return to[a].x > to[b].x;
+        });
+        std::vector<CState> kept;
+        double dMinY = 0.0;
+        size_t nHolder = 0;
+        for (size_t n = 0; n < order.size(); ++n) {
+            const CState& st = to[order[n]];
+            if (n == 0 || st.nState != to[order[n - 1]].nState)
+                dMinY = std::numeric_limits<double>::infinity();
+            if (st.y < dMinY - dTolY) {
+                nHolder = kept.size();
+                kept.push_back(st);
+                dMinY = st.y;
+            } else if (std::fabs(st.x - kept[nHolder].x) <= dTolX && std::fabs(st.y - kept[nHolder].y) <= dTolY &&
+                       Before(ChoiceOf(st, k + 1), ChoiceOf(kept[nHolder], k + 1))) {
+                // Of equal points the first combination.
+                kept[nHolder] = st;
+            }
+        }
+        if (kept.size() > nMaxStates)
+            return false;
+        layers.push_back(std::move(kept));
+    }
+
+    int nBest = -1;
+    const size_t nLast = layers.size() - 1;
+    for (size_t i = 0; i < layers.back().size(); ++i) {
+        const CState& st = layers.back()[i];
+        if (st.nState == 1 || (st.nState == 0 && m_sets.empty()))
+            continue;
+        const CState* pBest = nBest < 0 ? nullptr : &layers.back()[nBest];
+        if (!pBest || better(st.x, st.y, pBest->x, pBest->y) ||
+            (!better(pBest->x, pBest->y, st.x, st.y) && Before(ChoiceOf(st, nLast), ChoiceOf(*pBest, nLast))))
+            nBest = static_cast<int>(i);
+    }
+    if (nBest < 0)
+        return true;
+    const CChoice c = ChoiceOf(layers.back()[nBest], nLast);
+    const double dx = ValueOf(c, sx, vx);
+    const double dy = ValueOf(c, sy, vy);
+    if (better(dx, dy, incumbent.x, incumbent.y) || (!better(incumbent.x, incumbent.y, dx, dy) && Before(c, incumbent.choice)))
+        best = c;
+    return true;
+}
+
+CCombinationEnvelope::Factors CCombinationEnvelope::FactorsOf(const CChoice& c) const
+{
+    Factors factors;
+    for (size_t s = 0; s < m_setCases.size(); ++s) {
+        for (int nCase : m_setCases[s])
+            factors.emplace_back(nCase, SetFactor(c, s));
+    }
+    for (size_t v = 0; v < m_variables.size(); ++v) {
+        const double dFactor = VariableFactor(c, v);
+        if (dFactor != 0.0) {
+            for (int nCase : m_variables[v].loadCases)
+                factors.emplace_back(nCase, dFactor);
+        }
+    }
+    factors.erase(std::remove_if(factors.begin(), factors.end(), [](const std::pair<int, double>& f) { return f.second == 0.0; }),
+                  factors.end());
+    std::sort(factors.begin(), factors.end());
+    return factors;
+}
+
+int CCombinationEnvelope::ActionValue(const CChoice& c, size_t nStart) const
+{
+    for (size_t v = nStart; v < m_variables.size() && m_actionStart[v] == static_cast<int>(nStart); ++v) {
+        if (c.accompanying[v])
+            return m_option[v];
+    }
+    return 0;
+}
+
+bool CCombinationEnvelope::Before(const CChoice& a, const CChoice& b) const
+{
+    for (size_t s = m_sets.size(); s-- > 0;) {
+        if (a.favourable[s] != b.favourable[s])
+            return a.favourable[s] < b.favourable[s];
+    }
+    if (a.nLeading != b.nLeading)
+        return a.nLeading < b.nLeading;
+    for (size_t v = 0; v < m_variables.size(); ++v) {
+        if (m_actionStart[v] != static_cast<int>(v))
+            continue;
+        const int na = ActionValue(a, v);
+        const int nb = ActionValue(b, v);
+        if (na != nb)
+            return na < nb;
+    }
+    return false;
+}
+
+CChoice CCombinationEnvelope::Canonical(CChoice c) const
+{
+    // With psi0 1 an accompanying variable acts as a leading one: the generator forms the
+    // combination first with the first of them leading.
+    if (c.nLeading < 0 || m_variables[c.nLeading].dPsi0 != 1.0)
+        return c;
+    for (int v = 0; v < c.nLeading; ++v) {
+        if (c.accompanying[v] && m_variables[v].dPsi0 == 1.0) {
+            c.accompanying[v] = 0;
+            c.accompanying[c.nLeading] = 1;
+            c.nLeading = v;
+            break;
+        }
+    }
+    return c;
+}
+
+std::vector<CCombinationEnvelope::CResult> CCombinationEnvelope::Results(const std::vector<CChoice>& choices) const
+{
+    std::vector<CChoice> sorted;
+    for (const CChoice& c : choices)
+        sorted.push_back(Canonical(c));
+    std::stable_sort(sorted.begin(), sorted.end(), [this](const CChoice& a, const CChoice& b) { return Before(a, b); });
+    std::vector<CResult> results;
+    std::set<Factors> seen;
+    for (const CChoice& c : sorted) {
+        CResult r;
+        r.nLeading = c.nLeading;
+        r.factors = FactorsOf(c);
+        if (!r.factors.empty() && seen.insert(r.factors).second)
+            results.push_back(r);
+    }
     return results;
+}
+
+std::vector<CChoice> CCombinationEnvelope::All(size_t nMax) const
+{
+    std::vector<CChoice> result;
+    std::set<Factors> seen;
+    CChoice c;
+    c.favourable.assign(m_sets.size(), 0);
+    c.accompanying.assign(m_variables.size(), 0);
+    auto Emit = [&]() {
+        const Factors factors = FactorsOf(c);
+        if (!factors.empty() && seen.insert(factors).second)
+            result.push_back(c);
+        return result.size() <= nMax;
+    };
+    std::set<int> used;
+    // Every way of taking or leaving out the actions from the variable v on.
+    std::function<bool(size_t)> Accompany = [&](size_t v) {
+        if (v >= m_variables.size())
+            return Emit();
+        size_t nEnd = v;
+        while (nEnd < m_variables.size() && m_actionStart[nEnd] == static_cast<int>(v))
+            ++nEnd;
+        if (!Accompany(nEnd))
+            return false;
+        if (c.nLeading >= static_cast<int>(v) && c.nLeading < static_cast<int>(nEnd))
+            return true;
+        for (size_t w = v; w < nEnd; ++w) {
+            const int nSet = m_variables[w].nExclusive;
+            if (m_variables[w].dPsi0 <= 0.0 || (nSet >= 0 && used.count(nSet)))
+                continue;
+            c.accompanying[w] = 1;
+            if (nSet >= 0)
+                used.insert(nSet);
+            const bool bGo = Accompany(nEnd);
+            c.accompanying[w] = 0;
+            if (nSet >= 0)
+                used.erase(nSet);
+            if (!bGo)
+                return false;
+        }
+        return true;
+    };
+    for (;;) {
+        c.nLeading = -1;
+        if (!Emit())
+            return result;
+        for (size_t v = 0; v < m_variables.size(); ++v) {
+            c.nLeading = static_cast<int>(v);
+            used.clear();
+            if (m_variables[v].nExclusive >= 0)
+                used.insert(m_variables[v].nExclusive);
+            if (!Accompany(0))
+                return result;
+        }
+        // The next levels of the permanent sets, the first switching fastest.
+        size_t s = 0;
+        while (Switches() && s < m_sets.size() && c.favourable[s]) {
+            c.favourable[s] = 0;
+            ++s;
+        }
+        if (!Switches() || s == m_sets.size())
+            return result;
+        c.favourable[s] = 1;
+    }
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 #include <map>
 
 #include <tolvex.h>
@@ -31,6 +32,8 @@ const double kGammaQ = 1.50;
 // Action groups of the load-combination data: permanent and variable ones.
 const int kPermanentGroups[] = { 0, 4 };
 const int kVariableGroups[] = { 1, 2 };
+// Permanent actions of earth pressure: the generator switches each on its own.
+const int kEarthPressureGroup = 4;
 
 // Combinations read from a position, at most: each keeps its deflections and forces along the
 // whole pile while the proofs run.
@@ -63,6 +66,14 @@ double CCombination::Factor(int nLoadCase) const
             return f.second;
     }
     return 0.0;
+}
+
+std::string CLoadCombinations::RuleText(const std::vector<std::pair<int, double>>& factors)
+{
+    std::string str;
+    for (const auto& f : factors)
+        str += (str.empty() ? "" : " + ") + FactorText(f.second) + "*(" + std::to_string(f.first) + ")";
+    return str;
 }
 
 bool CLoadCombinations::IsAccidental(const std::string& strArt)
@@ -132,7 +143,7 @@ bool CLoadCombinations::ParseRule(const std::string& strRule, std::vector<std::p
 }
 
 void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& loadCases,
-                             const std::vector<Effects>& effects)
+                             const std::vector<Effects>& effects, CCombinationChooser* pChooser)
 {
     m_combinations.clear();
     m_bOwn = false;
@@ -161,7 +172,7 @@ void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& 
     m_bOwn = !m_combinations.empty();
     if (bUltimate)
         CheckEveryLoadActs(input.Child("lastUeberlagerung"), loadCases, effects);
-    AddDefaults(input.Child("lastUeberlagerung"), loadCases, effects, !bUltimate, !bService);
+    AddDefaults(input.Child("lastUeberlagerung"), loadCases, effects, pChooser, !bUltimate, !bService);
 }
 
 namespace {
@@ -268,11 +279,10 @@ void CLoadCombinations::AddDefault(const std::string& strArt, const std::vector<
     CCombination c;
     c.strArt = strArt;
     for (const auto& f : factors) {
-        if (f.second == 0.0)
-            continue;
-        c.factors.push_back(f);
-        c.strRegel += (c.strRegel.empty() ? "" : " + ") + FactorText(f.second) + "*(" + std::to_string(f.first) + ")";
+        if (f.second != 0.0)
+            c.factors.push_back(f);
     }
+    c.strRegel = RuleText(c.factors);
     c.bUltimate = bUltimate;
     c.bDefault = true;
     c.nNr = static_cast<int>(m_combinations.size()) + 1;
@@ -280,7 +290,8 @@ void CLoadCombinations::AddDefault(const std::string& strArt, const std::vector<
 }
 
 void CLoadCombinations::AddDefaults(const CCalcElement& lastUeberlagerung, const std::vector<int>& loadCases,
-                                    const std::vector<Effects>& effects, bool bUltimate, bool bServiceability)
+                                    const std::vector<Effects>& effects, CCombinationChooser* pChooser, bool bUltimate,
+                                    bool bServiceability)
 {
     if (loadCases.empty() || (!bUltimate && !bServiceability))
         return;
@@ -289,12 +300,13 @@ void CLoadCombinations::AddDefaults(const CCalcElement& lastUeberlagerung, const
     std::vector<SAction> actions;
     if (!ReadActions(lastUeberlagerung, loadCases, actions))
         throw CCalcError(kNoCombinations);
-    const size_t nEffects = effects.empty() ? 0 : effects.front().size();
 
-    // The permanent load cases switch together; each permanent action on its own where the
-    // position proves them with gamma_G,inf.
+    // The permanent load cases switch together; each action of earth pressure on its own, and
+    // each permanent action where the position proves them with gamma_G,inf; as the generator
+    // numbers its switches, the actions on their own first.
     const bool bEachPermanent = lastUeberlagerung.Int("nachweisMitGammaInf") != 0;
-    std::map<int, std::vector<int>> permanentSets;
+    std::map<int, std::vector<int>> ownSets;
+    std::vector<int> together;
     // A variable action acts with all its load cases, one of group 2 with one at a time; the
     // actions of an alternative group, and the load cases of a group 2 action, exclude each other.
     std::map<std::pair<int, int>, CCombinationEnvelope::CVariable> variables;
@@ -302,33 +314,54 @@ void CLoadCombinations::AddDefaults(const CCalcElement& lastUeberlagerung, const
     for (size_t i = 0; i < loadCases.size(); ++i) {
         const SAction& a = actions[i];
         if (a.bPermanent) {
-            permanentSets[bEachPermanent ? a.nNumber : 0].push_back(loadCases[i]);
+            if (bEachPermanent || a.nGroup == kEarthPressureGroup)
+                ownSets[a.nNumber].push_back(loadCases[i]);
+            else
+                together.push_back(loadCases[i]);
             continue;
         }
         const std::pair<int, int> key(a.nNumber, a.nGroup == 2 ? loadCases[i] : 0);
         CCombinationEnvelope::CVariable& v = variables[key];
         if (v.loadCases.empty()) {
             v.dPsi0 = a.dPsi0;
-            v.effects.assign(nEffects, 0.0);
+            v.nAction = a.nNumber;
             const int nSet = a.nAlternative > 0 ? a.nAlternative : a.nGroup == 2 ? -a.nNumber : 0;
             if (nSet != 0)
                 v.nExclusive = exclusive.emplace(nSet, static_cast<int>(exclusive.size())).first->second;
         }
         v.loadCases.push_back(loadCases[i]);
-        for (size_t k = 0; k < nEffects && i < effects.size() && k < effects[i].size(); ++k)
-            v.effects[k] += effects[i][k];
     }
     std::vector<std::vector<int>> permanent;
-    for (const auto& s : permanentSets)
+    for (const auto& s : ownSets)
         permanent.push_back(s.second);
+    if (!together.empty())
+        permanent.push_back(together);
     std::vector<CCombinationEnvelope::CVariable> variable;
     for (const auto& v : variables)
         variable.push_back(v.second);
 
     auto Add = [&](bool bUlt, double dGammaSup, double dGammaInf, double dGammaQ) {
-        const std::vector<CCombinationEnvelope::CResult> results =
-            CCombinationEnvelope::Build(permanent, variable, dGammaSup, dGammaInf, dGammaQ, nEffects);
-        for (const CCombinationEnvelope::CResult& r : results) {
+        const CCombinationEnvelope envelope(permanent, variable, dGammaSup, dGammaInf, dGammaQ, loadCases);
+        std::vector<CCombinationEnvelope::CChoice> choices;
+        if (m_bKeepEvery) {
+            choices = envelope.All(std::numeric_limits<size_t>::max() - 1);
+        } else if (pChooser) {
+            choices = pChooser->Choose(envelope, bUlt);
+        } else {
+            // The largest and the smallest value of each effect.
+            const size_t nEffects = effects.empty() ? 0 : effects.front().size();
+            std::vector<double> values(loadCases.size());
+            for (size_t k = 0; k < nEffects; ++k) {
+                for (double dSign : { 1.0, -1.0 }) {
+                    for (size_t i = 0; i < loadCases.size(); ++i)
+                        values[i] = i < effects.size() && k < effects[i].size() ? dSign * effects[i][k] : 0.0;
+                    choices.push_back(envelope.ArgMax(values));
+                }
+            }
+            if (nEffects == 0)
+                choices.push_back(envelope.ArgMax(values));
+        }
+        for (const CCombinationEnvelope::CResult& r : envelope.Results(choices)) {
             std::string strArt = bUlt ? kDefaultPermanent : kDefaultServicePermanent;
             if (r.nLeading >= 0) {
                 strArt = std::string(bUlt ? kDefaultLeading : kDefaultServiceLeading) +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCalcElement.h"
+#include "CCombinationChooser.h"
 
 #include <string>
 #include <utility>
@@ -22,28 +23,33 @@ struct CCombination
 
 // The load combinations of a position: those the load-combination data wrote into
 // "input"/"lastUeberlagerung"/"results" (the first 300), or, where the position has none of
-// a kind, the program's own, formed as DIN EN 1990/NA forms the envelope (STR/GEO-2): once
-// without and once with each variable action leading (1.50), the permanent load cases together
-// at gamma_G,sup 1.35 and at gamma_G,inf 1.00 (each permanent action on its own when the
-// position proves them with gamma_G,inf), every accompanying variable action at 1.50 psi0 or
-// left out, actions of one alternative group never together. Of these the combinations are
-// kept that give an extreme of some effect of the load cases (the design's results, linear
-// in the loads). The characteristic serviceability combinations alike with the factors 1.00
-// and psi0. Refused when a load case has no permanent or variable action.
+// a kind, the program's own, formed as DIN EN 1990/NA forms them (STR/GEO-2) and as the
+// combination generator orders them: once without and once with each variable action leading
+// (1.50), the permanent load cases together at gamma_G,sup 1.35 and at gamma_G,inf 1.00 (each
+// permanent action on its own when the position proves them with gamma_G,inf, and each action
+// of earth pressure always), every accompanying variable action at 1.50 psi0 or left out,
+// actions of one alternative group never together. Of these a chooser keeps those that can
+// govern the calculation's proofs; without one, those that give the largest or the smallest
+// value of some effect of the load cases (the design's results, linear in the loads). The
+// characteristic serviceability combinations alike with the factors 1.00 and psi0. Refused
+// when a load case has no permanent or variable action.
 class CLoadCombinations
 {
 public:
     // Characteristic effects of one load case that the design follows, alike for every load
-    // case (e.g. the axial force, or the deflections and forces along the pile). The last one
-    // decides on a load case that leaves another effect untouched (the axial force beside the
-    // moment it acts with).
+    // case (e.g. the axial force, or the deflections and forces along the pile).
     typedef std::vector<double> Effects;
 
-    // loadCases: the position's load-case numbers, ascending, and effects one per load case,
-    // for the program's own combinations; more than 300 load cases are refused with CCalcError,
-    // and so are own combinations where the action types are unknown ("Keine
-    // Lastkombinationen vorhanden.").
-    void Read(const CCalcElement& input, const std::vector<int>& loadCases, const std::vector<Effects>& effects);
+    // loadCases: the position's load-case numbers, ascending, and effects one per load case:
+    // a load case without any effect need not act. The program's own combinations are those
+    // pChooser keeps, without one those of the extremes of the effects; more than 300 load
+    // cases are refused with CCalcError, and so are own combinations where the action types
+    // are unknown ("Keine Lastkombinationen vorhanden.").
+    void Read(const CCalcElement& input, const std::vector<int>& loadCases, const std::vector<Effects>& effects,
+              CCombinationChooser* pChooser = nullptr);
+
+    // The program's own combinations all kept, as a reference for what the choice keeps.
+    void KeepEvery() { m_bKeepEvery = true; }
 
     const std::vector<CCombination>& All() const { return m_combinations; }
     std::vector<const CCombination*> Ultimate() const;
@@ -54,13 +60,16 @@ public:
     // Terms "<factor>*(<load case>)" joined by " + " (or " - "); false when the text holds
     // none. A load case named twice adds up.
     static bool ParseRule(const std::string& strRule, std::vector<std::pair<int, double>>& factors);
+    // The rule as the program writes its own: "1.35*(1) + 1.50*(2)".
+    static std::string RuleText(const std::vector<std::pair<int, double>>& factors);
     static bool IsAccidental(const std::string& strArt);
     // The distinct load-case numbers of a position's loads, ascending.
     static std::vector<int> Distinct(std::vector<int> loadCases);
 
 private:
     void AddDefaults(const CCalcElement& lastUeberlagerung, const std::vector<int>& loadCases,
-                     const std::vector<Effects>& effects, bool bUltimate, bool bServiceability);
+                     const std::vector<Effects>& effects, CCombinationChooser* pChooser, bool bUltimate,
+                     bool bServiceability);
     // Refuses (CCalcError) a load case with loads that no ultimate combination holds, where it
     // is permanent or has no action.
     void CheckEveryLoadActs(const CCalcElement& lastUeberlagerung, const std::vector<int>& loadCases,
@@ -69,4 +78,5 @@ private:
 
     std::vector<CCombination> m_combinations;
     bool m_bOwn = false;
+    bool m_bKeepEvery = false;
 };

@@ -14,10 +14,11 @@ const char* const kRelevantCombinations = "Maßgebende Lastkombinationen";
 const char* const kOwnCombinations =
     "Die mit \"programmseitig\" bezeichneten Lastkombinationen hat das Programm gebildet, da die Position keine "
     "dieser Art enthält (DIN EN 1990/NA, STR/GEO-2): die ständigen Lastfälle gemeinsam mit gamma_G,sup = 1.35 und mit "
-    "gamma_G,inf = 1.00, ohne und mit je einer veränderlichen Einwirkung als Leiteinwirkung (1.50), jede begleitende "
-    "veränderliche mit 1.50 psi0 oder ohne, wo sie günstig wirkt; Einwirkungen einer Alternativgruppe nie zusammen; "
-    "psi0 nach der Kategorie der Einwirkung, aus der Position oder, wo sie keinen enthält, nach ihrer Norm. "
-    "GZG charakteristisch ebenso mit den Faktoren 1.00 und psi0.";
+    "gamma_G,inf = 1.00 (jede ständige Einwirkung für sich, wo die Position sie mit gamma_G,inf nachweist, und jede aus "
+    "Erddruck), ohne und mit je einer veränderlichen Einwirkung als Leiteinwirkung (1.50), jede begleitende "
+    "veränderliche mit 1.50 psi0 oder ohne; Einwirkungen einer Alternativgruppe nie zusammen; psi0 nach der "
+    "Kategorie der Einwirkung, aus der Position oder, wo sie keinen enthält, nach ihrer Norm. GZG charakteristisch "
+    "ebenso mit den Faktoren 1.00 und psi0. Aufgeführt sind von ihnen die, die einen Nachweis bestimmen.";
 const char* const kSatisfied = "Nachweis erfüllt.";
 const char* const kNotSatisfied = "Nachweis nicht erfüllt!";
 const char* const kDesignation = "Bezeichnung";

@@ -55,6 +55,8 @@ public:
     const CPelkInput& Input() const { return m_input; }
     const CPileResistance& Resistance() const { return *m_pResistance; }
     const CLoadCombinations& Combinations() const { return m_combinations; }
+    // Keeps every one of the program's own combinations, as a reference for those it chooses.
+    void KeepEveryCombination() { m_combinations.KeepEvery(); }
     const CProof& Compression() const { return m_compression; }
     const CProof& Tension() const { return m_tension; }
     const CServiceability& Serviceability() const { return m_service; }

@@ -209,6 +209,17 @@ int CLateralPileModel::NodeAt(double z) const
     return i;
 }
 
+std::vector<double> CLateralPileModel::GaussReactions(const std::vector<double>& u) const
+{
+    std::vector<double> p(4 * m_elements.size());
+    for (size_t e = 0; e < m_elements.size(); ++e) {
+        const CElement& el = m_elements[e];
+        for (int g = 0; g < 4; ++g)
+            p[4 * e + g] = (el.k1 + (el.k2 - el.k1) * kGaussS[g]) * Deflection(u, static_cast<int>(e), kGaussS[g]);
+    }
+    return p;
+}
+
 double CLateralPileModel::Deflection(const std::vector<double>& u, int e, double s) const
 {
     double N[4];

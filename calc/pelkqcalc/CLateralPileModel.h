@@ -84,6 +84,11 @@ public:
     // bTension).
     double Reaction(const CElement& el, double z, double s, double w, bool bTension = false) const;
 
+    // The springs' elastic line reactions (kN/m) at the Gauss points (4 per element) for the
+    // nodal values u, and what the reduced bedding caps them at (under tension with bTension).
+    std::vector<double> GaussReactions(const std::vector<double>& u) const;
+    const std::vector<double>& GaussLimits(bool bTension) const { return m_limits[bTension ? 1 : 0]; }
+
     // Deflection inside element e at the local coordinate s (0..1) from the nodal values u.
     double Deflection(const std::vector<double>& u, int e, double s) const;
     // Node nearest to depth z.

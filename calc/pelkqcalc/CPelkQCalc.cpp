@@ -47,6 +47,9 @@ const double kPi = 3.14159265358979323846;
 const double kGaussS[4] = { 0.0694318442029737, 0.3300094782075719, 0.6699905217924281, 0.9305681557970263 };
 const double kGaussW[4] = { 0.1739274225687269, 0.3260725774312731, 0.3260725774312731, 0.1739274225687269 };
 
+// Values closer than this part of their size are equal: of equal ones the first counts.
+const double kRoundOff = 1e-9;
+
 // A proof whose resistance is zero while the action is not.
 const double kNoResistance = 999.99;
 
@@ -61,23 +64,6 @@ const int kMaxReducedSteps = 100;
 const int kCodeDin1045 = 1;
 const int kCodeEcGermanAnnex = 30;
 const double kGammaC = 1.5;
-
-// A design case that could not be designed governs, then the larger steel, then the larger moment.
-bool Governs(const CPelkQCalc::CDesignCase& a, const CPelkQCalc::CDesignCase& b)
-{
-    if (a.bOk != b.bOk)
-        return !a.bOk;
-    if (std::fabs(a.dAs - b.dAs) > 1e-9)
-        return a.dAs > b.dAs;
-    return a.dMd > b.dMd + 1e-9;
-}
-
-double Utilisation(double dAction, double dResistance)
-{
-    if (dResistance > 0.0)
-        return dAction / dResistance;
-    return dAction > 1e-9 ? kNoResistance : 0.0;
-}
 
 } // namespace
 
@@ -111,6 +97,8 @@ void CPelkQCalc::Reset()
     m_pModel.reset();
     m_pSoil.reset();
     m_cases.clear();
+    m_caseLoads.clear();
+    m_loadCases.clear();
     m_results.clear();
     m_reducedCases.clear();
     m_eph[0].clear();
@@ -119,6 +107,7 @@ void CPelkQCalc::Reset()
     m_sections.clear();
     m_service = CServiceability();
     m_design = CDesign();
+    m_choice = COwnChoice();
 }
 
 void CPelkQCalc::Compute(int hRoot)
@@ -131,9 +120,12 @@ void CPelkQCalc::Compute(int hRoot)
         throw CCalcError(kNoLoads);
     m_pSoil.reset(new CSoilProfile(m_input));
     m_pModel.reset(new CLateralPileModel(m_input, *m_pSoil));
-    for (int nLoadCase : loadCases)
+    for (int nLoadCase : loadCases) {
         m_cases[nLoadCase] = m_pModel->Solve(nLoadCase);
-    m_combinations.Read(root.Child("input"), loadCases, Effects(loadCases));
+        m_caseLoads[nLoadCase] = m_pModel->LoadsOf(nLoadCase);
+    }
+    m_loadCases = loadCases;
+    m_combinations.Read(root.Child("input"), loadCases, Effects(loadCases), this);
 
     const std::vector<double>& z = m_pModel->Depths();
     const std::vector<CLateralPileModel::CElement>& elements = m_pModel->Elements();
@@ -151,9 +143,8 @@ void CPelkQCalc::Compute(int hRoot)
 
 std::vector<CLoadCombinations::Effects> CPelkQCalc::Effects(const std::vector<int>& loadCases) const
 {
-    // The program's own combinations follow every result of the elastic pile: the node
-    // displacements, the element end forces, and the axial force at the head, which decides
-    // on the load cases that leave a moment untouched.
+    // Every result of the elastic pile: the node displacements, the element end forces, and the
+    // axial force at the head; a load case without any need not act.
     std::vector<CLoadCombinations::Effects> effects;
     for (int nLoadCase : loadCases) {
         const CLateralPileModel::CResponse& r = m_cases.at(nLoadCase);
@@ -180,16 +171,73 @@ CPelkQCalc::CCombinationResult CPelkQCalc::Reduced(const CLateralPileModel::CLoa
         throw CCalcError(kNotSettled1 + strWhat + kNotSettled2);
     if (state == CLateralPileModel::Unsolvable)
         throw CCalcError(kUnsolvable1 + strWhat + kUnsolvable2);
-    const int nNode = m_pModel->NodeCount();
-    const int nElem = m_pModel->ElementCount();
-    const std::vector<CLateralPileModel::CElement>& elements = m_pModel->Elements();
-    const std::vector<double>& z = m_pModel->Depths();
     CCombinationResult r;
     r.bTension = loads.IsTension();
     r.u = std::move(resp.u);
     r.ends = std::move(resp.ends);
     r.nSteps = resp.nSteps;
     r.plastic = std::move(resp.plastic);
+    Fill(r);
+    return r;
+}
+
+CLateralPileModel::CLoads CPelkQCalc::LoadsOf(const CCombinationEnvelope::Factors& factors) const
+{
+    CLateralPileModel::CLoads loads;
+    for (const auto& f : factors) {
+        const auto it = m_caseLoads.find(f.first);
+        if (it != m_caseLoads.end())
+            loads.Add(it->second, f.second);
+    }
+    if (loads.f.empty())
+        loads.Add(m_caseLoads.begin()->second, 0.0);
+    return loads;
+}
+
+bool CPelkQCalc::PullsUp(const CCombinationEnvelope::Factors& factors) const
+{
+    // Added up as the loads add them.
+    CLateralPileModel::CLoads loads;
+    for (const auto& f : factors) {
+        const auto it = m_caseLoads.find(f.first);
+        if (it != m_caseLoads.end())
+            loads.dAxial += f.second * it->second.dAxial;
+    }
+    return loads.IsTension();
+}
+
+CPelkQCalc::CCombinationResult CPelkQCalc::Solved(const CCombinationEnvelope::Factors& factors, const std::string& strWhat) const
+{
+    return Reduced(LoadsOf(factors), strWhat);
+}
+
+CPelkQCalc::CCombinationResult CPelkQCalc::Superposed(const CCombinationEnvelope::Factors& factors) const
+{
+    CCombinationResult r;
+    r.bTension = PullsUp(factors);
+    r.u.assign(2 * static_cast<size_t>(m_pModel->NodeCount()), 0.0);
+    r.ends.assign(4 * static_cast<size_t>(m_pModel->ElementCount()), 0.0);
+    r.plastic.assign(4 * static_cast<size_t>(m_pModel->ElementCount()), 0);
+    r.nSteps = 1;
+    for (const auto& f : factors) {
+        const auto it = m_cases.find(f.first);
+        if (it == m_cases.end())
+            continue;
+        for (size_t i = 0; i < r.u.size(); ++i)
+            r.u[i] += f.second * it->second.u[i];
+        for (size_t i = 0; i < r.ends.size(); ++i)
+            r.ends[i] += f.second * it->second.ends[i];
+    }
+    Fill(r);
+    return r;
+}
+
+void CPelkQCalc::Fill(CCombinationResult& r) const
+{
+    const int nNode = m_pModel->NodeCount();
+    const int nElem = m_pModel->ElementCount();
+    const std::vector<CLateralPileModel::CElement>& elements = m_pModel->Elements();
+    const std::vector<double>& z = m_pModel->Depths();
     r.w.resize(nNode);
     r.M.resize(nNode);
     r.V.resize(nNode);
@@ -202,35 +250,22 @@ CPelkQCalc::CCombinationResult CPelkQCalc::Reduced(const CLateralPileModel::CLoa
         r.M[i] = r.ends[4 * e + (bLast ? 3 : 1)];
         r.sigma[i] = m_pModel->Reaction(elements[e], z[i], bLast ? 1.0 : 0.0, r.w[i], r.bTension) / m_input.dDiameter;
     }
-    return r;
 }
 
 void CPelkQCalc::Combine()
 {
-    std::map<int, CLateralPileModel::CLoads> caseLoads;
-    for (const auto& c : m_cases) {
-        caseLoads[c.first] = m_pModel->LoadsOf(c.first);
-        m_reducedCases[c.first] = Reduced(caseLoads[c.first], kLoadCase + std::to_string(c.first));
-    }
+    for (const auto& c : m_caseLoads)
+        m_reducedCases[c.first] = Reduced(c.second, kLoadCase + std::to_string(c.first));
     for (const CCombination& c : m_combinations.All()) {
-        CLateralPileModel::CLoads loads;
-        for (const auto& f : c.factors) {
-            const auto it = caseLoads.find(f.first);
-            if (it != caseLoads.end())
-                loads.Add(it->second, f.second);
-        }
-        if (loads.f.empty())
-            loads.Add(caseLoads.begin()->second, 0.0);
-        CCombinationResult r = Reduced(loads, kCombination + std::to_string(c.nNr));
+        CCombinationResult r = Solved(c.factors, kCombination + std::to_string(c.nNr));
         r.pComb = &c;
         m_results.push_back(std::move(r));
     }
 }
 
 template <class F>
-double CPelkQCalc::Integrate(const std::vector<double>& u, double zA, double zB, F f) const
+void CPelkQCalc::ForPoints(double zA, double zB, F f) const
 {
-    double dSum = 0.0;
     const std::vector<CLateralPileModel::CElement>& elements = m_pModel->Elements();
     for (size_t e = 0; e < elements.size(); ++e) {
         const CLateralPileModel::CElement& el = elements[e];
@@ -241,11 +276,43 @@ double CPelkQCalc::Integrate(const std::vector<double>& u, double zA, double zB,
         const double L = el.z2 - el.z1;
         for (int g = 0; g < 4; ++g) {
             const double z = a + kGaussS[g] * (b - a);
-            const double s = (z - el.z1) / L;
-            const double w = m_pModel->Deflection(u, static_cast<int>(e), s);
-            dSum += kGaussW[g] * (b - a) * f(el, z, s, w);
+            f(el, static_cast<int>(e), z, (z - el.z1) / L, kGaussW[g] * (b - a));
         }
     }
+}
+
+template <class F>
+double CPelkQCalc::Integrate(const std::vector<double>& u, double zA, double zB, F f) const
+{
+    double dSum = 0.0;
+    ForPoints(zA, zB, [&](const CLateralPileModel::CElement& el, int e, double z, double s, double dWeight) {
+        dSum += dWeight * f(el, z, s, m_pModel->Deflection(u, e, s));
+    });
+    return dSum;
+}
+
+std::vector<std::vector<double>> CPelkQCalc::ElasticReactions(double zA, double zB, std::vector<double>& weights) const
+{
+    weights.clear();
+    ForPoints(zA, zB, [&](const CLateralPileModel::CElement&, int, double, double, double dWeight) { weights.push_back(dWeight); });
+    std::vector<std::vector<double>> reactions;
+    for (int nLoadCase : m_loadCases) {
+        const std::vector<double>& u = m_cases.at(nLoadCase).u;
+        std::vector<double> p;
+        ForPoints(zA, zB, [&](const CLateralPileModel::CElement& el, int e, double, double s, double) {
+            p.push_back((el.k1 + (el.k2 - el.k1) * s) * m_pModel->Deflection(u, e, s));
+        });
+        reactions.push_back(std::move(p));
+    }
+    return reactions;
+}
+
+double CPelkQCalc::EarthResistance(double zA, double zB, bool bTension) const
+{
+    double dSum = 0.0;
+    ForPoints(zA, zB, [&](const CLateralPileModel::CElement& el, int, double z, double, double dWeight) {
+        dSum += dWeight * m_pSoil->ReactionLimit(el.nLayer, z, bTension);
+    });
     return dSum;
 }
 
@@ -283,64 +350,78 @@ double CPelkQCalc::FirstZero(const CCombinationResult& r) const
     return m_input.dLength;
 }
 
-void CPelkQCalc::ProveEarthSupport()
+CPelkQCalc::CEarthSupport CPelkQCalc::EarthSupportOf(const CCombinationResult& r, const CCombination& c) const
 {
     const double dGround = m_input.dGround;
+    const double dZero = FirstZero(r);
+    const double dBedding = Integrate(r.u, dGround, dZero, [this, &r](const CLateralPileModel::CElement& el, double z, double s, double w) {
+        return m_pModel->Reaction(el, z, s, w, r.bTension);
+    });
+    const double dEphk = EarthResistance(dGround, dZero, r.bTension);
+    CEarthSupport e;
+    e.dZeroDepth = dZero;
+    e.dBhd = std::fabs(dBedding);
+    e.dEphk = dEphk;
+    e.dGammaRe = GammaRe(c);
+    e.dEphd = dEphk / e.dGammaRe;
+    e.dUtil = Utilisation(e.dBhd, e.dEphd);
+    return e;
+}
+
+void CPelkQCalc::ProveEarthSupport()
+{
     for (size_t k = 0; k < m_results.size(); ++k) {
         const CCombinationResult& r = m_results[k];
         if (!r.pComb->bUltimate)
             continue;
-        const double dZero = FirstZero(r);
-        const double dBedding = Integrate(r.u, dGround, dZero, [this, &r](const CLateralPileModel::CElement& el, double z, double s, double w) {
-            return m_pModel->Reaction(el, z, s, w, r.bTension);
-        });
-        const double dEphk = Integrate(r.u, dGround, dZero, [this, &r](const CLateralPileModel::CElement& el, double z, double, double) {
-            return m_pSoil->ReactionLimit(el.nLayer, z, r.bTension);
-        });
-        CEarthSupport e;
+        CEarthSupport e = EarthSupportOf(r, *r.pComb);
         e.nResult = static_cast<int>(k);
-        e.dZeroDepth = dZero;
-        e.dBhd = std::fabs(dBedding);
-        e.dEphk = dEphk;
-        e.dGammaRe = GammaRe(*r.pComb);
-        e.dEphd = dEphk / e.dGammaRe;
-        e.dUtil = Utilisation(e.dBhd, e.dEphd);
-        if (m_earth.nResult < 0 || e.dUtil > m_earth.dUtil)
+        if (m_earth.nResult < 0 || Exceeds(e.dUtil, m_earth.dUtil))
             m_earth = e;
     }
 }
 
-void CPelkQCalc::ProveSections()
+std::vector<CPelkQCalc::CSection> CPelkQCalc::SoilSections() const
 {
+    std::vector<CSection> sections;
     const std::vector<CSoilProfile::CPlacedLayer>& layers = m_pSoil->Layers();
-    for (size_t i = 0; i < layers.size() && m_sections.size() < 49; ++i) {
+    for (size_t i = 0; i < layers.size() && sections.size() < 49; ++i) {
         const double dTop = layers[i].dTop;
         const double dBottom = m_pSoil->LayerEnd(static_cast<int>(i));
         if (dTop >= m_input.dLength || dBottom - dTop <= 1e-9)
             continue;
-        CSection best;
-        best.nLayer = static_cast<int>(i);
-        best.dTop = dTop;
-        best.dBottom = dBottom;
+        CSection s;
+        s.nLayer = static_cast<int>(i);
+        s.dTop = dTop;
+        s.dBottom = dBottom;
+        sections.push_back(s);
+    }
+    return sections;
+}
+
+void CPelkQCalc::ProveSection(CSection& s, const CCombinationResult& r, const CCombination& c) const
+{
+    s.dSigma = Integrate(r.u, s.dTop, s.dBottom, [this, &r](const CLateralPileModel::CElement& el, double z, double t, double w) {
+        return std::fabs(m_pModel->Reaction(el, z, t, w, r.bTension));
+    });
+    s.dEphk = EarthResistance(s.dTop, s.dBottom, r.bTension);
+    s.dGammaRe = GammaRe(c);
+    s.dUtil = Utilisation(s.dSigma * s.dGammaRe, s.dEphk);
+}
+
+void CPelkQCalc::ProveSections()
+{
+    for (const CSection& range : SoilSections()) {
+        CSection best = range;
         for (size_t k = 0; k < m_results.size(); ++k) {
             const CCombinationResult& r = m_results[k];
             if (!r.pComb->bUltimate)
                 continue;
-            const double dSigma = Integrate(r.u, dTop, dBottom, [this, &r](const CLateralPileModel::CElement& el, double z, double s, double w) {
-                return std::fabs(m_pModel->Reaction(el, z, s, w, r.bTension));
-            });
-            const double dEphk = Integrate(r.u, dTop, dBottom, [this, &r](const CLateralPileModel::CElement& el, double z, double, double) {
-                return m_pSoil->ReactionLimit(el.nLayer, z, r.bTension);
-            });
-            const double dGamma = GammaRe(*r.pComb);
-            const double dUtil = Utilisation(dSigma * dGamma, dEphk);
-            if (best.nResult < 0 || dUtil > best.dUtil) {
-                best.nResult = static_cast<int>(k);
-                best.dSigma = dSigma;
-                best.dEphk = dEphk;
-                best.dGammaRe = dGamma;
-                best.dUtil = dUtil;
-            }
+            CSection s = range;
+            ProveSection(s, r, *r.pComb);
+            s.nResult = static_cast<int>(k);
+            if (best.nResult < 0 || Exceeds(s.dUtil, best.dUtil))
+                best = s;
         }
         if (best.nResult >= 0)
             m_sections.push_back(best);
@@ -356,7 +437,7 @@ void CPelkQCalc::ProveServiceability()
         if (r.pComb->bUltimate)
             continue;
         const double v = std::fabs(r.w[0]) * 100.0;
-        if (m_service.nResult < 0 || v > m_service.dMaxV) {
+        if (m_service.nResult < 0 || Exceeds(v, m_service.dMaxV)) {
             m_service.nResult = static_cast<int>(k);
             m_service.dMaxV = v;
         }
@@ -364,12 +445,14 @@ void CPelkQCalc::ProveServiceability()
     m_service.dUtil = m_service.dAllowed > 0.0 ? m_service.dMaxV / m_service.dAllowed : 0.0;
 }
 
-double CPelkQCalc::AxialForce(const CCombination& c, double z) const
+double CPelkQCalc::AxialForce(const CCombinationEnvelope::Factors& factors, double z) const
 {
     double dN = 0.0;
-    for (const CPelkQInput::CLoad& l : m_input.loads) {
-        if (l.art == 0 && l.abstand <= z + 1e-9)
-            dN += c.Factor(l.lf) * l.p;
+    for (const auto& f : factors) {
+        for (const CPelkQInput::CLoad& l : m_input.loads) {
+            if (l.lf == f.first && l.art == 0 && l.abstand <= z + 1e-9)
+                dN += f.second * l.p;
+        }
     }
     return dN;
 }
@@ -405,6 +488,145 @@ double CPelkQCalc::MinShearStress(double d, double dFck, bool bGermanAnnex)
     return dKappa * std::pow(k, 1.5) * std::sqrt(dFck);
 }
 
+CPelkQCalc::CDesignCase CPelkQCalc::DesignCaseOf(const CCircularSection& section, const CCombinationResult& r,
+                                                  const CCombinationEnvelope::Factors& factors, double& dMaxM) const
+{
+    // The axial force changes only at point loads: in each stretch of constant N the largest
+    // moment governs, and each (M, N) pair is designed.
+    const std::vector<double>& depths = m_pModel->Depths();
+    CDesignCase best;
+    bool bHave = false;
+    int nPeak = -1;
+    double dPeakM = 0.0;
+    double dStretchN = 0.0;
+    auto DesignPeak = [&]() {
+        if (nPeak < 0)
+            return;
+        CDesignCase c;
+        c.dDepth = depths[nPeak];
+        c.dMd = dPeakM;
+        c.dNd = dStretchN;
+        double dAs = 0.0;
+        c.bOk = section.RequiredSteel(c.dMd, c.dNd, dAs);
+        c.dAs = dAs * 1.0e4;
+        if (!bHave || Governs(c, best))
+            best = c;
+        bHave = true;
+        nPeak = -1;
+    };
+    for (size_t i = 0; i < depths.size(); ++i) {
+        const double dN = AxialForce(factors, depths[i]);
+        if (nPeak >= 0 && std::fabs(dN - dStretchN) > 1e-9)
+            DesignPeak();
+        // Both sides of a node: a moment load makes the moment jump there.
+        const double dM = std::max(std::fabs(r.M[i]), i > 0 ? std::fabs(r.ends[4 * (i - 1) + 3]) : 0.0);
+        if (nPeak < 0 || Exceeds(dM, dPeakM)) {
+            nPeak = static_cast<int>(i);
+            dPeakM = dM;
+            dStretchN = dN;
+        }
+        dMaxM = std::max(dMaxM, dM);
+    }
+    DesignPeak();
+    return best;
+}
+
+double CPelkQCalc::MinimumSteel() const
+{
+    // Minimum longitudinal reinforcement of bored piles by the cross-section area.
+    const double D = m_input.dDiameter;
+    const double dAc = kPi * D * D / 4.0;                       // m²
+    if (dAc <= 0.5)
+        return 0.005 * dAc * 1.0e4;
+    if (dAc <= 1.0)
+        return 25.0;
+    return 0.0025 * dAc * 1.0e4;
+}
+
+double CPelkQCalc::Utilisation(double dAction, double dResistance)
+{
+    if (dResistance > 0.0)
+        return dAction / dResistance;
+    return dAction > 1e-9 ? kNoResistance : 0.0;
+}
+
+bool CPelkQCalc::Exceeds(double a, double b)
+{
+    return a > b + kRoundOff * (1.0 + std::max(std::fabs(a), std::fabs(b)));
+}
+
+bool CPelkQCalc::Governs(const CDesignCase& a, const CDesignCase& b)
+{
+    if (a.bOk != b.bOk)
+        return !a.bOk;
+    if (Exceeds(a.dAs, b.dAs) || Exceeds(b.dAs, a.dAs))
+        return a.dAs > b.dAs;
+    if (Exceeds(a.dMd, b.dMd) || Exceeds(b.dMd, a.dMd))
+        return a.dMd > b.dMd;
+    return Exceeds(b.dNd, a.dNd);
+}
+
+double CPelkQCalc::ProvidedSteel(double dAs) const
+{
+    return BarCount(dAs) * kBarArea;
+}
+
+int CPelkQCalc::BarCount(double dAs) const
+{
+    const double dNeeded = std::max(dAs, MinimumSteel());
+    return std::max(kMinBars, static_cast<int>(std::ceil(dNeeded / kBarArea - 1e-9)));
+}
+
+double CPelkQCalc::CShearCheck::Vrdct(double dN) const
+{
+    const double dSigmaCp = std::min(dN / 1000.0 / dAc, dSigmaCpMax);        // N/mm², compression positive
+    return std::max(0.0, (dVrdc + dK1 * dSigmaCp) * dBwd * 1000.0);
+}
+
+double CPelkQCalc::CShearCheck::Asw(double dVed, double dN) const
+{
+    return dVed > Vrdct(dN) ? dVed / dZFyd : 0.0;
+}
+
+bool CPelkQCalc::CShearCheck::Governs(double dV1, double dN1, double dV2, double dN2) const
+{
+    const double a1 = Asw(dV1, dN1);
+    const double a2 = Asw(dV2, dN2);
+    if (Exceeds(a1, a2) || Exceeds(a2, a1))
+        return a1 > a2;
+    // The reserves are differences of forces: round-off of the forces counts.
+    const double r1 = Vrdct(dN1);
+    const double r2 = Vrdct(dN2);
+    if (std::fabs((dV1 - r1) - (dV2 - r2)) > kRoundOff * (1.0 + std::fabs(dV1) + std::fabs(dV2) + r1 + r2))
+        return dV1 - r1 > dV2 - r2;
+    if (Exceeds(dV1, dV2) || Exceeds(dV2, dV1))
+        return dV1 > dV2;
+    return Exceeds(dN2, dN1);
+}
+
+CPelkQCalc::CShearCheck CPelkQCalc::ShearCheck(double dAsGew) const
+{
+    // Shear on the equivalent rectangle b_w = 0.9 D, d = 0.8 D, lever arm 0.9 d, strut angle 45°.
+    const double D = m_input.dDiameter;
+    const double dFyd = m_input.dFyk / 1.15 / 1.0e4;            // kN/cm²
+    const double dFck = m_input.dFck / 1000.0;                  // N/mm²
+    const double dFcd = 0.85 * dFck / 1.5;                      // N/mm²
+    const double bw = 0.9 * D;
+    const double d = 0.8 * D;
+    const double z = 0.9 * d;
+    const double k = std::min(2.0, 1.0 + std::sqrt(0.2 / d));
+    const double rho = std::min(0.02, dAsGew / 2.0 * 1.0e-4 / (bw * d));
+    const CShearConstants c = ShearConstants(m_input.nNorm);
+    CShearCheck s;
+    s.dVrdc = std::max(c.dCRdc * k * std::cbrt(100.0 * rho * dFck), MinShearStress(d, dFck, c.bGermanVmin));
+    s.dK1 = c.dK1;
+    s.dAc = kPi * D * D / 4.0;
+    s.dSigmaCpMax = 0.2 * dFcd;
+    s.dBwd = bw * d;
+    s.dZFyd = z * dFyd;
+    return s;
+}
+
 void CPelkQCalc::DesignSection()
 {
     const double D = m_input.dDiameter;
@@ -415,49 +637,8 @@ void CPelkQCalc::DesignSection()
         const CCombinationResult& r = m_results[k];
         if (!r.pComb->bUltimate)
             continue;
-        // The axial force changes only at point loads: in each stretch of constant N the
-        // largest moment governs, and each (M, N) pair is designed.
-        CDesignCase best;
-        bool bHave = false;
-        int nPeak = -1;
-        double dPeakM = 0.0;
-        double dStretchN = 0.0;
-        auto DesignPeak = [&]() {
-            if (nPeak < 0)
-                return;
-            CDesignCase c;
-            c.nResult = static_cast<int>(k);
-            c.dDepth = depths[nPeak];
-            c.dMd = dPeakM;
-            c.dNd = dStretchN;
-            double dAs = 0.0;
-            c.bOk = section.RequiredSteel(c.dMd, c.dNd, dAs);
-            c.dAs = dAs * 1.0e4;
-            if (!bHave || Governs(c, best))
-                best = c;
-            bHave = true;
-            nPeak = -1;
-        };
-        for (size_t i = 0; i < depths.size(); ++i) {
-            const double dN = AxialForce(*r.pComb, depths[i]);
-            if (nPeak >= 0 && std::fabs(dN - dStretchN) > 1e-9)
-                DesignPeak();
-            // Both sides of a node: a moment load makes the moment jump there.
-            const double dM = std::max(std::fabs(r.M[i]), i > 0 ? std::fabs(r.ends[4 * (i - 1) + 3]) : 0.0);
-            if (nPeak < 0 || dM > dPeakM + 1e-9) {
-                nPeak = static_cast<int>(i);
-                dPeakM = dM;
-                dStretchN = dN;
-            }
-            m_design.dMaxM = std::max(m_design.dMaxM, dM);
-            const double V = std::fabs(r.V[i]);
-            if (m_design.nResultV < 0 || V > m_design.dVed + 1e-9) {
-                m_design.nResultV = static_cast<int>(k);
-                m_design.dVed = V;
-                m_design.dDepthV = depths[i];
-            }
-        }
-        DesignPeak();
+        CDesignCase best = DesignCaseOf(section, r, r.pComb->factors, m_design.dMaxM);
+        best.nResult = static_cast<int>(k);
         m_design.cases.push_back(best);
     }
     const CDesignCase* pGoverning = nullptr;
@@ -476,37 +657,42 @@ void CPelkQCalc::DesignSection()
     if (m_design.nResultM < 0)
         return;
 
-    const double dAc = kPi * D * D / 4.0;                       // m²
-    const double dFyd = m_input.dFyk / 1.15 / 1.0e4;            // kN/cm²
     const double dFck = m_input.dFck / 1000.0;                  // N/mm²
     const double dFcd = 0.85 * dFck / 1.5;                      // N/mm²
-
-    // Minimum longitudinal reinforcement of bored piles by the cross-section area.
-    if (dAc <= 0.5)
-        m_design.dAsMin = 0.005 * dAc * 1.0e4;
-    else if (dAc <= 1.0)
-        m_design.dAsMin = 25.0;
-    else
-        m_design.dAsMin = 0.0025 * dAc * 1.0e4;
-    const double dNeeded = std::max(m_design.dAs, m_design.dAsMin);
-    m_design.nBars = std::max(kMinBars, static_cast<int>(std::ceil(dNeeded / kBarArea - 1e-9)));
+    m_design.dAsMin = MinimumSteel();
+    m_design.nBars = BarCount(m_design.dAs);
     m_design.dAsGew = m_design.nBars * kBarArea;
 
-    // Shear on the equivalent rectangle b_w = 0.9 D, d = 0.8 D, lever arm 0.9 d, strut angle 45°.
-    const double bw = 0.9 * D;
-    const double d = 0.8 * D;
-    const double z = 0.9 * d;
-    const double k = std::min(2.0, 1.0 + std::sqrt(0.2 / d));
-    const double rho = std::min(0.02, m_design.dAsGew / 2.0 * 1.0e-4 / (bw * d));
-    const double dNv = AxialForce(*m_results[m_design.nResultV].pComb, m_design.dDepthV);
-    const double dSigmaCp = std::min(dNv / 1000.0 / dAc, 0.2 * dFcd);        // N/mm², compression positive
+    // Shear: every combination at every node, V_Ed against V_Rd,ct of its own axial force; the
+    // most stirrups govern, without any the least reserve. V_Rd,max against the largest V_Ed.
+    const CShearCheck shear = ShearCheck(m_design.dAsGew);
+    for (size_t k = 0; k < m_results.size(); ++k) {
+        const CCombinationResult& r = m_results[k];
+        if (!r.pComb->bUltimate)
+            continue;
+        for (size_t i = 0; i < depths.size(); ++i) {
+            const double V = std::fabs(r.V[i]);
+            const double N = AxialForce(r.pComb->factors, depths[i]);
+            if (m_design.nResultV < 0 || shear.Governs(V, N, m_design.dVed, m_design.dNv)) {
+                m_design.nResultV = static_cast<int>(k);
+                m_design.dVed = V;
+                m_design.dNv = N;
+                m_design.dDepthV = depths[i];
+            }
+            if (m_design.nResultVmax < 0 || Exceeds(V, m_design.dVedMax)) {
+                m_design.nResultVmax = static_cast<int>(k);
+                m_design.dVedMax = V;
+            }
+        }
+    }
     m_design.shear = ShearConstants(m_input.nNorm);
     m_design.bGermanAnnex = m_design.shear.bGermanVmin;
-    m_design.dVmin = MinShearStress(d, dFck, m_design.bGermanAnnex);
-    const double vRdc = std::max(m_design.shear.dCRdc * k * std::cbrt(100.0 * rho * dFck), m_design.dVmin);
-    m_design.dVrdct = std::max(0.0, (vRdc + m_design.shear.dK1 * dSigmaCp) * bw * d * 1000.0);
+    m_design.dVmin = MinShearStress(0.8 * D, dFck, m_design.bGermanAnnex);
+    m_design.dVrdct = shear.Vrdct(m_design.dNv);
+    const double bw = 0.9 * D;
+    const double z = 0.9 * 0.8 * D;
     m_design.dVrdmax = bw * z * 0.75 * dFcd / 2.0 * 1000.0;
-    m_design.dAsw = m_design.dVed > m_design.dVrdct ? m_design.dVed / (z * dFyd) : 0.0;
+    m_design.dAsw = shear.Asw(m_design.dVed, m_design.dNv);
 }
 
 double CPelkQCalc::SoilReaction(const CLateralPileModel::CResponse& r) const

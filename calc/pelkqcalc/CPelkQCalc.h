@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CCircularSection.h"
+#include "CCombinationChooser.h"
 #include "CLateralPileModel.h"
 #include "CLoadCombinations.h"
 #include "CPelkQInput.h"
@@ -16,8 +18,9 @@
 // bedding (springs capped at the earth resistance), and on these the proofs: earth support
 // (mobilised bedding above the first zero of the deflection against the design earth
 // resistance), the same per soil layer, the head displacement, and the reinforced-concrete
-// design of every ultimate combination for bending with axial force, and for shear.
-class CPelkQCalc : public CPileModule
+// design of every ultimate combination for bending with axial force, and for shear. Of the
+// program's own combinations it keeps those that govern (CPelkQCalcCombinations.cpp).
+class CPelkQCalc : public CPileModule, private CCombinationChooser
 {
 public:
     // Node results of one combination (or, without pComb, of one load case) with reduced
@@ -101,12 +104,31 @@ public:
         double dAsMin = 0.0;
         double dAsGew = 0.0;
         int nBars = 0;                  // bars of diameter 20 mm
-        int nResultV = -1;
+        int nResultV = -1;              // the shear case that needs the most stirrups
         double dDepthV = 0.0;
         double dVed = 0.0;              // kN
-        double dVrdct = 0.0;
+        double dNv = 0.0;               // kN, its axial force, compression positive
+        double dVrdct = 0.0;            // at that axial force
         double dVrdmax = 0.0;
         double dAsw = 0.0;              // cm²/m
+        int nResultVmax = -1;           // the largest V_Ed, against V_Rd,max
+        double dVedMax = 0.0;
+    };
+    // The shear resistance without stirrups of the equivalent rectangle, growing with the
+    // axial force (kN, compression positive), and the stirrups a shear force needs.
+    struct CShearCheck
+    {
+        double dVrdc = 0.0;             // N/mm², without the axial force
+        double dK1 = 0.0;
+        double dAc = 0.0;               // m²
+        double dSigmaCpMax = 0.0;       // N/mm²
+        double dBwd = 0.0;              // m², b_w d
+        double dZFyd = 0.0;             // z f_yd, kN/cm² m
+        double Vrdct(double dN) const;  // kN
+        double Asw(double dVed, double dN) const;   // cm²/m
+        // (V1, N1) governs (V2, N2): more stirrups, else less reserve, then the larger force,
+        // then the smaller axial force.
+        bool Governs(double dV1, double dN1, double dV2, double dN2) const;
     };
 
     CPelkQCalc();
@@ -126,6 +148,8 @@ public:
     const CSoilProfile& Soil() const { return *m_pSoil; }
     const CLateralPileModel& Model() const { return *m_pModel; }
     const CLoadCombinations& Combinations() const { return m_combinations; }
+    // Keeps every one of the program's own combinations, as a reference for those it chooses.
+    void KeepEveryCombination() { m_combinations.KeepEvery(); }
     const std::map<int, CLateralPileModel::CResponse>& LoadCaseResponses() const { return m_cases; }
     // Per load case alone (characteristic), with reduced bedding.
     const std::map<int, CCombinationResult>& ReducedLoadCases() const { return m_reducedCases; }
@@ -150,29 +174,120 @@ public:
     static double BarAxis();
     // Resultant of the bedding of one load case (kN), in the direction of the loads.
     double SoilReaction(const CLateralPileModel::CResponse& r) const;
+    CShearCheck ShearCheck(double dAsGew) const;
+    // Own combinations followed one by one at most; more are chosen from the elastic responses.
+    static const size_t kMaxScreened;
+    // Partial combinations a search for the governing one follows at most in one step.
+    static const size_t kMaxStates;
+    // Smaller limits than these, so that small tables take the ways of many combinations.
+    void LimitChoice(size_t nMaxScreened, size_t nMaxStates);
+    size_t MaxScreened() const { return m_nMaxScreened; }
+    size_t MaxStates() const { return m_nMaxStates; }
+    // Where the program's own combinations are not shown to govern a proof, each with more than
+    // MaxScreened() of them (fewer are followed one by one).
+    struct COwnChoice
+    {
+        // The bedding reaches the earth resistance (or that it stays below is not shown): every
+        // proof with reduced bedding over those chosen from the elastic responses and extremes.
+        bool bByElasticResponses = false;
+        bool bElasticNotShown = false;
+        // Elastic bedding: the earth support (its zone ends at the first zero of the deflection,
+        // which moves with the combination) over the combinations of the extreme deflections.
+        bool bEarthByExtremes = false;
+        // The same for the soil sections (indices into Sections()) whose reactions the load cases
+        // move in more than two independent ways (loads below their top).
+        std::vector<int> sectionsByExtremes;
+        // The search for the shear case that needs the most stirrups gave up after MaxStates().
+        bool bShearNotShown = false;
+        bool Proven() const
+        {
+            return !bByElasticResponses && !bEarthByExtremes && sectionsByExtremes.empty() && !bShearNotShown;
+        }
+    };
+    const COwnChoice& OwnChoice() const { return m_choice; }
 
 private:
+    typedef CCombinationEnvelope::CChoice CChoice;
+    typedef CCombinationEnvelope::Factors Factors;
+    std::vector<CChoice> Choose(const CCombinationEnvelope& envelope, bool bUltimate) override;
+    // Of the candidates, those that govern a proof, each found as the proof finds it: with
+    // bAll every proof, else the earth support and the soil sections (ultimate) or the
+    // displacements (characteristic); bSolve with reduced bedding, else superposed.
+    std::vector<CChoice> Screen(const CCombinationEnvelope& envelope, std::vector<CChoice> candidates, bool bUltimate,
+                                bool bSolve, bool bAll) const;
+    enum EBedding { Elastic, Plastic, Undecided };
+    // Whether no combination's elastic bedding reaches the earth resistance of its class;
+    // Undecided where a search gave up. pAll: every combination, where they are few.
+    EBedding Bedding(const CCombinationEnvelope& envelope, const std::vector<CChoice>* pAll) const;
+    // The combination of the best point (x, y) by better: searched, or where the search gives up
+    // and pAll holds every combination, of all; false where the search gave up without them.
+    bool BestOf(const CCombinationEnvelope& envelope, const std::vector<CChoice>* pAll, const std::vector<double>& x,
+                const std::vector<double>& y, const CCombinationEnvelope::Better& better, CChoice& best) const;
+    std::vector<CChoice> ChooseDesign(const CCombinationEnvelope& envelope, bool bPerSection, const std::vector<CChoice>* pAll);
+    // Adds the combination that governs the earth support with elastic bedding; false where it
+    // is not shown to govern (the load cases deflect the pile below the ground in more than one
+    // shape, so that the zone of the proof moves with the combination).
+    bool ChooseEarthSupport(const CCombinationEnvelope& envelope, std::vector<CChoice>& chosen) const;
+    // Adds the combination that governs the soil section's proof with elastic bedding; false
+    // where it is not shown to govern (reactions moving in more than two ways, or a search that
+    // gave up).
+    bool ChooseSection(const CCombinationEnvelope& envelope, const CSection& range, std::vector<CChoice>& chosen) const;
+    // The load cases' elastic line reactions (kN/m, [load case][point]) at the points Integrate
+    // takes over [zA, zB], and the points' weights.
+    std::vector<std::vector<double>> ElasticReactions(double zA, double zB, std::vector<double>& weights) const;
+    // Characteristic earth resistance (kN) over [zA, zB]; bTension: of a pile pulled upwards.
+    double EarthResistance(double zA, double zB, bool bTension) const;
     void Reset();
-    // What the program's own combinations follow, per load case.
+    // The load cases' effects, each a vector: whether a load case acts.
     std::vector<CLoadCombinations::Effects> Effects(const std::vector<int>& loadCases) const;
     void Combine();
     void ProveEarthSupport();
     void ProveSections();
     void ProveServiceability();
     void DesignSection();
-    // Integral of f(e, z, w) over [zA, zB] by four Gauss points per element part.
+    // f(element, its index, z, local coordinate, weight) at four Gauss points per element part
+    // of [zA, zB].
+    template <class F> void ForPoints(double zA, double zB, F f) const;
+    // Integral of f(e, z, s, w) over [zA, zB] by four Gauss points per element part.
     template <class F> double Integrate(const std::vector<double>& u, double zA, double zB, F f) const;
     double FirstZero(const CCombinationResult& r) const;
     // Solves the loads with reduced bedding and fills the node results; throws CCalcError
     // naming strWhat when there is no equilibrium or the springs do not settle.
     CCombinationResult Reduced(const CLateralPileModel::CLoads& loads, const std::string& strWhat) const;
-    double AxialForce(const CCombination& c, double z) const;
+    // The loads of a combination, as the solution with reduced bedding takes them.
+    CLateralPileModel::CLoads LoadsOf(const Factors& factors) const;
+    // Whether a combination pulls the pile up (its axial resultant is tension).
+    bool PullsUp(const Factors& factors) const;
+    CCombinationResult Solved(const Factors& factors, const std::string& strWhat) const;
+    // The elastic responses of the load cases added up.
+    CCombinationResult Superposed(const Factors& factors) const;
+    void Fill(CCombinationResult& r) const;
+    double AxialForce(const Factors& factors, double z) const;
+    CEarthSupport EarthSupportOf(const CCombinationResult& r, const CCombination& c) const;
+    // The soil layers along the pile, each proven on its own.
+    std::vector<CSection> SoilSections() const;
+    void ProveSection(CSection& s, const CCombinationResult& r, const CCombination& c) const;
+    // The governing stretch of one combination; dMaxM takes its largest moment.
+    CDesignCase DesignCaseOf(const CCircularSection& section, const CCombinationResult& r, const Factors& factors,
+                             double& dMaxM) const;
+    double MinimumSteel() const;        // cm²
+    int BarCount(double dAs) const;     // bars of diameter 20 mm for dAs cm², at least the minimum
+    double ProvidedSteel(double dAs) const;
+    // A design case that could not be designed governs, then the larger steel, then the larger
+    // moment, then the smaller axial force.
+    static bool Governs(const CDesignCase& a, const CDesignCase& b);
+    // a is larger than b by more than round-off.
+    static bool Exceeds(double a, double b);
+    // The action against the resistance; 999.99 where there is none against an action.
+    static double Utilisation(double dAction, double dResistance);
 
     CPelkQInput m_input;
     std::unique_ptr<CSoilProfile> m_pSoil;
     std::unique_ptr<CLateralPileModel> m_pModel;
     CLoadCombinations m_combinations;
+    std::vector<int> m_loadCases;
     std::map<int, CLateralPileModel::CResponse> m_cases;
+    std::map<int, CLateralPileModel::CLoads> m_caseLoads;
     std::vector<CCombinationResult> m_results;
     std::map<int, CCombinationResult> m_reducedCases;
     std::vector<double> m_eph[2];
@@ -180,4 +295,7 @@ private:
     std::vector<CSection> m_sections;
     CServiceability m_service;
     CDesign m_design;
+    COwnChoice m_choice;
+    size_t m_nMaxScreened = kMaxScreened;
+    size_t m_nMaxStates = kMaxStates;
 };

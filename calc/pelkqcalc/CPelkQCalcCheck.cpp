@@ -41,6 +41,8 @@ void CPelkQCalc::CheckResults(const CResultCheck& check) const
     check.Value("Erforderliche Bewehrung A_s", m_design.dAs);
     check.Value("Gewählte Bewehrung A_s", m_design.dAsGew);
     check.Value("Querkraft V_Ed", m_design.dVed);
+    check.Value("Normalkraft N_Ed der Querkraft", m_design.dNv);
+    check.Value("Größte Querkraft V_Ed", m_design.dVedMax);
     check.Value("Querkraftwiderstand V_Rd,ct", m_design.dVrdct);
     check.Value("Querkraftwiderstand V_Rd,max", m_design.dVrdmax);
     check.Value("Bügelbewehrung a_sw", m_design.dAsw);

@@ -119,7 +119,7 @@ bool CPelkQReport::IsRelevant(int nResult) const
     if (nResult < 0)
         return false;
     if (nResult == m_calc.EarthSupport().nResult || nResult == m_calc.Serviceability().nResult ||
-        nResult == m_calc.Design().nResultM || nResult == m_calc.Design().nResultV)
+        nResult == m_calc.Design().nResultM || nResult == m_calc.Design().nResultV || nResult == m_calc.Design().nResultVmax)
         return true;
     for (const CPelkQCalc::CSection& s : m_calc.Sections()) {
         if (s.nResult == nResult)
@@ -239,9 +239,9 @@ void CPelkQReport::WriteSummary(CRtfDocument& doc) const
         doc.Row({ E("Biegung mit Längskraft"), "M" + Sub("Ed") + " = " + N(de.dMd) + " kNm", "A" + Sub("s,gew") + " = " + N(de.dAsGew) + E(" cm²"),
                   de.bOk ? N(std::max(de.dAs, de.dAsMin) / de.dAsGew) : N(kNoDesign), Nr(de.nResultM) });
         bOk = bOk && de.bOk;
-        doc.Row({ E("Querkraft"), "V" + Sub("Ed") + " = " + N(de.dVed) + " kN", "V" + Sub("Rd,max") + " = " + N(de.dVrdmax) + " kN",
-                  N(de.dVrdmax > 0.0 ? de.dVed / de.dVrdmax : 0.0), Nr(de.nResultV) });
-        bOk = bOk && de.dVed <= de.dVrdmax + 1e-9;
+        doc.Row({ E("Querkraft"), "V" + Sub("Ed") + " = " + N(de.dVedMax) + " kN", "V" + Sub("Rd,max") + " = " + N(de.dVrdmax) + " kN",
+                  N(de.dVrdmax > 0.0 ? de.dVedMax / de.dVrdmax : 0.0), Nr(de.nResultVmax) });
+        bOk = bOk && de.dVedMax <= de.dVrdmax + 1e-9;
     }
     doc.EndTable();
     const std::string strTension = TensionCombinations();
@@ -263,6 +263,7 @@ void CPelkQReport::WriteSummary(CRtfDocument& doc) const
     }
     doc.Paragraph("Größte Verschiebung (GZG): " + N(dMaxW, 3) + " cm; größtes Moment (GZT): " + N(dMaxM) +
                   " kNm; größte Querkraft (GZT): " + N(dMaxV) + " kN.");
+    WriteOwnChoice(doc);
     doc.Paragraph(kReducedSummary);
     WriteOverall(doc, bOk);
 }
@@ -290,6 +291,40 @@ void CPelkQReport::WriteInternalForces(CRtfDocument& doc) const
         }
         doc.EndTable();
     }
+}
+
+void CPelkQReport::WriteOwnChoice(CRtfDocument& doc) const
+{
+    const CPelkQCalc::COwnChoice& choice = m_calc.OwnChoice();
+    const std::string strMany = std::to_string(m_calc.MaxScreened());
+    const char* const kNotShown = "; dass keine andere maßgebend wäre, ist nicht gezeigt.";
+    if (choice.bByElasticResponses) {
+        doc.Paragraph(std::string(choice.bElasticNotShown ? "Dass die Bettung in keiner Lastkombination den Erdwiderstand erreicht, ist "
+                                                            "nicht gezeigt"
+                                                          : "Die Bettung erreicht den Erdwiderstand") +
+                      ", und das Programm bildet mehr als " + strMany +
+                      " Lastkombinationen: nachgewiesen sind mit reduzierter Bettung die nach den elastischen Schnittgrößen "
+                      "maßgebenden und die mit den größten und kleinsten Verschiebungen, Momenten und Querkräften an jeder "
+                      "Stelle" + kNotShown);
+        return;
+    }
+    std::string strSoil;
+    if (choice.bEarthByExtremes)
+        strSoil = "das Erdwiderlager (es reicht bis zum ersten Nullpunkt der Biegelinie, der mit der Lastkombination wandert)";
+    std::string strSections;
+    for (int i : choice.sectionsByExtremes)
+        strSections += (strSections.empty() ? "" : ", ") + std::to_string(i + 1);
+    if (!strSections.empty())
+        strSoil += (strSoil.empty() ? "" : " und ") + std::string(choice.sectionsByExtremes.size() > 1 ? "die Abschnitte " : "den Abschnitt ") +
+                   strSections + " (Lasten unterhalb ihrer Oberkante)";
+    if (!strSoil.empty())
+        doc.Paragraph("Von mehr als " + strMany + " programmseitigen Lastkombinationen sind für " + strSoil +
+                      " die mit den größten und kleinsten Verschiebungen an jeder Stelle nachgewiesen" + kNotShown);
+    if (choice.bShearNotShown)
+        doc.Paragraph("Die Suche nach der für die Querkraft maßgebenden unter mehr als " + strMany +
+                      " programmseitigen Lastkombinationen ist nach " + std::to_string(m_calc.MaxStates()) +
+                      " Teilkombinationen abgebrochen: nachgewiesen ist die Lastkombination der besten Ecke der Hülle aus V_Ed und N_Ed" +
+                      kNotShown);
 }
 
 void CPelkQReport::WriteReducedTable(CRtfDocument& doc, const CPelkQCalc::CCombinationResult& r) const
@@ -487,11 +522,15 @@ void CPelkQReport::WriteDesign(CRtfDocument& doc) const
         doc.Warning("Der Querschnitt reicht auch mit " + N(CCircularSection::kMaxRatio * 100.0, 0) +
                     " % Bewehrung nicht aus: der Pfahldurchmesser ist zu vergrößern.");
     doc.SubHeading("Querkraft");
+    doc.Paragraph("Nachweis jeder Lastkombination an jeder Stelle mit ihrer eigenen Längskraft: maßgebend ist die größte "
+                  "erforderliche Querkraftbewehrung, ohne erforderliche die kleinste Reserve V_Rd,ct - V_Ed. Die "
+                  "Druckstrebe wird mit der größten Querkraft nachgewiesen.");
     doc.BeginTable({ 8.0, 5.0 }, "lr");
     doc.Row({ E("maßgebende Lastkombination"), E(CombinationName(de.nResultV)) });
     doc.Row({ E("Stelle z"), N(de.dDepthV) + " m" });
     doc.Row({ E("Ersatzquerschnitt b") + Sub("w") + " = 0.9 D, d = 0.8 D", N(0.9 * D, 3) + " / " + N(0.8 * D, 3) + " m" });
     doc.Row({ "V" + Sub("Ed"), N(de.dVed) + " kN" });
+    doc.Row({ "N" + Sub("Ed") + E(" (Druck positiv)"), N(de.dNv) + " kN" });
     const CPelkQCalc::CShearConstants& sc = de.shear;
     doc.Row({ "C" + Sub("Rd,c") + " = " + N(sc.dCRdcNumerator, 2) + " / " + G("g") + Sub("c"), N(sc.dCRdc, 3) });
     doc.Row({ "k" + Sub("1") + E(" (Längsspannung ") + G("s") + Sub("cp") + ")", N(sc.dK1, 2) });
@@ -501,6 +540,7 @@ void CPelkQReport::WriteDesign(CRtfDocument& doc) const
                                     : bDin1045 ? E(" (DIN 1045-1)") : E(" (nationaler Anhang Deutschland)")),
               N(de.dVmin, 3) + " MN/m²" });
     doc.Row({ "V" + Sub("Rd,ct") + E(" (ohne Querkraftbewehrung)"), N(de.dVrdct) + " kN" });
+    doc.Row({ "V" + Sub("Ed,max") + " (" + E(CombinationName(de.nResultVmax)) + ")", N(de.dVedMax) + " kN" });
     doc.Row({ "V" + Sub("Rd,max") + " (" + G("q") + E(" = 45°)"), N(de.dVrdmax) + " kN" });
     doc.Row({ "a" + Sub("sw,erf"), N(de.dAsw) + E(" cm²/m") });
     doc.EndTable();
@@ -509,7 +549,7 @@ void CPelkQReport::WriteDesign(CRtfDocument& doc) const
     if (de.bGermanAnnex)
         doc.Paragraph("v_min = (0.0525 / 1.5) k^1.5 f_ck^0.5 für d <= 600 mm, (0.0375 / 1.5) k^1.5 f_ck^0.5 für d > 800 mm, "
                       "dazwischen linear.");
-    if (de.dVed > de.dVrdmax)
+    if (de.dVedMax > de.dVrdmax)
         doc.Warning("Die Druckstrebentragfähigkeit ist überschritten: der Querschnitt ist zu vergrößern.");
     else if (de.dAsw <= 0.0)
         doc.Paragraph("Querkraftbewehrung rechnerisch nicht erforderlich; Mindestbewehrung nach den Konstruktionsregeln.");

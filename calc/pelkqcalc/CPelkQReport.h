@@ -30,6 +30,8 @@ private:
     void WriteDesign(CRtfDocument& doc) const;
     void WriteDiagrams(CRtfDocument& doc) const;
 
+    // Where the program's own combinations are not shown to govern a proof.
+    void WriteOwnChoice(CRtfDocument& doc) const;
     std::string CombinationName(int nResult) const;     // "LK 3 (GZT ...)"
     // Whether a layer's earth resistance under axial tension differs (it has wall friction).
     bool TensionDiffers() const;

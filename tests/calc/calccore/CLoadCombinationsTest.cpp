@@ -153,22 +153,44 @@ TEST(CLoadCombinationsTest, OwnCombinationsFindTheGoverningValuesByHand)
 TEST(CLoadCombinationsTest, OwnCombinationsKeepEveryAxialForceBesideTheMoment)
 {
     // Permanent N = 1000 kN, wind M = 600 kNm: M_Ed = 900 kNm is designed with N = 1350 kN and
-    // with N = 1000 kN, which needs more steel. Effects (M, N).
+    // with N = 1000 kN, which needs more steel. Effects (M, N): the extremes of each alone miss
+    // the pair; the vertices of their hull keep it.
+    class CHull : public CCombinationChooser
+    {
+    public:
+        std::vector<CCombinationEnvelope::CChoice> Choose(const CCombinationEnvelope& envelope, bool) override
+        {
+            std::vector<CCombinationEnvelope::CChoice> choices;
+            for (const CCombinationEnvelope::CVertex& v : envelope.Hull({ 0.0, 600.0 }, { 1000.0, 0.0 }, true))
+                choices.push_back(v.choice);
+            return choices;
+        }
+    };
     const int hDoc = NORVIK_CreateDoc("");
     const int hInput = NORVIK_AddChildElement(NORVIK_GetRootElement(hDoc), "input");
     AddActions(hInput, { { 1, 0, 0 }, { 2, 1, 11 } }, {});
-    CLoadCombinations lk;
-    lk.Read(CCalcElement(hInput), { 1, 2 }, { { 0.0, 1000.0 }, { 600.0, 0.0 } });
-    std::vector<std::string> rules;
-    for (const CCombination& c : lk.All())
-        rules.push_back(c.strRegel);
-    const std::vector<std::string> expected = { "1.35*(1)", "1.00*(1)", "1.35*(1) + 1.50*(2)", "1.00*(1) + 1.50*(2)",
-                                                "1.00*(1)", "1.00*(1) + 1.00*(2)" };
-    EXPECT_EQ(expected, rules);
-    EXPECT_EQ("GZT (programmseitig, ständige Lastfälle)", lk.All()[0].strArt);
-    EXPECT_EQ("GZT (programmseitig, Leiteinwirkung LF 2)", lk.All()[3].strArt);
-    EXPECT_EQ("GZG charakteristisch (programmseitig, Leiteinwirkung LF 2)", lk.All()[5].strArt);
-    EXPECT_EQ(4u, lk.Ultimate().size());
+    for (bool bHull : { false, true }) {
+        SCOPED_TRACE(bHull ? "hull" : "extremes");
+        CHull hull;
+        CLoadCombinations lk;
+        lk.Read(CCalcElement(hInput), { 1, 2 }, { { 0.0, 1000.0 }, { 600.0, 0.0 } }, bHull ? &hull : nullptr);
+        std::vector<std::string> rules;
+        for (const CCombination& c : lk.All())
+            rules.push_back(c.strRegel);
+        // Without the moment the section is never designed (the points with M = 0 lie between
+        // their mirror images).
+        const std::vector<std::string> expected =
+            bHull ? std::vector<std::string>{ "1.35*(1) + 1.50*(2)", "1.00*(1) + 1.50*(2)", "1.00*(1) + 1.00*(2)" }
+                  : std::vector<std::string>{ "1.35*(1)", "1.35*(1) + 1.50*(2)", "1.00*(1)", "1.00*(1)", "1.00*(1) + 1.00*(2)" };
+        EXPECT_EQ(expected, rules);
+        EXPECT_EQ("GZT (programmseitig, Leiteinwirkung LF 2)", lk.All()[bHull ? 0 : 1].strArt);
+        EXPECT_EQ("GZG charakteristisch (programmseitig, Leiteinwirkung LF 2)", lk.All().back().strArt);
+    }
+    EXPECT_EQ("GZT (programmseitig, ständige Lastfälle)", [&] {
+        CLoadCombinations lk;
+        lk.Read(CCalcElement(hInput), { 1, 2 }, { { 0.0, 1000.0 }, { 600.0, 0.0 } });
+        return lk.All()[0].strArt;
+    }());
     NORVIK_CloseDoc(hDoc);
 
     // Each permanent action on its own where the position proves them with gamma_G,inf.
@@ -181,9 +203,8 @@ TEST(CLoadCombinationsTest, OwnCombinationsKeepEveryAxialForceBesideTheMoment)
     std::vector<std::string> eachRules;
     for (const CCombination* c : each.Ultimate())
         eachRules.push_back(c->strRegel);
-    EXPECT_EQ((std::vector<std::string>{ "1.35*(1) + 1.35*(2)", "1.00*(1) + 1.35*(2)", "1.35*(1) + 1.00*(2)",
-                                         "1.00*(1) + 1.00*(2)" }),
-              eachRules);
+    EXPECT_EQ((std::vector<std::string>{ "1.00*(1) + 1.35*(2)", "1.35*(1) + 1.00*(2)" }), eachRules)
+        << "the one favourable, the other unfavourable";
     NORVIK_CloseDoc(hDoc2);
 
     // Only serviceability combinations given: the ultimate ones are added.
@@ -290,8 +311,7 @@ TEST(CLoadCombinationsTest, RefusesMoreLoadCasesThanItKeeps)
     }
     cases.pop_back();
     lk.Read(CCalcElement(hInput), cases, std::vector<CLoadCombinations::Effects>(300, CLoadCombinations::Effects{ 1.0 }));
-    EXPECT_EQ(1200u, lk.All().size())
-        << "each variable load case leading with the others on and off, ultimate and characteristic: the count grows "
-           "with the load cases, not with their subsets";
+    EXPECT_EQ(4u, lk.All().size())
+        << "of each kind the combination of the largest and of the smallest value, found without forming the others";
     NORVIK_CloseDoc(hDoc);
 }

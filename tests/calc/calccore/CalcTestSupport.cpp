@@ -136,6 +136,20 @@ std::string TestBitmap(int w, int h)
     return bmp;
 }
 
+namespace {
+
+// The action number of each test action: its own, or the next one.
+std::vector<int> ActionNumbers(const std::vector<CTestAction>& actions)
+{
+    std::vector<int> numbers;
+    int nNext = 0;
+    for (const CTestAction& a : actions)
+        numbers.push_back(a.nAction > 0 ? a.nAction : ++nNext);
+    return numbers;
+}
+
+} // namespace
+
 void AddActions(int hInput, const std::vector<CTestAction>& actions, const std::vector<double>& psi0)
 {
     int hLu = NORVIK_FindFirstChild(hInput, "lastUeberlagerung");
@@ -149,14 +163,16 @@ void AddActions(int hInput, const std::vector<CTestAction>& actions, const std::
     }
     const int hCases = NORVIK_AddChildElement(hLu, "lastfaelle");
     const int hActions = NORVIK_AddChildElement(hLu, "einwirkungen");
-    int nAction = 0;
-    for (const CTestAction& a : actions) {
-        ++nAction;
+    const std::vector<int> numbers = ActionNumbers(actions);
+    for (size_t i = 0; i < actions.size(); ++i) {
+        const CTestAction& a = actions[i];
         const int hCase = NORVIK_AddChildElement(hCases, "lastfall");
         NORVIK_SetInt(hCase, "lf", a.lf);
-        NORVIK_SetInt(hCase, "einw", nAction);
+        NORVIK_SetInt(hCase, "einw", numbers[i]);
+        if (std::find(numbers.begin(), numbers.begin() + i, numbers[i]) != numbers.begin() + i)
+            continue;
         const int h = NORVIK_AddChildElement(hActions, "einwirkung");
-        NORVIK_SetInt(h, "einw", nAction);
+        NORVIK_SetInt(h, "einw", numbers[i]);
         NORVIK_SetInt(h, "indexGruppe", a.nGroup);
         NORVIK_SetInt(h, "indexGruppeHHHH", a.nGroup);
         NORVIK_SetInt(h, "indexKategorie", a.nCategory);
@@ -165,16 +181,16 @@ void AddActions(int hInput, const std::vector<CTestAction>& actions, const std::
 }
 
 std::vector<std::pair<std::string, std::string>> GeneratedCombinations(const std::vector<CTestAction>& actions,
-                                                                       const std::vector<int>& proofs)
+                                                                       const std::vector<int>& proofs, bool bGammaInf)
 {
     const int h = TOLVEX_StartSession();
     TOLVEX_SetNorm(h, "EC");
-    int nAction = 0;
-    for (const CTestAction& a : actions) {
-        ++nAction;
-        TOLVEX_SetLastfall(h, a.lf, nAction);
-        TOLVEX_DefEinw(h, nAction, a.nGroup, a.nCategory, 0);
-        TOLVEX_SetAlternativGruppe(h, nAction, a.nAlternative);
+    const std::vector<int> numbers = ActionNumbers(actions);
+    for (size_t i = 0; i < actions.size(); ++i) {
+        const CTestAction& a = actions[i];
+        TOLVEX_SetLastfall(h, a.lf, numbers[i]);
+        TOLVEX_DefEinw(h, numbers[i], a.nGroup, a.nCategory, a.nGroup == 0 ? (bGammaInf ? 1 : 0) : 1);
+        TOLVEX_SetAlternativGruppe(h, numbers[i], a.nAlternative);
     }
     for (int n : proofs)
         TOLVEX_EnableNachweis(h, n, 1);

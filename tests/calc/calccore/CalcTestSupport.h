@@ -45,20 +45,43 @@ void ExpectAbbruch(const CCalcLibrary& lib, int hDoc, const char* pszMessage);
 std::string TestBitmap(int w, int h);
 
 // The load cases' actions as the load-combination data writes them below "input" (its
-// "lastUeberlagerung" found or added): one action per load case, group 0 (permanent) or 1
-// (variable) with its category and alternative group, and psi0 per category (none: the
-// position holds no table).
+// "lastUeberlagerung" found or added): one action per load case, or the load cases of one
+// action number together, group 0 (permanent) or 1 (variable) with its category and alternative
+// group, and psi0 per category (none: the position holds no table).
 struct CTestAction
 {
     int lf = 1;
     int nGroup = 0;
     int nCategory = 0;
     int nAlternative = 0;
+    int nAction = 0;        // the action's number, 0: the load case's own, numbered in order
 };
 void AddActions(int hInput, const std::vector<CTestAction>& actions, const std::vector<double>& psi0);
-// The combinations ("art", "regel") the generator makes for these actions under "EC" (one
-// action per load case, numbered in order, with its alternative group) in the proofs named.
+// The combinations ("art", "regel") the generator makes for these actions under "EC" in the
+// proofs named, the permanent actions of group 0 each on its own with bGammaInf (as the
+// load-combination data passes them).
 std::vector<std::pair<std::string, std::string>> GeneratedCombinations(const std::vector<CTestAction>& actions,
-                                                                       const std::vector<int>& proofs);
+                                                                       const std::vector<int>& proofs,
+                                                                       bool bGammaInf = false);
+// Values in [-1, 1) of a fixed sequence for each seed, for tables drawn to test a choice
+// against every case.
+class CTestRandom
+{
+public:
+    explicit CTestRandom(unsigned nSeed) : m_n(nSeed * 2654435761ULL + 88172645463325252ULL) {}
+    double Next()
+    {
+        m_n ^= m_n << 13;
+        m_n ^= m_n >> 7;
+        m_n ^= m_n << 17;
+        return static_cast<double>(m_n >> 11) / 4503599627370496.0 - 1.0;
+    }
+    // 0 .. k - 1.
+    int Below(int k) { return static_cast<int>((Next() + 1.0) * 0.5 * k) % k; }
+
+private:
+    unsigned long long m_n;
+};
+
 // Every distinct load case as a permanent action.
 void AddPermanentActions(int hInput, const std::vector<int>& loadCases);

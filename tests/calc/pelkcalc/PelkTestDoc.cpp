@@ -70,6 +70,8 @@ int BuildPelkDocument(const PelkTestSetup& s, const char* pszPath)
         AddActions(hInput, s.actions, s.psi0);
     else if (s.bActions)
         AddPermanentActions(hInput, cases);
+    if (s.bGammaInf)
+        NORVIK_SetInt(NORVIK_FindFirstChild(hInput, "lastUeberlagerung"), "nachweisMitGammaInf", 1);
     if (!s.combinations.empty()) {
         int hLu = NORVIK_FindFirstChild(hInput, "lastUeberlagerung");
         if (!hLu)

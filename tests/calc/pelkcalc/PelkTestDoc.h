@@ -39,6 +39,7 @@ struct PelkTestSetup
     bool bActions = true;   // every load case is a permanent action, unless actions are given
     std::vector<CTestAction> actions;
     std::vector<double> psi0;
+    bool bGammaInf = false; // "nachweisMitGammaInf": each permanent action on its own
 };
 
 // A new document (named when pszPath is given) holding the setup; the caller closes it.

@@ -104,7 +104,7 @@ TEST(CPelkQCalcTest, WallFrictionDoesNotHelpAPilePulledUpwards)
             EXPECT_LE(std::fabs(r.sigma[i]), k.dKph * 19.0 * z[i] + kCohesion * k.dKpch + 1e-6) << z[i];
 
         const std::string strText = RichEditText(CTestFolder::ReadFile(folder.Path("pos.rtf")), nullptr);
-        EXPECT_EQ(k.bNamed, strText.find("LK 1, LK 2, LK 3: Zug im Pfahl, der Pfahl bewegt sich nach oben.") != std::string::npos)
+        EXPECT_EQ(k.bNamed, strText.find("LK 1, LK 2: Zug im Pfahl, der Pfahl bewegt sich nach oben.") != std::string::npos)
             << "the summary names the combinations";
         NORVIK_CloseDoc(hDoc);
     }
@@ -349,9 +349,12 @@ TEST(CPelkQCalcTest, ProgramCombinationsByActionType)
     s.actions = { g, w };
     s.psi0 = { 0.6 };
     PelkQComputed c(s);
-    // 1.35 and 1.00 x LF 1 alone and with LF 2 leading; characteristic: LF 1 alone and with LF 2.
-    ASSERT_EQ(6u, c.calc.Results().size());
-    EXPECT_EQ("1.35*(1) + 1.50*(2)", c.calc.Results()[2].pComb->strRegel);
+    // Of 1.35 and 1.00 x LF 1 alone and with LF 2 leading the one that governs every ultimate
+    // proof, of the characteristic ones that of the largest displacement.
+    ASSERT_EQ(2u, c.calc.Results().size());
+    EXPECT_EQ("1.35*(1) + 1.50*(2)", c.calc.Results()[0].pComb->strRegel);
+    EXPECT_EQ("1.00*(1) + 1.00*(2)", c.calc.Results()[1].pComb->strRegel);
+    EXPECT_FALSE(c.calc.Results()[1].pComb->bUltimate);
     const double dMd = 0.3224 * (1.35 * 60.0 + 1.5 * 40.0) / Beta(s);
     EXPECT_NEAR(dMd, c.calc.Design().dMd, 0.02 * dMd);
     // Unknown action types: refused rather than designed for a part of the load.

@@ -112,6 +112,8 @@ int BuildPelkQDocument(const PelkQTestSetup& s, const char* pszPath)
         AddPermanentActions(hInput, cases);
     else
         AddActions(hInput, s.actions, s.psi0);
+    if (s.bGammaInf)
+        NORVIK_SetInt(NORVIK_FindFirstChild(hInput, "lastUeberlagerung"), "nachweisMitGammaInf", 1);
     if (!s.combinations.empty()) {
         const int hLk = NORVIK_FindFirstChild(hInput, "lastUeberlagerung");
         NORVIK_SetInt(hLk, "modus", 3);
@@ -126,9 +128,12 @@ int BuildPelkQDocument(const PelkQTestSetup& s, const char* pszPath)
     return hDoc;
 }
 
-PelkQComputed::PelkQComputed(const PelkQTestSetup& setup)
+PelkQComputed::PelkQComputed(const PelkQTestSetup& setup, bool bEvery, size_t nMaxScreened, size_t nMaxStates)
     : hDoc(BuildPelkQDocument(setup))
 {
+    if (bEvery)
+        calc.KeepEveryCombination();
+    calc.LimitChoice(nMaxScreened, nMaxStates);
     try {
         calc.Compute(NORVIK_GetRootElement(hDoc));
     } catch (...) {

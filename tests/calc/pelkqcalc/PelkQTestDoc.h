@@ -55,6 +55,7 @@ struct PelkQTestSetup
     // The load cases' actions and psi0 per category; none: every load case permanent.
     std::vector<CTestAction> actions;
     std::vector<double> psi0;
+    bool bGammaInf = false;         // "nachweisMitGammaInf": each permanent action on its own
 };
 
 // A new document (named when pszPath is given) holding the setup; the caller closes it.
@@ -63,7 +64,9 @@ int BuildPelkQDocument(const PelkQTestSetup& setup, const char* pszPath = "");
 // The setup computed by the library's classes; the document lives as long as the object.
 struct PelkQComputed
 {
-    explicit PelkQComputed(const PelkQTestSetup& setup);
+    // bEvery: every one of the program's own combinations kept; the limits of their choice.
+    explicit PelkQComputed(const PelkQTestSetup& setup, bool bEvery = false, size_t nMaxScreened = CPelkQCalc::kMaxScreened,
+                           size_t nMaxStates = CPelkQCalc::kMaxStates);
     ~PelkQComputed();
     PelkQComputed(const PelkQComputed&) = delete;
     PelkQComputed& operator=(const PelkQComputed&) = delete;

@@ -1,0 +1,119 @@
+// The axially loaded pile's own load combinations against every combination the codes form:
+// the few it keeps give the same actions in compression, tension and serviceability, named by
+// the same rules, also with many permanent actions proven each on its own at gamma_G,inf.
+#include "CPelkCalc.h"
+#include "PelkTestDoc.h"
+#include "norvik.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Computed
+{
+    Computed(const PelkTestSetup& s, bool bEvery)
+        : hDoc(BuildPelkDocument(s))
+    {
+        if (bEvery)
+            calc.KeepEveryCombination();
+        calc.Compute(NORVIK_GetRootElement(hDoc));
+    }
+    ~Computed() { NORVIK_CloseDoc(hDoc); }
+
+    int hDoc;
+    CPelkCalc calc;
+};
+
+std::string Rule(const CPelkCalc::CProof& p)
+{
+    return p.pComb ? p.pComb->strRegel : std::string("-");
+}
+
+void ExpectSame(const CPelkCalc& full, const CPelkCalc& own)
+{
+    const CPelkCalc::CProof* pairs[2][2] = { { &full.Compression(), &own.Compression() }, { &full.Tension(), &own.Tension() } };
+    for (const auto& pair : pairs) {
+        EXPECT_EQ(pair[0]->bApplies, pair[1]->bApplies);
+        EXPECT_DOUBLE_EQ(pair[0]->dEd, pair[1]->dEd);
+        EXPECT_DOUBLE_EQ(pair[0]->dUtil, pair[1]->dUtil);
+        EXPECT_DOUBLE_EQ(pair[0]->dMinAs, pair[1]->dMinAs);
+        EXPECT_EQ(Rule(*pair[0]), Rule(*pair[1]));
+    }
+    EXPECT_DOUBLE_EQ(full.Serviceability().dEk, own.Serviceability().dEk);
+    EXPECT_EQ(full.Serviceability().pComb ? full.Serviceability().pComb->strRegel : "-",
+              own.Serviceability().pComb ? own.Serviceability().pComb->strRegel : "-");
+}
+
+} // namespace
+
+TEST(CPelkCombinationsTest, EachPermanentActionOnItsOwnWhateverTheirCount)
+{
+    // With gamma_G,inf each permanent action is proven favourable on its own: n - 1 of 400 kN
+    // at 1.00, one of -(400 (n - 1) + 200) kN at 1.35 and the variable -300 kN at 1.50 give the
+    // largest tension; switched together they would not.
+    for (int nPermanent : { 3, 4, 5, 6 }) {
+        SCOPED_TRACE(nPermanent);
+        PelkTestSetup s;
+        s.dDiameter = 0.4;
+        s.loads.clear();
+        s.actions.clear();
+        for (int lf = 1; lf <= nPermanent; ++lf) {
+            s.loads.push_back({ lf, lf == nPermanent ? -(400.0 * (nPermanent - 1) + 200.0) : 400.0 });
+            s.actions.push_back({ lf, 0, 0 });
+        }
+        s.loads.push_back({ nPermanent + 1, -300.0 });
+        s.actions.push_back({ nPermanent + 1, 1, 0 });
+        s.psi0 = { 0.7 };
+        s.bGammaInf = true;
+        s.nServiceability = 1;
+        s.dAllowed = 2.0;
+        const double dTension = (400.0 * (nPermanent - 1) - 1.35 * (400.0 * (nPermanent - 1) + 200.0) - 1.5 * 300.0) / 1000.0;
+        const double dCompression = (1.35 * 400.0 * (nPermanent - 1) - (400.0 * (nPermanent - 1) + 200.0)) / 1000.0;
+        Computed own(s, false);
+        Computed full(s, true);
+        for (const Computed* p : { &own, &full }) {
+            EXPECT_TRUE(p->calc.Tension().bApplies);
+            EXPECT_NEAR(dTension, p->calc.Tension().dEd, 1e-12);
+            EXPECT_NEAR(dCompression, p->calc.Compression().dEd, 1e-12);
+        }
+        ExpectSame(full.calc, own.calc);
+    }
+}
+
+TEST(CPelkCombinationsTest, OwnCombinationsGiveWhatEveryCombinationGives)
+{
+    // Tables drawn with a fixed seed: permanent and variable actions of loads of either sign
+    // (some without load), psi0 0.7, 0.6 or 1.0, alternative groups, and the permanent actions
+    // each on its own or together.
+    for (unsigned nSeed = 1; nSeed <= 40; ++nSeed) {
+        SCOPED_TRACE(nSeed);
+        CTestRandom random(nSeed);
+        auto Next = [&]() { return random.Next(); };
+        PelkTestSetup s;
+        s.dDiameter = 0.4;
+        s.loads.clear();
+        const int nPermanent = 1 + static_cast<int>((Next() + 1.0) * 2.0);
+        const int nVariable = 1 + static_cast<int>((Next() + 1.0) * 3.0);
+        for (int lf = 1; lf <= nPermanent + nVariable; ++lf) {
+            const double d = Next();
+            s.loads.push_back({ lf, d > 0.8 ? 0.0 : 1000.0 * d });
+            CTestAction a;
+            a.lf = lf;
+            a.nGroup = lf <= nPermanent ? 0 : 1;
+            a.nCategory = static_cast<int>((Next() + 1.0) * 1.5);
+            a.nAlternative = a.nGroup == 1 && Next() > 0.5 ? 1 : 0;
+            s.actions.push_back(a);
+        }
+        s.psi0 = { 0.7, 0.6, 1.0 };
+        s.bGammaInf = Next() > 0.0;
+        s.nServiceability = 1;
+        s.dAllowed = 2.0;
+        Computed own(s, false);
+        Computed full(s, true);
+        EXPECT_LE(own.calc.Combinations().All().size(), 6u) << "the extremes of the axial force";
+        ExpectSame(full.calc, own.calc);
+    }
+}
