@@ -4,6 +4,47 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Moves the program onto a desktop of its own before it makes a window. The test programs run
+// side by side in one prefix and on one display, and the foreground window belongs to the
+// desktop: a window that another test program shows would take the activation, and with it
+// the keyboard focus and the mouse capture, from the window a test types into or clicks. The
+// desktop gets the size of the default one (Wine makes a desktop a virtual one of the size
+// registered for its name); programs that a test starts share it.
+void UseOwnDesktop()
+{
+    char szPath[MAX_PATH] = "";
+    ::GetModuleFileNameA(nullptr, szPath, MAX_PATH);
+    std::string strName = szPath;
+    strName = strName.substr(strName.find_last_of("\\/") + 1);
+    strName = "trx-" + strName.substr(0, strName.rfind('.'));
+
+    HKEY hKey = nullptr;
+    if (::RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\Explorer\\Desktops", 0, nullptr, 0,
+                          KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &hKey, nullptr) == ERROR_SUCCESS) {
+        char szSize[64] = "1280x1024";
+        DWORD cb = sizeof szSize - 1;
+        DWORD dwType = 0;
+        if (::RegQueryValueExA(hKey, "Default", nullptr, &dwType, reinterpret_cast<BYTE*>(szSize), &cb) !=
+                ERROR_SUCCESS ||
+            dwType != REG_SZ)
+            std::strcpy(szSize, "1280x1024");
+        szSize[sizeof szSize - 1] = '\0';
+        ::RegSetValueExA(hKey, strName.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(szSize),
+                         static_cast<DWORD>(std::strlen(szSize) + 1));
+        ::RegCloseKey(hKey);
+    }
+    HDESK hDesktop = ::CreateDesktopA(strName.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+    if (hDesktop == nullptr || !::SetThreadDesktop(hDesktop))
+        std::fprintf(stderr, "No desktop of its own (%lu): windows of other programs may take the focus.\n",
+                     ::GetLastError());
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -16,6 +57,7 @@ int main(int argc, char** argv)
     }
     // A failing test must report, not wait in a system error box.
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
+    UseOwnDesktop();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
