@@ -8,14 +8,30 @@
 
 #include "LinuxPrograms.h"
 
-CTestFolder::CTestFolder()
+namespace {
+
+std::string TempPath()
 {
-    static int s_nCount = 0;
     char szTemp[MAX_PATH + 1] = {};
     GetTempPathA(MAX_PATH, szTemp);
+    return szTemp;
+}
+
+}  // namespace
+
+CTestFolder::CTestFolder() : CTestFolder(TempPath())
+{
+}
+
+CTestFolder::CTestFolder(const std::string& strParent)
+{
+    static int s_nCount = 0;
     char szName[64];
     std::snprintf(szName, sizeof(szName), "trxtest_%lu_%d", GetCurrentProcessId(), ++s_nCount);
-    m_strFolder = std::string(szTemp) + szName;
+    m_strFolder = strParent;
+    if (m_strFolder.empty() || m_strFolder.back() != '\\')
+        m_strFolder += '\\';
+    m_strFolder += szName;
     // A folder left by an earlier, crashed run with the same process id starts empty.
     RemoveTree(m_strFolder);
     CreateDirectoryA(m_strFolder.c_str(), nullptr);

@@ -25,9 +25,26 @@ public:
     ~CTestBrowser() override {}
 };
 
+// The shell's item ids hold a folder's times, its last access among them, and Wine's dialog
+// finds the item of a path by comparing ids byte for byte, from its root down: the chosen
+// path, parsed when it is chosen, must find every folder on its way with the times that the
+// browser's root and the dialog's tree took earlier, or the choice never shows. Two things
+// move these times meanwhile: the first reading of a new or changed folder (its access time),
+// and a change in a folder on the way (its write time). The dialogs' folders therefore lie at
+// the top of the drive, whose item has no times, not in the temporary folder that the test
+// programs beside change; and they are read once before a browser is made.
+const char* const kDialogFolders = "C:\\";
+
+void ReadFolderAndItsParents(const std::string& strFolder)
+{
+    for (std::string strPath = strFolder; strPath.find('\\') != std::string::npos;
+         strPath.erase(strPath.find_last_of('\\')))
+        CTestFolder::NamesIn(strPath);
+}
+
 // Acts as the user in the shell's dialog: chooses a folder from the callback and presses OK
 // once the dialog shows it as selected (the dialog may fill its tree after it is shown); gives
-// up with Cancel after five seconds.
+// up with Cancel after 400 ticks of 50 ms, a bound against a hang only.
 template <class Base>
 class CChoosingBrowser : public Base
 {
@@ -121,8 +138,9 @@ TEST(CBrowseForFolderTest, TheChosenItemBecomesItsFileSystemPath)
 
 TEST(CBrowseForFolderTest, TheShellsDialogTakesItsChoiceFromTheCallback)
 {
-    CTestFolder folder;
+    CTestFolder folder(kDialogFolders);
     folder.MakeFolder("Projekte\\Halle 2");
+    ReadFolderAndItsParents(folder.Path("Projekte\\Halle 2"));
     CChoosingBrowser<CTestBrowser> browser(folder.Path("Projekte\\Halle 2"), CString("Projektordner wählen"));
     browser.SetFlags(BIF_RETURNONLYFSDIRS | BIF_STATUSTEXT);
     EXPECT_TRUE(browser.SelectFolder());
@@ -134,8 +152,9 @@ TEST(CBrowseForFolderTest, TheShellsDialogTakesItsChoiceFromTheCallback)
 
 TEST(CBrowseForFolderTest, ProjectBrowserChoosesBelowItsStartFolder)
 {
-    CTestFolder folder;
+    CTestFolder folder(kDialogFolders);
     folder.MakeFolder("Projekte\\Halle 2");
+    ReadFolderAndItsParents(folder.Path("Projekte\\Halle 2"));
     CChoosingBrowser<CProjectBrowser> browser(folder.Path("Projekte\\Halle 2"), CString("Projekte"),
                                               CString(folder.Path("Projekte").c_str()));
     EXPECT_EQ("Projekte", std::string(browser.GetTitle()));
