@@ -15,6 +15,7 @@
 #include "CMessageDriver.h"
 #include "CProjectBrowser.h"
 #include "CTestFolder.h"
+#include "HangGuard.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void ReadFolderAndItsParents(const std::string& strFolder)
 
 // Acts as the user in the shell's dialog: chooses a folder from the callback and presses OK
 // once the dialog shows it as selected (the dialog may fill its tree after it is shown); gives
-// up with Cancel after 400 ticks of 50 ms, a bound against a hang only.
+// up with Cancel when it never shows (kHangGuardMs, in ticks of 50 ms).
 template <class Base>
 class CChoosingBrowser : public Base
 {
@@ -84,7 +85,7 @@ private:
     static void CALLBACK OnTimer(HWND hWnd, UINT, UINT_PTR nId, DWORD)
     {
         CChoosingBrowser* pThis = s_pActive;
-        if (pThis->m_strShown == pThis->m_strChoice || ++pThis->m_nTries > 400) {
+        if (pThis->m_strShown == pThis->m_strChoice || ++pThis->m_nTries > static_cast<int>(kHangGuardMs / 50)) {
             ::KillTimer(hWnd, nId);
             ::PostMessageA(hWnd, WM_COMMAND, pThis->m_strShown == pThis->m_strChoice ? IDOK : IDCANCEL, 0);
             return;
