@@ -14,7 +14,9 @@ namespace {
 // desktop: a window that another test program shows would take the activation, and with it
 // the keyboard focus and the mouse capture, from the window a test types into or clicks. The
 // desktop gets the size of the default one (Wine makes a desktop a virtual one of the size
-// registered for its name); programs that a test starts share it.
+// registered for its name); programs that a test starts share it. Its window is made here:
+// Wine starts the process that keeps it from the first program to ask for it, and that process
+// would keep the output handles of a program that a test starts with its output in a file.
 void UseOwnDesktop()
 {
     char szPath[MAX_PATH] = "";
@@ -39,9 +41,12 @@ void UseOwnDesktop()
         ::RegCloseKey(hKey);
     }
     HDESK hDesktop = ::CreateDesktopA(strName.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
-    if (hDesktop == nullptr || !::SetThreadDesktop(hDesktop))
+    if (hDesktop == nullptr || !::SetThreadDesktop(hDesktop)) {
         std::fprintf(stderr, "No desktop of its own (%lu): windows of other programs may take the focus.\n",
                      ::GetLastError());
+        return;
+    }
+    ::GetDesktopWindow();
 }
 
 }  // namespace
