@@ -85,9 +85,10 @@ public:
     // 3 : 1 (vertical : horizontal), from the shaft to the foot. Values already given stay; a
     // shaft without size gives nothing. True when a value was set.
     bool StartFootEnlargement();
-    // Appends an entry to the result list; an empty text takes the text of the entry before.
+    // Appends an entry to the result list; an empty text takes the text of the entry before. The
+    // utilisation of its proof, -1 for none.
     void AddResultEntry(int nId, const CString& strPath, const std::vector<std::vector<CString>>& rows, int nIconId,
-                        bool bExpanded, const CString& strText);
+                        bool bExpanded, const CString& strText, double dUtilisation = -1.0);
 
     // The drawing measures and the named points of the sketches, built for each drawing.
     void ComputeDraftData(PelkDraftData& out);

@@ -34,10 +34,11 @@ CPelkData::CAxialProof ReadAxialProof(int hProof, const char* pszMinAs, CResultR
 }
 
 void CPelkData::AddResultEntry(int nId, const CString& strPath, const std::vector<std::vector<CString>>& rows,
-                               int nIconId, bool bExpanded, const CString& strText)
+                               int nIconId, bool bExpanded, const CString& strText, double dUtilisation)
 {
     CResultEntry entry;
     entry.id = nId;
+    entry.utilisation = dUtilisation;
     entry.path = strPath;
     entry.text = strText;
     entry.iconId = nIconId;
@@ -52,14 +53,15 @@ void CPelkData::ReadResultSummary(int hResult)
     if (hDruck != 0) {
         CResultRows rows(hDruck, kTrFile, kTrSection);
         m_resu.druck = ReadAxialProof(hDruck, "min_asl_druck", rows);
-        AddResultEntry(RESULT_COMPRESSION, TranslateData("Druck"), rows.Rows(), kIconProof, true, "");
+        AddResultEntry(RESULT_COMPRESSION, TranslateData("Druck"), rows.Rows(), kIconProof, true, "",
+                       m_resu.druck.ausnutzung);
     }
 
     const int hZug = NORVIK_FindFirstChild(hResult, "zug");
     if (hZug != 0) {
         CResultRows rows(hZug, kTrFile, kTrSection);
         m_resu.zug = ReadAxialProof(hZug, "min_asl_zug", rows);
-        AddResultEntry(RESULT_TENSION, TranslateData("Zug"), rows.Rows(), kIconProof, true, "");
+        AddResultEntry(RESULT_TENSION, TranslateData("Zug"), rows.Rows(), kIconProof, true, "", m_resu.zug.ausnutzung);
     }
 
     const int hGebrauch = NORVIK_FindFirstChild(hResult, "gebrauch");
@@ -72,6 +74,6 @@ void CPelkData::ReadResultSummary(int hResult)
         g.s_zul = rows.AddValue("Zulässige Setzung", "s_zul", " cm");
         g.ausnutzung = rows.AddValue(kUtilisation, "ausnutzung");
         AddResultEntry(RESULT_SERVICEABILITY, TranslateData("Gebrauchstauglichkeit"), rows.Rows(), kIconProof, true,
-                       "");
+                       "", g.ausnutzung);
     }
 }

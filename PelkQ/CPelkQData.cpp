@@ -1,11 +1,11 @@
 #include "CPelkQData.h"
 
+#include "ResultTerms.h"
+
 #include <norvik.h>
-#include <tervan.h>
 
 namespace
 {
-const char* const kTrApp     = "TRX Eingabe";
 const char* const kTrFile    = "kalvon_i_pelkq";
 const char* const kTrSection = "PelkQData";
 
@@ -46,7 +46,7 @@ CPelkQData::~CPelkQData()
 
 CString CPelkQData::TranslateData(const char* pszText)
 {
-    return TERVAN_Translate(kTrApp, kTrFile, kTrSection, pszText);
+    return TranslateResultKey(kTrFile, kTrSection, pszText);
 }
 
 void CPelkQData::ResetInput()

@@ -29,6 +29,7 @@ public:
         int lk = 0;             // design situation shown as "DIN-Lastfall" (0 LF1, 1 LF2)
         double value1 = 0.0;    // first sum or displacement
         double value2 = 0.0;    // second sum or allowed displacement
+        double design = 0.0;    // a section's design earth resistance (0: not in the results)
         double ausnutzung = 0.0;
         int relLk = 0;          // relevant load combination
     };
@@ -40,7 +41,7 @@ public:
         std::vector<CResultEntry> entries;
         CNachweis gebrauch;     // max_v, v_zul (cm)
         CNachweis erdwiderlager;    // summe_bhd, summe_ephd (kN)
-        std::vector<CNachweis> sections;    // section k at index k - 1 (summe_sigma, summe_ephk, kN)
+        std::vector<CNachweis> sections;    // section k at index k - 1 (summe_sigma, summe_ephk, summe_ephd, kN)
         double nd = 0.0, md = 0.0, as = 0.0, asgew = 0.0, as_min = 0.0;     // kN, kNm, cm²
         double ved = 0.0, vrdct = 0.0, vrdmax = 0.0, asw = 0.0;             // kN, cm²/m
         int nextSection = 1;

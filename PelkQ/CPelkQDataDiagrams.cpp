@@ -2,13 +2,11 @@
 // utilisation of one proof.
 #include "CPelkQData.h"
 
-#include <tervan.h>
-
 #include "ResultBarDiagram.h"
+#include "ResultTerms.h"
 
 namespace
 {
-const char* const kTrApp     = "TRX Eingabe";
 const char* const kTrFile    = "kalvon_i_pelkq";
 const char* const kTrSection = "PelkQDraftResu";
 
@@ -32,7 +30,7 @@ const int kMaxSectionId = 0x7FFFFFFF;
 
 CString Translate(const char* pszText)
 {
-    return CString(TERVAN_Translate(kTrApp, kTrFile, kTrSection, pszText));
+    return TranslateResultKey(kTrFile, kTrSection, pszText);
 }
 
 CString Format(const char* pszFormat, double dValue)
@@ -119,8 +117,13 @@ void CPelkQData::DrawSectionDiagram(int nSection)
     }
     const CNachweis& section = m_summary.sections[static_cast<size_t>(nSection - 1)];
     const double E = section.value1;
-    const double R = section.value2;
     const double eta = section.ausnutzung;
+    // The design resistance, which the utilisation compares with (as the earth support's
+    // diagram does); results of an older calculation hold only the characteristic one, whose
+    // design value the utilisation gives.
+    double R = section.design;
+    if (!(R > 0.0))
+        R = eta > 0.0 ? E / eta : section.value2;
     std::vector<DiagramBar> bars = {
         Bar(kAction, E / R, Format("%.2lf kN", E)),
         Bar(kResistance, 1.0, Format("%.2lf kN", R)),

@@ -65,10 +65,12 @@ const int kSoilEso = 5;
 // calculation takes 10 kN/m³ off.
 const CPlauCtrlV2::CSoilValueRange kWeightRange = { "BOME Wichte der ", 10.0, 25.0, "kN/m³" };
 const int kSoilWeight = 7;
+const int kSoilFriction = 8;
 const int kSoilCohesion = 10;
 const char* const kMsgEsoNegative      = "BOME Steifemodul Eso der ";
 const char* const kMsgEsuNegative      = "BOME Steifemodul Esu der ";
 const char* const kMsgWeightNegative   = "BOME Wichte der ";
+const char* const kMsgFrictionNegative = "BOME Reibungswinkel der ";
 const char* const kMsgCohesionNegative = "BOME Kohäsion der ";
 const char* const kMsgNegativeTail     = ". Schicht < 0";
 
@@ -140,6 +142,7 @@ bool CPelkQData::CheckPlausibilityV2(CPlauCtrlV2* pMessages, int nFlags)
             { m_bome[i].eso.GetValue(), &kModulusRanges[0], kMsgEsoNegative, kSoilEso },
             { m_bome[i].esu.GetValue(), &kModulusRanges[1], kMsgEsuNegative, kSoilEso + 1 },
             { m_bome[i].gamma.GetValue(), &kWeightRange, kMsgWeightNegative, kSoilWeight },
+            { m_bome[i].phik.GetValue(), NULL, kMsgFrictionNegative, kSoilFriction },
             { m_bome[i].cohk.GetValue(), NULL, kMsgCohesionNegative, kSoilCohesion },
         };
         for (const auto& v : values) {

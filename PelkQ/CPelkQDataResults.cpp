@@ -17,15 +17,18 @@ const char* const kDinLastfall = "DIN-Lastfall";
 const char* const kUtilisation = "Ausnutzungsgrad";
 const char* const kRelevantLk  = "relevante LK";
 
-// The rows of a proof after its first row: two values in the unit, the utilisation and the
-// relevant combination.
+// The rows of a proof after its first row: two values in the unit (a section's design value
+// after them), the utilisation and the relevant combination.
 CPelkQData::CNachweis AddProofRows(CResultRows& rows, int hElement, const char* pszLabel1, const char* pszName1,
-                                   const char* pszLabel2, const char* pszName2, const char* pszUnit, int nLk)
+                                   const char* pszLabel2, const char* pszName2, const char* pszUnit, int nLk,
+                                   bool bDesign = false)
 {
     CPelkQData::CNachweis n;
     n.lk = nLk;
     n.value1 = rows.AddValue(pszLabel1, pszName1, pszUnit);
     n.value2 = rows.AddValue(pszLabel2, pszName2, pszUnit);
+    if (bDesign)
+        n.design = rows.AddValue("SummeEphd", "summe_ephd", pszUnit);
     n.ausnutzung = rows.AddValue(kUtilisation, "ausnutzung");
     n.relLk = NORVIK_GetInt(hElement, "rel_lk");
     rows.AddInt(kRelevantLk, n.relLk);
@@ -37,9 +40,11 @@ void CPelkQData::ReadResultSummary(int hResult)
 {
     // "DIN-Lastfall" shows the position's design situation (LF1 or LF2) for every proof.
     const int nDinLastfall = m_view.lastfall + 1;
-    const auto add = [this](int nId, const char* pszPath, const CResultRows& rows, int nIcon, bool bExpanded) {
+    const auto add = [this](int nId, const char* pszPath, const CResultRows& rows, int nIcon, bool bExpanded,
+                            double dUtilisation = -1.0) {
         CResultEntry entry;
         entry.id = nId;
+        entry.utilisation = dUtilisation;
         entry.path = pszPath;
         entry.iconId = nIcon;
         entry.expanded = bExpanded;
@@ -53,7 +58,8 @@ void CPelkQData::ReadResultSummary(int hResult)
         rows.AddInt(kDinLastfall, nDinLastfall);
         m_summary.erdwiderlager = AddProofRows(rows, hEb, "SummeBhd", "summe_bhd", "SummeEphd", "summe_ephd", " kN",
                                                m_view.lastfall);
-        add(RESULT_EARTH_SUPPORT, TranslateData("Nachweis_EB"), rows, kIconProof, true);
+        add(RESULT_EARTH_SUPPORT, TranslateData("Nachweis_EB"), rows, kIconProof, true,
+            m_summary.erdwiderlager.ausnutzung);
     }
 
     const int hGebrauch = NORVIK_FindFirstChild(hResult, "gebrauch");
@@ -62,7 +68,8 @@ void CPelkQData::ReadResultSummary(int hResult)
         rows.AddInt(kDinLastfall, nDinLastfall);
         m_summary.gebrauch = AddProofRows(rows, hGebrauch, "sh_vorhanden", "max_v", "sh_zulässig", "v_zul", " cm",
                                           m_view.lastfall);
-        add(RESULT_SERVICEABILITY, TranslateData("Gebrauchstauglichkeit"), rows, kIconProof, true);
+        add(RESULT_SERVICEABILITY, TranslateData("Gebrauchstauglichkeit"), rows, kIconProof, true,
+            m_summary.gebrauch.ausnutzung);
     }
 
     // Sections 1, 2, ... as long as they follow without a gap; any number of them.
@@ -77,10 +84,11 @@ void CPelkQData::ReadResultSummary(int hResult)
         CResultRows rows(hSection, kTrFile, kTrSection);
         rows.AddInt("Abschnitt", m_summary.nextSection);
         m_summary.sections.push_back(AddProofRows(rows, hSection, "SummeSigma", "summe_sigma", "SummeEphk",
-                                                  "summe_ephk", " kN", m_view.lastfall));
+                                                  "summe_ephk", " kN", m_view.lastfall, true));
         CString strPath;
         strPath.Format("%s%d", (LPCSTR)TranslateData("Nachweis_SE\\Abschnitt "), m_summary.nextSection);
-        add(ResultIdOfSection(m_summary.nextSection), strPath, rows, kIconSection, false);
+        add(ResultIdOfSection(m_summary.nextSection), strPath, rows, kIconSection, false,
+            m_summary.sections.back().ausnutzung);
         ++m_summary.nextSection;
     }
 

@@ -34,6 +34,7 @@ const char* FrameClass()
 BEGIN_MESSAGE_MAP(CHostFrame, CWnd)
     ON_WM_SIZE()
     ON_WM_CLOSE()
+    ON_MESSAGE(WM_SYSCOMMAND, OnSysCommandMessage)
 END_MESSAGE_MAP()
 
 CHostFrame::CHostFrame()
@@ -141,9 +142,19 @@ void CHostFrame::OnSize(UINT nType, int cx, int cy)
 
 void CHostFrame::OnClose()
 {
-    // The session takes the data back, saves and destroys this window.
+    // The session takes the data back, saves and destroys this window, or names the window
+    // that holds it.
     if (m_pSession != NULL)
-        m_pSession->Close(TRUE);
+        m_pSession->RequestClose();
     else
         CloseFrame();
+}
+
+LRESULT CHostFrame::OnSysCommandMessage(WPARAM wParam, LPARAM)
+{
+    if ((wParam & 0xFFF0) == SC_CLOSE && !IsWindowEnabled()) {
+        OnClose();
+        return 0;
+    }
+    return Default();
 }

@@ -26,6 +26,9 @@ public:
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnClose();
+    // Closing by the system menu or Alt+F4 goes to the session also when the window is disabled,
+    // where the system would ignore it.
+    afx_msg LRESULT OnSysCommandMessage(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

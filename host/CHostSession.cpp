@@ -1,6 +1,7 @@
 #include "CHostSession.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include <norvik.h>
 
@@ -18,6 +19,7 @@ const char* const kMsgNoInputDlg      = "Das Modul %s/%s hat keinen Eingabedialo
 const char* const kMsgNoEmptyDoc      = "Das Modul %s/%s hat keine leere Position erstellt.";
 const char* const kMsgNoFrame         = "Das Hauptfenster kann nicht erstellt werden.";
 const char* const kMsgCannotExport    = "Das Modul %s/%s kann nicht als %s/%s exportieren.";
+const char* const kMsgCloseHeld       = "Die Position wird erst gespeichert und geschlossen, wenn das Fenster „%s“ beantwortet ist.";
 
 // Document names.
 const char* const kProgName   = "progname";
@@ -64,6 +66,7 @@ CHostSession::CHostSession(CProgDB& db)
     , m_pPreviewDlg(NULL)
     , m_hDoc(0)
     , m_bSaveFailed(FALSE)
+    , m_bClosing(FALSE)
 {
 }
 
@@ -154,11 +157,15 @@ void CHostSession::DeleteDialogs()
 
 BOOL CHostSession::Close(BOOL bSave)
 {
-    if (!IsOpen())
-        return TRUE;
+    if (!IsOpen() || m_bClosing)
+        return !m_bClosing;
     BOOL bSaved = TRUE;
     if (bSave) {
+        // Taking the data back may ask the user (a value the page refuses): a close meanwhile
+        // must not take them back a second time.
+        m_bClosing = TRUE;
         m_pEntry->CallGetData(m_pInputDlg, m_hDoc);
+        m_bClosing = FALSE;
         // The marker is for the plug-in's first look only; it is not stored.
         NORVIK_DeleteAttr(NORVIK_GetRootElement(m_hDoc), kJustLoaded);
         if (!NORVIK_SaveDoc(m_hDoc)) {
@@ -175,6 +182,67 @@ BOOL CHostSession::Close(BOOL bSave)
     if (m_frame.GetSafeHwnd() != NULL)
         m_frame.CloseFrame();
     return bSaved;
+}
+
+HWND CHostSession::FindHoldingWindow() const
+{
+    struct Search
+    {
+        HWND hFrame;
+        HWND hFound;
+    } search = { m_frame.GetSafeHwnd(), NULL };
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            Search* pSearch = reinterpret_cast<Search*>(lParam);
+            char szClass[16] = "";
+            ::GetClassNameA(hWnd, szClass, sizeof szClass);
+            // Dialogs and message boxes are of the dialog class; tool windows hold nothing.
+            if (hWnd == pSearch->hFrame || strcmp(szClass, "#32770") != 0 || !::IsWindowVisible(hWnd) ||
+                !::IsWindowEnabled(hWnd) || (::GetWindowLongA(hWnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0)
+                return TRUE;
+            pSearch->hFound = hWnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.hFound;
+}
+
+void CHostSession::ShowHoldingWindow(HWND hHolder)
+{
+    ::SetForegroundWindow(hHolder);
+    ::SetActiveWindow(hHolder);
+    // Wine may show the main window over it although its own stack has it in front: moves
+    // that change the stack, which the display follows.
+    ::SetWindowPos(hHolder, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ::SetWindowPos(hHolder, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    char szCaption[256] = "";
+    ::GetWindowTextA(hHolder, szCaption, sizeof szCaption);
+    CString strText;
+    strText.Format(kMsgCloseHeld, szCaption);
+    AfxMessageBox(strText, MB_OK | MB_ICONINFORMATION);
+}
+
+BOOL CHostSession::RequestClose()
+{
+    if (!IsOpen())
+        return TRUE;
+    const HWND hHolder = FindHoldingWindow();
+    if (hHolder != NULL) {
+        ShowHoldingWindow(hHolder);
+        return FALSE;
+    }
+    // Nothing to answer while the data are taken back: the close is already under way.
+    if (m_bClosing)
+        return FALSE;
+    EnableLeftDisabledFrame();
+    return Close(TRUE);
+}
+
+void CHostSession::EnableLeftDisabledFrame()
+{
+    if (m_frame.GetSafeHwnd() != NULL && !m_frame.IsWindowEnabled() && FindHoldingWindow() == NULL)
+        m_frame.EnableWindow(TRUE);
 }
 
 BOOL CHostSession::DispatchWithPlugIn(MSG& msg)
@@ -203,9 +271,12 @@ int CHostSession::Run()
 {
     MSG msg;
     while (m_frame.GetSafeHwnd() != NULL) {
-        // Idle: the class library's temporary wrappers made by the loop's own code go.
-        if (!PeekMessageA(&msg, NULL, 0, 0, PM_NOREMOVE))
+        // Idle: the class library's temporary wrappers made by the loop's own code go. No dialog
+        // runs beneath the host's own loop: a main window still disabled was left so.
+        if (!PeekMessageA(&msg, NULL, 0, 0, PM_NOREMOVE)) {
             AfxFreeTemporaryObjects();
+            EnableLeftDisabledFrame();
+        }
         const BOOL bGot = GetMessageA(&msg, NULL, 0, 0);
         if (bGot == 0 || bGot == -1)
             break;

@@ -27,6 +27,14 @@ public:
     // Takes the data back ("GetData"), saves when bSave, deletes the preview and then the input
     // dialog, closes the document and destroys the frame. FALSE when saving failed.
     BOOL Close(BOOL bSave);
+    // The user closes the window: a window that the user has to answer first (a dialog or a
+    // message box of this program, even one that lies behind) is brought to the front and named,
+    // and the position stays open; otherwise the position is saved and closed as by Close(TRUE).
+    // A main window left disabled with nothing holding it is enabled again. TRUE when closed.
+    BOOL RequestClose();
+    // The visible dialog or message box of this thread that the user has to answer before the
+    // position can close (tool windows do not hold it); NULL when there is none.
+    HWND FindHoldingWindow() const;
     BOOL IsOpen() const { return m_pInputDlg != NULL; }
 
     // Annotation of the input dialog's current tab, or with bPosition of the whole position
@@ -70,6 +78,10 @@ private:
     int OpenPosition(const char* pszPath);
     BOOL DispatchWithPlugIn(MSG& msg);
     void DeleteDialogs();
+    // Brings the window in front, on the screen too, and says that it holds the closing.
+    void ShowHoldingWindow(HWND hHolder);
+    // The host's own loop is idle, so no dialog runs: a disabled main window is a left-over.
+    void EnableLeftDisabledFrame();
 
     CProgDB& m_db;
     CProgDB::CProgEntry* m_pEntry;
@@ -79,4 +91,5 @@ private:
     int m_hDoc;
     CString m_strPath;
     BOOL m_bSaveFailed;
+    BOOL m_bClosing;            // Close is taking the data back and saving
 };

@@ -50,6 +50,29 @@ fi
 trx_wine_start "$build/run-main" reuse
 trap trx_wine_stop EXIT
 
+# The position's name as the host takes it. Wine maps drive Z: to the root: the name is made
+# here, without starting a Wine program whose messages could come out instead of a name; only a
+# prefix without that drive asks winepath, whose answer must be a drive path.
+windows_path() {
+    local path
+    path=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+    if [ "$(readlink "$WINEPREFIX/dosdevices/z:" 2>/dev/null)" = / ]; then
+        printf 'Z:%s\n' "${path//\//\\}"
+        return
+    fi
+    local win
+    win=$(winepath -w "$path" 2>/dev/null) || win=
+    case "$win" in
+        [A-Za-z]:\\*) if [ "$(printf '%s\n' "$win" | wc -l)" = 1 ]; then printf '%s\n' "$win"; return; fi ;;
+    esac
+    echo "Wine gave no Windows name for $path: ${win:-(nothing)}" >&2
+    return 1
+}
+# Modification time and size of a file, to tell whether it was written.
+file_stamp() {
+    stat -c '%.9Y %s' "$1" 2>/dev/null || echo none
+}
+
 if [ -e "$sample" ] && [ -e "$plugin" ]; then
     pos=$sample
     if [ -z "$named" ]; then
@@ -57,17 +80,27 @@ if [ -e "$sample" ] && [ -e "$plugin" ]; then
         pos=$build/run-main/$(basename "$sample")
         cp "$sample" "$pos"
     fi
+    winpos=$(windows_path "$pos") || exit 1
     if [ -n "$windowed" ]; then
         echo "> kalvon2005.exe $pos"
+        stamp_before=$(file_stamp "$pos")
         rc=0
-        wine "$prog/kalvon2005.exe" "$(winepath -w "$pos")" >"$build/run-main/host.log" 2>&1 </dev/null || rc=$?
+        wine "$prog/kalvon2005.exe" "$winpos" >"$build/run-main/host.log" 2>&1 </dev/null || rc=$?
         cat "$build/run-main/host.log"
-        echo "Position saved: $pos"
+        # Saved only when the host ended on its own saying so and the file was written.
+        if [ "$rc" = 0 ] && [ "$(file_stamp "$pos")" != "$stamp_before" ]; then
+            echo "Position saved: $pos"
+        elif [ "$rc" = 0 ]; then
+            echo "Position not saved (the host did not write it): $pos" >&2
+            rc=1
+        else
+            echo "Position not saved (the host ended with exit code $rc): $pos" >&2
+        fi
         exit $rc
     fi
     echo "> kalvon2005.exe /calc $pos"
     rc=0
-    TRX_STANDIN_BATCH=1 wine "$prog/kalvon2005.exe" /calc "$(winepath -w "$pos")" \
+    TRX_STANDIN_BATCH=1 wine "$prog/kalvon2005.exe" /calc "$winpos" \
         >"$build/run-main/host.log" 2>&1 </dev/null || rc=$?
     cat "$build/run-main/host.log"
     # Texts of the position in the code page its declaration names (the calculation saves UTF-8).

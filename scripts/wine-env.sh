@@ -95,6 +95,8 @@ trx_wine_start() {
 }
 
 trx_wine_stop() {
+    # Waited for: a run started right after this one must not meet the server while it ends.
     wineserver -k >/dev/null 2>&1 || true
+    wineserver -w >/dev/null 2>&1 || true
     if [ -n "${TRX_XVFB_PID:-}" ]; then kill "$TRX_XVFB_PID" 2>/dev/null || true; fi
 }

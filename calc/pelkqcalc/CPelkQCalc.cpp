@@ -539,6 +539,8 @@ void CPelkQCalc::WriteResults(int hResult) const
             const int h = NORVIK_AddChildElement(hSe, ("abschnitt" + std::to_string(i + 1)).c_str());
             NORVIK_SetDouble(h, "summe_sigma", s.dSigma);
             NORVIK_SetDouble(h, "summe_ephk", s.dEphk);
+            // The design value, which the utilisation compares with.
+            NORVIK_SetDouble(h, "summe_ephd", s.dGammaRe > 0.0 ? s.dEphk / s.dGammaRe : s.dEphk);
             NORVIK_SetDouble(h, "ausnutzung", s.dUtil);
             NORVIK_SetInt(h, "rel_lk", m_results[s.nResult].pComb->nNr);
         }

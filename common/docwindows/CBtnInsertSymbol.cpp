@@ -35,11 +35,12 @@ void CBtnInsertSymbol::InsertSymbol()
     GetWindowText(strCaption);
     if (strCaption.IsEmpty())
         return;
-    DWORD mask = 0, effects = 0;
-    COLORREF colour = 0, backColour = 0;
-    CString strFace;
-    LONG nHeight = 0;
-    m_pEdit->GetCharFormat(mask, effects, colour, backColour, strFace, nHeight, FALSE);
+    // The format the user types in: after a symbol just inserted, the one kept for the text.
+    m_pEdit->RestoreCaretFormat();
+    CHARFORMAT2A typed;
+    memset(&typed, 0, sizeof typed);
+    typed.cbSize = sizeof typed;
+    m_pEdit->SendMessage(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&typed));
     int nIncrease = 0;
     if (m_pDlg != NULL)
         nIncrease = m_pDlg->StoreSizeIncrease();
@@ -49,17 +50,17 @@ void CBtnInsertSymbol::InsertSymbol()
     m_pEdit->InsertSymbolChar(static_cast<unsigned char>(strCaption[0]));
     m_pEdit->SelectRange(nStart, nStart + 1);
     m_pEdit->SetFaceName("Symbol", FALSE);
-    m_pEdit->SetTextHeight(nHeight + kTwipsPerPoint * nIncrease, FALSE);
-    // The caret's format is what the user types next; set for the caret alone, as the editor's
-    // own height setter would take the whole word at the caret, the new symbol included.
+    m_pEdit->SetTextHeight(typed.yHeight + kTwipsPerPoint * nIncrease, FALSE);
+    // What the user types next is in the font of the text, not the symbol's: set for the caret
+    // alone (the editor's own height setter would take the whole word at the caret, the new
+    // symbol included) and kept there.
     m_pEdit->SelectRange(nStart + 1, nStart + 1);
-    CHARFORMAT2A cf;
-    memset(&cf, 0, sizeof cf);
-    cf.cbSize = sizeof cf;
-    cf.dwMask = CFM_FACE | CFM_CHARSET | CFM_SIZE;
-    lstrcpynA(cf.szFaceName, "Arial", LF_FACESIZE);
-    cf.bCharSet = ANSI_CHARSET;
-    cf.yHeight = nHeight;
-    m_pEdit->SendMessage(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&cf));
+    typed.dwMask = CFM_FACE | CFM_CHARSET | CFM_SIZE;
+    if (lstrcmpiA(typed.szFaceName, "Symbol") == 0 || typed.szFaceName[0] == '\0') {
+        // A caret in Symbol text (or of mixed faces): the editor's text font.
+        lstrcpynA(typed.szFaceName, "Arial", LF_FACESIZE);
+        typed.bCharSet = ANSI_CHARSET;
+    }
+    m_pEdit->KeepCaretFormat(typed);
     m_pEdit->SetFocus();
 }

@@ -136,8 +136,10 @@ BEGIN_MESSAGE_MAP(COleRichEditCtrl, CRichEditCtrl)
 END_MESSAGE_MAP()
 
 COleRichEditCtrl::COleRichEditCtrl()
-    : m_pCallback(NULL), m_bCallbackSet(FALSE), m_bPrinterWidth(FALSE)
+    : m_pCallback(NULL), m_bCallbackSet(FALSE), m_nKeptCaret(-1), m_nKeptLength(0), m_bPrinterWidth(FALSE)
 {
+    memset(&m_keptFormat, 0, sizeof m_keptFormat);
+    m_keptFormat.cbSize = sizeof m_keptFormat;
 }
 
 COleRichEditCtrl::~COleRichEditCtrl()
@@ -243,6 +245,8 @@ void COleRichEditCtrl::StreamOut(CRtfStreamBuffer& buf, BOOL bSelection)
 
 void COleRichEditCtrl::StreamInText(const char* pText, int nLength, BOOL bSelection)
 {
+    if (bSelection)
+        RestoreCaretFormat();
     EDITSTREAM es;
     es.dwError = 0;
     es.pfnCallback = StreamInCallback;
@@ -378,6 +382,7 @@ LRESULT COleRichEditCtrl::LoadRtfResource(UINT nID, LPCSTR lpszType)
 
 void COleRichEditCtrl::ReplaceSelection(const CString& text, UINT nCodePage)
 {
+    RestoreCaretFormat();
     SETTEXTEX st;
     st.flags = ST_KEEPUNDO | ST_SELECTION;
     st.codepage = nCodePage;
@@ -602,6 +607,17 @@ void COleRichEditCtrl::GetParaFormat(DWORD& mask, WORD& alignment, short& tabCou
 
 void COleRichEditCtrl::SetCharFormat(CHARFORMAT2A& cf, BOOL bDefault)
 {
+    long nStart = 0, nEnd = 0;
+    GetSel(nStart, nEnd);
+    if (!bDefault && m_nKeptCaret >= 0 && nStart == nEnd && nStart == m_nKeptCaret) {
+        // The user's own choice at the kept place: kept from now on.
+        if (cf.dwMask & CFM_FACE)
+            lstrcpynA(m_keptFormat.szFaceName, cf.szFaceName, LF_FACESIZE);
+        if (cf.dwMask & CFM_CHARSET)
+            m_keptFormat.bCharSet = cf.bCharSet;
+        if (cf.dwMask & CFM_SIZE)
+            m_keptFormat.yHeight = cf.yHeight;
+    }
     if (bDefault)
         SetDefaultCharFormat(cf);
     else
@@ -748,6 +764,55 @@ void COleRichEditCtrl::InsertSymbolChar(unsigned char c)
     st.codepage = 1200;
     SendMessage(EM_SETTEXTEX, reinterpret_cast<WPARAM>(&st), reinterpret_cast<LPARAM>(text));
     SetFocus();
+}
+
+void COleRichEditCtrl::KeepCaretFormat(const CHARFORMAT2A& cf)
+{
+    long nStart = 0, nEnd = 0;
+    GetSel(nStart, nEnd);
+    m_nKeptCaret = -1;
+    if (nStart != nEnd)
+        return;
+    m_keptFormat = cf;
+    m_keptFormat.cbSize = sizeof m_keptFormat;
+    SendMessage(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&m_keptFormat));
+    m_nKeptCaret = nStart;
+    m_nKeptLength = GetTextLength();
+    NotifyCaretFormat();
+}
+
+void COleRichEditCtrl::NotifyCaretFormat()
+{
+    // The page shows the format at the caret: it reads it again.
+    const HWND hParent = ::GetParent(m_hWnd);
+    if (hParent == NULL)
+        return;
+    long nStart = 0, nEnd = 0;
+    GetSel(nStart, nEnd);
+    SELCHANGE change;
+    memset(&change, 0, sizeof change);
+    change.nmhdr.hwndFrom = m_hWnd;
+    change.nmhdr.idFrom = static_cast<UINT_PTR>(::GetDlgCtrlID(m_hWnd));
+    change.nmhdr.code = EN_SELCHANGE;
+    change.chrg.cpMin = nStart;
+    change.chrg.cpMax = nEnd;
+    change.seltyp = nStart == nEnd ? SEL_EMPTY : SEL_TEXT;
+    ::SendMessageA(hParent, WM_NOTIFY, change.nmhdr.idFrom, reinterpret_cast<LPARAM>(&change));
+}
+
+void COleRichEditCtrl::RestoreCaretFormat()
+{
+    if (m_nKeptCaret < 0 || GetSafeHwnd() == NULL)
+        return;
+    // The text changed: the place is gone. A caret set elsewhere and back finds it again.
+    if (GetTextLength() != m_nKeptLength) {
+        m_nKeptCaret = -1;
+        return;
+    }
+    long nStart = 0, nEnd = 0;
+    GetSel(nStart, nEnd);
+    if (nStart == nEnd && nStart == m_nKeptCaret)
+        SendMessage(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&m_keptFormat));
 }
 
 // ---------------------------------------------------------------------------------------

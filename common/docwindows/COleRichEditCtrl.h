@@ -68,6 +68,14 @@ public:
     void SetParagraphStyle(int n);
     // Replaces the selection by the character c of the Symbol font.
     void InsertSymbolChar(unsigned char c);
+    // Gives the caret (an empty selection) the format and keeps it there: what is typed or
+    // inserted at this place takes it, even after the selection was set elsewhere and back, until
+    // the text changes; a face or size the user sets there is kept instead. The control itself
+    // forgets a caret's format whenever the selection is set, and then takes the format of the
+    // character before the caret.
+    void KeepCaretFormat(const CHARFORMAT2A& cf);
+    // Sets the kept format again while the caret stands where it was kept.
+    void RestoreCaretFormat();
 
     BOOL FindNextText(LPCSTR text, BOOL bCase, BOOL bWord, BOOL bDirection, BOOL bSilent);
     void ReplaceText(LPCSTR text, LPCSTR replacement, BOOL bCase, BOOL bWord, BOOL bDirection, BOOL bAsk,
@@ -101,6 +109,8 @@ protected:
     void SetCharFormat(CHARFORMAT2A& cf, BOOL bDefault);
     void SetParaFormatOfSelection(PARAFORMAT2& pf);
     void WidenSelectionToTables();
+    // Tells the parent that the format at the caret changed, as a selection change does.
+    void NotifyCaretFormat();
     // Makes the window anew, empty, with the settings of the old one: the control takes minutes
     // to delete a long document with tables, but no time to be destroyed.
     void RecreateEmpty();
@@ -108,6 +118,9 @@ protected:
 
     IExRichEditOleCallback* m_pCallback;
     BOOL m_bCallbackSet;
+    long m_nKeptCaret;          // where the kept caret format holds; -1: none
+    long m_nKeptLength;         // the text's length then
+    CHARFORMAT2A m_keptFormat;
     BOOL m_bPrinterWidth;   // the line width was set by LoadFreeTemplate
 };
 

@@ -17,6 +17,10 @@ const int kDefaultSizeIncrease = 2;
 const int kGreekLetters = 26;
 const int kFirstSpecial = 2 * kGreekLetters;
 const int kSpecialCodes = 0xFC - 0xA1 + 1;
+// While shown, the window looks this often whether its owner came in front of it.
+const UINT_PTR kFrontTimer = 1;
+const UINT kFrontInterval = 100;   // ms
+const int kCaptionSamples = 8;
 
 BOOL CALLBACK AnyMonitor(HMONITOR, HDC, LPRECT, LPARAM lParam)
 {
@@ -97,6 +101,8 @@ void CVexaDlgSymbol::DoDataExchange(CDataExchange* pDX)
 
 BEGIN_MESSAGE_MAP(CVexaDlgSymbol, CDialog)
     ON_WM_DESTROY()
+    ON_WM_SHOWWINDOW()
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 BOOL CVexaDlgSymbol::OnInitDialog()
@@ -132,6 +138,79 @@ BOOL CVexaDlgSymbol::OnInitDialog()
     return TRUE;
 }
 
+void CVexaDlgSymbol::ShowInFront()
+{
+    ShowWindow(SW_SHOW);
+    // A window already shown keeps its place in the stack: it may lie behind the main window.
+    SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void CVexaDlgSymbol::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CDialog::OnShowWindow(bShow, nStatus);
+    if (bShow)
+        SetTimer(kFrontTimer, kFrontInterval, NULL);
+    else
+        KillTimer(kFrontTimer);
+}
+
+void CVexaDlgSymbol::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kFrontTimer) {
+        CDialog::OnTimer(nIDEvent);
+        return;
+    }
+    // Wine lifts the main window over its tool windows when it activates it (a symbol handing
+    // the focus back to the editor, a click into the main window, a dialog closed), at a moment
+    // of its own: in its own stack, where the clicks go, or only on the screen, where the window
+    // is then hidden yet takes the clicks. While the owner is the active window and either
+    // shows the owner in front, the window is stacked anew; not while the owner has opened
+    // something else, which it would cover, nor while another program is in front.
+    // Only while the program is in front: never over another program's windows.
+    const HWND hOwner = ::GetWindow(m_hWnd, GW_OWNER);
+    if (!IsWindowVisible() || hOwner == NULL || ::GetForegroundWindow() != hOwner ||
+        (IsInFrontOf(hOwner) && IsCaptionOnScreen()))
+        return;
+    // Only a move to the very top of the stack reaches the display: in front of every window,
+    // then back among the normal ones, still in front of the owner.
+    SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(&wndNoTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+bool CVexaDlgSymbol::IsInFrontOf(HWND hOwner) const
+{
+    for (HWND hAbove = ::GetWindow(m_hWnd, GW_HWNDPREV); hAbove != NULL; hAbove = ::GetWindow(hAbove, GW_HWNDPREV)) {
+        if (hAbove == hOwner)
+            return false;
+    }
+    return true;
+}
+
+bool CVexaDlgSymbol::IsCaptionOnScreen() const
+{
+    // A few points along the middle of the caption bar, as the window draws them and as the
+    // screen shows them.
+    CRect rect;
+    GetWindowRect(&rect);
+    const int y = ::GetSystemMetrics(SM_CYSMCAPTION) / 2 + ::GetSystemMetrics(SM_CYFIXEDFRAME);
+    const int nScreenWidth = ::GetSystemMetrics(SM_CXSCREEN);
+    const int nScreenHeight = ::GetSystemMetrics(SM_CYSCREEN);
+    HDC hWindow = ::GetWindowDC(m_hWnd);
+    HDC hScreen = ::GetDC(NULL);
+    bool bShown = true;
+    for (int i = 1; i < kCaptionSamples && bShown && hWindow != NULL && hScreen != NULL; ++i) {
+        const int x = rect.Width() * i / kCaptionSamples;
+        if (rect.left + x < 0 || rect.left + x >= nScreenWidth || rect.top + y < 0 || rect.top + y >= nScreenHeight)
+            continue;
+        bShown = ::GetPixel(hWindow, x, y) == ::GetPixel(hScreen, rect.left + x, rect.top + y);
+    }
+    if (hScreen != NULL)
+        ::ReleaseDC(NULL, hScreen);
+    if (hWindow != NULL)
+        ::ReleaseDC(m_hWnd, hWindow);
+    return bShown;
+}
+
 void CVexaDlgSymbol::BindButtons()
 {
     CVexaRichEditCtrl* pEdit = m_pPage != NULL ? m_pPage->GetSymbolEditor() : NULL;
@@ -163,6 +242,7 @@ void CVexaDlgSymbol::OnCancel()
 
 void CVexaDlgSymbol::OnDestroy()
 {
+    KillTimer(kFrontTimer);
     StoreSizeIncrease();
     CRect rect;
     GetWindowRect(&rect);

@@ -28,6 +28,9 @@ public:
     void SetPage(IVexaSymbolHost* pPage);
     IVexaSymbolHost* GetPage() const { return m_pPage; }
 
+    // Shows the window in front of its owner, the main window, and makes it the active window.
+    void ShowInFront();
+
     // Takes the size increase from its edit (a text that is no number in 0 to 32 leaves the
     // value as it was) and answers it, in points.
     int StoreSizeIncrease();
@@ -49,9 +52,15 @@ protected:
     virtual void OnOK();
     virtual void OnCancel();
     afx_msg void OnDestroy();
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     DECLARE_MESSAGE_MAP()
 
     void BindButtons();
+    // Whether the window lies in front of the owner in the system's stack.
+    bool IsInFrontOf(HWND hOwner) const;
+    // Whether the screen shows the window's caption bar as the window draws it.
+    bool IsCaptionOnScreen() const;
 
     CBtnInsertSymbol m_buttons[kButtonCount];
     IVexaSymbolHost* m_pPage;

@@ -159,12 +159,24 @@ void CVexaRichEditCtrl::InsertSumRange()
 
 void CVexaRichEditCtrl::SetFormulaColour(BOOL bOn)
 {
+    long nStart = 0, nEnd = 0;
+    GetSel(nStart, nEnd);
+    // Only the caret: its line is marked (or unmarked), and the caret stays where it was.
+    const long nLine = nStart == nEnd ? static_cast<long>(SendMessage(EM_EXLINEFROMCHAR, 0, nStart)) : -1;
+    const long nLineStart = nLine >= 0 ? static_cast<long>(SendMessage(EM_LINEINDEX, nLine, 0)) : -1;
+    const long nLineLength = nLineStart >= 0 ? static_cast<long>(SendMessage(EM_LINELENGTH, nLineStart, 0)) : 0;
+    if (nLineLength > 0)
+        SelectRange(nLineStart, nLineStart + nLineLength);
     SetTextColour(bOn ? m_crFormula : RGB(0, 0, 0), FALSE);
+    if (nLineLength > 0)
+        SelectRange(nStart, nEnd);
     SetFocus();
 }
 
 void CVexaRichEditCtrl::OnKeyDown(UINT nChar, UINT, UINT)
 {
+    // Enter and the keys that delete take the caret's format where a symbol left it.
+    RestoreCaretFormat();
     Default();
     if (nChar == VK_RETURN)
         StartNewParagraphPlain();
@@ -172,6 +184,7 @@ void CVexaRichEditCtrl::OnKeyDown(UINT nChar, UINT, UINT)
 
 void CVexaRichEditCtrl::OnChar(UINT nChar, UINT, UINT)
 {
+    RestoreCaretFormat();
     Default();
     if (nChar == '\r')
         StartNewParagraphPlain();
@@ -193,19 +206,7 @@ void CVexaRichEditCtrl::StartNewParagraphPlain()
     if ((cf.dwMask & CFM_COLOR) == 0 || (cf.dwEffects & CFE_AUTOCOLOR) != 0 || cf.crTextColor != m_crFormula)
         return;
     SetTextColour(RGB(0, 0, 0), FALSE);
-    // The page shows the format at the caret: it reads it again.
-    const HWND hParent = ::GetParent(m_hWnd);
-    if (hParent != NULL) {
-        SELCHANGE change;
-        memset(&change, 0, sizeof change);
-        change.nmhdr.hwndFrom = m_hWnd;
-        change.nmhdr.idFrom = static_cast<UINT_PTR>(::GetDlgCtrlID(m_hWnd));
-        change.nmhdr.code = EN_SELCHANGE;
-        change.chrg.cpMin = nStart;
-        change.chrg.cpMax = nStart;
-        change.seltyp = SEL_EMPTY;
-        ::SendMessageA(hParent, WM_NOTIFY, change.nmhdr.idFrom, reinterpret_cast<LPARAM>(&change));
-    }
+    NotifyCaretFormat();
 }
 
 void CVexaRichEditCtrl::SelectToLineEnd()

@@ -314,6 +314,8 @@ void CVexaSubDlg::UpdateFormatState()
 {
     if (m_editor.GetSafeHwnd() == NULL)
         return;
+    // The control may have dropped the caret's format that a symbol left: the buttons show it.
+    m_editor.RestoreCaretFormat();
     DWORD mask = 0, effects = 0;
     COLORREF colour = 0, backColour = 0;
     CString strFace;

@@ -749,7 +749,7 @@ void CVexaSubDlg::ShowSymbolDialog()
         m_bSymbolDlgCreated = TRUE;
     }
     m_bSymbolDlgOpen = TRUE;
-    m_pSymbolDlg->ShowWindow(SW_SHOW);
+    m_pSymbolDlg->ShowInFront();
 }
 
 void CVexaSubDlg::HideSymbolDialog()

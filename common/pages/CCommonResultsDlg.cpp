@@ -20,6 +20,10 @@ const char* const kNoResults = "Keine Rechenergebnisse";
 const char* const kColumnQuantity = "Größe";
 const char* const kColumnValue = "Wert";
 const char* const kColumnMore = " ";
+const char* const kColumnUtilisation = "Ausnutzungsgrad";
+const char* const kFailed = "Nachweis nicht erfüllt";
+const char* const kFailedValue = "Ausnutzungsgrad > 1";
+const COLORREF kFailedColour = RGB(192, 0, 0);
 
 // The list's columns (pixels) and the icon of its rows.
 const int kQuantityWidth = 170;
@@ -33,7 +37,8 @@ const char* const kRtfParagraph = "{\\par \\pard}";
 IMPLEMENT_DYNAMIC(CCommonResultsDlg, CDlgBase)
 
 CCommonResultsDlg::CCommonResultsDlg(CWnd* pParent)
-    : CDlgBase(IDD, pParent), m_pData(NULL), m_pEntries(NULL), m_pNoResultsGraph(NULL), bOwnerUpdate(false)
+    : CDlgBase(IDD, pParent), m_pData(NULL), m_pEntries(NULL), m_pNoResultsGraph(NULL), bOwnerUpdate(false),
+      m_nGroupResult(-1)
 {
     SetTranslation(kTrFile, kTrSection);
 }
@@ -62,6 +67,7 @@ BEGIN_MESSAGE_MAP(CCommonResultsDlg, CDlgBase)
     ON_BN_CLICKED(IDC_RESULTS_TEGY, OnOpenDocuments)
     ON_NOTIFY(TVN_SELCHANGEDA, IDC_RESULTS_TREE, OnTreeSelChanged)
     ON_NOTIFY(TVN_SELCHANGEDW, IDC_RESULTS_TREE, OnTreeSelChanged)
+    ON_NOTIFY(NM_CUSTOMDRAW, IDC_RESULTS_TREE, OnTreeCustomDraw)
     ON_WM_SIZE()
 END_MESSAGE_MAP()
 
@@ -232,6 +238,11 @@ void CCommonResultsDlg::ShowEntry(const CResultEntry& entry)
         for (size_t c = 1; c < row.size() && c < nColumns; ++c)
             m_list.SetItemText(nItem, static_cast<int>(c), row[c]);
     }
+    if (entry.utilisation > 1.0) {
+        const int nItem = m_list.InsertItem(m_list.GetItemCount(), Translate(kFailed), nRowImage);
+        if (nColumns > 1)
+            m_list.SetItemText(nItem, 1, Translate(kFailedValue));
+    }
 
     CString strText = entry.text;
     strText.Remove('\r');
@@ -271,17 +282,80 @@ void CCommonResultsDlg::OnTreeSelChanged(NMHDR*, LRESULT* pResult)
     HTREEITEM hItem = m_tree.GetSelectedItem();
     if (hItem == NULL)
         return;
-    const int nId = static_cast<int>(m_tree.GetItemData(hItem));
-    for (const CResultEntry& entry : *m_pEntries) {
-        if (entry.id == nId) {
-            // A copy: the tip routine may have the module rebuild its entries.
-            const CResultEntry shown = entry;
-            ShowEntry(shown);
-            break;
-        }
+    int nId = static_cast<int>(m_tree.GetItemData(hItem));
+    if (const CResultEntry* pEntry = FindEntry(nId)) {
+        // A copy: the tip routine may have the module rebuild its entries.
+        const CResultEntry shown = *pEntry;
+        ShowEntry(shown);
+    }
+    else {
+        // A group: nothing of the entry chosen before stays.
+        CString strPath;
+        for (HTREEITEM h = hItem; h != NULL; h = m_tree.GetParentItem(h))
+            strPath = h == hItem ? m_tree.GetItemText(h) : m_tree.GetItemText(h) + "\\" + strPath;
+        ClearEntry();
+        nId = ShowGroup(strPath) ? m_nGroupResult : -1;
     }
     SelectResult(nId);
     UpdateData(FALSE);
+}
+
+const CResultEntry* CCommonResultsDlg::FindEntry(int nId) const
+{
+    if (m_pEntries == NULL)
+        return NULL;
+    for (const CResultEntry& entry : *m_pEntries) {
+        if (entry.id == nId)
+            return &entry;
+    }
+    return NULL;
+}
+
+BOOL CCommonResultsDlg::ShowGroup(const CString& strGroupPath)
+{
+    const CString strStart = strGroupPath + "\\";
+    const CResultEntry* pGoverning = NULL;
+    std::vector<const CResultEntry*> members;
+    for (const CResultEntry& entry : *m_pEntries) {
+        if (entry.path.Left(strStart.GetLength()) != strStart)
+            continue;
+        members.push_back(&entry);
+        if (pGoverning == NULL || entry.utilisation > pGoverning->utilisation)
+            pGoverning = &entry;
+    }
+    if (pGoverning == NULL)
+        return FALSE;
+    m_list.SetImageList(g_ProgDB.GetImageList(), LVSIL_SMALL);
+    m_list.InsertColumn(0, Translate(kColumnQuantity), LVCFMT_LEFT, kQuantityWidth);
+    m_list.InsertColumn(1, Translate(kColumnUtilisation), LVCFMT_LEFT, kValueWidth);
+    const int nRowImage = g_ProgDB.GetImageIndex(kRowIconId);
+    for (const CResultEntry* pEntry : members) {
+        const int nItem = m_list.InsertItem(m_list.GetItemCount(), pEntry->path.Mid(strStart.GetLength()), nRowImage);
+        CString strValue;
+        if (pEntry->utilisation >= 0.0)
+            strValue.Format("%.2lf", pEntry->utilisation);
+        m_list.SetItemText(nItem, 1, strValue);
+    }
+    LayoutList();
+    m_strPath = strGroupPath;
+    // The governing entry's diagram.
+    m_nGroupResult = pGoverning->id;
+    return TRUE;
+}
+
+void CCommonResultsDlg::OnTreeCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    NMTVCUSTOMDRAW* pDraw = reinterpret_cast<NMTVCUSTOMDRAW*>(pNMHDR);
+    *pResult = CDRF_DODEFAULT;
+    if (pDraw->nmcd.dwDrawStage == CDDS_PREPAINT) {
+        *pResult = CDRF_NOTIFYITEMDRAW;
+        return;
+    }
+    if (pDraw->nmcd.dwDrawStage != CDDS_ITEMPREPAINT)
+        return;
+    const CResultEntry* pEntry = FindEntry(static_cast<int>(pDraw->nmcd.lItemlParam));
+    if (pEntry != NULL && pEntry->utilisation > 1.0)
+        pDraw->clrText = kFailedColour;
 }
 
 void CCommonResultsDlg::SetDocumentButton(BOOL bShow, const CStringArray& documents)

@@ -54,6 +54,7 @@ public:
     CVistrel2D* m_pNoResultsGraph;              // set by the module; not owned
     bool bOwnerUpdate;
     CStringArray m_documents;                   // opened by "Einzelpunktnachweise mit TR-TEGY"
+    int m_nGroupResult;                         // the governing entry of the group shown
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX) override;
@@ -66,6 +67,8 @@ protected:
     afx_msg void OnOpenDocuments();
     // Called when another entry is chosen in the tree.
     afx_msg void OnTreeSelChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    // The tree draws the items of failed proofs in red.
+    afx_msg void OnTreeCustomDraw(NMHDR* pNMHDR, LRESULT* pResult);
     // Called when the page is resized: the list keeps the width the text pane leaves it.
     afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
@@ -75,6 +78,12 @@ private:
     void ShowEntry(const CResultEntry& entry);
     // Empties the list, the text pane and the path line.
     void ClearEntry();
+    // A node of the tree that groups entries (the sections below "Nachweis_SE"): its entries
+    // with their utilisations in the list, the governing one's diagram. FALSE when the path
+    // groups none.
+    BOOL ShowGroup(const CString& strGroupPath);
+    // The entry of the tree item's data; NULL for a group node.
+    const CResultEntry* FindEntry(int nId) const;
     // The list reaches to the page's right edge unless the text pane is shown beside it; its
     // columns as wide as their contents and captions.
     void LayoutList();

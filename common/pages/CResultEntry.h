@@ -13,6 +13,7 @@ struct CResultEntry
     CString text;                   // for the text pane and the tip callback
     int iconId = 0;                 // icon resource of the module
     bool expanded = false;          // scrolled into view
+    double utilisation = -1.0;      // of the proof; beyond 1 it fails; -1: no proof
     std::vector<std::vector<CString>> rows;
 };
 

@@ -1,12 +1,8 @@
 #include "CResultRows.h"
 
 #include <norvik.h>
-#include <tervan.h>
 
-namespace
-{
-const char* const kTrApp = "TRX Eingabe";
-}
+#include "ResultTerms.h"
 
 CResultRows::CResultRows(int hElement, const char* pszTrFile, const char* pszTrSection)
     : m_hElement(hElement), m_pszTrFile(pszTrFile), m_pszTrSection(pszTrSection)
@@ -20,7 +16,7 @@ double CResultRows::Read(const char* pszName) const
 
 CString CResultRows::Label(const char* pszLabel) const
 {
-    return TERVAN_Translate(kTrApp, m_pszTrFile, m_pszTrSection, pszLabel);
+    return TranslateResultKey(m_pszTrFile, m_pszTrSection, pszLabel);
 }
 
 double CResultRows::AddValue(const char* pszLabel, const char* pszName, const char* pszUnit)

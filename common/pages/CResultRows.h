@@ -22,7 +22,7 @@ public:
     double AddValue(const char* pszLabel, const char* pszName, const char* pszUnit = "");
     // A row that is always there: an integer in decimal.
     void AddInt(const char* pszLabel, int nValue);
-    // The translated label.
+    // The translated label; a key without translation as its German term.
     CString Label(const char* pszLabel) const;
 
     const std::vector<std::vector<CString>>& Rows() const { return m_rows; }

@@ -7,6 +7,7 @@
 #include <afxwin.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 
 #include <norvik.h>
@@ -209,4 +210,168 @@ TEST_F(PelkHostSessionTest, ThePositionOpensInTheHostsWindowIsCalculatedAndSaved
     EXPECT_NE(0, NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "result"), "druck"));
     NORVIK_CloseDoc(hDoc);
     EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+}
+
+namespace
+{
+class PelkHostCloseTest : public CPlugInTest
+{
+};
+
+// The middle of the main window's close button on the screen.
+POINT CloseButtonPoint(HWND hFrame)
+{
+    RECT rc = {};
+    ::GetWindowRect(hFrame, &rc);
+    RECT button = { rc.right, rc.bottom, rc.left, rc.top };
+    for (int y = rc.top; y < rc.top + 40; ++y) {
+        for (int x = rc.right - 80; x < rc.right; ++x) {
+            if (::SendMessageA(hFrame, WM_NCHITTEST, 0, MAKELPARAM(x, y)) != HTCLOSE)
+                continue;
+            button.left = std::min<LONG>(button.left, x);
+            button.right = std::max<LONG>(button.right, x);
+            button.top = std::min<LONG>(button.top, y);
+            button.bottom = std::max<LONG>(button.bottom, y);
+        }
+    }
+    return POINT{ (button.left + button.right) / 2, (button.top + button.bottom) / 2 };
+}
+
+// What a second thread does while the test's thread runs a loop: the user's clicks.
+struct CloseUser
+{
+    POINT ptClose = {};
+    const char* pszBox = nullptr;   // a message box to wait for, to answer after the click
+    bool bWatchdog = false;         // the loop had to be ended by the test
+    DWORD dwLoopThread = 0;
+    HWND hFrame = NULL;
+};
+
+bool IsAbove(HWND hUpper, HWND hLower)
+{
+    for (HWND hWnd = ::GetWindow(hLower, GW_HWNDPREV); hWnd != NULL; hWnd = ::GetWindow(hWnd, GW_HWNDPREV)) {
+        if (hWnd == hUpper)
+            return true;
+    }
+    return false;
+}
+
+DWORD WINAPI ActAsUser(LPVOID pParam)
+{
+    CloseUser& user = *static_cast<CloseUser*>(pParam);
+    HWND hBox = NULL;
+    for (int i = 0; i < 100 && user.pszBox != nullptr && hBox == NULL; ++i) {
+        ::Sleep(50);
+        hBox = ::FindWindowA("#32770", user.pszBox);
+    }
+    ::Sleep(300);
+    // The user clicks again when nothing happened (Wine now and then loses a click given by
+    // the program): until the box came to the front again, or the window is gone.
+    for (int nClick = 0; nClick < 3; ++nClick) {
+        // The main window in front on the screen, as after a click on it (a window of a test
+        // before may lie there).
+        ::SetWindowPos(user.hFrame, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ::SetWindowPos(user.hFrame, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ::Sleep(100);
+        CMessageDriver::SendScreenClick(user.ptClose);
+        bool bAnswered = false;
+        for (int i = 0; i < 40 && !bAnswered; ++i) {
+            ::Sleep(50);
+            // The click put the main window over the box; naming the box brings it back over it.
+            bAnswered = hBox != NULL ? IsAbove(hBox, user.hFrame) : !::IsWindow(user.hFrame);
+        }
+        if (bAnswered)
+            break;
+    }
+    if (hBox != NULL) {
+        ::PostMessageA(hBox, WM_COMMAND, IDOK, 0);
+        return 0;
+    }
+    // A loop still running after that is ended.
+    if (::IsWindow(user.hFrame)) {
+        user.bWatchdog = true;
+        ::PostThreadMessageA(user.dwLoopThread, WM_QUIT, 0, 0);
+    }
+    return 0;
+}
+
+double SavedLength(const CString& strPath)
+{
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    const double dLength = NORVIK_GetDouble(NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc),
+                                                                                        "input"), "geom"), "laenge");
+    NORVIK_CloseDoc(hDoc);
+    return dLength;
+}
+}
+
+// Closing the host's window always saves and ends, or says which window has to be answered first:
+// a message box that the main window does not own (the main window stays enabled, and the box may
+// lie behind it) holds the closing and is named; a main window left disabled by a dialog that is
+// gone closes and saves as well. Clicks on the close button as the user gives them.
+TEST_F(PelkHostCloseTest, TheWindowClosesAndSavesOrNamesTheWindowThatHoldsIt)
+{
+    if (!InInstallationCopy()) {
+        std::string output;
+        EXPECT_EQ(0u, RunInInstallationCopy("PelkHostCloseTest.*", output)) << output;
+        return;
+    }
+    CMessageBoxRecorder boxes;
+    CTestFolder folder;
+    const CString strPath = folder.Path("Schliessen.kvx").c_str();
+    {
+        const int hDoc = NORVIK_OpenDoc(InstalledProgDir() + "\\..\\Beispiele\\Pelk-Beispiel.kvx");
+        NORVIK_SaveDocAs(hDoc, strPath);
+        NORVIK_CloseDoc(hDoc);
+    }
+    const double dLengthBefore = SavedLength(strPath);
+    CHostSession session(g_ProgDB);
+    ASSERT_TRUE(session.Open(strPath));
+    CProgDB::CProgEntry* pEntry = session.GetEntry();
+    const CMessageDriver::PreTranslate previous = CMessageDriver::SetPreTranslate(
+        [pEntry](MSG* pMsg) { return pEntry->CallPreTranslateMessage(pMsg) != 0 ? TRUE : FALSE; });
+    const HWND hFrame = session.GetFrame().m_hWnd;
+    session.GetFrame().SetForegroundWindow();
+    CMessageDriver::PumpUntilIdle();
+    CPlugInInputDlg* pInput = dynamic_cast<CPlugInInputDlg*>(session.GetInputDlg());
+    ASSERT_NE(nullptr, pInput);
+    pInput->ShowInputCell(2, IDC_GEOM_GRID02, 1, 3);
+    CMessageDriver::PumpUntilIdle();
+    CMessageDriver::TypeText(::GetFocus(), "12");
+    Press(VK_RETURN);
+    Press(VK_ESCAPE);
+
+    // A box of no owner is open: the click on the close button brings it to the front and names
+    // it; the position stays open and unsaved.
+    CloseUser user;
+    user.ptClose = CloseButtonPoint(hFrame);
+    user.pszBox = "Hinweis";
+    user.hFrame = hFrame;
+    HANDLE hThread = ::CreateThread(NULL, 0, &ActAsUser, &user, 0, NULL);
+    ::MessageBoxA(NULL, "Ein Hinweis hinter dem Hauptfenster", "Hinweis", MB_OK);
+    ::WaitForSingleObject(hThread, 20000);
+    ::CloseHandle(hThread);
+    ASSERT_TRUE(::IsWindow(hFrame)) << "closed beneath the open box";
+    EXPECT_TRUE(session.IsOpen());
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_EQ("Die Position wird erst gespeichert und geschlossen, wenn das Fenster „Hinweis“ beantwortet ist.",
+              boxes.Boxes()[0].text);
+    EXPECT_EQ(dLengthBefore, SavedLength(strPath));
+
+    // The main window left disabled, nothing to answer: the close button in the host's own loop
+    // saves and ends.
+    ::EnableWindow(hFrame, FALSE);
+    CMessageDriver::SetPreTranslate(previous);
+    CloseUser second;
+    second.ptClose = user.ptClose;
+    second.hFrame = hFrame;
+    second.dwLoopThread = ::GetCurrentThreadId();
+    hThread = ::CreateThread(NULL, 0, &ActAsUser, &second, 0, NULL);
+    EXPECT_EQ(0, session.Run());
+    ::WaitForSingleObject(hThread, 20000);
+    ::CloseHandle(hThread);
+    EXPECT_FALSE(second.bWatchdog) << "the window did not close";
+    EXPECT_FALSE(::IsWindow(hFrame));
+    EXPECT_EQ(12.0, SavedLength(strPath));
+    EXPECT_EQ(1u, boxes.Boxes().size());
 }

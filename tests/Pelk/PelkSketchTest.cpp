@@ -592,7 +592,7 @@ TEST_F(CPelkSketchTest, TheResultSketchComparesActionAndResistanceAndShowsTheUti
           { "1.20 MN", "3.00 MN", "0.400", "Einwirkung", "Widerstand" }, { "-1.20 MN" }, "Zug" },
         { "serviceability: the settlements instead of the forces", druck, 0x300,
           { 0.617 * 50.0, 50.0, 0.0, 0.617 * 50.0 },
-          { "1.23 cm", "2.00 cm", "0.617", "Setzung vorh.", "Setzung zul.", "Ausnutzung" },
+          { "1.23 cm", "2.00 cm", "0.617", "Setzung vorh.", "Setzung zul.", "Ausnutzung E/R" },
           { "Einwirkung", "Widerstand" }, "Gebrauchstauglichkeit" },
         { "overloaded: the action at full length, the utilisation red beyond 1", { 4.0, 3.2, 1.25 }, 0x100,
           { 40.0, 32.0, 0.0, 50.0, 10.0 }, { "4.00 MN", "3.20 MN", "1.250" }, {}, "Druck" },

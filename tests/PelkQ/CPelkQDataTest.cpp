@@ -446,26 +446,28 @@ TEST_F(CPelkQDataTest, ResultSummaryLeavesOutMissingValues)
     EXPECT_EQ(0x201, entries[2].id);
     EXPECT_EQ(0x400, entries[3].id);
     EXPECT_EQ(0x500, entries[4].id);
-    EXPECT_EQ("Nachweis_EB", std::string(entries[0].path));
-    EXPECT_EQ("Nachweis_SE\\Abschnitt 1", std::string(entries[2].path));
+    // Without a translation the result keys show as German terms.
+    EXPECT_EQ("Erdwiderlager", std::string(entries[0].path));
+    EXPECT_EQ("Nachweis je Schicht\\Abschnitt 1", std::string(entries[2].path));
     EXPECT_EQ(520, entries[0].iconId);
     EXPECT_TRUE(entries[0].expanded);
     EXPECT_EQ(104, entries[2].iconId);
     EXPECT_FALSE(entries[2].expanded);
 
-    EXPECT_EQ(std::vector<std::string>({ "DIN-Lastfall", "SummeEphd", "Ausnutzungsgrad", "relevante LK" }),
+    EXPECT_EQ(std::vector<std::string>({ "DIN-Lastfall", "Erdwiderstand Eph,d", "Ausnutzungsgrad", "relevante LK" }),
               Labels(entries[0]));
     EXPECT_EQ("300.26 kN", std::string(entries[0].rows[1][1]));
     EXPECT_EQ("1", std::string(entries[0].rows[0][1]));
     EXPECT_EQ("3", std::string(entries[0].rows[3][1]));
     EXPECT_EQ(0.0, data.m_summary.erdwiderlager.value1);
-    EXPECT_EQ(std::vector<std::string>({ "DIN-Lastfall", "sh_vorhanden", "sh_zulässig", "Ausnutzungsgrad", "relevante LK" }),
+    EXPECT_EQ(std::vector<std::string>({ "DIN-Lastfall", "Kopfverschiebung vorh.", "Kopfverschiebung zul.", "Ausnutzungsgrad",
+                                         "relevante LK" }),
               Labels(entries[1]));
     EXPECT_EQ("0.42 cm", std::string(entries[1].rows[1][1]));
-    EXPECT_EQ(std::vector<std::string>({ "Abschnitt", "SummeSigma", "relevante LK" }), Labels(entries[2]));
+    EXPECT_EQ(std::vector<std::string>({ "Abschnitt", "Bettungskraft", "relevante LK" }), Labels(entries[2]));
     EXPECT_EQ(1u, data.m_summary.sections.size());
     EXPECT_EQ(2, data.m_summary.nextSection);
-    EXPECT_EQ(std::vector<std::string>({ "Moment", "mindest_as" }), Labels(entries[3]));
+    EXPECT_EQ(std::vector<std::string>({ "Moment", "As Mindestbewehrung" }), Labels(entries[3]));
     EXPECT_EQ("576.45 kNm", std::string(entries[3].rows[0][1]));
     EXPECT_EQ("28.27 cm²", std::string(entries[3].rows[1][1]));
     EXPECT_EQ(288.0, data.m_summary.ved);
@@ -638,6 +640,10 @@ TEST_F(CPelkQDataTest, TheCheckRefusesWhatCannotMakeAPileNamingItsCell)
             { E, "BOME Wichte der 2. Schicht < 0", 3, 2, 7 },
             { E, "BOME Steifemodul Eso der 3. Schicht < 0", 3, 3, 5 },
             { E, "BOME Kohäsion der 3. Schicht < 0", 3, 3, 10 } } },
+        // The earth resistance needs a friction angle of 0 or more.
+        { "a negative friction angle", [](CPelkQData& d) { d.m_bome[1].phik = -5.0; },
+          { { E, "BOME Reibungswinkel der 2. Schicht < 0", 3, 2, 8 } } },
+        { "a friction angle of 0 with cohesion", [](CPelkQData& d) { d.m_bome[1].phik = 0.0; d.m_bome[1].cohk = 10.0; }, {} },
         { "unit weights of soils", [](CPelkQData& d) { d.m_bome[0].gamma = 10.0; d.m_bome[1].gamma = 25.0; d.m_bome[2].gamma = 0.0; }, {} },
         { "a unit weight far outside", [](CPelkQData& d) { d.m_bome[1].gamma = 5000.0; },
           { { W, "BOME Wichte der 2. Schicht = 5000 kN/m³: üblich sind 10 bis 25 kN/m³", 3, 2, 7 } } },

@@ -521,8 +521,8 @@ TEST_F(PelkQHostSessionTest, AnEngineerTypesValuesCalculatesAndReadsTheResults)
         int nId;
         const char* pszTitle;
     } diagrams[] = { { CPelkQData::RESULT_SERVICEABILITY, "Gebrauchstauglichkeit" },
-                     { CPelkQData::RESULT_SECTION + 1, "Nachweis_SE_Abschnitt 1" },
-                     { CPelkQData::RESULT_EARTH_SUPPORT, "Nachweis_EB" } };
+                     { CPelkQData::RESULT_SECTION + 1, "Nachweis je Schicht, Abschnitt 1" },
+                     { CPelkQData::RESULT_EARTH_SUPPORT, "Erdwiderlager" } };
     for (const auto& diagram : diagrams) {
         const std::string calls = ClickResultEntry(results.m_tree.m_hWnd, diagram.nId, hResultGraph);
         EXPECT_NE(std::string::npos, calls.find(std::string("SetTitle(\"") + diagram.pszTitle + "\"")) << calls;
@@ -820,4 +820,47 @@ TEST_F(PelkQHostSessionTest, TheWideSoilGridStaysWhereTheUserWorks)
     EXPECT_TRUE(CWindowPicture::SaveScreenPng(dlg.m_last.m_hWnd, "pelkq-host-loads.png"));
     Press(VK_ESCAPE);
     EXPECT_EQ(0, data.m_last.loads[0].art) << "still a point load";
+}
+
+// A negative friction angle typed into the soil grid: the check refuses it before calculating,
+// naming the layer, and its message leads to the cell.
+TEST_F(PelkQHostSessionTest, ANegativeFrictionAngleIsRefusedAndLeadsToItsCell)
+{
+    if (!InInstallationCopy()) {
+        std::string output;
+        EXPECT_EQ(0u, RunInInstallationCopy("PelkQHostSessionTest.ANegativeFriction*", output)) << output;
+        return;
+    }
+    CMessageBoxRecorder boxes;
+    CTestFolder folder;
+    const CString strPath = CopySampleWithVariables(folder, "Reibung.kvx");
+    CSession s(strPath);
+    ASSERT_TRUE(s.m_bOpen);
+    CPelkQDlg& dlg = *s.Dlg();
+    s.ClickTab(CPelkQDlg::TabBome);
+    CTRXGridCtrl& bome = dlg.m_bome.m_grid;
+    ASSERT_GE(bome.GetRowCount(), 4);
+    const int kPhi = 8;
+    ClickCell(bome, 3, kPhi);
+    CMessageDriver::TypeText(::GetFocus(), "-5");
+    Press(VK_RETURN);
+    Press(VK_ESCAPE);
+    EXPECT_EQ(-5.0, dlg.m_data.m_bome[2].phik.GetValue());
+    std::vector<PlauDialogShown> checks;
+    {
+        ModalHookScope hook([&checks](CDialog* pDlg) {
+            checks.push_back(ReadPlauDialog(pDlg));
+            CWindowPicture::SavePng(pDlg->GetSafeHwnd(), "pelkq-host-plausibility-friction.png", true);
+            JumpFromPlauDialog(pDlg, 0);
+        });
+        s.ClickTab(CPelkQDlg::TabResults);
+    }
+    ASSERT_EQ(1u, checks.size());
+    EXPECT_EQ((std::vector<std::string>{ "BOME Reibungswinkel der 3. Schicht < 0" }), checks[0].messages);
+    EXPECT_FALSE(checks[0].bStartShown) << "an error: no calculation offered";
+    EXPECT_EQ(CPelkQDlg::TabBome, s.Input().GetCurrentTab());
+    EXPECT_EQ(bome.m_hWnd, ::GetFocus());
+    EXPECT_EQ(3, bome.GetFocusRow());
+    EXPECT_EQ(kPhi, bome.GetFocusColumn());
+    EXPECT_TRUE(boxes.Boxes().empty()) << "nothing was calculated that could break off";
 }

@@ -122,7 +122,7 @@ TEST_F(CPelkQPreviewTest, PagesShowTheSampleAndTheInputDialogTakesPart)
     data.RefreshPreview(0);
     const std::string callsResult = GraphCalls(data.m_pGraphResult->GetSafeHwnd());
     EXPECT_NE(std::string::npos, callsResult.find("\"Ausnutzung\""));
-    EXPECT_NE(std::string::npos, callsResult.find("SetTitle(\"Nachweis_EB\""));
+    EXPECT_NE(std::string::npos, callsResult.find("SetTitle(\"Erdwiderlager\""));
     SavePicture(*m_pPreview, "pelkq_preview_results.png");
 
     // Without notification the input dialog is left alone; the last page is never the results.
@@ -305,9 +305,9 @@ TEST_F(CPelkQPreviewTest, OtherShapesAndDiagramsDrawWithoutUnusableNumbers)
         const char* pszPicture;
     } diagrams[] = {
         { CPelkQData::RESULT_SERVICEABILITY, "Gebrauchstauglichkeit", true, "pelkq_preview_results_serviceability.png" },
-        { CPelkQData::RESULT_SECTION + 1, "Nachweis_SE_Abschnitt 1", true, "pelkq_preview_results_section.png" },
+        { CPelkQData::RESULT_SECTION + 1, "Nachweis je Schicht, Abschnitt 1", true, "pelkq_preview_results_section.png" },
         // A section the calculation did not reach: a note instead of bars.
-        { CPelkQData::RESULT_SECTION + 200, "Nachweis_SE_Abschnitt 200", false, "pelkq_preview_results_note.png" },
+        { CPelkQData::RESULT_SECTION + 200, "Nachweis je Schicht, Abschnitt 200", false, "pelkq_preview_results_note.png" },
     };
     m_pPreview->SelectPage(CPelkQPreviewDlg::PAGE_RESULTS, FALSE);
     for (const auto& diagram : diagrams) {

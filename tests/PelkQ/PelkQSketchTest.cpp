@@ -487,6 +487,12 @@ TEST_F(CPelkQSketchTest, ResultDiagramsShowActionResistanceAndUtilisation)
         section.ausnutzung = 0.1 * i;
         m_data.m_summary.sections.push_back(section);
     }
+    // Section 3 as the calculation gives it: the action against the design resistance, which
+    // the utilisation compares with, not the characteristic one.
+    m_data.m_summary.sections[2].value1 = 306.42;
+    m_data.m_summary.sections[2].value2 = 455.51;
+    m_data.m_summary.sections[2].design = 325.36;
+    m_data.m_summary.sections[2].ausnutzung = 0.942;
     struct Case
     {
         int mode;
@@ -496,12 +502,13 @@ TEST_F(CPelkQSketchTest, ResultDiagramsShowActionResistanceAndUtilisation)
     };
     const Case cases[] = {
         { 0x100, { "150.00 kN", "300.00 kN", "0.500", "Einwirkung", "Widerstand", "Ausnutzung" }, { "vorh.w" },
-          "Nachweis_EB" },
+          "Erdwiderlager" },
         { 0x300, { "2.00 cm", "zul.w", "0.200", "Ausnutzung" }, { "vorh.w", "Einwirkung" }, "Gebrauchstauglichkeit" },
         // Section 256 is not the serviceability entry 0x300.
         { CPelkQData::ResultIdOfSection(256), { "2560.00 kN", "100.00 kN", "Einwirkung" }, { "zul.w" },
-          "Nachweis_SE_Abschnitt 256" },
-        { 0x205, { "50.00 kN", "100.00 kN", "0.500", "Einwirkung", "Widerstand" }, {}, "Nachweis_SE_Abschnitt 5" },
+          "Nachweis je Schicht, Abschnitt 256" },
+        { 0x203, { "306.42 kN", "325.36 kN", "0.942" }, { "455.51 kN" }, "Nachweis je Schicht, Abschnitt 3" },
+        { 0x205, { "50.00 kN", "100.00 kN", "0.500", "Einwirkung", "Widerstand" }, {}, "Nachweis je Schicht, Abschnitt 5" },
     };
     for (const Case& c : cases) {
         m_result.fake.ClearCalls();

@@ -26,10 +26,10 @@ bool InInstallationCopy();
 // installation; the pictures they save come back beside this program. Its exit code (0xFFFF
 // when it did not start or end); its output in strOutput.
 DWORD RunInInstallationCopy(const char* pszFilter, std::string& strOutput);
+// The first window below the parent whose class begins so, with bVisible one that is seen.
+HWND FindChildOfClass(HWND hParent, const char* pszClassStart, bool bVisible = false);
 // A position file's text, for tests that look at what was saved.
 std::string ReadFileText(const CString& strPath);
-// The first window below the parent whose class starts so, with bVisible one that is seen.
-HWND FindChildOfClass(HWND hParent, const char* pszClassStart, bool bVisible = false);
 // Clicks the tab of the tab control as a user does, then lets the messages run.
 void ClickTab(HWND hTabs, int nTab);
 std::string WindowText(HWND hWnd);

@@ -83,6 +83,34 @@ void CMessageDriver::Click(HWND hWnd, int x, int y)
     PumpUntilIdle();
 }
 
+void CMessageDriver::SendScreenClick(POINT pt)
+{
+    const int cx = ::GetSystemMetrics(SM_CXSCREEN);
+    const int cy = ::GetSystemMetrics(SM_CYSCREEN);
+    INPUT input[4] = {};
+    input[0].type = INPUT_MOUSE;
+    input[0].mi.dx = pt.x * 65535 / (cx - 1);
+    input[0].mi.dy = pt.y * 65535 / (cy - 1);
+    input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    input[1].type = INPUT_MOUSE;
+    input[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    input[2].type = INPUT_MOUSE;
+    input[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    // The pointer goes to the screen's corner again: where it stays, windows of later tests
+    // would see it hover (a grid shows its title tip, which takes the mouse).
+    input[3].type = INPUT_MOUSE;
+    input[3].mi.dx = 65535;
+    input[3].mi.dy = 65535;
+    input[3].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    ::SendInput(4, input, sizeof(INPUT));
+}
+
+void CMessageDriver::ClickOnScreen(POINT pt)
+{
+    SendScreenClick(pt);
+    PumpFor(200);
+}
+
 void CMessageDriver::RightClick(HWND hWnd, int x, int y)
 {
     ::PostMessageA(hWnd, WM_RBUTTONDOWN, MK_RBUTTON, Point(x, y));

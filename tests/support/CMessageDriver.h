@@ -24,6 +24,11 @@ public:
     // Pumps for ms milliseconds.
     static void PumpFor(DWORD ms);
 
+    // A click of the mouse at the screen point as the system delivers it: to whatever window
+    // lies there on the screen; the pointer ends in the screen's corner. Sent only (for a
+    // thread other than the one that pumps), or followed by pumping for 200 ms.
+    static void SendScreenClick(POINT pt);
+    static void ClickOnScreen(POINT pt);
     // Input at client coordinates; each pumps until idle afterwards.
     static void Click(HWND hWnd, int x, int y);
     static void RightClick(HWND hWnd, int x, int y);

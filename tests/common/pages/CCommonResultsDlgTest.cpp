@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <string>
 #include <vector>
 
@@ -203,16 +206,46 @@ TEST_F(CCommonResultsDlgTest, AChosenEntryShowsItsValuesAndBecomesTheSelectedRes
     EXPECT_EQ("Größe", Columns()) << "one text per row";
     EXPECT_EQ("Ausnutzung\nBettung\n", DumpListItems(m_page.m_list));
 
-    // An item whose id names no entry leaves list and text, and is chosen all the same.
+    // A node that groups entries: its entries with their utilisations, the governing one chosen
+    // for the sketches; nothing of the entry chosen before stays.
+    m_entries[3].utilisation = 0.42;
+    m_entries.push_back(Entry(5, "Nachweise\\Gleiten", "", { { "Ausnutzung", "1.53" } }));
+    m_entries[4].utilisation = 1.53;
+    m_page.FillTree(TRUE);
+    CMessageDriver::PumpUntilIdle();
     ClickItem("Ergebnisse\\Biegemoment");
     m_position.TakeEvents();
-    HTREEITEM hOther = FindItem("Nachweise");
-    m_page.m_tree.SetItemData(hOther, 99);
     ClickItem("Nachweise");
-    EXPECT_EQ(99, m_position.m_nSelResult);
-    EXPECT_EQ("M max|812.50 kNm|z = 3.20 m\nM min|-12.00 kNm|z = 9.00 m\n", DumpListItems(m_page.m_list));
-    EXPECT_EQ("Ergebnisse\\Biegemoment", PathLine());
+    EXPECT_EQ(5, m_position.m_nSelResult) << "the governing entry";
+    EXPECT_EQ("Größe|Ausnutzungsgrad", Columns());
+    EXPECT_EQ("Bodenwiderstand|0.42\nGleiten|1.53\n", DumpListItems(m_page.m_list));
+    EXPECT_EQ("Nachweise", PathLine());
+    EXPECT_FALSE(PaneShown());
     EXPECT_EQ("RefreshPreview Draw2D Draw3D", m_position.TakeEvents());
+
+    // A failed proof says so in its list, and its item is red.
+    ClickItem("Nachweise\\Gleiten");
+    EXPECT_EQ("Ausnutzung|1.53\nNachweis nicht erfüllt|Ausnutzungsgrad > 1\n", DumpListItems(m_page.m_list));
+    const auto redPixels = [&](const char* pszPath) {
+        RECT rc = {};
+        *reinterpret_cast<HTREEITEM*>(&rc) = FindItem(pszPath);
+        m_page.m_tree.SendMessage(TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rc));
+        int nWidth = 0, nHeight = 0;
+        std::vector<BYTE> pixels;
+        CWindowPicture::Capture(m_page.m_tree.m_hWnd, nWidth, nHeight, pixels);
+        int nRed = 0;
+        for (int y = std::max(0L, rc.top); y < std::min<LONG>(nHeight, rc.bottom); ++y) {
+            for (int x = std::max(0L, rc.left); x < std::min<LONG>(nWidth, rc.right); ++x) {
+                const BYTE* p = &pixels[(static_cast<size_t>(y) * nWidth + x) * 4];
+                nRed += p[2] > 150 && p[1] < 80 && p[0] < 80 ? 1 : 0;
+            }
+        }
+        return nRed;
+    };
+    ClickItem("Ergebnisse\\Querkraft");
+    EXPECT_GT(redPixels("Nachweise\\Gleiten"), 5) << "the failed proof";
+    EXPECT_EQ(0, redPixels("Nachweise\\Bodenwiderstand"));
+    EXPECT_TRUE(CWindowPicture::SavePng(m_page.m_hWnd, "pages_results_failed.png"));
 }
 
 TEST_F(CCommonResultsDlgTest, TheDocumentButtonOpensTheOutputAndKeepsTheChoice)
