@@ -9,6 +9,8 @@
 
 namespace {
 
+HDESK g_hOwnDesktop = nullptr;
+
 // Moves the program onto a desktop of its own before it makes a window. The test programs run
 // side by side in one prefix and on one display, and the foreground window belongs to the
 // desktop: a window that another test program shows would take the activation, and with it
@@ -46,10 +48,22 @@ void UseOwnDesktop()
                      ::GetLastError());
         return;
     }
+    g_hOwnDesktop = hDesktop;
     ::GetDesktopWindow();
 }
 
+// A new thread starts on the desktop the program started on: one that a test starts (a user
+// clicking, a box to answer) goes to the program's own desktop too, before it can make a window.
+void NTAPI MoveNewThreadToOwnDesktop(PVOID, DWORD dwReason, PVOID)
+{
+    if (dwReason == DLL_THREAD_ATTACH && g_hOwnDesktop != nullptr)
+        ::SetThreadDesktop(g_hOwnDesktop);
+}
+
 }  // namespace
+
+// Called by the loader for every thread that starts (a callback of the program's thread-local data).
+__attribute__((section(".CRT$XLB"), used)) PIMAGE_TLS_CALLBACK g_pfnMoveNewThread = &MoveNewThreadToOwnDesktop;
 
 int main(int argc, char** argv)
 {
