@@ -29,12 +29,24 @@ trx_wine_start() {
     if [ -n "${TRX_WINE_DISPLAY:-}" ]; then
         export DISPLAY=$TRX_WINE_DISPLAY
     else
-        local n=90
-        while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
-        Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >"$root/xvfb.log" 2>&1 </dev/null &
+        # The server takes a free display number itself and names it once it accepts clients:
+        # runs that start at once never share a display (the first to end would take it away
+        # from the other, and each one's windows would meet the other's).
+        local n=
+        : >"$root/xvfb.display"
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$root/xvfb.display" >"$root/xvfb.log" 2>&1 </dev/null &
         TRX_XVFB_PID=$!
+        for _ in $(seq 600); do
+            n=$(head -n 1 "$root/xvfb.display")
+            [ -n "$n" ] && break
+            kill -0 "$TRX_XVFB_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        if [ -z "$n" ]; then
+            echo "Xvfb did not start (see $root/xvfb.log)" >&2
+            return 1
+        fi
         export DISPLAY=:$n
-        for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
     fi
 
     # One wine server for the whole run: later starts take a fraction of a second. Wine's

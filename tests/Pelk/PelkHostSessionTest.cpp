@@ -25,6 +25,7 @@
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
 #include "CWindowStack.h"
+#include "HangGuard.h"
 #include "PelkResource.h"
 #include "PilePreviewResource.h"
 #include "PlugInTestSupport.h"
@@ -260,13 +261,13 @@ DWORD WINAPI ActAsUser(LPVOID pParam)
 {
     CloseUser& user = *static_cast<CloseUser*>(pParam);
     HWND hBox = NULL;
-    for (int i = 0; i < 100 && user.pszBox != nullptr && hBox == NULL; ++i) {
+    for (DWORD i = 0; i < kHangGuardMs / 50 && user.pszBox != nullptr && hBox == NULL; ++i) {
         ::Sleep(50);
         hBox = ::FindWindowA("#32770", user.pszBox);
     }
     ::Sleep(300);
-    // The user clicks again when nothing happened (Wine now and then loses a click given by
-    // the program): until the box came to the front again, or the window is gone.
+    // The user clicks again when nothing happened for ten seconds (Wine now and then loses a
+    // click given by the program): until the box came to the front again, or the window is gone.
     for (int nClick = 0; nClick < 3; ++nClick) {
         // The main window in front on the screen, as after a click on it (a window of a test
         // before may lie there).
@@ -275,7 +276,7 @@ DWORD WINAPI ActAsUser(LPVOID pParam)
         ::Sleep(100);
         CMessageDriver::SendScreenClick(user.ptClose);
         bool bAnswered = false;
-        for (int i = 0; i < 40 && !bAnswered; ++i) {
+        for (int i = 0; i < 200 && !bAnswered; ++i) {
             ::Sleep(50);
             // The click put the main window over the box; naming the box brings it back over it.
             bAnswered = hBox != NULL ? IsAbove(hBox, user.hFrame) : !::IsWindow(user.hFrame);
@@ -349,7 +350,7 @@ TEST_F(PelkHostCloseTest, TheWindowClosesAndSavesOrNamesTheWindowThatHoldsIt)
     user.hFrame = hFrame;
     HANDLE hThread = ::CreateThread(NULL, 0, &ActAsUser, &user, 0, NULL);
     ::MessageBoxA(NULL, "Ein Hinweis hinter dem Hauptfenster", "Hinweis", MB_OK);
-    ::WaitForSingleObject(hThread, 20000);
+    ::WaitForSingleObject(hThread, 2 * kHangGuardMs);
     ::CloseHandle(hThread);
     ASSERT_TRUE(::IsWindow(hFrame)) << "closed beneath the open box";
     EXPECT_TRUE(session.IsOpen());
@@ -368,7 +369,7 @@ TEST_F(PelkHostCloseTest, TheWindowClosesAndSavesOrNamesTheWindowThatHoldsIt)
     second.dwLoopThread = ::GetCurrentThreadId();
     hThread = ::CreateThread(NULL, 0, &ActAsUser, &second, 0, NULL);
     EXPECT_EQ(0, session.Run());
-    ::WaitForSingleObject(hThread, 20000);
+    ::WaitForSingleObject(hThread, 2 * kHangGuardMs);
     ::CloseHandle(hThread);
     EXPECT_FALSE(second.bWatchdog) << "the window did not close";
     EXPECT_FALSE(::IsWindow(hFrame));

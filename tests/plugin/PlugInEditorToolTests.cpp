@@ -21,6 +21,7 @@
 #include "CProgDB.h"
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
+#include "HangGuard.h"
 #include "PlugInModuleCase.h"
 #include "SheetElement.h"
 
@@ -266,16 +267,16 @@ TEST_P(CPlugInModuleTest, WithTheEditorTheSymbolWindowStaysInFrontOfTheMainWindo
         return IsAbove(hSymbols, hFrame) && ShownOnScreen(hSymbols) &&
                ::GetAncestor(::WindowFromPoint(ptBeta), GA_ROOT) != hFrame;
     };
-    EXPECT_TRUE(CMessageDriver::PumpUntil(inFront, 5000)) << "on the screen after Alt+S";
+    EXPECT_TRUE(CMessageDriver::PumpUntil(inFront, kHangGuardMs)) << "on the screen after Alt+S";
 
     // A symbol hands the focus back to the editor, which activates the main window: the tool
     // window stays in front of it, and the next click on a symbol reaches the symbol.
     ClickCentre(::GetDlgItem(hSymbols, kFirstSymbolButton));
     EXPECT_EQ(hFrame, ::GetActiveWindow());
-    EXPECT_TRUE(CMessageDriver::PumpUntil(inFront, 5000)) << "behind the main window after the first symbol";
+    EXPECT_TRUE(CMessageDriver::PumpUntil(inFront, kHangGuardMs)) << "behind the main window after the first symbol";
     ClickCentre(hBeta);
     EXPECT_EQ("Symbol", FaceAt(s.m_hEditor, nSymbol + 1)) << "the second symbol: " << PlainText(s.m_hEditor);
-    EXPECT_TRUE(CMessageDriver::PumpUntil(inFront, 5000)) << "behind the main window after the second symbol";
+    EXPECT_TRUE(CMessageDriver::PumpUntil(inFront, kHangGuardMs)) << "behind the main window after the second symbol";
 
     // A click into the main window activates it as well (at the editor's lower left, which the
     // tool window does not cover).
@@ -283,7 +284,7 @@ TEST_P(CPlugInModuleTest, WithTheEditorTheSymbolWindowStaysInFrontOfTheMainWindo
     ::GetWindowRect(s.m_hEditor, &rcEditor);
     CMessageDriver::ClickOnScreen(POINT{ rcEditor.left + 20, rcEditor.bottom - 20 });
     EXPECT_EQ(hFrame, ::GetActiveWindow());
-    EXPECT_TRUE(CMessageDriver::PumpUntil(inFront, 5000)) << "behind the main window after a click into it " << IsAbove(hSymbols, hFrame) << ShownOnScreen(hSymbols) << (::GetAncestor(::WindowFromPoint(ptBeta), GA_ROOT) != hFrame) << " active " << ::GetActiveWindow() << " frame " << hFrame;
+    EXPECT_TRUE(CMessageDriver::PumpUntil(inFront, kHangGuardMs)) << "behind the main window after a click into it " << IsAbove(hSymbols, hFrame) << ShownOnScreen(hSymbols) << (::GetAncestor(::WindowFromPoint(ptBeta), GA_ROOT) != hFrame) << " active " << ::GetActiveWindow() << " frame " << hFrame;
 
     // Alt+S on the window already shown makes it the active window, in front.
     ::SetFocus(s.m_hEditor);
@@ -291,7 +292,7 @@ TEST_P(CPlugInModuleTest, WithTheEditorTheSymbolWindowStaysInFrontOfTheMainWindo
     EXPECT_EQ(hSymbols, ::GetActiveWindow()) << "Alt+S did not bring it back";
     EXPECT_TRUE(IsAbove(hSymbols, hFrame));
     ::SetFocus(s.m_hEditor);
-    EXPECT_TRUE(CMessageDriver::PumpUntil(inFront, 5000)) << "after the editor took the focus back";
+    EXPECT_TRUE(CMessageDriver::PumpUntil(inFront, kHangGuardMs)) << "after the editor took the focus back";
     EXPECT_TRUE(CWindowPicture::SavePng(::GetDesktopWindow(),
                                         (std::string(module.pszName) + "-host-symbol-window.png").c_str()));
     EXPECT_TRUE(s.m_boxes.Boxes().empty()) << s.m_boxes.Boxes()[0].text;

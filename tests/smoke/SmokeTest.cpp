@@ -1,4 +1,5 @@
-// The tool chain end to end: a dialog template with German texts and the registry.
+// The tool chain end to end: a dialog template with German texts, the registry, and the test
+// program's own desktop.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -65,4 +66,43 @@ TEST(SmokeTest, RegistryWriteReadDelete)
     EXPECT_EQ(ERROR_SUCCESS, RegDeleteKeyA(HKEY_CURRENT_USER, kKey));
     HKEY gone = NULL;
     EXPECT_EQ(ERROR_FILE_NOT_FOUND, RegOpenKeyExA(HKEY_CURRENT_USER, kKey, 0, KEY_READ, &gone));
+}
+
+namespace {
+
+std::string DesktopName(HDESK hDesktop)
+{
+    char szName[128] = "";
+    DWORD cb = 0;
+    GetUserObjectInformationA(hDesktop, UOI_NAME, szName, sizeof szName - 1, &cb);
+    return szName;
+}
+
+DWORD WINAPI NoteDesktop(LPVOID pParam)
+{
+    *static_cast<std::string*>(pParam) = DesktopName(GetThreadDesktop(GetCurrentThreadId()));
+    return 0;
+}
+
+}  // namespace
+
+// Test programs run side by side on one display: each one's windows, those of threads a test
+// starts included, lie on a desktop of the program's own, of the default desktop's size, where
+// no window of another program takes the focus.
+TEST(SmokeTest, TheProgramAndItsThreadsHaveADesktopOfTheirOwn)
+{
+    EXPECT_EQ("trx-smoke_tests", DesktopName(GetThreadDesktop(GetCurrentThreadId())));
+    std::string strThread;
+    HANDLE hThread = CreateThread(NULL, 0, &NoteDesktop, &strThread, 0, NULL);
+    ASSERT_NE(nullptr, hThread);
+    WaitForSingleObject(hThread, INFINITE);
+    CloseHandle(hThread);
+    EXPECT_EQ("trx-smoke_tests", strThread);
+
+    char szSize[64] = "";
+    DWORD cb = sizeof szSize;
+    ASSERT_EQ(ERROR_SUCCESS, RegGetValueA(HKEY_CURRENT_USER, "Software\\Wine\\Explorer\\Desktops", "Default",
+                                          RRF_RT_REG_SZ, NULL, szSize, &cb));
+    EXPECT_EQ(std::string(szSize), std::to_string(GetSystemMetrics(SM_CXSCREEN)) + "x" +
+                                       std::to_string(GetSystemMetrics(SM_CYSCREEN)));
 }

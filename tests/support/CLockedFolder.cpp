@@ -12,16 +12,15 @@ const char kChattr[] = "Z:\\usr\\bin\\chattr";
 CLockedFolder::CLockedFolder(const std::string& strFolder)
     : m_strFolder(strFolder), m_strUnix(UnixPathOf(strFolder)), m_bLocked(false)
 {
-    if (m_strUnix.empty() || GetFileAttributesA(kChattr) == INVALID_FILE_ATTRIBUTES ||
-        !StartLinuxProgram(std::string(kChattr) + " +i \"" + m_strUnix + "\""))
+    if (m_strUnix.empty() || GetFileAttributesA(kChattr) == INVALID_FILE_ATTRIBUTES)
         return;
-    m_bLocked = WaitUntil([this]() { return !CanCreateFile(); }, 40);
+    m_bLocked = RunLinuxCommand("/usr/bin/chattr +i '" + m_strUnix + "'") == 0 && !CanCreateFile();
 }
 
 CLockedFolder::~CLockedFolder()
 {
-    if (m_bLocked && StartLinuxProgram(std::string(kChattr) + " -i \"" + m_strUnix + "\""))
-        WaitUntil([this]() { return CanCreateFile(); });
+    if (m_bLocked)
+        RunLinuxCommand("/usr/bin/chattr -i '" + m_strUnix + "'");
 }
 
 bool CLockedFolder::CanCreateFile() const

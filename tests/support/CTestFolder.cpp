@@ -8,14 +8,30 @@
 
 #include "LinuxPrograms.h"
 
-CTestFolder::CTestFolder()
+namespace {
+
+std::string TempPath()
 {
-    static int s_nCount = 0;
     char szTemp[MAX_PATH + 1] = {};
     GetTempPathA(MAX_PATH, szTemp);
+    return szTemp;
+}
+
+}  // namespace
+
+CTestFolder::CTestFolder() : CTestFolder(TempPath())
+{
+}
+
+CTestFolder::CTestFolder(const std::string& strParent)
+{
+    static int s_nCount = 0;
     char szName[64];
     std::snprintf(szName, sizeof(szName), "trxtest_%lu_%d", GetCurrentProcessId(), ++s_nCount);
-    m_strFolder = std::string(szTemp) + szName;
+    m_strFolder = strParent;
+    if (m_strFolder.empty() || m_strFolder.back() != '\\')
+        m_strFolder += '\\';
+    m_strFolder += szName;
     // A folder left by an earlier, crashed run with the same process id starts empty.
     RemoveTree(m_strFolder);
     CreateDirectoryA(m_strFolder.c_str(), nullptr);
@@ -41,9 +57,9 @@ void CTestFolder::MakeFolder(const std::string& strRelative) const
 bool CTestFolder::MakeFolderExactCase(const std::string& strName) const
 {
     const std::string strUnix = UnixPathOf(m_strFolder);
-    if (strUnix.empty() || !StartLinuxProgram("Z:\\bin\\mkdir \"" + strUnix + "/" + strName + "\""))
+    if (strUnix.empty() || RunLinuxCommand("mkdir '" + strUnix + "/" + strName + "'") != 0)
         return false;
-    // Look for the name as written until it shows.
+    // Look for the name as written.
     return WaitUntil([&]() {
         WIN32_FIND_DATAA fd;
         const HANDLE hFind = FindFirstFileA(Path("*").c_str(), &fd);
@@ -59,8 +75,7 @@ bool CTestFolder::MakeFolderExactCase(const std::string& strName) const
 bool CTestFolder::MakeSymbolicLink(const std::string& strName, const std::string& strTarget) const
 {
     const std::string strUnix = UnixPathOf(m_strFolder);
-    if (strUnix.empty() ||
-        !StartLinuxProgram("Z:\\bin\\ln -s \"" + strTarget + "\" \"" + strUnix + "/" + strName + "\""))
+    if (strUnix.empty() || RunLinuxCommand("ln -s '" + strTarget + "' '" + strUnix + "/" + strName + "'") != 0)
         return false;
     return WaitUntil([&]() {
         WIN32_FIND_DATAA fd;
@@ -132,5 +147,11 @@ void CTestFolder::RemoveTree(const std::string& strFolder)
         } while (FindNextFileA(h, &fd));
         FindClose(h);
     }
-    RemoveDirectoryA(strFolder.c_str());
+    if (!RemoveDirectoryA(strFolder.c_str()) && GetFileAttributesA(strFolder.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        // A symbolic link whose target went first is no longer listed, and its folder stays:
+        // in a prefix used again, a later folder of the same name would begin with it.
+        const std::string strUnix = UnixPathOf(strFolder);
+        if (!strUnix.empty())
+            RunLinuxCommand("rm -rf '" + strUnix + "'");
+    }
 }

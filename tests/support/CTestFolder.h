@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
-// A fresh folder under the prefix's temporary folder for one test, removed with its whole
-// tree when the test ends.
+// A fresh folder under the prefix's temporary folder (or the given one) for one test, removed
+// with its whole tree when the test ends.
 class CTestFolder
 {
 public:
     CTestFolder();
+    explicit CTestFolder(const std::string& strParent);
     ~CTestFolder();
     CTestFolder(const CTestFolder&) = delete;
     CTestFolder& operator=(const CTestFolder&) = delete;

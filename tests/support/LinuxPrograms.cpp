@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <cstdio>
+
+#include "HangGuard.h"
+
 std::string UnixPathOf(const std::string& strPath)
 {
     typedef char*(CDECL * PFNUNIXNAME)(LPCWSTR);
@@ -30,6 +34,39 @@ bool StartLinuxProgram(std::string strCommandLine)
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
     return true;
+}
+
+int RunLinuxCommand(const std::string& strShellCommand)
+{
+    static int s_nCount = 0;
+    char szTemp[MAX_PATH + 1] = {};
+    GetTempPathA(MAX_PATH, szTemp);
+    char szName[64];
+    std::snprintf(szName, sizeof szName, "trxlinux_%lu_%d.rc", GetCurrentProcessId(), ++s_nCount);
+    const std::string strDone = std::string(szTemp) + szName;
+    DeleteFileA(strDone.c_str());
+    const std::string strUnixDone = UnixPathOf(strDone);
+    if (strUnixDone.empty() || strShellCommand.find('"') != std::string::npos)
+        return -1;
+    // The exit code goes into a file beside, renamed into place: the file shows complete.
+    const std::string strScript = strShellCommand + "; echo $? >'" + strUnixDone + ".part' && mv '" + strUnixDone +
+                                  ".part' '" + strUnixDone + "'";
+    if (!StartLinuxProgram("Z:\\bin\\sh -c \"" + strScript + "\""))
+        return -1;
+    int nCode = -1;
+    WaitUntil(
+        [&]() {
+            FILE* pFile = std::fopen(strDone.c_str(), "rb");
+            if (pFile == nullptr)
+                return false;
+            if (std::fscanf(pFile, "%d", &nCode) != 1)
+                nCode = -1;
+            std::fclose(pFile);
+            return true;
+        },
+        static_cast<int>(kHangGuardMs / 50));
+    DeleteFileA(strDone.c_str());
+    return nCode;
 }
 
 bool WaitUntil(const std::function<bool()>& isDone, int nTries)

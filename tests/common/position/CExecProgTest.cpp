@@ -10,6 +10,7 @@
 
 #include "CMessageBoxRecorder.h"
 #include "CRegSettings.h"
+#include "HangGuard.h"
 #include "PositionDataSupport.h"
 #include "SystemFolders.h"
 
@@ -83,7 +84,7 @@ TEST_F(CExecProgTest, RunReturnsWhenTheMainWindowShowsAndTheObjectClosesIt)
         ASSERT_NE(nullptr, hMain);
         EXPECT_EQ(0, prog.m_nFinished);
     }
-    EXPECT_TRUE(WaitUntilGone(hMain, 10000)) << "closed with the object";
+    EXPECT_TRUE(WaitUntilGone(hMain, kHangGuardMs)) << "closed with the object";
 }
 
 TEST_F(CExecProgTest, WindowWithoutTitleIsNoMainWindow)

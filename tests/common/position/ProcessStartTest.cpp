@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CMessageBoxRecorder.h"
+#include "HangGuard.h"
 #include "SystemFolders.h"
 
 namespace {
@@ -137,7 +138,7 @@ TEST_F(ProcessStartTest, StartsWithoutWaiting)
 {
     const std::string marker = Path("ohne.txt");
     EXPECT_TRUE(RunProgram(("runprobe.exe 0 " + marker).c_str(), SW_HIDE));
-    for (int i = 0; i < 100 && GetFileAttributesA(marker.c_str()) == INVALID_FILE_ATTRIBUTES; ++i)
+    for (DWORD i = 0; i < kHangGuardMs / 50 && GetFileAttributesA(marker.c_str()) == INVALID_FILE_ATTRIBUTES; ++i)
         Sleep(50);
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(marker.c_str()));
     Sleep(200);

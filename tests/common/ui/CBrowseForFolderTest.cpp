@@ -15,6 +15,7 @@
 #include "CMessageDriver.h"
 #include "CProjectBrowser.h"
 #include "CTestFolder.h"
+#include "HangGuard.h"
 
 namespace {
 
@@ -25,9 +26,26 @@ public:
     ~CTestBrowser() override {}
 };
 
+// The shell's item ids hold a folder's times, its last access among them, and Wine's dialog
+// finds the item of a path by comparing ids byte for byte, from its root down: the chosen
+// path, parsed when it is chosen, must find every folder on its way with the times that the
+// browser's root and the dialog's tree took earlier, or the choice never shows. Two things
+// move these times meanwhile: the first reading of a new or changed folder (its access time),
+// and a change in a folder on the way (its write time). The dialogs' folders therefore lie at
+// the top of the drive, whose item has no times, not in the temporary folder that the test
+// programs beside change; and they are read once before a browser is made.
+const char* const kDialogFolders = "C:\\";
+
+void ReadFolderAndItsParents(const std::string& strFolder)
+{
+    for (std::string strPath = strFolder; strPath.find('\\') != std::string::npos;
+         strPath.erase(strPath.find_last_of('\\')))
+        CTestFolder::NamesIn(strPath);
+}
+
 // Acts as the user in the shell's dialog: chooses a folder from the callback and presses OK
 // once the dialog shows it as selected (the dialog may fill its tree after it is shown); gives
-// up with Cancel after five seconds.
+// up with Cancel when it never shows (kHangGuardMs, in ticks of 50 ms).
 template <class Base>
 class CChoosingBrowser : public Base
 {
@@ -67,7 +85,7 @@ private:
     static void CALLBACK OnTimer(HWND hWnd, UINT, UINT_PTR nId, DWORD)
     {
         CChoosingBrowser* pThis = s_pActive;
-        if (pThis->m_strShown == pThis->m_strChoice || ++pThis->m_nTries > 400) {
+        if (pThis->m_strShown == pThis->m_strChoice || ++pThis->m_nTries > static_cast<int>(kHangGuardMs / 50)) {
             ::KillTimer(hWnd, nId);
             ::PostMessageA(hWnd, WM_COMMAND, pThis->m_strShown == pThis->m_strChoice ? IDOK : IDCANCEL, 0);
             return;
@@ -121,8 +139,9 @@ TEST(CBrowseForFolderTest, TheChosenItemBecomesItsFileSystemPath)
 
 TEST(CBrowseForFolderTest, TheShellsDialogTakesItsChoiceFromTheCallback)
 {
-    CTestFolder folder;
+    CTestFolder folder(kDialogFolders);
     folder.MakeFolder("Projekte\\Halle 2");
+    ReadFolderAndItsParents(folder.Path("Projekte\\Halle 2"));
     CChoosingBrowser<CTestBrowser> browser(folder.Path("Projekte\\Halle 2"), CString("Projektordner wählen"));
     browser.SetFlags(BIF_RETURNONLYFSDIRS | BIF_STATUSTEXT);
     EXPECT_TRUE(browser.SelectFolder());
@@ -134,8 +153,9 @@ TEST(CBrowseForFolderTest, TheShellsDialogTakesItsChoiceFromTheCallback)
 
 TEST(CBrowseForFolderTest, ProjectBrowserChoosesBelowItsStartFolder)
 {
-    CTestFolder folder;
+    CTestFolder folder(kDialogFolders);
     folder.MakeFolder("Projekte\\Halle 2");
+    ReadFolderAndItsParents(folder.Path("Projekte\\Halle 2"));
     CChoosingBrowser<CProjectBrowser> browser(folder.Path("Projekte\\Halle 2"), CString("Projekte"),
                                               CString(folder.Path("Projekte").c_str()));
     EXPECT_EQ("Projekte", std::string(browser.GetTitle()));

@@ -24,6 +24,7 @@
 #include "CRegSettings.h"
 #include "CWindowPicture.h"
 #include "DlgTestPages.h"
+#include "HangGuard.h"
 #include "MenuDump.h"
 #include "ShowRtfTip.h"
 #include "ViewOptions.h"
@@ -423,7 +424,7 @@ TEST_F(CDlgBaseWindowTest, ToolTipTextsAreServedPerControl)
                 ::GetWindowTextA(hTip, szShown, sizeof szShown);
             return hTip != nullptr;
         },
-        3000));
+        kHangGuardMs));
     EXPECT_STREQ("Werkstoff des Pfahls wählen", szShown);
     CMessageDriver::SetPreTranslate(previous);
     page.DestroyWindow();

@@ -12,6 +12,7 @@
 
 #include "CMessageBoxRecorder.h"
 #include "CRegSettings.h"
+#include "HangGuard.h"
 #include "CTestFolder.h"
 #include "SystemFolders.h"
 
@@ -87,12 +88,12 @@ protected:
         g_RegSettings.SetInt("", "bPDF_Open", nOpenPdf);
     }
 
-    // The log of the recording programs; waits up to 10 s for nLines lines (programs that are
-    // not waited for).
+    // The log of the recording programs; waits for nLines lines (programs that are not waited
+    // for).
     std::string Log(size_t nLines = 0) const
     {
         std::string strLog;
-        for (int i = 0; i < 200; ++i) {
+        for (DWORD i = 0; i < kHangGuardMs / 50; ++i) {
             strLog = CTestFolder::ReadFile(m_folder.Path("programme.log"));
             size_t n = 0;
             for (char ch : strLog)

@@ -10,6 +10,7 @@
 
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
+#include "HangGuard.h"
 #include "CWindowPicture.h"
 
 namespace {
@@ -578,7 +579,7 @@ TEST(CWndTest, ToolTipsAskTheWindowForTheTextOfTheControlPointedAt)
     ::SetCursorPos(pt.x, pt.y);
     ::PostMessageA(button.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(40, 15));
     HWND hTip = nullptr;
-    EXPECT_TRUE(CMessageDriver::PumpUntil([&] { return (hTip = FindShownTip()) != nullptr; }, 3000));
+    EXPECT_TRUE(CMessageDriver::PumpUntil([&] { return (hTip = FindShownTip()) != nullptr; }, kHangGuardMs));
     ASSERT_FALSE(parent.m_asked.empty());
     EXPECT_EQ("0 " + std::to_string(ID_TIPPED), parent.m_asked.front()) << "id 0 (the tip window), then the control";
     if (hTip != nullptr) {
@@ -675,7 +676,7 @@ TEST(CWndTest, PseudoWindowsFocusAndTimers)
     EXPECT_EQ(5u, wnd.SetTimer(5, 10));
     MSG msg = {};
     const DWORD start = ::GetTickCount();
-    while (!::PeekMessageA(&msg, wnd.m_hWnd, WM_TIMER, WM_TIMER, PM_REMOVE) && ::GetTickCount() - start < 2000)
+    while (!::PeekMessageA(&msg, wnd.m_hWnd, WM_TIMER, WM_TIMER, PM_REMOVE) && ::GetTickCount() - start < kHangGuardMs)
         ::Sleep(5);
     EXPECT_EQ(static_cast<UINT>(WM_TIMER), msg.message);
     EXPECT_EQ(5u, msg.wParam);

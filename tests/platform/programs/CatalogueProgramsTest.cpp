@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ProgramsTestSupport.h"
+#include "HangGuard.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ const char* const kUserMaterials =
 HWND WaitForWindow(const char* pszClass)
 {
     HWND hWnd = nullptr;
-    for (int i = 0; i < 200 && (hWnd == nullptr || !IsWindowVisible(hWnd)); ++i) {
+    for (DWORD i = 0; i < kHangGuardMs / 50 && (hWnd == nullptr || !IsWindowVisible(hWnd)); ++i) {
         Sleep(50);
         hWnd = FindWindowA(pszClass, nullptr);
     }

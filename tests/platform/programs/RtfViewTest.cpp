@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ProgramsTestSupport.h"
+#include "HangGuard.h"
 
 namespace {
 
@@ -18,11 +19,11 @@ bool Contains(const std::string& str, const std::string& strPart)
     return str.find(strPart) != std::string::npos;
 }
 
-// The viewer's window once it shows, or null after ten seconds.
+// The viewer's window once it shows, or null when it never shows.
 HWND ShownViewer()
 {
     HWND hWnd = nullptr;
-    for (int i = 0; i < 200 && (hWnd == nullptr || !IsWindowVisible(hWnd)); ++i) {
+    for (DWORD i = 0; i < kHangGuardMs / 50 && (hWnd == nullptr || !IsWindowVisible(hWnd)); ++i) {
         Sleep(50);
         hWnd = FindWindowA("TrxRtfView", nullptr);
     }

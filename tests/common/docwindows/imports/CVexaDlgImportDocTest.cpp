@@ -20,6 +20,7 @@
 #include "CTestFolder.h"
 #include "CVexaSubData.h"
 #include "CWindowPicture.h"
+#include "HangGuard.h"
 #include "ImportTestSupport.h"
 
 namespace
@@ -107,7 +108,7 @@ protected:
         dlg.m_ofn.lpstrInitialDir = m_strFolder.c_str();
         dlg.m_pPage = &m_page;
         RunInSystemLoop([&] {
-            CMessageDriver::PumpUntil([&] { return dlg.m_hWnd != NULL && FindList(dlg) != NULL; }, 5000);
+            CMessageDriver::PumpUntil([&] { return dlg.m_hWnd != NULL && FindList(dlg) != NULL; }, kHangGuardMs);
             ASSERT_NE(nullptr, dlg.m_hWnd);
             script(dlg, ::GetParent(dlg.m_hWnd));
         });
@@ -176,7 +177,7 @@ TEST_F(CVexaDlgImportDocTest, AChosenPositionIsPreviewedAndImportCopiesItWithThe
     const INT_PTR nResult = Run(dlg, [&](CVexaDlgImportDoc& d, HWND hSystem) {
         strButton = OkButtonText(hSystem);
         ASSERT_TRUE(ChooseFile(d, "Pfahl.kvx"));
-        CMessageDriver::PumpUntil([&] { return Preview(d).find("Erste Zeile") != std::string::npos; }, 3000);
+        CMessageDriver::PumpUntil([&] { return Preview(d).find("Erste Zeile") != std::string::npos; }, kHangGuardMs);
         strPreview = Preview(d);
         EXPECT_GT(d.m_preview.GetZoomPercent(), 0);
         EXPECT_TRUE(CWindowPicture::SavePng(hSystem, "docimport_document.png", true));
@@ -200,7 +201,7 @@ TEST_F(CVexaDlgImportDocTest, AMarkedPartIsCopiedAloneWithoutAskingValues)
     CVexaDlgImportDoc dlg(TRUE, NULL, NULL, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "TR-KALVON Positionen|*.kvx||");
     const INT_PTR nResult = Run(dlg, [&](CVexaDlgImportDoc& d, HWND hSystem) {
         ASSERT_TRUE(ChooseFile(d, "Pfahl.kvx"));
-        ASSERT_TRUE(CMessageDriver::PumpUntil([&] { return Preview(d).find("Erste") != std::string::npos; }, 3000));
+        ASSERT_TRUE(CMessageDriver::PumpUntil([&] { return Preview(d).find("Erste") != std::string::npos; }, kHangGuardMs));
         // The first line marked with the mouse and Shift+End.
         RECT rect = {};
         d.m_preview.GetRect(&rect);

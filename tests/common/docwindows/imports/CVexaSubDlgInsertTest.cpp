@@ -24,6 +24,7 @@
 #include "CVexaMatDlg.h"
 #include "CVexaSubDlg.h"
 #include "CVexaSubDlgFixture.h"
+#include "HangGuard.h"
 #include "CWindowPicture.h"
 #include "ImportTestSupport.h"
 #include "PreparedContent.h"
@@ -67,7 +68,7 @@ BOOL CALLBACK FindFileDialog(HWND hWnd, LPARAM lParam)
     return TRUE;
 }
 
-// The system's file dialog of this thread, once it is shown; NULL after 5 s.
+// The system's file dialog of this thread, once it is shown; NULL when it never shows.
 HWND WaitForFileDialog()
 {
     HWND hDialog = NULL;
@@ -76,7 +77,7 @@ HWND WaitForFileDialog()
             ::EnumThreadWindows(::GetCurrentThreadId(), &FindFileDialog, reinterpret_cast<LPARAM>(&hDialog));
             return hDialog != NULL;
         },
-        5000);
+        kHangGuardMs);
     return hDialog;
 }
 class CVexaSubDlgInsertTest : public CVexaSubDlgFixture
