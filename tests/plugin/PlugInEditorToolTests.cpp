@@ -36,25 +36,12 @@ const COLORREF kFormulaColour = RGB(7, 13, 255);
 // The visible toolbar that holds the command.
 HWND FindToolBarOf(HWND hParent, UINT nCommand)
 {
-    struct Search
-    {
-        UINT nCommand;
-        HWND hFound;
-    } search = { nCommand, NULL };
-    ::EnumChildWindows(
-        hParent,
-        [](HWND hWnd, LPARAM lParam) -> BOOL {
-            Search* pSearch = reinterpret_cast<Search*>(lParam);
-            char szClass[64] = "";
-            ::GetClassNameA(hWnd, szClass, sizeof szClass);
-            if (strcmp(szClass, TOOLBARCLASSNAMEA) != 0 || !::IsWindowVisible(hWnd) ||
-                ::SendMessageA(hWnd, TB_COMMANDTOINDEX, pSearch->nCommand, 0) < 0)
-                return TRUE;
-            pSearch->hFound = hWnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.hFound;
+    return FindChildWhere(hParent, [nCommand](HWND hWnd) {
+        char szClass[64] = "";
+        ::GetClassNameA(hWnd, szClass, sizeof szClass);
+        return strcmp(szClass, TOOLBARCLASSNAMEA) == 0 && ::IsWindowVisible(hWnd) &&
+               ::SendMessageA(hWnd, TB_COMMANDTOINDEX, nCommand, 0) >= 0;
+    });
 }
 
 void ClickCentre(HWND hWnd)

@@ -91,28 +91,33 @@ DWORD RunInInstallationCopy(const char* pszFilter, std::string& strOutput)
     return dwExit;
 }
 
-HWND FindChildOfClass(HWND hParent, const char* pszClassStart, bool bVisible)
+HWND FindChildWhere(HWND hParent, const std::function<bool(HWND)>& match)
 {
     struct Search
     {
-        const char* pszClass;
-        bool bVisible;
+        const std::function<bool(HWND)>* pMatch;
         HWND hFound;
-    } search = { pszClassStart, bVisible, NULL };
+    } search = { &match, NULL };
     ::EnumChildWindows(
         hParent,
         [](HWND hWnd, LPARAM lParam) -> BOOL {
             Search* pSearch = reinterpret_cast<Search*>(lParam);
-            char szClass[64] = "";
-            ::GetClassNameA(hWnd, szClass, sizeof szClass);
-            if (_strnicmp(szClass, pSearch->pszClass, strlen(pSearch->pszClass)) != 0 ||
-                (pSearch->bVisible && !::IsWindowVisible(hWnd)))
+            if (!(*pSearch->pMatch)(hWnd))
                 return TRUE;
             pSearch->hFound = hWnd;
             return FALSE;
         },
         reinterpret_cast<LPARAM>(&search));
     return search.hFound;
+}
+
+HWND FindChildOfClass(HWND hParent, const char* pszClassStart, bool bVisible)
+{
+    return FindChildWhere(hParent, [pszClassStart, bVisible](HWND hWnd) {
+        char szClass[64] = "";
+        ::GetClassNameA(hWnd, szClass, sizeof szClass);
+        return _strnicmp(szClass, pszClassStart, strlen(pszClassStart)) == 0 && (!bVisible || ::IsWindowVisible(hWnd));
+    });
 }
 
 void ClickTab(HWND hTabs, int nTab)

@@ -26,6 +26,8 @@ bool InInstallationCopy();
 // installation; the pictures they save come back beside this program. Its exit code (0xFFFF
 // when it did not start or end); its output in strOutput.
 DWORD RunInInstallationCopy(const char* pszFilter, std::string& strOutput);
+// The first window below the parent (at any depth) that matches.
+HWND FindChildWhere(HWND hParent, const std::function<bool(HWND)>& match);
 // The first window below the parent whose class begins so, with bVisible one that is seen.
 HWND FindChildOfClass(HWND hParent, const char* pszClassStart, bool bVisible = false);
 // A position file's text, for tests that look at what was saved.

@@ -24,22 +24,7 @@ std::string GraphCalls(HWND hControl)
 
 HWND FindDescendantById(HWND hParent, int nId)
 {
-    struct Search
-    {
-        int nId;
-        HWND hFound;
-    } search = { nId, NULL };
-    ::EnumChildWindows(
-        hParent,
-        [](HWND hWnd, LPARAM lParam) -> BOOL {
-            Search* pSearch = reinterpret_cast<Search*>(lParam);
-            if (::GetDlgCtrlID(hWnd) != pSearch->nId)
-                return TRUE;
-            pSearch->hFound = hWnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.hFound;
+    return FindChildWhere(hParent, [nId](HWND hWnd) { return ::GetDlgCtrlID(hWnd) == nId; });
 }
 
 std::string RichBoxText(HWND hBox)
