@@ -224,6 +224,8 @@ TEST_F(CCommonResultsDlgTest, AChosenEntryShowsItsValuesAndBecomesTheSelectedRes
     EXPECT_EQ(nTips, Tips().size()) << "no entry, no tip";
 }
 
+namespace
+{
 // The red pixels of a tree item's label.
 int RedPixels(CTreeCtrl& tree, HTREEITEM hItem)
 {
@@ -243,6 +245,7 @@ int RedPixels(CTreeCtrl& tree, HTREEITEM hItem)
     }
     return nRed;
 }
+}  // namespace
 
 TEST_F(CCommonResultsDlgTest, AFailedProofIsRedAndSoIsEveryGroupThatHoldsIt)
 {
