@@ -19,9 +19,6 @@ const char* const kResistance = "Widerstand";
 const char* const kSettlement = "Setzung vorh.";
 const char* const kAllowedSettlement = "Setzung zul.";
 const char* const kUtilisation = "Ausnutzung";
-// The serviceability's utilisation compares the action with the resistance at the allowed
-// settlement, not the two settlements: its bars stand beside it.
-const char* const kUtilisationOfForces = "Ausnutzung E/R";
 // Instead of the bars: the results hold no such proof, or values that are no numbers.
 const char* const kNoResults = "Für diesen Nachweis liegen keine Ergebnisse vor.";
 const char* const kNoValues = "Für diesen Nachweis liegen keine darstellbaren Werte vor.";
@@ -78,8 +75,8 @@ void CPelkData::DrawResultSketch(int nMode)
         break;
     case RESULT_SERVICEABILITY:
         strTitle = Text(kServiceability);
-        values.action = m_resu.gebrauch.einwirkung;
-        values.resistance = m_resu.gebrauch.widerstand;
+        // The settlements alone: no force bars beside them.
+        values.action = values.resistance = 0.0;
         values.existing = m_resu.gebrauch.s_vorh;
         values.allowed = m_resu.gebrauch.s_zul;
         values.utilisation = m_resu.gebrauch.ausnutzung;
@@ -87,12 +84,8 @@ void CPelkData::DrawResultSketch(int nMode)
     default:
         break;
     }
-    const ProofCaptions captions = { Text(kAction),
-                                     Text(kResistance),
-                                     Text(kSettlement),
-                                     Text(kAllowedSettlement),
-                                     Text(nMode == RESULT_SERVICEABILITY ? kUtilisationOfForces : kUtilisation),
-                                     " MN" };
+    const ProofCaptions captions = { Text(kAction),           Text(kResistance),   Text(kSettlement),
+                                     Text(kAllowedSettlement), Text(kUtilisation), " MN" };
     const DiagramBarVector bars = MakeProofBars(values, captions, PROOF_SCALE_TO_LARGER);
 
     const bool bRead = std::any_of(m_resu.entries.begin(), m_resu.entries.end(),

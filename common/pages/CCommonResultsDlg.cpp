@@ -20,7 +20,6 @@ const char* const kNoResults = "Keine Rechenergebnisse";
 const char* const kColumnQuantity = "Größe";
 const char* const kColumnValue = "Wert";
 const char* const kColumnMore = " ";
-const char* const kColumnUtilisation = "Ausnutzungsgrad";
 const char* const kFailed = "Nachweis nicht erfüllt";
 const char* const kFailedValue = "Ausnutzungsgrad > 1";
 const COLORREF kFailedColour = RGB(192, 0, 0);
@@ -37,8 +36,7 @@ const char* const kRtfParagraph = "{\\par \\pard}";
 IMPLEMENT_DYNAMIC(CCommonResultsDlg, CDlgBase)
 
 CCommonResultsDlg::CCommonResultsDlg(CWnd* pParent)
-    : CDlgBase(IDD, pParent), m_pData(NULL), m_pEntries(NULL), m_pNoResultsGraph(NULL), bOwnerUpdate(false),
-      m_nGroupResult(-1)
+    : CDlgBase(IDD, pParent), m_pData(NULL), m_pEntries(NULL), m_pNoResultsGraph(NULL), bOwnerUpdate(false)
 {
     SetTranslation(kTrFile, kTrSection);
 }
@@ -282,19 +280,13 @@ void CCommonResultsDlg::OnTreeSelChanged(NMHDR*, LRESULT* pResult)
     HTREEITEM hItem = m_tree.GetSelectedItem();
     if (hItem == NULL)
         return;
-    int nId = static_cast<int>(m_tree.GetItemData(hItem));
+    // An item whose id is no entry's (a level made for a path) leaves list and text as they
+    // are; its id is the selected result all the same.
+    const int nId = static_cast<int>(m_tree.GetItemData(hItem));
     if (const CResultEntry* pEntry = FindEntry(nId)) {
         // A copy: the tip routine may have the module rebuild its entries.
         const CResultEntry shown = *pEntry;
         ShowEntry(shown);
-    }
-    else {
-        // A group: nothing of the entry chosen before stays.
-        CString strPath;
-        for (HTREEITEM h = hItem; h != NULL; h = m_tree.GetParentItem(h))
-            strPath = h == hItem ? m_tree.GetItemText(h) : m_tree.GetItemText(h) + "\\" + strPath;
-        ClearEntry();
-        nId = ShowGroup(strPath) ? m_nGroupResult : -1;
     }
     SelectResult(nId);
     UpdateData(FALSE);
@@ -311,36 +303,16 @@ const CResultEntry* CCommonResultsDlg::FindEntry(int nId) const
     return NULL;
 }
 
-BOOL CCommonResultsDlg::ShowGroup(const CString& strGroupPath)
+bool CCommonResultsDlg::HasFailed(HTREEITEM hItem) const
 {
-    const CString strStart = strGroupPath + "\\";
-    const CResultEntry* pGoverning = NULL;
-    std::vector<const CResultEntry*> members;
-    for (const CResultEntry& entry : *m_pEntries) {
-        if (entry.path.Left(strStart.GetLength()) != strStart)
-            continue;
-        members.push_back(&entry);
-        if (pGoverning == NULL || entry.utilisation > pGoverning->utilisation)
-            pGoverning = &entry;
+    const CResultEntry* pEntry = FindEntry(static_cast<int>(m_tree.GetItemData(hItem)));
+    if (pEntry != NULL && pEntry->utilisation > 1.0)
+        return true;
+    for (HTREEITEM hChild = m_tree.GetChildItem(hItem); hChild != NULL; hChild = m_tree.GetNextSiblingItem(hChild)) {
+        if (HasFailed(hChild))
+            return true;
     }
-    if (pGoverning == NULL)
-        return FALSE;
-    m_list.SetImageList(g_ProgDB.GetImageList(), LVSIL_SMALL);
-    m_list.InsertColumn(0, Translate(kColumnQuantity), LVCFMT_LEFT, kQuantityWidth);
-    m_list.InsertColumn(1, Translate(kColumnUtilisation), LVCFMT_LEFT, kValueWidth);
-    const int nRowImage = g_ProgDB.GetImageIndex(kRowIconId);
-    for (const CResultEntry* pEntry : members) {
-        const int nItem = m_list.InsertItem(m_list.GetItemCount(), pEntry->path.Mid(strStart.GetLength()), nRowImage);
-        CString strValue;
-        if (pEntry->utilisation >= 0.0)
-            strValue.Format("%.2lf", pEntry->utilisation);
-        m_list.SetItemText(nItem, 1, strValue);
-    }
-    LayoutList();
-    m_strPath = strGroupPath;
-    // The governing entry's diagram.
-    m_nGroupResult = pGoverning->id;
-    return TRUE;
+    return false;
 }
 
 void CCommonResultsDlg::OnTreeCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
@@ -353,8 +325,8 @@ void CCommonResultsDlg::OnTreeCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
     }
     if (pDraw->nmcd.dwDrawStage != CDDS_ITEMPREPAINT)
         return;
-    const CResultEntry* pEntry = FindEntry(static_cast<int>(pDraw->nmcd.lItemlParam));
-    if (pEntry != NULL && pEntry->utilisation > 1.0)
+    // A group is red as well when one of its members failed: shut, it would hide the failure.
+    if (HasFailed(reinterpret_cast<HTREEITEM>(pDraw->nmcd.dwItemSpec)))
         pDraw->clrText = kFailedColour;
 }
 

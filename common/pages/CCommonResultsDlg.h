@@ -54,7 +54,6 @@ public:
     CVistrel2D* m_pNoResultsGraph;              // set by the module; not owned
     bool bOwnerUpdate;
     CStringArray m_documents;                   // opened by "Einzelpunktnachweise mit TR-TEGY"
-    int m_nGroupResult;                         // the governing entry of the group shown
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX) override;
@@ -67,7 +66,7 @@ protected:
     afx_msg void OnOpenDocuments();
     // Called when another entry is chosen in the tree.
     afx_msg void OnTreeSelChanged(NMHDR* pNMHDR, LRESULT* pResult);
-    // The tree draws the items of failed proofs in red.
+    // The tree draws the items of failed proofs in red, and the groups that hold one.
     afx_msg void OnTreeCustomDraw(NMHDR* pNMHDR, LRESULT* pResult);
     // Called when the page is resized: the list keeps the width the text pane leaves it.
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -78,12 +77,10 @@ private:
     void ShowEntry(const CResultEntry& entry);
     // Empties the list, the text pane and the path line.
     void ClearEntry();
-    // A node of the tree that groups entries (the sections below "Nachweis_SE"): its entries
-    // with their utilisations in the list, the governing one's diagram. FALSE when the path
-    // groups none.
-    BOOL ShowGroup(const CString& strGroupPath);
-    // The entry of the tree item's data; NULL for a group node.
+    // The entry of the tree item's data; NULL for a level made for a path.
     const CResultEntry* FindEntry(int nId) const;
+    // Whether the item's proof, or one below it, failed.
+    bool HasFailed(HTREEITEM hItem) const;
     // The list reaches to the page's right edge unless the text pane is shown beside it; its
     // columns as wide as their contents and captions.
     void LayoutList();

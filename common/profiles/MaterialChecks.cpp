@@ -66,22 +66,6 @@ bool CheckMaterialObjectDefault(const CString& strNormName, const CString& strCa
     return true;
 }
 
-bool IsMaterialKnown(const CString& strNormName, const CString& strCategory, const CString& strSubcategory,
-                     const CString& strObjectName)
-{
-    return Exists(strNormName, strCategory, strSubcategory, strObjectName);
-}
-
-CString UnknownMaterialMessage(const CString& strCategory, const CString& strSubcategory, const CString& strNormName,
-                               const CString& strObjectName)
-{
-    CString strText;
-    strText.Format("Das Material\n\n%s / %s / %s / %s\n\nist in den Materialdatenbanken nicht vorhanden. Es bleibt "
-                   "der Position erhalten; im Dialog \"Material\" kann ein anderes gewählt werden.",
-                   (LPCSTR)strCategory, (LPCSTR)strSubcategory, (LPCSTR)strNormName, (LPCSTR)strObjectName);
-    return strText;
-}
-
 CString ReplacedMaterialMessage(const CString& strCategory, const CString& strSubcategory, const CString& strNormName,
                                 const CString& strOldName, const CString& strNewName)
 {

@@ -15,13 +15,6 @@ bool CheckMaterialObjectDefault(const CString& strNormName, const CString& strCa
 bool CheckMaterialObjectAndReport(const CString& strNormName, const CString& strCategory,
                                   const CString& strSubcategory, CString& strObjectName);
 
-// Whether the databases hold the grade for the norm (by its name).
-bool IsMaterialKnown(const CString& strNormName, const CString& strCategory, const CString& strSubcategory,
-                     const CString& strObjectName);
-// The message for a grade the databases do not know, which the position keeps (the databases
-// offer none in its place).
-CString UnknownMaterialMessage(const CString& strCategory, const CString& strSubcategory, const CString& strNormName,
-                               const CString& strObjectName);
 // The message for a grade without values put in place of one the databases do not know.
 CString ReplacedMaterialMessage(const CString& strCategory, const CString& strSubcategory, const CString& strNormName,
                                 const CString& strOldName, const CString& strNewName);

@@ -4,10 +4,8 @@
 
 #include <norvik.h>
 
-#include "AfxMessageBox.h"
 #include "CMateHandler.h"
 #include "CMaterialCopy.h"
-#include "MaterialChecks.h"
 #include "NormNames.h"
 
 namespace
@@ -83,21 +81,15 @@ void ReadMaterialSelection(int hParent, const CString& strName, CString* pCatego
         return;
     const CString strCategory = NORVIK_GetString(hChoice, "kategorie");
     const CString strGroup = NORVIK_GetString(hChoice, "gruppe");
-    CString strSpecification = NORVIK_GetString(hChoice, "spez");
+    const CString strSpecification = NORVIK_GetString(hChoice, "spez");
     const CString strNorm = NormOf(NORVIK_GetString(hChoice, "din"));
     const int hObjekt = NORVIK_FindFirstChild(hChoice, kObjekt);
     if (pOwnCopy != NULL)
         pOwnCopy->Read(hChoice, strNorm);
-    if (hObjekt != 0 && bCopyToUser) {
+    // A grade known by its name only stays as it was stored: the calculation refuses it by
+    // name, and only a change of the standard puts another in its place.
+    if (hObjekt != 0 && bCopyToUser)
         CMateHandler::Global().CopyEntryToUserFile(strCategory, strGroup, strNorm, hObjekt, FALSE);
-    } else if (bCopyToUser && !strSpecification.IsEmpty() &&
-               !CheckMaterialObjectAndReport(strNorm, strCategory, strGroup, strSpecification) &&
-               !IsMaterialKnown(strNorm, strCategory, strGroup, strSpecification)) {
-        // Known by its name only, and the databases offer no grade in its place: it stays (the
-        // calculation refuses it), and the user is told.
-        AfxMessageBox(UnknownMaterialMessage(strCategory, strGroup, strNorm, strSpecification),
-                      MB_OK | MB_ICONWARNING);
-    }
     if (pCategory != NULL)
         *pCategory = strCategory;
     if (pGroup != NULL)

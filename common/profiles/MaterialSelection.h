@@ -18,9 +18,8 @@ void WriteMaterialSelection(int hParent, const CString& strName, CString strCate
 
 // Reads the choice; outputs that are NULL are skipped, and all stay as they are when the element
 // is missing. bCopyToUser (a window can ask): a copy unknown to the databases (or differing from
-// the user database's) is offered for the user database, and a grade known by its name only,
-// without values, becomes the databases' first grade, named in a message with it. pOwnCopy
-// receives the position's copy of the material as read.
+// the user database's) is offered for the user database. A grade is returned as stored, also one
+// known by its name only. pOwnCopy receives the position's copy of the material as read.
 void ReadMaterialSelection(int hParent, const CString& strName, CString* pCategory, CString* pGroup,
                            CString* pSpecification, CString* pNorm, BOOL bCopyToUser,
                            CMaterialCopy* pOwnCopy = NULL);

@@ -592,7 +592,7 @@ TEST_F(CPelkSketchTest, TheResultSketchComparesActionAndResistanceAndShowsTheUti
           { "1.20 MN", "3.00 MN", "0.400", "Einwirkung", "Widerstand" }, { "-1.20 MN" }, "Zug" },
         { "serviceability: the settlements instead of the forces", druck, 0x300,
           { 0.617 * 50.0, 50.0, 0.0, 0.617 * 50.0 },
-          { "1.23 cm", "2.00 cm", "0.617", "Setzung vorh.", "Setzung zul.", "Ausnutzung E/R" },
+          { "1.23 cm", "2.00 cm", "0.617", "Setzung vorh.", "Setzung zul.", "Ausnutzung" },
           { "Einwirkung", "Widerstand" }, "Gebrauchstauglichkeit" },
         { "overloaded: the action at full length, the utilisation red beyond 1", { 4.0, 3.2, 1.25 }, 0x100,
           { 40.0, 32.0, 0.0, 50.0, 10.0 }, { "4.00 MN", "3.20 MN", "1.250" }, {}, "Druck" },
@@ -615,6 +615,118 @@ TEST_F(CPelkSketchTest, TheResultSketchComparesActionAndResistanceAndShowsTheUti
             EXPECT_FALSE(Contains(texts, text)) << c.why << ": " << text;
         EXPECT_NE(std::string::npos, TitleOf(m_result.fake).find(std::string("\"") + c.title + "\"")) << c.why;
         EXPECT_EQ(c.nId & 0xFF00, m_data.m_nShownDiagram) << c.why;
+    }
+}
+
+// The fill colour of each bar (or red part of one beyond 1), 15 wide, as the pen set before the
+// first rectangle of its pair (fill, outline).
+std::vector<std::string> BarColours(const FakeGraph2D& fake)
+{
+    std::vector<std::string> colours;
+    std::string strPen;
+    bool bSecond = false;
+    for (const std::string& line : fake.Calls()) {
+        if (line.compare(0, 7, "SetPen(") == 0) {
+            strPen = line.substr(7, line.find(',') - 7);
+        } else if (line.compare(0, 14, "DrawRectangle(") == 0 && CallNumbers(line).size() == 4) {
+            const std::vector<double> numbers = CallNumbers(line);
+            if (numbers[2] - numbers[0] != 15.0)
+                continue;
+            if (!bSecond)
+                colours.push_back(strPen);
+            bSecond = !bSecond;
+        }
+    }
+    return colours;
+}
+
+TEST_F(CPelkSketchTest, TheResultSketchDrawsEveryModesBarsTextsAndColours)
+{
+    // The bars of each kind of proof as the calculation writes it: heights (the diagram is 50
+    // high; below a utilisation of 1 the larger compared value reaches it, above it the
+    // utilisation does), colours (green bars, the utilisation's part beyond 1 red), and the
+    // value texts and captions in the bars' order.
+    const std::string green = "0x0040C040";
+    const std::string red = "0x004040C0";
+    const FixtureProof druck = { 2.16, 3.456, 0.625 };
+    const FixtureProof zug = { -1.2, 3.0, 0.4 };
+    struct Bar
+    {
+        double height;
+        std::string colour;
+    };
+    struct Case
+    {
+        const char* why;
+        int nMode;
+        bool bShow;                         // through the preview's selection, else drawn directly
+        FixtureProof serviceability;        // s_vorh, s_zul, ausnutzung
+        std::vector<Bar> bars;              // in drawing order, a red part after its bar
+        std::vector<std::string> texts;     // value text and caption of each bar, in order
+        const char* title;
+    };
+    const Case cases[] = {
+        { "compression", 0x100, true, { 1.234, 2.0, 0.617 },
+          { { 31.25, green }, { 50.0, green }, { 0.0, green }, { 31.25, green } },
+          { "2.16 MN", "Einwirkung", "3.46 MN", "Widerstand", " ", " ", "0.625", "Ausnutzung" }, "Druck" },
+        { "tension: the action's magnitude", 0x200, true, { 1.234, 2.0, 0.617 },
+          { { 20.0, green }, { 50.0, green }, { 0.0, green }, { 20.0, green } },
+          { "1.20 MN", "Einwirkung", "3.00 MN", "Widerstand", " ", " ", "0.400", "Ausnutzung" }, "Zug" },
+        { "serviceability: the two settlements, no forces", 0x300, true, { 1.234, 2.0, 0.617 },
+          { { 0.617 * 50.0, green }, { 50.0, green }, { 0.0, green }, { 0.617 * 50.0, green } },
+          { "1.23 cm", "Setzung vorh.", "2.00 cm", "Setzung zul.", " ", " ", "0.617", "Ausnutzung" },
+          "Gebrauchstauglichkeit" },
+        { "serviceability exceeded: the utilisation at full length, red beyond 1", 0x300, true, { 2.6, 2.0, 1.3 },
+          { { 50.0 / 1.3, green }, { 2.0 / 2.6 * 50.0 / 1.3, green }, { 0.0, green }, { 50.0, green },
+            { 50.0 - 50.0 / 1.3, red } },
+          { "2.60 cm", "Setzung vorh.", "2.00 cm", "Setzung zul.", " ", " ", "1.300", "Ausnutzung" },
+          "Gebrauchstauglichkeit" },
+        { "a negative settlement (the pile rises): its bar at the zero line, its text as written", 0x300, true,
+          { -0.3, 2.0, 0.15 }, { { 0.0, green }, { 50.0, green }, { 0.0, green }, { 7.5, green } },
+          { "-0.30 cm", "Setzung vorh.", "2.00 cm", "Setzung zul.", " ", " ", "0.150", "Ausnutzung" },
+          "Gebrauchstauglichkeit" },
+        { "no settlement allowed: the existing one alone at full length", 0x300, true, { 0.8, 0.0, 0.0 },
+          { { 50.0, green }, { 0.0, green }, { 0.0, green } },
+          { "0.80 cm", "Setzung vorh.", " ", " ", "0.000", "Ausnutzung" }, "Gebrauchstauglichkeit" },
+        { "a negative settlement and none allowed: nothing to scale by, no bar turned over", 0x300, true,
+          { -0.3, 0.0, 0.0 }, { { 0.0, green }, { 0.0, green }, { 0.0, green } },
+          { "-0.30 cm", "Setzung vorh.", " ", " ", "0.000", "Ausnutzung" }, "Gebrauchstauglichkeit" },
+        { "another mode: the start values under an empty title", 0x400, false, { 1.234, 2.0, 0.617 },
+          { { 50.0, green }, { 50.0, green }, { 0.0, green }, { 0.0, green } },
+          { "0.00 MN", "Einwirkung", "0.00 MN", "Widerstand", " ", " ", "0.000", "Ausnutzung" }, "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ReadFixtureResults(m_data, &druck, &zug, &c.serviceability);
+        // The calculation writes the forces of the serviceability proof as well; its sketch
+        // leaves them out.
+        m_data.m_resu.gebrauch.einwirkung = 0.9;
+        m_data.m_resu.gebrauch.widerstand = 1.46;
+        m_data.m_nShownDiagram = -1;
+        m_result.fake.ClearCalls();
+        if (c.bShow)
+            m_data.ShowResultSketch(c.nMode);
+        else
+            m_data.DrawResultSketch(c.nMode);
+        ExpectOnlyNumbers(m_result.fake, c.why);
+
+        const std::vector<double> heights = BarHeights(m_result.fake);
+        const std::vector<std::string> colours = BarColours(m_result.fake);
+        ASSERT_EQ(c.bars.size(), heights.size());
+        ASSERT_EQ(c.bars.size(), colours.size());
+        for (size_t i = 0; i < c.bars.size(); ++i) {
+            EXPECT_NEAR(c.bars[i].height, heights[i], 1e-6) << "bar " << i;
+            EXPECT_EQ(c.bars[i].colour, colours[i]) << "bar " << i;
+        }
+        const std::vector<std::string> texts = TextsOf(m_result.fake);
+        EXPECT_NE(texts.end(), std::search(texts.begin(), texts.end(), c.texts.begin(), c.texts.end()))
+            << ::testing::PrintToString(texts);
+        for (const char* pszAbsent : { "Ausnutzung E/R", "Einwirkung", "Widerstand" }) {
+            if (std::find(c.texts.begin(), c.texts.end(), pszAbsent) == c.texts.end()) {
+                EXPECT_FALSE(Contains(texts, pszAbsent)) << pszAbsent;
+            }
+        }
+        EXPECT_NE(std::string::npos, TitleOf(m_result.fake).find(std::string("(\"") + c.title + "\"")) << c.title;
     }
 }
 
@@ -775,6 +887,22 @@ TEST_F(CPelkSketchTest, RealControlsGetTheSketchesCallsAndArePictured)
                              { &dlg.m_second, nullptr, result(0x200), nullptr, "pelk_result_tension.png" } });
     // The serviceability proof the results do not hold: its note.
     ExpectViewsLikeDoubles({ { &dlg.m_first, nullptr, result(0x300), nullptr, "pelk_result_missing.png" } });
+    // The serviceability proof: the two settlements and the utilisation; a heave with nothing
+    // allowed beside it.
+    const FixtureProof gebrauch = { 1.234, 2.0, 0.617 };
+    const FixtureProof heave = { -0.3, 0.0, 0.0 };
+    ReadFixtureResults(sample, &druck, &zug, &gebrauch);
+    sample.m_resu.gebrauch.einwirkung = 0.9;
+    sample.m_resu.gebrauch.widerstand = 1.46;
+    CPelkData heaving;
+    ReadFixtureResults(heaving, &druck, &zug, &heave);
+    ExpectViewsLikeDoubles({ { &dlg.m_first, nullptr, result(0x300), nullptr, "pelk_result_serviceability.png" },
+                             { &dlg.m_second, nullptr,
+                               [&heaving](CVistrel2D* p) {
+                                   heaving.m_pGraphResult = p;
+                                   heaving.DrawResultSketch(0x300);
+                               },
+                               nullptr, "pelk_result_heave.png" } });
     dlg.DestroyWindow();
 }
 }

@@ -255,6 +255,47 @@ TEST_F(CPelkQDataTest, AMaterialUnknownHereIsOfferedOnlyWhenAWindowCanAsk)
     STOFFEL_SetTestHook(nullptr, nullptr);
 }
 
+TEST_F(CPelkQDataTest, AGradeKnownByItsNameOnlyIsReadAsItIsWithAWindowAsWithout)
+{
+    // "B35" (an old name the databases lack) without values, read as a window reads a position:
+    // the name stays, nobody is asked or told, and it is written back as it was, for the
+    // calculation to refuse by its name.
+    const std::string strStandard = std::string(InstalledProgDir()) + "\\..\\stoffel\\standard.kvx";
+    CTestFolder folder;
+    CMateHandler::DestroyGlobal();
+    STOFFEL_SetTestHook(strStandard.c_str(), folder.Path("user.material.dat").c_str());
+    CMateHandler::BuildGlobal();
+    for (const bool bSilent : { false, true }) {
+        SCOPED_TRACE(bSilent ? "without a window" : "with a window");
+        CMessageBoxRecorder boxes;
+        const int hDoc = NewPosition();
+        NORVIK_SetInt(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "info"), "norm", 0);
+        const int hMate = NORVIK_AddChildElement(InputOf(hDoc), "mate");
+        AddMaterialChoice(hMate, "beton", "Beton", "Normalbeton", "B35", "EC2", nullptr);
+        AddMaterialChoice(hMate, "betonstahl", "Stahl", "Betonstahl", "BSt 420 S", "EC2", nullptr);
+
+        CPelkQData data;
+        data.m_bSilent = bSilent;
+        data.ReadDocument(hDoc);
+        EXPECT_EQ("B35", std::string(data.beton));
+        EXPECT_EQ("BSt 420 S", std::string(data.betonstahl));
+        EXPECT_TRUE(CMessageBoxRecorder::Texts().empty()) << ::testing::PrintToString(CMessageBoxRecorder::Texts());
+
+        const int hSaved = NewPosition();
+        data.m_hDoc = hSaved;
+        data.WriteDocument(hSaved);
+        const int hSavedMate = NORVIK_FindFirstChild(InputOf(hSaved), "mate");
+        const int hBeton = NORVIK_FindFirstChild(hSavedMate, "beton");
+        EXPECT_STREQ("B35", NORVIK_GetString(hBeton, "spez"));
+        EXPECT_EQ(0, NORVIK_FindFirstChild(hBeton, "objekt")) << "no values made up for it";
+        EXPECT_STREQ("BSt 420 S", NORVIK_GetString(NORVIK_FindFirstChild(hSavedMate, "betonstahl"), "spez"));
+        NORVIK_CloseDoc(hSaved);
+        NORVIK_CloseDoc(hDoc);
+    }
+    CMateHandler::DestroyGlobal();
+    STOFFEL_SetTestHook(nullptr, nullptr);
+}
+
 TEST_F(CPelkQDataTest, AnUnreadableUserDatabaseNeverReplacesThePositionsMaterial)
 {
     // A user database that cannot be read is like one that cannot be saved: the position's own
@@ -288,26 +329,24 @@ TEST_F(CPelkQDataTest, AnUnreadableUserDatabaseNeverReplacesThePositionsMaterial
         NORVIK_SetInt(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "info"), "norm", 30);
         const int hMate = NORVIK_AddChildElement(InputOf(hDoc), "mate");
         AddMaterialChoice(hMate, "beton", "Beton", "Normalbeton", "C99/115", "EC2 NA (DE)", "99");
-        // Known by name only, without values: the first grade takes its place, named with it.
+        // Known by name only, without values: read as it is.
         AddMaterialChoice(hMate, "betonstahl", "Stahl", "Betonstahl", "B700X", "EC2 NA (DE)", nullptr);
 
         CPelkQData data;
         data.ReadDocument(hDoc);
         EXPECT_EQ("C99/115", std::string(data.beton));
-        EXPECT_EQ("B500A", std::string(data.betonstahl));
+        EXPECT_EQ("B700X", std::string(data.betonstahl));
         const std::vector<std::string> texts = CMessageBoxRecorder::Texts();
-        ASSERT_EQ(2u, texts.size());
+        ASSERT_EQ(1u, texts.size());
         EXPECT_NE(std::string::npos, texts[0].find("kann nicht gelesen werden")) << texts[0];
         EXPECT_NE(std::string::npos, texts[0].find("Beton / Normalbeton / EC2 NA (DE) / C99/115")) << texts[0];
-        EXPECT_NE(std::string::npos, texts[1].find("Stahl / Betonstahl / EC2 NA (DE) / B700X")) << texts[1];
-        EXPECT_NE(std::string::npos, texts[1].find("An seine Stelle tritt")) << texts[1];
-        EXPECT_NE(std::string::npos, texts[1].find("Stahl / Betonstahl / EC2 NA (DE) / B500A")) << texts[1];
-        // What the control page does when it is left: the grades stay, the copy's as well.
+        // What the control page does when it is left: the grade with the copy's values stays; the
+        // one known by its name only gives way to the standard's first.
         CString strGrade = data.beton;
         EXPECT_FALSE(CheckMaterialObject(30, "Beton", data.betonGruppe, strGrade));
         EXPECT_EQ("C99/115", std::string(strGrade));
         strGrade = data.betonstahl;
-        EXPECT_FALSE(CheckMaterialObject(30, "Stahl", "Betonstahl", strGrade));
+        EXPECT_TRUE(CheckMaterialObject(30, "Stahl", "Betonstahl", strGrade));
         EXPECT_EQ("B500A", std::string(strGrade));
 
         const int hSaved = NewPosition();

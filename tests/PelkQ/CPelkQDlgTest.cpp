@@ -205,6 +205,31 @@ TEST_F(CPelkQDlgTest, TheMaterialButtonChoosesTheConcreteTheCalculationReads)
     EXPECT_TRUE(f.m_boxes.Boxes().empty());
 }
 
+TEST_F(CPelkQDlgTest, TheControlPageFilledPutsTheStandardsFirstGradeInPlaceOfANameOnlyAndSaysSo)
+{
+    // The sample's concrete stored as "B35" without values, as an old position has it. Reading
+    // keeps the name; the control page, which takes its values once when it is filled, tests
+    // the grades against the standard and names the one it puts in place of B35.
+    CMainFixture f(NULL, [](int hInput) {
+        const int hBeton = NORVIK_FindFirstChild(NORVIK_FindFirstChild(hInput, "mate"), "beton");
+        NORVIK_SetString(hBeton, "spez", "B35");
+        NORVIK_DeleteAllElements(hBeton, "objekt");
+    });
+    ASSERT_NE(nullptr, f.m_pDlg);
+    CPelkQData& data = f.m_pDlg->m_data;
+    EXPECT_EQ("C12/15", Str(data.beton));
+    const std::vector<std::string> texts = CMessageBoxRecorder::Texts();
+    ASSERT_EQ(1u, texts.size());
+    EXPECT_NE(std::string::npos, texts[0].find("Beton / Normalbeton / EC2 / B35")) << texts[0];
+    EXPECT_NE(std::string::npos, texts[0].find("An seine Stelle tritt")) << texts[0];
+    EXPECT_NE(std::string::npos, texts[0].find("Beton / Normalbeton / EC2 / C12/15")) << texts[0];
+    // Shown and left again: nothing more to replace, nothing said.
+    f.ClickTab(CPelkQDlg::TabSteu);
+    f.ClickTab(CPelkQDlg::TabGeom);
+    EXPECT_EQ("C12/15", Str(data.beton));
+    EXPECT_EQ(1u, CMessageBoxRecorder::Texts().size());
+}
+
 TEST_F(CPelkQDlgTest, ACalculationWithoutResultLeavesTheUserOnTheGeometryWithoutTheResultsTip)
 {
     CMainFixture f("none");

@@ -206,46 +206,98 @@ TEST_F(CCommonResultsDlgTest, AChosenEntryShowsItsValuesAndBecomesTheSelectedRes
     EXPECT_EQ("Größe", Columns()) << "one text per row";
     EXPECT_EQ("Ausnutzung\nBettung\n", DumpListItems(m_page.m_list));
 
-    // A node that groups entries: its entries with their utilisations, the governing one chosen
-    // for the sketches; nothing of the entry chosen before stays.
-    m_entries[3].utilisation = 0.42;
-    m_entries.push_back(Entry(5, "Nachweise\\Gleiten", "", { { "Ausnutzung", "1.53" } }));
-    m_entries[4].utilisation = 1.53;
-    m_page.FillTree(TRUE);
-    CMessageDriver::PumpUntilIdle();
+    // A level made for a path (no entry's id) leaves list, text and path line as they were,
+    // and is the selected result all the same.
     ClickItem("Ergebnisse\\Biegemoment");
     m_position.TakeEvents();
+    const std::string strList = DumpListItems(m_page.m_list);
+    const size_t nTips = Tips().size();
     ClickItem("Nachweise");
-    EXPECT_EQ(5, m_position.m_nSelResult) << "the governing entry";
-    EXPECT_EQ("Größe|Ausnutzungsgrad", Columns());
-    EXPECT_EQ("Bodenwiderstand|0.42\nGleiten|1.53\n", DumpListItems(m_page.m_list));
-    EXPECT_EQ("Nachweise", PathLine());
-    EXPECT_FALSE(PaneShown());
+    EXPECT_EQ(FindItem("Nachweise"), m_page.m_tree.GetSelectedItem());
+    EXPECT_EQ(0, m_position.m_nSelResult) << "the level's id";
     EXPECT_EQ("RefreshPreview Draw2D Draw3D", m_position.TakeEvents());
+    EXPECT_EQ("Größe|Wert| ", Columns());
+    EXPECT_EQ(strList, DumpListItems(m_page.m_list));
+    EXPECT_TRUE(PaneShown());
+    EXPECT_EQ("Maximales Moment\r\nbei z = 3,20 m\r\nerfüllt", PaneText());
+    EXPECT_EQ("Ergebnisse\\Biegemoment", PathLine());
+    EXPECT_EQ(nTips, Tips().size()) << "no entry, no tip";
+}
 
-    // A failed proof says so in its list, and its item is red.
-    ClickItem("Nachweise\\Gleiten");
-    EXPECT_EQ("Ausnutzung|1.53\nNachweis nicht erfüllt|Ausnutzungsgrad > 1\n", DumpListItems(m_page.m_list));
-    const auto redPixels = [&](const char* pszPath) {
-        RECT rc = {};
-        *reinterpret_cast<HTREEITEM*>(&rc) = FindItem(pszPath);
-        m_page.m_tree.SendMessage(TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rc));
-        int nWidth = 0, nHeight = 0;
-        std::vector<BYTE> pixels;
-        CWindowPicture::Capture(m_page.m_tree.m_hWnd, nWidth, nHeight, pixels);
-        int nRed = 0;
-        for (int y = std::max(0L, rc.top); y < std::min<LONG>(nHeight, rc.bottom); ++y) {
-            for (int x = std::max(0L, rc.left); x < std::min<LONG>(nWidth, rc.right); ++x) {
-                const BYTE* p = &pixels[(static_cast<size_t>(y) * nWidth + x) * 4];
-                nRed += p[2] > 150 && p[1] < 80 && p[0] < 80 ? 1 : 0;
-            }
+namespace
+{
+// The red pixels of a tree item's label.
+int RedPixels(CTreeCtrl& tree, HTREEITEM hItem)
+{
+    RECT rc = {};
+    *reinterpret_cast<HTREEITEM*>(&rc) = hItem;
+    if (!tree.SendMessage(TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rc)))
+        return -1;
+    int nWidth = 0, nHeight = 0;
+    std::vector<BYTE> pixels;
+    CWindowPicture::Capture(tree.m_hWnd, nWidth, nHeight, pixels);
+    int nRed = 0;
+    for (int y = std::max(0L, rc.top); y < std::min<LONG>(nHeight, rc.bottom); ++y) {
+        for (int x = std::max(0L, rc.left); x < std::min<LONG>(nWidth, rc.right); ++x) {
+            const BYTE* p = &pixels[(static_cast<size_t>(y) * nWidth + x) * 4];
+            nRed += p[2] > 150 && p[1] < 80 && p[0] < 80 ? 1 : 0;
         }
-        return nRed;
+    }
+    return nRed;
+}
+}  // namespace
+
+TEST_F(CCommonResultsDlgTest, AFailedProofIsRedAndSoIsEveryGroupThatHoldsIt)
+{
+    // As the laterally loaded pile lists its proofs: the sections below a level of their own,
+    // which stays shut; one of them fails.
+    const struct
+    {
+        int nId;
+        const char* pszPath;
+        double dUtilisation;
+    } proofs[] = {
+        { 0x100, "Erdwiderlager", 0.62 },
+        { 0x300, "Gebrauchstauglichkeit", 0.35 },
+        { 0x201, "Nachweis je Schicht\\Abschnitt 1", 1.40 },
+        { 0x202, "Nachweis je Schicht\\Abschnitt 2", 0.51 },
+        { 0x400, "Biegebemessung", -1.0 },
     };
-    ClickItem("Ergebnisse\\Querkraft");
-    EXPECT_GT(redPixels("Nachweise\\Gleiten"), 5) << "the failed proof";
-    EXPECT_EQ(0, redPixels("Nachweise\\Bodenwiderstand"));
+    m_entries.clear();
+    for (const auto& proof : proofs) {
+        CString strValue;
+        strValue.Format("%.2f", proof.dUtilisation);
+        m_entries.push_back(Entry(proof.nId, proof.pszPath, "", { { "Ausnutzungsgrad", strValue } }));
+        m_entries.back().utilisation = proof.dUtilisation;
+        m_entries.back().expanded = proof.nId < 0x200 || proof.nId >= 0x300;
+    }
+    m_page.FillTree(TRUE);
+    CMessageDriver::PumpUntilIdle();
+    CTreeCtrl& tree = m_page.m_tree;
+    const HTREEITEM hGroup = FindItem("Nachweis je Schicht");
+    ASSERT_NE(nullptr, hGroup);
+    EXPECT_FALSE(tree.GetItemState(hGroup, TVIS_EXPANDED) & TVIS_EXPANDED) << "the group stays shut";
+    EXPECT_TRUE(CWindowPicture::SavePng(m_page.m_hWnd, "pages_results_failed_group.png"));
+    EXPECT_GT(RedPixels(tree, hGroup), 5) << "the group that holds the failed section";
+    for (const char* pszPath : { "Erdwiderlager", "Gebrauchstauglichkeit", "Biegebemessung" })
+        EXPECT_EQ(0, RedPixels(tree, FindItem(pszPath))) << pszPath;
+
+    // Opened: the failed section red, the other not; choosing it says it failed.
+    tree.Expand(hGroup, TVE_EXPAND);
+    CMessageDriver::PumpUntilIdle();
+    ClickItem("Nachweis je Schicht\\Abschnitt 1");
+    EXPECT_EQ("Ausnutzungsgrad|1.40\nNachweis nicht erfüllt|Ausnutzungsgrad > 1\n", DumpListItems(m_page.m_list));
+    ClickItem("Erdwiderlager");
+    EXPECT_GT(RedPixels(tree, FindItem("Nachweis je Schicht\\Abschnitt 1")), 5);
+    EXPECT_EQ(0, RedPixels(tree, FindItem("Nachweis je Schicht\\Abschnitt 2")));
+    EXPECT_GT(RedPixels(tree, hGroup), 5);
     EXPECT_TRUE(CWindowPicture::SavePng(m_page.m_hWnd, "pages_results_failed.png"));
+
+    // Met by a new calculation: nothing red.
+    m_entries[2].utilisation = 0.98;
+    m_page.FillTree(TRUE);
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_EQ(0, RedPixels(tree, FindItem("Nachweis je Schicht")));
 }
 
 TEST_F(CCommonResultsDlgTest, TheDocumentButtonOpensTheOutputAndKeepsTheChoice)

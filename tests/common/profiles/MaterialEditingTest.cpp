@@ -267,19 +267,20 @@ TEST(MaterialEditingTest, AChoiceUnknownHereIsOfferedForTheUserDatabaseWhenRead)
     EXPECT_EQ("C35/45", std::string(strSpec));
 }
 
-TEST(MaterialEditingTest, ReadingPutsTheFirstGradeInPlaceOfANameWithoutValuesAndSaysSo)
+TEST(MaterialEditingTest, ReadingKeepsEveryGradeAsStored)
 {
-    // A grade the databases hold stays, and so does one whose values the position carries; one
-    // known by its name only becomes the databases' first grade, with a message naming both, as
-    // long as a window can show it. Without one it stays, and the calculation refuses it.
-    struct Case { const char* pszSpec; const char* pszFck; BOOL bWindow; const char* pszAfter; bool bNamed; };
+    // A grade the databases hold stays, and so does one whose values the position carries, and
+    // so does one known by its name only: reading replaces nothing and names nothing, with a
+    // window or without (the calculation refuses a grade without values by its name). Only the
+    // position's own copy is offered for the user database.
+    struct Case { const char* pszSpec; const char* pszFck; BOOL bWindow; };
     const Case cases[] = {
-        { "C30/37", nullptr, TRUE, "C30/37", false },
-        { "C99/105", nullptr, TRUE, "C99/105", false },     // the user database's
-        { "C47/11", "47", TRUE, "C47/11", false },          // the position's own copy
-        { "B35", nullptr, TRUE, "C20/25", true },
-        { "B35", nullptr, FALSE, "B35", false },
-        { "", nullptr, TRUE, "", false },
+        { "C30/37", nullptr, TRUE },
+        { "C99/105", nullptr, TRUE },     // the user database's
+        { "C47/11", "47", TRUE },          // the position's own copy
+        { "B35", nullptr, TRUE },
+        { "B35", nullptr, FALSE },
+        { "", nullptr, TRUE },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pszSpec) + (c.bWindow ? " with a window" : " without a window"));
@@ -303,14 +304,9 @@ TEST(MaterialEditingTest, ReadingPutsTheFirstGradeInPlaceOfANameWithoutValuesAnd
         CString strSpec;
         CMaterialCopy copy;
         ReadMaterialSelection(hMate, "beton", NULL, NULL, &strSpec, NULL, c.bWindow, &copy);
-        EXPECT_EQ(c.pszAfter, std::string(strSpec));
-        bool bNamed = false;
-        for (const std::string& strText : CMessageBoxRecorder::Texts())
-            bNamed = bNamed || (Contains(strText, "Beton / Normalbeton / EC2 / B35") && Contains(strText, "An seine Stelle tritt") &&
-                                Contains(strText, "Beton / Normalbeton / EC2 / C20/25"));
-        EXPECT_EQ(c.bNamed, bNamed);
-        EXPECT_EQ(c.pszFck != nullptr && c.bWindow ? 1u : c.bNamed ? 1u : 0u, CMessageBoxRecorder::Texts().size())
-            << "the copy offered, or the replacement named";
+        EXPECT_EQ(c.pszSpec, std::string(strSpec));
+        EXPECT_EQ(c.pszFck != nullptr && c.bWindow ? 1u : 0u, CMessageBoxRecorder::Texts().size())
+            << "only the copy offered";
 
         // Written anew (the position's input is): the grade with the databases' values, or the
         // position's own copy, which never gets lost on the way to the calculation, even when no
@@ -320,7 +316,7 @@ TEST(MaterialEditingTest, ReadingPutsTheFirstGradeInPlaceOfANameWithoutValuesAnd
         const std::string strDump = DumpChoice(NORVIK_FindFirstChild(hMate, "beton"));
         if (c.pszFck != nullptr) {
             EXPECT_TRUE(Contains(strDump, std::string("objekt=C47/11: fck=") + c.pszFck)) << strDump;
-        } else if (std::string(c.pszAfter) == "B35") {
+        } else if (std::string(c.pszSpec) == "B35") {
             EXPECT_TRUE(Contains(strDump, "(kein objekt)")) << strDump;
         }
     }
