@@ -129,8 +129,7 @@ void CHostFrame::Layout()
 
     if (nBarHeight > 0) {
         // The label as wide as its text, the field over the rest of the width.
-        CString strLabel;
-        m_wndDescriptionLabel.GetWindowText(strLabel);
+        const CString strLabel = TextOf(m_wndDescriptionLabel);
         CSize label(0, 0);
         if (HDC hDC = ::GetDC(m_wndDescriptionLabel.m_hWnd)) {
             const HGDIOBJ hOld = ::SelectObject(hDC, reinterpret_cast<HGDIOBJ>(m_wndDescriptionLabel.SendMessage(WM_GETFONT)));
