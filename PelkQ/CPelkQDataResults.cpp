@@ -106,8 +106,17 @@ void CPelkQData::ReadResultSummary(int hResult)
     const int hSchub = hBemessung != 0 ? NORVIK_FindFirstChild(hBemessung, "schub") : 0;
     if (hSchub != 0) {
         CResultRows rows(hSchub, kTrFile, kTrSection);
+        // Each of the two shear cases with its combination, as the result document names them.
+        // Results of older calculations name no case.
+        const auto addCase = [&](const char* pszLabel, const char* pszName) {
+            if (NORVIK_GetString(hSchub, pszName)[0] != '\0')
+                rows.AddInt(pszLabel, NORVIK_GetInt(hSchub, pszName));
+        };
         m_summary.ved = rows.AddValue("Querkraft", "ved", " kN");
+        addCase(kRelevantLk, "rel_lk");
         m_summary.vrdct = rows.AddValue("vrdct", "vrdct", " kN");
+        rows.AddValue("Querkraft_max", "ved_max", " kN");
+        addCase("relevante LK_max", "rel_lk_max");
         m_summary.vrdmax = rows.AddValue("vrdmax", "vrdmax", " kN");
         m_summary.asw = rows.AddValue("asw", "asw", " cm²/m");
         add(RESULT_SHEAR, TranslateData("Schubbemessung"), rows, kIconProof, false);

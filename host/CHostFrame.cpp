@@ -11,7 +11,22 @@ const char* const kRichEditDll = "MSFTEDIT.DLL";
 const char* const kRichEditClass = "RICHEDIT50W";
 const int kTipHeight = 110;       // pixels of the tip pane below the dialogs
 const int kMinPreviewWidth = 200; // the preview keeps at least this when the frame is narrow
+const int kBarHeight = 30;        // pixels of the description bar above the dialogs
+const int kBarMargin = 6;
+const int kFieldHeight = 22;
 const UINT kTipId = 100;
+const UINT kDescriptionLabelId = 101;
+const UINT kDescriptionId = 102;
+const char* const kDescriptionLabel = "Positionsbeschreibung:";
+
+// The text of a child window, "" when it was not made.
+CString TextOf(const CWnd& wnd)
+{
+    CString strText;
+    if (wnd.GetSafeHwnd() != NULL)
+        wnd.GetWindowText(strText);
+    return strText;
+}
 
 // The frame's window class, registered in the module that builds the frame.
 const char* FrameClass()
@@ -35,6 +50,7 @@ BEGIN_MESSAGE_MAP(CHostFrame, CWnd)
     ON_WM_SIZE()
     ON_WM_CLOSE()
     ON_MESSAGE(WM_SYSCOMMAND, OnSysCommandMessage)
+    ON_EN_CHANGE(kDescriptionId, OnDescriptionChanged)
 END_MESSAGE_MAP()
 
 CHostFrame::CHostFrame()
@@ -42,6 +58,7 @@ CHostFrame::CHostFrame()
     , m_pInputDlg(NULL)
     , m_pPreviewDlg(NULL)
     , m_nInputWidth(0)
+    , m_bFillingDescription(FALSE)
 {
 }
 
@@ -65,6 +82,16 @@ BOOL CHostFrame::CreateFrame(CHostSession* pSession, const char* pszTitle, BOOL 
                           WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY, rect, this,
                           kTipId);
     }
+    // The position's description heads its result document: the user edits it here, as the
+    // input dialogs offer no field for it.
+    const CRect rect(0, 0, 10, 10);
+    const HFONT hFont = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    m_wndDescriptionLabel.Create(kDescriptionLabel, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE, rect, this,
+                                 kDescriptionLabelId);
+    m_wndDescription.CreateEx(WS_EX_CLIENTEDGE, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
+                              rect, this, kDescriptionId);
+    m_wndDescriptionLabel.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(hFont), FALSE);
+    m_wndDescription.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(hFont), FALSE);
     Layout();
     return TRUE;
 }
@@ -89,7 +116,8 @@ void CHostFrame::Layout()
     CRect client;
     GetClientRect(&client);
     const int nTipHeight = m_wndTip.GetSafeHwnd() != NULL ? kTipHeight : 0;
-    const int nDlgHeight = client.Height() > nTipHeight ? client.Height() - nTipHeight : 0;
+    const int nBarHeight = m_wndDescription.GetSafeHwnd() != NULL ? kBarHeight : 0;
+    const int nDlgHeight = client.Height() > nTipHeight + nBarHeight ? client.Height() - nTipHeight - nBarHeight : 0;
 
     int nInputWidth = m_nInputWidth > 0 ? m_nInputWidth : client.Width() / 2;
     if (m_pPreviewDlg != NULL && nInputWidth > client.Width() - kMinPreviewWidth)
@@ -99,12 +127,29 @@ void CHostFrame::Layout()
     if (nInputWidth < 0)
         nInputWidth = 0;
 
+    if (nBarHeight > 0) {
+        // The label as wide as its text, the field over the rest of the width.
+        const CString strLabel = TextOf(m_wndDescriptionLabel);
+        CSize label(0, 0);
+        if (HDC hDC = ::GetDC(m_wndDescriptionLabel.m_hWnd)) {
+            const HGDIOBJ hOld = ::SelectObject(hDC, reinterpret_cast<HGDIOBJ>(m_wndDescriptionLabel.SendMessage(WM_GETFONT)));
+            ::GetTextExtentPoint32A(hDC, strLabel, strLabel.GetLength(), &label);
+            ::SelectObject(hDC, hOld);
+            ::ReleaseDC(m_wndDescriptionLabel.m_hWnd, hDC);
+        }
+        const int nFieldLeft = kBarMargin + label.cx + kBarMargin;
+        const int nFieldTop = (kBarHeight - kFieldHeight) / 2;
+        m_wndDescriptionLabel.MoveWindow(kBarMargin, nFieldTop, label.cx, kFieldHeight);
+        m_wndDescription.MoveWindow(nFieldLeft, nFieldTop,
+                                    client.Width() - kBarMargin > nFieldLeft ? client.Width() - kBarMargin - nFieldLeft : 0,
+                                    kFieldHeight);
+    }
     if (m_pInputDlg != NULL && m_pInputDlg->GetSafeHwnd() != NULL)
-        m_pInputDlg->MoveWindow(0, 0, nInputWidth, nDlgHeight);
+        m_pInputDlg->MoveWindow(0, nBarHeight, nInputWidth, nDlgHeight);
     if (m_pPreviewDlg != NULL && m_pPreviewDlg->GetSafeHwnd() != NULL)
-        m_pPreviewDlg->MoveWindow(nInputWidth, 0, client.Width() - nInputWidth, nDlgHeight);
+        m_pPreviewDlg->MoveWindow(nInputWidth, nBarHeight, client.Width() - nInputWidth, nDlgHeight);
     if (m_wndTip.GetSafeHwnd() != NULL)
-        m_wndTip.MoveWindow(0, nDlgHeight, client.Width(), nTipHeight);
+        m_wndTip.MoveWindow(0, nBarHeight + nDlgHeight, client.Width(), nTipHeight);
 }
 
 void CHostFrame::ShowTipText(const CString& strText)
@@ -119,10 +164,40 @@ void CHostFrame::ShowTipText(const CString& strText)
 
 CString CHostFrame::GetTipText() const
 {
-    CString strText;
-    if (m_wndTip.GetSafeHwnd() != NULL)
-        m_wndTip.GetWindowText(strText);
-    return strText;
+    return TextOf(m_wndTip);
+}
+
+void CHostFrame::ShowDescription(const CString& strText)
+{
+    if (m_wndDescription.GetSafeHwnd() == NULL)
+        return;
+    m_bFillingDescription = TRUE;
+    m_wndDescription.SetWindowText(strText);
+    m_bFillingDescription = FALSE;
+}
+
+CString CHostFrame::GetDescription() const
+{
+    return TextOf(m_wndDescription);
+}
+
+BOOL CHostFrame::TakeDescriptionKey(const MSG& msg)
+{
+    // The frame is no dialog: nobody else would move on from the field.
+    if (msg.message != WM_KEYDOWN || (msg.wParam != VK_RETURN && msg.wParam != VK_TAB) ||
+        msg.hwnd != m_wndDescription.GetSafeHwnd() || m_pInputDlg == NULL || m_pInputDlg->GetSafeHwnd() == NULL)
+        return FALSE;
+    const HWND hFirst = ::GetNextDlgTabItem(m_pInputDlg->m_hWnd, NULL, FALSE);
+    ::SetFocus(hFirst != NULL ? hFirst : m_pInputDlg->m_hWnd);
+    return TRUE;
+}
+
+void CHostFrame::OnDescriptionChanged()
+{
+    // Every change goes to the plug-in at once: a calculation started next, or the close,
+    // takes the text as it stands.
+    if (!m_bFillingDescription && m_pSession != NULL)
+        m_pSession->SetAnnotation(GetDescription(), TRUE);
 }
 
 void CHostFrame::CloseFrame()

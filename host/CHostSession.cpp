@@ -141,6 +141,10 @@ BOOL CHostSession::Open(const char* pszPath, BOOL bVisible)
     // A freshly loaded position starts on the geometry tab.
     NORVIK_SetInt(NORVIK_GetRootElement(m_hDoc), kJustLoaded, 1);
     m_pEntry->CallSetData(m_pInputDlg, m_hDoc);
+    // The frame's field shows the description the plug-in read.
+    CString strDescription;
+    GetAnnotation(strDescription, TRUE);
+    m_frame.ShowDescription(strDescription);
     return TRUE;
 }
 
@@ -247,6 +251,8 @@ void CHostSession::EnableLeftDisabledFrame()
 
 BOOL CHostSession::DispatchWithPlugIn(MSG& msg)
 {
+    if (m_frame.TakeDescriptionKey(msg))
+        return TRUE;
     // Grid keys, dialog navigation and accelerators of the plug-in depend on seeing the
     // message first.
     if (m_pEntry != NULL && m_pInputDlg != NULL && m_pEntry->CallPreTranslateMessage(&msg) != 0)

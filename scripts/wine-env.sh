@@ -16,6 +16,17 @@ trx_wine_start() {
     settings="$(cat "${BASH_SOURCE[0]}" "$scripts/make-symbol-font.py") $(wine --version 2>/dev/null) $WINEARCH $LC_ALL"
     settings=$(printf '%s' "$settings" | sha256sum | cut -d' ' -f1)
     local stamp=$WINEPREFIX/.trx-settings
+    # A Wine program that used the prefix just before (the README's "wine reg add", say) leaves
+    # its server running for a few seconds, and the persistent server below cannot start beside
+    # it: wait for it, saying why when that takes longer than a moment.
+    if [ "$reuse" = reuse ] && [ -d "$WINEPREFIX" ]; then
+        local rc=0
+        timeout 1 wineserver -w >/dev/null 2>&1 </dev/null || rc=$?
+        if [ "$rc" = 124 ]; then
+            echo "Waiting for the Wine server of $WINEPREFIX to end (a Wine program uses the prefix or has just ended) ..." >&2
+            wineserver -w >/dev/null 2>&1 </dev/null || true
+        fi
+    fi
     if [ "$reuse" = reuse ] && [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$settings" ]; then
         reuse=1
     else
@@ -53,7 +64,16 @@ trx_wine_start() {
     # service processes start with the first program and inherit its output, so everything
     # here writes to a file; a pipe of ctest's would otherwise stay open until they end.
     if [ -n "$reuse" ]; then
-        wineserver -p >"$root/wineboot.log" 2>&1 </dev/null
+        local rc=0
+        wineserver -p >"$root/wineboot.log" 2>&1 </dev/null || rc=$?
+        if [ "$rc" != 0 ]; then
+            # Exit code 2: another server holds the prefix, started after the wait above.
+            echo "The Wine server of $WINEPREFIX did not start (wineserver -p: exit code $rc);" \
+                 "another Wine program may use the prefix. See $root/wineboot.log." >&2
+            # The other program's server stays; only this run's X server goes.
+            if [ -n "${TRX_XVFB_PID:-}" ]; then kill "$TRX_XVFB_PID" 2>/dev/null || true; fi
+            return 1
+        fi
         return
     fi
     {

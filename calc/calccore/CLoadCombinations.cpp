@@ -34,6 +34,10 @@ const int kPermanentGroups[] = { 0, 4 };
 const int kVariableGroups[] = { 1, 2 };
 // Permanent actions of earth pressure: the generator switches each on its own.
 const int kEarthPressureGroup = 4;
+// Accidental and seismic actions: no part of the persistent and transient design situation nor
+// of the characteristic combination, so the program's own combinations leave them out.
+const int kAccidentalGroup = 3;
+const int kSeismicGroup = 6;
 
 // Combinations read from a position, at most: each keeps its deflections and forces along the
 // whole pile while the proofs run.
@@ -146,6 +150,7 @@ void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& 
                              const std::vector<Effects>& effects, CCombinationChooser* pChooser)
 {
     m_combinations.clear();
+    m_leftOut.clear();
     m_bOwn = false;
     if (loadCases.size() > kMaxCombinations)
         throw CCalcError(kTooManyCases);
@@ -185,6 +190,7 @@ const int kDefaultCode = 3;
 // The action of one load case as the position's load-combination data gives it.
 struct SAction
 {
+    bool bLeftOut = false;   // accidental or seismic
     bool bPermanent = false;
     int nNumber = 0;
     int nGroup = 0;          // load group: 1 variable, 2 variable whose load cases are alternatives
@@ -249,9 +255,10 @@ bool ReadActions(const CCalcElement& lastUeberlagerung, const std::vector<int>& 
         const int nGroup = ActionGroup(*pAction);
         const bool bPermanent = IsPermanentGroup(nGroup);
         const bool bVariable = std::find(std::begin(kVariableGroups), std::end(kVariableGroups), nGroup) != std::end(kVariableGroups);
-        if (!bPermanent && !bVariable)
-            return false;
         SAction a;
+        a.bLeftOut = nGroup == kAccidentalGroup || nGroup == kSeismicGroup;
+        if (!bPermanent && !bVariable && !a.bLeftOut)
+            return false;
         a.bPermanent = bPermanent;
         a.nNumber = pAction->Int("einw");
         a.nGroup = nGroup;
@@ -313,6 +320,10 @@ void CLoadCombinations::AddDefaults(const CCalcElement& lastUeberlagerung, const
     std::map<int, int> exclusive;   // alternative group (> 0) or -action number -> set number
     for (size_t i = 0; i < loadCases.size(); ++i) {
         const SAction& a = actions[i];
+        if (a.bLeftOut) {
+            m_leftOut.push_back({ loadCases[i], a.nNumber, a.nGroup == kSeismicGroup });
+            continue;
+        }
         if (a.bPermanent) {
             if (bEachPermanent || a.nGroup == kEarthPressureGroup)
                 ownSets[a.nNumber].push_back(loadCases[i]);
@@ -398,6 +409,12 @@ void CLoadCombinations::CheckEveryLoadActs(const CCalcElement& lastUeberlagerung
             throw CCalcError(buf);
         }
     }
+}
+
+bool CLoadCombinations::Combines(int nLoadCase) const
+{
+    return std::any_of(m_combinations.begin(), m_combinations.end(),
+                       [nLoadCase](const CCombination& c) { return c.Factor(nLoadCase) != 0.0; });
 }
 
 bool CLoadCombinations::HasDefaultCombinations() const

@@ -32,10 +32,20 @@ struct CCombination
 // govern the calculation's proofs; without one, those that give the largest or the smallest
 // value of some effect of the load cases (the design's results, linear in the loads). The
 // characteristic serviceability combinations alike with the factors 1.00 and psi0. Refused
-// when a load case has no permanent or variable action.
+// when a load case has no permanent, variable, accidental or seismic action; accidental and
+// seismic ones are left out of the own combinations.
 class CLoadCombinations
 {
 public:
+    // A load case of an accidental or seismic action, which the program's own combinations
+    // leave out.
+    struct CLeftOut
+    {
+        int nLoadCase = 0;
+        int nAction = 0;
+        bool bSeismic = false;
+    };
+
     // Characteristic effects of one load case that the design follows, alike for every load
     // case (e.g. the axial force, or the deflections and forces along the pile).
     typedef std::vector<double> Effects;
@@ -56,6 +66,10 @@ public:
     std::vector<const CCombination*> Serviceability() const;
     bool HasOwnCombinations() const { return m_bOwn; }
     bool HasDefaultCombinations() const;
+    // The load cases left out of the program's own combinations, ascending.
+    const std::vector<CLeftOut>& LeftOutOfOwn() const { return m_leftOut; }
+    // Whether some combination holds the load case.
+    bool Combines(int nLoadCase) const;
 
     // Terms "<factor>*(<load case>)" joined by " + " (or " - "); false when the text holds
     // none. A load case named twice adds up.
@@ -77,6 +91,7 @@ private:
     void AddDefault(const std::string& strArt, const std::vector<std::pair<int, double>>& factors, bool bUltimate);
 
     std::vector<CCombination> m_combinations;
+    std::vector<CLeftOut> m_leftOut;
     bool m_bOwn = false;
     bool m_bKeepEvery = false;
 };

@@ -19,6 +19,12 @@ const char* const kOwnCombinations =
     "veränderliche mit 1.50 psi0 oder ohne; Einwirkungen einer Alternativgruppe nie zusammen; psi0 nach der "
     "Kategorie der Einwirkung, aus der Position oder, wo sie keinen enthält, nach ihrer Norm. GZG charakteristisch "
     "ebenso mit den Faktoren 1.00 und psi0. Aufgeführt sind von ihnen die, die einen Nachweis bestimmen.";
+const char* const kLeftOut =
+    "Außergewöhnliche Einwirkungen und Erdbeben gehören weder zur ständigen und vorübergehenden Bemessungssituation "
+    "noch zur charakteristischen Kombination: die programmseitigen Lastkombinationen enthalten ";
+const char* const kNowhere =
+    " in keiner Lastkombination angesetzt; die außergewöhnliche Bemessungssituation oder die bei Erdbeben ist mit "
+    "Lastkombinationen der Position nachzuweisen.";
 const char* const kSatisfied = "Nachweis erfüllt.";
 const char* const kNotSatisfied = "Nachweis nicht erfüllt!";
 const char* const kDesignation = "Bezeichnung";
@@ -39,8 +45,10 @@ void CReportBlocks::WriteCombinations(CRtfDocument& doc, const CLoadCombinations
         if (!files.strKombRegeln.empty())
             doc.AppendBody(files.strKombRegeln);
     }
-    if (combinations.HasDefaultCombinations())
+    if (combinations.HasDefaultCombinations()) {
         doc.Paragraph(kOwnCombinations);
+        WriteLeftOut(doc, combinations);
+    }
     doc.BeginTable({ 1.2, 6.0, 9.0 }, "lll");
     doc.HeaderRow({ "LK", "Art", "Regel" });
     for (const CCombination& c : combinations.All()) {
@@ -49,6 +57,33 @@ void CReportBlocks::WriteCombinations(CRtfDocument& doc, const CLoadCombinations
         doc.Row({ std::to_string(c.nNr), E(c.strArt), E(c.strRegel) });
     }
     doc.EndTable();
+}
+
+void CReportBlocks::WriteLeftOut(CRtfDocument& doc, const CLoadCombinations& combinations)
+{
+    const std::vector<CLoadCombinations::CLeftOut>& leftOut = combinations.LeftOutOfOwn();
+    if (leftOut.empty())
+        return;
+    std::string strCases;
+    std::vector<int> nowhere;
+    for (size_t i = 0; i < leftOut.size(); ++i) {
+        const CLoadCombinations::CLeftOut& l = leftOut[i];
+        strCases += (i == 0 ? "" : i + 1 == leftOut.size() ? " und " : ", ") + std::string("Lastfall ") +
+                    std::to_string(l.nLoadCase) + " (Einwirkung " + std::to_string(l.nAction) +
+                    (l.bSeismic ? ", Erdbeben)" : ", außergewöhnlich)");
+        if (!combinations.Combines(l.nLoadCase))
+            nowhere.push_back(l.nLoadCase);
+    }
+    const std::string strText = kLeftOut + strCases + " nicht.";
+    if (nowhere.empty()) {
+        doc.Paragraph(strText);
+        return;
+    }
+    // Loads that act in no combination at all: a warning.
+    std::string strNowhere = nowhere.size() > 1 ? " Damit sind die Lastfälle " : " Damit ist Lastfall ";
+    for (size_t i = 0; i < nowhere.size(); ++i)
+        strNowhere += (i == 0 ? "" : i + 1 == nowhere.size() ? " und " : ", ") + std::to_string(nowhere[i]);
+    doc.Warning(strText + strNowhere + kNowhere);
 }
 
 std::string CReportBlocks::Verdict(double dUtil)

@@ -16,6 +16,9 @@ public:
     // combination, otherwise the combinations numbered in relevant.
     static void WriteCombinations(CRtfDocument& doc, const CLoadCombinations& combinations, const CRtfFiles& files,
                                   bool bAll, const std::vector<int>& relevant);
+    // The accidental and seismic load cases the program's own combinations leave out; as a
+    // warning when no combination holds one of them.
+    static void WriteLeftOut(CRtfDocument& doc, const CLoadCombinations& combinations);
     // "Nachweis erfüllt." or, in red, "Nachweis nicht erfüllt!" (RTF).
     static std::string Verdict(double dUtil);
     // Texts of the position's standard and design situation.

@@ -744,6 +744,13 @@ void CPelkQCalc::WriteResults(int hResult) const
         NORVIK_SetDouble(hShear, "vrdct", m_design.dVrdct);
         NORVIK_SetDouble(hShear, "vrdmax", m_design.dVrdmax);
         NORVIK_SetDouble(hShear, "asw", m_design.dAsw);
+        // Two cases govern the shear: the stirrups and the strut; each is named.
+        if (m_design.nResultV >= 0)
+            NORVIK_SetInt(hShear, "rel_lk", m_results[m_design.nResultV].pComb->nNr);
+        if (m_design.nResultVmax >= 0) {
+            NORVIK_SetDouble(hShear, "ved_max", m_design.dVedMax);
+            NORVIK_SetInt(hShear, "rel_lk_max", m_results[m_design.nResultVmax].pComb->nNr);
+        }
     }
 
     // Curves per combination, node results over the depth.

@@ -239,7 +239,17 @@ void CPelkQReport::WriteSummary(CRtfDocument& doc) const
         doc.Row({ E("Biegung mit Längskraft"), "M" + Sub("Ed") + " = " + N(de.dMd) + " kNm", "A" + Sub("s,gew") + " = " + N(de.dAsGew) + E(" cm²"),
                   de.bOk ? N(std::max(de.dAs, de.dAsMin) / de.dAsGew) : N(kNoDesign), Nr(de.nResultM) });
         bOk = bOk && de.bOk;
-        doc.Row({ E("Querkraft"), "V" + Sub("Ed") + " = " + N(de.dVedMax) + " kN", "V" + Sub("Rd,max") + " = " + N(de.dVrdmax) + " kN",
+        // The shear reinforcement and the strut each with the case that governs it, as the
+        // results tree shows them.
+        if (de.dAsw > 0.0)
+            doc.Row({ E("Querkraft (Bewehrung)"), "V" + Sub("Ed") + " = " + N(de.dVed) + " kN",
+                      "a" + Sub("sw,erf") + " = " + N(de.dAsw) + E(" cm²/m"), "-", Nr(de.nResultV) });
+        else
+            doc.Row({ E("Querkraft (Bewehrung)"), "V" + Sub("Ed") + " = " + N(de.dVed) + " kN",
+                      "V" + Sub("Rd,ct") + " = " + N(de.dVrdct) + " kN", N(de.dVrdct > 0.0 ? de.dVed / de.dVrdct : 0.0),
+                      Nr(de.nResultV) });
+        doc.Row({ E("Querkraft (Druckstrebe)"), "V" + Sub("Ed,max") + " = " + N(de.dVedMax) + " kN",
+                  "V" + Sub("Rd,max") + " = " + N(de.dVrdmax) + " kN",
                   N(de.dVrdmax > 0.0 ? de.dVedMax / de.dVrdmax : 0.0), Nr(de.nResultVmax) });
         bOk = bOk && de.dVedMax <= de.dVrdmax + 1e-9;
     }

@@ -27,6 +27,9 @@ const char* const kTrSection = "RichEditCtrl";
 const char* const kSection = "Vexa";
 const char* const kResultPlaceholder = "$$RESULT$$";
 
+// The warning of a formula whose result after the last "=" was left empty.
+const char* const kMsgMissingResult = "Ergebnis fehlt: nach dem letzten „=“ z. B. 0.00 oder #.## schreiben";
+
 // Parser code of an undefined variable.
 const int kWarningUnknownVariable = 32;
 
@@ -416,6 +419,56 @@ void RemoveWarningMarks(CString& strFragment)
     if (nOpen >= 0 && nClose >= 0)
         strFragment.Delete(nOpen, nClose + 2 - nOpen);
 }
+
+// Underlines the fragment wavy when its warning is to be marked, up to its end; answers the
+// warning's text "[(...)]" to be shown inside the underline, "" when nothing is marked.
+CString MarkWarning(CVexaRichEditText::CFormula& f)
+{
+    CString& strFragment = f.m_strText;
+    if (f.m_strWarningText.IsEmpty() || !ShouldMark(f.m_nWarningCode) || strFragment.Find("\\ulwave") >= 0)
+        return CString();
+    // After the colour that opens the fragment, so that the mark lies inside the formula when
+    // it is found again.
+    int nAt = 0;
+    if (strFragment.Left(3) == "\\cf") {
+        nAt = 3;
+        while (nAt < strFragment.GetLength() && strFragment[nAt] >= '0' && strFragment[nAt] <= '9')
+            ++nAt;
+    }
+    const bool bWordFollows = nAt < strFragment.GetLength() && strFragment[nAt] == '\\';
+    strFragment.Insert(nAt, bWordFollows || nAt > 0 ? "\\ulwave" : "\\ulwave ");
+    strFragment += "\\ulnone ";
+    return "[(" + EscapeRtf(f.m_strWarningText) + ")]";
+}
+
+// Text in the formula colour that would be a formula with a result after its last "=", which
+// was left empty.
+bool LacksOnlyTheResult(const CVexaRichEditText::CFormula& f)
+{
+    CString strSource(f.m_strSource);
+    strSource.TrimRight();
+    if (strSource.IsEmpty() || strSource[strSource.GetLength() - 1] != '=')
+        return false;
+    CVexaRichEditText::CFormula completed;
+    completed.m_strSource = strSource + " 0.00";
+    completed.m_strText = completed.m_strSource;
+    const int nKind = ParseFormula(completed);
+    return nKind == CVexaRichEditText::CFormula::KIND_RESULT || nKind == CVexaRichEditText::CFormula::KIND_NAMED_RESULT;
+}
+
+// A piece of text that is no formula: a formula that lacks only its result says so, as a
+// warning of the formula; the warning of an earlier evaluation goes.
+void MarkIncompleteFormula(CVexaRichEditText::CFormula& f)
+{
+    if (f.m_strText.Find("[(") >= 0)
+        RemoveWarningMarks(f.m_strText);
+    if (!LacksOnlyTheResult(f))
+        return;
+    SetWarning(f, 0, kMsgMissingResult);
+    const CString strShown = MarkWarning(f);
+    if (!strShown.IsEmpty())
+        f.m_strText.Insert(f.m_strText.GetLength() - 8, strShown);   // before the closing "\\ulnone "
+}
 }
 
 BOOL EvaluateFormula(CFormulaList& formulas, int nIndex, int hScript, CTRXParser* pParser, const char* pszPrefix)
@@ -424,6 +477,10 @@ BOOL EvaluateFormula(CFormulaList& formulas, int nIndex, int hScript, CTRXParser
     f.m_nWarningCode = 0;
     f.m_strWarningText.Empty();
     EvaluateFunctions(formulas, nIndex, hScript, pParser);
+    if (f.m_nKind == CVexaRichEditText::CFormula::KIND_NONE) {
+        MarkIncompleteFormula(f);
+        return TRUE;
+    }
     if (f.m_nKind < CVexaRichEditText::CFormula::KIND_ASSIGNMENT ||
         f.m_nKind > CVexaRichEditText::CFormula::KIND_NAMED_RESULT)
         return TRUE;
@@ -464,21 +521,7 @@ BOOL EvaluateFormula(CFormulaList& formulas, int nIndex, int hScript, CTRXParser
         f.m_nWarningCode = pParser->m_warnings[0].m_nCode;
         f.m_strWarningText = pParser->m_warnings[0].m_strText;
     }
-    CString strShown = f.m_strResult;
-    if (!f.m_strWarningText.IsEmpty() && ShouldMark(f.m_nWarningCode) && strFragment.Find("\\ulwave") < 0) {
-        // After the colour that opens the fragment, so that the mark lies inside the formula
-        // when it is found again.
-        int nAt = 0;
-        if (strFragment.Left(3) == "\\cf") {
-            nAt = 3;
-            while (nAt < strFragment.GetLength() && strFragment[nAt] >= '0' && strFragment[nAt] <= '9')
-                ++nAt;
-        }
-        const bool bWordFollows = nAt < strFragment.GetLength() && strFragment[nAt] == '\\';
-        strFragment.Insert(nAt, bWordFollows || nAt > 0 ? "\\ulwave" : "\\ulwave ");
-        strFragment += "\\ulnone ";
-        strShown += "[(" + EscapeRtf(f.m_strWarningText) + ")]";
-    }
+    const CString strShown = f.m_strResult + MarkWarning(f);
     strFragment.Replace(kResultPlaceholder, strShown);
     return TRUE;
 }

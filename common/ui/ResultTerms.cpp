@@ -29,6 +29,8 @@ const Term kTerms[] = {
     { "gewaehlt_as", "As gewählt" },
     { "mindest_as", "As Mindestbewehrung" },
     { "vrdct", "VRd,ct" },
+    { "Querkraft_max", "Größte Querkraft VEd,max" },
+    { "relevante LK_max", "relevante LK VEd,max" },
     { "vrdmax", "VRd,max" },
     { "asw", "asw erforderlich" },
 };

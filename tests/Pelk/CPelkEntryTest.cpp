@@ -95,7 +95,7 @@ TEST_F(CPelkEntryTest, CreateEmptyDocMakesANewPositionAndLeavesTheDialogsAlone)
     // The dialog keeps its position.
     EXPECT_EQ(hSample, dlg.m_data.m_hDoc);
     EXPECT_EQ(2u, dlg.m_data.m_bome.size());
-    EXPECT_EQ("Bohrpfahl D = 0,90 m, L = 10,00 m", std::string(dlg.m_data.m_strPosDesc));
+    EXPECT_EQ("Bohrpfahl P1, axial belastet", std::string(dlg.m_data.m_strPosDesc));
     EXPECT_EQ(strSampleInput, DumpTree(NORVIK_FindFirstChild(NORVIK_GetRootElement(hSample), "input")));
     NORVIK_CloseDoc(hNew);
 

@@ -50,7 +50,7 @@ const PlugInModuleCase kPelk = {
       { "PELKQ", "G1", 0, false, "" } },
     "Pelk-Beispiel.kvx",
     2,
-    "Bohrpfahl D = 0,90 m, L = 10,00 m",
+    "Bohrpfahl P1, axial belastet",
     "p",
     &CheckPelkResult,
     "BOME Keine tragfähige Schicht",

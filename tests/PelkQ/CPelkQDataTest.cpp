@@ -513,6 +513,37 @@ TEST_F(CPelkQDataTest, ResultSummaryLeavesOutMissingValues)
     NORVIK_CloseDoc(hDoc);
 }
 
+TEST_F(CPelkQDataTest, ShearEntryNamesTheCaseOfTheReinforcementAndOfTheStrut)
+{
+    const int hDoc = NewPosition();
+    const int hSchub = NORVIK_AddChildElement(NORVIK_AddChildElement(AddResult(hDoc), "bemessung"), "schub");
+    NORVIK_SetDouble(hSchub, "ved", 195.0);
+    NORVIK_SetDouble(hSchub, "vrdct", 310.5);
+    NORVIK_SetDouble(hSchub, "vrdmax", 2400.0);
+    NORVIK_SetDouble(hSchub, "asw", 0.0);
+    CPelkQData data;
+    // As an older calculation wrote it: no case named.
+    data.ReadResults(hDoc);
+    ASSERT_EQ(1u, data.m_summary.entries.size());
+    EXPECT_EQ(std::vector<std::string>({ "Querkraft", "VRd,ct", "VRd,max", "asw erforderlich" }),
+              Labels(data.m_summary.entries[0]));
+
+    NORVIK_SetInt(hSchub, "rel_lk", 7);
+    NORVIK_SetDouble(hSchub, "ved_max", 242.25);
+    NORVIK_SetInt(hSchub, "rel_lk_max", 3);
+    data.ReadResults(hDoc);
+    ASSERT_EQ(1u, data.m_summary.entries.size());
+    const CResultEntry& entry = data.m_summary.entries[0];
+    EXPECT_EQ(0x500, entry.id);
+    EXPECT_EQ(std::vector<std::string>({ "Querkraft", "relevante LK", "VRd,ct", "Größte Querkraft VEd,max",
+                                         "relevante LK VEd,max", "VRd,max", "asw erforderlich" }),
+              Labels(entry));
+    const char* const kValues[] = { "195.00 kN", "7", "310.50 kN", "242.25 kN", "3", "2400.00 kN", "0.00 cm²/m" };
+    for (size_t i = 0; i < entry.rows.size(); ++i)
+        EXPECT_EQ(std::string(kValues[i]), std::string(entry.rows[i][1])) << i;
+    NORVIK_CloseDoc(hDoc);
+}
+
 TEST_F(CPelkQDataTest, ResultSummaryHoldsAnyNumberOfSections)
 {
     const int hDoc = NewPosition();

@@ -36,7 +36,7 @@ const PlugInModuleCase kPelkQ = {
     { { "pelkq", "g1", 1, true, "G1" }, { "PELKQ", "G2", 0, true, "G1" }, { "PELK", "G1", 0, true, "G1" } },
     "PelkQ-Beispiel.kvx",
     3,
-    "Bohrpfahl D = 1,20 m, L = 15,00 m",
+    "Bohrpfahl P1, horizontal belastet",
     "h",
     &CheckPelkQResult,
     "BOME Keine Bodenschicht eingegeben",

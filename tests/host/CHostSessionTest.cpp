@@ -13,8 +13,10 @@
 #include "CFileSystem.h"
 #include "CHostSession.h"
 #include "CMessageBoxRecorder.h"
+#include "CMessageDriver.h"
 #include "CProgDB.h"
 #include "SystemFolders.h"
+#include "CWindowPicture.h"
 
 namespace
 {
@@ -131,7 +133,9 @@ TEST_F(HostFixture, WindowSessionRunsCommandsInOrderAndSavesOnClose)
     ASSERT_TRUE(session.Open(strPath, TRUE));
     session.PumpUntilIdle();
     ASSERT_TRUE(session.IsOpen());
-    EXPECT_EQ((std::vector<std::string>{ "RegisterShowRtfTip", "CreateInputDlg", "CreatePreviewDlg", "SetData" }),
+    // After the data the host asks for the position's description, which its field shows.
+    EXPECT_EQ((std::vector<std::string>{ "RegisterShowRtfTip", "CreateInputDlg", "CreatePreviewDlg", "SetData",
+                                         "PosAnnotation" }),
               TakeActions());
 
     CWnd* pInput = session.GetInputDlg();
@@ -419,4 +423,62 @@ TEST_F(HostFixture, AnnotationsOfTabAndPosition)
     EXPECT_EQ((std::vector<std::string>{ "Annotation", "PosAnnotation", "Annotation", "PosAnnotation" }),
               TakeActions());
     session.Close(FALSE);
+}
+
+TEST_F(HostFixture, ThePositionDescriptionIsEditedInTheFramesField)
+{
+    const CString strPath = WritePosition("Pos 7.kvx", "TESTP", "T1");
+    {
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        NORVIK_SetString(NORVIK_AddChildElement(NORVIK_GetRootElement(hDoc), "input"), "posDesc",
+                         "Bohrpfahl D = 1,20 m");
+        NORVIK_SaveDoc(hDoc);
+        NORVIK_CloseDoc(hDoc);
+    }
+    CHostSession session(*m_pDB);
+    ASSERT_TRUE(session.Open(strPath, TRUE));
+    session.GetFrame().SetForegroundWindow();
+    session.PumpUntilIdle();
+    const HWND hField = session.GetFrame().GetDescriptionField();
+    ASSERT_NE(nullptr, hField);
+    char szText[256] = "";
+    ::GetWindowTextA(hField, szText, sizeof szText);
+    EXPECT_STREQ("Bohrpfahl D = 1,20 m", szText) << "the field shows what the plug-in read";
+
+    // Above the dialogs, over the frame's width.
+    CRect client, field, input;
+    session.GetFrame().GetClientRect(&client);
+    ::GetWindowRect(hField, &field);
+    ::GetWindowRect(session.GetInputDlg()->GetSafeHwnd(), &input);
+    session.GetFrame().ScreenToClient(&field);
+    session.GetFrame().ScreenToClient(&input);
+    EXPECT_LE(field.bottom, input.top);
+    EXPECT_GT(field.Width(), client.Width() / 2);
+
+    // Written over by the user: every change reaches the plug-in.
+    TakeActions();
+    ::SetFocus(hField);
+    ::SendMessageA(hField, EM_SETSEL, 0, -1);
+    CMessageDriver::TypeText(hField, "Pfahl P7, Achse 3");
+    session.PumpUntilIdle();
+    CString strPos;
+    ASSERT_TRUE(session.GetAnnotation(strPos, TRUE));
+    EXPECT_EQ(CString("Pfahl P7, Achse 3"), strPos);
+    const std::vector<std::string> actions = TakeActions();
+    ASSERT_FALSE(actions.empty());
+    EXPECT_EQ(std::vector<std::string>(actions.size(), "PosAnnotation"), actions);
+    EXPECT_TRUE(CWindowPicture::SavePng(session.GetFrame().m_hWnd, "host-description.png"));
+
+    // Enter goes on into the input dialog.
+    const UINT nScan = ::MapVirtualKeyA(VK_RETURN, MAPVK_VK_TO_VSC);
+    ::PostMessageA(hField, WM_KEYDOWN, VK_RETURN, static_cast<LPARAM>(1 | (nScan << 16)));
+    session.PumpUntilIdle();
+    EXPECT_EQ(::GetDlgItem(session.GetInputDlg()->GetSafeHwnd(), 1001), ::GetFocus());
+    ::GetWindowTextA(hField, szText, sizeof szText);
+    EXPECT_STREQ("Pfahl P7, Achse 3", szText);
+
+    // The plug-in writes it into the position, which the host saves.
+    ASSERT_TRUE(session.Close(TRUE));
+    EXPECT_EQ(CString("Pfahl P7, Achse 3"), ChildString(strPath, "input", "posDesc"));
+    EXPECT_TRUE(CMessageBoxRecorder::Texts().empty());
 }

@@ -229,8 +229,7 @@ TEST(CLoadCombinationsTest, OwnCombinationsRefusedWhereTheActionTypesAreUnknown)
     const Case kCases[] = {
         { {}, "no actions at all" },
         { { { 2, 0, 0 } }, "load case 5 without action" },
-        { { { 2, 0, 0 }, { 5, 3, 0 } }, "an accidental action" },
-        { { { 2, 0, 0 }, { 5, 6, 0 } }, "a group of another kind" },
+        { { { 2, 0, 0 }, { 5, 5, 0 } }, "a group of another kind (prestress)" },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
@@ -314,4 +313,52 @@ TEST(CLoadCombinationsTest, RefusesMoreLoadCasesThanItKeeps)
     EXPECT_EQ(4u, lk.All().size())
         << "of each kind the combination of the largest and of the smallest value, found without forming the others";
     NORVIK_CloseDoc(hDoc);
+}
+
+// Accidental and seismic actions belong to neither the persistent and transient design situation
+// nor the characteristic combination: the own combinations leave them out, and say which.
+TEST(CLoadCombinationsTest, OwnCombinationsLeaveOutAccidentalAndSeismicActions)
+{
+    struct Case
+    {
+        std::vector<std::pair<const char*, const char*>> given;
+        std::vector<CTestAction> actions;
+        std::vector<int> leftOut;
+        std::vector<bool> combined;     // per load case left out: held by a combination of the position
+        const char* why;
+    };
+    const Case kCases[] = {
+        { {}, { { 1, 0, 0 }, { 2, 1, 0 }, { 3, 3, 0 } }, { 3 }, { false }, "accidental, no combinations given" },
+        { {}, { { 1, 0, 0 }, { 2, 6, 0 }, { 3, 3, 0 } }, { 2, 3 }, { false, false }, "seismic and accidental" },
+        { { { "GZT STR BS-A", "1.00*(1) + 1.00*(3)" } }, { { 1, 0, 0 }, { 2, 1, 0 }, { 3, 3, 0 } }, { 3 }, { true },
+          "only the characteristic ones are the program's; the accidental one acts in the position's own" },
+        { {}, { { 1, 0, 0 }, { 2, 1, 0 }, { 3, 1, 0 } }, {}, {}, "nothing to leave out" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        const int hDoc = NORVIK_CreateDoc("");
+        const int hInput = BuildInput(hDoc, c.given);
+        AddActions(hInput, c.actions, {});
+        CLoadCombinations lk;
+        // Every load case pushes the pile: each would govern.
+        lk.Read(CCalcElement(hInput), { 1, 2, 3 }, { { 1.0 }, { 1.0 }, { 1.0 } });
+        ASSERT_TRUE(lk.HasDefaultCombinations());
+        std::vector<int> leftOut;
+        for (const CLoadCombinations::CLeftOut& l : lk.LeftOutOfOwn()) {
+            leftOut.push_back(l.nLoadCase);
+            EXPECT_EQ(l.nLoadCase, l.nAction) << "each load case its own action";
+            EXPECT_EQ(c.actions[l.nLoadCase - 1].nGroup == 6, l.bSeismic);
+        }
+        EXPECT_EQ(c.leftOut, leftOut);
+        for (size_t i = 0; i < c.leftOut.size(); ++i)
+            EXPECT_EQ(c.combined[i], lk.Combines(c.leftOut[i])) << c.leftOut[i];
+        for (const CCombination& comb : lk.All()) {
+            if (!comb.bDefault)
+                continue;
+            for (int nCase : c.leftOut)
+                EXPECT_EQ(0.0, comb.Factor(nCase)) << comb.strArt << ": " << comb.strRegel;
+            EXPECT_NE(0.0, comb.Factor(1)) << comb.strRegel;
+        }
+        NORVIK_CloseDoc(hDoc);
+    }
 }

@@ -358,3 +358,44 @@ TEST_F(PelkCalcApiTest, TheDocumentSaysWhereTheFootStandsAndHowItsBaseIsReduced)
         NORVIK_CloseDoc(hDoc);
     }
 }
+
+// An accidental action: the program's own combinations leave it out and the document says so
+// where they are listed; in red where no combination of the position holds it either.
+TEST_F(PelkCalcApiTest, AnAccidentalActionLeftOutOfTheOwnCombinationsIsNamed)
+{
+    const char* const kLeftOut = "die programmseitigen Lastkombinationen enthalten Lastfall 4 (Einwirkung 4, "
+                                 "außergewöhnlich) nicht.";
+    const char* const kNowhere = "Damit ist Lastfall 4 in keiner Lastkombination angesetzt";
+    struct Case
+    {
+        std::vector<std::pair<std::string, std::string>> combinations;
+        bool bNowhere;
+        const char* pszWhy;
+    };
+    const Case kCases[] = {
+        { { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" }, { "GZT GEO BS-P", "1.00*(1) + 1.50*(3)" },
+            { "GZT GEO BS-A", "1.00*(1) + 1.00*(4)" } },
+          false, "the position's own accidental combination; the characteristic ones the program's" },
+        { {}, true, "no combinations in the position" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszWhy);
+        PelkTestSetup s = PelkHandCase();
+        s.loads.push_back({ 4, 800.0 });
+        s.actions = { { 1, 0, 0 }, { 2, 1, 0 }, { 3, 1, 0 }, { 4, 3, 0 } };
+        s.combinations = c.combinations;
+        s.switches = { { "rellk", 1 } };
+        CTestFolder folder;
+        const int hDoc = BuildPelkDocument(s, folder.Path("anprall.kvx").c_str());
+        Lib().calc(hDoc, 1);
+        const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result");
+        EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch")) << NORVIK_GetString(hResult, "message");
+        const std::string strRtf = CTestFolder::ReadFile(folder.Path("anprall.rtf"));
+        const std::string strText = RichEditText(strRtf, nullptr);
+        EXPECT_NE(std::string::npos, strText.find(kLeftOut)) << strText.substr(0, 3000);
+        EXPECT_EQ(c.bNowhere, strText.find(kNowhere) != std::string::npos);
+        // The load case that acts nowhere is a warning, in red.
+        EXPECT_EQ(c.bNowhere, strRtf.find("\\cf4 Au\\'dfergew\\'f6hnliche Einwirkungen") != std::string::npos);
+        NORVIK_CloseDoc(hDoc);
+    }
+}

@@ -35,6 +35,24 @@ PelkQTestSetup HeadForce(double dH)
     return s;
 }
 
+// LF 1: H 100 kN and a compression at the head, LF 2: H 20 kN and a tension; LK 1 1.35 x LF 1
+// presses the pile, LK 2 LF 1 + 1.50 x LF 2 pulls it (the tension larger), LK 3 characteristic.
+PelkQTestSetup PressedOrPulled(double dCompression, double dTension)
+{
+    PelkQTestSetup s = HeadForce(100.0);
+    PelkQTestLoad axial;
+    axial.p = dCompression;
+    s.loads.push_back(axial);
+    PelkQTestLoad tension;
+    tension.lf = 2;
+    tension.p = -dTension;
+    tension.h = 20.0;
+    s.loads.push_back(tension);
+    s.combinations = { { "GZT GEO BS-P", "1.35*(1)" }, { "GZT GEO BS-P", "1.00*(1) + 1.50*(2)" },
+                       { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } };
+    return s;
+}
+
 // Largest |M| of a node result.
 double MaxMoment(const CPelkQCalc::CCombinationResult& r)
 {
@@ -241,18 +259,8 @@ TEST(CPelkQCalcTest, MinimumShearStressByHand)
 
 TEST(CPelkQCalcTest, EveryCombinationIsDesignedAndTheGoverningOneNamed)
 {
-    PelkQTestSetup s = HeadForce(100.0);
-    PelkQTestLoad axial;
-    axial.p = 2000.0;
-    s.loads.push_back(axial);
-    PelkQTestLoad tension;
-    tension.lf = 2;
-    tension.p = -1500.0;
-    tension.h = 20.0;
-    s.loads.push_back(tension);
     // Compression relieves the section; the smaller moment with tension governs.
-    s.combinations = { { "GZT GEO BS-P", "1.35*(1)" }, { "GZT GEO BS-P", "1.00*(1) + 1.50*(2)" },
-                       { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } };
+    const PelkQTestSetup s = PressedOrPulled(2000.0, 1500.0);
     PelkQComputed c(s);
     const CPelkQCalc::CDesign& d = c.calc.Design();
     ASSERT_EQ(2u, d.cases.size()) << "the ultimate combinations";
@@ -479,4 +487,60 @@ TEST(CPelkQCalcTest, SpatialEarthResistanceStaysOnThePlaneWidth)
         EXPECT_DOUBLE_EQ(1.0, b.calc.Soil().Width(0, z)) << z;
     EXPECT_DOUBLE_EQ(a.calc.EarthSupport().dEphk, b.calc.EarthSupport().dEphk);
     EXPECT_DOUBLE_EQ(a.calc.Soil().ReactionLimit(0, 5.0), b.calc.Soil().ReactionLimit(0, 5.0));
+}
+
+namespace {
+
+// The cells of the result document's table row that starts with the text, "" without one.
+std::string TableRow(const std::string& strRtf, const std::string& strFirstCell)
+{
+    const size_t nAt = strRtf.find("\\fs18 " + strFirstCell + "\\cell");
+    if (nAt == std::string::npos)
+        return std::string();
+    return strRtf.substr(nAt, strRtf.find("\\row", nAt) - nAt);
+}
+
+} // namespace
+
+// The shear reinforcement is governed by the least reserve (here a combination that pulls the
+// pile), the strut by the largest shear force (one that presses it): the results and the
+// summary show both, each with its combination.
+TEST(CPelkQCalcTest, BothShearCasesAreNamedInTheResultsAndTheSummary)
+{
+    const PelkQTestSetup s = PressedOrPulled(3000.0, 2500.0);
+    CTestFolder folder;
+    const int hDoc = BuildPelkQDocument(s, folder.Path("pos.kvx").c_str());
+    CPelkQCalc calc;
+    CCalcRoutine::Calculate(hDoc, 1, calc);
+    const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result");
+    ASSERT_EQ(0, NORVIK_GetInt(hResult, "abbruch"));
+    const CPelkQCalc::CDesign& d = calc.Design();
+    ASSERT_NE(d.nResultV, d.nResultVmax) << "the two cases differ";
+    const int nLk = calc.Results()[d.nResultV].pComb->nNr;
+    const int nLkMax = calc.Results()[d.nResultVmax].pComb->nNr;
+    EXPECT_EQ(2, nLk) << "the pile pulled has the least reserve";
+    EXPECT_EQ(1, nLkMax) << "1.35 x 100 kN against 100 + 1.5 x 20 kN";
+    EXPECT_LT(d.dVed, d.dVedMax);
+
+    const int hShear = NORVIK_FindFirstChild(NORVIK_FindFirstChild(hResult, "bemessung"), "schub");
+    EXPECT_DOUBLE_EQ(d.dVed, NORVIK_GetDouble(hShear, "ved"));
+    EXPECT_EQ(nLk, NORVIK_GetInt(hShear, "rel_lk"));
+    EXPECT_DOUBLE_EQ(d.dVedMax, NORVIK_GetDouble(hShear, "ved_max"));
+    EXPECT_EQ(nLkMax, NORVIK_GetInt(hShear, "rel_lk_max"));
+
+    const std::string strRtf = CTestFolder::ReadFile(folder.Path("pos.rtf"));
+    const struct
+    {
+        const char* pszProof;
+        double dValue;
+        int nLk;
+    } rows[] = { { "Querkraft (Bewehrung)", d.dVed, nLk }, { "Querkraft (Druckstrebe)", d.dVedMax, nLkMax } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszProof);
+        const std::string strRow = TableRow(strRtf, row.pszProof);
+        ASSERT_FALSE(strRow.empty());
+        EXPECT_NE(std::string::npos, strRow.find(" = " + CRtfDocument::Num(row.dValue, 2) + " kN")) << strRow;
+        EXPECT_NE(std::string::npos, strRow.find("\\fs18 " + std::to_string(row.nLk) + "\\cell")) << strRow;
+    }
+    NORVIK_CloseDoc(hDoc);
 }

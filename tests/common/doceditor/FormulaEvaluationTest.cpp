@@ -275,3 +275,34 @@ TEST_F(FormulaEvaluationTest, NamesGetThePrefixAndALinkedParserIsSeen)
         bFound = bFound || (paths[i] == "Block\\n" && values[i] == 6.0);
     EXPECT_TRUE(bFound);
 }
+
+TEST_F(FormulaEvaluationTest, AFormulaEndingInEqualsSaysThatItsResultIsMissing)
+{
+    const std::string kHint = "[(Ergebnis fehlt: nach dem letzten \x84=\x93 z. B. 0.00 oder #.## schreiben)]";
+    const Case cases[] = {
+        { "\\cf2 F = 12 * 2 =\\cf0  kN", { "F = 12 * 2 =" + kHint + " kN" }, {}, true },
+        { "\\cf2 12 * 2 = \\cf0", { "12 * 2 = " + kHint }, {}, true },
+        { "\\cf2 a * 2 == \\cf0", { "a * 2 == " + kHint }, {}, true },
+        { "\\cf2 F = 12 * 2 = [kN]\\cf0", { "F = 12 * 2 = [kN]" + kHint }, {}, true },
+        // Nothing that a result would make a formula.
+        { "\\cf2 a =\\cf0", { "a =" }, { "[(" }, false },
+        { "\\cf2 x = y = z =\\cf0", { "x = y = z =" }, { "[(" }, false },
+        { "\\cf2 Text\\cf0", { "Text" }, { "[(" }, false },
+        // Text of another colour is no formula.
+        { "\\cf1 F = 12 * 2 =\\cf0", { "F = 12 * 2 =" }, { "[(" }, false },
+    };
+    for (const Case& c : cases)
+        CheckCase(c);
+
+    // The result written after the hint: calculated, the hint gone.
+    CTestPosition position;
+    const std::string strFirst = Calculate(position, PartFormDocument("\\cf2 F = 12 * 2 =\\cf0  kN"));
+    std::string strFixed = strFirst;
+    const size_t nHintEnd = strFixed.find(")]");
+    ASSERT_NE(std::string::npos, nHintEnd);
+    strFixed.insert(nHintEnd + 2, " 0.00");
+    const std::string strSecond = Calculate(position, strFixed);
+    EXPECT_TRUE(Contains(ShownText(strSecond), "24.00 kN")) << ShownText(strSecond);
+    EXPECT_FALSE(Contains(strSecond, "[("));
+    EXPECT_FALSE(Contains(strSecond, "\\ulwave"));
+}

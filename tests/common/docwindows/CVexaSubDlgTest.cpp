@@ -232,6 +232,19 @@ TEST_F(CVexaSubDlgTest, FormulaMarkedByKeyIsCalculated)
     EXPECT_NE(std::string::npos, ChunkText(m_position.m_subDoc.m_rtfText).find("= 6"));
 }
 
+TEST_F(CVexaSubDlgTest, AFormulaWithoutItsResultIsCalculatedIntoAHint)
+{
+    LoadDocument("Text\\par");
+    TypeAndSelect("F = 12 * 2 =");
+    KeyWith(VK_F9, false, false, false);
+    KeyWith(VK_F5, false, false, false);
+    const std::string strHint = "F = 12 * 2 =[(Ergebnis fehlt: nach dem letzten \x84=\x93 z. B. 0.00 oder #.## schreiben)]";
+    EXPECT_NE(std::string::npos, PlainText(Editor()).find(strHint)) << PlainText(Editor());
+    Editor().SelectRange(0, 0);
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_TRUE(CWindowPicture::SavePng(m_host.GetSafeHwnd(), "docwindows_formula_hint.png"));
+}
+
 namespace
 {
 // Answers the page's pop-up menus: records each menu as a dump and chooses by a function of

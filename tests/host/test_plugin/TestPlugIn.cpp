@@ -77,6 +77,8 @@ INT_PTR Handle(const CString& strAction, int nCount, const Param* p)
         pWnd->m_hDoc = static_cast<int>(p[1].nValue);
         const int hRoot = NORVIK_GetRootElement(pWnd->m_hDoc);
         pWnd->SetFieldText(NORVIK_GetString(hRoot, "testText"));
+        // The position description, as the modules keep it.
+        pWnd->m_strPosAnnotation = NORVIK_GetString(NORVIK_FindFirstChild(hRoot, "input"), "posDesc");
         // Tells what the host marked, so the tests see it arrive before the data is read.
         NORVIK_SetInt(hRoot, "sawJustLoaded", NORVIK_GetInt(hRoot, "bJustLoaded"));
         ShowTip("TestEingabe.rtf");
@@ -88,6 +90,10 @@ INT_PTR Handle(const CString& strAction, int nCount, const Param* p)
             return 1;
         const int hRoot = NORVIK_GetRootElement(pWnd->m_hDoc);
         NORVIK_SetString(hRoot, "testText", pWnd->GetFieldText());
+        int hInput = NORVIK_FindFirstChild(hRoot, "input");
+        if (hInput == 0)
+            hInput = NORVIK_AddChildElement(hRoot, "input");
+        NORVIK_SetString(hInput, "posDesc", pWnd->m_strPosAnnotation);
         NORVIK_SetInt(hRoot, "getDataCount", NORVIK_GetInt(hRoot, "getDataCount") + 1);
         return 1;
     }
