@@ -35,9 +35,8 @@ const int kVariableGroups[] = { 1, 2 };
 // Permanent actions of earth pressure: the generator switches each on its own.
 const int kEarthPressureGroup = 4;
 
-// Combinations read from a position, at most: each keeps its deflections and forces along the
-// whole pile while the proofs run.
-const size_t kMaxCombinations = 300;
+// Load cases a position may hold.
+const size_t kMaxLoadCases = 300;
 
 void AddFactor(std::vector<std::pair<int, double>>& factors, int nLoadCase, double dFactor)
 {
@@ -147,14 +146,12 @@ void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& 
 {
     m_combinations.clear();
     m_bOwn = false;
-    if (loadCases.size() > kMaxCombinations)
+    if (loadCases.size() > kMaxLoadCases)
         throw CCalcError(kTooManyCases);
     const CCalcElement results = input.Child("lastUeberlagerung").Child("results");
     bool bUltimate = false;
     bool bService = false;
     for (const CCalcElement& r : results.Children("result")) {
-        if (m_combinations.size() >= kMaxCombinations)
-            break;
         CCombination c;
         c.strArt = r.Text("art");
         c.strRegel = r.Text("regel");
@@ -173,6 +170,35 @@ void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& 
     if (bUltimate)
         CheckEveryLoadActs(input.Child("lastUeberlagerung"), loadCases, effects);
     AddDefaults(input.Child("lastUeberlagerung"), loadCases, effects, pChooser, !bUltimate, !bService);
+    MarkRepeated();
+}
+
+void CLoadCombinations::MarkRepeated()
+{
+    // The key: the kind and the factors that are not zero, by load case.
+    typedef std::pair<std::pair<bool, bool>, std::vector<std::pair<int, double>>> Key;
+    std::map<Key, int> first;
+    for (CCombination& c : m_combinations) {
+        Key key;
+        key.first = { c.bUltimate, c.bAccidental };
+        for (const auto& f : c.factors) {
+            if (f.second != 0.0)
+                key.second.push_back(f);
+        }
+        std::sort(key.second.begin(), key.second.end());
+        const auto it = first.emplace(std::move(key), c.nNr).first;
+        c.nSameAs = it->second == c.nNr ? 0 : it->second;
+    }
+}
+
+std::vector<const CCombination*> CLoadCombinations::SameAs(const CCombination& c) const
+{
+    std::vector<const CCombination*> list;
+    for (const CCombination& o : m_combinations) {
+        if (o.nSameAs != 0 && o.nSameAs == c.nNr)
+            list.push_back(&o);
+    }
+    return list;
 }
 
 namespace {

@@ -256,7 +256,10 @@ void CPelkQCalc::Combine()
 {
     for (const auto& c : m_caseLoads)
         m_reducedCases[c.first] = Reduced(c.second, kLoadCase + std::to_string(c.first));
+    // A rule repeated in another proof (same kind, same factors) is solved once.
     for (const CCombination& c : m_combinations.All()) {
+        if (c.nSameAs != 0)
+            continue;
         CCombinationResult r = Solved(c.factors, kCombination + std::to_string(c.nNr));
         r.pComb = &c;
         m_results.push_back(std::move(r));
@@ -760,8 +763,11 @@ void CPelkQCalc::WriteResults(int hResult) const
     CResultTree::AddCurve(hCurves, "eph", eph);
     for (const CCombinationResult& r : m_results) {
         const int nNr = r.pComb->nNr;
-        const int hGroup = CResultTree::AddGroup(hCurves, ("lk" + std::to_string(nNr)).c_str(),
-                                                 kCombination + std::to_string(nNr) + ": " + r.pComb->strArt);
+        // A rule repeated in other proofs is solved once: its curves name them.
+        std::string strTitle = kCombination + std::to_string(nNr) + ": " + r.pComb->strArt;
+        for (const CCombination* p : m_combinations.SameAs(*r.pComb))
+            strTitle += std::string(", ") + kCombination + std::to_string(p->nNr) + ": " + p->strArt;
+        const int hGroup = CResultTree::AddGroup(hCurves, ("lk" + std::to_string(nNr)).c_str(), strTitle);
         struct Leaf { const char* pszName; const char* pszTitle; const char* pszUnit; int nDigits; const std::vector<double>* pValues; double dScale; };
         const Leaf leaves[] = {
             { "w", kDeflection, "cm", 3, &r.w, 100.0 },

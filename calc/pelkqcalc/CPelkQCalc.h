@@ -153,6 +153,8 @@ public:
     const std::map<int, CLateralPileModel::CResponse>& LoadCaseResponses() const { return m_cases; }
     // Per load case alone (characteristic), with reduced bedding.
     const std::map<int, CCombinationResult>& ReducedLoadCases() const { return m_reducedCases; }
+    // One per combination that repeats no earlier one (CCombination::nSameAs 0): a rule the
+    // position holds in several proofs is solved once.
     const std::vector<CCombinationResult>& Results() const { return m_results; }
     const CEarthSupport& EarthSupport() const { return m_earth; }
     const std::vector<CSection>& Sections() const { return m_sections; }

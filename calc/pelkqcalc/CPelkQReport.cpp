@@ -41,6 +41,7 @@ const char* const kPoint = "Punktlast";
 // Shown as the utilisation of a section the design could not reinforce.
 const double kNoDesign = 999.99;
 const char* const kLine = "Streckenlast";
+const char* const kSameFactors = "Mit gleichen Faktoren, ebenso maßgebend: ";
 const char* const kTensionRule = ": Zug im Pfahl, der Pfahl bewegt sich nach oben. Die Wandreibung stützt den "
                                  "Erdwiderstand dort nicht: delta_p = 0 bzw. der eingegebene negative Wert.";
 const char* const kTensionNote = " - Zug im Pfahl: Erdwiderstand ohne stützende Wandreibung";
@@ -87,7 +88,11 @@ std::string CPelkQReport::CombinationName(int nResult) const
     if (nResult < 0)
         return "-";
     const CCombination& c = *m_calc.Results()[nResult].pComb;
-    return "LK " + std::to_string(c.nNr) + " (" + c.strArt + ")";
+    std::string str = "LK " + std::to_string(c.nNr) + " (" + c.strArt + ")";
+    // The same rule in other proofs governs there alike.
+    for (const CCombination* p : m_calc.Combinations().SameAs(c))
+        str += ", LK " + std::to_string(p->nNr) + " (" + p->strArt + ")";
+    return str;
 }
 
 bool CPelkQReport::TensionDiffers() const
@@ -247,6 +252,16 @@ void CPelkQReport::WriteSummary(CRtfDocument& doc) const
     const std::string strTension = TensionCombinations();
     if (!strTension.empty())
         doc.Paragraph(strTension + kTensionRule);
+    // A governing rule that stands in several proofs governs each of them.
+    std::vector<int> governing = { eb.nResult, sv.bDone ? sv.nResult : -1, de.nResultM, de.nResultVmax };
+    for (const CPelkQCalc::CSection& s : m_calc.Sections())
+        governing.push_back(s.nResult);
+    std::sort(governing.begin(), governing.end());
+    governing.erase(std::unique(governing.begin(), governing.end()), governing.end());
+    for (int nResult : governing) {
+        if (nResult >= 0 && !m_calc.Combinations().SameAs(*m_calc.Results()[nResult].pComb).empty())
+            doc.Paragraph(kSameFactors + CombinationName(nResult) + ".");
+    }
 
     double dMaxW = 0.0;
     double dMaxM = 0.0;

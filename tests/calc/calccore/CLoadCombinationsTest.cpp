@@ -315,3 +315,49 @@ TEST(CLoadCombinationsTest, RefusesMoreLoadCasesThanItKeeps)
         << "of each kind the combination of the largest and of the smallest value, found without forming the others";
     NORVIK_CloseDoc(hDoc);
 }
+
+TEST(CLoadCombinationsTest, ReadsEveryRuleAndMarksTheRepeatedOnes)
+{
+    // 1,351 rules, the ultimate ones in three proofs: each is read, numbered in order, and a rule
+    // of the same kind and factors as an earlier one names it (its results are the earlier one's);
+    // an accidental or characteristic one with the same factors is of another kind.
+    std::vector<CTestAction> actions = { { 1, 0, 0 } };
+    for (int lf = 2; lf <= 7; ++lf)
+        actions.push_back({ lf, 1, 0 });
+    const std::vector<std::pair<std::string, std::string>> generated = GeneratedCombinations(actions, { 0, 6, 9, 5 });
+    ASSERT_EQ(1351u, generated.size());
+    std::vector<std::pair<const char*, const char*>> rules;
+    for (const auto& g : generated)
+        rules.emplace_back(g.first.c_str(), g.second.c_str());
+    rules.emplace_back("GZT STR BS-A außergewöhnlich", generated[0].second.c_str());
+    rules.emplace_back("GZT GEO BS-P", "1.50*(7) + 1.00*(1)");
+    const int hDoc = NORVIK_CreateDoc("");
+    const int hInput = BuildInput(hDoc, rules);
+    CLoadCombinations lk;
+    lk.Read(CCalcElement(hInput), { 1, 2, 3, 4, 5, 6, 7 }, {});
+    ASSERT_EQ(1353u, lk.All().size());
+    std::vector<const CCombination*> first;
+    for (const CCombination& c : lk.All()) {
+        EXPECT_EQ(static_cast<int>(&c - &lk.All()[0]) + 1, c.nNr);
+        if (c.nSameAs == 0) {
+            first.push_back(&c);
+            continue;
+        }
+        ASSERT_LT(c.nSameAs, c.nNr);
+        const CCombination& o = lk.All()[c.nSameAs - 1];
+        EXPECT_EQ(0, o.nSameAs) << "the first of its factors";
+        EXPECT_EQ(o.bUltimate, c.bUltimate);
+        EXPECT_EQ(o.bAccidental, c.bAccidental);
+        EXPECT_EQ(o.factors.size(), c.factors.size());
+        for (const auto& f : c.factors)
+            EXPECT_EQ(f.second, o.Factor(f.first));
+    }
+    EXPECT_EQ(386u + 193u + 1u, first.size()) << "three ultimate proofs alike; the accidental one on its own";
+    const CCombination& last = lk.All().back();
+    EXPECT_NE(0, last.nSameAs) << "the terms in another order";
+    EXPECT_EQ("1.00*(1) + 1.50*(7)", lk.All()[last.nSameAs - 1].strRegel);
+    const std::vector<const CCombination*> same = lk.SameAs(lk.All()[last.nSameAs - 1]);
+    ASSERT_EQ(3u, same.size());
+    EXPECT_EQ(&last, same.back());
+    NORVIK_CloseDoc(hDoc);
+}
