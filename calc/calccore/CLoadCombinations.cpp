@@ -49,11 +49,19 @@ void AddFactor(std::vector<std::pair<int, double>>& factors, int nLoadCase, doub
     factors.emplace_back(nLoadCase, dFactor);
 }
 
+// Two decimals at least, up to six as the factor needs them: 1.5 x 0.53 shows 0.795.
 std::string FactorText(double d)
 {
-    char buf[32];
-    snprintf(buf, sizeof(buf), "%.2f", d);
-    return buf;
+    char buf[64];
+    snprintf(buf, sizeof(buf), "%.6f", d);
+    std::string str = buf;
+    const size_t nPoint = str.find('.');
+    if (nPoint == std::string::npos)
+        return str;
+    size_t nEnd = str.size();
+    while (nEnd > nPoint + 3 && str[nEnd - 1] == '0')
+        --nEnd;
+    return str.substr(0, nEnd);
 }
 
 } // namespace

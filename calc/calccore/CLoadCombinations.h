@@ -66,7 +66,8 @@ public:
     // Terms "<factor>*(<load case>)" joined by " + " (or " - "); false when the text holds
     // none. A load case named twice adds up.
     static bool ParseRule(const std::string& strRule, std::vector<std::pair<int, double>>& factors);
-    // The rule as the program writes its own: "1.35*(1) + 1.50*(2)".
+    // The rule as the program writes its own: "1.35*(1) + 1.50*(2)", each factor with as many
+    // decimals as it has (at least two, "0.795"), so that the rule can be recomputed.
     static std::string RuleText(const std::vector<std::pair<int, double>>& factors);
     static bool IsAccidental(const std::string& strArt);
     // The distinct load-case numbers of a position's loads, ascending.

@@ -316,6 +316,29 @@ TEST(CLoadCombinationsTest, RefusesMoreLoadCasesThanItKeeps)
     NORVIK_CloseDoc(hDoc);
 }
 
+TEST(CLoadCombinationsTest, RuleTextShowsEveryDecimalOfAFactor)
+{
+    // Two decimals at least, more where the factor has them: 1.5 x 0.53 = 0.795 (not "0.80"),
+    // so that the rule can be recomputed from the document.
+    struct Case { Factors factors; const char* pszRule; };
+    const Case kCases[] = {
+        { { { 1, 1.35 }, { 2, 1.5 } }, "1.35*(1) + 1.50*(2)" },
+        { { { 1, 1.0 }, { 3, 1.5 * 0.53 } }, "1.00*(1) + 0.795*(3)" },
+        { { { 2, 1.5 * 0.7 }, { 4, 1.5 * 0.75 } }, "1.05*(2) + 1.125*(4)" },
+        { { { 5, 0.123456 }, { 6, -0.5 } }, "0.123456*(5) + -0.50*(6)" },
+        { { { 7, 1.0 / 3.0 } }, "0.333333*(7)" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszRule);
+        EXPECT_EQ(c.pszRule, CLoadCombinations::RuleText(c.factors));
+        Factors parsed;
+        ASSERT_TRUE(CLoadCombinations::ParseRule(c.pszRule, parsed));
+        ASSERT_EQ(c.factors.size(), parsed.size());
+        for (size_t i = 0; i < parsed.size(); ++i)
+            EXPECT_NEAR(c.factors[i].second, parsed[i].second, 5e-7) << "recomputed from the text";
+    }
+}
+
 TEST(CLoadCombinationsTest, ReadsEveryRuleAndMarksTheRepeatedOnes)
 {
     // 1,351 rules, the ultimate ones in three proofs: each is read, numbered in order, and a rule
