@@ -108,6 +108,8 @@ void CPelkQCalc::Reset()
     m_service = CServiceability();
     m_design = CDesign();
     m_choice = COwnChoice();
+    m_cuts.clear();
+    m_cutAxial.clear();
 }
 
 void CPelkQCalc::Compute(int hRoot)
@@ -125,6 +127,7 @@ void CPelkQCalc::Compute(int hRoot)
         m_caseLoads[nLoadCase] = m_pModel->LoadsOf(nLoadCase);
     }
     m_loadCases = loadCases;
+    MakeCuts();
     m_combinations.Read(root.Child("input"), loadCases, Effects(loadCases), this);
 
     const std::vector<double>& z = m_pModel->Depths();
@@ -448,16 +451,61 @@ void CPelkQCalc::ProveServiceability()
     m_service.dUtil = m_service.dAllowed > 0.0 ? m_service.dMaxV / m_service.dAllowed : 0.0;
 }
 
-double CPelkQCalc::AxialForce(const CCombinationEnvelope::Factors& factors, double z) const
+void CPelkQCalc::MakeCuts()
 {
-    double dN = 0.0;
-    for (const auto& f : factors) {
-        for (const CPelkQInput::CLoad& l : m_input.loads) {
-            if (l.lf == f.first && l.art == 0 && l.abstand <= z + 1e-9)
-                dN += f.second * l.p;
+    const int nNode = m_pModel->NodeCount();
+    const int nElem = m_pModel->ElementCount();
+    for (int i = 0; i < nNode; ++i) {
+        for (bool bAbove : { true, false }) {
+            if ((bAbove && i == 0) || (!bAbove && i == nElem))
+                continue;
+            CCut c;
+            c.nNode = i;
+            c.bAbove = bAbove;
+            c.nEnd = bAbove ? 4 * static_cast<size_t>(i - 1) + 2 : 4 * static_cast<size_t>(i);
+            c.bNode = !bAbove || i == nElem;
+            m_cuts.push_back(c);
         }
     }
+    // A point load acts at its node: the cut above the node is without it, the one below with it.
+    for (int nLoadCase : m_loadCases) {
+        std::vector<double>& axial = m_cutAxial[nLoadCase];
+        axial.assign(m_cuts.size(), 0.0);
+        for (const CPelkQInput::CLoad& l : m_input.loads) {
+            if (l.lf != nLoadCase || l.art != 0 || l.p == 0.0)
+                continue;
+            const int n = m_pModel->NodeAt(l.abstand);
+            for (size_t k = 0; k < m_cuts.size(); ++k) {
+                if (m_cuts[k].nNode > n || (m_cuts[k].nNode == n && !m_cuts[k].bAbove))
+                    axial[k] += l.p;
+            }
+        }
+    }
+}
+
+double CPelkQCalc::CaseAxialForce(int nLoadCase, size_t nCut) const
+{
+    const auto it = m_cutAxial.find(nLoadCase);
+    return it != m_cutAxial.end() ? it->second[nCut] : 0.0;
+}
+
+double CPelkQCalc::AxialForce(const CCombinationEnvelope::Factors& factors, size_t nCut) const
+{
+    double dN = 0.0;
+    for (const auto& f : factors)
+        dN += f.second * CaseAxialForce(f.first, nCut);
     return dN;
+}
+
+bool CPelkQCalc::AboveAxialLoad(size_t nCut) const
+{
+    if (!m_cuts[nCut].bAbove || nCut + 1 >= m_cuts.size() || m_cuts[nCut + 1].nNode != m_cuts[nCut].nNode)
+        return false;
+    for (const auto& c : m_cutAxial) {
+        if (c.second[nCut] != c.second[nCut + 1])
+            return true;
+    }
+    return false;
 }
 
 double CPelkQCalc::BarAxis()
@@ -495,7 +543,9 @@ CPelkQCalc::CDesignCase CPelkQCalc::DesignCaseOf(const CCircularSection& section
                                                   const CCombinationEnvelope::Factors& factors, double& dMaxM) const
 {
     // The axial force changes only at point loads: in each stretch of constant N the largest
-    // moment governs, and each (M, N) pair is designed.
+    // moment governs, and each (M, N) pair is designed. Both sides of a node count: a moment
+    // load makes the moment jump there, an axial load the axial force, so that the moment at
+    // the node goes with the axial force above the load as well as with the one below it.
     const std::vector<double>& depths = m_pModel->Depths();
     CDesignCase best;
     bool bHave = false;
@@ -506,7 +556,8 @@ CPelkQCalc::CDesignCase CPelkQCalc::DesignCaseOf(const CCircularSection& section
         if (nPeak < 0)
             return;
         CDesignCase c;
-        c.dDepth = depths[nPeak];
+        c.dDepth = depths[m_cuts[nPeak].nNode];
+        c.bAboveLoad = AboveAxialLoad(nPeak);
         c.dMd = dPeakM;
         c.dNd = dStretchN;
         double dAs = 0.0;
@@ -517,14 +568,13 @@ CPelkQCalc::CDesignCase CPelkQCalc::DesignCaseOf(const CCircularSection& section
         bHave = true;
         nPeak = -1;
     };
-    for (size_t i = 0; i < depths.size(); ++i) {
-        const double dN = AxialForce(factors, depths[i]);
+    for (size_t k = 0; k < m_cuts.size(); ++k) {
+        const double dN = AxialForce(factors, k);
         if (nPeak >= 0 && std::fabs(dN - dStretchN) > 1e-9)
             DesignPeak();
-        // Both sides of a node: a moment load makes the moment jump there.
-        const double dM = std::max(std::fabs(r.M[i]), i > 0 ? std::fabs(r.ends[4 * (i - 1) + 3]) : 0.0);
+        const double dM = std::fabs(r.ends[m_cuts[k].nEnd + 1]);
         if (nPeak < 0 || Exceeds(dM, dPeakM)) {
-            nPeak = static_cast<int>(i);
+            nPeak = static_cast<int>(k);
             dPeakM = dM;
             dStretchN = dN;
         }
@@ -652,6 +702,7 @@ void CPelkQCalc::DesignSection()
     if (pGoverning) {
         m_design.nResultM = pGoverning->nResult;
         m_design.dDepthM = pGoverning->dDepth;
+        m_design.bAboveLoad = pGoverning->bAboveLoad;
         m_design.dMd = pGoverning->dMd;
         m_design.dNd = pGoverning->dNd;
         m_design.dAs = pGoverning->dAs;
@@ -666,21 +717,23 @@ void CPelkQCalc::DesignSection()
     m_design.nBars = BarCount(m_design.dAs);
     m_design.dAsGew = m_design.nBars * kBarArea;
 
-    // Shear: every combination at every node, V_Ed against V_Rd,ct of its own axial force; the
-    // most stirrups govern, without any the least reserve. V_Rd,max against the largest V_Ed.
+    // Shear: every combination at both sides of every node, V_Ed against V_Rd,ct of its own
+    // axial force; the most stirrups govern, without any the least reserve. V_Rd,max against
+    // the largest V_Ed.
     const CShearCheck shear = ShearCheck(m_design.dAsGew);
     for (size_t k = 0; k < m_results.size(); ++k) {
         const CCombinationResult& r = m_results[k];
         if (!r.pComb->bUltimate)
             continue;
-        for (size_t i = 0; i < depths.size(); ++i) {
-            const double V = std::fabs(r.V[i]);
-            const double N = AxialForce(r.pComb->factors, depths[i]);
+        for (size_t i = 0; i < m_cuts.size(); ++i) {
+            const double V = std::fabs(r.ends[m_cuts[i].nEnd]);
+            const double N = AxialForce(r.pComb->factors, i);
             if (m_design.nResultV < 0 || shear.Governs(V, N, m_design.dVed, m_design.dNv)) {
                 m_design.nResultV = static_cast<int>(k);
                 m_design.dVed = V;
                 m_design.dNv = N;
-                m_design.dDepthV = depths[i];
+                m_design.dDepthV = depths[m_cuts[i].nNode];
+                m_design.bAboveLoadV = AboveAxialLoad(i);
             }
             if (m_design.nResultVmax < 0 || Exceeds(V, m_design.dVedMax)) {
                 m_design.nResultVmax = static_cast<int>(k);

@@ -72,6 +72,7 @@ public:
     {
         int nResult = -1;
         double dDepth = 0.0;            // m
+        bool bAboveLoad = false;        // just above an axial load at that depth
         double dMd = 0.0;               // kNm, magnitude
         double dNd = 0.0;               // kN, compression positive
         double dAs = 0.0;               // cm², required
@@ -98,6 +99,7 @@ public:
         double dVmin = 0.0;             // N/mm²
         int nResultM = -1;
         double dDepthM = 0.0;           // m
+        bool bAboveLoad = false;        // just above an axial load at that depth
         double dMd = 0.0;               // kNm
         double dNd = 0.0;               // kN, compression positive
         double dAs = 0.0;               // cm², required
@@ -106,6 +108,7 @@ public:
         int nBars = 0;                  // bars of diameter 20 mm
         int nResultV = -1;              // the shear case that needs the most stirrups
         double dDepthV = 0.0;
+        bool bAboveLoadV = false;       // just above an axial load at that depth
         double dVed = 0.0;              // kN
         double dNv = 0.0;               // kN, its axial force, compression positive
         double dVrdct = 0.0;            // at that axial force
@@ -129,6 +132,18 @@ public:
         // (V1, N1) governs (V2, N2): more stirrups, else less reserve, then the larger force,
         // then the smaller axial force.
         bool Governs(double dV1, double dN1, double dV2, double dN2) const;
+    };
+
+    // A section just above or just below a node, head to foot: the forces jump at a node with a
+    // point load, and an axial one changes the axial force there, so that both sides are
+    // designed. Its shear force is ends[nEnd], its moment ends[nEnd + 1] of a response; bNode:
+    // the side whose values the node results (CCombinationResult::M, V) give.
+    struct CCut
+    {
+        int nNode = 0;
+        size_t nEnd = 0;
+        bool bAbove = false;
+        bool bNode = false;
     };
 
     CPelkQCalc();
@@ -160,6 +175,12 @@ public:
     const std::vector<CSection>& Sections() const { return m_sections; }
     const CServiceability& Serviceability() const { return m_service; }
     const CDesign& Design() const { return m_design; }
+    const std::vector<CCut>& Cuts() const { return m_cuts; }
+    // Axial force (kN, compression positive) in a cut of a combination; of one load case alone.
+    double AxialForce(const CCombinationEnvelope::Factors& factors, size_t nCut) const;
+    double CaseAxialForce(int nLoadCase, size_t nCut) const;
+    // Whether a cut lies just above an axial load (its axial force differs from below the node).
+    bool AboveAxialLoad(size_t nCut) const;
     // Characteristic earth resistance e_ph,k (kN/m²) per node, of the layer below the node; for
     // a pile under axial tension with bTension.
     const std::vector<double>& NodeEph(bool bTension = false) const { return m_eph[bTension ? 1 : 0]; }
@@ -264,7 +285,8 @@ private:
     // The elastic responses of the load cases added up.
     CCombinationResult Superposed(const Factors& factors) const;
     void Fill(CCombinationResult& r) const;
-    double AxialForce(const Factors& factors, double z) const;
+    // The cuts and the axial force of every load case in each.
+    void MakeCuts();
     CEarthSupport EarthSupportOf(const CCombinationResult& r, const CCombination& c) const;
     // The soil layers along the pile, each proven on its own.
     std::vector<CSection> SoilSections() const;
@@ -298,6 +320,8 @@ private:
     CServiceability m_service;
     CDesign m_design;
     COwnChoice m_choice;
+    std::vector<CCut> m_cuts;
+    std::map<int, std::vector<double>> m_cutAxial;
     size_t m_nMaxScreened = kMaxScreened;
     size_t m_nMaxStates = kMaxStates;
 };

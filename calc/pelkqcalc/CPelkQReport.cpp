@@ -42,6 +42,8 @@ const char* const kPoint = "Punktlast";
 const double kNoDesign = 999.99;
 const char* const kLine = "Streckenlast";
 const char* const kSameFactors = "Mit gleichen Faktoren, ebenso maßgebend: ";
+// A section just above an axial point load, beside its depth.
+const char* const kAbove = " oben";
 const char* const kTensionRule = ": Zug im Pfahl, der Pfahl bewegt sich nach oben. Die Wandreibung stützt den "
                                  "Erdwiderstand dort nicht: delta_p = 0 bzw. der eingegebene negative Wert.";
 const char* const kTensionNote = " - Zug im Pfahl: Erdwiderstand ohne stützende Wandreibung";
@@ -515,18 +517,20 @@ void CPelkQReport::WriteDesign(CRtfDocument& doc) const
     doc.Paragraph("Bemessung jeder Lastkombination mit ihren Wertepaaren M und N nach der Dehnungsverteilung im Kreisquerschnitt: "
                   "Beton nach dem Parabel-Rechteck-Diagramm, Betonstahl bilinear (eps_ud = 25 ‰), Längsbewehrung auf einem Ring "
                   "im Achsabstand " + N(de.dAxis * 100.0, 1) + " cm vom Rand (Betondeckung 7.5 cm, Wendel Ø 10). "
-                  "Je Abschnitt gleicher Längskraft wird die Stelle des größten Moments bemessen.");
+                  "Je Abschnitt gleicher Längskraft wird die Stelle des größten Moments bemessen; an einer Punktlast mit "
+                  "Längskraft gehört das Moment der Stelle zu beiden Abschnitten, mit der Längskraft unmittelbar oberhalb "
+                  "(\"oben\") und unterhalb der Last.");
     doc.BeginTable({ 3.4, 2.0, 2.8, 2.8, 2.8, 2.0 }, "lrrrrl");
     doc.HeaderRow({ "LK", "z [m]", "M" + Sub("Ed") + " [kNm]", "N" + Sub("Ed") + " [kN]", "A" + Sub("s,erf") + E(" [cm²]"), "" });
     for (const CPelkQCalc::CDesignCase& c : de.cases) {
         const bool bGoverning = c.nResult == de.nResultM;
-        doc.Row({ std::to_string(m_calc.Results()[c.nResult].pComb->nNr), N(c.dDepth), N(c.dMd), N(c.dNd),
+        doc.Row({ std::to_string(m_calc.Results()[c.nResult].pComb->nNr), N(c.dDepth) + (c.bAboveLoad ? kAbove : ""), N(c.dMd), N(c.dNd),
                   c.bOk ? N(c.dAs) : "> " + N(c.dAs), E(bGoverning ? "maßgebend" : "") });
     }
     doc.EndTable();
     doc.BeginTable({ 8.0, 5.0 }, "lr");
     doc.Row({ E("maßgebende Lastkombination"), E(CombinationName(de.nResultM)) });
-    doc.Row({ E("Stelle z"), N(de.dDepthM) + " m" });
+    doc.Row({ E("Stelle z"), N(de.dDepthM) + " m" + (de.bAboveLoad ? kAbove : "") });
     doc.Row({ "M" + Sub("Ed"), N(de.dMd) + " kNm" });
     doc.Row({ "N" + Sub("Ed") + E(" (Druck positiv)"), N(de.dNd) + " kN" });
     doc.Row({ "A" + Sub("s,erf"), N(de.dAs) + E(" cm²") });
@@ -537,12 +541,13 @@ void CPelkQReport::WriteDesign(CRtfDocument& doc) const
         doc.Warning("Der Querschnitt reicht auch mit " + N(CCircularSection::kMaxRatio * 100.0, 0) +
                     " % Bewehrung nicht aus: der Pfahldurchmesser ist zu vergrößern.");
     doc.SubHeading("Querkraft");
-    doc.Paragraph("Nachweis jeder Lastkombination an jeder Stelle mit ihrer eigenen Längskraft: maßgebend ist die größte "
+    doc.Paragraph("Nachweis jeder Lastkombination an jeder Stelle, an einer Punktlast unmittelbar oberhalb und unterhalb, "
+                  "mit ihrer eigenen Längskraft: maßgebend ist die größte "
                   "erforderliche Querkraftbewehrung, ohne erforderliche die kleinste Reserve V_Rd,ct - V_Ed. Die "
                   "Druckstrebe wird mit der größten Querkraft nachgewiesen.");
     doc.BeginTable({ 8.0, 5.0 }, "lr");
     doc.Row({ E("maßgebende Lastkombination"), E(CombinationName(de.nResultV)) });
-    doc.Row({ E("Stelle z"), N(de.dDepthV) + " m" });
+    doc.Row({ E("Stelle z"), N(de.dDepthV) + " m" + (de.bAboveLoadV ? kAbove : "") });
     doc.Row({ E("Ersatzquerschnitt b") + Sub("w") + " = 0.9 D, d = 0.8 D", N(0.9 * D, 3) + " / " + N(0.8 * D, 3) + " m" });
     doc.Row({ "V" + Sub("Ed"), N(de.dVed) + " kN" });
     doc.Row({ "N" + Sub("Ed") + E(" (Druck positiv)"), N(de.dNv) + " kN" });

@@ -5,6 +5,7 @@
 #include "CCalcError.h"
 #include "CCalcRoutine.h"
 #include "CCircularSection.h"
+#include "CFibreSection.h"
 #include "CPelkQCalc.h"
 #include "CRtfDocument.h"
 #include "CTestFolder.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -479,4 +481,124 @@ TEST(CPelkQCalcTest, SpatialEarthResistanceStaysOnThePlaneWidth)
         EXPECT_DOUBLE_EQ(1.0, b.calc.Soil().Width(0, z)) << z;
     EXPECT_DOUBLE_EQ(a.calc.EarthSupport().dEphk, b.calc.EarthSupport().dEphk);
     EXPECT_DOUBLE_EQ(a.calc.Soil().ReactionLimit(0, 5.0), b.calc.Soil().ReactionLimit(0, 5.0));
+}
+
+namespace {
+
+// D 1.0 m, 12 m in stiff clay (Es 60 MN/m², undrained c_u 210 kN/m²): G P 3000 kN at dDepth below
+// the head, Q H dH at dHDepth; dBoundary > 0 splits the clay there into two equal layers, which
+// sets a node and changes the spacing of the nodes about the load.
+PelkQTestSetup AxialLoadBelowTheHead(double dDepth, double dBoundary, double dH, double dHDepth)
+{
+    PelkQTestSetup s;
+    s.dLength = 12.0;
+    s.layers[0] = { 12.0, 60.0, 60.0, 20.0, 0.0, 0.0, 210.0, "T" };
+    if (dBoundary > 0.0) {
+        s.layers.push_back(s.layers[0]);
+        s.layers[0].d = dBoundary;
+        s.layers[1].d = 12.0 - dBoundary;
+    }
+    PelkQTestLoad g;
+    g.p = 3000.0;
+    g.abstand = dDepth;
+    PelkQTestLoad q;
+    q.lf = 2;
+    q.h = dH;
+    q.abstand = dHDepth;
+    s.loads = { g, q };
+    s.actions = { { 1, 0, 0 }, { 2, 1, 0 } };
+    s.psi0 = { 0.7 };
+    return s;
+}
+
+} // namespace
+
+TEST(CPelkQCalcTest, BothSidesOfAnAxialLoadAreDesigned)
+{
+    // The moment at the node of an axial point load acts just above the load with the axial
+    // force from above, and just below with the one from below. Against an independent check of
+    // every combination at both sides of every node: per axial force the largest moment (more
+    // moment at the same axial force needs more steel) designed fibre by fibre, and the shear
+    // case of the most stirrups, else the least reserve.
+    // With H 600 kN at the head the moment grows through the load at 1.00 m: 686.7 kNm there
+    // with N 0 needs 39.64 cm², where the pair with the axial force from below gave 29.9 cm².
+    struct Case { double dDepth; double dBoundary; double dH; double dHDepth; const char* why; };
+    const Case kCases[] = {
+        { 1.0, 0.0, 600.0, 0.0, "P 3000 kN at 1.00 m, nodes every 0.25 m" },
+        { 1.0, 1.05, 600.0, 0.0, "a node 5 cm below the load" },
+        { 1.0, 0.93, 600.0, 0.0, "a node 7 cm above the load" },
+        { 0.5, 0.0, 600.0, 0.0, "the load at 0.50 m" },
+        { 1.37, 0.0, 600.0, 0.0, "the load at 1.37 m, between the regular nodes" },
+        { 1.6, 1.62, 600.0, 0.0, "the load at 1.60 m, a node 2 cm below" },
+        { 4.0, 0.0, 600.0, 0.0, "the load below the largest moment" },
+        { 1.0, 0.0, 50.0, 0.0, "H 50 kN: no stirrups, the least reserve at the head" },
+        { 2.0, 0.0, 100.0, 2.0, "H 100 kN at the load: no stirrups, the least reserve just above it" },
+    };
+    for (const Case& k : kCases) {
+        SCOPED_TRACE(k.why);
+        const PelkQTestSetup s = AxialLoadBelowTheHead(k.dDepth, k.dBoundary, k.dH, k.dHDepth);
+        PelkQComputed c(s);
+        const CPelkQCalc& calc = c.calc;
+        const std::vector<double>& z = calc.Model().Depths();
+        const int nElem = calc.Model().ElementCount();
+        const CFibreSection fibres(1.0, CPelkQCalc::BarAxis(), 30000.0, 500000.0, 2000);
+        const CPelkQCalc::CDesign& d = calc.Design();
+        const CPelkQCalc::CShearCheck shear = calc.ShearCheck(d.dAsGew);
+        double dAs = -1.0;
+        double dNd = 0.0;
+        double dV = -1.0;
+        double dNv = 0.0;
+        double dDepthV = 0.0;
+        for (const CPelkQCalc::CCombinationResult& r : calc.Results()) {
+            if (!r.pComb->bUltimate)
+                continue;
+            std::vector<std::pair<double, double>> largest;     // (N, largest |M|)
+            for (int i = 0; i <= nElem; ++i) {
+                for (bool bAbove : { true, false }) {
+                    if ((bAbove && i == 0) || (!bAbove && i == nElem))
+                        continue;
+                    double N = 0.0;
+                    for (const PelkQTestLoad& l : s.loads) {
+                        if (bAbove ? l.abstand < z[i] - 1e-6 : l.abstand < z[i] + 1e-6)
+                            N += r.pComb->Factor(l.lf) * l.p;
+                    }
+                    const size_t e = bAbove ? 4 * static_cast<size_t>(i - 1) + 2 : 4 * static_cast<size_t>(i);
+                    const double M = std::fabs(r.ends[e + 1]);
+                    const double V = std::fabs(r.ends[e]);
+                    auto it = std::find_if(largest.begin(), largest.end(), [&](const std::pair<double, double>& p) {
+                        return std::fabs(p.first - N) < 1e-6;
+                    });
+                    if (it == largest.end())
+                        largest.emplace_back(N, M);
+                    else
+                        it->second = std::max(it->second, M);
+                    if (dV < 0.0 || shear.Governs(V, N, dV, dNv)) {
+                        dV = V;
+                        dNv = N;
+                        dDepthV = z[i];
+                    }
+                }
+            }
+            for (const auto& p : largest) {
+                double as = 0.0;
+                ASSERT_TRUE(fibres.RequiredSteel(p.second, p.first, as));
+                if (as * 1.0e4 > dAs) {
+                    dAs = as * 1.0e4;
+                    dNd = p.first;
+                }
+            }
+        }
+        EXPECT_NEAR(dAs, d.dAs, 0.005 * dAs + 0.01);
+        EXPECT_NEAR(dNd, d.dNd, 1e-6);
+        // The library's own pair, checked fibre by fibre.
+        double dOwn = 0.0;
+        ASSERT_TRUE(fibres.RequiredSteel(d.dMd, d.dNd, dOwn));
+        EXPECT_NEAR(dOwn * 1.0e4, d.dAs, 0.005 * d.dAs + 0.01);
+        EXPECT_EQ(d.dNd == 0.0 && d.dDepthM >= k.dDepth - 1e-3, d.bAboveLoad);
+        EXPECT_NEAR(dV, d.dVed, 1e-6);
+        EXPECT_NEAR(dNv, d.dNv, 1e-6);
+        EXPECT_NEAR(dDepthV, d.dDepthV, 1e-9);
+        std::printf("[ %s ] M_Ed %.1f kNm at z %.2f m with N_Ed %.1f kN: A_s,erf %.2f cm²; V_Ed %.1f kN with N %.1f kN at %.2f m\n",
+                    k.why, d.dMd, d.dDepthM, d.dNd, d.dAs, d.dVed, d.dNv, d.dDepthV);
+    }
 }
