@@ -60,9 +60,11 @@ const double kBarAxis = 0.075 + 0.010 + 0.010;   // m
 const int kMaxReducedSteps = 100;
 // Codes whose shear constants are the German ones: "DIN 1045-1 / DIN 1054" (DIN 1045-1 has the
 // same as the German annex) and "DIN EN 1992 / 1997 / NA". "DIN EN 1992 / 1997" (0) without the
-// annex and the others take the recommended values.
+// annex and "SIA 262 / SIA 267" (12), whose own rules the program does not follow, take the
+// recommended values of the Eurocode.
 const int kCodeDin1045 = 1;
 const int kCodeEcGermanAnnex = 30;
+const int kCodeSia = 12;
 const double kGammaC = 1.5;
 
 } // namespace
@@ -522,7 +524,29 @@ CPelkQCalc::CShearConstants CPelkQCalc::ShearConstants(int nNorm)
     c.dK1 = c.bGermanVmin ? 0.12 : 0.15;
     c.pszSource = nNorm == kCodeDin1045        ? "DIN 1045-1, 10.3.3"
                   : nNorm == kCodeEcGermanAnnex ? "DIN EN 1992-1-1/NA, 6.2.2"
+                  : nNorm == kCodeSia           ? "DIN EN 1992-1-1, 6.2.2, empfohlene Werte (nicht SIA 262)"
                                                 : "DIN EN 1992-1-1, 6.2.2, empfohlene Werte";
+    return c;
+}
+
+CPelkQCalc::CStrutConstants CPelkQCalc::StrutConstants(int nNorm, double dFck)
+{
+    CStrutConstants c;
+    if (nNorm == kCodeDin1045 || nNorm == kCodeEcGermanAnnex) {
+        // nu_2 (DIN 1045-1: gamma_c' = 1 / nu_2) lowers high-strength concrete.
+        c.dAlphaCc = 0.85;
+        c.dNu = 0.75 * std::min(1.0, 1.1 - dFck / 500.0);
+        c.pszNu = "0.75 min(1; 1.1 - f_ck/500)";
+        c.pszSource = nNorm == kCodeDin1045 ? "DIN 1045-1, 10.3.4 (alpha_c = 0.75, f_cd mit gamma_c')"
+                                            : "DIN EN 1992-1-1/NA, 6.2.3 (nu_1 = 0.75 nu_2)";
+    } else {
+        c.dAlphaCc = 1.0;
+        c.dNu = 0.6 * (1.0 - dFck / 250.0);
+        c.pszNu = "0.6 (1 - f_ck/250)";
+        c.pszSource = nNorm == kCodeSia ? "DIN EN 1992-1-1, 6.2.3 und 3.1.6, empfohlene Werte (nicht SIA 262)"
+                                        : "DIN EN 1992-1-1, 6.2.3 und 3.1.6, empfohlene Werte";
+    }
+    c.dFcd = c.dAlphaCc * dFck / kGammaC;
     return c;
 }
 
@@ -712,7 +736,6 @@ void CPelkQCalc::DesignSection()
         return;
 
     const double dFck = m_input.dFck / 1000.0;                  // N/mm²
-    const double dFcd = 0.85 * dFck / 1.5;                      // N/mm²
     m_design.dAsMin = MinimumSteel();
     m_design.nBars = BarCount(m_design.dAs);
     m_design.dAsGew = m_design.nBars * kBarArea;
@@ -747,7 +770,8 @@ void CPelkQCalc::DesignSection()
     m_design.dVrdct = shear.Vrdct(m_design.dNv);
     const double bw = 0.9 * D;
     const double z = 0.9 * 0.8 * D;
-    m_design.dVrdmax = bw * z * 0.75 * dFcd / 2.0 * 1000.0;
+    m_design.strut = StrutConstants(m_input.nNorm, dFck);
+    m_design.dVrdmax = bw * z * m_design.strut.dNu * m_design.strut.dFcd / 2.0 * 1000.0;
     m_design.dAsw = shear.Asw(m_design.dVed, m_design.dNv);
 }
 

@@ -88,6 +88,16 @@ public:
         bool bGermanVmin = false;       // v_min after the German national annex (DIN 1045-1 alike)
         const char* pszSource = "";     // the rule they come from, as the result document names it
     };
+    // The strut's resistance of a code at the strut angle 45°: V_Rd,max = b_w z nu f_cd / 2 with
+    // f_cd = alpha_cc f_ck / gamma_c.
+    struct CStrutConstants
+    {
+        double dAlphaCc = 0.0;
+        double dNu = 0.0;
+        double dFcd = 0.0;              // N/mm²
+        const char* pszNu = "";         // nu's rule as the result document writes it
+        const char* pszSource = "";
+    };
     struct CDesign
     {
         std::vector<CDesignCase> cases;
@@ -96,6 +106,7 @@ public:
         double dMaxM = 0.0;             // kNm, largest |M| of the ultimate combinations
         bool bGermanAnnex = false;      // v_min after the German national annex (or DIN 1045-1)
         CShearConstants shear;
+        CStrutConstants strut;
         double dVmin = 0.0;             // N/mm²
         int nResultM = -1;
         double dDepthM = 0.0;           // m
@@ -193,6 +204,11 @@ public:
     // The shear constants of a code: the German ones (DIN 1045-1 and the Eurocode with the German
     // annex) or the recommended ones of the Eurocode (without the annex, and the other codes).
     static CShearConstants ShearConstants(int nNorm);
+    // The strut's constants of a code for f_ck (N/mm²): the recommended ones of the Eurocode
+    // (nu = 0.6 (1 - f_ck/250), alpha_cc 1.0) without the annex and for SIA, which the program
+    // does not follow itself; the German ones (nu = 0.75 nu_2, alpha_cc 0.85) for the annex and
+    // DIN 1045-1.
+    static CStrutConstants StrutConstants(int nNorm, double dFck);
     // Distance of the bars' axis from the pile surface, m: cover, spiral and half the bar.
     static double BarAxis();
     // Resultant of the bedding of one load case (kN), in the direction of the loads.

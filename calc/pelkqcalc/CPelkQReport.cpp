@@ -42,6 +42,9 @@ const char* const kPoint = "Punktlast";
 const double kNoDesign = 999.99;
 const char* const kLine = "Streckenlast";
 const char* const kSameFactors = "Mit gleichen Faktoren, ebenso maßgebend: ";
+const int kCodeSia = 12;
+const char* const kSiaShear = "Die Querkraftbemessung nach SIA 262 ist im Programm nicht umgesetzt: für \"SIA 262 / SIA 267\" "
+                              "gelten die empfohlenen Werte von DIN EN 1992-1-1 wie oben genannt.";
 // A section just above an axial point load, beside its depth.
 const char* const kAbove = " oben";
 const char* const kTensionRule = ": Zug im Pfahl, der Pfahl bewegt sich nach oben. Die Wandreibung stützt den "
@@ -569,6 +572,12 @@ void CPelkQReport::WriteDesign(CRtfDocument& doc) const
     if (de.bGermanAnnex)
         doc.Paragraph("v_min = (0.0525 / 1.5) k^1.5 f_ck^0.5 für d <= 600 mm, (0.0375 / 1.5) k^1.5 f_ck^0.5 für d > 800 mm, "
                       "dazwischen linear.");
+    const CPelkQCalc::CStrutConstants& st = de.strut;
+    doc.Paragraph("V_Rd,max = b_w z nu f_cd / (cot theta + tan theta) mit theta = 45°, nu = " + std::string(st.pszNu) + " = " +
+                  N(st.dNu, 3) + ", f_cd = alpha_cc f_ck / 1.5 = " + N(st.dAlphaCc, 2) + " · " + N(in.dFck / 1000.0, 1) +
+                  " / 1.5 = " + N(st.dFcd) + " MN/m² nach " + st.pszSource + ".");
+    if (in.nNorm == kCodeSia)
+        doc.Paragraph(kSiaShear);
     if (de.dVedMax > de.dVrdmax)
         doc.Warning("Die Druckstrebentragfähigkeit ist überschritten: der Querschnitt ist zu vergrößern.");
     else if (de.dAsw <= 0.0)

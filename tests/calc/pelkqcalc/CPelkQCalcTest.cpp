@@ -37,6 +37,18 @@ PelkQTestSetup HeadForce(double dH)
     return s;
 }
 
+// The setup calculated through the routine, as the plug-in starts it: the text of its result
+// document.
+std::string DocumentText(const PelkQTestSetup& s, CPelkQCalc& calc)
+{
+    CTestFolder folder;
+    const int hDoc = BuildPelkQDocument(s, folder.Path("pos.kvx").c_str());
+    CCalcRoutine::Calculate(hDoc, 1, calc);
+    EXPECT_EQ(0, NORVIK_GetInt(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result"), "abbruch"));
+    NORVIK_CloseDoc(hDoc);
+    return RichEditText(CTestFolder::ReadFile(folder.Path("pos.rtf")), nullptr);
+}
+
 // Largest |M| of a node result.
 double MaxMoment(const CPelkQCalc::CCombinationResult& r)
 {
@@ -147,7 +159,8 @@ TEST(CPelkQCalcTest, DesignOfLongPileByHand)
     EXPECT_EQ(8, d.nBars);
     EXPECT_NEAR(8 * kPi, d.dAsGew, 1e-9);
     EXPECT_NEAR(135.0, d.dVed, 1e-6);
-    EXPECT_NEAR(0.9 * 0.72 * 0.75 * 17.0 / 2.0 * 1000.0, d.dVrdmax, 1e-6);
+    // "DIN EN 1992 / 1997" without the annex: nu = 0.6 (1 - 30/250), f_cd = 30 / 1.5.
+    EXPECT_NEAR(0.9 * 0.72 * 0.6 * (1.0 - 30.0 / 250.0) * 20.0 / 2.0 * 1000.0, d.dVrdmax, 1e-6);
     EXPECT_DOUBLE_EQ(0.0, d.dAsw);
 
     // k = 1.5, rho = 12.57 cm² / (0.9 m * 0.8 m): 0.10 k (100 rho fck)^(1/3) = 0.2604 N/mm² is
@@ -193,17 +206,15 @@ TEST(CPelkQCalcTest, ShearConstantsFollowTheCodeAndAreNamedInTheDocument)
         { 0, 0.18 / 1.5, 0.15, dKappaRecommended, "DIN EN 1992-1-1, 6.2.2, empfohlene Werte" },
         { 30, 0.15 / 1.5, 0.12, dKappaGerman, "DIN EN 1992-1-1/NA, 6.2.2" },
         { 1, 0.15 / 1.5, 0.12, dKappaGerman, "DIN 1045-1, 10.3.3" },
-        { 12, 0.18 / 1.5, 0.15, dKappaRecommended, "DIN EN 1992-1-1, 6.2.2, empfohlene Werte" },
+        // SIA 262's own rules are not followed: the document says what is taken instead.
+        { 12, 0.18 / 1.5, 0.15, dKappaRecommended, "DIN EN 1992-1-1, 6.2.2, empfohlene Werte (nicht SIA 262)" },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.nNorm);
         PelkQTestSetup coded = s;
         coded.nNorm = c.nNorm;
-        CTestFolder folder;
-        const int hDoc = BuildPelkQDocument(coded, folder.Path("pos.kvx").c_str());
         CPelkQCalc calc;
-        CCalcRoutine::Calculate(hDoc, 1, calc);
-        ASSERT_EQ(0, NORVIK_GetInt(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result"), "abbruch"));
+        const std::string strText = DocumentText(coded, calc);
         const CPelkQCalc::CDesign& d = calc.Design();
         EXPECT_NEAR(c.dCRdc, d.shear.dCRdc, 1e-12);
         EXPECT_NEAR(c.dK1, d.shear.dK1, 1e-12);
@@ -214,11 +225,9 @@ TEST(CPelkQCalcTest, ShearConstantsFollowTheCodeAndAreNamedInTheDocument)
         EXPECT_NEAR(vMin, d.dVmin, 1e-12);
         EXPECT_NEAR((vCalc + c.dK1 * dSigmaCp) * 0.72 * 1000.0, d.dVrdct, 1e-6);
 
-        const std::string strText = RichEditText(CTestFolder::ReadFile(folder.Path("pos.rtf")), nullptr);
         EXPECT_NE(std::string::npos, strText.find("C_Rd,c, k_1 und v_min nach " + std::string(c.pszSource) + "."));
         for (const std::string& strValue : { CRtfDocument::Num(c.dCRdc, 3), CRtfDocument::Num(c.dK1, 2) })
             EXPECT_NE(std::string::npos, strText.find(strValue)) << strValue;
-        NORVIK_CloseDoc(hDoc);
     }
 }
 
@@ -600,5 +609,37 @@ TEST(CPelkQCalcTest, BothSidesOfAnAxialLoadAreDesigned)
         EXPECT_NEAR(dDepthV, d.dDepthV, 1e-9);
         std::printf("[ %s ] M_Ed %.1f kNm at z %.2f m with N_Ed %.1f kN: A_s,erf %.2f cm²; V_Ed %.1f kN with N %.1f kN at %.2f m\n",
                     k.why, d.dMd, d.dDepthM, d.dNd, d.dAs, d.dVed, d.dNv, d.dDepthV);
+    }
+}
+
+TEST(CPelkQCalcTest, StrutResistanceOfEachCodeByHand)
+{
+    // V_Rd,max = b_w z nu f_cd / 2 (theta 45°) on b_w = 0.9 D, z = 0.9 d, d = 0.8 D. Without the
+    // annex (and for SIA, which takes the same) the recommended nu = 0.6 (1 - f_ck/250) with
+    // alpha_cc 1.0; the German annex and DIN 1045-1 nu_1 = 0.75 nu_2 with alpha_cc 0.85,
+    // nu_2 = 1.1 - f_ck/500 above C50/60. The shipped sample's D 1.2 m of C30/37 under code 0:
+    // 1.08 * 0.864 * 0.528 * 20 / 2 = 4,926.87 kN (the German 0.75 * 17 / 2 gave 5,948.6).
+    struct Case { int nNorm; double dFck; double dVrdmax; const char* pszSource; };
+    const double dBwZ = 0.9 * 1.2 * 0.9 * 0.8 * 1.2 * 1000.0;
+    const Case kCases[] = {
+        { 0, 30.0, 4926.87, "DIN EN 1992-1-1, 6.2.3 und 3.1.6, empfohlene Werte" },
+        { 0, 60.0, dBwZ * 0.6 * (1.0 - 60.0 / 250.0) * 40.0 / 2.0, "DIN EN 1992-1-1, 6.2.3 und 3.1.6, empfohlene Werte" },
+        { 30, 30.0, dBwZ * 0.75 * 17.0 / 2.0, "DIN EN 1992-1-1/NA, 6.2.3 (nu_1 = 0.75 nu_2)" },
+        { 30, 60.0, dBwZ * 0.75 * (1.1 - 60.0 / 500.0) * 34.0 / 2.0, "DIN EN 1992-1-1/NA, 6.2.3 (nu_1 = 0.75 nu_2)" },
+        { 1, 30.0, dBwZ * 0.75 * 17.0 / 2.0, "DIN 1045-1, 10.3.4 (alpha_c = 0.75, f_cd mit gamma_c')" },
+        { 12, 30.0, 4926.87, "DIN EN 1992-1-1, 6.2.3 und 3.1.6, empfohlene Werte (nicht SIA 262)" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.nNorm) + ", f_ck " + std::to_string(c.dFck));
+        PelkQTestSetup s = HeadForce(100.0);
+        s.dDiameter = 1.2;
+        s.nNorm = c.nNorm;
+        s.dFck = c.dFck;
+        CPelkQCalc calc;
+        const std::string strText = DocumentText(s, calc);
+        EXPECT_NEAR(c.dVrdmax, calc.Design().dVrdmax, 0.01);
+        EXPECT_NE(std::string::npos, strText.find(CRtfDocument::Num(c.dVrdmax, 2) + " kN")) << "V_Rd,max";
+        EXPECT_NE(std::string::npos, strText.find(std::string("MN/m² nach ") + c.pszSource + ".")) << c.pszSource;
+        EXPECT_EQ(c.nNorm == 12, strText.find("nach SIA 262 ist im Programm nicht umgesetzt") != std::string::npos);
     }
 }
