@@ -195,6 +195,10 @@ void CPelkQReport::WriteInput(CRtfDocument& doc) const
     doc.ParagraphRtf(E("Die letzte Schicht reicht bis zum Pfahlfuß. Wandreibung ") + "|" + G("d") + Sub("p") + "| " +
                      E("höchstens 2/3 ") + G("j") + E("; unterhalb des Grundwassers mit ") + G("g") +
                      E("' = ") + G("g") + E(" - 10 kN/m³."));
+    doc.ParagraphRtf(E("Vorzeichen von ") + G("d") + Sub("p") + E(": Solange der Pfahl nicht nach oben gezogen wird, gilt der Betrag; "
+                                                               "zieht eine Lastkombination den Pfahl nach oben (Zug im Pfahl), gilt ") +
+                     G("d") + Sub("p") + E(" = 0, ein negativer Wert wirkt dann gegen den Pfahl unter Zug (mit seinem Vorzeichen "
+                                           "angesetzt, kleinerer Erdwiderstand)."));
 
     doc.SubHeading(kLoads);
     doc.BeginTable({ 0.8, 1.0, 2.3, 3.2, 1.4, 1.5, 1.5, 1.5, 1.5, 1.5, 1.3 }, "lllllrrrrrr");

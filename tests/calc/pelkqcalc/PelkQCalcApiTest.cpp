@@ -611,7 +611,9 @@ TEST_F(PelkQCalcApiTest, OutputDocumentBesideThePosition)
     const std::string strText = RichEditText(strRtf, (TestProgramFolder() + "\\pelkqcalc_output.png").c_str());
     for (const char* pszText : { "Bohrpfahl horizontal", "Pos. 12 Bohrpfahl Achse B", "Vorbemerkung zur Position", "Bodenschichten",
                                  "Zusammenfassung der Ergebnisse", "Nachweis des Erdwiderlagers", "Stahlbetonbemessung",
-                                 "Gebrauchstauglichkeit", "Skizzen" })
+                                 "Gebrauchstauglichkeit", "Skizzen",
+                                 // The sign of the wall friction beside the layers.
+                                 "ein negativer Wert wirkt dann gegen den Pfahl unter Zug" })
         EXPECT_NE(std::string::npos, strText.find(pszText)) << pszText;
 
     // The output routine writes the same document.
