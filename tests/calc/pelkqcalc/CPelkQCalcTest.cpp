@@ -530,7 +530,8 @@ TEST(CPelkQCalcTest, BothSidesOfAnAxialLoadAreDesigned)
     // moment at the same axial force needs more steel) designed fibre by fibre, and the shear
     // case of the most stirrups, else the least reserve.
     // With H 600 kN at the head the moment grows through the load at 1.00 m: 686.7 kNm there
-    // with N 0 needs 39.64 cm², where the pair with the axial force from below gave 29.9 cm².
+    // with N 0 needs 39.64 cm²; paired with the axial force from below only, the section was
+    // designed for 555.5 kNm at 0.75 m (31.24 cm²).
     struct Case { double dDepth; double dBoundary; double dH; double dHDepth; const char* why; };
     const Case kCases[] = {
         { 1.0, 0.0, 600.0, 0.0, "P 3000 kN at 1.00 m, nodes every 0.25 m" },
