@@ -39,9 +39,8 @@ const int kEarthPressureGroup = 4;
 const int kAccidentalGroup = 3;
 const int kSeismicGroup = 6;
 
-// Combinations read from a position, at most: each keeps its deflections and forces along the
-// whole pile while the proofs run.
-const size_t kMaxCombinations = 300;
+// Load cases a position may hold.
+const size_t kMaxLoadCases = 300;
 
 void AddFactor(std::vector<std::pair<int, double>>& factors, int nLoadCase, double dFactor)
 {
@@ -54,11 +53,19 @@ void AddFactor(std::vector<std::pair<int, double>>& factors, int nLoadCase, doub
     factors.emplace_back(nLoadCase, dFactor);
 }
 
+// Two decimals at least, up to six as the factor needs them: 1.5 x 0.53 shows 0.795.
 std::string FactorText(double d)
 {
-    char buf[32];
-    snprintf(buf, sizeof(buf), "%.2f", d);
-    return buf;
+    char buf[64];
+    snprintf(buf, sizeof(buf), "%.6f", d);
+    std::string str = buf;
+    const size_t nPoint = str.find('.');
+    if (nPoint == std::string::npos)
+        return str;
+    size_t nEnd = str.size();
+    while (nEnd > nPoint + 3 && str[nEnd - 1] == '0')
+        --nEnd;
+    return str.substr(0, nEnd);
 }
 
 } // namespace
@@ -152,14 +159,12 @@ void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& 
     m_combinations.clear();
     m_leftOut.clear();
     m_bOwn = false;
-    if (loadCases.size() > kMaxCombinations)
+    if (loadCases.size() > kMaxLoadCases)
         throw CCalcError(kTooManyCases);
     const CCalcElement results = input.Child("lastUeberlagerung").Child("results");
     bool bUltimate = false;
     bool bService = false;
     for (const CCalcElement& r : results.Children("result")) {
-        if (m_combinations.size() >= kMaxCombinations)
-            break;
         CCombination c;
         c.strArt = r.Text("art");
         c.strRegel = r.Text("regel");
@@ -178,6 +183,35 @@ void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& 
     if (bUltimate)
         CheckEveryLoadActs(input.Child("lastUeberlagerung"), loadCases, effects);
     AddDefaults(input.Child("lastUeberlagerung"), loadCases, effects, pChooser, !bUltimate, !bService);
+    MarkRepeated();
+}
+
+void CLoadCombinations::MarkRepeated()
+{
+    // The key: the kind and the factors that are not zero, by load case.
+    typedef std::pair<std::pair<bool, bool>, std::vector<std::pair<int, double>>> Key;
+    std::map<Key, int> first;
+    for (CCombination& c : m_combinations) {
+        Key key;
+        key.first = { c.bUltimate, c.bAccidental };
+        for (const auto& f : c.factors) {
+            if (f.second != 0.0)
+                key.second.push_back(f);
+        }
+        std::sort(key.second.begin(), key.second.end());
+        const auto it = first.emplace(std::move(key), c.nNr).first;
+        c.nSameAs = it->second == c.nNr ? 0 : it->second;
+    }
+}
+
+std::vector<const CCombination*> CLoadCombinations::SameAs(const CCombination& c) const
+{
+    std::vector<const CCombination*> list;
+    for (const CCombination& o : m_combinations) {
+        if (o.nSameAs != 0 && o.nSameAs == c.nNr)
+            list.push_back(&o);
+    }
+    return list;
 }
 
 namespace {

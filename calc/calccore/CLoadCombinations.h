@@ -17,12 +17,16 @@ struct CCombination
     bool bUltimate = false;       // ultimate limit state ("GZT")
     bool bAccidental = false;     // accidental design situation
     bool bDefault = false;        // made by the program, not read from the position
+    // The number of the first combination of the same kind (ultimate, accidental) with the same
+    // factors, 0 for that first one: the calculation follows the first, its results hold for
+    // the others (the same rule in several proofs, e.g. "GZT GEO BS-P" and "GZT STR BS-P").
+    int nSameAs = 0;
 
     double Factor(int nLoadCase) const;   // 0 for a load case the combination does not hold
 };
 
 // The load combinations of a position: those the load-combination data wrote into
-// "input"/"lastUeberlagerung"/"results" (the first 300), or, where the position has none of
+// "input"/"lastUeberlagerung"/"results" (every one), or, where the position has none of
 // a kind, the program's own, formed as DIN EN 1990/NA forms them (STR/GEO-2) and as the
 // combination generator orders them: once without and once with each variable action leading
 // (1.50), the permanent load cases together at gamma_G,sup 1.35 and at gamma_G,inf 1.00 (each
@@ -70,11 +74,14 @@ public:
     const std::vector<CLeftOut>& LeftOutOfOwn() const { return m_leftOut; }
     // Whether some combination holds the load case.
     bool Combines(int nLoadCase) const;
+    // The other combinations whose results are those of c (c the first of its factors).
+    std::vector<const CCombination*> SameAs(const CCombination& c) const;
 
     // Terms "<factor>*(<load case>)" joined by " + " (or " - "); false when the text holds
     // none. A load case named twice adds up.
     static bool ParseRule(const std::string& strRule, std::vector<std::pair<int, double>>& factors);
-    // The rule as the program writes its own: "1.35*(1) + 1.50*(2)".
+    // The rule as the program writes its own: "1.35*(1) + 1.50*(2)", each factor with as many
+    // decimals as it has (at least two, "0.795"), so that the rule can be recomputed.
     static std::string RuleText(const std::vector<std::pair<int, double>>& factors);
     static bool IsAccidental(const std::string& strArt);
     // The distinct load-case numbers of a position's loads, ascending.
@@ -89,6 +96,8 @@ private:
     void CheckEveryLoadActs(const CCalcElement& lastUeberlagerung, const std::vector<int>& loadCases,
                             const std::vector<Effects>& effects) const;
     void AddDefault(const std::string& strArt, const std::vector<std::pair<int, double>>& factors, bool bUltimate);
+    // Marks each combination that repeats the kind and factors of an earlier one (nSameAs).
+    void MarkRepeated();
 
     std::vector<CCombination> m_combinations;
     std::vector<CLeftOut> m_leftOut;

@@ -25,6 +25,10 @@ const char* const kLeftOut =
 const char* const kNowhere =
     " in keiner Lastkombination angesetzt; die außergewöhnliche Bemessungssituation oder die bei Erdbeben ist mit "
     "Lastkombinationen der Position nachzuweisen.";
+const char* const kSameAs1 = " (gleiche Faktoren wie LK ";
+const char* const kSameAs2 = ")";
+const char* const kRepeated = "Lastkombinationen gleicher Art mit gleichen Faktoren (dieselbe Regel in mehreren Nachweisen) "
+                              "werden einmal berechnet; wo die erste maßgebend ist, sind es die gleichen ebenso.";
 const char* const kSatisfied = "Nachweis erfüllt.";
 const char* const kNotSatisfied = "Nachweis nicht erfüllt!";
 const char* const kDesignation = "Bezeichnung";
@@ -51,12 +55,22 @@ void CReportBlocks::WriteCombinations(CRtfDocument& doc, const CLoadCombinations
     }
     doc.BeginTable({ 1.2, 6.0, 9.0 }, "lll");
     doc.HeaderRow({ "LK", "Art", "Regel" });
+    bool bRepeated = false;
     for (const CCombination& c : combinations.All()) {
-        if (!bAll && std::find(relevant.begin(), relevant.end(), c.nNr) == relevant.end())
+        // A rule repeated in another proof governs there alike: listed with the one calculated.
+        const int nCalculated = c.nSameAs != 0 ? c.nSameAs : c.nNr;
+        if (!bAll && std::find(relevant.begin(), relevant.end(), nCalculated) == relevant.end())
             continue;
-        doc.Row({ std::to_string(c.nNr), E(c.strArt), E(c.strRegel) });
+        std::string strArt = c.strArt;
+        if (c.nSameAs != 0) {
+            strArt += kSameAs1 + std::to_string(c.nSameAs) + kSameAs2;
+            bRepeated = true;
+        }
+        doc.Row({ std::to_string(c.nNr), E(strArt), E(c.strRegel) });
     }
     doc.EndTable();
+    if (bRepeated)
+        doc.Paragraph(kRepeated);
 }
 
 void CReportBlocks::WriteLeftOut(CRtfDocument& doc, const CLoadCombinations& combinations)

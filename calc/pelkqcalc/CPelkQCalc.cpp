@@ -60,9 +60,11 @@ const double kBarAxis = 0.075 + 0.010 + 0.010;   // m
 const int kMaxReducedSteps = 100;
 // Codes whose shear constants are the German ones: "DIN 1045-1 / DIN 1054" (DIN 1045-1 has the
 // same as the German annex) and "DIN EN 1992 / 1997 / NA". "DIN EN 1992 / 1997" (0) without the
-// annex and the others take the recommended values.
+// annex and "SIA 262 / SIA 267" (12), whose own rules the program does not follow, take the
+// recommended values of the Eurocode.
 const int kCodeDin1045 = 1;
 const int kCodeEcGermanAnnex = 30;
+const int kCodeSia = 12;
 const double kGammaC = 1.5;
 
 } // namespace
@@ -108,6 +110,8 @@ void CPelkQCalc::Reset()
     m_service = CServiceability();
     m_design = CDesign();
     m_choice = COwnChoice();
+    m_cuts.clear();
+    m_cutAxial.clear();
 }
 
 void CPelkQCalc::Compute(int hRoot)
@@ -125,6 +129,7 @@ void CPelkQCalc::Compute(int hRoot)
         m_caseLoads[nLoadCase] = m_pModel->LoadsOf(nLoadCase);
     }
     m_loadCases = loadCases;
+    MakeCuts();
     m_combinations.Read(root.Child("input"), loadCases, Effects(loadCases), this);
 
     const std::vector<double>& z = m_pModel->Depths();
@@ -256,7 +261,10 @@ void CPelkQCalc::Combine()
 {
     for (const auto& c : m_caseLoads)
         m_reducedCases[c.first] = Reduced(c.second, kLoadCase + std::to_string(c.first));
+    // A rule repeated in another proof (same kind, same factors) is solved once.
     for (const CCombination& c : m_combinations.All()) {
+        if (c.nSameAs != 0)
+            continue;
         CCombinationResult r = Solved(c.factors, kCombination + std::to_string(c.nNr));
         r.pComb = &c;
         m_results.push_back(std::move(r));
@@ -445,16 +453,61 @@ void CPelkQCalc::ProveServiceability()
     m_service.dUtil = m_service.dAllowed > 0.0 ? m_service.dMaxV / m_service.dAllowed : 0.0;
 }
 
-double CPelkQCalc::AxialForce(const CCombinationEnvelope::Factors& factors, double z) const
+void CPelkQCalc::MakeCuts()
 {
-    double dN = 0.0;
-    for (const auto& f : factors) {
-        for (const CPelkQInput::CLoad& l : m_input.loads) {
-            if (l.lf == f.first && l.art == 0 && l.abstand <= z + 1e-9)
-                dN += f.second * l.p;
+    const int nNode = m_pModel->NodeCount();
+    const int nElem = m_pModel->ElementCount();
+    for (int i = 0; i < nNode; ++i) {
+        for (bool bAbove : { true, false }) {
+            if ((bAbove && i == 0) || (!bAbove && i == nElem))
+                continue;
+            CCut c;
+            c.nNode = i;
+            c.bAbove = bAbove;
+            c.nEnd = bAbove ? 4 * static_cast<size_t>(i - 1) + 2 : 4 * static_cast<size_t>(i);
+            c.bNode = !bAbove || i == nElem;
+            m_cuts.push_back(c);
         }
     }
+    // A point load acts at its node: the cut above the node is without it, the one below with it.
+    for (int nLoadCase : m_loadCases) {
+        std::vector<double>& axial = m_cutAxial[nLoadCase];
+        axial.assign(m_cuts.size(), 0.0);
+        for (const CPelkQInput::CLoad& l : m_input.loads) {
+            if (l.lf != nLoadCase || l.art != 0 || l.p == 0.0)
+                continue;
+            const int n = m_pModel->NodeAt(l.abstand);
+            for (size_t k = 0; k < m_cuts.size(); ++k) {
+                if (m_cuts[k].nNode > n || (m_cuts[k].nNode == n && !m_cuts[k].bAbove))
+                    axial[k] += l.p;
+            }
+        }
+    }
+}
+
+double CPelkQCalc::CaseAxialForce(int nLoadCase, size_t nCut) const
+{
+    const auto it = m_cutAxial.find(nLoadCase);
+    return it != m_cutAxial.end() ? it->second[nCut] : 0.0;
+}
+
+double CPelkQCalc::AxialForce(const CCombinationEnvelope::Factors& factors, size_t nCut) const
+{
+    double dN = 0.0;
+    for (const auto& f : factors)
+        dN += f.second * CaseAxialForce(f.first, nCut);
     return dN;
+}
+
+bool CPelkQCalc::AboveAxialLoad(size_t nCut) const
+{
+    if (!m_cuts[nCut].bAbove || nCut + 1 >= m_cuts.size() || m_cuts[nCut + 1].nNode != m_cuts[nCut].nNode)
+        return false;
+    for (const auto& c : m_cutAxial) {
+        if (c.second[nCut] != c.second[nCut + 1])
+            return true;
+    }
+    return false;
 }
 
 double CPelkQCalc::BarAxis()
@@ -471,7 +524,29 @@ CPelkQCalc::CShearConstants CPelkQCalc::ShearConstants(int nNorm)
     c.dK1 = c.bGermanVmin ? 0.12 : 0.15;
     c.pszSource = nNorm == kCodeDin1045        ? "DIN 1045-1, 10.3.3"
                   : nNorm == kCodeEcGermanAnnex ? "DIN EN 1992-1-1/NA, 6.2.2"
+                  : nNorm == kCodeSia           ? "DIN EN 1992-1-1, 6.2.2, empfohlene Werte (nicht SIA 262)"
                                                 : "DIN EN 1992-1-1, 6.2.2, empfohlene Werte";
+    return c;
+}
+
+CPelkQCalc::CStrutConstants CPelkQCalc::StrutConstants(int nNorm, double dFck)
+{
+    CStrutConstants c;
+    if (nNorm == kCodeDin1045 || nNorm == kCodeEcGermanAnnex) {
+        // nu_2 (DIN 1045-1: gamma_c' = 1 / nu_2) lowers high-strength concrete.
+        c.dAlphaCc = 0.85;
+        c.dNu = 0.75 * std::min(1.0, 1.1 - dFck / 500.0);
+        c.pszNu = "0.75 min(1; 1.1 - f_ck/500)";
+        c.pszSource = nNorm == kCodeDin1045 ? "DIN 1045-1, 10.3.4 (alpha_c = 0.75, f_cd mit gamma_c')"
+                                            : "DIN EN 1992-1-1/NA, 6.2.3 (nu_1 = 0.75 nu_2)";
+    } else {
+        c.dAlphaCc = 1.0;
+        c.dNu = 0.6 * (1.0 - dFck / 250.0);
+        c.pszNu = "0.6 (1 - f_ck/250)";
+        c.pszSource = nNorm == kCodeSia ? "DIN EN 1992-1-1, 6.2.3 und 3.1.6, empfohlene Werte (nicht SIA 262)"
+                                        : "DIN EN 1992-1-1, 6.2.3 und 3.1.6, empfohlene Werte";
+    }
+    c.dFcd = c.dAlphaCc * dFck / kGammaC;
     return c;
 }
 
@@ -492,7 +567,9 @@ CPelkQCalc::CDesignCase CPelkQCalc::DesignCaseOf(const CCircularSection& section
                                                   const CCombinationEnvelope::Factors& factors, double& dMaxM) const
 {
     // The axial force changes only at point loads: in each stretch of constant N the largest
-    // moment governs, and each (M, N) pair is designed.
+    // moment governs, and each (M, N) pair is designed. Both sides of a node count: a moment
+    // load makes the moment jump there, an axial load the axial force, so that the moment at
+    // the node goes with the axial force above the load as well as with the one below it.
     const std::vector<double>& depths = m_pModel->Depths();
     CDesignCase best;
     bool bHave = false;
@@ -503,7 +580,8 @@ CPelkQCalc::CDesignCase CPelkQCalc::DesignCaseOf(const CCircularSection& section
         if (nPeak < 0)
             return;
         CDesignCase c;
-        c.dDepth = depths[nPeak];
+        c.dDepth = depths[m_cuts[nPeak].nNode];
+        c.bAboveLoad = AboveAxialLoad(nPeak);
         c.dMd = dPeakM;
         c.dNd = dStretchN;
         double dAs = 0.0;
@@ -514,14 +592,13 @@ CPelkQCalc::CDesignCase CPelkQCalc::DesignCaseOf(const CCircularSection& section
         bHave = true;
         nPeak = -1;
     };
-    for (size_t i = 0; i < depths.size(); ++i) {
-        const double dN = AxialForce(factors, depths[i]);
+    for (size_t k = 0; k < m_cuts.size(); ++k) {
+        const double dN = AxialForce(factors, k);
         if (nPeak >= 0 && std::fabs(dN - dStretchN) > 1e-9)
             DesignPeak();
-        // Both sides of a node: a moment load makes the moment jump there.
-        const double dM = std::max(std::fabs(r.M[i]), i > 0 ? std::fabs(r.ends[4 * (i - 1) + 3]) : 0.0);
+        const double dM = std::fabs(r.ends[m_cuts[k].nEnd + 1]);
         if (nPeak < 0 || Exceeds(dM, dPeakM)) {
-            nPeak = static_cast<int>(i);
+            nPeak = static_cast<int>(k);
             dPeakM = dM;
             dStretchN = dN;
         }
@@ -649,6 +726,7 @@ void CPelkQCalc::DesignSection()
     if (pGoverning) {
         m_design.nResultM = pGoverning->nResult;
         m_design.dDepthM = pGoverning->dDepth;
+        m_design.bAboveLoad = pGoverning->bAboveLoad;
         m_design.dMd = pGoverning->dMd;
         m_design.dNd = pGoverning->dNd;
         m_design.dAs = pGoverning->dAs;
@@ -658,26 +736,27 @@ void CPelkQCalc::DesignSection()
         return;
 
     const double dFck = m_input.dFck / 1000.0;                  // N/mm²
-    const double dFcd = 0.85 * dFck / 1.5;                      // N/mm²
     m_design.dAsMin = MinimumSteel();
     m_design.nBars = BarCount(m_design.dAs);
     m_design.dAsGew = m_design.nBars * kBarArea;
 
-    // Shear: every combination at every node, V_Ed against V_Rd,ct of its own axial force; the
-    // most stirrups govern, without any the least reserve. V_Rd,max against the largest V_Ed.
+    // Shear: every combination at both sides of every node, V_Ed against V_Rd,ct of its own
+    // axial force; the most stirrups govern, without any the least reserve. V_Rd,max against
+    // the largest V_Ed.
     const CShearCheck shear = ShearCheck(m_design.dAsGew);
     for (size_t k = 0; k < m_results.size(); ++k) {
         const CCombinationResult& r = m_results[k];
         if (!r.pComb->bUltimate)
             continue;
-        for (size_t i = 0; i < depths.size(); ++i) {
-            const double V = std::fabs(r.V[i]);
-            const double N = AxialForce(r.pComb->factors, depths[i]);
+        for (size_t i = 0; i < m_cuts.size(); ++i) {
+            const double V = std::fabs(r.ends[m_cuts[i].nEnd]);
+            const double N = AxialForce(r.pComb->factors, i);
             if (m_design.nResultV < 0 || shear.Governs(V, N, m_design.dVed, m_design.dNv)) {
                 m_design.nResultV = static_cast<int>(k);
                 m_design.dVed = V;
                 m_design.dNv = N;
-                m_design.dDepthV = depths[i];
+                m_design.dDepthV = depths[m_cuts[i].nNode];
+                m_design.bAboveLoadV = AboveAxialLoad(i);
             }
             if (m_design.nResultVmax < 0 || Exceeds(V, m_design.dVedMax)) {
                 m_design.nResultVmax = static_cast<int>(k);
@@ -691,7 +770,8 @@ void CPelkQCalc::DesignSection()
     m_design.dVrdct = shear.Vrdct(m_design.dNv);
     const double bw = 0.9 * D;
     const double z = 0.9 * 0.8 * D;
-    m_design.dVrdmax = bw * z * 0.75 * dFcd / 2.0 * 1000.0;
+    m_design.strut = StrutConstants(m_input.nNorm, dFck);
+    m_design.dVrdmax = bw * z * m_design.strut.dNu * m_design.strut.dFcd / 2.0 * 1000.0;
     m_design.dAsw = shear.Asw(m_design.dVed, m_design.dNv);
 }
 
@@ -767,8 +847,11 @@ void CPelkQCalc::WriteResults(int hResult) const
     CResultTree::AddCurve(hCurves, "eph", eph);
     for (const CCombinationResult& r : m_results) {
         const int nNr = r.pComb->nNr;
-        const int hGroup = CResultTree::AddGroup(hCurves, ("lk" + std::to_string(nNr)).c_str(),
-                                                 kCombination + std::to_string(nNr) + ": " + r.pComb->strArt);
+        // A rule repeated in other proofs is solved once: its curves name them.
+        std::string strTitle = kCombination + std::to_string(nNr) + ": " + r.pComb->strArt;
+        for (const CCombination* p : m_combinations.SameAs(*r.pComb))
+            strTitle += std::string(", ") + kCombination + std::to_string(p->nNr) + ": " + p->strArt;
+        const int hGroup = CResultTree::AddGroup(hCurves, ("lk" + std::to_string(nNr)).c_str(), strTitle);
         struct Leaf { const char* pszName; const char* pszTitle; const char* pszUnit; int nDigits; const std::vector<double>* pValues; double dScale; };
         const Leaf leaves[] = {
             { "w", kDeflection, "cm", 3, &r.w, 100.0 },

@@ -72,6 +72,7 @@ public:
     {
         int nResult = -1;
         double dDepth = 0.0;            // m
+        bool bAboveLoad = false;        // just above an axial load at that depth
         double dMd = 0.0;               // kNm, magnitude
         double dNd = 0.0;               // kN, compression positive
         double dAs = 0.0;               // cm², required
@@ -87,6 +88,16 @@ public:
         bool bGermanVmin = false;       // v_min after the German national annex (DIN 1045-1 alike)
         const char* pszSource = "";     // the rule they come from, as the result document names it
     };
+    // The strut's resistance of a code at the strut angle 45°: V_Rd,max = b_w z nu f_cd / 2 with
+    // f_cd = alpha_cc f_ck / gamma_c.
+    struct CStrutConstants
+    {
+        double dAlphaCc = 0.0;
+        double dNu = 0.0;
+        double dFcd = 0.0;              // N/mm²
+        const char* pszNu = "";         // nu's rule as the result document writes it
+        const char* pszSource = "";
+    };
     struct CDesign
     {
         std::vector<CDesignCase> cases;
@@ -95,9 +106,11 @@ public:
         double dMaxM = 0.0;             // kNm, largest |M| of the ultimate combinations
         bool bGermanAnnex = false;      // v_min after the German national annex (or DIN 1045-1)
         CShearConstants shear;
+        CStrutConstants strut;
         double dVmin = 0.0;             // N/mm²
         int nResultM = -1;
         double dDepthM = 0.0;           // m
+        bool bAboveLoad = false;        // just above an axial load at that depth
         double dMd = 0.0;               // kNm
         double dNd = 0.0;               // kN, compression positive
         double dAs = 0.0;               // cm², required
@@ -106,6 +119,7 @@ public:
         int nBars = 0;                  // bars of diameter 20 mm
         int nResultV = -1;              // the shear case that needs the most stirrups
         double dDepthV = 0.0;
+        bool bAboveLoadV = false;       // just above an axial load at that depth
         double dVed = 0.0;              // kN
         double dNv = 0.0;               // kN, its axial force, compression positive
         double dVrdct = 0.0;            // at that axial force
@@ -131,6 +145,18 @@ public:
         bool Governs(double dV1, double dN1, double dV2, double dN2) const;
     };
 
+    // A section just above or just below a node, head to foot: the forces jump at a node with a
+    // point load, and an axial one changes the axial force there, so that both sides are
+    // designed. Its shear force is ends[nEnd], its moment ends[nEnd + 1] of a response; bNode:
+    // the side whose values the node results (CCombinationResult::M, V) give.
+    struct CCut
+    {
+        int nNode = 0;
+        size_t nEnd = 0;
+        bool bAbove = false;
+        bool bNode = false;
+    };
+
     CPelkQCalc();
     ~CPelkQCalc() override;
 
@@ -153,11 +179,19 @@ public:
     const std::map<int, CLateralPileModel::CResponse>& LoadCaseResponses() const { return m_cases; }
     // Per load case alone (characteristic), with reduced bedding.
     const std::map<int, CCombinationResult>& ReducedLoadCases() const { return m_reducedCases; }
+    // One per combination that repeats no earlier one (CCombination::nSameAs 0): a rule the
+    // position holds in several proofs is solved once.
     const std::vector<CCombinationResult>& Results() const { return m_results; }
     const CEarthSupport& EarthSupport() const { return m_earth; }
     const std::vector<CSection>& Sections() const { return m_sections; }
     const CServiceability& Serviceability() const { return m_service; }
     const CDesign& Design() const { return m_design; }
+    const std::vector<CCut>& Cuts() const { return m_cuts; }
+    // Axial force (kN, compression positive) in a cut of a combination; of one load case alone.
+    double AxialForce(const CCombinationEnvelope::Factors& factors, size_t nCut) const;
+    double CaseAxialForce(int nLoadCase, size_t nCut) const;
+    // Whether a cut lies just above an axial load (its axial force differs from below the node).
+    bool AboveAxialLoad(size_t nCut) const;
     // Characteristic earth resistance e_ph,k (kN/m²) per node, of the layer below the node; for
     // a pile under axial tension with bTension.
     const std::vector<double>& NodeEph(bool bTension = false) const { return m_eph[bTension ? 1 : 0]; }
@@ -170,6 +204,11 @@ public:
     // The shear constants of a code: the German ones (DIN 1045-1 and the Eurocode with the German
     // annex) or the recommended ones of the Eurocode (without the annex, and the other codes).
     static CShearConstants ShearConstants(int nNorm);
+    // The strut's constants of a code for f_ck (N/mm²): the recommended ones of the Eurocode
+    // (nu = 0.6 (1 - f_ck/250), alpha_cc 1.0) without the annex and for SIA, which the program
+    // does not follow itself; the German ones (nu = 0.75 nu_2, alpha_cc 0.85) for the annex and
+    // DIN 1045-1.
+    static CStrutConstants StrutConstants(int nNorm, double dFck);
     // Distance of the bars' axis from the pile surface, m: cover, spiral and half the bar.
     static double BarAxis();
     // Resultant of the bedding of one load case (kN), in the direction of the loads.
@@ -262,7 +301,8 @@ private:
     // The elastic responses of the load cases added up.
     CCombinationResult Superposed(const Factors& factors) const;
     void Fill(CCombinationResult& r) const;
-    double AxialForce(const Factors& factors, double z) const;
+    // The cuts and the axial force of every load case in each.
+    void MakeCuts();
     CEarthSupport EarthSupportOf(const CCombinationResult& r, const CCombination& c) const;
     // The soil layers along the pile, each proven on its own.
     std::vector<CSection> SoilSections() const;
@@ -296,6 +336,8 @@ private:
     CServiceability m_service;
     CDesign m_design;
     COwnChoice m_choice;
+    std::vector<CCut> m_cuts;
+    std::map<int, std::vector<double>> m_cutAxial;
     size_t m_nMaxScreened = kMaxScreened;
     size_t m_nMaxStates = kMaxStates;
 };

@@ -39,35 +39,31 @@ const double kPi = 3.14159265358979323846;
 
 typedef CCombinationEnvelope::CChoice CChoice;
 
-// The load cases' elastic values at every node: deflection, moment below and above the node
-// (both sides of a moment load), shear force and axial force; [node][load case].
+// The load cases' elastic values: the deflection at every node, and moment, shear force and
+// axial force in the cuts just above and below every node (CPelkQCalc::Cuts); [node or cut][load
+// case].
 struct CNodeValues
 {
-    std::vector<std::vector<double>> w, below, above, V, N;
+    std::vector<std::vector<double>> w, M, V, N;
 };
 
 CNodeValues NodeValues(const CPelkQCalc& calc, const std::vector<int>& loadCases)
 {
     const CLateralPileModel& model = calc.Model();
-    const int nNode = model.NodeCount();
-    const int nElem = model.ElementCount();
+    const std::vector<CPelkQCalc::CCut>& cuts = calc.Cuts();
     const size_t nCases = loadCases.size();
     CNodeValues v;
-    for (std::vector<std::vector<double>>* p : { &v.w, &v.below, &v.above, &v.V, &v.N })
-        p->assign(nNode, std::vector<double>(nCases, 0.0));
+    v.w.assign(model.NodeCount(), std::vector<double>(nCases, 0.0));
+    for (std::vector<std::vector<double>>* p : { &v.M, &v.V, &v.N })
+        p->assign(cuts.size(), std::vector<double>(nCases, 0.0));
     for (size_t j = 0; j < nCases; ++j) {
         const CLateralPileModel::CResponse& r = calc.LoadCaseResponses().at(loadCases[j]);
-        for (int i = 0; i < nNode; ++i) {
-            const bool bLast = i == nElem;
-            const int e = bLast ? nElem - 1 : i;
+        for (size_t i = 0; i < v.w.size(); ++i)
             v.w[i][j] = r.u[2 * i];
-            v.V[i][j] = r.ends[4 * e + (bLast ? 2 : 0)];
-            v.below[i][j] = r.ends[4 * e + (bLast ? 3 : 1)];
-            v.above[i][j] = i > 0 ? r.ends[4 * (i - 1) + 3] : 0.0;
-            for (const CPelkQInput::CLoad& l : calc.Input().loads) {
-                if (l.lf == loadCases[j] && l.art == 0 && l.abstand <= model.Depths()[i] + 1e-9)
-                    v.N[i][j] += l.p;
-            }
+        for (size_t k = 0; k < cuts.size(); ++k) {
+            v.V[k][j] = r.ends[cuts[k].nEnd];
+            v.M[k][j] = r.ends[cuts[k].nEnd + 1];
+            v.N[k][j] = calc.CaseAxialForce(loadCases[j], k);
         }
     }
     return v;
@@ -387,20 +383,16 @@ std::vector<CChoice> CPelkQCalc::ChooseDesign(const CCombinationEnvelope& envelo
     {
         std::vector<CCombinationEnvelope::CVertex> vertices;
         double dMaxM = 0.0;
-        bool bNode = false;     // the moment at the node itself (not above a moment load)
+        bool bNode = false;     // the moment of the node results (CCut::bNode)
     };
     std::vector<CSectionHull> hulls;
-    for (size_t i = 0; i < v.w.size(); ++i) {
-        for (bool bBelow : { true, false }) {
-            if (!bBelow && i == 0)
-                continue;
-            CSectionHull h;
-            h.vertices = envelope.Hull(bBelow ? v.below[i] : v.above[i], v.N[i], true);
-            h.bNode = bBelow;
-            for (const CCombinationEnvelope::CVertex& p : h.vertices)
-                h.dMaxM = std::max(h.dMaxM, std::fabs(p.x));
-            hulls.push_back(h);
-        }
+    for (size_t k = 0; k < v.M.size(); ++k) {
+        CSectionHull h;
+        h.vertices = envelope.Hull(v.M[k], v.N[k], true);
+        h.bNode = Cuts()[k].bNode;
+        for (const CCombinationEnvelope::CVertex& p : h.vertices)
+            h.dMaxM = std::max(h.dMaxM, std::fabs(p.x));
+        hulls.push_back(h);
     }
     // The largest moments (at the nodes, and on either side) for the exports and the summary.
     for (bool bNodesOnly : { false, true }) {
@@ -461,8 +453,8 @@ std::vector<CChoice> CPelkQCalc::ChooseDesign(const CCombinationEnvelope& envelo
     if (governing.empty())
         return chosen;
 
-    // Shear: the best point (V, N) at every node, of either sign of V, by the stirrups and the
-    // reserve with the bars the bending needs.
+    // Shear: the best point (V, N) at both sides of every node, of either sign of V, by the
+    // stirrups and the reserve with the bars the bending needs.
     const CShearCheck shear = ShearCheck(ProvidedSteel(governing[0].d.dAs));
     const CCombinationEnvelope::Better better = [&](double x1, double y1, double x2, double y2) {
         return shear.Governs(x1, y1, x2, y2);
@@ -533,7 +525,7 @@ std::vector<CChoice> CPelkQCalc::Choose(const CCombinationEnvelope& envelope, bo
         chosen.insert(chosen.end(), soil.begin(), soil.end());
         return chosen;
     }
-    Extremes(envelope, v.below, true, pool);
+    Extremes(envelope, v.M, true, pool);
     chosen.insert(chosen.end(), pool.begin(), pool.end());
     return Screen(envelope, chosen, true, true, true);
 }
@@ -556,7 +548,6 @@ std::vector<CChoice> CPelkQCalc::Screen(const CCombinationEnvelope& envelope, st
     CCombination comb;
     comb.bUltimate = bUltimate;
     const CCircularSection section(m_input.dDiameter, BarAxis(), m_input.dFck, m_input.dFyk);
-    const std::vector<double>& depths = m_pModel->Depths();
     const std::vector<CSection> ranges = SoilSections();
     std::vector<CSection> sections = ranges;
     CEarthSupport earth;
@@ -611,11 +602,12 @@ std::vector<CChoice> CPelkQCalc::Screen(const CCombinationEnvelope& envelope, st
             nDesign = static_cast<int>(k);
         }
         Largest(nMaxMoment, dMaxM, k);
-        for (size_t i = 0; i < r.M.size(); ++i) {
+        for (size_t i = 0; i < r.M.size(); ++i)
             Largest(nMaxNodeMoment, std::fabs(r.M[i]), k);
-            Largest(nMaxShear, std::fabs(r.V[i]), k);
-            const double V = std::fabs(r.V[i]);
-            const double N = AxialForce(factors[k], depths[i]);
+        for (size_t i = 0; i < Cuts().size(); ++i) {
+            const double V = std::fabs(r.ends[Cuts()[i].nEnd]);
+            const double N = AxialForce(factors[k], i);
+            Largest(nMaxShear, V, k);
             bool bBeaten = false;
             for (const auto& p : shearPoints[k])
                 bBeaten = bBeaten || (p.first >= V && p.second <= N);

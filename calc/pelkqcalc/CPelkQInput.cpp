@@ -20,9 +20,14 @@ const char* const kModulusNegative = ": Der Steifemodul darf nicht negativ sein.
 const char* const kWeightNegative = ": Die Wichte darf nicht negativ sein.";
 const char* const kCohesionNegative = ": Die Kohäsion darf nicht negativ sein.";
 const char* const kNoValues1 = "Für ";
-const char* const kNoValues2 = " liegen keine Materialwerte vor (";
-const char* const kNoValues3 = "): das Material ist in den Materialdatenbanken nicht vorhanden. Im Dialog \"Material\" "
-                               "ist ein anderes zu wählen.";
+// The position carries no copy of the grade's values (a name alone, e.g. written by another program).
+const char* const kNoCopy2 = " enthält die Position keine Kopie der Materialwerte (";
+const char* const kNoCopy3 = " fehlt): gerechnet wird nur mit den Werten, die die Position beim Wählen des Materials aus "
+                             "den Materialdatenbanken übernimmt, nie mit dem Namen der Sorte. Im Dialog \"Material\" ist "
+                             "die Sorte (erneut) zu wählen.";
+// The copy is there, without a usable value.
+const char* const kBadCopy2 = " enthält die Kopie der Materialwerte in der Position keinen gültigen Wert ";
+const char* const kBadCopy3 = ". Im Dialog \"Material\" ist die Sorte (erneut) zu wählen.";
 
 // A property's value from a copied material object ("Wert01" of the "Eigenschaft" with that
 // "Kurzname"); false when missing or not a number.
@@ -65,9 +70,12 @@ void CPelkQInput::ReadMaterial(const CCalcElement& mate, std::string& strConcret
     // from its name: a name says nothing certain of its values ("B35" is an old grade).
     auto Value = [](const CCalcElement& choice, const char* pszShort, const char* pszWhat, const std::string& strName) {
         double d = 0.0;
-        if (!(FindProperty(choice.Child("objekt"), pszShort, d) && d > 0.0))
-            throw CCalcError(kNoValues1 + std::string(pszWhat) + (strName.empty() ? "" : " \"" + strName + "\"") +
-                             kNoValues2 + pszShort + kNoValues3);
+        if (!(FindProperty(choice.Child("objekt"), pszShort, d) && d > 0.0)) {
+            const std::string strWhat = kNoValues1 + std::string(pszWhat) + (strName.empty() ? "" : " \"" + strName + "\"");
+            if (!choice.Child("objekt").Exists())
+                throw CCalcError(strWhat + kNoCopy2 + pszShort + kNoCopy3);
+            throw CCalcError(strWhat + kBadCopy2 + pszShort + kBadCopy3);
+        }
         return d;
     };
     const CCalcElement beton = mate.Child("beton");

@@ -41,6 +41,12 @@ const char* const kPoint = "Punktlast";
 // Shown as the utilisation of a section the design could not reinforce.
 const double kNoDesign = 999.99;
 const char* const kLine = "Streckenlast";
+const char* const kSameFactors = "Mit gleichen Faktoren, ebenso maßgebend: ";
+const int kCodeSia = 12;
+const char* const kSiaShear = "Die Querkraftbemessung nach SIA 262 ist im Programm nicht umgesetzt: für \"SIA 262 / SIA 267\" "
+                              "gelten die empfohlenen Werte von DIN EN 1992-1-1 wie oben genannt.";
+// A section just above an axial point load, beside its depth.
+const char* const kAbove = " oben";
 const char* const kTensionRule = ": Zug im Pfahl, der Pfahl bewegt sich nach oben. Die Wandreibung stützt den "
                                  "Erdwiderstand dort nicht: delta_p = 0 bzw. der eingegebene negative Wert.";
 const char* const kTensionNote = " - Zug im Pfahl: Erdwiderstand ohne stützende Wandreibung";
@@ -87,7 +93,11 @@ std::string CPelkQReport::CombinationName(int nResult) const
     if (nResult < 0)
         return "-";
     const CCombination& c = *m_calc.Results()[nResult].pComb;
-    return "LK " + std::to_string(c.nNr) + " (" + c.strArt + ")";
+    std::string str = "LK " + std::to_string(c.nNr) + " (" + c.strArt + ")";
+    // The same rule in other proofs governs there alike.
+    for (const CCombination* p : m_calc.Combinations().SameAs(c))
+        str += ", LK " + std::to_string(p->nNr) + " (" + p->strArt + ")";
+    return str;
 }
 
 bool CPelkQReport::TensionDiffers() const
@@ -185,6 +195,10 @@ void CPelkQReport::WriteInput(CRtfDocument& doc) const
     doc.ParagraphRtf(E("Die letzte Schicht reicht bis zum Pfahlfuß. Wandreibung ") + "|" + G("d") + Sub("p") + "| " +
                      E("höchstens 2/3 ") + G("j") + E("; unterhalb des Grundwassers mit ") + G("g") +
                      E("' = ") + G("g") + E(" - 10 kN/m³."));
+    doc.ParagraphRtf(E("Vorzeichen von ") + G("d") + Sub("p") + E(": Solange der Pfahl nicht nach oben gezogen wird, gilt der Betrag; "
+                                                               "zieht eine Lastkombination den Pfahl nach oben (Zug im Pfahl), gilt ") +
+                     G("d") + Sub("p") + E(" = 0, ein negativer Wert wirkt dann gegen den Pfahl unter Zug (mit seinem Vorzeichen "
+                                           "angesetzt, kleinerer Erdwiderstand)."));
 
     doc.SubHeading(kLoads);
     doc.BeginTable({ 0.8, 1.0, 2.3, 3.2, 1.4, 1.5, 1.5, 1.5, 1.5, 1.5, 1.3 }, "lllllrrrrrr");
@@ -257,6 +271,16 @@ void CPelkQReport::WriteSummary(CRtfDocument& doc) const
     const std::string strTension = TensionCombinations();
     if (!strTension.empty())
         doc.Paragraph(strTension + kTensionRule);
+    // A governing rule that stands in several proofs governs each of them.
+    std::vector<int> governing = { eb.nResult, sv.bDone ? sv.nResult : -1, de.nResultM, de.nResultVmax };
+    for (const CPelkQCalc::CSection& s : m_calc.Sections())
+        governing.push_back(s.nResult);
+    std::sort(governing.begin(), governing.end());
+    governing.erase(std::unique(governing.begin(), governing.end()), governing.end());
+    for (int nResult : governing) {
+        if (nResult >= 0 && !m_calc.Combinations().SameAs(*m_calc.Results()[nResult].pComb).empty())
+            doc.Paragraph(kSameFactors + CombinationName(nResult) + ".");
+    }
 
     double dMaxW = 0.0;
     double dMaxM = 0.0;
@@ -510,18 +534,20 @@ void CPelkQReport::WriteDesign(CRtfDocument& doc) const
     doc.Paragraph("Bemessung jeder Lastkombination mit ihren Wertepaaren M und N nach der Dehnungsverteilung im Kreisquerschnitt: "
                   "Beton nach dem Parabel-Rechteck-Diagramm, Betonstahl bilinear (eps_ud = 25 ‰), Längsbewehrung auf einem Ring "
                   "im Achsabstand " + N(de.dAxis * 100.0, 1) + " cm vom Rand (Betondeckung 7.5 cm, Wendel Ø 10). "
-                  "Je Abschnitt gleicher Längskraft wird die Stelle des größten Moments bemessen.");
+                  "Je Abschnitt gleicher Längskraft wird die Stelle des größten Moments bemessen; an einer Punktlast mit "
+                  "Längskraft gehört das Moment der Stelle zu beiden Abschnitten, mit der Längskraft unmittelbar oberhalb "
+                  "(\"oben\") und unterhalb der Last.");
     doc.BeginTable({ 3.4, 2.0, 2.8, 2.8, 2.8, 2.0 }, "lrrrrl");
     doc.HeaderRow({ "LK", "z [m]", "M" + Sub("Ed") + " [kNm]", "N" + Sub("Ed") + " [kN]", "A" + Sub("s,erf") + E(" [cm²]"), "" });
     for (const CPelkQCalc::CDesignCase& c : de.cases) {
         const bool bGoverning = c.nResult == de.nResultM;
-        doc.Row({ std::to_string(m_calc.Results()[c.nResult].pComb->nNr), N(c.dDepth), N(c.dMd), N(c.dNd),
+        doc.Row({ std::to_string(m_calc.Results()[c.nResult].pComb->nNr), N(c.dDepth) + (c.bAboveLoad ? kAbove : ""), N(c.dMd), N(c.dNd),
                   c.bOk ? N(c.dAs) : "> " + N(c.dAs), E(bGoverning ? "maßgebend" : "") });
     }
     doc.EndTable();
     doc.BeginTable({ 8.0, 5.0 }, "lr");
     doc.Row({ E("maßgebende Lastkombination"), E(CombinationName(de.nResultM)) });
-    doc.Row({ E("Stelle z"), N(de.dDepthM) + " m" });
+    doc.Row({ E("Stelle z"), N(de.dDepthM) + " m" + (de.bAboveLoad ? kAbove : "") });
     doc.Row({ "M" + Sub("Ed"), N(de.dMd) + " kNm" });
     doc.Row({ "N" + Sub("Ed") + E(" (Druck positiv)"), N(de.dNd) + " kN" });
     doc.Row({ "A" + Sub("s,erf"), N(de.dAs) + E(" cm²") });
@@ -532,12 +558,13 @@ void CPelkQReport::WriteDesign(CRtfDocument& doc) const
         doc.Warning("Der Querschnitt reicht auch mit " + N(CCircularSection::kMaxRatio * 100.0, 0) +
                     " % Bewehrung nicht aus: der Pfahldurchmesser ist zu vergrößern.");
     doc.SubHeading("Querkraft");
-    doc.Paragraph("Nachweis jeder Lastkombination an jeder Stelle mit ihrer eigenen Längskraft: maßgebend ist die größte "
+    doc.Paragraph("Nachweis jeder Lastkombination an jeder Stelle, an einer Punktlast unmittelbar oberhalb und unterhalb, "
+                  "mit ihrer eigenen Längskraft: maßgebend ist die größte "
                   "erforderliche Querkraftbewehrung, ohne erforderliche die kleinste Reserve V_Rd,ct - V_Ed. Die "
                   "Druckstrebe wird mit der größten Querkraft nachgewiesen.");
     doc.BeginTable({ 8.0, 5.0 }, "lr");
     doc.Row({ E("maßgebende Lastkombination"), E(CombinationName(de.nResultV)) });
-    doc.Row({ E("Stelle z"), N(de.dDepthV) + " m" });
+    doc.Row({ E("Stelle z"), N(de.dDepthV) + " m" + (de.bAboveLoadV ? kAbove : "") });
     doc.Row({ E("Ersatzquerschnitt b") + Sub("w") + " = 0.9 D, d = 0.8 D", N(0.9 * D, 3) + " / " + N(0.8 * D, 3) + " m" });
     doc.Row({ "V" + Sub("Ed"), N(de.dVed) + " kN" });
     doc.Row({ "N" + Sub("Ed") + E(" (Druck positiv)"), N(de.dNv) + " kN" });
@@ -559,6 +586,12 @@ void CPelkQReport::WriteDesign(CRtfDocument& doc) const
     if (de.bGermanAnnex)
         doc.Paragraph("v_min = (0.0525 / 1.5) k^1.5 f_ck^0.5 für d <= 600 mm, (0.0375 / 1.5) k^1.5 f_ck^0.5 für d > 800 mm, "
                       "dazwischen linear.");
+    const CPelkQCalc::CStrutConstants& st = de.strut;
+    doc.Paragraph("V_Rd,max = b_w z nu f_cd / (cot theta + tan theta) mit theta = 45°, nu = " + std::string(st.pszNu) + " = " +
+                  N(st.dNu, 3) + ", f_cd = alpha_cc f_ck / 1.5 = " + N(st.dAlphaCc, 2) + " · " + N(in.dFck / 1000.0, 1) +
+                  " / 1.5 = " + N(st.dFcd) + " MN/m² nach " + st.pszSource + ".");
+    if (in.nNorm == kCodeSia)
+        doc.Paragraph(kSiaShear);
     if (de.dVedMax > de.dVrdmax)
         doc.Warning("Die Druckstrebentragfähigkeit ist überschritten: der Querschnitt ist zu vergrößern.");
     else if (de.dAsw <= 0.0)

@@ -412,6 +412,10 @@ TEST_F(PelkQHostSessionTest, AnEngineerTypesValuesCalculatesAndReadsTheResults)
     Press(VK_ESCAPE);
     EXPECT_EQ("45.000 m", Str(bome.GetItemText(1, 3))) << "the double click put the caret behind the 4";
     EXPECT_TRUE(CWindowPicture::SavePng(dlg.m_bome.m_hWnd, "pelkq-bome-page.png"));
+    // The soil page's tip, below the host's window, states the sign of the wall friction's angle.
+    const CString strTip = s.m_session.GetFrame().GetTipText();
+    EXPECT_NE(-1, strTip.Find("ein negativer Wert wirkt dann gegen den Pfahl unter Zug")) << (LPCSTR)strTip;
+    EXPECT_TRUE(CWindowPicture::SavePng(s.m_session.GetFrame().m_hWnd, "pelkq-host-soil-tip.png"));
 
     // Loads: H 120 kN edits as "120"; the second variable of the value cell's menu goes in.
     s.ClickTab(CPelkQDlg::TabLast);

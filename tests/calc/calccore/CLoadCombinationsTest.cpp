@@ -362,3 +362,71 @@ TEST(CLoadCombinationsTest, OwnCombinationsLeaveOutAccidentalAndSeismicActions)
         NORVIK_CloseDoc(hDoc);
     }
 }
+TEST(CLoadCombinationsTest, RuleTextShowsEveryDecimalOfAFactor)
+{
+    // Two decimals at least, more where the factor has them: 1.5 x 0.53 = 0.795 (not "0.80"),
+    // so that the rule can be recomputed from the document.
+    struct Case { Factors factors; const char* pszRule; };
+    const Case kCases[] = {
+        { { { 1, 1.35 }, { 2, 1.5 } }, "1.35*(1) + 1.50*(2)" },
+        { { { 1, 1.0 }, { 3, 1.5 * 0.53 } }, "1.00*(1) + 0.795*(3)" },
+        { { { 2, 1.5 * 0.7 }, { 4, 1.5 * 0.75 } }, "1.05*(2) + 1.125*(4)" },
+        { { { 5, 0.123456 }, { 6, -0.5 } }, "0.123456*(5) + -0.50*(6)" },
+        { { { 7, 1.0 / 3.0 } }, "0.333333*(7)" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszRule);
+        EXPECT_EQ(c.pszRule, CLoadCombinations::RuleText(c.factors));
+        Factors parsed;
+        ASSERT_TRUE(CLoadCombinations::ParseRule(c.pszRule, parsed));
+        ASSERT_EQ(c.factors.size(), parsed.size());
+        for (size_t i = 0; i < parsed.size(); ++i)
+            EXPECT_NEAR(c.factors[i].second, parsed[i].second, 5e-7) << "recomputed from the text";
+    }
+}
+
+TEST(CLoadCombinationsTest, ReadsEveryRuleAndMarksTheRepeatedOnes)
+{
+    // 1,351 rules, the ultimate ones in three proofs: each is read, numbered in order, and a rule
+    // of the same kind and factors as an earlier one names it (its results are the earlier one's);
+    // an accidental or characteristic one with the same factors is of another kind.
+    std::vector<CTestAction> actions = { { 1, 0, 0 } };
+    for (int lf = 2; lf <= 7; ++lf)
+        actions.push_back({ lf, 1, 0 });
+    const std::vector<std::pair<std::string, std::string>> generated = GeneratedCombinations(actions, { 0, 6, 9, 5 });
+    ASSERT_EQ(1351u, generated.size());
+    std::vector<std::pair<const char*, const char*>> rules;
+    for (const auto& g : generated)
+        rules.emplace_back(g.first.c_str(), g.second.c_str());
+    rules.emplace_back("GZT STR BS-A außergewöhnlich", generated[0].second.c_str());
+    rules.emplace_back("GZT GEO BS-P", "1.50*(7) + 1.00*(1)");
+    const int hDoc = NORVIK_CreateDoc("");
+    const int hInput = BuildInput(hDoc, rules);
+    CLoadCombinations lk;
+    lk.Read(CCalcElement(hInput), { 1, 2, 3, 4, 5, 6, 7 }, {});
+    ASSERT_EQ(1353u, lk.All().size());
+    std::vector<const CCombination*> first;
+    for (const CCombination& c : lk.All()) {
+        EXPECT_EQ(static_cast<int>(&c - &lk.All()[0]) + 1, c.nNr);
+        if (c.nSameAs == 0) {
+            first.push_back(&c);
+            continue;
+        }
+        ASSERT_LT(c.nSameAs, c.nNr);
+        const CCombination& o = lk.All()[c.nSameAs - 1];
+        EXPECT_EQ(0, o.nSameAs) << "the first of its factors";
+        EXPECT_EQ(o.bUltimate, c.bUltimate);
+        EXPECT_EQ(o.bAccidental, c.bAccidental);
+        EXPECT_EQ(o.factors.size(), c.factors.size());
+        for (const auto& f : c.factors)
+            EXPECT_EQ(f.second, o.Factor(f.first));
+    }
+    EXPECT_EQ(386u + 193u + 1u, first.size()) << "three ultimate proofs alike; the accidental one on its own";
+    const CCombination& last = lk.All().back();
+    EXPECT_NE(0, last.nSameAs) << "the terms in another order";
+    EXPECT_EQ("1.00*(1) + 1.50*(7)", lk.All()[last.nSameAs - 1].strRegel);
+    const std::vector<const CCombination*> same = lk.SameAs(lk.All()[last.nSameAs - 1]);
+    ASSERT_EQ(3u, same.size());
+    EXPECT_EQ(&last, same.back());
+    NORVIK_CloseDoc(hDoc);
+}

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,13 @@ struct Computed
     int hDoc;
     CPelkCalc calc;
 };
+
+// The combinations read from the position (the others are the program's own of a kind it lacks).
+size_t Read(const CPelkCalc& calc)
+{
+    const std::vector<CCombination>& all = calc.Combinations().All();
+    return static_cast<size_t>(std::count_if(all.begin(), all.end(), [](const CCombination& c) { return !c.bDefault; }));
+}
 
 std::string Rule(const CPelkCalc::CProof& p)
 {
@@ -115,5 +123,58 @@ TEST(CPelkCombinationsTest, OwnCombinationsGiveWhatEveryCombinationGives)
         Computed full(s, true);
         EXPECT_LE(own.calc.Combinations().All().size(), 6u) << "the extremes of the axial force";
         ExpectSame(full.calc, own.calc);
+    }
+}
+
+TEST(CPelkCombinationsTest, EveryRuleOfThePositionIsCalculated)
+{
+    // 300 rules of 1.00 x G before 1.35 x G + 1.50 x Q: the 301st governs with E_d 2.22 MN (not
+    // the 1.20 MN of the first 300).
+    PelkTestSetup s;
+    s.loads = { { 1, 1200.0 }, { 2, 400.0 } };
+    s.actions = { { 1, 0, 0 }, { 2, 1, 0 } };
+    s.psi0 = { 0.7 };
+    s.combinations.assign(300, { "GZT GEO BS-P", "1.00*(1)" });
+    s.combinations.push_back({ "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" });
+    Computed given(s, false);
+    ASSERT_EQ(301u, Read(given.calc));
+    ASSERT_NE(nullptr, given.calc.Compression().pComb);
+    EXPECT_EQ(301, given.calc.Compression().pComb->nNr);
+    EXPECT_NEAR(2.22, given.calc.Compression().dEd, 1e-12);
+}
+
+TEST(CPelkCombinationsTest, GeneratedRulesBeyondThreeHundredGiveWhatTheOwnSetGives)
+{
+    // One permanent and six variable actions: the generator writes 386 ultimate rules per proof,
+    // and an axially loaded pile's position holds them twice ("GZT GEO BS-P", "GZT STR BS-P")
+    // beside the characteristic ones. The largest and smallest axial force lie among the last
+    // rules (load case 7 leads and pulls the pile up), which every rule read finds as the own
+    // set does.
+    PelkTestSetup s;
+    s.dDiameter = 0.6;
+    s.loads = { { 1, 900.0 }, { 2, 300.0 }, { 3, 250.0 }, { 4, -150.0 }, { 5, 200.0 }, { 6, 100.0 }, { 7, -1400.0 } };
+    s.actions = { { 1, 0, 0 } };
+    for (int lf = 2; lf <= 7; ++lf)
+        s.actions.push_back({ lf, 1, 0 });
+    s.psi0 = { 0.7 };
+    s.nServiceability = 1;
+    s.dAllowed = 2.0;
+    const Computed own(s, false);
+    struct Case { std::vector<int> proofs; size_t nRules; const char* why; };
+    const Case kCases[] = {
+        { { 6 }, 386u, "one proof" },
+        { { 6, 9, 5 }, 965u, "ultimate twice, characteristic" },
+        { { 0, 6, 9, 5 }, 1351u, "ultimate three times, characteristic" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        PelkTestSetup generated = s;
+        generated.combinations = GeneratedCombinations(s.actions, c.proofs);
+        ASSERT_EQ(c.nRules, generated.combinations.size());
+        const Computed given(generated, false);
+        EXPECT_EQ(c.nRules, Read(given.calc)) << "every rule read";
+        ASSERT_NE(nullptr, given.calc.Tension().pComb);
+        EXPECT_GT(given.calc.Tension().pComb->nNr, 300);
+        ExpectSame(given.calc, own.calc);
     }
 }

@@ -1,6 +1,7 @@
 // The circular section's required steel against the resistance of a strain plane integrated
 // strip by strip and bar by bar.
 #include "CCircularSection.h"
+#include "CFibreSection.h"
 
 #include <gtest/gtest.h>
 
@@ -11,35 +12,9 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 
-// N (kN, compression positive) and M (kNm) of the plane with the strains eTop at the top fibre
-// and eSteel at the lowest bar: C30/37 (fcd 17 MN/m²), B500 (fyd 434.8 MN/m², Es 200000),
-// D 1.2 m, bars on the ring of radius 0.6 - 0.095 m, steel area As (m²) in 720 bars.
-void ByHand(double eTop, double eSteel, double dAs, double& dN, double& dM)
-{
-    const double R = 0.6;
-    const double Rs = 0.6 - 0.095;
-    const double fcd = 0.85 * 30000.0 / 1.5;
-    const double fyd = 500000.0 / 1.15;
-    auto Strain = [&](double y) { return eTop + (eSteel - eTop) * (R - y) / (R + Rs); };
-    dN = 0.0;
-    dM = 0.0;
-    const int nStrips = 20000;
-    for (int i = 0; i < nStrips; ++i) {
-        const double y = -R + (i + 0.5) * 2.0 * R / nStrips;
-        const double b = 2.0 * std::sqrt(R * R - y * y);
-        const double c = -Strain(y);
-        const double sigma = c <= 0.0 ? 0.0 : c >= 0.002 ? fcd : fcd * (1.0 - (1.0 - c / 0.002) * (1.0 - c / 0.002));
-        dN += sigma * b * 2.0 * R / nStrips;
-        dM += sigma * b * 2.0 * R / nStrips * y;
-    }
-    const int nBars = 720;
-    for (int i = 0; i < nBars; ++i) {
-        const double y = Rs * std::cos((i + 0.5) * 2.0 * kPi / nBars);
-        const double sigma = std::max(-fyd, std::min(fyd, 200.0e6 * Strain(y)));
-        dN -= sigma * dAs / nBars;
-        dM -= sigma * dAs / nBars * y;
-    }
-}
+// C30/37 (fcd 17 MN/m²), B500 (fyd 434.8 MN/m², Es 200000), D 1.2 m, bars on the ring of radius
+// 0.6 - 0.095 m, summed strip by strip and bar by bar.
+const CFibreSection kByHand(1.2, 0.095, 30000.0, 500000.0);
 
 } // namespace
 
@@ -56,7 +31,7 @@ TEST(CCircularSectionTest, RequiredSteelOfThreePairsFromTheirStrainPlanes)
         SCOPED_TRACE(c.why);
         double dN = 0.0;
         double dM = 0.0;
-        ByHand(c.eTop, c.eSteel, c.dAs, dN, dM);
+        kByHand.Resultant(c.eTop, c.eSteel, c.dAs, dN, dM);
         double dAs = 0.0;
         ASSERT_TRUE(section.RequiredSteel(dM, dN, dAs)) << "M " << dM << " N " << dN;
         EXPECT_NEAR(c.dAs, dAs, 0.005 * c.dAs) << "M " << dM << " N " << dN;

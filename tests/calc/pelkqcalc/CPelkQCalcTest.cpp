@@ -5,6 +5,7 @@
 #include "CCalcError.h"
 #include "CCalcRoutine.h"
 #include "CCircularSection.h"
+#include "CFibreSection.h"
 #include "CPelkQCalc.h"
 #include "CRtfDocument.h"
 #include "CTestFolder.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -51,6 +53,18 @@ PelkQTestSetup PressedOrPulled(double dCompression, double dTension)
     s.combinations = { { "GZT GEO BS-P", "1.35*(1)" }, { "GZT GEO BS-P", "1.00*(1) + 1.50*(2)" },
                        { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } };
     return s;
+}
+
+// The setup calculated through the routine, as the plug-in starts it: the text of its result
+// document.
+std::string DocumentText(const PelkQTestSetup& s, CPelkQCalc& calc)
+{
+    CTestFolder folder;
+    const int hDoc = BuildPelkQDocument(s, folder.Path("pos.kvx").c_str());
+    CCalcRoutine::Calculate(hDoc, 1, calc);
+    EXPECT_EQ(0, NORVIK_GetInt(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result"), "abbruch"));
+    NORVIK_CloseDoc(hDoc);
+    return RichEditText(CTestFolder::ReadFile(folder.Path("pos.rtf")), nullptr);
 }
 
 // Largest |M| of a node result.
@@ -163,7 +177,8 @@ TEST(CPelkQCalcTest, DesignOfLongPileByHand)
     EXPECT_EQ(8, d.nBars);
     EXPECT_NEAR(8 * kPi, d.dAsGew, 1e-9);
     EXPECT_NEAR(135.0, d.dVed, 1e-6);
-    EXPECT_NEAR(0.9 * 0.72 * 0.75 * 17.0 / 2.0 * 1000.0, d.dVrdmax, 1e-6);
+    // "DIN EN 1992 / 1997" without the annex: nu = 0.6 (1 - 30/250), f_cd = 30 / 1.5.
+    EXPECT_NEAR(0.9 * 0.72 * 0.6 * (1.0 - 30.0 / 250.0) * 20.0 / 2.0 * 1000.0, d.dVrdmax, 1e-6);
     EXPECT_DOUBLE_EQ(0.0, d.dAsw);
 
     // k = 1.5, rho = 12.57 cm² / (0.9 m * 0.8 m): 0.10 k (100 rho fck)^(1/3) = 0.2604 N/mm² is
@@ -209,17 +224,15 @@ TEST(CPelkQCalcTest, ShearConstantsFollowTheCodeAndAreNamedInTheDocument)
         { 0, 0.18 / 1.5, 0.15, dKappaRecommended, "DIN EN 1992-1-1, 6.2.2, empfohlene Werte" },
         { 30, 0.15 / 1.5, 0.12, dKappaGerman, "DIN EN 1992-1-1/NA, 6.2.2" },
         { 1, 0.15 / 1.5, 0.12, dKappaGerman, "DIN 1045-1, 10.3.3" },
-        { 12, 0.18 / 1.5, 0.15, dKappaRecommended, "DIN EN 1992-1-1, 6.2.2, empfohlene Werte" },
+        // SIA 262's own rules are not followed: the document says what is taken instead.
+        { 12, 0.18 / 1.5, 0.15, dKappaRecommended, "DIN EN 1992-1-1, 6.2.2, empfohlene Werte (nicht SIA 262)" },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.nNorm);
         PelkQTestSetup coded = s;
         coded.nNorm = c.nNorm;
-        CTestFolder folder;
-        const int hDoc = BuildPelkQDocument(coded, folder.Path("pos.kvx").c_str());
         CPelkQCalc calc;
-        CCalcRoutine::Calculate(hDoc, 1, calc);
-        ASSERT_EQ(0, NORVIK_GetInt(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result"), "abbruch"));
+        const std::string strText = DocumentText(coded, calc);
         const CPelkQCalc::CDesign& d = calc.Design();
         EXPECT_NEAR(c.dCRdc, d.shear.dCRdc, 1e-12);
         EXPECT_NEAR(c.dK1, d.shear.dK1, 1e-12);
@@ -230,11 +243,9 @@ TEST(CPelkQCalcTest, ShearConstantsFollowTheCodeAndAreNamedInTheDocument)
         EXPECT_NEAR(vMin, d.dVmin, 1e-12);
         EXPECT_NEAR((vCalc + c.dK1 * dSigmaCp) * 0.72 * 1000.0, d.dVrdct, 1e-6);
 
-        const std::string strText = RichEditText(CTestFolder::ReadFile(folder.Path("pos.rtf")), nullptr);
         EXPECT_NE(std::string::npos, strText.find("C_Rd,c, k_1 und v_min nach " + std::string(c.pszSource) + "."));
         for (const std::string& strValue : { CRtfDocument::Num(c.dCRdc, 3), CRtfDocument::Num(c.dK1, 2) })
             EXPECT_NE(std::string::npos, strText.find(strValue)) << strValue;
-        NORVIK_CloseDoc(hDoc);
     }
 }
 
@@ -500,6 +511,32 @@ std::string TableRow(const std::string& strRtf, const std::string& strFirstCell)
     return strRtf.substr(nAt, strRtf.find("\\row", nAt) - nAt);
 }
 
+// D 1.0 m, 12 m in stiff clay (Es 60 MN/m², undrained c_u 210 kN/m²): G P 3000 kN at dDepth below
+// the head, Q H dH at dHDepth; dBoundary > 0 splits the clay there into two equal layers, which
+// sets a node and changes the spacing of the nodes about the load.
+PelkQTestSetup AxialLoadBelowTheHead(double dDepth, double dBoundary, double dH, double dHDepth)
+{
+    PelkQTestSetup s;
+    s.dLength = 12.0;
+    s.layers[0] = { 12.0, 60.0, 60.0, 20.0, 0.0, 0.0, 210.0, "T" };
+    if (dBoundary > 0.0) {
+        s.layers.push_back(s.layers[0]);
+        s.layers[0].d = dBoundary;
+        s.layers[1].d = 12.0 - dBoundary;
+    }
+    PelkQTestLoad g;
+    g.p = 3000.0;
+    g.abstand = dDepth;
+    PelkQTestLoad q;
+    q.lf = 2;
+    q.h = dH;
+    q.abstand = dHDepth;
+    s.loads = { g, q };
+    s.actions = { { 1, 0, 0 }, { 2, 1, 0 } };
+    s.psi0 = { 0.7 };
+    return s;
+}
+
 } // namespace
 
 // The shear reinforcement is governed by the least reserve (here a combination that pulls the
@@ -543,4 +580,127 @@ TEST(CPelkQCalcTest, BothShearCasesAreNamedInTheResultsAndTheSummary)
         EXPECT_NE(std::string::npos, strRow.find("\\fs18 " + std::to_string(row.nLk) + "\\cell")) << strRow;
     }
     NORVIK_CloseDoc(hDoc);
+}
+
+TEST(CPelkQCalcTest, BothSidesOfAnAxialLoadAreDesigned)
+{
+    // The moment at the node of an axial point load acts just above the load with the axial
+    // force from above, and just below with the one from below. Against an independent check of
+    // every combination at both sides of every node: per axial force the largest moment (more
+    // moment at the same axial force needs more steel) designed fibre by fibre, and the shear
+    // case of the most stirrups, else the least reserve.
+    // With H 600 kN at the head the moment grows through the load at 1.00 m: 686.7 kNm there
+    // with N 0 needs 39.64 cm²; paired with the axial force from below only, the section was
+    // designed for 555.5 kNm at 0.75 m (31.24 cm²).
+    struct Case { double dDepth; double dBoundary; double dH; double dHDepth; const char* why; };
+    const Case kCases[] = {
+        { 1.0, 0.0, 600.0, 0.0, "P 3000 kN at 1.00 m, nodes every 0.25 m" },
+        { 1.0, 1.05, 600.0, 0.0, "a node 5 cm below the load" },
+        { 1.0, 0.93, 600.0, 0.0, "a node 7 cm above the load" },
+        { 0.5, 0.0, 600.0, 0.0, "the load at 0.50 m" },
+        { 1.37, 0.0, 600.0, 0.0, "the load at 1.37 m, between the regular nodes" },
+        { 1.6, 1.62, 600.0, 0.0, "the load at 1.60 m, a node 2 cm below" },
+        { 4.0, 0.0, 600.0, 0.0, "the load below the largest moment" },
+        { 1.0, 0.0, 50.0, 0.0, "H 50 kN: no stirrups, the least reserve at the head" },
+        { 2.0, 0.0, 100.0, 2.0, "H 100 kN at the load: no stirrups, the least reserve just above it" },
+    };
+    for (const Case& k : kCases) {
+        SCOPED_TRACE(k.why);
+        const PelkQTestSetup s = AxialLoadBelowTheHead(k.dDepth, k.dBoundary, k.dH, k.dHDepth);
+        PelkQComputed c(s);
+        const CPelkQCalc& calc = c.calc;
+        const std::vector<double>& z = calc.Model().Depths();
+        const int nElem = calc.Model().ElementCount();
+        const CFibreSection fibres(1.0, CPelkQCalc::BarAxis(), 30000.0, 500000.0, 2000);
+        const CPelkQCalc::CDesign& d = calc.Design();
+        const CPelkQCalc::CShearCheck shear = calc.ShearCheck(d.dAsGew);
+        double dAs = -1.0;
+        double dNd = 0.0;
+        double dV = -1.0;
+        double dNv = 0.0;
+        double dDepthV = 0.0;
+        for (const CPelkQCalc::CCombinationResult& r : calc.Results()) {
+            if (!r.pComb->bUltimate)
+                continue;
+            std::vector<std::pair<double, double>> largest;     // (N, largest |M|)
+            for (int i = 0; i <= nElem; ++i) {
+                for (bool bAbove : { true, false }) {
+                    if ((bAbove && i == 0) || (!bAbove && i == nElem))
+                        continue;
+                    double N = 0.0;
+                    for (const PelkQTestLoad& l : s.loads) {
+                        if (bAbove ? l.abstand < z[i] - 1e-6 : l.abstand < z[i] + 1e-6)
+                            N += r.pComb->Factor(l.lf) * l.p;
+                    }
+                    const size_t e = bAbove ? 4 * static_cast<size_t>(i - 1) + 2 : 4 * static_cast<size_t>(i);
+                    const double M = std::fabs(r.ends[e + 1]);
+                    const double V = std::fabs(r.ends[e]);
+                    auto it = std::find_if(largest.begin(), largest.end(), [&](const std::pair<double, double>& p) {
+                        return std::fabs(p.first - N) < 1e-6;
+                    });
+                    if (it == largest.end())
+                        largest.emplace_back(N, M);
+                    else
+                        it->second = std::max(it->second, M);
+                    if (dV < 0.0 || shear.Governs(V, N, dV, dNv)) {
+                        dV = V;
+                        dNv = N;
+                        dDepthV = z[i];
+                    }
+                }
+            }
+            for (const auto& p : largest) {
+                double as = 0.0;
+                ASSERT_TRUE(fibres.RequiredSteel(p.second, p.first, as));
+                if (as * 1.0e4 > dAs) {
+                    dAs = as * 1.0e4;
+                    dNd = p.first;
+                }
+            }
+        }
+        EXPECT_NEAR(dAs, d.dAs, 0.005 * dAs + 0.01);
+        EXPECT_NEAR(dNd, d.dNd, 1e-6);
+        // The library's own pair, checked fibre by fibre.
+        double dOwn = 0.0;
+        ASSERT_TRUE(fibres.RequiredSteel(d.dMd, d.dNd, dOwn));
+        EXPECT_NEAR(dOwn * 1.0e4, d.dAs, 0.005 * d.dAs + 0.01);
+        EXPECT_EQ(d.dNd == 0.0 && d.dDepthM >= k.dDepth - 1e-3, d.bAboveLoad);
+        EXPECT_NEAR(dV, d.dVed, 1e-6);
+        EXPECT_NEAR(dNv, d.dNv, 1e-6);
+        EXPECT_NEAR(dDepthV, d.dDepthV, 1e-9);
+        std::printf("[ %s ] M_Ed %.1f kNm at z %.2f m with N_Ed %.1f kN: A_s,erf %.2f cm²; V_Ed %.1f kN with N %.1f kN at %.2f m\n",
+                    k.why, d.dMd, d.dDepthM, d.dNd, d.dAs, d.dVed, d.dNv, d.dDepthV);
+    }
+}
+
+TEST(CPelkQCalcTest, StrutResistanceOfEachCodeByHand)
+{
+    // V_Rd,max = b_w z nu f_cd / 2 (theta 45°) on b_w = 0.9 D, z = 0.9 d, d = 0.8 D. Without the
+    // annex (and for SIA, which takes the same) the recommended nu = 0.6 (1 - f_ck/250) with
+    // alpha_cc 1.0; the German annex and DIN 1045-1 nu_1 = 0.75 nu_2 with alpha_cc 0.85,
+    // nu_2 = 1.1 - f_ck/500 above C50/60. The shipped sample's D 1.2 m of C30/37 under code 0:
+    // 1.08 * 0.864 * 0.528 * 20 / 2 = 4,926.87 kN (the German 0.75 * 17 / 2 gave 5,948.6).
+    struct Case { int nNorm; double dFck; double dVrdmax; const char* pszSource; };
+    const double dBwZ = 0.9 * 1.2 * 0.9 * 0.8 * 1.2 * 1000.0;
+    const Case kCases[] = {
+        { 0, 30.0, 4926.87, "DIN EN 1992-1-1, 6.2.3 und 3.1.6, empfohlene Werte" },
+        { 0, 60.0, dBwZ * 0.6 * (1.0 - 60.0 / 250.0) * 40.0 / 2.0, "DIN EN 1992-1-1, 6.2.3 und 3.1.6, empfohlene Werte" },
+        { 30, 30.0, dBwZ * 0.75 * 17.0 / 2.0, "DIN EN 1992-1-1/NA, 6.2.3 (nu_1 = 0.75 nu_2)" },
+        { 30, 60.0, dBwZ * 0.75 * (1.1 - 60.0 / 500.0) * 34.0 / 2.0, "DIN EN 1992-1-1/NA, 6.2.3 (nu_1 = 0.75 nu_2)" },
+        { 1, 30.0, dBwZ * 0.75 * 17.0 / 2.0, "DIN 1045-1, 10.3.4 (alpha_c = 0.75, f_cd mit gamma_c')" },
+        { 12, 30.0, 4926.87, "DIN EN 1992-1-1, 6.2.3 und 3.1.6, empfohlene Werte (nicht SIA 262)" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.nNorm) + ", f_ck " + std::to_string(c.dFck));
+        PelkQTestSetup s = HeadForce(100.0);
+        s.dDiameter = 1.2;
+        s.nNorm = c.nNorm;
+        s.dFck = c.dFck;
+        CPelkQCalc calc;
+        const std::string strText = DocumentText(s, calc);
+        EXPECT_NEAR(c.dVrdmax, calc.Design().dVrdmax, 0.01);
+        EXPECT_NE(std::string::npos, strText.find(CRtfDocument::Num(c.dVrdmax, 2) + " kN")) << "V_Rd,max";
+        EXPECT_NE(std::string::npos, strText.find(std::string("MN/m² nach ") + c.pszSource + ".")) << c.pszSource;
+        EXPECT_EQ(c.nNorm == 12, strText.find("nach SIA 262 ist im Programm nicht umgesetzt") != std::string::npos);
+    }
 }

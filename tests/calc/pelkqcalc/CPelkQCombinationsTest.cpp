@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -442,6 +443,79 @@ TEST(CPelkQCombinationsTest, SoilSectionsBeyondTheLimitGiveWhatEveryCombinationG
                 const CPelkQCalc::CCombinationResult& r = full.calc.Results()[nResult];
                 ASSERT_TRUE(r.bTension);
                 EXPECT_GT(dPushed, std::fabs(r.V[0]) * 1.05);
+            }
+        }
+    }
+}
+
+namespace {
+
+// The shipped sample's pile and soil (D 1.2 m, L 15 m, C30/37, ground 0.5 m and water 3 m below
+// the head, surcharge 10 kN/m²; fill, loam, gravel) with one permanent and six variable actions
+// of category A: load case 1 P 2000 kN; 2 to 6 P 800 to 400 kN, each with a small H; 7 H 420 kN
+// with M 400 kNm.
+PelkQTestSetup SampleWithSixVariableActions()
+{
+    PelkQTestSetup s;
+    s.dDiameter = 1.2;
+    s.dLength = 15.0;
+    s.dGround = 0.5;
+    s.dWater = 3.0;
+    s.dSurcharge = 10.0;
+    s.dEcm = 33000.0;
+    s.layers = { { 3.0, 25.0, 35.0, 19.0, 32.5, 0.0, 0.0, "A" }, { 5.0, 15.0, 25.0, 19.5, 27.5, 0.0, 10.0, "L" },
+                 { 10.0, 80.0, 120.0, 20.0, 35.0, 0.0, 0.0, "K" } };
+    s.loads = { Head(1, 0.0, 2000.0), Head(2, 5.0, 800.0), Head(3, -10.0, 700.0), Head(4, 8.0, 600.0),
+                Head(5, -6.0, 500.0), Head(6, 10.0, 400.0), Head(7, 420.0, 0.0, 400.0) };
+    s.nServiceability = 1;
+    s.dAllowed = 2.0;
+    s.psi0 = { 0.7 };
+    for (int lf = 1; lf <= 7; ++lf)
+        s.actions.push_back({ lf, lf == 1 ? 0 : 1, 0 });
+    return s;
+}
+
+} // namespace
+
+TEST(CPelkQCombinationsTest, GeneratedRulesBeyondThreeHundredGiveWhatTheOwnSetGives)
+{
+    // The generator writes 386 ultimate rules for these actions; a pile position holds them in
+    // three proofs ("GZT ständig/vorübergehend", "GZT GEO BS-P", "GZT STR BS-P") beside the
+    // characteristic ones: 1,351 rules. The governing 1.00 x G + 1.50 x LF 7 lies beyond the
+    // 300th; every rule read gives what the own set gives, and a rule repeated in another proof
+    // is solved once and named there too.
+    const PelkQComputed own(SampleWithSixVariableActions());
+    struct Case { std::vector<int> proofs; size_t nRules; size_t nSolved; const char* why; };
+    const Case kCases[] = {
+        { { 6, 5 }, 386u + 193u, 386u + 193u, "one ultimate proof and the characteristic one" },
+        { { 0, 6, 9, 5 }, 1351u, 386u + 193u, "a pile position's proofs" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        PelkQTestSetup s = SampleWithSixVariableActions();
+        s.combinations = GeneratedCombinations(s.actions, c.proofs);
+        ASSERT_EQ(c.nRules, s.combinations.size());
+        PelkQComputed given(s);
+        EXPECT_EQ(c.nSolved, given.calc.Results().size()) << "each rule once";
+        const CPelkQCalc::CDesign& d = given.calc.Design();
+        EXPECT_EQ("1.00*(1) + 1.50*(7)", Rule(given.calc, d.nResultM));
+        EXPECT_GT(given.calc.Results()[d.nResultM].pComb->nNr, 300);
+        ExpectSame(given.calc, own.calc);
+        std::printf("[ %s ] %zu rules, %zu solved: A_s,erf %.2f cm² (own set %.2f), M_Ed %.1f kNm of LK %d, earth support %.3f\n",
+                    c.why, c.nRules, given.calc.Results().size(), d.dAs, own.calc.Design().dAs, d.dMd,
+                    given.calc.Results()[d.nResultM].pComb->nNr, given.calc.EarthSupport().dUtil);
+        if (c.nRules > c.nSolved) {
+            // The governing rule in each of the three ultimate proofs, named in the document.
+            const CCombination& first = *given.calc.Results()[d.nResultM].pComb;
+            const std::vector<const CCombination*> same = given.calc.Combinations().SameAs(first);
+            ASSERT_EQ(2u, same.size());
+            CRtfDocument doc;
+            given.calc.WriteChapters(doc, CRtfFiles());
+            const std::string strText = doc.Text();
+            for (const CCombination* p : { &first, same[0], same[1] }) {
+                EXPECT_EQ(first.strRegel, p->strRegel);
+                EXPECT_NE(std::string::npos, strText.find(CRtfDocument::Esc("LK " + std::to_string(p->nNr) + " (" + p->strArt + ")")))
+                    << p->nNr;
             }
         }
     }

@@ -428,12 +428,22 @@ TEST_F(PelkQCalcApiTest, BadInputEndsWithAbbruchAndGermanMessage)
               NORVIK_DeleteAllElements(Choice(hRoot, "beton"), "objekt");
               NORVIK_SetString(Choice(hRoot, "beton"), "spez", "B35");
           },
-          "Für den Beton \"B35\" liegen keine Materialwerte vor (fck): das Material ist in den Materialdatenbanken nicht "
-          "vorhanden. Im Dialog \"Material\" ist ein anderes zu wählen." },
-        { "a steel without its yield strength",
+          "Für den Beton \"B35\" enthält die Position keine Kopie der Materialwerte (fck fehlt): gerechnet wird nur mit "
+          "den Werten, die die Position beim Wählen des Materials aus den Materialdatenbanken übernimmt, nie mit dem Namen "
+          "der Sorte. Im Dialog \"Material\" ist die Sorte (erneut) zu wählen." },
+        // The grade may well be in the databases: the message names what the position lacks.
+        { "a steel without the copy of its values",
           [](int hRoot) { NORVIK_DeleteAllElements(Choice(hRoot, "betonstahl"), "objekt"); },
-          "Für den Betonstahl \"B500B\" liegen keine Materialwerte vor (fyk): das Material ist in den Materialdatenbanken "
-          "nicht vorhanden. Im Dialog \"Material\" ist ein anderes zu wählen." },
+          "Für den Betonstahl \"B500B\" enthält die Position keine Kopie der Materialwerte (fyk fehlt): gerechnet wird nur "
+          "mit den Werten, die die Position beim Wählen des Materials aus den Materialdatenbanken übernimmt, nie mit dem "
+          "Namen der Sorte. Im Dialog \"Material\" ist die Sorte (erneut) zu wählen." },
+        { "a copy without the yield strength",
+          [](int hRoot) {
+              const int hObjekt = NORVIK_FindFirstChild(Choice(hRoot, "betonstahl"), "objekt");
+              NORVIK_DeleteAllElements(hObjekt, "Eigenschaft");
+          },
+          "Für den Betonstahl \"B500B\" enthält die Kopie der Materialwerte in der Position keinen gültigen Wert fyk. Im "
+          "Dialog \"Material\" ist die Sorte (erneut) zu wählen." },
         { "no loads", [](int hRoot) { NORVIK_DeleteAllElements(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "input"), "last"), "lastgruppe"); },
           "Keine Lasten vorhanden." },
         // Load-case numbers the calculation does not take, as a file may hold them.
@@ -601,7 +611,9 @@ TEST_F(PelkQCalcApiTest, OutputDocumentBesideThePosition)
     const std::string strText = RichEditText(strRtf, (TestProgramFolder() + "\\pelkqcalc_output.png").c_str());
     for (const char* pszText : { "Bohrpfahl horizontal", "Pos. 12 Bohrpfahl Achse B", "Vorbemerkung zur Position", "Bodenschichten",
                                  "Zusammenfassung der Ergebnisse", "Nachweis des Erdwiderlagers", "Stahlbetonbemessung",
-                                 "Gebrauchstauglichkeit", "Skizzen" })
+                                 "Gebrauchstauglichkeit", "Skizzen",
+                                 // The sign of the wall friction beside the layers.
+                                 "ein negativer Wert wirkt dann gegen den Pfahl unter Zug" })
         EXPECT_NE(std::string::npos, strText.find(pszText)) << pszText;
 
     // The output routine writes the same document.
