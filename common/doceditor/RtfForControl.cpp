@@ -7,11 +7,13 @@
 
 namespace
 {
-const char* const kMsgTextTooLarge = "Der Text der Position ist größer als %d MB.";
-const char* const kMsgTooManyFormulas = "Der Text der Position enthält mehr als %d Formeln.";
-const char* const kMsgTooManyGroups = "Der Text der Position enthält mehr als %d Gruppen.";
-const char* const kMsgTooLongStretch = "Der Text der Position enthält mehr als %d Zeichen ohne Absatz- oder Zeilenwechsel.";
-const char* const kMsgTooManyLongStretches = "Der Text der Position enthält zu viele lange Absätze.";
+// What a text holds beyond a bound, after its subject.
+const char* const kMsgTextTooLarge = "%s ist größer als %d MB.";
+const char* const kMsgTooManyFormulas = "%s enthält mehr als %d Formeln.";
+const char* const kMsgTooManyGroups = "%s enthält mehr als %d Gruppen.";
+const char* const kMsgTooLongStretch = "%s enthält mehr als %d Zeichen ohne Absatz- oder Zeilenwechsel.";
+const char* const kMsgTooManyLongStretches = "%s enthält zu viele lange Absätze.";
+const char* const kPositionText = "Der Text der Position";
 
 bool IsDigit(char c)
 {
@@ -54,25 +56,39 @@ CString RepairRtfForControl(const char* rtf, int nLength)
     return CString(repaired.data(), static_cast<int>(repaired.size()));
 }
 
-CString ExceededRtfTextBound(const char* rtf, int nLength)
+ERtfTextBound FindExceededRtfTextBound(const char* rtf, int nLength)
 {
-    CString strWhy;
-    if (static_cast<long long>(nLength) > static_cast<long long>(kMaxRtfTextMegabytes) * 1024 * 1024) {
-        strWhy.Format(kMsgTextTooLarge, kMaxRtfTextMegabytes);
-        return strWhy;
-    }
+    if (static_cast<long long>(nLength) > static_cast<long long>(kMaxRtfTextMegabytes) * 1024 * 1024)
+        return kRtfTooLarge;
     int nFormulas = 0, nGroups = 0;
     CountFormulasAndGroups(rtf, nLength, nFormulas, nGroups);
     if (nFormulas > kMaxRtfTextFormulas)
-        strWhy.Format(kMsgTooManyFormulas, kMaxRtfTextFormulas);
-    else if (nGroups > kMaxRtfTextGroups)
-        strWhy.Format(kMsgTooManyGroups, kMaxRtfTextGroups);
-    if (!strWhy.IsEmpty())
-        return strWhy;
+        return kRtfTooManyFormulas;
+    if (nGroups > kMaxRtfTextGroups)
+        return kRtfTooManyGroups;
     const SRtfStretches stretches = MeasureRtfTextStretches(rtf, nLength);
     if (stretches.nLongest > kMaxRtfTextStretch)
-        strWhy.Format(kMsgTooLongStretch, kMaxRtfTextStretch);
-    else if (stretches.nSquares > kMaxRtfTextStretchSquares)
-        strWhy = kMsgTooManyLongStretches;
+        return kRtfTooLongStretch;
+    if (stretches.nSquares > kMaxRtfTextStretchSquares)
+        return kRtfTooManyLongStretches;
+    return kRtfWithinBounds;
+}
+
+CString DescribeRtfTextBound(ERtfTextBound bound, const char* pszSubject)
+{
+    CString strWhy;
+    switch (bound) {
+    case kRtfWithinBounds: break;
+    case kRtfTooLarge: strWhy.Format(kMsgTextTooLarge, pszSubject, kMaxRtfTextMegabytes); break;
+    case kRtfTooManyFormulas: strWhy.Format(kMsgTooManyFormulas, pszSubject, kMaxRtfTextFormulas); break;
+    case kRtfTooManyGroups: strWhy.Format(kMsgTooManyGroups, pszSubject, kMaxRtfTextGroups); break;
+    case kRtfTooLongStretch: strWhy.Format(kMsgTooLongStretch, pszSubject, kMaxRtfTextStretch); break;
+    case kRtfTooManyLongStretches: strWhy.Format(kMsgTooManyLongStretches, pszSubject); break;
+    }
     return strWhy;
+}
+
+CString ExceededRtfTextBound(const char* rtf, int nLength)
+{
+    return DescribeRtfTextBound(FindExceededRtfTextBound(rtf, nLength), kPositionText);
 }

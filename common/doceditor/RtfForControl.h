@@ -18,5 +18,20 @@ const int kMaxRtfTextStretch = 10000;
 // the control about as long (15 to 20 s) as 8 MB in short paragraphs.
 const long long kMaxRtfTextStretchSquares = 2500000000LL;
 
-// Why the text holds more than these bounds, as a message for the user; "" when it does not.
+// The first of these bounds the text holds more than.
+enum ERtfTextBound
+{
+    kRtfWithinBounds,
+    kRtfTooLarge,
+    kRtfTooManyFormulas,
+    kRtfTooManyGroups,
+    kRtfTooLongStretch,
+    kRtfTooManyLongStretches,
+};
+ERtfTextBound FindExceededRtfTextBound(const char* rtf, int nLength);
+// The bound as what a text holds beyond it, after pszSubject ("Der Text der Position"):
+// "Der Text der Position enthält mehr als 10000 Formeln."; "" for kRtfWithinBounds.
+CString DescribeRtfTextBound(ERtfTextBound bound, const char* pszSubject);
+// Why a position's text holds more than these bounds, as a message for the user; "" when it
+// does not.
 CString ExceededRtfTextBound(const char* rtf, int nLength);

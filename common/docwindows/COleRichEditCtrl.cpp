@@ -24,6 +24,7 @@ const char* const kCaption = "TR-Vexa";
 const int kLineWidthTwips = 9086;
 // Above this many characters the whole content is not deleted but the window made anew.
 const long kRecreateLength = 20000;
+const char* const kMsgNotInserted = "Der Text wird nicht eingefügt, da die Position ihn nicht wieder lesen könnte: %s";
 
 // The text between the row marks of a whole table as the control writes it for a selection.
 struct SStreamOutTarget
@@ -117,6 +118,18 @@ std::wstring ToWide(LPCSTR text)
     return wide;
 }
 
+// The bytes of clipboard data up to its first zero byte.
+CString ClipboardBytes(HANDLE hData)
+{
+    const char* p = static_cast<const char*>(::GlobalLock(hData));
+    if (p == NULL)
+        return CString();
+    const size_t nMax = ::GlobalSize(hData);
+    const CString text(p, static_cast<int>(std::find(p, p + nMax, '\0') - p));
+    ::GlobalUnlock(hData);
+    return text;
+}
+
 CString FromWide(const wchar_t* text, int nLength)
 {
     if (nLength <= 0)
@@ -133,6 +146,8 @@ CString FromWide(const wchar_t* text, int nLength)
 BEGIN_MESSAGE_MAP(COleRichEditCtrl, CRichEditCtrl)
     ON_WM_CREATE()
     ON_WM_MOUSEWHEEL()
+    ON_WM_KEYDOWN()
+    ON_MESSAGE(WM_PASTE, OnPaste)
 END_MESSAGE_MAP()
 
 COleRichEditCtrl::COleRichEditCtrl()
@@ -396,13 +411,66 @@ void COleRichEditCtrl::ReplaceSelection(const CString& text, UINT nCodePage)
     }
 }
 
-void COleRichEditCtrl::ReplaceSelRtf(const CString& text)
+BOOL COleRichEditCtrl::ReplaceSelRtf(const CString& text)
 {
+    if (!MayInsert(text, text.GetLength())) {
+        SetFocus();
+        return FALSE;
+    }
     if (IsRtfText(text, text.GetLength()))
         ReplaceSelection(FitForControl(text, text.GetLength()), 0);
     else
         ReplaceSelection(text, 0);
     SetFocus();
+    return TRUE;
+}
+
+BOOL COleRichEditCtrl::MayInsert(const char* pText, int nLength)
+{
+    const ERtfTextBound bound = FindExceededRtfTextBound(pText, nLength);
+    if (bound == kRtfWithinBounds)
+        return TRUE;
+    CString strMessage;
+    strMessage.Format(Translate(kMsgNotInserted), static_cast<LPCSTR>(DescribeRtfTextBound(bound, Translate("Er"))));
+    MessageBox(strMessage, kCaption, MB_OK | MB_ICONINFORMATION);
+    return FALSE;
+}
+
+void COleRichEditCtrl::OnKeyDown(UINT nChar, UINT, UINT)
+{
+    const bool bCtrl = ::GetKeyState(VK_CONTROL) < 0, bShift = ::GetKeyState(VK_SHIFT) < 0;
+    const bool bAlt = ::GetKeyState(VK_MENU) < 0;
+    if (!bAlt && ((nChar == 'V' && bCtrl && !bShift) || (nChar == VK_INSERT && bShift && !bCtrl))) {
+        SendMessage(WM_PASTE);
+        return;
+    }
+    Default();
+}
+
+LRESULT COleRichEditCtrl::OnPaste(WPARAM, LPARAM)
+{
+    // What the control would take: the clipboard's RTF, or else its text. A clipboard that
+    // cannot be opened now is left to the control.
+    if (::OpenClipboard(m_hWnd)) {
+        CString text;
+        const UINT nRtf = ::RegisterClipboardFormatA("Rich Text Format");
+        if (HANDLE hData = ::GetClipboardData(nRtf)) {
+            text = ClipboardBytes(hData);
+        } else if (HANDLE hWide = ::GetClipboardData(CF_UNICODETEXT)) {
+            const wchar_t* p = static_cast<const wchar_t*>(::GlobalLock(hWide));
+            if (p != NULL) {
+                const size_t nMax = ::GlobalSize(hWide) / sizeof(wchar_t);
+                text = FromWide(p, static_cast<int>(std::find(p, p + nMax, L'\0') - p));
+                ::GlobalUnlock(hWide);
+            }
+        } else if (HANDLE hText = ::GetClipboardData(CF_TEXT)) {
+            text = ClipboardBytes(hText);
+        }
+        ::CloseClipboard();
+        if (!MayInsert(text, text.GetLength()))
+            return 0;
+    }
+    return Default();
 }
 
 BOOL COleRichEditCtrl::InsertTable(int nRows, int nCols, const int* widths, const CStringArray& texts)

@@ -33,8 +33,14 @@ public:
     // missing template raises the class library's file error (the settings stay).
     void LoadFreeTemplate();
     LRESULT LoadRtfResource(UINT nID, LPCSTR lpszType);
-    // Replaces the selection by RTF (recognised by "{\rtf") or plain text.
-    void ReplaceSelRtf(const CString& text);
+    // Replaces the selection by RTF (recognised by "{\rtf") or plain text; refused (FALSE) like
+    // a text that MayInsert refuses.
+    BOOL ReplaceSelRtf(const CString& text);
+    // FALSE, with a message, when a text to be inserted (RTF or plain) holds more than a position
+    // reads (FindExceededRtfTextBound): the position could not read it back once saved, and the
+    // control would stall on a long paragraph. Pasting, a text block and the document import
+    // ask this.
+    BOOL MayInsert(const char* pText, int nLength);
     // Inserts a table at the caret; at a caret inside a paragraph the paragraph is broken
     // first. Refused (FALSE, a message) inside a table.
     BOOL InsertTable(int nRows, int nCols, const int* widths, const CStringArray& texts);
@@ -101,6 +107,9 @@ protected:
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    // Ctrl+V and Shift+Insert paste through WM_PASTE, which asks MayInsert first.
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg LRESULT OnPaste(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
     // Replaces the selection by RTF already fit for the control.

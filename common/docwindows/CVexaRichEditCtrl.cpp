@@ -5,6 +5,8 @@
 #include <richedit.h>
 #include <tervan.h>
 
+#include <vector>
+
 namespace
 {
 const int kMaxCommandName = 32;
@@ -173,11 +175,11 @@ void CVexaRichEditCtrl::SetFormulaColour(BOOL bOn)
     SetFocus();
 }
 
-void CVexaRichEditCtrl::OnKeyDown(UINT nChar, UINT, UINT)
+void CVexaRichEditCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     // Enter and the keys that delete take the caret's format where a symbol left it.
     RestoreCaretFormat();
-    Default();
+    COleRichEditCtrl::OnKeyDown(nChar, nRepCnt, nFlags);
     if (nChar == VK_RETURN)
         StartNewParagraphPlain();
 }
@@ -226,4 +228,57 @@ void CVexaRichEditCtrl::SelectToLineEnd()
         }
     }
     SelectRange(nEqual, nLineEnd >= 0 ? nLineEnd : text.GetLength());
+}
+
+BOOL CVexaRichEditCtrl::BreakLongStretches(int nMaxStretch)
+{
+    if (GetSafeHwnd() == NULL || nMaxStretch < 1)
+        return FALSE;
+    long nSelStart = 0, nSelEnd = 0;
+    GetSel(nSelStart, nSelEnd);
+    const CString text = GetTextRange(0, -1);
+    const int nLength = text.GetLength();
+    std::vector<long> breaks;   // where a new paragraph begins
+    int nStart = 0;             // of the stretch
+    for (int i = 0; i <= nLength; ++i) {
+        if (i < nLength && text[i] != '\r' && text[i] != '\n' && text[i] != '\t' && text[i] != '\v')
+            continue;
+        for (int nFrom = nStart; i - nFrom > nMaxStretch;) {
+            int nAt = nFrom + nMaxStretch;
+            for (int b = nFrom + nMaxStretch - 1; b > nFrom; --b) {
+                if (text[b] == ' ' && !IsFormulaAt(b)) {
+                    nAt = b + 1;
+                    break;
+                }
+            }
+            breaks.push_back(nAt);
+            nFrom = nAt;
+        }
+        nStart = i + 1;
+    }
+    if (breaks.empty()) {
+        SetSel(nSelStart, nSelEnd);
+        return FALSE;
+    }
+    // From the end: the positions before stay where they were.
+    for (size_t k = breaks.size(); k-- > 0;) {
+        SetSel(breaks[k], breaks[k]);
+        SendMessage(EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("\r"));
+        if (breaks[k] <= nSelStart)
+            ++nSelStart;
+        if (breaks[k] <= nSelEnd)
+            ++nSelEnd;
+    }
+    SetSel(nSelStart, nSelEnd);
+    return TRUE;
+}
+
+BOOL CVexaRichEditCtrl::IsFormulaAt(long nPos)
+{
+    SetSel(nPos, nPos + 1);
+    CHARFORMAT2A cf;
+    memset(&cf, 0, sizeof cf);
+    cf.cbSize = sizeof cf;
+    GetSelectionCharFormat(cf);
+    return (cf.dwMask & CFM_COLOR) != 0 && (cf.dwEffects & CFE_AUTOCOLOR) == 0 && cf.crTextColor == m_crFormula;
 }

@@ -24,11 +24,19 @@ public:
     void SetFormulaColour(BOOL bOn);
     // Selects from the first "=" after the selection to the end of its line.
     void SelectToLineEnd();
+    // Breaks every stretch of more than nMaxStretch characters (text between the ends of
+    // paragraphs, cells and rows and tabs; a line break counts as a character here, the control
+    // gives it as a blank) into paragraphs: after the last blank outside a formula within its
+    // first nMaxStretch characters, or after them where there is none. Every character stays.
+    // TRUE when it broke one.
+    BOOL BreakLongStretches(int nMaxStretch);
 
     const CStringArray& GetCommands() const { return m_commands; }
     COLORREF GetFormulaColour() const { return m_crFormula; }
 
 protected:
+    // Whether the character at nPos has the formula colour.
+    BOOL IsFormulaAt(long nPos);
     void EncloseSelection(const char* pszOpen, const char* pszClose, const char* pszMessage);
     // A new paragraph after a formula starts in the normal colour, not the formula's: the text
     // typed there is no formula until it is marked.

@@ -6,6 +6,7 @@
 #include "CRegSettings.h"
 #include "FormulaEvaluation.h"
 #include "FormulaRecognition.h"
+#include "RtfForControl.h"
 #include "RtfTables.h"
 #include "SplitString.h"
 #include "SubDocumentOutput.h"
@@ -24,6 +25,12 @@ const char* const kSettings = "Vexa";
 const char* const kPageWidth = "Seitenbreite";
 // Pixels of text width that make 100 % with "Seitenbreite".
 const double kPageWidthPixels = 650.0;
+// Paragraphs are broken into pieces no shorter than this for a text to be saved.
+const int kMinBrokenStretch = 100;
+const char* const kMsgParagraphsBroken = "Damit die Position den Text wieder lesen kann, sind beim Speichern Absätze mit "
+                                         "mehr als %d Zeichen ohne Absatz- oder Zeilenwechsel in kürzere geteilt worden.";
+const char* const kMsgTextNotTaken = "Der Text wird nicht in die Position übernommen, da sie ihn nicht wieder lesen "
+                                     "könnte: %s Sie behält ihren bisherigen Text.";
 
 const CVexaSubDlg::PageFunctions* s_pPageFunctions = NULL;
 
@@ -450,10 +457,42 @@ BOOL CVexaSubDlg::SaveData()
     if (m_editor.SendMessage(EM_GETMODIFY) != 0 || m_pSubData->m_rtfText.GetCount() != 1
         || GetRtfText(m_pSubData->m_rtfText) != m_strShownText)
         m_bCalculated = FALSE;
-    m_editor.StreamOut(m_pSubData->m_rtfText, FALSE);
+    if (!StreamOutWithinBounds(m_pSubData->m_rtfText))
+        return FALSE;
     RememberShownText();
     if (m_toolBar2.m_cbZoom.GetSafeHwnd() != NULL)
         g_RegSettings.SetInt(kSettings, "iZoom", m_toolBar2.m_cbZoom.GetCurSel());
+    return TRUE;
+}
+
+BOOL CVexaSubDlg::StreamOutWithinBounds(CRtfStreamBuffer& buf)
+{
+    CRtfStreamBuffer text;
+    m_editor.StreamOut(text, FALSE);
+    ERtfTextBound bound = FindExceededRtfTextBound(text.GetChunk(0), text.GetChunkSize(0));
+    // Paragraphs longer than the bound are broken, and shorter ones while their squares add up
+    // to too much.
+    int nBrokenAt = 0;
+    for (int nMax = kMaxRtfTextStretch;
+         nMax >= kMinBrokenStretch && (bound == kRtfTooLongStretch || bound == kRtfTooManyLongStretches); nMax /= 2) {
+        if (!m_editor.BreakLongStretches(nMax))
+            continue;
+        nBrokenAt = nMax;
+        m_editor.StreamOut(text, FALSE);
+        bound = FindExceededRtfTextBound(text.GetChunk(0), text.GetChunkSize(0));
+    }
+    if (nBrokenAt > 0) {
+        CString strMessage;
+        strMessage.Format(Translate(kMsgParagraphsBroken), nBrokenAt);
+        AfxMessageBox(strMessage, MB_OK | MB_ICONINFORMATION);
+    }
+    if (bound != kRtfWithinBounds) {
+        CString strMessage;
+        strMessage.Format(Translate(kMsgTextNotTaken), static_cast<LPCSTR>(DescribeRtfTextBound(bound, Translate("Er"))));
+        AfxMessageBox(strMessage, MB_OK | MB_ICONWARNING);
+        return FALSE;
+    }
+    buf.Assign(text);
     return TRUE;
 }
 
@@ -565,6 +604,12 @@ void CVexaSubDlg::CalculateWithProgress()
         return;
     // Set before the progress window lets messages through: commands meanwhile do nothing.
     m_bCalculating = TRUE;
+    // A text the position could not read back is neither calculated nor taken.
+    CRtfStreamBuffer text;
+    if (!StreamOutWithinBounds(text)) {
+        m_bCalculating = FALSE;
+        return;
+    }
     long nStart = 0, nEnd = 0;
     m_editor.GetSel(nStart, nEnd);
     // Without its window the calculation still runs.
@@ -577,7 +622,7 @@ void CVexaSubDlg::CalculateWithProgress()
     }
     m_bCalculated = FALSE;
     try {
-        m_editor.StreamOut(m_pSubData->m_rtfText, FALSE);
+        m_pSubData->m_rtfText.Assign(text);
         if (bProgress)
             progress.StepIt();
         CalculateSubDocument(m_pSubData->m_rtfText, m_editor.GetFormulaColour(), m_pSubData);

@@ -137,6 +137,11 @@ protected:
 
     BOOL SaveData();
     BOOL LoadData();
+    // The editor's text into buf as the position can read it back (FindExceededRtfTextBound):
+    // too long paragraphs are broken first, with a message. FALSE, with a message and buf as it
+    // was, when the text holds more than that mends (it is larger than the position reads, say);
+    // the editor keeps it.
+    BOOL StreamOutWithinBounds(CRtfStreamBuffer& buf);
     // The position did not read its text: the page shows why and takes nothing into it.
     BOOL HoldsUnreadText() const;
     // The editor, the toolbars' buttons and their combo boxes usable, or read-only and greyed.

@@ -65,8 +65,7 @@ BOOL InsertAutoTextEntry(COleRichEditCtrl& editor, int hLibrary, const char* psz
     const CString strText = GetAutoText(hLibrary, pszMenuPath);
     if (strText.IsEmpty())
         return FALSE;
-    editor.ReplaceSelRtf(strText);
-    return TRUE;
+    return editor.ReplaceSelRtf(strText);
 }
 
 int SaveSelectionAsTextBlock(COleRichEditCtrl& editor, const CString& strTargetPath)

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -305,6 +306,11 @@ bool MayMergeInside(const std::string& s, size_t nOpen)
 
 // Replacement characters that follow a "\u" at the start: 1 until a "\uc" says otherwise.
 const int kDefaultUc = 1;
+// The replacement characters of "\ucN": the control takes any number, a negative one as none.
+int UcValue(const char* rtf, const SWord& word)
+{
+    return static_cast<int>(std::min<long long>(std::max<long long>(ParamValue(rtf, word), 0), INT_MAX));
+}
 
 // Pass 2: adjacent groups of the same beginning joined.
 std::string MergeGroups(const std::string& s)
@@ -370,7 +376,7 @@ std::string MergeGroups(const std::string& s)
             if (IsLetter(s[i + 1])) {
                 const SWord word = ReadWord(s.c_str(), static_cast<int>(s.size()), static_cast<int>(i));
                 if (word.Is(s.c_str(), "uc") && word.HasParam())
-                    nUc = static_cast<int>(std::min<long long>(std::max<long long>(ParamValue(s.c_str(), word), 0), 255));
+                    nUc = UcValue(s.c_str(), word);
                 out.append(s, i, static_cast<size_t>(word.nEnd) - i);
                 i = static_cast<size_t>(word.nEnd);
                 continue;
@@ -385,22 +391,47 @@ std::string MergeGroups(const std::string& s)
     return out;
 }
 
-// Groups whose text is not shown: tables of the document, pictures, objects, field instructions,
-// headers and footers, bookmarks.
-const char* const kHiddenGroupWords[] = {
-    "fonttbl", "colortbl", "stylesheet", "info", "pict", "object", "objdata", "fldinst", "header", "headerl",
-    "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "listtable", "listoverridetable",
-    "rsidtbl", "generator", "xmlnstbl", "themedata", "colorschememapping", "datastore", "latentstyles", "pntext",
-    "pntxta", "pntxtb", "nonshppict", "filetbl", "revtbl", "shpinst", "sp", "bkmkstart", "bkmkend", "annotation",
-    "atnid", "atnauthor", "xe", "tc", "txe",
+// Destinations the control skips wherever they stand, marked with "\*" or not: the rest of their
+// group is not shown (at the top level, the rest of the document). A picture ("\pict") is shown
+// as one character and an object ("\object") shows its result: both are read apart.
+const char* const kSkippedDestinations[] = {
+    "aftncn", "aftnsep", "aftnsepc", "annotation", "atnauthor", "atnicn", "atnid", "atnref", "atntime",
+    "atrfend", "atrfstart", "author", "bkmkend", "bkmkstart", "colortbl", "comment", "datafield", "do",
+    "doccomm", "falt", "field", "file", "filetbl", "fldinst", "fldrslt", "fontfile", "fonttbl", "footer",
+    "footerf", "footerl", "footerr", "footnote", "ftncn", "ftnsep", "ftnsepc", "generator", "header",
+    "headerf", "headerl", "headerr", "info", "keycode", "keywords", "nextfile", "nonesttables", "nonshppict",
+    "objalias", "objclass", "objdata", "objitem", "objname", "objsect", "objtopic", "operator", "pn",
+    "pnseclvl", "pntext", "pntxta", "pntxtb", "revtbl", "rxe", "stylesheet", "subject", "tc", "template",
+    "title", "txe", "version", "xe",
 };
-// Words that end a stretch of text the control lays out in one piece.
-const char* const kStretchEndWords[] = {
-    "par", "line", "cell", "row", "tab", "sect", "page", "column", "nestcell", "nestrow",
+// Destinations of newer writers that the control does not know: it skips their groups only when
+// "\*" marks them as ignorable, and shows their text otherwise. After "\*" every other word
+// counts as shown: the control skips only what it does not know.
+const char* const kUnknownDestinations[] = {
+    "aenotice", "aftnnotice", "atndate", "atnparent", "background", "blipuid", "category",
+    "colorschememapping", "company", "datastore", "defchp", "defpap", "docvar", "ebcend", "ebcstart",
+    "factoidname", "fchars", "ffdeftext", "ffentrymcr", "ffexitmcr", "ffformat", "ffhelptext", "ffl", "ffname",
+    "ffstattext", "fldtype", "fname", "fnnotice", "fnsep", "fnsepc", "fontemb", "formfield", "ftnnotice", "g",
+    "gridtbl", "hl", "hlfr", "hlinkbase", "hlloc", "hlsrc", "hsv", "htmltag", "latentstyles", "lchars",
+    "levelnumbers", "leveltext", "lfolevel", "linkval", "list", "listlevel", "listname", "listoverride",
+    "listoverridetable", "listpicture", "liststylename", "listtable", "listtext", "lsdlockedexcept", "mf",
+    "mmath", "mmathPict", "mmathPr", "moMath", "moMathPara", "mr", "oldcprops", "oldpprops", "oldsprops",
+    "oldtprops", "oleclsid", "panose", "password", "passwordhash", "pgdsc", "pgdsctbl", "pgp", "pgptbl",
+    "picprop", "private", "propname", "protend", "protstart", "protusertbl", "pxe", "rsidtbl", "shp", "shpgrp",
+    "shpinst", "shprslt", "shptxt", "sn", "sp", "staticval", "sv", "svb", "tcn", "themedata", "ud", "upr",
+    "userprops", "wgrffmtfilter", "windowcaption", "writereservation", "writereservhash", "xform",
+    "xmlattrname", "xmlattrvalue", "xmlclose", "xmlname", "xmlnstbl", "xmlopen",
 };
-// Words that are one character of text.
+// Words that end a paragraph.
+const char* const kParagraphEndWords[] = { "par", "sect", "page" };
+// Words that end a stretch of a paragraph: the control lays the stretches out one by one.
+const char* const kLineEndWords[] = { "line", "tab" };
+// Words that end a cell or a row (and with it a paragraph), inside a table row only.
+const char* const kCellEndWords[] = { "cell", "nestcell", "row", "nestrow" };
+// Words that are one character of text ("\u" with or without a number).
 const char* const kCharacterWords[] = {
-    "lquote", "rquote", "ldblquote", "rdblquote", "bullet", "endash", "emdash", "enspace", "emspace", "qmspace", "u",
+    "lquote", "rquote", "ldblquote", "rdblquote", "bullet", "endash", "emdash", "enspace", "emspace",
+    "ltrmark", "rtlmark", "zwj", "zwnj", "u",
 };
 
 // What the walk through the shown text meets.
@@ -408,27 +439,62 @@ enum class EShown
 {
     Character,     // a character of text, [nStart, nEnd)
     Blank,         // a blank of text written as itself at nStart
-    StretchEnd,    // a word of kStretchEndWords
-    Word,          // another control word outside hidden groups
+    ParagraphEnd,  // the end of a paragraph (not of a cell or row)
+    StretchEnd,    // a line break, a tab, or the end of a cell or row
+    Word,          // another control word outside skipped groups
 };
 
+// Whether "\*" at rtf[nStar] hides the rest of its group: when no control word follows it, or
+// a destination the control skips or does not know.
+bool StarHides(const char* rtf, int nLength, int nStar)
+{
+    int i = nStar + 1;
+    while (i < nLength && (rtf[i] == '\r' || rtf[i] == '\n'))
+        ++i;
+    if (i >= nLength || rtf[i] == '{' || rtf[i] == '}')
+        return false;
+    if (rtf[i] != '\\')
+        return true;
+    if (i + 1 < nLength && rtf[i + 1] == '\'')
+        return true;
+    if (i + 1 >= nLength || !IsLetter(rtf[i + 1]))
+        return false;
+    const SWord word = ReadWord(rtf, nLength, i);
+    return IsWordOf(rtf, word, kSkippedDestinations) || IsWordOf(rtf, word, kUnknownDestinations);
+}
+
 // Walks the text of an RTF document as the control shows it: fn(kind, nStart, nEnd, word) for
-// what it meets outside hidden groups; the replacement characters of a "\u" are not shown.
+// what it meets outside the groups it skips. The control's own rules:
+// - a destination it skips hides the rest of its group wherever it stands, and so does "\*"
+//   before text or before a destination it does not know;
+// - "\binN" means nothing to it: the bytes after it are read as RTF;
+// - it reads nothing after the document's group;
+// - a "\u" is followed by "\ucN" replacement characters (letters, "\'hh", "\\", "\{", "\}"),
+//   which are not shown; any other control word or symbol or a brace ends them early;
+// - a cell or row ends only inside a table row: one begins with "\intbl" or with text while
+//   the paragraph is marked "\intbl" or "\itapN" (N > 0), and ends with "\row"; "\pard" and
+//   "\itap0" end the mark but not a row. Groups do not scope any of this.
 template <class F> void WalkShownText(const char* rtf, int nLength, F fn)
 {
     std::vector<int> ucs;
     int nUc = kDefaultUc;
     int nReplacement = 0;   // replacement characters still to skip
     int nDepth = 0;
-    int nHiddenDepth = -1;  // depth of the hidden group the walk is in, or -1
+    int nHiddenDepth = -1;  // depth of the group whose rest is skipped, or -1
+    bool bInTable = false;  // the paragraph is marked as a table's
+    bool bInRow = false;    // a table row has begun
     const SWord noWord = { 0, 0, 0, 0 };
-    // One character of text at [nStart, nEnd) (or a replacement character skipped).
+    auto shown = [&](EShown kind, int nStart, int nEnd, const SWord& word) {
+        bInRow = bInRow || bInTable;
+        fn(kind, nStart, nEnd, word);
+    };
+    // One character of text (or a replacement character skipped).
     auto character = [&](int nStart, int nEnd, bool bBlank) {
         if (nReplacement > 0) {
             --nReplacement;
             return;
         }
-        fn(bBlank ? EShown::Blank : EShown::Character, nStart, nEnd, noWord);
+        shown(bBlank ? EShown::Blank : EShown::Character, nStart, nEnd, noWord);
     };
     for (int i = 0; i < nLength; ++i) {
         const char c = rtf[i];
@@ -436,12 +502,6 @@ template <class F> void WalkShownText(const char* rtf, int nLength, F fn)
             ucs.push_back(nUc);
             ++nDepth;
             nReplacement = 0;
-            if (nHiddenDepth < 0 && i + 2 < nLength && rtf[i + 1] == '\\') {
-                if (rtf[i + 2] == '*')
-                    nHiddenDepth = nDepth;
-                else if (IsLetter(rtf[i + 2]) && IsWordOf(rtf, ReadWord(rtf, nLength, i + 1), kHiddenGroupWords))
-                    nHiddenDepth = nDepth;
-            }
             continue;
         }
         if (c == '}') {
@@ -451,46 +511,96 @@ template <class F> void WalkShownText(const char* rtf, int nLength, F fn)
                 --nDepth;
                 nUc = ucs.back();
                 ucs.pop_back();
+                // The control reads nothing after the document's group.
+                if (nDepth == 0)
+                    return;
             }
             nReplacement = 0;
             continue;
         }
+        if (nHiddenDepth >= 0) {
+            // Only braces count here; an escaped one is text.
+            if (c == '\\')
+                ++i;
+            continue;
+        }
         if (c == '\r' || c == '\n')
             continue;
+        if (c == '\t') {
+            // A tab written as itself.
+            nReplacement = 0;
+            shown(EShown::StretchEnd, i, i + 1, noWord);
+            continue;
+        }
         if (c != '\\') {
-            if (nHiddenDepth < 0)
-                character(i, i + 1, c == ' ');
+            character(i, i + 1, c == ' ');
             continue;
         }
         if (i + 1 >= nLength)
             break;
-        if (!IsLetter(rtf[i + 1])) {
-            const int nEnd = std::min(nLength, i + (rtf[i + 1] == '\'' ? 4 : 2));
-            if (nHiddenDepth < 0 && rtf[i + 1] != '*')
+        const char cNext = rtf[i + 1];
+        if (!IsLetter(cNext)) {
+            if (cNext == '\'' || cNext == '\\' || cNext == '{' || cNext == '}') {
+                const int nEnd = std::min(nLength, i + (cNext == '\'' ? 4 : 2));
                 character(i, nEnd, false);
-            i = nEnd - 1;
+                i = nEnd - 1;
+                continue;
+            }
+            nReplacement = 0;
+            if (cNext == '\r' || cNext == '\n')
+                shown(EShown::ParagraphEnd, i, i + 2, noWord);   // the same as "\par"
+            else if (cNext == '~' || cNext == '_' || cNext == ':')
+                shown(EShown::Character, i, i + 2, noWord);
+            else if (cNext == '*' && StarHides(rtf, nLength, i + 1))
+                nHiddenDepth = nDepth;
+            ++i;
             continue;
         }
         const SWord word = ReadWord(rtf, nLength, i);
         i = word.nEnd - 1;
-        if (word.Is(rtf, "bin") && word.HasParam()) {
-            // Binary data: as many bytes as its parameter says.
-            i = static_cast<int>(std::min<long long>(nLength, word.nEnd + std::max<long long>(0, ParamValue(rtf, word)))) - 1;
+        if (word.Is(rtf, "pict")) {
+            nReplacement = 0;
+            shown(EShown::Character, word.nStart, word.nEnd, word);
+            nHiddenDepth = nDepth;
             continue;
         }
-        if (nHiddenDepth >= 0)
+        if (IsWordOf(rtf, word, kSkippedDestinations)) {
+            nReplacement = 0;
+            nHiddenDepth = nDepth;
             continue;
+        }
+        if (word.Is(rtf, "u")) {
+            // Shown even among the replacement characters of the one before.
+            nReplacement = 0;
+            shown(EShown::Character, word.nStart, word.nEnd, word);
+            nReplacement = nUc;
+            continue;
+        }
+        nReplacement = 0;
         if (word.Is(rtf, "uc") && word.HasParam()) {
-            nUc = static_cast<int>(std::min<long long>(std::max<long long>(ParamValue(rtf, word), 0), 255));
+            nUc = UcValue(rtf, word);
         } else if (IsWordOf(rtf, word, kCharacterWords)) {
-            const bool bUnicode = word.Is(rtf, "u");
-            character(word.nStart, word.nEnd, false);
-            if (bUnicode)
-                nReplacement = nUc;
-        } else if (nReplacement > 0) {
-            --nReplacement;
+            shown(EShown::Character, word.nStart, word.nEnd, word);
+        } else if (IsWordOf(rtf, word, kParagraphEndWords)) {
+            shown(EShown::ParagraphEnd, word.nStart, word.nEnd, word);
+        } else if (IsWordOf(rtf, word, kLineEndWords)) {
+            shown(EShown::StretchEnd, word.nStart, word.nEnd, word);
+        } else if (IsWordOf(rtf, word, kCellEndWords)) {
+            // "\intbl\row" is a row of empty cells.
+            bInRow = bInRow || bInTable;
+            fn(bInRow ? EShown::StretchEnd : EShown::Word, word.nStart, word.nEnd, word);
+            if (word.Is(rtf, "row") || word.Is(rtf, "nestrow"))
+                bInRow = false;
         } else {
-            fn(IsWordOf(rtf, word, kStretchEndWords) ? EShown::StretchEnd : EShown::Word, word.nStart, word.nEnd, word);
+            if (word.Is(rtf, "intbl")) {
+                bInTable = true;
+                bInRow = true;
+            } else if (word.Is(rtf, "itap") && word.HasParam()) {
+                bInTable = ParamValue(rtf, word) > 0;
+            } else if (word.Is(rtf, "pard")) {
+                bInTable = false;
+            }
+            fn(EShown::Word, word.nStart, word.nEnd, word);
         }
     }
 }
@@ -543,9 +653,10 @@ std::string PrepareForDisplay(const std::string& s, int nWidthTwips)
     bool bAfterParagraph = false;
     WalkShownText(rtf, nLength, [&](EShown kind, int nStart, int nEnd, const SWord& word) {
         switch (kind) {
+        case EShown::ParagraphEnd:
         case EShown::StretchEnd:
             nStretch = 0;
-            bAfterParagraph = word.Is(rtf, "par") || word.Is(rtf, "sect") || word.Is(rtf, "page");
+            bAfterParagraph = kind == EShown::ParagraphEnd;
             return;
         case EShown::Word:
             if (word.Is(rtf, "trowd") && bAfterParagraph)
@@ -695,16 +806,17 @@ SRtfStretches MeasureRtfTextStretches(const char* rtf, int nLength)
     while (nStart < nLength && IsBlank(rtf[nStart]))
         ++nStart;
     if (nLength - nStart < 5 || strncmp(rtf + nStart, "{\\rtf", 5) != 0) {
-        // Text that is no RTF: its lines.
+        // Text that is no RTF: its lines, cut by tabs.
         for (int i = 0; i < nLength; ++i) {
-            if (rtf[i] == '\r' || rtf[i] == '\n')
+            if (rtf[i] == '\r' || rtf[i] == '\n' || rtf[i] == '\t')
                 end();
             else
                 ++nStretch;
         }
     } else {
-        WalkShownText(rtf, nLength, [&](EShown kind, int, int, const SWord&) {
-            if (kind == EShown::StretchEnd)
+        const std::string prepared = PrepareRtfForControl(rtf, nLength);
+        WalkShownText(prepared.c_str(), static_cast<int>(prepared.size()), [&](EShown kind, int, int, const SWord&) {
+            if (kind == EShown::ParagraphEnd || kind == EShown::StretchEnd)
                 end();
             else if (kind != EShown::Word)
                 ++nStretch;
@@ -712,4 +824,14 @@ SRtfStretches MeasureRtfTextStretches(const char* rtf, int nLength)
     }
     end();
     return stretches;
+}
+
+std::vector<std::string> RtfSkippedDestinations()
+{
+    return std::vector<std::string>(std::begin(kSkippedDestinations), std::end(kSkippedDestinations));
+}
+
+std::vector<std::string> RtfUnknownDestinations()
+{
+    return std::vector<std::string>(std::begin(kUnknownDestinations), std::end(kUnknownDestinations));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // RTF that reaches a rich-edit control comes from files other people made; Wine's control ends
 // the program or stalls on some of it. Every control of the system (the document editor, the
@@ -54,16 +55,23 @@ std::string PrepareRtfForControl(const char* rtf, int nLength);
 //   so that it fits (0: no width known).
 std::string PrepareRtfForViewer(const char* rtf, int nLength, int nWidthTwips);
 
-// The stretches of text without a paragraph, line or cell end or tab (destinations such as
-// pictures, fonts and field instructions left out; of a text that is no RTF, one that does not
-// start with "{\rtf", the lines): the shown characters of the longest, and the sum of the
-// squares of their lengths, which the control's time to lay the text out grows with.
+// The stretches of text without a paragraph, line or cell end or tab in the text as a control
+// reads it after PrepareRtfForControl (of a text that is no RTF, one that does not start with
+// "{\rtf", the lines cut by tabs): the characters of the longest, and the sum of the squares of
+// their lengths, which the control's time to lay the text out grows with. It follows the
+// control's rules: only the groups the control skips are left out (a picture is one character),
+// and cells and rows end only inside a table row.
 struct SRtfStretches
 {
     int nLongest;
     long long nSquares;
 };
 SRtfStretches MeasureRtfTextStretches(const char* rtf, int nLength);
+
+// The destinations whose text the control does not show: those it skips wherever they stand,
+// and those it skips only after "\*" (it does not know them).
+std::vector<std::string> RtfSkippedDestinations();
+std::vector<std::string> RtfUnknownDestinations();
 
 // Position of the first occurrence of pszWhat at or after nFrom in the text, or -1.
 int FindRtfText(const char* rtf, int nLength, const char* pszWhat, int nFrom);

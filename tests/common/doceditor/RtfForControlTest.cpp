@@ -1,8 +1,12 @@
 // What is done to RTF from files before a rich-edit control or the output reads it.
 #include <gtest/gtest.h>
 
+#include <richedit.h>
+
+#include <algorithm>
 #include <string>
 
+#include "CRichEditProbe.h"
 #include "RtfForControl.h"
 
 namespace
@@ -107,6 +111,21 @@ TEST(RtfForControlTest, AdjacentGroupsOfEqualFormatAreMerged)
         EXPECT_EQ(c.pszOut, Repair(c.pszIn)) << c.pszIn;
 }
 
+TEST(RtfForControlTest, AGroupWhoseUnicodeCharacterAwaitsMoreThan255ReplacementsStaysApart)
+{
+    // "\\uc300": at the group's end 40 replacement characters are still to come; merged, the
+    // next group's "y" would be taken as one of them.
+    const std::string strIn = "{\\rtf1\\uc300 {\\b \\u8364 " + std::string(260, 'x') + "}{\\b y}\\par}";
+    EXPECT_EQ(strIn, Repair(strIn));
+    CRichEditProbe control;
+    ASSERT_TRUE(control.IsValid());
+    control.LoadRtf(strIn);
+    const std::string strShown = control.Text();
+    control.LoadRtf(Repair(strIn));
+    EXPECT_EQ(strShown, control.Text());
+    EXPECT_EQ(std::string("\x80y"), strShown.substr(0, 2));
+}
+
 TEST(RtfForControlTest, ManySmallGroupsBecomeOne)
 {
     std::string strText = "{\\rtf1\\ansi ";
@@ -158,12 +177,15 @@ TEST(RtfForControlTest, BoundsOfAReadText)
               "}\\'e4}",
           kMsgStretch },
         { strHead + std::string(kMaxRtfTextStretch, 'x') + "\\line x\\tab x\\cell x\\row x}", "" },
-        { strHead + std::string(kMaxRtfTextStretch - 1, 'x') + "{\\pict\\wmetafile8 " +
-              std::string(4 * kMaxRtfTextStretch, 'f') + "}{\\*\\x " + std::string(kMaxRtfTextStretch, 'x') +
+        // A picture is one character.
+        { strHead + std::string(kMaxRtfTextStretch - 2, 'x') + "{\\pict\\wmetafile8 " +
+              std::string(4 * kMaxRtfTextStretch, 'f') + "}{\\*\\themedata " + std::string(kMaxRtfTextStretch, 'x') +
               "}{\\field{\\*\\fldinst " + std::string(kMaxRtfTextStretch, 'x') + "}}\\u8364?}",
           "" },
         { strHead + std::string(kMaxRtfTextStretch, 'x') + "\\u8364?}", kMsgStretch },
-        { strHead + std::string(kMaxRtfTextStretch, 'x') + "\\bin3 }}}}", "" },
+        // The control reads the bytes after "\\bin" as RTF: "}}}}" ends the document, and it
+        // reads nothing after it.
+        { strHead + std::string(kMaxRtfTextStretch, 'x') + "\\bin3 }}}}x", "" },
         // Long stretches together: 25 of the longest make the bound.
         { strLongStretches + "}", "" },
         { strLongStretches + "x}", "Der Text der Position enthält zu viele lange Absätze." },
@@ -209,7 +231,7 @@ TEST(RtfForControlTest, ViewersBreakLongStretchesAtBlanksAndKeepEveryCharacter)
     } cases[] = {
         { "words", strWords, 4 },
         { "no blanks", strNoBlanks, 2 },
-        { "short paragraphs", words(60) + "\\par " + words(60) + "\\tab " + words(60) + "\\cell " + words(60), 0 },
+        { "short paragraphs", words(60) + "\\par " + words(60) + "\\tab " + words(60) + "\\sect " + words(60), 0 },
         { "picture", "a" + strPicture + "b", 0 },
     };
     for (const auto& c : cases) {
@@ -244,4 +266,226 @@ TEST(RtfForControlTest, ViewersSetTablesApartFromTheParagraphBeforeThemAndFitThe
     EXPECT_EQ("{\\rtf1\\pard\\sb240 Kopf\\par\n{\\pard\\v\\par}" + strNarrowRow + strNarrowRow + "\\pard x\\par " +
                   "{\\pard\\v\\par}" + strNarrowRow.substr(0, strNarrowRow.size() - 1) + "\\pard\n}",
               ForViewer(strIn, 4252));
+}
+
+namespace
+{
+const std::string kShapeHead = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\\f0\\fs20 ";
+// A picture the control shows, as one character.
+const std::string kPicture = "{\\pict\\wmetafile8\\picw100\\pich100\\picwgoal567\\pichgoal567 "
+                             "010009000003220000000000050000000000050000000b0200000000030000000000}";
+
+// n characters of text without blanks, backslashes or braces.
+std::string Letters(size_t n)
+{
+    std::string text(n, 'a');
+    for (size_t i = 0; i < n; ++i)
+        text[i] = static_cast<char>('a' + i % 26);
+    return text;
+}
+
+// The lengths of the stretches the control holds once it read the RTF: text between the ends
+// of paragraphs, cells and rows, line breaks and tabs. The control gives a line break as a
+// blank: the texts read here have no blank of their own, and an embedded picture is no break.
+SRtfStretches ControlStretches(CRichEditProbe& control, const std::string& rtf)
+{
+    control.LoadRtf(rtf);
+    HWND hEdit = control.Window();
+    GETTEXTLENGTHEX length = { GTL_DEFAULT, 1200 };
+    const int n = static_cast<int>(::SendMessageW(hEdit, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0));
+    std::wstring text(static_cast<size_t>(n) + 1, L'\0');
+    GETTEXTEX get = { static_cast<DWORD>(text.size() * sizeof(wchar_t)), GT_DEFAULT, 1200, nullptr, nullptr };
+    text.resize(static_cast<size_t>(
+        ::SendMessageW(hEdit, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&get), reinterpret_cast<LPARAM>(&text[0]))));
+    SRtfStretches stretches = { 0, 0 };
+    long long nStretch = 0;
+    auto end = [&] {
+        stretches.nLongest = std::max(stretches.nLongest, static_cast<int>(nStretch));
+        stretches.nSquares += nStretch * nStretch;
+        nStretch = 0;
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        bool bBreak = c == L'\r' || c == L'\n' || c == L'\t' || c == L'\v';
+        if (c == L' ') {
+            ::SendMessageW(hEdit, EM_SETSEL, i, i + 1);
+            bBreak = ::SendMessageW(hEdit, EM_SELECTIONTYPE, 0, 0) != SEL_OBJECT;
+        }
+        if (bBreak)
+            end();
+        else
+            ++nStretch;
+    }
+    end();
+    return stretches;
+}
+
+SRtfStretches Measure(const std::string& rtf)
+{
+    return MeasureRtfTextStretches(rtf.c_str(), static_cast<int>(rtf.size()));
+}
+}
+
+TEST(RtfForControlTest, TheStretchesMeasuredAreThoseTheControlMakes)
+{
+    const size_t n = 400;
+    const std::string s = Letters(n);
+    const std::string strRow = "\\trowd\\cellx2000\\cellx4000\\cellx6000";
+    std::string strUnicode = "\\uc255 ";
+    for (int i = 0; i < 4; ++i)
+        strUnicode += "\\u8364\\b0 " + s;
+    const struct
+    {
+        const char* pszName;
+        std::string strBody;
+        bool bExact;   // else the control may show less than is measured (never more)
+    } cases[] = {
+        // Cells and rows end only inside a table row.
+        { "cell outside a table", s + "\\cell " + s + "\\cell " + s, true },
+        { "row outside a table", s + "\\row " + s + "\\row " + s, true },
+        { "nested cell and row outside a table", s + "\\nestcell " + s + "\\nestrow " + s, true },
+        { "cell after a row and its paragraph's end", "\\intbl a\\cell\\row\\pard " + s + "\\cell " + s, true },
+        { "column", s + "\\column " + s + "\\column " + s, true },
+        { "soft line and page breaks", s + "\\softline " + s + "\\softpage\\lbr1 " + s, true },
+        { "cells of a row", strRow + "\\intbl " + s + "\\cell " + s + s + "\\cell " + s + "\\cell\\row\\pard " + s, true },
+        { "cells after a paragraph's end inside a row", strRow + "\\intbl " + s + "\\cell\\pard " + s + "\\cell " + s +
+              "\\cell\\row\\pard " + s, true },
+        { "rows begun in a group", strRow + "{\\intbl " + s + "\\cell}" + s + "\\cell " + s + "\\cell\\row\\pard x", true },
+        { "a row's mark kept after a row", strRow + "\\intbl a\\cell b\\cell c\\cell\\row " + s + "\\cell " + s +
+              "\\cell " + s + "\\cell\\row\\pard x", true },
+        { "nested cells inside a row", "\\intbl " + s + "\\nestcell " + s + "\\nestrow " + s + "\\cell\\row\\pard x", true },
+        // Paragraph ends the preparation drops, and those written otherwise.
+        { "paragraph with an eleven-digit number", s + "\\par12345678901 " + s, true },
+        { "paragraph as a backslash and line end", s + "\\\r\n" + s + s + "\\\n" + s, true },
+        { "paragraph, section, page, line and tab", s + "\\par " + s + "\\sect " + s + "\\page " + s + "\\line " + s +
+              "\\tab " + s + "\t" + s, true },
+        // Groups the control shows.
+        { "object result", s + "{\\object\\objemb{\\*\\objclass X}{\\*\\objdata 0102}{\\result " + s + "}}" + s, false },
+        { "object marked ignorable", s + "{\\*\\object{\\*\\objdata 0102}{\\result " + s + "}}" + s, false },
+        { "shape properties", s + "{\\sp{\\sn a}{\\sv " + s + "}}" + s, true },
+        { "shape instructions", s + "{\\shpinst " + s + "}" + s, true },
+        { "theme data", s + "{\\themedata " + s + "}" + s, true },
+        { "data store", s + "{\\datastore " + s + "}" + s, true },
+        { "latent styles", s + "{\\latentstyles " + s + "}" + s, true },
+        { "revision table", s + "{\\rsidtbl " + s + "}" + s, true },
+        { "name space table", s + "{\\xmlnstbl " + s + "}" + s, true },
+        { "list table", s + "{\\listtable " + s + "}" + s, true },
+        { "colour scheme", s + "{\\colorschememapping " + s + "}" + s, true },
+        { "known word after \\*", s + "{\\*\\b " + s + "}" + s, true },
+        { "binary data", s + "\\bin400 " + s + s, true },
+        // Groups the control skips, also where they begin inside a group.
+        { "ignorable destinations", s + "{\\*\\themedata " + s + "}{\\*\\generator " + s + "}{\\* " + s + "}" + s, true },
+        // After "\\*" a word not known to be strange to the control counts as shown: were it
+        // one of the control's own, the control would show the group.
+        { "unknown word after \\*", s + "{\\*\\x " + s + "}" + s, false },
+        { "destination inside a group", s + "{" + s + "\\header " + s + "}" + s, true },
+        { "field", s + "{\\field{\\*\\fldinst " + s + "}{\\fldrslt " + s + "}}" + s, true },
+        { "pictures", s + kPicture + kPicture + s + "{\\*\\shppict" + kPicture + "}{\\nonshppict" + kPicture + "}", true },
+        // Replacement characters of a Unicode character end at any control word.
+        { "replacements ended by a word", strUnicode, true },
+        { "Unicode character among replacements", "\\uc5 \\u8364 a\\u8364 " + s + "\\u8364\\'80\\{" + s, true },
+        { "many replacements", "\\uc1000 \\u8364 " + s + s + s + s, true },
+        { "characters of words", s + "\\zwj\\zwnj\\ltrmark\\rtlmark\\emdash\\bullet\\~\\_\\u\\u-4000 " + s, true },
+    };
+    CRichEditProbe control(900, 700);
+    ASSERT_TRUE(control.IsValid());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const std::string rtf = kShapeHead + c.strBody + "\\par}";
+        const std::string prepared = PrepareRtfForControl(rtf.c_str(), static_cast<int>(rtf.size()));
+        const SRtfStretches measured = Measure(rtf);
+        const SRtfStretches shown = ControlStretches(control, prepared);
+        if (c.bExact) {
+            EXPECT_EQ(shown.nLongest, measured.nLongest);
+            EXPECT_EQ(shown.nSquares, measured.nSquares);
+        } else {
+            EXPECT_LE(shown.nLongest, measured.nLongest);
+        }
+    }
+}
+
+TEST(RtfForControlTest, TheDestinationsLeftOutAreThoseTheControlSkips)
+{
+    const std::string s = Letters(50);
+    CRichEditProbe control;
+    ASSERT_TRUE(control.IsValid());
+    // The longest stretch of "<" body ">" in the control; what is measured of it.
+    auto shown = [&](const std::string& body, int& nMeasured) {
+        const std::string rtf = kShapeHead + "<" + body + ">}";
+        nMeasured = Measure(rtf).nLongest;
+        return ControlStretches(control, rtf).nLongest;
+    };
+    int nMeasured = 0;
+    for (const std::string& word : RtfSkippedDestinations()) {
+        SCOPED_TRACE(word);
+        // Wherever it stands, the rest of its group goes (some of them take even more).
+        EXPECT_GE(2, shown("{\\" + word + " " + s + "}", nMeasured));
+        EXPECT_EQ(2, nMeasured);
+        EXPECT_GE(2, shown("{\\*\\" + word + " " + s + "}", nMeasured));
+        EXPECT_EQ(2, nMeasured);
+        EXPECT_GE(3, shown("{x\\" + word + " " + s + "}", nMeasured));
+        EXPECT_EQ(3, nMeasured);
+    }
+    for (const std::string& word : RtfUnknownDestinations()) {
+        SCOPED_TRACE(word);
+        EXPECT_EQ(2, shown("{\\*\\" + word + " " + s + "}", nMeasured));
+        EXPECT_EQ(2, nMeasured);
+        EXPECT_EQ(52, shown("{\\" + word + " " + s + "}", nMeasured));
+        EXPECT_EQ(52, nMeasured);
+    }
+}
+
+TEST(RtfForControlTest, LongStretchesThatDoNotLookLikeOneAreRefused)
+{
+    // Some 65 KB of text the control would lay out as one paragraph, or as stretches whose
+    // squares add up beyond the bound.
+    const size_t nBytes = 65 * 1024;
+    auto repeat = [&](const std::string& piece, const std::string& strBefore = std::string()) {
+        std::string text = strBefore;
+        while (text.size() < nBytes)
+            text += piece;
+        return kShapeHead + text + "\\par}";
+    };
+    const std::string s = Letters(1000);
+    const std::string strHex = "{\\*\\themedata " + std::string(nBytes, 'f') + "}";
+    const struct
+    {
+        const char* pszName;
+        std::string strText;
+        bool bRefused;
+    } cases[] = {
+        { "cells outside a table", repeat(s + "\\cell "), true },
+        { "rows outside a table", repeat(s + "\\row "), true },
+        { "nested cells outside a table", repeat(s + "\\nestcell "), true },
+        { "nested rows outside a table", repeat(s + "\\nestrow "), true },
+        { "columns", repeat(s + "\\column "), true },
+        { "paragraphs with eleven-digit numbers", repeat(s + "\\par12345678901 "), true },
+        { "object results", repeat("{\\object{\\*\\objdata 01}{\\result " + s + "}}"), true },
+        { "objects marked ignorable", repeat("{\\*\\object{\\*\\objdata 01}{\\result " + s + "}}"), true },
+        { "shape properties", repeat("{\\sp{\\sn a}{\\sv " + s + "}}"), true },
+        { "shape instructions", repeat("{\\shpinst " + s + "}"), true },
+        { "theme data", repeat("{\\themedata " + s + "}"), true },
+        { "data store", repeat("{\\datastore " + s + "}"), true },
+        { "latent styles", repeat("{\\latentstyles " + s + "}"), true },
+        { "revision table", repeat("{\\rsidtbl " + s + "}"), true },
+        { "name space table", repeat("{\\xmlnstbl " + s + "}"), true },
+        { "list table", repeat("{\\listtable " + s + "}"), true },
+        { "colour scheme", repeat("{\\colorschememapping " + s + "}"), true },
+        { "binary data", kShapeHead + "x\\bin66000 " + std::string(nBytes, 'x') + "\\par}", true },
+        { "replacements ended by words", repeat("\\uc255 \\u8364\\b0 " + Letters(254)), true },
+        { "characters of words", repeat("\\zwj"), true },
+        { "cells after a row and its paragraph's end", repeat(s + "\\cell ", "\\intbl a\\cell\\row\\pard "), true },
+        // What the control lays out in short stretches, or does not show, is read.
+        { "short paragraphs", repeat(s + "\\par "), false },
+        { "cells of a table", repeat("\\trowd\\cellx3000\\cellx6000\\intbl " + s + "\\cell " + s + "\\cell\\row\\pard "),
+          false },
+        { "theme data marked ignorable", kShapeHead + strHex + s + "\\par}", false },
+        { "a field's instruction", kShapeHead + "{\\field{\\*\\fldinst " + std::string(nBytes, 'x') + "}{\\fldrslt x}}}",
+          false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const CString strWhy = ExceededRtfTextBound(c.strText.data(), static_cast<int>(c.strText.size()));
+        EXPECT_EQ(c.bRefused, !strWhy.IsEmpty()) << static_cast<const char*>(strWhy);
+    }
 }

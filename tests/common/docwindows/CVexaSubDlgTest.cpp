@@ -10,6 +10,7 @@
 #include <norvik.h>
 
 #include "AfxHookScopes.h"
+#include "CClipboardProbe.h"
 #include "CBaseData.h"
 #include "CImportData.h"
 #include "CMessageBoxRecorder.h"
@@ -28,6 +29,7 @@
 #include "DocWindowsTestSupport.h"
 #include "HelpFiles.h"
 #include "MenuDump.h"
+#include "RtfForControl.h"
 
 namespace
 {
@@ -1106,4 +1108,152 @@ TEST_F(CVexaSubDlgTest, OkInTheScriptDialogAllowsNoScriptTheUserDeclined)
         RegDeleteValueA(hKey, "userMacroFile");
         RegCloseKey(hKey);
     }
+}
+
+namespace
+{
+// n characters of words, without a paragraph or line end.
+std::string Words(size_t n)
+{
+    static const std::string kWords = "Bohrpfahl Last Pfahlkopf bemessen und ";
+    std::string text;
+    while (text.size() < n)
+        text += kWords;
+    text.resize(n);
+    return text;
+}
+
+// The lengths of the paragraphs of the control's plain text.
+std::vector<size_t> ParagraphLengths(const std::string& text)
+{
+    std::vector<size_t> lengths(1, 0);
+    for (char c : text) {
+        if (c == '\r')
+            lengths.push_back(0);
+        else
+            ++lengths.back();
+    }
+    return lengths;
+}
+
+// The position's element written with the sub-document and read by another position: whether
+// that one read its text.
+bool ReadsBack(CVexaSubData& sub, std::string& strRead)
+{
+    const int hDoc = NORVIK_CreateDoc("");
+    const int hVexa = NORVIK_AddChildElement(NORVIK_GetRootElement(hDoc), "Vexa");
+    sub.WriteXml(hVexa, 0);
+    CPagePosition read;
+    read.m_subDoc.ReadXml(hVexa);
+    strRead = read.m_subDoc.m_rtfText.GetCount() == 1 ? ChunkText(read.m_subDoc.m_rtfText) : std::string();
+    const bool bRead = !read.m_subDoc.HoldsUnreadText() && read.m_subDoc.m_rtfText.GetCount() == 1;
+    NORVIK_CloseDoc(hDoc);
+    return bRead;
+}
+}  // namespace
+
+TEST_F(CVexaSubDlgTest, AParagraphTypedBeyondTheBoundIsBrokenWhenSavedAndReadsBack)
+{
+    for (const size_t nTyped : { static_cast<size_t>(kMaxRtfTextStretch), static_cast<size_t>(kMaxRtfTextStretch) + 1 }) {
+        SCOPED_TRACE(nTyped);
+        LoadDocument("Vorher\\par ");
+        // All but the last character pasted into the last paragraph (the control takes a long
+        // paragraph a character at a time only slowly), the last one typed at its end.
+        const std::string strBefore = "Vorher\r";
+        const std::string strTyped = Words(nTyped);
+        CClipboardProbe::SetText(strTyped.substr(0, nTyped - 1).c_str());
+        Editor().SetFocus();
+        KeyWith(VK_END, true, false, false);
+        CMessageDriver::KeyPress(EditorWnd(), VK_RETURN);
+        ClickButton(Page().GetFirstToolBar(), ID_VEXA_PASTE);
+        ASSERT_TRUE(strBefore + strTyped.substr(0, nTyped - 1) == PlainText(Editor()));
+        KeyWith(VK_END, true, false, false);
+        CMessageDriver::TypeText(EditorWnd(), strTyped.substr(nTyped - 1).c_str());
+        ASSERT_TRUE(strBefore + strTyped == PlainText(Editor()));
+
+        CMessageBoxRecorder boxes;
+        const std::string strSaved = SavedText();
+        const std::string strShown = PlainText(Editor()).substr(strBefore.size());
+        if (nTyped <= static_cast<size_t>(kMaxRtfTextStretch)) {
+            EXPECT_TRUE(boxes.Boxes().empty());
+            EXPECT_TRUE(strTyped == strShown);
+        } else {
+            // Broken after a blank; every character kept, the caret where it was.
+            ASSERT_EQ(1u, boxes.Boxes().size());
+            EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("in kürzere geteilt")) << boxes.Boxes()[0].text;
+            const std::vector<size_t> lengths = ParagraphLengths(strShown);
+            ASSERT_EQ(2u, lengths.size()) << strShown.size();
+            EXPECT_GE(static_cast<size_t>(kMaxRtfTextStretch), lengths[0]);
+            EXPECT_EQ(' ', strShown[lengths[0] - 1]);
+            std::string strJoined = strShown;
+            strJoined.erase(lengths[0], 1);
+            EXPECT_TRUE(strTyped == strJoined);
+            long nStart = 0, nEnd = 0;
+            Editor().GetSel(nStart, nEnd);
+            EXPECT_EQ(static_cast<long>(strBefore.size() + nTyped + 1), nStart);
+            EXPECT_EQ(nStart, nEnd);
+            EXPECT_TRUE(CWindowPicture::SavePng(m_host.GetSafeHwnd(), "docwindows_subdlg_broken.png"));
+        }
+        EXPECT_STREQ("", ExceededRtfTextBound(strSaved.data(), static_cast<int>(strSaved.size())));
+        // What the editor saved the position reads back.
+        std::string strRead;
+        EXPECT_TRUE(ReadsBack(m_position.m_subDoc, strRead));
+        EXPECT_TRUE(strSaved == strRead);
+    }
+}
+
+TEST_F(CVexaSubDlgTest, APasteBeyondTheBoundsIsRefusedWithAMessage)
+{
+    LoadDocument("Vorher\\par");
+    const std::string strLong = Words(kMaxRtfTextStretch + 1);
+    CClipboardProbe::SetText(strLong.c_str());
+    Editor().SetFocus();
+    Editor().SelectRange(0, 0);
+    // The toolbar's button, the context menu's command and Ctrl+V.
+    const std::function<void()> pastes[] = {
+        [&] { ClickButton(Page().GetFirstToolBar(), ID_VEXA_PASTE); },
+        [&] { Page().ExecuteCommand(ID_VEXA_PASTE); },
+        [&] { KeyWith('V', true, false, false); },
+        [&] { KeyWith(VK_INSERT, false, true, false); },
+    };
+    for (const auto& paste : pastes) {
+        CMessageBoxRecorder boxes;
+        paste();
+        CMessageDriver::PumpUntilIdle();
+        EXPECT_EQ("Vorher", PlainText(Editor()));
+        ASSERT_EQ(1u, boxes.Boxes().size());
+        EXPECT_EQ("Der Text wird nicht eingefügt, da die Position ihn nicht wieder lesen könnte: Er enthält mehr als "
+                  "10000 Zeichen ohne Absatz- oder Zeilenwechsel.",
+                  boxes.Boxes()[0].text);
+    }
+    // The same text in two paragraphs is taken.
+    const std::string strTwo = strLong.substr(0, 5000) + "\r\n" + strLong.substr(5000);
+    CClipboardProbe::SetText(strTwo.c_str());
+    CMessageBoxRecorder boxes;
+    KeyWith('V', true, false, false);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(strLong.substr(0, 5000) + "\r" + strLong.substr(5000) + "Vorher", PlainText(Editor()));
+}
+
+TEST_F(CVexaSubDlgTest, PicturesOfTheMessagesOfATextBeyondTheBounds)
+{
+    LoadDocument("Vorher\\par");
+    CClipboardProbe::SetText(Words(kMaxRtfTextStretch + 1).c_str());
+    Editor().SetFocus();
+    CShownWindowDriver::WhenShown("TR-Vexa", [](HWND hBox) {
+        EXPECT_TRUE(CWindowPicture::SavePng(hBox, "docwindows_subdlg_paste_refused.png", true));
+        ::PostMessageA(hBox, WM_COMMAND, IDOK, 0);
+    });
+    ClickButton(Page().GetFirstToolBar(), ID_VEXA_PASTE);
+    EXPECT_TRUE(CShownWindowDriver::HasRun());
+    EXPECT_EQ("Vorher", PlainText(Editor()));
+
+    // A paragraph too long for the position, broken when saved.
+    LoadDocument(Words(kMaxRtfTextStretch + 1) + "\\par ");
+    CShownWindowDriver::WhenShown(AfxGetAppName(), [](HWND hBox) {
+        EXPECT_TRUE(CWindowPicture::SavePng(hBox, "docwindows_subdlg_paragraphs_broken.png", true));
+        ::PostMessageA(hBox, WM_COMMAND, IDOK, 0);
+    });
+    SavedText();
+    EXPECT_TRUE(CShownWindowDriver::HasRun());
 }
