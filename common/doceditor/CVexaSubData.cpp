@@ -63,8 +63,8 @@ const char* const kMsgRefusedValues =
     "Sie gelten als 0, bis das Dokument sie neu berechnet.";
 const char* const kMsgDamagedText = "Der Text der Position ist beschädigt und kann nicht gelesen werden.";
 const char* const kMsgTextNotRead =
-    "\nDie Position wird ohne ihren Text geöffnet; in der Datei bleibt er unverändert. Seine Werte werden "
-    "nicht neu berechnet: andere Positionen übernehmen die zuletzt gespeicherten.";
+    "\nDie Position wird ohne ihren Text geöffnet; in der Datei bleibt er unverändert."
+    "\nSeine Werte werden nicht neu berechnet: es gelten die zuletzt gespeicherten.";
 
 const CVexaSubData::OwnerFunctions* g_pOwnerFunctions = NULL;
 
