@@ -1,10 +1,13 @@
 #include "CHostSession.h"
 
+#include <afxdlgs.h>
+
 #include <cstdio>
 #include <cstring>
 
 #include <norvik.h>
 
+#include "NamedButtonBox.h"
 #include "PlainFileName.h"
 #include "SystemFolders.h"
 
@@ -15,6 +18,15 @@ const char* const kTitle              = "Kalvon 2005 - %s";
 const char* const kMsgUnknownProgram  = "Unbekannte Programm-Kennung %s/%s";
 const char* const kMsgCannotOpen      = "Die Position %s kann nicht geöffnet werden.";
 const char* const kMsgCannotSave      = "Die Position %s kann nicht gespeichert werden.";
+const char* const kMsgOldContentKept  = " Die Datei ist womöglich beschädigt; ihr bisheriger Inhalt liegt in %s.";
+const char* const kMsgSaveElsewhere   = "\n\nSoll sie unter einem anderen Namen gespeichert werden?";
+// The question's buttons: IDYES, IDNO, IDCANCEL.
+const char* const kSaveElsewhereButtons[] = { "Speichern unter ...", "Schließen ohne Speichern", "Geöffnet lassen" };
+const char* const kMsgNotCalculated   = "Die Position %s ist nicht berechnet: %s";
+const char* const kMsgNoResult        = "Die Berechnung hat kein Ergebnis geschrieben.";
+const char* const kMsgBrokenOff       = "Die Berechnung wurde abgebrochen.";
+const char* const kPositionFilter     = "Positionen (*.kvx)|*.kvx|Alle Dateien (*.*)|*.*||";
+const char* const kPositionExtension  = "kvx";
 const char* const kMsgNoInputDlg      = "Das Modul %s/%s hat keinen Eingabedialog erstellt.";
 const char* const kMsgNoEmptyDoc      = "Das Modul %s/%s hat keine leere Position erstellt.";
 const char* const kMsgNoFrame         = "Das Hauptfenster kann nicht erstellt werden.";
@@ -27,6 +39,7 @@ const char* const kModuleName = "modulename";
 const char* const kJustLoaded = "bJustLoaded";
 const char* const kResult     = "result";
 const char* const kAbbruch    = "abbruch";
+const char* const kMessage    = "message";
 
 // The window session the tip callback shows its texts in.
 CHostSession* g_pTipSession = NULL;
@@ -42,6 +55,25 @@ void Report(const char* pszFormat, const char* pszArg1, const char* pszArg2 = ""
     CString strText;
     strText.Format(pszFormat, pszArg1, pszArg2);
     AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// Where the old content of the file that the last save may have damaged lies; "" when that
+// save damaged nothing.
+CString OldContentNote()
+{
+    const CString strOldCopy = NORVIK_GetSaveOldCopy();
+    CString strNote;
+    if (!strOldCopy.IsEmpty())
+        strNote.Format(kMsgOldContentKept, (LPCSTR)strOldCopy);
+    return strNote;
+}
+
+// The last save of the file failed: says so, and where the old content lies.
+CString CannotSaveText(const char* pszPath)
+{
+    CString strText;
+    strText.Format(kMsgCannotSave, pszPath);
+    return strText + OldContentNote();
 }
 
 CString ReadTextFile(const CString& strPath)
@@ -67,6 +99,7 @@ CHostSession::CHostSession(CProgDB& db)
     , m_hDoc(0)
     , m_bSaveFailed(FALSE)
     , m_bClosing(FALSE)
+    , m_bCloseWhenAnswered(FALSE)
 {
 }
 
@@ -100,8 +133,8 @@ int CHostSession::OpenPosition(const char* pszPath)
 
 BOOL CHostSession::Open(const char* pszPath, BOOL bVisible)
 {
-    if (IsOpen())
-        Close(TRUE);
+    if (IsOpen() && !Close(TRUE) && IsOpen())
+        return FALSE;
     // The document is read first, so that an unreadable file or an unknown program is reported
     // before the plug-in builds any window; the plug-in sees it only with "SetData".
     const int hDoc = OpenPosition(pszPath);
@@ -164,6 +197,7 @@ BOOL CHostSession::Close(BOOL bSave)
     if (!IsOpen() || m_bClosing)
         return !m_bClosing;
     BOOL bSaved = TRUE;
+    m_bSaveFailed = FALSE;
     if (bSave) {
         // Taking the data back may ask the user (a value the page refuses): a close meanwhile
         // must not take them back a second time.
@@ -173,11 +207,20 @@ BOOL CHostSession::Close(BOOL bSave)
         // The marker is for the plug-in's first look only; it is not stored.
         NORVIK_DeleteAttr(NORVIK_GetRootElement(m_hDoc), kJustLoaded);
         if (!NORVIK_SaveDoc(m_hDoc)) {
-            Report(kMsgCannotSave, m_strPath);
-            bSaved = FALSE;
-            m_bSaveFailed = TRUE;
+            const SaveOutcome outcome = SaveAfterFailure();
+            if (outcome == savedElsewhere) {
+                bSaved = TRUE;
+            }
+            else if (outcome == keptOpen) {
+                return FALSE;
+            }
+            else {
+                bSaved = FALSE;
+                m_bSaveFailed = TRUE;
+            }
         }
     }
+    m_bCloseWhenAnswered = FALSE;
     DeleteDialogs();
     NORVIK_CloseDoc(m_hDoc);
     m_hDoc = 0;
@@ -186,6 +229,39 @@ BOOL CHostSession::Close(BOOL bSave)
     if (m_frame.GetSafeHwnd() != NULL)
         m_frame.CloseFrame();
     return bSaved;
+}
+
+CHostSession::SaveOutcome CHostSession::SaveAfterFailure()
+{
+    CString strFailed = m_strPath;
+    // Where the old contents of files damaged on the way lie, of every failure so far.
+    CString strNotes = OldContentNote();
+    // Without a user nobody can choose another file: the position is not saved.
+    if (AfxIsUnattended()) {
+        AfxMessageBox(CannotSaveText(strFailed), MB_OK | MB_ICONEXCLAMATION);
+        return keptOpen;
+    }
+    for (;;) {
+        CString strText;
+        strText.Format(kMsgCannotSave, (LPCSTR)strFailed);
+        // Keeping it open is the default: nothing is lost by an answer given in haste.
+        const int nAnswer = NamedButtonBox(strText + strNotes + kMsgSaveElsewhere,
+                                           MB_YESNOCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON3, kSaveElsewhereButtons, 3);
+        if (nAnswer == IDNO)
+            return closedUnsaved;
+        if (nAnswer != IDYES)
+            return keptOpen;
+        CFileDialog dlg(FALSE, kPositionExtension, strFailed, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR,
+                        kPositionFilter, m_frame.GetSafeHwnd() != NULL ? &m_frame : NULL);
+        if (dlg.DoModal() != IDOK)
+            continue;
+        if (NORVIK_SaveDocAs(m_hDoc, dlg.GetPathName())) {
+            m_strPath = dlg.GetPathName();
+            return savedElsewhere;
+        }
+        strFailed = dlg.GetPathName();
+        strNotes += OldContentNote();
+    }
 }
 
 HWND CHostSession::FindHoldingWindow() const
@@ -233,6 +309,8 @@ BOOL CHostSession::RequestClose()
         return TRUE;
     const HWND hHolder = FindHoldingWindow();
     if (hHolder != NULL) {
+        // The host's loop closes once nothing holds it any more (ResumeClose).
+        m_bCloseWhenAnswered = TRUE;
         ShowHoldingWindow(hHolder);
         return FALSE;
     }
@@ -241,6 +319,14 @@ BOOL CHostSession::RequestClose()
         return FALSE;
     EnableLeftDisabledFrame();
     return Close(TRUE);
+}
+
+void CHostSession::ResumeClose()
+{
+    if (!m_bCloseWhenAnswered || !IsOpen() || m_bClosing || FindHoldingWindow() != NULL)
+        return;
+    m_bCloseWhenAnswered = FALSE;
+    RequestClose();
 }
 
 void CHostSession::EnableLeftDisabledFrame()
@@ -278,18 +364,25 @@ int CHostSession::Run()
     MSG msg;
     while (m_frame.GetSafeHwnd() != NULL) {
         // Idle: the class library's temporary wrappers made by the loop's own code go. No dialog
-        // runs beneath the host's own loop: a main window still disabled was left so.
+        // runs beneath the host's own loop: a main window still disabled was left so, and a
+        // close that waited for a window to be answered goes on.
         if (!PeekMessageA(&msg, NULL, 0, 0, PM_NOREMOVE)) {
             AfxFreeTemporaryObjects();
             EnableLeftDisabledFrame();
+            ResumeClose();
+            if (m_frame.GetSafeHwnd() == NULL)
+                break;
         }
         const BOOL bGot = GetMessageA(&msg, NULL, 0, 0);
-        if (bGot == 0 || bGot == -1)
-            break;
+        if (bGot == 0 || bGot == -1) {
+            // Ended from outside: the position is saved, unless the user keeps it open after a
+            // failed save (the loop then goes on).
+            if (!IsOpen() || Close(TRUE) || !IsOpen())
+                break;
+            continue;
+        }
         DispatchWithPlugIn(msg);
     }
-    if (IsOpen())
-        Close(TRUE);
     return m_bSaveFailed ? 1 : 0;
 }
 
@@ -306,14 +399,20 @@ int CHostSession::CalculatePosition(const char* pszPath)
     pEntry->CallSilentCalc(hDoc);
     int nExit = 0;
     if (!NORVIK_SaveDoc(hDoc)) {
-        Report(kMsgCannotSave, pszPath);
+        Report("%s", CannotSaveText(pszPath));
         nExit = 1;
     }
-    // A calculation that wrote no result failed as much as one that broke off.
+    // A calculation that wrote no result failed as much as one that broke off; either says why
+    // (the result's message: input refused, a result document that cannot be written, ...).
     const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), kResult);
     if (hResult == 0 || NORVIK_GetString(hResult, kAbbruch)[0] == '\0' ||
-        NORVIK_GetInt(hResult, kAbbruch) != 0)
+        NORVIK_GetInt(hResult, kAbbruch) != 0) {
+        CString strWhy = hResult != 0 ? NORVIK_GetString(hResult, kMessage) : kMsgNoResult;
+        if (strWhy.IsEmpty())
+            strWhy = kMsgBrokenOff;
+        Report(kMsgNotCalculated, pszPath, strWhy);
         nExit = 1;
+    }
     NORVIK_CloseDoc(hDoc);
     return nExit;
 }
@@ -344,7 +443,7 @@ int CHostSession::CreatePosition(const char* pszProgName, const char* pszModuleN
     }
     int nExit = 0;
     if (!NORVIK_SaveDocAs(hDoc, pszTarget)) {
-        Report(kMsgCannotSave, pszTarget);
+        Report("%s", CannotSaveText(pszTarget));
         nExit = 1;
     }
     NORVIK_CloseDoc(hDoc);
@@ -378,7 +477,7 @@ int CHostSession::ExportPosition(const char* pszSource, const char* pszProgName,
             // code was its own, so a target that did not come into being is looked for here.
             nExit = pEntry->CallExport(hSource, &strProg, &strModule, &strTarget) != 0 ? 0 : 1;
             if (!bExisted && GetFileAttributesA(pszTarget) == INVALID_FILE_ATTRIBUTES) {
-                Report(kMsgCannotSave, pszTarget);
+                Report("%s", CannotSaveText(pszTarget));
                 nExit = 1;
             }
         }

@@ -25,12 +25,16 @@ public:
     // message when any step fails; what was built is taken down again.
     BOOL Open(const char* pszPath, BOOL bVisible = TRUE);
     // Takes the data back ("GetData"), saves when bSave, deletes the preview and then the input
-    // dialog, closes the document and destroys the frame. FALSE when saving failed.
+    // dialog, closes the document and destroys the frame. When the save fails the user is told
+    // (naming the copy of the old content when the file may be damaged) and chooses: save under
+    // another name (closed, TRUE), close without saving (closed, FALSE) or keep the position
+    // open (FALSE, nothing closed; the default, and the only way without a user).
     BOOL Close(BOOL bSave);
     // The user closes the window: a window that the user has to answer first (a dialog or a
     // message box of this program, even one that lies behind) is brought to the front and named,
-    // and the position stays open; otherwise the position is saved and closed as by Close(TRUE).
-    // A main window left disabled with nothing holding it is enabled again. TRUE when closed.
+    // and the position stays open until it is answered, when Run's loop closes it; otherwise the
+    // position is saved and closed as by Close(TRUE). A main window left disabled with nothing
+    // holding it is enabled again. TRUE when closed.
     BOOL RequestClose();
     // The visible dialog or message box of this thread that the user has to answer before the
     // position can close (tool windows do not hold it); NULL when there is none.
@@ -45,7 +49,8 @@ public:
     // Offers every waiting message to the plug-in, then dispatches it unless the plug-in used it;
     // idle afterwards (temporary wrappers go).
     void PumpUntilIdle();
-    // Message loop until the frame is closed; the process's exit code (1 when saving failed).
+    // Message loop until the frame is closed; the process's exit code (1 when the position was
+    // closed without being saved).
     int Run();
 
     // Without a window: "SilentCalc" and save; 0 when "result" has "abbruch" 0.
@@ -82,6 +87,12 @@ private:
     void ShowHoldingWindow(HWND hHolder);
     // The host's own loop is idle, so no dialog runs: a disabled main window is a left-over.
     void EnableLeftDisabledFrame();
+    // The host's own loop is idle: a close that waited for a window to be answered goes on once
+    // no window holds it.
+    void ResumeClose();
+    enum SaveOutcome { savedElsewhere, closedUnsaved, keptOpen };
+    // The position could not be saved: what the user makes of it (another file, unsaved, open).
+    SaveOutcome SaveAfterFailure();
 
     CProgDB& m_db;
     CProgDB::CProgEntry* m_pEntry;
@@ -92,4 +103,5 @@ private:
     CString m_strPath;
     BOOL m_bSaveFailed;
     BOOL m_bClosing;            // Close is taking the data back and saving
+    BOOL m_bCloseWhenAnswered;  // the user closed while a window held it: closed once answered
 };

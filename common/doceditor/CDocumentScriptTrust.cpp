@@ -2,11 +2,11 @@
 
 #include <afxwin.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <set>
 
 #include "CRegSettings.h"
+#include "NamedButtonBox.h"
 #include "Sha256Digest.h"
 
 const char* const CDocumentScriptTrust::kQuestion =
@@ -43,55 +43,6 @@ CString AnswerName(const CString& strPath)
     CString strName(strPath);
     strName.MakeLower();
     return strName;
-}
-
-HHOOK g_hBoxHook = NULL;
-
-// The question's box gets the buttons' own words, wide enough for them: once the box has laid
-// itself out (after WM_INITDIALOG), before it shows.
-LRESULT CALLBACK NameButtons(int nCode, WPARAM wParam, LPARAM lParam)
-{
-    const CWPRETSTRUCT* pMsg = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
-    if (nCode == HC_ACTION && pMsg != NULL && pMsg->message == WM_INITDIALOG) {
-        HWND hBox = pMsg->hwnd;
-        HWND hYes = ::GetDlgItem(hBox, IDYES);
-        HWND hNo = ::GetDlgItem(hBox, IDNO);
-        if (hYes != NULL && hNo != NULL) {
-            ::SetWindowTextA(hYes, kActivate);
-            ::SetWindowTextA(hNo, kDeactivate);
-            HFONT hFont = reinterpret_cast<HFONT>(::SendMessageA(hNo, WM_GETFONT, 0, 0));
-            if (hFont == NULL)
-                hFont = reinterpret_cast<HFONT>(::SendMessageA(hBox, WM_GETFONT, 0, 0));
-            HDC hDC = ::GetDC(hNo);
-            HGDIOBJ hOld = hFont != NULL ? ::SelectObject(hDC, hFont) : NULL;
-            SIZE size = {};
-            ::GetTextExtentPoint32A(hDC, kDeactivate, lstrlenA(kDeactivate), &size);
-            if (hOld != NULL)
-                ::SelectObject(hDC, hOld);
-            ::ReleaseDC(hNo, hDC);
-            RECT rcYes, rcNo, rcClient, rcBox;
-            ::GetWindowRect(hYes, &rcYes);
-            ::GetWindowRect(hNo, &rcNo);
-            ::MapWindowPoints(NULL, hBox, reinterpret_cast<POINT*>(&rcYes), 2);
-            ::MapWindowPoints(NULL, hBox, reinterpret_cast<POINT*>(&rcNo), 2);
-            ::GetClientRect(hBox, &rcClient);
-            ::GetWindowRect(hBox, &rcBox);
-            const int nGap = rcNo.left > rcYes.right ? rcNo.left - rcYes.right : 8;
-            const int nWidth = std::max(static_cast<int>(rcNo.right - rcNo.left), static_cast<int>(size.cx) + 24);
-            const int nNeeded = 2 * nWidth + nGap + 2 * 12;
-            int nClient = rcClient.right;
-            if (nNeeded > nClient) {
-                const int nMore = nNeeded - nClient;
-                ::SetWindowPos(hBox, NULL, rcBox.left - nMore / 2, rcBox.top, rcBox.right - rcBox.left + nMore,
-                               rcBox.bottom - rcBox.top, SWP_NOZORDER | SWP_NOACTIVATE);
-                nClient = nNeeded;
-            }
-            const int nLeft = (nClient - (2 * nWidth + nGap)) / 2;
-            ::MoveWindow(hYes, nLeft, rcYes.top, nWidth, rcYes.bottom - rcYes.top, TRUE);
-            ::MoveWindow(hNo, nLeft + nWidth + nGap, rcNo.top, nWidth, rcNo.bottom - rcNo.top, TRUE);
-        }
-    }
-    return ::CallNextHookEx(g_hBoxHook, nCode, wParam, lParam);
 }
 }
 
@@ -134,12 +85,8 @@ BOOL CDocumentScriptTrust::Ask(const CString& strPath, BOOL* pbChosen)
     CString strText(kQuestion);
     if (!strPath.IsEmpty())
         strText += "\n\n" + strPath;
-    g_hBoxHook = ::SetWindowsHookExA(WH_CALLWNDPROCRET, &NameButtons, NULL, ::GetCurrentThreadId());
-    const int nAnswer = AfxMessageBoxChosen(strText, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, pbChosen);
-    if (g_hBoxHook != NULL)
-        ::UnhookWindowsHookEx(g_hBoxHook);
-    g_hBoxHook = NULL;
-    return nAnswer == IDYES;
+    const char* const kButtons[] = { kActivate, kDeactivate };
+    return NamedButtonBox(strText, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, kButtons, 2, pbChosen) == IDYES;
 }
 
 void CDocumentScriptTrust::SetWithheld(int hScript, BOOL bWithheld)

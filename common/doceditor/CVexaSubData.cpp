@@ -63,7 +63,8 @@ const char* const kMsgRefusedValues =
     "Sie gelten als 0, bis das Dokument sie neu berechnet.";
 const char* const kMsgDamagedText = "Der Text der Position ist beschädigt und kann nicht gelesen werden.";
 const char* const kMsgTextNotRead =
-    "\nDie Position wird ohne ihren Text geöffnet; in der Datei bleibt er unverändert.";
+    "\nDie Position wird ohne ihren Text geöffnet; in der Datei bleibt er unverändert."
+    "\nSeine Werte werden nicht neu berechnet: es gelten die zuletzt gespeicherten.";
 
 const CVexaSubData::OwnerFunctions* g_pOwnerFunctions = NULL;
 
@@ -117,6 +118,18 @@ void WriteValues(int hParent, const char* pszList, const char* pszItem,
     const int hList = ReplaceChild(hParent, pszList);
     for (INT_PTR i = 0; i < values.GetSize(); ++i)
         values[i].WriteXml(NORVIK_AddChildElement(hList, pszItem));
+}
+
+// Offers the values to other positions under the exports element, each by its description
+// (its name when it has none).
+void OfferExportValues(int hExports, const CArray<CVexaSubData::CVariableDef, const CVexaSubData::CVariableDef&>& values)
+{
+    for (INT_PTR i = 0; i < values.GetSize(); ++i) {
+        const CVexaSubData::CVariableDef& value = values[i];
+        const CString strPath(NORVIK_MakeValidElementName(value.desc));
+        WriteExportValue(hExports, strPath, value.desc.IsEmpty() ? value.varName : value.desc, value.varName,
+                         value.val, value.unit);
+    }
 }
 
 // A hook argument inside double quotation marks.
@@ -324,11 +337,21 @@ void CVexaSubData::ForgetUnread()
     m_strUnread.Empty();
 }
 
-int CVexaSubData::WriteUnread(int hElement) const
+int CVexaSubData::WriteUnread(int hElement, int hExports) const
 {
     if (hElement == 0 || m_hUnread == 0)
         return 0;
     const int hCopy = NORVIK_GetFirstChild(NORVIK_GetRootElement(m_hUnread));
+    // The values as the text's last write offered them: those stored with a number.
+    CArray<CVariableDef, const CVariableDef&> offered;
+    const int hList = NORVIK_FindFirstChild(hCopy, kExportValues);
+    for (int h = NORVIK_FindFirstChild(hList, kExportValue); hList != 0 && h != 0; h = NORVIK_FindNextChild(h, kExportValue)) {
+        CVariableDef value;
+        if (*NORVIK_GetString(h, kVal) != '\0' && value.ReadXml(h))
+            offered.Add(value);
+    }
+    OfferExportValues(hExports, offered);
+
     CFingerPrint kept, there;
     kept.FromElement(hCopy);
     there.FromElement(hElement);
@@ -376,12 +399,7 @@ int CVexaSubData::WriteXml(int hElement, int hExports)
     if (m_pOwner != NULL)
         NORVIK_DeleteAllElements(hElement, kImportValues);
 
-    for (INT_PTR i = 0; i < m_exportValues.GetSize(); ++i) {
-        const CVariableDef& value = m_exportValues[i];
-        const CString strPath(NORVIK_MakeValidElementName(value.desc));
-        WriteExportValue(hExports, strPath, value.desc.IsEmpty() ? value.varName : value.desc, value.varName,
-                         value.val, value.unit);
-    }
+    OfferExportValues(hExports, m_exportValues);
 
     RunDocumentHook(HOOK_EXIT_DOCUMENT);
     return 1;

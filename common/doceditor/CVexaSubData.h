@@ -107,9 +107,10 @@ public:
     BOOL HoldsUnreadText() const { return !m_strUnread.IsEmpty(); }
     // Why it was not read, as the user was told; empty when a text was read.
     const CString& GetUnreadMessage() const { return m_strUnread; }
-    // Makes the element the kept one, as it was read; 1 when written, 0 without element or kept
-    // element. Export values are not written: those of the last write stay in the exports.
-    int WriteUnread(int hElement) const;
+    // Makes the element the kept one, as it was read, and offers its export values as its last
+    // write stored them (not recalculated) in the exports element; 1 when written, 0 without
+    // element or kept element.
+    int WriteUnread(int hElement, int hExports) const;
 
     // Defines the position's imported values in the owner's formula parser (only with an owner
     // and a loaded text) and, unless bNoRecalculation is set, evaluates the document's formulas

@@ -155,9 +155,10 @@ void CBaseData::ReadDocument(int hDoc)
 
 int CBaseData::WriteSubDocument(int hInput, int hExports)
 {
-    // A text that was not read stays in the file as it is: nothing is written in its place.
+    // A text that was not read stays in the file as it is, and its last values stay offered:
+    // nothing is written in its place.
     if (m_subDoc.HoldsUnreadText())
-        return m_subDoc.WriteUnread(FindOrAddChild(hInput, kVexa));
+        return m_subDoc.WriteUnread(FindOrAddChild(hInput, kVexa), hExports);
     if (m_subDoc.m_rtfText.GetCount() == 1)
         return m_subDoc.WriteXml(FindOrAddChild(hInput, kVexa), hExports);
     return m_subDoc.m_rtfText.GetCount();

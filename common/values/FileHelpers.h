@@ -21,8 +21,9 @@ BOOL MakeDirectory(CString strPath);
 // Writes the bytes to a new file beside the target and, once every byte is on the disk, puts it
 // in the target's place, so that a failure or a crash on the way leaves the target whole
 // (CFileReplacer::Write: attributes and links kept, in place where no file may be made beside
-// the target, leftovers of a crash removed). FALSE, and the target as it was, when it cannot be
-// written; a read-only target is never replaced.
+// the target or where it has further hard links, nothing removed but the write's own new file).
+// FALSE, and the target as it was, when it cannot be written; a read-only target is never
+// replaced.
 BOOL WriteFileReplacing(const char* pszPath, const std::string& data);
 // TRUE when the file opens for reading; it is closed at once.
 BOOL CanOpenFile(CString strPath);

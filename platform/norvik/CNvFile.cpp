@@ -38,9 +38,9 @@ bool CNvFile::ReadAll(const char* pszPath, std::string& data)
     return bOk;
 }
 
-bool CNvFile::WriteReplacing(const char* pszPath, const std::string& data)
+bool CNvFile::WriteReplacing(const char* pszPath, const std::string& data, std::string& strOldCopy)
 {
-    return CFileReplacer::Write(pszPath, data);
+    return CFileReplacer::Write(pszPath, data, &strOldCopy);
 }
 
 std::string CNvFile::FullPath(const char* pszPath)

@@ -9,9 +9,11 @@ public:
     static const unsigned long long kMaxFileSize = 512ull * 1024 * 1024;
 
     static bool ReadAll(const char* pszPath, std::string& data);    // false when unreadable or too large
-    // Writes the file whole (CFileReplacer::Write): on any failure the target is as it was; a
-    // link stays a link, attributes stay, and a folder in which no file may be made still gets
-    // the file in place. A read-only target is refused with ERROR_ACCESS_DENIED.
-    static bool WriteReplacing(const char* pszPath, const std::string& data);
+    // Writes the file whole (CFileReplacer::Write): on a failure the target is as it was; a
+    // link stays a link, attributes stay, and a folder in which no file may be made, or a file
+    // with further hard links, still gets the file in place. strOldCopy names the copy of the
+    // old content when a write in place failed and its write-back too; else it is "". A
+    // read-only target is refused with ERROR_ACCESS_DENIED.
+    static bool WriteReplacing(const char* pszPath, const std::string& data, std::string& strOldCopy);
     static std::string FullPath(const char* pszPath);               // "" when it cannot be formed
 };

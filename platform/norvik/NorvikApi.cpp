@@ -2,6 +2,7 @@
 // handles and arguments before it changes anything, and lets no exception out.
 #include "norvik.h"
 
+#include "CFileReplacer.h"
 #include "CNvBase64.h"
 #include "CNvCodepage.h"
 #include "CNvDocument.h"
@@ -36,6 +37,8 @@ const char kBatchVariable[] = "TRX_STANDIN_BATCH";
 
 CRITICAL_SECTION g_lock;
 CNvLibrary* g_pLib = nullptr;
+// Where the last save that may have damaged its file left the old content; "" otherwise.
+std::string g_strSaveOldCopy;
 
 class CNvLock
 {
@@ -284,10 +287,11 @@ int NORVIK_OpenDoc(const char* pszPath)
 int NORVIK_SaveDoc(int hDoc)
 {
     return Guarded(0, [&](CNvLibrary& lib) {
+        g_strSaveOldCopy.clear();
         CNvDocument* pDoc = lib.Doc(hDoc);
         if (!pDoc || pDoc->m_strPath.empty())
             return 0;
-        if (!CNvFile::WriteReplacing(pDoc->m_strPath.c_str(), CNvWriter::Write(pDoc->m_pRoot)))
+        if (!CNvFile::WriteReplacing(pDoc->m_strPath.c_str(), CNvWriter::Write(pDoc->m_pRoot), g_strSaveOldCopy))
             return 0;
         lib.Notify(NORVIK_HOOK_SAVE, pDoc);
         return 1;
@@ -297,11 +301,12 @@ int NORVIK_SaveDoc(int hDoc)
 int NORVIK_SaveDocAs(int hDoc, const char* pszPath)
 {
     return Guarded(0, [&](CNvLibrary& lib) {
+        g_strSaveOldCopy.clear();
         CNvDocument* pDoc = lib.Doc(hDoc);
         const std::string strPath = CNvFile::FullPath(pszPath);
         if (!pDoc || strPath.empty())
             return 0;
-        if (!CNvFile::WriteReplacing(strPath.c_str(), CNvWriter::Write(pDoc->m_pRoot)))
+        if (!CNvFile::WriteReplacing(strPath.c_str(), CNvWriter::Write(pDoc->m_pRoot), g_strSaveOldCopy))
             return 0;
         pDoc->m_strPath = strPath;
         lib.Notify(NORVIK_HOOK_SAVE, pDoc);
@@ -323,6 +328,14 @@ const char* NORVIK_GetCompleteFileName(int hDoc)
     return Guarded("", [&](CNvLibrary& lib) -> const char* {
         const CNvDocument* pDoc = lib.Doc(hDoc);
         return pDoc ? pDoc->m_strPath.c_str() : "";
+    });
+}
+
+const char* NORVIK_GetSaveOldCopy(void)
+{
+    return Guarded("", [&](CNvLibrary& lib) -> const char* {
+        lib.m_strReturn = g_strSaveOldCopy;
+        return lib.m_strReturn.c_str();
     });
 }
 
@@ -804,5 +817,13 @@ int NORVIK_GetOpenDocCount(void)
 {
     return Guarded(0, [&](CNvLibrary& lib) {
         return lib.OpenDocCount();
+    });
+}
+
+void NORVIK_SetWriteHook(NORVIK_WRITEHOOK pfnWrite)
+{
+    Guarded(0, [&](CNvLibrary&) {
+        CFileReplacer::SetWriteHook(reinterpret_cast<CFileReplacer::PFNWRITEFILE>(pfnWrite));
+        return 0;
     });
 }

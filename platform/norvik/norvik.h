@@ -16,6 +16,10 @@ int         NORVIK_SaveDoc(int hDoc);                       // to its own file; 
 int         NORVIK_SaveDocAs(int hDoc, const char* pszPath); // the document takes the new name on success
 void        NORVIK_CloseDoc(int hDoc);                      // 0 and stale handles are ignored
 const char* NORVIK_GetCompleteFileName(int hDoc);           // full path, "" when unnamed
+// After a save that failed writing the file in place and could not write its old content back
+// (the file may be damaged): the file in the temporary folder that holds the old content;
+// "" after any other save.
+const char* NORVIK_GetSaveOldCopy(void);
 int         NORVIK_GetDocument(int hElem);
 int         NORVIK_GetRootElement(int hDoc);
 
@@ -85,6 +89,11 @@ enum { NORVIK_HOOK_CREATE = 1, NORVIK_HOOK_OPEN = 2, NORVIK_HOOK_SAVE = 3, NORVI
 typedef void (*NORVIK_TESTHOOK)(int nEvent, int hDoc, const char* pszPath, void* pContext);
 void        NORVIK_SetTestHook(NORVIK_TESTHOOK pfnHook, void* pContext);  // NULL removes it
 int         NORVIK_GetOpenDocCount(void);
+// Test support: the function that writes the blocks of a saved file (a device that fails),
+// with WriteFile's arguments and result; NULL restores WriteFile.
+typedef int (__stdcall* NORVIK_WRITEHOOK)(void* hFile, const void* pData, unsigned long nBytes,
+                                          unsigned long* pnWritten, void* pOverlapped);
+void        NORVIK_SetWriteHook(NORVIK_WRITEHOOK pfnWrite);
 
 #ifdef __cplusplus
 }

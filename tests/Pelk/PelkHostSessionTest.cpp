@@ -296,6 +296,26 @@ DWORD WINAPI ActAsUser(LPVOID pParam)
     return 0;
 }
 
+// Ends the test's loop when the main window is still there after the hang guard.
+struct LoopWatch
+{
+    HWND hFrame = NULL;
+    DWORD dwLoopThread = 0;
+    bool bEnded = false;
+};
+
+DWORD WINAPI EndLoopIfStuck(LPVOID pParam)
+{
+    LoopWatch& watch = *static_cast<LoopWatch*>(pParam);
+    for (DWORD i = 0; i < kHangGuardMs / 50 && ::IsWindow(watch.hFrame); ++i)
+        ::Sleep(50);
+    if (::IsWindow(watch.hFrame)) {
+        watch.bEnded = true;
+        ::PostThreadMessageA(watch.dwLoopThread, WM_QUIT, 0, 0);
+    }
+    return 0;
+}
+
 double SavedLength(const CString& strPath)
 {
     const int hDoc = NORVIK_OpenDoc(strPath);
@@ -306,10 +326,11 @@ double SavedLength(const CString& strPath)
 }
 }
 
-// Closing the host's window always saves and ends, or says which window has to be answered first:
-// a message box that the main window does not own (the main window stays enabled, and the box may
-// lie behind it) holds the closing and is named; a main window left disabled by a dialog that is
-// gone closes and saves as well. Clicks on the close button as the user gives them.
+// Closing the host's window always saves and ends, once the window that has to be answered first
+// is: a message box that the main window does not own (the main window stays enabled, and the box
+// may lie behind it) holds the closing and is named, and once it is answered the host's loop saves
+// and closes without another click; a main window left disabled by a dialog that is gone closes
+// and saves as well. Clicks on the close button as the user gives them.
 TEST_F(PelkHostCloseTest, TheWindowClosesAndSavesOrNamesTheWindowThatHoldsIt)
 {
     if (!InInstallationCopy()) {
@@ -343,7 +364,7 @@ TEST_F(PelkHostCloseTest, TheWindowClosesAndSavesOrNamesTheWindowThatHoldsIt)
     Press(VK_ESCAPE);
 
     // A box of no owner is open: the click on the close button brings it to the front and names
-    // it; the position stays open and unsaved.
+    // it; the position stays open and unsaved while it is.
     CloseUser user;
     user.ptClose = CloseButtonPoint(hFrame);
     user.pszBox = "Hinweis";
@@ -359,20 +380,52 @@ TEST_F(PelkHostCloseTest, TheWindowClosesAndSavesOrNamesTheWindowThatHoldsIt)
               boxes.Boxes()[0].text);
     EXPECT_EQ(dLengthBefore, SavedLength(strPath));
 
-    // The main window left disabled, nothing to answer: the close button in the host's own loop
-    // saves and ends.
-    ::EnableWindow(hFrame, FALSE);
+    // Answered: the host's loop goes on with the close.
     CMessageDriver::SetPreTranslate(previous);
-    CloseUser second;
-    second.ptClose = user.ptClose;
-    second.hFrame = hFrame;
-    second.dwLoopThread = ::GetCurrentThreadId();
-    hThread = ::CreateThread(NULL, 0, &ActAsUser, &second, 0, NULL);
+    LoopWatch watch;
+    watch.hFrame = hFrame;
+    watch.dwLoopThread = ::GetCurrentThreadId();
+    hThread = ::CreateThread(NULL, 0, &EndLoopIfStuck, &watch, 0, NULL);
     EXPECT_EQ(0, session.Run());
     ::WaitForSingleObject(hThread, 2 * kHangGuardMs);
     ::CloseHandle(hThread);
-    EXPECT_FALSE(second.bWatchdog) << "the window did not close";
+    EXPECT_FALSE(watch.bEnded) << "the close did not go on once the box was answered";
     EXPECT_FALSE(::IsWindow(hFrame));
+    EXPECT_FALSE(session.IsOpen());
     EXPECT_EQ(12.0, SavedLength(strPath));
+    EXPECT_EQ(1u, boxes.Boxes().size());
+
+    // Opened again, the length changed once more.
+    CHostSession again(g_ProgDB);
+    ASSERT_TRUE(again.Open(strPath));
+    CProgDB::CProgEntry* pEntryAgain = again.GetEntry();
+    CMessageDriver::SetPreTranslate(
+        [pEntryAgain](MSG* pMsg) { return pEntryAgain->CallPreTranslateMessage(pMsg) != 0 ? TRUE : FALSE; });
+    const HWND hFrameAgain = again.GetFrame().m_hWnd;
+    again.GetFrame().SetForegroundWindow();
+    CMessageDriver::PumpUntilIdle();
+    pInput = dynamic_cast<CPlugInInputDlg*>(again.GetInputDlg());
+    ASSERT_NE(nullptr, pInput);
+    pInput->ShowInputCell(2, IDC_GEOM_GRID02, 1, 3);
+    CMessageDriver::PumpUntilIdle();
+    CMessageDriver::TypeText(::GetFocus(), "13");
+    Press(VK_RETURN);
+    Press(VK_ESCAPE);
+
+    // The main window left disabled, nothing to answer: the close button in the host's own loop
+    // saves and ends.
+    ::EnableWindow(hFrameAgain, FALSE);
+    CMessageDriver::SetPreTranslate(previous);
+    CloseUser second;
+    second.ptClose = CloseButtonPoint(hFrameAgain);
+    second.hFrame = hFrameAgain;
+    second.dwLoopThread = ::GetCurrentThreadId();
+    hThread = ::CreateThread(NULL, 0, &ActAsUser, &second, 0, NULL);
+    EXPECT_EQ(0, again.Run());
+    ::WaitForSingleObject(hThread, 2 * kHangGuardMs);
+    ::CloseHandle(hThread);
+    EXPECT_FALSE(second.bWatchdog) << "the window did not close";
+    EXPECT_FALSE(::IsWindow(hFrameAgain));
+    EXPECT_EQ(13.0, SavedLength(strPath));
     EXPECT_EQ(1u, boxes.Boxes().size());
 }

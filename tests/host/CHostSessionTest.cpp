@@ -10,11 +10,16 @@
 
 #include <norvik.h>
 
+#include "AfxHookScopes.h"
 #include "CFileSystem.h"
 #include "CHostSession.h"
+#include "CLockedFolder.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
 #include "CProgDB.h"
+#include "CShownWindowDriver.h"
+#include "CTestFolder.h"
+#include "CWindowPicture.h"
 #include "SystemFolders.h"
 #include "CWindowPicture.h"
 
@@ -224,27 +229,168 @@ TEST_F(HostFixture, ClosingTheFrameSavesAndEndsTheLoop)
     EXPECT_EQ(CString("nachher"), RootString(strPath, "testText"));
 }
 
-TEST_F(HostFixture, FailedSaveIsReportedInTheExitCode)
+namespace
+{
+// The question after a failed save of the window session.
+std::string CannotSaveQuestion(const CString& strPath, const std::string& strNote = std::string())
+{
+    return "Die Position " + std::string(strPath) + " kann nicht gespeichert werden." + strNote +
+           "\n\nSoll sie unter einem anderen Namen gespeichert werden?";
+}
+}
+
+// A save that fails keeps the session and its document open until the user says otherwise:
+// kept open (the default), closed without saving (the exit code says so) or saved elsewhere.
+TEST_F(HostFixture, AFailedSaveKeepsThePositionOpenUntilTheUserChooses)
 {
     // The folder of the position vanishes while it is open.
     const CString strSub = m_strFolder + "\\weg";
     CreateDirectoryA(strSub, NULL);
-    const CString strPath = strSub + "\\Pos.kvx";
-    const int hDoc = NORVIK_CreateDoc(strPath);
-    NORVIK_SetString(NORVIK_GetRootElement(hDoc), "progname", "TESTP");
-    NORVIK_SetString(NORVIK_GetRootElement(hDoc), "modulename", "T1");
-    NORVIK_SaveDoc(hDoc);
-    NORVIK_CloseDoc(hDoc);
+    const CString strPath = WritePosition("weg\\Pos.kvx", "TESTP", "T1", "vorher");
+    const auto OpenAndLoseTheFolder = [&](CHostSession& session) {
+        ASSERT_TRUE(session.Open(strPath, FALSE));
+        ::SetWindowTextA(::GetDlgItem(session.GetInputDlg()->GetSafeHwnd(), 1001), "nachher");
+        DeleteFileA(strPath);
+        RemoveDirectoryA(strSub);
+    };
+    {
+        SCOPED_TRACE("kept open, then closed unsaved");
+        CHostSession session(*m_pDB);
+        OpenAndLoseTheFolder(session);
+        // The real box: Enter takes its default, which keeps the position open.
+        const AFX_MSGBOX_FUNC pfnRecorder = AfxSetMessageBoxFunc(NULL);
+        std::string strShown;
+        std::vector<std::string> buttons;
+        bool bSaved = false;
+        CShownWindowDriver::WhenShown(AfxGetAppName(), [&](HWND hBox) {
+            char szText[1024] = "";
+            ::GetDlgItemTextA(hBox, 0xFFFF, szText, sizeof(szText));
+            strShown = szText;
+            for (const int nId : { IDYES, IDNO, IDCANCEL }) {
+                ::GetDlgItemTextA(hBox, nId, szText, sizeof(szText));
+                buttons.push_back(szText);
+            }
+            bSaved = CWindowPicture::SavePng(hBox, "host-cannot-save-question.png", true);
+            ::PostMessageA(::GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
+            ::PostMessageA(::GetFocus(), WM_KEYUP, VK_RETURN, 0);
+        });
+        EXPECT_FALSE(session.Close(TRUE));
+        AfxSetMessageBoxFunc(pfnRecorder);
+        ASSERT_TRUE(CShownWindowDriver::HasRun());
+        EXPECT_EQ(CannotSaveQuestion(strPath), strShown);
+        const std::vector<std::string> kButtons = { "Speichern unter ...", "Schließen ohne Speichern", "Geöffnet lassen" };
+        EXPECT_EQ(kButtons, buttons);
+        EXPECT_TRUE(bSaved);
+        EXPECT_TRUE(session.IsOpen());
+        EXPECT_NE(nullptr, session.GetFrame().GetSafeHwnd());
+        EXPECT_NE(0, session.GetDocument());
+        m_boxes.QueueAnswer(IDNO);
+        ::PostMessageA(session.GetFrame().GetSafeHwnd(), WM_CLOSE, 0, 0);
+        EXPECT_EQ(1, session.Run());
+        EXPECT_FALSE(session.IsOpen());
+        EXPECT_EQ(std::vector<std::string>{ CannotSaveQuestion(strPath) }, CMessageBoxRecorder::Texts());
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(strPath));
+    }
+    CMessageBoxRecorder::Boxes().clear();
+    CreateDirectoryA(strSub, NULL);
+    WritePosition("weg\\Pos.kvx", "TESTP", "T1", "vorher");
+    {
+        SCOPED_TRACE("saved elsewhere");
+        CHostSession session(*m_pDB);
+        OpenAndLoseTheFolder(session);
+        // The choice of a file given up, then one in a folder that is not there either, then one
+        // that can be written.
+        const CString strNowhere = m_strFolder + "\\fehlt\\Pos.kvx";
+        const CString strElsewhere = m_strFolder + "\\Gerettet.kvx";
+        std::vector<CString> choices = { CString(), strNowhere, strElsewhere };
+        std::vector<std::string> offered;
+        CommonDialogHookScope hook([&](const char*, CString& strChosen) -> INT_PTR {
+            offered.push_back(std::string(strChosen));
+            const CString strNext = choices.front();
+            choices.erase(choices.begin());
+            if (strNext.IsEmpty())
+                return IDCANCEL;
+            strChosen = strNext;
+            return IDOK;
+        });
+        for (int i = 0; i < 3; ++i)
+            m_boxes.QueueAnswer(IDYES);
+        ::PostMessageA(session.GetFrame().GetSafeHwnd(), WM_CLOSE, 0, 0);
+        EXPECT_EQ(0, session.Run());
+        EXPECT_FALSE(session.IsOpen());
+        EXPECT_TRUE(choices.empty());
+        const std::vector<std::string> expectedOffers = { std::string(strPath), std::string(strPath),
+                                                          std::string(strNowhere) };
+        EXPECT_EQ(expectedOffers, offered);
+        const std::vector<std::string> expectedBoxes = { CannotSaveQuestion(strPath), CannotSaveQuestion(strPath),
+                                                         CannotSaveQuestion(strNowhere) };
+        EXPECT_EQ(expectedBoxes, CMessageBoxRecorder::Texts());
+        EXPECT_EQ(CString("nachher"), RootString(strElsewhere, "testText"));
+    }
+}
 
+namespace
+{
+// A device that drops after the first block written to a file of the folder: every later write
+// to it fails.
+std::string g_strDroppedFolder;
+int g_nBlocksBeforeDrop = 0;
+
+int __stdcall DroppingWrite(void* hFile, const void* pData, unsigned long nBytes, unsigned long* pnWritten,
+                            void* pOverlapped)
+{
+    char szPath[MAX_PATH * 2] = {};
+    GetFinalPathNameByHandleA(hFile, szPath, sizeof szPath, VOLUME_NAME_DOS);
+    if (std::string(szPath).find(g_strDroppedFolder) != std::string::npos && g_nBlocksBeforeDrop-- <= 0) {
+        SetLastError(ERROR_NETNAME_DELETED);
+        return FALSE;
+    }
+    return WriteFile(hFile, pData, nBytes, pnWritten, static_cast<LPOVERLAPPED>(pOverlapped));
+}
+}
+
+// The position lies in a folder where no file may be made, so it is written in place, and the
+// device fails that write and the write-back: the file is torn, and the question names the copy
+// of the old content. The session stays open, and a close once the device is back saves it.
+TEST_F(HostFixture, ATornPositionNamesTheCopyOfItsOldContent)
+{
+    CreateDirectoryA(m_strFolder + "\\Netz", NULL);
+    const CString strPath = WritePosition("Netz\\Pos.kvx", "TESTP", "T1", "vorher");
+    const std::string strOld = CTestFolder::ReadFile(std::string(strPath));
+    ASSERT_FALSE(strOld.empty());
+    CLockedFolder locked(std::string(m_strFolder + "\\Netz"));
+    if (!locked.IsLocked())
+        GTEST_SKIP() << "this file system does not let a folder be locked (chattr +i)";
     CHostSession session(*m_pDB);
     ASSERT_TRUE(session.Open(strPath, FALSE));
-    DeleteFileA(strPath);
-    RemoveDirectoryA(strSub);
-    ::PostMessageA(session.GetFrame().GetSafeHwnd(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(1, session.Run());
+    // More than one block of new content.
+    ::SetWindowTextA(::GetDlgItem(session.GetInputDlg()->GetSafeHwnd(), 1001), CString('n', 100000));
+    g_strDroppedFolder = "\\Netz\\";
+    g_nBlocksBeforeDrop = 1;
+    NORVIK_SetWriteHook(&DroppingWrite);
+    const BOOL bClosed = session.Close(TRUE);
+    NORVIK_SetWriteHook(NULL);
+    EXPECT_FALSE(bClosed);
+    EXPECT_TRUE(session.IsOpen());
+    ASSERT_EQ(1u, CMessageBoxRecorder::Boxes().size());
+    const std::string strText = CMessageBoxRecorder::Texts()[0];
+    const std::string strMark = " Die Datei ist womöglich beschädigt; ihr bisheriger Inhalt liegt in ";
+    const size_t nMark = strText.find(strMark);
+    ASSERT_NE(std::string::npos, nMark) << strText;
+    const size_t nEnd = strText.find(".\n\n", nMark);
+    ASSERT_NE(std::string::npos, nEnd) << strText;
+    const std::string strCopy = strText.substr(nMark + strMark.size(), nEnd - nMark - strMark.size());
+    EXPECT_EQ(CannotSaveQuestion(strPath, strMark + strCopy + "."), strText);
+    const std::string strKept = CTestFolder::ReadFile(strCopy);
+    EXPECT_TRUE(strOld == strKept) << strKept.size() << " bytes kept of " << strOld.size();
+
+    // The device is back: the next close saves the position in its place, as the user left it.
+    EXPECT_TRUE(session.Close(TRUE));
     EXPECT_FALSE(session.IsOpen());
-    EXPECT_EQ((std::vector<std::string>{ "Die Position " + std::string(strPath) + " kann nicht gespeichert werden." }),
-              CMessageBoxRecorder::Texts());
+    EXPECT_EQ(1u, CMessageBoxRecorder::Boxes().size());
+    const CString strSaved = RootString(strPath, "testText");
+    EXPECT_TRUE(CString('n', 100000) == strSaved) << strSaved.GetLength() << " characters saved";
+    DeleteFileA(strCopy.c_str());
 }
 
 TEST_F(HostFixture, OpenFailuresAreReported)
@@ -330,19 +476,29 @@ TEST_F(HostFixture, TipCallbackShowsOnlyFilesOfTheTipsFolder)
 
 TEST_F(HostFixture, CalculatesWithoutWindow)
 {
-    struct Case { const char* pszName; int nAbbruch; int nExit; const char* pszResult; };
+    // A calculation that fails says why.
+    struct Case { const char* pszName; int nAbbruch; int nExit; const char* pszResult; const char* pszBox; };
     const Case kCases[] = {
-        { "Gut.kvx", 0, 0, "0" },
-        { "Abbruch.kvx", 1, 1, "1" },
+        { "Gut.kvx", 0, 0, "0", nullptr },
+        { "Abbruch.kvx", 1, 1, "1", " ist nicht berechnet: Die Berechnung wurde abgebrochen." },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.pszName);
+        CMessageBoxRecorder::Boxes().clear();
         const CString strPath = WritePosition(c.pszName, "TESTP", "T1", "x", c.nAbbruch);
         CHostSession session(*m_pDB);
         EXPECT_EQ(c.nExit, session.CalculatePosition(strPath));
         EXPECT_EQ(CString(c.pszResult), ChildString(strPath, "result", "abbruch"));
         EXPECT_EQ((std::vector<std::string>{ "SilentCalc" }), TakeActions());
+        if (c.pszBox == nullptr) {
+            EXPECT_TRUE(CMessageBoxRecorder::Texts().empty());
+        }
+        else {
+            EXPECT_EQ(std::vector<std::string>{ "Die Position " + std::string(strPath) + c.pszBox },
+                      CMessageBoxRecorder::Texts());
+        }
     }
+    CMessageBoxRecorder::Boxes().clear();
     CHostSession session(*m_pDB);
     EXPECT_EQ(1, session.CalculatePosition(WritePosition("Fremd.kvx", "XYZ", "A1")));
     EXPECT_EQ((std::vector<std::string>{ "Unbekannte Programm-Kennung XYZ/A1" }), CMessageBoxRecorder::Texts());

@@ -127,6 +127,21 @@ TEST_P(CPlugInModuleTest, APositionWithoutSoilLayersIsReportedNotCalculated)
     NORVIK_CloseDoc(hDoc);
 }
 
+// The position is calculated and saved, but its result document cannot be written (a folder
+// holds its name): the calculation fails and says why.
+TEST_P(CPlugInModuleTest, ACalculationWhoseResultDocumentCannotBeWrittenSaysWhy)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    const CString strPath = CopySample(module, folder, "Ohne Ausgabe.kvx", [](int) {});
+    folder.MakeFolder("Ohne Ausgabe.rtf");
+    std::string output;
+    EXPECT_EQ(1u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+    const std::string strWhy = "Die Position " + std::string(strPath) + " ist nicht berechnet: Das Ergebnisdokument \"" +
+                               folder.Path("Ohne Ausgabe.rtf") + "\" kann nicht gespeichert werden.";
+    EXPECT_NE(std::string::npos, output.find(strWhy)) << output;
+}
+
 TEST_P(CPlugInModuleTest, ExportThroughTheHost)
 {
     const PlugInModuleCase& module = GetParam();

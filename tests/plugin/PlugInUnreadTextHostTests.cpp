@@ -1,7 +1,8 @@
 // A position whose text document the plug-in does not read (damaged, larger than its bound, with
 // too many formulas or groups, a paragraph too long): whatever saves it through the host,
-// calculations without a window or a window session, the file keeps the "Vexa" element byte for
-// byte. Every module's test program runs these with its own case.
+// calculations without a window, exports or a window session, the file keeps the "Vexa" element
+// byte for byte and the text's export values as it last stored them. Every module's test program
+// runs these with its own case.
 #include <gtest/gtest.h>
 
 #include <afxwin.h>
@@ -29,6 +30,7 @@
 namespace
 {
 const char kNotRead[] = "in der Datei bleibt er unverändert";
+const char kNotRecalculated[] = "Seine Werte werden nicht neu berechnet";
 
 struct UnreadText
 {
@@ -95,6 +97,19 @@ std::string VexaElementText(const CString& strPath)
     return strFile.substr(nStart, nEnd + 7 - nStart);
 }
 
+// The export value of that description as other positions take it over ("12.5 kN"); "(fehlt)"
+// when the file offers none.
+std::string OfferedValue(const CString& strPath, const char* pszDesc)
+{
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    const int hValue =
+        NORVIK_FindFirstChildWithAttr(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "exports"), "desc", pszDesc);
+    const std::string strValue =
+        hValue != 0 ? std::string(NORVIK_GetString(hValue, "val")) + " " + NORVIK_GetString(hValue, "unit") : "(fehlt)";
+    NORVIK_CloseDoc(hDoc);
+    return strValue;
+}
+
 int CalcCount(const CString& strPath)
 {
     const int hDoc = NORVIK_OpenDoc(strPath);
@@ -119,11 +134,22 @@ TEST_P(CPlugInModuleTest, ATextNotReadStaysInTheFileWhenTheHostCalculates)
             std::string output;
             EXPECT_EQ(0u, RunHostUnattended(strProgDir, "/calc \"" + std::string(strPath) + "\"", &output)) << output;
             EXPECT_NE(std::string::npos, output.find(kNotRead)) << output;
-            // Calculated and saved, the element as it was.
+            EXPECT_NE(std::string::npos, output.find(kNotRecalculated)) << output;
+            // Calculated and saved, the element as it was, its value offered as it stored it.
             EXPECT_EQ(1, CalcCount(strPath));
             const std::string strAfter = VexaElementText(strPath);
             EXPECT_TRUE(strBefore == strAfter) << strBefore.size() << " bytes before, " << strAfter.size() << " after: "
                                                << strAfter.substr(0, 200);
+            EXPECT_EQ("12.5 kN", OfferedValue(strPath, "Auflagerkraft"));
+            // Exported: the target as well.
+            const PlugInModuleCase::ExportCase& own = module.exports.front();
+            const CString strTarget = CString(folder.Path("Export.kvx").c_str());
+            EXPECT_EQ(0u, RunHostUnattended(strProgDir, "/export \"" + std::string(strPath) + "\" " + own.pszProgName +
+                                                            " " + own.pszModuleName + " \"" + std::string(strTarget) + "\"",
+                                            &output))
+                << output;
+            EXPECT_TRUE(strBefore == VexaElementText(strTarget)) << VexaElementText(strTarget).substr(0, 200);
+            EXPECT_EQ("12.5 kN", OfferedValue(strTarget, "Auflagerkraft"));
         }
     }
 }
@@ -178,6 +204,7 @@ TEST_P(CPlugInModuleTest, ATextNotReadStaysInTheFileWhenAWindowSessionSavesIt)
             const std::string strAfter = VexaElementText(strPath);
             EXPECT_TRUE(strBefore == strAfter) << strBefore.size() << " bytes before, " << strAfter.size() << " after: "
                                                << strAfter.substr(0, 200);
+            EXPECT_EQ("12.5 kN", OfferedValue(strPath, "Auflagerkraft"));
         }
     }
 }

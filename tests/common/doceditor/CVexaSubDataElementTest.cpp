@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <norvik.h>
 
@@ -93,26 +94,45 @@ CFingerPrint FingerPrintOf(int hElement)
     return fp;
 }
 
+// The values offered under "exports": "description=value unit", in order.
+std::vector<std::string> OfferedValues(int hExports)
+{
+    std::vector<std::string> values;
+    for (int h = NORVIK_GetFirstChild(hExports); h != 0; h = NORVIK_GetNextChild(h))
+        values.push_back(std::string(NORVIK_GetString(h, "desc")) + "=" + NORVIK_GetString(h, "val") + " " +
+                         NORVIK_GetString(h, "unit"));
+    return values;
+}
+
 // An element that was not read is kept until Clear and written back as it was read: into an
-// empty element and over one that holds another document.
+// empty element and over one that holds another document; its export values are offered as
+// it stored them (FillVexa's), whatever the exports held.
 void ExpectKeptAsRead(CVexaSubData& subDoc, const CFingerPrint& read, const std::string& strMessage)
 {
+    const std::vector<std::string> kStored = { "Auflagerkraft=12.5 kN", "eta=0.87 %" };
     EXPECT_TRUE(subDoc.HoldsUnreadText());
     EXPECT_EQ(strMessage, std::string(subDoc.GetUnreadMessage()));
+    EXPECT_NE(std::string::npos, strMessage.find("Seine Werte werden nicht neu berechnet")) << strMessage;
     CPositionDoc empty;
-    EXPECT_EQ(1, subDoc.WriteUnread(empty.hVexa));
+    EXPECT_EQ(1, subDoc.WriteUnread(empty.hVexa, empty.hExports));
     EXPECT_TRUE(read == FingerPrintOf(empty.hVexa));
+    EXPECT_EQ(kStored, OfferedValues(empty.hExports));
     CPositionDoc other;
     FillVexa(other.hVexa);
     NORVIK_SetString(other.hVexa, "fremd", "1");
     NORVIK_AddChildElement(NORVIK_AddChildElement(other.hVexa, "fremd"), "tiefer");
-    EXPECT_EQ(1, subDoc.WriteUnread(other.hVexa));
+    const int hStale = NORVIK_AddChildElement(other.hExports, "value");
+    NORVIK_SetString(hStale, "desc", "Auflagerkraft");
+    NORVIK_SetDouble(hStale, "val", 99.0);
+    NORVIK_SetString(hStale, "unit", "kN");
+    EXPECT_EQ(1, subDoc.WriteUnread(other.hVexa, other.hExports));
     EXPECT_TRUE(read == FingerPrintOf(other.hVexa));
-    EXPECT_EQ(0, NORVIK_GetFirstChild(other.hExports)) << "no export value written";
+    EXPECT_EQ(kStored, OfferedValues(other.hExports));
     subDoc.Clear();
     EXPECT_FALSE(subDoc.HoldsUnreadText());
     CPositionDoc after;
-    EXPECT_EQ(0, subDoc.WriteUnread(after.hVexa));
+    EXPECT_EQ(0, subDoc.WriteUnread(after.hVexa, after.hExports));
+    EXPECT_EQ(std::vector<std::string>(), OfferedValues(after.hExports));
 }
 }
 
@@ -351,5 +371,27 @@ TEST_F(CVexaSubDataTest, ATextBeyondItsBoundsIsNotTakenAndStaysInTheFile)
     EXPECT_EQ("", std::string(position.m_subDoc.GetUnreadMessage()));
     EXPECT_EQ(1u, boxes.Boxes().size());
     CPositionDoc target;
-    EXPECT_EQ(0, position.m_subDoc.WriteUnread(target.hVexa));
+    EXPECT_EQ(0, position.m_subDoc.WriteUnread(target.hVexa, target.hExports));
+}
+
+// A kept text offers only the values its last write offered: those stored with a number.
+TEST_F(CVexaSubDataTest, AKeptTextOffersTheValuesItsLastWriteOffered)
+{
+    CMessageBoxRecorder boxes;
+    CPositionDoc doc;
+    NORVIK_SetString(doc.hVexa, "rtfData", "kein%base64!");
+    AddValue(doc.hVexa, "exportValues", "exportValue", "Auflagerkraft", "A", 12.5, "kN");
+    AddValue(doc.hVexa, "exportValues", "exportValue", "Ohne Zahl", "B", 1.0, "m");
+    AddValue(doc.hVexa, "exportValues", "exportValue", "Keine Zahl", "C", 1.0, "m");
+    const int hList = NORVIK_FindFirstChild(doc.hVexa, "exportValues");
+    const int hB = NORVIK_FindNextChild(NORVIK_FindFirstChild(hList, "exportValue"), "exportValue");
+    NORVIK_DeleteAttr(hB, "val");
+    NORVIK_SetString(NORVIK_FindNextChild(hB, "exportValue"), "val", "nan");
+    CTestPosition position;
+    position.m_subDoc.ReadXml(doc.hVexa);
+    ASSERT_TRUE(position.m_subDoc.HoldsUnreadText());
+
+    CPositionDoc target;
+    EXPECT_EQ(1, position.m_subDoc.WriteUnread(target.hVexa, target.hExports));
+    EXPECT_EQ(std::vector<std::string>{ "Auflagerkraft=12.5 kN" }, OfferedValues(target.hExports));
 }

@@ -1,5 +1,7 @@
 // Files written whole: the target as it was after a failure, its attributes and links kept,
-// written in place where no file may be made beside it, and no leftovers of a crash.
+// written in place where no file may be made beside it or where it has further hard links
+// (with a copy of the old content when even the write-back fails), and nothing removed that
+// the write did not make.
 #include "CFileReplacer.h"
 
 #include <windows.h>
@@ -12,17 +14,31 @@
 
 #include "CLockedFolder.h"
 #include "CTestFolder.h"
+#include "LinuxPrograms.h"
 
 namespace {
 
-// A disk that fills up: the next write puts half its bytes down and fails; later ones write.
-bool g_bFailNextWrite = false;
+// A failing device: writes to the files whose full path holds g_strWhere fail once g_nGood
+// writes to them went through, each failing write putting half its bytes down; with g_bOnce
+// only the first failing write fails (a disk that filled up and was freed), otherwise every
+// later one (a network share that dropped).
+std::string g_strWhere;
+int g_nGood = 0;
+bool g_bOnce = true;
+bool g_bFailing = false;
+
+std::string PathOf(HANDLE hFile)
+{
+    char szPath[MAX_PATH * 2] = {};
+    const DWORD n = GetFinalPathNameByHandleA(hFile, szPath, sizeof szPath, VOLUME_NAME_DOS);
+    return n > 0 && n < sizeof szPath ? std::string(szPath, n) : std::string();
+}
 
 BOOL WINAPI FailingWrite(HANDLE hFile, LPCVOID pData, DWORD nBytes, LPDWORD pnWritten, LPOVERLAPPED pOverlapped)
 {
-    if (!g_bFailNextWrite)
+    if (!g_bFailing || PathOf(hFile).find(g_strWhere) == std::string::npos || g_nGood-- > 0)
         return WriteFile(hFile, pData, nBytes, pnWritten, pOverlapped);
-    g_bFailNextWrite = false;
+    g_bFailing = !g_bOnce;
     WriteFile(hFile, pData, nBytes / 2, pnWritten, pOverlapped);
     SetLastError(ERROR_DISK_FULL);
     return FALSE;
@@ -31,19 +47,46 @@ BOOL WINAPI FailingWrite(HANDLE hFile, LPCVOID pData, DWORD nBytes, LPDWORD pnWr
 class CFailingDisk
 {
 public:
-    CFailingDisk()
+    // By default the next write of any file fails, and later ones work.
+    explicit CFailingDisk(const std::string& strWhere = std::string(), int nGood = 0, bool bOnce = true)
     {
-        g_bFailNextWrite = true;
+        g_strWhere = strWhere;
+        g_nGood = nGood;
+        g_bOnce = bOnce;
+        g_bFailing = true;
         CFileReplacer::SetWriteHook(&FailingWrite);
     }
     ~CFailingDisk()
     {
-        g_bFailNextWrite = false;
+        g_bFailing = false;
         CFileReplacer::SetWriteHook(NULL);
     }
 };
 
 const std::string kLongText(200000, 'n');   // more than three blocks
+
+std::string TempFolder()
+{
+    char szTemp[MAX_PATH + 1] = {};
+    GetTempPathA(MAX_PATH, szTemp);
+    std::string strTemp = szTemp;
+    if (!strTemp.empty() && strTemp.back() == '\\')
+        strTemp.pop_back();
+    return strTemp;
+}
+
+// Copies of an old content in the temporary folder ("<stem>.alt-xxxxxxxx<ext>").
+std::vector<std::string> OldCopies(const char* pszStem, const char* pszExtension)
+{
+    std::vector<std::string> names;
+    for (const std::string& strName : CTestFolder::NamesIn(TempFolder())) {
+        const std::string strMark = std::string(pszStem) + ".alt-";
+        if (strName.compare(0, strMark.size(), strMark) == 0 && strName.size() == strMark.size() + 8 + strlen(pszExtension) &&
+            strName.compare(strMark.size() + 8, std::string::npos, pszExtension) == 0)
+            names.push_back(strName);
+    }
+    return names;
+}
 
 }  // namespace
 
@@ -141,47 +184,187 @@ TEST(CFileReplacerTest, WritesInPlaceInAFolderWhereNoFileMayBeMade)
         GTEST_SKIP() << "this file system does not let a folder be locked (chattr +i)";
 
     for (const std::string& strText : { kLongText, std::string("kurz") }) {
-        EXPECT_TRUE(CFileReplacer::Write(strPath.c_str(), strText));
+        std::string strOldCopy = "vorher";
+        EXPECT_TRUE(CFileReplacer::Write(strPath.c_str(), strText, &strOldCopy));
         EXPECT_TRUE(strText == CTestFolder::ReadFile(strPath)) << strText.size() << " bytes";
+        EXPECT_EQ("", strOldCopy);
     }
     EXPECT_TRUE(CFileReplacer::Write(folder.Path("Ausgabe\\versteckt.rtf").c_str(), "neu"));
     EXPECT_EQ("neu", CTestFolder::ReadFile(folder.Path("Ausgabe\\versteckt.rtf")));
     EXPECT_NE(0u, GetFileAttributesA(folder.Path("Ausgabe\\versteckt.rtf").c_str()) & FILE_ATTRIBUTE_HIDDEN);
     // A write that fails on the way leaves the old content, longer or shorter than the new one.
     for (const std::string& strText : { kLongText + "x", std::string("ab") }) {
-        CFailingDisk full;
-        EXPECT_FALSE(CFileReplacer::Write(strPath.c_str(), strText));
-        const std::string strLeft = CTestFolder::ReadFile(strPath);
-        EXPECT_EQ("kurz", strLeft.substr(0, 40)) << strLeft.size() << " bytes";
+        CFailingDisk full("\\Ausgabe\\");
+        std::string strOldCopy;
+        EXPECT_FALSE(CFileReplacer::Write(strPath.c_str(), strText, &strOldCopy));
+        EXPECT_EQ("kurz", CTestFolder::ReadFile(strPath));
+        EXPECT_EQ("", strOldCopy);
     }
     // A file that is not there cannot be made.
     EXPECT_FALSE(CFileReplacer::Write(folder.Path("Ausgabe\\neu.rtf").c_str(), "neu"));
     const std::vector<std::string> expected = { "pos.rtf", "versteckt.rtf" };
     EXPECT_EQ(expected, CTestFolder::NamesIn(folder.Path("Ausgabe")));
+    // The copies of the old content went once the file was whole.
+    EXPECT_EQ(std::vector<std::string>(), OldCopies("pos", ".rtf"));
+    EXPECT_EQ(std::vector<std::string>(), OldCopies("versteckt", ".rtf"));
 }
 
-TEST(CFileReplacerTest, RemovesWhatACrashLeftBesideTheFile)
+// A device that fails the write in place and then the write-back as well (a share that
+// dropped after the first block): the file is torn, and its old content lies in the copy the
+// write names. Without that copy nothing is written in place.
+TEST(CFileReplacerTest, KeepsTheOldContentElsewhereBeforeWritingInPlace)
 {
     CTestFolder folder;
-    folder.WriteFile("pos.rtf", "alt");
-    const char* const kLeft[] = { "pos.rtf.~0badf00d", "pos.rtf.~12345678" };
-    const char* const kOthers[] = { "pos.rtf.~notmine0", "pos.rtf.~12345678.bak", "pos2.rtf.~0badf00d", "pos.rtf.~1" };
-    for (const char* pszName : kLeft)
-        folder.WriteFile(pszName, "halb");
-    for (const char* pszName : kOthers)
-        folder.WriteFile(pszName, "fremd");
-    // One another writer holds open stays.
-    folder.WriteFile("pos.rtf.~abcdef01", "offen");
-    const HANDLE hOpen = CreateFileA(folder.Path("pos.rtf.~abcdef01").c_str(), GENERIC_WRITE, 0, nullptr,
-                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(INVALID_HANDLE_VALUE, hOpen);
+    const std::string strOld = std::string(100000, 'a') + "das alte Ende";
+    folder.WriteFile("Ablage\\Wand.kvx", strOld);
+    const std::string strPath = folder.Path("Ablage\\Wand.kvx");
+    CLockedFolder locked(folder.Path("Ablage"));
+    if (!locked.IsLocked())
+        GTEST_SKIP() << "this file system does not let a folder be locked (chattr +i)";
+    const std::vector<std::string> copiesBefore = OldCopies("Wand", ".kvx");
 
-    EXPECT_TRUE(CFileReplacer::Write(folder.Path("pos.rtf").c_str(), "neu"));
-    CloseHandle(hOpen);
-    EXPECT_EQ("neu", CTestFolder::ReadFile(folder.Path("pos.rtf")));
-    std::vector<std::string> expected = { "pos.rtf", "pos.rtf.~abcdef01" };
-    for (const char* pszName : kOthers)
-        expected.push_back(pszName);
-    std::sort(expected.begin(), expected.end());
+    // The copy cannot be made (the temporary folder is full): the file stays as it was.
+    {
+        CFailingDisk full(".alt-", 0, false);
+        std::string strOldCopy;
+        EXPECT_FALSE(CFileReplacer::Write(strPath.c_str(), kLongText, &strOldCopy));
+        EXPECT_EQ("", strOldCopy);
+    }
+    EXPECT_TRUE(strOld == CTestFolder::ReadFile(strPath));
+    EXPECT_EQ(copiesBefore, OldCopies("Wand", ".kvx"));
+
+    // The first block reaches the file, nothing after it: neither the rest nor the old content.
+    std::string strOldCopy;
+    {
+        CFailingDisk dropped("\\Ablage\\", 1, false);
+        EXPECT_FALSE(CFileReplacer::Write(strPath.c_str(), kLongText, &strOldCopy));
+    }
+    EXPECT_EQ(static_cast<DWORD>(ERROR_DISK_FULL), GetLastError());
+    ASSERT_NE("", strOldCopy);
+    EXPECT_TRUE(strOld == CTestFolder::ReadFile(strOldCopy)) << strOldCopy;
+    const std::string strCopyName = strOldCopy.substr(strOldCopy.find_last_of('\\') + 1);
+    EXPECT_EQ(TempFolder() + "\\" + strCopyName, strOldCopy);
+    const std::vector<std::string> copies = OldCopies("Wand", ".kvx");
+    EXPECT_NE(copies.end(), std::find(copies.begin(), copies.end(), strCopyName));
+    EXPECT_FALSE(strOld == CTestFolder::ReadFile(strPath)) << "the device did not tear the file";
+    EXPECT_EQ(std::vector<std::string>{ "Wand.kvx" }, CTestFolder::NamesIn(folder.Path("Ablage")));
+    DeleteFileA(strOldCopy.c_str());
+}
+
+// A file with a second hard link is written where it is: both names show the new content,
+// and a failed write leaves both with the old one.
+TEST(CFileReplacerTest, WritesEveryNameOfAHardLinkedFile)
+{
+    CTestFolder folder;
+    folder.WriteFile("Pos 1.kvx", "alt");
+    ASSERT_TRUE(CreateHardLinkA(folder.Path("Zweitname.kvx").c_str(), folder.Path("Pos 1.kvx").c_str(), nullptr));
+
+    EXPECT_TRUE(CFileReplacer::Write(folder.Path("Pos 1.kvx").c_str(), kLongText));
+    EXPECT_TRUE(kLongText == CTestFolder::ReadFile(folder.Path("Zweitname.kvx")));
+    EXPECT_TRUE(CFileReplacer::Write(folder.Path("Zweitname.kvx").c_str(), "kurz"));
+    EXPECT_TRUE("kurz" == CTestFolder::ReadFile(folder.Path("Pos 1.kvx")));
+    {
+        CFailingDisk full("Pos 1");
+        EXPECT_FALSE(CFileReplacer::Write(folder.Path("Pos 1.kvx").c_str(), kLongText));
+    }
+    EXPECT_TRUE("kurz" == CTestFolder::ReadFile(folder.Path("Pos 1.kvx")));
+    EXPECT_TRUE("kurz" == CTestFolder::ReadFile(folder.Path("Zweitname.kvx")));
+    const std::vector<std::string> expected = { "Pos 1.kvx", "Zweitname.kvx" };
     EXPECT_EQ(expected, CTestFolder::NamesIn(folder.Path()));
+    EXPECT_EQ(std::vector<std::string>(), OldCopies("Pos 1", ".kvx"));
+}
+
+namespace {
+
+// Puts a link to the precious file in the place of the file being written, at its first write.
+std::string g_strPreciousTarget;
+
+BOOL WINAPI LinkInsteadOfWrite(HANDLE hFile, LPCVOID pData, DWORD nBytes, LPDWORD pnWritten, LPOVERLAPPED pOverlapped)
+{
+    if (g_strPreciousTarget.empty())
+        return WriteFile(hFile, pData, nBytes, pnWritten, pOverlapped);
+    std::string strPath = PathOf(hFile);
+    if (strPath.compare(0, 4, "\\\\?\\") == 0)
+        strPath = strPath.substr(4);
+    const std::string strUnix = UnixPathOf(strPath);
+    RunLinuxCommand("rm -f '" + strUnix + "' && ln -s '" + g_strPreciousTarget + "' '" + strUnix + "'");
+    g_strPreciousTarget.clear();
+    SetLastError(ERROR_DISK_FULL);
+    return FALSE;
+}
+
+}  // namespace
+
+// After a save, written or failed, every entry beside the file is as it was: only this write's
+// own new file goes, never a file a user made or a crash left, nor anything a link leads to.
+TEST(CFileReplacerTest, RemovesNothingItDidNotMake)
+{
+    CTestFolder folder;
+    folder.WriteFile("anderswo\\wertvoll.txt", "wertvoll");
+    folder.WriteFile("Ablage\\pos.kvx", "alt");
+    struct Neighbour
+    {
+        const char* pszName;
+        const char* pszLink;   // NULL: a file of its own
+    };
+    const Neighbour kNeighbours[] = {
+        { "pos.kvx.~0badf00d", nullptr },               // left by a crash of an earlier write
+        { "pos.kvx.~20231215", nullptr },               // a user's dated copy
+        { "POS.KVX.~0000beef", nullptr },               // another file where case counts
+        { "pos.kvx.~cafebabe", "../anderswo/wertvoll.txt" },   // a link out of the folder
+        { "pos.kvx.~deadbeef", "../anderswo" },
+    };
+    for (const Neighbour& neighbour : kNeighbours) {
+        if (neighbour.pszLink == nullptr)
+            folder.WriteFile(std::string("Ablage\\") + neighbour.pszName, neighbour.pszName);
+        else
+            ASSERT_TRUE(folder.MakeSymbolicLink(std::string("Ablage/") + neighbour.pszName, neighbour.pszLink));
+    }
+    const std::vector<std::string> before = CTestFolder::NamesIn(folder.Path("Ablage"));
+    ASSERT_EQ(6u, before.size());
+    const auto ExpectNeighboursAsTheyWere = [&]() {
+        EXPECT_EQ(before, CTestFolder::NamesIn(folder.Path("Ablage")));
+        for (const Neighbour& neighbour : kNeighbours) {
+            if (neighbour.pszLink == nullptr) {
+                EXPECT_EQ(neighbour.pszName,
+                          CTestFolder::ReadFile(folder.Path(std::string("Ablage\\") + neighbour.pszName)));
+            }
+        }
+        EXPECT_EQ("wertvoll", CTestFolder::ReadFile(folder.Path("anderswo\\wertvoll.txt")));
+        EXPECT_EQ(std::vector<std::string>{ "wertvoll.txt" }, CTestFolder::NamesIn(folder.Path("anderswo")));
+    };
+    const std::string strPath = folder.Path("Ablage\\pos.kvx");
+
+    // Written: this write's own new file became the file.
+    EXPECT_TRUE(CFileReplacer::Write(strPath.c_str(), "neu"));
+    EXPECT_EQ("neu", CTestFolder::ReadFile(strPath));
+    ExpectNeighboursAsTheyWere();
+    // Failed while writing: this write's own new file is removed.
+    {
+        CFailingDisk full("\\Ablage\\");
+        EXPECT_FALSE(CFileReplacer::Write(strPath.c_str(), kLongText));
+    }
+    EXPECT_EQ("neu", CTestFolder::ReadFile(strPath));
+    ExpectNeighboursAsTheyWere();
+    // Failed when put in place (held open by another program): removed as well.
+    const HANDLE hHeld = CreateFileA(strPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, hHeld);
+    EXPECT_FALSE(CFileReplacer::Write(strPath.c_str(), kLongText));
+    CloseHandle(hHeld);
+    EXPECT_EQ("neu", CTestFolder::ReadFile(strPath));
+    ExpectNeighboursAsTheyWere();
+
+    // Another program puts a link to the precious file where this write's new file was: the
+    // failed write leaves the link, and what it leads to, alone.
+    g_strPreciousTarget = UnixPathOf(folder.Path("anderswo\\wertvoll.txt"));
+    ASSERT_NE("", g_strPreciousTarget);
+    CFileReplacer::SetWriteHook(&LinkInsteadOfWrite);
+    EXPECT_FALSE(CFileReplacer::Write(strPath.c_str(), "neuer"));
+    CFileReplacer::SetWriteHook(NULL);
+    EXPECT_EQ("", g_strPreciousTarget) << "the write never wrote";
+    EXPECT_EQ("neu", CTestFolder::ReadFile(strPath));
+    EXPECT_EQ("wertvoll", CTestFolder::ReadFile(folder.Path("anderswo\\wertvoll.txt")));
+    const std::vector<std::string> after = CTestFolder::NamesIn(folder.Path("Ablage"));
+    EXPECT_EQ(before.size() + 1, after.size());
 }
