@@ -6,6 +6,7 @@
 
 #include "CLKResultDlg.h"
 #include "CTranslationSection.h"
+#include "EditShortcuts.h"
 #include "GridNumbers.h"
 #include "HelpFiles.h"
 
@@ -527,6 +528,8 @@ void CLKDlg::OnCancel()
 
 BOOL CLKDlg::PreTranslateMessage(MSG* pMsg)
 {
+    if (HandleEditShortcut(pMsg))
+        return TRUE;
     if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_ESCAPE || !::IsWindow(m_grid.GetSafeHwnd()))
         return CDialog::PreTranslateMessage(pMsg);
     // An open editor of a cell takes the key itself and gives the grid the focus back.
