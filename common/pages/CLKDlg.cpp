@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "CDouble.h"
 #include "CLKResultDlg.h"
 #include "CTranslationSection.h"
 #include "EditShortcuts.h"
-#include "GridNumbers.h"
 #include "HelpFiles.h"
 
 namespace
@@ -28,6 +28,7 @@ const char* const kLastfallCaptions[] = { "", "Lastfall", "Einwirkung" };
 const int kLastfallWeights[] = { 0, 10, 15 };
 const char* const kSimplifiedActions[] = { "ständige Last", "Verkehr additiv" };
 const char* const kHelpFile = "help\\Einwirkungen definieren.pdf";
+const char* const kBadAltitude = "Höhe über NN: '%s' ist keine Zahl.";
 const char* const kAskKeepChanges = "Die Einwirkungen wurden geändert. Sollen die Änderungen übernommen werden?";
 
 const int kEinwRowsAtSetup = 15;
@@ -464,12 +465,27 @@ BOOL CLKDlg::OnInitDialog()
     return TRUE;
 }
 
-void CLKDlg::TakeSettings()
+bool CLKDlg::ReadAltitude(double& dHoehe)
+{
+    // An empty altitude is 0; a mistyped one is refused, not cut to the number it starts with.
+    CString strHoehe = m_strHoehe;
+    strHoehe.Trim();
+    dHoehe = 0.0;
+    if (strHoehe.IsEmpty() || ReadTypedNumber(strHoehe, dHoehe))
+        return true;
+    CString strMessage;
+    strMessage.Format(Translate(kBadAltitude), static_cast<LPCSTR>(strHoehe));
+    AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
+    if (CWnd* pField = GetDlgItem(IDC_LKDLG_ALTITUDE)) {
+        GotoDlgCtrl(pField);
+        pField->SendMessage(EM_SETSEL, 0, -1);
+    }
+    return false;
+}
+
+void CLKDlg::TakeSettings(double dHoehe)
 {
     m_pLKData->nachweisMitGammaInf = m_bGammaInf ? 1 : 0;
-    double dHoehe = 0.0;
-    if (!GridReadNumber(m_strHoehe, dHoehe))
-        dHoehe = 0.0;
     m_pLKData->schneeHoehe = dHoehe;
     m_pLKData->GInfFactor = m_bGammaSup ? kGInfFactorSup : 1.0;
 }
@@ -479,9 +495,12 @@ void CLKDlg::ShowRules(BOOL bGenerateFirst)
     if (m_pLKData == NULL)
         return;
     UpdateData(TRUE);
+    double dHoehe = 0.0;
+    if (!ReadAltitude(dHoehe))
+        return;
     if (bGenerateFirst)
         m_pLKData->Generate();
-    TakeSettings();
+    TakeSettings(dHoehe);
     if (!bShowGenerate && !m_pLKData->Generate())
         return;
     bGenerated = TRUE;
@@ -507,8 +526,11 @@ void CLKDlg::OnOK()
         return;
     }
     UpdateData(TRUE);
+    double dHoehe = 0.0;
+    if (!ReadAltitude(dHoehe))
+        return;
     m_grid.ExchangeData(TRUE);
-    TakeSettings();
+    TakeSettings(dHoehe);
     if (!m_pLKData->CheckEinwirkungNumbers())
         return;
     if (!bShowGenerate && !bGenerated)

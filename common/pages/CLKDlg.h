@@ -116,8 +116,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The switches and the altitude from the controls into the position's data.
-    void TakeSettings();
+    // The altitude typed (empty: 0); false, with a message and the field focused, when it is no
+    // number.
+    bool ReadAltitude(double& dHoehe);
+    // The switches and the altitude into the position's data.
+    void TakeSettings(double dHoehe);
     // Shows the combinations when they exist or can be generated.
     void ShowRules(BOOL bGenerateFirst);
     double m_dGInfFactorBefore;     // the position's factor when the dialog opened

@@ -16,6 +16,8 @@
 
 #include "AfxHookScopes.h"
 #include "CInputDlgFixture.h"
+#include "NorvikTreeDump.h"
+#include "TypedNumberChecks.h"
 #include "CPelkDlg.h"
 #include "CPelkEntry.h"
 #include "CPelkSteuAusgabesteuerungDlg.h"
@@ -454,3 +456,38 @@ TEST_F(CPelkDlgTest, BadInputIsRefusedAndUnusualPositionsLoseNothing)
         EXPECT_TRUE(f.m_boxes.Boxes().empty()) << c.pszName;
     }
 }
+
+// Every kind of numeric cell on the pages takes a number only as a whole (a value cell also a
+// formula) and refuses a mistyped one with a message, the cell and the position as they were.
+TEST_F(CPelkDlgTest, EveryNumericCellRefusesMistypedNumbersInsteadOfCuttingThem)
+{
+    CMainFixture f;
+    const auto snapshot = [&f]() {
+        f.GetData();
+        return DumpTree(NORVIK_FindFirstChild(f.Root(), "input"));
+    };
+    const struct
+    {
+        int nTab;
+        const char* pszName;
+    } pages[] = { { CPelkDlg::TabSteu, "Steuerwerte" }, { CPelkDlg::TabGeom, "Geometrie" },
+                  { CPelkDlg::TabBome, "Boden" }, { CPelkDlg::TabLast, "Lasten" } };
+    std::vector<std::string> cells;
+    std::vector<std::string> problems;
+    for (const auto& page : pages) {
+        f.ClickTab(page.nTab);
+        for (const NumericCell& cell : NumericCellsOf(*PageOf(*f.m_pDlg, page.nTab), page.pszName)) {
+            cells.push_back(cell.strName);
+            for (const std::string& problem : TypeNumberTable(cell, snapshot))
+                problems.push_back(problem);
+        }
+    }
+    // The control values have no numeric cells.
+    EXPECT_EQ((std::vector<std::string>{ "Geometrie grid 19121: 2, 3 (value)", "Geometrie grid 19119: 1, 3 (value)",
+                                         "Boden grid 19053: 1, 1 (value)", "Lasten grid 19068: 2, 2 (value)",
+                                         "Lasten grid 19067: 1, 1 (integer)", "Lasten grid 19067: 1, 3 (value)",
+                                         "Lasten grid 19069: 1, 2 (integer)" }),
+              cells);
+    EXPECT_EQ(std::vector<std::string>(), problems);
+}
+

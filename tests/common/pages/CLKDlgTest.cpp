@@ -476,3 +476,85 @@ TEST_F(CLKDlgTest, TheLoadCaseGridAssignsLoadCasesToActions)
         data.lastfaelle[2] = CLKData::LK_LastfallType{ 3, 2 };
     }
 }
+
+// The action number and the altitude take numbers as a whole; a mistyped one is refused with a
+// message and the value before stays.
+TEST_F(CLKDlgTest, MistypedNumbersAreRefusedNotCut)
+{
+    using Grid = CLKDlg::CLKEinwGrid;
+    CLKData& data = m_position.m_lkData;
+    data.bWithLastfaelle = 0;
+    struct Case
+    {
+        const char* pszText;
+        const char* pszShown;     // the number cell afterwards
+        bool bRefused;
+    };
+    const Case cases[] = {
+        { "0.9.5", "2", true }, { "1,2,3", "2", true }, { "12abc", "2", true }, { "1e", "2", true },
+        { "--1", "2", true },   { "1e400", "2", true }, { "0,9", "2", true },   { "2.5", "2", true },
+        { " 3 ", "3", false },  { "", "", false },
+    };
+    std::vector<std::string> results;
+    CCountingLKDlg dlg;
+    RunCountingDialog(dlg, data, [&](Grid& grid) {
+        for (const Case& c : cases) {
+            const size_t nBoxes = m_boxes.Boxes().size();
+            grid.SetInt(2, Grid::ColEinw, 2);
+            grid.ExchangeData(TRUE);
+            ClickCellWithPointer(grid, 2, Grid::ColEinw);
+            Press(VK_F2);
+            if (Editor(grid) != nullptr)
+                ::SetWindowTextA(Editor(grid), c.pszText);
+            Press(VK_RETURN);
+            if (Editor(grid) != nullptr)
+                Press(VK_ESCAPE);
+            const bool bRefused = m_boxes.Boxes().size() > nBoxes;
+            results.push_back(std::string("'") + c.pszText + "': " + Str(grid.GetItemText(2, Grid::ColEinw)) +
+                              (bRefused ? ", refused: " + m_boxes.Boxes().back().text : ""));
+        }
+        grid.SetInt(2, Grid::ColEinw, 2);
+        grid.ExchangeData(TRUE);
+    });
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        const std::string strText = c.pszText;
+        std::string strTrimmed = strText;
+        strTrimmed.erase(0, strTrimmed.find_first_not_of(' '));
+        strTrimmed.erase(strTrimmed.find_last_not_of(' ') + 1);
+        const bool bInteger = strText == "0,9" || strText == "2.5";
+        expected.push_back("'" + strText + "': " + c.pszShown +
+                           (c.bRefused ? (bInteger ? ", refused: Hier ist nur eine ganze Zahl erlaubt: '"
+                                                   : ", refused: Fehlerhaftes Zahlenformat: '") +
+                                             strTrimmed + "'"
+                                       : ""));
+    }
+    EXPECT_EQ(expected, results);
+
+    // The altitude of the SIA code: a mistyped one keeps the dialog open and the altitude before.
+    data.SetNorm(2);   // SIA 260
+    data.schneeHoehe = 400.0;
+    const size_t nBoxes = m_boxes.Boxes().size();
+    std::vector<std::string> altitudes;
+    const INT_PTR nResult = RunActionDialog([&](CDialog* pDlg) {
+        CWnd* pField = pDlg->GetDlgItem(IDC_LKDLG_ALTITUDE);
+        ASSERT_TRUE(pField->IsWindowVisible());
+        for (const char* pszText : { "1.2.3", "450m", " 1250,5 " }) {
+            const size_t nBefore = m_boxes.Boxes().size();
+            pField->SetWindowText(pszText);
+            ClickControl(pDlg, IDOK);
+            const bool bRefused = m_boxes.Boxes().size() > nBefore;
+            altitudes.push_back(std::string("'") + pszText + "': " + (bRefused ? "refused" : "taken") + ", " +
+                                std::to_string(static_cast<int>(data.schneeHoehe * 10)));
+            if (!bRefused)
+                return;
+            EXPECT_EQ(pField->m_hWnd, ::GetFocus()) << "the field, to type it again";
+        }
+    });
+    EXPECT_EQ(IDOK, nResult);
+    ASSERT_EQ(nBoxes + 2, m_boxes.Boxes().size());
+    EXPECT_EQ("Höhe über NN: '1.2.3' ist keine Zahl.", m_boxes.Boxes()[nBoxes].text);
+    EXPECT_EQ("Höhe über NN: '450m' ist keine Zahl.", m_boxes.Boxes()[nBoxes + 1].text);
+    EXPECT_EQ((std::vector<std::string>{ "'1.2.3': refused, 4000", "'450m': refused, 4000", "' 1250,5 ': taken, 12505" }),
+              altitudes);
+}
