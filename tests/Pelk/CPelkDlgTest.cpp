@@ -17,6 +17,7 @@
 #include "AfxHookScopes.h"
 #include "CInputDlgFixture.h"
 #include "NorvikTreeDump.h"
+#include "PlauDialogProbe.h"
 #include "TypedNumberChecks.h"
 #include "CPelkDlg.h"
 #include "CPelkEntry.h"
@@ -491,3 +492,26 @@ TEST_F(CPelkDlgTest, EveryNumericCellRefusesMistypedNumbersInsteadOfCuttingThem)
     EXPECT_EQ(std::vector<std::string>(), problems);
 }
 
+// A formula that cannot be evaluated in a position from elsewhere is named by the check before
+// calculating, and its message leads to its cell.
+TEST_F(CPelkDlgTest, AFormulaThatCannotBeEvaluatedIsAnErrorOfTheCheck)
+{
+    CMainFixture f([](int hInput) {
+        const int hGeom = NORVIK_FindFirstChild(hInput, "geom");
+        NORVIK_SetString(NORVIK_AddChildElement(hGeom, "durchmesser"), "exp", "0.9*Faktor");
+    });
+    ASSERT_NE(nullptr, f.m_pDlg);
+    CPelkDlg& dlg = *f.m_pDlg;
+    std::vector<PlauDialogShown> shown;
+    ModalHookScope hook([&](CDialog* pDlg) {
+        shown.push_back(ReadPlauDialog(pDlg));
+        JumpFromPlauDialog(pDlg, 0);
+    });
+    f.ClickTab(CPelkDlg::TabResults);
+    ASSERT_EQ(1u, shown.size());
+    ASSERT_FALSE(shown[0].messages.empty());
+    EXPECT_EQ("GEOM Die Formel '0.9*Faktor' ist nicht berechenbar: 'Faktor' nicht definiert", shown[0].messages[0]);
+    EXPECT_EQ(CPelkDlg::TabGeom, dlg.GetCurrentTab());
+    EXPECT_EQ(dlg.m_geom.m_grid01.GetSafeHwnd(), ::GetFocus());
+    EXPECT_EQ(CCellID(2, 3), dlg.m_geom.m_grid01.GetFocusCell());
+}

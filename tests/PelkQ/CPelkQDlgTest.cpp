@@ -495,3 +495,38 @@ TEST_F(CPelkQDlgTest, EveryNumericCellRefusesMistypedNumbersInsteadOfCuttingThem
     EXPECT_EQ(std::vector<std::string>(), problems);
 }
 
+// A formula that cannot be evaluated in a position from elsewhere is named by the check before
+// calculating, and its message leads to its cell.
+TEST_F(CPelkQDlgTest, AFormulaThatCannotBeEvaluatedIsAnErrorOfTheCheck)
+{
+    CMainFixture f(NULL, [](int hInput) {
+        const int hGeom = NORVIK_FindFirstChild(hInput, "geom");
+        const int hFormula = NORVIK_AddChildElement(hGeom, "durchmesser");
+        NORVIK_SetString(hFormula, "exp", "0.9.5");
+    });
+    ASSERT_NE(nullptr, f.m_pDlg);
+    CPelkQDlg& dlg = *f.m_pDlg;
+    std::vector<PlauDialogShown> shown;
+    ModalHookScope hook([&](CDialog* pDlg) {
+        shown.push_back(ReadPlauDialog(pDlg));
+        CWindowPicture::SavePng(pDlg->GetSafeHwnd(), "pelkq-plausibility-formula.png", true);
+        JumpFromPlauDialog(pDlg, 0);
+    });
+    f.ClickTab(CPelkQDlg::TabResults);
+    ASSERT_EQ(1u, shown.size());
+    ASSERT_FALSE(shown[0].messages.empty());
+    EXPECT_EQ("GEOM Die Formel '0.9.5' ist nicht berechenbar: Fehlerhaftes Zahlenformat: '0.9.5'",
+              shown[0].messages[0]);
+    EXPECT_FALSE(shown[0].bStartShown);
+    EXPECT_EQ(0, f.CalcCount()) << "not calculated";
+    EXPECT_EQ(CPelkQDlg::TabGeom, dlg.GetCurrentTab());
+    EXPECT_EQ(dlg.m_geom.m_grid01.GetSafeHwnd(), ::GetFocus());
+    EXPECT_EQ(CCellID(2, 3), dlg.m_geom.m_grid01.GetFocusCell());
+
+    // Mended, the position calculates.
+    f.Enter(dlg.m_geom.m_grid01, 2, 3, "1.2");
+    shown.clear();
+    f.ClickTab(CPelkQDlg::TabResults);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(1, f.CalcCount());
+}
