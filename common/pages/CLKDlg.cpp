@@ -292,14 +292,37 @@ void CLKDlg::CLKEinwGrid::OnCellChanged(int nRow, int nCol, int nCellType)
             if (nRow - 1 < m_pLKData->einwirkungen.GetSize())
                 m_pLKData->einwirkungen[nRow - 1].lastfaelle = strLastfaelle;
         } else {
-            CLKData::LK_EinwType& action = ActionOfRow(nRow);
-            action = CLKData::LK_EinwType();
+            // A new action keeps what the row's other cells were given before its number,
+            // whatever their order; what the user left alone gets the defaults.
+            CLKData::LK_EinwType action = CLKData::LK_EinwType();
             action.einw = nEinw;
             action.lastfaelle = strLastfaelle;
+            TakeRowChoices(nRow, action);
+            ActionOfRow(nRow) = action;
         }
         ExchangeData(FALSE);
     }
     ExchangeData(TRUE);
+}
+
+void CLKDlg::CLKEinwGrid::TakeRowChoices(int nRow, CLKData::LK_EinwType& action)
+{
+    const int nGruppe = ShownComboIndex(nRow, ColGruppe);
+    if (nGruppe >= 0) {
+        action.indexGruppe = nGruppe;
+        action.indexGruppeHHHH = m_pLKData->ListIndexToGruppe(nGruppe);
+    }
+    const struct { int nCol; int* pIndex; } lists[] = {
+        { ColKategorie, &action.indexKategorie },
+        { ColKLED, &action.indexKLED },
+        { ColAlternativ, &action.alternativgruppe },
+    };
+    for (const auto& list : lists) {
+        const int nIndex = ShownComboIndex(nRow, list.nCol);
+        if (nIndex >= 0)
+            *list.pIndex = nIndex;
+    }
+    action.einwNichtAufteilen = GetCheck(nRow, ColNichtAufteilen);
 }
 
 void CLKDlg::CLKEinwGrid::OnMenuCommand(int nRow, int nCol, UINT nID)

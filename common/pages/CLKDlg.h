@@ -44,6 +44,8 @@ public:
         // The item the cell shows, without ending an edit in progress (a list of the row may
         // still be open while its choice is handled); -1 when none.
         int ShownComboIndex(int nRow, int nCol);
+        // The choices shown in the row's lists and check box, where one is made, into the action.
+        void TakeRowChoices(int nRow, CLKData::LK_EinwType& action);
         // The action of the row, appended when the list is shorter.
         CLKData::LK_EinwType& ActionOfRow(int nRow);
         CStringArray m_gruppenRaw;      // the shown load groups as the session names them
