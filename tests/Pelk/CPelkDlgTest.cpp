@@ -16,7 +16,6 @@
 
 #include "AfxHookScopes.h"
 #include "CInputDlgFixture.h"
-#include "NorvikTreeDump.h"
 #include "PlauDialogProbe.h"
 #include "TypedNumberChecks.h"
 #include "CPelkDlg.h"
@@ -463,26 +462,9 @@ TEST_F(CPelkDlgTest, BadInputIsRefusedAndUnusualPositionsLoseNothing)
 TEST_F(CPelkDlgTest, EveryNumericCellRefusesMistypedNumbersInsteadOfCuttingThem)
 {
     CMainFixture f;
-    const auto snapshot = [&f]() {
-        f.GetData();
-        return DumpTree(NORVIK_FindFirstChild(f.Root(), "input"));
-    };
-    const struct
-    {
-        int nTab;
-        const char* pszName;
-    } pages[] = { { CPelkDlg::TabSteu, "Steuerwerte" }, { CPelkDlg::TabGeom, "Geometrie" },
-                  { CPelkDlg::TabBome, "Boden" }, { CPelkDlg::TabLast, "Lasten" } };
     std::vector<std::string> cells;
     std::vector<std::string> problems;
-    for (const auto& page : pages) {
-        f.ClickTab(page.nTab);
-        for (const NumericCell& cell : NumericCellsOf(*PageOf(*f.m_pDlg, page.nTab), page.pszName)) {
-            cells.push_back(cell.strName);
-            for (const std::string& problem : TypeNumberTable(cell, snapshot))
-                problems.push_back(problem);
-        }
-    }
+    TypeNumberTableIntoModule(f, &PageOf, cells, problems);
     // The control values have no numeric cells.
     EXPECT_EQ((std::vector<std::string>{ "Geometrie grid 19121: 2, 3 (value)", "Geometrie grid 19119: 1, 3 (value)",
                                          "Boden grid 19053: 1, 1 (value)", "Lasten grid 19068: 2, 2 (value)",

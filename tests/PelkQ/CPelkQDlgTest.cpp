@@ -14,7 +14,6 @@
 #include "AfxHookScopes.h"
 #include "CCommonMate03Dlg.h"
 #include "CInputDlgFixture.h"
-#include "NorvikTreeDump.h"
 #include "TypedNumberChecks.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
@@ -466,26 +465,9 @@ TEST_F(CPelkQDlgTest, UnusualPositionsStayUsableAndLoseNothingOnGetData)
 TEST_F(CPelkQDlgTest, EveryNumericCellRefusesMistypedNumbersInsteadOfCuttingThem)
 {
     CMainFixture f;
-    const auto snapshot = [&f]() {
-        f.GetData();
-        return DumpTree(NORVIK_FindFirstChild(f.Root(), "input"));
-    };
-    const struct
-    {
-        int nTab;
-        const char* pszName;
-    } pages[] = { { CPelkQDlg::TabSteu, "Steuerwerte" }, { CPelkQDlg::TabGeom, "Geometrie" },
-                  { CPelkQDlg::TabBome, "Boden" }, { CPelkQDlg::TabLast, "Lasten" } };
     std::vector<std::string> cells;
     std::vector<std::string> problems;
-    for (const auto& page : pages) {
-        f.ClickTab(page.nTab);
-        for (const NumericCell& cell : NumericCellsOf(*PageOf(*f.m_pDlg, page.nTab), page.pszName)) {
-            cells.push_back(cell.strName);
-            for (const std::string& problem : TypeNumberTable(cell, snapshot))
-                problems.push_back(problem);
-        }
-    }
+    TypeNumberTableIntoModule(f, &PageOf, cells, problems);
     // The control values have no numeric cells; the loads page all four grids.
     EXPECT_EQ((std::vector<std::string>{ "Geometrie grid 19121: 1, 3 (value)", "Geometrie grid 19119: 1, 3 (value)",
                                          "Boden grid 19053: 1, 3 (value)", "Lasten grid 19068: 2, 2 (value)",

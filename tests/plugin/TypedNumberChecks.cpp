@@ -167,3 +167,21 @@ std::vector<std::string> TypeNumberTable(const NumericCell& cell, const std::fun
     }
     return problems;
 }
+
+void TypeNumberTableIntoPages(const std::function<CWnd&(int nTab)>& showPage,
+                              const std::function<std::string()>& snapshot, std::vector<std::string>& cells,
+                              std::vector<std::string>& problems)
+{
+    const struct
+    {
+        int nTab;
+        const char* pszName;
+    } pages[] = { { 1, "Steuerwerte" }, { 2, "Geometrie" }, { 3, "Boden" }, { 4, "Lasten" } };
+    for (const auto& page : pages) {
+        for (const NumericCell& cell : NumericCellsOf(showPage(page.nTab), page.pszName)) {
+            cells.push_back(cell.strName);
+            for (const std::string& problem : TypeNumberTable(cell, snapshot))
+                problems.push_back(problem);
+        }
+    }
+}

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include <norvik.h>
+
 #include "CMessageBoxRecorder.h"
 #include "CTRXGridCtrl.h"
+#include "NorvikTreeDump.h"
 
 class CWnd;
 
@@ -31,3 +34,28 @@ std::vector<NumericCell> NumericCellsOf(CWnd& page, const char* pszPage);
 // Enter); snapshot gives the position as stored, which a refused text must leave as it was.
 // Returns one line per text that did not come out as the cell's kind asks.
 std::vector<std::string> TypeNumberTable(const NumericCell& cell, const std::function<std::string()>& snapshot);
+
+// The table through the numeric cells of a module's input pages (control values, geometry, soil,
+// loads: tabs 1 to 4 of both modules), each page shown by showPage as the user shows it; the
+// cells tried go to cells, what did not come out as the table says to problems.
+void TypeNumberTableIntoPages(const std::function<CWnd&(int nTab)>& showPage,
+                              const std::function<std::string()>& snapshot, std::vector<std::string>& cells,
+                              std::vector<std::string>& problems);
+
+// The same for a module's input dialog fixture (CInputDlgFixture): tabs clicked, the position
+// as "GetData" writes its input; pageOf(dialog, tab) gives the page of a tab.
+template <class TFixture, class TPageOf>
+void TypeNumberTableIntoModule(TFixture& f, TPageOf pageOf, std::vector<std::string>& cells,
+                               std::vector<std::string>& problems)
+{
+    TypeNumberTableIntoPages(
+        [&](int nTab) -> CWnd& {
+            f.ClickTab(nTab);
+            return *pageOf(*f.m_pDlg, nTab);
+        },
+        [&f]() {
+            f.GetData();
+            return DumpTree(NORVIK_FindFirstChild(f.Root(), "input"));
+        },
+        cells, problems);
+}
