@@ -75,6 +75,7 @@ bool CPelkData::CheckPlausibilityV2(CPlauCtrlV2* pMessages, int)
         pLength = &pDlg->m_geom.m_grid02;
         pSoil = &pDlg->m_bome.m_grid;
         pLoads = &pDlg->m_last.m_gridLoads;
+        pDlg->AddFormulaErrors(pMessages);
     }
     const auto error = [&](const CString& strText, int nTab, CTRXGridCtrl* pGrid, int nRow, int nColumn) {
         pMessages->AddMessage(CPlauCtrlV2::KIND_ERROR, strText, nTab, pGrid, nRow, nColumn);

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
+#include "CDouble.h"
 #include "CLKResultDlg.h"
 #include "CTranslationSection.h"
-#include "GridNumbers.h"
+#include "EditShortcuts.h"
 #include "HelpFiles.h"
 
 namespace
@@ -27,6 +28,7 @@ const char* const kLastfallCaptions[] = { "", "Lastfall", "Einwirkung" };
 const int kLastfallWeights[] = { 0, 10, 15 };
 const char* const kSimplifiedActions[] = { "ständige Last", "Verkehr additiv" };
 const char* const kHelpFile = "help\\Einwirkungen definieren.pdf";
+const char* const kBadAltitude = "Höhe über NN: '%s' ist keine Zahl.";
 const char* const kAskKeepChanges = "Die Einwirkungen wurden geändert. Sollen die Änderungen übernommen werden?";
 
 const int kEinwRowsAtSetup = 15;
@@ -290,14 +292,37 @@ void CLKDlg::CLKEinwGrid::OnCellChanged(int nRow, int nCol, int nCellType)
             if (nRow - 1 < m_pLKData->einwirkungen.GetSize())
                 m_pLKData->einwirkungen[nRow - 1].lastfaelle = strLastfaelle;
         } else {
-            CLKData::LK_EinwType& action = ActionOfRow(nRow);
-            action = CLKData::LK_EinwType();
+            // A new action keeps what the row's other cells were given before its number,
+            // whatever their order; what the user left alone gets the defaults.
+            CLKData::LK_EinwType action = CLKData::LK_EinwType();
             action.einw = nEinw;
             action.lastfaelle = strLastfaelle;
+            TakeRowChoices(nRow, action);
+            ActionOfRow(nRow) = action;
         }
         ExchangeData(FALSE);
     }
     ExchangeData(TRUE);
+}
+
+void CLKDlg::CLKEinwGrid::TakeRowChoices(int nRow, CLKData::LK_EinwType& action)
+{
+    const int nGruppe = ShownComboIndex(nRow, ColGruppe);
+    if (nGruppe >= 0) {
+        action.indexGruppe = nGruppe;
+        action.indexGruppeHHHH = m_pLKData->ListIndexToGruppe(nGruppe);
+    }
+    const struct { int nCol; int* pIndex; } lists[] = {
+        { ColKategorie, &action.indexKategorie },
+        { ColKLED, &action.indexKLED },
+        { ColAlternativ, &action.alternativgruppe },
+    };
+    for (const auto& list : lists) {
+        const int nIndex = ShownComboIndex(nRow, list.nCol);
+        if (nIndex >= 0)
+            *list.pIndex = nIndex;
+    }
+    action.einwNichtAufteilen = GetCheck(nRow, ColNichtAufteilen);
 }
 
 void CLKDlg::CLKEinwGrid::OnMenuCommand(int nRow, int nCol, UINT nID)
@@ -463,12 +488,27 @@ BOOL CLKDlg::OnInitDialog()
     return TRUE;
 }
 
-void CLKDlg::TakeSettings()
+bool CLKDlg::ReadAltitude(double& dHoehe)
+{
+    // An empty altitude is 0; a mistyped one is refused, not cut to the number it starts with.
+    CString strHoehe = m_strHoehe;
+    strHoehe.Trim();
+    dHoehe = 0.0;
+    if (strHoehe.IsEmpty() || ReadTypedNumber(strHoehe, dHoehe))
+        return true;
+    CString strMessage;
+    strMessage.Format(Translate(kBadAltitude), static_cast<LPCSTR>(strHoehe));
+    AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
+    if (CWnd* pField = GetDlgItem(IDC_LKDLG_ALTITUDE)) {
+        GotoDlgCtrl(pField);
+        pField->SendMessage(EM_SETSEL, 0, -1);
+    }
+    return false;
+}
+
+void CLKDlg::TakeSettings(double dHoehe)
 {
     m_pLKData->nachweisMitGammaInf = m_bGammaInf ? 1 : 0;
-    double dHoehe = 0.0;
-    if (!GridReadNumber(m_strHoehe, dHoehe))
-        dHoehe = 0.0;
     m_pLKData->schneeHoehe = dHoehe;
     m_pLKData->GInfFactor = m_bGammaSup ? kGInfFactorSup : 1.0;
 }
@@ -478,9 +518,12 @@ void CLKDlg::ShowRules(BOOL bGenerateFirst)
     if (m_pLKData == NULL)
         return;
     UpdateData(TRUE);
+    double dHoehe = 0.0;
+    if (!ReadAltitude(dHoehe))
+        return;
     if (bGenerateFirst)
         m_pLKData->Generate();
-    TakeSettings();
+    TakeSettings(dHoehe);
     if (!bShowGenerate && !m_pLKData->Generate())
         return;
     bGenerated = TRUE;
@@ -506,8 +549,11 @@ void CLKDlg::OnOK()
         return;
     }
     UpdateData(TRUE);
+    double dHoehe = 0.0;
+    if (!ReadAltitude(dHoehe))
+        return;
     m_grid.ExchangeData(TRUE);
-    TakeSettings();
+    TakeSettings(dHoehe);
     if (!m_pLKData->CheckEinwirkungNumbers())
         return;
     if (!bShowGenerate && !bGenerated)
@@ -527,6 +573,8 @@ void CLKDlg::OnCancel()
 
 BOOL CLKDlg::PreTranslateMessage(MSG* pMsg)
 {
+    if (HandleEditShortcut(pMsg))
+        return TRUE;
     if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_ESCAPE || !::IsWindow(m_grid.GetSafeHwnd()))
         return CDialog::PreTranslateMessage(pMsg);
     // An open editor of a cell takes the key itself and gives the grid the focus back.

@@ -44,6 +44,8 @@ public:
         // The item the cell shows, without ending an edit in progress (a list of the row may
         // still be open while its choice is handled); -1 when none.
         int ShownComboIndex(int nRow, int nCol);
+        // The choices shown in the row's lists and check box, where one is made, into the action.
+        void TakeRowChoices(int nRow, CLKData::LK_EinwType& action);
         // The action of the row, appended when the list is shorter.
         CLKData::LK_EinwType& ActionOfRow(int nRow);
         CStringArray m_gruppenRaw;      // the shown load groups as the session names them
@@ -116,8 +118,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The switches and the altitude from the controls into the position's data.
-    void TakeSettings();
+    // The altitude typed (empty: 0); false, with a message and the field focused, when it is no
+    // number.
+    bool ReadAltitude(double& dHoehe);
+    // The switches and the altitude into the position's data.
+    void TakeSettings(double dHoehe);
     // Shows the combinations when they exist or can be generated.
     void ShowRules(BOOL bGenerateFirst);
     double m_dGInfFactorBefore;     // the position's factor when the dialog opened

@@ -2,8 +2,10 @@
 
 #include "CPileData.h"
 #include "CPilePreviewDlg.h"
+#include "CPlauCtrlV2.h"
 #include "CPlugInEntry.h"
 #include "CTRXGridCtrl.h"
+#include "GridNumbers.h"
 #include "HelpFiles.h"
 #include "ShowRtfTip.h"
 
@@ -11,6 +13,8 @@ namespace
 {
 const char* const kTipVarDef = "common_stdValDlg.rtf";
 const char* const kMsgBrokenOff = "Die Berechnung wurde abgebrochen.";
+// Prefix of the page, the formula, why it fails.
+const char* const kMsgFormula = "%s Die Formel '%s' ist nicht berechenbar: %s";
 }
 
 IMPLEMENT_DYNAMIC(CPileMainDlg, CMainDlgBase)
@@ -234,6 +238,40 @@ void CPileMainDlg::SavePages()
 int CPileMainDlg::GetCurrentTab()
 {
     return ::IsWindow(m_tab.GetSafeHwnd()) ? m_tab.GetCurSel() : -1;
+}
+
+void CPileMainDlg::AddFormulaErrors(CPlauCtrlV2* pMessages)
+{
+    static const struct
+    {
+        int nTab;
+        const char* pszPrefix;
+    } kInputTabs[] = { { TabSteu, "STEU" }, { TabGeom, "GEOM" }, { TabBome, "BOME" }, { TabLast, "LAST" } };
+    for (const auto& tab : kInputTabs) {
+        CDialog* pPage = GetPage(tab.nTab);
+        if (pPage == NULL || !::IsWindow(pPage->GetSafeHwnd()))
+            continue;
+        for (HWND hChild = ::GetWindow(pPage->m_hWnd, GW_CHILD); hChild != NULL;
+             hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+            CTRXGridCtrl* pGrid = dynamic_cast<CTRXGridCtrl*>(CWnd::FromHandlePermanent(hChild));
+            if (pGrid == NULL)
+                continue;
+            for (int r = pGrid->GetFixedRowCount(); r < pGrid->GetRowCount(); ++r) {
+                for (int c = pGrid->GetFixedColumnCount(); c < pGrid->GetColumnCount(); ++c) {
+                    const CTRXGridCtrl::cellInfo* pInfo = pGrid->GetCellInfo(r, c);
+                    CString strWhy;
+                    if (pInfo == NULL || pInfo->m_nType != CTRXGridCtrl::CellFormula || pInfo->m_pFormula == NULL ||
+                        GridCheckValue(*pInfo->m_pFormula, strWhy))
+                        continue;
+                    strWhy.Replace("\n", "; ");
+                    CString strText;
+                    strText.Format(kMsgFormula, tab.pszPrefix, static_cast<LPCSTR>(pInfo->m_pFormula->m_strText),
+                                   static_cast<LPCSTR>(strWhy));
+                    pMessages->AddMessage(CPlauCtrlV2::KIND_ERROR, strText, tab.nTab, pGrid, r, c);
+                }
+            }
+        }
+    }
 }
 
 void CPileMainDlg::ShowInputCell(int nTab, int nGridId, int nRow, int nColumn)

@@ -8,6 +8,7 @@
 #include "CPlugInInputDlg.h"
 
 class CPileData;
+class CPlauCtrlV2;
 class CTRXGridCtrl;
 
 // The input dialog of a pile module that the host embeds into its position window, on six tabs:
@@ -54,6 +55,10 @@ public:
     // The module's input grid of a control id, for messages that lead to a cell; NULL for
     // another id.
     CTRXGridCtrl* GetInputGrid(int nGridId) { return FindGrid(nGridId); }
+    // An error of the input check for every formula on the input pages' grids that cannot be
+    // evaluated (a position from elsewhere, a variable gone from the sheet), leading to its cell:
+    // the calculation would take a value nobody sees.
+    void AddFormulaErrors(CPlauCtrlV2* pMessages);
 
     // Pages into the data on leaving, data into the page on showing; the tips; the calculation
     // when the results are entered.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CTRXGridCtrl.h"
+#include "EditShortcuts.h"
 #include "ViewOptions.h"
 
 namespace
@@ -176,6 +177,11 @@ BOOL CDlgBase::HandleViewCommand(UINT nID, ViewOptions* pOptions)
 
 void CDlgBase::DoDataExchange(CDataExchange* pDX)
 {
+}
+
+BOOL CDlgBase::PreTranslateMessage(MSG* pMsg)
+{
+    return HandleEditShortcut(pMsg) || CDialog::PreTranslateMessage(pMsg);
 }
 
 BOOL CDlgBase::OnInitDialog()

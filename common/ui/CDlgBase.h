@@ -78,6 +78,8 @@ public:
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);
     virtual BOOL OnInitDialog();
+    // Ctrl+A in an edit box of the page selects its text; then the dialog's keys.
+    virtual BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // Answers the tip window's request for the text of a control.
     afx_msg BOOL OnToolTipNeedText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);

@@ -864,6 +864,10 @@ void CGridCtrl::OnEndInPlaceEdit(NMHDR* pNMHDR, LRESULT* pResult)
     if (!*alive || !::IsWindow(m_hWnd))
         return;
 
+    // An owner that rebuilt its rows for the edit (a new row's first value) lost the focus cell:
+    // the next key goes on from the cell edited, not from where the focus enters the grid.
+    if (!IsValidCell(m_focusCell) && IsValidCell(nRow, nCol))
+        SetFocusCell(nRow, nCol);
     MoveOnAfterEdit(static_cast<UINT>(pInfo->item.lParam));
 }
 

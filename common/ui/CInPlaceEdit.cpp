@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CGridCtrl.h"
+#include "EditShortcuts.h"
 
 BOOL CInPlaceEdit::s_bAlreadyEnding = FALSE;
 
@@ -74,7 +75,7 @@ void CInPlaceEdit::PostNcDestroy()
 
 BOOL CInPlaceEdit::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_SYSCHAR)
+    if (pMsg->message == WM_SYSCHAR || HandleEditShortcut(pMsg))
         return TRUE;
     return CEdit::PreTranslateMessage(pMsg);
 }

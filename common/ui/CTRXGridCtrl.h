@@ -297,6 +297,12 @@ protected:
     // Header strip: made in Init, laid out in RecalcLayout.
     void CreateHeaderStrip();
     void LayoutHeaderStrip();
+    // Integer and double cells, and formula cells without a value: they take numbers only.
+    static bool IsNumberOnlyCell(const cellInfo& info)
+    {
+        return info.m_nType == CellInt || info.m_nType == CellDouble ||
+               (info.m_nType == CellFormula && info.m_pFormula == NULL);
+    }
     // Whether the text may be stored in the cell; otherwise the message to show.
     BOOL CheckEditText(int nRow, int nCol, const CString& strText, CString& strMessage) const;
     // Ends a refused edit: the cell keeps what it showed before the edit.

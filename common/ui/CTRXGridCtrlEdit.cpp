@@ -4,7 +4,7 @@
 #include "CTRXGridCtrl.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
 #include <cstring>
 
 #include "CMenuCreator.h"
@@ -16,6 +16,7 @@
 namespace {
 
 const char* const kBadNumber = "Fehlerhaftes Zahlenformat: '%s'";
+const char* const kNotAnInteger = "Hier ist nur eine ganze Zahl erlaubt: '%s'";
 const char* const kBadCharacter = "Unerlaubtes Zeichen (ASCII %d)";
 const char* const kTooLong = "Die Eingabe ist zu lang (höchstens %d Zeichen).";
 
@@ -295,26 +296,25 @@ BOOL CTRXGridCtrl::CheckEditText(int nRow, int nCol, const CString& strText, CSt
         }
     }
     const cellInfo* pInfo = FindCellInfo(nRow, nCol);
-    if (pInfo == NULL || strText.IsEmpty())
+    if (pInfo == NULL || strText.IsEmpty() || !IsNumberOnlyCell(*pInfo))
         return TRUE;
-    const bool bNumber = pInfo->m_nType == CellInt || pInfo->m_nType == CellDouble ||
-                         (pInfo->m_nType == CellFormula && pInfo->m_pFormula == NULL);
-    if (!bNumber)
-        return TRUE;
-    // Number cells take no formulas.
-    CDouble typed(0.0);
-    CString strParserMessage;
-    bool bOk = GridReadTypedValue(strText, typed, strParserMessage) && typed.m_bIsNumber;
-    if (bOk && pInfo->m_nType == CellInt) {
-        CString strDot = strText;
-        strDot.Replace(',', '.');
-        long nValue = 0;
-        bOk = typed.m_dValue >= -2147483648.0 && typed.m_dValue <= 2147483647.0 &&
-              std::sscanf(strDot, pInfo->m_strScanFormat, &nValue) == 1;
-    }
-    if (!bOk)
+    // Number cells take a number as a whole, no formulas; an integer cell a whole one.
+    double dValue = 0.0;
+    if (!ReadTypedNumber(strText, dValue)) {
         strMessage.Format(kBadNumber, static_cast<LPCSTR>(strText));
-    return bOk;
+        return FALSE;
+    }
+    if (pInfo->m_nType != CellInt)
+        return TRUE;
+    if (dValue < -2147483648.0 || dValue > 2147483647.0) {
+        strMessage.Format(kBadNumber, static_cast<LPCSTR>(strText));
+        return FALSE;
+    }
+    if (dValue != std::floor(dValue)) {
+        strMessage.Format(kNotAnInteger, static_cast<LPCSTR>(strText));
+        return FALSE;
+    }
+    return TRUE;
 }
 
 void CTRXGridCtrl::RefuseEdit(int nRow, int nCol, const CString& strMessage)
@@ -349,6 +349,10 @@ void CTRXGridCtrl::FinishEdit(int nRow, int nCol, CString strText)
     std::shared_ptr<bool> alive = GetAliveFlag();
     m_bInFinishEdit = TRUE;
 
+    // A value copied from a cell comes back with the cell's unit ("0.900 m"); blanks around a
+    // number are no part of it.
+    if (pInfo != NULL && (IsNumberOnlyCell(*pInfo) || nType == CellFormula))
+        strText = GridTextWithoutUnit(strText, pInfo->m_strDisplayFormat);
     CString strMessage;
     if (!CheckEditText(nRow, nCol, strText, strMessage)) {
         RefuseEdit(nRow, nCol, strMessage);
@@ -361,17 +365,14 @@ void CTRXGridCtrl::FinishEdit(int nRow, int nCol, CString strText)
     bool bFormulaSet = false;
     double dValue = 0.0;
     if (nType == CellInt && !strText.IsEmpty()) {
-        CString strDot = strText;
-        strDot.Replace(',', '.');
-        long nValue = 0;
-        std::sscanf(strDot, pInfo->m_strScanFormat, &nValue);
-        strText = FormatValue(*pInfo, nValue);
+        ReadTypedNumber(strText, dValue);
+        strText = FormatValue(*pInfo, dValue);
     } else if (nType == CellDouble) {
-        if (GridReadNumber(strText, dValue))
+        if (ReadTypedNumber(strText, dValue))
             strText.Format(pInfo->m_strDisplayFormat, dValue);
     } else if (nType == CellFormula && pInfo->m_pFormula == NULL) {
         if (!strText.IsEmpty()) {
-            GridReadNumber(strText, dValue);
+            ReadTypedNumber(strText, dValue);
             strText = FormatValue(*pInfo, dValue);
         }
     } else if (nType == CellFormula) {

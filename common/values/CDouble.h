@@ -29,7 +29,9 @@ public:
     double GetValue() const;
     // A plain number as "%lg" (kept as the display text), or the formula text.
     CString GetText() const;
-    // Takes a text as typed: a number, or a formula when the text is more than a number.
+    // Takes a text as typed: a number, or a formula when the text is more than a number. A
+    // text that only starts with a number ("0.9.5", "12abc", "5 m") is a formula whose
+    // evaluation fails, never the number it starts with.
     void SetFromString(const char* pszText);
 
     // Equal when number flag, value and text are equal; only this side is evaluated.
@@ -82,6 +84,11 @@ public:
     mutable double m_dValue;    // the number, or the formula's last good value
     CTRXParser* m_pParser;  // evaluates the formula (not owned); null: never evaluated
 };
+
+// The number a typed text is as a whole: an optional sign, digits with a decimal point or comma,
+// an optional exponent, blanks around it. FALSE (value untouched) for any other text ("0.9.5",
+// "1,2,3", "12abc", "1e", "--1", an empty one) and for a number beyond the range of a double.
+BOOL ReadTypedNumber(const char* pszText, double& dValue);
 
 // A new value (linked to the global parser) read from the element.
 CDouble ReadCDouble(int hElement, const char* pszName);

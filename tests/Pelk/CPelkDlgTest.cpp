@@ -16,6 +16,8 @@
 
 #include "AfxHookScopes.h"
 #include "CInputDlgFixture.h"
+#include "PlauDialogProbe.h"
+#include "TypedNumberChecks.h"
 #include "CPelkDlg.h"
 #include "CPelkEntry.h"
 #include "CPelkSteuAusgabesteuerungDlg.h"
@@ -453,4 +455,45 @@ TEST_F(CPelkDlgTest, BadInputIsRefusedAndUnusualPositionsLoseNothing)
         }
         EXPECT_TRUE(f.m_boxes.Boxes().empty()) << c.pszName;
     }
+}
+
+// Every kind of numeric cell on the pages takes a number only as a whole (a value cell also a
+// formula) and refuses a mistyped one with a message, the cell and the position as they were.
+TEST_F(CPelkDlgTest, EveryNumericCellRefusesMistypedNumbersInsteadOfCuttingThem)
+{
+    CMainFixture f;
+    std::vector<std::string> cells;
+    std::vector<std::string> problems;
+    TypeNumberTableIntoModule(f, &PageOf, cells, problems);
+    // The control values have no numeric cells.
+    EXPECT_EQ((std::vector<std::string>{ "Geometrie grid 19121: 2, 3 (value)", "Geometrie grid 19119: 1, 3 (value)",
+                                         "Boden grid 19053: 1, 1 (value)", "Lasten grid 19068: 2, 2 (value)",
+                                         "Lasten grid 19067: 1, 1 (integer)", "Lasten grid 19067: 1, 3 (value)",
+                                         "Lasten grid 19069: 1, 2 (integer)" }),
+              cells);
+    EXPECT_EQ(std::vector<std::string>(), problems);
+}
+
+// A formula that cannot be evaluated in a position from elsewhere is named by the check before
+// calculating, and its message leads to its cell.
+TEST_F(CPelkDlgTest, AFormulaThatCannotBeEvaluatedIsAnErrorOfTheCheck)
+{
+    CMainFixture f([](int hInput) {
+        const int hGeom = NORVIK_FindFirstChild(hInput, "geom");
+        NORVIK_SetString(NORVIK_AddChildElement(hGeom, "durchmesser"), "exp", "0.9*Faktor");
+    });
+    ASSERT_NE(nullptr, f.m_pDlg);
+    CPelkDlg& dlg = *f.m_pDlg;
+    std::vector<PlauDialogShown> shown;
+    ModalHookScope hook([&](CDialog* pDlg) {
+        shown.push_back(ReadPlauDialog(pDlg));
+        JumpFromPlauDialog(pDlg, 0);
+    });
+    f.ClickTab(CPelkDlg::TabResults);
+    ASSERT_EQ(1u, shown.size());
+    ASSERT_FALSE(shown[0].messages.empty());
+    EXPECT_EQ("GEOM Die Formel '0.9*Faktor' ist nicht berechenbar: 'Faktor' nicht definiert", shown[0].messages[0]);
+    EXPECT_EQ(CPelkDlg::TabGeom, dlg.GetCurrentTab());
+    EXPECT_EQ(dlg.m_geom.m_grid01.GetSafeHwnd(), ::GetFocus());
+    EXPECT_EQ(CCellID(2, 3), dlg.m_geom.m_grid01.GetFocusCell());
 }

@@ -14,6 +14,7 @@
 #include "AfxHookScopes.h"
 #include "CCommonMate03Dlg.h"
 #include "CInputDlgFixture.h"
+#include "TypedNumberChecks.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
 #include "CPelkQDlg.h"
@@ -482,4 +483,57 @@ TEST_F(CPelkQDlgTest, UnusualPositionsStayUsableAndLoseNothingOnGetData)
         EXPECT_FALSE(checks[0].empty()) << c.pszName;
         EXPECT_EQ(0, f.CalcCount()) << c.pszName;
     }
+}
+
+// Every kind of numeric cell on the pages takes a number only as a whole (a value cell also a
+// formula) and refuses a mistyped one with a message, the cell and the position as they were.
+TEST_F(CPelkQDlgTest, EveryNumericCellRefusesMistypedNumbersInsteadOfCuttingThem)
+{
+    CMainFixture f;
+    std::vector<std::string> cells;
+    std::vector<std::string> problems;
+    TypeNumberTableIntoModule(f, &PageOf, cells, problems);
+    // The control values have no numeric cells; the loads page all four grids.
+    EXPECT_EQ((std::vector<std::string>{ "Geometrie grid 19121: 1, 3 (value)", "Geometrie grid 19119: 1, 3 (value)",
+                                         "Boden grid 19053: 1, 3 (value)", "Lasten grid 19068: 2, 2 (value)",
+                                         "Lasten grid 19072: 1, 2 (value)", "Lasten grid 19067: 1, 1 (integer)",
+                                         "Lasten grid 19067: 1, 5 (value)", "Lasten grid 19069: 1, 2 (integer)" }),
+              cells);
+    EXPECT_EQ(std::vector<std::string>(), problems);
+}
+
+// A formula that cannot be evaluated in a position from elsewhere is named by the check before
+// calculating, and its message leads to its cell.
+TEST_F(CPelkQDlgTest, AFormulaThatCannotBeEvaluatedIsAnErrorOfTheCheck)
+{
+    CMainFixture f(NULL, [](int hInput) {
+        const int hGeom = NORVIK_FindFirstChild(hInput, "geom");
+        const int hFormula = NORVIK_AddChildElement(hGeom, "durchmesser");
+        NORVIK_SetString(hFormula, "exp", "0.9.5");
+    });
+    ASSERT_NE(nullptr, f.m_pDlg);
+    CPelkQDlg& dlg = *f.m_pDlg;
+    std::vector<PlauDialogShown> shown;
+    ModalHookScope hook([&](CDialog* pDlg) {
+        shown.push_back(ReadPlauDialog(pDlg));
+        CWindowPicture::SavePng(pDlg->GetSafeHwnd(), "pelkq-plausibility-formula.png", true);
+        JumpFromPlauDialog(pDlg, 0);
+    });
+    f.ClickTab(CPelkQDlg::TabResults);
+    ASSERT_EQ(1u, shown.size());
+    ASSERT_FALSE(shown[0].messages.empty());
+    EXPECT_EQ("GEOM Die Formel '0.9.5' ist nicht berechenbar: Fehlerhaftes Zahlenformat: '0.9.5'",
+              shown[0].messages[0]);
+    EXPECT_FALSE(shown[0].bStartShown);
+    EXPECT_EQ(0, f.CalcCount()) << "not calculated";
+    EXPECT_EQ(CPelkQDlg::TabGeom, dlg.GetCurrentTab());
+    EXPECT_EQ(dlg.m_geom.m_grid01.GetSafeHwnd(), ::GetFocus());
+    EXPECT_EQ(CCellID(2, 3), dlg.m_geom.m_grid01.GetFocusCell());
+
+    // Mended, the position calculates.
+    f.Enter(dlg.m_geom.m_grid01, 2, 3, "1.2");
+    shown.clear();
+    f.ClickTab(CPelkQDlg::TabResults);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(1, f.CalcCount());
 }

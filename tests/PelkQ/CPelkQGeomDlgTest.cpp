@@ -4,10 +4,15 @@
 
 #include <afxwin.h>
 
+#include <algorithm>
+#include <string>
+
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
+#include "CWindowPicture.h"
 #include "CPelkQGeomDlg.h"
 #include "PelkQPageHost.h"
+#include "PelkQResource.h"
 #include "PlugInTestSupport.h"
 
 namespace
@@ -115,4 +120,62 @@ TEST_F(CPelkQGeomDlgTest, TheDesignationReachesTheDataWithEveryKeystrokeButNotWh
     f.m_page.UpdateData(FALSE);
     EXPECT_EQ(9.0, f.m_data.m_geom.laenge.GetValue());
     EXPECT_EQ("9.000 m", Str(f.m_page.m_grid01.GetItemText(1, 3)));
+}
+
+namespace
+{
+// Ctrl+A pressed in the window with the focus, with Ctrl held in the key state; the keys go the
+// way of the host's loop (the page's translation first).
+void PressCtrlA()
+{
+    BYTE saved[256];
+    ::GetKeyboardState(saved);
+    BYTE held[256];
+    std::copy(saved, saved + 256, held);
+    held[VK_CONTROL] = 0x80;
+    ::SetKeyboardState(held);
+    const CMessageDriver::PreTranslate previous =
+        CMessageDriver::SetPreTranslate([](MSG* pMsg) { return AfxPreTranslateMessage(pMsg); });
+    CMessageDriver::KeyPress(::GetFocus(), 'A');
+    CMessageDriver::SetPreTranslate(previous);
+    ::SetKeyboardState(saved);
+}
+
+// The selection and the text of an edit box.
+std::string SelectionOf(HWND hEdit)
+{
+    DWORD nStart = 0;
+    DWORD nEnd = 0;
+    ::SendMessageA(hEdit, EM_GETSEL, reinterpret_cast<WPARAM>(&nStart), reinterpret_cast<LPARAM>(&nEnd));
+    char szText[128] = "";
+    ::GetWindowTextA(hEdit, szText, sizeof szText);
+    return std::string(szText) + " [" + std::to_string(nStart) + ", " + std::to_string(nEnd) + ")";
+}
+}
+
+// Ctrl+A selects the whole text of the designation field and of a cell's editor, and types
+// nothing.
+TEST_F(CPelkQGeomDlgTest, CtrlASelectsTheWholeTextOfAnEditBox)
+{
+    CGeomFixture f;
+    CWnd* pName = f.m_page.GetDlgItem(IDC_GEOM_NAME);
+    ASSERT_NE(nullptr, pName);
+    pName->SetFocus();
+    ::SendMessageA(pName->m_hWnd, EM_SETSEL, 3, 3);
+    PressCtrlA();
+    EXPECT_EQ("Pfahl 1 [0, 7)", SelectionOf(pName->m_hWnd));
+    EXPECT_TRUE(CWindowPicture::SavePng(f.m_page.m_hWnd, "pelkq-geom-name-selected.png"));
+    CMessageDriver::TypeText(::GetFocus(), "Mast");
+    EXPECT_EQ("Mast [4, 4)", SelectionOf(pName->m_hWnd)) << "what is typed replaces the selection";
+
+    CTRXGridCtrl& grid = f.m_page.m_grid01;
+    grid.SetFocus();
+    grid.GoToCell(1, 3);
+    CMessageDriver::KeyPress(::GetFocus(), VK_F2);
+    const HWND hEditor = ::FindWindowExA(grid.m_hWnd, nullptr, "Edit", nullptr);
+    ASSERT_NE(nullptr, hEditor);
+    PressCtrlA();
+    EXPECT_EQ("15 [0, 2)", SelectionOf(hEditor));
+    CMessageDriver::KeyPress(::GetFocus(), VK_ESCAPE);
+    EXPECT_TRUE(f.m_boxes.Boxes().empty());
 }

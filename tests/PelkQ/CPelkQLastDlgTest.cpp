@@ -287,3 +287,30 @@ TEST_F(CPelkQLastDlgTest, TheButtonsOpenTheActionsAndTheImportAndCancelChangesNo
     EXPECT_EQ(before.loads[0].h.GetValue(), f.m_data.m_last.loads[0].h.GetValue());
     EXPECT_EQ(nRefreshes, f.m_data.m_nRefreshes) << "a cancelled import redraws nothing";
 }
+
+// A new load is typed along its row as the user goes: its "Lf", then Enter or Tab, its
+// description, never into the row above.
+TEST_F(CPelkQLastDlgTest, EnterAndTabAfterANewLoadsNumberGoOnAlongItsRow)
+{
+    for (const UINT nKey : { static_cast<UINT>(VK_RETURN), static_cast<UINT>(VK_TAB) }) {
+        SCOPED_TRACE(nKey == VK_RETURN ? "Enter" : "Tab");
+        CLastFixture f({ MakeLoad(f.m_data, 1, 0, 10, 0, 30) });
+        CPelkQLastGrid01& grid = f.Loads();
+        CRect rect;
+        grid.GetCellRect(2, CPelkQLastGrid01::ColLf, rect);
+        CMessageDriver::Click(grid.m_hWnd, rect.CenterPoint().x, rect.CenterPoint().y);
+        CMessageDriver::TypeText(::GetFocus(), "4");
+        Press(nKey);
+        ASSERT_EQ(2u, f.m_data.m_last.loads.size());
+        EXPECT_EQ(4, f.m_data.m_last.loads[1].lf);
+        EXPECT_EQ(CCellID(2, CPelkQLastGrid01::ColName), grid.GetFocusCell());
+        EXPECT_NE(nullptr, ::FindWindowExA(grid.m_hWnd, nullptr, "Edit", nullptr)) << "its editor is open";
+        CMessageDriver::TypeText(::GetFocus(), "Nutzlast");
+        Press(nKey);
+        Press(VK_ESCAPE);
+        EXPECT_EQ("L1", Str(f.m_data.m_last.loads[0].bez)) << "the row above keeps its description";
+        EXPECT_EQ("Nutzlast", Str(f.m_data.m_last.loads[1].bez));
+        EXPECT_EQ("Nutzlast", f.Text(2, CPelkQLastGrid01::ColName));
+        EXPECT_TRUE(f.m_boxes.Boxes().empty());
+    }
+}

@@ -476,3 +476,214 @@ TEST_F(CLKDlgTest, TheLoadCaseGridAssignsLoadCasesToActions)
         data.lastfaelle[2] = CLKData::LK_LastfallType{ 3, 2 };
     }
 }
+
+namespace
+{
+// An action's number typed into its row's cell as the user does: a click, the digits, Enter.
+void TypeActionNumber(CLKDlg::CLKEinwGrid& grid, int nRow, const char* pszNumber)
+{
+    // The grid scrolled to the row's last cells is scrolled back to its first, as the user does.
+    grid.SendMessage(WM_HSCROLL, SB_LEFT, 0);
+    ClickCellWithPointer(grid, nRow, CLKDlg::CLKEinwGrid::ColEinw);
+    Type(pszNumber);
+    Press(VK_RETURN);
+    if (Editor(grid) != nullptr)
+        Press(VK_ESCAPE);
+}
+
+// The row as the grid shows it: number, group, category, duration, split, alternative group.
+std::string ShownAction(CLKDlg::CLKEinwGrid& grid, int nRow)
+{
+    using Grid = CLKDlg::CLKEinwGrid;
+    return Str(grid.GetItemText(nRow, Grid::ColEinw)) + " | " + Str(grid.GetItemText(nRow, Grid::ColGruppe)) +
+           " | " + Str(grid.GetItemText(nRow, Grid::ColKategorie)) + " | " +
+           Str(grid.GetItemText(nRow, Grid::ColKLED)) + " | " +
+           (grid.GetCheck(nRow, Grid::ColNichtAufteilen) ? "nicht aufteilen" : "aufteilen") + " | " +
+           Str(grid.GetItemText(nRow, Grid::ColAlternativ));
+}
+}  // namespace
+
+// The empty row filled in every order: its number typed before, between or after the choices of
+// its group, category, duration class, "nicht aufteilen" and alternative group, the row and the
+// action keep every choice.
+TEST_F(CLKDlgTest, ARowKeepsItsChoicesWhateverTheOrderOfItsCells)
+{
+    using Grid = CLKDlg::CLKEinwGrid;
+    CLKData& data = m_position.m_lkData;
+    data.bWithLastfaelle = 0;
+    data.mitAlternativLasten = 1;
+    data.mitAlternativGruppen = 1;
+    data.bShowNichtAufteilen = 1;
+    CLKData before;
+    before = data;
+    const std::vector<std::pair<const char*, std::function<void(Grid&, int)>>> choices = {
+        { "Lastgruppe", [](Grid& grid, int nRow) { ChooseComboItem(grid, nRow, Grid::ColGruppe, 2); } },
+        { "Lastkategorie", [](Grid& grid, int nRow) { ChooseComboItem(grid, nRow, Grid::ColKategorie, 3); } },
+        { "KLED", [](Grid& grid, int nRow) { ChooseComboItem(grid, nRow, Grid::ColKLED, 4); } },
+        { "nicht aufteilen",
+          [](Grid& grid, int nRow) {
+              if (!grid.GetCheck(nRow, Grid::ColNichtAufteilen)) {
+                  grid.GoToCell(nRow, Grid::ColNichtAufteilen);
+                  Press(VK_SPACE);
+              }
+          } },
+        { "Alternativgruppe", [](Grid& grid, int nRow) { ChooseComboItem(grid, nRow, Grid::ColAlternativ, 2); } },
+    };
+    std::vector<std::string> shown;
+    std::vector<std::string> stored;
+    for (size_t nNumberAt = 0; nNumberAt <= choices.size(); ++nNumberAt) {
+        data = before;
+        std::string strOrder;
+        std::string strShown;
+        CCountingLKDlg dlg;
+        const INT_PTR nResult = RunCountingDialog(dlg, data, [&](Grid& grid) {
+            const int nRow = grid.GetRowCount() - 1;
+            for (size_t i = 0; i <= choices.size(); ++i) {
+                if (i == nNumberAt) {
+                    TypeActionNumber(grid, nRow, "4");
+                    strOrder += "Einw ";
+                }
+                if (i < choices.size()) {
+                    choices[i].second(grid, nRow);
+                    strOrder += std::string(choices[i].first) + " ";
+                }
+            }
+            strShown = strOrder + "-> " + ShownAction(grid, nRow);
+            if (nNumberAt == 1) {
+                grid.SendMessage(WM_HSCROLL, SB_LEFT, 0);
+                CMessageDriver::PumpUntilIdle();
+                EXPECT_TRUE(CWindowPicture::SavePng(dlg.m_hWnd, "pages_lkdlg_row_order.png"));
+            }
+        });
+        EXPECT_EQ(IDOK, nResult);
+        shown.push_back(strShown);
+        const CLKData::LK_EinwType action = data.FindEinwirkung(4);
+        stored.push_back(strOrder + "-> " + std::to_string(action.einw) + ":" + std::to_string(action.indexGruppe) +
+                         "/" + std::to_string(action.indexGruppeHHHH) + "/" + std::to_string(action.indexKategorie) +
+                         "/" + std::to_string(action.indexKLED) + "/" + std::to_string(action.einwNichtAufteilen) +
+                         "/" + std::to_string(action.alternativgruppe));
+    }
+    std::vector<std::string> expectedShown;
+    std::vector<std::string> expectedStored;
+    for (const std::string& s : shown) {
+        const std::string strOrder = s.substr(0, s.find("-> ") + 3);
+        expectedShown.push_back(strOrder + "4 | Veränderliche Einwirkungen (alternativ) | " +
+                                "Kat. B Büros | sehr kurz | nicht aufteilen | Alternativgruppe 2");
+        expectedStored.push_back(strOrder + "4:2/2/3/4/1/2");
+    }
+    EXPECT_EQ(expectedShown, shown);
+    EXPECT_EQ(expectedStored, stored);
+    EXPECT_TRUE(m_boxes.Boxes().empty());
+}
+
+// Enter or Tab after a new action's number goes on along its row, never back to the first row.
+TEST_F(CLKDlgTest, EnterAndTabAfterANewActionsNumberGoOnAlongItsRow)
+{
+    using Grid = CLKDlg::CLKEinwGrid;
+    CLKData& data = m_position.m_lkData;
+    data.bWithLastfaelle = 0;
+    CLKData before;
+    before = data;
+    for (const UINT nKey : { static_cast<UINT>(VK_RETURN), static_cast<UINT>(VK_TAB) }) {
+        SCOPED_TRACE(nKey == VK_RETURN ? "Enter" : "Tab");
+        data = before;
+        CCountingLKDlg dlg;
+        CCellID focus;
+        RunCountingDialog(dlg, data, [&](Grid& grid) {
+            const int nRow = grid.GetRowCount() - 1;
+            ClickCellWithPointer(grid, nRow, Grid::ColEinw);
+            Type("4");
+            Press(nKey);
+            focus = grid.GetFocusCell();
+            if (Editor(grid) != nullptr)
+                Press(VK_ESCAPE);
+            EXPECT_EQ("4", Str(grid.GetItemText(nRow, Grid::ColEinw)));
+            EXPECT_EQ("1", Str(grid.GetItemText(1, Grid::ColEinw)));
+        });
+        EXPECT_EQ(CCellID(3, Grid::ColGruppe), focus) << "the new action's group, beside its number";
+        EXPECT_EQ("1:0/0/0 2:1/0/2 4:0/0/0", Actions(data));
+    }
+    EXPECT_TRUE(m_boxes.Boxes().empty());
+}
+
+// The action number and the altitude take numbers as a whole; a mistyped one is refused with a
+// message and the value before stays.
+TEST_F(CLKDlgTest, MistypedNumbersAreRefusedNotCut)
+{
+    using Grid = CLKDlg::CLKEinwGrid;
+    CLKData& data = m_position.m_lkData;
+    data.bWithLastfaelle = 0;
+    struct Case
+    {
+        const char* pszText;
+        const char* pszShown;     // the number cell afterwards
+        bool bRefused;
+    };
+    const Case cases[] = {
+        { "0.9.5", "2", true }, { "1,2,3", "2", true }, { "12abc", "2", true }, { "1e", "2", true },
+        { "--1", "2", true },   { "1e400", "2", true }, { "0,9", "2", true },   { "2.5", "2", true },
+        { " 3 ", "3", false },  { "", "", false },
+    };
+    std::vector<std::string> results;
+    CCountingLKDlg dlg;
+    RunCountingDialog(dlg, data, [&](Grid& grid) {
+        for (const Case& c : cases) {
+            const size_t nBoxes = m_boxes.Boxes().size();
+            grid.SetInt(2, Grid::ColEinw, 2);
+            grid.ExchangeData(TRUE);
+            ClickCellWithPointer(grid, 2, Grid::ColEinw);
+            Press(VK_F2);
+            if (Editor(grid) != nullptr)
+                ::SetWindowTextA(Editor(grid), c.pszText);
+            Press(VK_RETURN);
+            if (Editor(grid) != nullptr)
+                Press(VK_ESCAPE);
+            const bool bRefused = m_boxes.Boxes().size() > nBoxes;
+            results.push_back(std::string("'") + c.pszText + "': " + Str(grid.GetItemText(2, Grid::ColEinw)) +
+                              (bRefused ? ", refused: " + m_boxes.Boxes().back().text : ""));
+        }
+        grid.SetInt(2, Grid::ColEinw, 2);
+        grid.ExchangeData(TRUE);
+    });
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        const std::string strText = c.pszText;
+        std::string strTrimmed = strText;
+        strTrimmed.erase(0, strTrimmed.find_first_not_of(' '));
+        strTrimmed.erase(strTrimmed.find_last_not_of(' ') + 1);
+        const bool bInteger = strText == "0,9" || strText == "2.5";
+        expected.push_back("'" + strText + "': " + c.pszShown +
+                           (c.bRefused ? (bInteger ? ", refused: Hier ist nur eine ganze Zahl erlaubt: '"
+                                                   : ", refused: Fehlerhaftes Zahlenformat: '") +
+                                             strTrimmed + "'"
+                                       : ""));
+    }
+    EXPECT_EQ(expected, results);
+
+    // The altitude of the SIA code: a mistyped one keeps the dialog open and the altitude before.
+    data.SetNorm(2);   // SIA 260
+    data.schneeHoehe = 400.0;
+    const size_t nBoxes = m_boxes.Boxes().size();
+    std::vector<std::string> altitudes;
+    const INT_PTR nResult = RunActionDialog([&](CDialog* pDlg) {
+        CWnd* pField = pDlg->GetDlgItem(IDC_LKDLG_ALTITUDE);
+        ASSERT_TRUE(pField->IsWindowVisible());
+        for (const char* pszText : { "1.2.3", "450m", " 1250,5 " }) {
+            const size_t nBefore = m_boxes.Boxes().size();
+            pField->SetWindowText(pszText);
+            ClickControl(pDlg, IDOK);
+            const bool bRefused = m_boxes.Boxes().size() > nBefore;
+            altitudes.push_back(std::string("'") + pszText + "': " + (bRefused ? "refused" : "taken") + ", " +
+                                std::to_string(static_cast<int>(data.schneeHoehe * 10)));
+            if (!bRefused)
+                return;
+            EXPECT_EQ(pField->m_hWnd, ::GetFocus()) << "the field, to type it again";
+        }
+    });
+    EXPECT_EQ(IDOK, nResult);
+    ASSERT_EQ(nBoxes + 2, m_boxes.Boxes().size());
+    EXPECT_EQ("Höhe über NN: '1.2.3' ist keine Zahl.", m_boxes.Boxes()[nBoxes].text);
+    EXPECT_EQ("Höhe über NN: '450m' ist keine Zahl.", m_boxes.Boxes()[nBoxes + 1].text);
+    EXPECT_EQ((std::vector<std::string>{ "'1.2.3': refused, 4000", "'450m': refused, 4000", "' 1250,5 ': taken, 12505" }),
+              altitudes);
+}

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+
+#include "CDouble.h"
+#include "CTRXParser.h"
 
 TEST(GridNumbersTest, ReadsTheLeadingNumber)
 {
@@ -66,5 +70,80 @@ TEST(GridNumbersTest, EditorTextIsShortestExactText)
         double dBack = 0.0;
         ASSERT_TRUE(GridReadNumber(strText, dBack));
         EXPECT_EQ(c.dValue, dBack) << "reads back exactly";
+    }
+}
+
+// What a user types into a cell of a value: a number as a whole or a formula the parser
+// evaluates; a text that only starts with a number is refused, never cut to that number.
+TEST(GridNumbersTest, TypedValuesAreTakenWholeOrRefused)
+{
+    struct Case
+    {
+        const char* pszText;
+        BOOL bOk;
+        BOOL bNumber;
+        double dValue;
+        const char* pszMessage;   // part of the message of a refused text
+    };
+    const Case cases[] = {
+        { "0.9.5", FALSE, TRUE, 7.0, "Fehlerhaftes Zahlenformat" },
+        { "1,2,3", FALSE, TRUE, 7.0, "Fehlerhaftes Zahlenformat" },
+        { "12abc", FALSE, TRUE, 7.0, "abc" },
+        { "1e", FALSE, TRUE, 7.0, "Fehlerhaftes Zahlenformat: '1e'" },
+        { "5 m", FALSE, TRUE, 7.0, "" },
+        { "2*", FALSE, TRUE, 7.0, "" },
+        { "1/0", FALSE, TRUE, 7.0, "Division durch Null" },
+        { "xyz*2", FALSE, TRUE, 7.0, "'xyz' nicht definiert" },
+        { "1e400", FALSE, TRUE, 7.0, "Die Eingabe '1e400' ergibt keine endliche Zahl." },
+        { "1e300*1e300", FALSE, TRUE, 7.0, "keine endliche Zahl" },
+        { " 3 ", TRUE, TRUE, 3.0, nullptr },
+        { "0,9", TRUE, TRUE, 0.9, nullptr },
+        { "1e-3", TRUE, TRUE, 0.001, nullptr },
+        { "+5", TRUE, TRUE, 5.0, nullptr },
+        { "2*a", TRUE, FALSE, 8.0, nullptr },
+        { "3*1", TRUE, TRUE, 3.0, nullptr },
+    };
+    CTRXParser parser;
+    parser.SetVariable("a", "", "", 4.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszText);
+        CDouble value(7.0, &parser);
+        CString strMessage;
+        EXPECT_EQ(c.bOk, GridReadTypedValue(c.pszText, value, strMessage));
+        EXPECT_EQ(c.bNumber, value.m_bIsNumber);
+        EXPECT_EQ(c.dValue, value.GetValue());
+        if (c.pszMessage != nullptr)
+            EXPECT_NE(-1, strMessage.Find(c.pszMessage)) << static_cast<LPCSTR>(strMessage);
+        if (!c.bOk)
+            EXPECT_FALSE(strMessage.IsEmpty());
+    }
+}
+
+// A value copied from a cell goes back with the cell's unit; another unit, or a unit behind
+// anything but a number, stays as typed (and is refused as no number).
+TEST(GridNumbersTest, TheCellsOwnUnitBehindANumberGoes)
+{
+    struct Case
+    {
+        const char* pszText;
+        const char* pszFormat;
+        const char* pszResult;
+    };
+    const Case cases[] = {
+        { "0.900 m", "%.3lf m", "0.900" },
+        { " 0,9m ", "%.3lf m", "0,9" },
+        { "45 kN/m²", "%.2lf kN/m²", "45" },
+        { "3 %", "%.2lf %%", "3" },
+        { "50 cm", "%.3lf m", "50 cm" },
+        { "2*m", "%.3lf m", "2*m" },
+        { "L m", "%.3lf m", "L m" },
+        { "m", "%.3lf m", "m" },
+        { " 3 ", "%d", "3" },
+        { "5 m", "%lg", "5 m" },
+        { "7 x", "%.2lf%s", "7 x" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pszText) + " in " + c.pszFormat);
+        EXPECT_STREQ(c.pszResult, GridTextWithoutUnit(c.pszText, c.pszFormat));
     }
 }
