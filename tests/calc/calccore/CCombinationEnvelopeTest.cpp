@@ -330,3 +330,42 @@ TEST(CCombinationEnvelopeTest, ResultsInTheGeneratorsOrderEachOnce)
     EXPECT_EQ(-1, results[1].nLeading);
     EXPECT_EQ((Factors{ { 1, 1.0 } }), results[1].factors);
 }
+
+TEST(CCombinationEnvelopeTest, StreamGoesThroughEveryCombinationInTheGeneratorsOrderWithItsSums)
+{
+    // The combinations streamed, a combination equal to an earlier one left out, are those
+    // formed one by one in their order; each comes with the sums of its effects, and the count
+    // is that of the combinations streamed.
+    for (unsigned nSeed = 1; nSeed <= 60; ++nSeed) {
+        SCOPED_TRACE(nSeed);
+        const CTable t = Draw(nSeed);
+        std::vector<std::vector<double>> effects;
+        for (size_t j = 0; j < t.cases.size(); ++j)
+            effects.push_back({ t.x[j], t.y[j], t.x[j] - 2.0 * t.y[j] });
+        for (bool bUltimate : { true, false }) {
+            const CCombinationEnvelope e = Envelope(t, bUltimate);
+            std::vector<Factors> streamed;
+            size_t nVisited = 0;
+            EXPECT_TRUE(e.Stream(effects, [&](const CChoice& c, const std::vector<double>& sum) {
+                ++nVisited;
+                EXPECT_EQ(3u, sum.size());
+                EXPECT_NEAR(e.Value(c, t.x), sum[0], 1e-12 * (Scale(t.x) + 1.0));
+                EXPECT_NEAR(e.Value(c, t.y), sum[1], 1e-12 * (Scale(t.y) + 1.0));
+                const Factors f = e.FactorsOf(c);
+                EXPECT_FALSE(f.empty());
+                if (std::find(streamed.begin(), streamed.end(), f) == streamed.end())
+                    streamed.push_back(f);
+                return true;
+            }));
+            std::vector<Factors> all;
+            for (const CChoice& c : e.All(100000))
+                all.push_back(e.FactorsOf(c));
+            EXPECT_EQ(all, streamed);
+            EXPECT_EQ(static_cast<double>(nVisited), e.Count());
+            // Stopped by the visit: no further combination.
+            size_t nStopped = 0;
+            EXPECT_EQ(nVisited < 2, e.Stream(effects, [&](const CChoice&, const std::vector<double>&) { return ++nStopped < 2; }));
+            EXPECT_EQ(std::min<size_t>(2, nVisited), nStopped);
+        }
+    }
+}
