@@ -93,7 +93,8 @@ std::string CPelkQReport::Proof(const std::string& strName, bool bShown)
 
 std::string CPelkQReport::AtLeast(bool bShown)
 {
-    // Not shown, a value is that of the combinations followed: the true one may be larger.
+    // Not shown, a largest value is that of the combinations followed: the true one may be
+    // larger. (Not so the stirrups or the ratio of the bars, which follow the bars chosen.)
     return bShown ? std::string() : G("\\'b3") + " ";
 }
 
@@ -261,7 +262,7 @@ void CPelkQReport::WriteSummary(CRtfDocument& doc) const
     if (de.nResultM >= 0) {
         doc.Row({ Proof("Biegung mit Längskraft", choice.DesignShown()), "M" + Sub("Ed") + " = " + N(de.dMd) + " kNm",
                   "A" + Sub("s,gew") + " = " + N(de.dAsGew) + E(" cm²"),
-                  de.bOk ? Eta(std::max(de.dAs, de.dAsMin) / de.dAsGew, choice.DesignShown()) : N(kNoDesign), Nr(de.nResultM) });
+                  de.bOk ? N(std::max(de.dAs, de.dAsMin) / de.dAsGew) : N(kNoDesign), Nr(de.nResultM) });
         bOk = bOk && de.bOk;
         const bool bShear = choice.DesignShown() && choice.StirrupsShown();
         doc.Row({ Proof("Querkraft", bShear), "V" + Sub("Ed") + " = " + N(de.dVedMax) + " kN", "V" + Sub("Rd,max") + " = " + N(de.dVrdmax) + " kN",
@@ -584,8 +585,7 @@ void CPelkQReport::WriteDesign(CRtfDocument& doc) const
     doc.Row({ "V" + Sub("Rd,ct") + E(" (ohne Querkraftbewehrung)"), N(de.dVrdct) + " kN" });
     doc.Row({ "V" + Sub("Ed,max") + " (" + E(CombinationName(de.nResultVmax)) + ")", N(de.dVedMax) + " kN" });
     doc.Row({ "V" + Sub("Rd,max") + " (" + G("q") + E(" = 45°)"), N(de.dVrdmax) + " kN" });
-    doc.Row({ "a" + Sub("sw,erf"), AtLeast(m_calc.OwnChoice().DesignShown() && m_calc.OwnChoice().StirrupsShown()) + N(de.dAsw) +
-                                       E(" cm²/m") });
+    doc.Row({ "a" + Sub("sw,erf"), N(de.dAsw) + E(" cm²/m") });
     doc.EndTable();
     doc.Paragraph("V_Rd,ct = [max(C_Rd,c k (100 rho_l f_ck)^(1/3); v_min) + k_1 sigma_cp] b_w d, sigma_cp = N_Ed / A_c "
                   "<= 0.2 f_cd (Druck positiv); C_Rd,c, k_1 und v_min nach " + std::string(sc.pszSource) + ".");

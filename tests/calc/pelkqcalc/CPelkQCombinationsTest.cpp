@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -228,22 +229,10 @@ CReactionMargin Largest(const CPelkQCalc& calc, bool bPulled)
     return largest;
 }
 
-// Nine variable actions (psi0 0.7: 4,610 ultimate combinations, more than the 4,096 once
-// followed one by one) on a 15 m pile in two layers with wall friction (delta 20° above 4 m,
-// -15° below), drawn with a fixed seed; of the variable loads every third acts 2 m below the
-// ground (below the first layer's top) and every third 6 m (below the second's). With bPulled
-// the even ones pull the pile up.
-PelkQTestSetup Nine(unsigned nSeed, double dCohesion, bool bPulled, double dScale = 1.0)
+// A 15 m pile in two layers with wall friction (delta 20° above 4 m, -15° below), cohesion
+// dCohesion: load case 1 permanent, the others variable (psi0 0.7).
+PelkQTestSetup TwoLayers(const std::vector<PelkQTestLoad>& loads, double dCohesion)
 {
-    CTestRandom random(nSeed);
-    std::vector<PelkQTestLoad> loads = { Head(1, 10.0 * dScale, 300.0) };
-    for (int lf = 2; lf <= 10; ++lf) {
-        PelkQTestLoad l = Head(lf, 60.0 * dScale * random.Next(), 200.0 * random.Next(), 60.0 * dScale * random.Next());
-        l.abstand = lf % 3 == 0 ? 2.0 : lf % 3 == 1 ? 6.0 : 0.0;
-        if (bPulled && lf % 2 == 0)
-            l.p = -250.0 - 150.0 * std::fabs(random.Next());
-        loads.push_back(l);
-    }
     PelkQTestSetup s = Elastic(loads);
     s.dLength = 15.0;
     s.layers[0].d = 4.0;
@@ -255,6 +244,54 @@ PelkQTestSetup Nine(unsigned nSeed, double dCohesion, bool bPulled, double dScal
     for (PelkQTestLayer& l : s.layers)
         l.cohk = dCohesion;
     return s;
+}
+
+// The depth of variable load lf: every third 2 m below the ground (below the first layer's
+// top), every third 6 m (below the second's), the others at the head.
+double Depth(int lf)
+{
+    return lf % 3 == 0 ? 2.0 : lf % 3 == 1 ? 6.0 : 0.0;
+}
+
+// Nine variable actions (4,610 ultimate combinations, more than the 4,096 once followed one by
+// one) on TwoLayers, drawn with a fixed seed; with bPulled the even ones pull the pile up.
+PelkQTestSetup Nine(unsigned nSeed, double dCohesion, bool bPulled, double dScale)
+{
+    CTestRandom random(nSeed);
+    std::vector<PelkQTestLoad> loads = { Head(1, 10.0 * dScale, 300.0) };
+    for (int lf = 2; lf <= 10; ++lf) {
+        PelkQTestLoad l;
+        l.lf = lf;
+        l.h = 60.0 * dScale * random.Next();
+        l.p = 200.0 * random.Next();
+        l.m = 60.0 * dScale * random.Next();
+        l.abstand = Depth(lf);
+        if (bPulled && lf % 2 == 0)
+            l.p = -250.0 - 150.0 * std::fabs(random.Next());
+        loads.push_back(l);
+    }
+    return TwoLayers(loads, dCohesion);
+}
+
+// On TwoLayers, nPushing variable actions push the pile down with the larger horizontal
+// forces, the next nPulling pull it up with smaller ones, drawn with a fixed seed: a
+// combination that pulls the pile up has the lower earth resistance (no wall friction) and
+// governs the soil's proofs with less than the largest deflection.
+PelkQTestSetup Pulling(unsigned nSeed, double dCohesion, double dScale, int nPushing = 4, int nPulling = 5)
+{
+    CTestRandom random(nSeed);
+    std::vector<PelkQTestLoad> loads = { Head(1, 10.0 * dScale, 300.0) };
+    for (int lf = 2; lf <= 1 + nPushing + nPulling; ++lf) {
+        const bool bPull = lf > 1 + nPushing;
+        PelkQTestLoad l;
+        l.lf = lf;
+        l.h = (bPull ? 60.0 : 80.0) * dScale * (1.0 + 0.2 * random.Next());
+        l.p = (bPull ? -300.0 : 500.0) * (1.0 + 0.2 * random.Next());
+        l.m = (bPull ? -20.0 : 40.0) * dScale * (1.0 + 0.5 * random.Next());
+        l.abstand = Depth(lf);
+        loads.push_back(l);
+    }
+    return TwoLayers(loads, dCohesion);
 }
 
 } // namespace
@@ -500,34 +537,39 @@ TEST(CPelkQCombinationsTest, ProofBeyondTheLimitsGivesWhatEveryCombinationGivesO
     struct Case
     {
         PelkQTestSetup s;
+        bool bReduced;      // the bedding reaches the earth resistance
         size_t nMaxSolved;
         double dMaxWork;
         bool bShown;        // every proof shown
         const char* why;
+        bool bPulledGoverns = false;          // the earth support by a combination that pulls the pile up
         const char* pszPicture = nullptr;     // of the summary
     };
     const size_t kSolved = CPelkQCalc::kMaxSolved;
     const double kWork = CPelkQCalc::kMaxWork;
-    PelkQTestSetup five = Nine(4, 200.0, true);
-    five.loads.resize(6);
-    five.actions.resize(6);
-    PelkQTestSetup fiveReduced = Nine(5, 5.0, true);
-    fiveReduced.loads.resize(6);
-    fiveReduced.actions.resize(6);
     const std::vector<Case> cases = {
-        { Nine(1, 200.0, false), kSolved, kWork, true, "nine actions, elastic, loads below the layers' tops" },
-        { Nine(2, 200.0, true), kSolved, kWork, true, "nine, elastic, pulled up with wall friction" },
-        { Nine(3, 200.0, true, 1.5), kSolved, kWork, true, "nine, elastic, pulled up, larger horizontal loads" },
-        { Nine(6, 5.0, true), kSolved, kWork, true, "nine, reduced bedding, pulled up" },
-        { five, 8, kWork, true, "five, elastic, pulled up, every combination added up" },
-        { five, 8, 0.0, false, "five, elastic, pulled up, no work left", "pelkq-summary-not-shown.png" },
-        { fiveReduced, 8, kWork, false, "five, reduced bedding, more than solved", "pelkq-summary-reduced-not-shown.png" },
+        { Nine(1, 200.0, false, 3.0), false, kSolved, kWork, true, "nine actions, elastic, loads below the layers' tops" },
+        { Pulling(2, 200.0, 2.0), false, kSolved, kWork, true, "nine, elastic, a combination pulling the pile up governs", true },
+        { Pulling(3, 30.0, 1.0), true, kSolved, kWork, true, "nine, reduced bedding, a combination pulling the pile up governs", true },
+        { Nine(2, 10.0, true, 2.0), true, kSolved, kWork, true, "nine, reduced bedding, pulled up" },
+        { Pulling(1, 200.0, 2.0, 2, 3), false, 8, kWork, true, "five, elastic, limit lowered: every combination added up" },
+        { Pulling(1, 200.0, 2.0, 2, 3), false, 8, 0.0, false, "five, elastic, no work left", false, "pelkq-summary-not-shown.png" },
+        { Pulling(1, 10.0, 2.0, 2, 3), true, 8, kWork, false, "five, reduced bedding, more than solved", false,
+          "pelkq-summary-reduced-not-shown.png" },
     };
     const std::string kAllMet = "Alle Nachweise sind erfüllt.";
     for (size_t k = 0; k < cases.size(); ++k) {
         const Case& c = cases[k];
         SCOPED_TRACE(std::to_string(k) + ": " + c.why);
         PelkQComputed full(c.s, true);
+        bool bReduced = false;
+        for (const CPelkQCalc::CCombinationResult& r : full.calc.Results())
+            bReduced = bReduced || std::count(r.plastic.begin(), r.plastic.end(), 0) < static_cast<std::ptrdiff_t>(r.plastic.size());
+        ASSERT_EQ(c.bReduced, bReduced);
+        if (c.bPulledGoverns) {
+            ASSERT_LE(0, full.calc.EarthSupport().nResult);
+            ASSERT_TRUE(full.calc.Results()[full.calc.EarthSupport().nResult].bTension);
+        }
         CTestFolder folder;
         const int hDoc = BuildPelkQDocument(c.s, folder.Path("pos.kvx").c_str());
         CPelkQCalc own;
@@ -538,13 +580,16 @@ TEST(CPelkQCombinationsTest, ProofBeyondTheLimitsGivesWhatEveryCombinationGivesO
         ASSERT_EQ(0, NORVIK_GetInt(hResult, "abbruch")) << NORVIK_GetString(hResult, "message");
         const std::string strText = RichEditText(CTestFolder::ReadFile(folder.Path("pos.rtf")), nullptr);
         bool bAnyMarked = false;
-        // The row of a proof: marked, else the value and the rule of every combination.
-        auto Check = [&](const std::string& strRow, double dOwn, double dFull, int nOwn, int nFull) {
+        // The row of a proof: marked, else the value and the rule of every combination. A largest
+        // value over fewer combinations is no more than the true one (bBound); the stirrups are
+        // no such value, they depend on the bars the bending needs.
+        auto Check = [&](const std::string& strRow, double dOwn, double dFull, int nOwn, int nFull, bool bBound = true) {
             SCOPED_TRACE(strRow);
             const bool bMarked = strText.find(strRow + ": nicht nachgewiesen") != std::string::npos;
             bAnyMarked = bAnyMarked || bMarked;
             if (bMarked) {
-                EXPECT_LE(dOwn, dFull * (1.0 + 1e-9) + 1e-9) << "no more than the true value";
+                if (bBound)
+                    EXPECT_LE(dOwn, dFull * (1.0 + 1e-9) + 1e-9) << "no more than the true value";
                 return bMarked;
             }
             ExpectNear(dFull, dOwn, "the value of every combination");
@@ -560,7 +605,7 @@ TEST(CPelkQCombinationsTest, ProofBeyondTheLimitsGivesWhatEveryCombinationGivesO
                   s.dUtil, full.calc.Sections()[i].dUtil, s.nResult, full.calc.Sections()[i].nResult);
         }
         Check("Biegung mit Längskraft", own.Design().dAs, full.calc.Design().dAs, own.Design().nResultM, full.calc.Design().nResultM);
-        Check("Querkraft", own.Design().dAsw, full.calc.Design().dAsw, own.Design().nResultV, full.calc.Design().nResultV);
+        Check("Querkraft", own.Design().dAsw, full.calc.Design().dAsw, own.Design().nResultV, full.calc.Design().nResultV, false);
         Check("Querkraft", own.Design().dVedMax, full.calc.Design().dVedMax, own.Design().nResultVmax, full.calc.Design().nResultVmax);
         Check("Kopfverschiebung", own.Serviceability().dMaxV, full.calc.Serviceability().dMaxV, own.Serviceability().nResult,
               full.calc.Serviceability().nResult);
