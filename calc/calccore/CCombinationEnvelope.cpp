@@ -655,16 +655,23 @@ std::vector<CChoice> CCombinationEnvelope::All(size_t nMax) const
             if (!Accompany(0))
                 return result;
         }
-        // The next levels of the permanent sets, the first switching fastest.
-        size_t s = 0;
-        while (Switches() && s < m_sets.size() && c.favourable[s]) {
-            c.favourable[s] = 0;
-            ++s;
-        }
-        if (!Switches() || s == m_sets.size())
+        if (!NextPermanent(c))
             return result;
-        c.favourable[s] = 1;
     }
+}
+
+bool CCombinationEnvelope::NextPermanent(CChoice& c) const
+{
+    // The first set switching fastest.
+    size_t s = 0;
+    while (Switches() && s < m_sets.size() && c.favourable[s]) {
+        c.favourable[s] = 0;
+        ++s;
+    }
+    if (!Switches() || s == m_sets.size())
+        return false;
+    c.favourable[s] = 1;
+    return true;
 }
 
 bool CCombinationEnvelope::Stream(const std::vector<std::vector<double>>& effects, const Visit& visit) const
@@ -756,15 +763,8 @@ bool CCombinationEnvelope::Stream(const std::vector<std::vector<double>>& effect
             if (!Accompany(0, 0, lead, bAny || !m_variables[v].loadCases.empty()))
                 return false;
         }
-        // The next levels of the permanent sets, the first switching fastest.
-        size_t s = 0;
-        while (Switches() && s < m_sets.size() && c.favourable[s]) {
-            c.favourable[s] = 0;
-            ++s;
-        }
-        if (!Switches() || s == m_sets.size())
+        if (!NextPermanent(c))
             return true;
-        c.favourable[s] = 1;
     }
 }
 

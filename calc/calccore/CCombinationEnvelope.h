@@ -94,6 +94,8 @@ public:
 
 private:
     bool Switches() const;
+    // The next levels of the permanent sets, favourable or not; false after the last.
+    bool NextPermanent(CChoice& c) const;
     double SetFactor(const CChoice& c, size_t s) const;
     double VariableFactor(const CChoice& c, size_t v) const;
     // The values of the permanent sets and of the variables.

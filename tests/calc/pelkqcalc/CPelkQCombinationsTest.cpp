@@ -135,22 +135,31 @@ PelkQTestSetup Drawn(unsigned nSeed, int nVariable, int nPermanent, double dCohe
     return s;
 }
 
-// Load case 2 pulls the pile up (axial tension) with a horizontal force, the others push or
-// pull less; two layers with wall friction (delta 20° and -15°), so that a combination that
-// pulls the pile up has the lower earth resistance. All loads at the head.
-PelkQTestSetup Pulled(double dCohesion, double dScale = 1.0)
+// A pile of dLength in two layers with wall friction (delta 20° above 4 m, -15° below),
+// cohesion dCohesion: load case 1 permanent, the others variable (psi0 0.7).
+PelkQTestSetup TwoLayers(const std::vector<PelkQTestLoad>& loads, double dCohesion, double dLength)
 {
-    PelkQTestSetup s = Elastic({ Head(1, 20.0 * dScale, 400.0), Head(2, 70.0 * dScale, -900.0), Head(3, -50.0 * dScale, 300.0, 40.0 * dScale),
-                                 Head(4, 30.0 * dScale, -250.0), Head(5, 45.0 * dScale, 100.0, -30.0 * dScale) });
+    PelkQTestSetup s = Elastic(loads);
+    s.dLength = dLength;
     s.layers[0].d = 4.0;
     s.layers[0].deltap = 20.0;
     s.layers.push_back(s.layers[0]);
-    s.layers[1].d = 26.0;
+    s.layers[1].d = dLength - 4.0;
     s.layers[1].deltap = -15.0;
     s.layers[1].eso = s.layers[1].esu = 40.0;
     for (PelkQTestLayer& l : s.layers)
         l.cohk = dCohesion;
     return s;
+}
+
+// Load case 2 pulls the pile up (axial tension) with a horizontal force, the others push or
+// pull less; a 30 m pile in TwoLayers, so that a combination that pulls the pile up has the
+// lower earth resistance. All loads at the head.
+PelkQTestSetup Pulled(double dCohesion, double dScale = 1.0)
+{
+    return TwoLayers({ Head(1, 20.0 * dScale, 400.0), Head(2, 70.0 * dScale, -900.0), Head(3, -50.0 * dScale, 300.0, 40.0 * dScale),
+                       Head(4, 30.0 * dScale, -250.0), Head(5, 45.0 * dScale, 100.0, -30.0 * dScale) },
+                     dCohesion, 30.0);
 }
 
 // Drawn as Drawn, every load at the head and wall friction in the layer: each soil section's
@@ -229,23 +238,6 @@ CReactionMargin Largest(const CPelkQCalc& calc, bool bPulled)
     return largest;
 }
 
-// A 15 m pile in two layers with wall friction (delta 20° above 4 m, -15° below), cohesion
-// dCohesion: load case 1 permanent, the others variable (psi0 0.7).
-PelkQTestSetup TwoLayers(const std::vector<PelkQTestLoad>& loads, double dCohesion)
-{
-    PelkQTestSetup s = Elastic(loads);
-    s.dLength = 15.0;
-    s.layers[0].d = 4.0;
-    s.layers[0].deltap = 20.0;
-    s.layers.push_back(s.layers[0]);
-    s.layers[1].d = 11.0;
-    s.layers[1].deltap = -15.0;
-    s.layers[1].eso = s.layers[1].esu = 40.0;
-    for (PelkQTestLayer& l : s.layers)
-        l.cohk = dCohesion;
-    return s;
-}
-
 // The depth of variable load lf: every third 2 m below the ground (below the first layer's
 // top), every third 6 m (below the second's), the others at the head.
 double Depth(int lf)
@@ -254,7 +246,8 @@ double Depth(int lf)
 }
 
 // Nine variable actions (4,610 ultimate combinations, more than the 4,096 once followed one by
-// one) on TwoLayers, drawn with a fixed seed; with bPulled the even ones pull the pile up.
+// one) on a 15 m pile in TwoLayers, drawn with a fixed seed; with bPulled the even ones pull the
+// pile up.
 PelkQTestSetup Nine(unsigned nSeed, double dCohesion, bool bPulled, double dScale)
 {
     CTestRandom random(nSeed);
@@ -270,11 +263,11 @@ PelkQTestSetup Nine(unsigned nSeed, double dCohesion, bool bPulled, double dScal
             l.p = -250.0 - 150.0 * std::fabs(random.Next());
         loads.push_back(l);
     }
-    return TwoLayers(loads, dCohesion);
+    return TwoLayers(loads, dCohesion, 15.0);
 }
 
-// On TwoLayers, nPushing variable actions push the pile down with the larger horizontal
-// forces, the next nPulling pull it up with smaller ones, drawn with a fixed seed: a
+// On a 15 m pile in TwoLayers, nPushing variable actions push the pile down with the larger
+// horizontal forces, the next nPulling pull it up with smaller ones, drawn with a fixed seed: a
 // combination that pulls the pile up has the lower earth resistance (no wall friction) and
 // governs the soil's proofs with less than the largest deflection.
 PelkQTestSetup Pulling(unsigned nSeed, double dCohesion, double dScale, int nPushing = 4, int nPulling = 5)
@@ -291,7 +284,7 @@ PelkQTestSetup Pulling(unsigned nSeed, double dCohesion, double dScale, int nPus
         l.abstand = Depth(lf);
         loads.push_back(l);
     }
-    return TwoLayers(loads, dCohesion);
+    return TwoLayers(loads, dCohesion, 15.0);
 }
 
 } // namespace
