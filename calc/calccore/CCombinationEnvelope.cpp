@@ -771,8 +771,9 @@ bool CCombinationEnvelope::Stream(const std::vector<std::vector<double>>& effect
 double CCombinationEnvelope::Count() const
 {
     // Per leading variable the ways of taking the actions, action by action, by the exclusive
-    // sets already used. Only sets that reach over more than one action restrict them; beyond
-    // 20 such sets they are left out of the count.
+    // sets already used. Only sets that reach over more than one action restrict them; of
+    // those, the first eight are counted, the others left out (the count grows).
+    const int kMaxBits = 8;
     std::map<int, std::set<int>> actionsOf;
     for (const CVariable& v : m_variables) {
         if (v.nExclusive >= 0)
@@ -780,35 +781,38 @@ double CCombinationEnvelope::Count() const
     }
     std::map<int, int> bit;
     for (const auto& a : actionsOf) {
-        if (a.second.size() > 1)
+        if (a.second.size() > 1 && static_cast<int>(bit.size()) < kMaxBits)
             bit.emplace(a.first, static_cast<int>(bit.size()));
     }
-    const bool bBits = bit.size() <= 20;
     auto Bit = [&](size_t v) {
         const auto it = bit.find(m_variables[v].nExclusive);
-        return bBits && it != bit.end() ? 1u << it->second : 0u;
+        return it != bit.end() ? 1u << it->second : 0u;
     };
+    const size_t nStates = size_t(1) << bit.size();
     double dCount = m_setCases.empty() ? 0.0 : 1.0;
+    std::vector<double> ways(nStates);
+    std::vector<double> next(nStates);
     for (size_t nLead = 0; nLead < m_variables.size(); ++nLead) {
-        std::map<unsigned, double> ways = { { Bit(nLead), 1.0 } };
+        std::fill(ways.begin(), ways.end(), 0.0);
+        ways[Bit(nLead)] = 1.0;
         for (size_t v = 0; v < m_variables.size();) {
             size_t nEnd = v;
             while (nEnd < m_variables.size() && m_actionStart[nEnd] == static_cast<int>(v))
                 ++nEnd;
             if (nLead < v || nLead >= nEnd) {
-                std::map<unsigned, double> next = ways;
-                for (const auto& way : ways) {
-                    for (size_t w = v; w < nEnd; ++w) {
-                        if (m_variables[w].dPsi0 > 0.0 && !(way.first & Bit(w)))
-                            next[way.first | Bit(w)] += way.second;
+                next = ways;
+                for (size_t u = 0; u < nStates; ++u) {
+                    for (size_t w = v; w < nEnd && ways[u] != 0.0; ++w) {
+                        if (m_variables[w].dPsi0 > 0.0 && !(u & Bit(w)))
+                            next[u | Bit(w)] += ways[u];
                     }
                 }
                 ways.swap(next);
             }
             v = nEnd;
         }
-        for (const auto& way : ways)
-            dCount += way.second;
+        for (double d : ways)
+            dCount += d;
     }
     const double dPatterns = Switches() ? std::pow(2.0, static_cast<double>(m_sets.size())) : 1.0;
     return dPatterns * dCount;

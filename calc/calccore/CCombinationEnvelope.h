@@ -69,7 +69,7 @@ public:
     // first counts). The sums are built action by action, so that a combination costs about
     // one pass over the effects' length. False when visit stopped it.
     bool Stream(const std::vector<std::vector<double>>& effects, const Visit& visit) const;
-    // The combinations Stream goes through, or more: exact unless more than 20 exclusive sets
+    // The combinations Stream goes through, or more: exact unless more than eight exclusive sets
     // reach over several actions.
     double Count() const;
     // The value of an effect given per load case.

@@ -184,8 +184,8 @@ public:
     static const size_t kMaxStates;
     // With elastic bedding the work one calculation may spend on going through every own
     // combination (the responses added up): combinations times the values added per
-    // combination (for the soil, two per node and four per element). Beyond it the proofs that
-    // no search reaches are not shown.
+    // combination (for the soil, two per node and four per element) and 16 for the
+    // combination itself. Beyond it the proofs that no search reaches are not shown.
     static const double kMaxWork;
     // Smaller limits than these, so that small tables take the ways of many combinations.
     void LimitChoice(size_t nMaxSolved, size_t nMaxStates, double dMaxWork = kMaxWork);

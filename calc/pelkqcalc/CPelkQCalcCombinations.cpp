@@ -169,7 +169,9 @@ void CPelkQCalc::LimitChoice(size_t nMaxSolved, size_t nMaxStates, double dMaxWo
 
 bool CPelkQCalc::Afford(const CCombinationEnvelope& envelope, size_t nLength) const
 {
-    const double dWork = envelope.Count() * static_cast<double>(std::max<size_t>(nLength, 1));
+    // A combination costs about as much as adding up so many values besides its own.
+    const size_t kOwnCost = 16;
+    const double dWork = envelope.Count() * static_cast<double>(nLength + kOwnCost);
     if (m_dWork + dWork > m_dMaxWork)
         return false;
     m_dWork += dWork;

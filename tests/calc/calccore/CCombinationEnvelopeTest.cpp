@@ -368,4 +368,30 @@ TEST(CCombinationEnvelopeTest, StreamGoesThroughEveryCombinationInTheGeneratorsO
             EXPECT_EQ(std::min<size_t>(2, nVisited), nStopped);
         }
     }
+    // Exclusive sets that reach over two actions each: counted exactly up to eight of them,
+    // beyond that the count is more than the combinations.
+    for (int nSets : { 8, 9 }) {
+        SCOPED_TRACE(nSets);
+        std::vector<CCombinationEnvelope::CVariable> variables;
+        std::vector<int> cases = { 1 };
+        for (int a = 0; a < 2 * nSets; ++a) {
+            CCombinationEnvelope::CVariable v;
+            v.loadCases = { a + 2 };
+            v.dPsi0 = 0.7;
+            v.nAction = a + 1;
+            v.nExclusive = a / 2;
+            variables.push_back(v);
+            cases.push_back(a + 2);
+        }
+        const CCombinationEnvelope e({ { 1 } }, variables, 1.35, 1.0, 1.5, cases);
+        size_t nVisited = 0;
+        e.Stream({}, [&](const CChoice&, const std::vector<double>&) { return ++nVisited > 0; });
+        // Per set none, either: 3^n ways; the leading one leaves its set 3^(n-1).
+        const double dExact = 2.0 * (1.0 + 2.0 * nSets * std::pow(3.0, nSets - 1));
+        EXPECT_EQ(dExact, static_cast<double>(nVisited));
+        if (nSets <= 8)
+            EXPECT_EQ(dExact, e.Count());
+        else
+            EXPECT_LT(dExact, e.Count());
+    }
 }
