@@ -4,9 +4,11 @@
 // resistance) and in a soft one whose bedding reaches the earth resistance (c 30 kN/m²), and an
 // axial pile, each with one permanent and 10, 40, 160 and 299 variable load cases at the head
 // (one action each, one group, psi0 0.7; horizontal force, moment and axial force drawn with a
-// fixed seed, smaller the more there are). Figures: the combinations kept, which proofs' choice
-// is not shown to govern, the computation of the library's classes, and the calculation routine
-// with the output document.
+// fixed seed, smaller the more there are); the lateral pile also with 9, 12, 16 and 20 variable
+// load cases, every other one 2 m below the ground, where every combination is gone through.
+// Figures: the combinations kept, which proofs' choice is not shown to govern, the work of going
+// through every combination, the computation of the library's classes, and the calculation
+// routine with the output document.
 #include "BenchPosition.h"
 #include "BenchTiming.h"
 #include "CPelkCalc.h"
@@ -59,7 +61,7 @@ void AddActions(int hInput, int nVariable)
     }
 }
 
-int LateralPosition(const char* pszPath, int nVariable, double dCohesion, double dPhi, double dDelta)
+int LateralPosition(const char* pszPath, int nVariable, double dCohesion, double dPhi, double dDelta, bool bBelow = false)
 {
     int hInput = 0;
     const int hDoc = NewBenchPosition(pszPath, "PELKQ", 0, hInput);
@@ -90,6 +92,10 @@ int LateralPosition(const char* pszPath, int nVariable, double dCohesion, double
         NORVIK_SetDouble(h, "h", lf == 1 ? 20.0 : 1600.0 / nVariable * random.Next());
         NORVIK_SetDouble(h, "m", lf == 1 ? 0.0 : 1600.0 / nVariable * random.Next());
         NORVIK_SetDouble(h, "p", lf == 1 ? 300.0 : 6000.0 / nVariable * random.Next());
+        // Every other variable load 2 m below the ground: the soil's proofs move with the
+        // combination in more ways than two.
+        if (bBelow && lf % 2 == 0)
+            NORVIK_SetDouble(h, "abstand", 2.0);
     }
     const int hAusg = NORVIK_AddChildElement(hInput, "ausg");
     for (const char* psz : { "eingabe", "rellk", "espew", "widerlager", "gebrauch_h", "bemessung" })
@@ -130,9 +136,10 @@ void PrintResults(const CPelkQCalc& calc)
     printf("    %zu of them with reduced bedding; A_s,erf %.2f cm2, a_sw %.2f cm2/m, earth support %.3f, head %.3f cm\n",
            nPlastic, calc.Design().dAs, calc.Design().dAsw, calc.EarthSupport().dUtil, calc.Serviceability().dMaxV);
     const CPelkQCalc::COwnChoice& c = calc.OwnChoice();
-    printf("    not shown to govern:%s%s%s%s%s\n", c.Proven() ? " none" : "", c.bByElasticResponses ? " every proof" : "",
-           c.bEarthByExtremes ? " earth support" : "", c.sectionsByExtremes.empty() ? "" : " soil sections",
-           c.bShearNotShown ? " shear" : "");
+    printf("    not shown to govern:%s%s%s%s%s%s\n", c.Proven() ? " none" : "", c.bByElasticResponses ? " every ultimate proof" : "",
+           c.bServiceByElasticResponses ? " head displacement" : "", c.bEarthByExtremes ? " earth support" : "",
+           c.sectionsByExtremes.empty() ? "" : " soil sections", c.bShearNotShown ? " shear" : "");
+    printf("    work of going through every combination: %.3g of %.3g\n", calc.WorkSpent(), calc.MaxWork());
 }
 
 void PrintResults(const CPelkCalc& calc)
@@ -174,6 +181,22 @@ int main()
     char szTemp[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, szTemp);
     const std::string strDoc = std::string(szTemp) + "combination_bench.kvx";
+    // Every combination gone through: the responses added up with elastic bedding, solved one
+    // by one with reduced bedding while there are at most CPelkQCalc::kMaxSolved.
+    for (int nVariable : { 9, 12, 16, 20 }) {
+        printf("%d variable actions, every other load 2 m below the ground\n", nVariable);
+        const struct { double dCohesion; double dPhi; double dDelta; const char* pszTitle; } soils[] = {
+            { 200.0, 0.0, 0.0, "lateral pile, elastic bedding" },
+            { 200.0, 30.0, 20.0, "lateral pile, elastic bedding, wall friction" },
+            { 30.0, 0.0, 0.0, "lateral pile, reduced bedding" },
+        };
+        for (const auto& soil : soils) {
+            const int hDoc = LateralPosition(strDoc.c_str(), nVariable, soil.dCohesion, soil.dPhi, soil.dDelta, true);
+            Measure<CPelkQCalc>(soil.pszTitle, hDoc, lateral, 1);
+            NORVIK_CloseDoc(hDoc);
+        }
+        DeleteFileA((strDoc.substr(0, strDoc.size() - 4) + ".rtf").c_str());
+    }
     for (int nVariable : { 10, 40, 160, 299 }) {
         printf("%d variable actions\n", nVariable);
         const int nRuns = nVariable <= 40 ? 5 : 1;

@@ -20,6 +20,7 @@ namespace {
 
 // Texts of CCalcRoutine
 const char* const kDone = "Berechnung fehlerfrei beendet.";
+const char* const kDoneWithWarning = "Berechnung mit Warnung beendet. ";
 const char* const kTestAbbruch = "Berechnung im Testmodus abgebrochen.";
 const char* const kInternal = "Interner Fehler der Berechnung: ";
 const char* const kOutOfMemory = "Nicht genügend Speicher für die Berechnung.";
@@ -33,6 +34,8 @@ const char* const kAborted = "Berechnung abgebrochen";
 const char* const kSketches = "Skizzen";
 const char* const kVersion = "V ";
 const char* const kFixtureSupport = "Auflager A";
+// Set on a complete result whose message is a warning.
+const char* const kWarning = "warnung";
 
 // Binary attributes of "rtfFiles" larger than this are not read.
 const int kMaxRtfBytes = 64 * 1024 * 1024;
@@ -102,13 +105,17 @@ bool RunStep(F step, std::string& strMessage)
     return false;
 }
 
-// Computes; false with the message when the input does not allow it.
+// Computes; false with the message when the input does not allow it. A complete calculation
+// with a warning says so in its message.
 bool RunModule(int hRoot, CPileModule& module, std::string& strMessage)
 {
     strMessage = kDone;
     return RunStep([&]() {
         module.Compute(hRoot);
         module.CheckResults(CResultCheck());
+        const std::string strWarning = module.Warning();
+        if (!strWarning.empty())
+            strMessage = kDoneWithWarning + strWarning;
     }, strMessage);
 }
 
@@ -315,6 +322,8 @@ void CCalcRoutine::CalculateUnguarded(int hDoc, int nFlag, CPileModule& module)
     if (strMode == "exports")
         WriteSupportFixture(exports.Element());
     tree.SetStatus(bOk ? 0 : 1, strMessage, bOk ? module.NodeCount() : 0, bOk ? module.ElementCount() : 0);
+    if (bOk && !module.Warning().empty())
+        NORVIK_SetInt(tree.Element(), kWarning, 1);
 }
 
 void CCalcRoutine::OutputUnguarded(int hDoc, int nFlag, CPileModule& module)

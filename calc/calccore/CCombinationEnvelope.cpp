@@ -655,14 +655,165 @@ std::vector<CChoice> CCombinationEnvelope::All(size_t nMax) const
             if (!Accompany(0))
                 return result;
         }
-        // The next levels of the permanent sets, the first switching fastest.
-        size_t s = 0;
-        while (Switches() && s < m_sets.size() && c.favourable[s]) {
-            c.favourable[s] = 0;
-            ++s;
-        }
-        if (!Switches() || s == m_sets.size())
+        if (!NextPermanent(c))
             return result;
-        c.favourable[s] = 1;
     }
+}
+
+bool CCombinationEnvelope::NextPermanent(CChoice& c) const
+{
+    // The first set switching fastest.
+    size_t s = 0;
+    while (Switches() && s < m_sets.size() && c.favourable[s]) {
+        c.favourable[s] = 0;
+        ++s;
+    }
+    if (!Switches() || s == m_sets.size())
+        return false;
+    c.favourable[s] = 1;
+    return true;
+}
+
+bool CCombinationEnvelope::Stream(const std::vector<std::vector<double>>& effects, const Visit& visit) const
+{
+    const size_t nLength = effects.empty() ? 0 : effects.front().size();
+    auto SumOf = [&](const std::vector<int>& cases) {
+        std::vector<double> sum(nLength, 0.0);
+        for (int i : cases) {
+            if (static_cast<size_t>(i) < effects.size()) {
+                for (size_t q = 0; q < nLength; ++q)
+                    sum[q] += effects[i][q];
+            }
+        }
+        return sum;
+    };
+    std::vector<std::vector<double>> sets;
+    for (const std::vector<int>& s : m_sets)
+        sets.push_back(SumOf(s));
+    std::vector<std::vector<double>> vars;
+    for (const std::vector<int>& v : m_varCases)
+        vars.push_back(SumOf(v));
+    std::map<int, int> exclusive;
+    for (const CVariable& v : m_variables) {
+        if (v.nExclusive >= 0)
+            exclusive.emplace(v.nExclusive, static_cast<int>(exclusive.size()));
+    }
+    std::vector<char> used(exclusive.size(), 0);
+    auto Exclusive = [&](size_t v) { return m_variables[v].nExclusive >= 0 ? exclusive[m_variables[v].nExclusive] : -1; };
+
+    CChoice c;
+    c.favourable.assign(m_sets.size(), 0);
+    c.accompanying.assign(m_variables.size(), 0);
+    // One sum per action taken, in the order of the walk.
+    std::vector<std::vector<double>> taken(m_variables.size() + 1, std::vector<double>(nLength));
+    std::vector<double> base(nLength);
+    // Every way of taking or leaving out the actions from the variable v on, as All forms them;
+    // bAny: a load case acts.
+    std::function<bool(size_t, size_t, const std::vector<double>&, bool)> Accompany =
+        [&](size_t v, size_t nDepth, const std::vector<double>& sum, bool bAny) {
+            if (v >= m_variables.size())
+                return !bAny || visit(c, sum);
+            size_t nEnd = v;
+            while (nEnd < m_variables.size() && m_actionStart[nEnd] == static_cast<int>(v))
+                ++nEnd;
+            if (!Accompany(nEnd, nDepth, sum, bAny))
+                return false;
+            if (c.nLeading >= static_cast<int>(v) && c.nLeading < static_cast<int>(nEnd))
+                return true;
+            for (size_t w = v; w < nEnd; ++w) {
+                const int nSet = Exclusive(w);
+                if (m_variables[w].dPsi0 <= 0.0 || (nSet >= 0 && used[nSet]))
+                    continue;
+                std::vector<double>& to = taken[nDepth];
+                const double dFactor = m_dGammaQ * m_variables[w].dPsi0;
+                const std::vector<double>& e = vars[w];
+                for (size_t q = 0; q < nLength; ++q)
+                    to[q] = sum[q] + dFactor * e[q];
+                c.accompanying[w] = 1;
+                if (nSet >= 0)
+                    used[nSet] = 1;
+                const bool bGo = Accompany(nEnd, nDepth + 1, to, bAny || !m_variables[w].loadCases.empty());
+                c.accompanying[w] = 0;
+                if (nSet >= 0)
+                    used[nSet] = 0;
+                if (!bGo)
+                    return false;
+            }
+            return true;
+        };
+    std::vector<double> lead(nLength);
+    for (;;) {
+        std::fill(base.begin(), base.end(), 0.0);
+        for (size_t s = 0; s < m_sets.size(); ++s) {
+            const double dFactor = SetFactor(c, s);
+            for (size_t q = 0; q < nLength; ++q)
+                base[q] += dFactor * sets[s][q];
+        }
+        const bool bAny = !m_setCases.empty();
+        c.nLeading = -1;
+        if (bAny && !visit(c, base))
+            return false;
+        for (size_t v = 0; v < m_variables.size(); ++v) {
+            c.nLeading = static_cast<int>(v);
+            std::fill(used.begin(), used.end(), 0);
+            if (Exclusive(v) >= 0)
+                used[Exclusive(v)] = 1;
+            for (size_t q = 0; q < nLength; ++q)
+                lead[q] = base[q] + m_dGammaQ * vars[v][q];
+            if (!Accompany(0, 0, lead, bAny || !m_variables[v].loadCases.empty()))
+                return false;
+        }
+        if (!NextPermanent(c))
+            return true;
+    }
+}
+
+double CCombinationEnvelope::Count() const
+{
+    // Per leading variable the ways of taking the actions, action by action, by the exclusive
+    // sets already used. Only sets that reach over more than one action restrict them; of
+    // those, the first eight are counted, the others left out (the count grows).
+    const int kMaxBits = 8;
+    std::map<int, std::set<int>> actionsOf;
+    for (const CVariable& v : m_variables) {
+        if (v.nExclusive >= 0)
+            actionsOf[v.nExclusive].insert(v.nAction);
+    }
+    std::map<int, int> bit;
+    for (const auto& a : actionsOf) {
+        if (a.second.size() > 1 && static_cast<int>(bit.size()) < kMaxBits)
+            bit.emplace(a.first, static_cast<int>(bit.size()));
+    }
+    auto Bit = [&](size_t v) {
+        const auto it = bit.find(m_variables[v].nExclusive);
+        return it != bit.end() ? 1u << it->second : 0u;
+    };
+    const size_t nStates = size_t(1) << bit.size();
+    double dCount = m_setCases.empty() ? 0.0 : 1.0;
+    std::vector<double> ways(nStates);
+    std::vector<double> next(nStates);
+    for (size_t nLead = 0; nLead < m_variables.size(); ++nLead) {
+        std::fill(ways.begin(), ways.end(), 0.0);
+        ways[Bit(nLead)] = 1.0;
+        for (size_t v = 0; v < m_variables.size();) {
+            size_t nEnd = v;
+            while (nEnd < m_variables.size() && m_actionStart[nEnd] == static_cast<int>(v))
+                ++nEnd;
+            if (nLead < v || nLead >= nEnd) {
+                next = ways;
+                for (size_t u = 0; u < nStates; ++u) {
+                    for (size_t w = v; w < nEnd && ways[u] != 0.0; ++w) {
+                        if (m_variables[w].dPsi0 > 0.0 && !(u & Bit(w)))
+                            next[u | Bit(w)] += ways[u];
+                    }
+                }
+                ways.swap(next);
+            }
+            v = nEnd;
+        }
+        for (double d : ways)
+            dCount += d;
+    }
+    const double dPatterns = Switches() ? std::pow(2.0, static_cast<double>(m_sets.size())) : 1.0;
+    return dPatterns * dCount;
 }

@@ -61,6 +61,17 @@ public:
 
     // Every combination in the generator's order, each once; at most nMax + 1 of them.
     std::vector<CChoice> All(size_t nMax) const;
+    // visit(c, sum): a combination and the sum of the effects (one vector per load case, all of
+    // one length) times its factors. Return false to stop.
+    typedef std::function<bool(const CChoice&, const std::vector<double>&)> Visit;
+    // Goes through every combination in the generator's order without keeping them: one
+    // equal to an earlier one may come again (it gives the same sum, and of equal values the
+    // first counts). The sums are built action by action, so that a combination costs about
+    // one pass over the effects' length. False when visit stopped it.
+    bool Stream(const std::vector<std::vector<double>>& effects, const Visit& visit) const;
+    // The combinations Stream goes through, or more: exact unless more than eight exclusive sets
+    // reach over several actions.
+    double Count() const;
     // The value of an effect given per load case.
     double Value(const CChoice& c, const std::vector<double>& values) const;
     // The combination with the largest value.
@@ -83,6 +94,8 @@ public:
 
 private:
     bool Switches() const;
+    // The next levels of the permanent sets, favourable or not; false after the last.
+    bool NextPermanent(CChoice& c) const;
     double SetFactor(const CChoice& c, size_t s) const;
     double VariableFactor(const CChoice& c, size_t v) const;
     // The values of the permanent sets and of the variables.

@@ -29,6 +29,9 @@ public:
     // After Compute: hands every result that is written to the check, named as the user knows
     // it; the check throws CCalcError for the first that is no finite number.
     virtual void CheckResults(const CResultCheck& check) const = 0;
+    // After a successful Compute: what the user must know although the calculation is complete
+    // (a proof that is not shown), in one text; empty where there is nothing.
+    virtual std::string Warning() const { return std::string(); }
     virtual int NodeCount() const = 0;
     virtual int ElementCount() const = 0;
 

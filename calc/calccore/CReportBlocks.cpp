@@ -36,6 +36,7 @@ const char* const kStandard = "Vorschrift";
 const char* const kSituation = "Bemessungssituation";
 const char* const kAllSatisfied = "Alle Nachweise sind erfüllt.";
 const char* const kSomeFailed = "Mindestens ein Nachweis ist nicht erfüllt.";
+const char* const kNotAllShown = "Nicht alle Nachweise sind erbracht; nicht nachgewiesen: ";
 
 } // namespace
 
@@ -140,12 +141,22 @@ void CReportBlocks::BeginPropertyTable(CRtfDocument& doc, const std::string& str
     PropertyRow(doc, kSituation, "", E(SituationText(nNorm, nLastfall)));
 }
 
-void CReportBlocks::WriteOverall(CRtfDocument& doc, bool bAllSatisfied)
+void CReportBlocks::WriteOverall(CRtfDocument& doc, bool bAllSatisfied, const std::vector<std::string>& notShown)
 {
-    if (bAllSatisfied)
-        doc.ParagraphRtf("\\b " + CRtfDocument::Esc(kAllSatisfied) + "\\b0 ");
-    else
+    if (!bAllSatisfied)
         doc.Warning(kSomeFailed);
+    if (!notShown.empty())
+        doc.Warning(kNotAllShown + NotShownList(notShown) + ".");
+    if (bAllSatisfied && notShown.empty())
+        doc.ParagraphRtf("\\b " + CRtfDocument::Esc(kAllSatisfied) + "\\b0 ");
+}
+
+std::string CReportBlocks::NotShownList(const std::vector<std::string>& notShown)
+{
+    std::string strList;
+    for (const std::string& str : notShown)
+        strList += (strList.empty() ? "" : ", ") + str;
+    return strList;
 }
 
 std::string CReportBlocks::N(double d, int nDigits)

@@ -29,8 +29,11 @@ public:
     static void PropertyRow(CRtfDocument& doc, const std::string& strLabel, const std::string& strSymbol,
                             const std::string& strValue);
     static void BeginPropertyTable(CRtfDocument& doc, const std::string& strBez, int nNorm, int nLastfall);
-    // "Alle Nachweise sind erfüllt." or, as a warning, that one is not.
-    static void WriteOverall(CRtfDocument& doc, bool bAllSatisfied);
+    // "Alle Nachweise sind erfüllt." or, as a warning, that one is not, and that the proofs
+    // notShown (named) are not shown.
+    static void WriteOverall(CRtfDocument& doc, bool bAllSatisfied, const std::vector<std::string>& notShown = {});
+    // "Erdwiderlager, Abschnitt 2".
+    static std::string NotShownList(const std::vector<std::string>& notShown);
 
 protected:
     static std::string N(double d, int nDigits = 2);     // number

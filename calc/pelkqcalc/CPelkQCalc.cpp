@@ -4,6 +4,7 @@
 #include "CCircularSection.h"
 #include "CExportTree.h"
 #include "CPelkQReport.h"
+#include "CReportBlocks.h"
 #include "CResultTree.h"
 #include "norvik.h"
 
@@ -42,6 +43,15 @@ const char* const kUnsolvable2 = " ist numerisch nicht lösbar: die Steifigkeite
                                  "liegen um viele Größenordnungen auseinander.";
 
 const char* const kExportFolders[] = { kPile, kSoil };
+// The proofs as the result document's summary names them, where their governing combination
+// is not shown.
+const char* const kEarthSupport = "Erdwiderlager";
+const char* const kSection = "Abschnitt ";
+const char* const kBending = "Biegung mit Längskraft";
+const char* const kShearProof = "Querkraft";
+const char* const kNotShown1 = "Nicht nachgewiesen: ";
+const char* const kNotShown2 = " (von den programmseitigen Lastkombinationen ist die maßgebende nicht gezeigt, siehe "
+                               "Ergebnisdokument).";
 
 const double kPi = 3.14159265358979323846;
 const double kGaussS[4] = { 0.0694318442029737, 0.3300094782075719, 0.6699905217924281, 0.9305681557970263 };
@@ -112,6 +122,7 @@ void CPelkQCalc::Reset()
     m_choice = COwnChoice();
     m_cuts.clear();
     m_cutAxial.clear();
+    m_dWork = 0.0;
 }
 
 void CPelkQCalc::Compute(int hRoot)
@@ -271,21 +282,30 @@ void CPelkQCalc::Combine()
     }
 }
 
+int CPelkQCalc::ElementPoints(size_t e, double zA, double zB, CPoint* points) const
+{
+    const CLateralPileModel::CElement& el = m_pModel->Elements()[e];
+    const double a = std::max(zA, el.z1);
+    const double b = std::min(zB, el.z2);
+    if (b - a <= 1e-12)
+        return 0;
+    const double L = el.z2 - el.z1;
+    for (int g = 0; g < 4; ++g) {
+        const double z = a + kGaussS[g] * (b - a);
+        points[g] = CPoint{ z, (z - el.z1) / L, kGaussW[g] * (b - a) };
+    }
+    return 4;
+}
+
 template <class F>
 void CPelkQCalc::ForPoints(double zA, double zB, F f) const
 {
     const std::vector<CLateralPileModel::CElement>& elements = m_pModel->Elements();
     for (size_t e = 0; e < elements.size(); ++e) {
-        const CLateralPileModel::CElement& el = elements[e];
-        const double a = std::max(zA, el.z1);
-        const double b = std::min(zB, el.z2);
-        if (b - a <= 1e-12)
-            continue;
-        const double L = el.z2 - el.z1;
-        for (int g = 0; g < 4; ++g) {
-            const double z = a + kGaussS[g] * (b - a);
-            f(el, static_cast<int>(e), z, (z - el.z1) / L, kGaussW[g] * (b - a));
-        }
+        CPoint points[4];
+        const int n = ElementPoints(e, zA, zB, points);
+        for (int g = 0; g < n; ++g)
+            f(elements[e], static_cast<int>(e), points[g].z, points[g].s, points[g].dWeight);
     }
 }
 
@@ -331,24 +351,25 @@ double CPelkQCalc::GammaRe(const CCombination& c) const
     return m_input.nLastfall == 1 ? 1.30 : 1.40;
 }
 
-double CPelkQCalc::FirstZero(const CCombinationResult& r) const
+double CPelkQCalc::FirstZero(const std::vector<double>& u) const
 {
     const std::vector<CLateralPileModel::CElement>& elements = m_pModel->Elements();
+    const size_t nNode = static_cast<size_t>(m_pModel->NodeCount());
     const int g = m_pModel->NodeAt(m_input.dGround);
     double s0 = 0.0;
-    for (size_t i = g; i < r.w.size() && s0 == 0.0; ++i)
-        s0 = r.w[i] > 0.0 ? 1.0 : r.w[i] < 0.0 ? -1.0 : 0.0;
+    for (size_t i = g; i < nNode && s0 == 0.0; ++i)
+        s0 = u[2 * i] > 0.0 ? 1.0 : u[2 * i] < 0.0 ? -1.0 : 0.0;
     if (s0 == 0.0)
         return m_input.dGround;
     for (size_t e = g; e < elements.size(); ++e) {
-        if (s0 * r.w[e + 1] > 0.0)
+        if (s0 * u[2 * e + 2] > 0.0)
             continue;
         // Bisection on the element's cubic between its nodes.
         double a = 0.0;
         double b = 1.0;
         for (int k = 0; k < 50; ++k) {
             const double m = 0.5 * (a + b);
-            if (s0 * m_pModel->Deflection(r.u, static_cast<int>(e), m) > 0.0)
+            if (s0 * m_pModel->Deflection(u, static_cast<int>(e), m) > 0.0)
                 a = m;
             else
                 b = m;
@@ -361,7 +382,7 @@ double CPelkQCalc::FirstZero(const CCombinationResult& r) const
 CPelkQCalc::CEarthSupport CPelkQCalc::EarthSupportOf(const CCombinationResult& r, const CCombination& c) const
 {
     const double dGround = m_input.dGround;
-    const double dZero = FirstZero(r);
+    const double dZero = FirstZero(r.u);
     const double dBedding = Integrate(r.u, dGround, dZero, [this, &r](const CLateralPileModel::CElement& el, double z, double s, double w) {
         return m_pModel->Reaction(el, z, s, w, r.bTension);
     });
@@ -782,14 +803,44 @@ double CPelkQCalc::SoilReaction(const CLateralPileModel::CResponse& r) const
     });
 }
 
+std::vector<std::string> CPelkQCalc::ProofsNotShown() const
+{
+    std::vector<std::string> names;
+    if (m_earth.nResult >= 0 && !m_choice.EarthShown())
+        names.push_back(kEarthSupport);
+    for (size_t i = 0; i < m_sections.size(); ++i) {
+        if (!m_choice.SectionShown(static_cast<int>(i)))
+            names.push_back(kSection + std::to_string(i + 1));
+    }
+    if (m_service.bDone && m_service.nResult >= 0 && !m_choice.ServiceShown())
+        names.push_back(kHeadDisplacement);
+    if (m_design.nResultM >= 0 && !m_choice.DesignShown())
+        names.push_back(kBending);
+    if (m_design.nResultM >= 0 && !(m_choice.DesignShown() && m_choice.StirrupsShown()))
+        names.push_back(kShearProof);
+    return names;
+}
+
+std::string CPelkQCalc::Warning() const
+{
+    const std::vector<std::string> names = ProofsNotShown();
+    return names.empty() ? std::string() : kNotShown1 + CReportBlocks::NotShownList(names) + kNotShown2;
+}
+
 void CPelkQCalc::WriteResults(int hResult) const
 {
+    // A value whose governing combination is not shown is marked: the true one may be larger.
+    auto Mark = [](int h, bool bShown) {
+        if (!bShown)
+            NORVIK_SetInt(h, "nicht_nachgewiesen", 1);
+    };
     if (m_earth.nResult >= 0) {
         const int h = NORVIK_AddChildElement(hResult, "nachweis_eb");
         NORVIK_SetDouble(h, "summe_bhd", m_earth.dBhd);
         NORVIK_SetDouble(h, "summe_ephd", m_earth.dEphd);
         NORVIK_SetDouble(h, "ausnutzung", m_earth.dUtil);
         NORVIK_SetInt(h, "rel_lk", m_results[m_earth.nResult].pComb->nNr);
+        Mark(h, m_choice.EarthShown());
     }
     if (m_service.bDone && m_service.nResult >= 0) {
         const int h = NORVIK_AddChildElement(hResult, "gebrauch");
@@ -797,6 +848,7 @@ void CPelkQCalc::WriteResults(int hResult) const
         NORVIK_SetDouble(h, "v_zul", m_service.dAllowed);
         NORVIK_SetDouble(h, "ausnutzung", m_service.dUtil);
         NORVIK_SetInt(h, "rel_lk", m_results[m_service.nResult].pComb->nNr);
+        Mark(h, m_choice.ServiceShown());
     }
     if (!m_sections.empty()) {
         const int hSe = NORVIK_AddChildElement(hResult, "nachweis_se");
@@ -809,6 +861,7 @@ void CPelkQCalc::WriteResults(int hResult) const
             NORVIK_SetDouble(h, "summe_ephd", s.dGammaRe > 0.0 ? s.dEphk / s.dGammaRe : s.dEphk);
             NORVIK_SetDouble(h, "ausnutzung", s.dUtil);
             NORVIK_SetInt(h, "rel_lk", m_results[s.nResult].pComb->nNr);
+            Mark(h, m_choice.SectionShown(static_cast<int>(i)));
         }
     }
     if (m_design.nResultM >= 0) {
@@ -819,6 +872,7 @@ void CPelkQCalc::WriteResults(int hResult) const
         NORVIK_SetDouble(hBending, "as", m_design.dAs);
         NORVIK_SetDouble(hBending, "asgew", m_design.dAsGew);
         NORVIK_SetDouble(hBending, "as_min", m_design.dAsMin);
+        Mark(hBending, m_choice.DesignShown());
         const int hShear = NORVIK_AddChildElement(hDesign, "schub");
         NORVIK_SetDouble(hShear, "ved", m_design.dVed);
         NORVIK_SetDouble(hShear, "vrdct", m_design.dVrdct);
@@ -831,6 +885,7 @@ void CPelkQCalc::WriteResults(int hResult) const
             NORVIK_SetDouble(hShear, "ved_max", m_design.dVedMax);
             NORVIK_SetInt(hShear, "rel_lk_max", m_results[m_design.nResultVmax].pComb->nNr);
         }
+        Mark(hShear, m_choice.DesignShown() && m_choice.StirrupsShown());
     }
 
     // Curves per combination, node results over the depth.
@@ -882,10 +937,15 @@ void CPelkQCalc::WriteExports(int hExports) const
         if (!r.pComb->bUltimate)
             dHead = std::max(dHead, std::fabs(r.w[0]) * 100.0);
     }
+    // A value whose governing combination is not shown may be too small: other positions get
+    // none rather than that.
     const int hPile = CExportTree::AddFolder(hExports, kPile);
-    CExportTree::AddValue(hPile, kHeadDisplacement, "w_k", dHead, "cm");
-    CExportTree::AddValue(hPile, kMaxMoment, "M_max", m_design.dMaxM, "kNm");
-    CExportTree::AddValue(hPile, kEtaEB, "eta_EB", m_earth.dUtil, "-");
+    if (m_choice.ServiceShown())
+        CExportTree::AddValue(hPile, kHeadDisplacement, "w_k", dHead, "cm");
+    if (m_choice.DesignShown())
+        CExportTree::AddValue(hPile, kMaxMoment, "M_max", m_design.dMaxM, "kNm");
+    if (m_choice.EarthShown())
+        CExportTree::AddValue(hPile, kEtaEB, "eta_EB", m_earth.dUtil, "-");
 
     // The soil's reactions: the resultant bedding force per load case, and its envelope.
     const int hSoil = CExportTree::AddFolder(hExports, kSoil);

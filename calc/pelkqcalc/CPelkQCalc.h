@@ -8,6 +8,7 @@
 #include "CPileModule.h"
 #include "CSoilProfile.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -164,6 +165,7 @@ public:
     const char* const* ExportFolders(int& nCount) const override;
     void Compute(int hRoot) override;
     void CheckResults(const CResultCheck& check) const override;
+    std::string Warning() const override;
     int NodeCount() const override;
     int ElementCount() const override;
     void WriteResults(int hResult) const override;
@@ -214,36 +216,62 @@ public:
     // Resultant of the bedding of one load case (kN), in the direction of the loads.
     double SoilReaction(const CLateralPileModel::CResponse& r) const;
     CShearCheck ShearCheck(double dAsGew) const;
-    // Own combinations followed one by one at most; more are chosen from the elastic responses.
-    static const size_t kMaxScreened;
+    // Own combinations of a kind solved one by one with reduced bedding at most; more are chosen
+    // from the elastic responses and extremes, and the proofs are not shown.
+    static const size_t kMaxSolved;
     // Partial combinations a search for the governing one follows at most in one step.
     static const size_t kMaxStates;
+    // With elastic bedding the work one calculation may spend on going through every own
+    // combination (the responses added up): combinations times the values added per
+    // combination (for the soil, two per node and four per element) and 16 for the
+    // combination itself. Beyond it the proofs that no search reaches are not shown.
+    static const double kMaxWork;
     // Smaller limits than these, so that small tables take the ways of many combinations.
-    void LimitChoice(size_t nMaxScreened, size_t nMaxStates);
-    size_t MaxScreened() const { return m_nMaxScreened; }
+    void LimitChoice(size_t nMaxSolved, size_t nMaxStates, double dMaxWork = kMaxWork);
+    size_t MaxSolved() const { return m_nMaxSolved; }
     size_t MaxStates() const { return m_nMaxStates; }
-    // Where the program's own combinations are not shown to govern a proof, each with more than
-    // MaxScreened() of them (fewer are followed one by one).
+    double MaxWork() const { return m_dMaxWork; }
+    double WorkSpent() const { return m_dWork; }
+    // Where the program's own combinations are not shown to govern a proof: the value found is
+    // that of the combinations followed, not proven to be the largest.
     struct COwnChoice
     {
-        // The bedding reaches the earth resistance (or that it stays below is not shown): every
-        // proof with reduced bedding over those chosen from the elastic responses and extremes.
+        // The bedding reaches the earth resistance (or that it stays below is not shown) and
+        // there are more than MaxSolved(): the ultimate proofs, and with bServiceByElasticResponses
+        // the head displacement, with reduced bedding over those chosen from the elastic
+        // responses and extremes.
         bool bByElasticResponses = false;
+        bool bServiceByElasticResponses = false;
         bool bElasticNotShown = false;
-        // Elastic bedding: the earth support (its zone ends at the first zero of the deflection,
-        // which moves with the combination) over the combinations of the extreme deflections.
+        // Elastic bedding beyond MaxWork(): the earth support (its zone ends at the first zero of
+        // the deflection, which moves with the combination) over the combinations of the extreme
+        // deflections.
         bool bEarthByExtremes = false;
         // The same for the soil sections (indices into Sections()) whose reactions the load cases
         // move in more than two independent ways (loads below their top).
         std::vector<int> sectionsByExtremes;
-        // The search for the shear case that needs the most stirrups gave up after MaxStates().
+        // The search for the shear case that needs the most stirrups gave up after MaxStates(),
+        // and every combination is beyond MaxWork().
         bool bShearNotShown = false;
         bool Proven() const
         {
-            return !bByElasticResponses && !bEarthByExtremes && sectionsByExtremes.empty() && !bShearNotShown;
+            return !bByElasticResponses && !bServiceByElasticResponses && !bEarthByExtremes && sectionsByExtremes.empty() &&
+                   !bShearNotShown;
         }
+        bool EarthShown() const { return !bByElasticResponses && !bEarthByExtremes; }
+        bool SectionShown(int i) const
+        {
+            return !bByElasticResponses && std::find(sectionsByExtremes.begin(), sectionsByExtremes.end(), i) == sectionsByExtremes.end();
+        }
+        // Bending, and the largest shear force against V_Rd,max.
+        bool DesignShown() const { return !bByElasticResponses; }
+        bool StirrupsShown() const { return !bByElasticResponses && !bShearNotShown; }
+        bool ServiceShown() const { return !bServiceByElasticResponses; }
     };
     const COwnChoice& OwnChoice() const { return m_choice; }
+    // The proofs whose governing combination is not shown, named as the result document's
+    // summary names them ("Erdwiderlager", "Abschnitt 2").
+    std::vector<std::string> ProofsNotShown() const;
 
 private:
     typedef CCombinationEnvelope::CChoice CChoice;
@@ -256,13 +284,26 @@ private:
                                 bool bSolve, bool bAll) const;
     enum EBedding { Elastic, Plastic, Undecided };
     // Whether no combination's elastic bedding reaches the earth resistance of its class;
-    // Undecided where a search gave up. pAll: every combination, where they are few.
-    EBedding Bedding(const CCombinationEnvelope& envelope, const std::vector<CChoice>* pAll) const;
-    // The combination of the best point (x, y) by better: searched, or where the search gives up
-    // and pAll holds every combination, of all; false where the search gave up without them.
-    bool BestOf(const CCombinationEnvelope& envelope, const std::vector<CChoice>* pAll, const std::vector<double>& x,
-                const std::vector<double>& y, const CCombinationEnvelope::Better& better, CChoice& best) const;
-    std::vector<CChoice> ChooseDesign(const CCombinationEnvelope& envelope, bool bPerSection, const std::vector<CChoice>* pAll);
+    // Undecided where a search gave up and every combination is beyond the work left.
+    EBedding Bedding(const CCombinationEnvelope& envelope) const;
+    // A point (x, y) per load case and the measure it is best by.
+    struct CBestPoint
+    {
+        std::vector<double> x;
+        std::vector<double> y;
+        CCombinationEnvelope::Better better;
+    };
+    // Per point the combination where it is best (of equal ones the first) of every
+    // combination, gone through once for all; false where that is beyond the work left.
+    bool BestOfAll(const CCombinationEnvelope& envelope, const std::vector<CBestPoint>& points, std::vector<CChoice>& best) const;
+    // Whether going through every combination with nLength values each fits into the work left;
+    // then the work is taken.
+    bool Afford(const CCombinationEnvelope& envelope, size_t nLength) const;
+    // Adds the combinations that govern the earth support and every soil section with elastic
+    // bedding, each found by going through every combination with the responses added up;
+    // false where that is beyond the work left.
+    bool StreamSoil(const CCombinationEnvelope& envelope, std::vector<CChoice>& chosen) const;
+    std::vector<CChoice> ChooseDesign(const CCombinationEnvelope& envelope, bool bPerSection);
     // Adds the combination that governs the earth support with elastic bedding; false where it
     // is not shown to govern (the load cases deflect the pile below the ground in more than one
     // shape, so that the zone of the proof moves with the combination).
@@ -284,12 +325,24 @@ private:
     void ProveSections();
     void ProveServiceability();
     void DesignSection();
+    // A point Integrate takes: depth, local coordinate in its element, weight.
+    struct CPoint
+    {
+        double z;
+        double s;
+        double dWeight;
+    };
+    // The four Gauss points of element e's part in [zA, zB]; their number (0 where the part is
+    // empty).
+    int ElementPoints(size_t e, double zA, double zB, CPoint* points) const;
     // f(element, its index, z, local coordinate, weight) at four Gauss points per element part
     // of [zA, zB].
     template <class F> void ForPoints(double zA, double zB, F f) const;
     // Integral of f(e, z, s, w) over [zA, zB] by four Gauss points per element part.
     template <class F> double Integrate(const std::vector<double>& u, double zA, double zB, F f) const;
-    double FirstZero(const CCombinationResult& r) const;
+    // First zero of the deflection below the ground (the node values u begin with w, rotation
+    // of every node); the ground where there is no deflection, the foot where it keeps its sign.
+    double FirstZero(const std::vector<double>& u) const;
     // Solves the loads with reduced bedding and fills the node results; throws CCalcError
     // naming strWhat when there is no equilibrium or the springs do not settle.
     CCombinationResult Reduced(const CLateralPileModel::CLoads& loads, const std::string& strWhat) const;
@@ -338,6 +391,8 @@ private:
     COwnChoice m_choice;
     std::vector<CCut> m_cuts;
     std::map<int, std::vector<double>> m_cutAxial;
-    size_t m_nMaxScreened = kMaxScreened;
+    size_t m_nMaxSolved = kMaxSolved;
     size_t m_nMaxStates = kMaxStates;
+    double m_dMaxWork = kMaxWork;
+    mutable double m_dWork = 0.0;       // spent of m_dMaxWork in this calculation
 };

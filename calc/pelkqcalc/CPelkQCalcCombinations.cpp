@@ -8,17 +8,20 @@
 // needs the most steel (for a given steel the pairs it carries form a convex region), which is
 // kept; the shear case that needs the most stirrups is the best point (V, N) by a measure
 // growing with V and falling with N; the displacements are extremes. The earth support and the
-// soil sections are proven for every combination added up while there are at most
-// MaxScreened(). Beyond, a soil section's action (the sum of |bedding| over the layer) is, where
-// the load cases' reactions in it span a plane, the largest of linear pieces, and the best point
+// soil sections are proven for every combination, their responses added up one action at a time
+// as the combinations are gone through, none of them kept, while that work stays within
+// MaxWork(). Beyond, a soil section's action (the sum of |bedding| over the layer) is, where the
+// load cases' reactions in it span a plane, the largest of linear pieces, and the best point
 // (piece, axial resultant) by the utilisation of each piece holds its governing combination. The
 // earth support's zone ends at the first zero of the deflection: where the load cases deflect
 // the pile below the ground along one shape it is the same for all, and the proof that of a
 // section. The others are proven for those of the extreme deflections at every node, and the
-// document says so. Where
-// the bedding reaches the earth resistance, every combination is solved with reduced bedding
-// while there are at most MaxScreened(); beyond, those chosen from the elastic responses and
-// those of the extreme deflections, moments and shear forces at every node are.
+// document marks them as not shown. A search for a best point that gives up goes through every
+// combination while the work stays within MaxWork(). Where the bedding reaches the earth
+// resistance, every combination is solved with reduced bedding while there are at most
+// MaxSolved(); beyond, those chosen from the elastic responses and those of the extreme
+// deflections, moments and shear forces at every node are, and every proof is marked as not
+// shown.
 #include "CPelkQCalc.h"
 
 #include <algorithm>
@@ -149,38 +152,61 @@ bool Span(const std::vector<std::vector<double>>& vectors, size_t nMax, std::vec
 
 } // namespace
 
-const size_t CPelkQCalc::kMaxScreened = 4096;
+const size_t CPelkQCalc::kMaxSolved = 16384;
 const size_t CPelkQCalc::kMaxStates = 20000;
+const double CPelkQCalc::kMaxWork = 2.0e9;
 
-void CPelkQCalc::LimitChoice(size_t nMaxScreened, size_t nMaxStates)
+void CPelkQCalc::LimitChoice(size_t nMaxSolved, size_t nMaxStates, double dMaxWork)
 {
-    m_nMaxScreened = nMaxScreened;
+    m_nMaxSolved = nMaxSolved;
     m_nMaxStates = nMaxStates;
+    m_dMaxWork = dMaxWork;
 }
 
-bool CPelkQCalc::BestOf(const CCombinationEnvelope& envelope, const std::vector<CChoice>* pAll, const std::vector<double>& x,
-                        const std::vector<double>& y, const CCombinationEnvelope::Better& better, CChoice& best) const
+bool CPelkQCalc::Afford(const CCombinationEnvelope& envelope, size_t nLength) const
 {
-    if (envelope.Best(x, y, better, m_nMaxStates, best))
-        return true;
-    if (!pAll)
+    // A combination costs about as much as adding up so many values besides its own.
+    const size_t kOwnCost = 16;
+    const double dWork = envelope.Count() * static_cast<double>(nLength + kOwnCost);
+    if (m_dWork + dWork > m_dMaxWork)
         return false;
-    // In the generator's order: of equal points the first.
-    double dX = 0.0;
-    double dY = 0.0;
-    for (size_t k = 0; k < pAll->size(); ++k) {
-        const double dx = envelope.Value((*pAll)[k], x);
-        const double dy = envelope.Value((*pAll)[k], y);
-        if (k == 0 || better(dx, dy, dX, dY)) {
-            best = (*pAll)[k];
-            dX = dx;
-            dY = dy;
-        }
-    }
+    m_dWork += dWork;
     return true;
 }
 
-CPelkQCalc::EBedding CPelkQCalc::Bedding(const CCombinationEnvelope& envelope, const std::vector<CChoice>* pAll) const
+bool CPelkQCalc::BestOfAll(const CCombinationEnvelope& envelope, const std::vector<CBestPoint>& points, std::vector<CChoice>& best) const
+{
+    best.resize(points.size());
+    if (points.empty())
+        return true;
+    if (!Afford(envelope, 2 * points.size()))
+        return false;
+    // In the generator's order: of equal points the first.
+    std::vector<std::vector<double>> effects(m_loadCases.size());
+    for (size_t j = 0; j < effects.size(); ++j) {
+        for (const CBestPoint& p : points) {
+            effects[j].push_back(p.x[j]);
+            effects[j].push_back(p.y[j]);
+        }
+    }
+    std::vector<std::pair<double, double>> found(points.size());
+    bool bFirst = true;
+    envelope.Stream(effects, [&](const CChoice& c, const std::vector<double>& sum) {
+        for (size_t k = 0; k < points.size(); ++k) {
+            const double dx = sum[2 * k];
+            const double dy = sum[2 * k + 1];
+            if (bFirst || points[k].better(dx, dy, found[k].first, found[k].second)) {
+                best[k] = c;
+                found[k] = { dx, dy };
+            }
+        }
+        bFirst = false;
+        return true;
+    });
+    return true;
+}
+
+CPelkQCalc::EBedding CPelkQCalc::Bedding(const CCombinationEnvelope& envelope) const
 {
     // A combination that pulls the pile up has the cap of the earth resistance under tension.
     std::vector<double> axial;
@@ -194,7 +220,9 @@ CPelkQCalc::EBedding CPelkQCalc::Bedding(const CCombinationEnvelope& envelope, c
     for (int nLoadCase : m_loadCases)
         reactions.push_back(m_pModel->GaussReactions(m_cases.at(nLoadCase).u));
     std::vector<double> values(m_loadCases.size());
-    bool bUndecided = false;
+    // The points between the caps whose search gave up, each with the cap of its class.
+    std::vector<CBestPoint> open;
+    std::vector<size_t> gauss;
     for (size_t g = 0; g < pushed.size(); ++g) {
         bool bAny = false;
         for (size_t j = 0; j < values.size(); ++j) {
@@ -215,21 +243,30 @@ CPelkQCalc::EBedding CPelkQCalc::Bedding(const CCombinationEnvelope& envelope, c
             // Between the caps: the combination that exceeds its own cap most, by the reaction
             // and the axial resultant, where smaller values of y give the lower cap.
             const bool bPulledLower = pulled[g] <= pushed[g];
-            const std::vector<double> y = bPulledLower ? axial : Negated(axial);
-            auto Cap = [&](double dy) { return (bPulledLower ? dy < 0.0 : dy > 0.0) ? pulled[g] : pushed[g]; };
-            const CCombinationEnvelope::Better better = [&](double x1, double y1, double x2, double y2) {
-                return x1 - Cap(y1) > x2 - Cap(y2);
-            };
+            const double dPushed = pushed[g];
+            const double dPulled = pulled[g];
+            auto Cap = [=](double dy) { return (bPulledLower ? dy < 0.0 : dy > 0.0) ? dPulled : dPushed; };
+            CBestPoint p{ v, bPulledLower ? axial : Negated(axial),
+                          [=](double x1, double y1, double x2, double y2) { return x1 - Cap(y1) > x2 - Cap(y2); } };
+            // Also where the search gives up, its combination is one of them.
             CChoice c;
-            if (!BestOf(envelope, pAll, v, y, better, c)) {
-                bUndecided = true;
-                continue;
-            }
-            if (envelope.Value(c, v) > (PullsUp(envelope.FactorsOf(c)) ? pulled[g] : pushed[g]))
+            const bool bFound = envelope.Best(p.x, p.y, p.better, m_nMaxStates, c);
+            if (envelope.Value(c, v) > (PullsUp(envelope.FactorsOf(c)) ? dPulled : dPushed))
                 return Plastic;
+            if (!bFound) {
+                open.push_back(std::move(p));
+                gauss.push_back(g);
+            }
         }
     }
-    return bUndecided ? Undecided : Elastic;
+    std::vector<CChoice> best;
+    if (!BestOfAll(envelope, open, best))
+        return Undecided;
+    for (size_t k = 0; k < open.size(); ++k) {
+        if (envelope.Value(best[k], open[k].x) > (PullsUp(envelope.FactorsOf(best[k])) ? pulled[gauss[k]] : pushed[gauss[k]]))
+            return Plastic;
+    }
+    return Elastic;
 }
 
 bool CPelkQCalc::ChooseEarthSupport(const CCombinationEnvelope& envelope, std::vector<CChoice>& chosen) const
@@ -247,14 +284,11 @@ bool CPelkQCalc::ChooseEarthSupport(const CCombinationEnvelope& envelope, std::v
     std::vector<std::vector<double>> coords;
     if (!Span(below, 1, axes, coords))
         return false;
-    CCombinationResult shape;
-    shape.u.assign(2 * static_cast<size_t>(g), 0.0);
+    std::vector<double> shape(2 * static_cast<size_t>(g), 0.0);
     if (!axes.empty())
-        shape.u.insert(shape.u.end(), axes[0].begin(), axes[0].end());
+        shape.insert(shape.end(), axes[0].begin(), axes[0].end());
     else
-        shape.u.resize(2 * static_cast<size_t>(m_pModel->NodeCount()), 0.0);
-    for (size_t i = 0; 2 * i < shape.u.size(); ++i)
-        shape.w.push_back(shape.u[2 * i]);
+        shape.resize(2 * static_cast<size_t>(m_pModel->NodeCount()), 0.0);
     CSection zone;
     zone.dTop = m_input.dGround;
     zone.dBottom = FirstZero(shape);
@@ -364,14 +398,14 @@ bool CPelkQCalc::ChooseSection(const CCombinationEnvelope& envelope, const CSect
         if (Exceeds(dIncumbent, bound.first))
             break;
         CChoice c;
-        bShown = BestOf(envelope, nullptr, pieces[bound.second], y, better, c) && bShown;
+        bShown = envelope.Best(pieces[bound.second], y, better, m_nMaxStates, c) && bShown;
         chosen.push_back(c);
         dIncumbent = std::max(dIncumbent, Util(envelope.Value(c, pieces[bound.second]), envelope.Value(c, y)));
     }
     return bShown;
 }
 
-std::vector<CChoice> CPelkQCalc::ChooseDesign(const CCombinationEnvelope& envelope, bool bPerSection, const std::vector<CChoice>* pAll)
+std::vector<CChoice> CPelkQCalc::ChooseDesign(const CCombinationEnvelope& envelope, bool bPerSection)
 {
     const CNodeValues v = NodeValues(*this, m_loadCases);
     const CCircularSection section(m_input.dDiameter, BarAxis(), m_input.dFck, m_input.dFyk);
@@ -459,16 +493,31 @@ std::vector<CChoice> CPelkQCalc::ChooseDesign(const CCombinationEnvelope& envelo
     const CCombinationEnvelope::Better better = [&](double x1, double y1, double x2, double y2) {
         return shear.Governs(x1, y1, x2, y2);
     };
-    std::vector<std::pair<std::pair<double, double>, CChoice>> cases;
+    std::vector<CBestPoint> points;
     for (size_t i = 0; i < v.V.size(); ++i) {
-        for (int nSign : { 1, -1 }) {
-            const std::vector<double> x = nSign > 0 ? v.V[i] : Negated(v.V[i]);
-            CChoice c;
-            if (!BestOf(envelope, pAll, x, v.N[i], better, c))
-                m_choice.bShearNotShown = true;
-            cases.push_back({ { envelope.Value(c, x), envelope.Value(c, v.N[i]) }, c });
+        for (int nSign : { 1, -1 })
+            points.push_back(CBestPoint{ nSign > 0 ? v.V[i] : Negated(v.V[i]), v.N[i], better });
+    }
+    // Where a search gives up, every combination while the work left reaches.
+    std::vector<CChoice> best(points.size());
+    std::vector<CBestPoint> open;
+    std::vector<size_t> openAt;
+    for (size_t k = 0; k < points.size(); ++k) {
+        if (!envelope.Best(points[k].x, points[k].y, better, m_nMaxStates, best[k])) {
+            open.push_back(points[k]);
+            openAt.push_back(k);
         }
     }
+    std::vector<CChoice> searched;
+    if (BestOfAll(envelope, open, searched)) {
+        for (size_t n = 0; n < open.size(); ++n)
+            best[openAt[n]] = searched[n];
+    } else {
+        m_choice.bShearNotShown = true;
+    }
+    std::vector<std::pair<std::pair<double, double>, CChoice>> cases;
+    for (size_t k = 0; k < points.size(); ++k)
+        cases.push_back({ { envelope.Value(best[k], points[k].x), envelope.Value(best[k], points[k].y) }, best[k] });
     size_t nBest = 0;
     for (size_t k = 1; k < cases.size(); ++k) {
         if (better(cases[k].first.first, cases[k].first.second, cases[nBest].first.first, cases[nBest].first.second))
@@ -485,16 +534,14 @@ std::vector<CChoice> CPelkQCalc::ChooseDesign(const CCombinationEnvelope& envelo
 
 std::vector<CChoice> CPelkQCalc::Choose(const CCombinationEnvelope& envelope, bool bUltimate)
 {
-    const std::vector<CChoice> all = envelope.All(m_nMaxScreened);
-    const bool bFew = all.size() <= m_nMaxScreened;
-    const std::vector<CChoice>* pAll = bFew ? &all : nullptr;
-    const EBedding bedding = Bedding(envelope, pAll);
+    const EBedding bedding = Bedding(envelope);
     const bool bElastic = bedding == Elastic;
-    // With reduced bedding the responses do not add up: every combination is followed.
-    if (!bElastic && bFew)
-        return Screen(envelope, all, bUltimate, true, true);
+    // With reduced bedding the responses do not add up: every combination is solved.
     if (!bElastic) {
-        m_choice.bByElasticResponses = true;
+        const std::vector<CChoice> all = envelope.All(m_nMaxSolved);
+        if (all.size() <= m_nMaxSolved)
+            return Screen(envelope, all, bUltimate, true, true);
+        (bUltimate ? m_choice.bByElasticResponses : m_choice.bServiceByElasticResponses) = true;
         m_choice.bElasticNotShown = m_choice.bElasticNotShown || bedding == Undecided;
     }
 
@@ -511,23 +558,129 @@ std::vector<CChoice> CPelkQCalc::Choose(const CCombinationEnvelope& envelope, bo
         chosen.insert(chosen.end(), pool.begin(), pool.end());
         return Screen(envelope, chosen, false, true, true);
     }
-    chosen = ChooseDesign(envelope, !bElastic, pAll);
+    chosen = ChooseDesign(envelope, !bElastic);
     if (bElastic) {
-        if (!bFew) {
-            m_choice.bEarthByExtremes = !ChooseEarthSupport(envelope, pool);
-            const std::vector<CSection> ranges = SoilSections();
-            for (size_t i = 0; i < ranges.size(); ++i) {
-                if (!ChooseSection(envelope, ranges[i], pool))
-                    m_choice.sectionsByExtremes.push_back(static_cast<int>(i));
-            }
+        if (StreamSoil(envelope, chosen))
+            return chosen;
+        m_choice.bEarthByExtremes = !ChooseEarthSupport(envelope, pool);
+        const std::vector<CSection> ranges = SoilSections();
+        for (size_t i = 0; i < ranges.size(); ++i) {
+            if (!ChooseSection(envelope, ranges[i], pool))
+                m_choice.sectionsByExtremes.push_back(static_cast<int>(i));
         }
-        const std::vector<CChoice> soil = Screen(envelope, bFew ? all : pool, true, false, false);
+        const std::vector<CChoice> soil = Screen(envelope, pool, true, false, false);
         chosen.insert(chosen.end(), soil.begin(), soil.end());
         return chosen;
     }
     Extremes(envelope, v.M, true, pool);
     chosen.insert(chosen.end(), pool.begin(), pool.end());
     return Screen(envelope, chosen, true, true, true);
+}
+
+bool CPelkQCalc::StreamSoil(const CCombinationEnvelope& envelope, std::vector<CChoice>& chosen) const
+{
+    // Per load case the node values and the elastic line reactions at the Gauss points (4 per
+    // element, as Integrate takes a whole element), then the axial resultant.
+    const std::vector<CLateralPileModel::CElement>& elements = m_pModel->Elements();
+    const size_t nElem = elements.size();
+    const size_t nU = 2 * static_cast<size_t>(m_pModel->NodeCount());
+    const size_t nAxial = nU + 4 * nElem;
+    if (!Afford(envelope, nAxial + 1))
+        return false;
+    std::vector<std::vector<double>> effects;
+    for (int nLoadCase : m_loadCases) {
+        std::vector<double> e = m_cases.at(nLoadCase).u;
+        std::vector<double> p = m_pModel->GaussReactions(e);
+        e.insert(e.end(), p.begin(), p.end());
+        e.push_back(m_caseLoads.at(nLoadCase).dAxial);
+        effects.push_back(std::move(e));
+    }
+    // A whole element's points: their weights, and per class the caps of the reactions and the
+    // earth resistance e_ph,k b they integrate.
+    std::vector<double> weights(4 * nElem, 0.0);
+    std::vector<double> caps[2] = { std::vector<double>(4 * nElem, 0.0), std::vector<double>(4 * nElem, 0.0) };
+    std::vector<double> resistance[2] = { std::vector<double>(4 * nElem, 0.0), std::vector<double>(4 * nElem, 0.0) };
+    for (size_t e = 0; e < nElem; ++e) {
+        CPoint points[4];
+        const int nPoints = ElementPoints(e, elements[e].z1, elements[e].z2, points);
+        for (int g = 0; g < nPoints; ++g) {
+            const size_t q = 4 * e + g;
+            weights[q] = points[g].dWeight;
+            for (int t = 0; t < 2; ++t) {
+                const double dLimit = m_pSoil->ReactionLimit(elements[e].nLayer, points[g].z, t == 1);
+                caps[t][q] = std::max(0.0, dLimit);
+                resistance[t][q] = points[g].dWeight * dLimit;
+            }
+        }
+    }
+    // Over [zA, zB], at the points Integrate takes: the sum of f(reaction, weight), and of the
+    // earth resistance of the class into pResistance. Whole elements from the values added up,
+    // parts of elements anew.
+    auto Over = [&](const std::vector<double>& sum, double zA, double zB, bool bTension, double* pResistance, auto f) {
+        double dSum = 0.0;
+        const int t = bTension ? 1 : 0;
+        for (size_t e = 0; e < nElem; ++e) {
+            const CLateralPileModel::CElement& el = elements[e];
+            if (el.z2 <= zA || el.z1 >= zB)
+                continue;
+            if (zA <= el.z1 && el.z2 <= zB) {
+                for (size_t q = 4 * e; q < 4 * e + 4; ++q) {
+                    dSum += f(std::max(-caps[t][q], std::min(caps[t][q], sum[nU + q])), weights[q]);
+                    if (pResistance)
+                        *pResistance += resistance[t][q];
+                }
+                continue;
+            }
+            CPoint points[4];
+            const int nPoints = ElementPoints(e, zA, zB, points);
+            for (int g = 0; g < nPoints; ++g) {
+                const double w = m_pModel->Deflection(sum, static_cast<int>(e), points[g].s);
+                dSum += f(m_pModel->Reaction(el, points[g].z, points[g].s, w, bTension), points[g].dWeight);
+                if (pResistance)
+                    *pResistance += points[g].dWeight * m_pSoil->ReactionLimit(el.nLayer, points[g].z, bTension);
+            }
+        }
+        return dSum;
+    };
+    CCombination comb;
+    comb.bUltimate = true;
+    const double dGamma = GammaRe(comb);
+    const std::vector<CSection> ranges = SoilSections();
+    std::vector<double> sectionResistance[2];
+    for (int t = 0; t < 2; ++t) {
+        for (const CSection& s : ranges)
+            sectionResistance[t].push_back(EarthResistance(s.dTop, s.dBottom, t == 1));
+    }
+    // Winners: the earth support, then the sections.
+    std::vector<double> largest(ranges.size() + 1, 0.0);
+    std::vector<CChoice> winners(ranges.size() + 1);
+    bool bFirst = true;
+    auto Take = [&](size_t n, double dUtil, const CChoice& c) {
+        if (bFirst || Exceeds(dUtil, largest[n])) {
+            largest[n] = dUtil;
+            winners[n] = c;
+        }
+    };
+    // An axial resultant within round-off of none: its class as the proofs take it.
+    double dAxialScale = 0.0;
+    for (const std::vector<double>& e : effects)
+        dAxialScale += 1.5 * std::fabs(e[nAxial]);
+    envelope.Stream(effects, [&](const CChoice& c, const std::vector<double>& sum) {
+        const bool bTension = std::fabs(sum[nAxial]) > 1e-9 * dAxialScale ? sum[nAxial] < 0.0 : PullsUp(envelope.FactorsOf(c));
+        const double dZero = FirstZero(sum);
+        double dEphk = 0.0;
+        const double dBedding = Over(sum, m_input.dGround, dZero, bTension, &dEphk, [](double p, double w) { return w * p; });
+        Take(0, Utilisation(std::fabs(dBedding), dEphk / dGamma), c);
+        for (size_t i = 0; i < ranges.size(); ++i) {
+            const double dSigma = Over(sum, ranges[i].dTop, ranges[i].dBottom, bTension, nullptr,
+                                       [](double p, double w) { return w * std::fabs(p); });
+            Take(i + 1, Utilisation(dSigma * dGamma, sectionResistance[bTension ? 1 : 0][i]), c);
+        }
+        bFirst = false;
+        return true;
+    });
+    chosen.insert(chosen.end(), winners.begin(), winners.end());
+    return true;
 }
 
 std::vector<CChoice> CPelkQCalc::Screen(const CCombinationEnvelope& envelope, std::vector<CChoice> candidates, bool bUltimate,

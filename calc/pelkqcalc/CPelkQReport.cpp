@@ -50,6 +50,10 @@ const char* const kAbove = " oben";
 const char* const kTensionRule = ": Zug im Pfahl, der Pfahl bewegt sich nach oben. Die Wandreibung stützt den "
                                  "Erdwiderstand dort nicht: delta_p = 0 bzw. der eingegebene negative Wert.";
 const char* const kTensionNote = " - Zug im Pfahl: Erdwiderstand ohne stützende Wandreibung";
+// A proof whose governing combination is not shown.
+const char* const kNotShown = "nicht nachgewiesen";
+const char* const kNotShownVerdict = "Nicht nachgewiesen: dass keine andere der programmseitigen Lastkombinationen maßgebend "
+                                     "wäre, ist nicht gezeigt (siehe Zusammenfassung der Ergebnisse).";
 
 } // namespace
 
@@ -86,6 +90,23 @@ void CPelkQReport::Write(CRtfDocument& doc, const CRtfFiles& files) const
         WriteDesign(doc);
     if (in.Switch("system") || in.Switch("bws") || in.Switch("mqv"))
         WriteDiagrams(doc);
+}
+
+std::string CPelkQReport::Proof(const std::string& strName, bool bShown)
+{
+    return E(bShown ? strName : strName + ": " + kNotShown);
+}
+
+std::string CPelkQReport::AtLeast(bool bShown)
+{
+    // Not shown, a largest value is that of the combinations followed: the true one may be
+    // larger. (Not so the stirrups or the ratio of the bars, which follow the bars chosen.)
+    return bShown ? std::string() : G("\\'b3") + " ";
+}
+
+std::string CPelkQReport::Eta(double dUtil, bool bShown)
+{
+    return AtLeast(bShown) + N(dUtil);
 }
 
 std::string CPelkQReport::CombinationName(int nResult) const
@@ -227,44 +248,49 @@ void CPelkQReport::WriteSummary(CRtfDocument& doc) const
     doc.BeginTable({ 5.2, 3.4, 3.4, 1.8, 2.4 }, "lrrrl");
     doc.HeaderRow({ "Nachweis", "Einwirkung", "Widerstand", G("h"), "LK" });
     bool bOk = true;
+    const CPelkQCalc::COwnChoice& choice = m_calc.OwnChoice();
     auto Nr = [&](int nResult) { return nResult >= 0 ? std::to_string(m_calc.Results()[nResult].pComb->nNr) : std::string("-"); };
     if (eb.nResult >= 0) {
-        doc.Row({ E("Erdwiderlager"), "B" + Sub("h,d") + " = " + N(eb.dBhd) + " kN", "E" + Sub("ph,d") + " = " + N(eb.dEphd) + " kN",
-                  N(eb.dUtil), Nr(eb.nResult) });
+        doc.Row({ Proof("Erdwiderlager", choice.EarthShown()), "B" + Sub("h,d") + " = " + N(eb.dBhd) + " kN",
+                  "E" + Sub("ph,d") + " = " + N(eb.dEphd) + " kN", Eta(eb.dUtil, choice.EarthShown()), Nr(eb.nResult) });
         bOk = bOk && eb.dUtil <= 1.0 + 1e-9;
     }
     for (size_t i = 0; i < m_calc.Sections().size(); ++i) {
         const CPelkQCalc::CSection& s = m_calc.Sections()[i];
+        const bool bShown = choice.SectionShown(static_cast<int>(i));
         // Action and resistance on the same basis: the resistance's design value, its partial
         // factor named, so that the two values give the utilisation beside them.
         const std::string strResistance = s.dGammaRe > 0.0
             ? G("S") + "e" + Sub("ph,k") + "b" + G("D") + "z/" + G("g") + Sub("R,e") + " = " + N(s.dEphk / s.dGammaRe) + " kN"
             : G("S") + "e" + Sub("ph,k") + "b" + G("D") + "z = " + N(s.dEphk) + " kN";
-        doc.Row({ E("Abschnitt " + std::to_string(i + 1) + " (" + N(s.dTop) + " - " + N(s.dBottom) + " m)"),
-                  G("S") + "|" + G("s") + "|D" + G("D") + "z = " + N(s.dSigma) + " kN", strResistance, N(s.dUtil), Nr(s.nResult) });
+        doc.Row({ Proof("Abschnitt " + std::to_string(i + 1) + " (" + N(s.dTop) + " - " + N(s.dBottom) + " m)", bShown),
+                  G("S") + "|" + G("s") + "|D" + G("D") + "z = " + N(s.dSigma) + " kN", strResistance, Eta(s.dUtil, bShown),
+                  Nr(s.nResult) });
         bOk = bOk && s.dUtil <= 1.0 + 1e-9;
     }
     if (sv.bDone && sv.nResult >= 0) {
-        doc.Row({ E("Kopfverschiebung"), "v = " + N(sv.dMaxV) + " cm", "v" + Sub("zul") + " = " + N(sv.dAllowed) + " cm",
-                  N(sv.dUtil), Nr(sv.nResult) });
+        doc.Row({ Proof("Kopfverschiebung", choice.ServiceShown()), "v = " + N(sv.dMaxV) + " cm",
+                  "v" + Sub("zul") + " = " + N(sv.dAllowed) + " cm", Eta(sv.dUtil, choice.ServiceShown()), Nr(sv.nResult) });
         bOk = bOk && (sv.dAllowed <= 0.0 || sv.dUtil <= 1.0 + 1e-9);
     }
     if (de.nResultM >= 0) {
-        doc.Row({ E("Biegung mit Längskraft"), "M" + Sub("Ed") + " = " + N(de.dMd) + " kNm", "A" + Sub("s,gew") + " = " + N(de.dAsGew) + E(" cm²"),
+        doc.Row({ Proof("Biegung mit Längskraft", choice.DesignShown()), "M" + Sub("Ed") + " = " + N(de.dMd) + " kNm",
+                  "A" + Sub("s,gew") + " = " + N(de.dAsGew) + E(" cm²"),
                   de.bOk ? N(std::max(de.dAs, de.dAsMin) / de.dAsGew) : N(kNoDesign), Nr(de.nResultM) });
         bOk = bOk && de.bOk;
         // The shear reinforcement and the strut each with the case that governs it, as the
         // results tree shows them.
+        const bool bShear = choice.DesignShown() && choice.StirrupsShown();
         if (de.dAsw > 0.0)
-            doc.Row({ E("Querkraft (Bewehrung)"), "V" + Sub("Ed") + " = " + N(de.dVed) + " kN",
+            doc.Row({ Proof("Querkraft (Bewehrung)", bShear), "V" + Sub("Ed") + " = " + N(de.dVed) + " kN",
                       "a" + Sub("sw,erf") + " = " + N(de.dAsw) + E(" cm²/m"), "-", Nr(de.nResultV) });
         else
-            doc.Row({ E("Querkraft (Bewehrung)"), "V" + Sub("Ed") + " = " + N(de.dVed) + " kN",
-                      "V" + Sub("Rd,ct") + " = " + N(de.dVrdct) + " kN", N(de.dVrdct > 0.0 ? de.dVed / de.dVrdct : 0.0),
-                      Nr(de.nResultV) });
-        doc.Row({ E("Querkraft (Druckstrebe)"), "V" + Sub("Ed,max") + " = " + N(de.dVedMax) + " kN",
+            doc.Row({ Proof("Querkraft (Bewehrung)", bShear), "V" + Sub("Ed") + " = " + N(de.dVed) + " kN",
+                      "V" + Sub("Rd,ct") + " = " + N(de.dVrdct) + " kN",
+                      Eta(de.dVrdct > 0.0 ? de.dVed / de.dVrdct : 0.0, bShear), Nr(de.nResultV) });
+        doc.Row({ Proof("Querkraft (Druckstrebe)", bShear), "V" + Sub("Ed,max") + " = " + N(de.dVedMax) + " kN",
                   "V" + Sub("Rd,max") + " = " + N(de.dVrdmax) + " kN",
-                  N(de.dVrdmax > 0.0 ? de.dVedMax / de.dVrdmax : 0.0), Nr(de.nResultVmax) });
+                  Eta(de.dVrdmax > 0.0 ? de.dVedMax / de.dVrdmax : 0.0, bShear), Nr(de.nResultVmax) });
         bOk = bOk && de.dVedMax <= de.dVrdmax + 1e-9;
     }
     doc.EndTable();
@@ -299,7 +325,7 @@ void CPelkQReport::WriteSummary(CRtfDocument& doc) const
                   " kNm; größte Querkraft (GZT): " + N(dMaxV) + " kN.");
     WriteOwnChoice(doc);
     doc.Paragraph(kReducedSummary);
-    WriteOverall(doc, bOk);
+    WriteOverall(doc, bOk, m_calc.ProofsNotShown());
 }
 
 void CPelkQReport::WriteInternalForces(CRtfDocument& doc) const
@@ -330,18 +356,22 @@ void CPelkQReport::WriteInternalForces(CRtfDocument& doc) const
 void CPelkQReport::WriteOwnChoice(CRtfDocument& doc) const
 {
     const CPelkQCalc::COwnChoice& choice = m_calc.OwnChoice();
-    const std::string strMany = std::to_string(m_calc.MaxScreened());
+    const std::string strMany = std::to_string(m_calc.MaxSolved());
     const char* const kNotShown = "; dass keine andere maßgebend wäre, ist nicht gezeigt.";
-    if (choice.bByElasticResponses) {
+    if (choice.bByElasticResponses || choice.bServiceByElasticResponses) {
+        const std::string strWhich = !choice.bServiceByElasticResponses ? "die Nachweise im Grenzzustand der Tragfähigkeit"
+                                     : !choice.bByElasticResponses     ? "die Kopfverschiebung"
+                                                                       : "alle Nachweise";
         doc.Paragraph(std::string(choice.bElasticNotShown ? "Dass die Bettung in keiner Lastkombination den Erdwiderstand erreicht, ist "
                                                             "nicht gezeigt"
                                                           : "Die Bettung erreicht den Erdwiderstand") +
                       ", und das Programm bildet mehr als " + strMany +
-                      " Lastkombinationen: nachgewiesen sind mit reduzierter Bettung die nach den elastischen Schnittgrößen "
-                      "maßgebenden und die mit den größten und kleinsten Verschiebungen, Momenten und Querkräften an jeder "
-                      "Stelle" + kNotShown);
-        return;
+                      " Lastkombinationen einer Art (so viele rechnet es mit reduzierter Bettung einzeln): für " + strWhich +
+                      " sind mit reduzierter Bettung die nach den elastischen Schnittgrößen maßgebenden und die mit den "
+                      "größten und kleinsten Verschiebungen, Momenten und Querkräften an jeder Stelle nachgewiesen" + kNotShown);
     }
+    if (choice.bByElasticResponses)
+        return;
     std::string strSoil;
     if (choice.bEarthByExtremes)
         strSoil = "das Erdwiderlager (es reicht bis zum ersten Nullpunkt der Biegelinie, der mit der Lastkombination wandert)";
@@ -351,12 +381,13 @@ void CPelkQReport::WriteOwnChoice(CRtfDocument& doc) const
     if (!strSections.empty())
         strSoil += (strSoil.empty() ? "" : " und ") + std::string(choice.sectionsByExtremes.size() > 1 ? "die Abschnitte " : "den Abschnitt ") +
                    strSections + " (Lasten unterhalb ihrer Oberkante)";
+    const std::string strTooMany = "Das Programm bildet mehr programmseitige Lastkombinationen, als es in einer Berechnung "
+                                   "einzeln durchgeht";
     if (!strSoil.empty())
-        doc.Paragraph("Von mehr als " + strMany + " programmseitigen Lastkombinationen sind für " + strSoil +
-                      " die mit den größten und kleinsten Verschiebungen an jeder Stelle nachgewiesen" + kNotShown);
+        doc.Paragraph(strTooMany + ": für " + strSoil + " sind die mit den größten und kleinsten Verschiebungen an jeder Stelle nachgewiesen" +
+                      kNotShown);
     if (choice.bShearNotShown)
-        doc.Paragraph("Die Suche nach der für die Querkraft maßgebenden unter mehr als " + strMany +
-                      " programmseitigen Lastkombinationen ist nach " + std::to_string(m_calc.MaxStates()) +
+        doc.Paragraph(strTooMany + ", und die Suche nach der für die Querkraft maßgebenden ist nach " + std::to_string(m_calc.MaxStates()) +
                       " Teilkombinationen abgebrochen: nachgewiesen ist die Lastkombination der besten Ecke der Hülle aus V_Ed und N_Ed" +
                       kNotShown);
 }
@@ -478,11 +509,14 @@ void CPelkQReport::WriteEarthSupport(CRtfDocument& doc) const
     doc.Row({ E("Erdwiderstand E") + Sub("ph,k"), N(eb.dEphk) + " kN" });
     doc.Row({ E("Teilsicherheitsbeiwert ") + G("g") + Sub("R,e"), N(eb.dGammaRe) });
     doc.Row({ E("Bemessungswert E") + Sub("ph,d"), N(eb.dEphd) + " kN" });
-    doc.Row({ E("Ausnutzung ") + G("h") + " = B" + Sub("h,d") + " / E" + Sub("ph,d"), N(eb.dUtil) });
+    doc.Row({ E("Ausnutzung ") + G("h") + " = B" + Sub("h,d") + " / E" + Sub("ph,d"), Eta(eb.dUtil, m_calc.OwnChoice().EarthShown()) });
     doc.EndTable();
     if (eb.dEphd <= 0.0 && eb.dBhd > 0.0)
         doc.Warning(kNoResistance);
-    doc.ParagraphRtf(Verdict(eb.dUtil));
+    if (m_calc.OwnChoice().EarthShown())
+        doc.ParagraphRtf(Verdict(eb.dUtil));
+    else
+        doc.Warning(kNotShownVerdict);
 
     if (m_calc.Sections().empty())
         return;
@@ -495,9 +529,14 @@ void CPelkQReport::WriteEarthSupport(CRtfDocument& doc) const
         const CPelkQCalc::CSection& s = m_calc.Sections()[i];
         const CPelkQInput::CLayer& l = in.layers[s.nLayer];
         doc.Row({ std::to_string(i + 1), E(l.strKurz.empty() ? l.strBez : l.strKurz), N(s.dTop), N(s.dBottom), N(s.dSigma), N(s.dEphk),
-                  N(s.dGammaRe), N(s.dUtil), std::to_string(m_calc.Results()[s.nResult].pComb->nNr) });
+                  N(s.dGammaRe), Eta(s.dUtil, m_calc.OwnChoice().SectionShown(static_cast<int>(i))),
+                  std::to_string(m_calc.Results()[s.nResult].pComb->nNr) });
     }
     doc.EndTable();
+    for (size_t i = 0; i < m_calc.Sections().size(); ++i) {
+        if (!m_calc.OwnChoice().SectionShown(static_cast<int>(i)))
+            doc.Warning("Abschnitt " + std::to_string(i + 1) + ": " + kNotShownVerdict);
+    }
     doc.ParagraphRtf(G("h") + " = " + G("S") + "|" + G("s") + "|D" + G("D") + "z " + E("·") + " " + G("g") + Sub("R,e") + " / " +
                      G("S") + "e" + Sub("ph,k") + "b" + G("D") + "z");
 }
@@ -512,9 +551,11 @@ void CPelkQReport::WriteServiceability(CRtfDocument& doc) const
     doc.Row({ E("maßgebende Lastkombination"), E(CombinationName(sv.nResult)) });
     doc.Row({ E("Kopfverschiebung v"), N(sv.dMaxV, 3) + " cm" });
     doc.Row({ E("zulässige Kopfverschiebung v") + Sub("zul"), N(sv.dAllowed, 3) + " cm" });
-    doc.Row({ E("Ausnutzung ") + G("h"), N(sv.dUtil) });
+    doc.Row({ E("Ausnutzung ") + G("h"), Eta(sv.dUtil, m_calc.OwnChoice().ServiceShown()) });
     doc.EndTable();
-    if (sv.dAllowed > 0.0)
+    if (!m_calc.OwnChoice().ServiceShown())
+        doc.Warning(kNotShownVerdict);
+    else if (sv.dAllowed > 0.0)
         doc.ParagraphRtf(Verdict(sv.dUtil));
     else
         doc.Paragraph("Keine zulässige Kopfverschiebung vorgegeben.");
@@ -550,10 +591,12 @@ void CPelkQReport::WriteDesign(CRtfDocument& doc) const
     doc.Row({ E("Stelle z"), N(de.dDepthM) + " m" + (de.bAboveLoad ? kAbove : "") });
     doc.Row({ "M" + Sub("Ed"), N(de.dMd) + " kNm" });
     doc.Row({ "N" + Sub("Ed") + E(" (Druck positiv)"), N(de.dNd) + " kN" });
-    doc.Row({ "A" + Sub("s,erf"), N(de.dAs) + E(" cm²") });
+    doc.Row({ "A" + Sub("s,erf"), AtLeast(m_calc.OwnChoice().DesignShown()) + N(de.dAs) + E(" cm²") });
     doc.Row({ "A" + Sub("s,min") + E(" (Bohrpfahl, nach A") + Sub("c") + ")", N(de.dAsMin) + E(" cm²") });
     doc.Row({ E("gewählt ") + std::to_string(de.nBars) + E(" Ø 20"), N(de.dAsGew) + E(" cm²") });
     doc.EndTable();
+    if (!m_calc.OwnChoice().DesignShown())
+        doc.Warning(kNotShownVerdict);
     if (!de.bOk)
         doc.Warning("Der Querschnitt reicht auch mit " + N(CCircularSection::kMaxRatio * 100.0, 0) +
                     " % Bewehrung nicht aus: der Pfahldurchmesser ist zu vergrößern.");
@@ -592,6 +635,8 @@ void CPelkQReport::WriteDesign(CRtfDocument& doc) const
                   " / 1.5 = " + N(st.dFcd) + " MN/m² nach " + st.pszSource + ".");
     if (in.nNorm == kCodeSia)
         doc.Paragraph(kSiaShear);
+    if (!m_calc.OwnChoice().DesignShown() || !m_calc.OwnChoice().StirrupsShown())
+        doc.Warning(kNotShownVerdict);
     if (de.dVedMax > de.dVrdmax)
         doc.Warning("Die Druckstrebentragfähigkeit ist überschritten: der Querschnitt ist zu vergrößern.");
     else if (de.dAsw <= 0.0)

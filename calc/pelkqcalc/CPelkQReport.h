@@ -33,6 +33,12 @@ private:
     // Where the program's own combinations are not shown to govern a proof.
     void WriteOwnChoice(CRtfDocument& doc) const;
     std::string CombinationName(int nResult) const;     // "LK 3 (GZT ...)"
+    // A proof's name in the summary, and its utilisation: where its governing combination is
+    // not shown, marked so, and a utilisation that is a largest value as what it is at least.
+    static std::string Proof(const std::string& strName, bool bShown);
+    static std::string Eta(double dUtil, bool bShown);
+    // "≥ " before a largest value whose governing combination is not shown.
+    static std::string AtLeast(bool bShown);
     // Whether a layer's earth resistance under axial tension differs (it has wall friction).
     bool TensionDiffers() const;
     // The combinations that pull the pile upwards ("LK 2, LK 5"), when their earth resistance

@@ -15,6 +15,7 @@ const char* const kTipVarDef = "common_stdValDlg.rtf";
 const char* const kMsgBrokenOff = "Die Berechnung wurde abgebrochen.";
 // Prefix of the page, the formula, why it fails.
 const char* const kMsgFormula = "%s Die Formel '%s' ist nicht berechenbar: %s";
+const char* const kMsgWarned = "Die Berechnung ist mit einer Warnung beendet.";
 }
 
 IMPLEMENT_DYNAMIC(CPileMainDlg, CMainDlgBase)
@@ -179,6 +180,9 @@ void CPileMainDlg::EnterResults()
             strText += "\n\n" + m_pile.m_strMessage;
         AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
     }
+    // A complete result with a warning (a proof not shown): told once, when it is calculated.
+    if (!bBrokenOff && result.bCalculated && m_pile.IsResultWarned())
+        AfxMessageBox(m_pile.m_strMessage.IsEmpty() ? Translate(kMsgWarned) : m_pile.m_strMessage, MB_OK | MB_ICONEXCLAMATION);
     if (!bBrokenOff && (result.bCalculated || !m_pile.IsResultOutdated()))
         m_results.FillTree(TRUE);
     else {

@@ -215,6 +215,9 @@ public:
     // Whether the document's result is one the calculation broke off ("abbruch" not 0): no
     // result to show; m_strMessage says why.
     BOOL IsResultBrokenOff();
+    // Whether the document's result is complete but ends with a warning ("warnung" not 0, say a
+    // proof that is not shown); m_strMessage says which.
+    BOOL IsResultWarned();
     // Zero fingerprints force the next calculation (input) or output (output).
     void ClearInputFingerprint();
     void ClearOutputFingerprint();

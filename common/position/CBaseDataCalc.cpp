@@ -38,6 +38,7 @@ const char* const kResults   = "results";
 const char* const kExports   = "exports";
 const char* const kRtfFiles  = "rtfFiles";
 const char* const kAbbruch   = "abbruch";
+const char* const kWarnung   = "warnung";
 const char* const kMessage   = "message";
 const char* const kInputFingerprint  = "input_fingerprint";
 const char* const kOutputFingerprint = "output_fingerprint";
@@ -411,6 +412,15 @@ BOOL CBaseData::IsResultBrokenOff()
 {
     const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(m_hDoc), kResult);
     return hResult != 0 && NORVIK_GetIntWithDefault(hResult, kAbbruch, 0, 0) != 0 ? TRUE : FALSE;
+}
+
+BOOL CBaseData::IsResultWarned()
+{
+    const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(m_hDoc), kResult);
+    return hResult != 0 && NORVIK_GetIntWithDefault(hResult, kAbbruch, 0, 0) == 0 &&
+                   NORVIK_GetIntWithDefault(hResult, kWarnung, 0, 0) != 0
+               ? TRUE
+               : FALSE;
 }
 
 void CBaseData::ClearInputFingerprint()

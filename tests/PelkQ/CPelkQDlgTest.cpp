@@ -17,6 +17,7 @@
 #include "TypedNumberChecks.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
+#include "CShownWindowDriver.h"
 #include "CPelkQDlg.h"
 #include "CPelkQEntry.h"
 #include "CWindowPicture.h"
@@ -253,6 +254,41 @@ TEST_F(CPelkQDlgTest, ACalculationThatBreaksOffSaysWhyOnTheGeometry)
     EXPECT_EQ(CPelkQDlg::TabGeom, f.m_pDlg->GetCurrentTab());
     ASSERT_EQ(1u, f.m_boxes.Boxes().size());
     EXPECT_EQ("Die Berechnung wurde abgebrochen.\n\nBerechnung im Testmodus abgebrochen.", f.m_boxes.Boxes()[0].text);
+}
+
+TEST_F(CPelkQDlgTest, ACalculationThatEndsWithAWarningSaysSoOnceOnTheResults)
+{
+    // A complete result whose message is a warning (a proof whose governing combination is not
+    // shown): the results are shown, and the user is told when it is calculated.
+    const std::string strMessage = "Berechnung mit Warnung beendet. Nicht nachgewiesen: Erdwiderlager (von den programmseitigen "
+                                   "Lastkombinationen ist die maßgebende nicht gezeigt, siehe Ergebnisdokument).";
+    CMainFixture f;
+    ASSERT_NE(nullptr, f.m_pDlg);
+    const int hFixture = NORVIK_AddChildElement(f.Root(), "testResult");
+    NORVIK_SetInt(hFixture, "abbruch", 0);
+    NORVIK_SetInt(hFixture, "warnung", 1);
+    NORVIK_SetString(hFixture, "message", strMessage.c_str());
+    f.ClickTab(CPelkQDlg::TabResults);
+    EXPECT_EQ(1, f.CalcCount());
+    EXPECT_EQ(CPelkQDlg::TabResults, f.m_pDlg->GetCurrentTab());
+    ASSERT_EQ(1u, f.m_boxes.Boxes().size());
+    const std::string strBox = f.m_boxes.Boxes()[0].text;
+    EXPECT_EQ(strMessage, strBox) << "the message says that it is a warning";
+    EXPECT_EQ(static_cast<UINT>(MB_ICONEXCLAMATION), f.m_boxes.Boxes()[0].type & MB_ICONMASK);
+
+    // Back on the results without a change: nothing is calculated, nothing said again.
+    f.ClickTab(CPelkQDlg::TabGeom);
+    f.ClickTab(CPelkQDlg::TabResults);
+    EXPECT_EQ(1, f.CalcCount());
+    EXPECT_EQ(1u, f.m_boxes.Boxes().size());
+
+    // The message as the user sees it.
+    CShownWindowDriver::WhenShown("Kalvon", [](HWND hBox) {
+        EXPECT_TRUE(CWindowPicture::SavePng(hBox, "pelkq-calculation-warning.png"));
+        PostMessageA(hBox, WM_COMMAND, IDOK, 0);
+    });
+    MessageBoxA(NULL, strBox.c_str(), "Kalvon", MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_TRUE(CShownWindowDriver::HasRun());
 }
 
 TEST_F(CPelkQDlgTest, InputThatCannotMakeAPileIsRefusedBeforeCalculatingAndLeadsToItsCell)

@@ -330,3 +330,68 @@ TEST(CCombinationEnvelopeTest, ResultsInTheGeneratorsOrderEachOnce)
     EXPECT_EQ(-1, results[1].nLeading);
     EXPECT_EQ((Factors{ { 1, 1.0 } }), results[1].factors);
 }
+
+TEST(CCombinationEnvelopeTest, StreamGoesThroughEveryCombinationInTheGeneratorsOrderWithItsSums)
+{
+    // The combinations streamed, a combination equal to an earlier one left out, are those
+    // formed one by one in their order; each comes with the sums of its effects, and the count
+    // is that of the combinations streamed.
+    for (unsigned nSeed = 1; nSeed <= 60; ++nSeed) {
+        SCOPED_TRACE(nSeed);
+        const CTable t = Draw(nSeed);
+        std::vector<std::vector<double>> effects;
+        for (size_t j = 0; j < t.cases.size(); ++j)
+            effects.push_back({ t.x[j], t.y[j], t.x[j] - 2.0 * t.y[j] });
+        for (bool bUltimate : { true, false }) {
+            const CCombinationEnvelope e = Envelope(t, bUltimate);
+            std::vector<Factors> streamed;
+            size_t nVisited = 0;
+            EXPECT_TRUE(e.Stream(effects, [&](const CChoice& c, const std::vector<double>& sum) {
+                ++nVisited;
+                EXPECT_EQ(3u, sum.size());
+                EXPECT_NEAR(e.Value(c, t.x), sum[0], 1e-12 * (Scale(t.x) + 1.0));
+                EXPECT_NEAR(e.Value(c, t.y), sum[1], 1e-12 * (Scale(t.y) + 1.0));
+                const Factors f = e.FactorsOf(c);
+                EXPECT_FALSE(f.empty());
+                if (std::find(streamed.begin(), streamed.end(), f) == streamed.end())
+                    streamed.push_back(f);
+                return true;
+            }));
+            std::vector<Factors> all;
+            for (const CChoice& c : e.All(100000))
+                all.push_back(e.FactorsOf(c));
+            EXPECT_EQ(all, streamed);
+            EXPECT_EQ(static_cast<double>(nVisited), e.Count());
+            // Stopped by the visit: no further combination.
+            size_t nStopped = 0;
+            EXPECT_EQ(nVisited < 2, e.Stream(effects, [&](const CChoice&, const std::vector<double>&) { return ++nStopped < 2; }));
+            EXPECT_EQ(std::min<size_t>(2, nVisited), nStopped);
+        }
+    }
+    // Exclusive sets that reach over two actions each: counted exactly up to eight of them,
+    // beyond that the count is more than the combinations.
+    for (int nSets : { 8, 9 }) {
+        SCOPED_TRACE(nSets);
+        std::vector<CCombinationEnvelope::CVariable> variables;
+        std::vector<int> cases = { 1 };
+        for (int a = 0; a < 2 * nSets; ++a) {
+            CCombinationEnvelope::CVariable v;
+            v.loadCases = { a + 2 };
+            v.dPsi0 = 0.7;
+            v.nAction = a + 1;
+            v.nExclusive = a / 2;
+            variables.push_back(v);
+            cases.push_back(a + 2);
+        }
+        const CCombinationEnvelope e({ { 1 } }, variables, 1.35, 1.0, 1.5, cases);
+        size_t nVisited = 0;
+        e.Stream({}, [&](const CChoice&, const std::vector<double>&) { return ++nVisited > 0; });
+        // Per set none, either: 3^n ways; the leading one leaves its set 3^(n-1).
+        const double dExact = 2.0 * (1.0 + 2.0 * nSets * std::pow(3.0, nSets - 1));
+        EXPECT_EQ(dExact, static_cast<double>(nVisited));
+        if (nSets <= 8)
+            EXPECT_EQ(dExact, e.Count());
+        else
+            EXPECT_LT(dExact, e.Count());
+    }
+}

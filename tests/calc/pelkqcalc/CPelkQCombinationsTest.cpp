@@ -3,17 +3,21 @@
 // proofs, named by the same rules, as all of them. The tables are built to defeat a choice by
 // each effect alone: a moderate moment with little axial force, a shear force with more
 // tension, bedding that reaches the earth resistance, and tables drawn with a fixed seed.
+#include "CCalcRoutine.h"
 #include "CCircularSection.h"
 #include "CPelkQCalc.h"
 #include "CPileModule.h"
 #include "CRtfDocument.h"
+#include "CTestFolder.h"
 #include "PelkQTestDoc.h"
+#include "norvik.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -132,22 +136,31 @@ PelkQTestSetup Drawn(unsigned nSeed, int nVariable, int nPermanent, double dCohe
     return s;
 }
 
-// Load case 2 pulls the pile up (axial tension) with a horizontal force, the others push or
-// pull less; two layers with wall friction (delta 20° and -15°), so that a combination that
-// pulls the pile up has the lower earth resistance. All loads at the head.
-PelkQTestSetup Pulled(double dCohesion, double dScale = 1.0)
+// A pile of dLength in two layers with wall friction (delta 20° above 4 m, -15° below),
+// cohesion dCohesion: load case 1 permanent, the others variable (psi0 0.7).
+PelkQTestSetup TwoLayers(const std::vector<PelkQTestLoad>& loads, double dCohesion, double dLength)
 {
-    PelkQTestSetup s = Elastic({ Head(1, 20.0 * dScale, 400.0), Head(2, 70.0 * dScale, -900.0), Head(3, -50.0 * dScale, 300.0, 40.0 * dScale),
-                                 Head(4, 30.0 * dScale, -250.0), Head(5, 45.0 * dScale, 100.0, -30.0 * dScale) });
+    PelkQTestSetup s = Elastic(loads);
+    s.dLength = dLength;
     s.layers[0].d = 4.0;
     s.layers[0].deltap = 20.0;
     s.layers.push_back(s.layers[0]);
-    s.layers[1].d = 26.0;
+    s.layers[1].d = dLength - 4.0;
     s.layers[1].deltap = -15.0;
     s.layers[1].eso = s.layers[1].esu = 40.0;
     for (PelkQTestLayer& l : s.layers)
         l.cohk = dCohesion;
     return s;
+}
+
+// Load case 2 pulls the pile up (axial tension) with a horizontal force, the others push or
+// pull less; a 30 m pile in TwoLayers, so that a combination that pulls the pile up has the
+// lower earth resistance. All loads at the head.
+PelkQTestSetup Pulled(double dCohesion, double dScale = 1.0)
+{
+    return TwoLayers({ Head(1, 20.0 * dScale, 400.0), Head(2, 70.0 * dScale, -900.0), Head(3, -50.0 * dScale, 300.0, 40.0 * dScale),
+                       Head(4, 30.0 * dScale, -250.0), Head(5, 45.0 * dScale, 100.0, -30.0 * dScale) },
+                     dCohesion, 30.0);
 }
 
 // Drawn as Drawn, every load at the head and wall friction in the layer: each soil section's
@@ -224,6 +237,55 @@ CReactionMargin Largest(const CPelkQCalc& calc, bool bPulled)
         largest.dOther = std::max(largest.dOther, m.dOther);
     }
     return largest;
+}
+
+// The depth of variable load lf: every third 2 m below the ground (below the first layer's
+// top), every third 6 m (below the second's), the others at the head.
+double Depth(int lf)
+{
+    return lf % 3 == 0 ? 2.0 : lf % 3 == 1 ? 6.0 : 0.0;
+}
+
+// Nine variable actions (4,610 ultimate combinations, more than the 4,096 once followed one by
+// one) on a 15 m pile in TwoLayers, drawn with a fixed seed; with bPulled the even ones pull the
+// pile up.
+PelkQTestSetup Nine(unsigned nSeed, double dCohesion, bool bPulled, double dScale)
+{
+    CTestRandom random(nSeed);
+    std::vector<PelkQTestLoad> loads = { Head(1, 10.0 * dScale, 300.0) };
+    for (int lf = 2; lf <= 10; ++lf) {
+        PelkQTestLoad l;
+        l.lf = lf;
+        l.h = 60.0 * dScale * random.Next();
+        l.p = 200.0 * random.Next();
+        l.m = 60.0 * dScale * random.Next();
+        l.abstand = Depth(lf);
+        if (bPulled && lf % 2 == 0)
+            l.p = -250.0 - 150.0 * std::fabs(random.Next());
+        loads.push_back(l);
+    }
+    return TwoLayers(loads, dCohesion, 15.0);
+}
+
+// On a 15 m pile in TwoLayers, nPushing variable actions push the pile down with the larger
+// horizontal forces, the next nPulling pull it up with smaller ones, drawn with a fixed seed: a
+// combination that pulls the pile up has the lower earth resistance (no wall friction) and
+// governs the soil's proofs with less than the largest deflection.
+PelkQTestSetup Pulling(unsigned nSeed, double dCohesion, double dScale, int nPushing = 4, int nPulling = 5)
+{
+    CTestRandom random(nSeed);
+    std::vector<PelkQTestLoad> loads = { Head(1, 10.0 * dScale, 300.0) };
+    for (int lf = 2; lf <= 1 + nPushing + nPulling; ++lf) {
+        const bool bPull = lf > 1 + nPushing;
+        PelkQTestLoad l;
+        l.lf = lf;
+        l.h = (bPull ? 60.0 : 80.0) * dScale * (1.0 + 0.2 * random.Next());
+        l.p = (bPull ? -300.0 : 500.0) * (1.0 + 0.2 * random.Next());
+        l.m = (bPull ? -20.0 : 40.0) * dScale * (1.0 + 0.5 * random.Next());
+        l.abstand = Depth(lf);
+        loads.push_back(l);
+    }
+    return TwoLayers(loads, dCohesion, 15.0);
 }
 
 } // namespace
@@ -321,16 +383,16 @@ TEST(CPelkQCombinationsTest, OwnCombinationsGiveWhatEveryCombinationGives)
 
 TEST(CPelkQCombinationsTest, ChoiceNotShownToGovernIsSaid)
 {
-    // Beyond the combinations followed one by one (ten variable actions, or the limits lowered)
-    // the result document names each proof whose combination is not shown to govern: with
-    // elastic bedding the earth support, a soil section with loads below its top, and the shear
-    // case where its search gave up; with reduced bedding every proof.
+    // Beyond the combinations gone through (the limits lowered: the work with elastic bedding,
+    // the combinations solved with reduced bedding) the result document names each proof whose
+    // combination is not shown to govern: with elastic bedding the earth support, a soil section
+    // with loads below its top, and the shear case where its search gave up; with reduced
+    // bedding every proof.
     const char* const kEarth = "das Erdwiderlager (es reicht bis zum ersten Nullpunkt der Biegelinie";
     const char* const kSection = "den Abschnitt 1 (Lasten unterhalb ihrer Oberkante)";
     const char* const kSoil = "die mit den größten und kleinsten Verschiebungen an jeder Stelle nachgewiesen";
     const char* const kReduced = "Die Bettung erreicht den Erdwiderstand, und das Programm bildet mehr als";
-    const char* const kShear = "Die Suche nach der für die Querkraft maßgebenden unter mehr als 16 programmseitigen "
-                               "Lastkombinationen ist nach 1 Teilkombinationen abgebrochen";
+    const char* const kShear = "und die Suche nach der für die Querkraft maßgebenden ist nach 1 Teilkombinationen abgebrochen";
     const char* const kNotShown = "dass keine andere maßgebend wäre, ist nicht gezeigt";
     auto Many = [](int nVariable, double dCohesion, bool bHead) {
         PelkQTestSetup s = Drawn(3, nVariable, 1, dCohesion);
@@ -343,21 +405,31 @@ TEST(CPelkQCombinationsTest, ChoiceNotShownToGovernIsSaid)
         }
         return s;
     };
-    struct Case { PelkQTestSetup s; size_t nMaxScreened; size_t nMaxStates; std::vector<const char*> texts; const char* why; };
-    const size_t kScreened = CPelkQCalc::kMaxScreened;
+    struct Case
+    {
+        PelkQTestSetup s;
+        size_t nMaxSolved;
+        size_t nMaxStates;
+        double dMaxWork;
+        std::vector<const char*> texts;
+        const char* why;
+    };
+    const size_t kSolved = CPelkQCalc::kMaxSolved;
     const size_t kStates = CPelkQCalc::kMaxStates;
+    const double kWork = CPelkQCalc::kMaxWork;
     const std::vector<Case> cases = {
-        { Many(5, 200.0, false), kScreened, kStates, {}, "five variable actions: every combination followed" },
-        { Many(5, 10.0, false), kScreened, kStates, {}, "five variable actions, reduced bedding" },
-        { Many(10, 200.0, false), kScreened, kStates, { kEarth, kSection, kSoil, kNotShown }, "ten, loads at depth" },
-        { Many(10, 200.0, true), kScreened, kStates, { kEarth, kSoil, kNotShown }, "ten, loads at the head: the section shown" },
-        { Many(10, 10.0, false), kScreened, kStates, { kReduced, kNotShown }, "ten, reduced bedding" },
-        { SixLoadCases(), 16, 1, { kShear, kNotShown }, "the shear search gives up" },
-        { SixLoadCases(), kScreened, 1, {}, "the shear search gives up, every combination gone through" },
+        { Many(5, 200.0, false), kSolved, kStates, kWork, {}, "five variable actions: every combination followed" },
+        { Many(5, 10.0, false), kSolved, kStates, kWork, {}, "five variable actions, reduced bedding" },
+        { Many(10, 200.0, false), kSolved, kStates, kWork, {}, "ten, loads at depth, every combination added up" },
+        { Many(10, 200.0, false), kSolved, kStates, 0.0, { kEarth, kSection, kSoil, kNotShown }, "ten, loads at depth, no work" },
+        { Many(10, 200.0, true), kSolved, kStates, 0.0, { kEarth, kSoil, kNotShown }, "ten, loads at the head: the section shown" },
+        { Many(10, 10.0, false), 4096, kStates, kWork, { kReduced, kNotShown }, "ten, reduced bedding" },
+        { SixLoadCases(), kSolved, 1, 1000.0, { kShear, kNotShown }, "the shear search gives up" },
+        { SixLoadCases(), kSolved, 1, kWork, {}, "the shear search gives up, every combination gone through" },
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.why);
-        PelkQComputed c(k.s, false, k.nMaxScreened, k.nMaxStates);
+        PelkQComputed c(k.s, false, k.nMaxSolved, k.nMaxStates, k.dMaxWork);
         auto Has = [&](const char* psz) { return std::find(k.texts.begin(), k.texts.end(), psz) != k.texts.end(); };
         const CPelkQCalc::COwnChoice& choice = c.calc.OwnChoice();
         EXPECT_EQ(Has(kEarth), choice.bEarthByExtremes);
@@ -409,11 +481,12 @@ TEST(CPelkQCombinationsTest, BeddingStaysElasticAgainstTheCapOfEachCombination)
 
 TEST(CPelkQCombinationsTest, SoilSectionsBeyondTheLimitGiveWhatEveryCombinationGives)
 {
-    // The limit lowered to 8: with elastic bedding and every load at the head each soil
-    // section's governing combination is found from the load cases' reactions, against the
-    // resistance of its class, and equals the one of all combinations; so does the earth
-    // support's where the load cases deflect the pile along one shape (horizontal forces at the
-    // head, no moments), else it rests on the extreme deflections and is not compared.
+    // No work left for going through every combination: with elastic bedding and every load at
+    // the head each soil section's governing combination is found from the load cases'
+    // reactions, against the resistance of its class, and equals the one of all combinations;
+    // so does the earth support's where the load cases deflect the pile along one shape
+    // (horizontal forces at the head, no moments), else it rests on the extreme deflections and
+    // is not compared.
     struct Case { PelkQTestSetup s; bool bEarth; const char* why; };
     std::vector<Case> cases = {
         { SixLoadCases(), true, "moderate moment with little axial force" },
@@ -425,7 +498,7 @@ TEST(CPelkQCombinationsTest, SoilSectionsBeyondTheLimitGiveWhatEveryCombinationG
     for (size_t k = 0; k < cases.size(); ++k) {
         SCOPED_TRACE(std::to_string(k) + ": " + cases[k].why);
         PelkQComputed full(cases[k].s, true);
-        PelkQComputed own(cases[k].s, false, 8);
+        PelkQComputed own(cases[k].s, false, 8, CPelkQCalc::kMaxStates, 0.0);
         const CPelkQCalc::COwnChoice& choice = own.calc.OwnChoice();
         EXPECT_FALSE(choice.bByElasticResponses);
         EXPECT_EQ(!cases[k].bEarth, choice.bEarthByExtremes);
@@ -517,6 +590,115 @@ TEST(CPelkQCombinationsTest, GeneratedRulesBeyondThreeHundredGiveWhatTheOwnSetGi
                 EXPECT_NE(std::string::npos, strText.find(CRtfDocument::Esc("LK " + std::to_string(p->nNr) + " (" + p->strArt + ")")))
                     << p->nNr;
             }
+        }
+    }
+}
+
+TEST(CPelkQCombinationsTest, ProofBeyondTheLimitsGivesWhatEveryCombinationGivesOrIsMarkedNotShown)
+{
+    // Beyond the 4,096 combinations once followed one by one, and beyond lowered limits: each
+    // proof gives what every combination gives (value and rule), or its row in the summary
+    // says "nicht nachgewiesen", the value is no more than the true one, the summary does not
+    // say that every proof is met, the calculation ends with a warning and the export leaves
+    // out a utilisation that is not shown.
+    struct Case
+    {
+        PelkQTestSetup s;
+        bool bReduced;      // the bedding reaches the earth resistance
+        size_t nMaxSolved;
+        double dMaxWork;
+        bool bShown;        // every proof shown
+        const char* why;
+        bool bPulledGoverns = false;          // the earth support by a combination that pulls the pile up
+        const char* pszPicture = nullptr;     // of the summary
+    };
+    const size_t kSolved = CPelkQCalc::kMaxSolved;
+    const double kWork = CPelkQCalc::kMaxWork;
+    const std::vector<Case> cases = {
+        { Nine(1, 200.0, false, 3.0), false, kSolved, kWork, true, "nine actions, elastic, loads below the layers' tops" },
+        { Pulling(2, 200.0, 2.0), false, kSolved, kWork, true, "nine, elastic, a combination pulling the pile up governs", true },
+        { Pulling(3, 30.0, 1.0), true, kSolved, kWork, true, "nine, reduced bedding, a combination pulling the pile up governs", true },
+        { Nine(2, 10.0, true, 2.0), true, kSolved, kWork, true, "nine, reduced bedding, pulled up" },
+        { Pulling(1, 200.0, 2.0, 2, 3), false, 8, kWork, true, "five, elastic, limit lowered: every combination added up" },
+        { Pulling(1, 200.0, 2.0, 2, 3), false, 8, 0.0, false, "five, elastic, no work left", false, "pelkq-summary-not-shown.png" },
+        { Pulling(1, 10.0, 2.0, 2, 3), true, 8, kWork, false, "five, reduced bedding, more than solved", false,
+          "pelkq-summary-reduced-not-shown.png" },
+    };
+    const std::string kAllMet = "Alle Nachweise sind erfüllt.";
+    for (size_t k = 0; k < cases.size(); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(std::to_string(k) + ": " + c.why);
+        PelkQComputed full(c.s, true);
+        bool bReduced = false;
+        for (const CPelkQCalc::CCombinationResult& r : full.calc.Results())
+            bReduced = bReduced || std::count(r.plastic.begin(), r.plastic.end(), 0) < static_cast<std::ptrdiff_t>(r.plastic.size());
+        ASSERT_EQ(c.bReduced, bReduced);
+        if (c.bPulledGoverns) {
+            ASSERT_LE(0, full.calc.EarthSupport().nResult);
+            ASSERT_TRUE(full.calc.Results()[full.calc.EarthSupport().nResult].bTension);
+        }
+        CTestFolder folder;
+        const int hDoc = BuildPelkQDocument(c.s, folder.Path("pos.kvx").c_str());
+        CPelkQCalc own;
+        own.LimitChoice(c.nMaxSolved, CPelkQCalc::kMaxStates, c.dMaxWork);
+        CCalcRoutine::Calculate(hDoc, 1, own);
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        const int hResult = NORVIK_FindFirstChild(hRoot, "result");
+        ASSERT_EQ(0, NORVIK_GetInt(hResult, "abbruch")) << NORVIK_GetString(hResult, "message");
+        const std::string strText = RichEditText(CTestFolder::ReadFile(folder.Path("pos.rtf")), nullptr);
+        bool bAnyMarked = false;
+        // The row of a proof: marked, else the value and the rule of every combination. A largest
+        // value over fewer combinations is no more than the true one (bBound); the stirrups are
+        // no such value, they depend on the bars the bending needs.
+        auto Check = [&](const std::string& strRow, double dOwn, double dFull, int nOwn, int nFull, bool bBound = true) {
+            SCOPED_TRACE(strRow);
+            const bool bMarked = strText.find(strRow + ": nicht nachgewiesen") != std::string::npos;
+            bAnyMarked = bAnyMarked || bMarked;
+            if (bMarked) {
+                if (bBound)
+                    EXPECT_LE(dOwn, dFull * (1.0 + 1e-9) + 1e-9) << "no more than the true value";
+                return bMarked;
+            }
+            ExpectNear(dFull, dOwn, "the value of every combination");
+            EXPECT_EQ(Rule(full.calc, nFull), Rule(own, nOwn));
+            return bMarked;
+        };
+        const bool bEarthMarked = Check("Erdwiderlager", own.EarthSupport().dUtil, full.calc.EarthSupport().dUtil,
+                                        own.EarthSupport().nResult, full.calc.EarthSupport().nResult);
+        ASSERT_EQ(full.calc.Sections().size(), own.Sections().size());
+        for (size_t i = 0; i < own.Sections().size(); ++i) {
+            const CPelkQCalc::CSection& s = own.Sections()[i];
+            Check("Abschnitt " + std::to_string(i + 1) + " (" + CRtfDocument::Num(s.dTop, 2) + " - " + CRtfDocument::Num(s.dBottom, 2) + " m)",
+                  s.dUtil, full.calc.Sections()[i].dUtil, s.nResult, full.calc.Sections()[i].nResult);
+        }
+        Check("Biegung mit Längskraft", own.Design().dAs, full.calc.Design().dAs, own.Design().nResultM, full.calc.Design().nResultM);
+        Check("Querkraft (Bewehrung)", own.Design().dAsw, full.calc.Design().dAsw, own.Design().nResultV, full.calc.Design().nResultV, false);
+        Check("Querkraft (Druckstrebe)", own.Design().dVedMax, full.calc.Design().dVedMax, own.Design().nResultVmax, full.calc.Design().nResultVmax);
+        Check("Kopfverschiebung", own.Serviceability().dMaxV, full.calc.Serviceability().dMaxV, own.Serviceability().nResult,
+              full.calc.Serviceability().nResult);
+        EXPECT_EQ(!c.bShown, bAnyMarked);
+
+        const std::string strMessage = NORVIK_GetString(hResult, "message");
+        const int hPile = NORVIK_FindFirstChildWithAttr(NORVIK_FindFirstChild(hRoot, "exports"), "desc", "Pfahl");
+        const bool bEta = NORVIK_FindFirstChildWithAttr(hPile, "varName", "eta_EB") != 0;
+        if (bAnyMarked) {
+            EXPECT_EQ(std::string::npos, strText.find(kAllMet));
+            EXPECT_EQ(0u, strMessage.find("Berechnung mit Warnung beendet. Nicht nachgewiesen: ")) << strMessage;
+            EXPECT_EQ(1, NORVIK_GetIntWithDefault(hResult, "warnung", 0, 0));
+        } else {
+            EXPECT_EQ("Berechnung fehlerfrei beendet.", strMessage);
+            EXPECT_EQ(0, NORVIK_GetIntWithDefault(hResult, "warnung", 0, 0));
+        }
+        EXPECT_EQ(!bEarthMarked, bEta) << "eta_EB exported";
+        NORVIK_CloseDoc(hDoc);
+        if (c.pszPicture) {
+            // The summary as the user reads it.
+            PelkQTestSetup summary = c.s;
+            summary.bAllOutput = false;
+            PelkQComputed shown(summary, false, c.nMaxSolved, CPelkQCalc::kMaxStates, c.dMaxWork);
+            CRtfDocument doc;
+            shown.calc.WriteChapters(doc, CRtfFiles());
+            RichEditText(doc.Text(), c.pszPicture);
         }
     }
 }

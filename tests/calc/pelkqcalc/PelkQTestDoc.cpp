@@ -128,12 +128,12 @@ int BuildPelkQDocument(const PelkQTestSetup& s, const char* pszPath)
     return hDoc;
 }
 
-PelkQComputed::PelkQComputed(const PelkQTestSetup& setup, bool bEvery, size_t nMaxScreened, size_t nMaxStates)
+PelkQComputed::PelkQComputed(const PelkQTestSetup& setup, bool bEvery, size_t nMaxSolved, size_t nMaxStates, double dMaxWork)
     : hDoc(BuildPelkQDocument(setup))
 {
     if (bEvery)
         calc.KeepEveryCombination();
-    calc.LimitChoice(nMaxScreened, nMaxStates);
+    calc.LimitChoice(nMaxSolved, nMaxStates, dMaxWork);
     try {
         calc.Compute(NORVIK_GetRootElement(hDoc));
     } catch (...) {

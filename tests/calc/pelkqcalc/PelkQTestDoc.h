@@ -65,8 +65,8 @@ int BuildPelkQDocument(const PelkQTestSetup& setup, const char* pszPath = "");
 struct PelkQComputed
 {
     // bEvery: every one of the program's own combinations kept; the limits of their choice.
-    explicit PelkQComputed(const PelkQTestSetup& setup, bool bEvery = false, size_t nMaxScreened = CPelkQCalc::kMaxScreened,
-                           size_t nMaxStates = CPelkQCalc::kMaxStates);
+    explicit PelkQComputed(const PelkQTestSetup& setup, bool bEvery = false, size_t nMaxSolved = CPelkQCalc::kMaxSolved,
+                           size_t nMaxStates = CPelkQCalc::kMaxStates, double dMaxWork = CPelkQCalc::kMaxWork);
     ~PelkQComputed();
     PelkQComputed(const PelkQComputed&) = delete;
     PelkQComputed& operator=(const PelkQComputed&) = delete;
