@@ -59,6 +59,9 @@ void CPelkReport::Write(CRtfDocument& doc, const CRtfFiles& files) const
                 relevant.push_back(p->nNr);
         }
         WriteCombinations(doc, m_calc.Combinations(), files, in.Switch("allelk"), relevant);
+    } else if (m_calc.Combinations().HasDefaultCombinations()) {
+        // Without the chapter the load cases the own combinations leave out are still named.
+        WriteLeftOut(doc, m_calc.Combinations());
     }
     if (in.Switch("trag"))
         WriteBearing(doc);

@@ -74,6 +74,9 @@ void CPelkQReport::Write(CRtfDocument& doc, const CRtfFiles& files) const
                 relevant.push_back(m_calc.Results()[k].pComb->nNr);
         }
         WriteCombinations(doc, m_calc.Combinations(), files, in.Switch("allelk"), relevant);
+    } else if (m_calc.Combinations().HasDefaultCombinations()) {
+        // Without the chapter the load cases the own combinations leave out are still named.
+        WriteLeftOut(doc, m_calc.Combinations());
     }
     WriteSummary(doc);
     if (in.Switch("svur"))

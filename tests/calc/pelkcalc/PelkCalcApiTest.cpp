@@ -378,13 +378,16 @@ TEST_F(PelkCalcApiTest, AnAccidentalActionLeftOutOfTheOwnCombinationsIsNamed)
           false, "the position's own accidental combination; the characteristic ones the program's" },
         { {}, true, "no combinations in the position" },
     };
+    // The note stands in the combinations' chapter, and without that chapter before the summary.
+    for (const bool bChapter : { true, false })
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.pszWhy);
+        SCOPED_TRACE(bChapter ? "with the combinations' chapter" : "without it");
         PelkTestSetup s = PelkHandCase();
         s.loads.push_back({ 4, 800.0 });
         s.actions = { { 1, 0, 0 }, { 2, 1, 0 }, { 3, 1, 0 }, { 4, 3, 0 } };
         s.combinations = c.combinations;
-        s.switches = { { "rellk", 1 } };
+        s.switches = { { "rellk", bChapter ? 1 : 0 }, { "allelk", 0 } };
         CTestFolder folder;
         const int hDoc = BuildPelkDocument(s, folder.Path("anprall.kvx").c_str());
         Lib().calc(hDoc, 1);
