@@ -420,40 +420,59 @@ bool CCombinationEnvelope::Best(const std::vector<double>& x, const std::vector<
         restY[k] = restY[k + 1] + dMinY;
     }
 
-    struct CState
-    {
-        double x, y;
-        int nParent;
-        short nOption;
-        char nState;    // 0 nothing variable, 1 accompanying without leading, 2 leading
-    };
-    std::vector<std::vector<CState>> layers(1, std::vector<CState>(1, CState{ dBaseX, dBaseY, -1, -1, 0 }));
-    // The combination so far of a state of layer nLayer (whose parent is in the layer before).
-    auto ChoiceOf = [&](const CState& last, size_t nLayer) {
+    // Of every layer but the one being built only the step of each state is kept: its parent
+    // in the layer before and its option. The buffers are the envelope's, so that the searches
+    // of a calculation (hundreds, each of some hundred layers) neither take memory anew nor
+    // make the heap give it back and take it again.
+    CSearchBuffers& w = m_search;
+    w.history.assign(1, CStep{ -1, -1 });
+    w.start.assign(1, 0);
+    w.from.assign(1, CState{ dBaseX, dBaseY, -1, -1, 0 });
+    // The combination of a state of layer nLayer that took option nOption after its parent.
+    auto ChoiceOf = [&](int nParent, int nOption, size_t nLayer) {
         CChoice c;
         c.favourable.assign(m_sets.size(), 0);
         c.accompanying.assign(m_variables.size(), 0);
-        const CState* pState = &last;
         for (size_t k = nLayer; k > 0; --k) {
-            const COption& opt = items[k - 1][pState->nOption];
+            const COption& opt = items[k - 1][nOption];
             if (opt.nKind == kFavourable)
                 c.favourable[opt.nIndex] = 1;
             else if (opt.nKind == kAccompanying)
                 c.accompanying[opt.nIndex] = 1;
             else if (opt.nKind == kLeading)
                 c.nLeading = opt.nIndex;
-            if (k > 1)
-                pState = &layers[k - 1][pState->nParent];
+            if (k > 1) {
+                const CStep& step = w.history[w.start[k - 1] + nParent];
+                nParent = step.nParent;
+                nOption = step.nOption;
+            }
         }
         return c;
     };
+    auto ChoiceOfState = [&](const CState& st, size_t nLayer) { return ChoiceOf(st.nParent, st.nOption, nLayer); };
+    // A layer's states are in the order of their state and, within it, of the larger x (of
+    // equal ones the first formed: by parent, then option). One option added to the states of
+    // one state keeps that order, so that a layer is merged from such runs instead of sorted.
+    auto First = [](const CState& a, const CState& b) {
+        if (a.x > b.x || b.x > a.x)
+            return a.x > b.x;
+        if (a.nParent != b.nParent)
+            return a.nParent < b.nParent;
+        return a.nOption < b.nOption;
+    };
     for (size_t k = 0; k < items.size(); ++k) {
-        const std::vector<CState>& from = layers.back();
-        std::vector<CState> to;
-        for (size_t i = 0; i < from.size(); ++i) {
-            for (size_t o = 0; o < items[k].size(); ++o) {
-                const COption& opt = items[k][o];
-                char nState = from[i].nState;
+        const std::vector<CState>& from = w.from;
+        size_t stateEnd[3] = { 0, 0, 0 };
+        for (const CState& st : from)
+            stateEnd[static_cast<int>(st.nState)]++;
+        stateEnd[1] += stateEnd[0];
+        stateEnd[2] += stateEnd[1];
+        w.to.clear();
+        w.runs.clear();
+        for (size_t o = 0; o < items[k].size(); ++o) {
+            const COption& opt = items[k][o];
+            for (int nFrom = 0; nFrom < 3; ++nFrom) {
+                char nState = static_cast<char>(nFrom);
                 if (opt.nKind == kLeading) {
                     if (nState == 2)
                         continue;
@@ -461,57 +480,79 @@ bool CCombinationEnvelope::Best(const std::vector<double>& x, const std::vector<
                 } else if (opt.nKind == kAccompanying && nState == 0) {
                     nState = 1;
                 }
-                const double dx = from[i].x + opt.dx;
-                const double dy = from[i].y + opt.dy;
-                if (better(incumbent.x, incumbent.y, dx + restX[k + 1], dy + restY[k + 1]))
-                    continue;
-                to.push_back({ dx, dy, static_cast<int>(i), static_cast<short>(o), nState });
+                const size_t nBegin = w.to.size();
+                for (size_t i = nFrom > 0 ? stateEnd[nFrom - 1] : 0; i < stateEnd[nFrom]; ++i) {
+                    const double dx = from[i].x + opt.dx;
+                    const double dy = from[i].y + opt.dy;
+                    if (better(incumbent.x, incumbent.y, dx + restX[k + 1], dy + restY[k + 1]))
+                        continue;
+                    w.to.push_back({ dx, dy, static_cast<int>(i), static_cast<short>(o), nState });
+                }
+                if (w.to.size() > nBegin)
+                    w.runs.push_back({ nBegin, w.to.size(), nState });
             }
         }
-        std::vector<size_t> order(to.size());
-        for (size_t i = 0; i < order.size(); ++i)
-            order[i] = i;
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-            if (to[a].nState != to[b].nState)
-                return to[a].nState < to[b].nState;
-            return to[a].x > to[b].x;
+        // Per state its runs merged, the short ones first.
+        std::stable_sort(w.runs.begin(), w.runs.end(), [](const CRun& a, const CRun& b) {
+            return a.nState != b.nState ? a.nState < b.nState : a.nEnd - a.nBegin < b.nEnd - b.nBegin;
         });
-        std::vector<CState> kept;
-        double dMinY = 0.0;
-        size_t nHolder = 0;
-        for (size_t n = 0; n < order.size(); ++n) {
-            const CState& st = to[order[n]];
-            if (n == 0 || st.nState != to[order[n - 1]].nState)
-                dMinY = std::numeric_limits<double>::infinity();
-            if (st.y < dMinY - dTolY) {
-                nHolder = kept.size();
-                kept.push_back(st);
-                dMinY = st.y;
-            } else if (std::fabs(st.x - kept[nHolder].x) <= dTolX && std::fabs(st.y - kept[nHolder].y) <= dTolY &&
-                       Before(ChoiceOf(st, k + 1), ChoiceOf(kept[nHolder], k + 1))) {
-                // Of equal points the first combination.
-                kept[nHolder] = st;
+        std::vector<CState>& kept = w.kept;
+        kept.clear();
+        for (size_t nRun = 0; nRun < w.runs.size();) {
+            const CState* pBegin = w.to.data() + w.runs[nRun].nBegin;
+            const CState* pEnd = w.to.data() + w.runs[nRun].nEnd;
+            size_t nRunEnd = nRun + 1;
+            if (nRunEnd < w.runs.size() && w.runs[nRunEnd].nState == w.runs[nRun].nState) {
+                w.merged.assign(pBegin, pEnd);
+                for (; nRunEnd < w.runs.size() && w.runs[nRunEnd].nState == w.runs[nRun].nState; ++nRunEnd) {
+                    const CRun& r = w.runs[nRunEnd];
+                    w.merging.resize(w.merged.size() + (r.nEnd - r.nBegin));
+                    std::merge(w.merged.begin(), w.merged.end(), w.to.begin() + r.nBegin, w.to.begin() + r.nEnd, w.merging.begin(),
+                               First);
+                    w.merged.swap(w.merging);
+                }
+                pBegin = w.merged.data();
+                pEnd = pBegin + w.merged.size();
             }
+            double dMinY = std::numeric_limits<double>::infinity();
+            size_t nHolder = 0;
+            for (const CState* p = pBegin; p < pEnd; ++p) {
+                const CState& st = *p;
+                if (st.y < dMinY - dTolY) {
+                    nHolder = kept.size();
+                    kept.push_back(st);
+                    dMinY = st.y;
+                } else if (std::fabs(st.x - kept[nHolder].x) <= dTolX && std::fabs(st.y - kept[nHolder].y) <= dTolY &&
+                           Before(ChoiceOfState(st, k + 1), ChoiceOfState(kept[nHolder], k + 1))) {
+                    // Of equal points the first combination.
+                    kept[nHolder] = st;
+                }
+            }
+            nRun = nRunEnd;
         }
         if (kept.size() > nMaxStates)
             return false;
-        layers.push_back(std::move(kept));
+        w.start.push_back(w.history.size());
+        for (const CState& st : kept)
+            w.history.push_back(CStep{ st.nParent, st.nOption });
+        w.from.swap(kept);
     }
 
     int nBest = -1;
-    const size_t nLast = layers.size() - 1;
-    for (size_t i = 0; i < layers.back().size(); ++i) {
-        const CState& st = layers.back()[i];
+    const size_t nLast = items.size();
+    const std::vector<CState>& last = w.from;
+    for (size_t i = 0; i < last.size(); ++i) {
+        const CState& st = last[i];
         if (st.nState == 1 || (st.nState == 0 && m_sets.empty()))
             continue;
-        const CState* pBest = nBest < 0 ? nullptr : &layers.back()[nBest];
+        const CState* pBest = nBest < 0 ? nullptr : &last[nBest];
         if (!pBest || better(st.x, st.y, pBest->x, pBest->y) ||
-            (!better(pBest->x, pBest->y, st.x, st.y) && Before(ChoiceOf(st, nLast), ChoiceOf(*pBest, nLast))))
+            (!better(pBest->x, pBest->y, st.x, st.y) && Before(ChoiceOfState(st, nLast), ChoiceOfState(*pBest, nLast))))
             nBest = static_cast<int>(i);
     }
     if (nBest < 0)
         return true;
-    const CChoice c = ChoiceOf(layers.back()[nBest], nLast);
+    const CChoice c = ChoiceOfState(last[nBest], nLast);
     const double dx = ValueOf(c, sx, vx);
     const double dy = ValueOf(c, sy, vy);
     if (better(dx, dy, incumbent.x, incumbent.y) || (!better(incumbent.x, incumbent.y, dx, dy) && Before(c, incumbent.choice)))

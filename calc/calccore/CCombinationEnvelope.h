@@ -110,6 +110,42 @@ private:
     // 0 for the action whose first variable is nStart left out, else the alternative taken.
     int ActionValue(const CChoice& c, size_t nStart) const;
 
+    // A partial combination of Best: its values, its option of the last item (a set or a group)
+    // after its parent in the layer before, and whether it holds a variable (0 none, 1 an
+    // accompanying one without a leading one, 2 a leading one).
+    struct CState
+    {
+        double x, y;
+        int nParent;
+        short nOption;
+        char nState;
+    };
+    struct CStep
+    {
+        int nParent;
+        short nOption;
+    };
+    // States of one option added to those of one state, in their order: [nBegin, nEnd) of to.
+    struct CRun
+    {
+        size_t nBegin;
+        size_t nEnd;
+        char nState;
+    };
+    // Best's memory from search to search (so Best is for one thread at a time): the steps of
+    // every layer built (layer k from start[k] on), the layer being extended and the one built.
+    struct CSearchBuffers
+    {
+        std::vector<CStep> history;
+        std::vector<size_t> start;
+        std::vector<CState> from;
+        std::vector<CState> to;
+        std::vector<CRun> runs;
+        std::vector<CState> merged;
+        std::vector<CState> merging;
+        std::vector<CState> kept;
+    };
+
     std::vector<std::vector<int>> m_setCases;    // load-case numbers
     std::vector<std::vector<int>> m_sets;        // indices into the load cases
     std::vector<CVariable> m_variables;
@@ -121,4 +157,5 @@ private:
     double m_dGammaSup;
     double m_dGammaInf;
     double m_dGammaQ;
+    mutable CSearchBuffers m_search;
 };
