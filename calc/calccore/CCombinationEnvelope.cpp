@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <map>
 #include <set>
@@ -136,16 +137,27 @@ bool CCombinationEnvelope::MemberBefore(int a, int b) const
 
 CChoice CCombinationEnvelope::ArgMaxOf(const std::vector<double>& sets, const std::vector<double>& vars, double dTol) const
 {
+    CArgMaxBuffers buffers;
     CChoice c;
+    ArgMaxOf(sets, vars, dTol, buffers, c);
+    return c;
+}
+
+void CCombinationEnvelope::ArgMaxOf(const std::vector<double>& sets, const std::vector<double>& vars, double dTol,
+                                    CArgMaxBuffers& buffers, CChoice& c) const
+{
     c.favourable.assign(m_sets.size(), 0);
+    c.nLeading = -1;
     c.accompanying.assign(m_variables.size(), 0);
     if (Switches()) {
         for (size_t s = 0; s < m_sets.size(); ++s)
             c.favourable[s] = m_dGammaInf * sets[s] > m_dGammaSup * sets[s] + dTol ? 1 : 0;
     }
     // The best accompanying variable of each group, none where none adds anything.
-    std::vector<double> accValue(m_groups.size(), 0.0);
-    std::vector<int> accMember(m_groups.size(), -1);
+    std::vector<double>& accValue = buffers.accValue;
+    std::vector<int>& accMember = buffers.accMember;
+    accValue.assign(m_groups.size(), 0.0);
+    accMember.assign(m_groups.size(), -1);
     double dTotal = 0.0;
     for (size_t g = 0; g < m_groups.size(); ++g) {
         double dBest = 0.0;
@@ -166,24 +178,24 @@ CChoice CCombinationEnvelope::ArgMaxOf(const std::vector<double>& sets, const st
     // The leading variable: none (only the permanent sets) first.
     const bool bBase = !m_sets.empty();
     double dMax = bBase ? 0.0 : -std::numeric_limits<double>::infinity();
-    std::vector<double> lead(m_variables.size());
+    std::vector<double>& lead = buffers.lead;
+    lead.resize(m_variables.size());
     for (size_t v = 0; v < m_variables.size(); ++v) {
         lead[v] = m_dGammaQ * vars[v] + dTotal - accValue[m_groupOf[v]];
         dMax = std::max(dMax, lead[v]);
     }
     if (bBase && 0.0 >= dMax - dTol)
-        return c;
+        return;
     for (size_t v = 0; v < m_variables.size() && c.nLeading < 0; ++v) {
         if (lead[v] >= dMax - dTol)
             c.nLeading = static_cast<int>(v);
     }
     if (c.nLeading < 0)
-        return c;
+        return;
     for (size_t g = 0; g < m_groups.size(); ++g) {
         if (static_cast<int>(g) != m_groupOf[c.nLeading] && accMember[g] >= 0)
             c.accompanying[accMember[g]] = 1;
     }
-    return c;
 }
 
 CChoice CCombinationEnvelope::ArgMax(const std::vector<double>& values) const
@@ -206,16 +218,17 @@ std::vector<CVertex> CCombinationEnvelope::Hull(const std::vector<double>& x, co
     std::vector<double> v(vx.size());
     // The combination of the largest value in the direction (a, b): the exact largest while the
     // hull is searched, the first of those within round-off when a vertex is named.
-    auto Oracle = [&](double a, double b, bool bFirst) {
+    // A hull has some vertices per variable, each found in a few directions: the oracle's
+    // buffers and the vertices being tried serve them all.
+    CArgMaxBuffers buffers;
+    auto Oracle = [&](double a, double b, bool bFirst, CVertex& p) {
         for (size_t i = 0; i < s.size(); ++i)
             s[i] = a * sx[i] + b * sy[i];
         for (size_t i = 0; i < v.size(); ++i)
             v[i] = a * vx[i] + b * vy[i];
-        CVertex p;
-        p.choice = ArgMaxOf(s, v, bFirst ? std::fabs(a) * dTolX + std::fabs(b) * dTolY : 0.0);
+        ArgMaxOf(s, v, bFirst ? std::fabs(a) * dTolX + std::fabs(b) * dTolY : 0.0, buffers, p.choice);
         p.x = ValueOf(p.choice, sx, vx);
         p.y = ValueOf(p.choice, sy, vy);
-        return p;
     };
     auto Same = [&](const CVertex& a, const CVertex& b) { return std::fabs(a.x - b.x) <= dTolX && std::fabs(a.y - b.y) <= dTolY; };
     auto Beyond = [&](double nx, double ny, const CVertex& a, const CVertex& c) {
@@ -227,31 +240,38 @@ std::vector<CVertex> CCombinationEnvelope::Hull(const std::vector<double>& x, co
     // at most two vertices per variable and leading variable: more steps mean round-off, and
     // the search stops.
     std::vector<CVertex> hull;
-    CVertex right = Oracle(1.0, 0.0, false);
-    CVertex left = Oracle(-1.0, 0.0, false);
+    CVertex right;
+    CVertex left;
+    Oracle(1.0, 0.0, false, right);
+    Oracle(-1.0, 0.0, false, left);
     if (std::fabs(right.x - left.x) <= dTolX) {
-        right = Oracle(0.0, 1.0, false);
-        left = Oracle(0.0, -1.0, false);
+        Oracle(0.0, 1.0, false, right);
+        Oracle(0.0, -1.0, false, left);
     }
     size_t nSteps = 4 * (m_sets.size() + m_variables.size() + 1) * (m_variables.size() + 1);
-    std::function<void(const CVertex&, const CVertex&)> Expand = [&](const CVertex& a, const CVertex& b) {
+    // One vertex tried per depth of the search (a deque keeps them in place as it grows).
+    std::deque<CVertex> tried;
+    std::function<void(const CVertex&, const CVertex&, size_t)> Expand = [&](const CVertex& a, const CVertex& b, size_t nDepth) {
         const double nx = b.y - a.y;
         const double ny = a.x - b.x;
         if (nSteps == 0)
             return;
         --nSteps;
-        const CVertex c = Oracle(nx, ny, false);
+        if (tried.size() <= nDepth)
+            tried.emplace_back();
+        CVertex& c = tried[nDepth];
+        Oracle(nx, ny, false, c);
         if (!Beyond(nx, ny, a, c) || Same(c, a) || Same(c, b))
             return;
-        Expand(a, c);
+        Expand(a, c, nDepth + 1);
         hull.push_back(c);
-        Expand(c, b);
+        Expand(c, b, nDepth + 1);
     };
     hull.push_back(right);
     if (!Same(right, left)) {
-        Expand(right, left);
+        Expand(right, left, 0);
         hull.push_back(left);
-        Expand(left, right);
+        Expand(left, right, 0);
     }
     // The points of the largest x or y may lie inside an edge: they are no vertices.
     for (bool bRemoved = true; bRemoved && hull.size() > 2;) {
@@ -270,6 +290,7 @@ std::vector<CVertex> CCombinationEnvelope::Hull(const std::vector<double>& x, co
     // Each vertex by the first combination that gives it: the largest value in a direction
     // inside its normal cone leaves only the variables without effect to the order.
     const size_t n = hull.size();
+    CVertex first;
     for (size_t i = 0; i < n && n > 1; ++i) {
         const CVertex& prev = hull[(i + n - 1) % n];
         const CVertex& next = hull[(i + 1) % n];
@@ -290,9 +311,9 @@ std::vector<CVertex> CCombinationEnvelope::Hull(const std::vector<double>& x, co
             dx = ax / la + bx / lb;
             dy = ay / la + by / lb;
         }
-        const CVertex p = Oracle(dx, dy, true);
-        if (Same(p, hull[i]))
-            hull[i].choice = p.choice;
+        Oracle(dx, dy, true, first);
+        if (Same(first, hull[i]))
+            hull[i].choice = first.choice;
     }
     if (n == 1)
         hull[0].choice = ArgMaxOf(std::vector<double>(sx.size(), 0.0), std::vector<double>(vx.size(), 0.0), 0.0);

@@ -104,6 +104,16 @@ private:
     // A bound of every combination's value: what round-off is measured against.
     double Magnitude(const std::vector<double>& sets, const std::vector<double>& vars) const;
     CChoice ArgMaxOf(const std::vector<double>& sets, const std::vector<double>& vars, double dTol) const;
+    // What ArgMaxOf needs besides the choice, kept by a caller that asks many times.
+    struct CArgMaxBuffers
+    {
+        std::vector<double> accValue;
+        std::vector<int> accMember;
+        std::vector<double> lead;
+    };
+    // The same into c, whose vectors and the buffers keep their room.
+    void ArgMaxOf(const std::vector<double>& sets, const std::vector<double>& vars, double dTol, CArgMaxBuffers& buffers,
+                  CChoice& c) const;
     CChoice Canonical(CChoice c) const;
     // Whether variable a taken alone comes before variable b taken alone, of one exclusive set.
     bool MemberBefore(int a, int b) const;
