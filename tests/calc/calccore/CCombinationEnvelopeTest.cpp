@@ -57,6 +57,20 @@ struct CTable
     std::vector<double> y;
 };
 
+// A variable action of nOptions alternatives, each a load case numbered on from nCase with a psi0
+// drawn from psi; exclusive with the alternative group nAlternative (> 0), else among its own.
+void AddDrawnAction(CTable& t, int& nCase, int nAction, int nOptions, int nAlternative, CTestRandom& r, const std::vector<double>& psi)
+{
+    for (int o = 0; o < nOptions; ++o) {
+        CCombinationEnvelope::CVariable v;
+        v.loadCases = { ++nCase };
+        v.dPsi0 = psi[r.Below(static_cast<int>(psi.size()))];
+        v.nAction = nAction;
+        v.nExclusive = nAlternative > 0 ? nAlternative : nOptions > 1 ? 9 + nAction : -1;
+        t.variables.push_back(v);
+    }
+}
+
 CTable Draw(unsigned nSeed)
 {
     CTestRandom r(nSeed);
@@ -69,18 +83,10 @@ CTable Draw(unsigned nSeed)
             t.permanent.back().push_back(++nCase);
     }
     const int nActions = 1 + r.Below(6);
-    const double psi[] = { 0.7, 0.6, 1.0, 0.5, 0.0, 0.7 };
     for (int a = 0; a < nActions; ++a) {
         const int nOptions = r.Below(5) == 0 ? 2 : 1;
         const int nAlternative = r.Below(4) == 0 ? 1 + r.Below(2) : 0;
-        for (int o = 0; o < nOptions; ++o) {
-            CCombinationEnvelope::CVariable v;
-            v.loadCases = { ++nCase };
-            v.dPsi0 = psi[r.Below(6)];
-            v.nAction = a + 1;
-            v.nExclusive = nAlternative > 0 ? nAlternative : nOptions > 1 ? 10 + a : -1;
-            t.variables.push_back(v);
-        }
+        AddDrawnAction(t, nCase, a + 1, nOptions, nAlternative, r, { 0.7, 0.6, 1.0, 0.5, 0.0, 0.7 });
     }
     for (int c = 1; c <= nCase; ++c) {
         t.cases.push_back(c);
@@ -157,18 +163,10 @@ CTable DrawTies(unsigned nSeed)
     for (int s = 0; s < nSets; ++s)
         t.permanent.push_back({ ++nCase });
     const int nActions = 5 + r.Below(4);
-    const double psi[] = { 1.0, 1.0, 0.5, 0.0 };
     for (int a = 0; a < nActions; ++a) {
         const int nOptions = r.Below(4) == 0 ? 2 : 1;
         const int nAlternative = r.Below(5) == 0 ? 1 : 0;
-        for (int o = 0; o < nOptions; ++o) {
-            CCombinationEnvelope::CVariable v;
-            v.loadCases = { ++nCase };
-            v.dPsi0 = psi[r.Below(4)];
-            v.nAction = a + 1;
-            v.nExclusive = nAlternative > 0 ? nAlternative : nOptions > 1 ? 10 + a : -1;
-            t.variables.push_back(v);
-        }
+        AddDrawnAction(t, nCase, a + 1, nOptions, nAlternative, r, { 1.0, 1.0, 0.5, 0.0 });
     }
     const double values[] = { 0.0, 0.5, 1.0, -1.0, 0.25, 0.5 };
     for (int c = 1; c <= nCase; ++c) {
