@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <map>
 #include <set>
@@ -136,16 +137,27 @@ bool CCombinationEnvelope::MemberBefore(int a, int b) const
 
 CChoice CCombinationEnvelope::ArgMaxOf(const std::vector<double>& sets, const std::vector<double>& vars, double dTol) const
 {
+    CArgMaxBuffers buffers;
     CChoice c;
+    ArgMaxOf(sets, vars, dTol, buffers, c);
+    return c;
+}
+
+void CCombinationEnvelope::ArgMaxOf(const std::vector<double>& sets, const std::vector<double>& vars, double dTol,
+                                    CArgMaxBuffers& buffers, CChoice& c) const
+{
     c.favourable.assign(m_sets.size(), 0);
+    c.nLeading = -1;
     c.accompanying.assign(m_variables.size(), 0);
     if (Switches()) {
         for (size_t s = 0; s < m_sets.size(); ++s)
             c.favourable[s] = m_dGammaInf * sets[s] > m_dGammaSup * sets[s] + dTol ? 1 : 0;
     }
     // The best accompanying variable of each group, none where none adds anything.
-    std::vector<double> accValue(m_groups.size(), 0.0);
-    std::vector<int> accMember(m_groups.size(), -1);
+    std::vector<double>& accValue = buffers.accValue;
+    std::vector<int>& accMember = buffers.accMember;
+    accValue.assign(m_groups.size(), 0.0);
+    accMember.assign(m_groups.size(), -1);
     double dTotal = 0.0;
     for (size_t g = 0; g < m_groups.size(); ++g) {
         double dBest = 0.0;
@@ -166,24 +178,24 @@ CChoice CCombinationEnvelope::ArgMaxOf(const std::vector<double>& sets, const st
     // The leading variable: none (only the permanent sets) first.
     const bool bBase = !m_sets.empty();
     double dMax = bBase ? 0.0 : -std::numeric_limits<double>::infinity();
-    std::vector<double> lead(m_variables.size());
+    std::vector<double>& lead = buffers.lead;
+    lead.resize(m_variables.size());
     for (size_t v = 0; v < m_variables.size(); ++v) {
         lead[v] = m_dGammaQ * vars[v] + dTotal - accValue[m_groupOf[v]];
         dMax = std::max(dMax, lead[v]);
     }
     if (bBase && 0.0 >= dMax - dTol)
-        return c;
+        return;
     for (size_t v = 0; v < m_variables.size() && c.nLeading < 0; ++v) {
         if (lead[v] >= dMax - dTol)
             c.nLeading = static_cast<int>(v);
     }
     if (c.nLeading < 0)
-        return c;
+        return;
     for (size_t g = 0; g < m_groups.size(); ++g) {
         if (static_cast<int>(g) != m_groupOf[c.nLeading] && accMember[g] >= 0)
             c.accompanying[accMember[g]] = 1;
     }
-    return c;
 }
 
 CChoice CCombinationEnvelope::ArgMax(const std::vector<double>& values) const
@@ -206,16 +218,17 @@ std::vector<CVertex> CCombinationEnvelope::Hull(const std::vector<double>& x, co
     std::vector<double> v(vx.size());
     // The combination of the largest value in the direction (a, b): the exact largest while the
     // hull is searched, the first of those within round-off when a vertex is named.
-    auto Oracle = [&](double a, double b, bool bFirst) {
+    // A hull has some vertices per variable, each found in a few directions: the oracle's
+    // buffers and the vertices being tried serve them all.
+    CArgMaxBuffers buffers;
+    auto Oracle = [&](double a, double b, bool bFirst, CVertex& p) {
         for (size_t i = 0; i < s.size(); ++i)
             s[i] = a * sx[i] + b * sy[i];
         for (size_t i = 0; i < v.size(); ++i)
             v[i] = a * vx[i] + b * vy[i];
-        CVertex p;
-        p.choice = ArgMaxOf(s, v, bFirst ? std::fabs(a) * dTolX + std::fabs(b) * dTolY : 0.0);
+        ArgMaxOf(s, v, bFirst ? std::fabs(a) * dTolX + std::fabs(b) * dTolY : 0.0, buffers, p.choice);
         p.x = ValueOf(p.choice, sx, vx);
         p.y = ValueOf(p.choice, sy, vy);
-        return p;
     };
     auto Same = [&](const CVertex& a, const CVertex& b) { return std::fabs(a.x - b.x) <= dTolX && std::fabs(a.y - b.y) <= dTolY; };
     auto Beyond = [&](double nx, double ny, const CVertex& a, const CVertex& c) {
@@ -227,31 +240,38 @@ std::vector<CVertex> CCombinationEnvelope::Hull(const std::vector<double>& x, co
     // at most two vertices per variable and leading variable: more steps mean round-off, and
     // the search stops.
     std::vector<CVertex> hull;
-    CVertex right = Oracle(1.0, 0.0, false);
-    CVertex left = Oracle(-1.0, 0.0, false);
+    CVertex right;
+    CVertex left;
+    Oracle(1.0, 0.0, false, right);
+    Oracle(-1.0, 0.0, false, left);
     if (std::fabs(right.x - left.x) <= dTolX) {
-        right = Oracle(0.0, 1.0, false);
-        left = Oracle(0.0, -1.0, false);
+        Oracle(0.0, 1.0, false, right);
+        Oracle(0.0, -1.0, false, left);
     }
     size_t nSteps = 4 * (m_sets.size() + m_variables.size() + 1) * (m_variables.size() + 1);
-    std::function<void(const CVertex&, const CVertex&)> Expand = [&](const CVertex& a, const CVertex& b) {
+    // One vertex tried per depth of the search (a deque keeps them in place as it grows).
+    std::deque<CVertex> tried;
+    std::function<void(const CVertex&, const CVertex&, size_t)> Expand = [&](const CVertex& a, const CVertex& b, size_t nDepth) {
         const double nx = b.y - a.y;
         const double ny = a.x - b.x;
         if (nSteps == 0)
             return;
         --nSteps;
-        const CVertex c = Oracle(nx, ny, false);
+        if (tried.size() <= nDepth)
+            tried.emplace_back();
+        CVertex& c = tried[nDepth];
+        Oracle(nx, ny, false, c);
         if (!Beyond(nx, ny, a, c) || Same(c, a) || Same(c, b))
             return;
-        Expand(a, c);
+        Expand(a, c, nDepth + 1);
         hull.push_back(c);
-        Expand(c, b);
+        Expand(c, b, nDepth + 1);
     };
     hull.push_back(right);
     if (!Same(right, left)) {
-        Expand(right, left);
+        Expand(right, left, 0);
         hull.push_back(left);
-        Expand(left, right);
+        Expand(left, right, 0);
     }
     // The points of the largest x or y may lie inside an edge: they are no vertices.
     for (bool bRemoved = true; bRemoved && hull.size() > 2;) {
@@ -270,6 +290,7 @@ std::vector<CVertex> CCombinationEnvelope::Hull(const std::vector<double>& x, co
     // Each vertex by the first combination that gives it: the largest value in a direction
     // inside its normal cone leaves only the variables without effect to the order.
     const size_t n = hull.size();
+    CVertex first;
     for (size_t i = 0; i < n && n > 1; ++i) {
         const CVertex& prev = hull[(i + n - 1) % n];
         const CVertex& next = hull[(i + 1) % n];
@@ -290,9 +311,9 @@ std::vector<CVertex> CCombinationEnvelope::Hull(const std::vector<double>& x, co
             dx = ax / la + bx / lb;
             dy = ay / la + by / lb;
         }
-        const CVertex p = Oracle(dx, dy, true);
-        if (Same(p, hull[i]))
-            hull[i].choice = p.choice;
+        Oracle(dx, dy, true, first);
+        if (Same(first, hull[i]))
+            hull[i].choice = first.choice;
     }
     if (n == 1)
         hull[0].choice = ArgMaxOf(std::vector<double>(sx.size(), 0.0), std::vector<double>(vx.size(), 0.0), 0.0);
@@ -420,40 +441,59 @@ bool CCombinationEnvelope::Best(const std::vector<double>& x, const std::vector<
         restY[k] = restY[k + 1] + dMinY;
     }
 
-    struct CState
-    {
-        double x, y;
-        int nParent;
-        short nOption;
-        char nState;    // 0 nothing variable, 1 accompanying without leading, 2 leading
-    };
-    std::vector<std::vector<CState>> layers(1, std::vector<CState>(1, CState{ dBaseX, dBaseY, -1, -1, 0 }));
-    // The combination so far of a state of layer nLayer (whose parent is in the layer before).
-    auto ChoiceOf = [&](const CState& last, size_t nLayer) {
+    // Of every layer but the one being built only the step of each state is kept: its parent
+    // in the layer before and its option. The buffers are the envelope's, so that the searches
+    // of a calculation (hundreds, each of some hundred layers) neither take memory anew nor
+    // make the heap give it back and take it again.
+    CSearchBuffers& w = m_search;
+    w.history.assign(1, CStep{ -1, -1 });
+    w.start.assign(1, 0);
+    w.from.assign(1, CState{ dBaseX, dBaseY, -1, -1, 0 });
+    // The combination of a state of layer nLayer that took option nOption after its parent.
+    auto ChoiceOf = [&](int nParent, int nOption, size_t nLayer) {
         CChoice c;
         c.favourable.assign(m_sets.size(), 0);
         c.accompanying.assign(m_variables.size(), 0);
-        const CState* pState = &last;
         for (size_t k = nLayer; k > 0; --k) {
-            const COption& opt = items[k - 1][pState->nOption];
+            const COption& opt = items[k - 1][nOption];
             if (opt.nKind == kFavourable)
                 c.favourable[opt.nIndex] = 1;
             else if (opt.nKind == kAccompanying)
                 c.accompanying[opt.nIndex] = 1;
             else if (opt.nKind == kLeading)
                 c.nLeading = opt.nIndex;
-            if (k > 1)
-                pState = &layers[k - 1][pState->nParent];
+            if (k > 1) {
+                const CStep& step = w.history[w.start[k - 1] + nParent];
+                nParent = step.nParent;
+                nOption = step.nOption;
+            }
         }
         return c;
     };
+    auto ChoiceOfState = [&](const CState& st, size_t nLayer) { return ChoiceOf(st.nParent, st.nOption, nLayer); };
+    // A layer's states are in the order of their state and, within it, of the larger x (of
+    // equal ones the first formed: by parent, then option). One option added to the states of
+    // one state keeps that order, so that a layer is merged from such runs instead of sorted.
+    auto First = [](const CState& a, const CState& b) {
+        if (a.x > b.x || b.x > a.x)
+            return a.x > b.x;
+        if (a.nParent != b.nParent)
+            return a.nParent < b.nParent;
+        return a.nOption < b.nOption;
+    };
     for (size_t k = 0; k < items.size(); ++k) {
-        const std::vector<CState>& from = layers.back();
-        std::vector<CState> to;
-        for (size_t i = 0; i < from.size(); ++i) {
-            for (size_t o = 0; o < items[k].size(); ++o) {
-                const COption& opt = items[k][o];
-                char nState = from[i].nState;
+        const std::vector<CState>& from = w.from;
+        size_t stateEnd[3] = { 0, 0, 0 };
+        for (const CState& st : from)
+            stateEnd[static_cast<int>(st.nState)]++;
+        stateEnd[1] += stateEnd[0];
+        stateEnd[2] += stateEnd[1];
+        w.to.clear();
+        w.runs.clear();
+        for (size_t o = 0; o < items[k].size(); ++o) {
+            const COption& opt = items[k][o];
+            for (int nFrom = 0; nFrom < 3; ++nFrom) {
+                char nState = static_cast<char>(nFrom);
                 if (opt.nKind == kLeading) {
                     if (nState == 2)
                         continue;
@@ -461,57 +501,79 @@ bool CCombinationEnvelope::Best(const std::vector<double>& x, const std::vector<
                 } else if (opt.nKind == kAccompanying && nState == 0) {
                     nState = 1;
                 }
-                const double dx = from[i].x + opt.dx;
-                const double dy = from[i].y + opt.dy;
-                if (better(incumbent.x, incumbent.y, dx + restX[k + 1], dy + restY[k + 1]))
-                    continue;
-                to.push_back({ dx, dy, static_cast<int>(i), static_cast<short>(o), nState });
+                const size_t nBegin = w.to.size();
+                for (size_t i = nFrom > 0 ? stateEnd[nFrom - 1] : 0; i < stateEnd[nFrom]; ++i) {
+                    const double dx = from[i].x + opt.dx;
+                    const double dy = from[i].y + opt.dy;
+                    if (better(incumbent.x, incumbent.y, dx + restX[k + 1], dy + restY[k + 1]))
+                        continue;
+                    w.to.push_back({ dx, dy, static_cast<int>(i), static_cast<short>(o), nState });
+                }
+                if (w.to.size() > nBegin)
+                    w.runs.push_back({ nBegin, w.to.size(), nState });
             }
         }
-        std::vector<size_t> order(to.size());
-        for (size_t i = 0; i < order.size(); ++i)
-            order[i] = i;
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-            if (to[a].nState != to[b].nState)
-                return to[a].nState < to[b].nState;
-            return to[a].x > to[b].x;
+        // Per state its runs merged, the short ones first.
+        std::stable_sort(w.runs.begin(), w.runs.end(), [](const CRun& a, const CRun& b) {
+            return a.nState != b.nState ? a.nState < b.nState : a.nEnd - a.nBegin < b.nEnd - b.nBegin;
         });
-        std::vector<CState> kept;
-        double dMinY = 0.0;
-        size_t nHolder = 0;
-        for (size_t n = 0; n < order.size(); ++n) {
-            const CState& st = to[order[n]];
-            if (n == 0 || st.nState != to[order[n - 1]].nState)
-                dMinY = std::numeric_limits<double>::infinity();
-            if (st.y < dMinY - dTolY) {
-                nHolder = kept.size();
-                kept.push_back(st);
-                dMinY = st.y;
-            } else if (std::fabs(st.x - kept[nHolder].x) <= dTolX && std::fabs(st.y - kept[nHolder].y) <= dTolY &&
-                       Before(ChoiceOf(st, k + 1), ChoiceOf(kept[nHolder], k + 1))) {
-                // Of equal points the first combination.
-                kept[nHolder] = st;
+        std::vector<CState>& kept = w.kept;
+        kept.clear();
+        for (size_t nRun = 0; nRun < w.runs.size();) {
+            const CState* pBegin = w.to.data() + w.runs[nRun].nBegin;
+            const CState* pEnd = w.to.data() + w.runs[nRun].nEnd;
+            size_t nRunEnd = nRun + 1;
+            if (nRunEnd < w.runs.size() && w.runs[nRunEnd].nState == w.runs[nRun].nState) {
+                w.merged.assign(pBegin, pEnd);
+                for (; nRunEnd < w.runs.size() && w.runs[nRunEnd].nState == w.runs[nRun].nState; ++nRunEnd) {
+                    const CRun& r = w.runs[nRunEnd];
+                    w.merging.resize(w.merged.size() + (r.nEnd - r.nBegin));
+                    std::merge(w.merged.begin(), w.merged.end(), w.to.begin() + r.nBegin, w.to.begin() + r.nEnd, w.merging.begin(),
+                               First);
+                    w.merged.swap(w.merging);
+                }
+                pBegin = w.merged.data();
+                pEnd = pBegin + w.merged.size();
             }
+            double dMinY = std::numeric_limits<double>::infinity();
+            size_t nHolder = 0;
+            for (const CState* p = pBegin; p < pEnd; ++p) {
+                const CState& st = *p;
+                if (st.y < dMinY - dTolY) {
+                    nHolder = kept.size();
+                    kept.push_back(st);
+                    dMinY = st.y;
+                } else if (std::fabs(st.x - kept[nHolder].x) <= dTolX && std::fabs(st.y - kept[nHolder].y) <= dTolY &&
+                           Before(ChoiceOfState(st, k + 1), ChoiceOfState(kept[nHolder], k + 1))) {
+                    // Of equal points the first combination.
+                    kept[nHolder] = st;
+                }
+            }
+            nRun = nRunEnd;
         }
         if (kept.size() > nMaxStates)
             return false;
-        layers.push_back(std::move(kept));
+        w.start.push_back(w.history.size());
+        for (const CState& st : kept)
+            w.history.push_back(CStep{ st.nParent, st.nOption });
+        w.from.swap(kept);
     }
 
     int nBest = -1;
-    const size_t nLast = layers.size() - 1;
-    for (size_t i = 0; i < layers.back().size(); ++i) {
-        const CState& st = layers.back()[i];
+    const size_t nLast = items.size();
+    const std::vector<CState>& last = w.from;
+    for (size_t i = 0; i < last.size(); ++i) {
+        const CState& st = last[i];
         if (st.nState == 1 || (st.nState == 0 && m_sets.empty()))
             continue;
-        const CState* pBest = nBest < 0 ? nullptr : &layers.back()[nBest];
+        const CState* pBest = nBest < 0 ? nullptr : &last[nBest];
         if (!pBest || better(st.x, st.y, pBest->x, pBest->y) ||
-            (!better(pBest->x, pBest->y, st.x, st.y) && Before(ChoiceOf(st, nLast), ChoiceOf(*pBest, nLast))))
+            (!better(pBest->x, pBest->y, st.x, st.y) && Before(ChoiceOfState(st, nLast), ChoiceOfState(*pBest, nLast))))
             nBest = static_cast<int>(i);
     }
     if (nBest < 0)
         return true;
-    const CChoice c = ChoiceOf(layers.back()[nBest], nLast);
+    const CChoice c = ChoiceOfState(last[nBest], nLast);
     const double dx = ValueOf(c, sx, vx);
     const double dy = ValueOf(c, sy, vy);
     if (better(dx, dy, incumbent.x, incumbent.y) || (!better(incumbent.x, incumbent.y, dx, dy) && Before(c, incumbent.choice)))

@@ -104,11 +104,57 @@ private:
     // A bound of every combination's value: what round-off is measured against.
     double Magnitude(const std::vector<double>& sets, const std::vector<double>& vars) const;
     CChoice ArgMaxOf(const std::vector<double>& sets, const std::vector<double>& vars, double dTol) const;
+    // What ArgMaxOf needs besides the choice, kept by a caller that asks many times.
+    struct CArgMaxBuffers
+    {
+        std::vector<double> accValue;
+        std::vector<int> accMember;
+        std::vector<double> lead;
+    };
+    // The same into c, whose vectors and the buffers keep their room.
+    void ArgMaxOf(const std::vector<double>& sets, const std::vector<double>& vars, double dTol, CArgMaxBuffers& buffers,
+                  CChoice& c) const;
     CChoice Canonical(CChoice c) const;
     // Whether variable a taken alone comes before variable b taken alone, of one exclusive set.
     bool MemberBefore(int a, int b) const;
     // 0 for the action whose first variable is nStart left out, else the alternative taken.
     int ActionValue(const CChoice& c, size_t nStart) const;
+
+    // A partial combination of Best: its values, its option of the last item (a set or a group)
+    // after its parent in the layer before, and whether it holds a variable (0 none, 1 an
+    // accompanying one without a leading one, 2 a leading one).
+    struct CState
+    {
+        double x, y;
+        int nParent;
+        short nOption;
+        char nState;
+    };
+    struct CStep
+    {
+        int nParent;
+        short nOption;
+    };
+    // States of one option added to those of one state, in their order: [nBegin, nEnd) of to.
+    struct CRun
+    {
+        size_t nBegin;
+        size_t nEnd;
+        char nState;
+    };
+    // Best's memory from search to search (so Best is for one thread at a time): the steps of
+    // every layer built (layer k from start[k] on), the layer being extended and the one built.
+    struct CSearchBuffers
+    {
+        std::vector<CStep> history;
+        std::vector<size_t> start;
+        std::vector<CState> from;
+        std::vector<CState> to;
+        std::vector<CRun> runs;
+        std::vector<CState> merged;
+        std::vector<CState> merging;
+        std::vector<CState> kept;
+    };
 
     std::vector<std::vector<int>> m_setCases;    // load-case numbers
     std::vector<std::vector<int>> m_sets;        // indices into the load cases
@@ -121,4 +167,5 @@ private:
     double m_dGammaSup;
     double m_dGammaInf;
     double m_dGammaQ;
+    mutable CSearchBuffers m_search;
 };

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <set>
 
 #include <tolvex.h>
 
@@ -157,6 +158,8 @@ void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& 
                              const std::vector<Effects>& effects, CCombinationChooser* pChooser)
 {
     m_combinations.clear();
+    m_repeats.clear();
+    m_held.clear();
     m_leftOut.clear();
     m_bOwn = false;
     if (loadCases.size() > kMaxLoadCases)
@@ -184,6 +187,7 @@ void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& 
         CheckEveryLoadActs(input.Child("lastUeberlagerung"), loadCases, effects);
     AddDefaults(input.Child("lastUeberlagerung"), loadCases, effects, pChooser, !bUltimate, !bService);
     MarkRepeated();
+    m_held = HeldLoadCases(m_combinations, false);
 }
 
 void CLoadCombinations::MarkRepeated()
@@ -191,6 +195,7 @@ void CLoadCombinations::MarkRepeated()
     // The key: the kind and the factors that are not zero, by load case.
     typedef std::pair<std::pair<bool, bool>, std::vector<std::pair<int, double>>> Key;
     std::map<Key, int> first;
+    m_repeats.assign(m_combinations.size(), {});
     for (CCombination& c : m_combinations) {
         Key key;
         key.first = { c.bUltimate, c.bAccidental };
@@ -201,16 +206,19 @@ void CLoadCombinations::MarkRepeated()
         std::sort(key.second.begin(), key.second.end());
         const auto it = first.emplace(std::move(key), c.nNr).first;
         c.nSameAs = it->second == c.nNr ? 0 : it->second;
+        if (c.nSameAs != 0)
+            m_repeats[c.nSameAs - 1].push_back(c.nNr);
     }
 }
 
 std::vector<const CCombination*> CLoadCombinations::SameAs(const CCombination& c) const
 {
+    // Asked for every combination calculated: listed as they were marked, not searched.
     std::vector<const CCombination*> list;
-    for (const CCombination& o : m_combinations) {
-        if (o.nSameAs != 0 && o.nSameAs == c.nNr)
-            list.push_back(&o);
-    }
+    if (c.nNr < 1 || static_cast<size_t>(c.nNr) > m_repeats.size())
+        return list;
+    for (int nNr : m_repeats[c.nNr - 1])
+        list.push_back(&m_combinations[nNr - 1]);
     return list;
 }
 
@@ -428,12 +436,11 @@ void CLoadCombinations::CheckEveryLoadActs(const CCalcElement& lastUeberlagerung
     // permanent one, or one that the load-case table lost, would be left out without a word.
     const std::vector<CCalcElement> cases = lastUeberlagerung.Child("lastfaelle").Children("lastfall");
     const std::vector<CCalcElement> actions = lastUeberlagerung.Child("einwirkungen").Children("einwirkung");
+    const std::set<int> held = HeldLoadCases(m_combinations, true);
     for (size_t i = 0; i < loadCases.size(); ++i) {
         const bool bActs = i < effects.size() &&
                            std::any_of(effects[i].begin(), effects[i].end(), [](double d) { return d != 0.0; });
-        const bool bCombined = std::any_of(m_combinations.begin(), m_combinations.end(), [&](const CCombination& c) {
-            return c.bUltimate && c.Factor(loadCases[i]) != 0.0;
-        });
+        const bool bCombined = held.count(loadCases[i]) != 0;
         if (!bActs || bCombined)
             continue;
         const CCalcElement* pAction = FindAction(cases, actions, loadCases[i]);
@@ -447,8 +454,25 @@ void CLoadCombinations::CheckEveryLoadActs(const CCalcElement& lastUeberlagerung
 
 bool CLoadCombinations::Combines(int nLoadCase) const
 {
-    return std::any_of(m_combinations.begin(), m_combinations.end(),
-                       [nLoadCase](const CCombination& c) { return c.Factor(nLoadCase) != 0.0; });
+    return m_held.count(nLoadCase) != 0;
+}
+
+std::set<int> CLoadCombinations::HeldLoadCases(const std::vector<CCombination>& combinations, bool bUltimateOnly)
+{
+    // A position may hold thousands of rules: each is gone through once, not once per load case.
+    // A load case named twice counts by its first term, as CCombination::Factor takes it.
+    std::set<int> held;
+    std::set<int> named;
+    for (const CCombination& c : combinations) {
+        if (bUltimateOnly && !c.bUltimate)
+            continue;
+        named.clear();
+        for (const auto& f : c.factors) {
+            if (named.insert(f.first).second && f.second != 0.0)
+                held.insert(f.first);
+        }
+    }
+    return held;
 }
 
 bool CLoadCombinations::HasDefaultCombinations() const

@@ -3,6 +3,7 @@
 #include "CCalcElement.h"
 #include "CCombinationChooser.h"
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,8 +99,12 @@ private:
     void AddDefault(const std::string& strArt, const std::vector<std::pair<int, double>>& factors, bool bUltimate);
     // Marks each combination that repeats the kind and factors of an earlier one (nSameAs).
     void MarkRepeated();
+    // The load cases some combination (with bUltimateOnly some ultimate one) holds.
+    static std::set<int> HeldLoadCases(const std::vector<CCombination>& combinations, bool bUltimateOnly);
 
     std::vector<CCombination> m_combinations;
+    std::vector<std::vector<int>> m_repeats;     // per combination the numbers of those repeating it
+    std::set<int> m_held;                        // load cases some combination holds
     std::vector<CLeftOut> m_leftOut;
     bool m_bOwn = false;
     bool m_bKeepEvery = false;

@@ -122,6 +122,7 @@ void CPelkQCalc::Reset()
     m_choice = COwnChoice();
     m_cuts.clear();
     m_cutAxial.clear();
+    m_aboveLoad.clear();
     m_dWork = 0.0;
 }
 
@@ -504,6 +505,16 @@ void CPelkQCalc::MakeCuts()
             }
         }
     }
+    // A cut just above a node whose axial force some load case changes there.
+    m_aboveLoad.assign(m_cuts.size(), 0);
+    for (size_t k = 0; k + 1 < m_cuts.size(); ++k) {
+        if (!m_cuts[k].bAbove || m_cuts[k + 1].nNode != m_cuts[k].nNode)
+            continue;
+        for (const auto& c : m_cutAxial) {
+            if (c.second[k] != c.second[k + 1])
+                m_aboveLoad[k] = 1;
+        }
+    }
 }
 
 double CPelkQCalc::CaseAxialForce(int nLoadCase, size_t nCut) const
@@ -512,23 +523,21 @@ double CPelkQCalc::CaseAxialForce(int nLoadCase, size_t nCut) const
     return it != m_cutAxial.end() ? it->second[nCut] : 0.0;
 }
 
-double CPelkQCalc::AxialForce(const CCombinationEnvelope::Factors& factors, size_t nCut) const
+std::vector<double> CPelkQCalc::AxialForces(const CCombinationEnvelope::Factors& factors) const
 {
-    double dN = 0.0;
-    for (const auto& f : factors)
-        dN += f.second * CaseAxialForce(f.first, nCut);
-    return dN;
+    // Each load case looked up once, not once per cut; every cut adds the factors in their order.
+    std::vector<double> N(m_cuts.size(), 0.0);
+    for (const auto& f : factors) {
+        const auto it = m_cutAxial.find(f.first);
+        for (size_t k = 0; k < N.size(); ++k)
+            N[k] += f.second * (it != m_cutAxial.end() ? it->second[k] : 0.0);
+    }
+    return N;
 }
 
 bool CPelkQCalc::AboveAxialLoad(size_t nCut) const
 {
-    if (!m_cuts[nCut].bAbove || nCut + 1 >= m_cuts.size() || m_cuts[nCut + 1].nNode != m_cuts[nCut].nNode)
-        return false;
-    for (const auto& c : m_cutAxial) {
-        if (c.second[nCut] != c.second[nCut + 1])
-            return true;
-    }
-    return false;
+    return m_aboveLoad[nCut] != 0;
 }
 
 double CPelkQCalc::BarAxis()
@@ -613,8 +622,9 @@ CPelkQCalc::CDesignCase CPelkQCalc::DesignCaseOf(const CCircularSection& section
         bHave = true;
         nPeak = -1;
     };
+    const std::vector<double> axial = AxialForces(factors);
     for (size_t k = 0; k < m_cuts.size(); ++k) {
-        const double dN = AxialForce(factors, k);
+        const double dN = axial[k];
         if (nPeak >= 0 && std::fabs(dN - dStretchN) > 1e-9)
             DesignPeak();
         const double dM = std::fabs(r.ends[m_cuts[k].nEnd + 1]);
@@ -769,9 +779,10 @@ void CPelkQCalc::DesignSection()
         const CCombinationResult& r = m_results[k];
         if (!r.pComb->bUltimate)
             continue;
+        const std::vector<double> axial = AxialForces(r.pComb->factors);
         for (size_t i = 0; i < m_cuts.size(); ++i) {
             const double V = std::fabs(r.ends[m_cuts[i].nEnd]);
-            const double N = AxialForce(r.pComb->factors, i);
+            const double N = axial[i];
             if (m_design.nResultV < 0 || shear.Governs(V, N, m_design.dVed, m_design.dNv)) {
                 m_design.nResultV = static_cast<int>(k);
                 m_design.dVed = V;

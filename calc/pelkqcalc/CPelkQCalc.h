@@ -189,8 +189,9 @@ public:
     const CServiceability& Serviceability() const { return m_service; }
     const CDesign& Design() const { return m_design; }
     const std::vector<CCut>& Cuts() const { return m_cuts; }
-    // Axial force (kN, compression positive) in a cut of a combination; of one load case alone.
-    double AxialForce(const CCombinationEnvelope::Factors& factors, size_t nCut) const;
+    // Axial force (kN, compression positive) in every cut of a combination; in a cut of one load
+    // case alone.
+    std::vector<double> AxialForces(const CCombinationEnvelope::Factors& factors) const;
     double CaseAxialForce(int nLoadCase, size_t nCut) const;
     // Whether a cut lies just above an axial load (its axial force differs from below the node).
     bool AboveAxialLoad(size_t nCut) const;
@@ -391,6 +392,7 @@ private:
     COwnChoice m_choice;
     std::vector<CCut> m_cuts;
     std::map<int, std::vector<double>> m_cutAxial;
+    std::vector<char> m_aboveLoad;      // per cut: AboveAxialLoad
     size_t m_nMaxSolved = kMaxSolved;
     size_t m_nMaxStates = kMaxStates;
     double m_dMaxWork = kMaxWork;

@@ -757,13 +757,14 @@ std::vector<CChoice> CPelkQCalc::Screen(const CCombinationEnvelope& envelope, st
         Largest(nMaxMoment, dMaxM, k);
         for (size_t i = 0; i < r.M.size(); ++i)
             Largest(nMaxNodeMoment, std::fabs(r.M[i]), k);
+        const std::vector<double> axial = AxialForces(factors[k]);
         for (size_t i = 0; i < Cuts().size(); ++i) {
             const double V = std::fabs(r.ends[Cuts()[i].nEnd]);
-            const double N = AxialForce(factors[k], i);
+            const double N = axial[i];
             Largest(nMaxShear, V, k);
             bool bBeaten = false;
-            for (const auto& p : shearPoints[k])
-                bBeaten = bBeaten || (p.first >= V && p.second <= N);
+            for (size_t n = 0; n < shearPoints[k].size() && !bBeaten; ++n)
+                bBeaten = shearPoints[k][n].first >= V && shearPoints[k][n].second <= N;
             if (!bBeaten)
                 shearPoints[k].emplace_back(V, N);
         }

@@ -57,6 +57,20 @@ struct CTable
     std::vector<double> y;
 };
 
+// A variable action of nOptions alternatives, each a load case numbered on from nCase with a psi0
+// drawn from psi; exclusive with the alternative group nAlternative (> 0), else among its own.
+void AddDrawnAction(CTable& t, int& nCase, int nAction, int nOptions, int nAlternative, CTestRandom& r, const std::vector<double>& psi)
+{
+    for (int o = 0; o < nOptions; ++o) {
+        CCombinationEnvelope::CVariable v;
+        v.loadCases = { ++nCase };
+        v.dPsi0 = psi[r.Below(static_cast<int>(psi.size()))];
+        v.nAction = nAction;
+        v.nExclusive = nAlternative > 0 ? nAlternative : nOptions > 1 ? 9 + nAction : -1;
+        t.variables.push_back(v);
+    }
+}
+
 CTable Draw(unsigned nSeed)
 {
     CTestRandom r(nSeed);
@@ -69,18 +83,10 @@ CTable Draw(unsigned nSeed)
             t.permanent.back().push_back(++nCase);
     }
     const int nActions = 1 + r.Below(6);
-    const double psi[] = { 0.7, 0.6, 1.0, 0.5, 0.0, 0.7 };
     for (int a = 0; a < nActions; ++a) {
         const int nOptions = r.Below(5) == 0 ? 2 : 1;
         const int nAlternative = r.Below(4) == 0 ? 1 + r.Below(2) : 0;
-        for (int o = 0; o < nOptions; ++o) {
-            CCombinationEnvelope::CVariable v;
-            v.loadCases = { ++nCase };
-            v.dPsi0 = psi[r.Below(6)];
-            v.nAction = a + 1;
-            v.nExclusive = nAlternative > 0 ? nAlternative : nOptions > 1 ? 10 + a : -1;
-            t.variables.push_back(v);
-        }
+        AddDrawnAction(t, nCase, a + 1, nOptions, nAlternative, r, { 0.7, 0.6, 1.0, 0.5, 0.0, 0.7 });
     }
     for (int c = 1; c <= nCase; ++c) {
         t.cases.push_back(c);
@@ -144,6 +150,84 @@ std::vector<std::pair<double, double>> HullOf(std::vector<std::pair<double, doub
     }
     h.resize(k - 1);
     return h;
+}
+
+// A drawn table whose values are few and add up exactly (halves and quarters): equal sums of
+// different combinations, psi0 1 and 0.5, actions without effect and exclusive ones.
+CTable DrawTies(unsigned nSeed)
+{
+    CTestRandom r(nSeed);
+    CTable t;
+    int nCase = 0;
+    const int nSets = r.Below(3);
+    for (int s = 0; s < nSets; ++s)
+        t.permanent.push_back({ ++nCase });
+    const int nActions = 5 + r.Below(4);
+    for (int a = 0; a < nActions; ++a) {
+        const int nOptions = r.Below(4) == 0 ? 2 : 1;
+        const int nAlternative = r.Below(5) == 0 ? 1 : 0;
+        AddDrawnAction(t, nCase, a + 1, nOptions, nAlternative, r, { 1.0, 1.0, 0.5, 0.0 });
+    }
+    const double values[] = { 0.0, 0.5, 1.0, -1.0, 0.25, 0.5 };
+    for (int c = 1; c <= nCase; ++c) {
+        t.cases.push_back(c);
+        t.x.push_back(values[r.Below(6)]);
+        t.y.push_back(values[r.Below(6)]);
+    }
+    return t;
+}
+
+// As the shear check measures: x above g(y) = min(max(0, 0.4 + 0.5 y), 0.9) needs what x asks;
+// else the margin x - g(y) counts, then x, then y.
+CCombinationEnvelope::Better ShearLikeBetter()
+{
+    auto G = [](double y) { return std::min(std::max(0.0, 0.4 + 0.5 * y), 0.9); };
+    auto Key = [=](double x, double y) {
+        return std::vector<double>{ x > G(y) ? x : 0.0, x - G(y), x, -y };
+    };
+    return [=](double x1, double y1, double x2, double y2) {
+        const std::vector<double> a = Key(x1, y1);
+        const std::vector<double> b = Key(x2, y2);
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (std::fabs(a[i] - b[i]) > 1e-12)
+                return a[i] > b[i];
+        }
+        return false;
+    };
+}
+
+// The best point of the table's ultimate combinations, x of either sign, against the first of
+// the best of every combination; a search that does not give up with some number of states
+// does not with more.
+void ExpectBestOfEvery(const CTable& t, const CCombinationEnvelope::Better& better)
+{
+    for (double dSign : { 1.0, -1.0 }) {
+        SCOPED_TRACE(dSign);
+        std::vector<double> x = t.x;
+        for (double& d : x)
+            d *= dSign;
+        const CCombinationEnvelope e = Envelope(t, true);
+        const std::vector<CChoice> all = e.All(100000);
+        size_t k = 0;
+        for (size_t i = 1; i < all.size(); ++i) {
+            if (better(e.Value(all[i], x), e.Value(all[i], t.y), e.Value(all[k], x), e.Value(all[k], t.y)))
+                k = i;
+        }
+        CChoice best;
+        ASSERT_TRUE(e.Best(x, t.y, better, 100000, best));
+        EXPECT_NEAR(e.Value(all[k], x), e.Value(best, x), 1e-9);
+        EXPECT_NEAR(e.Value(all[k], t.y), e.Value(best, t.y), 1e-9);
+        EXPECT_EQ(e.FactorsOf(all[k]), e.FactorsOf(best));
+        bool bFound = false;
+        for (size_t nMaxStates : { 1, 2, 3, 5, 8, 13, 21 }) {
+            CChoice c;
+            const bool bDone = e.Best(x, t.y, better, nMaxStates, c);
+            EXPECT_TRUE(bDone || !bFound) << nMaxStates << " states";
+            bFound = bFound || bDone;
+            if (bDone)
+                EXPECT_EQ(e.FactorsOf(all[k]), e.FactorsOf(c)) << nMaxStates << " states";
+        }
+    }
 }
 
 } // namespace
@@ -268,41 +352,33 @@ TEST(CCombinationEnvelopeTest, HullVerticesAreThoseOfEveryCombinationByTheFirstG
 
 TEST(CCombinationEnvelopeTest, BestPointIsThatOfEveryCombination)
 {
-    // As the shear check measures: x above g(y) = min(max(0, 0.4 + 0.5 y), 0.9) needs what x
-    // asks; else the margin x - g(y) counts, then x, then y.
-    auto G = [](double y) { return std::min(std::max(0.0, 0.4 + 0.5 * y), 0.9); };
-    auto Key = [&](double x, double y) {
-        return std::vector<double>{ x > G(y) ? x : 0.0, x - G(y), x, -y };
-    };
-    const CCombinationEnvelope::Better better = [&](double x1, double y1, double x2, double y2) {
-        const std::vector<double> a = Key(x1, y1);
-        const std::vector<double> b = Key(x2, y2);
-        for (size_t i = 0; i < a.size(); ++i) {
+    for (unsigned nSeed = 1; nSeed <= 60; ++nSeed) {
+        SCOPED_TRACE(nSeed);
+        ExpectBestOfEvery(Draw(nSeed), ShearLikeBetter());
+    }
+}
+
+TEST(CCombinationEnvelopeTest, BestPointAmongManyEqualPartialCombinations)
+{
+    // Values that add up exactly, psi0 1 (an accompanying action as large as a leading one) and
+    // actions without effect: the search's layers hold many equal points formed in different
+    // ways, which it must keep in the order they were formed; it gives up only below some
+    // number of states.
+    // The larger of min(x, 1 - y), then of x, then the smaller y: often no vertex of the hull.
+    const CCombinationEnvelope::Better inside = [](double x1, double y1, double x2, double y2) {
+        const double a[] = { std::min(x1, 1.0 - y1), x1, -y1 };
+        const double b[] = { std::min(x2, 1.0 - y2), x2, -y2 };
+        for (size_t i = 0; i < 3; ++i) {
             if (std::fabs(a[i] - b[i]) > 1e-12)
                 return a[i] > b[i];
         }
         return false;
     };
-    for (unsigned nSeed = 1; nSeed <= 60; ++nSeed) {
+    for (unsigned nSeed = 1; nSeed <= 40; ++nSeed) {
         SCOPED_TRACE(nSeed);
-        const CTable t = Draw(nSeed);
-        for (double dSign : { 1.0, -1.0 }) {
-            std::vector<double> x = t.x;
-            for (double& d : x)
-                d *= dSign;
-            const CCombinationEnvelope e = Envelope(t, true);
-            const std::vector<CChoice> all = e.All(100000);
-            size_t k = 0;
-            for (size_t i = 1; i < all.size(); ++i) {
-                if (better(e.Value(all[i], x), e.Value(all[i], t.y), e.Value(all[k], x), e.Value(all[k], t.y)))
-                    k = i;
-            }
-            CChoice best;
-            ASSERT_TRUE(e.Best(x, t.y, better, 100000, best));
-            EXPECT_NEAR(e.Value(all[k], x), e.Value(best, x), 1e-9);
-            EXPECT_NEAR(e.Value(all[k], t.y), e.Value(best, t.y), 1e-9);
-            EXPECT_EQ(e.FactorsOf(all[k]), e.FactorsOf(best));
-        }
+        const CTable t = DrawTies(nSeed);
+        ExpectBestOfEvery(t, ShearLikeBetter());
+        ExpectBestOfEvery(t, inside);
     }
 }
 

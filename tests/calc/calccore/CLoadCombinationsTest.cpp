@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -266,6 +266,8 @@ TEST(CLoadCombinationsTest, RefusesAPermanentOrUnassignedLoadCaseThatNoUltimateC
           "held although the table lost it" },
         { { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" }, { "GZG charakteristisch", "1.00*(1)" } }, { { 1, 0, 0 }, { 2, 1, 0 } }, nullptr,
           "a load case without loads need not act" },
+        { { { "GZT GEO BS-P", "1.50*(2) + 1.00*(1) - 1.00*(1)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } }, kAll, kLost1,
+          "named twice, adding up to nothing" },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
@@ -428,5 +430,95 @@ TEST(CLoadCombinationsTest, ReadsEveryRuleAndMarksTheRepeatedOnes)
     const std::vector<const CCombination*> same = lk.SameAs(lk.All()[last.nSameAs - 1]);
     ASSERT_EQ(3u, same.size());
     EXPECT_EQ(&last, same.back());
+    NORVIK_CloseDoc(hDoc);
+}
+
+TEST(CLoadCombinationsTest, RepeatedRulesAsEveryPairOfRulesComparedFinds)
+{
+    // Rules that are the same with their terms in another order, with a term of 0 or a load case
+    // named twice, or whose factor text differs beyond what a number holds; others that differ
+    // in the last decimal, in the sign or in their kind; drawn many times over. Each rule's
+    // first of the same kind and factors (zero factors left out), found by comparing it with
+    // every rule before it, and the repeats of each.
+    const char* const kArts[] = { "GZT STR BS-P", "GZT GEO BS-P", "GZT STR BS-A außergewöhnlich", "GZG charakteristisch" };
+    const char* const kRules[] = {
+        "1.35*(1) + 1.50*(2)",
+        "1.50*(2) + 1.35*(1)",
+        "1.35*(1) + 0.00*(3) + 1.50*(2)",
+        "1.3500000000000001*(1) + 1.5*(2)",
+        "1.350001*(1) + 1.50*(2)",
+        "1.35*(1) + 1.500000000001*(2)",
+        "1.00*(1) + 0.35*(1) + 1.50*(2)",
+        "1.00*(3) + 1.35*(1) - 1.00*(3) + 1.50*(2)",
+        "1.35*(1) - 1.50*(2)",
+        "1.35*(1) + 1.50*(2) + 1.05*(3)",
+        "1.05*(3) + 1.50*(2) + 1.35*(1)",
+        "1.35*(1) + 1.05*(2) + 1.50*(3)",
+        "1.00*(1)",
+        "1.00*(1) + 0.00*(2)",
+        "1.00*(4) + 1.35*(1) - 1.00*(4)",
+        "1.00*(5) + 1.00*(1)",
+    };
+    CTestRandom r(7);
+    std::vector<std::string> arts;
+    std::vector<std::string> texts;
+    for (int i = 0; i < 600; ++i) {
+        arts.push_back(kArts[r.Below(4)]);
+        texts.push_back(kRules[r.Below(static_cast<int>(std::size(kRules)))]);
+    }
+    std::vector<std::pair<const char*, const char*>> rules;
+    for (size_t i = 0; i < arts.size(); ++i)
+        rules.emplace_back(arts[i].c_str(), texts[i].c_str());
+    const int hDoc = NORVIK_CreateDoc("");
+    const int hInput = BuildInput(hDoc, rules);
+    CLoadCombinations lk;
+    lk.Read(CCalcElement(hInput), { 1, 2, 3, 4, 5 }, {});
+    const std::vector<CCombination>& all = lk.All();
+    ASSERT_EQ(rules.size(), all.size());
+    for (int nCase = 1; nCase <= 6; ++nCase) {
+        bool bHeld = false;
+        for (const CCombination& c : all)
+            bHeld = bHeld || c.Factor(nCase) != 0.0;
+        EXPECT_EQ(bHeld, lk.Combines(nCase)) << "load case " << nCase;
+    }
+    EXPECT_FALSE(lk.Combines(4)) << "named twice, adding up to nothing";
+    EXPECT_TRUE(lk.Combines(5));
+    auto Same = [](const CCombination& a, const CCombination& b) {
+        if (a.bUltimate != b.bUltimate || a.bAccidental != b.bAccidental)
+            return false;
+        Factors fa;
+        Factors fb;
+        for (const auto& f : a.factors) {
+            if (f.second != 0.0)
+                fa.push_back(f);
+        }
+        for (const auto& f : b.factors) {
+            if (f.second != 0.0)
+                fb.push_back(f);
+        }
+        std::sort(fa.begin(), fa.end());
+        std::sort(fb.begin(), fb.end());
+        return fa == fb;
+    };
+    size_t nFirst = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        int nExpected = 0;
+        for (size_t j = 0; j < i && nExpected == 0; ++j) {
+            if (Same(all[j], all[i]))
+                nExpected = all[j].nNr;
+        }
+        EXPECT_EQ(nExpected, all[i].nSameAs) << "rule " << all[i].nNr << ": " << all[i].strArt << ", " << all[i].strRegel;
+        nFirst += nExpected == 0 ? 1 : 0;
+        std::vector<const CCombination*> repeats;
+        for (size_t j = i + 1; j < all.size() && nExpected == 0; ++j) {
+            if (Same(all[j], all[i]))
+                repeats.push_back(&all[j]);
+        }
+        EXPECT_EQ(repeats, lk.SameAs(all[i])) << "rule " << all[i].nNr;
+    }
+    // Nine or ten sets of factors (1.00 + 0.35 may or may not give the number 1.35 does) of
+    // three kinds.
+    EXPECT_GE(nFirst, 27u);
+    EXPECT_LE(nFirst, 30u);
     NORVIK_CloseDoc(hDoc);
 }
