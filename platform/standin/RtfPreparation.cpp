@@ -25,6 +25,15 @@ bool IsBlank(char c)
     return c == ' ' || c == '\r' || c == '\n' || c == '\t';
 }
 
+// Whether the control reads the text as RTF: it begins with "{\\rtf" (after blanks).
+bool IsRtfDocument(const char* rtf, int nLength)
+{
+    int nStart = 0;
+    while (nStart < nLength && IsBlank(rtf[nStart]))
+        ++nStart;
+    return nLength - nStart >= 5 && strncmp(rtf + nStart, "{\\rtf", 5) == 0;
+}
+
 // TRUE when the control word pszWord (with its backslash) stands at nPos and is not the start
 // of a longer word.
 // Compared in place: this runs at every backslash of the text.
@@ -463,30 +472,187 @@ bool StarHides(const char* rtf, int nLength, int nStar)
     return IsWordOf(rtf, word, kSkippedDestinations) || IsWordOf(rtf, word, kUnknownDestinations);
 }
 
+// A row of the rich-edit control's table reading: the borders its definition holds and what
+// has been read of it.
+struct STableRow
+{
+    int nBorders;               // "\cellx" since the definition's "\trowd" (kMaxTableCells at most)
+    long long nLastBorder;      // the last one's position
+    bool bAfterRow;             // level 0: a row ended, the table may go on with the next
+    bool bText;                 // text since the row's last cell end, its start or (after it) its end
+    std::vector<SWord> cellEnds;
+};
+
+// How the control reads table rows, word by word (probed): a stack of table definitions, one per
+// level of nesting, each with the borders its rows get and the row of its level being read.
+// - "\intbl" begins a row on level 1 where none is open, "\itapN" the rows of the levels down to
+//   N (the deeper ones only, a paragraph each); a cell or row end outside a row does nothing.
+// - "\cell" and "\nestcell" end a cell of the innermost row, "\row" and "\nestrow" the row.
+//   The row takes as many cells as its definition has borders, and loses the text of any more
+//   (more than one more end the program); text after its last cell is a cell too. A definition
+//   without borders takes any number of cells.
+// - After a row begun by "\intbl" the table goes on: "\intbl" or a cell or row end begins the
+//   next row, with the same definition and the text since the row's end in its first cell.
+//   "\pard" right after the row ends the table (the definition stays for the next "\intbl").
+//   After a row begun by "\itap" (or with an "\itap" inside it) the table ends with its
+//   definitions. Text after a row that the table never goes on with is lost at the end.
+// Groups scope none of this.
+class CTableReading
+{
+public:
+    int Level() const { return m_nLevel; }
+    // The innermost row (the definition at level 0), when there is one.
+    bool HasRow() const { return !m_defs.empty(); }
+    const STableRow& Row() const { return m_defs.back(); }
+    // A row on level 0 ended and the table may go on with the next.
+    bool AfterRow() const { return m_nLevel == 0 && HasRow() && Row().bAfterRow; }
+
+    // Whether the word ends a cell or a row here.
+    bool EndsCell(const char* rtf, const SWord& word) const
+    {
+        return IsWordOf(rtf, word, kCellEndWords) && (m_nLevel > 0 || AfterRow());
+    }
+    // Whether the word begins rows of deeper levels where the text is: its paragraph ends there
+    // ("\intbl" takes the paragraph into the row's first cell).
+    bool BeginsLevel(const char* rtf, const SWord& word) const
+    {
+        return word.Is(rtf, "itap") && NestingLevel(rtf, word) > m_nLevel;
+    }
+    // Whether the word goes on with the table after a row.
+    bool GoesOn(const char* rtf, const SWord& word) const
+    {
+        return AfterRow() && (word.Is(rtf, "intbl") || IsWordOf(rtf, word, kCellEndWords));
+    }
+
+    // Text, a picture, a paragraph or line end, a tab.
+    void Text()
+    {
+        if (m_nLevel > 0 || AfterRow())
+            m_defs.back().bText = true;
+    }
+
+    void Read(const char* rtf, const SWord& word)
+    {
+        if (word.Is(rtf, "trowd")) {
+            // The row read so far stays as it is.
+            STableRow& def = Definition();
+            def.nBorders = 0;
+            def.nLastBorder = 0;
+        } else if (word.Is(rtf, "cellx")) {
+            STableRow& def = Definition();
+            if (def.nBorders < kMaxTableCells) {
+                ++def.nBorders;
+                def.nLastBorder = ParamValue(rtf, word);
+            }
+        } else if (word.Is(rtf, "intbl")) {
+            if (m_nLevel == 0) {
+                STableRow& row = Definition();
+                if (!row.bAfterRow)
+                    row.bText = false;
+                BeginRow();
+                m_bKeepsTable = true;
+            }
+        } else if (word.Is(rtf, "itap")) {
+            const int nLevel = NestingLevel(rtf, word);
+            while (m_nLevel < nLevel) {
+                // The nested rows are text of the cell they stand in.
+                if (m_nLevel > 0)
+                    m_defs.back().bText = true;
+                m_defs.push_back(NewRow());
+                ++m_nLevel;
+            }
+            m_bKeepsTable = false;
+        } else if (word.Is(rtf, "pard")) {
+            if (AfterRow() && !Row().bText) {
+                m_defs.back().bAfterRow = false;
+                m_bKeepsTable = false;
+            }
+        } else if (EndsCell(rtf, word)) {
+            if (m_nLevel == 0)
+                BeginRow();
+            if (word.Is(rtf, "row") || word.Is(rtf, "nestrow")) {
+                EndRow();
+            } else {
+                m_defs.back().cellEnds.push_back(word);
+                m_defs.back().bText = false;
+            }
+        }
+    }
+
+    // Ends the innermost row.
+    void EndRow()
+    {
+        if (--m_nLevel > 0) {
+            m_defs.pop_back();
+            m_defs.back().bText = true;
+        } else if (m_bKeepsTable) {
+            STableRow& row = m_defs.back();
+            row.bAfterRow = true;
+            row.bText = false;
+            row.cellEnds.clear();
+        } else {
+            m_defs.clear();
+        }
+    }
+
+private:
+    // The level of "\itapN" (as the preparation leaves it).
+    static int NestingLevel(const char* rtf, const SWord& word)
+    {
+        return word.HasParam() ? static_cast<int>(std::min<long long>(ParamValue(rtf, word), kMaxTableNesting)) : 0;
+    }
+    static STableRow NewRow() { return STableRow{ 0, 0, false, false, std::vector<SWord>() }; }
+    // The innermost definition, made when there is none.
+    STableRow& Definition()
+    {
+        if (m_defs.empty())
+            m_defs.push_back(NewRow());
+        return m_defs.back();
+    }
+    // A row on level 1 (after a row, with the text since in its first cell).
+    void BeginRow()
+    {
+        STableRow& row = m_defs.back();
+        row.bAfterRow = false;
+        row.cellEnds.clear();
+        m_nLevel = 1;
+    }
+
+    std::vector<STableRow> m_defs;
+    int m_nLevel = 0;
+    bool m_bKeepsTable = false;   // a level 0 row ending goes on into a table
+};
+
+// Where the walk through a document ended: at its group's closing brace or the end of the text,
+// with the groups open there (the document's own included).
+struct SWalkEnd
+{
+    int nPos;
+    int nDepth;
+};
+
 // Walks the text of an RTF document as the control shows it: fn(kind, nStart, nEnd, word) for
-// what it meets outside the groups it skips. The control's own rules:
+// what it meets outside the groups it skips, with the table rows read up to it in tables. The
+// control's own rules:
 // - a destination it skips hides the rest of its group wherever it stands, and so does "\*"
 //   before text or before a destination it does not know;
 // - "\binN" means nothing to it: the bytes after it are read as RTF;
 // - it reads nothing after the document's group;
 // - a "\u" is followed by "\ucN" replacement characters (letters, "\'hh", "\\", "\{", "\}"),
 //   which are not shown; any other control word or symbol or a brace ends them early;
-// - a cell or row ends only inside a table row: one begins with "\intbl" or with text while
-//   the paragraph is marked "\intbl" or "\itapN" (N > 0), and ends with "\row"; "\pard" and
-//   "\itap0" end the mark but not a row. Groups do not scope any of this.
-template <class F> void WalkShownText(const char* rtf, int nLength, F fn)
+// - a cell or row ends only inside a table row, and rows of deeper levels begun after text end
+//   its paragraph (CTableReading).
+template <class F> SWalkEnd WalkShownText(const char* rtf, int nLength, CTableReading& tables, F fn)
 {
     std::vector<int> ucs;
     int nUc = kDefaultUc;
     int nReplacement = 0;   // replacement characters still to skip
     int nDepth = 0;
     int nHiddenDepth = -1;  // depth of the group whose rest is skipped, or -1
-    bool bInTable = false;  // the paragraph is marked as a table's
-    bool bInRow = false;    // a table row has begun
     const SWord noWord = { 0, 0, 0, 0 };
     auto shown = [&](EShown kind, int nStart, int nEnd, const SWord& word) {
-        bInRow = bInRow || bInTable;
         fn(kind, nStart, nEnd, word);
+        tables.Text();
     };
     // One character of text (or a replacement character skipped).
     auto character = [&](int nStart, int nEnd, bool bBlank) {
@@ -506,14 +672,14 @@ template <class F> void WalkShownText(const char* rtf, int nLength, F fn)
         }
         if (c == '}') {
             if (nDepth > 0) {
+                // The control reads nothing after the document's group.
+                if (nDepth == 1)
+                    return SWalkEnd{ i, nDepth };
                 if (nHiddenDepth == nDepth)
                     nHiddenDepth = -1;
                 --nDepth;
                 nUc = ucs.back();
                 ucs.pop_back();
-                // The control reads nothing after the document's group.
-                if (nDepth == 0)
-                    return;
             }
             nReplacement = 0;
             continue;
@@ -537,7 +703,7 @@ template <class F> void WalkShownText(const char* rtf, int nLength, F fn)
             continue;
         }
         if (i + 1 >= nLength)
-            break;
+            return SWalkEnd{ i, nDepth };
         const char cNext = rtf[i + 1];
         if (!IsLetter(cNext)) {
             if (cNext == '\'' || cNext == '\\' || cNext == '{' || cNext == '}') {
@@ -585,24 +751,19 @@ template <class F> void WalkShownText(const char* rtf, int nLength, F fn)
             shown(EShown::ParagraphEnd, word.nStart, word.nEnd, word);
         } else if (IsWordOf(rtf, word, kLineEndWords)) {
             shown(EShown::StretchEnd, word.nStart, word.nEnd, word);
-        } else if (IsWordOf(rtf, word, kCellEndWords)) {
-            // "\intbl\row" is a row of empty cells.
-            bInRow = bInRow || bInTable;
-            fn(bInRow ? EShown::StretchEnd : EShown::Word, word.nStart, word.nEnd, word);
-            if (word.Is(rtf, "row") || word.Is(rtf, "nestrow"))
-                bInRow = false;
         } else {
-            if (word.Is(rtf, "intbl")) {
-                bInTable = true;
-                bInRow = true;
-            } else if (word.Is(rtf, "itap") && word.HasParam()) {
-                bInTable = ParamValue(rtf, word) > 0;
-            } else if (word.Is(rtf, "pard")) {
-                bInTable = false;
-            }
-            fn(EShown::Word, word.nStart, word.nEnd, word);
+            const bool bEnds = tables.EndsCell(rtf, word) || tables.BeginsLevel(rtf, word);
+            fn(bEnds ? EShown::StretchEnd : EShown::Word, word.nStart, word.nEnd, word);
+            tables.Read(rtf, word);
         }
     }
+    return SWalkEnd{ nLength, nDepth };
+}
+
+template <class F> SWalkEnd WalkShownText(const char* rtf, int nLength, F fn)
+{
+    CTableReading tables;
+    return WalkShownText(rtf, nLength, tables, fn);
 }
 
 // An insertion or replacement of the viewer's pass: rtf[nStart, nEnd) becomes strText.
@@ -629,6 +790,36 @@ std::string ApplyEdits(const std::string& s, const std::vector<SEdit>& edits)
     return out;
 }
 
+// Space between the borders added to a row: the control's own width of a cell without one.
+const int kAddedCellWidth = 2000;
+
+// The borders a row needs for all its cells, for the control to end it (inserted before its
+// row end), and the tabs in place of the cell ends beyond kMaxTableCells (into edits): those
+// cells join the last one it takes.
+std::string FitRow(const STableRow& row, std::vector<SEdit>& edits)
+{
+    const int nEnds = static_cast<int>(row.cellEnds.size());
+    const int nCells = nEnds + (row.bText ? 1 : 0);
+    if (row.nBorders == 0 || nCells <= row.nBorders)
+        return std::string();
+    const int nAdded = std::min(nCells, kMaxTableCells) - row.nBorders;
+    std::string strBorders;
+    if (nAdded > 0) {
+        // Closer together where the page would not hold them.
+        const long long nRoom = std::max<long long>(kMaxRtfTwips - row.nLastBorder, 0);
+        const long long nStep = std::min<long long>(kAddedCellWidth, nRoom / nAdded);
+        for (int i = 1; i <= nAdded; ++i)
+            strBorders += "\\cellx" + std::to_string(row.nLastBorder + i * nStep);
+    }
+    // Text after the last cell end joins the last cell taken, or the last cell end stays.
+    const int nLastTab = row.bText ? nEnds - 1 : nEnds - 2;
+    for (int i = kMaxTableCells - 1; i <= nLastTab; ++i) {
+        const SWord& cellEnd = row.cellEnds[static_cast<size_t>(i)];
+        edits.push_back({ cellEnd.nStart, cellEnd.nLettersEnd, "\\tab" });
+    }
+    return strBorders;
+}
+
 // A paragraph of no height and default format: the rows after it get its format.
 const char* const kNeutralParagraph = "{\\pard\\v\\par}";
 // Words whose parameter is a horizontal position in a table row.
@@ -640,10 +831,12 @@ std::string PrepareForDisplay(const std::string& s, int nWidthTwips)
 {
     const char* rtf = s.c_str();
     const int nLength = static_cast<int>(s.size());
-    // The widest row.
+    // The widest row, of the borders the control takes.
     long long nRight = 0;
-    WalkShownText(rtf, nLength, [&](EShown kind, int, int, const SWord& word) {
-        if (kind == EShown::Word && word.Is(rtf, "cellx"))
+    CTableReading tables;
+    WalkShownText(rtf, nLength, tables, [&](EShown kind, int, int, const SWord& word) {
+        const bool bTaken = !tables.HasRow() || tables.Row().nBorders < kMaxTableCells;
+        if (kind == EShown::Word && word.Is(rtf, "cellx") && bTaken)
             nRight = std::max(nRight, ParamValue(rtf, word));
     });
     const bool bNarrow = nWidthTwips > 0 && nRight > nWidthTwips;
@@ -696,50 +889,52 @@ std::string RepairRtf(const char* rtf, int nLength)
     return MergeGroups(RepairWords(rtf, nLength));
 }
 
-std::string LimitTableCells(const char* rtf, int nLength)
+std::string RepairTableRows(const char* rtf, int nLength)
 {
     if (rtf == nullptr || nLength <= 0)
         return std::string();
-    std::string out;
-    int nCopied = 0;
-    int nPos = 0;
-    int nCellEnd = 0;
-    while (FindRtfRow(rtf, nLength, nPos, nCellEnd)) {
-        int nBorders = 0;
-        for (int c = FindRtfText(rtf, nLength, "\\cellx", nPos); c >= 0 && c < nCellEnd;
-             c = FindRtfText(rtf, nLength, "\\cellx", c + 6)) {
-            if (++nBorders <= kMaxTableCells)
-                continue;
-            // Drops this border with its number.
-            int nAfter = c + 6;
-            while (nAfter < nLength && (rtf[nAfter] == '-' || (rtf[nAfter] >= '0' && rtf[nAfter] <= '9')))
-                ++nAfter;
-            out.append(rtf + nCopied, static_cast<size_t>(c - nCopied));
-            nCopied = nAfter;
+    const std::string s(rtf, static_cast<size_t>(nLength));
+    if (!IsRtfDocument(rtf, nLength))
+        return s;
+    std::vector<SEdit> edits;
+    CTableReading tables;
+    int nRowEnd = 0;   // after the last row end on level 0
+    const SWalkEnd end = WalkShownText(rtf, nLength, tables, [&](EShown kind, int nStart, int nEnd, const SWord& word) {
+        if (kind != EShown::Word && kind != EShown::StretchEnd)
+            return;
+        if (word.Is(rtf, "itap") && word.HasParam() && ParamValue(rtf, word) > kMaxTableNesting) {
+            edits.push_back({ word.nLettersEnd, word.nParamEnd, std::to_string(kMaxTableNesting) });
+            return;
         }
-        if (nBorders <= kMaxTableCells) {
-            nPos = nCellEnd;
-            continue;
+        // The next row begins right after the row before: the control stalls on some text
+        // between them.
+        if (tables.GoesOn(rtf, word) && tables.Row().bText)
+            edits.push_back({ nRowEnd, nRowEnd, "\\intbl " });
+        if (tables.EndsCell(rtf, word) && (word.Is(rtf, "row") || word.Is(rtf, "nestrow"))) {
+            const std::string strBorders = FitRow(tables.Row(), edits);
+            if (!strBorders.empty())
+                edits.push_back({ nStart, nStart, strBorders });
+            if (tables.Level() <= 1)
+                nRowEnd = nEnd;
         }
-        // Cell ends kMaxTableCells .. nBorders - 1 become tabs; the row's last one stays.
-        const int nRowEnd = FindRtfText(rtf, nLength, "\\row", nCellEnd);
-        int nCell = 0;
-        for (int e = nCellEnd; e >= 0 && (nRowEnd < 0 || e < nRowEnd); e = FindRtfCellEnd(rtf, nLength, e + 5)) {
-            ++nCell;
-            if (nCell >= kMaxTableCells && nCell < nBorders) {
-                out.append(rtf + nCopied, static_cast<size_t>(e - nCopied));
-                out += "\\tab ";
-                nCopied = e + 5;
-            }
+    });
+    if (tables.Level() > 0) {
+        // Rows left open end where the document ends, outside the groups a text cut short
+        // leaves open, and such a text ends there too.
+        const bool bCutShort = end.nPos >= nLength || rtf[end.nPos] != '}';
+        std::string strEnd(static_cast<size_t>(std::max(end.nDepth - 1, 0)), '}');
+        while (tables.Level() > 0) {
+            strEnd += FitRow(tables.Row(), edits) + (tables.Level() > 1 ? "\\nestrow" : "\\row");
+            tables.EndRow();
         }
-        if (nRowEnd < 0)
-            break;
-        nPos = nRowEnd;
+        strEnd += tables.AfterRow() ? "\\pard " : "";
+        edits.push_back({ end.nPos, end.nPos, strEnd + (bCutShort ? "}" : "") });
+    } else if (tables.AfterRow()) {
+        // Text after the last row would be lost with it.
+        edits.push_back({ nRowEnd, nRowEnd, "\\pard " });
     }
-    if (nCopied == 0)
-        return std::string(rtf, static_cast<size_t>(nLength));
-    out.append(rtf + nCopied, static_cast<size_t>(nLength - nCopied));
-    return out;
+    std::stable_sort(edits.begin(), edits.end(), [](const SEdit& a, const SEdit& b) { return a.nStart < b.nStart; });
+    return ApplyEdits(s, edits);
 }
 
 int FindRtfText(const char* rtf, int nLength, const char* pszWhat, int nFrom)
@@ -783,7 +978,7 @@ int FindRtfCellEnd(const char* rtf, int nLength, int nFrom)
 std::string PrepareRtfForControl(const char* rtf, int nLength)
 {
     const std::string repaired = RepairRtf(rtf, nLength);
-    return LimitTableCells(repaired.c_str(), static_cast<int>(repaired.size()));
+    return RepairTableRows(repaired.c_str(), static_cast<int>(repaired.size()));
 }
 
 std::string PrepareRtfForViewer(const char* rtf, int nLength, int nWidthTwips)
@@ -802,10 +997,7 @@ SRtfStretches MeasureRtfTextStretches(const char* rtf, int nLength)
         stretches.nSquares += nStretch * nStretch;
         nStretch = 0;
     };
-    int nStart = 0;
-    while (nStart < nLength && IsBlank(rtf[nStart]))
-        ++nStart;
-    if (nLength - nStart < 5 || strncmp(rtf + nStart, "{\\rtf", 5) != 0) {
+    if (!IsRtfDocument(rtf, nLength)) {
         // Text that is no RTF: its lines, cut by tabs.
         for (int i = 0; i < nLength; ++i) {
             if (rtf[i] == '\r' || rtf[i] == '\n' || rtf[i] == '\t')

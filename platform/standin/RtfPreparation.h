@@ -17,8 +17,11 @@ const int kMaxRtfParameterDigits = 10;
 // Positions in twips (22 inches, the widest page): the control indexes with tab positions and
 // writes negative or larger ones back into a crash.
 const int kMaxRtfTwips = 31680;
-// The control takes at most this many cells in a table row; more end the program.
+// The control takes at most this many borders in a table row's definition, and as many cells.
 const int kMaxTableCells = 63;
+// Table levels ("\itapN") the control is given at most: it makes a paragraph for every level,
+// and stalls on millions of them.
+const int kMaxTableNesting = 100;
 // The control lays a stretch of text without a paragraph, line or cell end or tab out in time
 // that grows with the square of its length (MeasureRtfTextStretches): a viewer breaks longer
 // stretches for the display.
@@ -38,12 +41,23 @@ const int kRtfViewerLineCharacters = 1000;
 //   not merged with the next: they would be skipped as that replacement.
 std::string RepairRtf(const char* rtf, int nLength);
 
-// Rows of more than kMaxTableCells cells as the control can take them: the borders after the
-// last allowed one are dropped and the cells after it join the last cell, separated by tabs.
-std::string LimitTableCells(const char* rtf, int nLength);
+// Table rows as the control reads them without ending the program, stalling or losing text
+// (for text that is RTF, as the control reads rows: see RtfPreparation.cpp):
+// - a row of more cells than its definition has borders gets borders for the others (text
+//   after its last cell being one more) before its row end, 2000 twips apart or closer where
+//   the page would not hold them; beyond kMaxTableCells cells, the cells join the last one the
+//   control takes, separated by tabs;
+// - "\itapN" takes at most kMaxTableNesting levels;
+// - the next row of a table that text follows its row before begins right after that row,
+//   the text in its first cell; after the last row of a table that text follows, the table
+//   ends;
+// - rows left open end where the document ends.
+// Cell and row ends outside rows, and borders that fall or lie off the page, are left as they
+// are: the control takes them.
+std::string RepairTableRows(const char* rtf, int nLength);
 
 // What a control that gives its text back (the document editor) reads: RepairRtf and
-// LimitTableCells.
+// RepairTableRows.
 std::string PrepareRtfForControl(const char* rtf, int nLength);
 
 // What a control that only shows the text (the document viewer, the preview's rich-text box)
@@ -60,7 +74,7 @@ std::string PrepareRtfForViewer(const char* rtf, int nLength, int nWidthTwips);
 // "{\rtf", the lines cut by tabs): the characters of the longest, and the sum of the squares of
 // their lengths, which the control's time to lay the text out grows with. It follows the
 // control's rules: only the groups the control skips are left out (a picture is one character),
-// and cells and rows end only inside a table row.
+// and cells and rows end only inside a table row as the control reads rows.
 struct SRtfStretches
 {
     int nLongest;

@@ -1,6 +1,7 @@
 // What is done to RTF before the rich-edit control reads it, and to what it writes.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "RtfRepair.h"
@@ -109,25 +110,111 @@ TEST(RtfRepairTest, RecognisesRtf)
     EXPECT_FALSE(IsRtfText(NULL, 0));
 }
 
+namespace
+{
+std::string RepairRows(const std::string& rtf)
+{
+    return RepairTableRows(rtf.c_str(), static_cast<int>(rtf.size()));
+}
+
+// n cells "1\cell " ... of a row, the ends from the (kMaxTableCells)th to the last but
+// nKeptEnds as tabs; text after them.
+std::string Cells(int n, int nKeptEnds, const std::string& strAfter)
+{
+    std::string strCells;
+    for (int i = 1; i <= n; ++i)
+        strCells += std::to_string(i) + (i < kMaxTableCells || i > n - nKeptEnds ? "\\cell " : "\\tab ");
+    return strCells + strAfter;
+}
+}
+
 TEST(RtfRepairTest, RowsAreCutToTheCellsTheControlTakes)
 {
-    std::string row = "\\trowd";
+    // The borders beyond kMaxTableCells mean nothing to the control.
+    std::string strBorders = "\\trowd";
     for (int i = 1; i <= 70; ++i)
-        row += "\\cellx" + std::to_string(i * 10);
-    row += "\\pard\\intbl ";
-    for (int i = 1; i <= 70; ++i)
-        row += std::to_string(i) + "\\cell ";
-    row += "\\row\\pard x";
-    const std::string text = "{\\rtf1 " + row + row + "}";
-    const std::string limited(LimitTableCells(text.c_str(), static_cast<int>(text.size())));
-    std::string expected = "\\trowd";
-    for (int i = 1; i <= kMaxTableCells; ++i)
-        expected += "\\cellx" + std::to_string(i * 10);
-    expected += "\\pard\\intbl ";
-    for (int i = 1; i <= 70; ++i)
-        expected += std::to_string(i) + (i < kMaxTableCells || i == 70 ? "\\cell " : "\\tab  ");
-    expected += "\\row\\pard x";
-    EXPECT_EQ("{\\rtf1 " + expected + expected + "}", limited);
-    const std::string narrow = "{\\rtf1 \\trowd\\cellx10\\pard\\intbl a\\cell\\row}";
-    EXPECT_EQ(narrow, std::string(LimitTableCells(narrow.c_str(), static_cast<int>(narrow.size()))));
+        strBorders += "\\cellx" + std::to_string(i * 10);
+    strBorders += "\\pard\\intbl ";
+    const std::string strRow = strBorders + Cells(70, 70, "\\row\\pard x");
+    EXPECT_EQ("{\\rtf1 " + strBorders + Cells(70, 1, "\\row\\pard x") + strBorders + Cells(70, 1, "\\row\\pard x") + "}",
+              RepairRows("{\\rtf1 " + strRow + strRow + "}"));
+    // Text after the last cell joins it.
+    std::string strAdded;
+    for (int i = 1; i < kMaxTableCells; ++i)
+        strAdded += "\\cellx" + std::to_string(1000 + i * 494);
+    EXPECT_EQ("{\\rtf1 \\trowd\\cellx1000\\pard\\intbl " + Cells(70, 0, "x" + strAdded + "\\row\\pard x}"),
+              RepairRows("{\\rtf1 \\trowd\\cellx1000\\pard\\intbl " + Cells(70, 70, "x\\row\\pard x}")));
+    const std::string strNarrow = "{\\rtf1 \\trowd\\cellx10\\pard\\intbl a\\cell\\row\\pard x}";
+    EXPECT_EQ(strNarrow, RepairRows(strNarrow));
+}
+
+TEST(RtfRepairTest, RowsGetWhatTheControlNeedsToEndThem)
+{
+    const struct
+    {
+        const char* pszIn;
+        const char* pszOut;
+    } cases[] = {
+        // Borders for the cells beyond them, and for text after the last cell.
+        { "{\\rtf1 \\trowd\\cellx1000\\cellx2000\\intbl A\\cell B\\cell C\\cell D\\cell\\row\\pard}",
+          "{\\rtf1 \\trowd\\cellx1000\\cellx2000\\intbl A\\cell B\\cell C\\cell D\\cell\\cellx4000\\cellx6000\\row\\pard}" },
+        { "{\\rtf1 \\trowd\\cellx1000\\intbl A\\cell B\\row\\pard}",
+          "{\\rtf1 \\trowd\\cellx1000\\intbl A\\cell B\\cellx3000\\row\\pard}" },
+        { "{\\rtf1 \\trowd\\cellx1000\\intbl A\\cell{\\pict\\wmetafile8 0100}\\row\\pard}",
+          "{\\rtf1 \\trowd\\cellx1000\\intbl A\\cell{\\pict\\wmetafile8 0100}\\cellx3000\\row\\pard}" },
+        // Closer together where the page would not hold them.
+        { "{\\rtf1 \\trowd\\cellx31000\\intbl A\\cell B\\cell C\\cell\\row\\pard}",
+          "{\\rtf1 \\trowd\\cellx31000\\intbl A\\cell B\\cell C\\cell\\cellx31340\\cellx31680\\row\\pard}" },
+        // The borders of the level the row belongs to, as they stand at its end.
+        { "{\\rtf1 \\trowd\\cellx4000\\intbl\\itap2 X\\nestcell Y\\nestcell{\\*\\nesttableprops\\trowd\\cellx1000\\nestrow}"
+          "\\itap1 B\\cell\\row\\pard}",
+          "{\\rtf1 \\trowd\\cellx4000\\intbl\\itap2 X\\nestcell Y\\nestcell{\\*\\nesttableprops\\trowd\\cellx1000\\cellx3000\\nestrow}"
+          "\\itap1 B\\cell\\row\\pard}" },
+        { "{\\rtf1 \\trowd\\cellx1000\\cellx2000\\intbl A\\cell\\trowd\\cellx500 B\\cell\\row\\pard}",
+          "{\\rtf1 \\trowd\\cellx1000\\cellx2000\\intbl A\\cell\\trowd\\cellx500 B\\cell\\cellx2500\\row\\pard}" },
+        // A row after "\pard", or after text and cells, takes the borders of the row before.
+        { "{\\rtf1 \\trowd\\cellx1000\\cellx2000\\intbl A\\cell B\\cell\\row\\pard\\intbl C\\cell D\\cell E\\cell\\row\\pard}",
+          "{\\rtf1 \\trowd\\cellx1000\\cellx2000\\intbl A\\cell B\\cell\\row\\pard\\intbl C\\cell D\\cell E\\cell\\cellx4000"
+          "\\row\\pard}" },
+        // Rows left open end where the document ends, outside the groups a text cut short leaves
+        // open.
+        { "{\\rtf1 \\trowd\\cellx1000\\cellx2000\\intbl A\\cell B\\cell\\pard x\\par}",
+          "{\\rtf1 \\trowd\\cellx1000\\cellx2000\\intbl A\\cell B\\cell\\pard x\\par\\cellx4000\\row\\pard }" },
+        { "{\\rtf1 \\trowd\\cellx4000\\intbl\\itap2 X\\nestcell}", "{\\rtf1 \\trowd\\cellx4000\\intbl\\itap2 X\\nestcell\\nestrow\\row}" },
+        { "{\\rtf1 \\trowd\\cellx1000\\intbl A\\cell{\\b B", "{\\rtf1 \\trowd\\cellx1000\\intbl A\\cell{\\b B}\\cellx3000\\row\\pard }" },
+        { "{\\rtf1 \\trowd\\cellx1000\\intbl A\\cell{\\*\\comment B", "{\\rtf1 \\trowd\\cellx1000\\intbl A\\cell{\\*\\comment B}\\row\\pard }" },
+        { "{\\rtf1 \\trowd\\cellx1000\\intbl A\\cell\\", "{\\rtf1 \\trowd\\cellx1000\\intbl A\\cell\\row\\pard }\\" },
+        // Text after a row goes into the next row where the table goes on, and the row then begins
+        // right after the row before; where it does not go on, the table ends.
+        { "{\\rtf1 \\trowd\\cellx1000\\cellx2000\\intbl A\\cell\\row\\trowd\\cellx1000\\par B\\cell\\row\\pard x}",
+          "{\\rtf1 \\trowd\\cellx1000\\cellx2000\\intbl A\\cell\\row\\intbl \\trowd\\cellx1000\\par B\\cell\\row\\pard x}" },
+        { "{\\rtf1 \\trowd\\cellx1000\\intbl A\\cell\\row\\itap0 B\\cell C\\cell\\row\\pard x}",
+          "{\\rtf1 \\trowd\\cellx1000\\intbl A\\cell\\row\\intbl \\itap0 B\\cell C\\cell\\cellx3000\\row\\pard x}" },
+        { "{\\rtf1 \\trowd\\cellx1000\\intbl A\\cell\\row\\trowd\\cellx1000 B}",
+          "{\\rtf1 \\trowd\\cellx1000\\intbl A\\cell\\row\\pard \\trowd\\cellx1000 B}" },
+        { "{\\rtf1 \\trowd\\cellx1000\\intbl A\\cell\\row}", "{\\rtf1 \\trowd\\cellx1000\\intbl A\\cell\\row\\pard }" },
+        // Text between rows of other tables stays where it is.
+        { "{\\rtf1 \\trowd\\cellx1000\\intbl A\\cell\\row\\pard\\trowd\\cellx1000 B\\intbl C\\cell\\row\\pard x}",
+          "{\\rtf1 \\trowd\\cellx1000\\intbl A\\cell\\row\\pard\\trowd\\cellx1000 B\\intbl C\\cell\\row\\pard x}" },
+        { "{\\rtf1 \\trowd\\cellx1000\\intbl A\\cell\\row B\\itap1 C\\cell\\row x}",
+          "{\\rtf1 \\trowd\\cellx1000\\intbl A\\cell\\row B\\itap1 C\\cell\\row x}" },
+        // Cell and row ends outside rows, in groups the control skips and in text that is no RTF,
+        // rows without borders and borders in any order mean nothing to the control.
+        { "{\\rtf1 A\\cell B\\cell\\row C\\nestcell\\nestrow}", "{\\rtf1 A\\cell B\\cell\\row C\\nestcell\\nestrow}" },
+        { "{\\rtf1 \\trowd\\cellx1000\\intbl A{\\*\\comment \\cell\\cell}\\cell\\row\\pard}",
+          "{\\rtf1 \\trowd\\cellx1000\\intbl A{\\*\\comment \\cell\\cell}\\cell\\row\\pard}" },
+        { "\\trowd\\cellx10\\intbl A\\cell B\\cell\\row", "\\trowd\\cellx10\\intbl A\\cell B\\cell\\row" },
+        { "{\\rtf1 \\trowd\\intbl A\\cell B\\cell C\\row\\pard}", "{\\rtf1 \\trowd\\intbl A\\cell B\\cell C\\row\\pard}" },
+        { "{\\rtf1 \\trowd\\cellx2000\\cellx-500\\cellx1000\\intbl A\\cell B\\cell C\\cell\\row\\pard}",
+          "{\\rtf1 \\trowd\\cellx2000\\cellx-500\\cellx1000\\intbl A\\cell B\\cell C\\cell\\row\\pard}" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.pszOut, RepairRows(c.pszIn)) << c.pszIn;
+
+    // No deeper levels than the control can afford; the rows of those left open end.
+    const std::string strDeep = "{\\rtf1 \\intbl\\itap2000000 X\\nestcell\\nestrow\\nestrow\\row\\pard}";
+    std::string strExpected = "{\\rtf1 \\intbl\\itap" + std::to_string(kMaxTableNesting) + " X\\nestcell\\nestrow\\nestrow\\row\\pard";
+    for (int i = 4; i < kMaxTableNesting; ++i)
+        strExpected += "\\nestrow";
+    EXPECT_EQ(strExpected + "\\row}", RepairRows(strDeep));
 }

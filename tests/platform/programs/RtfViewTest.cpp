@@ -11,6 +11,7 @@
 
 #include "ProgramsTestSupport.h"
 #include "HangGuard.h"
+#include "RtfTestTexts.h"
 
 namespace {
 
@@ -116,6 +117,12 @@ TEST(RtfViewTest, FilesTheControlCannotReadAsTheyAreAreShown)
     std::string strParagraph;
     while (strParagraph.size() < 256 * 1024)
         strParagraph += "Pfahl ";
+    std::string strTables;
+    int nTableCharacters = 0;
+    for (const SRtfTableShape& shape : RtfTableShapes()) {
+        strTables += shape.strBody;
+        nTableCharacters += static_cast<int>(shape.strText.size());
+    }
     struct Case
     {
         const char* pszName;
@@ -129,6 +136,7 @@ TEST(RtfViewTest, FilesTheControlCannotReadAsTheyAreAreShown)
         { "groups", strDeep + "\\par", 4 },
         { "cells", strWideRow + "Ende\\par", 70 },
         { "paragraph", strParagraph + "\\par", 256 * 1024 },
+        { "tables", strTables + "\\pard Ende\\par", nTableCharacters + 4 },
     };
     CTestFolder folder;
     const std::string strLog = folder.Path("viewer.log");
