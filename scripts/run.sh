@@ -167,13 +167,13 @@ if [ -e "$sample" ] && [ -e "$plugin" ]; then
         verdict
         exit $rc
     fi
-    exported() {   # exported NAME: the export value, or that the calculation gave none to export
+    exported() {   # exported NAME UNIT: the export value, or that the calculation gave none to export
         local v
         v=$(export_value "$1")
-        if [ -n "$v" ]; then num "$v"; else printf 'not exported (not proven)'; fi
+        if [ -n "$v" ]; then printf '%s %s' "$(num "$v")" "$2"; else printf 'not exported (not proven)'; fi
     }
-    echo "Head displacement w_k:       $(exported w_k) cm (allowed $(num "$(attr "gebrauch " v_zul)") cm)"
-    echo "Largest moment M_max:        $(exported M_max) kNm"
+    echo "Head displacement w_k:       $(exported w_k cm) (allowed $(num "$(attr "gebrauch " v_zul)") cm)"
+    echo "Largest moment M_max:        $(exported M_max kNm)"
     if grep -q "<nachweis_eb " "$pos"; then
         echo "Earth support, utilisation:  $(bound "nachweis_eb ")$(num "$(attr "nachweis_eb " ausnutzung)")"
     fi
