@@ -6,6 +6,7 @@
 
 #include "CPileData.h"
 #include "CResultEntry.h"
+#include "CResultRows.h"
 #include "PelkDraft.h"
 
 class CPelkPreviewDlg;
@@ -35,6 +36,7 @@ public:
         double ausnutzung = 0.0;
         int rel_lk = 0;             // relevant load combination
         double min_asl = 0.0;       // minimum longitudinal reinforcement, cm²
+        bool warned = false;        // rests on what is not met (the result's warnings of the proof)
     };
 
     // The serviceability proof.
@@ -45,6 +47,7 @@ public:
         double widerstand = 0.0;    // MN
         double s_zul = 0.0;         // allowed settlement, cm
         double ausnutzung = 0.0;
+        bool warned = false;
     };
 
     // The module's view of the results, rebuilt by every ReadResults.
@@ -63,6 +66,7 @@ public:
         RESULT_COMPRESSION    = 0x100,
         RESULT_TENSION        = 0x200,
         RESULT_SERVICEABILITY = 0x300,
+        RESULT_WARNINGS       = 0x400,    // what the result names as not proven besides its proofs
     };
 
     CPelkData();
@@ -87,8 +91,8 @@ public:
     bool StartFootEnlargement();
     // Appends an entry to the result list; an empty text takes the text of the entry before. The
     // utilisation of its proof, -1 for none.
-    void AddResultEntry(int nId, const CString& strPath, const std::vector<std::vector<CString>>& rows, int nIconId,
-                        bool bExpanded, const CString& strText, double dUtilisation = -1.0);
+    void AddResultEntry(int nId, const CString& strPath, const CResultRows& rows, int nIconId, bool bExpanded,
+                        const CString& strText, double dUtilisation = -1.0);
 
     // The drawing measures and the named points of the sketches, built for each drawing.
     void ComputeDraftData(PelkDraftData& out);

@@ -43,6 +43,7 @@ ProofValues AxialValues(const CPelkData::CAxialProof& proof, double dAction)
     values.action = dAction;
     values.resistance = proof.widerstand;
     values.utilisation = proof.ausnutzung;
+    values.mark = proof.warned ? UTILISATION_WARNED : UTILISATION_SHOWN;
     return values;
 }
 }
@@ -80,6 +81,7 @@ void CPelkData::DrawResultSketch(int nMode)
         values.existing = m_resu.gebrauch.s_vorh;
         values.allowed = m_resu.gebrauch.s_zul;
         values.utilisation = m_resu.gebrauch.ausnutzung;
+        values.mark = m_resu.gebrauch.warned ? UTILISATION_WARNED : UTILISATION_SHOWN;
         break;
     default:
         break;

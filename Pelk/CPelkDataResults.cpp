@@ -29,12 +29,13 @@ CPelkData::CAxialProof ReadAxialProof(int hProof, const char* pszMinAs, CResultR
     proof.rel_lk = NORVIK_GetInt(hProof, "rel_lk");
     rows.AddInt("relevante LK", proof.rel_lk);
     proof.min_asl = rows.AddValue("Mindestbewehrung", pszMinAs, " cm²");
+    proof.warned = !rows.Warnings().empty();
     return proof;
 }
 }
 
-void CPelkData::AddResultEntry(int nId, const CString& strPath, const std::vector<std::vector<CString>>& rows,
-                               int nIconId, bool bExpanded, const CString& strText, double dUtilisation)
+void CPelkData::AddResultEntry(int nId, const CString& strPath, const CResultRows& rows, int nIconId, bool bExpanded,
+                               const CString& strText, double dUtilisation)
 {
     CResultEntry entry;
     entry.id = nId;
@@ -43,7 +44,7 @@ void CPelkData::AddResultEntry(int nId, const CString& strPath, const std::vecto
     entry.text = strText;
     entry.iconId = nIconId;
     entry.expanded = bExpanded;
-    entry.rows = rows;
+    rows.Describe(entry);
     AppendResultEntry(m_resu.entries, entry);
 }
 
@@ -53,7 +54,7 @@ void CPelkData::ReadResultSummary(int hResult)
     if (hDruck != 0) {
         CResultRows rows(hDruck, kTrFile, kTrSection);
         m_resu.druck = ReadAxialProof(hDruck, "min_asl_druck", rows);
-        AddResultEntry(RESULT_COMPRESSION, TranslateData("Druck"), rows.Rows(), kIconProof, true, "",
+        AddResultEntry(RESULT_COMPRESSION, TranslateData("Druck"), rows, kIconProof, true, "",
                        m_resu.druck.ausnutzung);
     }
 
@@ -61,7 +62,7 @@ void CPelkData::ReadResultSummary(int hResult)
     if (hZug != 0) {
         CResultRows rows(hZug, kTrFile, kTrSection);
         m_resu.zug = ReadAxialProof(hZug, "min_asl_zug", rows);
-        AddResultEntry(RESULT_TENSION, TranslateData("Zug"), rows.Rows(), kIconProof, true, "", m_resu.zug.ausnutzung);
+        AddResultEntry(RESULT_TENSION, TranslateData("Zug"), rows, kIconProof, true, "", m_resu.zug.ausnutzung);
     }
 
     const int hGebrauch = NORVIK_FindFirstChild(hResult, "gebrauch");
@@ -73,7 +74,9 @@ void CPelkData::ReadResultSummary(int hResult)
         g.s_vorh = rows.AddValue("Vorhandene Setzung", "s_vorh", " cm");
         g.s_zul = rows.AddValue("Zulässige Setzung", "s_zul", " cm");
         g.ausnutzung = rows.AddValue(kUtilisation, "ausnutzung");
-        AddResultEntry(RESULT_SERVICEABILITY, TranslateData("Gebrauchstauglichkeit"), rows.Rows(), kIconProof, true,
+        g.warned = !rows.Warnings().empty();
+        AddResultEntry(RESULT_SERVICEABILITY, TranslateData("Gebrauchstauglichkeit"), rows, kIconProof, true,
                        "", g.ausnutzung);
     }
+    CResultRows::AppendWarningsEntry(m_resu.entries, hResult, RESULT_WARNINGS, TranslateData("Warnungen"), kIconProof);
 }

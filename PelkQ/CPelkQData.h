@@ -32,6 +32,7 @@ public:
         double design = 0.0;    // a section's design earth resistance (0: not in the results)
         double ausnutzung = 0.0;
         int relLk = 0;          // relevant load combination
+        bool notShown = false;  // its governing combination is not shown: value1 and ausnutzung the least
     };
 
     // The module's view of the results, rebuilt by every ReadResults.
@@ -55,6 +56,7 @@ public:
         RESULT_SERVICEABILITY  = 0x300,
         RESULT_BENDING         = 0x400,
         RESULT_SHEAR           = 0x500,
+        RESULT_WARNINGS        = 0x600,    // what the result names as not proven besides its proofs
         RESULT_MORE_SECTIONS   = 0x10000,  // + section number, sections from 256 on
     };
     // The entry id of a section (from 1), and the section of an entry id (0: no section's):

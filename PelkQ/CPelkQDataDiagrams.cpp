@@ -90,6 +90,7 @@ void CPelkQData::DrawProofDiagram(int nMode)
         values.action = m_summary.erdwiderlager.value1;
         values.resistance = m_summary.erdwiderlager.value2;
         values.utilisation = m_summary.erdwiderlager.ausnutzung;
+        values.mark = m_summary.erdwiderlager.notShown ? UTILISATION_AT_LEAST : UTILISATION_SHOWN;
     }
     else if (nMode == RESULT_SERVICEABILITY) {
         strTitle = Translate(kTitleServiceability);
@@ -97,6 +98,7 @@ void CPelkQData::DrawProofDiagram(int nMode)
         values.existing = m_summary.gebrauch.value1;
         values.allowed = m_summary.gebrauch.value2;
         values.utilisation = m_summary.gebrauch.ausnutzung;
+        values.mark = m_summary.gebrauch.notShown ? UTILISATION_AT_LEAST : UTILISATION_SHOWN;
     }
     // Action and displacement as parts of the resistance and of the allowed displacement.
     const ProofCaptions captions = { Translate(kAction),  Translate(kResistance),  Translate(kDisplacement),
@@ -128,6 +130,6 @@ void CPelkQData::DrawSectionDiagram(int nSection)
         Bar(kAction, E / R, Format("%.2lf kN", E)),
         Bar(kResistance, 1.0, Format("%.2lf kN", R)),
     };
-    AppendUtilisationBar(bars, Translate(kUtilisation), eta);
+    AppendUtilisationBar(bars, Translate(kUtilisation), eta, section.notShown ? UTILISATION_AT_LEAST : UTILISATION_SHOWN);
     DrawResultDiagram(strTitle, eta, bars, NoteUnless(ResultBarsDrawable(bars, eta)));
 }

@@ -25,11 +25,15 @@ CPelkQData::CNachweis AddProofRows(CResultRows& rows, int hElement, const char* 
 {
     CPelkQData::CNachweis n;
     n.lk = nLk;
+    // Not shown, the action and the utilisation are the least the governing combination gives.
     n.value1 = rows.AddValue(pszLabel1, pszName1, pszUnit);
+    rows.MarkLowerBound();
     n.value2 = rows.AddValue(pszLabel2, pszName2, pszUnit);
     if (bDesign)
         n.design = rows.AddValue("SummeEphd", "summe_ephd", pszUnit);
     n.ausnutzung = rows.AddValue(kUtilisation, "ausnutzung");
+    rows.MarkLowerBound();
+    n.notShown = rows.NotShown();
     n.relLk = NORVIK_GetInt(hElement, "rel_lk");
     rows.AddInt(kRelevantLk, n.relLk);
     return n;
@@ -48,7 +52,7 @@ void CPelkQData::ReadResultSummary(int hResult)
         entry.path = pszPath;
         entry.iconId = nIcon;
         entry.expanded = bExpanded;
-        entry.rows = rows.Rows();
+        rows.Describe(entry);
         AppendResultEntry(m_summary.entries, entry);
     };
 
@@ -98,7 +102,9 @@ void CPelkQData::ReadResultSummary(int hResult)
         CResultRows rows(hBiegung, kTrFile, kTrSection);
         m_summary.nd = rows.AddValue("Normalkraft", "nd", " kN");
         m_summary.md = rows.AddValue("Moment", "md", " kNm");
+        rows.MarkLowerBound();
         m_summary.as = rows.AddValue("erforderlich_as", "as", " cm²");
+        rows.MarkLowerBound();
         m_summary.asgew = rows.AddValue("gewaehlt_as", "asgew", " cm²");
         m_summary.as_min = rows.AddValue("mindest_as", "as_min", " cm²");
         add(RESULT_BENDING, TranslateData("Biegebemessung"), rows, kIconProof, false);
@@ -113,12 +119,17 @@ void CPelkQData::ReadResultSummary(int hResult)
                 rows.AddInt(pszLabel, NORVIK_GetInt(hSchub, pszName));
         };
         m_summary.ved = rows.AddValue("Querkraft", "ved", " kN");
+        rows.MarkLowerBound();
         addCase(kRelevantLk, "rel_lk");
         m_summary.vrdct = rows.AddValue("vrdct", "vrdct", " kN");
-        rows.AddValue("Querkraft_max", "ved_max", " kN");
+        if (rows.Read("ved_max") != CResultRows::kMissing) {
+            rows.AddValue("Querkraft_max", "ved_max", " kN");
+            rows.MarkLowerBound();
+        }
         addCase("relevante LK_max", "rel_lk_max");
         m_summary.vrdmax = rows.AddValue("vrdmax", "vrdmax", " kN");
         m_summary.asw = rows.AddValue("asw", "asw", " cm²/m");
         add(RESULT_SHEAR, TranslateData("Schubbemessung"), rows, kIconProof, false);
     }
+    CResultRows::AppendWarningsEntry(m_summary.entries, hResult, RESULT_WARNINGS, TranslateData("Warnungen"), kIconProof);
 }

@@ -25,6 +25,8 @@ const char* const kSaveElsewhereButtons[] = { "Speichern unter ...", "Schließen
 const char* const kMsgNotCalculated   = "Die Position %s ist nicht berechnet: %s";
 const char* const kMsgNoResult        = "Die Berechnung hat kein Ergebnis geschrieben.";
 const char* const kMsgBrokenOff       = "Die Berechnung wurde abgebrochen.";
+const char* const kMsgNotMet          = "Position %s: nicht erfüllt: %s\n";
+const char* const kMsgWarning         = "Position %s: %s\n";
 const char* const kPositionFilter     = "Positionen (*.kvx)|*.kvx|Alle Dateien (*.*)|*.*||";
 const char* const kPositionExtension  = "kvx";
 const char* const kMsgNoInputDlg      = "Das Modul %s/%s hat keinen Eingabedialog erstellt.";
@@ -40,6 +42,8 @@ const char* const kJustLoaded = "bJustLoaded";
 const char* const kResult     = "result";
 const char* const kAbbruch    = "abbruch";
 const char* const kMessage    = "message";
+const char* const kWarning    = "warnung";
+const char* const kNotMet     = "nicht_erfuellt";
 
 // The window session the tip callback shows its texts in.
 CHostSession* g_pTipSession = NULL;
@@ -390,17 +394,18 @@ int CHostSession::CalculatePosition(const char* pszPath)
 {
     const int hDoc = OpenPosition(pszPath);
     if (hDoc == 0)
-        return 1;
+        return calcNoResult;
     CProgDB::CProgEntry* pEntry = FindEntryOfDoc(hDoc);
     if (pEntry == NULL) {
         NORVIK_CloseDoc(hDoc);
-        return 1;
+        return calcNoResult;
     }
     pEntry->CallSilentCalc(hDoc);
-    int nExit = 0;
+    int nExit = calcAllMet;
+    bool bSaved = true;
     if (!NORVIK_SaveDoc(hDoc)) {
         Report("%s", CannotSaveText(pszPath));
-        nExit = 1;
+        bSaved = false;
     }
     // A calculation that wrote no result failed as much as one that broke off; either says why
     // (the result's message: input refused, a result document that cannot be written, ...).
@@ -411,10 +416,26 @@ int CHostSession::CalculatePosition(const char* pszPath)
         if (strWhy.IsEmpty())
             strWhy = kMsgBrokenOff;
         Report(kMsgNotCalculated, pszPath, strWhy);
-        nExit = 1;
+        nExit = calcNoResult;
+    }
+    else {
+        // Calculated: what a script must not take for a proven pile is said on the error output,
+        // and the exit status tells it apart; a proof not met before one not shown.
+        const CString strNotMet = NORVIK_GetString(hResult, kNotMet);
+        if (!strNotMet.IsEmpty()) {
+            fprintf(stderr, kMsgNotMet, pszPath, (LPCSTR)strNotMet);
+            nExit = calcNotMet;
+        }
+        if (NORVIK_GetIntWithDefault(hResult, kWarning, 0, 0) != 0) {
+            fprintf(stderr, kMsgWarning, pszPath, NORVIK_GetString(hResult, kMessage));
+            if (nExit == calcAllMet)
+                nExit = calcNotShown;
+        }
+        fflush(stderr);
     }
     NORVIK_CloseDoc(hDoc);
-    return nExit;
+    // A result that is not on the disk is none.
+    return bSaved ? nExit : calcNoResult;
 }
 
 int CHostSession::CreatePosition(const char* pszProgName, const char* pszModuleName,

@@ -53,7 +53,17 @@ public:
     // closed without being saved).
     int Run();
 
-    // Without a window: "SilentCalc" and save; 0 when "result" has "abbruch" 0.
+    // The exit statuses of CalculatePosition.
+    enum CalcStatus
+    {
+        calcAllMet = 0,         // calculated, every proof met
+        calcNoResult = 1,       // no result: not opened, not calculated (broken off) or not saved
+        calcNotMet = 3,         // calculated, a proof not met
+        calcNotShown = 4,       // calculated, every proof shown met, but one not shown (or loads in no
+                                // combination, a precondition not met: the result's warning)
+    };
+    // Without a window: "SilentCalc" and save; a CalcStatus. The proofs not met and the warning
+    // of the calculation are written to the error output.
     int CalculatePosition(const char* pszPath);
     // A new position of a module ("CreateEmptyDoc" on a hidden input dialog) saved under pszTarget.
     int CreatePosition(const char* pszProgName, const char* pszModuleName, const char* pszTarget);

@@ -4,7 +4,10 @@
 # the position named. With a display (DISPLAY set, TRX_RUN_HEADLESS not) the position opens in
 # the host's window with the module's input dialog and its preview beside it, and is saved
 # when the window is closed; without a display the host calculates it
-# without a window and prints where the result document lies and the main results.
+# without a window and prints where the result document lies, the main results and which
+# proofs are not met or not shown, and exits with the host's status: 0 every proof met,
+# 1 no result (not calculated, broken off, or not saved), 3 calculated but a proof not met,
+# 4 calculated but a proof not shown (or loads in no combination, a precondition not met).
 # Usage: scripts/run.sh [pelk | position.kvx]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -128,6 +131,22 @@ if [ -e "$sample" ] && [ -e "$plugin" ]; then
         grep -o "varName=\"$1\" val=\"[^\"]*\"" "$pos" | head -n 1 | sed 's/.*val="//; s/"$//'
     }
     num() { LC_ALL=C printf "%.2f" "${1:-0}"; }
+    # A value of a proof whose governing combination is not shown is a lower bound.
+    bound() {   # bound ELEMENT: "≥ " where the element of the position is marked so
+        if [ "$(attr "$1" nicht_nachgewiesen)" = 1 ]; then printf '≥ '; fi
+    }
+    # What the result document's summary says of the proofs: the exit status tells it too.
+    verdict() {
+        local not_met
+        not_met=$(result_attr nicht_erfuellt)
+        [ -n "$not_met" ] && echo "Proofs not met:   $not_met"
+        [ "$(result_attr warnung)" = 1 ] && echo "Not proven:       $(result_attr message | sed 's/^Berechnung mit Warnung beendet\. //')"
+        case $rc in
+            0) echo "Every proof is met (exit status 0)." ;;
+            3) echo "A proof is not met (exit status 3)." ;;
+            4) echo "Not every proof is shown (exit status 4)." ;;
+        esac
+    }
     out=$(printf '%s' "$pos" | sed 's/\.[kK][vV][xX]$//').rtf
     echo "Position:         $pos"
     echo "Result document:  $out"
@@ -145,14 +164,23 @@ if [ -e "$sample" ] && [ -e "$plugin" ]; then
             echo "Serviceability: settlement $(num "$(attr "gebrauch " s_vorh)") cm" \
                  "(allowed $(num "$(attr "gebrauch " s_zul)") cm), utilisation $(num "$(attr "gebrauch " ausnutzung)")"
         fi
+        verdict
         exit $rc
     fi
-    echo "Head displacement w_k:       $(num "$(export_value w_k)") cm (allowed $(num "$(attr "gebrauch " v_zul)") cm)"
-    echo "Largest moment M_max:        $(num "$(export_value M_max)") kNm"
-    echo "Earth support, utilisation:  $(num "$(export_value eta_EB)")"
-    echo "Bending: M_Ed $(num "$(attr "biegung " md)") kNm, N_Ed $(num "$(attr "biegung " nd)") kN," \
-         "as required $(num "$(attr "biegung " as)") cm², chosen $(num "$(attr "biegung " asgew)") cm²"
-    echo "Shear: V_Ed $(num "$(attr "schub " ved)") kN, V_Rd,ct $(num "$(attr "schub " vrdct)") kN"
+    exported() {   # exported NAME UNIT: the export value, or that the calculation gave none to export
+        local v
+        v=$(export_value "$1")
+        if [ -n "$v" ]; then printf '%s %s' "$(num "$v")" "$2"; else printf 'not exported (not proven)'; fi
+    }
+    echo "Head displacement w_k:       $(exported w_k cm) (allowed $(num "$(attr "gebrauch " v_zul)") cm)"
+    echo "Largest moment M_max:        $(exported M_max kNm)"
+    if grep -q "<nachweis_eb " "$pos"; then
+        echo "Earth support, utilisation:  $(bound "nachweis_eb ")$(num "$(attr "nachweis_eb " ausnutzung)")"
+    fi
+    echo "Bending: M_Ed $(bound "biegung ")$(num "$(attr "biegung " md)") kNm, N_Ed $(num "$(attr "biegung " nd)") kN," \
+         "as required $(bound "biegung ")$(num "$(attr "biegung " as)") cm², chosen $(num "$(attr "biegung " asgew)") cm²"
+    echo "Shear: V_Ed $(bound "schub ")$(num "$(attr "schub " ved)") kN, V_Rd,ct $(num "$(attr "schub " vrdct)") kN"
+    verdict
     exit $rc
 fi
 

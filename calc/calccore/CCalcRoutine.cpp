@@ -5,6 +5,7 @@
 #include "CEmfPicture.h"
 #include "CExportTree.h"
 #include "CPileModule.h"
+#include "CReportBlocks.h"
 #include "CResultCheck.h"
 #include "CResultTree.h"
 #include "CRtfDocument.h"
@@ -36,6 +37,8 @@ const char* const kVersion = "V ";
 const char* const kFixtureSupport = "Auflager A";
 // Set on a complete result whose message is a warning.
 const char* const kWarning = "warnung";
+// On a complete result: the proofs that are not met, named.
+const char* const kNotMet = "nicht_erfuellt";
 
 // Binary attributes of "rtfFiles" larger than this are not read.
 const int kMaxRtfBytes = 64 * 1024 * 1024;
@@ -324,6 +327,9 @@ void CCalcRoutine::CalculateUnguarded(int hDoc, int nFlag, CPileModule& module)
     tree.SetStatus(bOk ? 0 : 1, strMessage, bOk ? module.NodeCount() : 0, bOk ? module.ElementCount() : 0);
     if (bOk && !module.Warning().empty())
         NORVIK_SetInt(tree.Element(), kWarning, 1);
+    const std::vector<std::string> notMet = bOk ? module.ProofsNotMet() : std::vector<std::string>();
+    if (!notMet.empty())
+        NORVIK_SetString(tree.Element(), kNotMet, CReportBlocks::NotShownList(notMet).c_str());
 }
 
 void CCalcRoutine::OutputUnguarded(int hDoc, int nFlag, CPileModule& module)

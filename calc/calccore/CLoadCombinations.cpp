@@ -160,7 +160,9 @@ void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& 
     m_combinations.clear();
     m_repeats.clear();
     m_held.clear();
+    m_own.clear();
     m_leftOut.clear();
+    m_loadCases = loadCases;
     m_bOwn = false;
     if (loadCases.size() > kMaxLoadCases)
         throw CCalcError(kTooManyCases);
@@ -366,6 +368,8 @@ void CLoadCombinations::AddDefaults(const CCalcElement& lastUeberlagerung, const
             m_leftOut.push_back({ loadCases[i], a.nNumber, a.nGroup == kSeismicGroup });
             continue;
         }
+        // Gone through, though the choice may keep no combination that holds it.
+        m_own.insert(loadCases[i]);
         if (a.bPermanent) {
             if (bEachPermanent || a.nGroup == kEarthPressureGroup)
                 ownSets[a.nNumber].push_back(loadCases[i]);
@@ -455,6 +459,16 @@ void CLoadCombinations::CheckEveryLoadActs(const CCalcElement& lastUeberlagerung
 bool CLoadCombinations::Combines(int nLoadCase) const
 {
     return m_held.count(nLoadCase) != 0;
+}
+
+std::vector<int> CLoadCombinations::NotCombined() const
+{
+    std::vector<int> cases;
+    for (int nLoadCase : m_loadCases) {
+        if (!Combines(nLoadCase) && m_own.count(nLoadCase) == 0)
+            cases.push_back(nLoadCase);
+    }
+    return cases;
 }
 
 std::set<int> CLoadCombinations::HeldLoadCases(const std::vector<CCombination>& combinations, bool bUltimateOnly)

@@ -75,6 +75,10 @@ public:
     const std::vector<CLeftOut>& LeftOutOfOwn() const { return m_leftOut; }
     // Whether some combination holds the load case.
     bool Combines(int nLoadCase) const;
+    // The load cases with loads that no combination calculated holds, ascending: of the
+    // position's rules those no rule names, and of the program's own those left out of them
+    // (LeftOutOfOwn) that no rule of the position holds either. Their loads enter no proof.
+    std::vector<int> NotCombined() const;
     // The other combinations whose results are those of c (c the first of its factors).
     std::vector<const CCombination*> SameAs(const CCombination& c) const;
 
@@ -105,6 +109,8 @@ private:
     std::vector<CCombination> m_combinations;
     std::vector<std::vector<int>> m_repeats;     // per combination the numbers of those repeating it
     std::set<int> m_held;                        // load cases some combination holds
+    std::set<int> m_own;                         // load cases the program's own combinations are formed of
+    std::vector<int> m_loadCases;
     std::vector<CLeftOut> m_leftOut;
     bool m_bOwn = false;
     bool m_bKeepEvery = false;

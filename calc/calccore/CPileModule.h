@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class CResultCheck;
 class CRtfDocument;
@@ -30,8 +31,12 @@ public:
     // it; the check throws CCalcError for the first that is no finite number.
     virtual void CheckResults(const CResultCheck& check) const = 0;
     // After a successful Compute: what the user must know although the calculation is complete
-    // (a proof that is not shown), in one text; empty where there is nothing.
+    // (a proof that is not shown, loads that no combination holds, a precondition of the
+    // proofs that is not met), in one text; empty where there is nothing.
     virtual std::string Warning() const { return std::string(); }
+    // After a successful Compute: the proofs that are not met, named as the result document's
+    // summary names them.
+    virtual std::vector<std::string> ProofsNotMet() const { return std::vector<std::string>(); }
     virtual int NodeCount() const = 0;
     virtual int ElementCount() const = 0;
 

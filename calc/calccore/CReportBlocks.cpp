@@ -35,8 +35,13 @@ const char* const kDesignation = "Bezeichnung";
 const char* const kStandard = "Vorschrift";
 const char* const kSituation = "Bemessungssituation";
 const char* const kAllSatisfied = "Alle Nachweise sind erfüllt.";
-const char* const kSomeFailed = "Mindestens ein Nachweis ist nicht erfüllt.";
+const char* const kSomeFailed = "Mindestens ein Nachweis ist nicht erfüllt: ";
 const char* const kNotAllShown = "Nicht alle Nachweise sind erbracht; nicht nachgewiesen: ";
+const char* const kNotAllProven = "Nicht alle Nachweise sind erbracht.";
+const char* const kNotCombinedOne = "Lastfall ";
+const char* const kNotCombinedMany = "Die Lastfälle ";
+const char* const kNotCombinedIs = " ist in keiner berechneten Lastkombination angesetzt: seine Lasten gehen in keinen Nachweis ein.";
+const char* const kNotCombinedAre = " sind in keiner berechneten Lastkombination angesetzt: ihre Lasten gehen in keinen Nachweis ein.";
 
 } // namespace
 
@@ -141,14 +146,43 @@ void CReportBlocks::BeginPropertyTable(CRtfDocument& doc, const std::string& str
     PropertyRow(doc, kSituation, "", E(SituationText(nNorm, nLastfall)));
 }
 
-void CReportBlocks::WriteOverall(CRtfDocument& doc, bool bAllSatisfied, const std::vector<std::string>& notShown)
+std::vector<std::string> CReportBlocks::Overall(const std::vector<std::string>& notMet, const std::vector<std::string>& notShown,
+                                               const std::vector<std::string>& warnings)
 {
-    if (!bAllSatisfied)
-        doc.Warning(kSomeFailed);
+    std::vector<std::string> sentences;
+    if (!notMet.empty())
+        sentences.push_back(kSomeFailed + NotShownList(notMet) + ".");
+    sentences.insert(sentences.end(), warnings.begin(), warnings.end());
     if (!notShown.empty())
-        doc.Warning(kNotAllShown + NotShownList(notShown) + ".");
-    if (bAllSatisfied && notShown.empty())
-        doc.ParagraphRtf("\\b " + CRtfDocument::Esc(kAllSatisfied) + "\\b0 ");
+        sentences.push_back(kNotAllShown + NotShownList(notShown) + ".");
+    else if (!warnings.empty())
+        sentences.push_back(kNotAllProven);
+    if (sentences.empty())
+        sentences.push_back(kAllSatisfied);
+    return sentences;
+}
+
+void CReportBlocks::WriteOverall(CRtfDocument& doc, const std::vector<std::string>& notMet, const std::vector<std::string>& notShown,
+                                 const std::vector<std::string>& warnings)
+{
+    const std::vector<std::string> sentences = Overall(notMet, notShown, warnings);
+    if (notMet.empty() && notShown.empty() && warnings.empty()) {
+        doc.ParagraphRtf("\\b " + CRtfDocument::Esc(sentences.front()) + "\\b0 ");
+        return;
+    }
+    for (const std::string& str : sentences)
+        doc.Warning(str);
+}
+
+std::string CReportBlocks::NotCombinedText(const CLoadCombinations& combinations)
+{
+    const std::vector<int> cases = combinations.NotCombined();
+    if (cases.empty())
+        return std::string();
+    std::string str = cases.size() > 1 ? kNotCombinedMany : kNotCombinedOne;
+    for (size_t i = 0; i < cases.size(); ++i)
+        str += (i == 0 ? "" : i + 1 == cases.size() ? " und " : ", ") + std::to_string(cases[i]);
+    return str + (cases.size() > 1 ? kNotCombinedAre : kNotCombinedIs);
 }
 
 std::string CReportBlocks::NotShownList(const std::vector<std::string>& notShown)

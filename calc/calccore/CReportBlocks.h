@@ -29,9 +29,18 @@ public:
     static void PropertyRow(CRtfDocument& doc, const std::string& strLabel, const std::string& strSymbol,
                             const std::string& strValue);
     static void BeginPropertyTable(CRtfDocument& doc, const std::string& strBez, int nNorm, int nLastfall);
-    // "Alle Nachweise sind erfüllt." or, as a warning, that one is not, and that the proofs
-    // notShown (named) are not shown.
-    static void WriteOverall(CRtfDocument& doc, bool bAllSatisfied, const std::vector<std::string>& notShown = {});
+    // The summary's last lines, Overall's sentences: "Alle Nachweise sind erfüllt." in bold, or
+    // the others as warnings.
+    static void WriteOverall(CRtfDocument& doc, const std::vector<std::string>& notMet, const std::vector<std::string>& notShown,
+                             const std::vector<std::string>& warnings);
+    // The verdict on the proofs: the proofs notMet and notShown (named), the warnings (whole
+    // sentences) on what else is not proven, and that not all proofs are shown where there are
+    // such; "Alle Nachweise sind erfüllt." only where there is none of them.
+    static std::vector<std::string> Overall(const std::vector<std::string>& notMet, const std::vector<std::string>& notShown,
+                                            const std::vector<std::string>& warnings);
+    // The sentence naming the load cases whose loads no combination calculated holds; empty
+    // where there is none.
+    static std::string NotCombinedText(const CLoadCombinations& combinations);
     // "Erdwiderlager, Abschnitt 2".
     static std::string NotShownList(const std::vector<std::string>& notShown);
 

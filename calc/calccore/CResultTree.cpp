@@ -59,3 +59,9 @@ int CResultTree::AddCurve(int hParent, const char* pszName, const CCurve& curve)
     NORVIK_SetInt(hLeaf, "resType", curve.nResType);
     return hLeaf;
 }
+
+void CResultTree::AddWarnings(int hParent, const std::vector<std::string>& warnings)
+{
+    for (const std::string& str : warnings)
+        NORVIK_SetString(NORVIK_AddChildElement(hParent, "warnung"), "text", str.c_str());
+}

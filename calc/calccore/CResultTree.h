@@ -32,6 +32,9 @@ public:
     // A group for curves: an element with a "title" only.
     static int AddGroup(int hParent, const char* pszName, const std::string& strTitle);
     static int AddCurve(int hParent, const char* pszName, const CCurve& curve);
+    // One "warnung" child with its "text" per sentence: below the result what is not proven
+    // besides its proofs, below a proof what it rests on and is not met.
+    static void AddWarnings(int hParent, const std::vector<std::string>& warnings);
 
 private:
     int m_hResult;

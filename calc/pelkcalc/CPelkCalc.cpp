@@ -3,6 +3,7 @@
 #include "CCalcError.h"
 #include "CExportTree.h"
 #include "CPelkReport.h"
+#include "CReportBlocks.h"
 #include "CResultTree.h"
 #include "norvik.h"
 
@@ -24,6 +25,11 @@ const char* const kExtremal = "extremal";
 const char* const kLoadCase = "Lastfall ";
 
 const char* const kExportFolders[] = { kPile, kSoil };
+// The proofs as the result document's summary names them.
+const char* const kCompression = "Druck";
+const char* const kTension = "Zug";
+const char* const kServiceability = "Gebrauchstauglichkeit";
+const char* const kCheckFailed = "Kontrolle nicht erfüllt: ";
 
 const double kMaxElement = 0.25;
 const double kFyd = 500.0 / 1.15 / 10.0;     // kN/cm²
@@ -193,8 +199,50 @@ void CPelkCalc::Compute(int hRoot)
     }
 }
 
+std::vector<std::string> CPelkCalc::ProofsNotMet() const
+{
+    const auto Fails = [](double dUtil) { return dUtil > 1.0 + 1e-9; };
+    std::vector<std::string> names;
+    if (m_compression.bApplies && Fails(m_compression.dUtil))
+        names.push_back(kCompression);
+    if (m_tension.bApplies && Fails(m_tension.dUtil))
+        names.push_back(kTension);
+    if (m_service.bDone && Fails(m_service.dUtil))
+        names.push_back(kServiceability);
+    return names;
+}
+
+std::vector<std::string> CPelkCalc::Preconditions() const
+{
+    std::vector<std::string> sentences = m_pResistance->FootWarnings();
+    for (const CPileResistance::CCheck& c : m_pResistance->Checks()) {
+        if (!c.bOk && !c.bFootWarning)
+            sentences.push_back(kCheckFailed + c.strText + ".");
+    }
+    return sentences;
+}
+
+std::vector<std::string> CPelkCalc::NotCombined() const
+{
+    const std::string str = CReportBlocks::NotCombinedText(m_combinations);
+    return str.empty() ? std::vector<std::string>() : std::vector<std::string>{ str };
+}
+
+std::string CPelkCalc::Warning() const
+{
+    std::string str;
+    for (const std::vector<std::string>& list : { NotCombined(), Preconditions() }) {
+        for (const std::string& strSentence : list)
+            str += (str.empty() ? "" : " ") + strSentence;
+    }
+    return str;
+}
+
 void CPelkCalc::WriteResults(int hResult) const
 {
+    // Every proof rests on the experience values: what they assume and is not met, it names.
+    const std::vector<std::string> preconditions = Preconditions();
+    CResultTree::AddWarnings(hResult, NotCombined());
     const CProof* proofs[2] = { &m_compression, &m_tension };
     const char* const names[2][2] = { { "druck", "min_asl_druck" }, { "zug", "min_asl_zug" } };
     for (int k = 0; k < 2; ++k) {
@@ -208,6 +256,7 @@ void CPelkCalc::WriteResults(int hResult) const
         NORVIK_SetDouble(h, "ausnutzung", p.dUtil);
         NORVIK_SetInt(h, "rel_lk", p.pComb ? p.pComb->nNr : 0);
         NORVIK_SetDouble(h, names[k][1], p.dMinAs);
+        CResultTree::AddWarnings(h, preconditions);
     }
     if (m_service.bDone) {
         const int h = NORVIK_AddChildElement(hResult, "gebrauch");
@@ -216,6 +265,7 @@ void CPelkCalc::WriteResults(int hResult) const
         NORVIK_SetDouble(h, "widerstand", m_service.dResistance);
         NORVIK_SetDouble(h, "s_zul", m_service.dAllowed);
         NORVIK_SetDouble(h, "ausnutzung", m_service.dUtil);
+        CResultTree::AddWarnings(h, preconditions);
     }
 
     const int hCurves = CResultTree::AddGroup(hResult, "verlaeufe", kCurves);
@@ -248,9 +298,14 @@ void CPelkCalc::WriteResults(int hResult) const
 
 void CPelkCalc::WriteExports(int hExports) const
 {
+    // A resistance whose preconditions are not met, or a utilisation that loads of no
+    // combination may raise, is not proven: other positions get none rather than that.
+    const bool bResistance = Preconditions().empty();
     const int hPile = CExportTree::AddFolder(hExports, kPile);
-    CExportTree::AddValue(hPile, kRd, "R_d", m_compression.bApplies ? m_compression.dRd : m_pResistance->Rk() / PersistentGamma(), "MN");
-    CExportTree::AddValue(hPile, kEtaD, "eta_D", m_compression.dUtil, "-");
+    if (bResistance)
+        CExportTree::AddValue(hPile, kRd, "R_d", m_compression.bApplies ? m_compression.dRd : m_pResistance->Rk() / PersistentGamma(), "MN");
+    if (bResistance && NotCombined().empty())
+        CExportTree::AddValue(hPile, kEtaD, "eta_D", m_compression.dUtil, "-");
 
     // The soil carries the pile's axial loads: per load case and their envelope, in kN.
     const int hSoil = CExportTree::AddFolder(hExports, kSoil);

@@ -46,6 +46,8 @@ public:
     const char* const* ExportFolders(int& nCount) const override;
     void Compute(int hRoot) override;
     void CheckResults(const CResultCheck& check) const override;
+    std::string Warning() const override;
+    std::vector<std::string> ProofsNotMet() const override;
     int NodeCount() const override;
     int ElementCount() const override;
     void WriteResults(int hResult) const override;
@@ -61,6 +63,12 @@ public:
     const CProof& Tension() const { return m_tension; }
     const CServiceability& Serviceability() const { return m_service; }
     const std::vector<double>& Depths() const { return m_depths; }
+
+    // What the proofs rest on and is not met, whole sentences as the summary writes them: the
+    // soil at the foot against the experience values, and the checks chosen that fail.
+    std::vector<std::string> Preconditions() const;
+    // The load cases whose loads no combination holds, as a sentence; none where every one is.
+    std::vector<std::string> NotCombined() const;
 
     double Action(const CCombination& c) const;                  // MN, compression positive
     double LoadCaseSum(int nLoadCase) const;                     // kN

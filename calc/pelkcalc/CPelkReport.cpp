@@ -242,26 +242,23 @@ void CPelkReport::WriteSummary(CRtfDocument& doc) const
     doc.Heading(kSummary);
     doc.BeginTable({ 4.0, 3.6, 3.6, 1.8, 1.4, 2.6 }, "lrrrlr");
     doc.HeaderRow({ "Nachweis", "Einwirkung", "Widerstand", G("h"), "LK", E("min A") + Sub("s,l") });
-    bool bOk = true;
     if (d.bApplies) {
         doc.Row({ E(kCompression), "E" + Sub("d") + " = " + N(d.dEd, 3) + " MN", "R" + Sub("c,d") + " = " + N(d.dRd, 3) + " MN", N(d.dUtil, 2),
                   LkNr(d.pComb), N(d.dMinAs, 2) + E(" cm²") });
-        bOk = bOk && d.dUtil <= 1.0 + 1e-9;
     }
     if (t.bApplies) {
         doc.Row({ E(kTension), "E" + Sub("d") + " = " + N(t.dEd, 3) + " MN", "R" + Sub("t,d") + " = " + N(t.dRd, 3) + " MN", N(t.dUtil, 2),
                   LkNr(t.pComb), N(t.dMinAs, 2) + E(" cm²") });
-        bOk = bOk && t.dUtil <= 1.0 + 1e-9;
     }
     if (s.bDone) {
         doc.Row({ E(kServiceability), "E" + Sub("k") + " = " + N(s.dEk, 3) + " MN", "R(s" + Sub("zul") + ") = " + N(s.dResistance, 3) + " MN",
                   N(s.dUtil, 2), LkNr(s.pComb), "s = " + N(s.dSettlement, 2) + " cm" });
-        bOk = bOk && s.dUtil <= 1.0 + 1e-9;
     }
     doc.EndTable();
-    for (const std::string& strWarning : m_calc.Resistance().FootWarnings())
-        doc.Warning(strWarning);
-    WriteOverall(doc, bOk);
+    std::vector<std::string> warnings = m_calc.NotCombined();
+    const std::vector<std::string> preconditions = m_calc.Preconditions();
+    warnings.insert(warnings.end(), preconditions.begin(), preconditions.end());
+    WriteOverall(doc, m_calc.ProofsNotMet(), {}, warnings);
 }
 
 void CPelkReport::WriteServiceability(CRtfDocument& doc) const

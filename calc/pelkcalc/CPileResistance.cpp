@@ -344,7 +344,7 @@ std::vector<CPileResistance::CCheck> CPileResistance::Checks() const
     if (in.Switch("pfahllaenge")) {
         const double dEmbedment = Embedment();
         checks.push_back({ "Einbindetiefe in tragfähigen Boden " + Num(dEmbedment, 2) + " m (mindestens " + Num(kMinEmbedment, 2) + " m)",
-                           dEmbedment >= kMinEmbedment - 1e-9 });
+                           dEmbedment >= kMinEmbedment - 1e-9, true });
     }
     if (in.Switch("pfahldurch"))
         checks.push_back({ "Schaftdurchmesser " + Num(m_dShaftDiameter, 3) + " m (Tabellenwerte für 0.30 m bis 3.00 m)",
@@ -360,7 +360,7 @@ std::vector<CPileResistance::CCheck> CPileResistance::Checks() const
         const bool bUnlimited = std::isinf(dBelow);
         checks.push_back({ "Tragfähiger Boden unter dem Pfahlfuß " + (bUnlimited ? std::string("bis in große Tiefe") : Num(dBelow, 2) + " m") +
                                " (mindestens " + Num(dNeeded, 2) + " m)",
-                           dBelow >= dNeeded - 1e-9 });
+                           dBelow >= dNeeded - 1e-9, true });
     }
     if (in.Switch("neigung"))
         checks.push_back({ "Neigung tan alpha = " + Num(in.dInclination, 3) + " (zwischen -0.25 und 0.25)",

@@ -31,6 +31,7 @@ public:
     {
         std::string strText;
         bool bOk = true;
+        bool bFootWarning = false;      // FootWarnings says the same where it is not met
     };
 
     // Throws CCalcError for an invalid shaft or foot, for rock along the pile or at its foot (no

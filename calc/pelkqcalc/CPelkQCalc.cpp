@@ -49,6 +49,7 @@ const char* const kEarthSupport = "Erdwiderlager";
 const char* const kSection = "Abschnitt ";
 const char* const kBending = "Biegung mit Längskraft";
 const char* const kShearProof = "Querkraft";
+const char* const kStrut = "Querkraft (Druckstrebe)";
 const char* const kNotShown1 = "Nicht nachgewiesen: ";
 const char* const kNotShown2 = " (von den programmseitigen Lastkombinationen ist die maßgebende nicht gezeigt, siehe "
                                "Ergebnisdokument).";
@@ -718,7 +719,8 @@ CPelkQCalc::CShearCheck CPelkQCalc::ShearCheck(double dAsGew) const
     const double D = m_input.dDiameter;
     const double dFyd = m_input.dFyk / 1.15 / 1.0e4;            // kN/cm²
     const double dFck = m_input.dFck / 1000.0;                  // N/mm²
-    const double dFcd = 0.85 * dFck / 1.5;                      // N/mm²
+    // The cap of the axial stress takes the code's own f_cd, as its strut does.
+    const double dFcd = StrutConstants(m_input.nNorm, dFck).dFcd;   // N/mm²
     const double bw = 0.9 * D;
     const double d = 0.8 * D;
     const double z = 0.9 * d;
@@ -832,10 +834,38 @@ std::vector<std::string> CPelkQCalc::ProofsNotShown() const
     return names;
 }
 
+std::vector<std::string> CPelkQCalc::ProofsNotMet() const
+{
+    const auto Fails = [](double dUtil) { return dUtil > 1.0 + 1e-9; };
+    std::vector<std::string> names;
+    if (m_earth.nResult >= 0 && Fails(m_earth.dUtil))
+        names.push_back(kEarthSupport);
+    for (size_t i = 0; i < m_sections.size(); ++i) {
+        if (Fails(m_sections[i].dUtil))
+            names.push_back(kSection + std::to_string(i + 1));
+    }
+    if (m_service.bDone && m_service.nResult >= 0 && m_service.dAllowed > 0.0 && Fails(m_service.dUtil))
+        names.push_back(kHeadDisplacement);
+    if (m_design.nResultM >= 0 && !m_design.bOk)
+        names.push_back(kBending);
+    if (m_design.nResultM >= 0 && m_design.dVedMax > m_design.dVrdmax + 1e-9)
+        names.push_back(kStrut);
+    return names;
+}
+
+std::vector<std::string> CPelkQCalc::Warnings() const
+{
+    const std::string strNotCombined = CReportBlocks::NotCombinedText(m_combinations);
+    return strNotCombined.empty() ? std::vector<std::string>() : std::vector<std::string>{ strNotCombined };
+}
+
 std::string CPelkQCalc::Warning() const
 {
     const std::vector<std::string> names = ProofsNotShown();
-    return names.empty() ? std::string() : kNotShown1 + CReportBlocks::NotShownList(names) + kNotShown2;
+    std::string str = names.empty() ? std::string() : kNotShown1 + CReportBlocks::NotShownList(names) + kNotShown2;
+    for (const std::string& strWarning : Warnings())
+        str += (str.empty() ? "" : " ") + strWarning;
+    return str;
 }
 
 void CPelkQCalc::WriteResults(int hResult) const
@@ -875,6 +905,7 @@ void CPelkQCalc::WriteResults(int hResult) const
             Mark(h, m_choice.SectionShown(static_cast<int>(i)));
         }
     }
+    CResultTree::AddWarnings(hResult, Warnings());
     if (m_design.nResultM >= 0) {
         const int hDesign = NORVIK_AddChildElement(hResult, "bemessung");
         const int hBending = NORVIK_AddChildElement(hDesign, "biegung");
@@ -948,14 +979,15 @@ void CPelkQCalc::WriteExports(int hExports) const
         if (!r.pComb->bUltimate)
             dHead = std::max(dHead, std::fabs(r.w[0]) * 100.0);
     }
-    // A value whose governing combination is not shown may be too small: other positions get
-    // none rather than that.
+    // A value whose governing combination is not shown, or that loads of no combination may
+    // change, may be too small: other positions get none rather than that.
+    const bool bEveryLoad = Warnings().empty();
     const int hPile = CExportTree::AddFolder(hExports, kPile);
-    if (m_choice.ServiceShown())
+    if (m_choice.ServiceShown() && bEveryLoad)
         CExportTree::AddValue(hPile, kHeadDisplacement, "w_k", dHead, "cm");
-    if (m_choice.DesignShown())
+    if (m_choice.DesignShown() && bEveryLoad)
         CExportTree::AddValue(hPile, kMaxMoment, "M_max", m_design.dMaxM, "kNm");
-    if (m_choice.EarthShown())
+    if (m_choice.EarthShown() && bEveryLoad)
         CExportTree::AddValue(hPile, kEtaEB, "eta_EB", m_earth.dUtil, "-");
 
     // The soil's reactions: the resultant bedding force per load case, and its envelope.

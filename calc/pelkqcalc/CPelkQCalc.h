@@ -166,6 +166,7 @@ public:
     void Compute(int hRoot) override;
     void CheckResults(const CResultCheck& check) const override;
     std::string Warning() const override;
+    std::vector<std::string> ProofsNotMet() const override;
     int NodeCount() const override;
     int ElementCount() const override;
     void WriteResults(int hResult) const override;
@@ -273,6 +274,9 @@ public:
     // The proofs whose governing combination is not shown, named as the result document's
     // summary names them ("Erdwiderlager", "Abschnitt 2").
     std::vector<std::string> ProofsNotShown() const;
+    // What else is not proven, whole sentences as the summary writes them: the load cases
+    // whose loads no combination holds.
+    std::vector<std::string> Warnings() const;
 
 private:
     typedef CCombinationEnvelope::CChoice CChoice;

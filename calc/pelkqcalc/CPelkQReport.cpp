@@ -250,13 +250,11 @@ void CPelkQReport::WriteSummary(CRtfDocument& doc) const
     doc.Heading(kSummary);
     doc.BeginTable({ 5.2, 3.4, 3.4, 1.8, 2.4 }, "lrrrl");
     doc.HeaderRow({ "Nachweis", "Einwirkung", "Widerstand", G("h"), "LK" });
-    bool bOk = true;
     const CPelkQCalc::COwnChoice& choice = m_calc.OwnChoice();
     auto Nr = [&](int nResult) { return nResult >= 0 ? std::to_string(m_calc.Results()[nResult].pComb->nNr) : std::string("-"); };
     if (eb.nResult >= 0) {
         doc.Row({ Proof("Erdwiderlager", choice.EarthShown()), "B" + Sub("h,d") + " = " + N(eb.dBhd) + " kN",
                   "E" + Sub("ph,d") + " = " + N(eb.dEphd) + " kN", Eta(eb.dUtil, choice.EarthShown()), Nr(eb.nResult) });
-        bOk = bOk && eb.dUtil <= 1.0 + 1e-9;
     }
     for (size_t i = 0; i < m_calc.Sections().size(); ++i) {
         const CPelkQCalc::CSection& s = m_calc.Sections()[i];
@@ -269,18 +267,15 @@ void CPelkQReport::WriteSummary(CRtfDocument& doc) const
         doc.Row({ Proof("Abschnitt " + std::to_string(i + 1) + " (" + N(s.dTop) + " - " + N(s.dBottom) + " m)", bShown),
                   G("S") + "|" + G("s") + "|D" + G("D") + "z = " + N(s.dSigma) + " kN", strResistance, Eta(s.dUtil, bShown),
                   Nr(s.nResult) });
-        bOk = bOk && s.dUtil <= 1.0 + 1e-9;
     }
     if (sv.bDone && sv.nResult >= 0) {
         doc.Row({ Proof("Kopfverschiebung", choice.ServiceShown()), "v = " + N(sv.dMaxV) + " cm",
                   "v" + Sub("zul") + " = " + N(sv.dAllowed) + " cm", Eta(sv.dUtil, choice.ServiceShown()), Nr(sv.nResult) });
-        bOk = bOk && (sv.dAllowed <= 0.0 || sv.dUtil <= 1.0 + 1e-9);
     }
     if (de.nResultM >= 0) {
         doc.Row({ Proof("Biegung mit Längskraft", choice.DesignShown()), "M" + Sub("Ed") + " = " + N(de.dMd) + " kNm",
                   "A" + Sub("s,gew") + " = " + N(de.dAsGew) + E(" cm²"),
-                  de.bOk ? N(std::max(de.dAs, de.dAsMin) / de.dAsGew) : N(kNoDesign), Nr(de.nResultM) });
-        bOk = bOk && de.bOk;
+                  de.bOk ? Eta(std::max(de.dAs, de.dAsMin) / de.dAsGew, choice.DesignShown()) : N(kNoDesign), Nr(de.nResultM) });
         // The shear reinforcement and the strut each with the case that governs it, as the
         // results tree shows them.
         const bool bShear = choice.DesignShown() && choice.StirrupsShown();
@@ -294,9 +289,14 @@ void CPelkQReport::WriteSummary(CRtfDocument& doc) const
         doc.Row({ Proof("Querkraft (Druckstrebe)", bShear), "V" + Sub("Ed,max") + " = " + N(de.dVedMax) + " kN",
                   "V" + Sub("Rd,max") + " = " + N(de.dVrdmax) + " kN",
                   Eta(de.dVrdmax > 0.0 ? de.dVedMax / de.dVrdmax : 0.0, bShear), Nr(de.nResultVmax) });
-        bOk = bOk && de.dVedMax <= de.dVrdmax + 1e-9;
     }
     doc.EndTable();
+    // Where the minimum reinforcement governs, the bending row's ratio is that of the minimum,
+    // which says nothing about how far the bending uses the section.
+    if (de.nResultM >= 0 && de.bOk && de.dAs < de.dAsMin)
+        doc.ParagraphRtf(E("Biegung mit Längskraft: maßgebend ist die Mindestbewehrung A") + Sub("s,min") + " = " + N(de.dAsMin) +
+                         E(" cm² (erforderlich A") + Sub("s,erf") + " = " + AtLeast(choice.DesignShown()) + N(de.dAs) + E(" cm²); ") +
+                         G("h") + " = A" + Sub("s,min") + " / A" + Sub("s,gew") + E(" ist keine Ausnutzung der Biegetragfähigkeit."));
     const std::string strTension = TensionCombinations();
     if (!strTension.empty())
         doc.Paragraph(strTension + kTensionRule);
@@ -324,11 +324,14 @@ void CPelkQReport::WriteSummary(CRtfDocument& doc) const
             }
         }
     }
-    doc.Paragraph("Größte Verschiebung (GZG): " + N(dMaxW, 3) + " cm; größtes Moment (GZT): " + N(dMaxM) +
-                  " kNm; größte Querkraft (GZT): " + N(dMaxV) + " kN.");
+    // Over the combinations calculated: where these are not shown to hold the governing one,
+    // the largest value is a lower bound.
+    doc.ParagraphRtf(E("Größte Verschiebung (GZG): ") + AtLeast(choice.ServiceShown()) + N(dMaxW, 3) + E(" cm; größtes Moment (GZT): ") +
+                     AtLeast(choice.DesignShown()) + N(dMaxM) + E(" kNm; größte Querkraft (GZT): ") + AtLeast(choice.DesignShown()) +
+                     N(dMaxV) + " kN.");
     WriteOwnChoice(doc);
     doc.Paragraph(kReducedSummary);
-    WriteOverall(doc, bOk, m_calc.ProofsNotShown());
+    WriteOverall(doc, m_calc.ProofsNotMet(), m_calc.ProofsNotShown(), m_calc.Warnings());
 }
 
 void CPelkQReport::WriteInternalForces(CRtfDocument& doc) const
@@ -627,12 +630,13 @@ void CPelkQReport::WriteDesign(CRtfDocument& doc) const
     doc.Row({ "V" + Sub("Rd,max") + " (" + G("q") + E(" = 45°)"), N(de.dVrdmax) + " kN" });
     doc.Row({ "a" + Sub("sw,erf"), N(de.dAsw) + E(" cm²/m") });
     doc.EndTable();
+    const CPelkQCalc::CStrutConstants& st = de.strut;
     doc.Paragraph("V_Rd,ct = [max(C_Rd,c k (100 rho_l f_ck)^(1/3); v_min) + k_1 sigma_cp] b_w d, sigma_cp = N_Ed / A_c "
-                  "<= 0.2 f_cd (Druck positiv); C_Rd,c, k_1 und v_min nach " + std::string(sc.pszSource) + ".");
+                  "<= 0.2 f_cd = 0.2 · " + N(st.dFcd) + " = " + N(0.2 * st.dFcd) + " MN/m² (Druck positiv, f_cd wie unten); "
+                  "C_Rd,c, k_1 und v_min nach " + std::string(sc.pszSource) + ".");
     if (de.bGermanAnnex)
         doc.Paragraph("v_min = (0.0525 / 1.5) k^1.5 f_ck^0.5 für d <= 600 mm, (0.0375 / 1.5) k^1.5 f_ck^0.5 für d > 800 mm, "
                       "dazwischen linear.");
-    const CPelkQCalc::CStrutConstants& st = de.strut;
     doc.Paragraph("V_Rd,max = b_w z nu f_cd / (cot theta + tan theta) mit theta = 45°, nu = " + std::string(st.pszNu) + " = " +
                   N(st.dNu, 3) + ", f_cd = alpha_cc f_ck / 1.5 = " + N(st.dAlphaCc, 2) + " · " + N(in.dFck / 1000.0, 1) +
                   " / 1.5 = " + N(st.dFcd) + " MN/m² nach " + st.pszSource + ".");

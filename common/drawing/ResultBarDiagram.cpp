@@ -72,12 +72,13 @@ DiagramBar ResultBar(const CString& strCaption, double dValue, const CString& st
     return MakeDiagramBar(kBarColour, kBarColour, strCaption, dValue, strText, "");
 }
 
-void AppendUtilisationBar(DiagramBarVector& bars, const CString& strCaption, double dUtilisation)
+void AppendUtilisationBar(DiagramBarVector& bars, const CString& strCaption, double dUtilisation, UtilisationMark mark)
 {
     CString strText;
-    strText.Format("%.3lf", dUtilisation);
+    strText.Format("%s%.3lf", mark == UTILISATION_AT_LEAST ? ">= " : "", dUtilisation);
+    const COLORREF colour = mark == UTILISATION_SHOWN ? kBarColour : kExceedColour;
     bars.push_back(MakeDiagramBar(kBarColour, kBarColour, " ", 0.0, " ", ""));
-    bars.push_back(MakeDiagramBar(kBarColour, kExceedColour, strCaption, dUtilisation, strText, ""));
+    bars.push_back(MakeDiagramBar(colour, kExceedColour, strCaption, dUtilisation, strText, ""));
 }
 
 DiagramBarVector MakeProofBars(const ProofValues& values, const ProofCaptions& captions, ProofScale scale)
@@ -97,7 +98,7 @@ DiagramBarVector MakeProofBars(const ProofValues& values, const ProofCaptions& c
     DiagramBarVector bars;
     AppendComparedBars(bars, captions.action, action, strAction, captions.resistance, resistance, strResistance);
     AppendComparedBars(bars, captions.existing, existing, strExisting, captions.allowed, allowed, strAllowed);
-    AppendUtilisationBar(bars, captions.utilisation, values.utilisation);
+    AppendUtilisationBar(bars, captions.utilisation, values.utilisation, values.mark);
     return bars;
 }
 

@@ -12,8 +12,20 @@ class CVistrel2D;
 
 // A bar of a compared value.
 DiagramBar ResultBar(const CString& strCaption, double dValue, const CString& strText);
-// The gap after the compared values and the utilisation with three decimals.
-void AppendUtilisationBar(DiagramBarVector& bars, const CString& strCaption, double dUtilisation);
+// How a utilisation is proven: shown, the least its proof gives (its governing case not shown),
+// or resting on what is not met (a warning).
+enum UtilisationMark
+{
+    UTILISATION_SHOWN,
+    UTILISATION_AT_LEAST,
+    UTILISATION_WARNED,
+};
+
+// The gap after the compared values and the utilisation with three decimals; one not proven
+// is red throughout, as a proof not met, and one that is the least with ">= " before it (the
+// graph control's texts are Windows-1252).
+void AppendUtilisationBar(DiagramBarVector& bars, const CString& strCaption, double dUtilisation,
+                          UtilisationMark mark = UTILISATION_SHOWN);
 
 // The values a proof's diagram compares, as the results give them, and its utilisation; a
 // diagram of no proof keeps the start values.
@@ -24,6 +36,7 @@ struct ProofValues
     double existing = 0.0;      // a displacement or settlement
     double allowed = 0.0;
     double utilisation = 0.0001;
+    UtilisationMark mark = UTILISATION_SHOWN;
 };
 
 // The captions of a proof's bars, translated, and the unit of action and resistance.

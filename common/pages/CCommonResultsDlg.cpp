@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <string>
 
 #include "CBaseData.h"
 #include "CProgDB.h"
@@ -22,7 +23,14 @@ const char* const kColumnValue = "Wert";
 const char* const kColumnMore = " ";
 const char* const kFailed = "Nachweis nicht erfüllt";
 const char* const kFailedValue = "Ausnutzungsgrad > 1";
+const char* const kNotShown = "nicht nachgewiesen";
+const char* const kNotShownValue = "maßgebende Kombination nicht gezeigt";
+const char* const kWarning = "Warnung";
+// A proof not met, and one not proven alike: neither may pass for met.
 const COLORREF kFailedColour = RGB(192, 0, 0);
+// Before a value that is the least the proof's governing case gives; the list shows it in
+// Unicode, as Windows-1252 has no such sign.
+const wchar_t* const kAtLeast = L"\x2265 ";
 
 // The list's columns (pixels) and the icon of its rows.
 const int kQuantityWidth = 170;
@@ -236,10 +244,27 @@ void CCommonResultsDlg::ShowEntry(const CResultEntry& entry)
         for (size_t c = 1; c < row.size() && c < nColumns; ++c)
             m_list.SetItemText(nItem, static_cast<int>(c), row[c]);
     }
-    if (entry.utilisation > 1.0) {
-        const int nItem = m_list.InsertItem(m_list.GetItemCount(), Translate(kFailed), nRowImage);
+    if (nColumns > 1) {
+        for (size_t r : entry.notShown ? entry.lowerBounds : std::vector<size_t>()) {
+            if (r < entry.rows.size() && entry.rows[r].size() > 1)
+                SetValueAtLeast(static_cast<int>(r), entry.rows[r][1]);
+        }
+    }
+    const auto AddMark = [&](const CString& strQuantity, const CString& strValue) {
+        const int nItem = m_list.InsertItem(m_list.GetItemCount(), strQuantity, nRowImage);
         if (nColumns > 1)
-            m_list.SetItemText(nItem, 1, Translate(kFailedValue));
+            m_list.SetItemText(nItem, 1, strValue);
+    };
+    if (entry.utilisation > 1.0)
+        AddMark(Translate(kFailed), Translate(kFailedValue));
+    if (entry.notShown)
+        AddMark(Translate(kNotShown), Translate(kNotShownValue));
+    for (const CString& strWarning : entry.warnings) {
+        // Without a value column the warning stands in the quantity's.
+        if (nColumns > 1)
+            AddMark(Translate(kWarning), strWarning);
+        else
+            AddMark(strWarning, CString());
     }
 
     CString strText = entry.text;
@@ -253,6 +278,19 @@ void CCommonResultsDlg::ShowEntry(const CResultEntry& entry)
     m_strPath = entry.path;
     if (ShowRtfTipCallback != NULL)
         ShowRtfTipCallback(entry.text);
+}
+
+void CCommonResultsDlg::SetValueAtLeast(int nItem, const CString& strValue)
+{
+    const int nLength = ::MultiByteToWideChar(1252, 0, strValue, -1, NULL, 0);
+    std::wstring strText(kAtLeast);
+    std::wstring strWide(static_cast<size_t>(std::max(nLength, 1)), L'\0');
+    ::MultiByteToWideChar(1252, 0, strValue, -1, &strWide[0], nLength);
+    strText += strWide.c_str();
+    LVITEMW item = {};
+    item.iSubItem = 1;
+    item.pszText = &strText[0];
+    ::SendMessageW(m_list.m_hWnd, LVM_SETITEMTEXTW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item));
 }
 
 void CCommonResultsDlg::RedrawOwner()
@@ -306,7 +344,7 @@ const CResultEntry* CCommonResultsDlg::FindEntry(int nId) const
 bool CCommonResultsDlg::HasFailed(HTREEITEM hItem) const
 {
     const CResultEntry* pEntry = FindEntry(static_cast<int>(m_tree.GetItemData(hItem)));
-    if (pEntry != NULL && pEntry->utilisation > 1.0)
+    if (pEntry != NULL && pEntry->NotMet())
         return true;
     for (HTREEITEM hChild = m_tree.GetChildItem(hItem); hChild != NULL; hChild = m_tree.GetNextSiblingItem(hChild)) {
         if (HasFailed(hChild))

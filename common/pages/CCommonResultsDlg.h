@@ -66,7 +66,8 @@ protected:
     afx_msg void OnOpenDocuments();
     // Called when another entry is chosen in the tree.
     afx_msg void OnTreeSelChanged(NMHDR* pNMHDR, LRESULT* pResult);
-    // The tree draws the items of failed proofs in red, and the groups that hold one.
+    // The tree draws the items of failed proofs and proofs not proven in red, and the groups
+    // that hold one.
     afx_msg void OnTreeCustomDraw(NMHDR* pNMHDR, LRESULT* pResult);
     // Called when the page is resized: the list keeps the width the text pane leaves it.
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -79,8 +80,10 @@ private:
     void ClearEntry();
     // The entry of the tree item's data; NULL for a level made for a path.
     const CResultEntry* FindEntry(int nId) const;
-    // Whether the item's proof, or one below it, failed.
+    // Whether the item's proof, or one below it, failed or is not proven.
     bool HasFailed(HTREEITEM hItem) const;
+    // The value column of the list's row with "≥ " before the value.
+    void SetValueAtLeast(int nItem, const CString& strValue);
     // The list reaches to the page's right edge unless the text pane is shown beside it; its
     // columns as wide as their contents and captions.
     void LayoutList();

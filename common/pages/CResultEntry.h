@@ -15,6 +15,15 @@ struct CResultEntry
     bool expanded = false;          // scrolled into view
     double utilisation = -1.0;      // of the proof; beyond 1 it fails; -1: no proof
     std::vector<std::vector<CString>> rows;
+    // Not proven although it may be met: the proof's governing case is not shown (the values
+    // of the rows lowerBounds are the least they are), or the warnings name what it rests on
+    // and is not met (or what else is not proven).
+    bool notShown = false;
+    std::vector<size_t> lowerBounds;
+    std::vector<CString> warnings;
+
+    // Whether the entry is shown as a proof not met: it fails or is not proven.
+    bool NotMet() const { return utilisation > 1.0 || notShown || !warnings.empty(); }
 };
 
 // Appends the entry; one without text takes the text of the entry before it.

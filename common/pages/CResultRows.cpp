@@ -36,3 +36,44 @@ void CResultRows::AddInt(const char* pszLabel, int nValue)
     strValue.Format("%d", nValue);
     m_rows.push_back({ Label(pszLabel), strValue });
 }
+
+void CResultRows::MarkLowerBound()
+{
+    if (!m_rows.empty())
+        m_lowerBounds.push_back(m_rows.size() - 1);
+}
+
+bool CResultRows::NotShown() const
+{
+    return NORVIK_GetIntWithDefault(m_hElement, "nicht_nachgewiesen", 0, 0) != 0;
+}
+
+std::vector<CString> CResultRows::Warnings() const
+{
+    std::vector<CString> warnings;
+    for (int h = NORVIK_FindFirstChild(m_hElement, "warnung"); h != 0; h = NORVIK_FindNextChild(h, "warnung"))
+        warnings.push_back(NORVIK_GetString(h, "text"));
+    return warnings;
+}
+
+void CResultRows::Describe(CResultEntry& entry) const
+{
+    entry.rows = m_rows;
+    entry.notShown = NotShown();
+    entry.lowerBounds = entry.notShown ? m_lowerBounds : std::vector<size_t>();
+    entry.warnings = Warnings();
+}
+
+void CResultRows::AppendWarningsEntry(std::vector<CResultEntry>& entries, int hResult, int nId, const CString& strPath,
+                                      int nIconId)
+{
+    CResultEntry entry;
+    entry.warnings = CResultRows(hResult, "", "").Warnings();
+    if (entry.warnings.empty())
+        return;
+    entry.id = nId;
+    entry.path = strPath;
+    entry.iconId = nIconId;
+    entry.expanded = true;
+    AppendResultEntry(entries, entry);
+}

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "CResultEntry.h"
+
 // Builds the rows of one result entry from an element of the calculation library's result tree.
 // A value the library did not write is marked by a default that no result takes; its row is
 // left out and it counts as 0. Labels are translated in the module's file and section.
@@ -22,6 +24,18 @@ public:
     double AddValue(const char* pszLabel, const char* pszName, const char* pszUnit = "");
     // A row that is always there: an integer in decimal.
     void AddInt(const char* pszLabel, int nValue);
+    // The value of the last row is the least it is where the proof is not shown.
+    void MarkLowerBound();
+    // Whether the element is marked "nicht_nachgewiesen" (its governing case is not shown).
+    bool NotShown() const;
+    // The texts of the element's "warnung" children.
+    std::vector<CString> Warnings() const;
+    // The rows, the marks and the warnings into the entry.
+    void Describe(CResultEntry& entry) const;
+    // An entry at strPath of the result's own warnings (what is not proven besides its proofs),
+    // appended when there are any.
+    static void AppendWarningsEntry(std::vector<CResultEntry>& entries, int hResult, int nId, const CString& strPath,
+                                    int nIconId);
     // The translated label; a key without translation as its German term.
     CString Label(const char* pszLabel) const;
 
@@ -32,4 +46,5 @@ private:
     const char* m_pszTrFile;
     const char* m_pszTrSection;
     std::vector<std::vector<CString>> m_rows;
+    std::vector<size_t> m_lowerBounds;
 };

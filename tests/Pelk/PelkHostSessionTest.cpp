@@ -210,7 +210,12 @@ TEST_F(PelkHostSessionTest, ThePositionOpensInTheHostsWindowIsCalculatedAndSaved
     EXPECT_EQ(2.0, NORVIK_GetDouble(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hInput, "bome"), "bomegruppe"), "d"));
     EXPECT_NE(0, NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "result"), "druck"));
     NORVIK_CloseDoc(hDoc);
-    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+    // The pile of 12 m leaves 1 m of sand below its foot, less than the experience values
+    // assume: the one box is the calculation's warning that says so.
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_EQ(0u, boxes.Boxes()[0].text.find("Berechnung mit Warnung beendet. Schicht 2 am Pfahlfuß: tragfähiger Boden unter "
+                                             "dem Pfahlfuß 1.00 m nach der Eingabe"))
+        << boxes.Boxes()[0].text;
 }
 
 namespace

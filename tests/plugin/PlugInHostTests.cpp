@@ -78,9 +78,13 @@ TEST_P(CPlugInModuleTest, SilentCalcOfTheSampleCalculatesOnlyWhatChanged)
     NORVIK_SetDouble(hLoad, module.pszChangedLoadValue, 100.0);
     NORVIK_SaveDoc(hDoc);
     NORVIK_CloseDoc(hDoc);
-    ASSERT_EQ(0u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+    // Calculated: the status says whether a proof of the heavier load fails, as the result does.
+    const DWORD dwExit = RunHost("/calc \"" + strPath + "\"", &output);
     hDoc = NORVIK_OpenDoc(strPath);
     EXPECT_EQ(2, NORVIK_GetInt(NORVIK_GetRootElement(hDoc), "testCalcCount"));
+    const int hChanged = Child(NORVIK_GetRootElement(hDoc), "result");
+    EXPECT_EQ(0, NORVIK_GetInt(hChanged, "abbruch"));
+    EXPECT_EQ(NORVIK_GetString(hChanged, "nicht_erfuellt")[0] == '\0' ? 0u : 3u, dwExit) << output;
     NORVIK_CloseDoc(hDoc);
 }
 

@@ -1,5 +1,7 @@
 #include "CWindowPicture.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -238,4 +240,20 @@ bool CWindowPicture::WritePng(const char* pszPath, int w, int h, const std::vect
     Chunk(png, "IDAT", z);
     Chunk(png, "IEND", {});
     return WriteFile(pszPath, png);
+}
+
+int CWindowPicture::RedPixels(HWND hWnd, const RECT& rc)
+{
+    int nWidth = 0, nHeight = 0;
+    std::vector<BYTE> pixels;
+    if (!Capture(hWnd, nWidth, nHeight, pixels))
+        return -1;
+    int nRed = 0;
+    for (int y = std::max(0L, rc.top); y < std::min<LONG>(nHeight, rc.bottom); ++y) {
+        for (int x = std::max(0L, rc.left); x < std::min<LONG>(nWidth, rc.right); ++x) {
+            const BYTE* p = &pixels[(static_cast<size_t>(y) * nWidth + x) * 4];
+            nRed += p[2] > 150 && p[1] < 80 && p[0] < 80 ? 1 : 0;
+        }
+    }
+    return nRed;
 }

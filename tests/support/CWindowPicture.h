@@ -25,6 +25,9 @@ public:
     // The share (0 to 1) of the window's own pixels that the screen shows at its place: near 1
     // when it lies in front, low when another window covers it.
     static double ShareShownOnScreen(HWND hWnd);
+    // The pixels of the window's client area within rc that are red (as failed proofs are
+    // drawn); -1 when it cannot be captured.
+    static int RedPixels(HWND hWnd, const RECT& rc);
 
 private:
     static bool WritePng(const char* pszPath, int nWidth, int nHeight, const std::vector<BYTE>& pixels);

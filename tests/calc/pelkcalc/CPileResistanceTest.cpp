@@ -1,5 +1,8 @@
 // The axially loaded pile against a calculation by hand.
 #include "CPelkCalc.h"
+#include "CCalcRoutine.h"
+#include "CTestFolder.h"
+#include "CalcTestSupport.h"
 #include "PelkTestDoc.h"
 #include "norvik.h"
 
@@ -381,4 +384,43 @@ TEST(CPileResistanceTest, ChecksOfTheControlSwitches)
     EXPECT_TRUE(checks[1].bOk) << checks[1].strText;
     EXPECT_TRUE(checks[2].bOk) << checks[2].strText;
     EXPECT_TRUE(checks[3].bOk) << checks[3].strText;
+}
+
+TEST(CPileResistanceTest, APreconditionNotMetIsCarriedIntoTheSummaryAndTheResults)
+{
+    // 2 m of sand below the foot where 3 D_b = 2.70 m are asked: every proof rests on experience
+    // values whose precondition is not met. The summary does not say that all are met, the
+    // calculation ends with the warning, each proof of the result names it, and the resistance
+    // goes to no other position.
+    const std::string kBelow = "Schicht 3 am Pfahlfuß: tragfähiger Boden unter dem Pfahlfuß 2.00 m nach der Eingabe; die "
+                               "Erfahrungswerte setzen mindestens 3 D_b = 2.70 m, mindestens aber 1.50 m voraus.";
+    for (double dLength : { 12.0, 14.0 }) {
+        SCOPED_TRACE(dLength);
+        const bool bWarned = dLength == 14.0;
+        PelkTestSetup s = PelkHandCase();
+        s.dLength = dLength;
+        CTestFolder folder;
+        const int hDoc = BuildPelkDocument(s, folder.Path("pos.kvx").c_str());
+        CPelkCalc calc;
+        CCalcRoutine::Calculate(hDoc, 1, calc);
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        const int hResult = NORVIK_FindFirstChild(hRoot, "result");
+        ASSERT_EQ(0, NORVIK_GetInt(hResult, "abbruch")) << NORVIK_GetString(hResult, "message");
+        EXPECT_EQ(bWarned ? "Berechnung mit Warnung beendet. " + kBelow : std::string("Berechnung fehlerfrei beendet."),
+                  NORVIK_GetString(hResult, "message"));
+        EXPECT_EQ(bWarned ? 1 : 0, NORVIK_GetIntWithDefault(hResult, "warnung", 0, 0));
+        for (const char* pszProof : { "druck", "zug", "gebrauch" }) {
+            const int hProof = NORVIK_FindFirstChild(hResult, pszProof);
+            if (hProof == 0)
+                continue;
+            const int hWarning = NORVIK_FindFirstChild(hProof, "warnung");
+            EXPECT_EQ(bWarned ? kBelow : std::string(), NORVIK_GetString(hWarning, "text")) << pszProof;
+        }
+        const int hPile = NORVIK_FindFirstChildWithAttr(NORVIK_FindFirstChild(hRoot, "exports"), "desc", "Pfahl");
+        EXPECT_EQ(!bWarned, NORVIK_FindFirstChildWithAttr(hPile, "varName", "R_d") != 0);
+        NORVIK_CloseDoc(hDoc);
+        const std::string strText = RichEditText(CTestFolder::ReadFile(folder.Path("pos.rtf")), bWarned ? "pelk-summary-precondition.png" : nullptr);
+        EXPECT_EQ(!bWarned, strText.find("Alle Nachweise sind erfüllt.") != std::string::npos);
+        EXPECT_EQ(bWarned, strText.find("Nicht alle Nachweise sind erbracht.") != std::string::npos);
+    }
 }

@@ -704,3 +704,81 @@ TEST(CPelkQCalcTest, StrutResistanceOfEachCodeByHand)
         EXPECT_EQ(c.nNorm == 12, strText.find("nach SIA 262 ist im Programm nicht umgesetzt") != std::string::npos);
     }
 }
+
+TEST(CPelkQCalcTest, ALoadCaseThatNoCombinationHoldsIsNamedAndNotSummedUpAsMet)
+{
+    // An impact of 1,500 kN at the head (accidental, LF 2) beside the permanent LF 1: the rules
+    // of the persistent situation that the generator writes hold it as little as the program's
+    // own combinations. Its loads enter no proof: the document names it in red beside the
+    // summary, the calculation ends with a warning naming it, the result says so, and no value
+    // it may change goes to other positions.
+    const std::string kNamed = "Lastfall 2 ist in keiner berechneten Lastkombination angesetzt: seine Lasten gehen in keinen Nachweis ein.";
+    for (bool bGenerated : { true, false }) {
+        SCOPED_TRACE(bGenerated ? "generated rules" : "own combinations");
+        PelkQTestSetup s = HeadForce(100.0);
+        PelkQTestLoad impact;
+        impact.lf = 2;
+        impact.h = 1500.0;
+        s.loads.push_back(impact);
+        s.actions = { { 1, 0, 0, 0 }, { 2, 3, 0, 0 } };
+        if (bGenerated)
+            s.combinations = GeneratedCombinations(s.actions, { 6, 5 });
+        CTestFolder folder;
+        const int hDoc = BuildPelkQDocument(s, folder.Path("pos.kvx").c_str());
+        CPelkQCalc calc;
+        CCalcRoutine::Calculate(hDoc, 1, calc);
+        EXPECT_EQ(!bGenerated, calc.Combinations().HasDefaultCombinations());
+        EXPECT_EQ(std::vector<int>{ 2 }, calc.Combinations().NotCombined());
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        const int hResult = NORVIK_FindFirstChild(hRoot, "result");
+        EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch"));
+        EXPECT_EQ("Berechnung mit Warnung beendet. " + kNamed, std::string(NORVIK_GetString(hResult, "message")));
+        EXPECT_EQ(1, NORVIK_GetIntWithDefault(hResult, "warnung", 0, 0));
+        EXPECT_EQ(kNamed, std::string(NORVIK_GetString(NORVIK_FindFirstChild(hResult, "warnung"), "text")));
+        const int hPile = NORVIK_FindFirstChildWithAttr(NORVIK_FindFirstChild(hRoot, "exports"), "desc", "Pfahl");
+        for (const char* pszName : { "eta_EB", "M_max", "w_k" })
+            EXPECT_EQ(0, NORVIK_FindFirstChildWithAttr(hPile, "varName", pszName)) << pszName;
+        NORVIK_CloseDoc(hDoc);
+        const std::string strRtf = CTestFolder::ReadFile(folder.Path("pos.rtf"));
+        EXPECT_NE(std::string::npos, strRtf.find("\\cf4 " + CRtfDocument::Esc(kNamed))) << "in red";
+        const std::string strText = RichEditText(strRtf, bGenerated ? "pelkq-summary-not-combined.png" : nullptr);
+        EXPECT_EQ(std::string::npos, strText.find("Alle Nachweise sind erfüllt.")) << strText;
+        EXPECT_NE(std::string::npos, strText.find("Nicht alle Nachweise sind erbracht.")) << strText;
+    }
+
+    // Held by a rule of the accidental situation: nothing to name.
+    PelkQTestSetup s = HeadForce(100.0);
+    PelkQTestLoad impact;
+    impact.lf = 2;
+    impact.h = 50.0;
+    s.loads.push_back(impact);
+    s.actions = { { 1, 0, 0, 0 }, { 2, 3, 0, 0 } };
+    s.combinations = { { "GZT GEO BS-P", "1.35*(1)" }, { "GZT GEO BS-A", "1.00*(1) + 1.00*(2)" } };
+    PelkQComputed c(s);
+    EXPECT_TRUE(c.calc.Combinations().NotCombined().empty());
+    EXPECT_EQ("", c.calc.Warning());
+}
+
+TEST(CPelkQCalcTest, TheShearCapOfTheAxialStressTakesTheCodesOwnDesignStrength)
+{
+    // 6,000 kN at the head of a pile of C20/25: N / A_c = 7.6 N/mm² lies far above 0.2 f_cd, so
+    // that the cap governs V_Rd,ct; f_cd is the strut's, alpha_cc f_ck / 1.5 of the code, and
+    // the document prints the cap's value, so that V_Rd,ct can be recomputed from it.
+    for (int nNorm : { 0, 30, 1, 12 }) {
+        SCOPED_TRACE(nNorm);
+        PelkQTestSetup s = HeadForce(100.0);
+        s.nNorm = nNorm;
+        s.dFck = 20.0;
+        s.loads[0].p = 6000.0 / 1.35;
+        CPelkQCalc calc;
+        const std::string strText = DocumentText(s, calc);
+        const CPelkQCalc::CDesign& d = calc.Design();
+        const double dFcd = CPelkQCalc::StrutConstants(nNorm, 20.0).dFcd;
+        const CPelkQCalc::CShearCheck check = calc.ShearCheck(d.dAsGew);
+        EXPECT_NEAR(0.2 * dFcd, check.dSigmaCpMax, 1e-12);
+        ASSERT_GT(d.dNv / 1000.0 / check.dAc, check.dSigmaCpMax) << "the cap governs";
+        EXPECT_NEAR((check.dVrdc + check.dK1 * 0.2 * dFcd) * check.dBwd * 1000.0, d.dVrdct, 1e-6);
+        EXPECT_NE(std::string::npos, strText.find("<= 0.2 f_cd = 0.2 · " + CRtfDocument::Num(dFcd, 2) + " = " +
+                                                  CRtfDocument::Num(0.2 * dFcd, 2) + " MN/m²")) << strText.substr(strText.find("V_Rd,ct = "), 300);
+    }
+}

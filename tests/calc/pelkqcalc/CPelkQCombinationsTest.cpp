@@ -702,3 +702,48 @@ TEST(CPelkQCombinationsTest, ProofBeyondTheLimitsGivesWhatEveryCombinationGivesO
         }
     }
 }
+
+TEST(CPelkQCombinationsTest, LinesOfTheSummaryOverCombinationsNotShownAreMarkedAsLowerBounds)
+{
+    // Beyond the combinations solved one by one with reduced bedding, the largest displacement,
+    // moment and shear force are the largest of those followed, and so is the bending's ratio:
+    // each with "≥". Where the minimum reinforcement governs, the summary says so beside the
+    // ratio it gives.
+    const std::string kAtLeast = CRtfDocument::Greek("\\'b3") + " ";
+    struct Case
+    {
+        size_t nMaxSolved;
+        bool bShown;
+    };
+    for (const Case& c : { Case{ CPelkQCalc::kMaxSolved, true }, Case{ 8, false } }) {
+        SCOPED_TRACE(c.bShown ? "shown" : "not shown");
+        PelkQTestSetup s = Pulling(1, 10.0, 2.0, 2, 3);
+        s.bAllOutput = false;
+        PelkQComputed own(s, false, c.nMaxSolved);
+        ASSERT_EQ(c.bShown, own.calc.OwnChoice().DesignShown());
+        ASSERT_EQ(c.bShown, own.calc.OwnChoice().ServiceShown());
+        CRtfDocument doc;
+        own.calc.WriteChapters(doc, CRtfFiles());
+        const std::string strRtf = doc.Text();
+        for (const char* psz : { "Größte Verschiebung (GZG): ", " cm; größtes Moment (GZT): ", " kNm; größte Querkraft (GZT): " }) {
+            const size_t n = strRtf.find(CRtfDocument::Esc(psz));
+            ASSERT_NE(std::string::npos, n) << psz;
+            EXPECT_EQ(!c.bShown, strRtf.compare(n + CRtfDocument::Esc(psz).size(), kAtLeast.size(), kAtLeast) == 0) << psz;
+        }
+        const CPelkQCalc::CDesign& d = own.calc.Design();
+        const std::string strRatio = CRtfDocument::Num(std::max(d.dAs, d.dAsMin) / d.dAsGew, 2);
+        EXPECT_EQ(!c.bShown, strRtf.find(kAtLeast + strRatio) != std::string::npos) << "the bending's ratio";
+        const bool bMinimum = d.bOk && d.dAs < d.dAsMin;
+        EXPECT_EQ(bMinimum, strRtf.find(CRtfDocument::Esc("maßgebend ist die Mindestbewehrung A")) != std::string::npos);
+        if (!c.bShown)
+            RichEditText(strRtf, "pelkq-summary-lower-bounds.png");
+    }
+    // The minimum reinforcement governs a light load.
+    PelkQTestSetup light = Pulling(1, 10.0, 0.2, 2, 3);
+    light.bAllOutput = false;
+    PelkQComputed c(light);
+    ASSERT_LT(c.calc.Design().dAs, c.calc.Design().dAsMin);
+    CRtfDocument doc;
+    c.calc.WriteChapters(doc, CRtfFiles());
+    EXPECT_NE(std::string::npos, doc.Text().find(CRtfDocument::Esc("maßgebend ist die Mindestbewehrung A")));
+}

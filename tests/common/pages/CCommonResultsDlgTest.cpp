@@ -233,17 +233,7 @@ int RedPixels(CTreeCtrl& tree, HTREEITEM hItem)
     *reinterpret_cast<HTREEITEM*>(&rc) = hItem;
     if (!tree.SendMessage(TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rc)))
         return -1;
-    int nWidth = 0, nHeight = 0;
-    std::vector<BYTE> pixels;
-    CWindowPicture::Capture(tree.m_hWnd, nWidth, nHeight, pixels);
-    int nRed = 0;
-    for (int y = std::max(0L, rc.top); y < std::min<LONG>(nHeight, rc.bottom); ++y) {
-        for (int x = std::max(0L, rc.left); x < std::min<LONG>(nWidth, rc.right); ++x) {
-            const BYTE* p = &pixels[(static_cast<size_t>(y) * nWidth + x) * 4];
-            nRed += p[2] > 150 && p[1] < 80 && p[0] < 80 ? 1 : 0;
-        }
-    }
-    return nRed;
+    return CWindowPicture::RedPixels(tree.m_hWnd, rc);
 }
 }  // namespace
 

@@ -133,10 +133,11 @@ TEST_F(CInstalledCalculationTest, LateralPileMatchesTheClosedFormThroughTheWhole
 
 TEST_F(CInstalledCalculationTest, AxialPileMatchesAHandCalculation)
 {
-    // D 0.9 m, L 10 m in sand of qc 15 MN/m² from the head down; one load case of 1000 kN.
+    // D 0.9 m, L 10 m in sand of qc 15 MN/m² from the head down, 3 m of it below the foot
+    // (3 D_b = 2.70 m, as the experience values assume); one load case of 1000 kN.
     PelkTestSetup setup;
     setup.dLength = 10.0;
-    setup.layers[0].d = 12.0;
+    setup.layers[0].d = 13.0;
     setup.loads = { { 1, 1000.0 } };
     CTestFolder folder;
     const int hDoc = BuildPelkDocument(setup, folder.Path("axial.kvx").c_str());
