@@ -290,6 +290,9 @@ TEST_F(FormulaEvaluationTest, AFormulaEndingInEqualsSaysThatItsResultIsMissing)
         { "\\cf2 Text\\cf0", { "Text" }, { "[(" }, false },
         // Text of another colour is no formula.
         { "\\cf1 F = 12 * 2 =\\cf0", { "F = 12 * 2 =" }, { "[(" }, false },
+        // An author's own "[(...)]" in a text that is no formula is no hint of the calculation.
+        { "\\cf2 Text [(siehe Anlage)] Ende\\cf0", { "Text [(siehe Anlage)] Ende" }, {}, false },
+        { "\\cf2 a = [(Annahme)]\\cf0", { "a = [(Annahme)]" }, {}, false },
     };
     for (const Case& c : cases)
         CheckCase(c);
@@ -305,4 +308,38 @@ TEST_F(FormulaEvaluationTest, AFormulaEndingInEqualsSaysThatItsResultIsMissing)
     EXPECT_TRUE(Contains(ShownText(strSecond), "24.00 kN")) << ShownText(strSecond);
     EXPECT_FALSE(Contains(strSecond, "[("));
     EXPECT_FALSE(Contains(strSecond, "\\ulwave"));
+}
+
+// A definition written with its unit inside the formula colour, as engineers write it, is its
+// number: each later formula, check and export value uses it, as a stored text always read.
+TEST_F(FormulaEvaluationTest, ADefinitionWithItsUnitIsItsNumber)
+{
+    const struct
+    {
+        const char* pszBody;
+        const char* pszShown;   // part of the shown text
+        const char* pszName;    // exported
+        double dValue;
+    } cases[] = {
+        { "\\cf2 h = 1.20 m\\cf0 \\par \\cf2 A = h * 2 = 0.00\\cf0", "A = h * 2 = 2.40", "A", 2.4 },
+        { "\\cf2 F = 12 kN\\cf0 \\par \\cf2 G = F * 2 = 0.00\\cf0", "G = F * 2 = 24.00", "G", 24.0 },
+        { "\\cf2 a = 0,30 m\\cf0 \\par \\cf2 b = a * 10 = 0.00\\cf0", "b = a * 10 = 3.00", "b", 3.0 },
+        { "\\cf2 x = 10.9.2\\cf0 \\par \\cf2 y = x * 1 = 0.00\\cf0", "y = x * 1 = 10.90", "y", 10.9 },
+        { "\\cf2 h = 1.20 [m]\\cf0 \\par \\cf2 k = h * 2 = 0.00\\cf0", "k = h * 2 = 2.40", "k", 2.4 },
+        { "\\cf2 H_Wind = 120 kN\\cf0 \\par \\cf2 H_d = 1.35*40 + 1.5*H_Wind + 1.05*30 = 0.0\\cf0",
+          "= 265.5", "H_d", 265.5 },
+        { "\\cf2 c = @checkmax(2.5 m; 2) = 0.00\\cf0", "Nicht erf\xfcllt", "c", 2.5 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszBody);
+        CTestPosition position;
+        CVexaSubData::CVariableDef value;
+        value.varName = c.pszName;
+        position.m_subDoc.m_exportValues.Add(value);
+        const std::string strShown = ShownText(Calculate(position, PartFormDocument(c.pszBody)));
+        EXPECT_TRUE(Contains(strShown, c.pszShown)) << strShown;
+        EXPECT_DOUBLE_EQ(c.dValue, Evaluate(position.m_parser, c.pszName));
+        ASSERT_EQ(1, position.m_subDoc.m_exportValues.GetSize());
+        EXPECT_DOUBLE_EQ(c.dValue, position.m_subDoc.m_exportValues[0].val);
+    }
 }
