@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <afxwin.h>
+
+#include <algorithm>
 #include <commctrl.h>
 
 #include <cstdlib>
@@ -93,9 +95,24 @@ TEST_P(CPlugInModuleTest, TheDescriptionTypedIntoTheHostsFieldHeadsTheResultDocu
         ASSERT_NE(nullptr, hField);
         EXPECT_EQ(std::string(module.pszSamplePosDesc), WindowText(hField));
 
-        // Written over as a user does: click, select all, type, Enter.
+        // Written over as a user does: click, select all (Ctrl+A through the host's loop), type,
+        // Enter.
         CMessageDriver::Click(hField, 10, 8);
-        ::SendMessageA(hField, EM_SETSEL, 0, -1);
+        ::SendMessageA(hField, EM_SETSEL, 2, 2);
+        BYTE saved[256];
+        ::GetKeyboardState(saved);
+        BYTE held[256];
+        std::copy(saved, saved + 256, held);
+        held[VK_CONTROL] = 0x80;
+        ::SetKeyboardState(held);
+        ::PostMessageA(hField, WM_KEYDOWN, 'A', 1);
+        session.PumpUntilIdle();
+        ::SetKeyboardState(saved);
+        DWORD nStart = 0;
+        DWORD nEnd = 0;
+        ::SendMessageA(hField, EM_GETSEL, reinterpret_cast<WPARAM>(&nStart), reinterpret_cast<LPARAM>(&nEnd));
+        EXPECT_EQ(0u, nStart);
+        EXPECT_EQ(static_cast<DWORD>(WindowText(hField).size()), nEnd) << "Ctrl+A selects the whole description";
         CMessageDriver::TypeText(hField, kTyped);
         const UINT nScan = ::MapVirtualKeyA(VK_RETURN, MAPVK_VK_TO_VSC);
         ::PostMessageA(hField, WM_KEYDOWN, VK_RETURN, static_cast<LPARAM>(1 | (nScan << 16)));

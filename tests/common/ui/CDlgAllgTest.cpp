@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -234,3 +235,33 @@ TEST_F(CDlgAllgTest, HelpOpensTheDocumentOfTheUsersLanguage)
 }
 
 }  // namespace
+
+// Ctrl+A selects the whole text of a field, as the key goes through the loop's translation.
+TEST_F(CDlgAllgTest, CtrlASelectsTheWholeTextOfAField)
+{
+    std::string strSelection;
+    RunDialog(&m_data, FALSE, [&](CDialog* pDlg) {
+        CWnd* pField = pDlg->GetDlgItem(IDC_DLGALLG_FREETEXT);
+        pField->SetFocus();
+        ::SendMessageA(pField->m_hWnd, EM_SETSEL, 3, 3);
+        BYTE saved[256];
+        ::GetKeyboardState(saved);
+        BYTE held[256];
+        std::copy(saved, saved + 256, held);
+        held[VK_CONTROL] = 0x80;
+        ::SetKeyboardState(held);
+        const CMessageDriver::PreTranslate previous =
+            CMessageDriver::SetPreTranslate([](MSG* pMsg) { return AfxPreTranslateMessage(pMsg); });
+        CMessageDriver::KeyPress(::GetFocus(), 'A');
+        CMessageDriver::SetPreTranslate(previous);
+        ::SetKeyboardState(saved);
+        DWORD nStart = 0;
+        DWORD nEnd = 0;
+        ::SendMessageA(pField->m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&nStart), reinterpret_cast<LPARAM>(&nEnd));
+        strSelection = Text(pDlg, IDC_DLGALLG_FREETEXT) + " [" + std::to_string(nStart) + ", " + std::to_string(nEnd) + ")";
+        CWindowPicture::SavePng(pDlg->m_hWnd, "dlgallg-selected.png");
+        Press(pDlg, IDCANCEL);
+    });
+    EXPECT_EQ("Statik Pos. 3 [0, 13)", strSelection);
+    ExpectDataUnchanged();
+}
