@@ -497,3 +497,64 @@ TEST_P(CPlugInModuleTest, WithTheEditorHostileTextsOpenCalculateAndSave)
     const double dGroups = OpenCalculateAndSave(module, ManyGroups(25000, false));
     EXPECT_LT(dGroups, 3.0 * dOneGroup) << dGroups << " s against " << dOneGroup << " s";
 }
+
+// A text whose definitions carry their unit in the formula colour, as engineers write them: the
+// host's calculation with the editor on takes each as its number in every later formula, the
+// result document and the export values other positions take over.
+TEST_P(CPlugInModuleTest, WithTheEditorADefinitionWithItsUnitIsItsNumberInTheCalculation)
+{
+    const PlugInModuleCase& module = GetParam();
+    if (!RunsHere(module, "*CPlugInModuleTest.WithTheEditorADefinitionWithItsUnit*"))
+        return;
+    CScopedOption vexa("bVexa", 1);
+    CMessageBoxRecorder boxes;
+    CTestFolder folder;
+    const struct
+    {
+        const char* pszDefinition;
+        const char* pszFormula;     // as the result document shows it
+        const char* pszName;        // exported
+        double dValue;
+    } cases[] = {
+        { "h = 1.20 m", "A = h * 2 = 2.40", "A", 2.4 },
+        { "F = 12 kN", "G = F * 2 = 24.00", "G", 24.0 },
+        { "a = 0,30 m", "b = a * 10 = 3.00", "b", 3.0 },
+        { "x = 10.9.2", "y = x * 1 = 10.90", "y", 10.9 },
+        { "hb = 1.20 [m]", "k = hb * 2 = 2.40", "k", 2.4 },
+    };
+    std::string body;
+    for (const auto& c : cases) {
+        std::string strFormula = c.pszFormula;
+        strFormula = strFormula.substr(0, strFormula.rfind('=') + 1) + " 0.00";
+        body += std::string("\\cf2 ") + c.pszDefinition + "\\cf0\\par \\cf2 " + strFormula + "\\cf0\\par ";
+    }
+    const CString strPath = CopySampleWithText(module, folder, RtfOf(body));
+    {
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        const int hVexa = NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input"), "Vexa");
+        const int hList = NORVIK_AddChildElement(hVexa, "exportValues");
+        for (const auto& c : cases)
+            NORVIK_SetString(NORVIK_AddChildElement(hList, "exportValue"), "varName", c.pszName);
+        NORVIK_SaveDoc(hDoc);
+        NORVIK_CloseDoc(hDoc);
+    }
+    {
+        CHostSession calc(g_ProgDB);
+        EXPECT_EQ(0, calc.CalculatePosition(strPath));
+    }
+    const std::string strResult = FileText(folder.Path("Feindlich.rtf"));
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    const int hExports = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "exports");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszDefinition);
+        EXPECT_NE(std::string::npos, strResult.find(c.pszFormula));
+        double dExported = -1.0;
+        for (int h = NORVIK_FindFirstChild(hExports, "value"); h != 0; h = NORVIK_FindNextChild(h, "value")) {
+            if (std::string(NORVIK_GetString(h, "varName")) == c.pszName)
+                dExported = NORVIK_GetDouble(h, "val");
+        }
+        EXPECT_DOUBLE_EQ(c.dValue, dExported);
+    }
+    NORVIK_CloseDoc(hDoc);
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+}
