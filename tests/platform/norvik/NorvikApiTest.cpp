@@ -254,10 +254,11 @@ TEST(NorvikApiTest, NumberAttributesAreReadWholeOrNoted)
             NORVIK_ClearBadNumber(doc.m_h);
             EXPECT_EQ("", BadNumberOf(doc.m_h));
             const long long n = read(e, doc.m_h, hAttr);
-            if (!c.bNumber)
+            if (!c.bNumber) {
                 EXPECT_EQ(0, n);
-            else if (nReader < 5)
+            } else if (nReader < 5) {
                 EXPECT_EQ(c.nValue, n);
+            }
             EXPECT_EQ(strNoted, BadNumberOf(doc.m_h));
             ++nReader;
         }
