@@ -26,6 +26,7 @@
 #include "PlugInModuleCase.h"
 #include "PlugInTestSupport.h"
 #include "SheetElement.h"
+#include "UnitDefinitions.h"
 
 namespace
 {
@@ -509,31 +510,18 @@ TEST_P(CPlugInModuleTest, WithTheEditorADefinitionWithItsUnitIsItsNumberInTheCal
     CScopedOption vexa("bVexa", 1);
     CMessageBoxRecorder boxes;
     CTestFolder folder;
-    const struct
-    {
-        const char* pszDefinition;
-        const char* pszFormula;     // as the result document shows it
-        const char* pszName;        // exported
-        double dValue;
-    } cases[] = {
-        { "h = 1.20 m", "A = h * 2 = 2.40", "A", 2.4 },
-        { "F = 12 kN", "G = F * 2 = 24.00", "G", 24.0 },
-        { "a = 0,30 m", "b = a * 10 = 3.00", "b", 3.0 },
-        { "x = 10.9.2", "y = x * 1 = 10.90", "y", 10.9 },
-        { "hb = 1.20 [m]", "k = hb * 2 = 2.40", "k", 2.4 },
-    };
     std::string body;
-    for (const auto& c : cases) {
-        std::string strFormula = c.pszFormula;
-        strFormula = strFormula.substr(0, strFormula.rfind('=') + 1) + " 0.00";
-        body += std::string("\\cf2 ") + c.pszDefinition + "\\cf0\\par \\cf2 " + strFormula + "\\cf0\\par ";
+    for (const UnitDefinition& c : UnitDefinitions()) {
+        if (c.pszDefinition != nullptr)
+            body += std::string("\\cf2 ") + c.pszDefinition + "\\cf0\\par ";
+        body += std::string("\\cf2 ") + c.pszFormula + "\\cf0\\par ";
     }
     const CString strPath = CopySampleWithText(module, folder, RtfOf(body));
     {
         const int hDoc = NORVIK_OpenDoc(strPath);
         const int hVexa = NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input"), "Vexa");
         const int hList = NORVIK_AddChildElement(hVexa, "exportValues");
-        for (const auto& c : cases)
+        for (const UnitDefinition& c : UnitDefinitions())
             NORVIK_SetString(NORVIK_AddChildElement(hList, "exportValue"), "varName", c.pszName);
         NORVIK_SaveDoc(hDoc);
         NORVIK_CloseDoc(hDoc);
@@ -545,9 +533,9 @@ TEST_P(CPlugInModuleTest, WithTheEditorADefinitionWithItsUnitIsItsNumberInTheCal
     const std::string strResult = FileText(folder.Path("Feindlich.rtf"));
     const int hDoc = NORVIK_OpenDoc(strPath);
     const int hExports = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "exports");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.pszDefinition);
-        EXPECT_NE(std::string::npos, strResult.find(c.pszFormula));
+    for (const UnitDefinition& c : UnitDefinitions()) {
+        SCOPED_TRACE(c.pszFormula);
+        EXPECT_NE(std::string::npos, strResult.find(c.pszShown));
         double dExported = -1.0;
         for (int h = NORVIK_FindFirstChild(hExports, "value"); h != 0; h = NORVIK_FindNextChild(h, "value")) {
             if (std::string(NORVIK_GetString(h, "varName")) == c.pszName)

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <afxwin.h>
-
-#include <algorithm>
 #include <commctrl.h>
 
 #include <cstdlib>
@@ -14,6 +12,7 @@
 
 #include <norvik.h>
 
+#include "CHeldKeys.h"
 #include "CHostSession.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
@@ -99,15 +98,11 @@ TEST_P(CPlugInModuleTest, TheDescriptionTypedIntoTheHostsFieldHeadsTheResultDocu
         // Enter.
         CMessageDriver::Click(hField, 10, 8);
         ::SendMessageA(hField, EM_SETSEL, 2, 2);
-        BYTE saved[256];
-        ::GetKeyboardState(saved);
-        BYTE held[256];
-        std::copy(saved, saved + 256, held);
-        held[VK_CONTROL] = 0x80;
-        ::SetKeyboardState(held);
-        ::PostMessageA(hField, WM_KEYDOWN, 'A', 1);
-        session.PumpUntilIdle();
-        ::SetKeyboardState(saved);
+        {
+            CHeldKeys ctrl(false, true);
+            ::PostMessageA(hField, WM_KEYDOWN, 'A', 1);
+            session.PumpUntilIdle();
+        }
         DWORD nStart = 0;
         DWORD nEnd = 0;
         ::SendMessageA(hField, EM_GETSEL, reinterpret_cast<WPARAM>(&nStart), reinterpret_cast<LPARAM>(&nEnd));

@@ -15,6 +15,7 @@
 #include "FormulaFixtures.h"
 #include "FormulaRecognition.h"
 #include "SubDocumentOutput.h"
+#include "UnitDefinitions.h"
 
 namespace
 {
@@ -314,30 +315,19 @@ TEST_F(FormulaEvaluationTest, AFormulaEndingInEqualsSaysThatItsResultIsMissing)
 // number: each later formula, check and export value uses it, as a stored text always read.
 TEST_F(FormulaEvaluationTest, ADefinitionWithItsUnitIsItsNumber)
 {
-    const struct
-    {
-        const char* pszBody;
-        const char* pszShown;   // part of the shown text
-        const char* pszName;    // exported
-        double dValue;
-    } cases[] = {
-        { "\\cf2 h = 1.20 m\\cf0 \\par \\cf2 A = h * 2 = 0.00\\cf0", "A = h * 2 = 2.40", "A", 2.4 },
-        { "\\cf2 F = 12 kN\\cf0 \\par \\cf2 G = F * 2 = 0.00\\cf0", "G = F * 2 = 24.00", "G", 24.0 },
-        { "\\cf2 a = 0,30 m\\cf0 \\par \\cf2 b = a * 10 = 0.00\\cf0", "b = a * 10 = 3.00", "b", 3.0 },
-        { "\\cf2 x = 10.9.2\\cf0 \\par \\cf2 y = x * 1 = 0.00\\cf0", "y = x * 1 = 10.90", "y", 10.9 },
-        { "\\cf2 h = 1.20 [m]\\cf0 \\par \\cf2 k = h * 2 = 0.00\\cf0", "k = h * 2 = 2.40", "k", 2.4 },
-        { "\\cf2 H_Wind = 120 kN\\cf0 \\par \\cf2 H_d = 1.35*40 + 1.5*H_Wind + 1.05*30 = 0.0\\cf0",
-          "= 265.5", "H_d", 265.5 },
-        { "\\cf2 c = @checkmax(2.5 m; 2) = 0.00\\cf0", "Nicht erf\xfcllt", "c", 2.5 },
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.pszBody);
+    for (const UnitDefinition& c : UnitDefinitions()) {
+        SCOPED_TRACE(c.pszFormula);
         CTestPosition position;
         CVexaSubData::CVariableDef value;
         value.varName = c.pszName;
         position.m_subDoc.m_exportValues.Add(value);
-        const std::string strShown = ShownText(Calculate(position, PartFormDocument(c.pszBody)));
+        std::string strBody = std::string("\\cf2 ") + c.pszFormula + "\\cf0";
+        if (c.pszDefinition != nullptr)
+            strBody = std::string("\\cf2 ") + c.pszDefinition + "\\cf0 \\par " + strBody;
+        const std::string strShown = ShownText(Calculate(position, PartFormDocument(strBody)));
         EXPECT_TRUE(Contains(strShown, c.pszShown)) << strShown;
+        if (c.pszDefinition == nullptr)
+            EXPECT_TRUE(Contains(strShown, "Nicht erf\xfcllt")) << strShown;
         EXPECT_DOUBLE_EQ(c.dValue, Evaluate(position.m_parser, c.pszName));
         ASSERT_EQ(1, position.m_subDoc.m_exportValues.GetSize());
         EXPECT_DOUBLE_EQ(c.dValue, position.m_subDoc.m_exportValues[0].val);

@@ -8,13 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "AfxHookScopes.h"
 #include "CBaseData.h"
+#include "CtrlAKey.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
 #include "CRegSettings.h"
@@ -244,17 +244,7 @@ TEST_F(CDlgAllgTest, CtrlASelectsTheWholeTextOfAField)
         CWnd* pField = pDlg->GetDlgItem(IDC_DLGALLG_FREETEXT);
         pField->SetFocus();
         ::SendMessageA(pField->m_hWnd, EM_SETSEL, 3, 3);
-        BYTE saved[256];
-        ::GetKeyboardState(saved);
-        BYTE held[256];
-        std::copy(saved, saved + 256, held);
-        held[VK_CONTROL] = 0x80;
-        ::SetKeyboardState(held);
-        const CMessageDriver::PreTranslate previous =
-            CMessageDriver::SetPreTranslate([](MSG* pMsg) { return AfxPreTranslateMessage(pMsg); });
-        CMessageDriver::KeyPress(::GetFocus(), 'A');
-        CMessageDriver::SetPreTranslate(previous);
-        ::SetKeyboardState(saved);
+        PressCtrlA();
         DWORD nStart = 0;
         DWORD nEnd = 0;
         ::SendMessageA(pField->m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&nStart), reinterpret_cast<LPARAM>(&nEnd));
