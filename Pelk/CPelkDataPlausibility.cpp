@@ -77,6 +77,8 @@ bool CPelkData::CheckPlausibilityV2(CPlauCtrlV2* pMessages, int)
         pLoads = &pDlg->m_last.m_gridLoads;
         pDlg->AddFormulaErrors(pMessages);
     }
+    // The dialog's leads to the cell; the data's holds in every route, with a window or without.
+    AddFormulaErrors(pMessages);
     const auto error = [&](const CString& strText, int nTab, CTRXGridCtrl* pGrid, int nRow, int nColumn) {
         pMessages->AddMessage(CPlauCtrlV2::KIND_ERROR, strText, nTab, pGrid, nRow, nColumn);
     };

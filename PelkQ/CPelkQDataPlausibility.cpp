@@ -95,8 +95,10 @@ bool CPelkQData::CheckPlausibilityV2(CPlauCtrlV2* pMessages, int nFlags)
     const auto error = [&](const CString& strText, int nTab, CTRXGridCtrl* pGrid, int nRow, int nColumn) {
         pMessages->AddMessage(CPlauCtrlV2::KIND_ERROR, strText, nTab, pGrid, nRow, nColumn);
     };
+    // The dialog's leads to the cell; the data's holds in every route, with a window or without.
     if (pDlg != NULL)
         pDlg->AddFormulaErrors(pMessages);
+    AddFormulaErrors(pMessages);
     // A value that must be above 0 (or, with bZero, at least 0); an infinite or undefined value
     // never passes.
     const auto checkGeometry = [&](const CDouble& value, bool bZero, const char* pszText, const char* pszInfinite,

@@ -3,6 +3,7 @@
 #include <richedit.h>
 
 #include "CHostSession.h"
+#include "EditShortcuts.h"
 
 namespace
 {
@@ -183,6 +184,8 @@ CString CHostFrame::GetDescription() const
 
 BOOL CHostFrame::TakeDescriptionKey(const MSG& msg)
 {
+    if (msg.hwnd == m_wndDescription.GetSafeHwnd() && HandleEditShortcut(&msg))
+        return TRUE;
     // The frame is no dialog: nobody else would move on from the field.
     if (msg.message != WM_KEYDOWN || (msg.wParam != VK_RETURN && msg.wParam != VK_TAB) ||
         msg.hwnd != m_wndDescription.GetSafeHwnd() || m_pInputDlg == NULL || m_pInputDlg->GetSafeHwnd() == NULL)

@@ -25,8 +25,8 @@ public:
     void ShowDescription(const CString& strText);
     CString GetDescription() const;
     HWND GetDescriptionField() const { return m_wndDescription.GetSafeHwnd(); }
-    // Enter or Tab in the description field: the focus goes on into the input dialog. TRUE when
-    // the message was such a key and is used up.
+    // Enter or Tab in the description field: the focus goes on into the input dialog; Ctrl+A
+    // selects its whole text. TRUE when the message was such a key and is used up.
     BOOL TakeDescriptionKey(const MSG& msg);
     // Hides and destroys the window: the dialogs go with it.
     void CloseFrame();

@@ -7,6 +7,7 @@
 
 #include <norvik.h>
 
+#include "BadNumberMessage.h"
 #include "NamedButtonBox.h"
 #include "PlainFileName.h"
 #include "SystemFolders.h"
@@ -177,7 +178,15 @@ BOOL CHostSession::Open(const char* pszPath, BOOL bVisible)
     m_strPath = pszPath;
     // A freshly loaded position starts on the geometry tab.
     NORVIK_SetInt(NORVIK_GetRootElement(m_hDoc), kJustLoaded, 1);
+    NORVIK_ClearBadNumber(m_hDoc);
     m_pEntry->CallSetData(m_pInputDlg, m_hDoc);
+    // A position with a number that is no number is refused by the plug-in, which has said
+    // why: the file is not written.
+    CString strRefusal;
+    if (GetBadNumberMessage(m_hDoc, strRefusal)) {
+        Close(FALSE);
+        return FALSE;
+    }
     // The frame's field shows the description the plug-in read.
     CString strDescription;
     GetAnnotation(strDescription, TRUE);
@@ -400,7 +409,15 @@ int CHostSession::CalculatePosition(const char* pszPath)
         NORVIK_CloseDoc(hDoc);
         return calcNoResult;
     }
+    NORVIK_ClearBadNumber(hDoc);
     pEntry->CallSilentCalc(hDoc);
+    // A position with a number that is no number is neither calculated nor saved.
+    CString strRefusal;
+    if (GetBadNumberMessage(hDoc, strRefusal)) {
+        Report("%s", strRefusal);
+        NORVIK_CloseDoc(hDoc);
+        return calcNoResult;
+    }
     int nExit = calcAllMet;
     bool bSaved = true;
     if (!NORVIK_SaveDoc(hDoc)) {
@@ -496,8 +513,14 @@ int CHostSession::ExportPosition(const char* pszSource, const char* pszProgName,
             const bool bExisted = GetFileAttributesA(pszTarget) != INVALID_FILE_ATTRIBUTES;
             // The plug-in saves and closes the target itself; its answer tells only whether the
             // code was its own, so a target that did not come into being is looked for here.
+            NORVIK_ClearBadNumber(hSource);
             nExit = pEntry->CallExport(hSource, &strProg, &strModule, &strTarget) != 0 ? 0 : 1;
-            if (!bExisted && GetFileAttributesA(pszTarget) == INVALID_FILE_ATTRIBUTES) {
+            CString strRefusal;
+            if (GetBadNumberMessage(hSource, strRefusal)) {
+                Report("%s", strRefusal);
+                nExit = 1;
+            }
+            else if (!bExisted && GetFileAttributesA(pszTarget) == INVALID_FILE_ATTRIBUTES) {
                 Report("%s", CannotSaveText(pszTarget));
                 nExit = 1;
             }

@@ -63,12 +63,23 @@ std::string CCalcElement::Text(const char* pszAttr) const
     return m_hElem ? std::string(NORVIK_GetString(m_hElem, pszAttr)) : std::string();
 }
 
+bool CCalcElement::IsNotedAsNoNumber(const char* pszAttr) const
+{
+    // The library reads a text that is no number as a whole ("10.9.2") as 0 and notes the first
+    // such one in the document: the first stops the calculation, named.
+    const char* pszElement = nullptr;
+    const char* pszName = nullptr;
+    const char* pszText = nullptr;
+    return NORVIK_GetBadNumber(NORVIK_GetDocument(m_hElem), &pszElement, &pszName, &pszText) &&
+           strcmp(pszName, pszAttr) == 0 && Text(pszAttr) == pszText;
+}
+
 double CCalcElement::Number(const char* pszAttr, const char* pszWhat, double dDefault) const
 {
     if (!Has(pszAttr))
         return dDefault;
     const double d = NORVIK_GetDouble(m_hElem, pszAttr);
-    if (!std::isfinite(d))
+    if (!std::isfinite(d) || (d == 0.0 && IsNotedAsNoNumber(pszAttr)))
         throw CCalcError(std::string(kBadNumber) + pszWhat);
     if (std::fabs(d) > kMaxMagnitude)
         throw CCalcError(std::string(kTooLarge) + pszWhat);

@@ -22,11 +22,15 @@ public:
 
     int Int(const char* pszAttr, int nDefault = 0) const;
     std::string Text(const char* pszAttr) const;
-    // A number of the input; a value that is no finite number (a formula that failed), one whose
-    // magnitude is beyond 1e9 or a non-zero one below the normal doubles is refused with
+    // A number of the input; a text that is no number as a whole ("10.9.2"), a value that is no
+    // finite number (a formula that failed), one whose magnitude is beyond 1e9 or a non-zero one
+    // below the normal doubles is refused with
     // CCalcError naming pszWhat, so that it never reaches the calculation.
     double Number(const char* pszAttr, const char* pszWhat, double dDefault = 0.0) const;
 
 private:
+    // The document noted this attribute's text as no number.
+    bool IsNotedAsNoNumber(const char* pszAttr) const;
+
     int m_hElem;
 };

@@ -30,7 +30,8 @@ const char* const kBadCopy2 = " enthält die Kopie der Materialwerte in der Posi
 const char* const kBadCopy3 = ". Im Dialog \"Material\" ist die Sorte (erneut) zu wählen.";
 
 // A property's value from a copied material object ("Wert01" of the "Eigenschaft" with that
-// "Kurzname"); false when missing or not a number.
+// "Kurzname"); false when missing or not a number as a whole (blanks around it and a decimal
+// comma allowed: "35abc" or "1.200,5" is none).
 bool FindProperty(const CCalcElement& objekt, const char* pszShort, double& dValue)
 {
     for (const CCalcElement& e : objekt.Children("Eigenschaft")) {
@@ -40,7 +41,10 @@ bool FindProperty(const CCalcElement& objekt, const char* pszShort, double& dVal
         std::replace(str.begin(), str.end(), ',', '.');
         char* pEnd = nullptr;
         const double d = strtod(str.c_str(), &pEnd);
-        if (pEnd == str.c_str() || !std::isfinite(d))
+        const char* pRest = pEnd;
+        while (*pRest == ' ' || *pRest == '\t')
+            ++pRest;
+        if (pEnd == str.c_str() || *pRest != '\0' || !std::isfinite(d) || str.find_first_of("xX") != std::string::npos)
             return false;
         dValue = d;
         return true;

@@ -403,7 +403,7 @@ bool ShouldMark(int nCode)
     return true;
 }
 
-void RemoveWarningMarks(CString& strFragment)
+void RemoveWarningUnderline(CString& strFragment)
 {
     if (strFragment.Left(8) == "\\ulwave ")
         strFragment.Delete(0, 8);
@@ -414,6 +414,11 @@ void RemoveWarningMarks(CString& strFragment)
     strFragment.Replace("\\ulnone \\", "\\");
     strFragment.Replace("\\ulnone ", "");
     strFragment.Replace("\\ulnone", "");
+}
+
+void RemoveWarningMarks(CString& strFragment)
+{
+    RemoveWarningUnderline(strFragment);
     const int nOpen = strFragment.Find("[(");
     const int nClose = nOpen >= 0 ? strFragment.Find(")]", nOpen) : -1;
     if (nOpen >= 0 && nClose >= 0)
@@ -456,12 +461,25 @@ bool LacksOnlyTheResult(const CVexaRichEditText::CFormula& f)
     return nKind == CVexaRichEditText::CFormula::KIND_RESULT || nKind == CVexaRichEditText::CFormula::KIND_NAMED_RESULT;
 }
 
+// The hint of a missing result an earlier evaluation wrote, with its underline; any other
+// "[(…)]" of a text that is no formula is the author's own and stays.
+void RemoveMissingResultHint(CString& strFragment)
+{
+    const CString strMessage = kMsgMissingResult;
+    const CString strMark = "[(" + strMessage.Left(strMessage.Find(':') + 1);
+    const int nOpen = strFragment.Find(strMark);
+    if (nOpen < 0)
+        return;
+    const int nClose = strFragment.Find(")]", nOpen);
+    strFragment.Delete(nOpen, (nClose >= 0 ? nClose + 2 : strFragment.GetLength()) - nOpen);
+    RemoveWarningUnderline(strFragment);
+}
+
 // A piece of text that is no formula: a formula that lacks only its result says so, as a
-// warning of the formula; the warning of an earlier evaluation goes.
+// warning of the formula; the hint of an earlier evaluation goes.
 void MarkIncompleteFormula(CVexaRichEditText::CFormula& f)
 {
-    if (f.m_strText.Find("[(") >= 0)
-        RemoveWarningMarks(f.m_strText);
+    RemoveMissingResultHint(f.m_strText);
     if (!LacksOnlyTheResult(f))
         return;
     SetWarning(f, 0, kMsgMissingResult);

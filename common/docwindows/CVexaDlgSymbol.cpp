@@ -1,5 +1,8 @@
 #include "CVexaDlgSymbol.h"
 
+#include <cmath>
+
+#include "CDouble.h"
 #include "CFontCache.h"
 #include "CRegSettings.h"
 #include "CTranslationSection.h"
@@ -220,11 +223,13 @@ void CVexaDlgSymbol::BindButtons()
 
 int CVexaDlgSymbol::StoreSizeIncrease()
 {
-    // Read without the data exchange's message: a click must not be answered by a box.
-    BOOL bNumber = FALSE;
-    const UINT nValue = GetDlgItemInt(IDC_SYMBOL_SIZE, &bNumber, FALSE);
-    if (bNumber && nValue <= static_cast<UINT>(kMaxSizeIncrease))
-        m_nSizeIncrease = static_cast<int>(nValue);
+    // Read without the data exchange's message: a click must not be answered by a box. Only a
+    // whole number counts ("12abc" is none); otherwise the size stays.
+    CString strSize;
+    GetDlgItemText(IDC_SYMBOL_SIZE, strSize);
+    double dValue = 0.0;
+    if (ReadTypedNumber(strSize, dValue) && dValue >= 0.0 && dValue <= kMaxSizeIncrease && dValue == std::floor(dValue))
+        m_nSizeIncrease = static_cast<int>(dValue);
     return m_nSizeIncrease;
 }
 

@@ -2,6 +2,7 @@
 
 #include "CBaseData.h"
 #include "CRegSettings.h"
+#include "EditShortcuts.h"
 #include "HelpFiles.h"
 #include "tervan.h"
 
@@ -71,6 +72,11 @@ BOOL CDlgAllg::OnInitDialog()
     if (CWnd* pThickLines = GetDlgItem(IDC_DLGALLG_THICKLINES))
         pThickLines->ShowWindow(m_bThickLinesAllowed ? SW_SHOW : SW_HIDE);
     return TRUE;
+}
+
+BOOL CDlgAllg::PreTranslateMessage(MSG* pMsg)
+{
+    return HandleEditShortcut(pMsg) || CDialog::PreTranslateMessage(pMsg);
 }
 
 void CDlgAllg::OnOK()

@@ -32,6 +32,8 @@ protected:
     virtual void DoDataExchange(CDataExchange* pDX);
     virtual BOOL OnInitDialog();
     virtual void OnOK();
+    // Ctrl+A selects the whole text of a field.
+    virtual BOOL PreTranslateMessage(MSG* pMsg) override;
     // Called when the help button is clicked: the help document of the user's language.
     afx_msg void OnBnClickedHelp();
     DECLARE_MESSAGE_MAP()

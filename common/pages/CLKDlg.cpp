@@ -8,6 +8,7 @@
 #include "CLKResultDlg.h"
 #include "CTranslationSection.h"
 #include "EditShortcuts.h"
+#include "GridNumbers.h"
 #include "HelpFiles.h"
 
 namespace
@@ -28,7 +29,7 @@ const char* const kLastfallCaptions[] = { "", "Lastfall", "Einwirkung" };
 const int kLastfallWeights[] = { 0, 10, 15 };
 const char* const kSimplifiedActions[] = { "ständige Last", "Verkehr additiv" };
 const char* const kHelpFile = "help\\Einwirkungen definieren.pdf";
-const char* const kBadAltitude = "Höhe über NN: '%s' ist keine Zahl.";
+const char* const kAltitude = "Höhe über NN";
 const char* const kAskKeepChanges = "Die Einwirkungen wurden geändert. Sollen die Änderungen übernommen werden?";
 
 const int kEinwRowsAtSetup = 15;
@@ -496,8 +497,8 @@ bool CLKDlg::ReadAltitude(double& dHoehe)
     dHoehe = 0.0;
     if (strHoehe.IsEmpty() || ReadTypedNumber(strHoehe, dHoehe))
         return true;
-    CString strMessage;
-    strMessage.Format(Translate(kBadAltitude), static_cast<LPCSTR>(strHoehe));
+    // The words of the number cells, after the field's name.
+    const CString strMessage = Translate(kAltitude) + ": " + GridNumberMessage(strHoehe);
     AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
     if (CWnd* pField = GetDlgItem(IDC_LKDLG_ALTITUDE)) {
         GotoDlgCtrl(pField);

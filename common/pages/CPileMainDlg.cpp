@@ -14,7 +14,6 @@ namespace
 const char* const kTipVarDef = "common_stdValDlg.rtf";
 const char* const kMsgBrokenOff = "Die Berechnung wurde abgebrochen.";
 // Prefix of the page, the formula, why it fails.
-const char* const kMsgFormula = "%s Die Formel '%s' ist nicht berechenbar: %s";
 const char* const kMsgWarned = "Die Berechnung ist mit einer Warnung beendet.";
 }
 
@@ -263,14 +262,10 @@ void CPileMainDlg::AddFormulaErrors(CPlauCtrlV2* pMessages)
             for (int r = pGrid->GetFixedRowCount(); r < pGrid->GetRowCount(); ++r) {
                 for (int c = pGrid->GetFixedColumnCount(); c < pGrid->GetColumnCount(); ++c) {
                     const CTRXGridCtrl::cellInfo* pInfo = pGrid->GetCellInfo(r, c);
-                    CString strWhy;
-                    if (pInfo == NULL || pInfo->m_nType != CTRXGridCtrl::CellFormula || pInfo->m_pFormula == NULL ||
-                        GridCheckValue(*pInfo->m_pFormula, strWhy))
-                        continue;
-                    strWhy.Replace("\n", "; ");
                     CString strText;
-                    strText.Format(kMsgFormula, tab.pszPrefix, static_cast<LPCSTR>(pInfo->m_pFormula->m_strText),
-                                   static_cast<LPCSTR>(strWhy));
+                    if (pInfo == NULL || pInfo->m_nType != CTRXGridCtrl::CellFormula || pInfo->m_pFormula == NULL ||
+                        !CPileData::FormulaErrorText(tab.pszPrefix, *pInfo->m_pFormula, strText))
+                        continue;
                     pMessages->AddMessage(CPlauCtrlV2::KIND_ERROR, strText, tab.nTab, pGrid, r, c);
                 }
             }

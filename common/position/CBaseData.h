@@ -346,6 +346,9 @@ public:
     // Opened in the input dialog's window: the user may be asked whether the document's own
     // script may run. Elsewhere only the setting allows it.
     bool m_bInWindow;
+    // Its document holds a number that is no number (BadNumberMessage): nothing is calculated
+    // and nothing written into the document.
+    bool m_bReadRefused;
     float m_fRangeMin;              // range of DrawValueDiagram's values; empty: min > max
     float m_fRangeMax;
 

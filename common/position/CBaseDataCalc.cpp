@@ -138,7 +138,7 @@ CalcResult* CBaseData::Calculate(CalcResult* pOut, BOOL bWithOutput, BOOL bRedra
         *pOut = result;
         return pOut;
     }
-    if (m_hDoc == 0) {
+    if (m_hDoc == 0 || m_bReadRefused) {
         m_bInCalc = 0;
         *pOut = result;
         return pOut;
@@ -321,6 +321,8 @@ void CBaseData::WriteRefusedResult(const CStringArray& messages)
 
 int CBaseData::Export()
 {
+    if (m_bReadRefused)
+        return 0;
     // A command without window asks nothing: the dead references stay for the next dialog.
     m_varDef.RefreshImportedValues(!m_bSilent);
     UpdateVariables();

@@ -8,6 +8,7 @@
 #include "CPlugInInputDlg.h"
 #include "CVistrel2D.h"
 #include "CVistrel3D.h"
+#include "GridNumbers.h"
 #include "ResultBarDiagram.h"
 
 namespace
@@ -22,6 +23,7 @@ const char* const kResult = "result";
 // Texts of the input check.
 const char* const kLoadCaseHead = "LAST Lastfallnummer der ";
 const char* const kLoadCaseTail = ". Last";
+const char* const kMsgFormula = "%s Die Formel '%s' ist nicht berechenbar: %s";
 
 // The title of an empty 2D sketch: centred at the top, size 25.
 const short kTitlePosition = 36;
@@ -325,6 +327,43 @@ void CPileData::CheckLoadCaseNumber(CPlauCtrlV2* pMessages, CString (*pfnTransla
     pMessages->AddMessage(CPlauCtrlV2::KIND_ERROR,
                           CPlauCtrlV2::NumberedText(pfnTranslate, kLoadCaseHead, nLoad, kLoadCaseTail) + strValues, nTab,
                           pLoads, static_cast<int>(nLoad) + 1, nColumn);
+}
+
+bool CPileData::FormulaErrorText(const char* pszPrefix, const CDouble& value, CString& strText)
+{
+    CString strWhy;
+    if (GridCheckValue(value, strWhy))
+        return false;
+    strWhy.Replace("\n", "; ");
+    strText.Format(kMsgFormula, pszPrefix, static_cast<LPCSTR>(value.m_strText), static_cast<LPCSTR>(strWhy));
+    return true;
+}
+
+void CPileData::AddFormulaErrors(CPlauCtrlV2* pMessages) const
+{
+    std::vector<const CDouble*> geometry, soil, loads;
+    m_geom.Values(geometry);
+    for (const CBomeGruppe& layer : m_bome)
+        layer.Values(soil);
+    m_last.Values(loads);
+    const struct
+    {
+        const char* pszPrefix;
+        const std::vector<const CDouble*>& values;
+    } pages[] = { { "GEOM", geometry }, { "BOME", soil }, { "LAST", loads } };
+    for (const auto& page : pages) {
+        for (const CDouble* pValue : page.values) {
+            CString strText;
+            if (pValue->m_bIsNumber || !FormulaErrorText(page.pszPrefix, *pValue, strText))
+                continue;
+            // The input dialog's check has named it already, leading to its cell.
+            bool bListed = false;
+            for (const CPlauCtrlV2::CPlauEntry& entry : pMessages->m_entries)
+                bListed = bListed || entry.text == strText;
+            if (!bListed)
+                pMessages->AddMessage(CPlauCtrlV2::KIND_ERROR, strText, -1, static_cast<CTRXGridCtrl*>(NULL), -1, -1);
+        }
+    }
 }
 
 void CPileData::SetViewMode(CVistrel2D*, int nObjectId)

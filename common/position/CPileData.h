@@ -70,6 +70,14 @@ public:
     // and the number and leading to the load's cell (grid row nLoad + 1, column nColumn).
     void CheckLoadCaseNumber(CPlauCtrlV2* pMessages, CString (*pfnTranslate)(const char*), size_t nLoad, int nTab,
                              CTRXGridCtrl* pLoads, int nColumn) const;
+    // For the modules' input check, with a window or without: an error for every value of the
+    // geometry, soil layers and loads whose formula cannot be evaluated, gives no finite number
+    // or names a variable nobody defined, named by its page; one the list holds already (the
+    // input dialog's, which leads to its cell) is not repeated.
+    void AddFormulaErrors(CPlauCtrlV2* pMessages) const;
+    // "<page> Die Formel '<text>' ist nicht berechenbar: <why>" for a value whose formula cannot
+    // be taken; false for one that can.
+    static bool FormulaErrorText(const char* pszPrefix, const CDouble& value, CString& strText);
 
     // The load-combination data set up for the module (code, switches, mode 3).
     void ConfigureLoadCombinations();

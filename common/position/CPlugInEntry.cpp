@@ -7,6 +7,7 @@
 
 #include <norvik.h>
 
+#include "BadNumberMessage.h"
 #include "CBaseData.h"
 #include "CPlugInInputDlg.h"
 #include "CProgDB.h"
@@ -159,6 +160,19 @@ void CPlugInEntry::ShowRtfTip(const char* pszTipFile)
         ShowRtfTipCallback(pszTipFile);
 }
 
+namespace
+{
+// Reads the position; false, with the message why, when one of its numbers is no number: the
+// position is refused whole, nothing of it calculated or written.
+bool ReadPosition(CBaseData& data, int hDoc, CString& strRefusal)
+{
+    NORVIK_ClearBadNumber(hDoc);
+    data.ReadDocument(hDoc);
+    data.m_bReadRefused = GetBadNumberMessage(hDoc, strRefusal) != FALSE;
+    return !data.m_bReadRefused;
+}
+}
+
 CPlugInInputDlg* CPlugInEntry::FindInputDlg(INT_PTR nValue) const
 {
     // Only a window this module made is touched at all; its class decides the rest.
@@ -213,10 +227,16 @@ INT_PTR CPlugInEntry::OnSetData(const Args& a)
     data.m_bInWindow = true;
     if (hDoc != data.m_hDoc) {
         data.m_hDoc = hDoc;
-        if (hDoc != 0) {
-            data.ReadDocument(hDoc);
+        CString strRefusal;
+        if (hDoc != 0 && !ReadPosition(data, hDoc, strRefusal)) {
+            // The dialog shows the defaults; the host keeps the file as it is.
+            AfxMessageBox(strRefusal, MB_OK | MB_ICONSTOP);
+            data.ResetInput();
             pDlg->RefillPages();
+            return 1;
         }
+        if (hDoc != 0)
+            pDlg->RefillPages();
     }
     pDlg->ShowStartTab(data.GetStartTab(kDefaultStartTab));
     data.m_varDef.RefreshImportedValues();
@@ -233,6 +253,9 @@ INT_PTR CPlugInEntry::OnGetData(const Args& a)
     if (pDlg == NULL || hDoc != pDlg->GetPositionData().m_hDoc)
         return 1;
     CBaseData& data = pDlg->GetPositionData();
+    // A refused position's document stays as it was read.
+    if (data.m_bReadRefused)
+        return 1;
     pDlg->SavePages();
     data.WriteDocument(hDoc);
     data.SetLastTab(pDlg->GetCurrentTab());
@@ -271,8 +294,10 @@ INT_PTR CPlugInEntry::OnSilentCalc(const Args& a)
     std::unique_ptr<CBaseData> pData(NewData());
     pData->m_bSilent = true;
     pData->m_hDoc = hDoc;
-    pData->ReadDocument(hDoc);
-    pData->Export();
+    // A refused position is neither calculated nor changed: the host tells why.
+    CString strRefusal;
+    if (ReadPosition(*pData, hDoc, strRefusal))
+        pData->Export();
     return 1;
 }
 
@@ -339,7 +364,12 @@ INT_PTR CPlugInEntry::OnExport(const Args& a)
     if (hTarget == 0)
         return 0;
     pData->ReadDocument(hTarget);
-    pData->ReadDocument(hSource);
+    CString strRefusal;
+    if (!ReadPosition(*pData, hSource, strRefusal)) {
+        // Nothing comes of a refused source: the host tells why.
+        NORVIK_CloseDoc(hTarget);
+        return 0;
+    }
     pData->m_hDoc = hTarget;
     if (nCode >= 0 && m_codes[static_cast<size_t>(nCode)].pszSetModuleName != NULL)
         pData->m_strModuleName = m_codes[static_cast<size_t>(nCode)].pszSetModuleName;

@@ -53,6 +53,14 @@ void PileGeometry::WriteXml(int hGeom) const
         WriteCDouble(hGeom, f.pszName, this->*f.pMember);
 }
 
+void PileGeometry::Values(std::vector<const CDouble*>& values) const
+{
+    for (const auto& f : kShaft)
+        values.push_back(&(this->*f.pMember));
+    for (const auto& f : kRest)
+        values.push_back(&(this->*f.pMember));
+}
+
 void PileGeometry::Link(CTRXParser* pParser)
 {
     for (const auto& f : kShaft)

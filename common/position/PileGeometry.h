@@ -2,6 +2,8 @@
 
 #include <afx.h>
 
+#include <vector>
+
 #include "CDouble.h"
 
 class CTRXParser;
@@ -18,6 +20,8 @@ struct PileGeometry
     void WriteXml(int hGeom) const;
     // Every value evaluates its formula in the parser.
     void Link(CTRXParser* pParser);
+    // Every value, in the file's order.
+    void Values(std::vector<const CDouble*>& values) const;
 
     CString bez;            // designation of the pile
     int form;               // shaft: 0 circular, 1 rectangular, 2 given by area and perimeter

@@ -47,6 +47,12 @@ void PileLoad::WriteXml(int hLoad) const
         WriteCDouble(hLoad, f.pszName, this->*f.pMember);
 }
 
+void PileLoad::Values(std::vector<const CDouble*>& values) const
+{
+    for (const auto& f : kLoadValues)
+        values.push_back(&(this->*f.pMember));
+}
+
 void PileLoad::Link(CTRXParser* pParser)
 {
     for (const auto& f : kLoadValues)
@@ -88,6 +94,15 @@ void PileLoadBlock::WriteXml(int hLast) const
     NORVIK_DeleteAllElements(hLast, kLoad);
     for (const PileLoad& load : loads)
         load.WriteXml(NORVIK_AddChildElement(hLast, kLoad));
+}
+
+void PileLoadBlock::Values(std::vector<const CDouble*>& values) const
+{
+    values.push_back(&gebrauch_setzung);
+    values.push_back(&gebrauch_verschiebung);
+    values.push_back(&auflast);
+    for (const PileLoad& load : loads)
+        load.Values(values);
 }
 
 void PileLoadBlock::Link(CTRXParser* pParser, bool bLinkBlockValues)

@@ -20,6 +20,8 @@ struct PileLoad
     void ReadXml(int hLoad);
     void WriteXml(int hLoad) const;
     void Link(CTRXParser* pParser);
+    // Every value, in the file's order.
+    void Values(std::vector<const CDouble*>& values) const;
 
     int lf;             // load case
     int art;            // 0 point load, 1 line load
@@ -49,6 +51,8 @@ struct PileLoadBlock
     // The loads' values always; bLinkBlockValues: also gebrauch_verschiebung and auflast
     // (gebrauch_setzung is always linked).
     void Link(CTRXParser* pParser, bool bLinkBlockValues);
+    // The three values, then every load's.
+    void Values(std::vector<const CDouble*>& values) const;
 
     int gebrauch_nachweis_s;
     int gebrauch_nachweis_v;        // 1: the serviceability proof is made

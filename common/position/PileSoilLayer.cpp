@@ -47,6 +47,13 @@ void PileSoilLayer::WriteXml(int hLayer) const
         WriteCDouble(hLayer, f.pszName, this->*f.pMember);
 }
 
+void PileSoilLayer::Values(std::vector<const CDouble*>& values) const
+{
+    values.push_back(&d);
+    for (const auto& f : kValues)
+        values.push_back(&(this->*f.pMember));
+}
+
 void PileSoilLayer::Link(CTRXParser* pParser)
 {
     d.m_pParser = pParser;

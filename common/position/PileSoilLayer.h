@@ -2,6 +2,8 @@
 
 #include <afx.h>
 
+#include <vector>
+
 #include "CDouble.h"
 
 class CTRXParser;
@@ -16,6 +18,8 @@ struct PileSoilLayer
     void ReadXml(int hLayer);
     void WriteXml(int hLayer) const;
     void Link(CTRXParser* pParser);
+    // Every value: the thickness, then the soil values in the file's order.
+    void Values(std::vector<const CDouble*>& values) const;
 
     CString kurz;       // short name
     CString bez;        // designation

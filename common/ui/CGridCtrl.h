@@ -365,6 +365,9 @@ public:
     virtual void DestroyCell(int nRow, int nCol);
     // Right button released over the grid, or forwarded by an in-place editor (grid coordinates).
     virtual void OnRButtonUp(UINT nFlags, CPoint point);
+    // After an editor's text was handed to FinishEdit: TRUE when the edit of that cell goes on
+    // (a refused text is corrected there), so the key that ended it leads nowhere.
+    virtual BOOL ContinuesEdit(int nRow, int nCol) { return FALSE; }
 
     // Right button pressed: derived grids call it from their own handler.
     void OnRButtonDown(UINT nFlags, CPoint point);

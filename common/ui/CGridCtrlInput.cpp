@@ -861,7 +861,7 @@ void CGridCtrl::OnEndInPlaceEdit(NMHDR* pNMHDR, LRESULT* pResult)
         return;   // the cell that opened this editor is gone
     std::shared_ptr<bool> alive = m_pAlive;
     FinishEdit(nRow, nCol, pInfo->item.text);
-    if (!*alive || !::IsWindow(m_hWnd))
+    if (!*alive || !::IsWindow(m_hWnd) || ContinuesEdit(nRow, nCol))
         return;
 
     // An owner that rebuilt its rows for the edit (a new row's first value) lost the focus cell:

@@ -17,6 +17,8 @@ public:
 
     // Reports the text with the ending key to the grid and closes; the object is gone after it.
     void EndEdit();
+    // The text Escape puts back before the editor closes (at first the text it opened with).
+    void SetEscapeText(const CString& strText) { m_strInitText = strText; }
 
 protected:
     virtual BOOL PreTranslateMessage(MSG* pMsg) override;

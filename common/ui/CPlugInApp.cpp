@@ -1,5 +1,7 @@
 #include "CPlugInApp.h"
 
+#include "EditShortcuts.h"
+
 namespace
 {
 // Not translated: shown before anything of the module can translate.
@@ -14,4 +16,9 @@ CPlugInApp::CPlugInApp()
     // Stays loaded for the life of the process.
     if (LoadLibraryA(kRichEditLibrary) == NULL)
         AfxMessageBox(kMsgNoRichEdit, MB_OK | MB_ICONWARNING);
+}
+
+BOOL CPlugInApp::PreTranslateMessage(MSG* pMsg)
+{
+    return HandleEditShortcut(pMsg) || CWinApp::PreTranslateMessage(pMsg);
 }

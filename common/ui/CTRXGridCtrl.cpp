@@ -71,6 +71,7 @@ BEGIN_MESSAGE_MAP(CTRXGridCtrl, CGridCtrl)
     ON_WM_RBUTTONDOWN()
     ON_WM_SHOWWINDOW()
     ON_WM_SIZE()
+    ON_MESSAGE(CTRXGridCtrl::WM_RESUME_REFUSED_EDIT, OnResumeRefusedEdit)
 END_MESSAGE_MAP()
 
 CTRXGridCtrl::CTRXGridCtrl()
@@ -87,7 +88,10 @@ CTRXGridCtrl::CTRXGridCtrl()
       m_bEnteredBackwards(false),
       m_bMouseAction(false),
       m_bInLayout(false),
-      m_nLaidOutWidth(-1)
+      m_nLaidOutWidth(-1),
+      m_refusedCell(-1, -1),
+      m_bResumingEdit(false),
+      m_resumedCell(-1, -1)
 {
     m_cellInfos.InitHashTable(1023);
     m_bHandleTabKey = true;

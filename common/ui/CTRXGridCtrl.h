@@ -78,6 +78,8 @@ public:
     };
     // Longest text an edit may store.
     static constexpr int MaxEditLength = 1024;
+    // Posted to itself after a refused edit: the editor opens again once the old one is gone.
+    static constexpr UINT WM_RESUME_REFUSED_EDIT = WM_APP + 0x150;
 
     CTRXGridCtrl();
     virtual ~CTRXGridCtrl();
@@ -256,6 +258,7 @@ public:
     virtual BOOL OnTabKey(int nRow, int nCol, BOOL bShift) override;
     virtual void DrawGrid(CDC* pDC) override;
     virtual void OnRButtonUp(UINT nFlags, CPoint point) override;
+    virtual BOOL ContinuesEdit(int nRow, int nCol) override;
 
 protected:
     // Enter on a cell that may be edited is the grid's (it edits the cell or goes on), not the
@@ -305,8 +308,14 @@ protected:
     }
     // Whether the text may be stored in the cell; otherwise the message to show.
     BOOL CheckEditText(int nRow, int nCol, const CString& strText, CString& strMessage) const;
-    // Ends a refused edit: the cell keeps what it showed before the edit.
-    void RefuseEdit(int nRow, int nCol, const CString& strMessage);
+    // Ends a refused edit: the cell keeps what it showed before the edit, the message is shown,
+    // and an editor's typed text comes back in the cell's editor for correction.
+    void RefuseEdit(int nRow, int nCol, const CString& strMessage, const CString& strTyped);
+    // Ends the edit storing nothing: the cell shows what it did before; whether it came from
+    // the cell's editor.
+    bool DropEdit(int nRow, int nCol);
+    // Opens the editor of the refused cell again with the text typed (posted by ContinuesEdit).
+    afx_msg LRESULT OnResumeRefusedEdit(WPARAM, LPARAM);
     // The context menu's variable step: the short name appended to or replacing the formula.
     void InsertVariable(int nRow, int nCol, const CString& strName);
     // The rule of the readers: the variable gets the getter's value unless only editable cells
@@ -356,6 +365,13 @@ protected:
     // The edit in progress: its cell and the text the cell showed before the editor opened.
     CCellID m_editCell;
     CString m_strTextBeforeEdit;
+    // A typed text refused: its cell, and the text that goes back into its editor; the editor
+    // opened again with it, and the text that its Escape gives (which stores nothing).
+    CCellID m_refusedCell;
+    CString m_strRefusedText;
+    bool m_bResumingEdit;
+    CCellID m_resumedCell;
+    CString m_strResumeEscape;
 
 private:
     static int CellInfoKey(int nRow, int nCol) { return (nRow << 16) | (nCol & 0xFFFF); }

@@ -10,12 +10,12 @@
 #include "CMenuCreator.h"
 #include "CTRXGridCellRich.h"
 #include "CTRXParser.h"
+#include "CInPlaceEdit.h"
 #include "GridNumbers.h"
 
 // Messages of a refused edit (section TRXGridCtrl)
 namespace {
 
-const char* const kBadNumber = "Fehlerhaftes Zahlenformat: '%s'";
 const char* const kNotAnInteger = "Hier ist nur eine ganze Zahl erlaubt: '%s'";
 const char* const kBadCharacter = "Unerlaubtes Zeichen (ASCII %d)";
 const char* const kTooLong = "Die Eingabe ist zu lang (höchstens %d Zeichen).";
@@ -262,6 +262,10 @@ void CTRXGridCtrl::StartEdit(int nRow, int nCol, CPoint point, UINT nChar)
             strEdit = GridRoundTripText(dValue);
         }
     }
+    // A refused text comes back as typed; Escape then gives what the editor would have shown.
+    const CString strEscape = strEdit;
+    if (m_bResumingEdit)
+        strEdit = m_strRefusedText;
     if (strEdit != strBefore)
         pCell->SetText(strEdit);
     m_editCell = CCellID(nRow, nCol);
@@ -273,6 +277,12 @@ void CTRXGridCtrl::StartEdit(int nRow, int nCol, CPoint point, UINT nChar)
         return;
     CGridCellBase* pAfter = GetCell(nRow, nCol);
     if (pAfter != NULL && pAfter->IsEditing()) {
+        if (m_bResumingEdit) {
+            if (CInPlaceEdit* pEditor = dynamic_cast<CInPlaceEdit*>(pAfter->GetEditWnd()))
+                pEditor->SetEscapeText(strEscape);
+            m_resumedCell = CCellID(nRow, nCol);
+            m_strResumeEscape = strEscape;
+        }
         OnEditStarted(nRow, nCol, nType);
         return;
     }
@@ -301,13 +311,13 @@ BOOL CTRXGridCtrl::CheckEditText(int nRow, int nCol, const CString& strText, CSt
     // Number cells take a number as a whole, no formulas; an integer cell a whole one.
     double dValue = 0.0;
     if (!ReadTypedNumber(strText, dValue)) {
-        strMessage.Format(kBadNumber, static_cast<LPCSTR>(strText));
+        strMessage = GridNumberMessage(strText);
         return FALSE;
     }
     if (pInfo->m_nType != CellInt)
         return TRUE;
     if (dValue < -2147483648.0 || dValue > 2147483647.0) {
-        strMessage.Format(kBadNumber, static_cast<LPCSTR>(strText));
+        strMessage = GridNumberMessage(strText);
         return FALSE;
     }
     if (dValue != std::floor(dValue)) {
@@ -317,19 +327,60 @@ BOOL CTRXGridCtrl::CheckEditText(int nRow, int nCol, const CString& strText, CSt
     return TRUE;
 }
 
-void CTRXGridCtrl::RefuseEdit(int nRow, int nCol, const CString& strMessage)
+bool CTRXGridCtrl::DropEdit(int nRow, int nCol)
 {
-    const CString strShown = m_editCell == CCellID(nRow, nCol) ? m_strTextBeforeEdit : GetItemText(nRow, nCol);
+    const bool bFromEditor = m_editCell == CCellID(nRow, nCol);
+    const CString strShown = bFromEditor ? m_strTextBeforeEdit : GetItemText(nRow, nCol);
     if (CGridCellBase* pCell = GetCell(nRow, nCol))
         pCell->SetText(strShown);
     std::shared_ptr<bool> alive = GetAliveFlag();
     // Ends the edit; the text is the cell's own, so nothing is stored.
     CGridCtrl::FinishEdit(nRow, nCol, strShown);
     if (!*alive)
-        return;
+        return bFromEditor;
     m_editCell = CCellID(-1, -1);
     RedrawCell(nRow, nCol);
+    return bFromEditor;
+}
+
+void CTRXGridCtrl::RefuseEdit(int nRow, int nCol, const CString& strMessage, const CString& strTyped)
+{
+    std::shared_ptr<bool> alive = GetAliveFlag();
+    const bool bFromEditor = DropEdit(nRow, nCol);
+    if (!*alive)
+        return;
+    // What was typed is corrected where it was typed, as in a spreadsheet.
+    m_refusedCell = bFromEditor ? CCellID(nRow, nCol) : CCellID(-1, -1);
+    m_strRefusedText = strTyped;
     AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
+}
+
+BOOL CTRXGridCtrl::ContinuesEdit(int nRow, int nCol)
+{
+    if (m_refusedCell != CCellID(nRow, nCol))
+        return FALSE;
+    // The editor that ended is closed only after this returns: the new one opens after it.
+    PostMessage(WM_RESUME_REFUSED_EDIT, 0, 0);
+    return TRUE;
+}
+
+LRESULT CTRXGridCtrl::OnResumeRefusedEdit(WPARAM, LPARAM)
+{
+    const CCellID cell = m_refusedCell;
+    m_refusedCell = CCellID(-1, -1);
+    // Not on a page that was left or closed meanwhile.
+    if (!IsValidCell(cell.row, cell.col) || !IsWindowVisible() || !IsWindowEnabled() || !IsCellEditable(cell.row, cell.col))
+        return 0;
+    std::shared_ptr<bool> alive = GetAliveFlag();
+    SetFocus();
+    if (!*alive)
+        return 0;
+    SetFocusCell(cell.row, cell.col);
+    m_bResumingEdit = true;
+    StartEdit(cell.row, cell.col, CPoint(-1, -1), VK_LBUTTON);
+    if (*alive)
+        m_bResumingEdit = false;
+    return 0;
 }
 
 // Pasted values are checked, converted and handed to the data like typed ones; cells that may
@@ -344,6 +395,13 @@ void CTRXGridCtrl::FinishEdit(int nRow, int nCol, CString strText)
 {
     if (m_bInFinishEdit)
         return;
+    // Escape in the editor opened again after a refusal: the edit is given up.
+    const bool bResumed = m_resumedCell == CCellID(nRow, nCol);
+    m_resumedCell = CCellID(-1, -1);
+    if (bResumed && strText == m_strResumeEscape) {
+        DropEdit(nRow, nCol);
+        return;
+    }
     cellInfo* pInfo = FindCellInfo(nRow, nCol);
     const int nType = pInfo != NULL ? pInfo->m_nType : CellText;
     std::shared_ptr<bool> alive = GetAliveFlag();
@@ -351,11 +409,20 @@ void CTRXGridCtrl::FinishEdit(int nRow, int nCol, CString strText)
 
     // A value copied from a cell comes back with the cell's unit ("0.900 m"); blanks around a
     // number are no part of it.
-    if (pInfo != NULL && (IsNumberOnlyCell(*pInfo) || nType == CellFormula))
+    const CString strTyped = strText;
+    const bool bNumberCell = pInfo != NULL && (IsNumberOnlyCell(*pInfo) || nType == CellFormula);
+    if (bNumberCell)
         strText = GridTextWithoutUnit(strText, pInfo->m_strDisplayFormat);
+    // A refusal names the cell's unit when another one was typed behind the number.
+    const auto refuse = [&](CString strWhy) {
+        const CString strHint = bNumberCell ? GridUnitHint(strTyped, pInfo->m_strDisplayFormat) : CString();
+        if (!strHint.IsEmpty())
+            strWhy += "\n" + strHint;
+        RefuseEdit(nRow, nCol, strWhy, strTyped);
+    };
     CString strMessage;
     if (!CheckEditText(nRow, nCol, strText, strMessage)) {
-        RefuseEdit(nRow, nCol, strMessage);
+        refuse(strMessage);
         if (*alive)
             m_bInFinishEdit = FALSE;
         return;
@@ -381,7 +448,7 @@ void CTRXGridCtrl::FinishEdit(int nRow, int nCol, CString strText)
             candidate = 0.0;
         } else {
             if (!GridReadTypedValue(strText, candidate, strMessage)) {
-                RefuseEdit(nRow, nCol, strMessage);
+                refuse(strMessage);
                 if (*alive)
                     m_bInFinishEdit = FALSE;
                 return;
@@ -529,7 +596,7 @@ void CTRXGridCtrl::InsertVariable(int nRow, int nCol, const CString& strName)
         strFormula = strName;
 
     CDouble value = *pInfo->m_pFormula;
-    value.SetFromString(strFormula);
+    GridTakeTypedText(value, strFormula);
     SetFormula(nRow, nCol, value);
     RedrawCell(nRow, nCol);
     std::shared_ptr<bool> alive = GetAliveFlag();

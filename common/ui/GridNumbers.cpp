@@ -7,12 +7,17 @@
 #include "CTRXParser.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 
 namespace
 {
 const char* const kNotFinite = "Die Eingabe '%s' ergibt keine endliche Zahl.";
+// What number cells and fields say of a text that is no number.
+const char* const kBadNumber = "Fehlerhaftes Zahlenformat: '%s'";
+const char* const kBadNumberMark = "Fehlerhaftes Zahlenformat";
+const char* const kUnitHint = "Die Zelle nimmt die Zahl ohne Einheit, in %s.";
 
 // Flags, width, precision and length of a printf conversion.
 const char* const kConversionParts = "0123456789.-+ #*lhLI";
@@ -53,6 +58,25 @@ BOOL EvaluateForInput(CTRXParser& parser, const CString& strFormula, CString& st
 }
 }  // namespace
 
+namespace
+{
+// A number followed by letters or a unit's sign ("50 cm", "12abc", "2 %"): the evaluation fails
+// on them, and the text is a mistyped number rather than a formula.
+bool IsNumberWithUnit(const char* pszText)
+{
+    CString strCopy = pszText != NULL ? pszText : "";
+    strCopy.Replace(',', '.');
+    double dNumber = 0.0;
+    LPCSTR pszRest = AfxScanDecimal(strCopy, &dNumber);
+    if (pszRest == NULL)
+        return false;
+    while (*pszRest == ' ')
+        ++pszRest;
+    const unsigned char c = static_cast<unsigned char>(*pszRest);
+    return std::isalpha(c) || c == '%' || c >= 0x80;
+}
+}  // namespace
+
 BOOL GridReadTypedValue(const char* pszText, CDouble& value, CString& strMessage)
 {
     const CString strText = pszText != NULL ? pszText : "";
@@ -60,12 +84,59 @@ BOOL GridReadTypedValue(const char* pszText, CDouble& value, CString& strMessage
     typed.SetFromString(strText);
     double dNumber = 0.0;
     // A number as a whole needs no parser (and "1e-3" is one the parser would not read).
-    if (ReadTypedNumber(strText, dNumber) || typed.m_pParser == nullptr ||
-        EvaluateForInput(*typed.m_pParser, typed.m_bIsNumber ? strText : typed.m_strText, strMessage)) {
+    if (ReadTypedNumber(strText, dNumber)) {
         value = typed;
         return TRUE;
     }
+    // A text that starts with a number but is none as a whole ("1.000,5", "5 m") is taken only
+    // as a formula that gives a number: never as the number it starts with. A number beyond the
+    // range of a double ("1e400", "1e-400") is none.
+    CString strCopy = strText;
+    strCopy.Replace(',', '.');
+    LPCSTR pszRest = AfxScanDecimal(strCopy, &dNumber);
+    const bool bLeadingNumber = pszRest != NULL;
+    while (bLeadingNumber && (*pszRest == ' ' || (*pszRest >= '\t' && *pszRest <= '\r')))
+        ++pszRest;
+    if (bLeadingNumber && *pszRest == '\0') {
+        strMessage = GridNumberMessage(strText);
+        return FALSE;
+    }
+    if (typed.m_pParser == nullptr) {
+        if (!bLeadingNumber) {
+            value = typed;
+            return TRUE;
+        }
+    } else if (EvaluateForInput(*typed.m_pParser, typed.m_bIsNumber ? strText : typed.m_strText, strMessage)) {
+        value = typed;
+        return TRUE;
+    }
+    // A mistyped number ("1.000,5", "50 cm") is quoted as typed, not as the parser rewrote it.
+    if (bLeadingNumber && (strMessage.Find(kBadNumberMark) >= 0 || IsNumberWithUnit(strText)))
+        strMessage = GridNumberMessage(strText);
     return FALSE;
+}
+
+void GridTakeTypedText(CDouble& value, const char* pszText)
+{
+    const CString strText = pszText != NULL ? pszText : "";
+    value.SetFromString(strText);
+    double dNumber = 0.0;
+    if (!value.m_bIsNumber || ReadTypedNumber(strText, dNumber))
+        return;
+    // Taken for the number it starts with only when it gives that number ("3*1").
+    CString strMessage;
+    if (value.m_pParser != nullptr && EvaluateForInput(*value.m_pParser, strText, strMessage))
+        return;
+    value.m_bIsNumber = FALSE;
+    value.m_strText = strText;
+    value.m_dValue = 0.0;
+}
+
+CString GridNumberMessage(const char* pszText)
+{
+    CString strMessage;
+    strMessage.Format(kBadNumber, pszText != NULL ? pszText : "");
+    return strMessage;
 }
 
 BOOL GridCheckValue(const CDouble& value, CString& strMessage)
@@ -75,17 +146,15 @@ BOOL GridCheckValue(const CDouble& value, CString& strMessage)
     return EvaluateForInput(*value.m_pParser, value.m_strText, strMessage);
 }
 
-CString GridTextWithoutUnit(const char* pszText, const char* pszDisplayFormat)
+CString GridUnitOfFormat(const char* pszDisplayFormat)
 {
-    CString strText = pszText != NULL ? pszText : "";
-    strText.Trim();
     const CString strFormat = pszDisplayFormat != NULL ? pszDisplayFormat : "";
     // The unit is what follows the format's one conversion ("%.3lf m", "%.2lf %%").
     int nAt = strFormat.Find('%');
     while (nAt >= 0 && nAt + 1 < strFormat.GetLength() && strFormat[nAt + 1] == '%')
         nAt = strFormat.Find('%', nAt + 2);
     if (nAt < 0)
-        return strText;
+        return CString();
     int nEnd = nAt + 1;
     while (nEnd < strFormat.GetLength() && std::strchr(kConversionParts, strFormat[nEnd]) != NULL)
         ++nEnd;
@@ -93,13 +162,31 @@ CString GridTextWithoutUnit(const char* pszText, const char* pszDisplayFormat)
     strUnit.Replace("%%", "%");
     strUnit.Trim();
     const bool bOtherConversion = strUnit.Find('%') >= 0 && strUnit != "%";
-    if (strUnit.IsEmpty() || bOtherConversion || strText.GetLength() <= strUnit.GetLength() ||
+    return bOtherConversion ? CString() : strUnit;
+}
+
+CString GridTextWithoutUnit(const char* pszText, const char* pszDisplayFormat)
+{
+    CString strText = pszText != NULL ? pszText : "";
+    strText.Trim();
+    const CString strUnit = GridUnitOfFormat(pszDisplayFormat);
+    if (strUnit.IsEmpty() || strText.GetLength() <= strUnit.GetLength() ||
         strText.Right(strUnit.GetLength()) != strUnit)
         return strText;
     CString strNumber = strText.Left(strText.GetLength() - strUnit.GetLength());
     strNumber.Trim();
     double dNumber = 0.0;
     return ReadTypedNumber(strNumber, dNumber) ? strNumber : strText;
+}
+
+CString GridUnitHint(const char* pszText, const char* pszDisplayFormat)
+{
+    const CString strUnit = GridUnitOfFormat(pszDisplayFormat);
+    if (strUnit.IsEmpty() || !IsNumberWithUnit(pszText))
+        return CString();
+    CString strHint;
+    strHint.Format(kUnitHint, static_cast<LPCSTR>(strUnit));
+    return strHint;
 }
 
 CString GridRoundTripText(double dValue)

@@ -16,6 +16,19 @@ const double kMissingValue = -99382822.0;
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+// The text is the number that starts it and white space: a formula of it gives exactly that
+// number. A plus sign is the exception, since formulas have none.
+bool IsWholeNumber(LPCSTR pszText, LPCSTR pszRest)
+{
+    while (IsSpace(*pszText))
+        ++pszText;
+    if (*pszText == '+')
+        return false;
+    while (IsSpace(*pszRest))
+        ++pszRest;
+    return *pszRest == '\0';
+}
+
 }  // namespace
 
 CDouble::CDouble()
@@ -97,35 +110,39 @@ void CDouble::SetFromString(const char* pszText)
 {
     // Copied before Init: the text may be this value's own.
     const CString strTyped(pszText);
-    CString strCopy = strTyped;
-    strCopy.Replace(',', '.');
+    CString strCopy;
+    LPCSTR pszCopy = strTyped;
+    if (strTyped.Find(',') >= 0) {
+        strCopy = strTyped;
+        strCopy.Replace(',', '.');
+        pszCopy = strCopy;
+    }
     Init();
 
-    double dNumber = 0.0;
-    if (ReadTypedNumber(strTyped, dNumber)) {
-        // A number as a whole is not evaluated: its formula would give exactly this number.
-        m_dValue = dNumber;
-        if (m_pParser != nullptr)
-            m_pParser->m_warnings.RemoveAll();
-        return;
-    }
-    m_bIsNumber = FALSE;
     double dLeading = 0.0;
-    if (AfxScanDecimal(strCopy, &dLeading) == NULL) {
-        // No leading number: not evaluated now.
-        m_strText = strCopy;
+    LPCSTR pszRest = AfxScanDecimal(pszCopy, &dLeading);
+    if (pszRest == NULL) {
+        m_bIsNumber = FALSE;
+        m_strText = pszCopy;
         return;
     }
-    // More than a number: a formula as typed. One that gives the number it starts with ("3*1")
-    // is that number; one that cannot be evaluated stays a formula, worth nothing until it can.
-    m_strText = strTyped;
-    double dResult = 0.0;
-    if (m_pParser == nullptr || !m_pParser->Evaluate(strCopy, &dResult))
+    m_dValue = dLeading;
+    if (m_pParser == nullptr)
         return;
-    m_dValue = dResult;
-    if (dResult == dLeading && std::isfinite(dResult)) {
-        m_bIsNumber = TRUE;
-        m_strText.Empty();
+    if (IsWholeNumber(pszCopy, pszRest)) {
+        // The formula would give exactly this number and no warning: it is not evaluated.
+        m_pParser->m_warnings.RemoveAll();
+        return;
+    }
+    // A number followed by a unit ("5 m") stays that number: the evaluation fails on the unit.
+    double dResult = 0.0;
+    if (m_pParser->Evaluate(pszCopy, &dResult)) {
+        m_dValue = dResult;
+        if (dResult != dLeading) {
+            // More than a number: keep the text as typed.
+            m_bIsNumber = FALSE;
+            m_strText = strTyped;
+        }
     }
 }
 
@@ -255,8 +272,10 @@ BOOL ReadTypedNumber(const char* pszText, double& dValue)
     CString strCopy(pszText);
     strCopy.Replace(',', '.');
     double dRead = 0.0;
-    LPCSTR pszRest = AfxScanDecimal(strCopy, &dRead);
-    if (pszRest == NULL || !std::isfinite(dRead))
+    BOOL bOutOfRange = FALSE;
+    LPCSTR pszRest = AfxScanDecimal(strCopy, &dRead, &bOutOfRange);
+    // Beyond a double either way ("1e400", "1e-400") is not the number typed.
+    if (pszRest == NULL || bOutOfRange || !std::isfinite(dRead))
         return FALSE;
     while (IsSpace(*pszRest))
         ++pszRest;

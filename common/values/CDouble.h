@@ -29,9 +29,10 @@ public:
     double GetValue() const;
     // A plain number as "%lg" (kept as the display text), or the formula text.
     CString GetText() const;
-    // Takes a text as typed: a number, or a formula when the text is more than a number. A
-    // text that only starts with a number ("0.9.5", "12abc", "5 m") is a formula whose
-    // evaluation fails, never the number it starts with.
+    // Takes a text: a number, or a formula when the text is more than a number. A text whose
+    // evaluation fails after a leading number ("5 m", "1.20 m") is that number; a text without
+    // one is a formula, not evaluated now. Where a person types, the whole-number rule of
+    // ReadTypedNumber comes first: stored texts read as they always have.
     void SetFromString(const char* pszText);
 
     // Equal when number flag, value and text are equal; only this side is evaluated.
@@ -87,7 +88,8 @@ public:
 
 // The number a typed text is as a whole: an optional sign, digits with a decimal point or comma,
 // an optional exponent, blanks around it. FALSE (value untouched) for any other text ("0.9.5",
-// "1,2,3", "12abc", "1e", "--1", an empty one) and for a number beyond the range of a double.
+// "1,2,3", "12abc", "1e", "--1", an empty one) and for a number beyond the range of a double,
+// too large or too small ("1e400", "1e-400").
 BOOL ReadTypedNumber(const char* pszText, double& dValue);
 
 // A new value (linked to the global parser) read from the element.

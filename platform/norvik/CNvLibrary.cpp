@@ -131,6 +131,20 @@ CNvDocument* CNvLibrary::DocumentOf(const CNvElement* pElem) const
     return pElem ? pElem->m_pDoc : nullptr;
 }
 
+void CNvLibrary::NoteBadNumber(const CNvElement* pElem, const char* pszName, const char* pszText)
+{
+    CNvDocument* pDoc = DocumentOf(pElem);
+    if (!pDoc || pDoc->m_bBadNumber)
+        return;
+    std::string strPath;
+    for (const CNvElement* p = pElem; p; p = p->m_pParent)
+        strPath.insert(0, (p->m_pParent ? "/" : "") + p->m_strName);
+    pDoc->m_bBadNumber = true;
+    pDoc->m_strBadElement = strPath;
+    pDoc->m_strBadAttr = pszName ? pszName : "";
+    pDoc->m_strBadText = pszText ? pszText : "";
+}
+
 void CNvLibrary::SetHook(NORVIK_TESTHOOK pfnHook, void* pContext)
 {
     m_pfnHook = pfnHook;

@@ -33,6 +33,8 @@ public:
     void DeleteSubtree(CNvElement* pElem);                     // with every handle into it
     void DeleteAttr(CNvElement* pElem, int nIndex);
     CNvDocument* DocumentOf(const CNvElement* pElem) const;
+    // Keeps the first number attribute of a document whose text was read and is no number.
+    void NoteBadNumber(const CNvElement* pElem, const char* pszName, const char* pszText);
 
     int OpenDocCount() const { return m_docs.Count(); }
     void SetHook(NORVIK_TESTHOOK pfnHook, void* pContext);

@@ -110,6 +110,52 @@ double CNvNumber::ParseDouble(const char* psz)
     return r.ec == std::errc() ? d : 0.0;
 }
 
+namespace {
+
+// The text is empty or blanks only.
+bool IsBlank(const char* psz)
+{
+    return *SkipBlanks(psz) == '\0';
+}
+
+// Where the number at the start of psz (after blanks) ends, as ParseDouble reads it; nullptr
+// when no number starts there.
+const char* NumberEnd(const char* psz)
+{
+    const char* p = SkipBlanks(psz);
+    if (*p == '+' && p[1] != '-')
+        ++p;
+    double d = 0.0;
+    const std::from_chars_result r = std::from_chars(p, p + std::strlen(p), d);
+    if (r.ec != std::errc() && r.ec != std::errc::result_out_of_range)
+        return nullptr;
+    return r.ptr;
+}
+
+} // namespace
+
+bool CNvNumber::ReadDouble(const char* psz, double& d)
+{
+    if (!psz || IsBlank(psz)) {
+        d = 0.0;
+        return true;
+    }
+    const char* pEnd = NumberEnd(psz);
+    if (!pEnd || *SkipBlanks(pEnd) != '\0')
+        return false;
+    d = ParseDouble(psz);
+    return true;
+}
+
+bool CNvNumber::ReadInt(const char* psz, long long& n)
+{
+    double d = 0.0;
+    if (!ReadDouble(psz, d))
+        return false;
+    n = psz ? ParseLeadingInt(psz) : 0;
+    return true;
+}
+
 int CNvNumber::ClampToInt(long long n)
 {
     if (n > INT_MAX)

@@ -136,6 +136,26 @@ const char* GetValue(CNvLibrary& lib, int hElem, const char* pszName)
     return i >= 0 ? p->m_attrs[i].strValue.c_str() : nullptr;
 }
 
+// A number attribute's value: a text that is no number as a whole is noted in its document
+// and reads as 0, never as the number it starts with.
+double ReadDoubleAttr(CNvLibrary& lib, const CNvElement* p, const char* pszName, const char* psz)
+{
+    double d = 0.0;
+    if (CNvNumber::ReadDouble(psz, d))
+        return d;
+    lib.NoteBadNumber(p, pszName, psz);
+    return 0.0;
+}
+
+long long ReadIntAttr(CNvLibrary& lib, const CNvElement* p, const char* pszName, const char* psz)
+{
+    long long n = 0;
+    if (CNvNumber::ReadInt(psz, n))
+        return n;
+    lib.NoteBadNumber(p, pszName, psz);
+    return 0;
+}
+
 const std::string* GetValueByHandle(CNvLibrary& lib, int hAttr)
 {
     CNvElement* p = nullptr;
@@ -328,6 +348,35 @@ const char* NORVIK_GetCompleteFileName(int hDoc)
     return Guarded("", [&](CNvLibrary& lib) -> const char* {
         const CNvDocument* pDoc = lib.Doc(hDoc);
         return pDoc ? pDoc->m_strPath.c_str() : "";
+    });
+}
+
+int NORVIK_GetBadNumber(int hDoc, const char** ppszElement, const char** ppszAttr, const char** ppszText)
+{
+    return Guarded(0, [&](CNvLibrary& lib) {
+        const CNvDocument* pDoc = lib.Doc(hDoc);
+        if (!pDoc || !pDoc->m_bBadNumber)
+            return 0;
+        if (ppszElement)
+            *ppszElement = pDoc->m_strBadElement.c_str();
+        if (ppszAttr)
+            *ppszAttr = pDoc->m_strBadAttr.c_str();
+        if (ppszText)
+            *ppszText = pDoc->m_strBadText.c_str();
+        return 1;
+    });
+}
+
+void NORVIK_ClearBadNumber(int hDoc)
+{
+    Guarded(0, [&](CNvLibrary& lib) {
+        if (CNvDocument* pDoc = lib.Doc(hDoc)) {
+            pDoc->m_bBadNumber = false;
+            pDoc->m_strBadElement.clear();
+            pDoc->m_strBadAttr.clear();
+            pDoc->m_strBadText.clear();
+        }
+        return 0;
     });
 }
 
@@ -545,14 +594,14 @@ const char* NORVIK_GetString(int hElem, const char* pszName)
 int NORVIK_GetInt(int hElem, const char* pszName)
 {
     return Guarded(0, [&](CNvLibrary& lib) {
-        return CNvNumber::ClampToInt(CNvNumber::ParseLeadingInt(GetValue(lib, hElem, pszName)));
+        return CNvNumber::ClampToInt(ReadIntAttr(lib, lib.Elem(hElem), pszName, GetValue(lib, hElem, pszName)));
     });
 }
 
 double NORVIK_GetDouble(int hElem, const char* pszName)
 {
     return Guarded(0.0, [&](CNvLibrary& lib) {
-        return CNvNumber::ParseDouble(GetValue(lib, hElem, pszName));
+        return ReadDoubleAttr(lib, lib.Elem(hElem), pszName, GetValue(lib, hElem, pszName));
     });
 }
 
@@ -560,7 +609,7 @@ int NORVIK_GetIntWithDefault(int hElem, const char* pszName, int nDefault, int n
 {
     return Guarded(nDefault, [&](CNvLibrary& lib) {
         const char* psz = GetValue(lib, hElem, pszName);
-        return psz ? CNvNumber::ClampToInt(CNvNumber::ParseLeadingInt(psz)) : nDefault;
+        return psz ? CNvNumber::ClampToInt(ReadIntAttr(lib, lib.Elem(hElem), pszName, psz)) : nDefault;
     });
 }
 
@@ -568,7 +617,7 @@ double NORVIK_GetDoubleWithDefault(int hElem, const char* pszName, double dDefau
 {
     return Guarded(dDefault, [&](CNvLibrary& lib) {
         const char* psz = GetValue(lib, hElem, pszName);
-        return psz ? CNvNumber::ParseDouble(psz) : dDefault;
+        return psz ? ReadDoubleAttr(lib, lib.Elem(hElem), pszName, psz) : dDefault;
     });
 }
 
@@ -614,7 +663,7 @@ int NORVIK_GetIntByPath(int hDoc, const char* pszPath, const char* pszName, int 
     return Guarded(nDefault, [&](CNvLibrary& lib) {
         const CNvElement* p = ResolvePath(lib, hDoc, pszPath ? pszPath : "", false);
         const int i = (p && pszName) ? p->FindAttr(pszName) : -1;
-        return i >= 0 ? CNvNumber::ClampToInt(CNvNumber::ParseLeadingInt(p->m_attrs[i].strValue.c_str()))
+        return i >= 0 ? CNvNumber::ClampToInt(ReadIntAttr(lib, p, pszName, p->m_attrs[i].strValue.c_str()))
                       : nDefault;
     });
 }
@@ -624,7 +673,7 @@ double NORVIK_GetDoubleByPath(int hDoc, const char* pszPath, const char* pszName
     return Guarded(dDefault, [&](CNvLibrary& lib) {
         const CNvElement* p = ResolvePath(lib, hDoc, pszPath ? pszPath : "", false);
         const int i = (p && pszName) ? p->FindAttr(pszName) : -1;
-        return i >= 0 ? CNvNumber::ParseDouble(p->m_attrs[i].strValue.c_str()) : dDefault;
+        return i >= 0 ? ReadDoubleAttr(lib, p, pszName, p->m_attrs[i].strValue.c_str()) : dDefault;
     });
 }
 
@@ -652,7 +701,7 @@ int NORVIK_SetInt64(int hElem, const char* pszName, long long nValue)
 long long NORVIK_GetInt64(int hElem, const char* pszName)
 {
     return Guarded(0LL, [&](CNvLibrary& lib) {
-        return CNvNumber::ParseLeadingInt(GetValue(lib, hElem, pszName));
+        return ReadIntAttr(lib, lib.Elem(hElem), pszName, GetValue(lib, hElem, pszName));
     });
 }
 
@@ -694,8 +743,12 @@ const char* NORVIK_GetStringByHandle(int hAttr)
 int NORVIK_GetIntByHandle(int hAttr)
 {
     return Guarded(0, [&](CNvLibrary& lib) {
-        const std::string* pValue = GetValueByHandle(lib, hAttr);
-        return pValue ? CNvNumber::ClampToInt(CNvNumber::ParseLeadingInt(pValue->c_str())) : 0;
+        CNvElement* p = nullptr;
+        int i = -1;
+        if (!lib.Attr(hAttr, p, i))
+            return 0;
+        const CNvElement::Attr& attr = p->m_attrs[i];
+        return CNvNumber::ClampToInt(ReadIntAttr(lib, p, attr.strName.c_str(), attr.strValue.c_str()));
     });
 }
 

@@ -16,6 +16,12 @@ int         NORVIK_SaveDoc(int hDoc);                       // to its own file; 
 int         NORVIK_SaveDocAs(int hDoc, const char* pszPath); // the document takes the new name on success
 void        NORVIK_CloseDoc(int hDoc);                      // 0 and stale handles are ignored
 const char* NORVIK_GetCompleteFileName(int hDoc);           // full path, "" when unnamed
+// Number attributes are read only as a whole: the first one of the document read since it was
+// opened (or since NORVIK_ClearBadNumber) whose text is no number gives 1 with its element (the
+// element names from the root, "/" between them), attribute and text, valid until the next
+// clear or the close; 0 when every number read was one.
+int         NORVIK_GetBadNumber(int hDoc, const char** ppszElement, const char** ppszAttr, const char** ppszText);
+void        NORVIK_ClearBadNumber(int hDoc);
 // After a save that failed writing the file in place and could not write its old content back
 // (the file may be damaged): the file in the temporary folder that holds the old content;
 // "" after any other save.
@@ -40,8 +46,8 @@ const char* NORVIK_MakeValidElementName(const char* pszText);
 
 // Attributes
 const char* NORVIK_GetString(int hElem, const char* pszName);   // "" when missing
-int         NORVIK_GetInt(int hElem, const char* pszName);      // leading integer; 0 when missing
-double      NORVIK_GetDouble(int hElem, const char* pszName);   // 0.0 when missing
+int         NORVIK_GetInt(int hElem, const char* pszName);      // leading integer; 0 when missing or no number
+double      NORVIK_GetDouble(int hElem, const char* pszName);   // 0.0 when missing or no number
 int         NORVIK_GetIntWithDefault(int hElem, const char* pszName, int nDefault, int nFlag);
 double      NORVIK_GetDoubleWithDefault(int hElem, const char* pszName, double dDefault, int nFlag);
 int         NORVIK_SetString(int hElem, const char* pszName, const char* pszValue);

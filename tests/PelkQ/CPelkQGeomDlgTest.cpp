@@ -9,6 +9,7 @@
 
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
+#include "CtrlAKey.h"
 #include "CWindowPicture.h"
 #include "CPelkQGeomDlg.h"
 #include "PelkQPageHost.h"
@@ -124,23 +125,6 @@ TEST_F(CPelkQGeomDlgTest, TheDesignationReachesTheDataWithEveryKeystrokeButNotWh
 
 namespace
 {
-// Ctrl+A pressed in the window with the focus, with Ctrl held in the key state; the keys go the
-// way of the host's loop (the page's translation first).
-void PressCtrlA()
-{
-    BYTE saved[256];
-    ::GetKeyboardState(saved);
-    BYTE held[256];
-    std::copy(saved, saved + 256, held);
-    held[VK_CONTROL] = 0x80;
-    ::SetKeyboardState(held);
-    const CMessageDriver::PreTranslate previous =
-        CMessageDriver::SetPreTranslate([](MSG* pMsg) { return AfxPreTranslateMessage(pMsg); });
-    CMessageDriver::KeyPress(::GetFocus(), 'A');
-    CMessageDriver::SetPreTranslate(previous);
-    ::SetKeyboardState(saved);
-}
-
 // The selection and the text of an edit box.
 std::string SelectionOf(HWND hEdit)
 {

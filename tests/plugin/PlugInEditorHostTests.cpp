@@ -26,6 +26,7 @@
 #include "PlugInModuleCase.h"
 #include "PlugInTestSupport.h"
 #include "SheetElement.h"
+#include "UnitDefinitions.h"
 
 namespace
 {
@@ -496,4 +497,52 @@ TEST_P(CPlugInModuleTest, WithTheEditorHostileTextsOpenCalculateAndSave)
     const double dOneGroup = OpenCalculateAndSave(module, ManyGroups(25000, true));
     const double dGroups = OpenCalculateAndSave(module, ManyGroups(25000, false));
     EXPECT_LT(dGroups, 3.0 * dOneGroup) << dGroups << " s against " << dOneGroup << " s";
+}
+
+// A text whose definitions carry their unit in the formula colour, as engineers write them: the
+// host's calculation with the editor on takes each as its number in every later formula, the
+// result document and the export values other positions take over.
+TEST_P(CPlugInModuleTest, WithTheEditorADefinitionWithItsUnitIsItsNumberInTheCalculation)
+{
+    const PlugInModuleCase& module = GetParam();
+    if (!RunsHere(module, "*CPlugInModuleTest.WithTheEditorADefinitionWithItsUnit*"))
+        return;
+    CScopedOption vexa("bVexa", 1);
+    CMessageBoxRecorder boxes;
+    CTestFolder folder;
+    std::string body;
+    for (const UnitDefinition& c : UnitDefinitions()) {
+        if (c.pszDefinition != nullptr)
+            body += std::string("\\cf2 ") + c.pszDefinition + "\\cf0\\par ";
+        body += std::string("\\cf2 ") + c.pszFormula + "\\cf0\\par ";
+    }
+    const CString strPath = CopySampleWithText(module, folder, RtfOf(body));
+    {
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        const int hVexa = NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input"), "Vexa");
+        const int hList = NORVIK_AddChildElement(hVexa, "exportValues");
+        for (const UnitDefinition& c : UnitDefinitions())
+            NORVIK_SetString(NORVIK_AddChildElement(hList, "exportValue"), "varName", c.pszName);
+        NORVIK_SaveDoc(hDoc);
+        NORVIK_CloseDoc(hDoc);
+    }
+    {
+        CHostSession calc(g_ProgDB);
+        EXPECT_EQ(0, calc.CalculatePosition(strPath));
+    }
+    const std::string strResult = FileText(folder.Path("Feindlich.rtf"));
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    const int hExports = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "exports");
+    for (const UnitDefinition& c : UnitDefinitions()) {
+        SCOPED_TRACE(c.pszFormula);
+        EXPECT_NE(std::string::npos, strResult.find(c.pszShown));
+        double dExported = -1.0;
+        for (int h = NORVIK_FindFirstChild(hExports, "value"); h != 0; h = NORVIK_FindNextChild(h, "value")) {
+            if (std::string(NORVIK_GetString(h, "varName")) == c.pszName)
+                dExported = NORVIK_GetDouble(h, "val");
+        }
+        EXPECT_DOUBLE_EQ(c.dValue, dExported);
+    }
+    NORVIK_CloseDoc(hDoc);
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
 }

@@ -12,6 +12,7 @@
 
 #include <norvik.h>
 
+#include "CHeldKeys.h"
 #include "CHostSession.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
@@ -93,9 +94,20 @@ TEST_P(CPlugInModuleTest, TheDescriptionTypedIntoTheHostsFieldHeadsTheResultDocu
         ASSERT_NE(nullptr, hField);
         EXPECT_EQ(std::string(module.pszSamplePosDesc), WindowText(hField));
 
-        // Written over as a user does: click, select all, type, Enter.
+        // Written over as a user does: click, select all (Ctrl+A through the host's loop), type,
+        // Enter.
         CMessageDriver::Click(hField, 10, 8);
-        ::SendMessageA(hField, EM_SETSEL, 0, -1);
+        ::SendMessageA(hField, EM_SETSEL, 2, 2);
+        {
+            CHeldKeys ctrl(false, true);
+            ::PostMessageA(hField, WM_KEYDOWN, 'A', 1);
+            session.PumpUntilIdle();
+        }
+        DWORD nStart = 0;
+        DWORD nEnd = 0;
+        ::SendMessageA(hField, EM_GETSEL, reinterpret_cast<WPARAM>(&nStart), reinterpret_cast<LPARAM>(&nEnd));
+        EXPECT_EQ(0u, nStart);
+        EXPECT_EQ(static_cast<DWORD>(WindowText(hField).size()), nEnd) << "Ctrl+A selects the whole description";
         CMessageDriver::TypeText(hField, kTyped);
         const UINT nScan = ::MapVirtualKeyA(VK_RETURN, MAPVK_VK_TO_VSC);
         ::PostMessageA(hField, WM_KEYDOWN, VK_RETURN, static_cast<LPARAM>(1 | (nScan << 16)));

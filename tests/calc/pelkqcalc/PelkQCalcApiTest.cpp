@@ -400,6 +400,17 @@ TEST_F(PelkQCalcApiTest, BadInputEndsWithAbbruchAndGermanMessage)
           "Ungültiger Zahlenwert in der Eingabe: Länge" },
         { "not a number", [](int hRoot) { NORVIK_SetString(Geom(hRoot), "durchmesser", "nan"); },
           "Ungültiger Zahlenwert in der Eingabe: Durchmesser" },
+        // Never the number a text starts with.
+        { "a length that only starts with a number", [](int hRoot) { NORVIK_SetString(Geom(hRoot), "laenge", "14.5.2"); },
+          "Ungültiger Zahlenwert in der Eingabe: Länge" },
+        { "a yield strength that only starts with a number",
+          [](int hRoot) {
+              const int hObjekt = NORVIK_FindFirstChild(Choice(hRoot, "betonstahl"), "objekt");
+              for (int h = NORVIK_FindFirstChild(hObjekt, "Eigenschaft"); h; h = NORVIK_FindNextChild(h, "Eigenschaft"))
+                  NORVIK_SetString(h, "Wert01", "500abc");
+          },
+          "Für den Betonstahl \"B500B\" enthält die Kopie der Materialwerte in der Position keinen gültigen Wert fyk. Im "
+          "Dialog \"Material\" ist die Sorte (erneut) zu wählen." },
         { "ground below the foot", [](int hRoot) { NORVIK_SetDouble(Geom(hRoot), "okg", 20.0); }, "Pfahl ist nicht gebettet." },
         { "no stiffness",
           [](int hRoot) {

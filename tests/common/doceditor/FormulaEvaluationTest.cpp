@@ -15,6 +15,7 @@
 #include "FormulaFixtures.h"
 #include "FormulaRecognition.h"
 #include "SubDocumentOutput.h"
+#include "UnitDefinitions.h"
 
 namespace
 {
@@ -290,6 +291,9 @@ TEST_F(FormulaEvaluationTest, AFormulaEndingInEqualsSaysThatItsResultIsMissing)
         { "\\cf2 Text\\cf0", { "Text" }, { "[(" }, false },
         // Text of another colour is no formula.
         { "\\cf1 F = 12 * 2 =\\cf0", { "F = 12 * 2 =" }, { "[(" }, false },
+        // An author's own "[(...)]" in a text that is no formula is no hint of the calculation.
+        { "\\cf2 Text [(siehe Anlage)] Ende\\cf0", { "Text [(siehe Anlage)] Ende" }, {}, false },
+        { "\\cf2 a = [(Annahme)]\\cf0", { "a = [(Annahme)]" }, {}, false },
     };
     for (const Case& c : cases)
         CheckCase(c);
@@ -305,4 +309,27 @@ TEST_F(FormulaEvaluationTest, AFormulaEndingInEqualsSaysThatItsResultIsMissing)
     EXPECT_TRUE(Contains(ShownText(strSecond), "24.00 kN")) << ShownText(strSecond);
     EXPECT_FALSE(Contains(strSecond, "[("));
     EXPECT_FALSE(Contains(strSecond, "\\ulwave"));
+}
+
+// A definition written with its unit inside the formula colour, as engineers write it, is its
+// number: each later formula, check and export value uses it, as a stored text always read.
+TEST_F(FormulaEvaluationTest, ADefinitionWithItsUnitIsItsNumber)
+{
+    for (const UnitDefinition& c : UnitDefinitions()) {
+        SCOPED_TRACE(c.pszFormula);
+        CTestPosition position;
+        CVexaSubData::CVariableDef value;
+        value.varName = c.pszName;
+        position.m_subDoc.m_exportValues.Add(value);
+        std::string strBody = std::string("\\cf2 ") + c.pszFormula + "\\cf0";
+        if (c.pszDefinition != nullptr)
+            strBody = std::string("\\cf2 ") + c.pszDefinition + "\\cf0 \\par " + strBody;
+        const std::string strShown = ShownText(Calculate(position, PartFormDocument(strBody)));
+        EXPECT_TRUE(Contains(strShown, c.pszShown)) << strShown;
+        if (c.pszDefinition == nullptr)
+            EXPECT_TRUE(Contains(strShown, "Nicht erf\xfcllt")) << strShown;
+        EXPECT_DOUBLE_EQ(c.dValue, Evaluate(position.m_parser, c.pszName));
+        ASSERT_EQ(1, position.m_subDoc.m_exportValues.GetSize());
+        EXPECT_DOUBLE_EQ(c.dValue, position.m_subDoc.m_exportValues[0].val);
+    }
 }

@@ -201,6 +201,13 @@ TEST_F(CVexaDlgSymbolTest, EnterKeepsTheWindowOpenAndTheSpinStopsAtItsEnds)
     EXPECT_EQ(3, pDlg->StoreSizeIncrease());
     pDlg->GetDlgItem(IDC_SYMBOL_SIZE)->SetWindowText("99");
     EXPECT_EQ(3, pDlg->StoreSizeIncrease());
+    // Only a whole number (a pasted text may be anything).
+    for (const char* pszText : { "4abc", "2.5", "1,0,0", "" }) {
+        pDlg->GetDlgItem(IDC_SYMBOL_SIZE)->SetWindowText(pszText);
+        EXPECT_EQ(3, pDlg->StoreSizeIncrease()) << pszText;
+    }
+    pDlg->GetDlgItem(IDC_SYMBOL_SIZE)->SetWindowText(" 5 ");
+    EXPECT_EQ(5, pDlg->StoreSizeIncrease());
 }
 
 TEST_F(CVexaDlgSymbolTest, EscapeHidesTheWindowAndTellsThePage)

@@ -668,7 +668,7 @@ TEST_F(CLKDlgTest, MistypedNumbersAreRefusedNotCut)
     const INT_PTR nResult = RunActionDialog([&](CDialog* pDlg) {
         CWnd* pField = pDlg->GetDlgItem(IDC_LKDLG_ALTITUDE);
         ASSERT_TRUE(pField->IsWindowVisible());
-        for (const char* pszText : { "1.2.3", "450m", " 1250,5 " }) {
+        for (const char* pszText : { "1.2.3", "450m", "1e-400", " 1250,5 " }) {
             const size_t nBefore = m_boxes.Boxes().size();
             pField->SetWindowText(pszText);
             ClickControl(pDlg, IDOK);
@@ -681,9 +681,12 @@ TEST_F(CLKDlgTest, MistypedNumbersAreRefusedNotCut)
         }
     });
     EXPECT_EQ(IDOK, nResult);
-    ASSERT_EQ(nBoxes + 2, m_boxes.Boxes().size());
-    EXPECT_EQ("Höhe über NN: '1.2.3' ist keine Zahl.", m_boxes.Boxes()[nBoxes].text);
-    EXPECT_EQ("Höhe über NN: '450m' ist keine Zahl.", m_boxes.Boxes()[nBoxes + 1].text);
-    EXPECT_EQ((std::vector<std::string>{ "'1.2.3': refused, 4000", "'450m': refused, 4000", "' 1250,5 ': taken, 12505" }),
+    ASSERT_EQ(nBoxes + 3, m_boxes.Boxes().size());
+    // The number cells' words; an underflow is no number either.
+    EXPECT_EQ("Höhe über NN: Fehlerhaftes Zahlenformat: '1.2.3'", m_boxes.Boxes()[nBoxes].text);
+    EXPECT_EQ("Höhe über NN: Fehlerhaftes Zahlenformat: '450m'", m_boxes.Boxes()[nBoxes + 1].text);
+    EXPECT_EQ("Höhe über NN: Fehlerhaftes Zahlenformat: '1e-400'", m_boxes.Boxes()[nBoxes + 2].text);
+    EXPECT_EQ((std::vector<std::string>{ "'1.2.3': refused, 4000", "'450m': refused, 4000", "'1e-400': refused, 4000",
+                                         "' 1250,5 ': taken, 12505" }),
               altitudes);
 }

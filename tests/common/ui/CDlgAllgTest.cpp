@@ -14,6 +14,7 @@
 
 #include "AfxHookScopes.h"
 #include "CBaseData.h"
+#include "CtrlAKey.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
 #include "CRegSettings.h"
@@ -234,3 +235,23 @@ TEST_F(CDlgAllgTest, HelpOpensTheDocumentOfTheUsersLanguage)
 }
 
 }  // namespace
+
+// Ctrl+A selects the whole text of a field, as the key goes through the loop's translation.
+TEST_F(CDlgAllgTest, CtrlASelectsTheWholeTextOfAField)
+{
+    std::string strSelection;
+    RunDialog(&m_data, FALSE, [&](CDialog* pDlg) {
+        CWnd* pField = pDlg->GetDlgItem(IDC_DLGALLG_FREETEXT);
+        pField->SetFocus();
+        ::SendMessageA(pField->m_hWnd, EM_SETSEL, 3, 3);
+        PressCtrlA();
+        DWORD nStart = 0;
+        DWORD nEnd = 0;
+        ::SendMessageA(pField->m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&nStart), reinterpret_cast<LPARAM>(&nEnd));
+        strSelection = Text(pDlg, IDC_DLGALLG_FREETEXT) + " [" + std::to_string(nStart) + ", " + std::to_string(nEnd) + ")";
+        CWindowPicture::SavePng(pDlg->m_hWnd, "dlgallg-selected.png");
+        Press(pDlg, IDCANCEL);
+    });
+    EXPECT_EQ("Statik Pos. 3 [0, 13)", strSelection);
+    ExpectDataUnchanged();
+}

@@ -468,8 +468,17 @@ TEST(CTRXGridCtrlPageTest, BadInputGivesTheMessageAndKeepsTheValue)
         ASSERT_NE(nullptr, Editor(grid));
         ::SetWindowTextA(Editor(grid), c.text.c_str());
         Press(VK_RETURN);
+        CMessageDriver::PumpUntilIdle();
         ASSERT_EQ(1u, f.m_boxes.Boxes().size());
         EXPECT_EQ(c.pszMessage, f.m_boxes.Boxes()[0].text);
+        // The text typed comes back for correction; Escape gives up.
+        ASSERT_NE(nullptr, Editor(grid));
+        EXPECT_EQ(static_cast<int>(c.text.size()), ::GetWindowTextLengthA(Editor(grid)));
+        if (c.text.size() < 200)
+            EXPECT_EQ(c.text, EditorText(grid));
+        Press(VK_ESCAPE);
+        CMessageDriver::PumpUntilIdle();
+        EXPECT_EQ(1u, f.m_boxes.Boxes().size());
         EXPECT_EQ(shown, f.Text(c.nRow)) << "the cell shows what it did";
         EXPECT_EQ(nChanges, grid.Count("changed")) << "nothing stored";
         EXPECT_EQ(Str(before.m_strName), Str(f.m_data.m_strName));
@@ -477,8 +486,7 @@ TEST(CTRXGridCtrlPageTest, BadInputGivesTheMessageAndKeepsTheValue)
         EXPECT_TRUE(f.m_data.m_length.m_bIsNumber);
         EXPECT_EQ(before.m_nLayers, f.m_data.m_nLayers);
         EXPECT_EQ(before.m_dSlope, f.m_data.m_dSlope);
-        if (Editor(grid) != nullptr)
-            Press(VK_ESCAPE);
+        EXPECT_EQ(nullptr, Editor(grid));
     }
 
     // A unit behind a number is no error.
@@ -487,6 +495,66 @@ TEST(CTRXGridCtrlPageTest, BadInputGivesTheMessageAndKeepsTheValue)
     Press(VK_RETURN);
     EXPECT_TRUE(f.m_data.m_length.m_bIsNumber);
     EXPECT_EQ(5.0, f.m_data.m_length.GetValue());
+}
+
+// A refused text stays where it was typed, as in a spreadsheet: the message quotes it as typed
+// (naming the cell's unit for another one), the cell's editor opens again with it and the focus
+// for correction, Escape gives the value back, and the corrected text is taken.
+TEST(CTRXGridCtrlPageTest, ARefusedCellKeepsTheFocusAndTheTextTyped)
+{
+    struct Case
+    {
+        int nRow;
+        const char* pszTyped;
+        const char* pszMessage;
+        const char* pszCorrected;   // typed into the editor that opens again; null: Escape
+        double dValue;              // of the length afterwards
+    };
+    const Case cases[] = {
+        { CValuesGrid::RowLength, "1.000,5", "Fehlerhaftes Zahlenformat: '1.000,5'", "1000,5", 1000.5 },
+        { CValuesGrid::RowLength, "50 cm",
+          "Fehlerhaftes Zahlenformat: '50 cm'\nDie Zelle nimmt die Zahl ohne Einheit, in m.", "0.5", 0.5 },
+        { CValuesGrid::RowLength, "1e-400", "Fehlerhaftes Zahlenformat: '1e-400'", nullptr, 0.5 },
+        { CValuesGrid::RowLayers, "3.5.1", "Fehlerhaftes Zahlenformat: '3.5.1'", "4", 0.5 },
+    };
+    CPageFixture f;
+    CValuesGrid& grid = f.Values();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszTyped);
+        const std::string shown = f.Text(c.nRow);
+        f.m_boxes.Boxes().clear();
+        grid.SetFocus();
+        grid.GoToCell(c.nRow, 1);
+        Press(VK_F2);
+        ASSERT_NE(nullptr, Editor(grid));
+        ::SetWindowTextA(Editor(grid), c.pszTyped);
+        Press(VK_RETURN);
+        CMessageDriver::PumpUntilIdle();
+        ASSERT_EQ(1u, f.m_boxes.Boxes().size());
+        EXPECT_EQ(c.pszMessage, f.m_boxes.Boxes()[0].text);
+        ASSERT_NE(nullptr, Editor(grid)) << "the editor is open again";
+        EXPECT_EQ(c.pszTyped, EditorText(grid));
+        EXPECT_EQ(Editor(grid), ::GetFocus());
+        EXPECT_EQ(CCellID(c.nRow, 1), grid.GetFocusCell());
+        if (c.nRow == CValuesGrid::RowLength && c.pszCorrected != nullptr && c.dValue == 0.5) {
+            f.m_page.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            CMessageDriver::PumpUntilIdle();
+            EXPECT_TRUE(CWindowPicture::SavePng(f.m_page.m_hWnd, "trx_grid_refused_cell.png"));
+        }
+        if (c.pszCorrected != nullptr) {
+            ::SetWindowTextA(Editor(grid), c.pszCorrected);
+            Press(VK_RETURN);
+        } else {
+            Press(VK_ESCAPE);
+            EXPECT_EQ(shown, f.Text(c.nRow)) << "Escape keeps the value";
+        }
+        CMessageDriver::PumpUntilIdle();
+        EXPECT_EQ(1u, f.m_boxes.Boxes().size()) << "taken without a word";
+        if (Editor(grid) != nullptr)
+            Press(VK_ESCAPE);
+        EXPECT_EQ(c.dValue, f.m_data.m_length.GetValue());
+    }
+    EXPECT_EQ(4, f.m_data.m_nLayers);
 }
 
 TEST(CTRXGridCtrlPageTest, PastedValuesAreTakenLikeTypedOnes)

@@ -85,7 +85,7 @@ TEST(CDoubleTest, SetFromStringTable)
         { "3*4",     FALSE, "3*4",    12.0,  "formula with another value than its leading number" },
         { "3*1",     TRUE,  "",       3.0,   "formula with the value of its leading number" },
         { "5+0",     TRUE,  "",       5.0,   "same" },
-        { "5 m",     FALSE, "5 m",    0.0,   "evaluation fails: a formula, never its leading number" },
+        { "5 m",     TRUE,  "",       5.0,   "evaluation fails on the unit: the leading number" },
         { "1e-3",    TRUE,  "",       0.001, "signed exponent" },
         { " 42",     TRUE,  "",       42.0,  "leading blank" },
         { "2,5*a",   FALSE, "2,5*a",  5.0,   "formula kept as typed" },
@@ -93,25 +93,30 @@ TEST(CDoubleTest, SetFromStringTable)
         { "L/2",     FALSE, "L/2",    0.0,   "formula of a variable" },
         { "",        FALSE, "",       0.0,   "empty text" },
         { "-3",      TRUE,  "",       -3.0,  "negative number" },
-        { "1/0",     FALSE, "1/0",    0.0,   "division by zero: a formula that fails" },
-        { "+5",      TRUE,  "",       5.0,   "a plus sign: a number as a whole" },
+        { "1/0",     TRUE,  "",       1.0,   "division by zero: the leading number" },
+        { "+5",      TRUE,  "",       5.0,   "formulas have no plus sign: the leading number" },
         { "5 ",      TRUE,  "",       5.0,   "trailing blank" },
         { ".5",      TRUE,  "",       0.5,   "no digit before the point" },
         { "nan",     FALSE, "nan",    0.0,   "no number: a formula, not evaluated" },
         { "inf kN",  FALSE, "inf kN", 0.0,   "infinity with a unit is no number" },
         { "-inf",    FALSE, "-inf",   0.0,   "nor with a sign" },
-        { "0x10",    FALSE, "0x10",   0.0,   "hexadecimal: no number, a formula that fails" },
+        { "0x10",    TRUE,  "",       0.0,   "hexadecimal: the leading zero, the rest is no formula" },
         { "610.735163",    TRUE, "", 610.735163, "correctly rounded, so the formula gives the same number" },
-        { "610.735163 kN", FALSE, "610.735163 kN", 0.0, "a unit makes a formula that fails" },
-        { "2,675 m",       FALSE, "2,675 m", 0.0, "as typed, commas kept" },
-        // Mistyped numbers are never the number they start with.
-        { "0.9.5",   FALSE, "0.9.5",  0.0,   "two points" },
-        { "1,2,3",   FALSE, "1,2,3",  0.0,   "two commas" },
-        { "12abc",   FALSE, "12abc",  0.0,   "letters behind" },
-        { "1e",      FALSE, "1e",     0.0,   "an exponent without digits" },
+        { "610.735163 kN", TRUE, "", 610.735163, "correctly rounded leading number" },
+        { "2,675 m",       TRUE, "", 2.675,      "decimal comma and a unit" },
+        // The definitions of a document's text, as engineers write them.
+        { "1.20 m",  TRUE,  "",       1.2,   "a length with its unit" },
+        { "0,30 m",  TRUE,  "",       0.3,   "with a decimal comma" },
+        { "12 kN",   TRUE,  "",       12.0,  "a force" },
+        // Where the evaluation fails, the number the text starts with: a stored text reads so;
+        // typed input is checked whole before (ReadTypedNumber).
+        { "0.9.5",   TRUE,  "",       0.9,   "two points" },
+        { "1,2,3",   TRUE,  "",       1.2,   "two commas" },
+        { "12abc",   TRUE,  "",       12.0,  "letters behind" },
+        { "1e",      TRUE,  "",       1.0,   "an exponent without digits" },
         { "--1",     FALSE, "--1",    0.0,   "two signs: no leading number, not evaluated" },
         { " 3 ",     TRUE,  "",       3.0,   "blanks around" },
-        { "1e400",   FALSE, "1e400",  HUGE_VAL, "beyond a double: no number" },
+        { "1e400",   TRUE,  "",       HUGE_VAL, "beyond a double: infinity, as the reading gives it" },
         { "0,9",     TRUE,  "",       0.9,   "a decimal comma" },
     };
     CTRXParser parser;
@@ -128,17 +133,16 @@ TEST(CDoubleTest, SetFromStringTable)
     }
 }
 
-TEST(CDoubleTest, SetFromStringWithoutParserTakesOnlyWholeNumbers)
+TEST(CDoubleTest, SetFromStringWithoutParserTakesTheLeadingNumber)
 {
     CDouble value;
     value.m_pParser = nullptr;
     value.SetFromString("3*4");
-    EXPECT_FALSE(value.m_bIsNumber) << "never the leading number";
-    EXPECT_STREQ("3*4", (LPCSTR)value.m_strText);
-    EXPECT_EQ(0.0, value.GetValue()) << "never evaluated without a parser";
+    EXPECT_TRUE(value.m_bIsNumber);
+    EXPECT_EQ(3.0, value.m_dValue);
     value.SetFromString("L*2");
     EXPECT_FALSE(value.m_bIsNumber);
-    EXPECT_EQ(0.0, value.GetValue());
+    EXPECT_EQ(0.0, value.GetValue()) << "never evaluated without a parser";
     value.SetFromString(" 2,5 ");
     EXPECT_TRUE(value.m_bIsNumber);
     EXPECT_EQ(2.5, value.m_dValue);
@@ -154,9 +158,9 @@ TEST(CDoubleTest, SetFromStringWithoutParserReadsDecimalsOnly)
     } cases[] = {
         { "nan", FALSE, 0.0 },
         { "inf", FALSE, 0.0 },
-        { "0x10", FALSE, 0.0 },
+        { "0x10", TRUE, 0.0 },
         { "1e-3", TRUE, 0.001 },
-        { "1e-3 m", FALSE, 0.0 },
+        { "1e-3 m", TRUE, 0.001 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -180,6 +184,7 @@ TEST(CDoubleTest, ReadTypedNumberTakesOnlyWholeNumbers)
         { "--1", FALSE, 0.0 },   { "", FALSE, 0.0 },      { " 3 ", TRUE, 3.0 },    { "1e400", FALSE, 0.0 },
         { "-1e400", FALSE, 0.0 }, { "0,9", TRUE, 0.9 },   { "+5", TRUE, 5.0 },     { "1e-3", TRUE, 0.001 },
         { "5 m", FALSE, 0.0 },   { "nan", FALSE, 0.0 },   { "\t-2.5e2\r\n", TRUE, -250.0 },
+        { "1e-400", FALSE, 0.0 }, { "-1e-400", FALSE, 0.0 }, { "0e-400", TRUE, 0.0 }, { "1.000,5", FALSE, 0.0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -206,6 +211,10 @@ TEST(CDoubleTest, TypedDecimalsArePlainNumbers)
         value.SetFromString(withComma.c_str());
         ASSERT_TRUE(value.m_bIsNumber);
         ASSERT_EQ(strtod(typed, nullptr), value.m_dValue);
+        std::string withUnit = std::string(typed) + " kN";
+        value.SetFromString(withUnit.c_str());
+        ASSERT_TRUE(value.m_bIsNumber);
+        ASSERT_EQ(strtod(typed, nullptr), value.m_dValue);
     }
 }
 
@@ -220,11 +229,9 @@ TEST(CDoubleTest, PlainNumberLeavesNoWarnings)
     value.SetFromString(" 2,5 ");
     EXPECT_TRUE(value.m_bIsNumber);
     EXPECT_EQ(0, parser.m_warnings.GetSize());
-    value.SetFromString("x");
-    value.GetValue();
     value.SetFromString("+2");
     EXPECT_TRUE(value.m_bIsNumber);
-    EXPECT_EQ(0, parser.m_warnings.GetSize()) << "a plus sign is a number too, not evaluated";
+    EXPECT_EQ("Unerwartetes Symbol: +", FirstWarning(parser));
 }
 
 TEST(CDoubleTest, SetFromStringTakesItsOwnText)

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -199,6 +201,110 @@ TEST(NorvikApiTest, ReadsWhatWasWritten)
     EXPECT_EQ(0, NORVIK_GetInt(e, "d")) << "leading integer of 0.1";
 }
 
+// What the document says of its first number attribute that is no number; "" for none.
+std::string BadNumberOf(int hDoc)
+{
+    const char* pszElement = nullptr;
+    const char* pszAttr = nullptr;
+    const char* pszText = nullptr;
+    if (!NORVIK_GetBadNumber(hDoc, &pszElement, &pszAttr, &pszText))
+        return "";
+    return std::string(pszElement) + " " + pszAttr + "=" + pszText;
+}
+
+// A number attribute is read only as a whole, whichever call reads it: a text that only starts
+// with a number is no number, reads as 0 and is noted in its document, never its prefix.
+TEST(NorvikApiTest, NumberAttributesAreReadWholeOrNoted)
+{
+    const struct
+    {
+        const char* pszText;
+        bool bNumber;
+        double dValue;      // as GetDouble reads it
+        long long nValue;   // as the integer calls read it
+    } cases[] = {
+        { "1.200,5", false, 0.0, 0 },     { "10.9.2", false, 0.0, 0 },  { "15abc", false, 0.0, 0 },
+        { "1,5", false, 0.0, 0 },         { "12 kN", false, 0.0, 0 },   { "0x10", false, 0.0, 0 },
+        { "- 3", false, 0.0, 0 },         { "1e", false, 0.0, 0 },      { "abc", false, 0.0, 0 },
+        { "12", true, 12.0, 12 },         { " 7.5 ", true, 7.5, 7 },    { "\t-3\r\n", true, -3.0, -3 },
+        { "+4", true, 4.0, 4 },           { "1e3", true, 1000.0, 1 },   { "", true, 0.0, 0 },
+        { "  ", true, 0.0, 0 },           { "2.5", true, 2.5, 2 },      { "1e400", true, HUGE_VAL, 1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.pszText + "'");
+        CDoc doc;
+        const int e = NORVIK_AddChildElement(NORVIK_AddChildElement(doc.m_hRoot, "input"), "last");
+        NORVIK_SetString(e, "p", c.pszText);
+        const std::string strNoted = c.bNumber ? "" : std::string("root/input/last p=") + c.pszText;
+        EXPECT_EQ(c.dValue, NORVIK_GetDouble(e, "p"));
+        EXPECT_EQ(strNoted, BadNumberOf(doc.m_h));
+        const int hAttr = NORVIK_GetFirstAttrHandle(e);
+        const auto readers = {
+            +[](int h, int, int) { return static_cast<long long>(NORVIK_GetInt(h, "p")); },
+            +[](int h, int, int) { return NORVIK_GetInt64(h, "p"); },
+            +[](int h, int, int) { return static_cast<long long>(NORVIK_GetIntWithDefault(h, "p", -5, 0)); },
+            +[](int, int hDoc, int) { return static_cast<long long>(NORVIK_GetIntByPath(hDoc, "input\\last", "p", -5)); },
+            +[](int, int, int hA) { return static_cast<long long>(NORVIK_GetIntByHandle(hA)); },
+            +[](int h, int, int) { return NORVIK_GetDoubleWithDefault(h, "p", -5.0, 1) == 0.0 ? 0LL : 1LL; },
+            +[](int, int hDoc, int) { return NORVIK_GetDoubleByPath(hDoc, "input\\last", "p", -5.0) == 0.0 ? 0LL : 1LL; },
+        };
+        int nReader = 0;
+        for (auto read : readers) {
+            SCOPED_TRACE(nReader);
+            NORVIK_ClearBadNumber(doc.m_h);
+            EXPECT_EQ("", BadNumberOf(doc.m_h));
+            const long long n = read(e, doc.m_h, hAttr);
+            if (!c.bNumber) {
+                EXPECT_EQ(0, n);
+            } else if (nReader < 5) {
+                EXPECT_EQ(c.nValue, n);
+            }
+            EXPECT_EQ(strNoted, BadNumberOf(doc.m_h));
+            ++nReader;
+        }
+    }
+    // The first one is kept until it is cleared; another document knows nothing of it.
+    CDoc doc;
+    CDoc other;
+    NORVIK_SetString(doc.m_hRoot, "a", "1..2");
+    NORVIK_SetString(doc.m_hRoot, "b", "3x");
+    NORVIK_GetDouble(doc.m_hRoot, "a");
+    NORVIK_GetDouble(doc.m_hRoot, "b");
+    EXPECT_EQ("root a=1..2", BadNumberOf(doc.m_h));
+    EXPECT_EQ("", BadNumberOf(other.m_h));
+    EXPECT_EQ(0, NORVIK_GetBadNumber(0, nullptr, nullptr, nullptr));
+}
+
+// Every number the library writes reads back exactly, and none is noted.
+TEST(NorvikApiTest, EveryWrittenNumberReadsBackExactly)
+{
+    std::vector<double> values = { 0.0, -0.0, 0.1, -3.0, 1e-300, 4.9e-324, 2.2250738585072014e-308,
+                                   std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                                   1e21, 123456789012345678.0, 610.735163, 1.0 / 3.0, HUGE_VAL, -HUGE_VAL };
+    for (int i = 1; i < 2000; ++i)
+        values.push_back(std::ldexp(static_cast<double>(i * 7919 % 10007) - 5003.0, i % 120 - 60) / 3.0);
+    CDoc doc;
+    const int e = doc.m_hRoot;
+    for (double d : values) {
+        SCOPED_TRACE(d);
+        NORVIK_SetDouble(e, "d", d);
+        const double dBack = NORVIK_GetDouble(e, "d");
+        EXPECT_EQ(d, dBack);
+        EXPECT_EQ(std::signbit(d), std::signbit(dBack));
+    }
+    NORVIK_SetDouble(e, "d", std::nan(""));
+    EXPECT_TRUE(std::isnan(NORVIK_GetDouble(e, "d")));
+    for (long long n : { 0LL, -1LL, 2147483647LL, -2147483648LL, 9223372036854775807LL, -9223372036854775807LL - 1 }) {
+        SCOPED_TRACE(n);
+        NORVIK_SetInt64(e, "n", n);
+        EXPECT_EQ(n, NORVIK_GetInt64(e, "n"));
+        NORVIK_SetInt(e, "i", static_cast<int>(n));
+        EXPECT_EQ(static_cast<int>(n), NORVIK_GetInt(e, "i"));
+        EXPECT_EQ(static_cast<double>(static_cast<int>(n)), NORVIK_GetDouble(e, "i"));
+    }
+    EXPECT_EQ("", BadNumberOf(doc.m_h));
+}
+
 TEST(NorvikApiTest, MissingAttributesTable)
 {
     CDoc doc;
@@ -348,7 +454,7 @@ TEST(NorvikApiTest, IteratesAttributesByHandle)
     EXPECT_EQ(0, NORVIK_GetNextAttrHandle(h3));
     EXPECT_STREQ("first", NORVIK_GetAttrNameByHandle(h1));
     EXPECT_EQ(1, NORVIK_GetIntByHandle(h1));
-    EXPECT_EQ(12, NORVIK_GetIntByHandle(h2));
+    EXPECT_EQ(0, NORVIK_GetIntByHandle(h2)) << "a text that only starts with a number is none";
     EXPECT_STREQ("12 Stück", NORVIK_GetStringByHandle(h2));
     EXPECT_EQ(3, NORVIK_GetBinDataLengthByHandle(h3));
     unsigned char out[3] = {};
