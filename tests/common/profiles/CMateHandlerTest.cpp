@@ -271,3 +271,30 @@ TEST(CMateHandlerTest, MaterialChecksReplaceOnlyGradesWithoutValues)
     EXPECT_FALSE(CheckMaterialObjectDefault("EC5", "Beton", "Normalbeton", strName));
     EXPECT_EQ("X", std::string(strName));
 }
+
+TEST(CMateHandlerTest, AValueFeedsTheFormulasOnlyWhenItIsANumberAsAWhole)
+{
+    const struct
+    {
+        const char* pszValue;
+        const char* pszResult;   // of "b*2", whose text before is "11"
+    } cases[] = {
+        { "3", "6" },
+        { " 3.5 ", "7" },
+        { "1e1", "20" },
+        { "", "0" },             // an empty value is 0, as always
+        { "3abc", "11" },        // no number: the formula keeps its text
+        { "3.0.1", "11" },
+        { "2,5", "11" },
+        { "1e400", "11" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszValue);
+        CMateObj obj;
+        obj.m_values.SetAt("b", c.pszValue);
+        obj.m_values.SetAt("a", "11");
+        obj.m_formulas.SetAt("a", "b*2");
+        obj.Recalc();
+        EXPECT_EQ(c.pszResult, Value(obj, "a"));
+    }
+}
