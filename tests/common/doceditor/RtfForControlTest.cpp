@@ -151,9 +151,9 @@ TEST(RtfForControlTest, BoundsOfAReadText)
     std::string strLongStretches = strHead;
     for (int i = 0; i < 25; ++i)
         strLongStretches += std::string(kMaxRtfTextStretch, 'x') + "\\par ";
-    // Lines of text, no RTF.
+    // Lines of text, no RTF, each shorter than the editor's line.
     std::string strLines(static_cast<size_t>(kMaxRtfTextMegabytes) * 1024 * 1024, 'x');
-    for (size_t i = 80; i < strLines.size(); i += 81)
+    for (size_t i = 60; i < strLines.size(); i += 61)
         strLines[i] = '\n';
     const struct
     {
@@ -244,7 +244,7 @@ TEST(RtfForControlTest, ViewersBreakLongStretchesAtBlanksAndKeepEveryCharacter)
         EXPECT_EQ(static_cast<size_t>(c.nBreaks), nBreaks);
         EXPECT_EQ(Repair(strIn), WithoutDisplayBreaks(strOut));
         EXPECT_GE(kRtfViewerLineCharacters * 2,
-                  MeasureRtfTextStretches(strOut.c_str(), static_cast<int>(strOut.size())).nLongest);
+                  MeasureRtfTextStretches(strOut.c_str(), static_cast<int>(strOut.size()), kEditorLineWidthTwips).nLongest);
     }
     // A break never splits a word, an escaped character or a Unicode character and its replacement.
     const std::string strWordsOut = ForViewer("{\\rtf1 " + strWords + "}");
@@ -322,7 +322,7 @@ SRtfStretches ControlStretches(CRichEditProbe& control, const std::string& rtf)
 
 SRtfStretches Measure(const std::string& rtf)
 {
-    return MeasureRtfTextStretches(rtf.c_str(), static_cast<int>(rtf.size()));
+    return MeasureRtfTextStretches(rtf.c_str(), static_cast<int>(rtf.size()), kEditorLineWidthTwips);
 }
 }
 

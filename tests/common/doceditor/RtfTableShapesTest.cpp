@@ -14,7 +14,7 @@
 
 #include "CTestFolder.h"
 #include "HangGuard.h"
-#include "RtfPreparation.h"
+#include "RtfForControl.h"
 #include "RtfTestTexts.h"
 
 namespace
@@ -143,7 +143,7 @@ TEST(RtfTableShapesTest, TheControlReadsEveryShapeWithAllItsText)
         EXPECT_EQ(RtfTableDocumentText({ shape }), shown.strText);
         EXPECT_EQ(shape.nPictures, shown.nPictures);
         // The bounds of a position's text measure what the control makes of it.
-        const SRtfStretches measured = MeasureRtfTextStretches(strRtf.c_str(), static_cast<int>(strRtf.size()));
+        const SRtfStretches measured = MeasureRtfTextStretches(strRtf.c_str(), static_cast<int>(strRtf.size()), kEditorLineWidthTwips);
         const SRtfStretches made = ShownStretches(shown.strFullText);
         EXPECT_EQ(made.nLongest, measured.nLongest);
         EXPECT_EQ(made.nSquares, measured.nSquares);
