@@ -138,6 +138,30 @@ long long ParamValue(const char* rtf, const SWord& word)
     return bNegative ? -nValue : nValue;
 }
 
+// Whether the byte c after the text would be read as part of a control word the text ends in:
+// a letter, digit or "-" after its letters, a digit after its parameter.
+bool JoinsControlWord(const std::string& s, char c)
+{
+    size_t i = s.size();
+    while (i > 0 && IsDigit(s[i - 1]))
+        --i;
+    const bool bParameter = i < s.size();
+    if (bParameter && i > 0 && s[i - 1] == '-')
+        --i;
+    const size_t nLettersEnd = i;
+    while (i > 0 && IsLetter(s[i - 1]))
+        --i;
+    if (i == nLettersEnd)
+        return false;
+    // An odd number of backslashes before the letters: the last one is not escaped.
+    size_t nBackslashes = 0;
+    while (i > nBackslashes && s[i - 1 - nBackslashes] == '\\')
+        ++nBackslashes;
+    if (nBackslashes % 2 == 0)
+        return false;
+    return bParameter ? IsDigit(c) : IsLetter(c) || IsDigit(c) || c == '-';
+}
+
 // Pass 1: paragraphs after rows, deep groups, over-long words, parameters out of range.
 std::string RepairWords(const char* rtf, int nLength)
 {
@@ -150,6 +174,12 @@ std::string RepairWords(const char* rtf, int nLength)
         if (nUpTo > nCopied)
             out.append(rtf + nCopied, static_cast<size_t>(nUpTo - nCopied));
         nCopied = nUpTo;
+    };
+    // What is dropped up to nNext leaves the control word before it its delimiter.
+    auto drop = [&](int nNext) {
+        nCopied = nNext;
+        if (nNext < nLength && JoinsControlWord(out, rtf[nNext]))
+            out += ' ';
     };
     for (int i = 0; i < nLength; ++i) {
         const char c = rtf[i];
@@ -177,7 +207,7 @@ std::string RepairWords(const char* rtf, int nLength)
             const SWord word = ReadWord(rtf, nLength, i);
             if (word.Letters() > kMaxRtfWordLetters || ParamDigits(rtf, word) > kMaxRtfParameterDigits) {
                 flush(i);
-                nCopied = word.nEnd;
+                drop(word.nEnd);
             } else if (word.HasParam()) {
                 const long long nValue = ParamValue(rtf, word);
                 long long nMin = 0, nMax = 0;
@@ -196,7 +226,7 @@ std::string RepairWords(const char* rtf, int nLength)
             const bool bKeep = nDepth < kMaxRtfGroupDepth;
             if (!bKeep) {
                 flush(i);
-                nCopied = i + 1;
+                drop(i + 1);
             }
             kept.push_back(bKeep);
             ++nDepth;
@@ -206,7 +236,7 @@ std::string RepairWords(const char* rtf, int nLength)
             --nDepth;
             if (!bKept) {
                 flush(i);
-                nCopied = i + 1;
+                drop(i + 1);
             }
         }
     }

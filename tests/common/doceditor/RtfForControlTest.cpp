@@ -49,6 +49,44 @@ TEST(RtfForControlTest, OverlongWordsAndParametersAreDropped)
         EXPECT_EQ(c.strOut, Repair(c.strIn)) << c.strIn.substr(0, 60);
 }
 
+TEST(RtfForControlTest, AWordDroppedLeavesTheWordBeforeItItsDelimiter)
+{
+    const std::string strLetters33(33, 'a');
+    // Groups down to the deepest the control takes.
+    const std::string strDeep = std::string(kMaxRtfGroupDepth - 1, '{');
+    const std::string strDeepEnd = std::string(kMaxRtfGroupDepth - 1, '}');
+    const struct
+    {
+        std::string strBody;
+        const char* pszText;
+    } cases[] = {
+        { "\\b\\fs99999999999 Wichtig", "Wichtig" },
+        { "\\pard\\li99999999999 Text", "Text" },
+        { "\\i\\" + strLetters33 + " Text", "Text" },
+        { "\\b\\fs-99999999999 12 Pfahl", "12 Pfahl" },
+        { "\\fs20\\" + strLetters33 + "5 -4 kN", "-4 kN" },
+        { "\\ul\\" + strLetters33 + "-Zeichen", "-Zeichen" },
+        { "\\b0\\fs99999999999\\" + strLetters33 + " Wort", "Wort" },
+        // Braces of groups nested too deep, dropped with the groups.
+        { strDeep + "\\b{Tief\\i}Text" + strDeepEnd, "TiefText" },
+        // Nothing to keep apart.
+        { "Vor\\" + strLetters33 + " Text", "VorText" },
+        { "\\b \\fs99999999999 Wichtig", "Wichtig" },
+        { "\\\\b\\fs99999999999 Wichtig", "\\bWichtig" },
+    };
+    CRichEditProbe control;
+    ASSERT_TRUE(control.IsValid());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strBody.substr(0, 60));
+        const std::string rtf = "{\\rtf1\\ansi " + c.strBody + "}";
+        ASSERT_TRUE(control.LoadRtf(PrepareRtfForControl(rtf.c_str(), static_cast<int>(rtf.size()))));
+        std::string strShown = control.Text();
+        while (!strShown.empty() && (strShown.back() == '\r' || strShown.back() == '\n'))
+            strShown.pop_back();
+        EXPECT_EQ(c.pszText, strShown);
+    }
+}
+
 TEST(RtfForControlTest, PositionsAreClampedToTheirRange)
 {
     const struct
