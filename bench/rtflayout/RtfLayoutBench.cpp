@@ -6,10 +6,15 @@
 // kGuardMegabytes, so that an unbounded shape cannot take the machine.
 //
 // rtflayout_bench                      every shape, each in a process of its own
-// rtflayout_bench <kind> <characters> <paragraphs> <parameter>
+// rtflayout_bench <kind> <characters> <paragraphs> <parameter> <tag>
 //                                      one shape in this process: kind "cell" (parameter: the
-//                                      cell's width in twips), "font" (the size in half points),
-//                                      "indent" (the width the indents leave, in twips), "full"
+//                                      cell's width in twips; "cellW": all "W"), "cells" (rows
+//                                      of ten cells of that width), "noborder" (one cell without
+//                                      a border), "cellline", "celltab", "cellpar" (a 50 twips
+//                                      cell, a line break, tab or paragraph every parameter
+//                                      characters), "font" (the size in half points), "indent"
+//                                      (the width the indents leave, in twips), "full"; the tag
+//                                      finds the process in /proc
 #include <afxwin.h>
 
 #include <stdio.h>
@@ -205,8 +210,47 @@ struct SShape
     int nCharacters;
     int nParagraphs;
     int nParameter;
-    const char* pszWhat;
 };
+
+// The shapes: those the bounds refuse, and the most of each kind they let through.
+const SShape kShapes[] = {
+    { "cell", 10000, 1, 50 },   { "cell", 10000, 8, 50 },   { "cell", 10000, 24, 50 },  { "cell", 8400, 1, 50 },
+    { "cell", 2500, 1, 50 },    { "cell", 1650, 24, 50 },   { "cell", 10000, 1, 600 },  { "cellW", 10000, 1, 600 },
+    { "font", 10000, 1, 1638 }, { "font", 8400, 1, 1638 },  { "indent", 10000, 1, 20 }, { "indent", 8400, 1, 20 },
+    { "full", 10000, 25, 0 },   { "full", 80, 50000, 0 },   { "full", 300, 26000, 0 },  { "full", 0, 600000, 0 },
+    { "cells", 10, 20000, 1000 },
+};
+
+// Each shape in a process of its own, which prints its line.
+int RunShapes(const char* pszProgram)
+{
+    int nShape = 0;
+    for (const SShape& shape : kShapes) {
+        printf("%-7s %6d characters x %6d, %5d: ", shape.pszKind, shape.nCharacters, shape.nParagraphs, shape.nParameter);
+        fflush(stdout);
+        char szCommand[512];
+        snprintf(szCommand, sizeof szCommand, "\"%s\" %s %d %d %d rtflayout%lu-%d", pszProgram, shape.pszKind,
+                 shape.nCharacters, shape.nParagraphs, shape.nParameter, ::GetCurrentProcessId(), ++nShape);
+        STARTUPINFOA si = {};
+        si.cb = sizeof si;
+        si.dwFlags = STARTF_USESTDHANDLES;
+        si.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
+        si.hStdOutput = ::GetStdHandle(STD_OUTPUT_HANDLE);
+        si.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
+        PROCESS_INFORMATION pi = {};
+        if (!::CreateProcessA(NULL, szCommand, NULL, NULL, TRUE, 0, NULL, NULL, &si, &pi)) {
+            printf("not started\n");
+            continue;
+        }
+        if (::WaitForSingleObject(pi.hProcess, static_cast<DWORD>(kGuardSeconds * 1000) + 60000) != WAIT_OBJECT_0) {
+            ::TerminateProcess(pi.hProcess, 4);
+            printf("no answer\n");
+        }
+        ::CloseHandle(pi.hThread);
+        ::CloseHandle(pi.hProcess);
+    }
+    return 0;
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -215,5 +259,7 @@ int main(int argc, char** argv)
         FindStatusFile(argv[5]);
         return RunShape(argv[1], atoi(argv[2]), atoi(argv[3]), atoi(argv[4]));
     }
-    return 0;
+    char szProgram[MAX_PATH] = "";
+    ::GetModuleFileNameA(NULL, szProgram, MAX_PATH);
+    return RunShapes(szProgram);
 }

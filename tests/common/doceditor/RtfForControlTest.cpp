@@ -234,6 +234,71 @@ TEST(RtfForControlTest, BoundsOfAReadText)
             << c.strText.substr(0, 40) << " ... " << c.strText.size();
 }
 
+TEST(RtfForControlTest, LongParagraphsAreCountedByTheLinesTheyWrapInto)
+{
+    const char* const kMsgLayout = "Der Text der Position enthält zu viele oder zu lange Absätze für ihre Breite "
+                                   "(schmale Spalten, große Schrift oder breite Einzüge).";
+    const std::string strHead = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20 ";
+    auto words = [](size_t n) {
+        const std::string strWords = "Bohrpfahl Last Pfahlkopf Bemessung und Nachweis ";
+        std::string s;
+        while (s.size() < n)
+            s += strWords[s.size() % strWords.size()];
+        return s;
+    };
+    // Paragraphs in table cells nWidth twips wide, a font nSize half points large, between
+    // indents that leave nWidth twips of the editor's line.
+    auto cells = [&](size_t n, int nParagraphs, int nWidth) {
+        std::string s = strHead;
+        for (int i = 0; i < nParagraphs; ++i)
+            s += "\\trowd\\trgaph0\\cellx" + std::to_string(nWidth) + "\\pard\\intbl " + words(n) + "\\cell\\row\r\n";
+        return s + "\\pard\\par}";
+    };
+    auto font = [&](size_t n, int nSize) { return strHead + "{\\fs" + std::to_string(nSize) + " " + words(n) + "}\\par}"; };
+    auto indents = [&](size_t n, int nWidth) {
+        const int nIndents = kEditorLineWidthTwips - nWidth;
+        return strHead + "\\li" + std::to_string(nIndents / 2) + "\\ri" + std::to_string(nIndents - nIndents / 2) + " " +
+               words(n) + "\\par}";
+    };
+    std::string strFull = strHead, strEmpty = strHead, strSmallCells = strHead;
+    for (int i = 0; i < 25; ++i)
+        strFull += words(kMaxRtfTextStretch) + "\\par\r\n";
+    for (int i = 0; i < 600000; ++i)
+        strEmpty += "\\par ";
+    for (int i = 0; i < 20000; ++i) {
+        strSmallCells += "\\trowd\\trgaph0";
+        for (int k = 1; k <= 10; ++k)
+            strSmallCells += "\\cellx" + std::to_string(k * 1000);
+        strSmallCells += "\\pard\\intbl ";
+        for (int k = 1; k <= 10; ++k)
+            strSmallCells += words(10) + "\\cell ";
+        strSmallCells += "\\row\r\n";
+    }
+    const struct
+    {
+        const char* pszName;
+        std::string strText;
+        const char* pszWhy;
+    } cases[] = {
+        { "a paragraph of 10,000 characters in a cell 50 twips wide", cells(10000, 1, 50), kMsgLayout },
+        { "8 of them", cells(10000, 8, 50), kMsgLayout },
+        { "24 of them", cells(10000, 24, 50), kMsgLayout },
+        { "24 of 2,000 characters", cells(2000, 24, 50), kMsgLayout },
+        { "one of 8,000 characters", cells(8000, 1, 50), "" },
+        { "24 of 1,000 characters", cells(1000, 24, 50), "" },
+        { "10,000 characters in a cell 600 twips wide", cells(10000, 1, 600), "" },
+        { "10,000 characters at a size of 819 points", font(10000, 1638), kMsgLayout },
+        { "8,000 characters at that size", font(8000, 1638), "" },
+        { "10,000 characters between indents 20 twips apart", indents(10000, 20), kMsgLayout },
+        { "8,000 characters between them", indents(8000, 20), "" },
+        { "25 paragraphs of 10,000 characters on the whole line", strFull, "" },
+        { "600,000 empty paragraphs", strEmpty + "}", kMsgLayout },
+        { "200,000 cells of 10 characters", strSmallCells + "\\pard\\par}", kMsgLayout },
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(c.pszWhy, ExceededRtfTextBound(c.strText.data(), static_cast<int>(c.strText.size()))) << c.pszName;
+}
+
 namespace
 {
 std::string ForViewer(const std::string& rtf, int nWidthTwips = 0)
