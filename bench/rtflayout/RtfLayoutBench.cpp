@@ -36,8 +36,6 @@ namespace
 {
 const double kGuardSeconds = 120.0;
 const long kGuardMegabytes = 4096;
-// The page's line width.
-const int kFullWidth = 9086;
 
 class CBenchPosition : public CBaseData
 {
@@ -157,8 +155,8 @@ std::string Shape(const std::string& strKind, int nCharacters, int nParagraphs, 
         else if (strKind == "font")
             rtf += "\\pard{\\fs" + std::to_string(nParameter) + " " + strText + "}\\par\r\n";
         else if (strKind == "indent")
-            rtf += "\\pard\\li" + std::to_string((kFullWidth - nParameter) / 2) + "\\ri" +
-                   std::to_string(kFullWidth - nParameter - (kFullWidth - nParameter) / 2) + " " + strText + "\\par\r\n";
+            rtf += "\\pard\\li" + std::to_string((kEditorLineWidthTwips - nParameter) / 2) + "\\ri" +
+                   std::to_string(kEditorLineWidthTwips - nParameter - (kEditorLineWidthTwips - nParameter) / 2) + " " + strText + "\\par\r\n";
         else
             rtf += "\\pard " + strText + "\\par\r\n";
     }
@@ -215,7 +213,7 @@ struct SShape
 // The shapes: those the bounds refuse, and the most of each kind they let through.
 const SShape kShapes[] = {
     { "cell", 10000, 1, 50 },   { "cell", 10000, 8, 50 },   { "cell", 10000, 24, 50 },  { "cell", 8400, 1, 50 },
-    { "cell", 2500, 1, 50 },    { "cell", 1650, 24, 50 },   { "cell", 10000, 1, 600 },  { "cellW", 10000, 1, 600 },
+    { "cell", 2500, 1, 50 },    { "cell", 1650, 24, 50 },   { "cell", 760, 100, 50 },   { "cell", 10000, 1, 600 },  { "cellW", 10000, 1, 600 },
     { "font", 10000, 1, 1638 }, { "font", 8400, 1, 1638 },  { "indent", 10000, 1, 20 }, { "indent", 8400, 1, 20 },
     { "full", 10000, 25, 0 },   { "full", 80, 50000, 0 },   { "full", 300, 26000, 0 },  { "full", 0, 600000, 0 },
     { "cells", 10, 20000, 1000 },
