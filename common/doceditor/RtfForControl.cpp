@@ -14,7 +14,7 @@ const char* const kMsgTooManyGroups = "%s enthält mehr als %d Gruppen.";
 const char* const kMsgTooLongStretch = "%s enthält mehr als %d Zeichen ohne Absatz- oder Zeilenwechsel.";
 const char* const kMsgTooManyLongStretches = "%s enthält zu viele lange Absätze.";
 const char* const kMsgTooCostlyLayout =
-    "%s enthält zu viele oder zu lange Absätze für ihre Breite (schmale Spalten, große Schrift oder breite Einzüge).";
+    "%s enthält zu viele oder zu lange Absätze für ihre Breite\n(schmale Spalten, große Schrift oder breite Einzüge).";
 const char* const kPositionText = "Der Text der Position";
 
 bool IsDigit(char c)

@@ -531,6 +531,8 @@ struct STableRow
 //   "\pard" right after the row ends the table (the definition stays for the next "\intbl").
 //   After a row begun by "\itap" (or with an "\itap" inside it) the table ends with its
 //   definitions. Text after a row that the table never goes on with is lost at the end.
+//   (Text between rows is read as the preparation leaves it: in the next row, with whatever
+//   "\itap" stands in it.)
 // Groups scope none of this.
 class CTableReading
 {
@@ -590,12 +592,17 @@ public:
         } else if (word.Is(rtf, "intbl")) {
             if (m_nLevel == 0) {
                 STableRow& row = Definition();
+                // The text since the row before goes into this row, which the preparation begins
+                // right after that row: a level set in that text stands inside this row.
+                const bool bLevelInside = row.bAfterRow && row.bText && m_bLevelAfterRow;
                 if (!row.bAfterRow)
                     row.bText = false;
                 BeginRow();
-                m_bKeepsTable = true;
+                m_bKeepsTable = !bLevelInside;
             }
         } else if (word.Is(rtf, "itap")) {
+            if (AfterRow())
+                m_bLevelAfterRow = true;
             const int nLevel = NestingLevel(rtf, word);
             while (m_nLevel < nLevel) {
                 // The nested rows are text of the cell they stand in.
@@ -625,6 +632,7 @@ public:
     // Ends the innermost row.
     void EndRow()
     {
+        m_bLevelAfterRow = false;
         if (--m_nLevel > 0) {
             m_defs.pop_back();
             m_defs.back().bText = true;
@@ -664,6 +672,7 @@ private:
     std::vector<STableRow> m_defs;
     int m_nLevel = 0;
     bool m_bKeepsTable = false;   // a level 0 row ending goes on into a table
+    bool m_bLevelAfterRow = false;   // "\itap" since the last row ended
 };
 
 // Where the walk through a document ended: at its group's closing brace or the end of the text,

@@ -236,7 +236,7 @@ TEST(RtfForControlTest, BoundsOfAReadText)
 
 TEST(RtfForControlTest, LongParagraphsAreCountedByTheLinesTheyWrapInto)
 {
-    const char* const kMsgLayout = "Der Text der Position enthält zu viele oder zu lange Absätze für ihre Breite "
+    const char* const kMsgLayout = "Der Text der Position enthält zu viele oder zu lange Absätze für ihre Breite\n"
                                    "(schmale Spalten, große Schrift oder breite Einzüge).";
     const std::string strHead = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20 ";
     auto words = [](size_t n) {

@@ -150,6 +150,21 @@ TEST(RtfTableShapesTest, TheControlReadsEveryShapeWithAllItsText)
     }
 }
 
+TEST(RtfTableShapesTest, TextAfterARowWithALevelSetInItIsKept)
+{
+    // A level set between two rows goes into the second row with the text between them: the
+    // table ends with that row, and the text after it is no cell.
+    CTestFolder folder;
+    const std::string strRtf = RtfTableDocument({ { "", "\\intbl {\\nestrow \\itap0 \\line \\intbl \\cellx3165\\nestrow}"
+                                                        "Z00007Z \\cell Z00008Z",
+                                                    "", 0, ERtfRawTable::kTextLost } });
+    const SShown shown = ReadInControl(folder, "level", Prepared(strRtf));
+    ASSERT_FALSE(shown.bStalled);
+    ASSERT_EQ(0u, shown.dwExitCode);
+    for (const char* pszMarker : { "vorher", "Z00007Z", "Z00008Z", "nachher" })
+        EXPECT_NE(std::string::npos, shown.strText.find(pszMarker)) << pszMarker << " in " << shown.strText;
+}
+
 TEST(RtfTableShapesTest, AsTheyAreTheShapesTroubleTheControl)
 {
     // Those that stall it are read beside the others: each takes the whole hang guard.
