@@ -882,6 +882,7 @@ public:
     explicit CLayoutCost(int nLineWidth) : m_nLineWidth(nLineWidth) { Begin(); }
 
     long long Bytes() const { return m_nBytes; }
+    long long Lines() const { return m_nLines; }
 
     void Shown(EShown kind, const char* rtf, int nStart, int nEnd, const SWord& word, const CTableReading& tables)
     {
@@ -970,9 +971,10 @@ private:
         } else {
             return;
         }
-        // A paragraph's indents may be set anywhere in it: the widest count.
+        // A paragraph's indents may be set anywhere in it: the widest count, from its first
+        // character on.
         m_nIndent = m_nLeft + m_nRight;
-        m_stretch.nIndent = std::max(m_stretch.nIndent, m_nIndent);
+        m_stretch.nIndent = m_stretch.nCharacters == 0 ? m_nIndent : std::max(m_stretch.nIndent, m_nIndent);
     }
 
     // The end of a stretch (at pEnd, a word or none): laid out at once outside table rows, at
@@ -1016,6 +1018,7 @@ private:
     void Lay(const SLaidStretch& stretch, long long nWidth)
     {
         const long long nLines = LaidLines(stretch, nWidth);
+        m_nLines += nLines;
         m_nBytes += stretch.nCharacters * kLayoutBytesPerCharacter + nLines * kLayoutBytesPerLine +
                     (stretch.bCellEnd ? kLayoutBytesPerCell : 0) +
                     stretch.nCharacters * nLines * kLayoutBytesPerCharacterLine +
@@ -1024,6 +1027,7 @@ private:
 
     const long long m_nLineWidth;
     long long m_nBytes = 0;
+    long long m_nLines = 0;
     long long m_nFontSize = kDefaultFontHalfPoints;
     std::vector<long long> m_fontSizes;
     long long m_nLeft = 0;
@@ -1259,7 +1263,7 @@ std::string PrepareRtfForViewer(const char* rtf, int nLength, int nWidthTwips)
 
 SRtfStretches MeasureRtfTextStretches(const char* rtf, int nLength, int nLineWidthTwips)
 {
-    SRtfStretches stretches = { 0, 0, 0 };
+    SRtfStretches stretches = { 0, 0, 0, 0 };
     if (rtf == nullptr)
         return stretches;
     long long nStretch = 0;
@@ -1298,6 +1302,7 @@ SRtfStretches MeasureRtfTextStretches(const char* rtf, int nLength, int nLineWid
     end();
     layout.Finish(tables);
     stretches.nLayoutBytes = layout.Bytes();
+    stretches.nLines = layout.Lines();
     return stretches;
 }
 

@@ -84,6 +84,7 @@ struct SRtfStretches
     int nLongest;
     long long nSquares;
     long long nLayoutBytes;
+    long long nLines;   // the most lines they wrap into
 };
 SRtfStretches MeasureRtfTextStretches(const char* rtf, int nLength, int nLineWidthTwips);
 
