@@ -139,19 +139,20 @@ long long ParamValue(const char* rtf, const SWord& word)
 }
 
 // Whether the byte c after the text would be read as part of a control word the text ends in:
-// a letter, digit or "-" after its letters, a digit after its parameter.
+// a letter, digit or "-" after its letters, a digit after its parameter. The text holds no
+// longer words than the format's own limits (they are dropped): nothing before them is read.
 bool JoinsControlWord(const std::string& s, char c)
 {
     size_t i = s.size();
-    while (i > 0 && IsDigit(s[i - 1]))
+    while (i > 0 && IsDigit(s[i - 1]) && s.size() - i <= static_cast<size_t>(kMaxRtfParameterDigits))
         --i;
     const bool bParameter = i < s.size();
     if (bParameter && i > 0 && s[i - 1] == '-')
         --i;
     const size_t nLettersEnd = i;
-    while (i > 0 && IsLetter(s[i - 1]))
+    while (i > 0 && IsLetter(s[i - 1]) && nLettersEnd - i <= static_cast<size_t>(kMaxRtfWordLetters))
         --i;
-    if (i == nLettersEnd)
+    if (i == nLettersEnd || (i > 0 && (IsDigit(s[i - 1]) || IsLetter(s[i - 1]))))
         return false;
     // An odd number of backslashes before the letters: the last one is not escaped.
     size_t nBackslashes = 0;
