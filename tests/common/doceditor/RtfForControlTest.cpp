@@ -67,6 +67,8 @@ TEST(RtfForControlTest, AWordDroppedLeavesTheWordBeforeItItsDelimiter)
         { "\\fs20\\" + strLetters33 + "5 -4 kN", "-4 kN" },
         { "\\ul\\" + strLetters33 + "-Zeichen", "-Zeichen" },
         { "\\b0\\fs99999999999\\" + strLetters33 + " Wort", "Wort" },
+        { "\\" + std::string(kMaxRtfWordLetters, 'b') + "\\fs99999999999 Wort", "Wort" },
+        { "\\fs1234567890\\fs99999999999 0 kN", "0 kN" },
         // Braces of groups nested too deep, dropped with the groups.
         { strDeep + "\\b{Tief\\i}Text" + strDeepEnd, "TiefText" },
         // Nothing to keep apart.
