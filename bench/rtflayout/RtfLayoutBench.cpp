@@ -192,7 +192,9 @@ int RunShape(const std::string& strKind, int nCharacters, int nParagraphs, int n
         const long nLength = page.GetEditor().GetTextRange(0, -1).GetLength();
         printf("opened (%ld characters shown)", nLength);
     } else {
-        printf("refused (%s)", static_cast<LPCSTR>(strWhy));
+        CString strLine = strWhy;
+        strLine.Replace('\n', ' ');
+        printf("refused (%s)", static_cast<LPCSTR>(strLine));
     }
     printf(" in %.2f s; peak memory %ld MB (%ld MB before the text)\n", BenchSeconds() - g_dStart,
            StatusMegabytes("VmHWM:"), nBefore);
