@@ -64,8 +64,8 @@ int main()
     const std::string oneParagraph = Document(kTextBytes);
     const std::string boundParagraphs = Document(kMaxRtfTextStretch);
     std::printf("text: %u bytes; stretches: short %d, long %d characters\n", static_cast<unsigned>(kTextBytes),
-                MeasureRtfTextStretches(shortParagraphs.c_str(), static_cast<int>(shortParagraphs.size())).nLongest,
-                MeasureRtfTextStretches(oneParagraph.c_str(), static_cast<int>(oneParagraph.size())).nLongest);
+                MeasureRtfTextStretches(shortParagraphs.c_str(), static_cast<int>(shortParagraphs.size()), kEditorLineWidthTwips).nLongest,
+                MeasureRtfTextStretches(oneParagraph.c_str(), static_cast<int>(oneParagraph.size()), kEditorLineWidthTwips).nLongest);
 
     // The viewer's control, as rtfview and the preview's box have it, 800 x 600.
     HWND hParent = ::CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr, nullptr,

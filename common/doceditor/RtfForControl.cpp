@@ -13,6 +13,8 @@ const char* const kMsgTooManyFormulas = "%s enthält mehr als %d Formeln.";
 const char* const kMsgTooManyGroups = "%s enthält mehr als %d Gruppen.";
 const char* const kMsgTooLongStretch = "%s enthält mehr als %d Zeichen ohne Absatz- oder Zeilenwechsel.";
 const char* const kMsgTooManyLongStretches = "%s enthält zu viele lange Absätze.";
+const char* const kMsgTooCostlyLayout =
+    "%s enthält zu viele oder zu lange Absätze für ihre Breite\n(schmale Spalten, große Schrift oder breite Einzüge).";
 const char* const kPositionText = "Der Text der Position";
 
 bool IsDigit(char c)
@@ -66,11 +68,13 @@ ERtfTextBound FindExceededRtfTextBound(const char* rtf, int nLength)
         return kRtfTooManyFormulas;
     if (nGroups > kMaxRtfTextGroups)
         return kRtfTooManyGroups;
-    const SRtfStretches stretches = MeasureRtfTextStretches(rtf, nLength);
+    const SRtfStretches stretches = MeasureRtfTextStretches(rtf, nLength, kEditorLineWidthTwips);
     if (stretches.nLongest > kMaxRtfTextStretch)
         return kRtfTooLongStretch;
     if (stretches.nSquares > kMaxRtfTextStretchSquares)
         return kRtfTooManyLongStretches;
+    if (stretches.nLayoutBytes > kMaxRtfTextLayoutBytes)
+        return kRtfTooCostlyLayout;
     return kRtfWithinBounds;
 }
 
@@ -84,6 +88,7 @@ CString DescribeRtfTextBound(ERtfTextBound bound, const char* pszSubject)
     case kRtfTooManyGroups: strWhy.Format(kMsgTooManyGroups, pszSubject, kMaxRtfTextGroups); break;
     case kRtfTooLongStretch: strWhy.Format(kMsgTooLongStretch, pszSubject, kMaxRtfTextStretch); break;
     case kRtfTooManyLongStretches: strWhy.Format(kMsgTooManyLongStretches, pszSubject); break;
+    case kRtfTooCostlyLayout: strWhy.Format(kMsgTooCostlyLayout, pszSubject); break;
     }
     return strWhy;
 }

@@ -17,6 +17,12 @@ const int kMaxRtfTextStretch = 10000;
 // The sum of their squared lengths: 8 MB in paragraphs of 300 characters, or 25 of 10,000, take
 // the control about as long (15 to 20 s) as 8 MB in short paragraphs.
 const long long kMaxRtfTextStretchSquares = 2500000000LL;
+// What the editor's control takes to lay the text out at its line width (nLayoutBytes of
+// MeasureRtfTextStretches): long paragraphs in narrow cells, large fonts or between wide indents
+// wrap into a line for every few characters and take the control far more memory and time than
+// their length says.
+const int kEditorLineWidthTwips = 9086;
+const long long kMaxRtfTextLayoutBytes = 800LL * 1024 * 1024;
 
 // The first of these bounds the text holds more than.
 enum ERtfTextBound
@@ -27,6 +33,7 @@ enum ERtfTextBound
     kRtfTooManyGroups,
     kRtfTooLongStretch,
     kRtfTooManyLongStretches,
+    kRtfTooCostlyLayout,
 };
 ERtfTextBound FindExceededRtfTextBound(const char* rtf, int nLength);
 // The bound as what a text holds beyond it, after pszSubject ("Der Text der Position"):

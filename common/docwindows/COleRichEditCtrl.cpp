@@ -21,7 +21,6 @@ namespace
 const char* const kTrApp = "TRX Eingabe";
 const char* const kTrFile = "kalvon_i_Vexa";
 const char* const kCaption = "TR-Vexa";
-const int kLineWidthTwips = 9086;
 // Above this many characters the whole content is not deleted but the window made anew.
 const long kRecreateLength = 20000;
 const char* const kMsgNotInserted = "Der Text wird nicht eingefügt, da die Position ihn nicht wieder lesen könnte: %s";
@@ -324,7 +323,7 @@ void COleRichEditCtrl::RecreateEmpty()
     if (m_bPrinterWidth) {
         CDC* pDC = GetDC();
         if (pDC != NULL) {
-            SetTargetDevice(pDC->GetSafeHdc(), kLineWidthTwips);
+            SetTargetDevice(pDC->GetSafeHdc(), kEditorLineWidthTwips);
             ReleaseDC(pDC);
         }
     }
@@ -341,7 +340,7 @@ void COleRichEditCtrl::LoadFreeTemplate()
     LimitText(-1);
     CDC* pDC = GetDC();
     if (pDC != NULL) {
-        SetTargetDevice(pDC->GetSafeHdc(), kLineWidthTwips);
+        SetTargetDevice(pDC->GetSafeHdc(), kEditorLineWidthTwips);
         ReleaseDC(pDC);
         m_bPrinterWidth = TRUE;
     }

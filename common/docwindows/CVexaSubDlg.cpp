@@ -470,11 +470,13 @@ BOOL CVexaSubDlg::StreamOutWithinBounds(CRtfStreamBuffer& buf)
     CRtfStreamBuffer text;
     m_editor.StreamOut(text, FALSE);
     ERtfTextBound bound = FindExceededRtfTextBound(text.GetChunk(0), text.GetChunkSize(0));
-    // Paragraphs longer than the bound are broken, and shorter ones while their squares add up
-    // to too much.
+    // Paragraphs longer than the bound are broken, and shorter ones while their squares or the
+    // lines they wrap into add up to too much.
     int nBrokenAt = 0;
-    for (int nMax = kMaxRtfTextStretch;
-         nMax >= kMinBrokenStretch && (bound == kRtfTooLongStretch || bound == kRtfTooManyLongStretches); nMax /= 2) {
+    for (int nMax = kMaxRtfTextStretch; nMax >= kMinBrokenStretch
+                                        && (bound == kRtfTooLongStretch || bound == kRtfTooManyLongStretches
+                                            || bound == kRtfTooCostlyLayout);
+         nMax /= 2) {
         if (!m_editor.BreakLongStretches(nMax))
             continue;
         nBrokenAt = nMax;

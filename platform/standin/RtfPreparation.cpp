@@ -138,6 +138,31 @@ long long ParamValue(const char* rtf, const SWord& word)
     return bNegative ? -nValue : nValue;
 }
 
+// Whether the byte c after the text would be read as part of a control word the text ends in:
+// a letter, digit or "-" after its letters, a digit after its parameter. The text holds no
+// longer words than the format's own limits (they are dropped): nothing before them is read.
+bool JoinsControlWord(const std::string& s, char c)
+{
+    size_t i = s.size();
+    while (i > 0 && IsDigit(s[i - 1]) && s.size() - i <= static_cast<size_t>(kMaxRtfParameterDigits))
+        --i;
+    const bool bParameter = i < s.size();
+    if (bParameter && i > 0 && s[i - 1] == '-')
+        --i;
+    const size_t nLettersEnd = i;
+    while (i > 0 && IsLetter(s[i - 1]) && nLettersEnd - i <= static_cast<size_t>(kMaxRtfWordLetters))
+        --i;
+    if (i == nLettersEnd || (i > 0 && (IsDigit(s[i - 1]) || IsLetter(s[i - 1]))))
+        return false;
+    // An odd number of backslashes before the letters: the last one is not escaped.
+    size_t nBackslashes = 0;
+    while (i > nBackslashes && s[i - 1 - nBackslashes] == '\\')
+        ++nBackslashes;
+    if (nBackslashes % 2 == 0)
+        return false;
+    return bParameter ? IsDigit(c) : IsLetter(c) || IsDigit(c) || c == '-';
+}
+
 // Pass 1: paragraphs after rows, deep groups, over-long words, parameters out of range.
 std::string RepairWords(const char* rtf, int nLength)
 {
@@ -150,6 +175,12 @@ std::string RepairWords(const char* rtf, int nLength)
         if (nUpTo > nCopied)
             out.append(rtf + nCopied, static_cast<size_t>(nUpTo - nCopied));
         nCopied = nUpTo;
+    };
+    // What is dropped up to nNext leaves the control word before it its delimiter.
+    auto drop = [&](int nNext) {
+        nCopied = nNext;
+        if (nNext < nLength && JoinsControlWord(out, rtf[nNext]))
+            out += ' ';
     };
     for (int i = 0; i < nLength; ++i) {
         const char c = rtf[i];
@@ -177,7 +208,7 @@ std::string RepairWords(const char* rtf, int nLength)
             const SWord word = ReadWord(rtf, nLength, i);
             if (word.Letters() > kMaxRtfWordLetters || ParamDigits(rtf, word) > kMaxRtfParameterDigits) {
                 flush(i);
-                nCopied = word.nEnd;
+                drop(word.nEnd);
             } else if (word.HasParam()) {
                 const long long nValue = ParamValue(rtf, word);
                 long long nMin = 0, nMax = 0;
@@ -196,7 +227,7 @@ std::string RepairWords(const char* rtf, int nLength)
             const bool bKeep = nDepth < kMaxRtfGroupDepth;
             if (!bKeep) {
                 flush(i);
-                nCopied = i + 1;
+                drop(i + 1);
             }
             kept.push_back(bKeep);
             ++nDepth;
@@ -206,7 +237,7 @@ std::string RepairWords(const char* rtf, int nLength)
             --nDepth;
             if (!bKept) {
                 flush(i);
-                nCopied = i + 1;
+                drop(i + 1);
             }
         }
     }
@@ -451,6 +482,8 @@ enum class EShown
     ParagraphEnd,  // the end of a paragraph (not of a cell or row)
     StretchEnd,    // a line break, a tab, or the end of a cell or row
     Word,          // another control word outside skipped groups
+    GroupStart,    // a brace that opens a group (inside the document's own), skipped or not
+    GroupEnd,      // a brace that closes one
 };
 
 // Whether "\*" at rtf[nStar] hides the rest of its group: when no control word follows it, or
@@ -481,6 +514,9 @@ struct STableRow
     bool bAfterRow;             // level 0: a row ended, the table may go on with the next
     bool bText;                 // text since the row's last cell end, its start or (after it) its end
     std::vector<SWord> cellEnds;
+    std::vector<long long> borders;   // the positions of those borders
+    long long nLeft;            // "\trleft": where the first cell begins
+    long long nGap;             // "\trgaph": the space inside each side of a cell
 };
 
 // How the control reads table rows, word by word (probed): a stack of table definitions, one per
@@ -496,6 +532,8 @@ struct STableRow
 //   "\pard" right after the row ends the table (the definition stays for the next "\intbl").
 //   After a row begun by "\itap" (or with an "\itap" inside it) the table ends with its
 //   definitions. Text after a row that the table never goes on with is lost at the end.
+//   (Text between rows is read as the preparation leaves it: in the next row, with whatever
+//   "\itap" stands in it.)
 // Groups scope none of this.
 class CTableReading
 {
@@ -538,21 +576,34 @@ public:
             STableRow& def = Definition();
             def.nBorders = 0;
             def.nLastBorder = 0;
+            def.borders.clear();
+            def.nLeft = 0;
+            def.nGap = 0;
         } else if (word.Is(rtf, "cellx")) {
             STableRow& def = Definition();
             if (def.nBorders < kMaxTableCells) {
                 ++def.nBorders;
                 def.nLastBorder = ParamValue(rtf, word);
+                def.borders.push_back(def.nLastBorder);
             }
+        } else if (word.Is(rtf, "trleft")) {
+            Definition().nLeft = ParamValue(rtf, word);
+        } else if (word.Is(rtf, "trgaph")) {
+            Definition().nGap = ParamValue(rtf, word);
         } else if (word.Is(rtf, "intbl")) {
             if (m_nLevel == 0) {
                 STableRow& row = Definition();
+                // The text since the row before goes into this row, which the preparation begins
+                // right after that row: a level set in that text stands inside this row.
+                const bool bLevelInside = row.bAfterRow && row.bText && m_bLevelAfterRow;
                 if (!row.bAfterRow)
                     row.bText = false;
                 BeginRow();
-                m_bKeepsTable = true;
+                m_bKeepsTable = !bLevelInside;
             }
         } else if (word.Is(rtf, "itap")) {
+            if (AfterRow())
+                m_bLevelAfterRow = true;
             const int nLevel = NestingLevel(rtf, word);
             while (m_nLevel < nLevel) {
                 // The nested rows are text of the cell they stand in.
@@ -582,6 +633,7 @@ public:
     // Ends the innermost row.
     void EndRow()
     {
+        m_bLevelAfterRow = false;
         if (--m_nLevel > 0) {
             m_defs.pop_back();
             m_defs.back().bText = true;
@@ -601,7 +653,7 @@ private:
     {
         return word.HasParam() ? static_cast<int>(std::min<long long>(ParamValue(rtf, word), kMaxTableNesting)) : 0;
     }
-    static STableRow NewRow() { return STableRow{ 0, 0, false, false, std::vector<SWord>() }; }
+    static STableRow NewRow() { return STableRow{ 0, 0, false, false, std::vector<SWord>(), std::vector<long long>(), 0, 0 }; }
     // The innermost definition, made when there is none.
     STableRow& Definition()
     {
@@ -621,6 +673,7 @@ private:
     std::vector<STableRow> m_defs;
     int m_nLevel = 0;
     bool m_bKeepsTable = false;   // a level 0 row ending goes on into a table
+    bool m_bLevelAfterRow = false;   // "\itap" since the last row ended
 };
 
 // Where the walk through a document ended: at its group's closing brace or the end of the text,
@@ -668,6 +721,8 @@ template <class F> SWalkEnd WalkShownText(const char* rtf, int nLength, CTableRe
             ucs.push_back(nUc);
             ++nDepth;
             nReplacement = 0;
+            if (nDepth > 1)
+                fn(EShown::GroupStart, i, i + 1, noWord);
             continue;
         }
         if (c == '}') {
@@ -680,6 +735,7 @@ template <class F> SWalkEnd WalkShownText(const char* rtf, int nLength, CTableRe
                 --nDepth;
                 nUc = ucs.back();
                 ucs.pop_back();
+                fn(EShown::GroupEnd, i, i + 1, noWord);
             }
             nReplacement = 0;
             continue;
@@ -765,6 +821,223 @@ template <class F> SWalkEnd WalkShownText(const char* rtf, int nLength, F fn)
     CTableReading tables;
     return WalkShownText(rtf, nLength, tables, fn);
 }
+
+// What the control's layout of a text takes, measured under Wine: memory, and time that grows
+// with it. A stretch takes some bytes for each character and each line it wraps into, and the
+// control measures the rest of the stretch again for every line: a long stretch wrapped into
+// one character a line (a narrow cell, a large font, wide indents) takes a gigabyte.
+const long long kLayoutBytesPerCharacter = 30;
+const long long kLayoutBytesPerLine = 2000;
+const long long kLayoutBytesPerCell = 1000;   // a cell or row end, beyond its line
+const long long kLayoutBytesPerCharacterLine = 11;
+const long long kLayoutCharacterPairsPerByte = 8;
+// Widths of characters, in tenths of their font's height: the widest of ordinary text (the
+// narrowest letters and signs are counted as wide as these) and of the others.
+const int kNarrowCharacterTenths = 6;
+const int kWideCharacterTenths = 10;
+const char* const kNarrowCharacters = "abcdefghijklnopqrstuvxyz0123456789 !\"'()*+,-./:;<=>?[\\]^_`{|}~#$";
+// The control's font size without "\fs" (half points), and the editor's line width.
+const int kDefaultFontHalfPoints = 24;
+
+// A stretch of text as the layout takes it: its characters, their widths (twips, at their font
+// sizes), the widest of them and of its words, its words, its pictures (each on a line of its
+// own, whatever its size) and the indents around it.
+struct SLaidStretch
+{
+    long long nCharacters;
+    long long nWidth;
+    long long nWidestCharacter;
+    long long nLongestWord;
+    long long nWords;
+    long long nPictures;
+    long long nIndent;
+    size_t nCell;        // in a table row: the cell it stands in
+    bool bCellEnd;
+};
+
+// The most lines a stretch wraps into at a width, at least one character a line. Every line but
+// the last is full (the next character does not fit) or ends before a word that does not fit
+// (not before the first):
+// - so it holds more than the room less its widest character, or it is one of those before a
+//   word;
+// - where every word fits on a line, it holds more than the room less its longest word, and two
+//   lines together more than the room.
+long long LaidLines(const SLaidStretch& stretch, long long nWidth)
+{
+    const long long nMost = std::max<long long>(stretch.nCharacters, 1);
+    const long long nRoom = nWidth - stretch.nIndent;
+    if (nRoom <= 0)
+        return nMost;
+    auto linesOf = [&](long long nHeld) { return nHeld > 0 ? (stretch.nWidth + nHeld - 1) / nHeld : nMost; };
+    long long nLines = linesOf(nRoom - stretch.nWidestCharacter) + std::max<long long>(stretch.nWords - 1, 0);
+    if (stretch.nLongestWord < nRoom)
+        nLines = std::min(nLines, std::min(linesOf(nRoom - stretch.nLongestWord), linesOf(nRoom / 2) + 1));
+    return std::min(std::max<long long>(nLines, 1) + stretch.nPictures, nMost);
+}
+
+// The layout's cost of a text walked through (WalkShownText), stretch by stretch: a stretch in a
+// table row waits for the end of its row, whose definition gives its cell's width.
+class CLayoutCost
+{
+public:
+    explicit CLayoutCost(int nLineWidth) : m_nLineWidth(nLineWidth) { Begin(); }
+
+    long long Bytes() const { return m_nBytes; }
+    long long Lines() const { return m_nLines; }
+
+    void Shown(EShown kind, const char* rtf, int nStart, int nEnd, const SWord& word, const CTableReading& tables)
+    {
+        switch (kind) {
+        case EShown::GroupStart:
+            m_fontSizes.push_back(m_nFontSize);
+            return;
+        case EShown::GroupEnd:
+            if (!m_fontSizes.empty()) {
+                m_nFontSize = m_fontSizes.back();
+                m_fontSizes.pop_back();
+            }
+            return;
+        case EShown::Blank:
+            Add(kNarrowCharacterTenths, true);
+            return;
+        case EShown::Character:
+            if (word.nEnd > word.nStart && word.Is(rtf, "pict")) {
+                ++m_stretch.nCharacters;
+                ++m_stretch.nPictures;
+                return;
+            }
+            Add(nEnd - nStart == 1 && IsNarrow(rtf[nStart]) ? kNarrowCharacterTenths : kWideCharacterTenths, false);
+            return;
+        case EShown::ParagraphEnd:
+        case EShown::StretchEnd:
+            End(tables, word.nEnd > word.nStart ? &word : nullptr, rtf);
+            return;
+        case EShown::Word:
+            Format(rtf, word);
+            return;
+        }
+    }
+
+    // The end of the text: rows still open are laid out at no width.
+    void Finish(const CTableReading& tables)
+    {
+        End(tables, nullptr, nullptr);
+        for (std::vector<SLaidStretch>& stretches : m_pending) {
+            for (const SLaidStretch& stretch : stretches)
+                Lay(stretch, 0);
+        }
+        m_pending.clear();
+    }
+
+private:
+    void Begin()
+    {
+        m_stretch = SLaidStretch{ 0, 0, 0, 0, 0, 0, m_nIndent, 0, false };
+        m_nWord = 0;
+    }
+
+    static bool IsNarrow(char c) { return c != '\0' && strchr(kNarrowCharacters, c) != nullptr; }
+
+    void Add(int nTenths, bool bBlank)
+    {
+        // A tenth of a font's height in twips is its size in half points.
+        const long long nWidth = static_cast<long long>(nTenths) * m_nFontSize;
+        ++m_stretch.nCharacters;
+        m_stretch.nWidth += nWidth;
+        m_stretch.nWidestCharacter = std::max(m_stretch.nWidestCharacter, nWidth);
+        if (bBlank) {
+            m_nWord = 0;
+            return;
+        }
+        if (m_nWord == 0)
+            ++m_stretch.nWords;
+        m_nWord += nWidth;
+        m_stretch.nLongestWord = std::max(m_stretch.nLongestWord, m_nWord);
+    }
+
+    void Format(const char* rtf, const SWord& word)
+    {
+        if (word.Is(rtf, "fs")) {
+            const long long nSize = word.HasParam() ? ParamValue(rtf, word) : 0;
+            m_nFontSize = nSize > 0 ? nSize : kDefaultFontHalfPoints;
+        } else if (word.Is(rtf, "plain")) {
+            m_nFontSize = kDefaultFontHalfPoints;
+        } else if (word.Is(rtf, "pard")) {
+            m_nLeft = 0;
+            m_nRight = 0;
+        } else if (word.Is(rtf, "li") || word.Is(rtf, "lin")) {
+            m_nLeft = std::max<long long>(ParamValue(rtf, word), 0);
+        } else if (word.Is(rtf, "ri") || word.Is(rtf, "rin")) {
+            m_nRight = std::max<long long>(ParamValue(rtf, word), 0);
+        } else {
+            return;
+        }
+        // A paragraph's indents may be set anywhere in it: the widest count, from its first
+        // character on.
+        m_nIndent = m_nLeft + m_nRight;
+        m_stretch.nIndent = m_stretch.nCharacters == 0 ? m_nIndent : std::max(m_stretch.nIndent, m_nIndent);
+    }
+
+    // The end of a stretch (at pEnd, a word or none): laid out at once outside table rows, at
+    // the end of its row inside one.
+    void End(const CTableReading& tables, const SWord* pEnd, const char* rtf)
+    {
+        const int nLevel = tables.Level();
+        if (nLevel == 0) {
+            Lay(m_stretch, m_nLineWidth);
+        } else {
+            if (m_pending.size() < static_cast<size_t>(nLevel))
+                m_pending.resize(static_cast<size_t>(nLevel));
+            m_stretch.nCell = tables.Row().cellEnds.size();
+            m_stretch.bCellEnd = pEnd != nullptr && tables.EndsCell(rtf, *pEnd);
+            m_pending[static_cast<size_t>(nLevel - 1)].push_back(m_stretch);
+            if (m_stretch.bCellEnd && (pEnd->Is(rtf, "row") || pEnd->Is(rtf, "nestrow"))) {
+                // The row's stretches, of this level and any deeper ones left open.
+                const STableRow& row = tables.Row();
+                for (size_t nDeeper = static_cast<size_t>(nLevel); nDeeper < m_pending.size(); ++nDeeper) {
+                    for (const SLaidStretch& stretch : m_pending[nDeeper])
+                        Lay(stretch, 0);
+                }
+                m_pending.resize(static_cast<size_t>(nLevel));
+                for (const SLaidStretch& stretch : m_pending.back())
+                    Lay(stretch, CellWidth(row, stretch.nCell));
+                m_pending.back().clear();
+            }
+        }
+        Begin();
+    }
+
+    // A cell's width for its text: none for a cell without a border.
+    static long long CellWidth(const STableRow& row, size_t nCell)
+    {
+        if (nCell >= row.borders.size())
+            return 0;
+        const long long nLeft = nCell == 0 ? row.nLeft : row.borders[nCell - 1];
+        return row.borders[nCell] - nLeft - 2 * std::max<long long>(row.nGap, 0);
+    }
+
+    void Lay(const SLaidStretch& stretch, long long nWidth)
+    {
+        const long long nLines = LaidLines(stretch, nWidth);
+        m_nLines += nLines;
+        m_nBytes += stretch.nCharacters * kLayoutBytesPerCharacter + nLines * kLayoutBytesPerLine +
+                    (stretch.bCellEnd ? kLayoutBytesPerCell : 0) +
+                    stretch.nCharacters * nLines * kLayoutBytesPerCharacterLine +
+                    stretch.nCharacters * stretch.nCharacters / kLayoutCharacterPairsPerByte;
+    }
+
+    const long long m_nLineWidth;
+    long long m_nBytes = 0;
+    long long m_nLines = 0;
+    long long m_nFontSize = kDefaultFontHalfPoints;
+    std::vector<long long> m_fontSizes;
+    long long m_nLeft = 0;
+    long long m_nRight = 0;
+    long long m_nIndent = 0;
+    long long m_nWord = 0;   // width of the word being read
+    SLaidStretch m_stretch;
+    std::vector<std::vector<SLaidStretch>> m_pending;   // per table level
+};
 
 // An insertion or replacement of the viewer's pass: rtf[nStart, nEnd) becomes strText.
 struct SEdit
@@ -860,6 +1133,9 @@ std::string PrepareForDisplay(const std::string& s, int nWidthTwips)
                 std::string strWord(rtf + word.nStart, static_cast<size_t>(word.nLettersEnd - word.nStart));
                 edits.push_back({ word.nStart, word.nParamEnd, strWord + std::to_string(nValue) });
             }
+            return;
+        case EShown::GroupStart:
+        case EShown::GroupEnd:
             return;
         case EShown::Blank:
         case EShown::Character:
@@ -986,9 +1262,9 @@ std::string PrepareRtfForViewer(const char* rtf, int nLength, int nWidthTwips)
     return PrepareForDisplay(PrepareRtfForControl(rtf, nLength), nWidthTwips);
 }
 
-SRtfStretches MeasureRtfTextStretches(const char* rtf, int nLength)
+SRtfStretches MeasureRtfTextStretches(const char* rtf, int nLength, int nLineWidthTwips)
 {
-    SRtfStretches stretches = { 0, 0 };
+    SRtfStretches stretches = { 0, 0, 0, 0 };
     if (rtf == nullptr)
         return stretches;
     long long nStretch = 0;
@@ -997,24 +1273,37 @@ SRtfStretches MeasureRtfTextStretches(const char* rtf, int nLength)
         stretches.nSquares += nStretch * nStretch;
         nStretch = 0;
     };
+    CLayoutCost layout(nLineWidthTwips);
+    CTableReading tables;
+    const SWord noWord = { 0, 0, 0, 0 };
     if (!IsRtfDocument(rtf, nLength)) {
         // Text that is no RTF: its lines, cut by tabs.
         for (int i = 0; i < nLength; ++i) {
-            if (rtf[i] == '\r' || rtf[i] == '\n' || rtf[i] == '\t')
+            if (rtf[i] == '\r' || rtf[i] == '\n' || rtf[i] == '\t') {
                 end();
-            else
+                // A line end of two characters is one for the control.
+                if (rtf[i] != '\n' || i == 0 || rtf[i - 1] != '\r')
+                    layout.Shown(EShown::StretchEnd, rtf, i, i + 1, noWord, tables);
+            } else {
                 ++nStretch;
+                layout.Shown(rtf[i] == ' ' ? EShown::Blank : EShown::Character, rtf, i, i + 1, noWord, tables);
+            }
         }
     } else {
         const std::string prepared = PrepareRtfForControl(rtf, nLength);
-        WalkShownText(prepared.c_str(), static_cast<int>(prepared.size()), [&](EShown kind, int, int, const SWord&) {
+        const char* s = prepared.c_str();
+        WalkShownText(s, static_cast<int>(prepared.size()), tables, [&](EShown kind, int nStart, int nEnd, const SWord& word) {
             if (kind == EShown::ParagraphEnd || kind == EShown::StretchEnd)
                 end();
-            else if (kind != EShown::Word)
+            else if (kind == EShown::Character || kind == EShown::Blank)
                 ++nStretch;
+            layout.Shown(kind, s, nStart, nEnd, word, tables);
         });
     }
     end();
+    layout.Finish(tables);
+    stretches.nLayoutBytes = layout.Bytes();
+    stretches.nLines = layout.Lines();
     return stretches;
 }
 

@@ -72,15 +72,21 @@ std::string PrepareRtfForViewer(const char* rtf, int nLength, int nWidthTwips);
 // The stretches of text without a paragraph, line or cell end or tab in the text as a control
 // reads it after PrepareRtfForControl (of a text that is no RTF, one that does not start with
 // "{\rtf", the lines cut by tabs): the characters of the longest, and the sum of the squares of
-// their lengths, which the control's time to lay the text out grows with. It follows the
-// control's rules: only the groups the control skips are left out (a picture is one character),
-// and cells and rows end only inside a table row as the control reads rows.
+// their lengths. It follows the control's rules: only the groups the control skips are left out
+// (a picture is one character), and cells and rows end only inside a table row as the control
+// reads rows.
+// And what the control's layout of them takes (memory, and time that grows with it): it grows
+// with the lines each stretch wraps into, at the width its cell (nLineWidthTwips outside tables)
+// and indents leave for its characters at their font sizes, counted as wide as the text could
+// be: a long stretch in a narrow cell or a large font takes far more than at full width.
 struct SRtfStretches
 {
     int nLongest;
     long long nSquares;
+    long long nLayoutBytes;
+    long long nLines;   // the most lines they wrap into
 };
-SRtfStretches MeasureRtfTextStretches(const char* rtf, int nLength);
+SRtfStretches MeasureRtfTextStretches(const char* rtf, int nLength, int nLineWidthTwips);
 
 // The destinations whose text the control does not show: those it skips wherever they stand,
 // and those it skips only after "\*" (it does not know them).

@@ -49,6 +49,8 @@ const std::vector<UnreadText>& UnreadTexts()
     texts.push_back({ "too many formulas", RtfWithFormulas(kMaxRtfTextFormulas + 1) });
     texts.push_back({ "too many groups", RtfWithGroups(kMaxRtfTextGroups) });
     texts.push_back({ "too long a paragraph", "{\\rtf1 " + std::string(kMaxRtfTextStretch + 1, 'x') + "}" });
+    texts.push_back({ "a paragraph too long for its cell",
+                      "{\\rtf1 \\trowd\\cellx50\\pard\\intbl " + std::string(kMaxRtfTextStretch, 'x') + "\\cell\\row}" });
     return texts;
 }
 
@@ -192,6 +194,10 @@ TEST_P(CPlugInModuleTest, ATextNotReadStaysInTheFileWhenAWindowSessionSavesIt)
                         bPictureSaved = CWindowPicture::SavePng(
                             session.GetFrame().m_hWnd, (std::string(module.pszName) + "-host-editor-unread.png").c_str());
                         EXPECT_TRUE(bPictureSaved);
+                    }
+                    if (&text == &UnreadTexts().back()) {
+                        EXPECT_TRUE(CWindowPicture::SavePng(
+                            session.GetFrame().m_hWnd, (std::string(module.pszName) + "-host-editor-unread-narrow.png").c_str()));
                     }
                     // Another tab and back: the page is loaded and saved again.
                     ClickTab(hTabs, 2);

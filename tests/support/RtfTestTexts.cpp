@@ -128,6 +128,8 @@ std::vector<SRtfTableShape> RtfTableShapes()
         { "nested row ending the table, then a paragraph", "\\pard\\intbl" + NestedBorders({ 1000, 2000 }) + "\\par\\row", "", 0,
           kStalled },
         { "two million levels", "\\pard\\intbl\\itap2000000 X\\nestcell\\nestrow ", "X", 0, kStalled },
+        { "level 0 between rows, in a group, then cells", "\\intbl {\\nestrow \\itap0 L\\intbl \\cellx3165\\nestrow}X \\cell Y",
+          "LX Y", 0, kTextLost },
         // Last: the rest of the document stands in its group.
         { "row left open in a group left open", strRow1 + "A\\cell{\\b B", "AB", 0, kTextLost },
     };

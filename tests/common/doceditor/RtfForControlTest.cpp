@@ -49,6 +49,47 @@ TEST(RtfForControlTest, OverlongWordsAndParametersAreDropped)
         EXPECT_EQ(c.strOut, Repair(c.strIn)) << c.strIn.substr(0, 60);
 }
 
+TEST(RtfForControlTest, AWordDroppedLeavesTheWordBeforeItItsDelimiter)
+{
+    const std::string strLetters33(33, 'a');
+    // Groups down to the deepest the control takes.
+    const std::string strDeep = std::string(kMaxRtfGroupDepth - 1, '{');
+    const std::string strDeepEnd = std::string(kMaxRtfGroupDepth - 1, '}');
+    const struct
+    {
+        std::string strBody;
+        const char* pszText;
+    } cases[] = {
+        { "\\b\\fs99999999999 Wichtig", "Wichtig" },
+        { "\\pard\\li99999999999 Text", "Text" },
+        { "\\i\\" + strLetters33 + " Text", "Text" },
+        { "\\b\\fs-99999999999 12 Pfahl", "12 Pfahl" },
+        { "\\fs20\\" + strLetters33 + "5 -4 kN", "-4 kN" },
+        { "\\ul\\" + strLetters33 + "-Zeichen", "-Zeichen" },
+        { "\\b0\\fs99999999999\\" + strLetters33 + " Wort", "Wort" },
+        { "\\" + std::string(kMaxRtfWordLetters, 'b') + "\\fs99999999999 Wort", "Wort" },
+        { "\\fs1234567890\\fs99999999999 0 kN", "0 kN" },
+        // Braces of groups nested too deep, dropped with the groups.
+        { strDeep + "\\b{Tief\\i}Text" + strDeepEnd, "TiefText" },
+        // Nothing to keep apart.
+        { "Vor\\" + strLetters33 + " Text", "VorText" },
+        { "\\b \\fs99999999999 Wichtig", "Wichtig" },
+        { "\\\\b\\fs99999999999 Wichtig", "\\bWichtig" },
+    };
+    CRichEditProbe control;
+    ASSERT_TRUE(control.IsValid());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strBody.substr(0, 60));
+        const std::string rtf = "{\\rtf1\\ansi " + c.strBody + "}";
+        // A control that shows no text reports that it read nothing.
+        std::string strShown =
+            control.LoadRtf(PrepareRtfForControl(rtf.c_str(), static_cast<int>(rtf.size()))) ? control.Text() : "";
+        while (!strShown.empty() && (strShown.back() == '\r' || strShown.back() == '\n'))
+            strShown.pop_back();
+        EXPECT_EQ(c.pszText, strShown);
+    }
+}
+
 TEST(RtfForControlTest, PositionsAreClampedToTheirRange)
 {
     const struct
@@ -151,9 +192,9 @@ TEST(RtfForControlTest, BoundsOfAReadText)
     std::string strLongStretches = strHead;
     for (int i = 0; i < 25; ++i)
         strLongStretches += std::string(kMaxRtfTextStretch, 'x') + "\\par ";
-    // Lines of text, no RTF.
+    // Lines of text, no RTF, each shorter than the editor's line.
     std::string strLines(static_cast<size_t>(kMaxRtfTextMegabytes) * 1024 * 1024, 'x');
-    for (size_t i = 80; i < strLines.size(); i += 81)
+    for (size_t i = 60; i < strLines.size(); i += 61)
         strLines[i] = '\n';
     const struct
     {
@@ -193,6 +234,71 @@ TEST(RtfForControlTest, BoundsOfAReadText)
     for (const auto& c : cases)
         EXPECT_STREQ(c.pszWhy, ExceededRtfTextBound(c.strText.data(), static_cast<int>(c.strText.size())))
             << c.strText.substr(0, 40) << " ... " << c.strText.size();
+}
+
+TEST(RtfForControlTest, LongParagraphsAreCountedByTheLinesTheyWrapInto)
+{
+    const char* const kMsgLayout = "Der Text der Position enthält zu viele oder zu lange Absätze für ihre Breite\n"
+                                   "(schmale Spalten, große Schrift oder breite Einzüge).";
+    const std::string strHead = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20 ";
+    auto words = [](size_t n) {
+        const std::string strWords = "Bohrpfahl Last Pfahlkopf Bemessung und Nachweis ";
+        std::string s;
+        while (s.size() < n)
+            s += strWords[s.size() % strWords.size()];
+        return s;
+    };
+    // Paragraphs in table cells nWidth twips wide, a font nSize half points large, between
+    // indents that leave nWidth twips of the editor's line.
+    auto cells = [&](size_t n, int nParagraphs, int nWidth) {
+        std::string s = strHead;
+        for (int i = 0; i < nParagraphs; ++i)
+            s += "\\trowd\\trgaph0\\cellx" + std::to_string(nWidth) + "\\pard\\intbl " + words(n) + "\\cell\\row\r\n";
+        return s + "\\pard\\par}";
+    };
+    auto font = [&](size_t n, int nSize) { return strHead + "{\\fs" + std::to_string(nSize) + " " + words(n) + "}\\par}"; };
+    auto indents = [&](size_t n, int nWidth) {
+        const int nIndents = kEditorLineWidthTwips - nWidth;
+        return strHead + "\\li" + std::to_string(nIndents / 2) + "\\ri" + std::to_string(nIndents - nIndents / 2) + " " +
+               words(n) + "\\par}";
+    };
+    std::string strFull = strHead, strEmpty = strHead, strSmallCells = strHead;
+    for (int i = 0; i < 25; ++i)
+        strFull += words(kMaxRtfTextStretch) + "\\par\r\n";
+    for (int i = 0; i < 600000; ++i)
+        strEmpty += "\\par ";
+    for (int i = 0; i < 20000; ++i) {
+        strSmallCells += "\\trowd\\trgaph0";
+        for (int k = 1; k <= 10; ++k)
+            strSmallCells += "\\cellx" + std::to_string(k * 1000);
+        strSmallCells += "\\pard\\intbl ";
+        for (int k = 1; k <= 10; ++k)
+            strSmallCells += words(10) + "\\cell ";
+        strSmallCells += "\\row\r\n";
+    }
+    const struct
+    {
+        const char* pszName;
+        std::string strText;
+        const char* pszWhy;
+    } cases[] = {
+        { "a paragraph of 10,000 characters in a cell 50 twips wide", cells(10000, 1, 50), kMsgLayout },
+        { "8 of them", cells(10000, 8, 50), kMsgLayout },
+        { "24 of them", cells(10000, 24, 50), kMsgLayout },
+        { "24 of 2,000 characters", cells(2000, 24, 50), kMsgLayout },
+        { "one of 8,000 characters", cells(8000, 1, 50), "" },
+        { "24 of 1,000 characters", cells(1000, 24, 50), "" },
+        { "10,000 characters in a cell 600 twips wide", cells(10000, 1, 600), "" },
+        { "10,000 characters at a size of 819 points", font(10000, 1638), kMsgLayout },
+        { "8,000 characters at that size", font(8000, 1638), "" },
+        { "10,000 characters between indents 20 twips apart", indents(10000, 20), kMsgLayout },
+        { "8,000 characters between them", indents(8000, 20), "" },
+        { "25 paragraphs of 10,000 characters on the whole line", strFull, "" },
+        { "600,000 empty paragraphs", strEmpty + "}", kMsgLayout },
+        { "200,000 cells of 10 characters", strSmallCells + "\\pard\\par}", kMsgLayout },
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(c.pszWhy, ExceededRtfTextBound(c.strText.data(), static_cast<int>(c.strText.size()))) << c.pszName;
 }
 
 namespace
@@ -244,7 +350,7 @@ TEST(RtfForControlTest, ViewersBreakLongStretchesAtBlanksAndKeepEveryCharacter)
         EXPECT_EQ(static_cast<size_t>(c.nBreaks), nBreaks);
         EXPECT_EQ(Repair(strIn), WithoutDisplayBreaks(strOut));
         EXPECT_GE(kRtfViewerLineCharacters * 2,
-                  MeasureRtfTextStretches(strOut.c_str(), static_cast<int>(strOut.size())).nLongest);
+                  MeasureRtfTextStretches(strOut.c_str(), static_cast<int>(strOut.size()), kEditorLineWidthTwips).nLongest);
     }
     // A break never splits a word, an escaped character or a Unicode character and its replacement.
     const std::string strWordsOut = ForViewer("{\\rtf1 " + strWords + "}");
@@ -322,7 +428,7 @@ SRtfStretches ControlStretches(CRichEditProbe& control, const std::string& rtf)
 
 SRtfStretches Measure(const std::string& rtf)
 {
-    return MeasureRtfTextStretches(rtf.c_str(), static_cast<int>(rtf.size()));
+    return MeasureRtfTextStretches(rtf.c_str(), static_cast<int>(rtf.size()), kEditorLineWidthTwips);
 }
 }
 

@@ -14,7 +14,7 @@
 
 #include "CTestFolder.h"
 #include "HangGuard.h"
-#include "RtfPreparation.h"
+#include "RtfForControl.h"
 #include "RtfTestTexts.h"
 
 namespace
@@ -143,11 +143,26 @@ TEST(RtfTableShapesTest, TheControlReadsEveryShapeWithAllItsText)
         EXPECT_EQ(RtfTableDocumentText({ shape }), shown.strText);
         EXPECT_EQ(shape.nPictures, shown.nPictures);
         // The bounds of a position's text measure what the control makes of it.
-        const SRtfStretches measured = MeasureRtfTextStretches(strRtf.c_str(), static_cast<int>(strRtf.size()));
+        const SRtfStretches measured = MeasureRtfTextStretches(strRtf.c_str(), static_cast<int>(strRtf.size()), kEditorLineWidthTwips);
         const SRtfStretches made = ShownStretches(shown.strFullText);
         EXPECT_EQ(made.nLongest, measured.nLongest);
         EXPECT_EQ(made.nSquares, measured.nSquares);
     }
+}
+
+TEST(RtfTableShapesTest, TextAfterARowWithALevelSetInItIsKept)
+{
+    // A level set between two rows goes into the second row with the text between them: the
+    // table ends with that row, and the text after it is no cell.
+    CTestFolder folder;
+    const std::string strRtf = RtfTableDocument({ { "", "\\intbl {\\nestrow \\itap0 \\line \\intbl \\cellx3165\\nestrow}"
+                                                        "Z00007Z \\cell Z00008Z",
+                                                    "", 0, ERtfRawTable::kTextLost } });
+    const SShown shown = ReadInControl(folder, "level", Prepared(strRtf));
+    ASSERT_FALSE(shown.bStalled);
+    ASSERT_EQ(0u, shown.dwExitCode);
+    for (const char* pszMarker : { "vorher", "Z00007Z", "Z00008Z", "nachher" })
+        EXPECT_NE(std::string::npos, shown.strText.find(pszMarker)) << pszMarker << " in " << shown.strText;
 }
 
 TEST(RtfTableShapesTest, AsTheyAreTheShapesTroubleTheControl)

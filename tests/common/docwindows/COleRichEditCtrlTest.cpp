@@ -16,6 +16,7 @@
 #include "DocWindowsTestResource.h"
 #include "DocWindowsTestSupport.h"
 #include "IExRichEditOleCallback.h"
+#include "RtfForControl.h"
 #include "RtfPreparation.h"
 #include "SystemFolders.h"
 
@@ -765,5 +766,52 @@ TEST_F(COleRichEditCtrlTest, PreparedTextsKeepEveryCharacterThroughTheControlAnd
         const std::string stored = Out();
         Load(stored);
         EXPECT_EQ(shown, ShownText(Ctrl().GetSafeHwnd())) << stored;
+    }
+}
+
+TEST_F(COleRichEditCtrlTest, NoTextWrapsIntoMoreLinesThanItsBoundCounts)
+{
+    // The bound on a text's layout counts the most lines its paragraphs could wrap into: texts
+    // built to wrap into more (wide letters, words that just do not fit beside each other,
+    // narrow cells, large and mixed fonts, indents, nested cells).
+    auto repeat = [](const std::string& s, size_t n) {
+        std::string r;
+        for (size_t i = 0; i < n; ++i)
+            r += s;
+        return r;
+    };
+    const std::string strWords = repeat("Bohrpfahl Last Pfahlkopf Bemessung und Nachweis ", 20);
+    const std::string strHalfLine = repeat(repeat("W", 23) + " ", 40);
+    auto cell = [](int nWidth, const std::string& strText, const char* pszRow = "\\trgaph0") {
+        return std::string("\\trowd") + pszRow + "\\cellx" + std::to_string(nWidth) + "\\pard\\intbl " + strText + "\\cell\\row\\pard ";
+    };
+    const struct
+    {
+        const char* pszName;
+        std::string strBody;
+    } cases[] = {
+        { "words on the whole line", strWords },
+        { "wide letters", repeat("W", 2000) },
+        { "wide signs and letters", repeat("@m%M", 300) },
+        { "words just wider than half the line", strHalfLine },
+        { "words just wider than half a cell", cell(1000, repeat("WWW ", 200)) },
+        { "a cell 50 twips wide", cell(50, strWords.substr(0, 500)) },
+        { "a cell with a gap and a left edge", cell(1600, strWords, "\\trgaph200\\trleft1000") },
+        { "mixed font sizes", "\\fs16 " + strWords + "{\\fs72 " + strWords.substr(0, 300) + "}" + strWords.substr(0, 300) },
+        { "a large font", "{\\fs1638 " + strWords.substr(0, 60) + "}" },
+        { "indents", "\\li4000\\ri4000 " + strWords + "\\par\\pard " + strWords },
+        { "indents set in a group", "{\\li4200\\ri4200 " + strWords.substr(0, 200) + "}" + strWords.substr(0, 200) },
+        { "nested cells", "\\trowd\\cellx6000\\pard\\intbl A\\par\\itap2 " + strWords.substr(0, 300) + "\\nestcell " +
+                              repeat("WW ", 100) + "\\nestcell{\\*\\nesttableprops\\trowd\\cellx500\\cellx900\\nestrow}"
+                              "{\\nonesttables\\par}\\pard\\intbl\\itap1 B\\cell\\row\\pard " },
+        { "line breaks and tabs", cell(300, repeat("Pfahl\\line Kopf\\tab ", 50)) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const std::string rtf = kHeader + c.strBody + "\\par}";
+        Load(rtf);
+        const LRESULT nShown = Ctrl().SendMessage(EM_GETLINECOUNT);
+        const long long nCounted = MeasureRtfTextStretches(rtf.c_str(), static_cast<int>(rtf.size()), kEditorLineWidthTwips).nLines;
+        EXPECT_LE(nShown, nCounted);
     }
 }
