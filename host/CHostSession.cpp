@@ -255,6 +255,7 @@ CHostSession::SaveOutcome CHostSession::SaveAfterFailure()
             continue;
         if (NORVIK_SaveDocAs(m_hDoc, dlg.GetPathName())) {
             m_strPath = dlg.GetPathName();
+            m_strSavedElsewhere = NORVIK_GetCompleteFileName(m_hDoc);
             return savedElsewhere;
         }
         strFailed = dlg.GetPathName();
