@@ -351,52 +351,9 @@ int __stdcall DroppingWrite(void* hFile, const void* pData, unsigned long nBytes
 
 // The position lies in a folder where no file may be made, so it is written in place, and the
 // device fails that write and the write-back: the file is torn, and the question names the copy
-// of the old content. The session stays open, and a close once the device is back saves it.
+// of the old content. The session stays open; a second close that the device fails as well names
+// the same copy, the last whole content, and one once the device is back saves it.
 TEST_F(HostFixture, ATornPositionNamesTheCopyOfItsOldContent)
-{
-    CreateDirectoryA(m_strFolder + "\\Netz", NULL);
-    const CString strPath = WritePosition("Netz\\Pos.kvx", "TESTP", "T1", "vorher");
-    const std::string strOld = CTestFolder::ReadFile(std::string(strPath));
-    ASSERT_FALSE(strOld.empty());
-    CLockedFolder locked(std::string(m_strFolder + "\\Netz"));
-    if (!locked.IsLocked())
-        GTEST_SKIP() << "this file system does not let a folder be locked (chattr +i)";
-    CHostSession session(*m_pDB);
-    ASSERT_TRUE(session.Open(strPath, FALSE));
-    // More than one block of new content.
-    ::SetWindowTextA(::GetDlgItem(session.GetInputDlg()->GetSafeHwnd(), 1001), CString('n', 100000));
-    g_strDroppedFolder = "\\Netz\\";
-    g_nBlocksBeforeDrop = 1;
-    NORVIK_SetWriteHook(&DroppingWrite);
-    const BOOL bClosed = session.Close(TRUE);
-    NORVIK_SetWriteHook(NULL);
-    EXPECT_FALSE(bClosed);
-    EXPECT_TRUE(session.IsOpen());
-    ASSERT_EQ(1u, CMessageBoxRecorder::Boxes().size());
-    const std::string strText = CMessageBoxRecorder::Texts()[0];
-    const std::string strMark = " Die Datei ist womöglich beschädigt; ihr bisheriger Inhalt liegt in ";
-    const size_t nMark = strText.find(strMark);
-    ASSERT_NE(std::string::npos, nMark) << strText;
-    const size_t nEnd = strText.find(".\n\n", nMark);
-    ASSERT_NE(std::string::npos, nEnd) << strText;
-    const std::string strCopy = strText.substr(nMark + strMark.size(), nEnd - nMark - strMark.size());
-    EXPECT_EQ(CannotSaveQuestion(strPath, strMark + strCopy + "."), strText);
-    const std::string strKept = CTestFolder::ReadFile(strCopy);
-    EXPECT_TRUE(strOld == strKept) << strKept.size() << " bytes kept of " << strOld.size();
-
-    // The device is back: the next close saves the position in its place, as the user left it.
-    EXPECT_TRUE(session.Close(TRUE));
-    EXPECT_FALSE(session.IsOpen());
-    EXPECT_EQ(1u, CMessageBoxRecorder::Boxes().size());
-    const CString strSaved = RootString(strPath, "testText");
-    EXPECT_TRUE(CString('n', 100000) == strSaved) << strSaved.GetLength() << " characters saved";
-    DeleteFileA(strCopy.c_str());
-}
-
-// Two closes of one session whose saves in place the device fails, each tearing the file: every
-// question names the copy that holds the content from before the first, the last whole one, and
-// no copy of the torn file is made.
-TEST_F(HostFixture, EveryFailedSaveNamesTheCopyOfTheLastWholeContent)
 {
     CreateDirectoryA(m_strFolder + "\\Netz", NULL);
     const CString strPath = WritePosition("Netz\\Pos.kvx", "TESTP", "T1", "vorher");
@@ -434,9 +391,12 @@ TEST_F(HostFixture, EveryFailedSaveNamesTheCopyOfTheLastWholeContent)
     }
     EXPECT_EQ(copies[0], copies[1]);
 
-    // The device is back: saved as the user left it.
+    // The device is back: the next close saves the position in its place, as the user left it.
     EXPECT_TRUE(session.Close(TRUE));
-    EXPECT_TRUE(CString('o', 100000) == RootString(strPath, "testText"));
+    EXPECT_FALSE(session.IsOpen());
+    EXPECT_EQ(2u, CMessageBoxRecorder::Boxes().size());
+    const CString strSaved = RootString(strPath, "testText");
+    EXPECT_TRUE(CString('o', 100000) == strSaved) << strSaved.GetLength() << " characters saved";
     DeleteFileA(copies[0].c_str());
 }
 

@@ -216,7 +216,8 @@ TEST(CFileReplacerTest, WritesInPlaceInAFolderWhereNoFileMayBeMade)
 
 // A device that fails the write in place and then the write-back as well (a share that
 // dropped after the first block): the file is torn, and its old content lies in the copy the
-// write names. Without that copy nothing is written in place.
+// write names, also when a later write fails again. Without that copy nothing is written in
+// place.
 TEST(CFileReplacerTest, KeepsTheOldContentElsewhereBeforeWritingInPlace)
 {
     CTestFolder folder;
@@ -253,6 +254,31 @@ TEST(CFileReplacerTest, KeepsTheOldContentElsewhereBeforeWritingInPlace)
     EXPECT_NE(copies.end(), std::find(copies.begin(), copies.end(), strCopyName));
     EXPECT_FALSE(strOld == CTestFolder::ReadFile(strPath)) << "the device did not tear the file";
     EXPECT_EQ(std::vector<std::string>{ "Wand.kvx" }, CTestFolder::NamesIn(folder.Path("Ablage")));
+
+    // The torn file is not copied again by the next write that fails as well: that names the
+    // same copy, the one whole content there is.
+    {
+        CFailingDisk dropped("\\Ablage\\", 1, false);
+        std::string strAgain;
+        EXPECT_FALSE(CFileReplacer::Write(strPath.c_str(), kLongText + "x", &strAgain));
+        EXPECT_EQ(strOldCopy, strAgain);
+    }
+    EXPECT_TRUE(strOld == CTestFolder::ReadFile(strOldCopy));
+    EXPECT_EQ(copies, OldCopies("Wand", ".kvx"));
+    // Written whole at last; the copy named before stays where the messages said it is.
+    EXPECT_TRUE(CFileReplacer::Write(strPath.c_str(), "neu"));
+    EXPECT_EQ("neu", CTestFolder::ReadFile(strPath));
+    EXPECT_TRUE(strOld == CTestFolder::ReadFile(strOldCopy));
+    // Torn again after that: its content then is what the new copy holds.
+    {
+        CFailingDisk dropped("\\Ablage\\", 0, false);
+        std::string strNew;
+        EXPECT_FALSE(CFileReplacer::Write(strPath.c_str(), kLongText, &strNew));
+        ASSERT_NE("", strNew);
+        EXPECT_NE(strOldCopy, strNew);
+        EXPECT_EQ("neu", CTestFolder::ReadFile(strNew));
+        DeleteFileA(strNew.c_str());
+    }
     DeleteFileA(strOldCopy.c_str());
 }
 
@@ -541,52 +567,6 @@ TEST(CFileReplacerTest, TheCopyOfAnOldContentIsItsOwnersOnly)
     EXPECT_EQ(0, RunLinuxCommand("test $(( 0$(stat -c %a '" + strUnixCopy + "') % 8 )) -eq 0"))
         << "others may use the copy";
     DeleteFileA(strOldCopy.c_str());
-}
-
-// A file torn by a write in place is not copied again by the next write that fails as well: each
-// failure names the copy of the content before the first, the one whole content there is.
-TEST(CFileReplacerTest, ATornFileNamesTheCopyOfItsLastWholeContent)
-{
-    CTestFolder folder;
-    const std::string strOld = std::string(100000, 'a') + "das alte Ende";
-    folder.WriteFile("Ablage\\Wand.kvx", strOld);
-    const std::string strPath = folder.Path("Ablage\\Wand.kvx");
-    CLockedFolder locked(folder.Path("Ablage"));
-    if (!locked.IsLocked())
-        GTEST_SKIP() << "this file system does not let a folder be locked (chattr +i)";
-    const std::vector<std::string> copiesBefore = OldCopies("Wand", ".kvx");
-
-    std::vector<std::string> named;
-    for (int nTry = 0; nTry < 2; ++nTry) {
-        SCOPED_TRACE(nTry);
-        std::string strOldCopy;
-        {
-            CFailingDisk dropped("\\Ablage\\", 1, false);
-            EXPECT_FALSE(CFileReplacer::Write(strPath.c_str(), kLongText + std::to_string(nTry), &strOldCopy));
-        }
-        ASSERT_NE("", strOldCopy);
-        EXPECT_TRUE(strOld == CTestFolder::ReadFile(strOldCopy)) << strOldCopy;
-        EXPECT_FALSE(strOld == CTestFolder::ReadFile(strPath)) << "the device did not tear the file";
-        named.push_back(strOldCopy);
-    }
-    EXPECT_EQ(named[0], named[1]);
-    EXPECT_EQ(copiesBefore.size() + 1, OldCopies("Wand", ".kvx").size());
-
-    // Written whole at last; the copy named before stays where the messages said it is.
-    EXPECT_TRUE(CFileReplacer::Write(strPath.c_str(), "neu"));
-    EXPECT_EQ("neu", CTestFolder::ReadFile(strPath));
-    EXPECT_TRUE(strOld == CTestFolder::ReadFile(named[0]));
-    // Changed by someone else after it was torn: its content then is what the next copy holds.
-    {
-        CFailingDisk dropped("\\Ablage\\", 0, false);
-        std::string strOldCopy;
-        EXPECT_FALSE(CFileReplacer::Write(strPath.c_str(), kLongText, &strOldCopy));
-        ASSERT_NE("", strOldCopy);
-        EXPECT_NE(named[0], strOldCopy);
-        EXPECT_EQ("neu", CTestFolder::ReadFile(strOldCopy));
-        DeleteFileA(strOldCopy.c_str());
-    }
-    DeleteFileA(named[0].c_str());
 }
 
 namespace {
