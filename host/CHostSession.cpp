@@ -8,6 +8,7 @@
 #include <norvik.h>
 
 #include "BadNumberMessage.h"
+#include "FileHelpers.h"
 #include "NamedButtonBox.h"
 #include "PlainFileName.h"
 #include "SystemFolders.h"
@@ -19,7 +20,6 @@ const char* const kTitle              = "Kalvon 2005 - %s";
 const char* const kMsgUnknownProgram  = "Unbekannte Programm-Kennung %s/%s";
 const char* const kMsgCannotOpen      = "Die Position %s kann nicht geöffnet werden.";
 const char* const kMsgCannotSave      = "Die Position %s kann nicht gespeichert werden.";
-const char* const kMsgOldContentKept  = " Die Datei ist womöglich beschädigt; ihr bisheriger Inhalt liegt in %s.";
 const char* const kMsgSaveElsewhere   = "\n\nSoll sie unter einem anderen Namen gespeichert werden?";
 // The question's buttons: IDYES, IDNO, IDCANCEL.
 const char* const kSaveElsewhereButtons[] = { "Speichern unter ...", "Schließen ohne Speichern", "Geöffnet lassen" };
@@ -62,15 +62,13 @@ void Report(const char* pszFormat, const char* pszArg1, const char* pszArg2 = ""
     AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
 }
 
-// Where the old content of the file that the last save may have damaged lies; "" when that
-// save damaged nothing.
+// Where the last whole content of the file that the last save may have damaged lies, or why
+// that save could not write the file in place; "" when neither applies.
 CString OldContentNote()
 {
     const CString strOldCopy = NORVIK_GetSaveOldCopy();
-    CString strNote;
-    if (!strOldCopy.IsEmpty())
-        strNote.Format(kMsgOldContentKept, (LPCSTR)strOldCopy);
-    return strNote;
+    const CString strCopyFolder = NORVIK_GetSaveCopyFolder();
+    return ::OldContentNote(strOldCopy, strCopyFolder, NORVIK_GetSaveCopyError());
 }
 
 // The last save of the file failed: says so, and where the old content lies.
@@ -270,6 +268,7 @@ CHostSession::SaveOutcome CHostSession::SaveAfterFailure()
             continue;
         if (NORVIK_SaveDocAs(m_hDoc, dlg.GetPathName())) {
             m_strPath = dlg.GetPathName();
+            m_strSavedElsewhere = NORVIK_GetCompleteFileName(m_hDoc);
             return savedElsewhere;
         }
         strFailed = dlg.GetPathName();

@@ -52,6 +52,9 @@ public:
     // Message loop until the frame is closed; the process's exit code (1 when the position was
     // closed without being saved).
     int Run();
+    // The file the position was last saved under after the user chose another name for it (its
+    // own could not be written); "" when it was never saved under another name.
+    const CString& GetSavedElsewhere() const { return m_strSavedElsewhere; }
 
     // The exit statuses of CalculatePosition.
     enum CalcStatus
@@ -111,6 +114,7 @@ private:
     CWnd* m_pPreviewDlg;
     int m_hDoc;
     CString m_strPath;
+    CString m_strSavedElsewhere;
     BOOL m_bSaveFailed;
     BOOL m_bClosing;            // Close is taking the data back and saving
     BOOL m_bCloseWhenAnswered;  // the user closed while a window held it: closed once answered

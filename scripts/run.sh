@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
 # The main job: installs and builds, then works on a position through the host stand-in: a copy
 # of the bundled sample of the laterally loaded pile, of the axially loaded pile with "pelk", or
-# the position named. With a display (DISPLAY set, TRX_RUN_HEADLESS not) the position opens in
-# the host's window with the module's input dialog and its preview beside it, and is saved
-# when the window is closed; without a display the host calculates it
+# the position named. The copy of a sample is made once and kept with what the user saved in
+# it; "--fresh" copies the sample over it again. With a display (DISPLAY set, TRX_RUN_HEADLESS
+# not) the position opens in the host's window with the module's input dialog and its preview
+# beside it, and is saved when the window is closed; without a display the host calculates it
 # without a window and prints where the result document lies, the main results and which
 # proofs are not met or not shown, and exits with the host's status: 0 every proof met,
 # 1 no result (not calculated, broken off, or not saved), 3 calculated but a proof not met,
 # 4 calculated but a proof not shown (or loads in no combination, a precondition not met).
-# Usage: scripts/run.sh [pelk | position.kvx]
+# Usage: scripts/run.sh [--fresh] [pelk | position.kvx]
+# (TRX_RUN_DIR: the folder of the copies, the Wine prefix and the host's log; default
+# build/run-main.)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${TRX_BUILD_DIR:-$here/build}
+run=${TRX_RUN_DIR:-$build/run-main}
+fresh=
+if [ "${1:-}" = --fresh ]; then
+    fresh=1
+    shift
+fi
 
 # Only what the main job runs is built, unless TRX_TARGETS names other targets ("all": everything).
 main_targets="kalvon2005 DlgPelkQ pelkqcalc DlgPelk pelkcalc quarnel rtfview skizze Velpra Velunt trx_install_data"
@@ -50,7 +59,7 @@ if [ -n "${DISPLAY:-}" ] && [ -z "${TRX_RUN_HEADLESS:-}" ] && [ -e "$plugin" ]; 
     windowed=1
     export TRX_WINE_DISPLAY=$DISPLAY
 fi
-trx_wine_start "$build/run-main" reuse
+trx_wine_start "$run" reuse
 trap trx_wine_stop EXIT
 
 # The position's name as the host takes it. Wine maps drive Z: to the root: the name is made
@@ -79,19 +88,36 @@ file_stamp() {
 if [ -e "$sample" ] && [ -e "$plugin" ]; then
     pos=$sample
     if [ -z "$named" ]; then
-        # The shipped sample stays as it is; its copy is calculated.
-        pos=$build/run-main/$(basename "$sample")
-        cp "$sample" "$pos"
+        # The shipped sample stays as it is; its copy is worked on, and kept with what the user
+        # saved in it until a fresh one is asked for.
+        pos=$run/$(basename "$sample")
+        if [ -n "$fresh" ] || [ ! -e "$pos" ]; then
+            cp "$sample" "$pos"
+            echo "Opening a fresh copy of the sample: $pos"
+        else
+            echo "Opening the copy of the sample saved before: $pos"
+            echo "(bash scripts/run.sh --fresh${1:+ $1} starts again from the sample)"
+        fi
     fi
     winpos=$(windows_path "$pos") || exit 1
     if [ -n "$windowed" ]; then
         echo "> kalvon2005.exe $pos"
         stamp_before=$(file_stamp "$pos")
         rc=0
-        wine "$prog/kalvon2005.exe" "$winpos" >"$build/run-main/host.log" 2>&1 </dev/null || rc=$?
-        cat "$build/run-main/host.log"
+        wine "$prog/kalvon2005.exe" "$winpos" >"$run/host.log" 2>&1 </dev/null || rc=$?
+        cat "$run/host.log"
+        # The host names the file it saved the position in when the user chose another name
+        # because the position's own file could not be written.
+        elsewhere=$(sed -n 's/^Gespeichert unter: //p' "$run/host.log" | tail -n 1 | tr -d '\r' |
+            iconv -f CP1252 -t UTF-8 2>/dev/null || true)
+        case "$elsewhere" in
+            [Zz]:\\*) elsewhere=$(printf '%s' "${elsewhere#??}" | tr '\\' /) ;;
+            ?*) elsewhere=$(winepath -u "$elsewhere" 2>/dev/null) || elsewhere= ;;
+        esac
         # Saved only when the host ended on its own saying so and the file was written.
-        if [ "$rc" = 0 ] && [ "$(file_stamp "$pos")" != "$stamp_before" ]; then
+        if [ "$rc" = 0 ] && [ -n "$elsewhere" ] && [ -e "$elsewhere" ]; then
+            echo "Position saved under another name: $elsewhere (its own file $pos could not be written)"
+        elif [ "$rc" = 0 ] && [ "$(file_stamp "$pos")" != "$stamp_before" ]; then
             echo "Position saved: $pos"
         elif [ "$rc" = 0 ]; then
             echo "Position not saved (the host did not write it): $pos" >&2
@@ -104,8 +130,8 @@ if [ -e "$sample" ] && [ -e "$plugin" ]; then
     echo "> kalvon2005.exe /calc $pos"
     rc=0
     TRX_STANDIN_BATCH=1 wine "$prog/kalvon2005.exe" /calc "$winpos" \
-        >"$build/run-main/host.log" 2>&1 </dev/null || rc=$?
-    cat "$build/run-main/host.log"
+        >"$run/host.log" 2>&1 </dev/null || rc=$?
+    cat "$run/host.log"
     # Texts of the position in the code page its declaration names (the calculation saves UTF-8).
     encoding=$(head -c 200 "$pos" | grep -o 'encoding="[^"]*"' | sed 's/encoding="//; s/"$//' || true)
     encoding=${encoding:-UTF-8}
@@ -191,7 +217,7 @@ if [ ! -e "$build/tests/hosttestplugin.dll" ]; then
 fi
 
 # The host in an installation of its own whose program database names the test plug-in.
-demo=$build/run-main/demo
+demo=$run/demo
 rm -rf "$demo"
 mkdir -p "$demo/prog" "$demo/pi"
 cp "$prog/kalvon2005.exe" "$build/tests/hosttestplugin.dll" "$demo/prog/"
@@ -201,8 +227,8 @@ host() {
     echo "> kalvon2005.exe $*"
     local rc=0
     WINEPATH=$(winepath -w "$prog") TRX_STANDIN_BATCH=1 \
-        wine "$demo/prog/kalvon2005.exe" "$@" >"$build/run-main/host.log" 2>&1 </dev/null || rc=$?
-    cat "$build/run-main/host.log"
+        wine "$demo/prog/kalvon2005.exe" "$@" >"$run/host.log" 2>&1 </dev/null || rc=$?
+    cat "$run/host.log"
     echo "  exit code $rc"
 }
 echo

@@ -190,8 +190,9 @@ void WriteOutputDocument(int hDoc, const CPileModule& module, bool& bOk, std::st
             }, strFailure))
             return;
     }
-    if (!doc.Save(strPath))
-        Fail(kCannotSave1 + strPath + kCannotSave2);
+    std::string strNote;
+    if (!doc.Save(strPath, &strNote))
+        Fail(kCannotSave1 + strPath + kCannotSave2 + strNote);
 }
 
 // The outcome on the result the root holds, a new one when it holds none.

@@ -281,10 +281,14 @@ std::string CRtfDocument::Text() const
     return strText;
 }
 
-bool CRtfDocument::Save(const std::string& strPath) const
+bool CRtfDocument::Save(const std::string& strPath, std::string* pstrNote) const
 {
     // The whole text exists before the old document is touched.
-    return WriteFileReplacing(strPath.c_str(), Text()) != FALSE;
+    CString strNote;
+    const bool bSaved = WriteFileReplacing(strPath.c_str(), Text(), &strNote) != FALSE;
+    if (pstrNote != nullptr)
+        *pstrNote = static_cast<LPCSTR>(strNote);
+    return bSaved;
 }
 
 std::string CRtfDocument::Esc(const std::string& strText)

@@ -15,11 +15,11 @@ namespace
 const char* const kMsgCannotStore = "Die Makrodatei \"%s\" kann nicht gespeichert werden.";
 const char* const kMsgCannotRead = "Die Makrodatei \"%s\" kann nicht gelesen werden.";
 
-void Report(const char* pszFormat, LPCSTR pszPath)
+void Report(const char* pszFormat, LPCSTR pszPath, const CString& strNote = CString())
 {
     CString strText;
     strText.Format(pszFormat, pszPath);
-    AfxMessageBox(strText, MB_OK | MB_ICONWARNING);
+    AfxMessageBox(strText + strNote, MB_OK | MB_ICONWARNING);
 }
 }
 
@@ -42,8 +42,9 @@ BOOL EditMacroFile(int hSession, LPCSTR pszPath, LPCSTR pszErrorText, int nLine,
         return TRUE;
     // Written beside the file first: a failure on the way leaves the old file whole, and a file
     // marked read-only is not replaced.
-    if (!WriteFileReplacing(pszPath, static_cast<LPCSTR>(strNew))) {
-        Report(kMsgCannotStore, pszPath);
+    CString strNote;
+    if (!WriteFileReplacing(pszPath, static_cast<LPCSTR>(strNew), &strNote)) {
+        Report(kMsgCannotStore, pszPath, strNote);
         return FALSE;
     }
     return TRUE;

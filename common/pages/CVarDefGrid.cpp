@@ -620,7 +620,7 @@ void CVarDefGrid::MakeSketch(int nRow)
 {
     // The editor is started from the program folder, never from the working (project) folder;
     // a picture an earlier run left behind must not pass for the new one.
-    DeleteFileA(kSketchFile);
+    RemoveFileEntry(kSketchFile);
     const CString strCommand = "\"" + GetProgDir() + "\\" + kSketchProgram + "\"";
     RunProgramAndWait(strCommand, SW_SHOWNORMAL);
     std::vector<BYTE> bytes;
@@ -630,8 +630,8 @@ void CVarDefGrid::MakeSketch(int nRow)
             pSketch->FreeBuffer();
             pSketch->buffer.swap(bytes);
         }
-        DeleteFileA(kSketchFile);
-        DeleteFileA(kSketchLeftover);
+        RemoveFileEntry(kSketchFile);
+        RemoveFileEntry(kSketchLeftover);
     }
     RefreshValues();
 }

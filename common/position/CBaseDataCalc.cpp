@@ -17,6 +17,7 @@
 #include "CRegSettings.h"
 #include "CRichTextCtrl.h"
 #include "CVistrel2D.h"
+#include "FileHelpers.h"
 #include "PositionPaths.h"
 
 namespace
@@ -91,16 +92,18 @@ bool FileExists(const CString& strPath)
 }
 
 // Whether the file can be opened for appending: a viewer that holds it locked may change it
-// behind our back, so its fingerprint is not trusted then.
+// behind our back, so its fingerprint is not trusted then. A missing file is neither created
+// (an empty result document is no result) nor, through a link that leads nowhere, made
+// elsewhere.
 bool CanAppendTo(const CString& strPath)
 {
-    // Opening for appending creates a missing file: an empty result document is no result.
     if (!FileExists(strPath))
         return false;
-    FILE* pFile = fopen(strPath, "at");
-    if (pFile == NULL)
+    const HANDLE hFile = CreateFileA(strPath, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (hFile == INVALID_HANDLE_VALUE)
         return false;
-    fclose(pFile);
+    CloseHandle(hFile);
     return true;
 }
 
@@ -195,8 +198,9 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
             GetOutputFingerprint(&currentOutput);
             bOutputChanged = storedOutput != currentOutput;
         }
+        // Removed as a name: a link put there goes, and what it leads to stays.
         if (bOutputChanged && !strOutput.IsEmpty())
-            DeleteFileA(strOutput);
+            RemoveFileEntry(strOutput);
     }
 
     const bool bHasOutputRoutine = !pEntry->m_strRtfDLLName.IsEmpty() && !pEntry->m_strRtfProcName.IsEmpty();

@@ -10,6 +10,7 @@
 #include "CRegSettings.h"
 #include "CVistrel2D.h"
 #include "CVistrel3D.h"
+#include "FileHelpers.h"
 #include "NormNames.h"
 #include "PositionPaths.h"
 #include "SubDocumentOutput.h"
@@ -262,7 +263,7 @@ void CBaseData::WriteVariableSheetRtf()
     }
     const int hRtfFiles = FindOrAddChild(NORVIK_GetRootElement(m_hDoc), kRtfFiles);
     NORVIK_StoreFileInAttr(hRtfFiles, kVarDef, strTemp, 1);
-    DeleteFileA(strTemp);
+    RemoveFileEntry(strTemp);
 }
 
 void CBaseData::CopyVarDefAndSubDocument(int hSource, int hTarget)

@@ -8,6 +8,7 @@
 #include <tolvex.h>
 
 #include "CBaseData.h"
+#include "FileHelpers.h"
 #include "SystemFolders.h"
 
 namespace
@@ -388,7 +389,7 @@ void CLKData::StoreProtocols()
         const CString strFile = ProtocolPath(strProtocolGammaPsi);
         if (TOLVEX_Protokoll(m_hContext, 1, 0, strFile))
             NORVIK_StoreFileInAttr(hRtfFiles, kAttrGammaPsi, strFile, 0);
-        DeleteFileA(strFile);
+        RemoveFileEntry(strFile);
     }
     if (bProtocolKombRegeln) {
         if (bEditResults) {
@@ -401,6 +402,6 @@ void CLKData::StoreProtocols()
         const CString strFile = ProtocolPath(strProtocolKombRegeln);
         if (TOLVEX_Protokoll(m_hContext, 0, 1, strFile))
             NORVIK_StoreFileInAttr(hRtfFiles, kAttrKombRegeln, strFile, 0);
-        DeleteFileA(strFile);
+        RemoveFileEntry(strFile);
     }
 }

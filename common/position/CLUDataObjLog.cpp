@@ -1,7 +1,11 @@
 // CLUDataObj: the developer's log of a calculation, in the temporary folder.
 #include "CLUDataObj.h"
 
+#include <fcntl.h>
+#include <io.h>
+
 #include "CBaseData.h"
+#include "FileHelpers.h"
 #include "SystemFolders.h"
 
 namespace
@@ -9,10 +13,27 @@ namespace
 const char* const kLogName = "LuData_%d.log";
 const char* const kRule = "##########################################################################\n";
 
+// The log made anew: an earlier log of that name goes first, a link under the name as a link
+// (what it leads to stays), and the new file is made only where no file of that name is.
 FILE* OpenTempFile(const CString& strName)
 {
     const CString strFolder = GetTempDir();
-    return strFolder.IsEmpty() ? NULL : fopen(strFolder + "\\" + strName, "w");
+    if (strFolder.IsEmpty())
+        return NULL;
+    const CString strPath = strFolder + "\\" + strName;
+    RemoveFileEntry(strPath);
+    const HANDLE hFile = CreateFileA(strPath, GENERIC_WRITE, FILE_SHARE_READ, NULL, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return NULL;
+    const int nFile = _open_osfhandle(reinterpret_cast<intptr_t>(hFile), _O_WRONLY | _O_TEXT);
+    if (nFile < 0) {
+        CloseHandle(hFile);
+        return NULL;
+    }
+    FILE* pFile = _fdopen(nFile, "w");
+    if (pFile == NULL)
+        _close(nFile);
+    return pFile;
 }
 
 void LogActions(FILE* pFile, const CLKData& lk, const char* pszDescFormat)

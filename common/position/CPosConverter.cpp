@@ -8,6 +8,7 @@
 
 #include <norvik.h>
 
+#include "FileHelpers.h"
 #include "SystemFolders.h"
 
 namespace
@@ -320,11 +321,12 @@ private:
         if (!NORVIK_SaveDocAs(hDoc, strKonsole))
             return;
         SetNames(hRoot, "B2");
+        // Both removed as names: a link under one of them goes, what it leads to stays.
         if (!NORVIK_SaveDocAs(hDoc, strBalken)) {
-            DeleteFileA(strKonsole);
+            RemoveFileEntry(strKonsole);
             return;
         }
-        DeleteFileA(strPath);
+        RemoveFileEntry(strPath);
     }
 };
 

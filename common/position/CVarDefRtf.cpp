@@ -1,8 +1,7 @@
 // CVarDef: the sheet as RTF, for the result document and for the document editor.
 #include "CVarDef.h"
 
-#include <stdio.h>
-
+#include <string>
 #include <vector>
 
 #include <windows.h>
@@ -51,25 +50,22 @@ CString PictureExtension(const CString& strFileName)
 }
 
 // A new file name of our own in the temporary folder, ending in the extension; empty when
-// none can be made. The caller deletes the file.
+// none can be made. The caller removes the file (RemoveFileEntry).
 CString MakeTempFile(const char* pszExtension)
 {
     const CString strFolder = GetTempDir();
     char szName[MAX_PATH] = {};
     if (strFolder.IsEmpty() || GetTempFileNameA(strFolder, "trx", 0, szName) == 0)
         return CString();
-    // The reserved name goes; the name with the extension is ours alone as long as it was.
-    DeleteFileA(szName);
+    // The reserved name goes; the name with the extension is ours alone as long as it was. It
+    // is written as a made name: whatever link may lie under it is replaced.
+    RemoveFileEntry(szName);
     return CString(szName) + pszExtension;
 }
 
 BOOL WriteBytes(const CString& strPath, const std::vector<BYTE>& bytes)
 {
-    FILE* pFile = fopen(strPath, "wb");
-    if (pFile == NULL)
-        return FALSE;
-    const bool bOk = fwrite(bytes.data(), 1, bytes.size(), pFile) == bytes.size();
-    return fclose(pFile) == 0 && bOk;
+    return WriteFileReplacing(strPath, std::string(bytes.begin(), bytes.end()));
 }
 
 // A picture's bytes as a temporary file inserted into the document; a row whose file cannot
@@ -80,7 +76,7 @@ void InsertPicture(const std::vector<BYTE>& bytes, const CString& strExtension, 
     if (!strFile.IsEmpty() && WriteBytes(strFile, bytes))
         Quarnel_InsertPicture(strFile, 0, dWidth, dHeight);
     if (!strFile.IsEmpty())
-        DeleteFileA(strFile);
+        RemoveFileEntry(strFile);
 }
 
 // The tables of the result document's form: at most one open, value or import table.
@@ -233,5 +229,5 @@ void CVarDef::ConvertToSubDocument(CVexaSubData& subDoc)
         subDoc.m_bEmpty = 0;
         subDoc.m_bConverted = 1;
     }
-    DeleteFileA(strFile);
+    RemoveFileEntry(strFile);
 }

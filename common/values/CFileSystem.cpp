@@ -578,15 +578,18 @@ BOOL CFileSystem::IsWriteProtected(const CString& strFolder)
         CString strName;
         strName.Format("xxxxtest%d.999", nTry);
         const CString strPath = JoinPath(strFolder, strName);
-        HANDLE hFile = CreateFileA(strPath, GENERIC_WRITE, 0, NULL, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, NULL);
+        HANDLE hFile = CreateFileA(strPath, GENERIC_WRITE | DELETE, 0, NULL, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, NULL);
         if (hFile == INVALID_HANDLE_VALUE) {
             const DWORD dwError = GetLastError();
             if (dwError == ERROR_FILE_EXISTS || dwError == ERROR_ALREADY_EXISTS)
                 continue;
             return TRUE;
         }
+        // Removed by its handle: by its name it could be a link someone put there meanwhile.
+        FILE_DISPOSITION_INFO info = { TRUE };
+        const BOOL bMarked = SetFileInformationByHandle(hFile, FileDispositionInfo, &info, sizeof info);
         CloseHandle(hFile);
-        return !RemoveFile(strPath);
+        return !bMarked || GetFileAttributesA(strPath) != INVALID_FILE_ATTRIBUTES;
     }
     return TRUE;
 }

@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include <new>
+#include <string>
 #include <vector>
 
 #include <norvik.h>
@@ -14,6 +15,7 @@
 
 #include "CFileSystem.h"
 #include "CRegistry.h"
+#include "FileHelpers.h"
 #include "ProcessStart.h"
 #include "SystemFolders.h"
 
@@ -541,8 +543,12 @@ void CRegSettings::CollectSupportFiles(CStringArray& out)
 
     AfxMessageBox(Translate(kCollectingInfo), MB_OK | MB_ICONINFORMATION);
     HCURSOR hOldCursor = SetCursor(LoadCursor(NULL, IDC_WAIT));
+    // The exports are made anew: a link left under their names goes, and the registry editor
+    // never writes through it.
+    RemoveFileEntry("localMachine.reg");
     RunProgramAndWait("regedit.exe /e localMachine.reg HKEY_LOCAL_MACHINE\\SOFTWARE\\TRX", SW_HIDE);
     out.Add("localMachine.reg");
+    RemoveFileEntry("currentUser.reg");
     RunProgramAndWait("regedit.exe /e currentUser.reg HKEY_CURRENT_USER\\SOFTWARE\\TRX", SW_HIDE);
     out.Add("currentUser.reg");
 
@@ -550,11 +556,10 @@ void CRegSettings::CollectSupportFiles(CStringArray& out)
 
     CStringArray listing;
     ListFolderTree(GetInstallDir(), listing);
-    if (FILE* pFile = fopen("version.dat", "wt")) {
-        for (INT_PTR i = 0; i < listing.GetSize(); ++i)
-            fprintf(pFile, "%s\n", static_cast<LPCSTR>(listing[i]));
-        fclose(pFile);
-    }
+    std::string strListing;
+    for (INT_PTR i = 0; i < listing.GetSize(); ++i)
+        strListing += std::string(static_cast<LPCSTR>(listing[i])) + "\r\n";
+    WriteFileReplacing("version.dat", strListing);
     out.Add("version.dat");
     SetCursor(hOldCursor);
 }

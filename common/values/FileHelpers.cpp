@@ -17,6 +17,19 @@ namespace {
 
 const UINT kCopyBlock = 65536;
 
+// Texts of the notes on files that could not be saved.
+const char* const kMsgOldContentKept = " Die Datei ist womöglich beschädigt; ihr bisheriger Inhalt liegt in %s.";
+const char* const kMsgNoOldCopy =
+    " Die Datei wäre an ihrer Stelle zu überschreiben, doch im temporären Ordner %s kann keine Kopie ihres "
+    "bisherigen Inhalts angelegt werden (%s); ohne diese Kopie bleibt die Datei unverändert.";
+const char* const kMsgNoTempFolder =
+    " Die Datei wäre an ihrer Stelle zu überschreiben, doch für eine Kopie ihres bisherigen Inhalts gibt "
+    "es keinen temporären Ordner (%s); ohne diese Kopie bleibt die Datei unverändert.";
+const char* const kReasonFull = "der Datenträger ist voll";
+const char* const kReasonMissing = "den Ordner gibt es nicht";
+const char* const kReasonDenied = "dort darf keine Datei angelegt werden";
+const char* const kReasonOther = "Systemfehler %lu";
+
 // An existing entry of that name counts only when it is a folder.
 BOOL ExistsAsFolder(const CString& strPath)
 {
@@ -98,9 +111,58 @@ BOOL SetFileReadOnly(const char* pszPath, BOOL bReadOnly)
     return TRUE;
 }
 
-BOOL WriteFileReplacing(const char* pszPath, const std::string& data)
+BOOL WriteFileReplacing(const char* pszPath, const std::string& data, CString* pstrNote)
 {
-    return CFileReplacer::Write(pszPath, data) ? TRUE : FALSE;
+    CFileReplacer::Outcome outcome;
+    const bool bWritten = CFileReplacer::Write(pszPath, data, outcome, CFileReplacer::kReplaceLink);
+    if (pstrNote != NULL) {
+        const DWORD dwError = ::GetLastError();
+        *pstrNote = OldContentNote(outcome.strOldCopy.c_str(), outcome.strCopyFolder.c_str(), outcome.dwCopyError);
+        ::SetLastError(dwError);
+    }
+    return bWritten ? TRUE : FALSE;
+}
+
+BOOL RemoveFileEntry(const char* pszPath)
+{
+    return CFileReplacer::Remove(pszPath) ? TRUE : FALSE;
+}
+
+CString OldContentNote(const char* pszOldCopy, const char* pszCopyFolder, DWORD dwCopyError)
+{
+    CString strNote;
+    if (pszOldCopy != NULL && *pszOldCopy != '\0') {
+        strNote.Format(kMsgOldContentKept, pszOldCopy);
+        return strNote;
+    }
+    if (dwCopyError == 0)
+        return strNote;
+    CString strReason;
+    switch (dwCopyError) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        strReason = kReasonFull;
+        break;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_DIRECTORY:
+        strReason = kReasonMissing;
+        break;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+        strReason = kReasonDenied;
+        break;
+    default:
+        strReason.Format(kReasonOther, dwCopyError);
+        break;
+    }
+    if (pszCopyFolder != NULL && *pszCopyFolder != '\0')
+        strNote.Format(kMsgNoOldCopy, pszCopyFolder, (LPCSTR)strReason);
+    else
+        strNote.Format(kMsgNoTempFolder, (LPCSTR)strReason);
+    return strNote;
 }
 
 BOOL MakeDirectory(CString strPath)

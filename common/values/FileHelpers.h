@@ -18,13 +18,24 @@ BOOL SetFileReadOnly(const char* pszPath, BOOL bReadOnly);
 // Creates the folder and any missing parent folders; TRUE when the folder was made or already
 // exists (a file of that name does not count); a drive root ("C:\") is TRUE without looking.
 BOOL MakeDirectory(CString strPath);
-// Writes the bytes to a new file beside the target and, once every byte is on the disk, puts it
-// in the target's place, so that a failure or a crash on the way leaves the target whole
-// (CFileReplacer::Write: attributes and links kept, in place where no file may be made beside
-// the target or where it has further hard links, nothing removed but the write's own new file).
-// FALSE, and the target as it was, when it cannot be written; a read-only target is never
-// replaced.
-BOOL WriteFileReplacing(const char* pszPath, const std::string& data);
+// Writes a file whose name the program makes (result documents, macro files, ...): the bytes
+// go to a new file beside the target which, once every byte is on the disk, takes the target's
+// name, so that a failure or a crash on the way leaves the target whole (CFileReplacer::Write
+// with kReplaceLink: attributes kept, a link under the name replaced and what it leads to left
+// alone, in place only where no file may be made beside a target that is a file of its own,
+// nothing removed but the write's own new file). FALSE, and the target as it was, when it
+// cannot be written; a read-only target is never replaced. *pstrNote (when given) then says
+// where the last whole content of a target torn by a write in place lies, or why no copy of
+// it could be made (OldContentNote); "" otherwise.
+BOOL WriteFileReplacing(const char* pszPath, const std::string& data, CString* pstrNote = NULL);
+// Removes a file whose name the program makes: a link under the name goes itself, what it
+// leads to stays (CFileReplacer::Remove). FALSE when nothing was removed.
+BOOL RemoveFileEntry(const char* pszPath);
+// The sentence, with a blank before it, that a message about a file that could not be saved
+// adds: where the file's last whole content lies when a write in place tore it
+// (pszOldCopy), or in which folder and why the copy of its old content could not be made, so
+// that it was not written in place (pszCopyFolder, dwCopyError); "" when neither applies.
+CString OldContentNote(const char* pszOldCopy, const char* pszCopyFolder, DWORD dwCopyError);
 // TRUE when the file opens for reading; it is closed at once.
 BOOL CanOpenFile(CString strPath);
 // The whole file's bytes; FALSE, and bytes untouched, when it cannot be opened or read.

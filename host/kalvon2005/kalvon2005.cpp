@@ -22,6 +22,9 @@ const char* const kMsgCodePage =
 
 // Answers of the questions of an unattended run, in their order: "y" yes, "n" no.
 const char* const kAnswersVariable = "TRX_STANDIN_ANSWERS";
+// The line on the standard output that names the file a window session saved the position in
+// after its own file could not be written (scripts/run.sh reads it).
+const char* const kSavedElsewhere = "Gespeichert unter: %s\n";
 
 // Unattended runs: every box is written to the error output; a question takes the next answer
 // of TRX_STANDIN_ANSWERS while there is one. Every other box is answered by nobody: its default
@@ -88,7 +91,14 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
             session.PumpUntilIdle();
             return session.Close(TRUE) ? 0 : 1;
         }
-        return session.Run();
+        {
+            const int nExit = session.Run();
+            if (!session.GetSavedElsewhere().IsEmpty()) {
+                printf(kSavedElsewhere, static_cast<LPCSTR>(session.GetSavedElsewhere()));
+                fflush(stdout);
+            }
+            return nExit;
+        }
     case CHostCommandLine::modeCalc:
         return session.CalculatePosition(cmd.m_strPath);
     case CHostCommandLine::modeNew:

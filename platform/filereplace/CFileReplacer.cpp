@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,8 +19,17 @@ const wchar_t kOldCopyMark[] = L".alt-";
 // Attributes of a replaced file that the new file takes over; read-only files are not replaced.
 const DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
                               FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 CFileReplacer::PFNWRITEFILE g_pfnWriteBlock = &::WriteFile;
+
+// The outcome as the routines below keep it, in the system's own characters.
+struct WideOutcome
+{
+    std::wstring strOldCopy;
+    std::wstring strCopyFolder;
+    DWORD dwCopyError = 0;
+};
 
 std::wstring Wide(const char* psz)
 {
@@ -43,10 +53,8 @@ std::string Narrow(const std::wstring& str)
     return strNarrow;
 }
 
-// The full path of the file the path names in the end: a symbolic link's target, so that the
-// link stays and its file gets the new content (Wine's replace would put a plain file in the
-// link's place and delete the linked file). A file that does not exist: its full path.
-std::wstring FinalPath(const std::wstring& strPath)
+// The full path of a name as given, links not followed; "" when it cannot be formed.
+std::wstring FullPath(const std::wstring& strPath)
 {
     std::wstring strFull(MAX_PATH, L'\0');
     DWORD n = ::GetFullPathNameW(strPath.c_str(), static_cast<DWORD>(strFull.size()), &strFull[0], NULL);
@@ -55,21 +63,21 @@ std::wstring FinalPath(const std::wstring& strPath)
         n = ::GetFullPathNameW(strPath.c_str(), static_cast<DWORD>(strFull.size()), &strFull[0], NULL);
     }
     strFull.resize(n < strFull.size() ? n : 0);
-    if (strFull.empty())
-        return strPath;
-    const HANDLE hFile = ::CreateFileW(strFull.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                       NULL, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, NULL);
-    if (hFile == INVALID_HANDLE_VALUE)
-        return strFull;
+    return strFull;
+}
+
+// The full path of what a handle has open, whatever name led to it (links resolved); "" when
+// it cannot be told.
+std::wstring FinalPathOf(HANDLE hFile)
+{
     std::wstring strFinal(MAX_PATH + 8, L'\0');
-    n = ::GetFinalPathNameByHandleW(hFile, &strFinal[0], static_cast<DWORD>(strFinal.size()), VOLUME_NAME_DOS);
+    DWORD n = ::GetFinalPathNameByHandleW(hFile, &strFinal[0], static_cast<DWORD>(strFinal.size()), VOLUME_NAME_DOS);
     if (n >= strFinal.size()) {
         strFinal.resize(n + 1);
         n = ::GetFinalPathNameByHandleW(hFile, &strFinal[0], static_cast<DWORD>(strFinal.size()), VOLUME_NAME_DOS);
     }
-    ::CloseHandle(hFile);
     if (n == 0 || n >= strFinal.size())
-        return strFull;
+        return std::wstring();
     strFinal.resize(n);
     // "\\?\C:\..." and "\\?\UNC\server\..." in the usual form.
     if (strFinal.compare(0, 8, L"\\\\?\\UNC\\") == 0)
@@ -77,6 +85,41 @@ std::wstring FinalPath(const std::wstring& strPath)
     if (strFinal.compare(0, 4, L"\\\\?\\") == 0)
         return strFinal.substr(4);
     return strFinal;
+}
+
+// The full path of the file or folder a full path names in the end: a symbolic link's target,
+// so that a link the user named stays and its file gets the new content (Wine's replace would
+// put a plain file in the link's place and delete the linked file). What does not exist: the
+// path as given.
+std::wstring FinalPath(const std::wstring& strFull)
+{
+    const HANDLE hFile = ::CreateFileW(strFull.c_str(), 0, kShareAll, NULL, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, NULL);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return strFull;
+    const std::wstring strFinal = FinalPathOf(hFile);
+    ::CloseHandle(hFile);
+    return strFinal.empty() ? strFull : strFinal;
+}
+
+// Whether the handle has the very entry of that full path open, not what a symbolic link of
+// that name leads to: the entry, in the case its folder lists it, in its folder's final place.
+// Wine shows a link to a file as the file itself; only the path the handle ends at tells them
+// apart.
+bool IsOwnEntry(HANDLE hFile, const std::wstring& strFull)
+{
+    const size_t nSlash = strFull.find_last_of(L"\\/");
+    if (nSlash == std::wstring::npos || nSlash + 1 == strFull.size())
+        return false;
+    WIN32_FIND_DATAW found;
+    const HANDLE hFind = ::FindFirstFileW(strFull.c_str(), &found);
+    if (hFind == INVALID_HANDLE_VALUE)
+        return false;
+    ::FindClose(hFind);
+    // "C:" alone would be the drive's current folder.
+    std::wstring strFolder = FinalPath(strFull.substr(0, nSlash > 0 && strFull[nSlash - 1] == L':' ? nSlash + 1 : nSlash));
+    if (strFolder.empty() || strFolder.back() != L'\\')
+        strFolder += L'\\';
+    return FinalPathOf(hFile) == strFolder + found.cFileName;
 }
 
 BOOL WriteAll(HANDLE hFile, const std::string& data)
@@ -92,6 +135,27 @@ BOOL WriteAll(HANDLE hFile, const std::string& data)
     return TRUE;
 }
 
+// Reads a file of at most 2 GB whole; false when it cannot be read.
+bool ReadAll(HANDLE hFile, std::string& data)
+{
+    LARGE_INTEGER size = {};
+    if (!::GetFileSizeEx(hFile, &size) || size.QuadPart < 0 || size.QuadPart > 0x7FFFFFFF)
+        return false;
+    try {
+        data.resize(static_cast<size_t>(size.QuadPart));
+    } catch (...) {
+        return false;
+    }
+    for (size_t nDone = 0; nDone < data.size();) {
+        DWORD nRead = 0;
+        const DWORD nWant = static_cast<DWORD>(std::min<size_t>(data.size() - nDone, kBlock));
+        if (!::ReadFile(hFile, &data[nDone], nWant, &nRead, NULL) || nRead == 0)
+            return false;
+        nDone += nRead;
+    }
+    return true;
+}
+
 // Which file a handle has open, whatever name led to it.
 struct FileIdentity
 {
@@ -105,52 +169,51 @@ struct FileIdentity
     }
 };
 
-bool IdentityOf(HANDLE hFile, FileIdentity& identity, DWORD* pnLinks = NULL)
+// A file as a handle finds it: which one, its number of names, size and last write.
+struct FileState
+{
+    FileIdentity identity;
+    DWORD nLinks;
+    ULONGLONG nSize;
+    FILETIME written;
+
+    bool Unchanged(const FileState& other) const
+    {
+        return identity == other.identity && nSize == other.nSize &&
+               ::CompareFileTime(&written, &other.written) == 0;
+    }
+};
+
+bool StateOf(HANDLE hFile, FileState& state)
 {
     BY_HANDLE_FILE_INFORMATION info = {};
     if (!::GetFileInformationByHandle(hFile, &info))
         return false;
-    identity = FileIdentity{ info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow };
-    if (pnLinks != NULL)
-        *pnLinks = info.nNumberOfLinks;
+    state.identity = FileIdentity{ info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow };
+    state.nLinks = info.nNumberOfLinks;
+    state.nSize = (static_cast<ULONGLONG>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    state.written = info.ftLastWriteTime;
     return true;
-}
-
-// The number of names the file has on its volume; 1 when it cannot be told.
-DWORD LinkCount(const std::wstring& strPath)
-{
-    const HANDLE hFile = ::CreateFileW(strPath.c_str(), FILE_READ_ATTRIBUTES,
-                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL, OPEN_EXISTING,
-                                       FILE_ATTRIBUTE_NORMAL, NULL);
-    if (hFile == INVALID_HANDLE_VALUE)
-        return 1;
-    FileIdentity identity;
-    DWORD nLinks = 1;
-    if (!IdentityOf(hFile, identity, &nLinks))
-        nLinks = 1;
-    ::CloseHandle(hFile);
-    return nLinks;
 }
 
 // Removes the very file the handle has open (with delete access). By its name Wine would remove
 // what a link of that name leads to.
-void DeleteOpenFile(HANDLE hFile)
+BOOL DeleteOpenFile(HANDLE hFile)
 {
     FILE_DISPOSITION_INFO info = { TRUE };
-    ::SetFileInformationByHandle(hFile, FileDispositionInfo, &info, sizeof info);
+    return ::SetFileInformationByHandle(hFile, FileDispositionInfo, &info, sizeof info);
 }
 
 // Removes the file of that name while it is still the one this write made; whatever else took
 // the name (a link, another file) stays.
 void DeleteOwnFile(const std::wstring& strPath, const FileIdentity& own)
 {
-    const HANDLE hFile = ::CreateFileW(strPath.c_str(), DELETE | FILE_READ_ATTRIBUTES,
-                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL, OPEN_EXISTING,
+    const HANDLE hFile = ::CreateFileW(strPath.c_str(), DELETE | FILE_READ_ATTRIBUTES, kShareAll, NULL, OPEN_EXISTING,
                                        FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, NULL);
     if (hFile == INVALID_HANDLE_VALUE)
         return;
-    FileIdentity found;
-    if (IdentityOf(hFile, found) && found == own)
+    FileState found;
+    if (StateOf(hFile, found) && found.identity == own)
         DeleteOpenFile(hFile);
     ::CloseHandle(hFile);
 }
@@ -159,7 +222,7 @@ void DeleteOwnFile(const std::wstring& strPath, const FileIdentity& own)
 // INVALID_HANDLE_VALUE when none can be made. An existing file of that name (in any case)
 // is never opened.
 HANDLE CreateUnique(const std::wstring& strPrefix, const std::wstring& strSuffix, DWORD dwAttributes,
-                    std::wstring& strPath)
+                    SECURITY_ATTRIBUTES* pSecurity, std::wstring& strPath)
 {
     static LONG s_nCount = 0;
     for (int nTry = 0; nTry < 16; ++nTry) {
@@ -168,8 +231,8 @@ HANDLE CreateUnique(const std::wstring& strPrefix, const std::wstring& strSuffix
         wchar_t szDigits[16];
         swprintf(szDigits, 16, L"%08x", nUnique);
         strPath = strPrefix + szDigits + strSuffix;
-        const HANDLE hFile = ::CreateFileW(strPath.c_str(), GENERIC_WRITE | DELETE, 0, NULL, CREATE_NEW,
-                                           dwAttributes != 0 ? dwAttributes : FILE_ATTRIBUTE_NORMAL, NULL);
+        const HANDLE hFile = ::CreateFileW(strPath.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, pSecurity,
+                                           CREATE_NEW, dwAttributes != 0 ? dwAttributes : FILE_ATTRIBUTE_NORMAL, NULL);
         if (hFile != INVALID_HANDLE_VALUE)
             return hFile;
         const DWORD dwError = ::GetLastError();
@@ -180,60 +243,181 @@ HANDLE CreateUnique(const std::wstring& strPrefix, const std::wstring& strSuffix
     return INVALID_HANDLE_VALUE;
 }
 
-// The copy of a target's old content, open for writing, in the temporary folder: not beside
-// the target, where a file may not be made or the device may be failing.
-HANDLE CreateOldCopy(const std::wstring& strName, std::wstring& strCopy)
+// Access for the user alone: the copy of an old content lies in the temporary folder, and the
+// file it came from may have been one that nobody else could read. (Wine gives such a file the
+// Linux rights of its user and the user's group.)
+class COwnerOnly
 {
+public:
+    COwnerOnly()
+    {
+        HANDLE hToken = NULL;
+        if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &hToken))
+            return;
+        DWORD n = 0;
+        ::GetTokenInformation(hToken, TokenUser, NULL, 0, &n);
+        m_user.resize((n + sizeof(ULONGLONG) - 1) / sizeof(ULONGLONG));
+        bool bOk = n > 0 && ::GetTokenInformation(hToken, TokenUser, m_user.data(), n, &n);
+        ::CloseHandle(hToken);
+        if (!bOk)
+            return;
+        const PSID pUser = reinterpret_cast<TOKEN_USER*>(m_user.data())->User.Sid;
+        const DWORD nAcl = sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + ::GetLengthSid(pUser);
+        m_acl.resize(nAcl);
+        const PACL pAcl = reinterpret_cast<PACL>(m_acl.data());
+        bOk = ::InitializeAcl(pAcl, nAcl, ACL_REVISION) &&
+              ::AddAccessAllowedAce(pAcl, ACL_REVISION, FILE_GENERIC_READ | FILE_GENERIC_WRITE | DELETE, pUser) &&
+              ::InitializeSecurityDescriptor(&m_descriptor, SECURITY_DESCRIPTOR_REVISION) &&
+              ::SetSecurityDescriptorDacl(&m_descriptor, TRUE, pAcl, FALSE) &&
+              ::SetSecurityDescriptorControl(&m_descriptor, SE_DACL_PROTECTED, SE_DACL_PROTECTED);
+        if (bOk) {
+            m_attributes.nLength = sizeof m_attributes;
+            m_attributes.lpSecurityDescriptor = &m_descriptor;
+            m_attributes.bInheritHandle = FALSE;
+            m_bReady = true;
+        }
+    }
+    COwnerOnly(const COwnerOnly&) = delete;
+    COwnerOnly& operator=(const COwnerOnly&) = delete;
+
+    // NULL when the user's access list cannot be made (the last error says why).
+    SECURITY_ATTRIBUTES* Get() { return m_bReady ? &m_attributes : NULL; }
+
+private:
+    std::vector<ULONGLONG> m_user = {};   // a TOKEN_USER, aligned for its pointer
+    std::vector<BYTE> m_acl;
+    SECURITY_DESCRIPTOR m_descriptor = {};
+    SECURITY_ATTRIBUTES m_attributes = {};
+    bool m_bReady = false;
+};
+
+// The copy of a target's old content, open for writing, in the temporary folder: not beside
+// the target, where a file may not be made or the device may be failing. When it cannot be
+// made, the outcome says where and why.
+HANDLE CreateOldCopy(const std::wstring& strName, std::wstring& strCopy, WideOutcome& outcome)
+{
+    strCopy.clear();
     wchar_t szTemp[MAX_PATH + 1] = {};
     const DWORD n = ::GetTempPathW(MAX_PATH + 1, szTemp);
     if (n == 0 || n > MAX_PATH) {
-        strCopy.clear();
+        outcome.strCopyFolder.clear();
+        outcome.dwCopyError = n == 0 ? ::GetLastError() : ERROR_FILENAME_EXCED_RANGE;
+        if (outcome.dwCopyError == 0)
+            outcome.dwCopyError = ERROR_PATH_NOT_FOUND;
+        ::SetLastError(outcome.dwCopyError);
         return INVALID_HANDLE_VALUE;
     }
     const size_t nDot = strName.find_last_of(L'.');
     const bool bExtension = nDot != std::wstring::npos && nDot > 0;
-    return CreateUnique(szTemp + (bExtension ? strName.substr(0, nDot) : strName) + kOldCopyMark,
-                        bExtension ? strName.substr(nDot) : std::wstring(), FILE_ATTRIBUTE_NORMAL, strCopy);
+    COwnerOnly ownerOnly;
+    HANDLE hCopy = INVALID_HANDLE_VALUE;
+    if (ownerOnly.Get() != NULL)
+        hCopy = CreateUnique(szTemp + (bExtension ? strName.substr(0, nDot) : strName) + kOldCopyMark,
+                             bExtension ? strName.substr(nDot) : std::wstring(), FILE_ATTRIBUTE_NORMAL, ownerOnly.Get(),
+                             strCopy);
+    if (hCopy == INVALID_HANDLE_VALUE) {
+        outcome.strCopyFolder = szTemp;
+        outcome.dwCopyError = ::GetLastError();
+    }
+    return hCopy;
+}
+
+// Files this module tore: a write in place and its write-back failed. The copy made then holds
+// the last whole content; a torn file found as it was left is not copied again.
+struct TornFile
+{
+    FileState state;
+    std::wstring strCopy;
+};
+
+SRWLOCK g_tornLock = SRWLOCK_INIT;
+
+std::vector<TornFile>& TornFiles()
+{
+    static std::vector<TornFile> s_files;
+    return s_files;
+}
+
+// The copy and whole content of the file as this module tore it; false when it did not tear
+// it, the file changed since, or the copy cannot be read (the file then counts as whole).
+bool FindTornCopy(const FileState& state, std::wstring& strCopy, std::string& whole)
+{
+    ::AcquireSRWLockExclusive(&g_tornLock);
+    std::vector<TornFile>& files = TornFiles();
+    bool bFound = false;
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        if (!(it->state.identity == state.identity))
+            continue;
+        if (it->state.Unchanged(state)) {
+            const HANDLE hCopy = ::CreateFileW(it->strCopy.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING,
+                                               FILE_ATTRIBUTE_NORMAL, NULL);
+            if (hCopy != INVALID_HANDLE_VALUE) {
+                bFound = ReadAll(hCopy, whole);
+                ::CloseHandle(hCopy);
+            }
+        }
+        if (bFound)
+            strCopy = it->strCopy;
+        else
+            files.erase(it);
+        break;
+    }
+    ::ReleaseSRWLockExclusive(&g_tornLock);
+    return bFound;
+}
+
+// Remembers the file as torn, with the copy of its last whole content; a file that is whole
+// (strCopy "") is forgotten.
+void RememberTorn(const FileState& state, const std::wstring& strCopy)
+{
+    ::AcquireSRWLockExclusive(&g_tornLock);
+    std::vector<TornFile>& files = TornFiles();
+    files.erase(std::remove_if(files.begin(), files.end(),
+                               [&](const TornFile& file) { return file.state.identity == state.identity; }),
+                files.end());
+    if (!strCopy.empty())
+        files.push_back(TornFile{ state, strCopy });
+    ::ReleaseSRWLockExclusive(&g_tornLock);
 }
 
 // The target written over where it is. Its old content is copied into the temporary folder
-// first (no copy, no write) and written back when the new one cannot be written; the copy
-// goes once the target is whole, and stays, named in strOldCopy, when it is not.
+// first (no copy, no write) and written back when the new one cannot be written; the copy goes
+// once the target is whole, and stays, named in the outcome, when it is not. A torn target
+// takes the copy it was torn with. With bOwnEntryOnly a target reached through a link or with
+// further names is not written.
 BOOL WriteInPlace(const std::wstring& strTarget, const std::wstring& strName, const std::string& data,
-                  std::wstring& strOldCopy)
+                  bool bOwnEntryOnly, WideOutcome& outcome)
 {
     const HANDLE hFile = ::CreateFileW(strTarget.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, NULL,
                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
     if (hFile == INVALID_HANDLE_VALUE)
         return FALSE;
+    FileState state = {};
     std::string old;
-    LARGE_INTEGER size = {};
-    BOOL bOk = ::GetFileSizeEx(hFile, &size) && size.QuadPart >= 0 && size.QuadPart <= 0x7FFFFFFF;
-    if (bOk) {
-        try {
-            old.resize(static_cast<size_t>(size.QuadPart));
-        } catch (...) {
-            bOk = FALSE;
-        }
-    }
-    for (size_t nDone = 0; bOk && nDone < old.size();) {
-        DWORD nRead = 0;
-        const DWORD nWant = static_cast<DWORD>(std::min<size_t>(old.size() - nDone, kBlock));
-        bOk = ::ReadFile(hFile, &old[nDone], nWant, &nRead, NULL) && nRead > 0;
-        nDone += nRead;
-    }
-    std::wstring strCopy;
-    const HANDLE hCopy = bOk ? CreateOldCopy(strName, strCopy) : INVALID_HANDLE_VALUE;
-    bOk = hCopy != INVALID_HANDLE_VALUE && WriteAll(hCopy, old) && ::FlushFileBuffers(hCopy);
-    if (!bOk) {
-        const DWORD dwError = ::GetLastError();
-        if (hCopy != INVALID_HANDLE_VALUE) {
-            DeleteOpenFile(hCopy);
-            ::CloseHandle(hCopy);
-        }
+    const bool bOk = StateOf(hFile, state) && ReadAll(hFile, old);
+    if (!bOk || (bOwnEntryOnly && (state.nLinks != 1 || !IsOwnEntry(hFile, strTarget)))) {
+        const DWORD dwError = bOk ? static_cast<DWORD>(ERROR_ACCESS_DENIED) : ::GetLastError();
         ::CloseHandle(hFile);
         ::SetLastError(dwError);
         return FALSE;
+    }
+
+    std::wstring strCopy;
+    HANDLE hCopy = INVALID_HANDLE_VALUE;
+    if (!FindTornCopy(state, strCopy, old)) {
+        hCopy = CreateOldCopy(strName, strCopy, outcome);
+        if (hCopy == INVALID_HANDLE_VALUE || !WriteAll(hCopy, old) || !::FlushFileBuffers(hCopy)) {
+            const DWORD dwError = ::GetLastError();
+            if (hCopy != INVALID_HANDLE_VALUE) {
+                outcome.strCopyFolder = strCopy.substr(0, strCopy.find_last_of(L'\\') + 1);
+                outcome.dwCopyError = dwError;
+                DeleteOpenFile(hCopy);
+                ::CloseHandle(hCopy);
+            }
+            ::CloseHandle(hFile);
+            ::SetLastError(dwError);
+            return FALSE;
+        }
     }
 
     const auto Put = [hFile](const std::string& bytes) {
@@ -241,47 +425,73 @@ BOOL WriteInPlace(const std::wstring& strTarget, const std::wstring& strName, co
         return ::SetFilePointerEx(hFile, start, NULL, FILE_BEGIN) && WriteAll(hFile, bytes) &&
                ::SetEndOfFile(hFile) && ::FlushFileBuffers(hFile);
     };
-    bOk = Put(data);
+    const BOOL bWritten = Put(data);
     const DWORD dwError = ::GetLastError();
-    if (bOk || Put(old))
-        DeleteOpenFile(hCopy);
-    else
-        strOldCopy = strCopy;
-    ::CloseHandle(hCopy);
+    if (bWritten || Put(old)) {
+        if (hCopy != INVALID_HANDLE_VALUE)
+            DeleteOpenFile(hCopy);
+        RememberTorn(state, std::wstring());
+    } else {
+        outcome.strOldCopy = strCopy;
+        FileState torn = state;
+        StateOf(hFile, torn);
+        RememberTorn(torn, strCopy);
+    }
+    if (hCopy != INVALID_HANDLE_VALUE)
+        ::CloseHandle(hCopy);
     ::CloseHandle(hFile);
-    if (!bOk)
+    if (!bWritten)
         ::SetLastError(dwError);
-    return bOk;
+    return bWritten;
 }
 
-bool WriteTarget(const std::wstring& strTarget, const std::string& data, std::wstring& strOldCopy)
+bool WriteTarget(const std::wstring& strTarget, const std::string& data, bool bReplaceLink, WideOutcome& outcome)
 {
     const DWORD dwAttributes = ::GetFileAttributesW(strTarget.c_str());
-    // Windows refuses to replace a read-only file, Wine does not: refused alike everywhere.
-    if (dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
+    if (dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
         ::SetLastError(ERROR_ACCESS_DENIED);
         return false;
     }
-    const bool bExists = dwAttributes != INVALID_FILE_ATTRIBUTES;
     const size_t nSlash = strTarget.find_last_of(L"\\/");
     if (nSlash == std::wstring::npos || nSlash + 1 == strTarget.size())
         return false;
     const std::wstring strFolder = strTarget.substr(0, nSlash + 1);
     const std::wstring strName = strTarget.substr(nSlash + 1);
+
+    // What the name is: a file with one or more names, or (to be replaced) a link, which counts
+    // as no file at all.
+    bool bExists = dwAttributes != INVALID_FILE_ATTRIBUTES;
+    DWORD nLinks = 1;
+    if (bExists) {
+        const HANDLE hFile = ::CreateFileW(strTarget.c_str(), FILE_READ_ATTRIBUTES, kShareAll, NULL, OPEN_EXISTING,
+                                           FILE_ATTRIBUTE_NORMAL, NULL);
+        FileState state;
+        if (hFile != INVALID_HANDLE_VALUE && StateOf(hFile, state))
+            nLinks = state.nLinks;
+        if (bReplaceLink && (hFile == INVALID_HANDLE_VALUE || !IsOwnEntry(hFile, strTarget)))
+            bExists = false;
+        if (hFile != INVALID_HANDLE_VALUE)
+            ::CloseHandle(hFile);
+    }
+    // Windows refuses to replace a read-only file, Wine does not: refused alike everywhere.
+    if (bExists && (dwAttributes & FILE_ATTRIBUTE_READONLY)) {
+        ::SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
     // A new file would take this name only: the file's other names would keep the old content.
-    if (bExists && LinkCount(strTarget) > 1)
-        return WriteInPlace(strTarget, strName, data, strOldCopy) != FALSE;
+    if (bExists && nLinks > 1 && !bReplaceLink)
+        return WriteInPlace(strTarget, strName, data, false, outcome) != FALSE;
 
     // Wine's replace keeps neither the hidden nor the system attribute: the new file has them
     // from the start.
     const DWORD dwKept = bExists ? dwAttributes & kKeptAttributes : 0;
     std::wstring strTemp;
-    const HANDLE hFile = CreateUnique(strFolder + strName + kBesideMark, std::wstring(), dwKept, strTemp);
+    const HANDLE hFile = CreateUnique(strFolder + strName + kBesideMark, std::wstring(), dwKept, NULL, strTemp);
     if (hFile == INVALID_HANDLE_VALUE)
-        return bExists && WriteInPlace(strTarget, strName, data, strOldCopy);
+        return bExists && (!bReplaceLink || nLinks == 1) && WriteInPlace(strTarget, strName, data, bReplaceLink, outcome);
 
-    FileIdentity own = {};
-    BOOL bOk = IdentityOf(hFile, own) && WriteAll(hFile, data) && ::FlushFileBuffers(hFile);
+    FileState own = {};
+    BOOL bOk = StateOf(hFile, own) && WriteAll(hFile, data) && ::FlushFileBuffers(hFile);
     if (!bOk) {
         const DWORD dwError = ::GetLastError();
         DeleteOpenFile(hFile);
@@ -294,42 +504,105 @@ bool WriteTarget(const std::wstring& strTarget, const std::string& data, std::ws
         // Wine's replace leaves a file of its own ("rf????.tmp") beside the target when it
         // cannot move the target away (another program holds it open without delete sharing):
         // asked first.
-        const HANDLE hProbe = ::CreateFileW(strTarget.c_str(), DELETE,
-                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL, OPEN_EXISTING,
+        const HANDLE hProbe = ::CreateFileW(strTarget.c_str(), DELETE, kShareAll, NULL, OPEN_EXISTING,
                                             FILE_ATTRIBUTE_NORMAL, NULL);
         bOk = hProbe != INVALID_HANDLE_VALUE;
         if (bOk)
             ::CloseHandle(hProbe);
+    }
+    if (bOk && bExists && !bReplaceLink) {
         // Windows keeps the old file's access rights and attributes here; Wine keeps neither:
         // the attributes were given above, the Linux permissions are a new file's.
-        bOk = bOk && ::ReplaceFileW(strTarget.c_str(), strTemp.c_str(), NULL, REPLACEFILE_IGNORE_MERGE_ERRORS, NULL, NULL);
+        bOk = ::ReplaceFileW(strTarget.c_str(), strTemp.c_str(), NULL, REPLACEFILE_IGNORE_MERGE_ERRORS, NULL, NULL);
     } else if (bOk) {
+        // A rename replaces the name, whatever it is: a link there goes, its file stays.
         bOk = ::MoveFileExW(strTemp.c_str(), strTarget.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     }
     if (!bOk) {
         const DWORD dwError = ::GetLastError();
-        DeleteOwnFile(strTemp, own);
+        DeleteOwnFile(strTemp, own.identity);
         ::SetLastError(dwError);
     }
     return bOk != FALSE;
 }
 
+// Removes a name that is a link: a new file of our own takes its place by a rename (which
+// replaces the link, not what it leads to) and is removed while it is still ours.
+bool RemoveLink(const std::wstring& strFull)
+{
+    std::wstring strTemp;
+    const HANDLE hFile = CreateUnique(strFull + kBesideMark, std::wstring(), 0, NULL, strTemp);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return false;
+    FileState own;
+    if (!StateOf(hFile, own)) {
+        const DWORD dwError = ::GetLastError();
+        DeleteOpenFile(hFile);
+        ::CloseHandle(hFile);
+        ::SetLastError(dwError);
+        return false;
+    }
+    ::CloseHandle(hFile);
+    const BOOL bMoved = ::MoveFileExW(strTemp.c_str(), strFull.c_str(), MOVEFILE_REPLACE_EXISTING);
+    const DWORD dwError = ::GetLastError();
+    DeleteOwnFile(bMoved ? strFull : strTemp, own.identity);
+    ::SetLastError(dwError);
+    return bMoved != FALSE;
+}
+
 }  // namespace
 
-bool CFileReplacer::Write(const char* pszPath, const std::string& data, std::string* pstrOldCopy)
+bool CFileReplacer::Write(const char* pszPath, const std::string& data, Outcome& outcome, LinkMode links)
 {
-    if (pstrOldCopy != NULL)
-        pstrOldCopy->clear();
+    outcome = Outcome();
     if (pszPath == NULL || *pszPath == '\0')
         return false;
-    std::wstring strOldCopy;
-    const bool bOk = WriteTarget(FinalPath(Wide(pszPath)), data, strOldCopy);
-    if (pstrOldCopy != NULL && !strOldCopy.empty()) {
-        const DWORD dwError = ::GetLastError();
-        *pstrOldCopy = Narrow(strOldCopy);
-        ::SetLastError(dwError);
-    }
+    const std::wstring strFull = FullPath(Wide(pszPath));
+    if (strFull.empty())
+        return false;
+    WideOutcome wide;
+    const bool bReplaceLink = links == kReplaceLink;
+    const bool bOk = WriteTarget(bReplaceLink ? strFull : FinalPath(strFull), data, bReplaceLink, wide);
+    const DWORD dwError = ::GetLastError();
+    outcome.strOldCopy = Narrow(wide.strOldCopy);
+    outcome.strCopyFolder = Narrow(wide.strCopyFolder);
+    outcome.dwCopyError = wide.dwCopyError;
+    ::SetLastError(dwError);
     return bOk;
+}
+
+bool CFileReplacer::Write(const char* pszPath, const std::string& data, std::string* pstrOldCopy, LinkMode links)
+{
+    Outcome outcome;
+    const bool bOk = Write(pszPath, data, outcome, links);
+    if (pstrOldCopy != NULL)
+        pstrOldCopy->swap(outcome.strOldCopy);
+    return bOk;
+}
+
+bool CFileReplacer::Remove(const char* pszPath)
+{
+    if (pszPath == NULL || *pszPath == '\0') {
+        ::SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    const std::wstring strFull = FullPath(Wide(pszPath));
+    if (strFull.empty())
+        return false;
+    // Without backup semantics a folder does not open: it is never removed here.
+    const HANDLE hFile = ::CreateFileW(strFull.c_str(), DELETE | FILE_READ_ATTRIBUTES, kShareAll, NULL, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, NULL);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return false;
+    if (!IsOwnEntry(hFile, strFull)) {
+        ::CloseHandle(hFile);
+        return RemoveLink(strFull);
+    }
+    const BOOL bOk = DeleteOpenFile(hFile);
+    const DWORD dwError = ::GetLastError();
+    ::CloseHandle(hFile);
+    ::SetLastError(dwError);
+    return bOk != FALSE;
 }
 
 void CFileReplacer::SetWriteHook(PFNWRITEFILE pfnWrite)

@@ -5,28 +5,65 @@
 #include <string>
 
 // Writes a file whole, so that a failure or a crash on the way leaves the old file: the one
-// routine behind saving documents (NORVIK) and the files of the modules (WriteFileReplacing).
+// routine behind saving documents (NORVIK) and the files of the modules (WriteFileReplacing),
+// and the removal of files whose names the program makes, which never follows a link.
 class CFileReplacer
 {
 public:
+    // What a write does where the name is a symbolic link.
+    enum LinkMode
+    {
+        // The linked file gets the content and the link stays: a file the user named (a position).
+        kWriteThroughLink,
+        // The link itself gives way to the new file, and what it leads to is neither written nor
+        // removed: a file whose name the program makes (result documents, pictures, conversions,
+        // temporary and macro files), which someone else may have put a link under.
+        kReplaceLink,
+    };
+
+    // What a write in place that failed leaves to be told.
+    struct Outcome
+    {
+        // The copy holding the file's last whole content, when the file is torn; "" otherwise.
+        std::string strOldCopy;
+        // The folder in which the copy of the old content could not be made ("" when the
+        // temporary folder has no name), and the system's error: no write in place without it.
+        std::string strCopyFolder;
+        DWORD dwCopyError = 0;
+    };
+
     // Writes the bytes to a new file beside the target (path in the ANSI code page) and, once
     // every byte is on the disk, puts it in the target's place (ReplaceFileW, which on Windows
-    // keeps the old file's access rights). The target keeps its hidden, system, archive and
-    // not-indexed attributes; a symbolic link stays and its file gets the bytes.
+    // keeps the old file's access rights; with kReplaceLink a rename, which replaces the name
+    // only). The target keeps its hidden, system, archive and not-indexed attributes.
     // The target is written over in place where no new file can be made beside it (a folder
-    // whose files may be written but in which none may be created) and where it has further
-    // hard links (which a new file would leave with the old content). Its old content is first
-    // copied into the temporary folder ("<name>.alt-xxxxxxxx<ext>"; no write in place without
-    // it) and written back when the new one cannot be written; the copy goes once the target
-    // is whole again. When even the write-back fails, the copy stays and pstrOldCopy (when
-    // given) names it; otherwise it is emptied.
+    // whose files may be written but in which none may be created), and with kWriteThroughLink
+    // also where it has further hard links (which a new file would leave with the old content);
+    // with kReplaceLink a linked name, symbolic or hard, is never written over in place: it is
+    // replaced, or not written at all. Before a write in place the old content is copied into the
+    // temporary folder ("<name>.alt-xxxxxxxx<ext>", readable by its owner only; no write in place
+    // without it) and it is written back when the new one cannot be written; the copy goes once
+    // the target is whole again. When even the write-back fails, the file is torn: the copy stays
+    // and the outcome names it, and a later write of the same torn file (in this module) copies
+    // nothing but writes back, and names, that first copy, which still holds the last whole
+    // content.
     // Nothing but this write's own new file is ever removed, and that only while it is still
     // the file this write made (never through a link put in its place): a file that a crash
     // of an earlier write left beside the target stays.
     // False, and the target as it was (short of a failed write-back), when it cannot be
     // written; a read-only target or a folder is never replaced (the last error is then
     // ERROR_ACCESS_DENIED).
-    static bool Write(const char* pszPath, const std::string& data, std::string* pstrOldCopy = NULL);
+    static bool Write(const char* pszPath, const std::string& data, Outcome& outcome,
+                      LinkMode links = kWriteThroughLink);
+    // The same where only the copy of a torn file is asked for (pstrOldCopy may be NULL).
+    static bool Write(const char* pszPath, const std::string& data, std::string* pstrOldCopy = NULL,
+                      LinkMode links = kWriteThroughLink);
+
+    // Removes the file of that name (path in the ANSI code page). A symbolic link goes itself and
+    // what it leads to stays: a new file of this call's own takes the link's place and is then
+    // removed. A folder, a read-only file and a name that shows nothing (missing, or a link that
+    // leads nowhere) stay; false then, with the system's error.
+    static bool Remove(const char* pszPath);
 
     // Replaces the function that writes Write's blocks, to the target and to the copy of its old
     // content alike (tests: a disk that fills up); NULL restores WriteFile. Each module that

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "CFileReplacer.h"
 
 bool CNvFile::ReadAll(const char* pszPath, std::string& data)
 {
@@ -38,9 +37,9 @@ bool CNvFile::ReadAll(const char* pszPath, std::string& data)
     return bOk;
 }
 
-bool CNvFile::WriteReplacing(const char* pszPath, const std::string& data, std::string& strOldCopy)
+bool CNvFile::WriteReplacing(const char* pszPath, const std::string& data, CFileReplacer::Outcome& outcome)
 {
-    return CFileReplacer::Write(pszPath, data, &strOldCopy);
+    return CFileReplacer::Write(pszPath, data, outcome);
 }
 
 std::string CNvFile::FullPath(const char* pszPath)

@@ -37,8 +37,9 @@ const char kBatchVariable[] = "TRX_STANDIN_BATCH";
 
 CRITICAL_SECTION g_lock;
 CNvLibrary* g_pLib = nullptr;
-// Where the last save that may have damaged its file left the old content; "" otherwise.
-std::string g_strSaveOldCopy;
+// What the last save that failed in place left to be told: where the last whole content lies,
+// or where its copy could not be made.
+CFileReplacer::Outcome g_saveOutcome;
 
 class CNvLock
 {
@@ -307,11 +308,11 @@ int NORVIK_OpenDoc(const char* pszPath)
 int NORVIK_SaveDoc(int hDoc)
 {
     return Guarded(0, [&](CNvLibrary& lib) {
-        g_strSaveOldCopy.clear();
+        g_saveOutcome = CFileReplacer::Outcome();
         CNvDocument* pDoc = lib.Doc(hDoc);
         if (!pDoc || pDoc->m_strPath.empty())
             return 0;
-        if (!CNvFile::WriteReplacing(pDoc->m_strPath.c_str(), CNvWriter::Write(pDoc->m_pRoot), g_strSaveOldCopy))
+        if (!CNvFile::WriteReplacing(pDoc->m_strPath.c_str(), CNvWriter::Write(pDoc->m_pRoot), g_saveOutcome))
             return 0;
         lib.Notify(NORVIK_HOOK_SAVE, pDoc);
         return 1;
@@ -321,12 +322,12 @@ int NORVIK_SaveDoc(int hDoc)
 int NORVIK_SaveDocAs(int hDoc, const char* pszPath)
 {
     return Guarded(0, [&](CNvLibrary& lib) {
-        g_strSaveOldCopy.clear();
+        g_saveOutcome = CFileReplacer::Outcome();
         CNvDocument* pDoc = lib.Doc(hDoc);
         const std::string strPath = CNvFile::FullPath(pszPath);
         if (!pDoc || strPath.empty())
             return 0;
-        if (!CNvFile::WriteReplacing(strPath.c_str(), CNvWriter::Write(pDoc->m_pRoot), g_strSaveOldCopy))
+        if (!CNvFile::WriteReplacing(strPath.c_str(), CNvWriter::Write(pDoc->m_pRoot), g_saveOutcome))
             return 0;
         pDoc->m_strPath = strPath;
         lib.Notify(NORVIK_HOOK_SAVE, pDoc);
@@ -383,9 +384,22 @@ void NORVIK_ClearBadNumber(int hDoc)
 const char* NORVIK_GetSaveOldCopy(void)
 {
     return Guarded("", [&](CNvLibrary& lib) -> const char* {
-        lib.m_strReturn = g_strSaveOldCopy;
+        lib.m_strReturn = g_saveOutcome.strOldCopy;
         return lib.m_strReturn.c_str();
     });
+}
+
+const char* NORVIK_GetSaveCopyFolder(void)
+{
+    return Guarded("", [&](CNvLibrary& lib) -> const char* {
+        lib.m_strReturn = g_saveOutcome.strCopyFolder;
+        return lib.m_strReturn.c_str();
+    });
+}
+
+unsigned long NORVIK_GetSaveCopyError(void)
+{
+    return Guarded(0ul, [&](CNvLibrary&) { return static_cast<unsigned long>(g_saveOutcome.dwCopyError); });
 }
 
 int NORVIK_GetDocument(int hElem)

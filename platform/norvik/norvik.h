@@ -23,9 +23,14 @@ const char* NORVIK_GetCompleteFileName(int hDoc);           // full path, "" whe
 int         NORVIK_GetBadNumber(int hDoc, const char** ppszElement, const char** ppszAttr, const char** ppszText);
 void        NORVIK_ClearBadNumber(int hDoc);
 // After a save that failed writing the file in place and could not write its old content back
-// (the file may be damaged): the file in the temporary folder that holds the old content;
-// "" after any other save.
+// (the file may be damaged): the file in the temporary folder that holds its last whole
+// content; "" after any other save.
 const char* NORVIK_GetSaveOldCopy(void);
+// After a save that could not write the file in place because the copy of its old content could
+// not be made: the folder meant for the copy ("" when the temporary folder has no name) and the
+// system's error; "" and 0 after any other save.
+const char* NORVIK_GetSaveCopyFolder(void);
+unsigned long NORVIK_GetSaveCopyError(void);
 int         NORVIK_GetDocument(int hElem);
 int         NORVIK_GetRootElement(int hDoc);
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "CFileReplacer.h"
+
 namespace {
 
 // Paragraph and character defaults every cell and paragraph starts from.
@@ -71,19 +73,7 @@ int CRtfWriter::CmToTwips(double dCm)
 
 bool CRtfWriter::SaveFile(const char* pszPath, const std::string& strData)
 {
-    if (!pszPath || !*pszPath)
-        return false;
-    HANDLE hFile = CreateFileA(pszPath, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
-    if (hFile == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD dwWritten = 0;
-    const BOOL bOk = WriteFile(hFile, strData.data(), static_cast<DWORD>(strData.size()), &dwWritten, NULL);
-    CloseHandle(hFile);
-    if (!bOk || dwWritten != strData.size()) {
-        DeleteFileA(pszPath);
-        return false;
-    }
-    return true;
+    return CFileReplacer::Write(pszPath, strData, nullptr, CFileReplacer::kReplaceLink);
 }
 
 void CRtfWriter::BeginTable(const std::vector<double>& widthsCm)

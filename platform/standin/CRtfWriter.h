@@ -19,7 +19,9 @@ public:
     static std::string EncodeFragment(const std::string& strRtf);
     // Twips of a length in cm.
     static int CmToTwips(double dCm);
-    // Writes a whole file anew; false (and no file) when it cannot be written.
+    // Writes a whole file anew under a name the program makes (result documents, protocols,
+    // temporary files): a link under the name is replaced, never written through
+    // (CFileReplacer). False, and the file as it was, when it cannot be written.
     static bool SaveFile(const char* pszPath, const std::string& strData);
 
     // Opens a table with one column per width (cm, each > 0); an open table is ended first.

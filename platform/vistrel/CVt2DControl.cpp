@@ -4,6 +4,9 @@
 #include "afxwin.h"
 
 #include <cstdlib>
+#include <string>
+
+#include "CFileReplacer.h"
 
 namespace {
 
@@ -154,14 +157,19 @@ void CVt2DControl::OnSaveAsEmf(const std::string& strFile)
     // The frame in 0.01 mm from the reference device's resolution.
     const RECT frame = { 0, 0, ::MulDiv(cx, ::GetDeviceCaps(hRef, HORZSIZE) * 100, ::GetDeviceCaps(hRef, HORZRES)),
                          ::MulDiv(cy, ::GetDeviceCaps(hRef, VERTSIZE) * 100, ::GetDeviceCaps(hRef, VERTRES)) };
-    HDC hEmf = strFile.empty() ? nullptr : ::CreateEnhMetaFileA(hRef, strFile.c_str(), &frame, "Vistrel\0Grafik\0");
+    // Drawn in memory and written whole: the file's name is made by the program, and a link
+    // put under it is replaced, never written through.
+    HDC hEmf = strFile.empty() ? nullptr : ::CreateEnhMetaFileA(hRef, nullptr, &frame, "Vistrel\0Grafik\0");
     ::ReleaseDC(m_hWnd, hRef);
     bool bOK = false;
     if (hEmf != nullptr) {
         CVt2DRenderer renderer;
         renderer.Render(Scene(), hEmf, cx, cy);
         HENHMETAFILE hMeta = ::CloseEnhMetaFile(hEmf);
-        bOK = hMeta != nullptr;
+        const UINT nSize = hMeta != nullptr ? ::GetEnhMetaFileBits(hMeta, 0, nullptr) : 0;
+        std::string bytes(nSize, '\0');
+        bOK = nSize > 0 && ::GetEnhMetaFileBits(hMeta, nSize, reinterpret_cast<BYTE*>(&bytes[0])) == nSize &&
+              CFileReplacer::Write(strFile.c_str(), bytes, nullptr, CFileReplacer::kReplaceLink);
         if (hMeta != nullptr)
             ::DeleteEnhMetaFile(hMeta);
     }

@@ -351,7 +351,8 @@ int __stdcall DroppingWrite(void* hFile, const void* pData, unsigned long nBytes
 
 // The position lies in a folder where no file may be made, so it is written in place, and the
 // device fails that write and the write-back: the file is torn, and the question names the copy
-// of the old content. The session stays open, and a close once the device is back saves it.
+// of the old content. The session stays open; a second close that the device fails as well names
+// the same copy, the last whole content, and one once the device is back saves it.
 TEST_F(HostFixture, ATornPositionNamesTheCopyOfItsOldContent)
 {
     CreateDirectoryA(m_strFolder + "\\Netz", NULL);
@@ -363,34 +364,87 @@ TEST_F(HostFixture, ATornPositionNamesTheCopyOfItsOldContent)
         GTEST_SKIP() << "this file system does not let a folder be locked (chattr +i)";
     CHostSession session(*m_pDB);
     ASSERT_TRUE(session.Open(strPath, FALSE));
-    // More than one block of new content.
-    ::SetWindowTextA(::GetDlgItem(session.GetInputDlg()->GetSafeHwnd(), 1001), CString('n', 100000));
-    g_strDroppedFolder = "\\Netz\\";
-    g_nBlocksBeforeDrop = 1;
-    NORVIK_SetWriteHook(&DroppingWrite);
-    const BOOL bClosed = session.Close(TRUE);
-    NORVIK_SetWriteHook(NULL);
-    EXPECT_FALSE(bClosed);
-    EXPECT_TRUE(session.IsOpen());
-    ASSERT_EQ(1u, CMessageBoxRecorder::Boxes().size());
-    const std::string strText = CMessageBoxRecorder::Texts()[0];
     const std::string strMark = " Die Datei ist womöglich beschädigt; ihr bisheriger Inhalt liegt in ";
-    const size_t nMark = strText.find(strMark);
-    ASSERT_NE(std::string::npos, nMark) << strText;
-    const size_t nEnd = strText.find(".\n\n", nMark);
-    ASSERT_NE(std::string::npos, nEnd) << strText;
-    const std::string strCopy = strText.substr(nMark + strMark.size(), nEnd - nMark - strMark.size());
-    EXPECT_EQ(CannotSaveQuestion(strPath, strMark + strCopy + "."), strText);
-    const std::string strKept = CTestFolder::ReadFile(strCopy);
-    EXPECT_TRUE(strOld == strKept) << strKept.size() << " bytes kept of " << strOld.size();
+    std::vector<std::string> copies;
+    for (int nClose = 0; nClose < 2; ++nClose) {
+        SCOPED_TRACE(nClose);
+        // More than one block of new content, another each time.
+        ::SetWindowTextA(::GetDlgItem(session.GetInputDlg()->GetSafeHwnd(), 1001), CString('n' + nClose, 100000));
+        g_strDroppedFolder = "\\Netz\\";
+        g_nBlocksBeforeDrop = 1;
+        NORVIK_SetWriteHook(&DroppingWrite);
+        const BOOL bClosed = session.Close(TRUE);
+        NORVIK_SetWriteHook(NULL);
+        EXPECT_FALSE(bClosed);
+        ASSERT_TRUE(session.IsOpen());
+        ASSERT_EQ(static_cast<size_t>(nClose + 1), CMessageBoxRecorder::Boxes().size());
+        const std::string strText = CMessageBoxRecorder::Texts()[nClose];
+        const size_t nMark = strText.find(strMark);
+        ASSERT_NE(std::string::npos, nMark) << strText;
+        const size_t nEnd = strText.find(".\n\n", nMark);
+        ASSERT_NE(std::string::npos, nEnd) << strText;
+        copies.push_back(strText.substr(nMark + strMark.size(), nEnd - nMark - strMark.size()));
+        EXPECT_EQ(CannotSaveQuestion(strPath, strMark + copies.back() + "."), strText);
+        const std::string strKept = CTestFolder::ReadFile(copies.back());
+        EXPECT_TRUE(strOld == strKept) << strKept.size() << " bytes kept of " << strOld.size();
+        EXPECT_FALSE(strOld == CTestFolder::ReadFile(std::string(strPath))) << "the device did not tear the file";
+    }
+    EXPECT_EQ(copies[0], copies[1]);
 
     // The device is back: the next close saves the position in its place, as the user left it.
     EXPECT_TRUE(session.Close(TRUE));
     EXPECT_FALSE(session.IsOpen());
-    EXPECT_EQ(1u, CMessageBoxRecorder::Boxes().size());
+    EXPECT_EQ(2u, CMessageBoxRecorder::Boxes().size());
     const CString strSaved = RootString(strPath, "testText");
-    EXPECT_TRUE(CString('n', 100000) == strSaved) << strSaved.GetLength() << " characters saved";
-    DeleteFileA(strCopy.c_str());
+    EXPECT_TRUE(CString('o', 100000) == strSaved) << strSaved.GetLength() << " characters saved";
+    DeleteFileA(copies[0].c_str());
+}
+
+// Without room for the copy of the old content (the temporary folder takes no file) the position
+// is not written in place: the question says in which folder the copy could not be made and why.
+TEST_F(HostFixture, ASaveWithoutRoomForTheCopySaysWhereAndWhy)
+{
+    CreateDirectoryA(m_strFolder + "\\Netz", NULL);
+    CreateDirectoryA(m_strFolder + "\\Temp", NULL);
+    const CString strPath = WritePosition("Netz\\Pos.kvx", "TESTP", "T1", "vorher");
+    const std::string strOld = CTestFolder::ReadFile(std::string(strPath));
+    CLockedFolder locked(std::string(m_strFolder + "\\Netz"));
+    CLockedFolder lockedTemp(std::string(m_strFolder + "\\Temp"));
+    if (!locked.IsLocked() || !lockedTemp.IsLocked())
+        GTEST_SKIP() << "this file system does not let a folder be locked (chattr +i)";
+    CHostSession session(*m_pDB);
+    ASSERT_TRUE(session.Open(strPath, FALSE));
+    ::SetWindowTextA(::GetDlgItem(session.GetInputDlg()->GetSafeHwnd(), 1001), "nachher");
+    char szTmp[MAX_PATH] = "", szTemp[MAX_PATH] = "";
+    GetEnvironmentVariableA("TMP", szTmp, sizeof szTmp);
+    GetEnvironmentVariableA("TEMP", szTemp, sizeof szTemp);
+    SetEnvironmentVariableA("TMP", m_strFolder + "\\Temp");
+    SetEnvironmentVariableA("TEMP", m_strFolder + "\\Temp");
+    // The real box, as the user sees it.
+    const AFX_MSGBOX_FUNC pfnRecorder = AfxSetMessageBoxFunc(NULL);
+    std::string strShown;
+    bool bSaved = false;
+    CShownWindowDriver::WhenShown(AfxGetAppName(), [&](HWND hBox) {
+        char szText[2048] = "";
+        ::GetDlgItemTextA(hBox, 0xFFFF, szText, sizeof(szText));
+        strShown = szText;
+        bSaved = CWindowPicture::SavePng(hBox, "host-no-room-for-copy.png", true);
+        ::PostMessageA(hBox, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_FALSE(session.Close(TRUE));
+    AfxSetMessageBoxFunc(pfnRecorder);
+    SetEnvironmentVariableA("TMP", szTmp[0] != '\0' ? szTmp : NULL);
+    SetEnvironmentVariableA("TEMP", szTemp[0] != '\0' ? szTemp : NULL);
+    ASSERT_TRUE(CShownWindowDriver::HasRun());
+    EXPECT_TRUE(bSaved);
+    EXPECT_EQ(CannotSaveQuestion(strPath, " Die Datei wäre an ihrer Stelle zu überschreiben, doch im temporären Ordner " +
+                                              std::string(m_strFolder) + "\\Temp\\ kann keine Kopie ihres bisherigen "
+                                              "Inhalts angelegt werden (dort darf keine Datei angelegt werden); ohne diese "
+                                              "Kopie bleibt die Datei unverändert."),
+              strShown);
+    EXPECT_TRUE(strOld == CTestFolder::ReadFile(std::string(strPath)));
+    EXPECT_TRUE(session.IsOpen());
+    session.Close(FALSE);
 }
 
 TEST_F(HostFixture, OpenFailuresAreReported)

@@ -3,15 +3,19 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "CFileReplacer.h"
+
 namespace {
 
 // Runs the caller's script ($1 is the marker file, the caller's arguments follow) and writes
 // its exit code and output into the marker, renamed into place so that it is never seen half
-// written.
+// written. Output and marker are written in a new folder of the run's own beside the marker,
+// never through a name someone else may have put there.
 const char* const kWrapper =
     "m=$1; shift; PATH=/usr/local/bin:/usr/bin:/bin:$PATH; export PATH; "
-    "( %s ) >\"$m.log\" 2>&1; rc=$?; "
-    "{ echo \"$rc\"; head -c 65536 \"$m.log\"; } >\"$m.tmp\"; rm -f \"$m.log\"; mv \"$m.tmp\" \"$m\"";
+    "d=$(mktemp -d \"$m.XXXXXX\") || exit 1; "
+    "( %s ) >\"$d/log\" 2>&1; rc=$?; "
+    "{ echo \"$rc\"; head -c 65536 \"$d/log\"; } >\"$d/done\"; mv \"$d/done\" \"$m\"; rm -rf \"$d\"";
 
 const DWORD kPollMs = 100;
 
@@ -154,7 +158,7 @@ bool CLinuxCommand::Run(const char* pszScript, const std::vector<std::string>& a
         Sleep(kPollMs);
     }
     const std::string strText = ReadFileText(strMarker);
-    DeleteFileA(strMarker.c_str());
+    CFileReplacer::Remove(strMarker.c_str());
     const size_t nLineEnd = strText.find('\n');
     nExitCode = atoi(strText.substr(0, nLineEnd).c_str());
     strOutput = nLineEnd == std::string::npos ? std::string() : strText.substr(nLineEnd + 1);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "CFileReplacer.h"
 #include "CLinuxCommand.h"
 #include "CStandinProgram.h"
 
@@ -19,7 +20,7 @@ const char* const kWritten = "Die Datei \"%s\" wurde geschrieben.";
 const char* const kOfficeVariable = "TRX_SOFFICE";
 const char* const kDefaultOffice = "/usr/bin/soffice";
 
-// Runs LibreOffice with a profile of its own ($1 the program, $2 the format, $3 the target
+// Runs LibreOffice with a profile of its own ($1 the program, $2 the format, $3 the work
 // folder, $4 the source); "timeout" stops it and everything it started after two minutes.
 const char* const kScript =
     "p=$(mktemp -d /tmp/trx-office.XXXXXX) || exit 1; "
@@ -28,8 +29,9 @@ const char* const kScript =
 
 // Longer than the script's own limit, so the script always ends first.
 const DWORD kWaitLimitMs = 150000;
-// Time stamps of some file systems are this coarse (100-ns ticks).
-const ULONGLONG kStampTolerance = 2ull * 10000000ull;
+
+const char* const kNoWorkFolder = "Im temporären Ordner kann kein Arbeitsordner angelegt werden.";
+const char* const kNotWritten = "Die umgewandelte Datei kann nicht als \"%s\" gespeichert werden.";
 
 std::string Format(const char* pszFormat, const std::string& a, const std::string& b = std::string())
 {
@@ -39,20 +41,58 @@ std::string Format(const char* pszFormat, const std::string& a, const std::strin
     return buffer.data();
 }
 
-// Last write time of a file in 100-ns ticks; 0 when it does not exist.
-ULONGLONG WriteTime(const std::string& strPath)
+// A new, empty folder of this conversion's own in the temporary folder, with its final "\";
+// "" when none can be made.
+std::string MakeWorkFolder()
 {
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExA(strPath.c_str(), GetFileExInfoStandard, &data))
-        return 0;
-    return (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+    char szTemp[MAX_PATH + 1] = "";
+    const DWORD n = GetTempPathA(sizeof szTemp, szTemp);
+    if (n == 0 || n > MAX_PATH)
+        return std::string();
+    static LONG s_nCount = 0;
+    for (int nTry = 0; nTry < 16; ++nTry) {
+        char szName[64];
+        snprintf(szName, sizeof szName, "trx-office-%08lx\\",
+                 static_cast<unsigned long>(GetCurrentProcessId() * 0x9E3779B1u ^ GetTickCount() ^
+                                            static_cast<unsigned long>(InterlockedIncrement(&s_nCount)) * 0x85EBCA6Bu));
+        const std::string strFolder = std::string(szTemp) + szName;
+        if (CreateDirectoryA(strFolder.c_str(), nullptr))
+            return strFolder;
+        if (GetLastError() != ERROR_ALREADY_EXISTS)
+            break;
+    }
+    return std::string();
 }
 
-ULONGLONG Now()
+// The whole file; false when it cannot be read.
+bool ReadWholeFile(const std::string& strPath, std::string& data)
 {
-    FILETIME ft;
-    GetSystemTimeAsFileTime(&ft);
-    return (static_cast<ULONGLONG>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
+    data.clear();
+    FILE* pFile = fopen(strPath.c_str(), "rb");
+    if (pFile == nullptr)
+        return false;
+    char buffer[65536];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pFile)) > 0)
+        data.append(buffer, n);
+    const bool bOk = ferror(pFile) == 0;
+    fclose(pFile);
+    return bOk;
+}
+
+// Removes the work folder with what LibreOffice left in it; a link there is removed, never
+// followed.
+void RemoveWorkFolder(const std::string& strFolder)
+{
+    WIN32_FIND_DATAA found;
+    const HANDLE hFind = FindFirstFileA((strFolder + "*").c_str(), &found);
+    for (BOOL bMore = hFind != INVALID_HANDLE_VALUE; bMore; bMore = FindNextFileA(hFind, &found)) {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            CFileReplacer::Remove((strFolder + found.cFileName).c_str());
+    }
+    if (hFind != INVALID_HANDLE_VALUE)
+        FindClose(hFind);
+    RemoveDirectoryA(strFolder.c_str());
 }
 
 }  // namespace
@@ -88,23 +128,35 @@ COfficeConverter::Result COfficeConverter::Convert(const std::string& strSource,
     if (!CLinuxCommand::Exists(m_strOffice))
         return kNoOffice;
     const std::string strUnixSource = CLinuxCommand::UnixPath(strFull);
-    const std::string strUnixFolder = CLinuxCommand::UnixPath(strFolder);
-    if (strUnixSource.empty() || strUnixFolder.empty())
+    if (strUnixSource.empty())
         return kNoOffice;
-
-    const ULONGLONG nOldStamp = WriteTime(strTarget);
-    const ULONGLONG nStart = Now();
-    int nExitCode = 0;
-    if (!CLinuxCommand::Run(kScript, { m_strOffice, pszFormat, strUnixFolder, strUnixSource }, kWaitLimitMs,
-                            nExitCode, strDetails)) {
-        strDetails = "LibreOffice ist nicht rechtzeitig fertig geworden.";
+    const std::string strWork = MakeWorkFolder();
+    const std::string strUnixWork = strWork.empty() ? std::string() : CLinuxCommand::UnixPath(strWork);
+    if (strUnixWork.empty()) {
+        if (!strWork.empty())
+            RemoveWorkFolder(strWork);
+        strDetails = kNoWorkFolder;
         return kFailed;
     }
-    // LibreOffice's exit code says little: it ends with 0 also when it could not read the
-    // source. What counts is a target written after the start.
-    const ULONGLONG nStamp = WriteTime(strTarget);
-    const bool bFresh = nStamp != 0 && nStamp + kStampTolerance >= nStart && nStamp != nOldStamp;
-    return bFresh && nExitCode == 0 ? kConverted : kFailed;
+
+    int nExitCode = 0;
+    Result result = kFailed;
+    if (!CLinuxCommand::Run(kScript, { m_strOffice, pszFormat, strUnixWork, strUnixSource }, kWaitLimitMs,
+                            nExitCode, strDetails)) {
+        strDetails = "LibreOffice ist nicht rechtzeitig fertig geworden.";
+    } else {
+        // LibreOffice's exit code says little: it ends with 0 also when it could not read the
+        // source. What counts is a target in the work folder, which was empty.
+        std::string data;
+        if (nExitCode == 0 && ReadWholeFile(strWork + strBase + "." + pszFormat, data)) {
+            if (CFileReplacer::Write(strTarget.c_str(), data, nullptr, CFileReplacer::kReplaceLink))
+                result = kConverted;
+            else
+                strDetails = Format(kNotWritten, strTarget);
+        }
+    }
+    RemoveWorkFolder(strWork);
+    return result;
 }
 
 int RunConverterProgram(const char* pszProgram, const char* pszFormat, bool bReportSuccess)

@@ -6,8 +6,10 @@
 
 // Converts a document (RTF) into PDF or DOCX with LibreOffice, run as a Linux program beside
 // Wine. The target is written beside the source, with the source's name and the new
-// extension. LibreOffice gets a profile of its own for each conversion, so conversions may run
-// at once, and is stopped after two minutes.
+// extension: LibreOffice writes into a folder of the conversion's own, and the result then
+// takes the target's name whole, replacing a link under it rather than writing through it
+// (CFileReplacer). LibreOffice gets a profile of its own for each conversion, so conversions
+// may run at once, and is stopped after two minutes.
 class COfficeConverter
 {
 public:
@@ -16,7 +18,7 @@ public:
         kConverted,
         kNoSource,          // the source file does not exist
         kNoOffice,          // LibreOffice (or Wine's bridge to Linux programs) is not there
-        kFailed,            // LibreOffice ran but wrote no new target
+        kFailed,            // LibreOffice wrote nothing, or the target could not be written
     };
 
     // The LibreOffice program: TRX_SOFFICE (a Linux path) when set, else /usr/bin/soffice.

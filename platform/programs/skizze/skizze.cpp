@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CFileReplacer.h"
 #include "CProgramWindow.h"
 #include "CStandinProgram.h"
 
@@ -77,18 +78,24 @@ void DrawFixedSketch(HDC hDC)
     DeleteObject(hFont);
 }
 
-// Writes the metafile; false when it cannot be created.
+// Writes the metafile; false when it cannot be created. Drawn in memory and written whole: the
+// folder may be a project folder, and a link someone put under the name is replaced, never
+// written through.
 bool SaveSketch(void (*pfnDraw)(HDC))
 {
-    HDC hDC = CreateEnhMetaFileA(nullptr, kFileName, nullptr, kTitle);
+    HDC hDC = CreateEnhMetaFileA(nullptr, nullptr, nullptr, kTitle);
     if (hDC == nullptr)
         return false;
     pfnDraw(hDC);
     HENHMETAFILE hMeta = CloseEnhMetaFile(hDC);
     if (hMeta == nullptr)
         return false;
+    const UINT nSize = GetEnhMetaFileBits(hMeta, 0, nullptr);
+    std::string bytes(nSize, '\0');
+    const bool bOk = nSize > 0 && GetEnhMetaFileBits(hMeta, nSize, reinterpret_cast<BYTE*>(&bytes[0])) == nSize &&
+                     CFileReplacer::Write(kFileName, bytes, nullptr, CFileReplacer::kReplaceLink);
     DeleteEnhMetaFile(hMeta);
-    return true;
+    return bOk;
 }
 
 LRESULT CALLBACK CanvasProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)

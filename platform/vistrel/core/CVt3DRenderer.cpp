@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "CFileReplacer.h"
 #include "CVtTriangulator.h"
 
 namespace {
@@ -568,23 +570,21 @@ bool CVt3DRenderer::SaveBitmap(const CVt3DScene& scene, int nWidth, int nHeight,
         file.bfType = 0x4D42;
         file.bfOffBits = sizeof(file) + sizeof(info);
         file.bfSize = file.bfOffBits + info.biSizeImage;
-        FILE* f = std::fopen(strFile.c_str(), "wb");
-        if (f != nullptr) {
-            bOK = std::fwrite(&file, sizeof(file), 1, f) == 1 && std::fwrite(&info, sizeof(info), 1, f) == 1;
-            std::vector<BYTE> row(static_cast<size_t>(nStride), 0);
-            for (int y = nHeight - 1; bOK && y >= 0; --y) {
-                const DWORD* line = src + static_cast<size_t>(y) * nWidth;
-                for (int x = 0; x < nWidth; ++x) {
-                    row[3 * x] = static_cast<BYTE>(line[x]);
-                    row[3 * x + 1] = static_cast<BYTE>(line[x] >> 8);
-                    row[3 * x + 2] = static_cast<BYTE>(line[x] >> 16);
-                }
-                bOK = std::fwrite(row.data(), row.size(), 1, f) == 1;
+        std::string bytes(reinterpret_cast<const char*>(&file), sizeof(file));
+        bytes.append(reinterpret_cast<const char*>(&info), sizeof(info));
+        std::string row(static_cast<size_t>(nStride), '\0');
+        for (int y = nHeight - 1; y >= 0; --y) {
+            const DWORD* line = src + static_cast<size_t>(y) * nWidth;
+            for (int x = 0; x < nWidth; ++x) {
+                row[3 * x] = static_cast<char>(line[x]);
+                row[3 * x + 1] = static_cast<char>(line[x] >> 8);
+                row[3 * x + 2] = static_cast<char>(line[x] >> 16);
             }
-            bOK = std::fclose(f) == 0 && bOK;
-            if (!bOK)
-                std::remove(strFile.c_str());
+            bytes += row;
         }
+        // Written whole under a name the program makes: a link put there is replaced, and what
+        // it leads to stays as it was.
+        bOK = CFileReplacer::Write(strFile.c_str(), bytes, nullptr, CFileReplacer::kReplaceLink);
     }
     if (hImage != nullptr)
         ::DeleteObject(hImage);

@@ -21,7 +21,8 @@ public:
 
     // nWidth x nHeight pixels at (0, 0) of hdc; nothing for an empty area.
     void Render(const CVt3DScene& scene, HDC hdc, int nWidth, int nHeight);
-    // The view as a 24-bit bottom-up bitmap file; false when it cannot be written.
+    // The view as a 24-bit bottom-up bitmap file, written whole under a name the program makes
+    // (a link under it is replaced, what it leads to stays); false when it cannot be written.
     bool SaveBitmap(const CVt3DScene& scene, int nWidth, int nHeight, const std::string& strFile);
     // Triangles of the scene last built (for tests and benchmarks).
     size_t TriangleCount() const { return m_faces.size(); }

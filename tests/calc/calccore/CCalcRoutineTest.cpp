@@ -1,9 +1,12 @@
 // The routine frame after the calculation: the status stands last, and whatever fails on the
 // way (results, exports, the output document) turns it into a break-off with its message; the
-// output document is replaced only by a complete new one.
+// output document is replaced only by a complete new one, and one torn on the way is named with
+// the copy of its last whole content.
 #include "CCalcError.h"
 #include "CCalcRoutine.h"
 #include "CExportTree.h"
+#include "CFileReplacer.h"
+#include "CLockedFolder.h"
 #include "CPileModule.h"
 #include "CRtfDocument.h"
 #include "CTestFolder.h"
@@ -151,4 +154,56 @@ TEST(CCalcRoutineTest, StatusStandsLastAndEveryLaterFailureBreaksOff)
         }
         NORVIK_CloseDoc(hDoc);
     }
+}
+
+namespace {
+
+// A device that drops half way through the first write to a file of the folder "Ablage": that
+// write puts half its bytes down, every later one nothing.
+bool g_bTornOnce = false;
+
+BOOL WINAPI TearingWrite(HANDLE hFile, LPCVOID pData, DWORD nBytes, LPDWORD pnWritten, LPOVERLAPPED pOverlapped)
+{
+    char szPath[MAX_PATH * 2] = {};
+    GetFinalPathNameByHandleA(hFile, szPath, sizeof szPath, VOLUME_NAME_DOS);
+    if (std::string(szPath).find("\\Ablage\\") == std::string::npos)
+        return WriteFile(hFile, pData, nBytes, pnWritten, pOverlapped);
+    if (!g_bTornOnce)
+        WriteFile(hFile, pData, nBytes / 2, pnWritten, pOverlapped);
+    g_bTornOnce = true;
+    SetLastError(ERROR_NETNAME_DELETED);
+    return FALSE;
+}
+
+} // namespace
+
+// The result document lies where no file may be made, so it is written in place, and the device
+// fails that write and the write-back: the message names the copy of the document as it was.
+TEST(CCalcRoutineTest, ATornResultDocumentNamesTheCopyOfItsLastWholeContent)
+{
+    CTestFolder folder;
+    const std::string strOld = "{\\rtf1 " + std::string(5000, 'a') + " altes Dokument}";
+    folder.WriteFile("Ablage\\pos.rtf", strOld);
+    const std::string strOutput = folder.Path("Ablage\\pos.rtf");
+    const int hDoc = NORVIK_CreateDoc(folder.Path("Ablage\\pos.kvx").c_str());
+    CLockedFolder locked(folder.Path("Ablage"));
+    if (!locked.IsLocked())
+        GTEST_SKIP() << "this file system does not let a folder be locked (chattr +i)";
+    CFaultyModule module(CFaultyModule::None);
+    CFileReplacer::SetWriteHook(&TearingWrite);
+    CCalcRoutine::Calculate(hDoc, 1, module);
+    CFileReplacer::SetWriteHook(NULL);
+
+    const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result");
+    EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
+    const std::string strMessage = NORVIK_GetString(hResult, "message");
+    const std::string strStart = "Das Ergebnisdokument \"" + strOutput + "\" kann nicht gespeichert werden. Die Datei "
+                                 "ist womöglich beschädigt; ihr bisheriger Inhalt liegt in ";
+    ASSERT_EQ(0u, strMessage.find(strStart)) << strMessage;
+    ASSERT_EQ('.', strMessage.back()) << strMessage;
+    const std::string strCopy = strMessage.substr(strStart.size(), strMessage.size() - strStart.size() - 1);
+    EXPECT_EQ(strOld, CTestFolder::ReadFile(strCopy));
+    EXPECT_NE(strOld, CTestFolder::ReadFile(strOutput)) << "the device did not tear the document";
+    NORVIK_CloseDoc(hDoc);
+    DeleteFileA(strCopy.c_str());
 }

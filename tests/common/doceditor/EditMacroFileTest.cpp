@@ -1,5 +1,6 @@
 // Editing a macro file in the script engine's editor: what the editor answers replaces the
-// file whole, and nothing is lost when it cannot be stored.
+// file whole, and nothing is lost when it cannot be stored (a file torn on the way is named with
+// the copy of its last whole content).
 #include <gtest/gtest.h>
 
 #include <afx.h>
@@ -8,6 +9,8 @@
 
 #include <makrel.h>
 
+#include "CFileReplacer.h"
+#include "CLockedFolder.h"
 #include "CMessageBoxRecorder.h"
 #include "CMkEditorDlg.h"
 #include "CShownWindowDriver.h"
@@ -131,6 +134,50 @@ TEST(EditMacroFileTest, AFileThatCannotBeStoredIsKeptWholeWithAMessage)
         }
     }
     EXPECT_EQ(std::vector<std::string>{ "trx.bas" }, FilesIn(folder.Path()));
+}
+
+namespace
+{
+// A device that fails every write to a file of the folder "Makros" half way.
+BOOL WINAPI TearingWrite(HANDLE hFile, LPCVOID pData, DWORD nBytes, LPDWORD pnWritten, LPOVERLAPPED pOverlapped)
+{
+    char szPath[MAX_PATH * 2] = {};
+    GetFinalPathNameByHandleA(hFile, szPath, sizeof szPath, VOLUME_NAME_DOS);
+    if (std::string(szPath).find("\\Makros\\") == std::string::npos)
+        return WriteFile(hFile, pData, nBytes, pnWritten, pOverlapped);
+    WriteFile(hFile, pData, nBytes / 2, pnWritten, pOverlapped);
+    SetLastError(ERROR_NETNAME_DELETED);
+    return FALSE;
+}
+}
+
+// The macro file lies where no file may be made, so it is written in place, and the device fails
+// that write and the write-back: the message names the copy of the file as it was.
+TEST(EditMacroFileTest, ATornFileIsNamedWithTheCopyOfItsLastWholeContent)
+{
+    CTestFolder folder;
+    folder.WriteFile("Makros\\user.bas", kOld);
+    const std::string strPath = folder.Path("Makros\\user.bas");
+    CLockedFolder locked(folder.Path("Makros"));
+    if (!locked.IsLocked())
+        GTEST_SKIP() << "this file system does not let a folder be locked (chattr +i)";
+    CSession session;
+    CMessageBoxRecorder boxes;
+    AnswerEditor(kNew, true);
+    CFileReplacer::SetWriteHook(&TearingWrite);
+    const BOOL bStored = EditMacroFile(session.h, strPath.c_str(), NULL, -1, -1);
+    CFileReplacer::SetWriteHook(NULL);
+    EXPECT_FALSE(bStored);
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    const std::string strText = boxes.Texts()[0];
+    const std::string strStart = "Die Makrodatei \"" + strPath + "\" kann nicht gespeichert werden. Die Datei ist "
+                                 "womöglich beschädigt; ihr bisheriger Inhalt liegt in ";
+    ASSERT_EQ(0u, strText.find(strStart)) << strText;
+    ASSERT_EQ('.', strText.back()) << strText;
+    const std::string strCopy = strText.substr(strStart.size(), strText.size() - strStart.size() - 1);
+    EXPECT_EQ(kOld, CTestFolder::ReadFile(strCopy));
+    EXPECT_NE(kOld, CTestFolder::ReadFile(strPath)) << "the device did not tear the file";
+    DeleteFileA(strCopy.c_str());
 }
 
 TEST(EditMacroFileTest, WithoutASessionOrANameNothingIsTouched)

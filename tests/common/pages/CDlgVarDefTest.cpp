@@ -23,6 +23,7 @@
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
 #include "GridTestInput.h"
+#include "LinuxPrograms.h"
 #include "MenuDump.h"
 #include "PagesTestSupport.h"
 #include "SystemFolders.h"
@@ -365,6 +366,36 @@ TEST_F(CVarDefPageTest, TheSketchEditorOfTheProgramFolderMakesTheSketch)
               CTestFolder::ReadFile(folder.Path("skizze.log")))
         << "started by its full path, never from the project folder";
     EXPECT_DOUBLE_EQ(6.0, static_cast<CVarDef::CVarDefSkizze*>(Entry(5))->dWidth);
+}
+
+// The working folder may be a project folder in which someone put links under the sketch
+// editor's names: they are replaced and removed as names, and what they lead to stays.
+TEST_F(CVarDefPageTest, TheSketchNeverWritesOrRemovesThroughALinkInTheWorkingFolder)
+{
+    CTestFolder folder;
+    CCurrentDirGuard guard;
+    folder.WriteFile("anderswo\\skizze.txt", "wertvoll");
+    folder.WriteFile("anderswo\\rtf.txt", "wertvoll");
+    folder.MakeFolder("Projekt");
+    const std::string strUnix = UnixPathOf(folder.Path("Projekt"));
+    ASSERT_EQ(0, RunLinuxCommand("ln -s ../anderswo/skizze.txt '" + strUnix + "/xxxx.emf'"));
+    ASSERT_EQ(0, RunLinuxCommand("ln -s ../anderswo/rtf.txt '" + strUnix + "/.rtf'"));
+    ASSERT_TRUE(SetCurrentDirectoryA(folder.Path("Projekt").c_str()));
+    SetProgDirOverride(InstallProgDir().c_str());
+    SetEnvironmentVariableA("TRX_STANDIN_BATCH", "1");
+    ClickCell(6, CVarDefGrid::ColName);
+    SetEnvironmentVariableA("TRX_STANDIN_BATCH", nullptr);
+    SetProgDirOverride(NULL);
+
+    const std::vector<BYTE>& bytes = static_cast<CVarDef::CVarDefSkizze*>(Entry(5))->buffer;
+    ASSERT_GT(bytes.size(), 88u);
+    EXPECT_EQ(" EMF", std::string(reinterpret_cast<const char*>(&bytes[40]), 4));
+    EXPECT_EQ("wertvoll", CTestFolder::ReadFile(folder.Path("anderswo\\skizze.txt")));
+    EXPECT_EQ("wertvoll", CTestFolder::ReadFile(folder.Path("anderswo\\rtf.txt")));
+    const std::vector<std::string> expected = { "rtf.txt", "skizze.txt" };
+    EXPECT_EQ(expected, CTestFolder::NamesIn(folder.Path("anderswo")));
+    EXPECT_NE(0, RunLinuxCommand("test -e '" + strUnix + "/xxxx.emf' -o -L '" + strUnix + "/xxxx.emf'"));
+    EXPECT_NE(0, RunLinuxCommand("test -e '" + strUnix + "/.rtf' -o -L '" + strUnix + "/.rtf'"));
 }
 
 TEST_F(CVarDefPageTest, APictureFileIsReadIntoTheRow)

@@ -1,5 +1,6 @@
-// File copies with their status, files replaced whole, the read-only switch, folders with their
-// parents and path pieces.
+// File copies with their status, files replaced whole (a link under the name replaced, not
+// written through) and removed as names, the notes on a file that could not be saved, the
+// read-only switch, folders with their parents and path pieces.
 #include "FileHelpers.h"
 
 #include <afx.h>
@@ -7,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "CTestFolder.h"
+#include "LinuxPrograms.h"
 
 namespace {
 
@@ -98,6 +101,64 @@ TEST(FileHelpersTest, ReplacingWritesTheFileAndKeepsAReadOnlyOne)
     EXPECT_EQ("alt", CTestFolder::ReadFile(folder.Path("schreibgeschützt.rtf")));
     EXPECT_EQ(FALSE, WriteFileReplacing(nullptr, "neu"));
     SetFileAttributesA(folder.Path("schreibgeschützt.rtf").c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// Files whose names the program makes: written and removed under the name, whatever a link there
+// leads to stays as it was.
+TEST(FileHelpersTest, AMadeNameIsWrittenAndRemovedWithoutFollowingALink)
+{
+    CTestFolder folder;
+    folder.WriteFile("anderswo\\wertvoll.txt", "wertvoll");
+    folder.MakeFolder("Projekt");
+    const std::string strUnix = UnixPathOf(folder.Path("Projekt"));
+    for (const char* pszName : { "pos.rtf", "pos.tmp.rtf" })
+        ASSERT_EQ(0, RunLinuxCommand("ln -s ../anderswo/wertvoll.txt '" + strUnix + "/" + pszName + "'"));
+
+    EXPECT_EQ(TRUE, WriteFileReplacing(folder.Path("Projekt\\pos.rtf").c_str(), "neu"));
+    EXPECT_EQ("neu", CTestFolder::ReadFile(folder.Path("Projekt\\pos.rtf")));
+    EXPECT_NE(0, RunLinuxCommand("test -L '" + strUnix + "/pos.rtf'"));
+    EXPECT_EQ(TRUE, RemoveFileEntry(folder.Path("Projekt\\pos.tmp.rtf").c_str()));
+    EXPECT_EQ(FALSE, RemoveFileEntry(folder.Path("Projekt\\fehlt.rtf").c_str()));
+    EXPECT_EQ("wertvoll", CTestFolder::ReadFile(folder.Path("anderswo\\wertvoll.txt")));
+    EXPECT_EQ(std::vector<std::string>{ "pos.rtf" }, CTestFolder::NamesIn(folder.Path("Projekt")));
+}
+
+TEST(FileHelpersTest, TheNoteOnAFileNotSavedSaysWhereItsContentLiesOrWhyItWasNotWritten)
+{
+    struct Case
+    {
+        const char* pszOldCopy;
+        const char* pszCopyFolder;
+        DWORD dwCopyError;
+        const char* pszNote;
+    };
+    const Case kCases[] = {
+        { "", "", 0, "" },
+        { "C:\\Temp\\Pos.alt-0123abcd.kvx", "", 0,
+          " Die Datei ist womöglich beschädigt; ihr bisheriger Inhalt liegt in C:\\Temp\\Pos.alt-0123abcd.kvx." },
+        { "", "C:\\Temp\\", ERROR_DISK_FULL,
+          " Die Datei wäre an ihrer Stelle zu überschreiben, doch im temporären Ordner C:\\Temp\\ kann keine Kopie "
+          "ihres bisherigen Inhalts angelegt werden (der Datenträger ist voll); ohne diese Kopie bleibt die Datei "
+          "unverändert." },
+        { "", "C:\\Temp\\", ERROR_PATH_NOT_FOUND,
+          " Die Datei wäre an ihrer Stelle zu überschreiben, doch im temporären Ordner C:\\Temp\\ kann keine Kopie "
+          "ihres bisherigen Inhalts angelegt werden (den Ordner gibt es nicht); ohne diese Kopie bleibt die Datei "
+          "unverändert." },
+        { "", "C:\\Temp\\", ERROR_ACCESS_DENIED,
+          " Die Datei wäre an ihrer Stelle zu überschreiben, doch im temporären Ordner C:\\Temp\\ kann keine Kopie "
+          "ihres bisherigen Inhalts angelegt werden (dort darf keine Datei angelegt werden); ohne diese Kopie bleibt "
+          "die Datei unverändert." },
+        { "", "C:\\Temp\\", ERROR_NOT_READY,
+          " Die Datei wäre an ihrer Stelle zu überschreiben, doch im temporären Ordner C:\\Temp\\ kann keine Kopie "
+          "ihres bisherigen Inhalts angelegt werden (Systemfehler 21); ohne diese Kopie bleibt die Datei unverändert." },
+        { "", "", ERROR_ENVVAR_NOT_FOUND,
+          " Die Datei wäre an ihrer Stelle zu überschreiben, doch für eine Kopie ihres bisherigen Inhalts gibt es "
+          "keinen temporären Ordner (Systemfehler 203); ohne diese Kopie bleibt die Datei unverändert." },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszNote);
+        EXPECT_EQ(std::string(c.pszNote), static_cast<LPCSTR>(OldContentNote(c.pszOldCopy, c.pszCopyFolder, c.dwCopyError)));
+    }
 }
 
 TEST(FileHelpersTest, ReadOnlySwitchKeepsTheTimes)

@@ -1,7 +1,9 @@
 // Files written whole: the target as it was after a failure, its attributes and links kept,
 // written in place where no file may be made beside it or where it has further hard links
-// (with a copy of the old content when even the write-back fails), and nothing removed that
-// the write did not make.
+// (with a copy of the old content, its owner's only, when even the write-back fails, and that
+// copy named again while the file stays torn), and nothing removed that the write did not make.
+// Files whose names the program makes: a link under the name is replaced or removed, never
+// written or removed through.
 #include "CFileReplacer.h"
 
 #include <windows.h>
@@ -141,17 +143,20 @@ TEST(CFileReplacerTest, KeepsTheTargetsAttributes)
     CTestFolder folder;
     const DWORD kCases[] = { FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_SYSTEM, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM,
                              FILE_ATTRIBUTE_ARCHIVE };
-    for (const DWORD dwAttributes : kCases) {
-        SCOPED_TRACE(dwAttributes);
-        const std::string strPath = folder.Path("Makro.bas");
-        folder.WriteFile("Makro.bas", "alt");
-        ASSERT_TRUE(SetFileAttributesA(strPath.c_str(), dwAttributes));
-        const DWORD dwBefore = GetFileAttributesA(strPath.c_str());
-        EXPECT_TRUE(CFileReplacer::Write(strPath.c_str(), "neu"));
-        EXPECT_EQ("neu", CTestFolder::ReadFile(strPath));
-        EXPECT_EQ(dwBefore, GetFileAttributesA(strPath.c_str()));
-        EXPECT_EQ(std::vector<std::string>{ "Makro.bas" }, CTestFolder::NamesIn(folder.Path()));
-        SetFileAttributesA(strPath.c_str(), FILE_ATTRIBUTE_NORMAL);
+    for (const CFileReplacer::LinkMode links : { CFileReplacer::kWriteThroughLink, CFileReplacer::kReplaceLink }) {
+        for (const DWORD dwAttributes : kCases) {
+            SCOPED_TRACE(dwAttributes);
+            SCOPED_TRACE(links);
+            const std::string strPath = folder.Path("Makro.bas");
+            folder.WriteFile("Makro.bas", "alt");
+            ASSERT_TRUE(SetFileAttributesA(strPath.c_str(), dwAttributes));
+            const DWORD dwBefore = GetFileAttributesA(strPath.c_str());
+            EXPECT_TRUE(CFileReplacer::Write(strPath.c_str(), "neu", nullptr, links));
+            EXPECT_EQ("neu", CTestFolder::ReadFile(strPath));
+            EXPECT_EQ(dwBefore, GetFileAttributesA(strPath.c_str()));
+            EXPECT_EQ(std::vector<std::string>{ "Makro.bas" }, CTestFolder::NamesIn(folder.Path()));
+            SetFileAttributesA(strPath.c_str(), FILE_ATTRIBUTE_NORMAL);
+        }
     }
 }
 
@@ -211,7 +216,8 @@ TEST(CFileReplacerTest, WritesInPlaceInAFolderWhereNoFileMayBeMade)
 
 // A device that fails the write in place and then the write-back as well (a share that
 // dropped after the first block): the file is torn, and its old content lies in the copy the
-// write names. Without that copy nothing is written in place.
+// write names, also when a later write fails again. Without that copy nothing is written in
+// place.
 TEST(CFileReplacerTest, KeepsTheOldContentElsewhereBeforeWritingInPlace)
 {
     CTestFolder folder;
@@ -248,6 +254,31 @@ TEST(CFileReplacerTest, KeepsTheOldContentElsewhereBeforeWritingInPlace)
     EXPECT_NE(copies.end(), std::find(copies.begin(), copies.end(), strCopyName));
     EXPECT_FALSE(strOld == CTestFolder::ReadFile(strPath)) << "the device did not tear the file";
     EXPECT_EQ(std::vector<std::string>{ "Wand.kvx" }, CTestFolder::NamesIn(folder.Path("Ablage")));
+
+    // The torn file is not copied again by the next write that fails as well: that names the
+    // same copy, the one whole content there is.
+    {
+        CFailingDisk dropped("\\Ablage\\", 1, false);
+        std::string strAgain;
+        EXPECT_FALSE(CFileReplacer::Write(strPath.c_str(), kLongText + "x", &strAgain));
+        EXPECT_EQ(strOldCopy, strAgain);
+    }
+    EXPECT_TRUE(strOld == CTestFolder::ReadFile(strOldCopy));
+    EXPECT_EQ(copies, OldCopies("Wand", ".kvx"));
+    // Written whole at last; the copy named before stays where the messages said it is.
+    EXPECT_TRUE(CFileReplacer::Write(strPath.c_str(), "neu"));
+    EXPECT_EQ("neu", CTestFolder::ReadFile(strPath));
+    EXPECT_TRUE(strOld == CTestFolder::ReadFile(strOldCopy));
+    // Torn again after that: its content then is what the new copy holds.
+    {
+        CFailingDisk dropped("\\Ablage\\", 0, false);
+        std::string strNew;
+        EXPECT_FALSE(CFileReplacer::Write(strPath.c_str(), kLongText, &strNew));
+        ASSERT_NE("", strNew);
+        EXPECT_NE(strOldCopy, strNew);
+        EXPECT_EQ("neu", CTestFolder::ReadFile(strNew));
+        DeleteFileA(strNew.c_str());
+    }
     DeleteFileA(strOldCopy.c_str());
 }
 
@@ -367,4 +398,241 @@ TEST(CFileReplacerTest, RemovesNothingItDidNotMake)
     EXPECT_EQ("wertvoll", CTestFolder::ReadFile(folder.Path("anderswo\\wertvoll.txt")));
     const std::vector<std::string> after = CTestFolder::NamesIn(folder.Path("Ablage"));
     EXPECT_EQ(before.size() + 1, after.size());
+}
+
+namespace {
+
+// A name in the folder "Ablage" as the test below puts it there, before a file whose name the
+// program makes is written or removed under it.
+struct MadeName
+{
+    const char* pszWhy;
+    const char* pszName;
+    const char* pszLink;      // the symbolic link's target; NULL: no link
+    bool bHardLink;           // a second name of "anderswo\\wertvoll.txt"
+};
+
+const MadeName kMadeNames[] = {
+    { "a link out of the folder", "pos.rtf", "../anderswo/wertvoll.txt", false },
+    { "a link to a read-only file", "pos2D.emf", "../anderswo/nurlesen.txt", false },
+    { "a link that leads nowhere yet", "pos3D.bmp", "../anderswo/neu.txt", false },
+    { "a link to another name in the folder", "pos.tmp.rtf", "POS.TMP.RTF", false },
+    { "a second name of a file elsewhere", "pos.pdf", nullptr, true },
+};
+
+class CLinkedNames
+{
+public:
+    explicit CLinkedNames(CTestFolder& folder) : m_folder(folder)
+    {
+        m_folder.WriteFile("anderswo\\wertvoll.txt", "wertvoll");
+        m_folder.WriteFile("anderswo\\nurlesen.txt", "geschützt");
+        SetFileAttributesA(m_folder.Path("anderswo\\nurlesen.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+        m_folder.WriteFile("Ablage\\POS.TMP.RTF", "groß");
+        for (const MadeName& name : kMadeNames) {
+            const std::string strPath = std::string("Ablage\\") + name.pszName;
+            // A link that leads nowhere does not show: made without waiting for it.
+            if (name.pszLink != nullptr)
+                m_bReady = m_bReady && RunLinuxCommand("ln -s '" + std::string(name.pszLink) + "' '" +
+                                                       UnixPathOf(m_folder.Path("Ablage")) + "/" + name.pszName +
+                                                       "'") == 0;
+            else if (name.bHardLink)
+                m_bReady = m_bReady && CreateHardLinkA(m_folder.Path(strPath).c_str(),
+                                                       m_folder.Path("anderswo\\wertvoll.txt").c_str(), nullptr);
+        }
+    }
+    ~CLinkedNames()
+    {
+        SetFileAttributesA(m_folder.Path("anderswo\\nurlesen.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+
+    bool IsReady() const { return m_bReady; }
+
+    // Everything the links lead to is as it was, and nothing came into being outside the folder.
+    void ExpectLinkedFilesAsTheyWere() const
+    {
+        EXPECT_EQ("wertvoll", CTestFolder::ReadFile(m_folder.Path("anderswo\\wertvoll.txt")));
+        EXPECT_EQ("geschützt", CTestFolder::ReadFile(m_folder.Path("anderswo\\nurlesen.txt")));
+        const std::vector<std::string> expected = { "nurlesen.txt", "wertvoll.txt" };
+        EXPECT_EQ(expected, CTestFolder::NamesIn(m_folder.Path("anderswo")));
+        EXPECT_EQ("groß", CTestFolder::ReadFile(m_folder.Path("Ablage\\POS.TMP.RTF")));
+    }
+
+private:
+    CTestFolder& m_folder;
+    bool m_bReady = true;
+};
+
+// Whether the name is a link on the host's file system (Wine shows it as the file it leads to).
+bool IsSymbolicLink(const std::string& strPath)
+{
+    return RunLinuxCommand("test -L '" + UnixPathOf(strPath) + "'") == 0;
+}
+
+}  // namespace
+
+// A file whose name the program makes takes the place of whatever was put under its name: the
+// link goes, and what it led to is neither written nor removed. Where no file may be made in
+// the folder such a name is not written at all.
+TEST(CFileReplacerTest, ReplacesALinkUnderAMadeName)
+{
+    CTestFolder folder;
+    CLinkedNames names(folder);
+    ASSERT_TRUE(names.IsReady());
+    for (const MadeName& name : kMadeNames) {
+        SCOPED_TRACE(name.pszWhy);
+        const std::string strPath = folder.Path(std::string("Ablage\\") + name.pszName);
+        EXPECT_TRUE(CFileReplacer::Write(strPath.c_str(), "neu", nullptr, CFileReplacer::kReplaceLink));
+        EXPECT_EQ("neu", CTestFolder::ReadFile(strPath));
+        EXPECT_FALSE(IsSymbolicLink(strPath));
+        names.ExpectLinkedFilesAsTheyWere();
+    }
+    const std::vector<std::string> expected = { "POS.TMP.RTF", "pos.pdf", "pos.rtf", "pos.tmp.rtf", "pos2D.emf",
+                                                "pos3D.bmp" };
+    EXPECT_EQ(expected, CTestFolder::NamesIn(folder.Path("Ablage")));
+
+    CTestFolder locked;
+    CLinkedNames lockedNames(locked);
+    ASSERT_TRUE(lockedNames.IsReady());
+    locked.WriteFile("Ablage\\eigen.rtf", "alt");
+    CLockedFolder lock(locked.Path("Ablage"));
+    if (!lock.IsLocked())
+        GTEST_SKIP() << "this file system does not let a folder be locked (chattr +i)";
+    for (const MadeName& name : kMadeNames) {
+        SCOPED_TRACE(name.pszWhy);
+        const std::string strPath = locked.Path(std::string("Ablage\\") + name.pszName);
+        EXPECT_FALSE(CFileReplacer::Write(strPath.c_str(), "neu", nullptr, CFileReplacer::kReplaceLink));
+        lockedNames.ExpectLinkedFilesAsTheyWere();
+    }
+    // A file of its own there is written in place.
+    EXPECT_TRUE(CFileReplacer::Write(locked.Path("Ablage\\eigen.rtf").c_str(), "neu", nullptr,
+                                     CFileReplacer::kReplaceLink));
+    EXPECT_EQ("neu", CTestFolder::ReadFile(locked.Path("Ablage\\eigen.rtf")));
+}
+
+// A file whose name the program makes is removed as a name: a link goes, what it leads to stays.
+TEST(CFileReplacerTest, RemovesTheNameNotWhatItLeadsTo)
+{
+    CTestFolder folder;
+    CLinkedNames names(folder);
+    ASSERT_TRUE(names.IsReady());
+    for (const MadeName& name : kMadeNames) {
+        SCOPED_TRACE(name.pszWhy);
+        const std::string strPath = folder.Path(std::string("Ablage\\") + name.pszName);
+        // A link that leads nowhere shows nothing to remove, and nothing can be removed through it.
+        EXPECT_EQ(std::string(name.pszWhy) != "a link that leads nowhere yet", CFileReplacer::Remove(strPath.c_str()));
+        names.ExpectLinkedFilesAsTheyWere();
+    }
+    // The link that leads nowhere stays, unseen by Windows' listing.
+    EXPECT_EQ(std::vector<std::string>{ "POS.TMP.RTF" }, CTestFolder::NamesIn(folder.Path("Ablage")));
+    EXPECT_TRUE(IsSymbolicLink(folder.Path("Ablage\\pos3D.bmp")));
+
+    // Files of their own go; folders, links to folders and read-only files stay.
+    folder.WriteFile("Ablage\\alt.rtf", "alt");
+    folder.MakeFolder("Ablage\\Ordner.rtf");
+    ASSERT_TRUE(folder.MakeSymbolicLink("Ablage/Ordnerlink.rtf", "../anderswo"));
+    folder.WriteFile("Ablage\\geschützt.rtf", "alt");
+    SetFileAttributesA(folder.Path("Ablage\\geschützt.rtf").c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_TRUE(CFileReplacer::Remove(folder.Path("Ablage\\alt.rtf").c_str()));
+    EXPECT_FALSE(CFileReplacer::Remove(folder.Path("Ablage\\Ordner.rtf").c_str()));
+    EXPECT_FALSE(CFileReplacer::Remove(folder.Path("Ablage\\Ordnerlink.rtf").c_str()));
+    EXPECT_FALSE(CFileReplacer::Remove(folder.Path("Ablage\\geschützt.rtf").c_str()));
+    EXPECT_FALSE(CFileReplacer::Remove(folder.Path("Ablage\\fehlt.rtf").c_str()));
+    EXPECT_FALSE(CFileReplacer::Remove(""));
+    SetFileAttributesA(folder.Path("Ablage\\geschützt.rtf").c_str(), FILE_ATTRIBUTE_NORMAL);
+    const std::vector<std::string> expected = { "Ordner.rtf", "Ordnerlink.rtf", "POS.TMP.RTF", "geschützt.rtf" };
+    EXPECT_EQ(expected, CTestFolder::NamesIn(folder.Path("Ablage")));
+    names.ExpectLinkedFilesAsTheyWere();
+}
+
+// The copy of an old content may hold what others may not read: no rights for others, whatever
+// the rights of new files.
+TEST(CFileReplacerTest, TheCopyOfAnOldContentIsItsOwnersOnly)
+{
+    CTestFolder folder;
+    folder.WriteFile("Ablage\\Geheim.kvx", "nur für mich");
+    const std::string strPath = folder.Path("Ablage\\Geheim.kvx");
+    ASSERT_EQ(0, RunLinuxCommand("chmod 600 '" + UnixPathOf(strPath) + "'"));
+    CLockedFolder locked(folder.Path("Ablage"));
+    if (!locked.IsLocked())
+        GTEST_SKIP() << "this file system does not let a folder be locked (chattr +i)";
+    std::string strOldCopy;
+    {
+        CFailingDisk dropped("\\Ablage\\", 0, false);
+        EXPECT_FALSE(CFileReplacer::Write(strPath.c_str(), "neu", &strOldCopy));
+    }
+    ASSERT_NE("", strOldCopy);
+    EXPECT_EQ("nur für mich", CTestFolder::ReadFile(strOldCopy));
+    const std::string strUnixCopy = UnixPathOf(strOldCopy);
+    EXPECT_EQ(0, RunLinuxCommand("test $(( 0$(stat -c %a '" + strUnixCopy + "') % 8 )) -eq 0"))
+        << "others may use the copy";
+    DeleteFileA(strOldCopy.c_str());
+}
+
+namespace {
+
+// The temporary folder as the system names it, changed for the object's life.
+class CTemporaryFolder
+{
+public:
+    explicit CTemporaryFolder(const std::string& strFolder)
+    {
+        for (const char* pszName : { "TMP", "TEMP" }) {
+            char szOld[MAX_PATH + 1] = "";
+            m_old.push_back(GetEnvironmentVariableA(pszName, szOld, sizeof szOld) > 0 ? szOld : "");
+            SetEnvironmentVariableA(pszName, strFolder.c_str());
+        }
+    }
+    ~CTemporaryFolder()
+    {
+        SetEnvironmentVariableA("TMP", m_old[0].empty() ? nullptr : m_old[0].c_str());
+        SetEnvironmentVariableA("TEMP", m_old[1].empty() ? nullptr : m_old[1].c_str());
+    }
+
+private:
+    std::vector<std::string> m_old;
+};
+
+}  // namespace
+
+// Without the copy of the old content nothing is written in place, and the outcome says in which
+// folder the copy could not be made and why.
+TEST(CFileReplacerTest, SaysWhereAndWhyNoCopyCouldBeMade)
+{
+    CTestFolder folder;
+    folder.WriteFile("Ablage\\Wand.kvx", "alt");
+    folder.MakeFolder("voll");
+    folder.MakeFolder("gesperrt");
+    const std::string strPath = folder.Path("Ablage\\Wand.kvx");
+    CLockedFolder locked(folder.Path("Ablage"));
+    CLockedFolder lockedTemp(folder.Path("gesperrt"));
+    if (!locked.IsLocked() || !lockedTemp.IsLocked())
+        GTEST_SKIP() << "this file system does not let a folder be locked (chattr +i)";
+    struct Case
+    {
+        const char* pszWhy;
+        const char* pszTemp;
+        DWORD dwError;
+    };
+    const Case kCases[] = {
+        { "full", "voll", ERROR_DISK_FULL },
+        { "missing", "fehlt", ERROR_PATH_NOT_FOUND },
+        { "nothing may be made there", "gesperrt", ERROR_ACCESS_DENIED },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszWhy);
+        CFileReplacer::Outcome outcome;
+        bool bWritten = true;
+        {
+            CTemporaryFolder temp(folder.Path(c.pszTemp));
+            CFailingDisk full(".alt-", 0, false);
+            bWritten = CFileReplacer::Write(strPath.c_str(), "neu", outcome);
+        }
+        EXPECT_FALSE(bWritten);
+        EXPECT_EQ(folder.Path(c.pszTemp) + "\\", outcome.strCopyFolder);
+        EXPECT_EQ(c.dwError, outcome.dwCopyError);
+        EXPECT_EQ("", outcome.strOldCopy);
+        EXPECT_EQ("alt", CTestFolder::ReadFile(strPath));
+        EXPECT_EQ(std::vector<std::string>(), CTestFolder::NamesIn(folder.Path(c.pszTemp)));
+    }
 }

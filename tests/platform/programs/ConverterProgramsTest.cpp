@@ -1,6 +1,7 @@
 // Velpra.exe and Velunt.exe: a result document with a heading, umlauts, a table and a picture
 // converted for real by LibreOffice; the PDF read back with poppler's tools, the DOCX opened as
-// a zip archive. Without LibreOffice, or without a source, they say so and write nothing.
+// a zip archive; a link under a converted document's name replaced, not written through.
+// Without LibreOffice, or without a source, they say so and write nothing.
 #include <quarnel.h>
 #include <zlib.h>
 
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "CLinuxCommand.h"
 #include "ProgramsTestSupport.h"
@@ -190,6 +192,34 @@ TEST_F(ConverterProgramsTest, ResultDocumentBecomesAPdfAndAWordDocumentWithTable
     for (const auto& entry : docxEntries)
         bPicture = bPicture || entry.first.compare(0, 11, "word/media/") == 0;
     EXPECT_TRUE(bPicture) << "the sketch is in the document";
+}
+
+// The converted documents take their names beside the result document whatever was put there: a
+// link to a file elsewhere is replaced, and a link that leads nowhere makes nothing elsewhere.
+TEST_F(ConverterProgramsTest, AConversionReplacesALinkUnderItsName)
+{
+    m_folder.WriteFile("anderswo\\wertvoll.txt", "wertvoll");
+    m_folder.MakeFolder("Projekt");
+    const std::string strRtf = m_folder.Path("Projekt\\pos.rtf");
+    WriteResultDocument(strRtf, WriteSketch(m_folder.Path("skizze.emf")));
+    const std::string strUnix = CLinuxCommand::UnixPath(m_folder.Path("Projekt"));
+    int nExitCode = -1;
+    std::string strOutput;
+    ASSERT_TRUE(CLinuxCommand::Run("ln -s ../anderswo/wertvoll.txt \"$1/pos.pdf\" && ln -s ../anderswo/neu.docx \"$1/pos.docx\"",
+                                   { strUnix }, 10000, nExitCode, strOutput));
+    ASSERT_EQ(0, nExitCode) << strOutput;
+
+    CProgramRun pdf("Velpra.exe", "\"" + strRtf + "\"", LogPath());
+    CProgramRun docx("Velunt.exe", "\"" + strRtf + "\"", LogPath());
+    EXPECT_EQ(0u, pdf.Wait()) << Log();
+    EXPECT_EQ(0u, docx.Wait()) << Log();
+    EXPECT_EQ(0u, CTestFolder::ReadFile(m_folder.Path("Projekt\\pos.pdf")).find("%PDF-"));
+    EXPECT_EQ(1u, UnpackZip(CTestFolder::ReadFile(m_folder.Path("Projekt\\pos.docx"))).count("word/document.xml"));
+    EXPECT_EQ("wertvoll", CTestFolder::ReadFile(m_folder.Path("anderswo\\wertvoll.txt")));
+    EXPECT_EQ(std::vector<std::string>{ "wertvoll.txt" }, CTestFolder::NamesIn(m_folder.Path("anderswo")));
+    // Nothing of the conversions' work is left beside the document.
+    const std::vector<std::string> expected = { "pos.docx", "pos.pdf", "pos.rtf" };
+    EXPECT_EQ(expected, CTestFolder::NamesIn(m_folder.Path("Projekt")));
 }
 
 TEST_F(ConverterProgramsTest, WithoutLibreOfficeNothingIsWrittenAndTheProgramSaysSo)

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# scripts/run.sh as a user runs it, with a run folder of the test's own (TRX_RUN_DIR):
+# - run twice with a change saved between: the second run opens the saved copy, and the change
+#   is still there; "--fresh" starts again from the sample;
+# - a window session whose position cannot be saved in its own file and is saved under another
+#   name ("Speichern unter ..."): run.sh names that file and ends with success.
+# The window sessions run unattended (TRX_STANDIN_BATCH=1: opened, saved and closed without a
+# user) except the last, which RunScriptDriver.exe plays from outside the host.
+# Usage: RunScriptTest.sh <build folder> <RunScriptDriver.exe>
+set -uo pipefail
+build=$1
+driver=$2
+here=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d "$build/tests/runscript.XXXXXX")
+cleanup() {
+    chmod -R u+w "$work" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export TRX_BUILD_DIR=$build TRX_RUN_DIR=$work
+unset TRX_RUN_HEADLESS TRX_STANDIN_ANSWERS
+if [ -z "${DISPLAY:-}" ]; then
+    echo "no display: run under scripts/test.sh"
+    exit 1
+fi
+pos=$work/PelkQ-Beispiel.kvx
+sample=$build/install/Beispiele/PelkQ-Beispiel.kvx
+passed=0
+failed=0
+check() {   # check DESCRIPTION COMMAND...
+    local what=$1
+    shift
+    if "$@"; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        echo "FAILED: $what"
+    fi
+}
+has() { grep -qF -- "$2" "$1"; }
+run() {   # run OUTPUT [run.sh arguments...]: run.sh's exit code in $rc, its output in OUTPUT
+    local out=$1
+    shift
+    rc=0
+    TRX_STANDIN_BATCH=1 timeout 600 bash "$here/scripts/run.sh" "$@" >"$out" 2>&1 </dev/null || rc=$?
+    echo "--- run.sh $* (exit code $rc)"
+    cat "$out"
+}
+
+run "$work/out1"
+check "first run ends with success" test "$rc" = 0
+check "first run copies the sample" has "$work/out1" "Opening a fresh copy of the sample: $pos"
+check "first run saves the copy" has "$work/out1" "Position saved: $pos"
+
+# The user's change, saved in the copy.
+sed -i 's/posDesc="[^"]*"/posDesc="Bohrpfahl P1, vom Nutzer gesichert"/' "$pos"
+check "the change is in the copy" has "$pos" 'posDesc="Bohrpfahl P1, vom Nutzer gesichert"'
+run "$work/out2"
+check "second run ends with success" test "$rc" = 0
+check "second run opens the saved copy" has "$work/out2" "Opening the copy of the sample saved before: $pos"
+check "second run names the option for a fresh copy" has "$work/out2" "bash scripts/run.sh --fresh starts again from the sample"
+check "second run saves the copy" has "$work/out2" "Position saved: $pos"
+check "the change is still there" has "$pos" 'posDesc="Bohrpfahl P1, vom Nutzer gesichert"'
+
+run "$work/out3" --fresh
+check "a fresh run ends with success" test "$rc" = 0
+check "a fresh run copies the sample" has "$work/out3" "Opening a fresh copy of the sample: $pos"
+check "a fresh run starts from the sample" cmp -s <(grep -o 'posDesc="[^"]*"' "$pos") <(grep -o 'posDesc="[^"]*"' "$sample")
+
+# The copy cannot be saved (read-only): the user saves it under another name.
+chmod a-w "$pos"
+rm -f "$work/host.log"
+rescued=$work/Gerettet.kvx
+rc=0
+(
+    unset TRX_STANDIN_BATCH
+    timeout 600 bash "$here/scripts/run.sh" >"$work/out4" 2>&1 </dev/null
+) &
+runner=$!
+for _ in $(seq 1200); do
+    [ -e "$work/host.log" ] && break
+    kill -0 "$runner" 2>/dev/null || break
+    sleep 0.1
+done
+WINEPREFIX=$work/wineprefix WINEDEBUG=-all timeout 120 wine "$driver" saveas "Z:${rescued//\//\\}" \
+    >"$work/driver.log" 2>&1 </dev/null
+driven=$?
+wait "$runner" || rc=$?
+echo "--- run.sh with Save-As (exit code $rc; driver $driven)"
+cat "$work/out4" "$work/driver.log"
+check "the driver found every window" test "$driven" = 0
+check "run.sh ends with success after Save-As" test "$rc" = 0
+check "run.sh names the file saved under another name" has "$work/out4" "Position saved under another name: $rescued"
+check "the position is in that file" has "$rescued" 'posDesc="'
+
+echo "$passed passed, $failed failed"
+test "$failed" = 0
