@@ -16,5 +16,6 @@ cd "$build/bench"
 for exe in *${1:-}*.exe; do
     echo "== $exe"
     wine "./$exe" >"$build/run-bench/$exe.log" 2>&1 </dev/null || echo "(exit code $?)"
-    cat "$build/run-bench/$exe.log"
+    # The programs write in their code page, Windows-1252; the terminal reads UTF-8.
+    iconv -c -f CP1252 -t UTF-8 "$build/run-bench/$exe.log" 2>/dev/null || true
 done

@@ -80,6 +80,11 @@ windows_path() {
     echo "Wine gave no Windows name for $path: ${win:-(nothing)}" >&2
     return 1
 }
+# What the host wrote: its texts are in its code page, Windows-1252 ("erfüllt"), the terminal's
+# is UTF-8.
+show_host_log() {
+    iconv -c -f CP1252 -t UTF-8 "$run/host.log" 2>/dev/null || true
+}
 # Modification time and size of a file, to tell whether it was written.
 file_stamp() {
     stat -c '%.9Y %s' "$1" 2>/dev/null || echo none
@@ -105,7 +110,7 @@ if [ -e "$sample" ] && [ -e "$plugin" ]; then
         stamp_before=$(file_stamp "$pos")
         rc=0
         wine "$prog/kalvon2005.exe" "$winpos" >"$run/host.log" 2>&1 </dev/null || rc=$?
-        cat "$run/host.log"
+        show_host_log
         # The host names the file it saved the position in when the user chose another name
         # because the position's own file could not be written.
         elsewhere=$(sed -n 's/^Gespeichert unter: //p' "$run/host.log" | tail -n 1 | tr -d '\r' |
@@ -131,7 +136,7 @@ if [ -e "$sample" ] && [ -e "$plugin" ]; then
     rc=0
     TRX_STANDIN_BATCH=1 wine "$prog/kalvon2005.exe" /calc "$winpos" \
         >"$run/host.log" 2>&1 </dev/null || rc=$?
-    cat "$run/host.log"
+    show_host_log
     # Texts of the position in the code page its declaration names (the calculation saves UTF-8).
     encoding=$(head -c 200 "$pos" | grep -o 'encoding="[^"]*"' | sed 's/encoding="//; s/"$//' || true)
     encoding=${encoding:-UTF-8}
@@ -228,7 +233,7 @@ host() {
     local rc=0
     WINEPATH=$(winepath -w "$prog") TRX_STANDIN_BATCH=1 \
         wine "$demo/prog/kalvon2005.exe" "$@" >"$run/host.log" 2>&1 </dev/null || rc=$?
-    cat "$run/host.log"
+    show_host_log
     echo "  exit code $rc"
 }
 echo

@@ -20,9 +20,10 @@ const long long kMaxRtfTextStretchSquares = 2500000000LL;
 // What the editor's control takes to lay the text out at its line width (nLayoutBytes of
 // MeasureRtfTextStretches): long paragraphs in narrow cells, large fonts or between wide indents
 // wrap into a line for every few characters and take the control far more memory and time than
-// their length says.
+// their length says. The count reads up to a fifth low for some shapes: the bound keeps the worst
+// of them well below a gigabyte.
 const int kEditorLineWidthTwips = 9086;
-const long long kMaxRtfTextLayoutBytes = 800LL * 1024 * 1024;
+const long long kMaxRtfTextLayoutBytes = 650LL * 1024 * 1024;
 
 // The first of these bounds the text holds more than.
 enum ERtfTextBound

@@ -29,8 +29,12 @@ const double kPageWidthPixels = 650.0;
 const int kMinBrokenStretch = 100;
 const char* const kMsgParagraphsBroken = "Damit die Position den Text wieder lesen kann, sind beim Speichern Absätze mit "
                                          "mehr als %d Zeichen ohne Absatz- oder Zeilenwechsel in kürzere geteilt worden.";
+// Said also when the position is closed: what the editor shows beyond the position's text is
+// lost then, and the message must not hide it.
 const char* const kMsgTextNotTaken = "Der Text wird nicht in die Position übernommen, da sie ihn nicht wieder lesen "
-                                     "könnte: %s Sie behält ihren bisherigen Text.";
+                                     "könnte: %s Sie behält ihren bisherigen Text. Die Änderungen im Editor werden "
+                                     "erst gespeichert, wenn der Text wieder in diese Grenzen passt; wird die Position "
+                                     "vorher geschlossen, gehen sie verloren.";
 
 const CVexaSubDlg::PageFunctions* s_pPageFunctions = NULL;
 

@@ -3,7 +3,9 @@
 # - run twice with a change saved between: the second run opens the saved copy, and the change
 #   is still there; "--fresh" starts again from the sample;
 # - a window session whose position cannot be saved in its own file and is saved under another
-#   name ("Speichern unter ..."): run.sh names that file and ends with success.
+#   name ("Speichern unter ..."): run.sh names that file and ends with success;
+# - without a window, a pile whose proofs are met and one with a proof not met: the summary and
+#   the exit status tell them apart.
 # The window sessions run unattended (TRX_STANDIN_BATCH=1: opened, saved and closed without a
 # user) except the last, which RunScriptDriver.exe plays from outside the host.
 # Usage: RunScriptTest.sh <build folder> <RunScriptDriver.exe>
@@ -66,6 +68,20 @@ run "$work/out3" --fresh
 check "a fresh run ends with success" test "$rc" = 0
 check "a fresh run copies the sample" has "$work/out3" "Opening a fresh copy of the sample: $pos"
 check "a fresh run starts from the sample" cmp -s <(grep -o 'posDesc="[^"]*"' "$pos") <(grep -o 'posDesc="[^"]*"' "$sample")
+
+# Without a window: the printed summary and the exit status tell a proof not met from a pile
+# whose every proof is met, in the terminal's UTF-8.
+export TRX_RUN_HEADLESS=1
+run "$work/out5" --fresh
+check "a run without a window of the sample ends with success" test "$rc" = 0
+check "it says that every proof is met" has "$work/out5" "Every proof is met (exit status 0)."
+failing=$work/Abschnitt.kvx
+sed 's/\(<lastgruppe lf="2"[^>]*\) h="120"/\1 h="150"/' "$sample" >"$failing"
+run "$work/out6" "$failing"
+check "a run without a window of a failing pile ends with the status of a proof not met" test "$rc" = 3
+check "it names the proof not met" has "$work/out6" "Proofs not met:   Abschnitt 1"
+check "the host's words reach the terminal as they are" has "$work/out6" "nicht erfüllt: Abschnitt 1"
+unset TRX_RUN_HEADLESS
 
 # The copy cannot be saved (read-only): the user saves it under another name.
 chmod a-w "$pos"

@@ -189,7 +189,8 @@ TEST(RtfForControlTest, BoundsOfAReadText)
     std::string strGroups = "{\\rtf1";
     for (int i = 1; i < kMaxRtfTextGroups; ++i)
         strGroups += "{}";
-    std::string strLongStretches = strHead;
+    // In a font small enough that few lines are laid out: their squares are what counts.
+    std::string strLongStretches = strHead + "\\fs4 ";
     for (int i = 0; i < 25; ++i)
         strLongStretches += std::string(kMaxRtfTextStretch, 'x') + "\\par ";
     // Lines of text, no RTF, each shorter than the editor's line.
@@ -263,7 +264,7 @@ TEST(RtfForControlTest, LongParagraphsAreCountedByTheLinesTheyWrapInto)
                words(n) + "\\par}";
     };
     std::string strFull = strHead, strEmpty = strHead, strSmallCells = strHead;
-    for (int i = 0; i < 25; ++i)
+    for (int i = 0; i < 20; ++i)
         strFull += words(kMaxRtfTextStretch) + "\\par\r\n";
     for (int i = 0; i < 600000; ++i)
         strEmpty += "\\par ";
@@ -286,14 +287,14 @@ TEST(RtfForControlTest, LongParagraphsAreCountedByTheLinesTheyWrapInto)
         { "8 of them", cells(10000, 8, 50), kMsgLayout },
         { "24 of them", cells(10000, 24, 50), kMsgLayout },
         { "24 of 2,000 characters", cells(2000, 24, 50), kMsgLayout },
-        { "one of 8,000 characters", cells(8000, 1, 50), "" },
+        { "one of 7,500 characters", cells(7500, 1, 50), "" },
         { "24 of 1,000 characters", cells(1000, 24, 50), "" },
         { "10,000 characters in a cell 600 twips wide", cells(10000, 1, 600), "" },
         { "10,000 characters at a size of 819 points", font(10000, 1638), kMsgLayout },
-        { "8,000 characters at that size", font(8000, 1638), "" },
+        { "7,500 characters at that size", font(7500, 1638), "" },
         { "10,000 characters between indents 20 twips apart", indents(10000, 20), kMsgLayout },
-        { "8,000 characters between them", indents(8000, 20), "" },
-        { "25 paragraphs of 10,000 characters on the whole line", strFull, "" },
+        { "7,500 characters between them", indents(7500, 20), "" },
+        { "20 paragraphs of 10,000 characters on the whole line", strFull, "" },
         { "600,000 empty paragraphs", strEmpty + "}", kMsgLayout },
         { "200,000 cells of 10 characters", strSmallCells + "\\pard\\par}", kMsgLayout },
     };

@@ -1257,3 +1257,23 @@ TEST_F(CVexaSubDlgTest, PicturesOfTheMessagesOfATextBeyondTheBounds)
     SavedText();
     EXPECT_TRUE(CShownWindowDriver::HasRun());
 }
+
+TEST_F(CVexaSubDlgTest, ATextBeyondTheBoundsIsNotTakenAndTheMessageSaysThatTheChangesAreLostAtClose)
+{
+    LoadDocument("Vorher\\par ");
+    const std::string strBefore = ChunkText(m_position.m_subDoc.m_rtfText);
+    // More formulas than a position reads, as the editor holds them after a paste or typing.
+    std::string strFormulas;
+    for (int i = 0; i <= kMaxRtfTextFormulas; ++i)
+        strFormulas += "\\cf2 a=1\\cf1  x ";
+    LoadDocument("Vorher\\par " + strFormulas + "\\par ");
+    m_position.m_subDoc.m_rtfText.RemoveAll();
+    m_position.m_subDoc.m_rtfText.AppendCopy(strBefore.data(), static_cast<int>(strBefore.size()));
+
+    CMessageBoxRecorder boxes;
+    EXPECT_TRUE(strBefore == SavedText()) << "the position keeps its text";
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    const std::string strBox = boxes.Boxes()[0].text;
+    EXPECT_NE(std::string::npos, strBox.find("mehr als 10000 Formeln")) << strBox;
+    EXPECT_NE(std::string::npos, strBox.find("wird die Position vorher geschlossen, gehen sie verloren")) << strBox;
+}
