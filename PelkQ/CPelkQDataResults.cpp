@@ -26,13 +26,11 @@ CPelkQData::CNachweis AddProofRows(CResultRows& rows, int hElement, const char* 
     CPelkQData::CNachweis n;
     n.lk = nLk;
     // Not shown, the action and the utilisation are the least the governing combination gives.
-    n.value1 = rows.AddValue(pszLabel1, pszName1, pszUnit);
-    rows.MarkLowerBound();
+    n.value1 = rows.AddLowerBound(pszLabel1, pszName1, pszUnit);
     n.value2 = rows.AddValue(pszLabel2, pszName2, pszUnit);
     if (bDesign)
         n.design = rows.AddValue("SummeEphd", "summe_ephd", pszUnit);
-    n.ausnutzung = rows.AddValue(kUtilisation, "ausnutzung");
-    rows.MarkLowerBound();
+    n.ausnutzung = rows.AddLowerBound(kUtilisation, "ausnutzung");
     n.notShown = rows.NotShown();
     n.relLk = NORVIK_GetInt(hElement, "rel_lk");
     rows.AddInt(kRelevantLk, n.relLk);
@@ -101,10 +99,8 @@ void CPelkQData::ReadResultSummary(int hResult)
     if (hBiegung != 0) {
         CResultRows rows(hBiegung, kTrFile, kTrSection);
         m_summary.nd = rows.AddValue("Normalkraft", "nd", " kN");
-        m_summary.md = rows.AddValue("Moment", "md", " kNm");
-        rows.MarkLowerBound();
-        m_summary.as = rows.AddValue("erforderlich_as", "as", " cm²");
-        rows.MarkLowerBound();
+        m_summary.md = rows.AddLowerBound("Moment", "md", " kNm");
+        m_summary.as = rows.AddLowerBound("erforderlich_as", "as", " cm²");
         m_summary.asgew = rows.AddValue("gewaehlt_as", "asgew", " cm²");
         m_summary.as_min = rows.AddValue("mindest_as", "as_min", " cm²");
         add(RESULT_BENDING, TranslateData("Biegebemessung"), rows, kIconProof, false);
@@ -118,14 +114,10 @@ void CPelkQData::ReadResultSummary(int hResult)
             if (NORVIK_GetString(hSchub, pszName)[0] != '\0')
                 rows.AddInt(pszLabel, NORVIK_GetInt(hSchub, pszName));
         };
-        m_summary.ved = rows.AddValue("Querkraft", "ved", " kN");
-        rows.MarkLowerBound();
+        m_summary.ved = rows.AddLowerBound("Querkraft", "ved", " kN");
         addCase(kRelevantLk, "rel_lk");
         m_summary.vrdct = rows.AddValue("vrdct", "vrdct", " kN");
-        if (rows.Read("ved_max") != CResultRows::kMissing) {
-            rows.AddValue("Querkraft_max", "ved_max", " kN");
-            rows.MarkLowerBound();
-        }
+        rows.AddLowerBound("Querkraft_max", "ved_max", " kN");
         addCase("relevante LK_max", "rel_lk_max");
         m_summary.vrdmax = rows.AddValue("vrdmax", "vrdmax", " kN");
         m_summary.asw = rows.AddValue("asw", "asw", " cm²/m");

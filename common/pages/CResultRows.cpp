@@ -37,10 +37,14 @@ void CResultRows::AddInt(const char* pszLabel, int nValue)
     m_rows.push_back({ Label(pszLabel), strValue });
 }
 
-void CResultRows::MarkLowerBound()
+double CResultRows::AddLowerBound(const char* pszLabel, const char* pszName, const char* pszUnit)
 {
-    if (!m_rows.empty())
-        m_lowerBounds.push_back(m_rows.size() - 1);
+    const size_t nRows = m_rows.size();
+    const double dValue = AddValue(pszLabel, pszName, pszUnit);
+    // A value left out marks no row.
+    if (m_rows.size() > nRows)
+        m_lowerBounds.push_back(nRows);
+    return dValue;
 }
 
 bool CResultRows::NotShown() const

@@ -24,8 +24,8 @@ public:
     double AddValue(const char* pszLabel, const char* pszName, const char* pszUnit = "");
     // A row that is always there: an integer in decimal.
     void AddInt(const char* pszLabel, int nValue);
-    // The value of the last row is the least it is where the proof is not shown.
-    void MarkLowerBound();
+    // A row as AddValue whose value is the least it is where the proof is not shown.
+    double AddLowerBound(const char* pszLabel, const char* pszName, const char* pszUnit = "");
     // Whether the element is marked "nicht_nachgewiesen" (its governing case is not shown).
     bool NotShown() const;
     // The texts of the element's "warnung" children.

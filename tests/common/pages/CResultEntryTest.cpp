@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <norvik.h>
+
 #include "CResultEntry.h"
+#include "CResultRows.h"
 
 TEST(CResultEntryTest, AnEntryWithoutTextTakesTheTextBeforeIt)
 {
@@ -18,4 +21,26 @@ TEST(CResultEntryTest, AnEntryWithoutTextTakesTheTextBeforeIt)
     ASSERT_EQ(3u, entries.size());
     EXPECT_EQ("", std::string(entries[0].text));
     EXPECT_EQ("Erdwiderlager", std::string(entries[2].text));
+}
+
+// A proof not shown marks the values that are the least it gives; a value the result lacks has
+// no row, and marks none in its place.
+TEST(CResultEntryTest, OnlyTheRowsOfValuesThatAreTheLeastAreMarked)
+{
+    const int hDoc = NORVIK_CreateDoc("");
+    const int hProof = NORVIK_AddChildElement(NORVIK_GetRootElement(hDoc), "nachweis_eb");
+    NORVIK_SetInt(hProof, "nicht_nachgewiesen", 1);
+    NORVIK_SetDouble(hProof, "summe_ephd", 1323.33);
+    NORVIK_SetDouble(hProof, "ausnutzung", 0.29);
+    CResultRows rows(hProof, "", "");
+    rows.AddInt("DIN-Lastfall", 1);
+    rows.AddLowerBound("SummeBhd", "summe_bhd", " kN");
+    rows.AddValue("SummeEphd", "summe_ephd", " kN");
+    rows.AddLowerBound("Ausnutzungsgrad", "ausnutzung");
+    CResultEntry entry;
+    rows.Describe(entry);
+    NORVIK_CloseDoc(hDoc);
+    ASSERT_EQ(3u, entry.rows.size());
+    EXPECT_TRUE(entry.notShown);
+    EXPECT_EQ(std::vector<size_t>{ 2 }, entry.lowerBounds) << "the utilisation, not the load case";
 }
