@@ -5,8 +5,8 @@
 
 #include <norvik.h>
 
-#include "AfxDecimal.h"
 #include "AfxMessageBox.h"
+#include "CDouble.h"
 #include "CTRXParser.h"
 
 namespace
@@ -26,30 +26,6 @@ void CopyMap(CMapStringToString& target, const CMapStringToString& source)
         source.GetNextAssoc(pos, strKey, strValue);
         target.SetAt(strKey, strValue);
     }
-}
-
-// A value text as the database writes it is a number as a whole: a text that only starts with
-// one ("30abc", "2,5") is none, and a formula using it keeps its text. An empty one is 0, as
-// it always was.
-bool ReadValueText(const CString& strText, double& dValue)
-{
-    BOOL bOutOfRange = FALSE;
-    double dRead = 0.0;
-    LPCSTR pszRest = AfxScanDecimal(strText, &dRead, &bOutOfRange);
-    if (pszRest == NULL) {
-        CString strBlank(strText);
-        strBlank.Trim();
-        if (!strBlank.IsEmpty())
-            return false;
-        dValue = 0.0;
-        return true;
-    }
-    while (*pszRest == ' ' || *pszRest == '\t')
-        ++pszRest;
-    if (*pszRest != '\0' || bOutOfRange)
-        return false;
-    dValue = dRead;
-    return true;
 }
 
 CString Printed(double dValue)
@@ -123,8 +99,12 @@ void CMateObj::Recalc()
     for (POSITION pos = m_values.GetStartPosition(); pos != NULL;) {
         m_values.GetNextAssoc(pos, strShort, strText);
         CString strFormula;
+        // A value is a number only as a whole ("30abc" is none, and a formula using it keeps
+        // its text); an empty one is 0, as it always was.
         double dValue = 0.0;
-        if (!m_formulas.Lookup(strShort, strFormula) && ReadValueText(strText, dValue))
+        CString strBlank = strText;
+        strBlank.Trim();
+        if (!m_formulas.Lookup(strShort, strFormula) && (strBlank.IsEmpty() || ReadTypedNumber(strText, dValue)))
             parser.SetVariable(strShort, "", "", dValue);
     }
     // Two passes: a formula may use the result of another whatever their order (a single

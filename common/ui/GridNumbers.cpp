@@ -60,18 +60,27 @@ BOOL EvaluateForInput(CTRXParser& parser, const CString& strFormula, CString& st
 
 namespace
 {
+// What follows the number a typed text starts with (a decimal comma read as a point), after the
+// white space behind it; NULL when the text starts with no number.
+LPCSTR AfterLeadingNumber(const char* pszText, CString& strCopy)
+{
+    strCopy = pszText != NULL ? pszText : "";
+    strCopy.Replace(',', '.');
+    double dNumber = 0.0;
+    LPCSTR pszRest = AfxScanDecimal(strCopy, &dNumber);
+    while (pszRest != NULL && (*pszRest == ' ' || (*pszRest >= '\t' && *pszRest <= '\r')))
+        ++pszRest;
+    return pszRest;
+}
+
 // A number followed by letters or a unit's sign ("50 cm", "12abc", "2 %"): the evaluation fails
 // on them, and the text is a mistyped number rather than a formula.
 bool IsNumberWithUnit(const char* pszText)
 {
-    CString strCopy = pszText != NULL ? pszText : "";
-    strCopy.Replace(',', '.');
-    double dNumber = 0.0;
-    LPCSTR pszRest = AfxScanDecimal(strCopy, &dNumber);
+    CString strCopy;
+    LPCSTR pszRest = AfterLeadingNumber(pszText, strCopy);
     if (pszRest == NULL)
         return false;
-    while (*pszRest == ' ')
-        ++pszRest;
     const unsigned char c = static_cast<unsigned char>(*pszRest);
     return std::isalpha(c) || c == '%' || c >= 0x80;
 }
@@ -91,12 +100,9 @@ BOOL GridReadTypedValue(const char* pszText, CDouble& value, CString& strMessage
     // A text that starts with a number but is none as a whole ("1.000,5", "5 m") is taken only
     // as a formula that gives a number: never as the number it starts with. A number beyond the
     // range of a double ("1e400", "1e-400") is none.
-    CString strCopy = strText;
-    strCopy.Replace(',', '.');
-    LPCSTR pszRest = AfxScanDecimal(strCopy, &dNumber);
+    CString strCopy;
+    LPCSTR pszRest = AfterLeadingNumber(strText, strCopy);
     const bool bLeadingNumber = pszRest != NULL;
-    while (bLeadingNumber && (*pszRest == ' ' || (*pszRest >= '\t' && *pszRest <= '\r')))
-        ++pszRest;
     if (bLeadingNumber && *pszRest == '\0') {
         strMessage = GridNumberMessage(strText);
         return FALSE;

@@ -91,44 +91,28 @@ long long CNvNumber::ParseLeadingInt(const char* psz)
     return static_cast<long long>(n);
 }
 
-double CNvNumber::ParseDouble(const char* psz)
-{
-    if (!psz)
-        return 0.0;
-    const char* p = SkipBlanks(psz);
-    if (*p == '+' && p[1] != '-')
-        ++p;
-    double d = 0.0;
-    const std::from_chars_result r = std::from_chars(p, p + std::strlen(p), d);
-    if (r.ec == std::errc::result_out_of_range) {
-        // Past the range of double: the nearest value it can hold, infinity for huge numbers
-        // and zero for tiny ones.
-        const bool bNegative = *p == '-';
-        const double dLimit = DecimalMagnitude(bNegative ? p + 1 : p, r.ptr) > 0 ? HUGE_VAL : 0.0;
-        return bNegative ? -dLimit : dLimit;
-    }
-    return r.ec == std::errc() ? d : 0.0;
-}
-
 namespace {
 
-// The text is empty or blanks only.
-bool IsBlank(const char* psz)
+// The number at the start of psz (after blanks) in d, and where its text ends; nullptr, and d
+// 0, when no number starts there. Past the range of double: the nearest value it can hold,
+// infinity for huge numbers and zero for tiny ones.
+const char* ScanNumber(const char* psz, double& d)
 {
-    return *SkipBlanks(psz) == '\0';
-}
-
-// Where the number at the start of psz (after blanks) ends, as ParseDouble reads it; nullptr
-// when no number starts there.
-const char* NumberEnd(const char* psz)
-{
+    d = 0.0;
     const char* p = SkipBlanks(psz);
     if (*p == '+' && p[1] != '-')
         ++p;
-    double d = 0.0;
     const std::from_chars_result r = std::from_chars(p, p + std::strlen(p), d);
-    if (r.ec != std::errc() && r.ec != std::errc::result_out_of_range)
+    if (r.ec == std::errc::result_out_of_range) {
+        const bool bNegative = *p == '-';
+        const double dLimit = DecimalMagnitude(bNegative ? p + 1 : p, r.ptr) > 0 ? HUGE_VAL : 0.0;
+        d = bNegative ? -dLimit : dLimit;
+        return r.ptr;
+    }
+    if (r.ec != std::errc()) {
+        d = 0.0;
         return nullptr;
+    }
     return r.ptr;
 }
 
@@ -136,14 +120,14 @@ const char* NumberEnd(const char* psz)
 
 bool CNvNumber::ReadDouble(const char* psz, double& d)
 {
-    if (!psz || IsBlank(psz)) {
-        d = 0.0;
-        return true;
+    // An empty or blank text reads as 0.
+    double dRead = 0.0;
+    if (psz && *SkipBlanks(psz) != '\0') {
+        const char* pEnd = ScanNumber(psz, dRead);
+        if (!pEnd || *SkipBlanks(pEnd) != '\0')
+            return false;
     }
-    const char* pEnd = NumberEnd(psz);
-    if (!pEnd || *SkipBlanks(pEnd) != '\0')
-        return false;
-    d = ParseDouble(psz);
+    d = dRead;
     return true;
 }
 

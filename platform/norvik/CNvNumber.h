@@ -10,7 +10,6 @@ public:
     static std::string FormatDouble(double d);        // shortest text that reads back exactly
     static std::string FormatInt(long long n);        // plain decimal
     static long long ParseLeadingInt(const char* psz); // leading integer, clamped; 0 when none
-    static double ParseDouble(const char* psz);        // leading number; 0.0 when none
     // A number attribute's value, read only from a text that is a number as a whole (blanks
     // around it allowed; every text FormatDouble and FormatInt write is one). An empty or blank
     // text has no value and reads as 0. False, d or n untouched, for any other text ("1.200,5",

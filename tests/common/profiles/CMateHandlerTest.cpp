@@ -285,7 +285,7 @@ TEST(CMateHandlerTest, AValueFeedsTheFormulasOnlyWhenItIsANumberAsAWhole)
         { "", "0" },             // an empty value is 0, as always
         { "3abc", "11" },        // no number: the formula keeps its text
         { "3.0.1", "11" },
-        { "2,5", "11" },
+        { "2,5", "5" },          // a decimal comma, as the calculation reads the copy
         { "1e400", "11" },
     };
     for (const auto& c : cases) {

@@ -23,18 +23,28 @@ TEST(CNvNumberTest, FormatsDoublesShortestWithPoint)
     }
 }
 
+namespace
+{
+// The number a text written by the library reads as; NaN where it is none.
+double Read(const char* psz)
+{
+    double d = 0.0;
+    return CNvNumber::ReadDouble(psz, d) ? d : std::nan("");
+}
+}  // namespace
+
 TEST(CNvNumberTest, DoublesReadBackExactly)
 {
     const double kValues[] = { 0.1, 1.0 / 3.0, 2.0 / 3.0, DBL_MAX, DBL_MIN, -DBL_MAX, 4.9e-324,
                                123456.789e12, -0.000123456789, 9007199254740993.0, 1e300 };
     for (double d : kValues) {
         SCOPED_TRACE(d);
-        EXPECT_EQ(d, CNvNumber::ParseDouble(CNvNumber::FormatDouble(d).c_str()));
+        EXPECT_EQ(d, Read(CNvNumber::FormatDouble(d).c_str()));
     }
     std::srand(7);
     for (int i = 0; i < 2000; ++i) {
         const double d = (std::rand() - 16000.0) / (std::rand() + 1.0) * 1e-3 * (i % 17);
-        EXPECT_EQ(d, CNvNumber::ParseDouble(CNvNumber::FormatDouble(d).c_str()));
+        EXPECT_EQ(d, Read(CNvNumber::FormatDouble(d).c_str()));
     }
 }
 
@@ -45,7 +55,7 @@ TEST(CNvNumberTest, IgnoresTheProcessLocale)
     const std::string strOld = pszOld ? pszOld : "C";
     std::setlocale(LC_ALL, "German");
     const std::string strText = CNvNumber::FormatDouble(2.5);
-    const double dRead = CNvNumber::ParseDouble("2.5");
+    const double dRead = Read("2.5");
     std::setlocale(LC_ALL, strOld.c_str());
     EXPECT_EQ("2.5", strText);
     EXPECT_EQ(2.5, dRead);
@@ -73,18 +83,21 @@ TEST(CNvNumberTest, ParsesLeadingIntegerTable)
     EXPECT_EQ(-5, CNvNumber::ClampToInt(-5));
 }
 
-TEST(CNvNumberTest, ParsesDoubleTable)
+TEST(CNvNumberTest, ReadsDoubleTable)
 {
-    struct Case { const char* text; double value; };
+    struct Case { const char* text; bool bNumber; double value; };
     const Case kCases[] = {
-        { "1.5", 1.5 }, { " -2.25", -2.25 }, { "+4", 4.0 }, { "1e3", 1000.0 }, { "7", 7.0 },
-        { "abc", 0.0 }, { "", 0.0 }, { "3.5xyz", 3.5 }, { "1e999", HUGE_VAL }, { "-1e999", -HUGE_VAL },
+        { "1.5", true, 1.5 }, { " -2.25", true, -2.25 }, { "+4", true, 4.0 }, { "1e3", true, 1000.0 }, { "7", true, 7.0 },
+        { "abc", false, 0.0 }, { "", true, 0.0 }, { "3.5xyz", false, 0.0 }, { "1e999", true, HUGE_VAL },
+        { "-1e999", true, -HUGE_VAL },
         // Too small for a double: zero, not infinity.
-        { "1e-999", 0.0 }, { "-2.5e-400", 0.0 }, { "0.0001e-330", 0.0 }, { "12345e-340", 0.0 },
-        { "0.001e312", HUGE_VAL }, { "123456e305", HUGE_VAL },
+        { "1e-999", true, 0.0 }, { "-2.5e-400", true, 0.0 }, { "0.0001e-330", true, 0.0 }, { "12345e-340", true, 0.0 },
+        { "0.001e312", true, HUGE_VAL }, { "123456e305", true, HUGE_VAL },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(c.value, CNvNumber::ParseDouble(c.text));
+        double d = -1.0;
+        EXPECT_EQ(c.bNumber, CNvNumber::ReadDouble(c.text, d));
+        EXPECT_EQ(c.bNumber ? c.value : -1.0, d) << "untouched when no number";
     }
 }
