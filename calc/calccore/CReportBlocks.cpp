@@ -174,15 +174,23 @@ void CReportBlocks::WriteOverall(CRtfDocument& doc, const std::vector<std::strin
         doc.Warning(str);
 }
 
-std::string CReportBlocks::NotCombinedText(const CLoadCombinations& combinations)
+std::vector<std::string> CReportBlocks::NotCombinedSentences(const CLoadCombinations& combinations)
 {
     const std::vector<int> cases = combinations.NotCombined();
     if (cases.empty())
-        return std::string();
+        return std::vector<std::string>();
     std::string str = cases.size() > 1 ? kNotCombinedMany : kNotCombinedOne;
     for (size_t i = 0; i < cases.size(); ++i)
         str += (i == 0 ? "" : i + 1 == cases.size() ? " und " : ", ") + std::to_string(cases[i]);
-    return str + (cases.size() > 1 ? kNotCombinedAre : kNotCombinedIs);
+    return { str + (cases.size() > 1 ? kNotCombinedAre : kNotCombinedIs) };
+}
+
+std::string CReportBlocks::Joined(const std::vector<std::string>& sentences)
+{
+    std::string str;
+    for (const std::string& strSentence : sentences)
+        str += (str.empty() ? "" : " ") + strSentence;
+    return str;
 }
 
 std::string CReportBlocks::NotShownList(const std::vector<std::string>& notShown)

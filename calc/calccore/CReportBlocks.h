@@ -38,9 +38,11 @@ public:
     // such; "Alle Nachweise sind erfüllt." only where there is none of them.
     static std::vector<std::string> Overall(const std::vector<std::string>& notMet, const std::vector<std::string>& notShown,
                                             const std::vector<std::string>& warnings);
-    // The sentence naming the load cases whose loads no combination calculated holds; empty
+    // The sentence naming the load cases whose loads no combination calculated holds; none
     // where there is none.
-    static std::string NotCombinedText(const CLoadCombinations& combinations);
+    static std::vector<std::string> NotCombinedSentences(const CLoadCombinations& combinations);
+    // Sentences in one text, a blank between them.
+    static std::string Joined(const std::vector<std::string>& sentences);
     // "Erdwiderlager, Abschnitt 2".
     static std::string NotShownList(const std::vector<std::string>& notShown);
 

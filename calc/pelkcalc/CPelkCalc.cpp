@@ -224,18 +224,20 @@ std::vector<std::string> CPelkCalc::Preconditions() const
 
 std::vector<std::string> CPelkCalc::NotCombined() const
 {
-    const std::string str = CReportBlocks::NotCombinedText(m_combinations);
-    return str.empty() ? std::vector<std::string>() : std::vector<std::string>{ str };
+    return CReportBlocks::NotCombinedSentences(m_combinations);
+}
+
+std::vector<std::string> CPelkCalc::Warnings() const
+{
+    std::vector<std::string> sentences = NotCombined();
+    const std::vector<std::string> preconditions = Preconditions();
+    sentences.insert(sentences.end(), preconditions.begin(), preconditions.end());
+    return sentences;
 }
 
 std::string CPelkCalc::Warning() const
 {
-    std::string str;
-    for (const std::vector<std::string>& list : { NotCombined(), Preconditions() }) {
-        for (const std::string& strSentence : list)
-            str += (str.empty() ? "" : " ") + strSentence;
-    }
-    return str;
+    return CReportBlocks::Joined(Warnings());
 }
 
 void CPelkCalc::WriteResults(int hResult) const

@@ -69,6 +69,8 @@ public:
     std::vector<std::string> Preconditions() const;
     // The load cases whose loads no combination holds, as a sentence; none where every one is.
     std::vector<std::string> NotCombined() const;
+    // What is not proven besides the proofs: NotCombined, then Preconditions.
+    std::vector<std::string> Warnings() const;
 
     double Action(const CCombination& c) const;                  // MN, compression positive
     double LoadCaseSum(int nLoadCase) const;                     // kN

@@ -255,10 +255,7 @@ void CPelkReport::WriteSummary(CRtfDocument& doc) const
                   N(s.dUtil, 2), LkNr(s.pComb), "s = " + N(s.dSettlement, 2) + " cm" });
     }
     doc.EndTable();
-    std::vector<std::string> warnings = m_calc.NotCombined();
-    const std::vector<std::string> preconditions = m_calc.Preconditions();
-    warnings.insert(warnings.end(), preconditions.begin(), preconditions.end());
-    WriteOverall(doc, m_calc.ProofsNotMet(), {}, warnings);
+    WriteOverall(doc, m_calc.ProofsNotMet(), {}, m_calc.Warnings());
 }
 
 void CPelkReport::WriteServiceability(CRtfDocument& doc) const

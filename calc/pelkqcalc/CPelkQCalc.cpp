@@ -855,17 +855,16 @@ std::vector<std::string> CPelkQCalc::ProofsNotMet() const
 
 std::vector<std::string> CPelkQCalc::Warnings() const
 {
-    const std::string strNotCombined = CReportBlocks::NotCombinedText(m_combinations);
-    return strNotCombined.empty() ? std::vector<std::string>() : std::vector<std::string>{ strNotCombined };
+    return CReportBlocks::NotCombinedSentences(m_combinations);
 }
 
 std::string CPelkQCalc::Warning() const
 {
     const std::vector<std::string> names = ProofsNotShown();
-    std::string str = names.empty() ? std::string() : kNotShown1 + CReportBlocks::NotShownList(names) + kNotShown2;
-    for (const std::string& strWarning : Warnings())
-        str += (str.empty() ? "" : " ") + strWarning;
-    return str;
+    std::vector<std::string> sentences = Warnings();
+    if (!names.empty())
+        sentences.insert(sentences.begin(), kNotShown1 + CReportBlocks::NotShownList(names) + kNotShown2);
+    return CReportBlocks::Joined(sentences);
 }
 
 void CPelkQCalc::WriteResults(int hResult) const
