@@ -140,8 +140,15 @@ void CCommonResultsDlg::LayoutList()
     if (nRight > rcList.left && nRight != rcList.right)
         m_list.SetWindowPos(NULL, 0, 0, nRight - rcList.left, rcList.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     const int nColumns = Header_GetItemCount(ListView_GetHeader(m_list.m_hWnd));
-    for (int c = 0; c < nColumns; ++c)
+    for (int c = 0; c < nColumns; ++c) {
+        // The last column fills the list, but never cuts a longer text (a warning): the list
+        // scrolls sideways to it instead.
+        m_list.SetColumnWidth(c, LVSCW_AUTOSIZE);
+        const int nContents = m_list.GetColumnWidth(c);
         m_list.SetColumnWidth(c, LVSCW_AUTOSIZE_USEHEADER);
+        if (m_list.GetColumnWidth(c) < nContents)
+            m_list.SetColumnWidth(c, nContents);
+    }
 }
 
 void CCommonResultsDlg::OnOK()

@@ -93,15 +93,6 @@ std::vector<std::string> ListRows(CListCtrl& list)
     return rows;
 }
 
-// The red pixels of a tree item's label.
-int RedPixels(CTreeCtrl& tree, HTREEITEM hItem)
-{
-    RECT rc = {};
-    *reinterpret_cast<HTREEITEM*>(&rc) = hItem;
-    if (!tree.SendMessage(TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rc)))
-        return -1;
-    return CWindowPicture::RedPixels(tree.m_hWnd, rc);
-}
 
 // The item of an entry id, opened or not.
 HTREEITEM FindItem(CTreeCtrl& tree, HTREEITEM hFirst, int nId)
@@ -208,8 +199,8 @@ TEST_F(PelkQBatchOutcomeTest, BatchRunsTellTheOutcomeAndAProofNotShownStaysMarke
     EXPECT_EQ(2u, std::count_if(rows.begin(), rows.end(), [](const std::string& r) { return r.find("\xE2\x89\xA5") != std::string::npos; }))
         << "the action and the utilisation, not the resistance\n" << strRows;
     EXPECT_EQ("nicht nachgewiesen|ma\xC3\x9F" "gebende Kombination nicht gezeigt", Row("nicht nachgewiesen|")) << strRows;
-    EXPECT_GT(RedPixels(tree, hEarth), 5) << "the entry in the colour of a proof not met";
-    EXPECT_GT(RedPixels(tree, hSections), 5) << "its group, shut";
+    EXPECT_GT(CWindowPicture::RedPixelsOfTreeItem(tree.m_hWnd, hEarth), 5) << "the entry in the colour of a proof not met";
+    EXPECT_GT(CWindowPicture::RedPixelsOfTreeItem(tree.m_hWnd, hSections), 5) << "its group, shut";
     EXPECT_TRUE(CWindowPicture::SavePng(results.m_hWnd, "pelkq-results-not-shown.png"));
 
     Graph2D graph;

@@ -1,5 +1,7 @@
 #include "CWindowPicture.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 
 #include <cstdio>
@@ -256,4 +258,12 @@ int CWindowPicture::RedPixels(HWND hWnd, const RECT& rc)
         }
     }
     return nRed;
+}
+
+int CWindowPicture::RedPixelsOfTreeItem(HWND hTree, HTREEITEM hItem)
+{
+    RECT rc = {};
+    if (!TreeView_GetItemRect(hTree, hItem, &rc, TRUE))
+        return -1;
+    return RedPixels(hTree, rc);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     // The pixels of the window's client area within rc that are red (as failed proofs are
     // drawn); -1 when it cannot be captured.
     static int RedPixels(HWND hWnd, const RECT& rc);
+    // The red pixels of a tree item's label; -1 when it is not shown.
+    static int RedPixelsOfTreeItem(HWND hTree, HTREEITEM hItem);
 
 private:
     static bool WritePng(const char* pszPath, int nWidth, int nHeight, const std::vector<BYTE>& pixels);

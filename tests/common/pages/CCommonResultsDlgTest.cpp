@@ -224,19 +224,6 @@ TEST_F(CCommonResultsDlgTest, AChosenEntryShowsItsValuesAndBecomesTheSelectedRes
     EXPECT_EQ(nTips, Tips().size()) << "no entry, no tip";
 }
 
-namespace
-{
-// The red pixels of a tree item's label.
-int RedPixels(CTreeCtrl& tree, HTREEITEM hItem)
-{
-    RECT rc = {};
-    *reinterpret_cast<HTREEITEM*>(&rc) = hItem;
-    if (!tree.SendMessage(TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rc)))
-        return -1;
-    return CWindowPicture::RedPixels(tree.m_hWnd, rc);
-}
-}  // namespace
-
 TEST_F(CCommonResultsDlgTest, AFailedProofIsRedAndSoIsEveryGroupThatHoldsIt)
 {
     // As the laterally loaded pile lists its proofs: the sections below a level of their own,
@@ -268,9 +255,9 @@ TEST_F(CCommonResultsDlgTest, AFailedProofIsRedAndSoIsEveryGroupThatHoldsIt)
     ASSERT_NE(nullptr, hGroup);
     EXPECT_FALSE(tree.GetItemState(hGroup, TVIS_EXPANDED) & TVIS_EXPANDED) << "the group stays shut";
     EXPECT_TRUE(CWindowPicture::SavePng(m_page.m_hWnd, "pages_results_failed_group.png"));
-    EXPECT_GT(RedPixels(tree, hGroup), 5) << "the group that holds the failed section";
+    EXPECT_GT(CWindowPicture::RedPixelsOfTreeItem(tree.m_hWnd, hGroup), 5) << "the group that holds the failed section";
     for (const char* pszPath : { "Erdwiderlager", "Gebrauchstauglichkeit", "Biegebemessung" })
-        EXPECT_EQ(0, RedPixels(tree, FindItem(pszPath))) << pszPath;
+        EXPECT_EQ(0, CWindowPicture::RedPixelsOfTreeItem(tree.m_hWnd, FindItem(pszPath))) << pszPath;
 
     // Opened: the failed section red, the other not; choosing it says it failed.
     tree.Expand(hGroup, TVE_EXPAND);
@@ -278,16 +265,16 @@ TEST_F(CCommonResultsDlgTest, AFailedProofIsRedAndSoIsEveryGroupThatHoldsIt)
     ClickItem("Nachweis je Schicht\\Abschnitt 1");
     EXPECT_EQ("Ausnutzungsgrad|1.40\nNachweis nicht erfüllt|Ausnutzungsgrad > 1\n", DumpListItems(m_page.m_list));
     ClickItem("Erdwiderlager");
-    EXPECT_GT(RedPixels(tree, FindItem("Nachweis je Schicht\\Abschnitt 1")), 5);
-    EXPECT_EQ(0, RedPixels(tree, FindItem("Nachweis je Schicht\\Abschnitt 2")));
-    EXPECT_GT(RedPixels(tree, hGroup), 5);
+    EXPECT_GT(CWindowPicture::RedPixelsOfTreeItem(tree.m_hWnd, FindItem("Nachweis je Schicht\\Abschnitt 1")), 5);
+    EXPECT_EQ(0, CWindowPicture::RedPixelsOfTreeItem(tree.m_hWnd, FindItem("Nachweis je Schicht\\Abschnitt 2")));
+    EXPECT_GT(CWindowPicture::RedPixelsOfTreeItem(tree.m_hWnd, hGroup), 5);
     EXPECT_TRUE(CWindowPicture::SavePng(m_page.m_hWnd, "pages_results_failed.png"));
 
     // Met by a new calculation: nothing red.
     m_entries[2].utilisation = 0.98;
     m_page.FillTree(TRUE);
     CMessageDriver::PumpUntilIdle();
-    EXPECT_EQ(0, RedPixels(tree, FindItem("Nachweis je Schicht")));
+    EXPECT_EQ(0, CWindowPicture::RedPixelsOfTreeItem(tree.m_hWnd, FindItem("Nachweis je Schicht")));
 }
 
 TEST_F(CCommonResultsDlgTest, TheDocumentButtonOpensTheOutputAndKeepsTheChoice)
@@ -371,4 +358,28 @@ TEST_F(CCommonResultsDlgTest, WithoutResultsTheTreeSaysSo)
     m_page.FillTree(FALSE);
     EXPECT_EQ("*Ergebnisse\n", DumpTreeItems(m_page.m_tree));
     EXPECT_EQ("Pfahllänge|12.00 m\nKopfverschiebung|0.42 cm\n", DumpListItems(m_page.m_list));
+}
+
+// A proof that rests on what is not met (the axially loaded pile's soil below the foot): red
+// like a failed one, its warning a row of its own, in full.
+TEST_F(CCommonResultsDlgTest, AProofRestingOnAWarningIsRedAndListsTheWarning)
+{
+    const char* const pszWarning = "Schicht 3 am Pfahlfuß: tragfähiger Boden unter dem Pfahlfuß 2.00 m nach der Eingabe; "
+                                   "die Erfahrungswerte setzen mindestens 3 D_b = 2.70 m voraus.";
+    m_entries.clear();
+    m_entries.push_back(Entry(0x100, "Druck", "", { { "Ausnutzungsgrad", "0.87" } }));
+    m_entries.back().utilisation = 0.87;
+    m_entries.back().warnings.push_back(pszWarning);
+    m_entries.push_back(Entry(0x300, "Gebrauchstauglichkeit", "", { { "Ausnutzungsgrad", "0.60" } }));
+    m_entries.back().utilisation = 0.60;
+    m_page.FillTree(TRUE);
+    CMessageDriver::PumpUntilIdle();
+    ClickItem("Druck");
+    EXPECT_EQ("Ausnutzungsgrad|0.87\nWarnung|" + std::string(pszWarning) + "\n", DumpListItems(m_page.m_list));
+    EXPECT_GT(CWindowPicture::RedPixelsOfTreeItem(m_page.m_tree.m_hWnd, FindItem("Druck")), 5);
+    EXPECT_EQ(0, CWindowPicture::RedPixelsOfTreeItem(m_page.m_tree.m_hWnd, FindItem("Gebrauchstauglichkeit")));
+    const int nTextWidth = static_cast<int>(
+        m_page.m_list.SendMessage(LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(pszWarning)));
+    EXPECT_GE(m_page.m_list.GetColumnWidth(1), nTextWidth) << "the warning is not cut";
+    EXPECT_TRUE(CWindowPicture::SavePng(m_page.m_hWnd, "pages_results_warned.png"));
 }
