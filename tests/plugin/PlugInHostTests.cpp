@@ -42,6 +42,72 @@ int Child(int hElement, const char* pszName)
 {
     return NORVIK_FindFirstChild(hElement, pszName);
 }
+
+// Runs the host of the installation as shipped unattended.
+DWORD RunShippedHost(const CString& strArgs, std::string* pstrOutput = NULL)
+{
+    return RunHostUnattended(std::string(ShippedProgDir()), std::string(strArgs), pstrOutput);
+}
+
+// The fingerprint of a child of the root, as bytes.
+std::string ChildFingerprint(int hRoot, const char* pszName)
+{
+    unsigned char bytes[16] = {};
+    NORVIK_GetFingerPrint(Child(hRoot, pszName), bytes);
+    return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+}
+
+// Whoever hands on a position decides nothing of what the shipped program reports: the switches
+// the tests' build of the calculation libraries obeys, written into the sample, leave the
+// shipped host's outcome, result and exports as they are without them.
+TEST_P(CPlugInModuleTest, TheShippedProgramCalculatesAPositionWithTheTestsSwitchesAsWithout)
+{
+    const PlugInModuleCase& module = GetParam();
+    struct Case { const char* pszWhy; void (*add)(int hRoot); };
+    const Case kCases[] = {
+        { "none", [](int) {} },
+        { "a result to copy and the counters", [](int hRoot) {
+              const int hFixture = NORVIK_AddChildElement(hRoot, "testResult");
+              NORVIK_SetInt(hFixture, "abbruch", 0);
+              NORVIK_SetString(hFixture, "message", "Berechnung fehlerfrei beendet.");
+              NORVIK_SetInt(hRoot, "testCalcCount", 0);
+              NORVIK_SetInt(hRoot, "testRtfCount", 0);
+          } },
+        { "made-up support reactions", [](int hRoot) { NORVIK_SetString(hRoot, "testCalcMode", "exports"); } },
+        { "a made-up result", [](int hRoot) { NORVIK_SetString(hRoot, "testCalcMode", "malformed"); } },
+        { "a break-off", [](int hRoot) { NORVIK_SetString(hRoot, "testCalcMode", "abbruch"); } },
+    };
+    CTestFolder folder;
+    DWORD dwPlain = 0;
+    std::string strResult;
+    std::string strExports;
+    int nCase = 0;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszWhy);
+        // The same name in a folder of its own: nothing but the switch differs.
+        const std::string strFolder = "Fall" + std::to_string(++nCase);
+        folder.MakeFolder(strFolder.c_str());
+        const CString strPath = CopySample(module, folder, (strFolder + "\\Beispiel.kvx").c_str(),
+                                           [&](int hDoc) { c.add(NORVIK_GetRootElement(hDoc)); });
+        std::string output;
+        const DWORD dwExit = RunShippedHost("/calc \"" + strPath + "\"", &output);
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        EXPECT_EQ(0, NORVIK_GetInt(Child(hRoot, "result"), "abbruch"));
+        EXPECT_EQ(0, NORVIK_GetInt(hRoot, "testCalcCount")) << "not counted";
+        EXPECT_EQ(0, NORVIK_GetInt(hRoot, "testRtfCount")) << "not counted";
+        if (nCase == 1) {
+            dwPlain = dwExit;
+            strResult = ChildFingerprint(hRoot, "result");
+            strExports = ChildFingerprint(hRoot, "exports");
+        } else {
+            EXPECT_EQ(dwPlain, dwExit) << output;
+            EXPECT_EQ(strResult, ChildFingerprint(hRoot, "result"));
+            EXPECT_EQ(strExports, ChildFingerprint(hRoot, "exports"));
+        }
+        NORVIK_CloseDoc(hDoc);
+    }
 }
 
 TEST_P(CPlugInModuleTest, SilentCalcOfTheSampleCalculatesOnlyWhatChanged)

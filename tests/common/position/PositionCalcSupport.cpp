@@ -46,7 +46,7 @@ void CCalculationTest::TearDownTestSuite()
 
 void CInstalledCalculationTest::SetUpTestSuite()
 {
-    SetProgDirOverride((TestProgramDir() + "\\..\\install\\prog").c_str());
+    SetProgDirOverride((TestProgramDir() + "\\install\\prog").c_str());
     CRegSettings::BuildGlobal();
     CProgDB::BuildGlobal();
     for (const char* pszFile : { "PelkQ.pi", "Pelk.pi", "PelkG2.pi" }) {
