@@ -110,6 +110,34 @@ TEST_P(CPlugInModuleTest, TheShippedProgramCalculatesAPositionWithTheTestsSwitch
     }
 }
 
+// A result stored by an earlier version, whose input has not changed since, is calculated
+// again by the shipped program as a result that is missing is: it lacks what this version
+// reports (the proofs not met, the warnings), and its outcome is not taken.
+TEST_P(CPlugInModuleTest, AResultOfAnEarlierFormIsCalculatedAgainWithoutAWindow)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    const CString strPath = CopySample(module, folder, "Frueher.kvx", [](int) {});
+    std::string output;
+    const DWORD dwFirst = RunShippedHost("/calc \"" + strPath + "\"", &output);
+    int hDoc = NORVIK_OpenDoc(strPath);
+    int hResult = Child(NORVIK_GetRootElement(hDoc), "result");
+    EXPECT_EQ(1, NORVIK_GetInt(hResult, "ergebnisform"));
+    const std::string strMessage = NORVIK_GetString(hResult, "message");
+    // As an earlier version wrote it: no form, and a message of its own.
+    NORVIK_DeleteAttr(hResult, "ergebnisform");
+    NORVIK_SetString(hResult, "message", "Berechnung einer früheren Version.");
+    NORVIK_SaveDoc(hDoc);
+    NORVIK_CloseDoc(hDoc);
+
+    EXPECT_EQ(dwFirst, RunShippedHost("/calc \"" + strPath + "\"", &output)) << output;
+    hDoc = NORVIK_OpenDoc(strPath);
+    hResult = Child(NORVIK_GetRootElement(hDoc), "result");
+    EXPECT_EQ(strMessage, NORVIK_GetString(hResult, "message")) << "calculated again";
+    EXPECT_EQ(1, NORVIK_GetInt(hResult, "ergebnisform"));
+    NORVIK_CloseDoc(hDoc);
+}
+
 TEST_P(CPlugInModuleTest, SilentCalcOfTheSampleCalculatesOnlyWhatChanged)
 {
     const PlugInModuleCase& module = GetParam();
