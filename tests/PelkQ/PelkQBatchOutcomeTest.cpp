@@ -110,6 +110,11 @@ HTREEITEM FindItem(CTreeCtrl& tree, HTREEITEM hFirst, int nId)
 class PelkQBatchOutcomeTest : public CPlugInTest
 {
 };
+
+// Runs of the host as shipped, in this process's installation (not in a copy of the tests').
+class PelkQShippedBatchTest : public CPlugInTest
+{
+};
 }  // namespace
 
 TEST_F(PelkQBatchOutcomeTest, BatchRunsTellTheOutcomeAndAProofNotShownStaysMarkedWhenReopened)
@@ -214,7 +219,7 @@ TEST_F(PelkQBatchOutcomeTest, BatchRunsTellTheOutcomeAndAProofNotShownStaysMarke
     EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
 }
 
-TEST_F(PelkQBatchOutcomeTest, AFailingPileStoredByAnEarlierVersionIsCalculatedAgainAndFails)
+TEST_F(PelkQShippedBatchTest, AFailingPileStoredByAnEarlierVersionIsCalculatedAgainAndFails)
 {
     // Soil section 1 fails (the wind raised); the result as the version before the form's number
     // stored it: without its number and without the proofs not met or any warning, its message
