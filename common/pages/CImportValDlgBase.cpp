@@ -15,7 +15,9 @@ const char* const kTrFile = "kalvon_i_common";
 const char* const kColumnPosition = "Position";
 const char* const kColumnProgram = "Programm";
 const char* const kNoExports = "Die Datei '%s' exportiert keine Ergebnisse!";
-const char* const kEarlierResult = "Die Datei '%s' ist mit einer früheren Programmversion berechnet und neu zu berechnen!";
+// Two lines, each within the tree's width.
+const char* const kEarlierResult = "Die Datei '%s' ist neu zu berechnen!";
+const char* const kEarlierResultWhy = "(Ergebnis einer früheren Programmversion)";
 const char* const kProgramPrefix = "TR-";
 const char* const kDocEditorCode = "TR-EBZU";
 const char* const kDocEditorName = "TR-KALVON";
@@ -114,6 +116,7 @@ void CImportValDlgBase::FillExportTree(const CString& strPositionFile)
         CString strText;
         strText.Format(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kEarlierResult), (LPCSTR)strPositionFile);
         m_tree.InsertItem(strText);
+        m_tree.InsertItem(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kEarlierResultWhy));
     }
     else if (hRoot != 0) {
         const int hExports = NORVIK_FindFirstChild(hRoot, kExports);
