@@ -3,6 +3,7 @@
 set(TRX_INSTALL_DIR ${CMAKE_BINARY_DIR}/install)     # installation folder
 set(TRX_PROG_DIR    ${TRX_INSTALL_DIR}/prog)         # program folder: host, plug-ins, libraries
 set(TRX_TEST_DIR    ${CMAKE_BINARY_DIR}/tests)       # test programs and test-only modules
+set(TRX_TEST_INSTALL_DIR ${TRX_TEST_DIR}/install)    # the tests' installation (trx_test_installation)
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${TRX_PROG_DIR})
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${TRX_PROG_DIR})
@@ -304,4 +305,37 @@ function(trx_precompile_headers)
             endif()
         endforeach()
     endwhile()
+endfunction()
+
+# trx_test_installation(): called once all folders are added. The tests' installation
+# (TRX_TEST_INSTALL_DIR): the installation folder mirrored, every module of the program folder and
+# the shipped data, beside the tests' build of the calculation libraries, which its program
+# database names in place of the shipped ones (cmake/MirrorInstallation.cmake). Test programs that
+# calculate through the plug-ins depend on the target trx_test_install.
+function(trx_test_installation)
+    set(modules "")
+    set(dirs ${CMAKE_SOURCE_DIR})
+    while(dirs)
+        list(POP_FRONT dirs dir)
+        get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+        list(APPEND dirs ${subdirs})
+        get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(target IN LISTS targets)
+            get_target_property(kind ${target} TYPE)
+            if(NOT kind MATCHES "^(SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$")
+                continue()
+            endif()
+            get_target_property(output ${target} RUNTIME_OUTPUT_DIRECTORY)
+            if(output STREQUAL TRX_PROG_DIR)
+                list(APPEND modules ${target})
+            endif()
+        endforeach()
+    endwhile()
+    add_custom_target(trx_test_install
+        COMMAND ${CMAKE_COMMAND} -DSOURCE=${TRX_INSTALL_DIR} -DTARGET=${TRX_TEST_INSTALL_DIR}
+                "-DRENAMES=pelkqcalc.dll=pelkqcalctest.dll;pelkcalc.dll=pelkcalctest.dll"
+                -P ${CMAKE_SOURCE_DIR}/cmake/MirrorInstallation.cmake
+        COMMENT "Mirroring the installation into the tests' installation"
+        VERBATIM)
+    add_dependencies(trx_test_install ${modules} trx_install_data pelkqcalctest pelkcalctest)
 endfunction()

@@ -137,6 +137,22 @@ if [ -e "$sample" ] && [ -e "$plugin" ]; then
     TRX_STANDIN_BATCH=1 wine "$prog/kalvon2005.exe" /calc "$winpos" \
         >"$run/host.log" 2>&1 </dev/null || rc=$?
     show_host_log
+    # Only a position calculated and saved by this run has a result to print (0, 3, 4); the one
+    # in the file otherwise is an earlier run's, or of input the host refused: its message
+    # above says why.
+    case $rc in
+        0|3|4) ;;
+        1)
+            echo "Position:         $pos"
+            echo "No result (exit status 1)."
+            exit 1
+            ;;
+        *)
+            echo "Position:         $pos"
+            echo "No result: the host ended with exit code $rc."
+            exit "$rc"
+            ;;
+    esac
     # Texts of the position in the code page its declaration names (the calculation saves UTF-8).
     encoding=$(head -c 200 "$pos" | grep -o 'encoding="[^"]*"' | sed 's/encoding="//; s/"$//' || true)
     encoding=${encoding:-UTF-8}
@@ -171,7 +187,9 @@ if [ -e "$sample" ] && [ -e "$plugin" ]; then
         local not_met
         not_met=$(result_attr nicht_erfuellt)
         [ -n "$not_met" ] && echo "Proofs not met:   $not_met"
-        [ "$(result_attr warnung)" = 1 ] && echo "Not proven:       $(result_attr message | sed 's/^Berechnung mit Warnung beendet\. //')"
+        # The warning names what it is about itself ("Nicht nachgewiesen: ...", load cases in
+        # no combination, a precondition not met).
+        [ "$(result_attr warnung)" = 1 ] && echo "Warning:          $(result_attr message | sed 's/^Berechnung mit Warnung beendet\. //')"
         case $rc in
             0) echo "Every proof is met (exit status 0)." ;;
             3) echo "A proof is not met (exit status 3)." ;;
@@ -181,7 +199,8 @@ if [ -e "$sample" ] && [ -e "$plugin" ]; then
     out=$(printf '%s' "$pos" | sed 's/\.[kK][vV][xX]$//').rtf
     echo "Position:         $pos"
     echo "Result document:  $out"
-    echo "Calculation:      $(result_attr message) (abbruch $(result_attr abbruch))"
+    # The calculation ran to its end; whether the proofs hold, the verdict below says.
+    echo "Calculation:      completed"
     if [ "$module" = PELK ]; then
         proof() {   # proof ELEMENT TITLE: the rows of a compression or tension proof, when there is one
             if grep -q "<$1 " "$pos"; then

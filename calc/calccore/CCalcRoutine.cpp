@@ -22,19 +22,16 @@ namespace {
 // Texts of CCalcRoutine
 const char* const kDone = "Berechnung fehlerfrei beendet.";
 const char* const kDoneWithWarning = "Berechnung mit Warnung beendet. ";
-const char* const kTestAbbruch = "Berechnung im Testmodus abgebrochen.";
 const char* const kInternal = "Interner Fehler der Berechnung: ";
 const char* const kOutOfMemory = "Nicht genügend Speicher für die Berechnung.";
 const char* const kUnknownFault = "Interner Fehler der Berechnung.";
 const char* const kUnfinished = "Berechnung nicht beendet.";
 const char* const kCannotSave1 = "Das Ergebnisdokument \"";
 const char* const kCannotSave2 = "\" kann nicht gespeichert werden.";
-const char* const kThrown = "Testmodus: Ausnahme in der Rechenroutine.";
 const char* const kPosition = "Position: ";
 const char* const kAborted = "Berechnung abgebrochen";
 const char* const kSketches = "Skizzen";
 const char* const kVersion = "V ";
-const char* const kFixtureSupport = "Auflager A";
 // Set on a complete result whose message is a warning.
 const char* const kWarning = "warnung";
 // On a complete result: the proofs that are not met, named.
@@ -52,13 +49,6 @@ std::string ReadBinText(int hElem, const char* pszName)
     if (NORVIK_GetBinDataN(hElem, pszName, &str[0], nLength) != nLength)
         return std::string();
     return str;
-}
-
-void CountCall(int hRoot, const char* pszCounter)
-{
-    const CCalcElement root(hRoot);
-    if (root.Has(pszCounter) || root.Has("testCalcMode"))
-        NORVIK_SetInt(hRoot, pszCounter, root.Int(pszCounter) + 1);
 }
 
 bool IsAbsolutePath(const std::string& str)
@@ -195,26 +185,12 @@ void WriteOutputDocument(int hDoc, const CPileModule& module, bool& bOk, std::st
         Fail(kCannotSave1 + strPath + kCannotSave2 + strNote);
 }
 
-// The outcome on the result the root holds, a new one when it holds none.
-void SetOutcome(int hRoot, int nAbbruch, const std::string& strMessage)
-{
-    int hResult = NORVIK_FindFirstChild(hRoot, "result");
-    if (!hResult)
-        hResult = NORVIK_FindFirstChild(hRoot, "results");
-    if (!hResult)
-        hResult = NORVIK_AddChildElement(hRoot, "result");
-    NORVIK_SetInt(hResult, "abbruch", nAbbruch);
-    NORVIK_SetString(hResult, "message", strMessage.c_str());
-}
-
-// The export folders the module writes, and the test fixture's.
+// The export folders the module writes.
 std::vector<const char*> OwnExportFolders(const CPileModule& module)
 {
     int nFolders = 0;
     const char* const* moduleFolders = module.ExportFolders(nFolders);
-    std::vector<const char*> folders(moduleFolders, moduleFolders + nFolders);
-    folders.push_back(kFixtureSupport);
-    return folders;
+    return std::vector<const char*>(moduleFolders, moduleFolders + nFolders);
 }
 
 // The calculation's export folders, emptied of an earlier run's.
@@ -223,83 +199,13 @@ CExportTree NewExports(int hRoot, const std::vector<const char*>& folders)
     return CExportTree(hRoot, folders.data(), static_cast<int>(folders.size()));
 }
 
-void WriteMalformed(int hRoot)
-{
-    CResultTree tree(hRoot);
-    tree.SetStatus(0, kDone, 2, 1);
-    const int hGroup = CResultTree::AddGroup(tree.Element(), "verlaeufe", "Verläufe");
-    const float pair[2] = { 0.0f, 1.0f };
-    const int hFirst = NORVIK_AddChildElement(hGroup, "vorLaenge");
-    NORVIK_SetInt(hFirst, "type", 0);
-    NORVIK_SetString(hFirst, "title", "Daten vor der Länge");
-    NORVIK_SetString(hFirst, "unit", "-");
-    NORVIK_SetBinData(hFirst, "data", sizeof(pair), pair, 0);
-    NORVIK_SetInt(hFirst, "dataLength", 1);
-    const int hSecond = NORVIK_AddChildElement(hGroup, "falscheLaenge");
-    NORVIK_SetInt(hSecond, "type", 0);
-    NORVIK_SetString(hSecond, "title", "Falsche Byte-Anzahl");
-    NORVIK_SetString(hSecond, "unit", "-");
-    NORVIK_SetInt(hSecond, "dataLength", 3);
-    const unsigned char bytes[10] = {};
-    NORVIK_SetBinData(hSecond, "data", sizeof(bytes), bytes, 0);
-}
-
 } // namespace
-
-CTestThrow::CTestThrow()
-    : std::runtime_error(kThrown)
-{
-}
 
 void CCalcRoutine::CalculateUnguarded(int hDoc, int nFlag, CPileModule& module)
 {
     const int hRoot = NORVIK_GetRootElement(hDoc);
     if (!hRoot)
         return;
-    CountCall(hRoot, "testCalcCount");
-    const CCalcElement root(hRoot);
-    const std::string strMode = root.Text("testCalcMode");
-    if (strMode == "throw")
-        throw CTestThrow();
-    if (strMode == "none")
-        return;
-
-    const int hFixture = NORVIK_FindFirstChild(hRoot, "testResult");
-    if (hFixture) {
-        CResultTree tree(hRoot);
-        NORVIK_CloneElementTree(tree.Element(), hFixture);
-        if (nFlag == 1) {
-            std::string strMessage;
-            bool bOk = RunModule(hRoot, module, strMessage);
-            const bool bComputed = bOk;
-            WriteOutputDocument(hDoc, module, bOk, strMessage);
-            if (bComputed && !bOk)
-                SetOutcome(hRoot, 1, strMessage);
-        }
-        return;
-    }
-    if (strMode == "results") {
-        NORVIK_DeleteAllElements(hRoot, "result");
-        NORVIK_DeleteAllElements(hRoot, "results");
-        const int hResults = NORVIK_AddChildElement(hRoot, "results");
-        NORVIK_SetInt(hResults, "abbruch", 0);
-        NORVIK_SetString(hResults, "message", kDone);
-        return;
-    }
-    if (strMode == "malformed") {
-        WriteMalformed(hRoot);
-        return;
-    }
-    if (strMode == "abbruch") {
-        CResultTree tree(hRoot);
-        bool bOk = false;
-        std::string strMessage = kTestAbbruch;
-        if (nFlag == 1)
-            WriteOutputDocument(hDoc, module, bOk, strMessage);
-        tree.SetStatus(1, strMessage, 0, 0);
-        return;
-    }
-
     std::string strMessage;
     bool bOk = RunModule(hRoot, module, strMessage);
     // Until the status is written last, the result reads as broken off: a run that stops on
@@ -322,9 +228,6 @@ void CCalcRoutine::CalculateUnguarded(int hDoc, int nFlag, CPileModule& module)
         tree = CResultTree(hRoot);
         exports = NewExports(hRoot, folders);
     }
-    // The test switch's support reactions stand whatever the outcome.
-    if (strMode == "exports")
-        WriteSupportFixture(exports.Element());
     tree.SetStatus(bOk ? 0 : 1, strMessage, bOk ? module.NodeCount() : 0, bOk ? module.ElementCount() : 0);
     if (bOk && !module.Warning().empty())
         NORVIK_SetInt(tree.Element(), kWarning, 1);
@@ -338,16 +241,8 @@ void CCalcRoutine::OutputUnguarded(int hDoc, int nFlag, CPileModule& module)
     const int hRoot = NORVIK_GetRootElement(hDoc);
     if (!hRoot)
         return;
-    CountCall(hRoot, "testRtfCount");
-    const std::string strMode = CCalcElement(hRoot).Text("testCalcMode");
-    if (strMode == "throw")
-        throw CTestThrow();
-    if (strMode == "none")
-        return;
-    bool bOk = false;
-    std::string strMessage = kTestAbbruch;
-    if (strMode != "abbruch")
-        bOk = RunModule(hRoot, module, strMessage);
+    std::string strMessage;
+    bool bOk = RunModule(hRoot, module, strMessage);
     const bool bComputed = bOk;
     WriteOutputDocument(hDoc, module, bOk, strMessage);
     // A document that cannot be written breaks the calculation off as in the calculation
@@ -362,8 +257,6 @@ void CCalcRoutine::Calculate(int hDoc, int nFlag, CPileModule& module)
 {
     try {
         CalculateUnguarded(hDoc, nFlag, module);
-    } catch (const CTestThrow&) {
-        throw;
     } catch (...) {
     }
 }
@@ -372,39 +265,6 @@ void CCalcRoutine::Output(int hDoc, int nFlag, CPileModule& module)
 {
     try {
         OutputUnguarded(hDoc, nFlag, module);
-    } catch (const CTestThrow&) {
-        throw;
     } catch (...) {
-    }
-}
-
-void CCalcRoutine::WriteSupportFixture(int hExports)
-{
-    struct Value { const char* pszDesc; double dVal; const char* pszUnit; };
-    struct Folder { const char* pszDirection; const char* pszAction; std::vector<Value> values; };
-    const std::vector<Folder> folders = {
-        { "x-x", "extremal", { { "max Ax", 12.5, "kN" }, { "min Ax", -3.0, "kN" }, { "max My", 4.0, "kNm" }, { "min My", -1.5, "kNm" } } },
-        { "x-x", "1: ständig", { { "max Ax", 10.0, "kN" }, { "min Ax", 10.0, "kN" }, { "Ax (g)", 10.0, "kN" } } },
-        { "x-x", "2: Nutzlast", { { "max Ax", 2.5, "kN" }, { "min Ax", -3.0, "kN" } } },
-        { "y-y", "extremal", { { "max qy", 1.2, "kN/m" }, { "min qy", -0.4, "kN/m" }, { "max mx", 0.8, "kNm/m" }, { "min mx", -0.2, "kNm/m" } } },
-        { "z-z", "extremal", { { "max Az", 120.0, "kN" }, { "min Az", 80.0, "kN" }, { "Az (max-g)", 40.0, "kN" }, { "Az (min-g)", 0.0, "kN" } } },
-        { "z-z", "1: ständig", { { "max Az", 80.0, "kN" }, { "min Az", 80.0, "kN" }, { "Az (g)", 80.0, "kN" } } },
-        { "z-z", "2: Nutzlast", { { "max Az", 40.0, "kN" }, { "min Az", 0.0, "kN" } } },
-    };
-    const int hSupport = CExportTree::AddFolder(hExports, kFixtureSupport);
-    int hDirection = 0;
-    std::string strDirection;
-    for (const Folder& f : folders) {
-        if (strDirection != f.pszDirection) {
-            strDirection = f.pszDirection;
-            hDirection = CExportTree::AddFolder(hSupport, strDirection);
-        }
-        const int hAction = CExportTree::AddFolder(hDirection, f.pszAction);
-        for (const Value& v : f.values) {
-            const int hValue = NORVIK_AddChildElement(hAction, "value");
-            NORVIK_SetString(hValue, "desc", v.pszDesc);
-            NORVIK_SetString(hValue, "unit", v.pszUnit);
-            NORVIK_SetDouble(hValue, "val", v.dVal);
-        }
     }
 }

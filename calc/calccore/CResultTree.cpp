@@ -1,5 +1,6 @@
 #include "CResultTree.h"
 
+#include "ResultForm.h"
 #include "norvik.h"
 
 #include <cstdint>
@@ -11,6 +12,7 @@ CResultTree::CResultTree(int hRoot)
     NORVIK_DeleteAllElements(hRoot, "result");
     NORVIK_DeleteAllElements(hRoot, "results");
     m_hResult = NORVIK_AddChildElement(hRoot, "result");
+    MarkResultForm(m_hResult);
 }
 
 void CResultTree::SetStatus(int nAbbruch, const std::string& strMessage, int nNode, int nElem)

@@ -23,7 +23,8 @@ struct CCurve
 class CResultTree
 {
 public:
-    // Replaces any "result" or "results" the root holds by a new "result" element.
+    // Replaces any "result" or "results" the root holds by a new "result" element of this
+    // version's form.
     explicit CResultTree(int hRoot);
 
     int Element() const { return m_hResult; }

@@ -1,5 +1,5 @@
 // Exported routines of the laterally loaded pile's calculation library; the shared frame lets
-// nothing out of them but the test switch that asks for exactly that.
+// nothing out of them.
 #include "pelkqcalc.h"
 
 #include "CCalcRoutine.h"

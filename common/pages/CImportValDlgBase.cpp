@@ -4,6 +4,7 @@
 #include <tervan.h>
 
 #include "CProgDB.h"
+#include "EarlierResults.h"
 #include "TreeItemPaths.h"
 
 namespace
@@ -14,6 +15,9 @@ const char* const kTrFile = "kalvon_i_common";
 const char* const kColumnPosition = "Position";
 const char* const kColumnProgram = "Programm";
 const char* const kNoExports = "Die Datei '%s' exportiert keine Ergebnisse!";
+// Two lines, each within the tree's width.
+const char* const kEarlierResult = "Die Datei '%s' ist neu zu berechnen!";
+const char* const kEarlierResultWhy = "(Ergebnis einer früheren Programmversion)";
 const char* const kProgramPrefix = "TR-";
 const char* const kDocEditorCode = "TR-EBZU";
 const char* const kDocEditorName = "TR-KALVON";
@@ -107,7 +111,14 @@ void CImportValDlgBase::FillExportTree(const CString& strPositionFile)
 
     const int hDoc = NORVIK_OpenDoc(CurrentFolder() + "\\" + strPositionFile);
     const int hRoot = hDoc != 0 ? NORVIK_GetRootElement(hDoc) : 0;
-    if (hRoot != 0) {
+    if (hRoot != 0 && HoldsResultOfEarlierForm(hRoot)) {
+        // Values of an earlier version's result are not offered: it is calculated again first.
+        CString strText;
+        strText.Format(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kEarlierResult), (LPCSTR)strPositionFile);
+        m_tree.InsertItem(strText);
+        m_tree.InsertItem(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kEarlierResultWhy));
+    }
+    else if (hRoot != 0) {
         const int hExports = NORVIK_FindFirstChild(hRoot, kExports);
         CStringArray texts;
         if (hExports != 0)

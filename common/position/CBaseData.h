@@ -210,7 +210,7 @@ public:
     void GetOutputFingerprint(CFingerPrint* pOut);
     // The fingerprint of "input"; zero without one.
     void GetInputFingerprint(CFingerPrint* pOut);
-    // Whether there is no result or it was calculated from other input.
+    // Whether there is no result of this version's form or it was calculated from other input.
     BOOL IsResultOutdated();
     // Whether the document's result is one the calculation broke off ("abbruch" not 0): no
     // result to show; m_strMessage says why.

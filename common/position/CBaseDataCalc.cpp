@@ -19,6 +19,7 @@
 #include "CVistrel2D.h"
 #include "FileHelpers.h"
 #include "PositionPaths.h"
+#include "ResultForm.h"
 
 namespace
 {
@@ -75,6 +76,13 @@ void ReadStoredFingerprint(int hInfo, const char* pszName, CFingerPrint& fingerp
     if (NORVIK_GetBinDataLength(hInfo, pszName) == CFingerPrint::SIZE)
         NORVIK_GetBinDataN(hInfo, pszName, bytes, CFingerPrint::SIZE);
     fingerprint.SetBytes(bytes);
+}
+
+// Whether the root holds a "result" that this version wrote: one of another form (an earlier
+// version's, which lacks what this one reports) counts as none, so it is calculated again.
+bool HoldsResultOfCurrentForm(int hRoot)
+{
+    return IsResultOfCurrentForm(NORVIK_FindFirstChild(hRoot, kResult));
 }
 
 void StoreFingerprint(int hInfo, const char* pszName, const CFingerPrint& fingerprint)
@@ -184,7 +192,7 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     ReadStoredFingerprint(hInfo, kInputFingerprint, storedInput);
     CFingerPrint currentInput;
     GetInputFingerprint(&currentInput);
-    BOOL bInputChanged = NORVIK_FindFirstChild(hRoot, kResult) == 0 || storedInput != currentInput;
+    BOOL bInputChanged = !HoldsResultOfCurrentForm(hRoot) || storedInput != currentInput;
 
     BOOL bOutputChanged = FALSE;
     CString strOutput;
@@ -405,7 +413,7 @@ void CBaseData::GetInputFingerprint(CFingerPrint* pOut)
 BOOL CBaseData::IsResultOutdated()
 {
     const int hRoot = NORVIK_GetRootElement(m_hDoc);
-    if (NORVIK_FindFirstChild(hRoot, kResult) == 0)
+    if (!HoldsResultOfCurrentForm(hRoot))
         return TRUE;
     CFingerPrint stored;
     ReadStoredFingerprint(NORVIK_FindFirstChild(hRoot, kInfo), kInputFingerprint, stored);

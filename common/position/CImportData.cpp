@@ -12,6 +12,7 @@
 #include <tervan.h>
 
 #include "CVarDef.h"
+#include "EarlierResults.h"
 
 namespace
 {
@@ -21,6 +22,8 @@ const char* const kTrFile    = "kalvon_i_common";
 const char* const kTrSection = "ImportData";
 const char* const kMsgNoFile = "Datei '%s' nicht gefunden (alter Wert %s=%.2lf %s).";
 const char* const kMsgNoValue = "Datei '%s': Variable '%s' nicht gefunden (alter Wert:%.2lf %s).";
+const char* const kMsgEarlierResult =
+    "Datei '%s' ist mit einer früheren Programmversion berechnet und neu zu berechnen (alter Wert %s=%.2lf %s).";
 // Translation section "DlgSimpleImportVal".
 const char* const kTrSectionAdd = "DlgSimpleImportVal";
 const char* const kHeaderTitle  = "Lastübernahmen";
@@ -178,7 +181,12 @@ int CImportData::ImpVal::Refresh(const char* pszFolder)
         const CString strFolder(pszFolder != NULL ? pszFolder : "");
         hDoc = NORVIK_OpenDoc(strFolder.IsEmpty() ? strFileName : strFolder + "\\" + strFileName);
     }
-    if (hDoc != 0) {
+    if (hDoc != 0 && HoldsResultOfEarlierForm(NORVIK_GetRootElement(hDoc))) {
+        // Its exports are an earlier version's: none is taken until it is calculated again.
+        nResult = REFRESH_EARLIER_RESULT;
+        NORVIK_CloseDoc(hDoc);
+    }
+    else if (hDoc != 0) {
         int hElement = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), kExports);
         for (INT_PTR i = 0; hElement != 0 && i < parts.GetSize(); ++i)
             hElement = NORVIK_FindFirstChildWithAttr(hElement, kDesc, parts[i]);
@@ -194,6 +202,9 @@ int CImportData::ImpVal::Refresh(const char* pszFolder)
 
     if (nResult == REFRESH_NO_FILE) {
         message.Format(TERVAN_Translate(kTrApp, kTrFile, kTrSection, kMsgNoFile), (LPCSTR)strFileName,
+                       (LPCSTR)varName, value, (LPCSTR)unit);
+    } else if (nResult == REFRESH_EARLIER_RESULT) {
+        message.Format(TERVAN_Translate(kTrApp, kTrFile, kTrSection, kMsgEarlierResult), (LPCSTR)strFileName,
                        (LPCSTR)varName, value, (LPCSTR)unit);
     } else if (nResult == REFRESH_NOT_FOUND) {
         // Without parts the path's last part is the position's own name.

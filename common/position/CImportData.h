@@ -15,7 +15,7 @@ public:
     {
     public:
         // Results of Refresh.
-        enum { REFRESH_OK = 0, REFRESH_NO_FILE = 1, REFRESH_NOT_FOUND = 2 };
+        enum { REFRESH_OK = 0, REFRESH_NO_FILE = 1, REFRESH_NOT_FOUND = 2, REFRESH_EARLIER_RESULT = 3 };
 
         ImpVal();
         // Copies everything but the message: a copy starts without one.
@@ -32,8 +32,10 @@ public:
         // Reads value and unit again from the source position, a file in the given folder (the
         // project folder; NULL or "" is the current folder). REFRESH_OK when read or when
         // there is nothing to read; REFRESH_NO_FILE when the source cannot be opened or its
-        // name is not a bare file name; REFRESH_NOT_FOUND when the path leads nowhere. On
-        // failure value and unit stay and the message tells why.
+        // name is not a bare file name; REFRESH_NOT_FOUND when the path leads nowhere;
+        // REFRESH_EARLIER_RESULT when the source holds a pile module's result of an earlier
+        // version's form (to be calculated again first). On failure value and unit stay and
+        // the message tells why.
         int Refresh(const char* pszFolder = NULL);
 
         // Data, in declaration order.

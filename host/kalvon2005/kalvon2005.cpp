@@ -44,20 +44,6 @@ int BatchMessageBox(HWND, LPCSTR lpszText, LPCSTR lpszCaption, UINT nType)
 }
 }
 
-// Calculation routine inside the host, named by a program entry with "kalvon2005.exe" as
-// its calculation library: writes a result that reports success.
-extern "C" __declspec(dllexport) void HostTestCalc(int hDoc, int /*nFlag*/)
-{
-    const int hRoot = NORVIK_GetRootElement(hDoc);
-    if (hRoot == 0)
-        return;
-    int hResult = NORVIK_FindFirstChild(hRoot, "result");
-    if (hResult == 0)
-        hResult = NORVIK_AddChildElement(hRoot, "result");
-    NORVIK_SetInt(hResult, "abbruch", 0);
-    NORVIK_SetString(hResult, "meldung", "Berechnung fehlerfrei beendet.");
-}
-
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
     const char* pszBatch = getenv(kBatchVariable);

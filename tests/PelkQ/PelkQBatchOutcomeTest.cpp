@@ -110,6 +110,11 @@ HTREEITEM FindItem(CTreeCtrl& tree, HTREEITEM hFirst, int nId)
 class PelkQBatchOutcomeTest : public CPlugInTest
 {
 };
+
+// Runs of the host as shipped, in this process's installation (not in a copy of the tests').
+class PelkQShippedBatchTest : public CPlugInTest
+{
+};
 }  // namespace
 
 TEST_F(PelkQBatchOutcomeTest, BatchRunsTellTheOutcomeAndAProofNotShownStaysMarkedWhenReopened)
@@ -212,4 +217,32 @@ TEST_F(PelkQBatchOutcomeTest, BatchRunsTellTheOutcomeAndAProofNotShownStaysMarke
     EXPECT_TRUE(bAtLeast) << "the utilisation's bar";
     data.m_pGraphResult = NULL;
     EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+}
+
+TEST_F(PelkQShippedBatchTest, AFailingPileStoredByAnEarlierVersionIsCalculatedAgainAndFails)
+{
+    // Soil section 1 fails (the wind raised); the result as the version before the form's number
+    // stored it: without its number and without the proofs not met or any warning, its message
+    // that of a complete calculation. The input is unchanged, its fingerprint matches.
+    CTestFolder folder;
+    const CString strPath = MakePosition(folder, "Frueher.kvx", 150.0, 0, 0.1);
+    std::string output;
+    ASSERT_EQ(static_cast<DWORD>(CHostSession::calcNotMet),
+              RunHostUnattended(std::string(ShippedProgDir()), "/calc \"" + std::string(strPath) + "\"", &output))
+        << output;
+    int hDoc = NORVIK_OpenDoc(strPath);
+    const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result");
+    for (const char* pszAttr : { "ergebnisform", "nicht_erfuellt", "warnung" })
+        NORVIK_DeleteAttr(hResult, pszAttr);
+    NORVIK_SetString(hResult, "message", "Berechnung fehlerfrei beendet.");
+    ASSERT_EQ(1, NORVIK_SaveDoc(hDoc));
+    NORVIK_CloseDoc(hDoc);
+
+    output.clear();
+    EXPECT_EQ(static_cast<DWORD>(CHostSession::calcNotMet),
+              RunHostUnattended(std::string(ShippedProgDir()), "/calc \"" + std::string(strPath) + "\"", &output))
+        << output;
+    EXPECT_NE(std::string::npos, output.find("Frueher.kvx: nicht erfüllt: Abschnitt 1")) << output;
+    EXPECT_EQ("Abschnitt 1", ResultAttr(strPath, "nicht_erfuellt"));
+    EXPECT_EQ("1", ResultAttr(strPath, "ergebnisform"));
 }

@@ -42,6 +42,100 @@ int Child(int hElement, const char* pszName)
 {
     return NORVIK_FindFirstChild(hElement, pszName);
 }
+
+// Runs the host of the installation as shipped unattended.
+DWORD RunShippedHost(const CString& strArgs, std::string* pstrOutput = NULL)
+{
+    return RunHostUnattended(std::string(ShippedProgDir()), std::string(strArgs), pstrOutput);
+}
+
+// The fingerprint of a child of the root, as bytes.
+std::string ChildFingerprint(int hRoot, const char* pszName)
+{
+    unsigned char bytes[16] = {};
+    NORVIK_GetFingerPrint(Child(hRoot, pszName), bytes);
+    return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+}
+
+// Whoever hands on a position decides nothing of what the shipped program reports: the switches
+// the tests' build of the calculation libraries obeys, written into the sample, leave the
+// shipped host's outcome, result and exports as they are without them.
+TEST_P(CPlugInModuleTest, TheShippedProgramCalculatesAPositionWithTheTestsSwitchesAsWithout)
+{
+    const PlugInModuleCase& module = GetParam();
+    struct Case { const char* pszWhy; void (*add)(int hRoot); };
+    const Case kCases[] = {
+        { "none", [](int) {} },
+        { "a result to copy and the counters", [](int hRoot) {
+              const int hFixture = NORVIK_AddChildElement(hRoot, "testResult");
+              NORVIK_SetInt(hFixture, "abbruch", 0);
+              NORVIK_SetString(hFixture, "message", "Berechnung fehlerfrei beendet.");
+              NORVIK_SetInt(hRoot, "testCalcCount", 0);
+              NORVIK_SetInt(hRoot, "testRtfCount", 0);
+          } },
+        { "made-up support reactions", [](int hRoot) { NORVIK_SetString(hRoot, "testCalcMode", "exports"); } },
+        { "a made-up result", [](int hRoot) { NORVIK_SetString(hRoot, "testCalcMode", "malformed"); } },
+        { "a break-off", [](int hRoot) { NORVIK_SetString(hRoot, "testCalcMode", "abbruch"); } },
+    };
+    CTestFolder folder;
+    DWORD dwPlain = 0;
+    std::string strResult;
+    std::string strExports;
+    int nCase = 0;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszWhy);
+        // The same name in a folder of its own: nothing but the switch differs.
+        const std::string strFolder = "Fall" + std::to_string(++nCase);
+        folder.MakeFolder(strFolder.c_str());
+        const CString strPath = CopySample(module, folder, (strFolder + "\\Beispiel.kvx").c_str(),
+                                           [&](int hDoc) { c.add(NORVIK_GetRootElement(hDoc)); });
+        std::string output;
+        const DWORD dwExit = RunShippedHost("/calc \"" + strPath + "\"", &output);
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        EXPECT_EQ(0, NORVIK_GetInt(Child(hRoot, "result"), "abbruch"));
+        EXPECT_EQ(0, NORVIK_GetInt(hRoot, "testCalcCount")) << "not counted";
+        EXPECT_EQ(0, NORVIK_GetInt(hRoot, "testRtfCount")) << "not counted";
+        if (nCase == 1) {
+            dwPlain = dwExit;
+            strResult = ChildFingerprint(hRoot, "result");
+            strExports = ChildFingerprint(hRoot, "exports");
+        } else {
+            EXPECT_EQ(dwPlain, dwExit) << output;
+            EXPECT_EQ(strResult, ChildFingerprint(hRoot, "result"));
+            EXPECT_EQ(strExports, ChildFingerprint(hRoot, "exports"));
+        }
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
+// A result stored by an earlier version, whose input has not changed since, is calculated
+// again by the shipped program as a result that is missing is: it lacks what this version
+// reports (the proofs not met, the warnings), and its outcome is not taken.
+TEST_P(CPlugInModuleTest, AResultOfAnEarlierFormIsCalculatedAgainWithoutAWindow)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    const CString strPath = CopySample(module, folder, "Frueher.kvx", [](int) {});
+    std::string output;
+    const DWORD dwFirst = RunShippedHost("/calc \"" + strPath + "\"", &output);
+    int hDoc = NORVIK_OpenDoc(strPath);
+    int hResult = Child(NORVIK_GetRootElement(hDoc), "result");
+    EXPECT_EQ(1, NORVIK_GetInt(hResult, "ergebnisform"));
+    const std::string strMessage = NORVIK_GetString(hResult, "message");
+    // As an earlier version wrote it: no form, and a message of its own.
+    NORVIK_DeleteAttr(hResult, "ergebnisform");
+    NORVIK_SetString(hResult, "message", "Berechnung einer früheren Version.");
+    NORVIK_SaveDoc(hDoc);
+    NORVIK_CloseDoc(hDoc);
+
+    EXPECT_EQ(dwFirst, RunShippedHost("/calc \"" + strPath + "\"", &output)) << output;
+    hDoc = NORVIK_OpenDoc(strPath);
+    hResult = Child(NORVIK_GetRootElement(hDoc), "result");
+    EXPECT_EQ(strMessage, NORVIK_GetString(hResult, "message")) << "calculated again";
+    EXPECT_EQ(1, NORVIK_GetInt(hResult, "ergebnisform"));
+    NORVIK_CloseDoc(hDoc);
 }
 
 TEST_P(CPlugInModuleTest, SilentCalcOfTheSampleCalculatesOnlyWhatChanged)

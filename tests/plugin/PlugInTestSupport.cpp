@@ -39,8 +39,16 @@ CString InstalledProgDir()
     strDir = strDir.Left(strDir.ReverseFind('\\'));
     if (InInstallationCopy())
         return strDir;
+    // build\tests -> build\tests\install\prog
+    return strDir + "\\install\\prog";
+}
+
+CString ShippedProgDir()
+{
+    const CString strDir = ExecutablePath();
+    const CString strTests = strDir.Left(strDir.ReverseFind('\\'));
     // build\tests -> build\install\prog
-    return strDir.Left(strDir.ReverseFind('\\')) + "\\install\\prog";
+    return strTests.Left(strTests.ReverseFind('\\')) + "\\install\\prog";
 }
 
 void CPlugInTest::SetUpTestSuite()

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-// Tests of a plug-in that need the globals of the installation beside the test folder (settings,
-// program database of build/install).
+// Tests of a plug-in that need the globals of the tests' installation (settings, program
+// database of build/tests/install).
 class CPlugInTest : public testing::Test
 {
 public:
@@ -17,8 +17,13 @@ public:
     static void TearDownTestSuite();
 };
 
-// The program folder of the installation the build wrote (or of the copy this program runs in).
+// The program folder of the tests' installation (or of the copy this program runs in): the
+// installation the build wrote, whose program database names the tests' build of the calculation
+// libraries, which obeys the switches the tests write into a position.
 CString InstalledProgDir();
+// The program folder of the installation as shipped, whose libraries read no switch of the tests
+// (not in a copy of the installation).
+CString ShippedProgDir();
 // Whether this program runs inside a copy of the installation (RunInInstallationCopy).
 bool InInstallationCopy();
 // A plug-in reads the program database of the installation its host program runs from: runs

@@ -5,7 +5,8 @@
 # - a window session whose position cannot be saved in its own file and is saved under another
 #   name ("Speichern unter ..."): run.sh names that file and ends with success;
 # - without a window, a pile whose proofs are met and one with a proof not met: the summary and
-#   the exit status tell them apart.
+#   the exit status tell them apart; a position the host refuses prints the host's message and
+#   no result, nothing of the result its file holds.
 # The window sessions run unattended (TRX_STANDIN_BATCH=1: opened, saved and closed without a
 # user) except the last, which RunScriptDriver.exe plays from outside the host.
 # Usage: RunScriptTest.sh <build folder> <RunScriptDriver.exe>
@@ -40,6 +41,7 @@ check() {   # check DESCRIPTION COMMAND...
     fi
 }
 has() { grep -qF -- "$2" "$1"; }
+not() { ! "$@"; }
 run() {   # run OUTPUT [run.sh arguments...]: run.sh's exit code in $rc, its output in OUTPUT
     local out=$1
     shift
@@ -81,6 +83,21 @@ run "$work/out6" "$failing"
 check "a run without a window of a failing pile ends with the status of a proof not met" test "$rc" = 3
 check "it names the proof not met" has "$work/out6" "Proofs not met:   Abschnitt 1"
 check "the host's words reach the terminal as they are" has "$work/out6" "nicht erfüllt: Abschnitt 1"
+check "it says that the calculation completed" has "$work/out6" "Calculation:      completed"
+check "the calculation's message does not stand above the proofs not met" not has "$work/out6" "Berechnung fehlerfrei beendet."
+# The failing pile, calculated and saved above, with a number the host refuses: nothing is
+# calculated or saved, and nothing of the result the file holds from the run before is printed.
+refused=$work/Abgelehnt.kvx
+sed 's/durchmesser="[^"]*"/durchmesser="1.200,5"/' "$failing" >"$refused"
+check "the refused position holds the result of the run before" has "$refused" 'nicht_erfuellt="Abschnitt 1"'
+run "$work/out7" "$refused"
+check "a refused position ends with the status of no result" test "$rc" = 1
+check "it prints the host's message" has "$work/out7" 'ist das Attribut "durchmesser" mit dem Text "1.200,5" keine Zahl'
+check "it says that there is no result" has "$work/out7" "No result (exit status 1)."
+for stored in "Calculation:" "Proofs not met:" "Head displacement" "Earth support" "Bending:" "exit status 3" "Every proof is met"; do
+    check "it prints nothing of the stored result ($stored)" not has "$work/out7" "$stored"
+done
+check "the refused position is not written" has "$refused" 'durchmesser="1.200,5"'
 unset TRX_RUN_HEADLESS
 
 # The copy cannot be saved (read-only): the user saves it under another name.

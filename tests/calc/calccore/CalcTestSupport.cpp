@@ -11,9 +11,9 @@
 #include <cctype>
 #include <cstring>
 
-CCalcLibrary::CCalcLibrary(const char* pszProgramFile)
+CCalcLibrary::CCalcLibrary(const char* pszProgramFile, EInstallation installation)
 {
-    const std::string strInstall = TestProgramFolder() + "\\..\\install";
+    const std::string strInstall = TestProgramFolder() + (installation == Tests ? "\\install" : "\\..\\install");
     const int hPi = NORVIK_OpenDoc((strInstall + "\\pi\\" + pszProgramFile).c_str());
     const int hInterface = NORVIK_FindFirstChild(NORVIK_GetRootElement(hPi), "interface");
     strCalcDll = NORVIK_GetString(hInterface, "calcDLLName");

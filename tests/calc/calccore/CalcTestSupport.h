@@ -11,11 +11,14 @@
 
 typedef void (*CalcRoutine)(int hDoc, int nFlag);
 
-// The library and both routines as the shipped program file names them, loaded from the
-// installation's program folder.
+// The library and both routines as a program file of an installation names them, loaded from
+// that installation's program folder: the installation as shipped, or the tests' installation,
+// whose program files name the tests' build of the libraries, which obeys the switches the tests
+// write into a position ("testCalcMode", "testResult", the call counters).
 struct CCalcLibrary
 {
-    explicit CCalcLibrary(const char* pszProgramFile);
+    enum EInstallation { Shipped, Tests };
+    explicit CCalcLibrary(const char* pszProgramFile, EInstallation installation = Shipped);
     ~CCalcLibrary();
     CCalcLibrary(const CCalcLibrary&) = delete;
     CCalcLibrary& operator=(const CCalcLibrary&) = delete;

@@ -24,6 +24,13 @@ CCalcLibrary& Lib()
     return s_lib;
 }
 
+// The tests' build of the library, which obeys the switches of the tests.
+CCalcLibrary& TestLib()
+{
+    static CCalcLibrary s_lib("PelkQ.pi", CCalcLibrary::Tests);
+    return s_lib;
+}
+
 PelkQTestSetup TwoLoadCases()
 {
     PelkQTestSetup s;
@@ -134,6 +141,8 @@ protected:
     {
         ASSERT_NE(nullptr, Lib().calc);
         ASSERT_NE(nullptr, Lib().rtf);
+        ASSERT_NE(nullptr, TestLib().calc);
+        ASSERT_NE(nullptr, TestLib().rtf);
     }
 };
 
@@ -272,7 +281,7 @@ TEST_F(PelkQCalcApiTest, TestSwitchesWriteWhatTheyName)
         const int hDoc = BuildPelkQDocument(TwoLoadCases());
         const int hRoot = NORVIK_GetRootElement(hDoc);
         NORVIK_SetString(hRoot, "testCalcMode", c.pszMode);
-        Lib().calc(hDoc, 0);
+        TestLib().calc(hDoc, 0);
         const int hResult = NORVIK_FindFirstChild(hRoot, "result");
         const int hResults = NORVIK_FindFirstChild(hRoot, "results");
         EXPECT_EQ(c.bResult, hResult != 0);
@@ -291,7 +300,7 @@ TEST_F(PelkQCalcApiTest, MalformedSwitchWritesBrokenCurves)
     const int hDoc = BuildPelkQDocument(TwoLoadCases());
     const int hRoot = NORVIK_GetRootElement(hDoc);
     NORVIK_SetString(hRoot, "testCalcMode", "malformed");
-    Lib().calc(hDoc, 0);
+    TestLib().calc(hDoc, 0);
     const int hGroup = NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "result"), "verlaeufe");
     const std::vector<std::string> names = AttributeNames(NORVIK_FindFirstChild(hGroup, "vorLaenge"));
     EXPECT_LT(std::find(names.begin(), names.end(), "data"), std::find(names.begin(), names.end(), "dataLength"));
@@ -305,8 +314,8 @@ TEST_F(PelkQCalcApiTest, ExportsSwitchAddsTheSupportReactionFixture)
     const int hDoc = BuildPelkQDocument(TwoLoadCases());
     const int hRoot = NORVIK_GetRootElement(hDoc);
     NORVIK_SetString(hRoot, "testCalcMode", "exports");
-    Lib().calc(hDoc, 0);
-    Lib().calc(hDoc, 0);
+    TestLib().calc(hDoc, 0);
+    TestLib().calc(hDoc, 0);
     const int hExports = NORVIK_FindFirstChild(hRoot, "exports");
     const int hSupport = NORVIK_FindFirstChildWithAttr(hExports, "desc", "Auflager A");
     ASSERT_NE(0, hSupport);
@@ -341,7 +350,7 @@ TEST_F(PelkQCalcApiTest, ThrowSwitchLeavesTheRoutineWithoutWriting)
     NORVIK_SetString(hRoot, "testCalcMode", "throw");
     bool bThrown = false;
     try {
-        Lib().calc(hDoc, 1);
+        TestLib().calc(hDoc, 1);
     } catch (...) {
         bThrown = true;
     }
@@ -355,14 +364,14 @@ TEST_F(PelkQCalcApiTest, CountsCallsOfEitherRoutine)
 {
     const int hDoc = BuildPelkQDocument(TwoLoadCases());
     const int hRoot = NORVIK_GetRootElement(hDoc);
-    Lib().calc(hDoc, 0);
+    TestLib().calc(hDoc, 0);
     EXPECT_EQ(0, NORVIK_FindFirstChild(hRoot, "testCalcCount")) << "counted only when asked";
     EXPECT_EQ(-7, NORVIK_GetIntWithDefault(hRoot, "testCalcCount", -7, 0));
     NORVIK_SetInt(hRoot, "testCalcCount", 0);
     NORVIK_SetInt(hRoot, "testRtfCount", 0);
-    Lib().calc(hDoc, 0);
-    Lib().calc(hDoc, 0);
-    Lib().rtf(hDoc, 1);
+    TestLib().calc(hDoc, 0);
+    TestLib().calc(hDoc, 0);
+    TestLib().rtf(hDoc, 1);
     EXPECT_EQ(2, NORVIK_GetInt(hRoot, "testCalcCount"));
     EXPECT_EQ(1, NORVIK_GetInt(hRoot, "testRtfCount"));
     NORVIK_CloseDoc(hDoc);
@@ -377,13 +386,70 @@ TEST_F(PelkQCalcApiTest, FixtureResultIsCopiedAsItIs)
     NORVIK_SetString(hFixture, "message", "aus der Vorlage");
     const int hEb = NORVIK_AddChildElement(hFixture, "nachweis_eb");
     NORVIK_SetDouble(hEb, "summe_bhd", 12.5);
-    Lib().calc(hDoc, 0);
+    TestLib().calc(hDoc, 0);
     const int hResult = NORVIK_FindFirstChild(hRoot, "result");
     EXPECT_STREQ("aus der Vorlage", NORVIK_GetString(hResult, "message"));
     EXPECT_DOUBLE_EQ(12.5, NORVIK_GetDouble(NORVIK_FindFirstChild(hResult, "nachweis_eb"), "summe_bhd"));
     EXPECT_EQ(0, NORVIK_FindFirstChild(hResult, "verlaeufe")) << "nothing computed";
     EXPECT_EQ(0, NORVIK_FindFirstChild(hRoot, "exports"));
     NORVIK_CloseDoc(hDoc);
+}
+
+TEST_F(PelkQCalcApiTest, TheShippedLibraryReadsNoSwitchOfTheTests)
+{
+    // Each switch the tests' build obeys, in a position handed on: the shipped library
+    // calculates it as the same position without it, counts nothing and throws nothing.
+    struct Case { const char* pszWhy; void (*add)(int hRoot); };
+    const Case kCases[] = {
+        { "mode ok", [](int hRoot) { NORVIK_SetString(hRoot, "testCalcMode", "ok"); } },
+        { "mode abbruch", [](int hRoot) { NORVIK_SetString(hRoot, "testCalcMode", "abbruch"); } },
+        { "mode none", [](int hRoot) { NORVIK_SetString(hRoot, "testCalcMode", "none"); } },
+        { "mode results", [](int hRoot) { NORVIK_SetString(hRoot, "testCalcMode", "results"); } },
+        { "mode throw", [](int hRoot) { NORVIK_SetString(hRoot, "testCalcMode", "throw"); } },
+        { "mode malformed", [](int hRoot) { NORVIK_SetString(hRoot, "testCalcMode", "malformed"); } },
+        { "mode exports", [](int hRoot) { NORVIK_SetString(hRoot, "testCalcMode", "exports"); } },
+        { "counters", [](int hRoot) {
+              NORVIK_SetInt(hRoot, "testCalcCount", 0);
+              NORVIK_SetInt(hRoot, "testRtfCount", 0);
+          } },
+        { "a result to copy", [](int hRoot) {
+              const int hFixture = NORVIK_AddChildElement(hRoot, "testResult");
+              NORVIK_SetInt(hFixture, "abbruch", 0);
+              NORVIK_SetString(hFixture, "message", "Berechnung fehlerfrei beendet.");
+          } },
+    };
+    CTestFolder folder;
+    const int hPlain = BuildPelkQDocument(TwoLoadCases(), folder.Path("ohne.kvx").c_str());
+    Lib().calc(hPlain, 0);
+    Lib().rtf(hPlain, 1);
+    const int hPlainRoot = NORVIK_GetRootElement(hPlain);
+    ASSERT_EQ(0, NORVIK_GetInt(NORVIK_FindFirstChild(hPlainRoot, "result"), "abbruch"));
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszWhy);
+        const int hDoc = BuildPelkQDocument(TwoLoadCases(), folder.Path("mit.kvx").c_str());
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        c.add(hRoot);
+        bool bThrown = false;
+        try {
+            Lib().calc(hDoc, 0);
+            Lib().rtf(hDoc, 1);
+        } catch (...) {
+            bThrown = true;
+        }
+        EXPECT_FALSE(bThrown);
+        EXPECT_EQ(0, NORVIK_FindFirstChild(hRoot, "results"));
+        const int hResult = NORVIK_FindFirstChild(hRoot, "result");
+        ASSERT_NE(0, hResult);
+        EXPECT_STREQ("Berechnung fehlerfrei beendet.", NORVIK_GetString(hResult, "message"));
+        EXPECT_EQ(Fingerprint(NORVIK_FindFirstChild(hPlainRoot, "result")), Fingerprint(hResult));
+        EXPECT_EQ(Fingerprint(NORVIK_FindFirstChild(hPlainRoot, "exports")),
+                  Fingerprint(NORVIK_FindFirstChild(hRoot, "exports")));
+        EXPECT_EQ(0, NORVIK_GetInt(hRoot, "testCalcCount")) << "not counted";
+        EXPECT_EQ(0, NORVIK_GetInt(hRoot, "testRtfCount")) << "not counted";
+        EXPECT_GT(CTestFolder::ReadFile(folder.Path("mit.rtf")).size(), 1000u) << "the whole result document";
+        NORVIK_CloseDoc(hDoc);
+    }
+    NORVIK_CloseDoc(hPlain);
 }
 
 TEST_F(PelkQCalcApiTest, BadInputEndsWithAbbruchAndGermanMessage)

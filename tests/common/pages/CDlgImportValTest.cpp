@@ -295,6 +295,28 @@ TEST_F(CImportDialogTest, PositionsWithoutValuesOrDocumentShowWhy)
     EXPECT_TRUE(m_boxes.Boxes().empty());
 }
 
+TEST_F(CImportDialogTest, APilePositionWhoseResultAnEarlierVersionWroteOffersNoValue)
+{
+    // Its exports are that version's: none is offered until it is calculated again. The same
+    // values beside a result of this version's form are offered.
+    const std::string strExports = "<exports>\n<folder desc=\"Pfahl\">\n"
+                                   "<value desc=\"eta\" varName=\"eta_EB\" val=\"0.91\" unit=\"-\"/>\n</folder>\n</exports>\n";
+    WritePosition(m_project, "Früher.kvx", "PELKQ", "G1",
+                  "<result abbruch=\"0\" message=\"Berechnung fehlerfrei beendet.\"/>\n" + strExports);
+    WritePosition(m_project, "Neu.kvx", "PELKQ", "G1",
+                  "<result ergebnisform=\"1\" abbruch=\"0\" message=\"Berechnung fehlerfrei beendet.\"/>\n" + strExports);
+    RunFullDialog([&](CDlgImportVal& dlg) {
+        ClickPosition(dlg, "Neu");
+        EXPECT_EQ("Pfahl\n  eta [-] =   0.91\n", DumpTreeItems(dlg.m_tree));
+        ClickPosition(dlg, "Früher");
+        EXPECT_EQ("Die Datei 'Früher.kvx' ist neu zu berechnen!\n(Ergebnis einer früheren Programmversion)\n",
+                  DumpTreeItems(dlg.m_tree));
+        EXPECT_TRUE(CWindowPicture::SavePng(dlg.m_hWnd, "pages_importval_earlier.png"));
+        ClickControl(&dlg, IDCANCEL);
+    });
+    EXPECT_TRUE(m_boxes.Boxes().empty());
+}
+
 TEST_F(CImportDialogTest, DuplicateVariableNamesKeepTheDialogOpen)
 {
     const INT_PTR nResult = RunFullDialog([&](CDlgImportVal& dlg) {

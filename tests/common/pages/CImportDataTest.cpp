@@ -95,6 +95,60 @@ TEST_F(CPagesTest, RefreshReadsTheSourcePositionsExports)
     EXPECT_EQ(0, NORVIK_GetOpenDocCount());
 }
 
+TEST_F(CPagesTest, RefreshTakesNothingFromAPileResultOfAnEarlierForm)
+{
+    // A pile position whose result an earlier version wrote exports what this version may not
+    // vouch for: no value is taken from it until it is calculated again; the value stays.
+    struct Case
+    {
+        const char* pszProgram;
+        const char* pszForm;    // the result's "ergebnisform"; "-" no such attribute, NULL no result
+        int nResult;
+        double dValue;
+        const char* pszMessage;
+    };
+    const Case kCases[] = {
+        { "PELKQ", "-", 3, 3.0,
+          "Datei 'Quelle.kvx' ist mit einer früheren Programmversion berechnet und neu zu berechnen (alter Wert v=3.00 alt)." },
+        { "PELK", "0", 3, 3.0,
+          "Datei 'Quelle.kvx' ist mit einer früheren Programmversion berechnet und neu zu berechnen (alter Wert v=3.00 alt)." },
+        { "pelkq", "2", 3, 3.0,
+          "Datei 'Quelle.kvx' ist mit einer früheren Programmversion berechnet und neu zu berechnen (alter Wert v=3.00 alt)." },
+        { "PELKQ", "1", 0, 0.5, "" },
+        { "PELKQ", nullptr, 0, 0.5, "" },
+        { "ANDERS", "-", 0, 0.5, "" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.pszProgram) + " " + (c.pszForm != nullptr ? c.pszForm : "(no result)"));
+        CTestFolder folder;
+        const int hSource = NORVIK_CreateDoc(folder.Path("Quelle.kvx").c_str());
+        const int hRoot = NORVIK_GetRootElement(hSource);
+        NORVIK_SetString(hRoot, "progname", c.pszProgram);
+        NORVIK_SetString(hRoot, "modulename", "G1");
+        if (c.pszForm != nullptr) {
+            const int hResult = NORVIK_AddChildElement(hRoot, "result");
+            NORVIK_SetInt(hResult, "abbruch", 0);
+            if (std::string(c.pszForm) != "-")
+                NORVIK_SetString(hResult, "ergebnisform", c.pszForm);
+        }
+        const int hFolder = NORVIK_AddChildElement(NORVIK_AddChildElement(hRoot, "exports"), "folder");
+        NORVIK_SetString(hFolder, "desc", "Pfahl");
+        const int hValue = NORVIK_AddChildElement(hFolder, "value");
+        NORVIK_SetString(hValue, "desc", "eta");
+        NORVIK_SetDouble(hValue, "val", 0.5);
+        NORVIK_SetString(hValue, "unit", "-");
+        ASSERT_EQ(1, NORVIK_SaveDoc(hSource));
+        NORVIK_CloseDoc(hSource);
+
+        CImportData::ImpVal value = MakeValue("Quelle\\Pfahl\\eta", "v", 3.0, "alt");
+        EXPECT_EQ(c.nResult, value.Refresh(folder.Path().c_str()));
+        EXPECT_DOUBLE_EQ(c.dValue, value.value);
+        EXPECT_STREQ(c.nResult == 0 ? "-" : "alt", value.unit);
+        EXPECT_STREQ(c.pszMessage, value.message);
+    }
+    EXPECT_EQ(0, NORVIK_GetOpenDocCount());
+}
+
 TEST_F(CPagesTest, RefreshWithoutFolderLooksInTheCurrentFolder)
 {
     CImportData::ImpVal value = MakeValue("Quelle\\Länge", "L", 0.0, "");

@@ -149,6 +149,42 @@ TEST_F(CCalculationTest, UnchangedInputSkipsTheRoutineAndRereadsResults)
     NORVIK_CloseDoc(hDoc);
 }
 
+TEST_F(CCalculationTest, AResultOfAnotherFormIsCalculatedAgainWithItsOutput)
+{
+    // A result stored by an earlier version (without the form's number) or by another one
+    // lacks what this version reports: with the same input it is calculated again, as a missing
+    // result is, and so is its result document.
+    struct Case { const char* pszForm; bool bAgain; const char* pszWhy; };
+    const Case cases[] = {
+        { nullptr, true, "no form: an earlier version's" },
+        { "0", true, "form 0" },
+        { "2", true, "a later form" },
+        { "-1", true, "a form no version writes" },
+        { "1", false, "this version's form" },
+    };
+    CTestFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhy);
+        const int hDoc = MakePosition(folder, "pos.kvx", "G1");
+        CCalcTestData data;
+        data.Open(hDoc);
+        ExpectOutcome({ 1, 1, 0, 0 }, Calc(data, TRUE));
+        EXPECT_FALSE(data.IsResultOutdated());
+        const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result");
+        EXPECT_EQ(1, NORVIK_GetInt(hResult, "ergebnisform"));
+        if (c.pszForm == nullptr)
+            NORVIK_DeleteAttr(hResult, "ergebnisform");
+        else
+            NORVIK_SetString(hResult, "ergebnisform", c.pszForm);
+        EXPECT_EQ(c.bAgain, data.IsResultOutdated() != FALSE);
+        ExpectOutcome(c.bAgain ? Outcome{ 1, 1, 0, 0 } : Outcome{ 0, 0, 0, 0 }, Calc(data, TRUE));
+        EXPECT_EQ(c.bAgain ? 2 : 1, RootInt(hDoc, "testCalcCount"));
+        EXPECT_EQ(c.bAgain ? 2 : 1, RootInt(hDoc, "testRtfCount"));
+        EXPECT_FALSE(data.IsResultOutdated());
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
 TEST_F(CCalculationTest, OnlyResultsWithoutResultAreCalculatedEveryTime)
 {
     CTestFolder folder;

@@ -8,11 +8,12 @@
 #include <string>
 
 #include <norvik.h>
-#include <pelkqcalc.h>
 
+#include "CCalcTestFrame.h"
 #include "CCurrentDirGuard.h"
 #include "CLUDataList.h"
 #include "CMessageBoxRecorder.h"
+#include "CPelkQCalc.h"
 #include "CTestFolder.h"
 #include "PositionDataSupport.h"
 
@@ -28,8 +29,8 @@ struct SourceAction
 };
 
 // Writes a source position: a program whose support reactions the transfer reads, its actions
-// (under pszActionNode of the root, or "input"), and the support reactions the calculation
-// library writes with its "exports" test switch: support "Auflager A" with x-x, y-y and z-z,
+// (under pszActionNode of the root, or "input"), and the support reactions the tests' build of
+// the calculation library writes with its "exports" test switch: support "Auflager A" with x-x, y-y and z-z,
 // each with "extremal" and, for x and z, "1: ständig" and "2: Nutzlast".
 void WriteSource(const std::string& strPath, const char* pszProg, const char* pszModule,
                  std::initializer_list<SourceAction> actions, const char* pszActionNode = "input")
@@ -57,7 +58,8 @@ void WriteSource(const std::string& strPath, const char* pszProg, const char* ps
             NORVIK_SetString(h, "desc", a.group == 0 ? "Eigengewicht" : "Nutzlast");
         }
     }
-    PelkQCalc(hDoc, 0);
+    CPelkQCalc calc;
+    CCalcTestFrame::Calculate(hDoc, 0, calc);
     ASSERT_NE(0, NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "exports"));
     ASSERT_EQ(1, NORVIK_SaveDoc(hDoc));
     NORVIK_CloseDoc(hDoc);

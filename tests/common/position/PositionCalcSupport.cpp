@@ -9,6 +9,7 @@
 #include "CPlauCtrlV2.h"
 #include "CProgDB.h"
 #include "CRegSettings.h"
+#include "ResultForm.h"
 #include "SystemFolders.h"
 
 namespace
@@ -27,7 +28,9 @@ extern "C" __declspec(dllexport) void HostCalcForTests(int hDoc, int nFlag)
 {
     const int hRoot = NORVIK_GetRootElement(hDoc);
     NORVIK_SetInt(hRoot, "hostCalcFlag", nFlag);
-    NORVIK_SetInt(NORVIK_AddChildElement(hRoot, "result"), "abbruch", 0);
+    const int hResult = NORVIK_AddChildElement(hRoot, "result");
+    NORVIK_SetInt(hResult, "abbruch", 0);
+    MarkResultForm(hResult);
 }
 
 void CCalculationTest::SetUpTestSuite()
@@ -46,7 +49,7 @@ void CCalculationTest::TearDownTestSuite()
 
 void CInstalledCalculationTest::SetUpTestSuite()
 {
-    SetProgDirOverride((TestProgramDir() + "\\..\\install\\prog").c_str());
+    SetProgDirOverride((TestProgramDir() + "\\install\\prog").c_str());
     CRegSettings::BuildGlobal();
     CProgDB::BuildGlobal();
     for (const char* pszFile : { "PelkQ.pi", "Pelk.pi", "PelkG2.pi" }) {

@@ -23,9 +23,10 @@ public:
     static void TearDownTestSuite();
 };
 
-// Tests against the real installation: the program folder is the build's "install\prog" with
-// the modules' calculation libraries; the shipped program files' entries are catalogued whether
-// or not the plug-ins are built yet.
+// Tests against the modules' calculation: the program folder is that of the tests' installation
+// ("tests\install\prog"), whose program files name the tests' build of the calculation libraries,
+// which obeys the switches written into a position ("testCalcMode", the call counters); the
+// program files' entries are catalogued whether or not the plug-ins are built yet.
 class CInstalledCalculationTest : public testing::Test
 {
 public:

@@ -1,8 +1,9 @@
 // Calculation and output routines for the calculation tests. The position's root says what
 // they do ("testCalcMode"): "ok" (default) a result with "abbruch" 0, "abbruch" a result with
-// "abbruch" 1, "none" nothing, "results" only "results", "throw" a C++ exception. Each routine
-// counts its calls ("testCalcCount", "testRtfCount") and keeps its last flag ("testCalcFlag",
-// "testRtfFlag"); with flag 1 the output document gets "Ausgabe <n>" with the calls so far.
+// "abbruch" 1, "none" nothing, "results" only "results", "throw" a C++ exception; a result is of
+// this version's form. Each routine counts its calls ("testCalcCount", "testRtfCount") and keeps
+// its last flag ("testCalcFlag", "testRtfFlag"); with flag 1 the output document gets "Ausgabe
+// <n>" with the calls so far.
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include <norvik.h>
 
 #include "OutputFileName.h"
+#include "ResultForm.h"
 
 namespace
 {
@@ -44,6 +46,7 @@ extern "C" void TestCalc(int hDoc, int nFlag)
     if (strMode == "none")
         return;
     const int hResult = NORVIK_AddChildElement(hRoot, strMode == "results" ? "results" : "result");
+    MarkResultForm(hResult);
     NORVIK_SetInt(hResult, "abbruch", strMode == "abbruch" ? 1 : 0);
     NORVIK_SetString(hResult, "message", strMode == "abbruch" ? "Abbruch" : "Berechnung fehlerfrei beendet.");
     if (nFlag == 1)

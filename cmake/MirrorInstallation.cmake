@@ -1,0 +1,30 @@
+# Mirrors the installation folder SOURCE into the tests' installation TARGET: folders made, every
+# file copied when it differs (what is only in TARGET, the tests' own modules, stays). In the
+# program database's files every library name "a.dll" of RENAMES ("a.dll=b.dll;...") is written
+# "b.dll", so that the tests' installation calculates with the tests' build of the libraries.
+# Usage: cmake -DSOURCE=dir -DTARGET=dir -DRENAMES=... -P MirrorInstallation.cmake
+file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${SOURCE} ${SOURCE}/*)
+foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY ${SOURCE}/${entry})
+        file(MAKE_DIRECTORY ${TARGET}/${entry})
+    elseif(entry MATCHES "^pi/[^/]*\\.pi$")
+        file(READ ${SOURCE}/${entry} content)
+        foreach(rename IN LISTS RENAMES)
+            string(REPLACE "=" ";" pair ${rename})
+            list(GET pair 0 from)
+            list(GET pair 1 to)
+            string(REPLACE "\"${from}\"" "\"${to}\"" content "${content}")
+        endforeach()
+        set(old "")
+        if(EXISTS ${TARGET}/${entry})
+            file(READ ${TARGET}/${entry} old)
+        endif()
+        if(NOT old STREQUAL content)
+            file(WRITE ${TARGET}/${entry} "${content}")
+        endif()
+    else()
+        get_filename_component(folder ${TARGET}/${entry} DIRECTORY)
+        file(MAKE_DIRECTORY ${folder})
+        file(COPY_FILE ${SOURCE}/${entry} ${TARGET}/${entry} ONLY_IF_DIFFERENT)
+    endif()
+endforeach()

@@ -1,0 +1,9 @@
+#pragma once
+
+// Whether a position document (its root) holds a result that the calculation libraries of this
+// system's pile modules wrote in a form other than this version's: an earlier version's result,
+// whose values and exports this version may not vouch for (it exported what a proof not shown
+// leaves out, and lacked the marks of proofs not met). Another position takes no value from such
+// a position until it is calculated again. Positions of other programs, and positions without a
+// result, hold none.
+bool HoldsResultOfEarlierForm(int hRoot);
