@@ -631,7 +631,6 @@ BOOL EvaluateFormula(CFormulaList& formulas, int nIndex, int hScript, CTRXParser
     CDouble value(0.0, pParser);
     value.SetFromString(f.m_strExpression);
     const double v = value.GetValue();
-    // Said in the text also where no result is shown: the wavy underline alone is easily lost.
     CString strRest;
     const bool bLeadingNumberOnly = IsLeadingNumberOnly(f, value, *pParser, strRest);
     if (bLeadingNumberOnly)
@@ -664,10 +663,14 @@ BOOL EvaluateFormula(CFormulaList& formulas, int nIndex, int hScript, CTRXParser
         f.m_nWarningCode = pParser->m_warnings[0].m_nCode;
         f.m_strWarningText = pParser->m_warnings[0].m_strText;
     }
+    // A definition without a result says so where its value is not what its text reads (only
+    // the leading number, or 0 for a name not defined): Wine's control keeps no wavy underline.
+    // A unit after the number stays a warning of the underline alone.
+    const bool bValueHidden = bLeadingNumberOnly || f.m_nWarningCode == kWarningUnknownVariable;
     const CString strMark = MarkWarning(f);
     if (strFragment.Find(kResultPlaceholder) >= 0)
         strFragment.Replace(kResultPlaceholder, f.m_strResult + strMark);
-    else if (bLeadingNumberOnly && !strMark.IsEmpty())
+    else if (bValueHidden && !strMark.IsEmpty())
         strFragment.Insert(strFragment.GetLength() - 8, strMark);   // before the closing "\\ulnone "
     return TRUE;
 }

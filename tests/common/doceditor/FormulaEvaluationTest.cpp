@@ -109,7 +109,8 @@ TEST_F(FormulaEvaluationTest, ResultsDefinitionsAndWarningsAreWrittenIntoTheText
         { "\\cf2\\f1 s\\f0  = 3\\cf0  \\cf2 2 * \\f1 s\\f0  = 0\\cf0", { "2 * ", "= 6" }, { "[(" }, false },
         // Text of other colours that looks like formulas stays as it is.
         { "\\cf1 a = 1 = 0\\cf0", { "a = 1 = 0" }, { "1.00", "[(" }, false },
-        { "\\cf2 s = s + 1\\cf0  fertig", { "s = s + 1 fertig" }, {}, true },
+        // A definition without a result shows the warning of a name not defined: it is 0.
+        { "\\cf2 s = s + 1\\cf0  fertig", { "s = s + 1[('s' nicht definiert)] fertig" }, {}, true },
         { "\\cf2 g = 10^300 * 10 = 0.00\\cf0", { "g = 10^300 * 10 = #.##[(" }, {}, true },
     };
     for (const Case& c : cases)
@@ -380,6 +381,24 @@ TEST_F(FormulaEvaluationTest, ADefinitionThatIsOnlyItsLeadingNumberSaysSo)
         { "s = 1 kN + 22222222222222222222222222222222222222222222222222", "s", 1.0,
           "s = 1; \x84kN + 22222222222222222222222222222222222\x85\x93 wird nicht gerechnet)]", "a long text, cut" },
     };
+    // A definition worth 0 because a name is not defined says that too, in its own words.
+    const struct
+    {
+        const char* pszDefinition;
+        const char* pszShown;
+        const char* pszWhy;
+    } others[] = {
+        { "b = a*3", "b = a*3[('a' nicht definiert)] Text", "a name not defined: b is 0" },
+        { "e = a*2", "e = a*2[('a' nicht definiert)] Text", "a name not defined, times a number" },
+    };
+    for (const auto& c : others) {
+        SCOPED_TRACE(c.pszDefinition);
+        SCOPED_TRACE(c.pszWhy);
+        CTestPosition position;
+        const std::string strFirst = Calculate(position, PartFormDocument(std::string("\\cf2 ") + c.pszDefinition + "\\cf0  Text"));
+        EXPECT_TRUE(Contains(ShownText(strFirst), c.pszShown)) << ShownText(strFirst);
+        EXPECT_EQ(strFirst, Calculate(position, strFirst));
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszDefinition);
         SCOPED_TRACE(c.pszWhy);
