@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <AfxDecimal.h>
 #include <makrel.h>
 #include <tervan.h>
 
@@ -29,6 +30,11 @@ const char* const kResultPlaceholder = "$$RESULT$$";
 
 // The warning of a formula whose result after the last "=" was left empty.
 const char* const kMsgMissingResult = "Ergebnis fehlt: nach dem letzten „=“ z. B. 0.00 oder #.## schreiben";
+// The warning of a definition that is only the number its text starts with: the name, that
+// number, the text after it.
+const char* const kMsgLeadingNumberOnly = "Nur die Zahl am Anfang gilt: %s = %s; „%s“ wird nicht gerechnet";
+// Longest text after the number the warning quotes.
+const int kMaxQuotedRest = 40;
 
 // Parser code of an undefined variable.
 const int kWarningUnknownVariable = 32;
@@ -489,6 +495,120 @@ void MarkIncompleteFormula(CVexaRichEditText::CFormula& f)
 }
 }
 
+namespace
+{
+bool IsSuperscriptDigit(unsigned char ch)
+{
+    return ch == 0xB2 || ch == 0xB3 || ch == 0xB9;
+}
+
+// Letters and the signs units are written with: "%", "‰", "°", "µ", "€" and the accented
+// letters; the multiplication and division signs, dashes, quotes and the like are none.
+bool IsUnitLetter(unsigned char ch)
+{
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '_' || ch == '%' || ch == 0x80 ||
+           ch == 0x89 || ch == 0xB0 || ch == 0xB5 || (ch >= 0xC0 && ch != 0xD7 && ch != 0xF7);
+}
+
+// Whether the text after a number holds no more than its unit: words with their exponents
+// ("m", "m2", "m^2", "m²"), joined by "*", "/" or the middle dot or set apart by blanks
+// ("kN/m2", "kN*m", "kN·m", "kN m"), a unit in brackets ("[m]"), and a full stop, comma or
+// colon at the end. An operator or a further number is more ("*60 kN", ".2", "m + 3", "m 3").
+bool IsUnitOnly(const char* pszText)
+{
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(pszText);
+    bool bWord = false;     // a word came last, a joiner may follow
+    bool bJoiner = false;   // a joiner came last, a word must follow
+    while (*p != '\0') {
+        const unsigned char ch = *p;
+        if (ch == ' ' || ch == '\t' || ch == 0xA0) {
+            ++p;
+        } else if (ch == '[') {
+            while (*p != '\0' && *p != ']')
+                ++p;
+            if (*p == '\0')
+                return false;
+            ++p;
+            bWord = true;
+            bJoiner = false;
+        } else if (IsUnitLetter(ch)) {
+            while (IsUnitLetter(*p))
+                ++p;
+            if (*p == '^') {
+                ++p;
+                if (*p == '-' || *p == '+')
+                    ++p;
+                if (*p < '0' || *p > '9')
+                    return false;
+            }
+            while ((*p >= '0' && *p <= '9') || IsSuperscriptDigit(*p))
+                ++p;
+            bWord = true;
+            bJoiner = false;
+        } else if ((ch == '*' || ch == '/' || ch == 0xB7) && bWord) {
+            ++p;
+            bWord = false;
+            bJoiner = true;
+        } else if ((ch == '.' || ch == ',' || ch == ':') && bWord) {
+            ++p;
+            while (*p == ' ' || *p == '\t' || *p == 0xA0)
+                ++p;
+            return *p == '\0';
+        } else {
+            return false;
+        }
+    }
+    return !bJoiner;
+}
+
+// A definition whose value is only the number its text starts with, although more than a unit
+// follows: "H = 2*60 kN" is 2 (the evaluation fails on the unit and the number stays), and so is
+// "H = 2 · 60" (the formula ends before the dot). A formula that gives exactly the number it
+// starts with ("3*1") is that number rightly, and a definition that shows its value ("x = 10.9.2"
+// becomes "x = 10.90") says it already. strRest: the text after the number, as written.
+bool IsLeadingNumberOnly(const CVexaRichEditText::CFormula& f, const CDouble& value, CTRXParser& parser,
+                         CString& strRest)
+{
+    if (f.m_nKind != CVexaRichEditText::CFormula::KIND_ASSIGNMENT || f.m_nResultPos >= 0 || !value.m_bIsNumber)
+        return false;
+    const CString strRight = f.m_strSource.Mid(f.m_strSource.Find('=') + 1);
+    CString strCopy(strRight);
+    strCopy.Replace(',', '.');
+    double dLeading = 0.0;
+    const LPCSTR pszRest = AfxScanDecimal(strCopy, &dLeading);
+    // A number beyond the range of a double defines nothing: later formulas say so.
+    if (pszRest == NULL || IsUnitOnly(pszRest) || value.m_dValue != dLeading || !std::isfinite(dLeading))
+        return false;
+    strRest = strRight.Mid(static_cast<int>(pszRest - static_cast<LPCSTR>(strCopy)));
+    strRest.Trim();
+    // Where the formula ends: what follows must be a unit, else it was left out.
+    int nEnd = 0;
+    while (nEnd < strRight.GetLength() && strRight[nEnd] == ' ')
+        ++nEnd;
+    while (nEnd < strRight.GetLength() && IsFormulaChar(CHARS_EXPRESSION, strRight[nEnd]))
+        ++nEnd;
+    if (!IsUnitOnly(static_cast<LPCSTR>(strCopy) + nEnd))
+        return true;
+    // The formula holds the more: it is its leading number only when its evaluation failed.
+    CString strEvaluated(f.m_strExpression);
+    strEvaluated.Replace(',', '.');
+    double dResult = 0.0;
+    return !parser.Evaluate(strEvaluated, &dResult);
+}
+
+CString LeadingNumberOnlyText(const CVexaRichEditText::CFormula& f, double dValue, CString strRest)
+{
+    if (strRest.GetLength() > kMaxQuotedRest)
+        strRest = strRest.Left(kMaxQuotedRest) + "…";
+    CString strValue;
+    strValue.Format("%.15lg", dValue);
+    CString strText;
+    strText.Format(kMsgLeadingNumberOnly, static_cast<LPCSTR>(f.m_strName), static_cast<LPCSTR>(strValue),
+                   static_cast<LPCSTR>(strRest));
+    return strText;
+}
+}
+
 BOOL EvaluateFormula(CFormulaList& formulas, int nIndex, int hScript, CTRXParser* pParser, const char* pszPrefix)
 {
     CVexaRichEditText::CFormula& f = formulas[nIndex];
@@ -511,6 +631,10 @@ BOOL EvaluateFormula(CFormulaList& formulas, int nIndex, int hScript, CTRXParser
     CDouble value(0.0, pParser);
     value.SetFromString(f.m_strExpression);
     const double v = value.GetValue();
+    CString strRest;
+    const bool bLeadingNumberOnly = IsLeadingNumberOnly(f, value, *pParser, strRest);
+    if (bLeadingNumberOnly)
+        SetWarning(f, 0, LeadingNumberOnlyText(f, v, strRest));
     const int nDigits = ClampDigits(f.m_nDigits);
     CString strResult;
     bool bShowable = std::isfinite(v);
@@ -539,8 +663,15 @@ BOOL EvaluateFormula(CFormulaList& formulas, int nIndex, int hScript, CTRXParser
         f.m_nWarningCode = pParser->m_warnings[0].m_nCode;
         f.m_strWarningText = pParser->m_warnings[0].m_strText;
     }
-    const CString strShown = f.m_strResult + MarkWarning(f);
-    strFragment.Replace(kResultPlaceholder, strShown);
+    // A definition without a result says so where its value is not what its text reads (only
+    // the leading number, or 0 for a name not defined): Wine's control keeps no wavy underline.
+    // A unit after the number stays a warning of the underline alone.
+    const bool bValueHidden = bLeadingNumberOnly || f.m_nWarningCode == kWarningUnknownVariable;
+    const CString strMark = MarkWarning(f);
+    if (strFragment.Find(kResultPlaceholder) >= 0)
+        strFragment.Replace(kResultPlaceholder, f.m_strResult + strMark);
+    else if (bValueHidden && !strMark.IsEmpty())
+        strFragment.Insert(strFragment.GetLength() - 8, strMark);   // before the closing "\\ulnone "
     return TRUE;
 }
 

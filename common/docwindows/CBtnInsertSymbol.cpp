@@ -35,15 +35,16 @@ void CBtnInsertSymbol::InsertSymbol()
     GetWindowText(strCaption);
     if (strCaption.IsEmpty())
         return;
+    // A size that cannot be taken inserts nothing: the window says why.
+    if (m_pDlg != NULL && !m_pDlg->TakeSizeIncrease())
+        return;
     // The format the user types in: after a symbol just inserted, the one kept for the text.
     m_pEdit->RestoreCaretFormat();
     CHARFORMAT2A typed;
     memset(&typed, 0, sizeof typed);
     typed.cbSize = sizeof typed;
     m_pEdit->SendMessage(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&typed));
-    int nIncrease = 0;
-    if (m_pDlg != NULL)
-        nIncrease = m_pDlg->StoreSizeIncrease();
+    const int nIncrease = m_pDlg != NULL ? m_pDlg->GetSizeIncrease() : 0;
 
     long nStart = 0, nEnd = 0;
     m_pEdit->HasSelection(nStart, nEnd);

@@ -2,14 +2,20 @@
 
 #include <cmath>
 
+#include "AfxMessageBox.h"
 #include "CDouble.h"
 #include "CFontCache.h"
 #include "CRegSettings.h"
 #include "CTranslationSection.h"
+#include "GridNumbers.h"
 #include "IVexaSymbolHost.h"
 
 namespace
 {
+// Message of a size that is no whole number from 0 to 32, after the field's label (section
+// DlgSymbol).
+const char* const kNotASize = "Hier ist nur eine ganze Zahl von 0 bis %d erlaubt: '%s'";
+
 const char* const kSection = "Vexa";
 const char* const kPosX = "symbolDlgPosX";
 const char* const kPosY = "symbolDlgPosY";
@@ -221,25 +227,60 @@ void CVexaDlgSymbol::BindButtons()
         m_buttons[i].Bind(pEdit, this);
 }
 
-int CVexaDlgSymbol::StoreSizeIncrease()
+bool CVexaDlgSymbol::ReadSizeIncrease(CString& strSize, int& nSize) const
 {
-    // Read without the data exchange's message: a click must not be answered by a box. Only a
-    // whole number counts ("12abc" is none); otherwise the size stays.
-    CString strSize;
     GetDlgItemText(IDC_SYMBOL_SIZE, strSize);
     double dValue = 0.0;
-    if (ReadTypedNumber(strSize, dValue) && dValue >= 0.0 && dValue <= kMaxSizeIncrease && dValue == std::floor(dValue))
-        m_nSizeIncrease = static_cast<int>(dValue);
+    if (!ReadTypedNumber(strSize, dValue) || dValue < 0.0 || dValue > kMaxSizeIncrease || dValue != std::floor(dValue))
+        return false;
+    nSize = static_cast<int>(dValue);
+    return true;
+}
+
+int CVexaDlgSymbol::StoreSizeIncrease()
+{
+    CString strSize;
+    ReadSizeIncrease(strSize, m_nSizeIncrease);
     return m_nSizeIncrease;
+}
+
+BOOL CVexaDlgSymbol::TakeSizeIncrease()
+{
+    CString strSize;
+    if (ReadSizeIncrease(strSize, m_nSizeIncrease))
+        return TRUE;
+    // The words of the number cells and fields, after the field's label.
+    CString strLabel;
+    GetDlgItemText(IDC_SYMBOL_SIZE_LABEL, strLabel);
+    strLabel.Trim();
+    CString strTrimmed(strSize);
+    strTrimmed.Trim();
+    double dValue = 0.0;
+    CString strWhy;
+    if (!strTrimmed.IsEmpty() && !ReadTypedNumber(strTrimmed, dValue))
+        strWhy = GridNumberMessage(strSize);
+    else
+        strWhy.Format(kNotASize, static_cast<int>(kMaxSizeIncrease), static_cast<LPCSTR>(strSize));
+    AfxMessageBox(strLabel + ": " + strWhy, MB_OK | MB_ICONEXCLAMATION);
+    if (CWnd* pField = GetDlgItem(IDC_SYMBOL_SIZE)) {
+        GotoDlgCtrl(pField);
+        pField->SendMessage(EM_SETSEL, 0, -1);
+    }
+    return FALSE;
 }
 
 void CVexaDlgSymbol::OnOK()
 {
-    // Enter in the size edit leaves the window open.
+    // Enter in the size edit takes the size and leaves the window open.
+    TakeSizeIncrease();
 }
 
 void CVexaDlgSymbol::OnCancel()
 {
+    // A size that cannot be taken is given back, as Escape does in the grids.
+    CString strSize;
+    if (!ReadSizeIncrease(strSize, m_nSizeIncrease))
+        SetDlgItemInt(IDC_SYMBOL_SIZE, static_cast<UINT>(m_nSizeIncrease), FALSE);
     if (m_pPage != NULL)
         m_pPage->OnSymbolDlgClosed();
     CDialog::OnCancel();

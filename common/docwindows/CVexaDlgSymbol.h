@@ -31,9 +31,13 @@ public:
     // Shows the window in front of its owner, the main window, and makes it the active window.
     void ShowInFront();
 
-    // Takes the size increase from its edit (a text that is no number in 0 to 32 leaves the
-    // value as it was) and answers it, in points.
+    // Takes the size increase from its edit (a text that is no whole number from 0 to 32 leaves
+    // the value as it was, without a word, as when the window goes) and answers it, in points.
     int StoreSizeIncrease();
+    // Takes the size increase from its edit for a symbol: a text that is no whole number from 0
+    // to 32 is refused with a message quoting it, the edit gets the focus with the text marked
+    // for correction, and the value stays: FALSE.
+    BOOL TakeSizeIncrease();
     int GetSizeIncrease() const { return m_nSizeIncrease; }
     CBtnInsertSymbol& Button(int nIndex) { return m_buttons[nIndex]; }
 
@@ -57,6 +61,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     void BindButtons();
+    // The edit's text, and the size when the text is a whole number from 0 to 32 (else nSize is
+    // untouched and false).
+    bool ReadSizeIncrease(CString& strSize, int& nSize) const;
     // Whether the window lies in front of the owner in the system's stack.
     bool IsInFrontOf(HWND hOwner) const;
     // Whether the screen shows the window's caption bar as the window draws it.

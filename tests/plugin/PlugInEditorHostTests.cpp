@@ -526,6 +526,34 @@ TEST_P(CPlugInModuleTest, WithTheEditorADefinitionWithItsUnitIsItsNumberInTheCal
         NORVIK_SaveDoc(hDoc);
         NORVIK_CloseDoc(hDoc);
     }
+    // A definition that is only its leading number says so after it; a unit says nothing.
+    auto hint = [](const UnitDefinition& c) {
+        return std::string(c.pszDefinition) + "[(Nur die Zahl am Anfang gilt: " + (c.pszTaken != nullptr ? c.pszTaken : "");
+    };
+    {
+        // In the editor of a window session, which calculates the text as it shows it.
+        CHostSession session(g_ProgDB);
+        ASSERT_TRUE(session.Open(strPath));
+        ASSERT_NE(nullptr, session.GetInputDlg());
+        session.GetFrame().SetForegroundWindow();
+        session.PumpUntilIdle();
+        const HWND hInput = session.GetInputDlg()->m_hWnd;
+        ClickTab(FindChildOfClass(hInput, "SysTabControl32"), 0);
+        const HWND hEditor = FindChildOfClass(hInput, "RICHEDIT", true);
+        ASSERT_NE(nullptr, hEditor);
+        std::string strShown(static_cast<size_t>(::GetWindowTextLengthA(hEditor)) + 1, '\0');
+        strShown.resize(static_cast<size_t>(::GetWindowTextA(hEditor, &strShown[0], static_cast<int>(strShown.size()))));
+        for (const UnitDefinition& c : UnitDefinitions()) {
+            SCOPED_TRACE(c.pszFormula);
+            EXPECT_NE(std::string::npos, strShown.find(c.pszShown)) << strShown;
+            if (c.pszDefinition != nullptr) {
+                EXPECT_EQ(c.pszTaken != nullptr, strShown.find(hint(c)) != std::string::npos) << strShown;
+            }
+        }
+        EXPECT_TRUE(CWindowPicture::SavePng(session.GetFrame().m_hWnd,
+                                            (std::string(module.pszName) + "-host-editor-leading-number.png").c_str()));
+        EXPECT_TRUE(session.Close(FALSE));
+    }
     {
         CHostSession calc(g_ProgDB);
         EXPECT_EQ(0, calc.CalculatePosition(strPath));
@@ -536,6 +564,10 @@ TEST_P(CPlugInModuleTest, WithTheEditorADefinitionWithItsUnitIsItsNumberInTheCal
     for (const UnitDefinition& c : UnitDefinitions()) {
         SCOPED_TRACE(c.pszFormula);
         EXPECT_NE(std::string::npos, strResult.find(c.pszShown));
+        // In the result document too.
+        if (c.pszDefinition != nullptr) {
+            EXPECT_EQ(c.pszTaken != nullptr, strResult.find(hint(c)) != std::string::npos);
+        }
         double dExported = -1.0;
         for (int h = NORVIK_FindFirstChild(hExports, "value"); h != 0; h = NORVIK_FindNextChild(h, "value")) {
             if (std::string(NORVIK_GetString(h, "varName")) == c.pszName)

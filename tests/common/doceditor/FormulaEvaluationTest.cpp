@@ -109,7 +109,8 @@ TEST_F(FormulaEvaluationTest, ResultsDefinitionsAndWarningsAreWrittenIntoTheText
         { "\\cf2\\f1 s\\f0  = 3\\cf0  \\cf2 2 * \\f1 s\\f0  = 0\\cf0", { "2 * ", "= 6" }, { "[(" }, false },
         // Text of other colours that looks like formulas stays as it is.
         { "\\cf1 a = 1 = 0\\cf0", { "a = 1 = 0" }, { "1.00", "[(" }, false },
-        { "\\cf2 s = s + 1\\cf0  fertig", { "s = s + 1 fertig" }, {}, true },
+        // A definition without a result shows the warning of a name not defined: it is 0.
+        { "\\cf2 s = s + 1\\cf0  fertig", { "s = s + 1[('s' nicht definiert)] fertig" }, {}, true },
         { "\\cf2 g = 10^300 * 10 = 0.00\\cf0", { "g = 10^300 * 10 = #.##[(" }, {}, true },
     };
     for (const Case& c : cases)
@@ -328,8 +329,98 @@ TEST_F(FormulaEvaluationTest, ADefinitionWithItsUnitIsItsNumber)
         EXPECT_TRUE(Contains(strShown, c.pszShown)) << strShown;
         if (c.pszDefinition == nullptr)
             EXPECT_TRUE(Contains(strShown, "Nicht erf\xfcllt")) << strShown;
+        else if (c.pszTaken == nullptr)
+            EXPECT_FALSE(Contains(strShown, std::string(c.pszDefinition) + "[(")) << strShown;
+        else
+            EXPECT_TRUE(Contains(strShown, std::string(c.pszDefinition) + "[(Nur die Zahl am Anfang gilt: " +
+                                               c.pszTaken + "; "))
+                << strShown;
         EXPECT_DOUBLE_EQ(c.dValue, Evaluate(position.m_parser, c.pszName));
         ASSERT_EQ(1, position.m_subDoc.m_exportValues.GetSize());
         EXPECT_DOUBLE_EQ(c.dValue, position.m_subDoc.m_exportValues[0].val);
     }
+}
+
+// A definition whose text holds more than a unit after its number (an operator, a further
+// number) is that number, as always, and says so in the text, where Wine's control keeps it: the
+// wavy underline alone is lost there. A unit after the number, however written, says nothing.
+// (A definition of numbers alone, "x = 10.9.2", shows its value in place of the text.)
+TEST_F(FormulaEvaluationTest, ADefinitionThatIsOnlyItsLeadingNumberSaysSo)
+{
+    const std::string kHint = "[(Nur die Zahl am Anfang gilt: ";
+    const struct
+    {
+        const char* pszDefinition;
+        const char* pszName;
+        double dValue;
+        const char* pszHint;   // as shown after the definition; nullptr for none
+        const char* pszWhy;
+    } cases[] = {
+        { "h = 1.20 m", "h", 1.2, nullptr, "a length with its unit" },
+        { "q = 12 kN/m2", "q", 12.0, nullptr, "a unit divided, its exponent a digit" },
+        { "M = 5 kN*m", "M", 5.0, nullptr, "a unit multiplied" },
+        { "Md = 5 kN\\'b7m", "Md", 5.0, nullptr, "a unit joined by the middle dot" },
+        { "Mk = 5 kN m", "Mk", 5.0, nullptr, "a unit set apart by a blank" },
+        { "p = 10 kN/m\\'b2", "p", 10.0, nullptr, "a superscript exponent" },
+        { "Af = 4 m^2", "Af", 4.0, nullptr, "an exponent after a caret" },
+        { "al = 30\\'b0", "al", 30.0, nullptr, "degrees" },
+        { "hb = 1.20 [m]", "hb", 1.2, nullptr, "a unit in brackets" },
+        { "e = 2,5 %", "e", 2.5, nullptr, "per cent and a decimal comma" },
+        { "w = 3 mm.", "w", 3.0, nullptr, "a full stop at the end" },
+        { "k = 3*1", "k", 3.0, nullptr, "a formula that gives the number it starts with" },
+        { "n = 2*60", "n", 120.0, nullptr, "a formula" },
+        { "H2 = 2*60 kN", "H2", 2.0, "H2 = 2; \x84*60 kN\x93 wird nicht gerechnet)]", "an operator and a number" },
+        { "gk = 25*0.3 kN/m2", "gk", 25.0, "gk = 25; \x84*0.3 kN/m2\x93 wird nicht gerechnet)]", "a load per area" },
+        { "z = 2 kN + 3 kN", "z", 2.0, "z = 2; \x84kN + 3 kN\x93 wird nicht gerechnet)]", "an operator after the unit" },
+        { "u = 2 m 3", "u", 2.0, "u = 2; \x84m 3\x93 wird nicht gerechnet)]", "a number after the unit" },
+        { "t = 2 kN/", "t", 2.0, "t = 2; \x84kN/\x93 wird nicht gerechnet)]", "an operator without its unit" },
+        { "v = 2 \\'b7 60", "v", 2.0, "v = 2; \x84\xb7 60\x93 wird nicht gerechnet)]", "text the formula ends before" },
+        { "r = 1.5 m (gew\\'e4hlt)", "r", 1.5, "r = 1.5; \x84m (gew\xe4hlt)\x93 wird nicht gerechnet)]",
+          "brackets are the formula's, not a unit's" },
+        { "d = 1/0", "d", 1.0, "d = 1; \x84/0\x93 wird nicht gerechnet)]", "a division by zero" },
+        { "s = 1 kN + 22222222222222222222222222222222222222222222222222", "s", 1.0,
+          "s = 1; \x84kN + 22222222222222222222222222222222222\x85\x93 wird nicht gerechnet)]", "a long text, cut" },
+    };
+    // A definition worth 0 because a name is not defined says that too, in its own words.
+    const struct
+    {
+        const char* pszDefinition;
+        const char* pszShown;
+        const char* pszWhy;
+    } others[] = {
+        { "b = a*3", "b = a*3[('a' nicht definiert)] Text", "a name not defined: b is 0" },
+        { "e = a*2", "e = a*2[('a' nicht definiert)] Text", "a name not defined, times a number" },
+    };
+    for (const auto& c : others) {
+        SCOPED_TRACE(c.pszDefinition);
+        SCOPED_TRACE(c.pszWhy);
+        CTestPosition position;
+        const std::string strFirst = Calculate(position, PartFormDocument(std::string("\\cf2 ") + c.pszDefinition + "\\cf0  Text"));
+        EXPECT_TRUE(Contains(ShownText(strFirst), c.pszShown)) << ShownText(strFirst);
+        EXPECT_EQ(strFirst, Calculate(position, strFirst));
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszDefinition);
+        SCOPED_TRACE(c.pszWhy);
+        CTestPosition position;
+        const std::string strBody = std::string("\\cf2 ") + c.pszDefinition + "\\cf0  Text";
+        const std::string strFirst = Calculate(position, PartFormDocument(strBody));
+        const std::string strShown = ShownText(strFirst);
+        EXPECT_DOUBLE_EQ(c.dValue, Evaluate(position.m_parser, c.pszName));
+        if (c.pszHint == nullptr) {
+            EXPECT_FALSE(Contains(strShown, "[(")) << strShown;
+        } else {
+            EXPECT_TRUE(Contains(strShown, kHint + c.pszHint + " Text")) << strShown;
+            EXPECT_TRUE(Contains(strFirst, "\\ulwave"));
+        }
+        // Calculated again, also after a round trip through the control: the same text.
+        EXPECT_EQ(strFirst, Calculate(position, strFirst));
+        EXPECT_EQ(strShown, ShownText(Calculate(position, WineFormDocument(strFirst))));
+    }
+    // Switched off with the marks of every other warning.
+    CScopedVexaSetting off("bGenErrors", "0");
+    CTestPosition position;
+    const std::string strShown = ShownText(Calculate(position, PartFormDocument("\\cf2 H2 = 2*60 kN\\cf0")));
+    EXPECT_FALSE(Contains(strShown, "[(")) << strShown;
+    EXPECT_DOUBLE_EQ(2.0, Evaluate(position.m_parser, "H2"));
 }

@@ -2,10 +2,14 @@
 // control, the size increase and its spin, and the place kept in the registry.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
+#include "CShownWindowDriver.h"
 #include "CVexaDlgSymbol.h"
 #include "CVexaRichEditCtrl.h"
 #include "CWindowPicture.h"
@@ -253,4 +257,79 @@ TEST_F(CVexaDlgSymbolTest, APlaceOutsideEveryScreenIsMovedBackOntoTheDesktop)
         EXPECT_EQ(rect, inside);
         EXPECT_EQ("2", ControlText(pDlg.get(), IDC_SYMBOL_SIZE));
     }
+}
+
+// A size that is no whole number from 0 to 32 is refused with a message, in the words of the
+// number fields, when a symbol is to take it or Enter is pressed in it: nothing is inserted, the
+// size stays, and the field keeps the text marked for correction. Escape gives the size back.
+TEST_F(CVexaDlgSymbolTest, ASizeThatIsNoWholeNumberIsRefusedWithAMessage)
+{
+    std::unique_ptr<CVexaDlgSymbol> pDlg = Open();
+    CWnd* pSize = pDlg->GetDlgItem(IDC_SYMBOL_SIZE);
+    pSize->SetWindowText("3");
+    EXPECT_EQ(3, pDlg->StoreSizeIncrease());
+
+    // The message as the user sees it, and the window behind it.
+    pSize->SetWindowText("4abc");
+    CShownWindowDriver::WhenShown(AfxGetAppName(), [&](HWND hBox) {
+        EXPECT_TRUE(CWindowPicture::SavePng(hBox, "docwindows_symbol_size_refused.png", true));
+        ::PostMessageA(hBox, WM_COMMAND, IDOK, 0);
+    });
+    ClickControl(pDlg.get(), IDC_SYMBOL_FIRST);
+    EXPECT_TRUE(CShownWindowDriver::HasRun());
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_TRUE(CWindowPicture::SavePng(pDlg->m_hWnd, "docwindows_symbol_size_marked.png", true));
+
+    CMessageBoxRecorder boxes;
+    const struct
+    {
+        const char* pszText;
+        const char* pszMessage;
+    } cases[] = {
+        { "4abc", "Texthöhe der Sonderzeichen vergrößern um: Fehlerhaftes Zahlenformat: '4abc'" },
+        { "1,0,0", "Texthöhe der Sonderzeichen vergrößern um: Fehlerhaftes Zahlenformat: '1,0,0'" },
+        { "1e400", "Texthöhe der Sonderzeichen vergrößern um: Fehlerhaftes Zahlenformat: '1e400'" },
+        { "2.5", "Texthöhe der Sonderzeichen vergrößern um: Hier ist nur eine ganze Zahl von 0 bis 32 erlaubt: '2.5'" },
+        { "99", "Texthöhe der Sonderzeichen vergrößern um: Hier ist nur eine ganze Zahl von 0 bis 32 erlaubt: '99'" },
+        { "-1", "Texthöhe der Sonderzeichen vergrößern um: Hier ist nur eine ganze Zahl von 0 bis 32 erlaubt: '-1'" },
+        { "", "Texthöhe der Sonderzeichen vergrößern um: Hier ist nur eine ganze Zahl von 0 bis 32 erlaubt: ''" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszText);
+        Load(kText);
+        pSize->SetWindowText(c.pszText);
+        Ctrl().SelectRange(7, 7);
+        boxes.Boxes().clear();
+        ClickControl(pDlg.get(), IDC_SYMBOL_FIRST);
+        EXPECT_EQ(std::vector<std::string>{ c.pszMessage }, boxes.Texts());
+        EXPECT_EQ(3, pDlg->GetSizeIncrease());
+        EXPECT_EQ("Winkel ", PlainText(Ctrl()).substr(0, 7));
+        EXPECT_EQ(std::string::npos, PlainText(Ctrl()).find('?')) << "nothing inserted";
+        EXPECT_EQ(pSize->m_hWnd, ::GetFocus()) << "the field, to type it again";
+        DWORD nStart = 1, nEnd = 0;
+        pSize->SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&nStart), reinterpret_cast<LPARAM>(&nEnd));
+        EXPECT_EQ(0u, nStart);
+        EXPECT_EQ(static_cast<DWORD>(strlen(c.pszText)), nEnd);
+        // Enter in the field says it again.
+        CMessageDriver::KeyPress(pSize->m_hWnd, VK_RETURN);
+        EXPECT_EQ(2u, boxes.Boxes().size());
+        EXPECT_TRUE(pDlg->IsWindowVisible());
+    }
+    // A size that can be taken: Enter says nothing, the symbol takes it.
+    boxes.Boxes().clear();
+    pSize->SetWindowText(" 5 ");
+    CMessageDriver::KeyPress(pSize->m_hWnd, VK_RETURN);
+    Ctrl().SelectRange(7, 7);
+    ClickControl(pDlg.get(), IDC_SYMBOL_FIRST);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(5, pDlg->GetSizeIncrease());
+    EXPECT_EQ("Winkel ?", PlainText(Ctrl()).substr(0, 8));
+
+    // Escape gives the size back, without a word.
+    pSize->SetWindowText("4abc");
+    CMessageDriver::KeyPress(pSize->m_hWnd, VK_ESCAPE);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_FALSE(pDlg->IsWindowVisible());
+    EXPECT_EQ("5", ControlText(pDlg.get(), IDC_SYMBOL_SIZE));
+    EXPECT_EQ(5, pDlg->GetSizeIncrease());
 }
