@@ -1,5 +1,7 @@
 #include "ResultForm.h"
 
+#include <string.h>
+
 #include <norvik.h>
 
 namespace
@@ -8,18 +10,18 @@ namespace
 const char* const kForm = "ergebnisform";
 // Results without the number are of the form before it: no "nicht_erfuellt", no precondition
 // of the proofs and no load case outside every combination in their warning.
-const int kCurrentForm = 1;
-// Read in place of a missing or unreadable number: never this version's.
-const int kNoForm = 0;
+// Compared as written: a result whose number was damaged only counts as another form, as a
+// missing one does, and never refuses the position it is in.
+const char* const kCurrentForm = "1";
 }
 
 void MarkResultForm(int hResult)
 {
     if (hResult != 0)
-        NORVIK_SetInt(hResult, kForm, kCurrentForm);
+        NORVIK_SetString(hResult, kForm, kCurrentForm);
 }
 
 bool IsResultOfCurrentForm(int hResult)
 {
-    return hResult != 0 && NORVIK_GetIntWithDefault(hResult, kForm, kNoForm, 0) == kCurrentForm;
+    return hResult != 0 && strcmp(NORVIK_GetString(hResult, kForm), kCurrentForm) == 0;
 }

@@ -160,6 +160,9 @@ TEST_F(CCalculationTest, AResultOfAnotherFormIsCalculatedAgainWithItsOutput)
         { "0", true, "form 0" },
         { "2", true, "a later form" },
         { "-1", true, "a form no version writes" },
+        { "", true, "an empty form" },
+        { "1abc", true, "a damaged form: another one, the position is not refused" },
+        { "1.0", true, "a form no version writes so" },
         { "1", false, "this version's form" },
     };
     CTestFolder folder;
