@@ -765,23 +765,38 @@ TEST(CPelkQCalcTest, TheShearCapOfTheAxialStressTakesTheCodesOwnDesignStrength)
 {
     // 6,000 kN at the head of a pile of C20/25: N / A_c = 7.6 N/mm² lies far above 0.2 f_cd, so
     // that the cap governs V_Rd,ct; f_cd is the strut's, alpha_cc f_ck / 1.5 of the code, and
-    // the document prints the cap's value, so that V_Rd,ct can be recomputed from it.
-    for (int nNorm : { 0, 30, 1, 12 }) {
-        SCOPED_TRACE(nNorm);
+    // the document prints the cap's value, so that V_Rd,ct can be recomputed from it. By hand:
+    // without the annex and for SIA alpha_cc = 1.0, f_cd = 1.0 * 20 / 1.5 = 13.33 N/mm², the cap
+    // 0.2 * 13.33 = 2.67; the German annex and DIN 1045-1 alpha_cc = 0.85, f_cd = 0.85 * 20 / 1.5
+    // = 11.33 N/mm², the cap 0.2 * 11.33 = 2.27.
+    const struct
+    {
+        int nNorm;
+        double dFcd;
+        const char* pszFcd;
+        const char* pszCap;
+    } kCases[] = {
+        { 0, 20.0 / 1.5, "13.33", "2.67" },
+        { 30, 0.85 * 20.0 / 1.5, "11.33", "2.27" },
+        { 1, 0.85 * 20.0 / 1.5, "11.33", "2.27" },
+        { 12, 20.0 / 1.5, "13.33", "2.67" },
+    };
+    for (const auto& k : kCases) {
+        SCOPED_TRACE(k.nNorm);
         PelkQTestSetup s = HeadForce(100.0);
-        s.nNorm = nNorm;
+        s.nNorm = k.nNorm;
         s.dFck = 20.0;
         s.loads[0].p = 6000.0 / 1.35;
         CPelkQCalc calc;
         const std::string strText = DocumentText(s, calc);
         const CPelkQCalc::CDesign& d = calc.Design();
-        const double dFcd = CPelkQCalc::StrutConstants(nNorm, 20.0).dFcd;
+        EXPECT_NEAR(k.dFcd, d.strut.dFcd, 1e-12);
         const CPelkQCalc::CShearCheck check = calc.ShearCheck(d.dAsGew);
-        EXPECT_NEAR(0.2 * dFcd, check.dSigmaCpMax, 1e-12);
+        EXPECT_NEAR(0.2 * k.dFcd, check.dSigmaCpMax, 1e-12);
         ASSERT_GT(d.dNv / 1000.0 / check.dAc, check.dSigmaCpMax) << "the cap governs";
-        EXPECT_NEAR((check.dVrdc + check.dK1 * 0.2 * dFcd) * check.dBwd * 1000.0, d.dVrdct, 1e-6);
-        EXPECT_NE(std::string::npos, strText.find("<= 0.2 f_cd = 0.2 · " + CRtfDocument::Num(dFcd, 2) + " = " +
-                                                  CRtfDocument::Num(0.2 * dFcd, 2) + " MN/m²")) << strText.substr(strText.find("V_Rd,ct = "), 300);
+        EXPECT_NEAR((check.dVrdc + check.dK1 * 0.2 * k.dFcd) * check.dBwd * 1000.0, d.dVrdct, 1e-6);
+        EXPECT_NE(std::string::npos, strText.find(std::string("<= 0.2 f_cd = 0.2 · ") + k.pszFcd + " = " + k.pszCap + " MN/m²"))
+            << strText.substr(strText.find("V_Rd,ct = "), 300);
     }
 }
 
