@@ -33,6 +33,7 @@ public:
         double ausnutzung = 0.0;
         int relLk = 0;          // relevant load combination
         bool notShown = false;  // its governing combination is not shown: value1 and ausnutzung the least
+        bool warned = false;    // rests on what is not met (the result's warnings of the proof)
     };
 
     // The module's view of the results, rebuilt by every ReadResults.

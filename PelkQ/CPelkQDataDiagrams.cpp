@@ -45,6 +45,13 @@ DiagramBar Bar(const char* pszCaption, double dValue, const CString& strText)
     return ResultBar(Translate(pszCaption), dValue, strText);
 }
 
+// How a proof's values are proven: the least its governing combination gives where that is not
+// shown, resting on what is not met where the result names a warning of it.
+UtilisationMark ProofMark(const CPelkQData::CNachweis& proof)
+{
+    return proof.notShown ? UTILISATION_AT_LEAST : proof.warned ? UTILISATION_WARNED : UTILISATION_SHOWN;
+}
+
 // The diagram's note when the values give none.
 CString NoteUnless(bool bDrawable)
 {
@@ -90,7 +97,7 @@ void CPelkQData::DrawProofDiagram(int nMode)
         values.action = m_summary.erdwiderlager.value1;
         values.resistance = m_summary.erdwiderlager.value2;
         values.utilisation = m_summary.erdwiderlager.ausnutzung;
-        values.mark = m_summary.erdwiderlager.notShown ? UTILISATION_AT_LEAST : UTILISATION_SHOWN;
+        values.mark = ProofMark(m_summary.erdwiderlager);
     }
     else if (nMode == RESULT_SERVICEABILITY) {
         strTitle = Translate(kTitleServiceability);
@@ -98,7 +105,7 @@ void CPelkQData::DrawProofDiagram(int nMode)
         values.existing = m_summary.gebrauch.value1;
         values.allowed = m_summary.gebrauch.value2;
         values.utilisation = m_summary.gebrauch.ausnutzung;
-        values.mark = m_summary.gebrauch.notShown ? UTILISATION_AT_LEAST : UTILISATION_SHOWN;
+        values.mark = ProofMark(m_summary.gebrauch);
     }
     // Action and displacement as parts of the resistance and of the allowed displacement.
     const ProofCaptions captions = { Translate(kAction),  Translate(kResistance),  Translate(kDisplacement),
@@ -126,10 +133,11 @@ void CPelkQData::DrawSectionDiagram(int nSection)
     double R = section.design;
     if (!(R > 0.0))
         R = eta > 0.0 ? E / eta : section.value2;
+    const UtilisationMark mark = ProofMark(section);
     std::vector<DiagramBar> bars = {
-        Bar(kAction, E / R, Format("%.2lf kN", E)),
+        ActionBar(Translate(kAction), E / R, Format("%.2lf kN", E), mark),
         Bar(kResistance, 1.0, Format("%.2lf kN", R)),
     };
-    AppendUtilisationBar(bars, Translate(kUtilisation), eta, section.notShown ? UTILISATION_AT_LEAST : UTILISATION_SHOWN);
+    AppendUtilisationBar(bars, Translate(kUtilisation), eta, mark);
     DrawResultDiagram(strTitle, eta, bars, NoteUnless(ResultBarsDrawable(bars, eta)));
 }

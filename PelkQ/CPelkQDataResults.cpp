@@ -16,6 +16,10 @@ const int kIconSection = 104;
 const char* const kDinLastfall = "DIN-Lastfall";
 const char* const kUtilisation = "Ausnutzungsgrad";
 const char* const kRelevantLk  = "relevante LK";
+// Why the design fails, and the bars of a section that cannot be designed.
+const char* const kUndesignable   = "Querschnitt nicht bemessbar";
+const char* const kNoBars         = "keine (Querschnitt nicht bemessbar)";
+const char* const kStrutExceeded  = "VEd,max > VRd,max";
 
 // The rows of a proof after its first row: two values in the unit (a section's design value
 // after them), the utilisation and the relevant combination.
@@ -32,6 +36,7 @@ CPelkQData::CNachweis AddProofRows(CResultRows& rows, int hElement, const char* 
         n.design = rows.AddValue("SummeEphd", "summe_ephd", pszUnit);
     n.ausnutzung = rows.AddLowerBound(kUtilisation, "ausnutzung");
     n.notShown = rows.NotShown();
+    n.warned = !rows.Warnings().empty();
     n.relLk = NORVIK_GetInt(hElement, "rel_lk");
     rows.AddInt(kRelevantLk, n.relLk);
     return n;
@@ -43,14 +48,14 @@ void CPelkQData::ReadResultSummary(int hResult)
     // "DIN-Lastfall" shows the position's design situation (LF1 or LF2) for every proof.
     const int nDinLastfall = m_view.lastfall + 1;
     const auto add = [this](int nId, const char* pszPath, const CResultRows& rows, int nIcon, bool bExpanded,
-                            double dUtilisation = -1.0) {
+                            double dUtilisation = -1.0, const CString& strFailedValue = CString()) {
         CResultEntry entry;
         entry.id = nId;
         entry.utilisation = dUtilisation;
         entry.path = pszPath;
         entry.iconId = nIcon;
         entry.expanded = bExpanded;
-        rows.Describe(entry);
+        rows.Describe(entry, strFailedValue);
         AppendResultEntry(m_summary.entries, entry);
     };
 
@@ -100,10 +105,25 @@ void CPelkQData::ReadResultSummary(int hResult)
         CResultRows rows(hBiegung, kTrFile, kTrSection);
         m_summary.nd = rows.AddValue("Normalkraft", "nd", " kN");
         m_summary.md = rows.AddLowerBound("Moment", "md", " kNm");
-        m_summary.as = rows.AddLowerBound("erforderlich_as", "as", " cm²");
-        m_summary.asgew = rows.AddValue("gewaehlt_as", "asgew", " cm²");
+        // Bending fails only where the section cannot be designed: the steel it needs is more
+        // than the most it takes ("as"), and no bars are chosen.
+        const bool bDesigned = !rows.NotMet();
+        if (bDesigned) {
+            m_summary.as = rows.AddLowerBound("erforderlich_as", "as", " cm²");
+            m_summary.asgew = rows.AddValue("gewaehlt_as", "asgew", " cm²");
+        } else {
+            m_summary.as = rows.Read("as");
+            if (m_summary.as != CResultRows::kMissing) {
+                CString strMore;
+                strMore.Format("> %.2lf cm²", m_summary.as);
+                rows.AddText("erforderlich_as", strMore);
+            } else {
+                m_summary.as = 0.0;
+            }
+            rows.AddText("gewaehlt_as", TranslateData(kNoBars));
+        }
         m_summary.as_min = rows.AddValue("mindest_as", "as_min", " cm²");
-        add(RESULT_BENDING, TranslateData("Biegebemessung"), rows, kIconProof, false);
+        add(RESULT_BENDING, TranslateData("Biegebemessung"), rows, kIconProof, false, -1.0, TranslateData(kUndesignable));
     }
     const int hSchub = hBemessung != 0 ? NORVIK_FindFirstChild(hBemessung, "schub") : 0;
     if (hSchub != 0) {
@@ -120,8 +140,9 @@ void CPelkQData::ReadResultSummary(int hResult)
         rows.AddLowerBound("Querkraft_max", "ved_max", " kN");
         addCase("relevante LK_max", "rel_lk_max");
         m_summary.vrdmax = rows.AddValue("vrdmax", "vrdmax", " kN");
-        m_summary.asw = rows.AddValue("asw", "asw", " cm²/m");
-        add(RESULT_SHEAR, TranslateData("Schubbemessung"), rows, kIconProof, false);
+        // The stirrups follow the shear force: not shown, the least it needs.
+        m_summary.asw = rows.AddLowerBound("asw", "asw", " cm²/m");
+        add(RESULT_SHEAR, TranslateData("Schubbemessung"), rows, kIconProof, false, -1.0, TranslateData(kStrutExceeded));
     }
     CResultRows::AppendWarningsEntry(m_summary.entries, hResult, RESULT_WARNINGS, TranslateData("Warnungen"), kIconProof);
 }

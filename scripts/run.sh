@@ -182,6 +182,22 @@ if [ -e "$sample" ] && [ -e "$plugin" ]; then
     bound() {   # bound ELEMENT: "≥ " where the element of the position is marked so
         if [ "$(attr "$1" nicht_nachgewiesen)" = 1 ]; then printf '≥ '; fi
     }
+    warned() {   # warned ELEMENT: whether the result's first such element holds a warning
+        awk -v e="${1% }" '
+            !open && index($0, "<" e " ") { if ($0 ~ /\/>[[:space:]]*$/) exit; open = 1; next }
+            open && index($0, "</" e ">") { exit }
+            open && index($0, "<warnung ") { found = 1; exit }
+            END { exit !found }' "$pos"
+    }
+    # What the result says of a proof besides its values: not met, its governing combination
+    # not shown, or resting on a warning (the load cases no combination holds, a precondition).
+    marks() {   # marks ELEMENT: " (not met; not shown; rests on a warning)", as far as they hold
+        local m=
+        [ "$(attr "$1" nicht_erfuellt)" = 1 ] && m="not met"
+        [ "$(attr "$1" nicht_nachgewiesen)" = 1 ] && m="${m:+$m; }not shown, values are lower bounds"
+        warned "$1" && m="${m:+$m; }rests on a warning"
+        if [ -n "$m" ]; then printf ' (%s)' "$m"; fi
+    }
     # What the result document's summary says of the proofs: the exit status tells it too.
     verdict() {
         local not_met
@@ -205,14 +221,14 @@ if [ -e "$sample" ] && [ -e "$plugin" ]; then
         proof() {   # proof ELEMENT TITLE: the rows of a compression or tension proof, when there is one
             if grep -q "<$1 " "$pos"; then
                 echo "$2: E_d $(num "$(attr "$1 " einwirkung)") MN, R_d $(num "$(attr "$1 " widerstand)") MN," \
-                     "utilisation $(num "$(attr "$1 " ausnutzung)") (load combination $(attr "$1 " rel_lk))"
+                     "utilisation $(num "$(attr "$1 " ausnutzung)") (load combination $(attr "$1 " rel_lk))$(marks "$1 ")"
             fi
         }
         proof druck "Compression"
         proof zug "Tension"
         if grep -q "<gebrauch " "$pos"; then
             echo "Serviceability: settlement $(num "$(attr "gebrauch " s_vorh)") cm" \
-                 "(allowed $(num "$(attr "gebrauch " s_zul)") cm), utilisation $(num "$(attr "gebrauch " ausnutzung)")"
+                 "(allowed $(num "$(attr "gebrauch " s_zul)") cm), utilisation $(num "$(attr "gebrauch " ausnutzung)")$(marks "gebrauch ")"
         fi
         verdict
         exit $rc
@@ -222,14 +238,31 @@ if [ -e "$sample" ] && [ -e "$plugin" ]; then
         v=$(export_value "$1")
         if [ -n "$v" ]; then printf '%s %s' "$(num "$v")" "$2"; else printf 'not exported (not proven)'; fi
     }
-    echo "Head displacement w_k:       $(exported w_k cm) (allowed $(num "$(attr "gebrauch " v_zul)") cm)"
+    echo "Head displacement w_k:       $(exported w_k cm) (allowed $(num "$(attr "gebrauch " v_zul)") cm)$(marks "gebrauch ")"
     echo "Largest moment M_max:        $(exported M_max kNm)"
     if grep -q "<nachweis_eb " "$pos"; then
-        echo "Earth support, utilisation:  $(bound "nachweis_eb ")$(num "$(attr "nachweis_eb " ausnutzung)")"
+        echo "Earth support, utilisation:  $(bound "nachweis_eb ")$(num "$(attr "nachweis_eb " ausnutzung)")$(marks "nachweis_eb ")"
     fi
-    echo "Bending: M_Ed $(bound "biegung ")$(num "$(attr "biegung " md)") kNm, N_Ed $(num "$(attr "biegung " nd)") kN," \
-         "as required $(bound "biegung ")$(num "$(attr "biegung " as)") cm², chosen $(num "$(attr "biegung " asgew)") cm²"
-    echo "Shear: V_Ed $(bound "schub ")$(num "$(attr "schub " ved)") kN, V_Rd,ct $(num "$(attr "schub " vrdct)") kN"
+    n=1
+    while grep -q "<abschnitt$n " "$pos"; do
+        echo "Soil section $n, utilisation: $(bound "abschnitt$n ")$(num "$(attr "abschnitt$n " ausnutzung)")$(marks "abschnitt$n ")"
+        n=$((n + 1))
+    done
+    if grep -q "<biegung " "$pos"; then
+        # A section that cannot be designed needs more steel than it takes: no bars are chosen.
+        if [ "$(attr "biegung " nicht_erfuellt)" = 1 ]; then
+            steel="as required > $(num "$(attr "biegung " as)") cm², chosen none: the section cannot be designed"
+        else
+            steel="as required $(bound "biegung ")$(num "$(attr "biegung " as)") cm², chosen $(num "$(attr "biegung " asgew)") cm²"
+        fi
+        echo "Bending: M_Ed $(bound "biegung ")$(num "$(attr "biegung " md)") kNm, N_Ed $(num "$(attr "biegung " nd)") kN," \
+             "$steel$(marks "biegung ")"
+    fi
+    if grep -q "<schub " "$pos"; then
+        echo "Shear: V_Ed $(bound "schub ")$(num "$(attr "schub " ved)") kN, V_Rd,ct $(num "$(attr "schub " vrdct)") kN," \
+             "a_sw,erf $(bound "schub ")$(num "$(attr "schub " asw)") cm²/m; strut: V_Ed,max $(bound "schub ")$(num "$(attr "schub " ved_max)") kN," \
+             "V_Rd,max $(num "$(attr "schub " vrdmax)") kN$(marks "schub ")"
+    fi
     verdict
     exit $rc
 fi

@@ -31,6 +31,12 @@ const char* const kRepeated = "Lastkombinationen gleicher Art mit gleichen Fakto
                               "werden einmal berechnet; wo die erste maßgebend ist, sind es die gleichen ebenso.";
 const char* const kSatisfied = "Nachweis erfüllt.";
 const char* const kNotSatisfied = "Nachweis nicht erfüllt!";
+const char* const kNotProven = "Nachweis nicht erbracht (siehe die Warnungen der Zusammenfassung der Ergebnisse).";
+const char* const kProofNotMet = ": nicht erfüllt";
+const char* const kProofNotShown = ": nicht nachgewiesen";
+const char* const kProofNotProven = ": nicht erbracht";
+// The Symbol font's sign "≥".
+const char* const kAtLeast = "\\'b3";
 const char* const kDesignation = "Bezeichnung";
 const char* const kStandard = "Vorschrift";
 const char* const kSituation = "Bemessungssituation";
@@ -111,6 +117,26 @@ std::string CReportBlocks::Verdict(double dUtil)
     if (dUtil <= 1.0 + 1e-9)
         return E(kSatisfied);
     return "\\cf4\\b " + E(kNotSatisfied) + "\\b0\\cf0 ";
+}
+
+std::string CReportBlocks::ProofVerdict(double dUtil, bool bWarned)
+{
+    if (!bWarned || dUtil > 1.0 + 1e-9)
+        return Verdict(dUtil);
+    return "\\cf4\\b " + E(kNotProven) + "\\b0\\cf0 ";
+}
+
+std::string CReportBlocks::ProofName(const std::string& strName, bool bMet, bool bShown, bool bWarned)
+{
+    if (bMet && bShown && !bWarned)
+        return E(strName);
+    const char* const pszMark = !bMet ? kProofNotMet : !bShown ? kProofNotShown : kProofNotProven;
+    return "\\cf4 " + E(strName + pszMark) + "\\cf0 ";
+}
+
+std::string CReportBlocks::Is(bool bShown)
+{
+    return bShown ? std::string(" = ") : " " + G(kAtLeast) + " ";
 }
 
 const char* CReportBlocks::NormText(int nNorm)

@@ -21,6 +21,16 @@ public:
     static void WriteLeftOut(CRtfDocument& doc, const CLoadCombinations& combinations);
     // "Nachweis erfüllt." or, in red, "Nachweis nicht erfüllt!" (RTF).
     static std::string Verdict(double dUtil);
+    // The verdict of a proof's chapter (RTF): Verdict, but where the proof is met and rests on a
+    // warning (bWarned), in red that it is not proven.
+    static std::string ProofVerdict(double dUtil, bool bWarned);
+    // A proof's name in the summary (RTF): as it is where it is met, shown and rests on no
+    // warning; otherwise in red with ": nicht erfüllt", ": nicht nachgewiesen" (its governing
+    // combination not shown) or ": nicht erbracht" (it rests on a warning), the first that holds.
+    static std::string ProofName(const std::string& strName, bool bMet, bool bShown = true, bool bWarned = false);
+    // What stands between a quantity and its value (RTF): " = ", or " ≥ " where the value is the
+    // least the proof gives (its governing combination not shown).
+    static std::string Is(bool bShown);
     // Texts of the position's standard and design situation.
     static const char* NormText(int nNorm);
     static const char* SituationText(int nNorm, int nLastfall);

@@ -46,6 +46,12 @@ double Utilisation(double dAction, double dResistance)
     return dAction > 1e-12 ? kNoResistance : 0.0;
 }
 
+// A utilisation beyond 1 by more than round-off: the proof is not met.
+bool Fails(double dUtil)
+{
+    return dUtil > 1.0 + 1e-9;
+}
+
 } // namespace
 
 CPelkCalc::CPelkCalc() = default;
@@ -199,15 +205,24 @@ void CPelkCalc::Compute(int hRoot)
     }
 }
 
+bool CPelkCalc::Met(const CProof& proof)
+{
+    return !proof.bApplies || !Fails(proof.dUtil);
+}
+
+bool CPelkCalc::ServiceMet() const
+{
+    return !m_service.bDone || !Fails(m_service.dUtil);
+}
+
 std::vector<std::string> CPelkCalc::ProofsNotMet() const
 {
-    const auto Fails = [](double dUtil) { return dUtil > 1.0 + 1e-9; };
     std::vector<std::string> names;
-    if (m_compression.bApplies && Fails(m_compression.dUtil))
+    if (!Met(m_compression))
         names.push_back(kCompression);
-    if (m_tension.bApplies && Fails(m_tension.dUtil))
+    if (!Met(m_tension))
         names.push_back(kTension);
-    if (m_service.bDone && Fails(m_service.dUtil))
+    if (!ServiceMet())
         names.push_back(kServiceability);
     return names;
 }
@@ -242,9 +257,16 @@ std::string CPelkCalc::Warning() const
 
 void CPelkCalc::WriteResults(int hResult) const
 {
-    // Every proof rests on the experience values: what they assume and is not met, it names.
-    const std::vector<std::string> preconditions = Preconditions();
+    // Every proof rests on the experience values and on the loads its combinations hold: the
+    // load cases they do not hold and what the values assume and is not met, it names. A proof
+    // not met says so itself.
+    const std::vector<std::string> warnings = Warnings();
     CResultTree::AddWarnings(hResult, NotCombined());
+    auto Mark = [&warnings](int h, bool bMet) {
+        if (!bMet)
+            NORVIK_SetInt(h, "nicht_erfuellt", 1);
+        CResultTree::AddWarnings(h, warnings);
+    };
     const CProof* proofs[2] = { &m_compression, &m_tension };
     const char* const names[2][2] = { { "druck", "min_asl_druck" }, { "zug", "min_asl_zug" } };
     for (int k = 0; k < 2; ++k) {
@@ -258,7 +280,7 @@ void CPelkCalc::WriteResults(int hResult) const
         NORVIK_SetDouble(h, "ausnutzung", p.dUtil);
         NORVIK_SetInt(h, "rel_lk", p.pComb ? p.pComb->nNr : 0);
         NORVIK_SetDouble(h, names[k][1], p.dMinAs);
-        CResultTree::AddWarnings(h, preconditions);
+        Mark(h, Met(p));
     }
     if (m_service.bDone) {
         const int h = NORVIK_AddChildElement(hResult, "gebrauch");
@@ -267,7 +289,7 @@ void CPelkCalc::WriteResults(int hResult) const
         NORVIK_SetDouble(h, "widerstand", m_service.dResistance);
         NORVIK_SetDouble(h, "s_zul", m_service.dAllowed);
         NORVIK_SetDouble(h, "ausnutzung", m_service.dUtil);
-        CResultTree::AddWarnings(h, preconditions);
+        Mark(h, ServiceMet());
     }
 
     const int hCurves = CResultTree::AddGroup(hResult, "verlaeufe", kCurves);

@@ -71,6 +71,10 @@ public:
     std::vector<std::string> NotCombined() const;
     // What is not proven besides the proofs: NotCombined, then Preconditions.
     std::vector<std::string> Warnings() const;
+    // Whether a proof is met, as ProofsNotMet() names those that are not: its utilisation
+    // beyond 1.
+    static bool Met(const CProof& proof);
+    bool ServiceMet() const;
 
     double Action(const CCombination& c) const;                  // MN, compression positive
     double LoadCaseSum(int nLoadCase) const;                     // kN

@@ -242,16 +242,19 @@ void CPelkReport::WriteSummary(CRtfDocument& doc) const
     doc.Heading(kSummary);
     doc.BeginTable({ 4.0, 3.6, 3.6, 1.8, 1.4, 2.6 }, "lrrrlr");
     doc.HeaderRow({ "Nachweis", "Einwirkung", "Widerstand", G("h"), "LK", E("min A") + Sub("s,l") });
+    // Every proof rests on what the warnings name: the load cases no combination holds, what the
+    // experience values assume and is not met.
+    const bool bWarned = !m_calc.Warnings().empty();
     if (d.bApplies) {
-        doc.Row({ E(kCompression), "E" + Sub("d") + " = " + N(d.dEd, 3) + " MN", "R" + Sub("c,d") + " = " + N(d.dRd, 3) + " MN", N(d.dUtil, 2),
+        doc.Row({ ProofName(kCompression, CPelkCalc::Met(d), true, bWarned), "E" + Sub("d") + " = " + N(d.dEd, 3) + " MN", "R" + Sub("c,d") + " = " + N(d.dRd, 3) + " MN", N(d.dUtil, 2),
                   LkNr(d.pComb), N(d.dMinAs, 2) + E(" cm²") });
     }
     if (t.bApplies) {
-        doc.Row({ E(kTension), "E" + Sub("d") + " = " + N(t.dEd, 3) + " MN", "R" + Sub("t,d") + " = " + N(t.dRd, 3) + " MN", N(t.dUtil, 2),
+        doc.Row({ ProofName(kTension, CPelkCalc::Met(t), true, bWarned), "E" + Sub("d") + " = " + N(t.dEd, 3) + " MN", "R" + Sub("t,d") + " = " + N(t.dRd, 3) + " MN", N(t.dUtil, 2),
                   LkNr(t.pComb), N(t.dMinAs, 2) + E(" cm²") });
     }
     if (s.bDone) {
-        doc.Row({ E(kServiceability), "E" + Sub("k") + " = " + N(s.dEk, 3) + " MN", "R(s" + Sub("zul") + ") = " + N(s.dResistance, 3) + " MN",
+        doc.Row({ ProofName(kServiceability, m_calc.ServiceMet(), true, bWarned), "E" + Sub("k") + " = " + N(s.dEk, 3) + " MN", "R(s" + Sub("zul") + ") = " + N(s.dResistance, 3) + " MN",
                   N(s.dUtil, 2), LkNr(s.pComb), "s = " + N(s.dSettlement, 2) + " cm" });
     }
     doc.EndTable();
@@ -284,7 +287,7 @@ void CPelkReport::WriteServiceability(CRtfDocument& doc) const
     doc.EndTable();
     if (s.bBeyondLimit)
         doc.Warning(kBeyondLimit);
-    doc.ParagraphRtf(Verdict(s.dUtil));
+    doc.ParagraphRtf(ProofVerdict(s.dUtil, !m_calc.Warnings().empty()));
 }
 
 void CPelkReport::WriteChecks(CRtfDocument& doc) const

@@ -53,6 +53,8 @@ const char* const kStrut = "Querkraft (Druckstrebe)";
 const char* const kNotShown1 = "Nicht nachgewiesen: ";
 const char* const kNotShown2 = " (von den programmseitigen Lastkombinationen ist die maßgebende nicht gezeigt, siehe "
                                "Ergebnisdokument).";
+const char* const kShearOnUndesigned = "V_Rd,ct setzt die gewählte Längsbewehrung voraus, die der Querschnitt nicht "
+                                      "aufnehmen kann: Biegung mit Längskraft ist nicht erfüllt.";
 
 const double kPi = 3.14159265358979323846;
 const double kGaussS[4] = { 0.0694318442029737, 0.3300094782075719, 0.6699905217924281, 0.9305681557970263 };
@@ -60,6 +62,12 @@ const double kGaussW[4] = { 0.1739274225687269, 0.3260725774312731, 0.3260725774
 
 // Values closer than this part of their size are equal: of equal ones the first counts.
 const double kRoundOff = 1e-9;
+
+// A utilisation beyond 1 by more than round-off: the proof is not met.
+bool Fails(double dUtil)
+{
+    return dUtil > 1.0 + 1e-9;
+}
 
 // A proof whose resistance is zero while the action is not.
 const double kNoResistance = 999.99;
@@ -834,21 +842,50 @@ std::vector<std::string> CPelkQCalc::ProofsNotShown() const
     return names;
 }
 
+bool CPelkQCalc::EarthMet() const
+{
+    return m_earth.nResult < 0 || !Fails(m_earth.dUtil);
+}
+
+bool CPelkQCalc::SectionMet(size_t i) const
+{
+    return i >= m_sections.size() || !Fails(m_sections[i].dUtil);
+}
+
+bool CPelkQCalc::ServiceMet() const
+{
+    return !(m_service.bDone && m_service.nResult >= 0 && m_service.dAllowed > 0.0 && Fails(m_service.dUtil));
+}
+
+bool CPelkQCalc::BendingMet() const
+{
+    return m_design.nResultM < 0 || m_design.bOk;
+}
+
+bool CPelkQCalc::StrutMet() const
+{
+    return m_design.nResultM < 0 || m_design.dVedMax <= m_design.dVrdmax + 1e-9;
+}
+
+std::vector<std::string> CPelkQCalc::ShearWarnings() const
+{
+    return BendingMet() ? std::vector<std::string>() : std::vector<std::string>{ kShearOnUndesigned };
+}
+
 std::vector<std::string> CPelkQCalc::ProofsNotMet() const
 {
-    const auto Fails = [](double dUtil) { return dUtil > 1.0 + 1e-9; };
     std::vector<std::string> names;
-    if (m_earth.nResult >= 0 && Fails(m_earth.dUtil))
+    if (!EarthMet())
         names.push_back(kEarthSupport);
     for (size_t i = 0; i < m_sections.size(); ++i) {
-        if (Fails(m_sections[i].dUtil))
+        if (!SectionMet(i))
             names.push_back(kSection + std::to_string(i + 1));
     }
-    if (m_service.bDone && m_service.nResult >= 0 && m_service.dAllowed > 0.0 && Fails(m_service.dUtil))
+    if (!ServiceMet())
         names.push_back(kHeadDisplacement);
-    if (m_design.nResultM >= 0 && !m_design.bOk)
+    if (!BendingMet())
         names.push_back(kBending);
-    if (m_design.nResultM >= 0 && m_design.dVedMax > m_design.dVrdmax + 1e-9)
+    if (!StrutMet())
         names.push_back(kStrut);
     return names;
 }
@@ -869,10 +906,17 @@ std::string CPelkQCalc::Warning() const
 
 void CPelkQCalc::WriteResults(int hResult) const
 {
-    // A value whose governing combination is not shown is marked: the true one may be larger.
-    auto Mark = [](int h, bool bShown) {
+    // Each proof says what it is: a value whose governing combination is not shown is marked
+    // (the true one may be larger), a proof not met too, and below every proof stand the load
+    // cases that its combinations do not hold, and what else it rests on and is not met.
+    const std::vector<std::string> warnings = Warnings();
+    auto Mark = [&warnings](int h, bool bShown, bool bMet, std::vector<std::string> more = {}) {
         if (!bShown)
             NORVIK_SetInt(h, "nicht_nachgewiesen", 1);
+        if (!bMet)
+            NORVIK_SetInt(h, "nicht_erfuellt", 1);
+        more.insert(more.begin(), warnings.begin(), warnings.end());
+        CResultTree::AddWarnings(h, more);
     };
     if (m_earth.nResult >= 0) {
         const int h = NORVIK_AddChildElement(hResult, "nachweis_eb");
@@ -880,7 +924,7 @@ void CPelkQCalc::WriteResults(int hResult) const
         NORVIK_SetDouble(h, "summe_ephd", m_earth.dEphd);
         NORVIK_SetDouble(h, "ausnutzung", m_earth.dUtil);
         NORVIK_SetInt(h, "rel_lk", m_results[m_earth.nResult].pComb->nNr);
-        Mark(h, m_choice.EarthShown());
+        Mark(h, m_choice.EarthShown(), EarthMet());
     }
     if (m_service.bDone && m_service.nResult >= 0) {
         const int h = NORVIK_AddChildElement(hResult, "gebrauch");
@@ -888,7 +932,7 @@ void CPelkQCalc::WriteResults(int hResult) const
         NORVIK_SetDouble(h, "v_zul", m_service.dAllowed);
         NORVIK_SetDouble(h, "ausnutzung", m_service.dUtil);
         NORVIK_SetInt(h, "rel_lk", m_results[m_service.nResult].pComb->nNr);
-        Mark(h, m_choice.ServiceShown());
+        Mark(h, m_choice.ServiceShown(), ServiceMet());
     }
     if (!m_sections.empty()) {
         const int hSe = NORVIK_AddChildElement(hResult, "nachweis_se");
@@ -901,10 +945,10 @@ void CPelkQCalc::WriteResults(int hResult) const
             NORVIK_SetDouble(h, "summe_ephd", s.dGammaRe > 0.0 ? s.dEphk / s.dGammaRe : s.dEphk);
             NORVIK_SetDouble(h, "ausnutzung", s.dUtil);
             NORVIK_SetInt(h, "rel_lk", m_results[s.nResult].pComb->nNr);
-            Mark(h, m_choice.SectionShown(static_cast<int>(i)));
+            Mark(h, m_choice.SectionShown(static_cast<int>(i)), SectionMet(i));
         }
     }
-    CResultTree::AddWarnings(hResult, Warnings());
+    CResultTree::AddWarnings(hResult, warnings);
     if (m_design.nResultM >= 0) {
         const int hDesign = NORVIK_AddChildElement(hResult, "bemessung");
         const int hBending = NORVIK_AddChildElement(hDesign, "biegung");
@@ -913,7 +957,7 @@ void CPelkQCalc::WriteResults(int hResult) const
         NORVIK_SetDouble(hBending, "as", m_design.dAs);
         NORVIK_SetDouble(hBending, "asgew", m_design.dAsGew);
         NORVIK_SetDouble(hBending, "as_min", m_design.dAsMin);
-        Mark(hBending, m_choice.DesignShown());
+        Mark(hBending, m_choice.DesignShown(), BendingMet());
         const int hShear = NORVIK_AddChildElement(hDesign, "schub");
         NORVIK_SetDouble(hShear, "ved", m_design.dVed);
         NORVIK_SetDouble(hShear, "vrdct", m_design.dVrdct);
@@ -926,7 +970,7 @@ void CPelkQCalc::WriteResults(int hResult) const
             NORVIK_SetDouble(hShear, "ved_max", m_design.dVedMax);
             NORVIK_SetInt(hShear, "rel_lk_max", m_results[m_design.nResultVmax].pComb->nNr);
         }
-        Mark(hShear, m_choice.DesignShown() && m_choice.StirrupsShown());
+        Mark(hShear, m_choice.DesignShown() && m_choice.StirrupsShown(), StrutMet(), ShearWarnings());
     }
 
     // Curves per combination, node results over the depth.

@@ -277,6 +277,17 @@ public:
     // What else is not proven, whole sentences as the summary writes them: the load cases
     // whose loads no combination holds.
     std::vector<std::string> Warnings() const;
+    // Whether each proof is met, as ProofsNotMet() names those that are not (its utilisation
+    // beyond 1, a section that cannot be designed, a strut beyond its resistance).
+    bool EarthMet() const;
+    bool SectionMet(size_t i) const;
+    bool ServiceMet() const;
+    bool BendingMet() const;
+    bool StrutMet() const;
+    // What the shear proof rests on and is not met besides the warnings of every proof: its
+    // V_Rd,ct counts on the longitudinal bars chosen, which a section that cannot be designed
+    // does not hold.
+    std::vector<std::string> ShearWarnings() const;
 
 private:
     typedef CCombinationEnvelope::CChoice CChoice;

@@ -38,8 +38,8 @@ const char* const kNoResistance = "Kein Erdwiderstand vorhanden: der Nachweis ka
 const char* const kSpatialAsked = "ja, nicht angesetzt: ebener Erdwiderstand über b = D";
 const char* const kNo = "nein";
 const char* const kPoint = "Punktlast";
-// Shown as the utilisation of a section the design could not reinforce.
-const double kNoDesign = 999.99;
+// The bars of a section that cannot be designed.
+const char* const kNoBars = "keine: der Querschnitt ist nicht bemessbar";
 const char* const kLine = "Streckenlast";
 const char* const kSameFactors = "Mit gleichen Faktoren, ebenso maßgebend: ";
 const int kCodeSia = 12;
@@ -50,8 +50,6 @@ const char* const kAbove = " oben";
 const char* const kTensionRule = ": Zug im Pfahl, der Pfahl bewegt sich nach oben. Die Wandreibung stützt den "
                                  "Erdwiderstand dort nicht: delta_p = 0 bzw. der eingegebene negative Wert.";
 const char* const kTensionNote = " - Zug im Pfahl: Erdwiderstand ohne stützende Wandreibung";
-// A proof whose governing combination is not shown.
-const char* const kNotShown = "nicht nachgewiesen";
 const char* const kNotShownVerdict = "Nicht nachgewiesen: dass keine andere der programmseitigen Lastkombinationen maßgebend "
                                      "wäre, ist nicht gezeigt (siehe Zusammenfassung der Ergebnisse).";
 
@@ -95,15 +93,21 @@ void CPelkQReport::Write(CRtfDocument& doc, const CRtfFiles& files) const
         WriteDiagrams(doc);
 }
 
-std::string CPelkQReport::Proof(const std::string& strName, bool bShown)
+std::string CPelkQReport::Proof(const std::string& strName, bool bShown, bool bMet, bool bMore) const
 {
-    return E(bShown ? strName : strName + ": " + kNotShown);
+    return ProofName(strName, bMet, bShown, bMore || Warned());
+}
+
+bool CPelkQReport::Warned() const
+{
+    return !m_calc.Warnings().empty();
 }
 
 std::string CPelkQReport::AtLeast(bool bShown)
 {
     // Not shown, a largest value is that of the combinations followed: the true one may be
-    // larger. (Not so the stirrups or the ratio of the bars, which follow the bars chosen.)
+    // larger, and so may the stirrups it needs. (Not so the ratio of the bars, which follows
+    // the bars chosen.)
     return bShown ? std::string() : G("\\'b3") + " ";
 }
 
@@ -253,7 +257,7 @@ void CPelkQReport::WriteSummary(CRtfDocument& doc) const
     const CPelkQCalc::COwnChoice& choice = m_calc.OwnChoice();
     auto Nr = [&](int nResult) { return nResult >= 0 ? std::to_string(m_calc.Results()[nResult].pComb->nNr) : std::string("-"); };
     if (eb.nResult >= 0) {
-        doc.Row({ Proof("Erdwiderlager", choice.EarthShown()), "B" + Sub("h,d") + " = " + N(eb.dBhd) + " kN",
+        doc.Row({ Proof("Erdwiderlager", choice.EarthShown(), m_calc.EarthMet()), "B" + Sub("h,d") + Is(choice.EarthShown()) + N(eb.dBhd) + " kN",
                   "E" + Sub("ph,d") + " = " + N(eb.dEphd) + " kN", Eta(eb.dUtil, choice.EarthShown()), Nr(eb.nResult) });
     }
     for (size_t i = 0; i < m_calc.Sections().size(); ++i) {
@@ -264,38 +268,45 @@ void CPelkQReport::WriteSummary(CRtfDocument& doc) const
         const std::string strResistance = s.dGammaRe > 0.0
             ? G("S") + "e" + Sub("ph,k") + "b" + G("D") + "z/" + G("g") + Sub("R,e") + " = " + N(s.dEphk / s.dGammaRe) + " kN"
             : G("S") + "e" + Sub("ph,k") + "b" + G("D") + "z = " + N(s.dEphk) + " kN";
-        doc.Row({ Proof("Abschnitt " + std::to_string(i + 1) + " (" + N(s.dTop) + " - " + N(s.dBottom) + " m)", bShown),
-                  G("S") + "|" + G("s") + "|D" + G("D") + "z = " + N(s.dSigma) + " kN", strResistance, Eta(s.dUtil, bShown),
+        doc.Row({ Proof("Abschnitt " + std::to_string(i + 1) + " (" + N(s.dTop) + " - " + N(s.dBottom) + " m)", bShown, m_calc.SectionMet(i)),
+                  G("S") + "|" + G("s") + "|D" + G("D") + "z" + Is(bShown) + N(s.dSigma) + " kN", strResistance, Eta(s.dUtil, bShown),
                   Nr(s.nResult) });
     }
     if (sv.bDone && sv.nResult >= 0) {
-        doc.Row({ Proof("Kopfverschiebung", choice.ServiceShown()), "v = " + N(sv.dMaxV) + " cm",
+        doc.Row({ Proof("Kopfverschiebung", choice.ServiceShown(), m_calc.ServiceMet()), "v" + Is(choice.ServiceShown()) + N(sv.dMaxV) + " cm",
                   "v" + Sub("zul") + " = " + N(sv.dAllowed) + " cm", Eta(sv.dUtil, choice.ServiceShown()), Nr(sv.nResult) });
     }
     if (de.nResultM >= 0) {
-        doc.Row({ Proof("Biegung mit Längskraft", choice.DesignShown()), "M" + Sub("Ed") + " = " + N(de.dMd) + " kNm",
-                  "A" + Sub("s,gew") + " = " + N(de.dAsGew) + E(" cm²"),
-                  de.bOk ? Eta(std::max(de.dAs, de.dAsMin) / de.dAsGew, choice.DesignShown()) : N(kNoDesign), Nr(de.nResultM) });
+        // A section that cannot be designed has no bars to choose: the steel it would need is
+        // more than the most it takes.
+        doc.Row({ Proof("Biegung mit Längskraft", choice.DesignShown(), m_calc.BendingMet()),
+                  "M" + Sub("Ed") + Is(choice.DesignShown()) + N(de.dMd) + " kNm",
+                  de.bOk ? "A" + Sub("s,gew") + " = " + N(de.dAsGew) + E(" cm²") : "A" + Sub("s,erf") + " > " + N(de.dAs) + E(" cm²"),
+                  de.bOk ? Eta(std::max(de.dAs, de.dAsMin) / de.dAsGew, choice.DesignShown()) : "-", Nr(de.nResultM) });
         // The shear reinforcement and the strut each with the case that governs it, as the
         // results tree shows them.
         const bool bShear = choice.DesignShown() && choice.StirrupsShown();
+        const bool bShearRests = !m_calc.ShearWarnings().empty();
         if (de.dAsw > 0.0)
-            doc.Row({ Proof("Querkraft (Bewehrung)", bShear), "V" + Sub("Ed") + " = " + N(de.dVed) + " kN",
-                      "a" + Sub("sw,erf") + " = " + N(de.dAsw) + E(" cm²/m"), "-", Nr(de.nResultV) });
+            doc.Row({ Proof("Querkraft (Bewehrung)", bShear, true, bShearRests), "V" + Sub("Ed") + Is(bShear) + N(de.dVed) + " kN",
+                      "a" + Sub("sw,erf") + Is(bShear) + N(de.dAsw) + E(" cm²/m"), "-", Nr(de.nResultV) });
         else
-            doc.Row({ Proof("Querkraft (Bewehrung)", bShear), "V" + Sub("Ed") + " = " + N(de.dVed) + " kN",
+            doc.Row({ Proof("Querkraft (Bewehrung)", bShear, true, bShearRests), "V" + Sub("Ed") + Is(bShear) + N(de.dVed) + " kN",
                       "V" + Sub("Rd,ct") + " = " + N(de.dVrdct) + " kN",
                       Eta(de.dVrdct > 0.0 ? de.dVed / de.dVrdct : 0.0, bShear), Nr(de.nResultV) });
-        doc.Row({ Proof("Querkraft (Druckstrebe)", bShear), "V" + Sub("Ed,max") + " = " + N(de.dVedMax) + " kN",
+        doc.Row({ Proof("Querkraft (Druckstrebe)", bShear, m_calc.StrutMet(), bShearRests),
+                  "V" + Sub("Ed,max") + Is(bShear) + N(de.dVedMax) + " kN",
                   "V" + Sub("Rd,max") + " = " + N(de.dVrdmax) + " kN",
                   Eta(de.dVrdmax > 0.0 ? de.dVedMax / de.dVrdmax : 0.0, bShear), Nr(de.nResultVmax) });
     }
     doc.EndTable();
+    for (const std::string& str : m_calc.ShearWarnings())
+        doc.Warning(str);
     // Where the minimum reinforcement governs, the bending row's ratio is that of the minimum,
     // which says nothing about how far the bending uses the section.
     if (de.nResultM >= 0 && de.bOk && de.dAs < de.dAsMin)
         doc.ParagraphRtf(E("Biegung mit Längskraft: maßgebend ist die Mindestbewehrung A") + Sub("s,min") + " = " + N(de.dAsMin) +
-                         E(" cm² (erforderlich A") + Sub("s,erf") + " = " + AtLeast(choice.DesignShown()) + N(de.dAs) + E(" cm²); ") +
+                         E(" cm² (erforderlich A") + Sub("s,erf") + Is(choice.DesignShown()) + N(de.dAs) + E(" cm²); ") +
                          G("h") + " = A" + Sub("s,min") + " / A" + Sub("s,gew") + E(" ist keine Ausnutzung der Biegetragfähigkeit."));
     const std::string strTension = TensionCombinations();
     if (!strTension.empty())
@@ -511,7 +522,7 @@ void CPelkQReport::WriteEarthSupport(CRtfDocument& doc) const
     doc.BeginTable({ 8.0, 5.0 }, "lr");
     doc.Row({ E("maßgebende Lastkombination"), E(CombinationName(eb.nResult)) });
     doc.Row({ E("Nullpunkt der Verschiebung in der Tiefe"), N(eb.dZeroDepth) + " m" });
-    doc.Row({ E("mobilisierte Bettungskraft B") + Sub("h,d"), N(eb.dBhd) + " kN" });
+    doc.Row({ E("mobilisierte Bettungskraft B") + Sub("h,d"), AtLeast(m_calc.OwnChoice().EarthShown()) + N(eb.dBhd) + " kN" });
     doc.Row({ E("Erdwiderstand E") + Sub("ph,k"), N(eb.dEphk) + " kN" });
     doc.Row({ E("Teilsicherheitsbeiwert ") + G("g") + Sub("R,e"), N(eb.dGammaRe) });
     doc.Row({ E("Bemessungswert E") + Sub("ph,d"), N(eb.dEphd) + " kN" });
@@ -520,7 +531,7 @@ void CPelkQReport::WriteEarthSupport(CRtfDocument& doc) const
     if (eb.dEphd <= 0.0 && eb.dBhd > 0.0)
         doc.Warning(kNoResistance);
     if (m_calc.OwnChoice().EarthShown())
-        doc.ParagraphRtf(Verdict(eb.dUtil));
+        doc.ParagraphRtf(ProofVerdict(eb.dUtil, Warned()));
     else
         doc.Warning(kNotShownVerdict);
 
@@ -534,7 +545,9 @@ void CPelkQReport::WriteEarthSupport(CRtfDocument& doc) const
     for (size_t i = 0; i < m_calc.Sections().size(); ++i) {
         const CPelkQCalc::CSection& s = m_calc.Sections()[i];
         const CPelkQInput::CLayer& l = in.layers[s.nLayer];
-        doc.Row({ std::to_string(i + 1), E(l.strKurz.empty() ? l.strBez : l.strKurz), N(s.dTop), N(s.dBottom), N(s.dSigma), N(s.dEphk),
+        const bool bShown = m_calc.OwnChoice().SectionShown(static_cast<int>(i));
+        doc.Row({ std::to_string(i + 1), E(l.strKurz.empty() ? l.strBez : l.strKurz), N(s.dTop), N(s.dBottom),
+                  AtLeast(bShown) + N(s.dSigma), N(s.dEphk),
                   N(s.dGammaRe), Eta(s.dUtil, m_calc.OwnChoice().SectionShown(static_cast<int>(i))),
                   std::to_string(m_calc.Results()[s.nResult].pComb->nNr) });
     }
@@ -555,14 +568,14 @@ void CPelkQReport::WriteServiceability(CRtfDocument& doc) const
     doc.Heading(kServiceability);
     doc.BeginTable({ 8.0, 5.0 }, "lr");
     doc.Row({ E("maßgebende Lastkombination"), E(CombinationName(sv.nResult)) });
-    doc.Row({ E("Kopfverschiebung v"), N(sv.dMaxV, 3) + " cm" });
+    doc.Row({ E("Kopfverschiebung v"), AtLeast(m_calc.OwnChoice().ServiceShown()) + N(sv.dMaxV, 3) + " cm" });
     doc.Row({ E("zulässige Kopfverschiebung v") + Sub("zul"), N(sv.dAllowed, 3) + " cm" });
     doc.Row({ E("Ausnutzung ") + G("h"), Eta(sv.dUtil, m_calc.OwnChoice().ServiceShown()) });
     doc.EndTable();
     if (!m_calc.OwnChoice().ServiceShown())
         doc.Warning(kNotShownVerdict);
     else if (sv.dAllowed > 0.0)
-        doc.ParagraphRtf(Verdict(sv.dUtil));
+        doc.ParagraphRtf(ProofVerdict(sv.dUtil, Warned()));
     else
         doc.Paragraph("Keine zulässige Kopfverschiebung vorgegeben.");
 }
@@ -595,11 +608,17 @@ void CPelkQReport::WriteDesign(CRtfDocument& doc) const
     doc.BeginTable({ 8.0, 5.0 }, "lr");
     doc.Row({ E("maßgebende Lastkombination"), E(CombinationName(de.nResultM)) });
     doc.Row({ E("Stelle z"), N(de.dDepthM) + " m" + (de.bAboveLoad ? kAbove : "") });
-    doc.Row({ "M" + Sub("Ed"), N(de.dMd) + " kNm" });
+    const bool bShown = m_calc.OwnChoice().DesignShown();
+    const bool bShear = bShown && m_calc.OwnChoice().StirrupsShown();
+    doc.Row({ "M" + Sub("Ed"), AtLeast(bShown) + N(de.dMd) + " kNm" });
     doc.Row({ "N" + Sub("Ed") + E(" (Druck positiv)"), N(de.dNd) + " kN" });
-    doc.Row({ "A" + Sub("s,erf"), AtLeast(m_calc.OwnChoice().DesignShown()) + N(de.dAs) + E(" cm²") });
+    // A section that cannot be designed needs more than the most steel it takes: no bars chosen.
+    doc.Row({ "A" + Sub("s,erf"), (de.bOk ? AtLeast(bShown) : std::string("> ")) + N(de.dAs) + E(" cm²") });
     doc.Row({ "A" + Sub("s,min") + E(" (Bohrpfahl, nach A") + Sub("c") + ")", N(de.dAsMin) + E(" cm²") });
-    doc.Row({ E("gewählt ") + std::to_string(de.nBars) + E(" Ø 20"), N(de.dAsGew) + E(" cm²") });
+    if (de.bOk)
+        doc.Row({ E("gewählt ") + std::to_string(de.nBars) + E(" Ø 20"), N(de.dAsGew) + E(" cm²") });
+    else
+        doc.Row({ E("gewählt"), E(kNoBars) });
     doc.EndTable();
     if (!m_calc.OwnChoice().DesignShown())
         doc.Warning(kNotShownVerdict);
@@ -615,7 +634,7 @@ void CPelkQReport::WriteDesign(CRtfDocument& doc) const
     doc.Row({ E("maßgebende Lastkombination"), E(CombinationName(de.nResultV)) });
     doc.Row({ E("Stelle z"), N(de.dDepthV) + " m" + (de.bAboveLoadV ? kAbove : "") });
     doc.Row({ E("Ersatzquerschnitt b") + Sub("w") + " = 0.9 D, d = 0.8 D", N(0.9 * D, 3) + " / " + N(0.8 * D, 3) + " m" });
-    doc.Row({ "V" + Sub("Ed"), N(de.dVed) + " kN" });
+    doc.Row({ "V" + Sub("Ed"), AtLeast(bShear) + N(de.dVed) + " kN" });
     doc.Row({ "N" + Sub("Ed") + E(" (Druck positiv)"), N(de.dNv) + " kN" });
     const CPelkQCalc::CShearConstants& sc = de.shear;
     doc.Row({ "C" + Sub("Rd,c") + " = " + N(sc.dCRdcNumerator, 2) + " / " + G("g") + Sub("c"), N(sc.dCRdc, 3) });
@@ -626,9 +645,9 @@ void CPelkQReport::WriteDesign(CRtfDocument& doc) const
                                     : bDin1045 ? E(" (DIN 1045-1)") : E(" (nationaler Anhang Deutschland)")),
               N(de.dVmin, 3) + " MN/m²" });
     doc.Row({ "V" + Sub("Rd,ct") + E(" (ohne Querkraftbewehrung)"), N(de.dVrdct) + " kN" });
-    doc.Row({ "V" + Sub("Ed,max") + " (" + E(CombinationName(de.nResultVmax)) + ")", N(de.dVedMax) + " kN" });
+    doc.Row({ "V" + Sub("Ed,max") + " (" + E(CombinationName(de.nResultVmax)) + ")", AtLeast(bShear) + N(de.dVedMax) + " kN" });
     doc.Row({ "V" + Sub("Rd,max") + " (" + G("q") + E(" = 45°)"), N(de.dVrdmax) + " kN" });
-    doc.Row({ "a" + Sub("sw,erf"), N(de.dAsw) + E(" cm²/m") });
+    doc.Row({ "a" + Sub("sw,erf"), AtLeast(bShear) + N(de.dAsw) + E(" cm²/m") });
     doc.EndTable();
     const CPelkQCalc::CStrutConstants& st = de.strut;
     doc.Paragraph("V_Rd,ct = [max(C_Rd,c k (100 rho_l f_ck)^(1/3); v_min) + k_1 sigma_cp] b_w d, sigma_cp = N_Ed / A_c "
@@ -642,9 +661,11 @@ void CPelkQReport::WriteDesign(CRtfDocument& doc) const
                   " / 1.5 = " + N(st.dFcd) + " MN/m² nach " + st.pszSource + ".");
     if (in.nNorm == kCodeSia)
         doc.Paragraph(kSiaShear);
-    if (!m_calc.OwnChoice().DesignShown() || !m_calc.OwnChoice().StirrupsShown())
+    if (!bShear)
         doc.Warning(kNotShownVerdict);
-    if (de.dVedMax > de.dVrdmax)
+    for (const std::string& str : m_calc.ShearWarnings())
+        doc.Warning(str);
+    if (!m_calc.StrutMet())
         doc.Warning("Die Druckstrebentragfähigkeit ist überschritten: der Querschnitt ist zu vergrößern.");
     else if (de.dAsw <= 0.0)
         doc.Paragraph("Querkraftbewehrung rechnerisch nicht erforderlich; Mindestbewehrung nach den Konstruktionsregeln.");

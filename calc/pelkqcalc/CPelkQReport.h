@@ -33,9 +33,13 @@ private:
     // Where the program's own combinations are not shown to govern a proof.
     void WriteOwnChoice(CRtfDocument& doc) const;
     std::string CombinationName(int nResult) const;     // "LK 3 (GZT ...)"
-    // A proof's name in the summary, and its utilisation: where its governing combination is
-    // not shown, marked so, and a utilisation that is a largest value as what it is at least.
-    static std::string Proof(const std::string& strName, bool bShown);
+    // A proof's name in the summary, and its utilisation: where it is not met, its governing
+    // combination not shown, or it rests on a warning (the load cases that no combination holds,
+    // bMore: what else it rests on and is not met), marked so; a utilisation that is a largest
+    // value as what it is at least.
+    std::string Proof(const std::string& strName, bool bShown, bool bMet, bool bMore = false) const;
+    // Whether the proofs rest on load cases that no combination holds.
+    bool Warned() const;
     static std::string Eta(double dUtil, bool bShown);
     // "≥ " before a largest value whose governing combination is not shown.
     static std::string AtLeast(bool bShown);

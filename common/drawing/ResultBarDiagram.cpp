@@ -56,15 +56,18 @@ void ScaleToLarger(double& first, double& second)
         second /= dMax;
 }
 
-// The bars of the two compared values, each only when it is not 0.
+// The bars of the two compared values, each only when it is not 0; the first is the action.
 void AppendComparedBars(DiagramBarVector& bars, const CString& strFirst, double dFirst, const CString& strFirstText,
-                        const CString& strSecond, double dSecond, const CString& strSecondText)
+                        const CString& strSecond, double dSecond, const CString& strSecondText, UtilisationMark mark)
 {
     if (dFirst != 0.0)
-        bars.push_back(ResultBar(strFirst, dFirst, strFirstText));
+        bars.push_back(ActionBar(strFirst, dFirst, strFirstText, mark));
     if (dSecond != 0.0)
         bars.push_back(ResultBar(strSecond, dSecond, strSecondText));
 }
+
+// Before a value that is the least its proof gives.
+const char* const kAtLeast = ">= ";
 }
 
 DiagramBar ResultBar(const CString& strCaption, double dValue, const CString& strText)
@@ -72,10 +75,17 @@ DiagramBar ResultBar(const CString& strCaption, double dValue, const CString& st
     return MakeDiagramBar(kBarColour, kBarColour, strCaption, dValue, strText, "");
 }
 
+DiagramBar ActionBar(const CString& strCaption, double dValue, const CString& strText, UtilisationMark mark)
+{
+    if (mark != UTILISATION_AT_LEAST)
+        return ResultBar(strCaption, dValue, strText);
+    return MakeDiagramBar(kExceedColour, kExceedColour, strCaption, dValue, kAtLeast + strText, "");
+}
+
 void AppendUtilisationBar(DiagramBarVector& bars, const CString& strCaption, double dUtilisation, UtilisationMark mark)
 {
     CString strText;
-    strText.Format("%s%.3lf", mark == UTILISATION_AT_LEAST ? ">= " : "", dUtilisation);
+    strText.Format("%s%.3lf", mark == UTILISATION_AT_LEAST ? kAtLeast : "", dUtilisation);
     const COLORREF colour = mark == UTILISATION_SHOWN ? kBarColour : kExceedColour;
     bars.push_back(MakeDiagramBar(kBarColour, kBarColour, " ", 0.0, " ", ""));
     bars.push_back(MakeDiagramBar(colour, kExceedColour, strCaption, dUtilisation, strText, ""));
@@ -96,8 +106,8 @@ DiagramBarVector MakeProofBars(const ProofValues& values, const ProofCaptions& c
     scaled(existing, allowed);
 
     DiagramBarVector bars;
-    AppendComparedBars(bars, captions.action, action, strAction, captions.resistance, resistance, strResistance);
-    AppendComparedBars(bars, captions.existing, existing, strExisting, captions.allowed, allowed, strAllowed);
+    AppendComparedBars(bars, captions.action, action, strAction, captions.resistance, resistance, strResistance, values.mark);
+    AppendComparedBars(bars, captions.existing, existing, strExisting, captions.allowed, allowed, strAllowed, values.mark);
     AppendUtilisationBar(bars, captions.utilisation, values.utilisation, values.mark);
     return bars;
 }

@@ -10,8 +10,6 @@ class CVistrel2D;
 // resistance, or an existing and an allowed value) as green bars, a gap and the utilisation,
 // whose part beyond 1 is red, under the proof's title.
 
-// A bar of a compared value.
-DiagramBar ResultBar(const CString& strCaption, double dValue, const CString& strText);
 // How a utilisation is proven: shown, the least its proof gives (its governing case not shown),
 // or resting on what is not met (a warning).
 enum UtilisationMark
@@ -20,6 +18,13 @@ enum UtilisationMark
     UTILISATION_AT_LEAST,
     UTILISATION_WARNED,
 };
+
+// A bar of a compared value.
+DiagramBar ResultBar(const CString& strCaption, double dValue, const CString& strText);
+
+// The bar of a proof's action (or existing value): where the utilisation is the least the proof
+// gives, so is the action, red with ">= " before its text.
+DiagramBar ActionBar(const CString& strCaption, double dValue, const CString& strText, UtilisationMark mark);
 
 // The gap after the compared values and the utilisation with three decimals; one not proven
 // is red throughout, as a proof not met, and one that is the least with ">= " before it (the

@@ -262,8 +262,11 @@ void CCommonResultsDlg::ShowEntry(const CResultEntry& entry)
         if (nColumns > 1)
             m_list.SetItemText(nItem, 1, strValue);
     };
-    if (entry.utilisation > 1.0)
-        AddMark(Translate(kFailed), Translate(kFailedValue));
+    // Why it fails: the reason the module gives, else its utilisation where that says it.
+    if (entry.Failed())
+        AddMark(Translate(kFailed), !entry.failedValue.IsEmpty() ? entry.failedValue
+                                    : entry.utilisation > 1.0    ? Translate(kFailedValue)
+                                                                 : CString());
     if (entry.notShown)
         AddMark(Translate(kNotShown), Translate(kNotShownValue));
     for (const CString& strWarning : entry.warnings) {

@@ -21,9 +21,14 @@ struct CResultEntry
     bool notShown = false;
     std::vector<size_t> lowerBounds;
     std::vector<CString> warnings;
+    // Named by the result as not met, also where no utilisation says it (a section that cannot
+    // be designed, a strut beyond its resistance); failedValue says why, else the utilisation.
+    bool failed = false;
+    CString failedValue;
 
     // Whether the entry is shown as a proof not met: it fails or is not proven.
-    bool NotMet() const { return utilisation > 1.0 || notShown || !warnings.empty(); }
+    bool NotMet() const { return Failed() || notShown || !warnings.empty(); }
+    bool Failed() const { return failed || utilisation > 1.0; }
 };
 
 // Appends the entry; one without text takes the text of the entry before it.

@@ -37,6 +37,11 @@ void CResultRows::AddInt(const char* pszLabel, int nValue)
     m_rows.push_back({ Label(pszLabel), strValue });
 }
 
+void CResultRows::AddText(const char* pszLabel, const CString& strText)
+{
+    m_rows.push_back({ Label(pszLabel), strText });
+}
+
 double CResultRows::AddLowerBound(const char* pszLabel, const char* pszName, const char* pszUnit)
 {
     const size_t nRows = m_rows.size();
@@ -52,6 +57,11 @@ bool CResultRows::NotShown() const
     return NORVIK_GetIntWithDefault(m_hElement, "nicht_nachgewiesen", 0, 0) != 0;
 }
 
+bool CResultRows::NotMet() const
+{
+    return NORVIK_GetIntWithDefault(m_hElement, "nicht_erfuellt", 0, 0) != 0;
+}
+
 std::vector<CString> CResultRows::Warnings() const
 {
     std::vector<CString> warnings;
@@ -60,9 +70,11 @@ std::vector<CString> CResultRows::Warnings() const
     return warnings;
 }
 
-void CResultRows::Describe(CResultEntry& entry) const
+void CResultRows::Describe(CResultEntry& entry, const CString& strFailedValue) const
 {
     entry.rows = m_rows;
+    entry.failed = NotMet();
+    entry.failedValue = entry.failed ? strFailedValue : CString();
     entry.notShown = NotShown();
     entry.lowerBounds = entry.notShown ? m_lowerBounds : std::vector<size_t>();
     entry.warnings = Warnings();

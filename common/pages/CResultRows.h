@@ -24,14 +24,19 @@ public:
     double AddValue(const char* pszLabel, const char* pszName, const char* pszUnit = "");
     // A row that is always there: an integer in decimal.
     void AddInt(const char* pszLabel, int nValue);
+    // A row of a text as it is.
+    void AddText(const char* pszLabel, const CString& strText);
     // A row as AddValue whose value is the least it is where the proof is not shown.
     double AddLowerBound(const char* pszLabel, const char* pszName, const char* pszUnit = "");
     // Whether the element is marked "nicht_nachgewiesen" (its governing case is not shown).
     bool NotShown() const;
+    // Whether the element is marked "nicht_erfuellt" (the proof is not met).
+    bool NotMet() const;
     // The texts of the element's "warnung" children.
     std::vector<CString> Warnings() const;
-    // The rows, the marks and the warnings into the entry.
-    void Describe(CResultEntry& entry) const;
+    // The rows, the marks and the warnings into the entry; strFailedValue says why a proof
+    // not met fails (empty: its utilisation).
+    void Describe(CResultEntry& entry, const CString& strFailedValue = CString()) const;
     // An entry at strPath of the result's own warnings (what is not proven besides its proofs),
     // appended when there are any.
     static void AppendWarningsEntry(std::vector<CResultEntry>& entries, int hResult, int nId, const CString& strPath,

@@ -618,28 +618,6 @@ TEST_F(CPelkSketchTest, TheResultSketchComparesActionAndResistanceAndShowsTheUti
     }
 }
 
-// The fill colour of each bar (or red part of one beyond 1), 15 wide, as the pen set before the
-// first rectangle of its pair (fill, outline).
-std::vector<std::string> BarColours(const FakeGraph2D& fake)
-{
-    std::vector<std::string> colours;
-    std::string strPen;
-    bool bSecond = false;
-    for (const std::string& line : fake.Calls()) {
-        if (line.compare(0, 7, "SetPen(") == 0) {
-            strPen = line.substr(7, line.find(',') - 7);
-        } else if (line.compare(0, 14, "DrawRectangle(") == 0 && CallNumbers(line).size() == 4) {
-            const std::vector<double> numbers = CallNumbers(line);
-            if (numbers[2] - numbers[0] != 15.0)
-                continue;
-            if (!bSecond)
-                colours.push_back(strPen);
-            bSecond = !bSecond;
-        }
-    }
-    return colours;
-}
-
 TEST_F(CPelkSketchTest, TheResultSketchDrawsEveryModesBarsTextsAndColours)
 {
     // The bars of each kind of proof as the calculation writes it: heights (the diagram is 50

@@ -322,6 +322,34 @@ TEST_F(CPelkQPreviewTest, OtherShapesAndDiagramsDrawWithoutUnusableNumbers)
         EXPECT_FALSE(HasNonFiniteNumber(calls)) << diagram.pszTitle;
         SavePicture(*m_pPreview, diagram.pszPicture);
     }
+
+    // The earth support not shown: its action and utilisation the least they are, red with
+    // ">= "; a section resting on a warning: its utilisation red, its action as it is.
+    ASSERT_FALSE(data.m_summary.sections.empty());
+    data.m_summary.erdwiderlager.notShown = true;
+    data.m_summary.sections[0].warned = true;
+    const struct
+    {
+        int nMode;
+        int nAtLeast;
+        const char* pszPicture;
+    } marked[] = {
+        { CPelkQData::RESULT_EARTH_SUPPORT, 2, "pelkq_preview_results_not_shown.png" },
+        { CPelkQData::RESULT_SECTION + 1, 0, "pelkq_preview_results_warned.png" },
+    };
+    for (const auto& diagram : marked) {
+        data.m_nSelResult = diagram.nMode;
+        data.m_nShownDiagram = -1;
+        VistrelClearCalls(data.m_pGraphResult->GetSafeHwnd());
+        data.RefreshPreview(0);
+        const std::string calls = GraphCalls(data.m_pGraphResult->GetSafeHwnd());
+        size_t nAtLeast = 0;
+        for (size_t n = calls.find("DrawText("); n != std::string::npos; n = calls.find("DrawText(", n + 1))
+            nAtLeast += calls.compare(calls.find('"', n), 4, "\">= ") == 0 ? 1 : 0;
+        EXPECT_EQ(static_cast<size_t>(diagram.nAtLeast), nAtLeast) << diagram.pszPicture;
+        EXPECT_NE(std::string::npos, calls.find("0x004040C0")) << diagram.pszPicture << ": red";
+        SavePicture(*m_pPreview, diagram.pszPicture);
+    }
 }
 
 TEST_F(CPelkQPreviewTest, EnteringTheResultsSavesThePicturesAndLeavingThemReturnsToTheLastPage)

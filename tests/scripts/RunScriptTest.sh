@@ -5,7 +5,8 @@
 # - a window session whose position cannot be saved in its own file and is saved under another
 #   name ("Speichern unter ..."): run.sh names that file and ends with success;
 # - without a window, a pile whose proofs are met and one with a proof not met: the summary and
-#   the exit status tell them apart; a position the host refuses prints the host's message and
+#   the exit status tell them apart; each proof's line says whether it is not met, rests on a
+#   warning or gives lower bounds; a position the host refuses prints the host's message and
 #   no result, nothing of the result its file holds.
 # The window sessions run unattended (TRX_STANDIN_BATCH=1: opened, saved and closed without a
 # user) except the last, which RunScriptDriver.exe plays from outside the host.
@@ -98,6 +99,48 @@ for stored in "Calculation:" "Proofs not met:" "Head displacement" "Earth suppor
     check "it prints nothing of the stored result ($stored)" not has "$work/out7" "$stored"
 done
 check "the refused position is not written" has "$refused" 'durchmesser="1.200,5"'
+# Every proof's line says what the result says of it. A pile of D 0.8 m whose section cannot be
+# designed and whose strut fails (the wind's 560 kN at the head as 2,560 kN there and 2,000 kN
+# back 0.25 m below), beside an impact (accidental, load case 3) that the position's own rules
+# leave out: not met, resting on a warning, and no reinforcement that reads as designed.
+line_has() {   # line_has OUTPUT START TEXT: the line that starts with START holds TEXT
+    grep -- "^$2" "$1" | grep -qF -- "$3"
+}
+designed=$work/Bemessung.kvx
+sed 's/durchmesser="1.2"/durchmesser="0.8"/
+     s#<lastfall lf="2" einw="2"/>#&<lastfall lf="3" einw="3"/>#
+     s#<einwirkungen>#&<einwirkung einw="3" lastfaelle="3 " indexGruppe="3" indexGruppeHHHH="3" indexKategorie="0"/>#
+     s#lkmanuell="0"#lkmanuell="1"#
+     s#</lastUeberlagerung>#<results><result art="GZT GEO BS-P" regel="1.35*(1) + 1.50*(2)" regelUser="1.35*(1) + 1.50*(2)"/><result art="GZG charakteristisch" regel="1.00*(1) + 1.00*(2)" regelUser="1.00*(1) + 1.00*(2)"/></results>&#
+     s#\(<lastgruppe lf="2"[^>]*\) h="120" abstand="0"\([^>]*/>\)#\1 h="2560" abstand="0"\2\1 h="-2000" abstand="0.25"\2<lastgruppe lf="3" art="0" knoten="0" p="0" m="0" h="300" abstand="0" pl="0" pr="0" b="0"/>#' \
+    "$sample" >"$designed"
+run "$work/out8" "$designed"
+check "a pile whose section cannot be designed ends with the status of a proof not met" test "$rc" = 3
+check "its bending names no bars" line_has "$work/out8" "Bending: " \
+    "as required > 452.39 cm², chosen none: the section cannot be designed (not met; rests on a warning)"
+check "its strut is not met" line_has "$work/out8" "Shear: " "V_Rd,max 2189.72 kN (not met; rests on a warning)"
+check "its earth support is not met" line_has "$work/out8" "Earth support, utilisation: " "(not met; rests on a warning)"
+check "a soil section met rests on the load case left out" line_has "$work/out8" "Soil section 3, utilisation: " \
+    "(rests on a warning)"
+# Eleven variable actions and no rules: the program's own ultimate combinations are more than it
+# solves one by one, so that no ultimate proof is shown and its values are lower bounds.
+bounded=$work/Gezeigt.kvx
+cases= actions= loads=
+for lf in $(seq 3 12); do
+    cases="$cases<lastfall lf=\"$lf\" einw=\"$lf\"/>"
+    actions="$actions<einwirkung einw=\"$lf\" lastfaelle=\"$lf \" indexGruppe=\"1\" indexGruppeHHHH=\"1\" indexKategorie=\"11\"/>"
+    loads="$loads<lastgruppe lf=\"$lf\" art=\"0\" knoten=\"0\" p=\"0\" m=\"0\" h=\"0.1\" abstand=\"0\" pl=\"0\" pr=\"0\" b=\"0\"/>"
+done
+sed "s#<lastfall lf=\"2\" einw=\"2\"/>#&$cases#; s#<einwirkungen>#&$actions#; s#<lastgruppe lf=\"2\"[^>]*/>#&$loads#" \
+    "$sample" >"$bounded"
+run "$work/out9" "$bounded"
+check "a pile whose proofs are not shown ends with the status of a proof not shown" test "$rc" = 4
+check "its earth support is a lower bound" line_has "$work/out9" "Earth support, utilisation: " \
+    "≥ 0.29 (not shown, values are lower bounds)"
+check "its moment is a lower bound" line_has "$work/out9" "Bending: " "M_Ed ≥ "
+for value in "V_Ed ≥ " "a_sw,erf ≥ " "V_Ed,max ≥ " "(not shown, values are lower bounds)"; do
+    check "its shear line: $value" line_has "$work/out9" "Shear: " "$value"
+done
 unset TRX_RUN_HEADLESS
 
 # The copy cannot be saved (read-only): the user saves it under another name.

@@ -1,5 +1,6 @@
 // The exported routines of pelkcalc.dll, loaded as the plug-in loads them: by the names of the
 // shipped program files, from the program folder.
+#include "CRtfDocument.h"
 #include "CTestFolder.h"
 #include "CalcTestSupport.h"
 #include "PelkTestDoc.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <list>
 #include <string>
@@ -464,5 +466,72 @@ TEST_F(PelkCalcApiTest, AnAccidentalActionLeftOutOfTheOwnCombinationsIsNamed)
         // The load case that acts nowhere is a warning, in red.
         EXPECT_EQ(c.bNowhere, strRtf.find("\\cf4 Au\\'dfergew\\'f6hnliche Einwirkungen") != std::string::npos);
         NORVIK_CloseDoc(hDoc);
+    }
+}
+
+// Each proof of the result says whether it is met and what it rests on, and so does its row of
+// the summary, in red: the hand case met; its second load case raised to 3,000 kN, so that the
+// compression and the settlement fail; an impact (accidental) that the program's own combinations leave out, on
+// which every proof then rests.
+TEST_F(PelkCalcApiTest, EveryProofSaysWhetherItIsMetAndWhatItRestsOnInTheResultAndItsRow)
+{
+    const std::string kNamed = "Lastfall 4 ist in keiner berechneten Lastkombination angesetzt: seine Lasten gehen in keinen "
+                               "Nachweis ein.";
+    PelkTestSetup heavy = PelkHandCase();
+    heavy.loads[1].second = 3000.0;
+    PelkTestSetup impact = PelkHandCase();
+    impact.loads.push_back({ 4, 800.0 });
+    impact.actions = { { 1, 0, 0 }, { 2, 1, 0 }, { 3, 1, 0 }, { 4, 3, 0 } };
+    impact.combinations = {};
+    const struct
+    {
+        const char* why;
+        PelkTestSetup s;
+        std::vector<std::string> notMet;
+        bool bWarned;
+        std::vector<std::string> rows;
+    } kCases[] = {
+        { "met", PelkHandCase(), {}, false, {} },
+        { "compression and settlement not met", heavy, { "druck", "gebrauch" }, false,
+          { "Druck: nicht erfüllt", "Gebrauchstauglichkeit: nicht erfüllt" } },
+        { "a load case in no combination", impact, {}, true,
+          { "Druck: nicht erbracht", "Zug: nicht erbracht", "Gebrauchstauglichkeit: nicht erbracht" } },
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.why);
+        PelkTestSetup s = c.s;
+        s.switches.push_back({ "gebrauch", 1 });
+        CTestFolder folder;
+        const int hDoc = BuildPelkDocument(s, folder.Path("pos.kvx").c_str());
+        Lib().calc(hDoc, 1);
+        const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result");
+        ASSERT_EQ(0, NORVIK_GetInt(hResult, "abbruch")) << NORVIK_GetString(hResult, "message");
+        for (const char* pszProof : { "druck", "zug", "gebrauch" }) {
+            SCOPED_TRACE(pszProof);
+            const int hProof = NORVIK_FindFirstChild(hResult, pszProof);
+            ASSERT_NE(0, hProof);
+            const bool bNotMet = std::find(c.notMet.begin(), c.notMet.end(), pszProof) != c.notMet.end();
+            EXPECT_EQ(bNotMet, NORVIK_GetDouble(hProof, "ausnutzung") > 1.0);
+            EXPECT_EQ(bNotMet ? 1 : 0, NORVIK_GetIntWithDefault(hProof, "nicht_erfuellt", 0, 0));
+            const int hWarning = NORVIK_FindFirstChild(hProof, "warnung");
+            EXPECT_EQ(c.bWarned ? kNamed : std::string(), NORVIK_GetString(hWarning, "text"));
+            EXPECT_EQ(0, NORVIK_FindNextChild(hWarning, "warnung"));
+        }
+        NORVIK_CloseDoc(hDoc);
+        const std::string strRtf = CTestFolder::ReadFile(folder.Path("pos.rtf"));
+        const std::string strText = RichEditText(strRtf, c.bWarned ? "pelk-summary-not-combined-rows.png" : nullptr);
+        for (const std::string& strRow : c.rows) {
+            EXPECT_NE(std::string::npos, strText.find(strRow)) << strRow;
+            EXPECT_NE(std::string::npos, strRtf.find("\\cf4 " + CRtfDocument::Esc(strRow) + "\\cf0 ")) << strRow << ": in red";
+        }
+        for (const char* pszMark : { ": nicht erfüllt", ": nicht erbracht" }) {
+            const size_t nRows = static_cast<size_t>(std::count_if(c.rows.begin(), c.rows.end(), [&](const std::string& r) {
+                return r.find(pszMark) != std::string::npos;
+            }));
+            EXPECT_EQ(nRows, CountOf(strText, pszMark)) << pszMark;
+        }
+        // The serviceability's own chapter does not call it met.
+        EXPECT_EQ(c.bWarned, strText.find("Nachweis nicht erbracht") != std::string::npos);
+        EXPECT_EQ(c.rows.empty(), strText.find("Alle Nachweise sind erfüllt.") != std::string::npos);
     }
 }

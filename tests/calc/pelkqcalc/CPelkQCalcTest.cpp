@@ -17,7 +17,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -763,22 +765,178 @@ TEST(CPelkQCalcTest, TheShearCapOfTheAxialStressTakesTheCodesOwnDesignStrength)
 {
     // 6,000 kN at the head of a pile of C20/25: N / A_c = 7.6 N/mm² lies far above 0.2 f_cd, so
     // that the cap governs V_Rd,ct; f_cd is the strut's, alpha_cc f_ck / 1.5 of the code, and
-    // the document prints the cap's value, so that V_Rd,ct can be recomputed from it.
-    for (int nNorm : { 0, 30, 1, 12 }) {
-        SCOPED_TRACE(nNorm);
+    // the document prints the cap's value, so that V_Rd,ct can be recomputed from it. By hand:
+    // without the annex and for SIA alpha_cc = 1.0, f_cd = 1.0 * 20 / 1.5 = 13.33 N/mm², the cap
+    // 0.2 * 13.33 = 2.67; the German annex and DIN 1045-1 alpha_cc = 0.85, f_cd = 0.85 * 20 / 1.5
+    // = 11.33 N/mm², the cap 0.2 * 11.33 = 2.27.
+    const struct
+    {
+        int nNorm;
+        double dFcd;
+        const char* pszFcd;
+        const char* pszCap;
+    } kCases[] = {
+        { 0, 20.0 / 1.5, "13.33", "2.67" },
+        { 30, 0.85 * 20.0 / 1.5, "11.33", "2.27" },
+        { 1, 0.85 * 20.0 / 1.5, "11.33", "2.27" },
+        { 12, 20.0 / 1.5, "13.33", "2.67" },
+    };
+    for (const auto& k : kCases) {
+        SCOPED_TRACE(k.nNorm);
         PelkQTestSetup s = HeadForce(100.0);
-        s.nNorm = nNorm;
+        s.nNorm = k.nNorm;
         s.dFck = 20.0;
         s.loads[0].p = 6000.0 / 1.35;
         CPelkQCalc calc;
         const std::string strText = DocumentText(s, calc);
         const CPelkQCalc::CDesign& d = calc.Design();
-        const double dFcd = CPelkQCalc::StrutConstants(nNorm, 20.0).dFcd;
+        EXPECT_NEAR(k.dFcd, d.strut.dFcd, 1e-12);
         const CPelkQCalc::CShearCheck check = calc.ShearCheck(d.dAsGew);
-        EXPECT_NEAR(0.2 * dFcd, check.dSigmaCpMax, 1e-12);
+        EXPECT_NEAR(0.2 * k.dFcd, check.dSigmaCpMax, 1e-12);
         ASSERT_GT(d.dNv / 1000.0 / check.dAc, check.dSigmaCpMax) << "the cap governs";
-        EXPECT_NEAR((check.dVrdc + check.dK1 * 0.2 * dFcd) * check.dBwd * 1000.0, d.dVrdct, 1e-6);
-        EXPECT_NE(std::string::npos, strText.find("<= 0.2 f_cd = 0.2 · " + CRtfDocument::Num(dFcd, 2) + " = " +
-                                                  CRtfDocument::Num(0.2 * dFcd, 2) + " MN/m²")) << strText.substr(strText.find("V_Rd,ct = "), 300);
+        EXPECT_NEAR((check.dVrdc + check.dK1 * 0.2 * k.dFcd) * check.dBwd * 1000.0, d.dVrdct, 1e-6);
+        EXPECT_NE(std::string::npos, strText.find(std::string("<= 0.2 f_cd = 0.2 · ") + k.pszFcd + " = " + k.pszCap + " MN/m²"))
+            << strText.substr(strText.find("V_Rd,ct = "), 300);
+    }
+}
+
+namespace {
+
+// The proofs of the result tree, as the results page reads them.
+const char* const kProofElements[] = { "nachweis_eb", "nachweis_se\\abschnitt1", "bemessung\\biegung", "bemessung\\schub" };
+
+// The texts of an element's "warnung" children.
+std::vector<std::string> WarningsOf(int hElement)
+{
+    std::vector<std::string> texts;
+    for (int h = NORVIK_FindFirstChild(hElement, "warnung"); h != 0; h = NORVIK_FindNextChild(h, "warnung"))
+        texts.push_back(NORVIK_GetString(h, "text"));
+    return texts;
+}
+
+// Two opposite head forces of dH, the second dGap below the first: the shear between them is
+// dH with a moment of no more than dH dGap.
+PelkQTestSetup Couple(double dH, double dGap)
+{
+    PelkQTestSetup s = HeadForce(dH);
+    PelkQTestLoad back;
+    back.h = -dH;
+    back.abstand = dGap;
+    s.loads.push_back(back);
+    return s;
+}
+
+} // namespace
+
+TEST(CPelkQCalcTest, AProofNotMetOrRestingOnAWarningSaysSoInTheResultAndInItsRowOfTheDocument)
+{
+    // Each proof of the result says whether it is met and what it rests on, and so does its row
+    // of the summary, in red: a section whose bending with axial force cannot be designed (D
+    // 0.8 m pulled by 1.35 x 16,000 kN = 21,600 kN, more than its 9 % = 452.39 cm² carry, 19,670
+    // kN), a strut beyond its resistance (two opposite head forces 0.25 m apart: 1.35 x 3,000 kN
+    // of shear against V_Rd,max = 0.9 * 0.72 * 0.528 * 20 / 2 = 3,421 kN, no more than 1,013 kNm
+    // of moment), and a load case that no combination holds (an impact of 1,500 kN). The shear
+    // design of a section that cannot be designed counts on bars it cannot hold.
+    const std::string kNamed = "Lastfall 2 ist in keiner berechneten Lastkombination angesetzt: seine Lasten gehen in keinen "
+                               "Nachweis ein.";
+    const std::string kOnBars = "V_Rd,ct setzt die gewählte Längsbewehrung voraus, die der Querschnitt nicht aufnehmen kann: "
+                                "Biegung mit Längskraft ist nicht erfüllt.";
+    PelkQTestSetup pulled = HeadForce(100.0);
+    pulled.dDiameter = 0.8;
+    pulled.loads[0].p = -16000.0;
+    PelkQTestSetup impact = HeadForce(100.0);
+    PelkQTestLoad accidental;
+    accidental.lf = 2;
+    accidental.h = 1500.0;
+    impact.loads.push_back(accidental);
+    impact.actions = { { 1, 0, 0, 0 }, { 2, 3, 0, 0 } };
+    impact.combinations = GeneratedCombinations(impact.actions, { 6, 5 });
+    struct Case
+    {
+        const char* why;
+        PelkQTestSetup s;
+        std::vector<std::string> notMet;        // the proof elements marked so
+        std::vector<std::string> warned;        // the proof elements with kNamed
+        std::vector<std::string> rows;          // the summary's marked rows, as they read
+        const char* pszPicture;
+    };
+    const std::vector<std::string> kAll(std::begin(kProofElements), std::end(kProofElements));
+    const Case kCases[] = {
+        { "met", HeadForce(100.0), {}, {}, {}, nullptr },
+        { "bending cannot be designed", pulled, { "bemessung\\biegung" }, {},
+          { "Biegung mit Längskraft: nicht erfüllt", "Querkraft (Bewehrung): nicht erbracht", "Querkraft (Druckstrebe): nicht erbracht" },
+          "pelkq-summary-undesignable.png" },
+        { "strut", Couple(3000.0, 0.25), { "bemessung\\schub" }, {}, { "Querkraft (Druckstrebe): nicht erfüllt" }, nullptr },
+        { "a load case in no combination", impact, {}, kAll,
+          { "Erdwiderlager: nicht erbracht", "Abschnitt 1 (0.00 - 30.00 m): nicht erbracht", "Biegung mit Längskraft: nicht erbracht",
+            "Querkraft (Bewehrung): nicht erbracht", "Querkraft (Druckstrebe): nicht erbracht" },
+          "pelkq-summary-not-combined-rows.png" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        CTestFolder folder;
+        const int hDoc = BuildPelkQDocument(c.s, folder.Path("pos.kvx").c_str());
+        CPelkQCalc calc;
+        CCalcRoutine::Calculate(hDoc, 1, calc);
+        const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result");
+        ASSERT_EQ(0, NORVIK_GetInt(hResult, "abbruch")) << NORVIK_GetString(hResult, "message");
+        const bool bUndesignable = !calc.Design().bOk;
+        EXPECT_EQ(std::string(c.why) == "bending cannot be designed", bUndesignable);
+        for (const char* pszProof : kProofElements) {
+            SCOPED_TRACE(pszProof);
+            const int hProof = ChildAt(hResult, pszProof);
+            ASSERT_NE(0, hProof);
+            const bool bNotMet = std::find(c.notMet.begin(), c.notMet.end(), pszProof) != c.notMet.end();
+            EXPECT_EQ(bNotMet ? 1 : 0, NORVIK_GetIntWithDefault(hProof, "nicht_erfuellt", 0, 0));
+            std::vector<std::string> warnings;
+            if (std::find(c.warned.begin(), c.warned.end(), pszProof) != c.warned.end())
+                warnings.push_back(kNamed);
+            if (bUndesignable && std::string(pszProof) == "bemessung\\schub")
+                warnings.push_back(kOnBars);
+            EXPECT_EQ(warnings, WarningsOf(hProof));
+        }
+        if (bUndesignable) {
+            // No more than the most steel the section takes, and still not enough.
+            EXPECT_NEAR(0.09 * kPi * 0.8 * 0.8 / 4.0 * 1.0e4, calc.Design().dAs, 1e-9);
+            EXPECT_EQ("452.39", CRtfDocument::Num(calc.Design().dAs, 2));
+        }
+        NORVIK_CloseDoc(hDoc);
+
+        const std::string strRtf = CTestFolder::ReadFile(folder.Path("pos.rtf"));
+        const std::string strText = RichEditText(strRtf, nullptr);
+        if (c.pszPicture) {
+            // The summary as the user reads it.
+            PelkQTestSetup summary = c.s;
+            summary.bAllOutput = false;
+            PelkQComputed shown(summary);
+            CRtfDocument doc;
+            shown.calc.WriteChapters(doc, CRtfFiles());
+            RichEditText(doc.Text(), c.pszPicture);
+        }
+        for (const std::string& strRow : c.rows) {
+            EXPECT_NE(std::string::npos, strText.find(strRow)) << strRow;
+            EXPECT_NE(std::string::npos, strRtf.find("\\cf4 " + CRtfDocument::Esc(strRow) + "\\cf0 ")) << strRow << ": in red";
+        }
+        for (const char* pszMark : { ": nicht erfüllt", ": nicht erbracht", ": nicht nachgewiesen" }) {
+            size_t nMarks = 0;
+            for (size_t n = strText.find(pszMark); n != std::string::npos; n = strText.find(pszMark, n + 1))
+                ++nMarks;
+            EXPECT_EQ(static_cast<size_t>(std::count_if(c.rows.begin(), c.rows.end(), [&](const std::string& r) {
+                          return r.find(pszMark) != std::string::npos;
+                      })),
+                      nMarks)
+                << pszMark << "\n" << strText.substr(strText.find("Zusammenfassung der Ergebnisse"), 1500);
+        }
+        // A section that cannot be designed has no bars: the steel it needs is more than it takes.
+        const std::string strBending = TableRow(strRtf, "\\cf4 " + CRtfDocument::Esc("Biegung mit Längskraft: nicht erfüllt") + "\\cf0 ");
+        EXPECT_EQ(bUndesignable, !strBending.empty());
+        if (bUndesignable) {
+            EXPECT_NE(std::string::npos, strBending.find("A" + CRtfDocument::Sub("s,erf") + " > 452.39 ")) << strBending;
+            EXPECT_EQ(std::string::npos, strBending.find("s,gew")) << strBending;
+            EXPECT_EQ(std::string::npos, strBending.find("999")) << strBending;
+            EXPECT_NE(std::string::npos, strText.find("keine: der Querschnitt ist nicht bemessbar"));
+            EXPECT_NE(std::string::npos, strRtf.find("\\cf4 " + CRtfDocument::Esc(kOnBars))) << "in red";
+        }
+        EXPECT_EQ(c.rows.empty(), strText.find("Alle Nachweise sind erfüllt.") != std::string::npos);
     }
 }

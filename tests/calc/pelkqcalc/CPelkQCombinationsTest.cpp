@@ -23,6 +23,15 @@
 
 namespace {
 
+// The cells of the result document's table row that starts with the text, "" without one.
+std::string TableRow(const std::string& strRtf, const std::string& strFirstCell)
+{
+    const size_t nAt = strRtf.find("\\fs18 " + strFirstCell + "\\cell");
+    if (nAt == std::string::npos)
+        return std::string();
+    return strRtf.substr(nAt, strRtf.find("\\row", nAt) - nAt);
+}
+
 std::string Rule(const CPelkQCalc& c, int nResult)
 {
     return nResult >= 0 ? c.Results()[nResult].pComb->strRegel : std::string("-");
@@ -645,14 +654,21 @@ TEST(CPelkQCombinationsTest, ProofBeyondTheLimitsGivesWhatEveryCombinationGivesO
         const int hRoot = NORVIK_GetRootElement(hDoc);
         const int hResult = NORVIK_FindFirstChild(hRoot, "result");
         ASSERT_EQ(0, NORVIK_GetInt(hResult, "abbruch")) << NORVIK_GetString(hResult, "message");
-        const std::string strText = RichEditText(CTestFolder::ReadFile(folder.Path("pos.rtf")), nullptr);
+        const std::string strRtf = CTestFolder::ReadFile(folder.Path("pos.rtf"));
+        const std::string strText = RichEditText(strRtf, nullptr);
         bool bAnyMarked = false;
         // The row of a proof: marked, else the value and the rule of every combination. A largest
         // value over fewer combinations is no more than the true one (bBound); the stirrups are
         // no such value, they depend on the bars the bending needs.
+        // A proof not met says so before it says that it is not shown: its value then is the
+        // least it is, with "≥".
+        const auto NotMetAtLeast = [&](const std::string& strRow) {
+            const std::string strCells = TableRow(strRtf, "\\cf4 " + CRtfDocument::Esc(strRow + ": nicht erfüllt") + "\\cf0 ");
+            return strCells.find(CRtfDocument::Greek("\\'b3")) != std::string::npos;
+        };
         auto Check = [&](const std::string& strRow, double dOwn, double dFull, int nOwn, int nFull, bool bBound = true) {
             SCOPED_TRACE(strRow);
-            const bool bMarked = strText.find(strRow + ": nicht nachgewiesen") != std::string::npos;
+            const bool bMarked = strText.find(strRow + ": nicht nachgewiesen") != std::string::npos || NotMetAtLeast(strRow);
             bAnyMarked = bAnyMarked || bMarked;
             if (bMarked) {
                 if (bBound)
@@ -735,6 +751,44 @@ TEST(CPelkQCombinationsTest, LinesOfTheSummaryOverCombinationsNotShownAreMarkedA
         EXPECT_EQ(!c.bShown, strRtf.find(kAtLeast + strRatio) != std::string::npos) << "the bending's ratio";
         const bool bMinimum = d.bOk && d.dAs < d.dAsMin;
         EXPECT_EQ(bMinimum, strRtf.find(CRtfDocument::Esc("maßgebend ist die Mindestbewehrung A")) != std::string::npos);
+        // The summary's actions and the stirrups: "≥" instead of "=" (never "= ≥").
+        const std::string kIs = c.bShown ? " = " : " " + kAtLeast;
+        ASSERT_GT(d.dAsw, 0.0) << "stirrups needed";
+        const auto Sub = [](const char* psz) { return CRtfDocument::Sub(psz); };
+        for (const std::string& strQuantity : { "B" + Sub("h,d"), "M" + Sub("Ed"), "V" + Sub("Ed"), "V" + Sub("Ed,max"), "a" + Sub("sw,erf") })
+            EXPECT_NE(std::string::npos, strRtf.find(strQuantity + kIs)) << strQuantity << kIs;
+        EXPECT_EQ(std::string::npos, strRtf.find("= " + kAtLeast));
+        // So do the design's table and the chapters of the proofs.
+        PelkQTestSetup every = s;
+        every.bAllOutput = true;
+        PelkQComputed all(every, false, c.nMaxSolved);
+        CRtfDocument full;
+        all.calc.WriteChapters(full, CRtfFiles());
+        const std::string strFull = full.Text();
+        struct Row
+        {
+            std::string strQuantity;
+            double dValue;
+            int nDigits;
+        };
+        const CPelkQCalc::CDesign& da = all.calc.Design();
+        const Row rows[] = {
+            { "M" + Sub("Ed"), da.dMd, 2 },
+            { "V" + Sub("Ed"), da.dVed, 2 },
+            { "a" + Sub("sw,erf"), da.dAsw, 2 },
+            { "A" + Sub("s,erf"), da.dAs, 2 },
+            { CRtfDocument::Esc("mobilisierte Bettungskraft B") + Sub("h,d"), all.calc.EarthSupport().dBhd, 2 },
+        };
+        for (const Row& row : rows) {
+            const std::string strRow = TableRow(strFull, row.strQuantity);
+            ASSERT_FALSE(strRow.empty()) << row.strQuantity;
+            EXPECT_NE(std::string::npos, strRow.find("\\fs18 " + (c.bShown ? std::string() : kAtLeast) + CRtfDocument::Num(row.dValue, row.nDigits)))
+                << strRow;
+        }
+        const size_t nVmax = strFull.find("V" + Sub("Ed,max") + " (");
+        ASSERT_NE(std::string::npos, nVmax);
+        EXPECT_NE(std::string::npos, strFull.substr(nVmax, strFull.find("\\row", nVmax) - nVmax)
+                                         .find("\\fs18 " + (c.bShown ? std::string() : kAtLeast) + CRtfDocument::Num(da.dVedMax, 2)));
         if (!c.bShown)
             RichEditText(strRtf, "pelkq-summary-lower-bounds.png");
     }

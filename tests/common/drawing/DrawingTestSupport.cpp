@@ -161,3 +161,23 @@ void ExpectViewsLikeDoubles(const std::vector<DrawnView>& views)
         EXPECT_TRUE(CWindowPicture::SavePng(hWnd, views[i].picture));
     }
 }
+
+std::vector<std::string> BarColours(const FakeGraph2D& fake)
+{
+    std::vector<std::string> colours;
+    std::string strPen;
+    bool bSecond = false;
+    for (const std::string& line : fake.Calls()) {
+        if (line.compare(0, 7, "SetPen(") == 0) {
+            strPen = line.substr(7, line.find(',') - 7);
+        } else if (line.compare(0, 14, "DrawRectangle(") == 0 && CallNumbers(line).size() == 4) {
+            const std::vector<double> numbers = CallNumbers(line);
+            if (numbers[2] - numbers[0] != 15.0)
+                continue;
+            if (!bSecond)
+                colours.push_back(strPen);
+            bSecond = !bSecond;
+        }
+    }
+    return colours;
+}

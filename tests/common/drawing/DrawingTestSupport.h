@@ -52,6 +52,10 @@ struct DrawnText
 // The DrawText calls on the double, in order.
 std::vector<DrawnText> DrawnTexts(const FakeGraph2D& fake);
 
+// The fill colour of each bar of a bar diagram (or of the part of one beyond 1), 15 wide, as the
+// pen set before the first rectangle of its pair (fill, outline): "0x0040C040".
+std::vector<std::string> BarColours(const FakeGraph2D& fake);
+
 // The numbers of every call of one method, in order (see CallNumbers).
 std::vector<std::vector<double>> MethodNumbers(const CVtDispatch& fake, const char* pszName);
 // Element by element within the tolerance, and the same count.

@@ -277,6 +277,33 @@ TEST_F(CCommonResultsDlgTest, AFailedProofIsRedAndSoIsEveryGroupThatHoldsIt)
     EXPECT_EQ(0, CWindowPicture::RedPixelsOfTreeItem(tree.m_hWnd, FindItem("Nachweis je Schicht")));
 }
 
+// A proof the result names as not met without a utilisation that says it (a section that
+// cannot be designed, a strut beyond its resistance): red, and its list says why.
+TEST_F(CCommonResultsDlgTest, AProofNamedAsNotMetIsRedAndSaysWhy)
+{
+    m_entries.clear();
+    m_entries.push_back(Entry(0x100, "Erdwiderlager", "", { { "Ausnutzungsgrad", "0.62" } }));
+    m_entries.back().utilisation = 0.62;
+    m_entries.push_back(Entry(0x400, "Biegebemessung", "", { { "erforderlich_as", "> 452.39 cm²" }, { "gewaehlt_as", "keine" } }));
+    m_entries.back().failed = true;
+    m_entries.back().failedValue = "Querschnitt nicht bemessbar";
+    m_entries.push_back(Entry(0x500, "Schubbemessung", "", { { "vrdmax", "2189.43 kN" } }));
+    m_entries.back().failed = true;
+    m_page.FillTree(TRUE);
+    CMessageDriver::PumpUntilIdle();
+    CTreeCtrl& tree = m_page.m_tree;
+    EXPECT_EQ(0, CWindowPicture::RedPixelsOfTreeItem(tree.m_hWnd, FindItem("Erdwiderlager")));
+    for (const char* pszPath : { "Biegebemessung", "Schubbemessung" })
+        EXPECT_GT(CWindowPicture::RedPixelsOfTreeItem(tree.m_hWnd, FindItem(pszPath)), 5) << pszPath;
+    ClickItem("Biegebemessung");
+    EXPECT_EQ("erforderlich_as|> 452.39 cm²\ngewaehlt_as|keine\nNachweis nicht erfüllt|Querschnitt nicht bemessbar\n",
+              DumpListItems(m_page.m_list));
+    EXPECT_TRUE(CWindowPicture::SavePng(m_page.m_hWnd, "pages_results_named_not_met.png"));
+    ClickItem("Schubbemessung");
+    EXPECT_EQ("vrdmax|2189.43 kN\nNachweis nicht erfüllt|\n", DumpListItems(m_page.m_list))
+        << "no reason given, and no utilisation beyond 1 to give it";
+}
+
 TEST_F(CCommonResultsDlgTest, TheDocumentButtonOpensTheOutputAndKeepsTheChoice)
 {
     ClickItem("Ergebnisse\\Biegemoment");

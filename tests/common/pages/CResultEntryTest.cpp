@@ -44,3 +44,41 @@ TEST(CResultEntryTest, OnlyTheRowsOfValuesThatAreTheLeastAreMarked)
     EXPECT_TRUE(entry.notShown);
     EXPECT_EQ(std::vector<size_t>{ 2 }, entry.lowerBounds) << "the utilisation, not the load case";
 }
+
+// A proof the result names as not met is one, whatever its utilisation says, and says why; one
+// the result does not name is not, and a reason alone marks nothing.
+TEST(CResultEntryTest, AProofTheResultNamesAsNotMetIsFailedWithItsReason)
+{
+    const struct
+    {
+        int nNotMet;            // the element's "nicht_erfuellt", -1: none
+        double dUtilisation;
+        bool bFailed;
+        const char* pszValue;
+    } cases[] = {
+        { -1, -1.0, false, "" },
+        { 0, -1.0, false, "" },
+        { 1, -1.0, true, "Querschnitt nicht bemessbar" },
+        { 1, 1.07, true, "Querschnitt nicht bemessbar" },
+        { -1, 1.07, true, "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nNotMet) + " / " + std::to_string(c.dUtilisation));
+        const int hDoc = NORVIK_CreateDoc("");
+        const int hProof = NORVIK_AddChildElement(NORVIK_GetRootElement(hDoc), "biegung");
+        if (c.nNotMet >= 0)
+            NORVIK_SetInt(hProof, "nicht_erfuellt", c.nNotMet);
+        CResultRows rows(hProof, "", "");
+        EXPECT_EQ(c.nNotMet == 1, rows.NotMet());
+        rows.AddText("gewaehlt_as", "keine");
+        CResultEntry entry;
+        entry.utilisation = c.dUtilisation;
+        rows.Describe(entry, "Querschnitt nicht bemessbar");
+        NORVIK_CloseDoc(hDoc);
+        EXPECT_EQ(c.bFailed, entry.Failed());
+        EXPECT_EQ(c.bFailed, entry.NotMet());
+        EXPECT_EQ(c.pszValue, std::string(entry.failedValue));
+        ASSERT_EQ(1u, entry.rows.size());
+        EXPECT_EQ("keine", std::string(entry.rows[0][1]));
+    }
+}
