@@ -9,7 +9,8 @@ namespace
 // Attribute of "result" (and of "results").
 const char* const kForm = "ergebnisform";
 // Results without the number are of the form before it: no "nicht_erfuellt", no precondition
-// of the proofs and no load case outside every combination in their warning.
+// of the proofs and no load case outside every combination in their warning, and no proof
+// marked by itself as not met or resting on a warning.
 // Compared as written: a result whose number was damaged only counts as another form, as a
 // missing one does, and never refuses the position it is in.
 const char* const kCurrentForm = "1";
