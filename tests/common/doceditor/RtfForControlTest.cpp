@@ -404,7 +404,7 @@ SRtfStretches ControlStretches(CRichEditProbe& control, const std::string& rtf)
     GETTEXTEX get = { static_cast<DWORD>(text.size() * sizeof(wchar_t)), GT_DEFAULT, 1200, nullptr, nullptr };
     text.resize(static_cast<size_t>(
         ::SendMessageW(hEdit, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&get), reinterpret_cast<LPARAM>(&text[0]))));
-    SRtfStretches stretches = { 0, 0 };
+    SRtfStretches stretches = { 0, 0, 0, 0, 0 };
     long long nStretch = 0;
     auto end = [&] {
         stretches.nLongest = std::max(stretches.nLongest, static_cast<int>(nStretch));
