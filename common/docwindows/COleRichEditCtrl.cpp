@@ -2,6 +2,7 @@
 
 #include "CFile.h"
 #include "IExRichEditOleCallback.h"
+#include "LostGroupPictures.h"
 #include "RtfRepair.h"
 #include "SystemFolders.h"
 
@@ -24,6 +25,9 @@ const char* const kCaption = "TR-Vexa";
 // Above this many characters the whole content is not deleted but the window made anew.
 const long kRecreateLength = 20000;
 const char* const kMsgNotInserted = "Der Text wird nicht eingefügt, da die Position ihn nicht wieder lesen könnte: %s";
+const char* const kMsgNotGivenBack =
+    "Der Editor gibt %s nicht vollständig zurück (ein Bild oder Objekt, das er nicht schreiben kann); "
+    "der Befehl ändert nichts.";
 
 // The text between the row marks of a whole table as the control writes it for a selection.
 struct SStreamOutTarget
@@ -64,10 +68,14 @@ DWORD CALLBACK StreamInCallback(DWORD_PTR dwCookie, LPBYTE pbBuff, LONG cb, LONG
     return 0;
 }
 
-// RTF as the control can take it without ending the program.
+// RTF as the control can take it without ending the program, and with the groups it would lose
+// held in pictures (those already held put back first: a copy of the control's own text holds
+// them so).
 CString FitForControl(const char* rtf, int nLength)
 {
-    const std::string prepared = PrepareRtfForControl(rtf, nLength);
+    const std::string original = PutBackLostGroups(rtf, nLength);
+    const std::string held = HoldLostGroupsInPictures(original.data(), static_cast<int>(original.size()));
+    const std::string prepared = PrepareRtfForControl(held.data(), static_cast<int>(held.size()));
     return CString(prepared.data(), static_cast<int>(prepared.size()));
 }
 
@@ -214,7 +222,7 @@ CString COleRichEditCtrl::Translate(const char* pszText) const
 // ---------------------------------------------------------------------------------------
 // Streaming
 
-void COleRichEditCtrl::StreamOut(CRtfStreamBuffer& buf, BOOL bSelection)
+BOOL COleRichEditCtrl::StreamOut(CRtfStreamBuffer& buf, BOOL bSelection)
 {
     buf.RemoveAll();
     if (bSelection)
@@ -251,10 +259,68 @@ void COleRichEditCtrl::StreamOut(CRtfStreamBuffer& buf, BOOL bSelection)
     int nSize = buf.GetChunkSize(0);
     while (nSize > 0 && buf.GetChunk(0)[nSize - 1] == '\0')
         --nSize;
+    // Nothing the control held may be missing from what replaces the stored text.
+    const char* pOut = buf.GetChunk(0);
+    if (es.dwError != 0 || !IsWholeRtfDocument(pOut, nSize)
+        || (!bSelection && CountRtfPictures(pOut, nSize) < GetObjectCount())) {
+        buf.RemoveAll();
+        return FALSE;
+    }
     // Rows as the control writes them lose their table when read back.
-    const CString marked = AddTableRowMarks(buf.GetChunk(0), nSize, &leadingDigits);
+    const CString marked = AddTableRowMarks(pOut, nSize, &leadingDigits);
+    const std::string restored = PutBackLostGroups(marked, marked.GetLength());
     buf.RemoveAll();
-    buf.AppendCopy(static_cast<LPCSTR>(marked), marked.GetLength());
+    buf.AppendCopy(restored.data(), static_cast<int>(restored.size()));
+    return TRUE;
+}
+
+BOOL COleRichEditCtrl::StreamOutForCommand(CRtfStreamBuffer& buf, BOOL bSelection)
+{
+    if (StreamOut(buf, bSelection))
+        return TRUE;
+    CString strMessage;
+    strMessage.Format(Translate(kMsgNotGivenBack), static_cast<LPCSTR>(Translate(bSelection ? "die Auswahl" : "den Text")));
+    MessageBox(strMessage, kCaption, MB_OK | MB_ICONINFORMATION);
+    SetFocus();
+    return FALSE;
+}
+
+LONG COleRichEditCtrl::GetObjectCount() const
+{
+    IRichEditOle* pOle = NULL;
+    if (m_hWnd == NULL || !SendMessage(EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&pOle)) || pOle == NULL)
+        return 0;
+    const LONG nObjects = pOle->GetObjectCount();
+    pOle->Release();
+    return nObjects;
+}
+
+LRESULT COleRichEditCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_CHAR:
+    case WM_IME_CHAR:
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_PASTE:
+    case WM_UNDO:
+    case EM_UNDO:
+    case EM_REDO:
+    case EM_REPLACESEL:
+    case EM_SETTEXTEX:
+    case WM_SETTEXT:
+    case WM_LBUTTONUP:
+    case EM_STREAMIN: {
+        const LONG nBefore = GetObjectCount();
+        const LRESULT nResult = CRichEditCtrl::WindowProc(message, wParam, lParam);
+        if (m_hWnd != NULL && GetObjectCount() < nBefore)
+            SendMessage(EM_EMPTYUNDOBUFFER);
+        return nResult;
+    }
+    default:
+        return CRichEditCtrl::WindowProc(message, wParam, lParam);
+    }
 }
 
 void COleRichEditCtrl::StreamInText(const char* pText, int nLength, BOOL bSelection)
@@ -426,7 +492,9 @@ BOOL COleRichEditCtrl::ReplaceSelRtf(const CString& text)
 
 BOOL COleRichEditCtrl::MayInsert(const char* pText, int nLength)
 {
-    const ERtfTextBound bound = FindExceededRtfTextBound(pText, nLength);
+    // Counted as the groups the text's pictures may hold.
+    const std::string original = PutBackLostGroups(pText, nLength);
+    const ERtfTextBound bound = FindExceededRtfTextBound(original.data(), static_cast<int>(original.size()));
     if (bound == kRtfWithinBounds)
         return TRUE;
     CString strMessage;
@@ -468,6 +536,12 @@ LRESULT COleRichEditCtrl::OnPaste(WPARAM, LPARAM)
         ::CloseClipboard();
         if (!MayInsert(text, text.GetLength()))
             return 0;
+        // RTF with groups the control would lose goes in held in pictures.
+        if (IsRtfText(text, text.GetLength())
+            && !FindRtfGroupsTheControlLoses(text, text.GetLength()).empty()) {
+            ReplaceSelRtf(text);
+            return 0;
+        }
     }
     return Default();
 }
@@ -968,7 +1042,8 @@ void COleRichEditCtrl::ReplaceText(LPCSTR text, LPCSTR replacement, BOOL bCase, 
 void COleRichEditCtrl::ChangeTableColumnWidths(const CArray<int>& oldRight, const CArray<int>& newRight)
 {
     CRtfStreamBuffer buffer;
-    StreamOut(buffer, TRUE);
+    if (!StreamOutForCommand(buffer, TRUE))
+        return;
     long nStart = 0, nEnd = 0;
     GetSel(nStart, nEnd);
     const CString text(buffer.GetChunk(0), buffer.GetChunkSize(0));
@@ -1009,7 +1084,8 @@ void COleRichEditCtrl::ChangeTableColumnWidths(const CArray<int>& oldRight, cons
 void COleRichEditCtrl::NormalizeSelectedTable()
 {
     CRtfStreamBuffer buffer;
-    StreamOut(buffer, TRUE);
+    if (!StreamOutForCommand(buffer, TRUE))
+        return;
     CString text(buffer.GetChunk(0), buffer.GetChunkSize(0));
     CRtfTableRowArray rows;
     if (ParseTableRows(text, rows) > 0) {
