@@ -22,6 +22,8 @@ namespace
 const char* const kTrApp = "TRX Eingabe";
 const char* const kTrFile = "kalvon_i_Vexa";
 const char* const kCaption = "TR-Vexa";
+// The descent of the editor's text below its base line, in pixels at 100 %.
+const int kDescentPixels = 4;
 // Above this many characters the whole content is not deleted but the window made anew.
 const long kRecreateLength = 20000;
 const char* const kMsgNotInserted = "Der Text wird nicht eingefügt, da die Position ihn nicht wieder lesen könnte: %s";
@@ -274,6 +276,98 @@ BOOL COleRichEditCtrl::StreamOut(CRtfStreamBuffer& buf, BOOL bSelection)
     return TRUE;
 }
 
+void COleRichEditCtrl::DrawPictureBoxes()
+{
+    IRichEditOle* pOle = NULL;
+    if (m_hWnd == NULL || !SendMessage(EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&pOle)) || pOle == NULL)
+        return;
+    const LONG nObjects = pOle->GetObjectCount();
+    if (nObjects > 0) {
+        CRect format;
+        GetRect(&format);
+        UINT nNumerator = 0;
+        int nDenominator = 0;
+        SendMessage(EM_GETZOOM, reinterpret_cast<WPARAM>(&nNumerator), reinterpret_cast<LPARAM>(&nDenominator));
+        const int nZoom = nNumerator > 0 && nDenominator > 0 ? MulDiv(100, static_cast<int>(nNumerator), nDenominator) : 100;
+        HDC hDC = ::GetDC(m_hWnd);
+        const int nDpiX = ::GetDeviceCaps(hDC, LOGPIXELSX), nDpiY = ::GetDeviceCaps(hDC, LOGPIXELSY);
+        const int nSaved = ::SaveDC(hDC);
+        ::IntersectClipRect(hDC, format.left, format.top, format.right, format.bottom);
+        HFONT hFont = ::CreateFontA(-MulDiv(11, nZoom, 100), 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+        HPEN hPen = ::CreatePen(PS_SOLID, 1, RGB(128, 128, 128));
+        HBRUSH hBrush = ::CreateSolidBrush(RGB(236, 236, 236));
+        ::SelectObject(hDC, hFont);
+        ::SelectObject(hDC, hPen);
+        ::SelectObject(hDC, hBrush);
+        ::SetBkMode(hDC, TRANSPARENT);
+        ::SetTextColor(hDC, RGB(80, 80, 80));
+        for (LONG i = 0; i < nObjects; ++i) {
+            REOBJECT object;
+            memset(&object, 0, sizeof object);
+            object.cbStruct = sizeof object;
+            if (pOle->GetObject(i, &object, REO_GETOBJ_POLEOBJ) != S_OK)
+                continue;
+            // The control gives the top of the object's line; the object stands on its base line,
+            // a text's descent above the next line's top.
+            POINTL at = { 0, 0 };
+            SendMessage(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), object.cp);
+            const int nWidth = MulDiv(MulDiv(object.sizel.cx, nDpiX, 2540), nZoom, 100);
+            const int nHeight = MulDiv(MulDiv(object.sizel.cy, nDpiY, 2540), nZoom, 100);
+            int nBottom = at.y + nHeight;
+            const LRESULT nLine = SendMessage(EM_EXLINEFROMCHAR, 0, object.cp);
+            const LRESULT nNextLine = SendMessage(EM_LINEINDEX, static_cast<WPARAM>(nLine + 1), 0);
+            if (nNextLine > object.cp) {
+                POINTL next = { 0, 0 };
+                SendMessage(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&next), nNextLine);
+                nBottom = std::max(nBottom, static_cast<int>(next.y) - MulDiv(kDescentPixels, nZoom, 100));
+            }
+            CRect box(at.x, nBottom - nHeight, at.x + nWidth, nBottom);
+            if (box.bottom > format.top && box.top < format.bottom && box.Width() > 1 && box.Height() > 1) {
+                const CString strName = PictureName(object.poleobj);
+                ::Rectangle(hDC, box.left, box.top, box.right, box.bottom);
+                box.DeflateRect(3, 2);
+                ::DrawTextA(hDC, strName, strName.GetLength(), &box, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
+            }
+            if (object.poleobj != NULL)
+                object.poleobj->Release();
+        }
+        ::RestoreDC(hDC, nSaved);
+        ::DeleteObject(hBrush);
+        ::DeleteObject(hPen);
+        ::DeleteObject(hFont);
+        ::ReleaseDC(m_hWnd, hDC);
+    }
+    pOle->Release();
+}
+
+CString COleRichEditCtrl::PictureName(IOleObject* pObject)
+{
+    const auto found = m_pictureNames.find(pObject);
+    if (found != m_pictureNames.end())
+        return found->second;
+    // Objects come and go with the text: the names are looked up again now and then.
+    if (m_pictureNames.size() > 512)
+        m_pictureNames.clear();
+    CString strName = Translate("Bild");
+    IDataObject* pData = NULL;
+    if (pObject != NULL && SUCCEEDED(pObject->QueryInterface(IID_IDataObject, reinterpret_cast<void**>(&pData)))) {
+        FORMATETC format = { CF_ENHMETAFILE, NULL, DVASPECT_CONTENT, -1, TYMED_ENHMF };
+        STGMEDIUM medium;
+        memset(&medium, 0, sizeof medium);
+        if (pData->GetData(&format, &medium) == S_OK) {
+            if (medium.tymed == TYMED_ENHMF) {
+                const std::string strHeld = HeldGroupName(medium.hEnhMetaFile);
+                if (!strHeld.empty())
+                    strName = Translate(strHeld.c_str());
+            }
+            ::ReleaseStgMedium(&medium);
+        }
+        pData->Release();
+    }
+    m_pictureNames[pObject] = strName;
+    return strName;
+}
+
 BOOL COleRichEditCtrl::StreamOutForCommand(CRtfStreamBuffer& buf, BOOL bSelection)
 {
     if (StreamOut(buf, bSelection))
@@ -298,6 +392,11 @@ LONG COleRichEditCtrl::GetObjectCount() const
 LRESULT COleRichEditCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_PAINT: {
+        const LRESULT nResult = CRichEditCtrl::WindowProc(message, wParam, lParam);
+        DrawPictureBoxes();
+        return nResult;
+    }
     case WM_KEYDOWN:
     case WM_CHAR:
     case WM_IME_CHAR:
@@ -350,8 +449,11 @@ void COleRichEditCtrl::StreamIn(CRtfStreamBuffer& buf, BOOL bSelection)
         return;
     }
     buf.ResetReadPosition(0);
-    if (!bSelection && GetTextLength() > kRecreateLength)
-        RecreateEmpty();
+    if (!bSelection) {
+        m_pictureNames.clear();
+        if (GetTextLength() > kRecreateLength)
+            RecreateEmpty();
+    }
     StreamInText(buf.GetChunk(0), buf.GetChunkSize(0), bSelection);
     ResolvePlaceholders(!bSelection && !MayHoldDollarSign(buf.GetChunk(0), buf.GetChunkSize(0)));
 }

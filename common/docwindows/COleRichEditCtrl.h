@@ -6,6 +6,8 @@
 #include <richedit.h>
 #include <richole.h>
 
+#include <map>
+
 #include "CRtfStreamBuffer.h"
 
 // The rich-edit control ("RICHEDIT50W") of the document editor: RTF in and out of the whole text
@@ -112,8 +114,12 @@ public:
 
 protected:
     // Wine's control ends the program when it undoes the removal of a picture (or redoes its
-    // insertion): a change that removes one empties the control's undo buffer.
+    // insertion): a change that removes one empties the control's undo buffer. It draws no
+    // picture: after it painted, a box names each where it stands (DrawPictureBoxes).
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void DrawPictureBoxes();
+    // What the picture of the object is ("Bild (PNG)", "Feld"): remembered by the object.
+    CString PictureName(IOleObject* pObject);
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void PreSubclassWindow() override;
 
@@ -143,6 +149,7 @@ protected:
     long m_nKeptLength;         // the text's length then
     CHARFORMAT2A m_keptFormat;
     BOOL m_bPrinterWidth;   // the line width was set by LoadFreeTemplate
+    std::map<const void*, CString> m_pictureNames;   // by the object's IOleObject
 };
 
 #include "CRtfTableRow.h"

@@ -190,3 +190,17 @@ std::string PutBackLostGroups(const char* rtf, int nLength)
     out.append(rtf + nCopied, static_cast<size_t>(nLength - nCopied));
     return out;
 }
+
+std::string HeldGroupName(HENHMETAFILE hMetafile)
+{
+    std::string metafile(hMetafile != NULL ? ::GetEnhMetaFileBits(hMetafile, 0, NULL) : 0, '\0');
+    if (metafile.empty())
+        return std::string();
+    ::GetEnhMetaFileBits(hMetafile, static_cast<UINT>(metafile.size()), reinterpret_cast<BYTE*>(&metafile[0]));
+    std::string strGroup;
+    if (!HeldGroup(metafile, strGroup))
+        return std::string();
+    const std::string strText = "{\\rtf1 " + strGroup + "}";
+    const std::vector<SRtfLostGroup> groups = FindRtfGroupsTheControlLoses(strText.data(), static_cast<int>(strText.size()));
+    return groups.empty() ? std::string() : std::string(groups.front().pszWhat);
+}

@@ -1299,14 +1299,16 @@ std::string PrepareForDisplay(const std::string& s, int nWidthTwips)
     long long nPictureBytes = 0;
     WalkShownText(rtf, nLength, [&](EShown kind, int nStart, int nEnd, const SWord& word) {
         if (kind == EShown::Character && word.nEnd > word.nStart && word.Is(rtf, "pict") && !groupStarts.empty()) {
+            // Those shown before count; one that does not fit beside them is not shown.
             const SRtfPicture picture = ReadRtfPicture(rtf, nLength, word.nStart);
-            nPictureBytes += RtfPictureBytes(picture);
-            if (nPictureBytes > kMaxShownPictureBytes) {
+            const long long nBytes = RtfPictureBytes(picture);
+            if (nBytes > kMaxShownPictureBytes - nPictureBytes) {
                 edits.push_back({ groupStarts.back(), picture.nEnd, kPictureNotShown });
                 bAfterParagraph = false;
                 ++nStretch;
                 return;
             }
+            nPictureBytes += nBytes;
         }
         switch (kind) {
         case EShown::ParagraphEnd:

@@ -73,8 +73,8 @@ std::string PrepareRtfForControl(const char* rtf, int nLength);
 //   rows the spacing of the paragraph before them, a heading's say);
 // - the cell borders of all tables scaled down, when the widest row is wider than nWidthTwips,
 //   so that it fits (0: no width known);
-// - pictures beyond kMaxShownPictureBytes (RtfPictureBytes, added up in the text's order) shown
-//   as kPictureNotShown.
+// - a picture that does not fit beside those before it within kMaxShownPictureBytes
+//   (RtfPictureBytes, added up in the text's order) shown as kPictureNotShown.
 std::string PrepareRtfForViewer(const char* rtf, int nLength, int nWidthTwips);
 
 // The stretches of text without a paragraph, line or cell end or tab in the text as a control
