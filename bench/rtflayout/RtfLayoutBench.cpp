@@ -246,9 +246,8 @@ int RunShape(const std::string& strKind, int nCharacters, int nParagraphs, int n
     g_dStart = BenchSeconds();
     ::CreateThread(NULL, 0, Guard, NULL, 0, NULL);
     const CString strWhy = ExceededRtfTextBound(strRtf.data(), static_cast<int>(strRtf.size()));
-    const long long nEstimate =
-        MeasureRtfTextStretches(strRtf.data(), static_cast<int>(strRtf.size()), kEditorLineWidthTwips).nLayoutBytes;
-    printf("[%lld MB estimated] ", nEstimate / 1024 / 1024);
+    const SRtfStretches estimate = MeasureRtfTextStretches(strRtf.data(), static_cast<int>(strRtf.size()), kEditorLineWidthTwips);
+    printf("[%lld MB, %lld lines estimated] ", estimate.nLayoutBytes / 1024 / 1024, estimate.nLines);
     if (strWhy.IsEmpty()) {
         CBenchPosition position;
         position.m_subDoc.m_rtfText.AppendCopy(strRtf.data(), static_cast<int>(strRtf.size()));
@@ -260,7 +259,7 @@ int RunShape(const std::string& strKind, int nCharacters, int nParagraphs, int n
         page.ExchangeData(FALSE);
         page.UpdateWindow();
         const long nLength = page.GetEditor().GetTextRange(0, -1).GetLength();
-        printf("opened (%ld characters shown)", nLength);
+        printf("opened (%ld characters, %ld lines shown)", nLength, static_cast<long>(page.GetEditor().SendMessage(EM_GETLINECOUNT)));
     } else {
         CString strLine = strWhy;
         strLine.Replace('\n', ' ');
@@ -300,8 +299,9 @@ const SShape kShapes[] = {
     { "emf", 20, 100, 0, true },       { "wmf", 20, 100, 0, true },
     // Negative sizes, the controls that widen characters, and glyphs wider than an em.
     { "negfont", 9000, 1, 20000, true }, { "negfont", 10000, 3, 1638, true }, { "negfont", 7700, 1, 1638, true },
-    { "expndtw", 10000, 1, 2000, true }, { "charscalex", 10000, 1, 1000, true }, { "caps", 10000, 1, 0, true },
-    { "style", 10000, 1, 1638, true },   { "glyph", 10000, 1, 300, true },    { "glyph", 10000, 1, 240, true },
+    { "expndtw", 9000, 1, 2000, true },  { "charscalex", 9000, 1, 1000, true }, { "caps", 9000, 1, 0, true },
+    { "style", 10000, 1, 1638, true },   { "glyph", 10000, 1, 300, true },    { "glyph", 7000, 1, 300, true },
+    { "glyph", 10000, 1, 200, true },
 };
 
 // Starts the command with the standard handles of this process; false when it cannot.

@@ -1317,6 +1317,12 @@ std::string PrepareForDisplay(const std::string& s, int nWidthTwips)
             bAfterParagraph = kind == EShown::ParagraphEnd;
             return;
         case EShown::Word:
+            // A font larger than the viewer shows puts a character or two on a line, each line
+            // costing the control as much as a long paragraph's.
+            if (word.Is(rtf, "fs") && word.HasParam() && std::llabs(ParamValue(rtf, word)) > kMaxViewerFontHalfPoints) {
+                std::string strWord(rtf + word.nStart, static_cast<size_t>(word.nLettersEnd - word.nStart));
+                edits.push_back({ word.nStart, word.nParamEnd, strWord + std::to_string(kMaxViewerFontHalfPoints) });
+            }
             if (word.Is(rtf, "trowd") && bAfterParagraph)
                 edits.push_back({ nStart, nStart, kNeutralParagraph });
             if (bNarrow && word.HasParam() && IsWordOf(rtf, word, kRowPositionWords)) {

@@ -30,6 +30,9 @@ const int kRtfViewerLineCharacters = 1000;
 // The memory the pictures a viewer shows may take together, as RtfPictureBytes counts it: some
 // 40 million pixels, which Wine took 10 to 18 s to make.
 const long long kMaxShownPictureBytes = 650LL * 1024 * 1024;
+// The largest font a viewer shows, in half points: 200 points, some four characters a line.
+// Three paragraphs of 10,000 characters at -1638 half points took the viewer 39 s.
+const int kMaxViewerFontHalfPoints = 400;
 // What a viewer shows in place of a picture beyond them, as RTF.
 const char* const kPictureNotShown = "[Bild zu gro\\'df f\\'fcr die Anzeige]";
 
@@ -73,6 +76,8 @@ std::string PrepareRtfForControl(const char* rtf, int nLength);
 //   rows the spacing of the paragraph before them, a heading's say);
 // - the cell borders of all tables scaled down, when the widest row is wider than nWidthTwips,
 //   so that it fits (0: no width known);
+// - font sizes beyond kMaxViewerFontHalfPoints (also negative ones, which the control takes at
+//   their magnitude) shown at that size;
 // - a picture that does not fit beside those before it within kMaxShownPictureBytes
 //   (RtfPictureBytes, added up in the text's order) shown as kPictureNotShown.
 std::string PrepareRtfForViewer(const char* rtf, int nLength, int nWidthTwips);

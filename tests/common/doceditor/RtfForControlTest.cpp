@@ -371,6 +371,15 @@ std::string WithoutDisplayBreaks(std::string text)
 }
 }
 
+TEST(RtfForControlTest, ViewersShowNoFontLargerThanTheirLargest)
+{
+    // Negative sizes too: the control takes them at their magnitude.
+    const std::string strText = "{\\rtf1 {\\fs-1638 a}{\\fs2000 b}{\\fs400 c}{\\fs-20 d}{\\fs20 e}\\par}";
+    EXPECT_EQ("{\\rtf1 {\\fs" + std::to_string(kMaxViewerFontHalfPoints) + " a}{\\fs" + std::to_string(kMaxViewerFontHalfPoints) +
+                  " b}{\\fs400 c}{\\fs-20 d}{\\fs20 e}\\par}",
+              PrepareRtfForViewer(strText.c_str(), static_cast<int>(strText.size()), 0));
+}
+
 TEST(RtfForControlTest, ViewersBreakLongStretchesAtBlanksAndKeepEveryCharacter)
 {
     // 14 characters shown each.
