@@ -66,7 +66,8 @@ bool FindFontTable(const char* rtf, int nLength, int& nStart, int& nEnd)
 }
 }
 
-CGlyphWidths::CGlyphWidths() : m_hDC(::CreateCompatibleDC(NULL)), m_nDpi(96), m_nMeasured(0)
+CGlyphWidths::CGlyphWidths()
+    : m_hDC(::CreateCompatibleDC(NULL)), m_nDpi(96), m_nMeasured(0), m_nLastFace(-1), m_nLastPixels(0), m_nLastSlot(-1)
 {
     if (m_hDC != NULL) {
         const int nDpi = ::GetDeviceCaps(m_hDC, LOGPIXELSY);
@@ -182,9 +183,15 @@ int CGlyphWidths::Font(long long nNumber) const
 
 int CGlyphWidths::FontSlot(int nFace, int nPixels)
 {
+    if (nFace == m_nLastFace && nPixels == m_nLastPixels)
+        return m_nLastSlot;
     for (size_t i = 0; i < m_fonts.size(); ++i) {
-        if (m_fonts[i].nFace == nFace && m_fonts[i].nPixels == nPixels)
-            return static_cast<int>(i);
+        if (m_fonts[i].nFace == nFace && m_fonts[i].nPixels == nPixels) {
+            m_nLastFace = nFace;
+            m_nLastPixels = nPixels;
+            m_nLastSlot = static_cast<int>(i);
+            return m_nLastSlot;
+        }
     }
     if (m_hDC == NULL || m_fonts.size() >= kMaxFonts)
         return -1;
@@ -198,8 +205,11 @@ int CGlyphWidths::FontSlot(int nFace, int nPixels)
     const HFONT hFont = ::CreateFontIndirectA(&lf);
     if (hFont == NULL)
         return -1;
-    m_fonts.push_back(SFont{ nFace, nPixels, hFont });
-    return static_cast<int>(m_fonts.size() - 1);
+    m_fonts.push_back(SFont{ nFace, nPixels, hFont, std::vector<int>(256, -2) });
+    m_nLastFace = nFace;
+    m_nLastPixels = nPixels;
+    m_nLastSlot = static_cast<int>(m_fonts.size() - 1);
+    return m_nLastSlot;
 }
 
 long long CGlyphWidths::Width(int nFont, long long nHalfPoints, unsigned c, bool bByte)
@@ -213,17 +223,19 @@ long long CGlyphWidths::Width(int nFont, long long nHalfPoints, unsigned c, bool
     const int nSlot = FontSlot(nFont, nMeasuredPixels);
     if (nSlot < 0)
         return nFallback;
-    const unsigned long long nKey = static_cast<unsigned long long>(nSlot) << 33 |
-                                    static_cast<unsigned long long>(bByte ? 1 : 0) << 32 | c;
-    int nWidth = 0;
-    const auto found = m_widths.find(nKey);
-    if (found != m_widths.end()) {
-        nWidth = found->second;
-    } else {
+    SFont& font = m_fonts[static_cast<size_t>(nSlot)];
+    const unsigned long long nKey = static_cast<unsigned long long>(nSlot) << 32 | c;
+    int nWidth = bByte ? font.bytes[c & 0xFF] : -2;
+    if (nWidth == -2 && !bByte) {
+        const auto found = m_widths.find(nKey);
+        if (found != m_widths.end())
+            nWidth = found->second;
+    }
+    if (nWidth == -2) {
         if (m_nMeasured >= kMaxMeasured)
             return nFallback;
         ++m_nMeasured;
-        const HGDIOBJ hOld = ::SelectObject(m_hDC, m_fonts[static_cast<size_t>(nSlot)].hFont);
+        const HGDIOBJ hOld = ::SelectObject(m_hDC, font.hFont);
         SIZE size = { 0, 0 };
         BOOL bMeasured = FALSE;
         if (bByte) {
@@ -235,7 +247,10 @@ long long CGlyphWidths::Width(int nFont, long long nHalfPoints, unsigned c, bool
         }
         ::SelectObject(m_hDC, hOld);
         nWidth = bMeasured ? static_cast<int>(size.cx) : -1;
-        m_widths[nKey] = nWidth;
+        if (bByte)
+            font.bytes[c & 0xFF] = nWidth;
+        else
+            m_widths[nKey] = nWidth;
     }
     if (nWidth < 0)
         return nFallback;

@@ -42,6 +42,7 @@ private:
         int nFace;
         int nPixels;   // the height measured at (the em of the font)
         HFONT hFont;
+        std::vector<int> bytes;   // pixels of each byte character, -2 while not measured
     };
     // The slot of the face at that height, made when it is new; -1 when no more can be made.
     int FontSlot(int nFace, int nPixels);
@@ -51,6 +52,10 @@ private:
     std::vector<SFace> m_faces;                       // [0]: the default font
     std::unordered_map<long long, int> m_numbers;     // "\fN" -> face
     std::vector<SFont> m_fonts;
-    std::unordered_map<unsigned long long, int> m_widths;   // slot, kind and character -> pixels
+    std::unordered_map<unsigned long long, int> m_widths;   // slot and UTF-16 unit -> pixels
     int m_nMeasured;
+    // The slot asked for last: a text's characters come in runs of one font.
+    int m_nLastFace;
+    int m_nLastPixels;
+    int m_nLastSlot;
 };
