@@ -1,26 +1,39 @@
-// What a text's layout costs the document editor page. Each shape (long paragraphs in narrow
-// table cells, in a large font, between narrow indents, and at the full width for comparison)
-// is checked against the bounds within which a position reads its text and, when it is within
-// them, opened on the page; each in a process of its own, whose time and peak memory (VmHWM of
-// the Wine process) are printed. A guard in that process ends it beyond kGuardSeconds or
-// kGuardMegabytes, so that an unbounded shape cannot take the machine.
+// What a text's layout costs the document editor page and the viewer. Each shape (long
+// paragraphs in narrow table cells, in a large or negative font, between narrow indents, at the
+// full width for comparison; pictures of each kind at several claimed sizes; the controls that
+// widen characters and glyphs wider than an em) is checked against the bounds within which a
+// position reads its text and, when it is within them, opened on the page; each in a process of
+// its own, whose time and peak memory (VmHWM of the Wine process) are printed. The viewer
+// (rtfview.exe, unattended) then opens the same text as a result document would hold it, its
+// time and peak memory beside. A guard ends a process beyond kGuardSeconds or kGuardMegabytes,
+// so that an unbounded shape cannot take the machine.
 //
-// rtflayout_bench                      every shape, each in a process of its own
+// rtflayout_bench [filter]             every shape (whose kind starts with filter), each in a
+//                                      process of its own, and the viewer on it
 // rtflayout_bench <kind> <characters> <paragraphs> <parameter> <tag>
 //                                      one shape in this process: kind "cell" (parameter: the
 //                                      cell's width in twips; "cellW": all "W"), "cells" (rows
 //                                      of ten cells of that width), "noborder" (one cell without
 //                                      a border), "cellline", "celltab", "cellpar" (a 50 twips
 //                                      cell, a line break, tab or paragraph every parameter
-//                                      characters), "font" (the size in half points), "indent"
-//                                      (the width the indents leave, in twips), "full"; the tag
-//                                      finds the process in /proc
+//                                      characters), "font" (the size in half points; "negfont":
+//                                      its negative), "indent" (the width the indents leave, in
+//                                      twips), "full"; pictures after each paragraph, claiming
+//                                      parameter x parameter pixels: "dib", "dibdata" (all its
+//                                      pixels), "png", "jpeg", "wbitmap", "goal" (a small PNG
+//                                      shown parameter twips wide and high), "emf", "wmf";
+//                                      text of 200 points widened by parameter: "expndtw"
+//                                      (twips), "charscalex" (percent), "caps"; "style" (a style
+//                                      of that size applied to text of 10 points); "glyph"
+//                                      (U+2031 of DejaVu Sans at the size); the tag finds the
+//                                      process in /proc
 #include <afxwin.h>
 
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,12 +43,15 @@
 #include "CVexaSubDlg.h"
 #include "InstalledProgDir.h"
 #include "RtfForControl.h"
+#include "RtfPictureTexts.h"
 #include "SystemFolders.h"
 
 namespace
 {
 const double kGuardSeconds = 120.0;
-const long kGuardMegabytes = 4096;
+// The size (half points) of the text the widening controls widen: some three characters a line.
+const int kWidenedSize = 400;
+const long kGuardMegabytes = 3500;
 
 class CBenchPosition : public CBaseData
 {
@@ -47,12 +63,14 @@ public:
 // "/proc/self" would stand, so the process is found by a tag on its command line.
 std::string g_strStatus;
 
-void FindStatusFile(const char* pszTag)
+// The status file of the process whose command line holds the tag and the program's name.
+std::string StatusFileOf(const char* pszTag, const char* pszProgram)
 {
+    std::string strStatus;
     WIN32_FIND_DATAA found;
     HANDLE hFind = ::FindFirstFileA("Z:\\proc\\*", &found);
     if (hFind == INVALID_HANDLE_VALUE)
-        return;
+        return strStatus;
     do {
         if (found.cFileName[0] < '0' || found.cFileName[0] > '9')
             continue;
@@ -70,19 +88,25 @@ void FindStatusFile(const char* pszTag)
             if (c == '\0')
                 c = ' ';
         }
-        if (strCommand.find(pszTag) != std::string::npos && strCommand.find("rtflayout_bench") != std::string::npos
+        if (strCommand.find(pszTag) != std::string::npos && strCommand.find(pszProgram) != std::string::npos
             && strCommand.find("sh -c") == std::string::npos) {
-            g_strStatus = strDir + "\\status";
+            strStatus = strDir + "\\status";
             break;
         }
     } while (::FindNextFileA(hFind, &found));
     ::FindClose(hFind);
+    return strStatus;
 }
 
-// A line of this process's status ("VmHWM:", "VmRSS:") in MB, -1 when it cannot be read.
-long StatusMegabytes(const char* pszKey)
+void FindStatusFile(const char* pszTag)
 {
-    FILE* pFile = g_strStatus.empty() ? NULL : fopen(g_strStatus.c_str(), "r");
+    g_strStatus = StatusFileOf(pszTag, "rtflayout_bench");
+}
+
+// A line of a process's status ("VmHWM:", "VmRSS:") in MB, -1 when it cannot be read.
+long StatusMegabytesOf(const std::string& strStatus, const char* pszKey)
+{
+    FILE* pFile = strStatus.empty() ? NULL : fopen(strStatus.c_str(), "r");
     if (pFile == NULL)
         return -1;
     char szLine[256];
@@ -94,6 +118,12 @@ long StatusMegabytes(const char* pszKey)
     }
     fclose(pFile);
     return nKb < 0 ? -1 : nKb / 1024;
+}
+
+// The same of this process.
+long StatusMegabytes(const char* pszKey)
+{
+    return StatusMegabytesOf(g_strStatus, pszKey);
 }
 
 double g_dStart = 0.0;
@@ -123,12 +153,52 @@ std::string Words(int nCharacters)
     return s;
 }
 
+// A picture of the kind claiming n x n pixels.
+std::string PictureShape(const std::string& strKind, int n)
+{
+    if (strKind == "dib")
+        return RtfClaimingDibPicture(n, n);
+    if (strKind == "dibdata")
+        return RtfDibPicture(n, n);
+    if (strKind == "png")
+        return RtfClaimingPngPicture(n, n);
+    if (strKind == "jpeg")
+        return RtfClaimingJpegPicture(n, n);
+    if (strKind == "wbitmap")
+        return "{\\pict\\wbitmap0\\picw" + std::to_string(n) + "\\pich" + std::to_string(n) +
+               "\\wbmbitspixel32\\wbmplanes1 00000000}";
+    if (strKind == "goal")
+        return "{\\pict\\pngblip\\picw8\\pich8\\picwgoal" + std::to_string(n) + "\\pichgoal" + std::to_string(n) +
+               RtfClaimingPngPicture(8, 8).substr(RtfClaimingPngPicture(8, 8).find("\r\n"));
+    if (strKind == "emf")
+        return RtfEmfPicture();
+    if (strKind == "wmf")
+        return RtfWmfPicture();
+    return std::string();
+}
+
 std::string Shape(const std::string& strKind, int nCharacters, int nParagraphs, int nParameter)
 {
-    std::string rtf = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\\f0\\fs20 ";
+    std::string rtf = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1 DejaVu Sans;}}"
+                      "{\\stylesheet{\\s0 Normal;}{\\s1\\fs" + std::to_string(nParameter) + " Gross;}}\\f0\\fs20 ";
     const std::string strText = Words(nCharacters);
+    const std::string strPicture = PictureShape(strKind, nParameter);
     for (int i = 0; i < nParagraphs; ++i) {
-        if (strKind == "cellline" || strKind == "celltab") {
+        if (!strPicture.empty()) {
+            rtf += "\\pard " + strText + strPicture + "\\par\r\n";
+        } else if (strKind == "style") {
+            rtf += "\\pard\\s1 " + strText + "\\par\r\n";
+        } else if (strKind == "expndtw" || strKind == "charscalex" || strKind == "caps") {
+            const std::string strWiden = strKind == "caps" ? "\\caps" : "\\" + strKind + std::to_string(nParameter);
+            rtf += "\\pard{\\fs" + std::to_string(kWidenedSize) + strWiden + " " + strText + "}\\par\r\n";
+        } else if (strKind == "glyph") {
+            std::string strGlyphs;
+            for (int k = 0; k < nCharacters; ++k)
+                strGlyphs += "\\u8241?";
+            rtf += "\\pard{\\f1\\fs" + std::to_string(nParameter) + " " + strGlyphs + "}\\par\r\n";
+        } else if (strKind == "negfont") {
+            rtf += "\\pard{\\fs-" + std::to_string(nParameter) + " " + strText + "}\\par\r\n";
+        } else if (strKind == "cellline" || strKind == "celltab") {
             std::string strBroken;
             for (size_t k = 0; k < strText.size(); k += static_cast<size_t>(nParameter))
                 strBroken += (k > 0 ? (strKind == "cellline" ? "\\line " : "\\tab ") : "") + strText.substr(k, static_cast<size_t>(nParameter));
@@ -176,9 +246,8 @@ int RunShape(const std::string& strKind, int nCharacters, int nParagraphs, int n
     g_dStart = BenchSeconds();
     ::CreateThread(NULL, 0, Guard, NULL, 0, NULL);
     const CString strWhy = ExceededRtfTextBound(strRtf.data(), static_cast<int>(strRtf.size()));
-    const long long nEstimate =
-        MeasureRtfTextStretches(strRtf.data(), static_cast<int>(strRtf.size()), kEditorLineWidthTwips).nLayoutBytes;
-    printf("[%lld MB estimated] ", nEstimate / 1024 / 1024);
+    const SRtfStretches estimate = MeasureRtfTextStretches(strRtf.data(), static_cast<int>(strRtf.size()), kEditorLineWidthTwips);
+    printf("[%lld MB, %lld lines estimated] ", estimate.nLayoutBytes / 1024 / 1024, estimate.nLines);
     if (strWhy.IsEmpty()) {
         CBenchPosition position;
         position.m_subDoc.m_rtfText.AppendCopy(strRtf.data(), static_cast<int>(strRtf.size()));
@@ -190,7 +259,7 @@ int RunShape(const std::string& strKind, int nCharacters, int nParagraphs, int n
         page.ExchangeData(FALSE);
         page.UpdateWindow();
         const long nLength = page.GetEditor().GetTextRange(0, -1).GetLength();
-        printf("opened (%ld characters shown)", nLength);
+        printf("opened (%ld characters, %ld lines shown)", nLength, static_cast<long>(page.GetEditor().SendMessage(EM_GETLINECOUNT)));
     } else {
         CString strLine = strWhy;
         strLine.Replace('\n', ' ');
@@ -210,36 +279,111 @@ struct SShape
     int nCharacters;
     int nParagraphs;
     int nParameter;
+    bool bViewer;   // the viewer opens it too
 };
 
 // The shapes: those the bounds refuse, and the most of each kind they let through.
 const SShape kShapes[] = {
-    { "cell", 10000, 1, 50 },   { "cell", 10000, 8, 50 },   { "cell", 10000, 24, 50 },  { "cell", 7700, 1, 50 },
-    { "cell", 2500, 1, 50 },    { "cell", 1500, 24, 50 },   { "cell", 950, 55, 50 },    { "cell", 690, 100, 50 },
-    { "cell", 10000, 1, 600 },  { "cellW", 10000, 1, 600 },
-    { "font", 10000, 1, 1638 }, { "font", 7700, 1, 1638 },  { "indent", 10000, 1, 20 }, { "indent", 7700, 1, 20 },
-    { "full", 10000, 21, 0 },   { "full", 80, 50000, 0 },   { "full", 300, 26000, 0 },  { "full", 0, 600000, 0 },
-    { "cells", 10, 20000, 1000 },
+    { "cell", 10000, 1, 50, false },   { "cell", 10000, 8, 50, false },   { "cell", 10000, 24, 50, false },
+    { "cell", 7700, 1, 50, false },    { "cell", 2500, 1, 50, false },    { "cell", 1500, 24, 50, false },
+    { "cell", 950, 55, 50, false },    { "cell", 690, 100, 50, false },   { "cell", 10000, 1, 600, false },
+    { "cellW", 10000, 1, 600, false }, { "font", 10000, 1, 1638, false }, { "font", 7700, 1, 1638, false },
+    { "indent", 10000, 1, 20, false }, { "indent", 7700, 1, 20, false },  { "full", 10000, 21, 0, false },
+    { "full", 80, 50000, 0, false },   { "full", 300, 26000, 0, false },  { "full", 0, 600000, 0, false },
+    { "cells", 10, 20000, 1000, false },
+    // Pictures claiming sizes, after a paragraph's text each.
+    { "dib", 20, 1, 20000, true },     { "dib", 20, 1, 8000, true },      { "dib", 20, 1, 6000, true },
+    { "dib", 20, 8, 2000, true },      { "dibdata", 20, 1, 1000, true },  { "png", 20, 1, 20000, true },
+    { "png", 20, 1, 6000, true },      { "jpeg", 20, 1, 20000, true },    { "jpeg", 20, 1, 6000, true },
+    { "wbitmap", 20, 1, 20000, true }, { "goal", 20, 1, 300000, true },   { "goal", 20, 1, 31680, true },
+    { "emf", 20, 100, 0, true },       { "wmf", 20, 100, 0, true },
+    // Negative sizes, the controls that widen characters, and glyphs wider than an em.
+    { "negfont", 9000, 1, 20000, true }, { "negfont", 10000, 3, 1638, true }, { "negfont", 7700, 1, 1638, true },
+    { "expndtw", 9000, 1, 2000, true },  { "charscalex", 9000, 1, 1000, true }, { "caps", 9000, 1, 0, true },
+    { "style", 10000, 1, 1638, true },   { "glyph", 10000, 1, 300, true },    { "glyph", 7000, 1, 300, true },
+    { "glyph", 10000, 1, 200, true },
 };
 
-// Each shape in a process of its own, which prints its line.
-int RunShapes(const char* pszProgram)
+// Starts the command with the standard handles of this process; false when it cannot.
+bool Start(char* pszCommand, PROCESS_INFORMATION& pi)
+{
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
+    si.hStdOutput = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    si.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
+    return ::CreateProcessA(NULL, pszCommand, NULL, NULL, TRUE, 0, NULL, NULL, &si, &pi) != FALSE;
+}
+
+// The viewer, unattended, on the shape's text as a result document: its time and peak memory,
+// watched from here.
+void RunViewer(const SShape& shape, const std::string& strTag)
+{
+    printf("        viewer: ");
+    fflush(stdout);
+    char szTemp[MAX_PATH] = "";
+    ::GetTempPathA(MAX_PATH, szTemp);
+    const std::string strPath = std::string(szTemp) + strTag + ".rtf";
+    const std::string strRtf = Shape(shape.pszKind, shape.nCharacters, shape.nParagraphs, shape.nParameter);
+    FILE* pFile = fopen(strPath.c_str(), "wb");
+    if (pFile == NULL) {
+        printf("no file\n");
+        return;
+    }
+    fwrite(strRtf.data(), 1, strRtf.size(), pFile);
+    fclose(pFile);
+    char szCommand[1024];
+    snprintf(szCommand, sizeof szCommand, "\"%s\\rtfview.exe\" \"%s\"", InstalledProgDir().c_str(), strPath.c_str());
+    ::SetEnvironmentVariableA("TRX_STANDIN_BATCH", "1");
+    PROCESS_INFORMATION pi = {};
+    const double dStart = BenchSeconds();
+    if (!Start(szCommand, pi)) {
+        printf("not started\n");
+        ::DeleteFileA(strPath.c_str());
+        return;
+    }
+    std::string strStatus;
+    long nPeak = -1;
+    bool bStopped = false;
+    while (::WaitForSingleObject(pi.hProcess, 50) == WAIT_TIMEOUT) {
+        if (strStatus.empty())
+            strStatus = StatusFileOf(strTag.c_str(), "rtfview");
+        nPeak = std::max(nPeak, StatusMegabytesOf(strStatus, "VmHWM:"));
+        if (BenchSeconds() - dStart > kGuardSeconds || StatusMegabytesOf(strStatus, "VmRSS:") > kGuardMegabytes) {
+            ::TerminateProcess(pi.hProcess, 3);
+            bStopped = true;
+        }
+    }
+    DWORD nExit = 0;
+    ::GetExitCodeProcess(pi.hProcess, &nExit);
+    if (bStopped)
+        printf("stopped by the guard after %.1f s at %ld MB\n", BenchSeconds() - dStart, nPeak);
+    else
+        printf("%s in %.2f s; peak memory %ld MB\n", nExit == 0 ? "shown" : "not shown", BenchSeconds() - dStart, nPeak);
+    fflush(stdout);
+    ::CloseHandle(pi.hThread);
+    ::CloseHandle(pi.hProcess);
+    ::DeleteFileA(strPath.c_str());
+}
+
+// Each shape whose kind begins with the filter in a process of its own, which prints its line,
+// and the viewer on it.
+int RunShapes(const char* pszProgram, const char* pszFilter)
 {
     int nShape = 0;
     for (const SShape& shape : kShapes) {
-        printf("%-7s %6d characters x %6d, %5d: ", shape.pszKind, shape.nCharacters, shape.nParagraphs, shape.nParameter);
+        if (strncmp(shape.pszKind, pszFilter, strlen(pszFilter)) != 0)
+            continue;
+        printf("%-10s %6d characters x %6d, %6d: ", shape.pszKind, shape.nCharacters, shape.nParagraphs, shape.nParameter);
         fflush(stdout);
+        char szTag[64];
+        snprintf(szTag, sizeof szTag, "rtflayout%lu-%d", ::GetCurrentProcessId(), ++nShape);
         char szCommand[512];
-        snprintf(szCommand, sizeof szCommand, "\"%s\" %s %d %d %d rtflayout%lu-%d", pszProgram, shape.pszKind,
-                 shape.nCharacters, shape.nParagraphs, shape.nParameter, ::GetCurrentProcessId(), ++nShape);
-        STARTUPINFOA si = {};
-        si.cb = sizeof si;
-        si.dwFlags = STARTF_USESTDHANDLES;
-        si.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
-        si.hStdOutput = ::GetStdHandle(STD_OUTPUT_HANDLE);
-        si.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
+        snprintf(szCommand, sizeof szCommand, "\"%s\" %s %d %d %d %s", pszProgram, shape.pszKind, shape.nCharacters,
+                 shape.nParagraphs, shape.nParameter, szTag);
         PROCESS_INFORMATION pi = {};
-        if (!::CreateProcessA(NULL, szCommand, NULL, NULL, TRUE, 0, NULL, NULL, &si, &pi)) {
+        if (!Start(szCommand, pi)) {
             printf("not started\n");
             continue;
         }
@@ -249,6 +393,8 @@ int RunShapes(const char* pszProgram)
         }
         ::CloseHandle(pi.hThread);
         ::CloseHandle(pi.hProcess);
+        if (shape.bViewer)
+            RunViewer(shape, std::string(szTag) + "v");
     }
     return 0;
 }
@@ -262,5 +408,5 @@ int main(int argc, char** argv)
     }
     char szProgram[MAX_PATH] = "";
     ::GetModuleFileNameA(NULL, szProgram, MAX_PATH);
-    return RunShapes(szProgram);
+    return RunShapes(szProgram, argc == 2 ? argv[1] : "");
 }

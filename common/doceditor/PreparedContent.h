@@ -78,7 +78,8 @@ enum
 {
     TEXTBLOCK_SAVED = 0,
     TEXTBLOCK_NO_TEMPLATE = 1,     // the template cannot be read or lacks "input" or its "Vexa"
-    TEXTBLOCK_NOT_WRITTEN = 2      // the target file could not be written
+    TEXTBLOCK_NOT_WRITTEN = 2,     // the target file could not be written
+    TEXTBLOCK_NO_TEXT = 3          // no text was given to write (the editor gave it back in part)
 };
 // Writes the RTF as the text of a new position file made from the template; nothing is written
 // unless TEXTBLOCK_SAVED.

@@ -2,6 +2,7 @@
 
 #include "CFile.h"
 #include "IExRichEditOleCallback.h"
+#include "LostGroupPictures.h"
 #include "RtfRepair.h"
 #include "SystemFolders.h"
 
@@ -21,9 +22,14 @@ namespace
 const char* const kTrApp = "TRX Eingabe";
 const char* const kTrFile = "kalvon_i_Vexa";
 const char* const kCaption = "TR-Vexa";
+// The descent of the editor's text below its base line, in pixels at 100 %.
+const int kDescentPixels = 4;
 // Above this many characters the whole content is not deleted but the window made anew.
 const long kRecreateLength = 20000;
 const char* const kMsgNotInserted = "Der Text wird nicht eingefügt, da die Position ihn nicht wieder lesen könnte: %s";
+const char* const kMsgNotGivenBack =
+    "Der Editor gibt %s nicht vollständig zurück (ein Bild oder Objekt, das er nicht schreiben kann); "
+    "der Befehl ändert nichts.";
 
 // The text between the row marks of a whole table as the control writes it for a selection.
 struct SStreamOutTarget
@@ -64,10 +70,14 @@ DWORD CALLBACK StreamInCallback(DWORD_PTR dwCookie, LPBYTE pbBuff, LONG cb, LONG
     return 0;
 }
 
-// RTF as the control can take it without ending the program.
+// RTF as the control can take it without ending the program, and with the groups it would lose
+// held in pictures (those already held put back first: a copy of the control's own text holds
+// them so).
 CString FitForControl(const char* rtf, int nLength)
 {
-    const std::string prepared = PrepareRtfForControl(rtf, nLength);
+    const std::string original = PutBackLostGroups(rtf, nLength);
+    const std::string held = HoldLostGroupsInPictures(original.data(), static_cast<int>(original.size()));
+    const std::string prepared = PrepareRtfForControl(held.data(), static_cast<int>(held.size()));
     return CString(prepared.data(), static_cast<int>(prepared.size()));
 }
 
@@ -214,7 +224,7 @@ CString COleRichEditCtrl::Translate(const char* pszText) const
 // ---------------------------------------------------------------------------------------
 // Streaming
 
-void COleRichEditCtrl::StreamOut(CRtfStreamBuffer& buf, BOOL bSelection)
+BOOL COleRichEditCtrl::StreamOut(CRtfStreamBuffer& buf, BOOL bSelection)
 {
     buf.RemoveAll();
     if (bSelection)
@@ -251,10 +261,165 @@ void COleRichEditCtrl::StreamOut(CRtfStreamBuffer& buf, BOOL bSelection)
     int nSize = buf.GetChunkSize(0);
     while (nSize > 0 && buf.GetChunk(0)[nSize - 1] == '\0')
         --nSize;
+    // Nothing the control held may be missing from what replaces the stored text.
+    const char* pOut = buf.GetChunk(0);
+    if (es.dwError != 0 || !IsWholeRtfDocument(pOut, nSize)
+        || (!bSelection && CountRtfPictures(pOut, nSize) < GetObjectCount())) {
+        buf.RemoveAll();
+        return FALSE;
+    }
     // Rows as the control writes them lose their table when read back.
-    const CString marked = AddTableRowMarks(buf.GetChunk(0), nSize, &leadingDigits);
+    const CString marked = AddTableRowMarks(pOut, nSize, &leadingDigits);
+    const std::string restored = PutBackLostGroups(marked, marked.GetLength());
     buf.RemoveAll();
-    buf.AppendCopy(static_cast<LPCSTR>(marked), marked.GetLength());
+    buf.AppendCopy(restored.data(), static_cast<int>(restored.size()));
+    return TRUE;
+}
+
+void COleRichEditCtrl::DrawPictureBoxes()
+{
+    IRichEditOle* pOle = NULL;
+    if (m_hWnd == NULL || !SendMessage(EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&pOle)) || pOle == NULL)
+        return;
+    const LONG nObjects = pOle->GetObjectCount();
+    if (nObjects > 0) {
+        CRect format;
+        GetRect(&format);
+        UINT nNumerator = 0;
+        int nDenominator = 0;
+        SendMessage(EM_GETZOOM, reinterpret_cast<WPARAM>(&nNumerator), reinterpret_cast<LPARAM>(&nDenominator));
+        const int nZoom = nNumerator > 0 && nDenominator > 0 ? MulDiv(100, static_cast<int>(nNumerator), nDenominator) : 100;
+        HDC hDC = ::GetDC(m_hWnd);
+        const int nDpiX = ::GetDeviceCaps(hDC, LOGPIXELSX), nDpiY = ::GetDeviceCaps(hDC, LOGPIXELSY);
+        const int nSaved = ::SaveDC(hDC);
+        ::IntersectClipRect(hDC, format.left, format.top, format.right, format.bottom);
+        HFONT hFont = ::CreateFontA(-MulDiv(11, nZoom, 100), 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+        HPEN hPen = ::CreatePen(PS_SOLID, 1, RGB(128, 128, 128));
+        HBRUSH hBrush = ::CreateSolidBrush(RGB(236, 236, 236));
+        ::SelectObject(hDC, hFont);
+        ::SelectObject(hDC, hPen);
+        ::SelectObject(hDC, hBrush);
+        ::SetBkMode(hDC, TRANSPARENT);
+        ::SetTextColor(hDC, RGB(80, 80, 80));
+        for (LONG i = 0; i < nObjects; ++i) {
+            REOBJECT object;
+            memset(&object, 0, sizeof object);
+            object.cbStruct = sizeof object;
+            if (pOle->GetObject(i, &object, REO_GETOBJ_POLEOBJ) != S_OK)
+                continue;
+            // The control gives the top of the object's line; the object stands on its base line,
+            // a text's descent above the next line's top.
+            POINTL at = { 0, 0 };
+            SendMessage(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), object.cp);
+            const int nWidth = MulDiv(MulDiv(object.sizel.cx, nDpiX, 2540), nZoom, 100);
+            const int nHeight = MulDiv(MulDiv(object.sizel.cy, nDpiY, 2540), nZoom, 100);
+            int nBottom = at.y + nHeight;
+            const LRESULT nLine = SendMessage(EM_EXLINEFROMCHAR, 0, object.cp);
+            const LRESULT nNextLine = SendMessage(EM_LINEINDEX, static_cast<WPARAM>(nLine + 1), 0);
+            if (nNextLine > object.cp) {
+                POINTL next = { 0, 0 };
+                SendMessage(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&next), nNextLine);
+                nBottom = std::max(nBottom, static_cast<int>(next.y) - MulDiv(kDescentPixels, nZoom, 100));
+            }
+            CRect box(at.x, nBottom - nHeight, at.x + nWidth, nBottom);
+            if (box.bottom > format.top && box.top < format.bottom && box.Width() > 1 && box.Height() > 1) {
+                const CString strName = PictureName(object.poleobj);
+                ::Rectangle(hDC, box.left, box.top, box.right, box.bottom);
+                box.DeflateRect(3, 2);
+                ::DrawTextA(hDC, strName, strName.GetLength(), &box, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
+            }
+            if (object.poleobj != NULL)
+                object.poleobj->Release();
+        }
+        ::RestoreDC(hDC, nSaved);
+        ::DeleteObject(hBrush);
+        ::DeleteObject(hPen);
+        ::DeleteObject(hFont);
+        ::ReleaseDC(m_hWnd, hDC);
+    }
+    pOle->Release();
+}
+
+CString COleRichEditCtrl::PictureName(IOleObject* pObject)
+{
+    const auto found = m_pictureNames.find(pObject);
+    if (found != m_pictureNames.end())
+        return found->second;
+    // Objects come and go with the text: the names are looked up again now and then.
+    if (m_pictureNames.size() > 512)
+        m_pictureNames.clear();
+    CString strName = Translate("Bild");
+    IDataObject* pData = NULL;
+    if (pObject != NULL && SUCCEEDED(pObject->QueryInterface(IID_IDataObject, reinterpret_cast<void**>(&pData)))) {
+        FORMATETC format = { CF_ENHMETAFILE, NULL, DVASPECT_CONTENT, -1, TYMED_ENHMF };
+        STGMEDIUM medium;
+        memset(&medium, 0, sizeof medium);
+        if (pData->GetData(&format, &medium) == S_OK) {
+            if (medium.tymed == TYMED_ENHMF) {
+                const std::string strHeld = HeldGroupName(medium.hEnhMetaFile);
+                if (!strHeld.empty())
+                    strName = Translate(strHeld.c_str());
+            }
+            ::ReleaseStgMedium(&medium);
+        }
+        pData->Release();
+    }
+    m_pictureNames[pObject] = strName;
+    return strName;
+}
+
+BOOL COleRichEditCtrl::StreamOutForCommand(CRtfStreamBuffer& buf, BOOL bSelection)
+{
+    if (StreamOut(buf, bSelection))
+        return TRUE;
+    CString strMessage;
+    strMessage.Format(Translate(kMsgNotGivenBack), static_cast<LPCSTR>(Translate(bSelection ? "die Auswahl" : "den Text")));
+    MessageBox(strMessage, kCaption, MB_OK | MB_ICONINFORMATION);
+    SetFocus();
+    return FALSE;
+}
+
+LONG COleRichEditCtrl::GetObjectCount() const
+{
+    IRichEditOle* pOle = NULL;
+    if (m_hWnd == NULL || !SendMessage(EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&pOle)) || pOle == NULL)
+        return 0;
+    const LONG nObjects = pOle->GetObjectCount();
+    pOle->Release();
+    return nObjects;
+}
+
+LRESULT COleRichEditCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT: {
+        const LRESULT nResult = CRichEditCtrl::WindowProc(message, wParam, lParam);
+        DrawPictureBoxes();
+        return nResult;
+    }
+    case WM_KEYDOWN:
+    case WM_CHAR:
+    case WM_IME_CHAR:
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_PASTE:
+    case WM_UNDO:
+    case EM_UNDO:
+    case EM_REDO:
+    case EM_REPLACESEL:
+    case EM_SETTEXTEX:
+    case WM_SETTEXT:
+    case WM_LBUTTONUP:
+    case EM_STREAMIN: {
+        const LONG nBefore = GetObjectCount();
+        const LRESULT nResult = CRichEditCtrl::WindowProc(message, wParam, lParam);
+        if (m_hWnd != NULL && GetObjectCount() < nBefore)
+            SendMessage(EM_EMPTYUNDOBUFFER);
+        return nResult;
+    }
+    default:
+        return CRichEditCtrl::WindowProc(message, wParam, lParam);
+    }
 }
 
 void COleRichEditCtrl::StreamInText(const char* pText, int nLength, BOOL bSelection)
@@ -284,8 +449,11 @@ void COleRichEditCtrl::StreamIn(CRtfStreamBuffer& buf, BOOL bSelection)
         return;
     }
     buf.ResetReadPosition(0);
-    if (!bSelection && GetTextLength() > kRecreateLength)
-        RecreateEmpty();
+    if (!bSelection) {
+        m_pictureNames.clear();
+        if (GetTextLength() > kRecreateLength)
+            RecreateEmpty();
+    }
     StreamInText(buf.GetChunk(0), buf.GetChunkSize(0), bSelection);
     ResolvePlaceholders(!bSelection && !MayHoldDollarSign(buf.GetChunk(0), buf.GetChunkSize(0)));
 }
@@ -426,7 +594,9 @@ BOOL COleRichEditCtrl::ReplaceSelRtf(const CString& text)
 
 BOOL COleRichEditCtrl::MayInsert(const char* pText, int nLength)
 {
-    const ERtfTextBound bound = FindExceededRtfTextBound(pText, nLength);
+    // Counted as the groups the text's pictures may hold.
+    const std::string original = PutBackLostGroups(pText, nLength);
+    const ERtfTextBound bound = FindExceededRtfTextBound(original.data(), static_cast<int>(original.size()));
     if (bound == kRtfWithinBounds)
         return TRUE;
     CString strMessage;
@@ -468,6 +638,12 @@ LRESULT COleRichEditCtrl::OnPaste(WPARAM, LPARAM)
         ::CloseClipboard();
         if (!MayInsert(text, text.GetLength()))
             return 0;
+        // RTF with groups the control would lose goes in held in pictures.
+        if (IsRtfText(text, text.GetLength())
+            && !FindRtfGroupsTheControlLoses(text, text.GetLength()).empty()) {
+            ReplaceSelRtf(text);
+            return 0;
+        }
     }
     return Default();
 }
@@ -968,7 +1144,8 @@ void COleRichEditCtrl::ReplaceText(LPCSTR text, LPCSTR replacement, BOOL bCase, 
 void COleRichEditCtrl::ChangeTableColumnWidths(const CArray<int>& oldRight, const CArray<int>& newRight)
 {
     CRtfStreamBuffer buffer;
-    StreamOut(buffer, TRUE);
+    if (!StreamOutForCommand(buffer, TRUE))
+        return;
     long nStart = 0, nEnd = 0;
     GetSel(nStart, nEnd);
     const CString text(buffer.GetChunk(0), buffer.GetChunkSize(0));
@@ -1009,7 +1186,8 @@ void COleRichEditCtrl::ChangeTableColumnWidths(const CArray<int>& oldRight, cons
 void COleRichEditCtrl::NormalizeSelectedTable()
 {
     CRtfStreamBuffer buffer;
-    StreamOut(buffer, TRUE);
+    if (!StreamOutForCommand(buffer, TRUE))
+        return;
     CString text(buffer.GetChunk(0), buffer.GetChunkSize(0));
     CRtfTableRowArray rows;
     if (ParseTableRows(text, rows) > 0) {

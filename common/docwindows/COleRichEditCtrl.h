@@ -6,6 +6,8 @@
 #include <richedit.h>
 #include <richole.h>
 
+#include <map>
+
 #include "CRtfStreamBuffer.h"
 
 // The rich-edit control ("RICHEDIT50W") of the document editor: RTF in and out of the whole text
@@ -21,20 +23,27 @@ public:
     COleRichEditCtrl();
     virtual ~COleRichEditCtrl();
 
-    // The whole content, or the selection, as RTF into buf (one chunk). A selection that takes
-    // part of a table is first widened to whole tables, as the control writes a part of a row
-    // as a row of its own; the widened selection stays.
-    void StreamOut(CRtfStreamBuffer& buf, BOOL bSelection);
+    // The whole content, or the selection, as RTF into buf (one chunk), with every group the
+    // control holds as a picture put back (LostGroupPictures.h). A selection that takes part of
+    // a table is first widened to whole tables, as the control writes a part of a row as a row
+    // of its own; the widened selection stays. FALSE, buf empty, when the control does not give
+    // the text back whole: the stream failed, or its RTF ends early or lacks a picture it holds
+    // (Wine's control ends it before a device-independent bitmap and says nothing).
+    BOOL StreamOut(CRtfStreamBuffer& buf, BOOL bSelection);
+    // StreamOut for a command that works on the text or the selection: FALSE with a message
+    // when the control does not give it back whole (the command then changes nothing).
+    BOOL StreamOutForCommand(CRtfStreamBuffer& buf, BOOL bSelection);
     // The RTF of buf replaces the whole content or the selection; a buffer without exactly
     // one chunk loads the free text template instead. Text that is not RTF is read as plain
-    // text.
+    // text. The groups the control would lose go in as pictures that hold them.
     void StreamIn(CRtfStreamBuffer& buf, BOOL bSelection);
     // Sets the control up and loads "Vorlagen\Freie Textvorlage.rtf" of the data folder; a
     // missing template raises the class library's file error (the settings stay).
     void LoadFreeTemplate();
     LRESULT LoadRtfResource(UINT nID, LPCSTR lpszType);
     // Replaces the selection by RTF (recognised by "{\rtf") or plain text; refused (FALSE) like
-    // a text that MayInsert refuses.
+    // a text that MayInsert refuses. The groups the control would lose go in as pictures that
+    // hold them.
     BOOL ReplaceSelRtf(const CString& text);
     // FALSE, with a message, when a text to be inserted (RTF or plain) holds more than a position
     // reads (FindExceededRtfTextBound): the position could not read it back once saved, and the
@@ -100,8 +109,17 @@ public:
     BOOL IsInTable(long pos) const;
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The embedded objects (pictures) the control holds.
+    LONG GetObjectCount() const;
 
 protected:
+    // Wine's control ends the program when it undoes the removal of a picture (or redoes its
+    // insertion): a change that removes one empties the control's undo buffer. It draws no
+    // picture: after it painted, a box names each where it stands (DrawPictureBoxes).
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void DrawPictureBoxes();
+    // What the picture of the object is ("Bild (PNG)", "Feld"): remembered by the object.
+    CString PictureName(IOleObject* pObject);
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void PreSubclassWindow() override;
 
@@ -131,6 +149,7 @@ protected:
     long m_nKeptLength;         // the text's length then
     CHARFORMAT2A m_keptFormat;
     BOOL m_bPrinterWidth;   // the line width was set by LoadFreeTemplate
+    std::map<const void*, CString> m_pictureNames;   // by the object's IOleObject
 };
 
 #include "CRtfTableRow.h"

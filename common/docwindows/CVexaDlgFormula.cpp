@@ -30,7 +30,8 @@ INT_PTR CVexaDlgFormula::ShowOverview(CWnd* pParent, CVexaRichEditCtrl& editor, 
         pParser->Clear();
     sub.ApplyImportedValues(TRUE);
     CRtfStreamBuffer buffer;
-    editor.StreamOut(buffer, FALSE);
+    if (!editor.StreamOutForCommand(buffer, FALSE))
+        return IDCANCEL;
     CFormulaList formulas;
     // A temporary parser linked to the position's: the overview defines nothing for good.
     EvaluateFormulas(buffer, editor.GetFormulaColour(), formulas, sub.GetScriptSession(), pParser, NULL, NULL);

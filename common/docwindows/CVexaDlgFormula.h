@@ -26,7 +26,8 @@ public:
     // The overview of the editor's document: the owner's parser is reset and given the imported
     // values again, the editor's formulas are collected and evaluated on a copy of its text (the
     // editor is not changed) and shown with the sub-document's export and input values, which
-    // OK rewrites; afterwards the editor has the focus. Answers the dialog's result.
+    // OK rewrites; afterwards the editor has the focus. Answers the dialog's result, IDCANCEL
+    // (with a message) when the editor does not give its text back whole.
     static INT_PTR ShowOverview(CWnd* pParent, CVexaRichEditCtrl& editor, CVexaSubData& sub);
     // The same for formulas collected by the caller.
     static INT_PTR ShowFormulas(CWnd* pParent, CFormulaList& formulas, CVexaSubData& sub);

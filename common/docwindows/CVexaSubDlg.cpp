@@ -35,6 +35,11 @@ const char* const kMsgTextNotTaken = "Der Text wird nicht in die Position übern
                                      "könnte: %s Sie behält ihren bisherigen Text. Die Änderungen im Editor werden "
                                      "erst gespeichert, wenn der Text wieder in diese Grenzen passt; wird die Position "
                                      "vorher geschlossen, gehen sie verloren.";
+// Said when the control ends its text before a picture or object it cannot write.
+const char* const kMsgTextNotGivenBack = "Der Editor gibt den Text nicht vollständig zurück (ein Bild oder Objekt, das er "
+                                         "nicht schreiben kann). Der Text wird nicht in die Position übernommen; sie "
+                                         "behält ihren bisherigen Text. Wird die Position geschlossen, gehen die "
+                                         "Änderungen im Editor verloren.";
 
 const CVexaSubDlg::PageFunctions* s_pPageFunctions = NULL;
 
@@ -472,7 +477,10 @@ BOOL CVexaSubDlg::SaveData()
 BOOL CVexaSubDlg::StreamOutWithinBounds(CRtfStreamBuffer& buf)
 {
     CRtfStreamBuffer text;
-    m_editor.StreamOut(text, FALSE);
+    if (!m_editor.StreamOut(text, FALSE)) {
+        AfxMessageBox(Translate(kMsgTextNotGivenBack), MB_OK | MB_ICONWARNING);
+        return FALSE;
+    }
     ERtfTextBound bound = FindExceededRtfTextBound(text.GetChunk(0), text.GetChunkSize(0));
     // Paragraphs longer than the bound are broken, and shorter ones while their squares or the
     // lines they wrap into add up to too much.
@@ -484,7 +492,10 @@ BOOL CVexaSubDlg::StreamOutWithinBounds(CRtfStreamBuffer& buf)
         if (!m_editor.BreakLongStretches(nMax))
             continue;
         nBrokenAt = nMax;
-        m_editor.StreamOut(text, FALSE);
+        if (!m_editor.StreamOut(text, FALSE)) {
+            AfxMessageBox(Translate(kMsgTextNotGivenBack), MB_OK | MB_ICONWARNING);
+            return FALSE;
+        }
         bound = FindExceededRtfTextBound(text.GetChunk(0), text.GetChunkSize(0));
     }
     if (nBrokenAt > 0) {
@@ -519,8 +530,7 @@ BOOL CVexaSubDlg::LoadData()
         // not the clipboard, which may be full, locked or another program's.
         m_editor.StreamIn(m_pSubData->m_rtfText, FALSE);
         CRtfStreamBuffer own;
-        m_editor.StreamOut(own, FALSE);
-        if (own.GetCount() == 1)
+        if (m_editor.StreamOut(own, FALSE) && own.GetCount() == 1)
             m_pSubData->m_rtfText.Assign(own);
         RememberShownText();
         m_bCalculated = FALSE;

@@ -652,7 +652,8 @@ void CVexaSubDlg::InsertNewTable()
 void CVexaSubDlg::ChangeSelectedTables()
 {
     CRtfStreamBuffer buffer;
-    m_editor.StreamOut(buffer, TRUE);
+    if (!m_editor.StreamOutForCommand(buffer, TRUE))
+        return;
     CString text;
     if (buffer.GetCount() == 1)
         text = CString(buffer.GetChunk(0), buffer.GetChunkSize(0));

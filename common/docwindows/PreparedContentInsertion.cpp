@@ -71,6 +71,7 @@ BOOL InsertAutoTextEntry(COleRichEditCtrl& editor, int hLibrary, const char* psz
 int SaveSelectionAsTextBlock(COleRichEditCtrl& editor, const CString& strTargetPath)
 {
     CRtfStreamBuffer buffer;
-    editor.StreamOut(buffer, TRUE);
+    if (!editor.StreamOutForCommand(buffer, TRUE))
+        return TEXTBLOCK_NO_TEXT;
     return SaveTextBlock(GetTextBlockTemplatePath(), buffer.GetChunk(0), buffer.GetChunkSize(0), strTargetPath);
 }

@@ -25,5 +25,6 @@ BOOL InsertDatabaseValueTable(COleRichEditCtrl& editor, const CString& strHeadin
 // FALSE, nothing inserted, when the library lacks it.
 BOOL InsertAutoTextEntry(COleRichEditCtrl& editor, int hLibrary, const char* pszMenuPath);
 // Writes the selection (widened to whole tables) as a text block: a position file made from the
-// text-block template. What SaveTextBlock answers.
+// text-block template. What SaveTextBlock answers; TEXTBLOCK_NO_TEXT, with a message, when the
+// editor does not give the selection back whole.
 int SaveSelectionAsTextBlock(COleRichEditCtrl& editor, const CString& strTargetPath);

@@ -1,6 +1,7 @@
 #include "CRichEditFile.h"
 
 #include <richedit.h>
+#include <richole.h>
 
 #include "RtfPreparation.h"
 
@@ -14,18 +15,28 @@ struct StreamState
     bool bFailed;
 };
 
-DWORD CALLBACK WriteToFile(DWORD_PTR dwCookie, LPBYTE pbBuff, LONG cb, LONG* pcb)
+DWORD CALLBACK WriteToText(DWORD_PTR dwCookie, LPBYTE pbBuff, LONG cb, LONG* pcb)
 {
-    StreamState* pState = reinterpret_cast<StreamState*>(dwCookie);
-    DWORD nWritten = 0;
-    if (!WriteFile(pState->hFile, pbBuff, static_cast<DWORD>(cb), &nWritten, nullptr) ||
-        nWritten != static_cast<DWORD>(cb)) {
-        pState->bFailed = true;
+    std::string* pText = reinterpret_cast<std::string*>(dwCookie);
+    try {
+        pText->append(reinterpret_cast<const char*>(pbBuff), static_cast<size_t>(cb));
+    } catch (...) {
         *pcb = 0;
         return 1;
     }
     *pcb = cb;
     return 0;
+}
+
+// The embedded objects (pictures) the control holds.
+LONG ObjectCount(HWND hEdit)
+{
+    IRichEditOle* pOle = nullptr;
+    if (!SendMessageA(hEdit, EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&pOle)) || pOle == nullptr)
+        return 0;
+    const LONG nObjects = pOle->GetObjectCount();
+    pOle->Release();
+    return nObjects;
 }
 
 DWORD CALLBACK ReadFromText(DWORD_PTR dwCookie, LPBYTE pbBuff, LONG cb, LONG* pcb)
@@ -144,13 +155,23 @@ BOOL CRichEditFile::SaveRtf(HWND hEdit, const char* pszPath)
 {
     if (hEdit == nullptr || pszPath == nullptr)
         return FALSE;
+    std::string strText;
+    EDITSTREAM es = { reinterpret_cast<DWORD_PTR>(&strText), 0, &WriteToText };
+    SendMessageA(hEdit, EM_STREAMOUT, SF_RTF, reinterpret_cast<LPARAM>(&es));
+    // The control ends its text with a zero byte, and ends it early, without a word, before a
+    // picture it cannot write: such a text is no copy of what it shows.
+    while (!strText.empty() && strText.back() == '\0')
+        strText.pop_back();
+    const int nLength = static_cast<int>(strText.size());
+    if (es.dwError != 0 || !IsWholeRtfDocument(strText.data(), nLength) ||
+        CountRtfPictures(strText.data(), nLength) < ObjectCount(hEdit))
+        return FALSE;
     HANDLE hFile = CreateFileA(pszPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (hFile == INVALID_HANDLE_VALUE)
         return FALSE;
-    StreamState state = { hFile, nullptr, 0, false };
-    EDITSTREAM es = { reinterpret_cast<DWORD_PTR>(&state), 0, &WriteToFile };
-    SendMessageA(hEdit, EM_STREAMOUT, SF_RTF, reinterpret_cast<LPARAM>(&es));
-    const bool bOK = !state.bFailed && es.dwError == 0;
+    DWORD nWritten = 0;
+    const bool bOK = WriteFile(hFile, strText.data(), static_cast<DWORD>(strText.size()), &nWritten, nullptr) &&
+                     nWritten == strText.size();
     if (!CloseHandle(hFile) || !bOK) {
         DeleteFileA(pszPath);
         return FALSE;

@@ -22,7 +22,8 @@ public:
     // (PrepareRtfForViewer); FALSE (content unchanged) when the file cannot be read or holds no
     // RTF the control reads.
     static BOOL LoadRtf(HWND hEdit, const char* pszPath);
-    // Writes the content as RTF; FALSE when the file cannot be written (a partial file is removed).
+    // Writes the content as RTF; FALSE when the control does not give it back whole (nothing is
+    // written then) or the file cannot be written (a partial file is removed).
     static BOOL SaveRtf(HWND hEdit, const char* pszPath);
     // Replaces the content by plain text (Windows-1252), never read as RTF.
     static void SetPlainText(HWND hEdit, const std::string& strText);

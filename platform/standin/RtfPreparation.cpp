@@ -1,5 +1,8 @@
 #include "RtfPreparation.h"
 
+#include "CGlyphWidths.h"
+#include "RtfPictures.h"
+
 #include <limits.h>
 #include <string.h>
 
@@ -822,6 +825,95 @@ template <class F> SWalkEnd WalkShownText(const char* rtf, int nLength, F fn)
     return WalkShownText(rtf, nLength, tables, fn);
 }
 
+// Groups the control does not give back as it read them, by the word they begin with, and what
+// they are for the user.
+struct SLostDestination
+{
+    const char* pszWord;
+    const char* pszWhat;
+};
+const SLostDestination kLostDestinations[] = {
+    { "pict", "Bild" },           { "shppict", "Bild" },        { "nonshppict", "Bild" },
+    { "object", "Objekt" },       { "field", "Feld" },          { "footnote", "Fußnote" },
+    { "annotation", "Kommentar" }, { "atnid", "Kommentar" },     { "atnauthor", "Kommentar" },
+    { "atndate", "Kommentar" },   { "atnicn", "Kommentar" },    { "atnref", "Kommentar" },
+    { "atntime", "Kommentar" },   { "atnparent", "Kommentar" }, { "atrfstart", "Kommentar" },
+    { "atrfend", "Kommentar" },   { "header", "Kopf- oder Fußzeile" }, { "headerl", "Kopf- oder Fußzeile" },
+    { "headerr", "Kopf- oder Fußzeile" }, { "headerf", "Kopf- oder Fußzeile" },
+    { "footer", "Kopf- oder Fußzeile" }, { "footerl", "Kopf- oder Fußzeile" },
+    { "footerr", "Kopf- oder Fußzeile" }, { "footerf", "Kopf- oder Fußzeile" },
+    { "shp", "Zeichnungsobjekt" }, { "shpgrp", "Zeichnungsobjekt" }, { "do", "Zeichnungsobjekt" },
+    { "xe", "Verzeichniseintrag" }, { "txe", "Verzeichniseintrag" }, { "rxe", "Verzeichniseintrag" },
+    { "tc", "Verzeichniseintrag" },
+};
+
+// After "\binN" at rtf[nPos]: where the raw bytes it announces end.
+int SkipBinary(const char* rtf, int nLength, const SWord& word)
+{
+    const long long nBytes = word.HasParam() ? std::max<long long>(ParamValue(rtf, word), 0) : 0;
+    return static_cast<int>(std::min<long long>(word.nEnd + nBytes, nLength));
+}
+
+// What the group at rtf[nOpen] is when the control loses it (its leading words, "\*" and
+// character formats among them, name such a destination); null otherwise.
+const char* LostGroupAt(const char* rtf, int nLength, int nOpen)
+{
+    int i = nOpen + 1;
+    while (i < nLength) {
+        if (rtf[i] == '\r' || rtf[i] == '\n') {
+            ++i;
+            continue;
+        }
+        if (rtf[i] != '\\' || i + 1 >= nLength)
+            return nullptr;
+        if (rtf[i + 1] == '*') {
+            i += 2;
+            continue;
+        }
+        if (!IsLetter(rtf[i + 1]))
+            return nullptr;
+        const SWord word = ReadWord(rtf, nLength, i);
+        for (const SLostDestination& lost : kLostDestinations) {
+            if (word.Is(rtf, lost.pszWord))
+                return lost.pszWhat;
+        }
+        if (!IsWordOf(rtf, word, kCharFormatWords))
+            return nullptr;
+        i = word.nEnd;
+    }
+    return nullptr;
+}
+
+// The "}" that closes the group opening at rtf[nOpen], or -1 when the text ends before.
+int ClosingBrace(const char* rtf, int nLength, int nOpen)
+{
+    int nDepth = 0;
+    for (int i = nOpen; i < nLength; ++i) {
+        const char c = rtf[i];
+        if (c == '{') {
+            ++nDepth;
+        } else if (c == '}') {
+            if (--nDepth == 0)
+                return i;
+        } else if (c == '\\' && i + 1 < nLength) {
+            if (!IsLetter(rtf[i + 1])) {
+                ++i;
+                continue;
+            }
+            const SWord word = ReadWord(rtf, nLength, i);
+            i = (word.Is(rtf, "bin") ? SkipBinary(rtf, nLength, word) : word.nEnd) - 1;
+        }
+    }
+    return -1;
+}
+
+// After the group that opens at rtf[nOpen]: its "}" passed, or the text's end.
+int GroupEnd(const char* rtf, int nLength, int nOpen)
+{
+    const int nClose = ClosingBrace(rtf, nLength, nOpen);
+    return nClose >= 0 ? nClose + 1 : nLength;
+}
+
 // What the control's layout of a text takes, measured under Wine: memory, and time that grows
 // with it. A stretch takes some bytes for each character and each line it wraps into, and the
 // control measures the rest of the stretch again for every line: a long stretch wrapped into
@@ -836,8 +928,9 @@ const long long kLayoutCharacterPairsPerByte = 8;
 const int kNarrowCharacterTenths = 6;
 const int kWideCharacterTenths = 10;
 const char* const kNarrowCharacters = "abcdefghijklnopqrstuvxyz0123456789 !\"'()*+,-./:;<=>?[\\]^_`{|}~#$";
-// The control's font size without "\fs" (half points), and the editor's line width.
+// The control's font size without "\fs" (half points), and the least it takes as a size.
 const int kDefaultFontHalfPoints = 24;
+const int kSmallestFontHalfPoints = 2;
 
 // A stretch of text as the layout takes it: its characters, their widths (twips, at their font
 // sizes), the widest of them and of its words, its words, its pictures (each on a line of its
@@ -880,34 +973,47 @@ long long LaidLines(const SLaidStretch& stretch, long long nWidth)
 class CLayoutCost
 {
 public:
-    explicit CLayoutCost(int nLineWidth) : m_nLineWidth(nLineWidth) { Begin(); }
+    // rtf: the whole text walked through, whose font table gives the characters' fonts.
+    CLayoutCost(int nLineWidth, const char* rtf, int nLength) : m_nLineWidth(nLineWidth), m_nLength(nLength)
+    {
+        m_glyphs.ReadFontTable(rtf, nLength);
+        m_nFont = m_glyphs.DefaultFont();
+        Begin();
+    }
 
-    long long Bytes() const { return m_nBytes; }
+    long long Bytes() const { return m_nBytes + m_nPictureBytes; }
     long long Lines() const { return m_nLines; }
+    long long PictureBytes() const { return m_nPictureBytes; }
 
     void Shown(EShown kind, const char* rtf, int nStart, int nEnd, const SWord& word, const CTableReading& tables)
     {
         switch (kind) {
         case EShown::GroupStart:
-            m_fontSizes.push_back(m_nFontSize);
+            m_formats.push_back(SFormat{ m_nFontSize, m_nFont });
             return;
         case EShown::GroupEnd:
-            if (!m_fontSizes.empty()) {
-                m_nFontSize = m_fontSizes.back();
-                m_fontSizes.pop_back();
+            if (!m_formats.empty()) {
+                m_nFontSize = m_formats.back().nSize;
+                m_nFont = m_formats.back().nFont;
+                m_formats.pop_back();
             }
             return;
         case EShown::Blank:
-            Add(kNarrowCharacterTenths, true);
+            Add(Width(kNarrowCharacterTenths, ' ', true), true);
             return;
-        case EShown::Character:
+        case EShown::Character: {
             if (word.nEnd > word.nStart && word.Is(rtf, "pict")) {
                 ++m_stretch.nCharacters;
                 ++m_stretch.nPictures;
+                m_nPictureBytes += RtfPictureBytes(ReadRtfPicture(rtf, m_nLength, word.nStart));
                 return;
             }
-            Add(nEnd - nStart == 1 && IsNarrow(rtf[nStart]) ? kNarrowCharacterTenths : kWideCharacterTenths, false);
+            unsigned nCode = 0;
+            const bool bByte = CharacterCode(rtf, nStart, nEnd, word, nCode);
+            const bool bNarrow = nEnd - nStart == 1 && IsNarrow(rtf[nStart]);
+            Add(Width(bNarrow ? kNarrowCharacterTenths : kWideCharacterTenths, nCode, bByte), false);
             return;
+        }
         case EShown::ParagraphEnd:
         case EShown::StretchEnd:
             End(tables, word.nEnd > word.nStart ? &word : nullptr, rtf);
@@ -938,10 +1044,64 @@ private:
 
     static bool IsNarrow(char c) { return c != '\0' && strchr(kNarrowCharacters, c) != nullptr; }
 
-    void Add(int nTenths, bool bBlank)
+    // The width a character is counted with, in twips: as wide as the widest of its kind, or as
+    // its glyph where that is wider.
+    long long Width(int nTenths, unsigned nCode, bool bByte)
     {
         // A tenth of a font's height in twips is its size in half points.
-        const long long nWidth = static_cast<long long>(nTenths) * m_nFontSize;
+        return std::max(static_cast<long long>(nTenths) * m_nFontSize, m_glyphs.Width(m_nFont, m_nFontSize, nCode, bByte));
+    }
+
+    // The character shown at rtf[nStart, nEnd) (word: the control word it is, if any), as a byte
+    // of its font's character set (true) or a UTF-16 unit.
+    static bool CharacterCode(const char* rtf, int nStart, int nEnd, const SWord& word, unsigned& nCode)
+    {
+        nCode = static_cast<unsigned char>(rtf[nStart]);
+        if (nEnd - nStart == 1)
+            return true;
+        const char cNext = rtf[nStart + 1];
+        if (cNext == '\\' || cNext == '{' || cNext == '}') {
+            nCode = static_cast<unsigned char>(cNext);
+            return true;
+        }
+        if (cNext == '\'' && nEnd - nStart == 4) {
+            const std::string strHex(rtf + nStart + 2, 2);
+            nCode = static_cast<unsigned>(strtoul(strHex.c_str(), nullptr, 16));
+            return true;
+        }
+        if (cNext == '~') {
+            nCode = 0xA0;
+            return true;
+        }
+        if (word.nEnd <= word.nStart) {
+            nCode = 0x2011;   // "\_", "\:": a hyphen's width
+            return false;
+        }
+        if (word.Is(rtf, "u")) {
+            const long long nValue = word.HasParam() ? ParamValue(rtf, word) : 0;
+            nCode = static_cast<unsigned>((nValue % 65536 + 65536) % 65536);
+            return false;
+        }
+        static const struct
+        {
+            const char* pszWord;
+            unsigned nCode;
+        } kWordCharacters[] = {
+            { "lquote", 0x2018 }, { "rquote", 0x2019 }, { "ldblquote", 0x201C }, { "rdblquote", 0x201D },
+            { "bullet", 0x2022 }, { "endash", 0x2013 }, { "emdash", 0x2014 },    { "enspace", 0x2002 },
+            { "emspace", 0x2003 }, { "ltrmark", 0x200E }, { "rtlmark", 0x200F }, { "zwj", 0x200D },
+            { "zwnj", 0x200C },
+        };
+        nCode = 0x2014;
+        for (const auto& character : kWordCharacters) {
+            if (word.Is(rtf, character.pszWord))
+                nCode = character.nCode;
+        }
+        return false;
+    }
+
+    void Add(long long nWidth, bool bBlank)
+    {
         ++m_stretch.nCharacters;
         m_stretch.nWidth += nWidth;
         m_stretch.nWidestCharacter = std::max(m_stretch.nWidestCharacter, nWidth);
@@ -958,10 +1118,18 @@ private:
     void Format(const char* rtf, const SWord& word)
     {
         if (word.Is(rtf, "fs")) {
-            const long long nSize = word.HasParam() ? ParamValue(rtf, word) : 0;
-            m_nFontSize = nSize > 0 ? nSize : kDefaultFontHalfPoints;
+            // The control lays a negative size out at its magnitude (a font that high without its
+            // leading, a little smaller), one of less than two half points at its default.
+            const long long nSize = word.HasParam() ? std::llabs(ParamValue(rtf, word)) : 0;
+            m_nFontSize = nSize >= kSmallestFontHalfPoints ? nSize : kDefaultFontHalfPoints;
+            return;
+        } else if (word.Is(rtf, "f")) {
+            m_nFont = m_glyphs.Font(word.HasParam() ? ParamValue(rtf, word) : 0);
+            return;
         } else if (word.Is(rtf, "plain")) {
             m_nFontSize = kDefaultFontHalfPoints;
+            m_nFont = m_glyphs.DefaultFont();
+            return;
         } else if (word.Is(rtf, "pard")) {
             m_nLeft = 0;
             m_nRight = 0;
@@ -1026,11 +1194,21 @@ private:
                     stretch.nCharacters * stretch.nCharacters / kLayoutCharacterPairsPerByte;
     }
 
+    struct SFormat
+    {
+        long long nSize;
+        int nFont;
+    };
+
     const long long m_nLineWidth;
+    const int m_nLength;
+    CGlyphWidths m_glyphs;
     long long m_nBytes = 0;
     long long m_nLines = 0;
+    long long m_nPictureBytes = 0;
     long long m_nFontSize = kDefaultFontHalfPoints;
-    std::vector<long long> m_fontSizes;
+    int m_nFont = 0;
+    std::vector<SFormat> m_formats;   // per open group
     long long m_nLeft = 0;
     long long m_nRight = 0;
     long long m_nIndent = 0;
@@ -1117,7 +1295,21 @@ std::string PrepareForDisplay(const std::string& s, int nWidthTwips)
     std::vector<SEdit> edits;
     int nStretch = 0;          // characters since the last stretch end or break
     bool bAfterParagraph = false;
+    std::vector<int> groupStarts;   // of the groups open inside the document's
+    long long nPictureBytes = 0;
     WalkShownText(rtf, nLength, [&](EShown kind, int nStart, int nEnd, const SWord& word) {
+        if (kind == EShown::Character && word.nEnd > word.nStart && word.Is(rtf, "pict") && !groupStarts.empty()) {
+            // Those shown before count; one that does not fit beside them is not shown.
+            const SRtfPicture picture = ReadRtfPicture(rtf, nLength, word.nStart);
+            const long long nBytes = RtfPictureBytes(picture);
+            if (nBytes > kMaxShownPictureBytes - nPictureBytes) {
+                edits.push_back({ groupStarts.back(), picture.nEnd, kPictureNotShown });
+                bAfterParagraph = false;
+                ++nStretch;
+                return;
+            }
+            nPictureBytes += nBytes;
+        }
         switch (kind) {
         case EShown::ParagraphEnd:
         case EShown::StretchEnd:
@@ -1125,6 +1317,12 @@ std::string PrepareForDisplay(const std::string& s, int nWidthTwips)
             bAfterParagraph = kind == EShown::ParagraphEnd;
             return;
         case EShown::Word:
+            // A font larger than the viewer shows puts a character or two on a line, each line
+            // costing the control as much as a long paragraph's.
+            if (word.Is(rtf, "fs") && word.HasParam() && std::llabs(ParamValue(rtf, word)) > kMaxViewerFontHalfPoints) {
+                std::string strWord(rtf + word.nStart, static_cast<size_t>(word.nLettersEnd - word.nStart));
+                edits.push_back({ word.nStart, word.nParamEnd, strWord + std::to_string(kMaxViewerFontHalfPoints) });
+            }
             if (word.Is(rtf, "trowd") && bAfterParagraph)
                 edits.push_back({ nStart, nStart, kNeutralParagraph });
             if (bNarrow && word.HasParam() && IsWordOf(rtf, word, kRowPositionWords)) {
@@ -1135,7 +1333,11 @@ std::string PrepareForDisplay(const std::string& s, int nWidthTwips)
             }
             return;
         case EShown::GroupStart:
+            groupStarts.push_back(nStart);
+            return;
         case EShown::GroupEnd:
+            if (!groupStarts.empty())
+                groupStarts.pop_back();
             return;
         case EShown::Blank:
         case EShown::Character:
@@ -1264,7 +1466,7 @@ std::string PrepareRtfForViewer(const char* rtf, int nLength, int nWidthTwips)
 
 SRtfStretches MeasureRtfTextStretches(const char* rtf, int nLength, int nLineWidthTwips)
 {
-    SRtfStretches stretches = { 0, 0, 0, 0 };
+    SRtfStretches stretches = { 0, 0, 0, 0, 0 };
     if (rtf == nullptr)
         return stretches;
     long long nStretch = 0;
@@ -1273,10 +1475,12 @@ SRtfStretches MeasureRtfTextStretches(const char* rtf, int nLength, int nLineWid
         stretches.nSquares += nStretch * nStretch;
         nStretch = 0;
     };
-    CLayoutCost layout(nLineWidthTwips);
     CTableReading tables;
     const SWord noWord = { 0, 0, 0, 0 };
-    if (!IsRtfDocument(rtf, nLength)) {
+    const bool bRtf = IsRtfDocument(rtf, nLength);
+    const std::string prepared = bRtf ? PrepareRtfForControl(rtf, nLength) : std::string();
+    CLayoutCost layout(nLineWidthTwips, prepared.c_str(), static_cast<int>(prepared.size()));
+    if (!bRtf) {
         // Text that is no RTF: its lines, cut by tabs.
         for (int i = 0; i < nLength; ++i) {
             if (rtf[i] == '\r' || rtf[i] == '\n' || rtf[i] == '\t') {
@@ -1290,7 +1494,6 @@ SRtfStretches MeasureRtfTextStretches(const char* rtf, int nLength, int nLineWid
             }
         }
     } else {
-        const std::string prepared = PrepareRtfForControl(rtf, nLength);
         const char* s = prepared.c_str();
         WalkShownText(s, static_cast<int>(prepared.size()), tables, [&](EShown kind, int nStart, int nEnd, const SWord& word) {
             if (kind == EShown::ParagraphEnd || kind == EShown::StretchEnd)
@@ -1304,7 +1507,87 @@ SRtfStretches MeasureRtfTextStretches(const char* rtf, int nLength, int nLineWid
     layout.Finish(tables);
     stretches.nLayoutBytes = layout.Bytes();
     stretches.nLines = layout.Lines();
+    stretches.nPictureBytes = layout.PictureBytes();
     return stretches;
+}
+
+std::vector<SRtfLostGroup> FindRtfGroupsTheControlLoses(const char* rtf, int nLength)
+{
+    std::vector<SRtfLostGroup> groups;
+    if (rtf == nullptr || !IsRtfDocument(rtf, nLength))
+        return groups;
+    for (int i = 0; i < nLength; ++i) {
+        const char c = rtf[i];
+        if (c == '\\' && i + 1 < nLength) {
+            if (!IsLetter(rtf[i + 1])) {
+                ++i;
+                continue;
+            }
+            const SWord word = ReadWord(rtf, nLength, i);
+            i = (word.Is(rtf, "bin") ? SkipBinary(rtf, nLength, word) : word.nEnd) - 1;
+            continue;
+        }
+        if (c != '{')
+            continue;
+        const char* pszWhat = LostGroupAt(rtf, nLength, i);
+        if (pszWhat == nullptr)
+            continue;
+        const int nEnd = GroupEnd(rtf, nLength, i);
+        // The size and kind of its first picture.
+        SRtfPicture picture = { ERtfPictureKind::Other, 0, 0, 0, 0, 0, nEnd };
+        bool bPicture = false;
+        for (int p = FindRtfText(rtf, nEnd, "\\pict", i); p >= 0 && !bPicture; p = FindRtfText(rtf, nEnd, "\\pict", p + 5)) {
+            if (IsWordAt(rtf, nEnd, p, "\\pict")) {
+                picture = ReadRtfPicture(rtf, nEnd, p);
+                bPicture = true;
+            }
+        }
+        if (bPicture && strcmp(pszWhat, "Bild") == 0)
+            pszWhat = RtfPictureKindName(picture.kind);
+        // Joined with the one before when only line breaks part them, or the mark of a comment
+        // or footnote (which the control leaves out too).
+        int nBetween = groups.empty() ? -1 : groups.back().nEnd;
+        while (nBetween >= 0 && nBetween < i) {
+            if (rtf[nBetween] == '\r' || rtf[nBetween] == '\n') {
+                ++nBetween;
+            } else if (IsWordAt(rtf, nLength, nBetween, "\\chatn") || IsWordAt(rtf, nLength, nBetween, "\\chftn")) {
+                nBetween = ReadWord(rtf, nLength, nBetween).nEnd;
+            } else {
+                break;
+            }
+        }
+        if (nBetween == i) {
+            groups.back().nEnd = nEnd;
+        } else {
+            groups.push_back(SRtfLostGroup{ i, nEnd, pszWhat, bPicture ? picture.nGoalWidth : 0,
+                                            bPicture ? picture.nGoalHeight : 0 });
+        }
+        i = nEnd - 1;
+    }
+    return groups;
+}
+
+bool IsWholeRtfDocument(const char* rtf, int nLength)
+{
+    if (rtf == nullptr)
+        return false;
+    int nStart = 0;
+    while (nStart < nLength && IsBlank(rtf[nStart]))
+        ++nStart;
+    int nEnd = nLength;
+    while (nEnd > nStart && IsBlank(rtf[nEnd - 1]))
+        --nEnd;
+    return IsRtfDocument(rtf + nStart, nEnd - nStart) && ClosingBrace(rtf, nEnd, nStart) == nEnd - 1;
+}
+
+int CountRtfPictures(const char* rtf, int nLength)
+{
+    int nPictures = 0;
+    for (int i = FindRtfText(rtf, nLength, "\\pict", 0); i >= 0; i = FindRtfText(rtf, nLength, "\\pict", i + 5)) {
+        if (IsWordAt(rtf, nLength, i, "\\pict"))
+            ++nPictures;
+    }
+    return nPictures;
 }
 
 std::vector<std::string> RtfSkippedDestinations()

@@ -27,6 +27,15 @@ const int kMaxTableNesting = 100;
 // stretches for the display.
 const int kRtfViewerLineCharacters = 1000;
 
+// The memory the pictures a viewer shows may take together, as RtfPictureBytes counts it: some
+// 40 million pixels, which Wine took 10 to 18 s to make.
+const long long kMaxShownPictureBytes = 650LL * 1024 * 1024;
+// The largest font a viewer shows, in half points: 200 points, some four characters a line.
+// Three paragraphs of 10,000 characters at -1638 half points took the viewer 39 s.
+const int kMaxViewerFontHalfPoints = 400;
+// What a viewer shows in place of a picture beyond them, as RTF.
+const char* const kPictureNotShown = "[Bild zu gro\\'df f\\'fcr die Anzeige]";
+
 // RTF as the control can take it:
 // - a "\pard" after every "\row" that a "\trowd" or "\pard" does not follow (a paragraph right
 //   after a table row hangs the control or loses its text);
@@ -66,7 +75,11 @@ std::string PrepareRtfForControl(const char* rtf, int nLength);
 // - a hidden empty paragraph before every table that follows a paragraph (the control gives the
 //   rows the spacing of the paragraph before them, a heading's say);
 // - the cell borders of all tables scaled down, when the widest row is wider than nWidthTwips,
-//   so that it fits (0: no width known).
+//   so that it fits (0: no width known);
+// - font sizes beyond kMaxViewerFontHalfPoints (also negative ones, which the control takes at
+//   their magnitude) shown at that size;
+// - a picture that does not fit beside those before it within kMaxShownPictureBytes
+//   (RtfPictureBytes, added up in the text's order) shown as kPictureNotShown.
 std::string PrepareRtfForViewer(const char* rtf, int nLength, int nWidthTwips);
 
 // The stretches of text without a paragraph, line or cell end or tab in the text as a control
@@ -79,14 +92,41 @@ std::string PrepareRtfForViewer(const char* rtf, int nLength, int nWidthTwips);
 // with the lines each stretch wraps into, at the width its cell (nLineWidthTwips outside tables)
 // and indents leave for its characters at their font sizes, counted as wide as the text could
 // be: a long stretch in a narrow cell or a large font takes far more than at full width.
+// Pictures count by the memory the control makes for them (RtfPictureBytes), each character as
+// wide as the widest of its kind or as its glyph in its font where that is wider (CGlyphWidths),
+// at its size as the control takes it: a negative size at its magnitude (a font that high
+// without its leading), one of less than two half points as the control's default.
 struct SRtfStretches
 {
     int nLongest;
     long long nSquares;
-    long long nLayoutBytes;
-    long long nLines;   // the most lines they wrap into
+    long long nLayoutBytes;   // the pictures' included
+    long long nLines;         // the most lines they wrap into
+    long long nPictureBytes;
 };
 SRtfStretches MeasureRtfTextStretches(const char* rtf, int nLength, int nLineWidthTwips);
+
+// Groups of an RTF text that Wine's control reads and does not give back, or gives back otherwise:
+// pictures of every kind (it leaves out those it cannot draw, gives metafiles back as enhanced
+// metafiles, and ends its RTF before a device-independent bitmap), objects (their data), fields,
+// footnotes, comments, headers and footers, drawing objects and index entries. Each unit is one
+// such group, or several that only line breaks part (a picture and its copy for older readers).
+struct SRtfLostGroup
+{
+    int nStart;              // its first "{"
+    int nEnd;                // after its last "}"
+    const char* pszWhat;     // what it is, for the user ("Bild (PNG)", "Feld")
+    long long nGoalWidth;    // the twips its first picture is shown in, 0 for none
+    long long nGoalHeight;
+};
+std::vector<SRtfLostGroup> FindRtfGroupsTheControlLoses(const char* rtf, int nLength);
+
+// Whether the text is one whole RTF document: its group opens at its start and closes at its end
+// (blanks and line breaks around it aside). Wine's control says nothing when it ends its RTF
+// early, before a picture it cannot write.
+bool IsWholeRtfDocument(const char* rtf, int nLength);
+// The pictures ("\pict") of the text.
+int CountRtfPictures(const char* rtf, int nLength);
 
 // The destinations whose text the control does not show: those it skips wherever they stand,
 // and those it skips only after "\*" (it does not know them).

@@ -1,8 +1,8 @@
 // A position whose text document the plug-in does not read (damaged, larger than its bound, with
-// too many formulas or groups, a paragraph too long): whatever saves it through the host,
-// calculations without a window, exports or a window session, the file keeps the "Vexa" element
-// byte for byte and the text's export values as it last stored them. Every module's test program
-// runs these with its own case.
+// too many formulas or groups, a paragraph too long, a picture or font whose layout would take
+// too much): whatever saves it through the host, calculations without a window, exports or a
+// window session, the file keeps the "Vexa" element byte for byte and the text's export values
+// as it last stored them. Every module's test program runs these with its own case.
 #include <gtest/gtest.h>
 
 #include <afxwin.h>
@@ -24,6 +24,7 @@
 #include "PlugInModuleCase.h"
 #include "PlugInTestSupport.h"
 #include "RtfForControl.h"
+#include "RtfPictureTexts.h"
 #include "RtfTestTexts.h"
 #include "SheetElement.h"
 
@@ -51,6 +52,11 @@ const std::vector<UnreadText>& UnreadTexts()
     texts.push_back({ "too long a paragraph", "{\\rtf1 " + std::string(kMaxRtfTextStretch + 1, 'x') + "}" });
     texts.push_back({ "a paragraph too long for its cell",
                       "{\\rtf1 \\trowd\\cellx50\\pard\\intbl " + std::string(kMaxRtfTextStretch, 'x') + "\\cell\\row}" });
+    // The control makes a bitmap as large as a picture's header claims, and lays a negative size
+    // out at its magnitude.
+    texts.push_back({ "a picture claiming 20000 x 20000 pixels",
+                      "{\\rtf1 Vor dem Bild " + RtfClaimingDibPicture(20000, 20000) + " nach dem Bild}" });
+    texts.push_back({ "characters at -20000 half points", "{\\rtf1 {\\fs-20000 " + std::string(9000, 'x') + "}}" });
     return texts;
 }
 

@@ -8,6 +8,8 @@
 
 #include "CRichEditProbe.h"
 #include "RtfForControl.h"
+#include "RtfPictureTexts.h"
+#include "RtfPictures.h"
 
 namespace
 {
@@ -302,6 +304,57 @@ TEST(RtfForControlTest, LongParagraphsAreCountedByTheLinesTheyWrapInto)
         EXPECT_STREQ(c.pszWhy, ExceededRtfTextBound(c.strText.data(), static_cast<int>(c.strText.size()))) << c.pszName;
 }
 
+TEST(RtfForControlTest, PicturesAndNegativeSizesCountAsTheControlMakesThem)
+{
+    const char* const kMsgLayout = "Der Text der Position enthält zu viele oder zu lange Absätze für ihre Breite\n"
+                                   "(schmale Spalten, große Schrift oder breite Einzüge).";
+    const std::string strHead = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20 Vor dem Bild ";
+    const std::string strTail = " nach dem Bild\\par}";
+    const std::string strWide = "{\\pict\\wbitmap0\\picw20000\\pich20000\\wbmbitspixel24\\wbmplanes1 00}";
+    const struct
+    {
+        const char* pszName;
+        std::string strPicture;
+        const char* pszWhy;
+    } cases[] = {
+        // A header of 20000 x 20000 pixels in a few hundred bytes: Wine took gigabytes and minutes.
+        { "a bitmap claiming 20000 x 20000 pixels", RtfClaimingDibPicture(20000, 20000), kMsgLayout },
+        { "a PNG claiming them", RtfClaimingPngPicture(20000, 20000), kMsgLayout },
+        { "a JPEG claiming them", RtfClaimingJpegPicture(20000, 20000), kMsgLayout },
+        { "a device-dependent bitmap of that size", strWide, kMsgLayout },
+        { "a small picture shown that large", "{\\pict\\pngblip\\picw8\\pich8\\picwgoal300000\\pichgoal300000 00}", kMsgLayout },
+        { "a bitmap claiming 5000 x 5000 pixels", RtfClaimingDibPicture(5000, 5000), "" },
+        { "a bitmap of 64 x 64 pixels", RtfDibPicture(64, 64), "" },
+        { "a PNG", RtfPngPicture(64, 64), "" },
+        { "a metafile", RtfWmfPicture(), "" },
+        // The control lays \\fs-N out at N half points: each character on a line of its own.
+        { "9,000 characters at -20000 half points", "{\\fs-20000 " + std::string(9000, 'x') + "}", kMsgLayout },
+        { "9,000 characters at -1638 half points", "{\\fs-1638 " + std::string(9000, 'x') + "}", kMsgLayout },
+        { "100 characters at -20000 half points", "{\\fs-20000 " + std::string(100, 'x') + "}", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const std::string strText = strHead + c.strPicture + strTail;
+        EXPECT_STREQ(c.pszWhy, ExceededRtfTextBound(strText.data(), static_cast<int>(strText.size())));
+    }
+    // What a picture counts: 16 bytes a pixel of what it claims, and its data.
+    const std::string strClaiming = strHead + RtfClaimingDibPicture(20000, 20000) + strTail;
+    const SRtfStretches measured = MeasureRtfTextStretches(strClaiming.data(), static_cast<int>(strClaiming.size()), kEditorLineWidthTwips);
+    EXPECT_EQ(20000LL * 20000 * kRtfPictureBytesPerPixel + 4 + 40 + 8, measured.nPictureBytes);
+    EXPECT_LT(measured.nPictureBytes, measured.nLayoutBytes);
+}
+
+TEST(RtfForControlTest, ViewersShowPicturesUpToTheirBound)
+{
+    const std::string strSmall = RtfPngPicture(16, 16);
+    const std::string strLarge = RtfClaimingDibPicture(6000, 6000);   // 576 MB counted
+    const std::string strText = "{\\rtf1\\ansi A " + strSmall + " B " + strLarge + " C {\\*\\shppict" + strLarge + "} D " + strSmall + " E\\par}";
+    const std::string strShown = PrepareRtfForViewer(strText.c_str(), static_cast<int>(strText.size()), 0);
+    // The first large one fits beside the small one; the second does not, the small one after it does.
+    EXPECT_NE(std::string::npos, strShown.find("A " + strSmall + " B " + strLarge + " C {\\*\\shppict" + kPictureNotShown + "} D " + strSmall + " E"))
+        << strShown.substr(0, 300);
+}
+
 namespace
 {
 std::string ForViewer(const std::string& rtf, int nWidthTwips = 0)
@@ -316,6 +369,15 @@ std::string WithoutDisplayBreaks(std::string text)
         text.erase(at, 6);
     return text;
 }
+}
+
+TEST(RtfForControlTest, ViewersShowNoFontLargerThanTheirLargest)
+{
+    // Negative sizes too: the control takes them at their magnitude.
+    const std::string strText = "{\\rtf1 {\\fs-1638 a}{\\fs2000 b}{\\fs400 c}{\\fs-20 d}{\\fs20 e}\\par}";
+    EXPECT_EQ("{\\rtf1 {\\fs" + std::to_string(kMaxViewerFontHalfPoints) + " a}{\\fs" + std::to_string(kMaxViewerFontHalfPoints) +
+                  " b}{\\fs400 c}{\\fs-20 d}{\\fs20 e}\\par}",
+              PrepareRtfForViewer(strText.c_str(), static_cast<int>(strText.size()), 0));
 }
 
 TEST(RtfForControlTest, ViewersBreakLongStretchesAtBlanksAndKeepEveryCharacter)
@@ -404,7 +466,7 @@ SRtfStretches ControlStretches(CRichEditProbe& control, const std::string& rtf)
     GETTEXTEX get = { static_cast<DWORD>(text.size() * sizeof(wchar_t)), GT_DEFAULT, 1200, nullptr, nullptr };
     text.resize(static_cast<size_t>(
         ::SendMessageW(hEdit, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&get), reinterpret_cast<LPARAM>(&text[0]))));
-    SRtfStretches stretches = { 0, 0 };
+    SRtfStretches stretches = { 0, 0, 0, 0, 0 };
     long long nStretch = 0;
     auto end = [&] {
         stretches.nLongest = std::max(stretches.nLongest, static_cast<int>(nStretch));

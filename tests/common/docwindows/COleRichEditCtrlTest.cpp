@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CClipboardProbe.h"
 #include "CFileException.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
@@ -17,6 +18,7 @@
 #include "DocWindowsTestSupport.h"
 #include "IExRichEditOleCallback.h"
 #include "RtfForControl.h"
+#include "RtfPictureTexts.h"
 #include "RtfPreparation.h"
 #include "SystemFolders.h"
 
@@ -734,6 +736,8 @@ TEST_F(COleRichEditCtrlTest, PreparedTextsKeepEveryCharacterThroughTheControlAnd
         const char* pszName;
         std::string strBody;
         const wchar_t* pszShown;   // what shows, or null: what a bare control shows of the text as it is
+        const wchar_t* pszInEditor = nullptr;   // what the editor shows, or null: the same
+        std::string strKept = std::string();    // a group the editor gives back as it is
     } cases[] = {
         { "unicode at a group's end", "{\\b \\u8364}{\\b ?x}", L"\x20ac?x" },
         { "unicode with replacement", "{\\b \\u8364?}{\\b ?x}", L"\x20ac?x" },
@@ -745,8 +749,11 @@ TEST_F(COleRichEditCtrlTest, PreparedTextsKeepEveryCharacterThroughTheControlAnd
         { "nested groups", "{\\b a{\\i \\u8364}}{\\b ?}{\\b b}", L"a\x20ac?b" },
         { "hex escapes", "{\\b \\'e4}{\\b \\'f6}{\\b \\'fc\\'df}", L"\xe4\xf6\xfc\xdf" },
         { "control symbols", "{\\b a\\~}{\\b b\\-c}{\\b \\{\\}\\\\}", nullptr },
-        { "field", "{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt {\\b \\u8364}{\\b ?}}}{\\b ?}", nullptr },
-        { "picture", "{\\b \\u8364}" + strPicture + "{\\b ?}", nullptr },
+        // The control leaves a field out; the editor shows it as a picture (a blank in the text)
+        // and gives it back.
+        { "field", "{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt {\\b \\u8364}{\\b ?}}}{\\b ?}", nullptr, L" ?",
+          "{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt {\\b \\u8364}{\\b ?}}}" },
+        { "picture", "{\\b \\u8364}" + strPicture + "{\\b ?}", nullptr, nullptr, strPicture },
     };
     CRichEditProbe bare;
     ASSERT_TRUE(bare.IsValid());
@@ -761,12 +768,118 @@ TEST_F(COleRichEditCtrlTest, PreparedTextsKeepEveryCharacterThroughTheControlAnd
         const std::string prepared = PrepareRtfForControl(rtf.c_str(), static_cast<int>(rtf.size()));
         EXPECT_EQ(shown, ShownByABareControl(bare, prepared)) << prepared;
         // In the editor, out into the position and in again.
+        const std::wstring inEditor = c.pszInEditor != nullptr ? std::wstring(c.pszInEditor) : shown;
         Load(rtf);
-        EXPECT_EQ(shown, ShownText(Ctrl().GetSafeHwnd()));
+        EXPECT_EQ(inEditor, ShownText(Ctrl().GetSafeHwnd()));
         const std::string stored = Out();
         Load(stored);
-        EXPECT_EQ(shown, ShownText(Ctrl().GetSafeHwnd())) << stored;
+        EXPECT_EQ(inEditor, ShownText(Ctrl().GetSafeHwnd())) << stored;
+        if (!c.strKept.empty()) {
+            EXPECT_NE(std::string::npos, stored.find(c.strKept)) << stored;
+        }
     }
+}
+
+namespace
+{
+// Text around a group: what the control must keep of the text after it.
+std::string AroundGroup(const std::string& strGroup)
+{
+    return std::string(kHeader) + "Vor dem Bild " + strGroup + " nach dem Bild\\par Schluss\\par}";
+}
+
+// Puts the RTF on the clipboard as the format "Rich Text Format".
+void SetClipboardRtf(const std::string& rtf)
+{
+    ASSERT_TRUE(::OpenClipboard(NULL));
+    ::EmptyClipboard();
+    ::SetClipboardData(::RegisterClipboardFormatA("Rich Text Format"), CClipboardProbe::GlobalBytes(rtf.c_str(), rtf.size() + 1));
+    ::CloseClipboard();
+}
+}
+
+TEST_F(COleRichEditCtrlTest, GroupsTheControlLosesComeBackAsTheyWere)
+{
+    // Wine's control leaves out most pictures, fields and footnotes, gives metafiles back as
+    // others and ends its text before a device-independent bitmap: they go through it as
+    // pictures that hold them.
+    for (const SRtfLostGroupText& lost : RtfLostGroupTexts()) {
+        SCOPED_TRACE(lost.pszName);
+        Load(AroundGroup(lost.strGroup));
+        EXPECT_EQ(1, Ctrl().GetObjectCount());
+        const std::string stored = Out();
+        EXPECT_EQ(1, CountOf(stored, lost.strGroup)) << stored.substr(0, 600);
+        EXPECT_NE(std::string::npos, stored.find("nach dem Bild"));
+        EXPECT_NE(std::string::npos, stored.find("Schluss"));
+        // Again, and inside a table's cell.
+        Load(stored);
+        EXPECT_EQ(stored, Out());
+        Load(std::string(kHeader) + "\\trowd\\cellx4000\\pard\\intbl Zelle " + lost.strGroup + " danach\\cell\\row\\pard Ende\\par}");
+        const std::string inCell = Out();
+        EXPECT_EQ(1, CountOf(inCell, lost.strGroup));
+        EXPECT_NE(std::string::npos, inCell.find("danach"));
+        EXPECT_NE(std::string::npos, inCell.find("Ende"));
+    }
+}
+
+TEST_F(COleRichEditCtrlTest, AHeldGroupIsCopiedPastedAndDeletedWithItsPicture)
+{
+    const std::string strPng = RtfPngPicture(16, 16);
+    Load(AroundGroup(strPng));
+    // Copied and pasted at the end: there twice; the clipboard carries the group in its picture.
+    Ctrl().SelectRange(0, -1);
+    Ctrl().SendMessage(WM_COPY);
+    Ctrl().SelectRange(-1, -1);
+    Ctrl().SendMessage(WM_PASTE);
+    EXPECT_EQ(2, CountOf(Out(), strPng));
+    // The picture deleted: gone, and undoing that (which ends Wine's control) does nothing.
+    Ctrl().SelectRange(13, 14);
+    Ctrl().SendMessage(WM_CLEAR);
+    EXPECT_EQ(1, CountOf(Out(), strPng));
+    Ctrl().SendMessage(EM_UNDO);
+    Ctrl().SendMessage(EM_REDO);
+    Ctrl().UpdateWindow();
+    EXPECT_EQ(1, CountOf(Out(), strPng));
+    // RTF of another program with a bitmap the control cannot write: pasted held in a picture.
+    Load(std::string(kHeader) + "Text\\par}");
+    const std::string strDib = RtfDibPicture(32, 32);
+    SetClipboardRtf(AroundGroup(strDib));
+    Ctrl().SelectRange(0, 0);
+    Ctrl().SendMessage(WM_PASTE);
+    const std::string pasted = Out();
+    EXPECT_EQ(1, CountOf(pasted, strDib));
+    EXPECT_NE(std::string::npos, pasted.find("Schluss"));
+}
+
+TEST_F(COleRichEditCtrlTest, ATextTheControlDoesNotGiveBackWholeIsNotTakenOut)
+{
+    Load(std::string(kHeader) + "Text\\par}");
+    // A bitmap set into the control past the editor's own ways: the control ends its RTF before it.
+    const std::string raw = AroundGroup(RtfDibPicture(16, 16));
+    SETTEXTEX st = { ST_DEFAULT, CP_ACP };
+    ::SendMessageA(Ctrl().GetSafeHwnd(), EM_SETTEXTEX, reinterpret_cast<WPARAM>(&st), reinterpret_cast<LPARAM>(raw.c_str()));
+    ASSERT_EQ(1, Ctrl().GetObjectCount());
+    CRtfStreamBuffer buffer;
+    SetChunkText(buffer, "alt");
+    EXPECT_FALSE(Ctrl().StreamOut(buffer, FALSE));
+    EXPECT_EQ(0, buffer.GetCount());
+    Ctrl().SelectRange(0, -1);
+    EXPECT_FALSE(Ctrl().StreamOut(buffer, TRUE));
+    // A command on it says so and changes nothing.
+    CMessageBoxRecorder boxes;
+    Ctrl().NormalizeSelectedTable();
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("nicht vollständig zurück")) << boxes.Boxes()[0].text;
+    EXPECT_EQ(1, Ctrl().GetObjectCount());
+}
+
+TEST_F(COleRichEditCtrlTest, PictureOfHeldGroups)
+{
+    Load(std::string(kHeader) + "{\\b Bild:} " + RtfPngPicture(16, 16) + " Feld: " + RtfLostGroupTexts()[9].strGroup +
+         "\\par Fu\\'dfnote: {\\footnote\\pard Text}\\par}");
+    Ctrl().SelectRange(0, 0);
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_TRUE(CWindowPicture::SavePng(m_host.m_parent.GetSafeHwnd(), "docwindows_richedit_held_groups.png"));
 }
 
 TEST_F(COleRichEditCtrlTest, NoTextWrapsIntoMoreLinesThanItsBoundCounts)
@@ -805,10 +918,30 @@ TEST_F(COleRichEditCtrlTest, NoTextWrapsIntoMoreLinesThanItsBoundCounts)
                               repeat("WW ", 100) + "\\nestcell{\\*\\nesttableprops\\trowd\\cellx500\\cellx900\\nestrow}"
                               "{\\nonesttables\\par}\\pard\\intbl\\itap1 B\\cell\\row\\pard " },
         { "line breaks and tabs", cell(300, repeat("Pfahl\\line Kopf\\tab ", 50)) },
+        // The control lays a negative size out at its magnitude, a little smaller.
+        { "a negative font size", "{\\fs-40 " + strWords + "}" },
+        { "a negative font size in a cell", cell(1000, "{\\fs-60 " + strWords.substr(0, 400) + "}") },
+        { "a size of less than two half points", "{\\fs-1 " + strWords + "}{\\fs1 " + strWords + "}" },
+        // Widening the control does not lay out: as narrow as without.
+        { "spacing between characters", "{\\expndtw400 " + strWords + "}{\\expnd80 " + strWords + "}" },
+        { "characters scaled", "{\\charscalex400 " + strWords + "}" },
+        { "capitals", "{\\caps " + strWords + "}{\\scaps " + strWords + "}" },
+        { "sizes of the style sheet", "\\s1 " + strWords + "{\\cs2 " + strWords + "}" },
+        // Glyphs wider than an em, and fonts whose letters and signs are wider than Arial's.
+        { "glyphs wider than an em", "{\\f2 " + repeat("\\u8241?", 1000) + "}{\\f0 " + repeat("\\u1120?", 1000) + "}" },
+        { "a glyph no font has", repeat("\\u65021?", 1500) },
+        { "wide signs of another font", "{\\f3 " + repeat("\\'89", 1500) + "}" },
+        { "letters and signs of a font of symbols", "{\\f4 " + strWords + repeat("$", 1000) + "}{\\f1 " + strWords + "}" },
+        { "wide glyphs in a cell", cell(900, "{\\f2\\fs30 " + repeat("\\u8241?", 300) + "}") },
     };
+    // Fonts of this machine's Wine with wider glyphs than Arial's, and a style sheet of large sizes.
+    const std::string strHeader =
+        "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fcharset2 Symbol;}{\\f2 DejaVu Sans;}"
+        "{\\f3 Tahoma;}{\\f4 D050000L;}}{\\stylesheet{\\s0 Normal;}{\\s1\\fs80 Gross;}{\\*\\cs2\\fs80 Zeichen;}}"
+        "{\\colortbl ;\\red0\\green0\\blue0;}\\f0\\fs20 ";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
-        const std::string rtf = kHeader + c.strBody + "\\par}";
+        const std::string rtf = strHeader + c.strBody + "\\par}";
         Load(rtf);
         const LRESULT nShown = Ctrl().SendMessage(EM_GETLINECOUNT);
         const long long nCounted = MeasureRtfTextStretches(rtf.c_str(), static_cast<int>(rtf.size()), kEditorLineWidthTwips).nLines;

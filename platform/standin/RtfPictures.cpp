@@ -1,0 +1,273 @@
+#include "RtfPictures.h"
+
+#include <string.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+// Sizes beyond this are taken as this: no product of two of them overflows.
+const long long kMaxDimension = 1000000000LL;
+// Twips per pixel at 96 pixels an inch, and per 0.01 mm.
+const long long kTwipsPerPixel = 15;
+
+bool IsLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+long long Clamped(long long n)
+{
+    return std::min(std::max(n, 0LL), kMaxDimension);
+}
+
+unsigned long Little32(const std::string& b, size_t at)
+{
+    return static_cast<unsigned long>(static_cast<unsigned char>(b[at])) |
+           static_cast<unsigned long>(static_cast<unsigned char>(b[at + 1])) << 8 |
+           static_cast<unsigned long>(static_cast<unsigned char>(b[at + 2])) << 16 |
+           static_cast<unsigned long>(static_cast<unsigned char>(b[at + 3])) << 24;
+}
+
+unsigned Little16(const std::string& b, size_t at)
+{
+    return static_cast<unsigned>(static_cast<unsigned char>(b[at])) |
+           static_cast<unsigned>(static_cast<unsigned char>(b[at + 1])) << 8;
+}
+
+unsigned long Big32(const std::string& b, size_t at)
+{
+    return static_cast<unsigned long>(static_cast<unsigned char>(b[at])) << 24 |
+           static_cast<unsigned long>(static_cast<unsigned char>(b[at + 1])) << 16 |
+           static_cast<unsigned long>(static_cast<unsigned char>(b[at + 2])) << 8 |
+           static_cast<unsigned long>(static_cast<unsigned char>(b[at + 3]));
+}
+
+unsigned Big16(const std::string& b, size_t at)
+{
+    return static_cast<unsigned>(static_cast<unsigned char>(b[at])) << 8 |
+           static_cast<unsigned>(static_cast<unsigned char>(b[at + 1]));
+}
+
+// The size a picture's data says it has, in pixels; false when it says none.
+bool HeaderSize(ERtfPictureKind kind, const std::string& b, long long& nWidth, long long& nHeight)
+{
+    switch (kind) {
+    case ERtfPictureKind::DeviceIndependentBitmap: {
+        if (b.size() < 12)
+            return false;
+        const unsigned long nHeaderSize = Little32(b, 0);
+        if (nHeaderSize == 12) {
+            nWidth = Little16(b, 4);
+            nHeight = Little16(b, 6);
+            return true;
+        }
+        if (nHeaderSize < 16 || b.size() < 12)
+            return false;
+        // Signed: a negative height is a bitmap stored top down.
+        nWidth = std::abs(static_cast<long long>(static_cast<int>(Little32(b, 4))));
+        nHeight = std::abs(static_cast<long long>(static_cast<int>(Little32(b, 8))));
+        return true;
+    }
+    case ERtfPictureKind::Png:
+        if (b.size() < 24 || b.compare(0, 8, "\x89PNG\r\n\x1a\n", 8) != 0 || b.compare(12, 4, "IHDR") != 0)
+            return false;
+        nWidth = Big32(b, 16);
+        nHeight = Big32(b, 20);
+        return true;
+    case ERtfPictureKind::Jpeg: {
+        if (b.size() < 4 || static_cast<unsigned char>(b[0]) != 0xFF || static_cast<unsigned char>(b[1]) != 0xD8)
+            return false;
+        // Segment after segment up to the frame's header.
+        size_t i = 2;
+        while (i + 3 < b.size()) {
+            const unsigned char c = static_cast<unsigned char>(b[i]);
+            const unsigned char nMarker = static_cast<unsigned char>(b[i + 1]);
+            if (c != 0xFF || nMarker == 0xFF) {
+                ++i;
+                continue;
+            }
+            if (nMarker == 0x01 || (nMarker >= 0xD0 && nMarker <= 0xD9)) {
+                i += 2;
+                continue;
+            }
+            const bool bFrame = nMarker >= 0xC0 && nMarker <= 0xCF && nMarker != 0xC4 && nMarker != 0xC8 && nMarker != 0xCC;
+            if (bFrame) {
+                if (i + 8 >= b.size())
+                    return false;
+                nHeight = Big16(b, i + 5);
+                nWidth = Big16(b, i + 7);
+                return true;
+            }
+            i += 2 + Big16(b, i + 2);
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+bool IsBitmap(ERtfPictureKind kind)
+{
+    return kind == ERtfPictureKind::DeviceIndependentBitmap || kind == ERtfPictureKind::DeviceDependentBitmap ||
+           kind == ERtfPictureKind::Png || kind == ERtfPictureKind::Jpeg;
+}
+}
+
+SRtfPicture ReadRtfPicture(const char* rtf, int nLength, int nPict, std::string* pData)
+{
+    SRtfPicture picture = { ERtfPictureKind::Other, 0, 0, 0, 0, 0, nLength };
+    long long nPicW = 0, nPicH = 0, nGoalW = 0, nGoalH = 0, nScaleX = 100, nScaleY = 100;
+    std::string data;
+    int nHigh = -1;
+    int nDepth = 0;   // of groups inside the picture's ("\*\picprop", "\*\blipuid"), whose text is no data
+    int i = nPict + 5;   // after "\pict"
+    while (i < nLength) {
+        const char c = rtf[i];
+        if (c == '{') {
+            ++nDepth;
+            ++i;
+            continue;
+        }
+        if (c == '}') {
+            if (nDepth == 0) {
+                picture.nEnd = i + 1;
+                break;
+            }
+            --nDepth;
+            ++i;
+            continue;
+        }
+        if (c == '\\') {
+            if (i + 1 < nLength && !IsLetter(rtf[i + 1])) {
+                i += 2;
+                continue;
+            }
+            int j = i + 1;
+            while (j < nLength && IsLetter(rtf[j]))
+                ++j;
+            const std::string strWord(rtf + i + 1, static_cast<size_t>(j - i - 1));
+            const bool bNegative = j + 1 < nLength && rtf[j] == '-' && IsDigit(rtf[j + 1]);
+            if (bNegative)
+                ++j;
+            long long nValue = 0;
+            bool bParam = false;
+            while (j < nLength && IsDigit(rtf[j])) {
+                nValue = std::min(nValue * 10 + (rtf[j] - '0'), kMaxDimension * 100);
+                bParam = true;
+                ++j;
+            }
+            if (bNegative)
+                nValue = -nValue;
+            if (j < nLength && rtf[j] == ' ')
+                ++j;
+            if (strWord == "bin" && bParam) {
+                // Raw bytes, read as data wherever they stand.
+                const long long nBytes = std::min<long long>(std::max(nValue, 0LL), nLength - j);
+                if (nDepth == 0) {
+                    data.append(rtf + j, static_cast<size_t>(nBytes));
+                    picture.nDataBytes += nBytes;
+                }
+                i = j + static_cast<int>(nBytes);
+                continue;
+            }
+            if (nDepth == 0) {
+                if (strWord == "dibitmap")
+                    picture.kind = ERtfPictureKind::DeviceIndependentBitmap;
+                else if (strWord == "wbitmap")
+                    picture.kind = ERtfPictureKind::DeviceDependentBitmap;
+                else if (strWord == "pngblip")
+                    picture.kind = ERtfPictureKind::Png;
+                else if (strWord == "jpegblip")
+                    picture.kind = ERtfPictureKind::Jpeg;
+                else if (strWord == "emfblip")
+                    picture.kind = ERtfPictureKind::EnhancedMetafile;
+                else if (strWord == "wmetafile")
+                    picture.kind = ERtfPictureKind::WindowsMetafile;
+                else if (strWord == "picw")
+                    nPicW = nValue;
+                else if (strWord == "pich")
+                    nPicH = nValue;
+                else if (strWord == "picwgoal")
+                    nGoalW = nValue;
+                else if (strWord == "pichgoal")
+                    nGoalH = nValue;
+                else if (strWord == "picscalex" && bParam)
+                    nScaleX = nValue;
+                else if (strWord == "picscaley" && bParam)
+                    nScaleY = nValue;
+            }
+            i = j;
+            continue;
+        }
+        if (nDepth == 0) {
+            const int nDigit = HexValue(c);
+            if (nDigit >= 0) {
+                if (nHigh < 0) {
+                    nHigh = nDigit;
+                } else {
+                    data += static_cast<char>(nHigh * 16 + nDigit);
+                    ++picture.nDataBytes;
+                    nHigh = -1;
+                }
+            }
+        }
+        ++i;
+    }
+    // The shown size: the goal, else the picture's own (pixels of a bitmap, 0.01 mm of a metafile).
+    const bool bBitmap = IsBitmap(picture.kind);
+    const long long nOwnW = bBitmap ? Clamped(nPicW) * kTwipsPerPixel : Clamped(nPicW) * 1440 / 2540;
+    const long long nOwnH = bBitmap ? Clamped(nPicH) * kTwipsPerPixel : Clamped(nPicH) * 1440 / 2540;
+    picture.nGoalWidth = (nGoalW > 0 ? Clamped(nGoalW) : nOwnW) * Clamped(nScaleX) / 100;
+    picture.nGoalHeight = (nGoalH > 0 ? Clamped(nGoalH) : nOwnH) * Clamped(nScaleY) / 100;
+    if (bBitmap) {
+        long long nHeaderW = 0, nHeaderH = 0;
+        HeaderSize(picture.kind, data, nHeaderW, nHeaderH);
+        picture.nWidthPixels = Clamped(std::max({ nHeaderW, nPicW, Clamped(picture.nGoalWidth) / kTwipsPerPixel }));
+        picture.nHeightPixels = Clamped(std::max({ nHeaderH, nPicH, Clamped(picture.nGoalHeight) / kTwipsPerPixel }));
+    }
+    if (pData != nullptr)
+        pData->swap(data);
+    return picture;
+}
+
+long long RtfPictureBytes(const SRtfPicture& picture)
+{
+    // Each side at most 10^9 pixels: their product fits, and beyond a bound far above any text's
+    // the count stays there instead of overflowing.
+    const long long nPixels = picture.nWidthPixels * picture.nHeightPixels;
+    const long long nMost = 1000000000000000000LL / kRtfPictureBytesPerPixel;
+    return std::min(nPixels, nMost) * kRtfPictureBytesPerPixel + picture.nDataBytes;
+}
+
+const char* RtfPictureKindName(ERtfPictureKind kind)
+{
+    switch (kind) {
+    case ERtfPictureKind::DeviceIndependentBitmap: return "Bild (DIB)";
+    case ERtfPictureKind::DeviceDependentBitmap: return "Bild (Bitmap)";
+    case ERtfPictureKind::Png: return "Bild (PNG)";
+    case ERtfPictureKind::Jpeg: return "Bild (JPEG)";
+    case ERtfPictureKind::EnhancedMetafile: return "Bild (EMF)";
+    case ERtfPictureKind::WindowsMetafile: return "Bild (WMF)";
+    default: return "Bild";
+    }
+}

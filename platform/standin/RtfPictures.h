@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+// Pictures of an RTF text ("{\pict ...}") and what a rich-edit control makes of them. Wine's
+// control makes a bitmap of the screen's depth for a device-independent bitmap, as large as its
+// header says, whatever data follows (a header of 20000 x 20000 pixels of a few hundred bytes
+// took it gigabytes and minutes); it draws metafiles as they are and leaves the other kinds out.
+// Another control may make a bitmap of every kind: each one counts as such.
+
+enum class ERtfPictureKind
+{
+    DeviceIndependentBitmap,   // "\dibitmap"
+    DeviceDependentBitmap,     // "\wbitmap"
+    Png,                       // "\pngblip"
+    Jpeg,                      // "\jpegblip"
+    EnhancedMetafile,          // "\emfblip"
+    WindowsMetafile,           // "\wmetafile"
+    Other,                     // "\macpict", "\pmmetafile", none
+};
+
+struct SRtfPicture
+{
+    ERtfPictureKind kind;
+    // The largest of the sizes the picture claims, in pixels: its header's (a bitmap's, a PNG's
+    // or JPEG's), "\picw" and "\pich" (a bitmap's), and its shown size ("\picwgoal",
+    // "\pichgoal" and their scales) at 96 pixels an inch; 0 for a metafile.
+    long long nWidthPixels;
+    long long nHeightPixels;
+    long long nDataBytes;      // its data (hex digits or "\bin" bytes)
+    long long nGoalWidth;      // twips as shown, 0 when it does not say
+    long long nGoalHeight;
+    int nEnd;                  // after the "}" of its group (the text's end when it has none)
+};
+
+// The picture whose "\pict" word begins at nPict: what follows it up to the end of its group;
+// its data bytes into pData when it is given.
+SRtfPicture ReadRtfPicture(const char* rtf, int nLength, int nPict, std::string* pData = nullptr);
+
+// The memory a control makes for a picture, as counted against the bounds: a bitmap kind
+// kRtfPictureBytesPerPixel for each of its pixels, every kind its data.
+// Wine took some 8 bytes a pixel for a device-independent bitmap (the bitmap and a copy made
+// while reading it) and time for its making that counts for as much again: a bitmap of 6000 x
+// 6000 pixels took it 9 s and 300 MB, one of 8000 x 8000 pixels 29 s and 510 MB.
+const long long kRtfPictureBytesPerPixel = 16;
+long long RtfPictureBytes(const SRtfPicture& picture);
+
+// The kind in German words for the user ("Bild (PNG)").
+const char* RtfPictureKindName(ERtfPictureKind kind);

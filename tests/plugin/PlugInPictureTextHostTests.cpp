@@ -1,0 +1,111 @@
+// A position whose text document holds a picture of each kind, or another group Wine's rich-edit
+// control reads and does not give back (an object, a field, a footnote ...): a window session of
+// the host on the editor page, opened, saved and closed with nothing typed, writes back every
+// word after it and the group byte for byte. Every module's test program runs it with its own
+// case.
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+
+#include <norvik.h>
+
+#include "CHostSession.h"
+#include "CInputDlgFixture.h"
+#include "CMessageBoxRecorder.h"
+#include "CMessageDriver.h"
+#include "CProgDB.h"
+#include "CTestFolder.h"
+#include "CWindowPicture.h"
+#include "PlugInModuleCase.h"
+#include "PlugInTestSupport.h"
+#include "RtfPictureTexts.h"
+
+namespace
+{
+const char kHead[] = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}"
+                     "{\\colortbl ;\\red0\\green0\\blue0;}\\pard\\f0\\fs20 ";
+
+std::string TextAround(const std::string& strGroup)
+{
+    return kHead + std::string("Vor dem Bild ") + strGroup + " nach dem Bild\\par Schluss\\par}";
+}
+
+// The sample with the text as its text document and no variable sheet.
+CString CopySampleWithText(const PlugInModuleCase& module, const CTestFolder& folder, const std::string& strText)
+{
+    const int hDoc = NORVIK_OpenDoc(CString(InstalledProgDir() + "\\..\\Beispiele\\" + module.pszSample));
+    const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
+    NORVIK_DeleteAllElements(hInput, "Vexa");
+    NORVIK_DeleteAllElements(hInput, "vardef");
+    const int hVexa = NORVIK_AddChildElement(hInput, "Vexa");
+    NORVIK_SetBinData(hVexa, "rtfData", static_cast<int>(strText.size()), strText.data(), 1);
+    NORVIK_SetInt(hVexa, "isEmpty", 0);
+    const CString strPath = CString(folder.Path("Bilder.kvx").c_str());
+    NORVIK_SaveDocAs(hDoc, strPath);
+    NORVIK_CloseDoc(hDoc);
+    return strPath;
+}
+
+// The text document as the file holds it.
+std::string StoredText(const CString& strPath)
+{
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    const int hVexa = NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input"), "Vexa");
+    std::string text(static_cast<size_t>(std::max(NORVIK_GetBinDataLength(hVexa, "rtfData"), 0)), '\0');
+    if (!text.empty())
+        NORVIK_GetBinDataN(hVexa, "rtfData", &text[0], static_cast<int>(text.size()));
+    NORVIK_CloseDoc(hDoc);
+    return text;
+}
+
+int CountOf(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++n;
+    return n;
+}
+}
+
+TEST_P(CPlugInModuleTest, AWindowSessionOnTheEditorKeepsEveryPictureAndTheTextAfterIt)
+{
+    const PlugInModuleCase& module = GetParam();
+    if (!RunsHere(module, "*CPlugInModuleTest.AWindowSessionOnTheEditorKeeps*"))
+        return;
+    CScopedOption vexa("bVexa", 1);
+    bool bPictureSaved = false;
+    for (const SRtfLostGroupText& lost : RtfLostGroupTexts()) {
+        SCOPED_TRACE(lost.pszName);
+        CMessageBoxRecorder boxes;
+        CTestFolder folder;
+        const CString strPath = CopySampleWithText(module, folder, TextAround(lost.strGroup));
+        {
+            CHostSession session(g_ProgDB);
+            ASSERT_TRUE(session.Open(strPath));
+            session.GetFrame().SetForegroundWindow();
+            session.PumpUntilIdle();
+            const HWND hInput = session.GetInputDlg()->m_hWnd;
+            const HWND hTabs = FindChildOfClass(hInput, "SysTabControl32");
+            ASSERT_NE(nullptr, hTabs);
+            ClickTab(hTabs, 0);
+            const HWND hEditor = FindChildOfClass(hInput, "RICHEDIT", true);
+            ASSERT_NE(nullptr, hEditor);
+            EXPECT_NE(std::string::npos, WindowText(hEditor).find("nach dem Bild")) << WindowText(hEditor);
+            if (!bPictureSaved) {
+                bPictureSaved = CWindowPicture::SavePng(session.GetFrame().m_hWnd,
+                                                        (std::string(module.pszName) + "-host-editor-picture.png").c_str());
+                EXPECT_TRUE(bPictureSaved);
+            }
+            ASSERT_TRUE(session.Close(TRUE));
+        }
+        const std::string strSaved = StoredText(strPath);
+        EXPECT_EQ(1, CountOf(strSaved, lost.strGroup)) << strSaved.size() << " bytes: " << strSaved.substr(0, 400);
+        EXPECT_NE(std::string::npos, strSaved.find("nach dem Bild"));
+        EXPECT_NE(std::string::npos, strSaved.find("Schluss"));
+        EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+    }
+}
