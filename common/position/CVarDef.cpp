@@ -391,24 +391,37 @@ void CVarDef::RefreshImportedValues(BOOL bAsk)
 {
     CStringArray lines;
     std::vector<int> rows;
+    CStringArray noNumberLines;
     for (int i = 0; i < GetEntryCount(); ++i) {
         CVarDefEntry* pEntry = m_entries[i];
         if (pEntry == NULL)
             continue;
+        int nRefresh = CImportData::ImpVal::REFRESH_OK;
         if (pEntry->type == TYPE_IMPVAL)
-            static_cast<CVarDefImpVal*>(pEntry)->impVal.Refresh(m_strProjectFolder);
+            nRefresh = static_cast<CVarDefImpVal*>(pEntry)->impVal.Refresh(m_strProjectFolder);
         if (pEntry->GetImportMessage().IsEmpty())
             continue;
         const CImportData::ImpVal& value = static_cast<CVarDefImpVal*>(pEntry)->impVal;
         CString strLine;
         strLine.Format("%s [%s] = %.2lf", (LPCSTR)value.varPath, (LPCSTR)value.unit, value.value);
+        // A source whose value is no number is there: the line says what its text is.
+        if (nRefresh == CImportData::ImpVal::REFRESH_NO_NUMBER) {
+            strLine += ": " + value.message;
+            noNumberLines.Add(strLine);
+        }
         lines.Add(strLine);
         rows.push_back(i);
     }
 
     int bWarn = 1;
     g_RegSettings.GetInt("", kSettingImportWarning, &bWarn, 1);
-    if (bAsk && !bImportWarningShown && bWarn && lines.GetSize() > 0) {
+    // A source whose value is no number is told whatever the setting, also where nobody can
+    // be asked: the stored value stays in use, which the user must know.
+    if (!bAsk && !bImportWarningShown && noNumberLines.GetSize() > 0) {
+        bImportWarningShown = TRUE;
+        ShowImportWarning(noNumberLines);
+    }
+    if (bAsk && !bImportWarningShown && (bWarn || noNumberLines.GetSize() > 0) && lines.GetSize() > 0) {
         bImportWarningShown = TRUE;
         // A run without a user gets the lines in a box (its error output), as one without dialogs.
         const PFNIMPORTWARNING pfnShow =
