@@ -286,7 +286,7 @@ bool CNvParser::ParseStartTag(CNvElement*& pElem, bool& bEmpty)
         }
         if (m_p == pBefore)
             return false;                // attributes are separated by blanks
-        CNvElement::Attr attr{ std::string(), std::string(), 0 };
+        CNvElement::Attr attr{ std::string(), std::string(), 0, std::string() };
         if (!ParseName(attr.strName))
             return false;
         SkipBlanks();

@@ -443,6 +443,31 @@ TEST_P(CPlugInModuleTest, ALoadTransferFromASourceThatIsNoNumberKeepsItsLoads)
     }
 }
 
+// A stored result whose marks are no whole numbers is no proven result: calculated once and then
+// unchanged (so not calculated again), a result with "abbruch" "0.5" is none, and a warning mark
+// "0.5" is a warning.
+TEST_P(CPlugInModuleTest, AStoredResultWhoseMarksAreNoWholeNumbersIsNoProvenResult)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    const CString strPath = CopySample(module, folder, "Ergebnis.kvx", [](int) {});
+    std::string output;
+    const DWORD dwFirst = RunHost("/calc \"" + strPath + "\"", &output);
+    ASSERT_NE(1u, dwFirst) << output;
+    for (const char* pszMark : { "abbruch", "warnung" }) {
+        SCOPED_TRACE(pszMark);
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        const int hResult = Child(NORVIK_GetRootElement(hDoc), "result");
+        NORVIK_SetInt(hResult, "abbruch", 0);
+        NORVIK_SetString(hResult, pszMark, "0.5");
+        NORVIK_SaveDoc(hDoc);
+        NORVIK_CloseDoc(hDoc);
+        output.clear();
+        const DWORD dwExit = RunHost("/calc \"" + strPath + "\"", &output);
+        EXPECT_EQ(std::string(pszMark) == "abbruch" ? 1u : 4u, dwExit == 3u ? 4u : dwExit) << output;
+    }
+}
+
 // A formula of the input that names a variable nobody defined is an error of the input check
 // without a window too, in the words of the window's check: the position is not calculated.
 TEST_P(CPlugInModuleTest, AFormulaNamingAnUndefinedVariableIsRefusedWithoutAWindow)

@@ -123,7 +123,8 @@ TEST(CNvNumberTest, ReadsDoubleTable)
         double d = -1.0;
         EXPECT_EQ(c.bNumber, CNvNumber::ReadDouble(c.text.c_str(), d));
         EXPECT_EQ(c.bNumber ? c.value : -1.0, d) << "untouched when no number";
-        if (c.bNumber)
+        if (c.bNumber) {
             EXPECT_EQ(std::signbit(c.value), std::signbit(d));
+        }
     }
 }
