@@ -131,8 +131,9 @@ void CPelkQData::ReadResultSummary(int hResult)
         // Each of the two shear cases with its combination, as the result document names them.
         // Results of older calculations name no case.
         const auto addCase = [&](const char* pszLabel, const char* pszName) {
-            if (NORVIK_GetString(hSchub, pszName)[0] != '\0')
-                rows.AddInt(pszLabel, NORVIK_GetInt(hSchub, pszName));
+            int nCase = 0;
+            if (NORVIK_ReadInt(hSchub, pszName, &nCase) > 0)
+                rows.AddInt(pszLabel, nCase);
         };
         m_summary.ved = rows.AddLowerBound("Querkraft", "ved", " kN");
         addCase(kRelevantLk, "rel_lk");

@@ -425,9 +425,10 @@ int CHostSession::CalculatePosition(const char* pszPath)
     }
     // A calculation that wrote no result failed as much as one that broke off; either says why
     // (the result's message: input refused, a result document that cannot be written, ...).
+    // A stored result whose "abbruch" is missing or no whole number is no result either.
     const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), kResult);
-    if (hResult == 0 || NORVIK_GetString(hResult, kAbbruch)[0] == '\0' ||
-        NORVIK_GetInt(hResult, kAbbruch) != 0) {
+    int nAbbruch = 1;
+    if (hResult == 0 || NORVIK_ReadInt(hResult, kAbbruch, &nAbbruch) <= 0 || nAbbruch != 0) {
         CString strWhy = hResult != 0 ? NORVIK_GetString(hResult, kMessage) : kMsgNoResult;
         if (strWhy.IsEmpty())
             strWhy = kMsgBrokenOff;
@@ -442,7 +443,9 @@ int CHostSession::CalculatePosition(const char* pszPath)
             fprintf(stderr, kMsgNotMet, pszPath, (LPCSTR)strNotMet);
             nExit = calcNotMet;
         }
-        if (NORVIK_GetIntWithDefault(hResult, kWarning, 0, 0) != 0) {
+        // A warning mark that is no whole number counts as a warning.
+        int nWarning = 0;
+        if (NORVIK_ReadInt(hResult, kWarning, &nWarning) < 0 || nWarning != 0) {
             fprintf(stderr, kMsgWarning, pszPath, NORVIK_GetString(hResult, kMessage));
             if (nExit == calcAllMet)
                 nExit = calcNotShown;

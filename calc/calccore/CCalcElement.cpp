@@ -11,6 +11,13 @@ namespace {
 
 // Texts of CCalcElement
 const char* const kBadNumber = "Ungültiger Zahlenwert in der Eingabe: ";
+const char* const kNoNumber1 = "im Element \"";
+const char* const kNoNumber2 = "\" ist das Attribut \"";
+const char* const kNoNumber3 = "\" mit dem Text \"";
+const char* const kNoNumber4 = "\" keine ";
+const char* const kKindNumber = "Zahl";
+const char* const kKindWhole = "ganze Zahl";
+const char* const kNoFormulaValue = " (die Formel hat keinen Wert)";
 const char* const kTooLarge = "Zahlenwert zu groß für die Berechnung: ";
 const char* const kTooSmall = "Zahlenwert zu klein für die Berechnung: ";
 
@@ -55,7 +62,10 @@ bool CCalcElement::Has(const char* pszAttr) const
 
 int CCalcElement::Int(const char* pszAttr, int nDefault) const
 {
-    return m_hElem ? NORVIK_GetIntWithDefault(m_hElem, pszAttr, nDefault, 0) : nDefault;
+    int n = nDefault;
+    if (m_hElem && NORVIK_ReadInt(m_hElem, pszAttr, &n) < 0)
+        throw CCalcError(std::string(kBadNumber) + NoNumberText(pszAttr, kKindWhole));
+    return n;
 }
 
 std::string CCalcElement::Text(const char* pszAttr) const
@@ -63,24 +73,24 @@ std::string CCalcElement::Text(const char* pszAttr) const
     return m_hElem ? std::string(NORVIK_GetString(m_hElem, pszAttr)) : std::string();
 }
 
-bool CCalcElement::IsNotedAsNoNumber(const char* pszAttr) const
+std::string CCalcElement::NoNumberText(const char* pszAttr, const char* pszKind) const
 {
-    // The library reads a text that is no number as a whole ("10.9.2") as 0 and notes the first
-    // such one in the document: the first stops the calculation, named.
-    const char* pszElement = nullptr;
-    const char* pszName = nullptr;
-    const char* pszText = nullptr;
-    return NORVIK_GetBadNumber(NORVIK_GetDocument(m_hElem), &pszElement, &pszName, &pszText) &&
-           strcmp(pszName, pszAttr) == 0 && Text(pszAttr) == pszText;
+    const std::string strPath = NORVIK_GetElementPath(m_hElem);
+    return kNoNumber1 + strPath + kNoNumber2 + pszAttr + kNoNumber3 + NORVIK_GetWrittenText(m_hElem, pszAttr) +
+           kNoNumber4 + pszKind;
 }
 
 double CCalcElement::Number(const char* pszAttr, const char* pszWhat, double dDefault) const
 {
-    if (!Has(pszAttr))
+    double d = dDefault;
+    const int nRead = m_hElem ? NORVIK_ReadDouble(m_hElem, pszAttr, &d) : 0;
+    if (nRead < 0)
+        throw CCalcError(std::string(kBadNumber) + pszWhat + " (" + NoNumberText(pszAttr, kKindNumber) + ")");
+    // A formula is written with its value; one whose value could not be written has none.
+    if (nRead == 0 && m_hElem && NORVIK_FindFirstChild(m_hElem, pszAttr) != 0)
+        throw CCalcError(std::string(kBadNumber) + pszWhat + kNoFormulaValue);
+    if (nRead == 0)
         return dDefault;
-    const double d = NORVIK_GetDouble(m_hElem, pszAttr);
-    if (!std::isfinite(d) || (d == 0.0 && IsNotedAsNoNumber(pszAttr)))
-        throw CCalcError(std::string(kBadNumber) + pszWhat);
     if (std::fabs(d) > kMaxMagnitude)
         throw CCalcError(std::string(kTooLarge) + pszWhat);
     if (d != 0.0 && std::fabs(d) < kMinMagnitude)

@@ -20,17 +20,21 @@ public:
     std::vector<CCalcElement> Children(const char* pszName) const;  // in document order
     bool Has(const char* pszAttr) const;
 
+    // A whole number of the input (an optionally signed run of digits within the range of int);
+    // any other text ("2.9", "1e3", "", "99999999999") is refused with CCalcError naming the
+    // element, the attribute and the text.
     int Int(const char* pszAttr, int nDefault = 0) const;
     std::string Text(const char* pszAttr) const;
-    // A number of the input; a text that is no number as a whole ("10.9.2"), a value that is no
-    // finite number (a formula that failed), one whose magnitude is beyond 1e9 or a non-zero one
-    // below the normal doubles is refused with
-    // CCalcError naming pszWhat, so that it never reaches the calculation.
+    // A number of the input; a text that is no finite number as a whole ("10.9.2", "", "nan",
+    // "1e400", "1e-400"), a formula whose value is missing, a value whose magnitude is beyond
+    // 1e9 or a non-zero one below the normal doubles is refused with CCalcError naming pszWhat
+    // (with the element, the attribute and the text where the text is none), so that it never
+    // reaches the calculation.
     double Number(const char* pszAttr, const char* pszWhat, double dDefault = 0.0) const;
 
 private:
-    // The document noted this attribute's text as no number.
-    bool IsNotedAsNoNumber(const char* pszAttr) const;
+    // "im Element "root/input/geom" ist das Attribut "laenge" mit dem Text "nan" keine Zahl".
+    std::string NoNumberText(const char* pszAttr, const char* pszKind) const;
 
     int m_hElem;
 };

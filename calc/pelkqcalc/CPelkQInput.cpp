@@ -1,6 +1,7 @@
 #include "CPelkQInput.h"
 
 #include "CCalcError.h"
+#include "CDouble.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,24 +31,14 @@ const char* const kBadCopy2 = " enthält die Kopie der Materialwerte in der Posi
 const char* const kBadCopy3 = ". Im Dialog \"Material\" ist die Sorte (erneut) zu wählen.";
 
 // A property's value from a copied material object ("Wert01" of the "Eigenschaft" with that
-// "Kurzname"); false when missing or not a number as a whole (blanks around it and a decimal
-// comma allowed: "35abc" or "1.200,5" is none).
+// "Kurzname"), read as the material dialog reads it; false when missing or not a finite number
+// as a whole (blanks around it and a decimal comma allowed: "35abc", "1.200,5", "" and "1e-400"
+// are none, the last one no 0 either).
 bool FindProperty(const CCalcElement& objekt, const char* pszShort, double& dValue)
 {
     for (const CCalcElement& e : objekt.Children("Eigenschaft")) {
-        if (e.Text("Kurzname") != pszShort)
-            continue;
-        std::string str = e.Text("Wert01");
-        std::replace(str.begin(), str.end(), ',', '.');
-        char* pEnd = nullptr;
-        const double d = strtod(str.c_str(), &pEnd);
-        const char* pRest = pEnd;
-        while (*pRest == ' ' || *pRest == '\t')
-            ++pRest;
-        if (pEnd == str.c_str() || *pRest != '\0' || !std::isfinite(d) || str.find_first_of("xX") != std::string::npos)
-            return false;
-        dValue = d;
-        return true;
+        if (e.Text("Kurzname") == pszShort)
+            return ReadTypedNumber(e.Text("Wert01").c_str(), dValue) != FALSE;
     }
     return false;
 }

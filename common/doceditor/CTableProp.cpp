@@ -18,6 +18,17 @@ CString ColWidthName(int i)
     return strName;
 }
 
+// A whole number; missing is 0. False for a text that is none, which is also read the
+// library's way, so that a position read while its numbers are watched is refused as a whole.
+bool ReadWhole(int hElement, const char* pszName, int& n)
+{
+    n = 0;
+    if (NORVIK_ReadInt(hElement, pszName, &n) >= 0)
+        return true;
+    NORVIK_GetInt(hElement, pszName);
+    return false;
+}
+
 CString DefaultTextName(int i)
 {
     CString strName;
@@ -58,16 +69,31 @@ BOOL CTableProp::ReadXml(int hElement)
 {
     if (hElement == 0)
         return FALSE;
-    const int nCol = NORVIK_GetInt(hElement, kCol);
-    const int nTexts = NORVIK_GetInt(hElement, kNumOfDefaultText);
+    // A count or width that is no whole number ("2.5", "", "99999999999") damages the element:
+    // it is neither 0 nor the number it starts with.
+    int nCol = 0;
+    int nTexts = 0;
+    int nRow = 0;
+    int nWidth = 0;
+    if (!ReadWhole(hElement, kCol, nCol) || !ReadWhole(hElement, kNumOfDefaultText, nTexts) ||
+        !ReadWhole(hElement, kRow, nRow) || !ReadWhole(hElement, kWidth, nWidth))
+        return FALSE;
     if (nCol < 0 || nCol > MAX_COLUMNS || nTexts < 0 || nTexts > MAX_DEFAULT_TEXTS)
         return FALSE;
+    CArray<int, int> colWidths;
+    colWidths.SetSize(nCol);
+    for (int i = 0; i < nCol; ++i) {
+        int nColWidth = 0;
+        if (!ReadWhole(hElement, ColWidthName(i), nColWidth))
+            return FALSE;
+        colWidths[i] = nColWidth;
+    }
     m_nCol = nCol;
-    m_nRow = NORVIK_GetInt(hElement, kRow);
-    m_nWidth = NORVIK_GetInt(hElement, kWidth);
+    m_nRow = nRow;
+    m_nWidth = nWidth;
     m_colWidths.SetSize(nCol);
     for (int i = 0; i < nCol; ++i)
-        m_colWidths[i] = NORVIK_GetInt(hElement, ColWidthName(i));
+        m_colWidths[i] = colWidths[i];
     m_defaultTexts.SetSize(nTexts);
     for (int i = 0; i < nTexts; ++i)
         m_defaultTexts[i] = NORVIK_GetString(hElement, DefaultTextName(i));

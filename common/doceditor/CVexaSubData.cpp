@@ -150,10 +150,14 @@ bool CVexaSubData::CVariableDef::ReadXml(int hElement)
     desc = NORVIK_GetString(hElement, kDesc);
     varName = NORVIK_GetString(hElement, kVarName);
     unit = NORVIK_GetString(hElement, kUnit);
-    // "nan" or "inf" in a file would be passed on to every position that takes the value over.
-    const double dStored = NORVIK_GetDoubleWithDefault(hElement, kVal, val, 0);
-    if (!std::isfinite(dStored))
+    // "nan", "inf" or "" in a file would be passed on to every position that takes the value
+    // over. Such a text is also read the library's way, so that a position whose numbers are
+    // watched while the module reads it is refused as a whole.
+    double dStored = val;
+    if (NORVIK_ReadDouble(hElement, kVal, &dStored) < 0) {
+        NORVIK_GetDouble(hElement, kVal);
         return false;
+    }
     val = dStored;
     return true;
 }

@@ -40,11 +40,16 @@ BOOL IsUsableTableTemplate(const CTableProp& prop)
 ETableTemplateRead ReadTableTemplate(const char* pszPath, CTableProp& prop)
 {
     const int hDoc = NORVIK_OpenDoc(pszPath);
+    // A number of the template that is no number ("2.5" columns, "") makes it damaged, not 0.
+    NORVIK_WatchNumbers(hDoc, 1);
     const int hTable = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), kTable);
     ETableTemplateRead result = TableTemplateNoTable;
     if (hTable != 0) {
         CTableProp read;
-        result = read.ReadXml(hTable) && IsUsableTableTemplate(read) ? TableTemplateRead : TableTemplateDamaged;
+        const BOOL bRead = read.ReadXml(hTable);
+        result = bRead && !NORVIK_GetBadNumber(hDoc, NULL, NULL, NULL) && IsUsableTableTemplate(read)
+                     ? TableTemplateRead
+                     : TableTemplateDamaged;
         if (result == TableTemplateRead)
             prop = read;
     }

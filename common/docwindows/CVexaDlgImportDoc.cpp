@@ -17,6 +17,8 @@ const double kZoomWidth = 650.0;
 const char* const kNoPosition = "Die Datei\n\n%s\n\nist keine Position, deren Dokument übernommen werden kann.";
 const char* const kNoDocument = "Die Position\n\n%s\n\nenthält kein Dokument.";
 const char* const kTooLarge = "Das Dokument der Position\n\n%s\n\nist zu groß, um übernommen zu werden.";
+const char* const kNoNumber = "Das Dokument der Position\n\n%s\n\nwird nicht übernommen: %s.";
+const char* const kNoNumberWhy = "im Element \"%s\" ist das Attribut \"%s\" mit dem Text \"%s\" keine Zahl";
 
 long long FileSize(const char* pszPath)
 {
@@ -47,8 +49,21 @@ CString CVexaDlgImportDoc::Translate(const char* pszText) const
     return texts.Translate(pszText);
 }
 
+BOOL CVexaDlgImportDoc::NoNumberIn(int hDoc, CString& strWhy)
+{
+    const char* pszElement = "";
+    const char* pszAttr = "";
+    const char* pszText = "";
+    if (!NORVIK_GetBadNumber(hDoc, &pszElement, &pszAttr, &pszText))
+        return FALSE;
+    CTranslationSection texts;
+    texts.Set("kalvon_i_Vexa", "DlgImportDoc");
+    strWhy.Format(texts.Translate(kNoNumberWhy), pszElement, pszAttr, pszText);
+    return TRUE;
+}
+
 CVexaDlgImportDoc::EDocumentState CVexaDlgImportDoc::OpenDocumentElement(const char* pszPath, int* phDoc,
-                                                                           int* phElement)
+                                                                           int* phElement, CString* pstrWhy)
 {
     *phDoc = 0;
     *phElement = 0;
@@ -60,6 +75,8 @@ CVexaDlgImportDoc::EDocumentState CVexaDlgImportDoc::OpenDocumentElement(const c
     const int hDoc = NORVIK_OpenDoc(pszPath);
     if (hDoc == 0)
         return NoPosition;
+    // Its numbers are read whole, as a position reads its own: never 0 for a text that is none.
+    NORVIK_WatchNumbers(hDoc, 1);
     const int hRoot = NORVIK_GetRootElement(hDoc);
     const int hInput = NORVIK_FindFirstChild(hRoot, "input");
     if (hInput == 0) {
@@ -71,6 +88,13 @@ CVexaDlgImportDoc::EDocumentState CVexaDlgImportDoc::OpenDocumentElement(const c
         hElement = hInput;
     else
         hElement = NORVIK_FindFirstChild(hInput, "Vexa");
+    CString strWhy;
+    if (NoNumberIn(hDoc, strWhy)) {
+        if (pstrWhy != NULL)
+            *pstrWhy = strWhy;
+        NORVIK_CloseDoc(hDoc);
+        return NoNumber;
+    }
     const int nTextBytes = hElement != 0 ? NORVIK_GetBinDataLength(hElement, kRtfData) : 0;
     EDocumentState nState = DocumentFound;
     if (nTextBytes <= 0)
@@ -162,10 +186,11 @@ BOOL CVexaDlgImportDoc::OnFileNameOK()
     if (!m_bSelectOnly) {
         int hDoc = 0;
         int hElement = 0;
-        const EDocumentState nState = OpenDocumentElement(strPath, &hDoc, &hElement);
+        CString strWhy;
+        const EDocumentState nState = OpenDocumentElement(strPath, &hDoc, &hElement, &strWhy);
         if (nState != DocumentFound) {
             // The clipboard would still hold what it held before, and the page would paste that.
-            ReportState(nState, strPath);
+            ReportState(nState, strPath, strWhy);
             return TRUE;
         }
         if (!::IsWindow(m_preview.GetSafeHwnd())) {
@@ -178,6 +203,11 @@ BOOL CVexaDlgImportDoc::OnFileNameOK()
         if (!m_preview.HasSelection(nStart, nEnd) || m_strPreviewPath.CompareNoCase(strPath) != 0) {
             CVexaSubData document;
             document.ReadXml(hElement);
+            if (NoNumberIn(hDoc, strWhy)) {
+                ReportState(NoNumber, strPath, strWhy);
+                NORVIK_CloseDoc(hDoc);
+                return TRUE;
+            }
             if (document.m_rtfText.GetCount() != 1) {
                 // The reading told the user already.
                 NORVIK_CloseDoc(hDoc);
@@ -196,7 +226,7 @@ BOOL CVexaDlgImportDoc::OnFileNameOK()
     return CFileDialog::OnFileNameOK();
 }
 
-void CVexaDlgImportDoc::ReportState(EDocumentState nState, const CString& strPath) const
+void CVexaDlgImportDoc::ReportState(EDocumentState nState, const CString& strPath, const CString& strWhy) const
 {
     const char* pszText = kNoPosition;
     if (nState == DocumentTooLarge)
@@ -204,6 +234,9 @@ void CVexaDlgImportDoc::ReportState(EDocumentState nState, const CString& strPat
     else if (nState == NoDocument)
         pszText = kNoDocument;
     CString strText;
-    strText.Format(Translate(pszText), static_cast<LPCSTR>(strPath));
+    if (nState == NoNumber)
+        strText.Format(Translate(kNoNumber), static_cast<LPCSTR>(strPath), static_cast<LPCSTR>(strWhy));
+    else
+        strText.Format(Translate(pszText), static_cast<LPCSTR>(strPath));
     AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
 }

@@ -23,7 +23,8 @@ public:
         DocumentFound = 0,
         NoPosition = 1,         // unreadable, not well formed or without "input"
         NoDocument = 2,         // a position without a document text
-        DocumentTooLarge = 3
+        DocumentTooLarge = 3,
+        NoNumber = 4            // a number read from it is no number
     };
 
     // Larger files or document texts are not read: the preview would take minutes. Texts are
@@ -39,8 +40,13 @@ public:
     // Opens the position file and finds the element holding its document: the "Vexa" child of
     // "input", or for documents of the editor's own older layout (program "Vexa" before version
     // 2.099) "input" itself. With DocumentFound *phDoc is the open document (the caller closes
-    // it), else 0.
-    static EDocumentState OpenDocumentElement(const char* pszPath, int* phDoc, int* phElement);
+    // it), else 0; it is watched for numbers that are none, which NoNumberIn tells. With NoNumber
+    // *pstrWhy (when given) names the element, the attribute and the text.
+    static EDocumentState OpenDocumentElement(const char* pszPath, int* phDoc, int* phElement,
+                                              CString* pstrWhy = NULL);
+    // TRUE, with the element, the attribute and the text, when a number read from the open
+    // document is no number.
+    static BOOL NoNumberIn(int hDoc, CString& strWhy);
 
     // Data
     BOOL m_bSelectOnly;             // OK only chooses the file ("Auswählen")
@@ -58,7 +64,7 @@ protected:
     // Reads the document text of the element into a buffer of one chunk.
     static void ReadDocumentText(int hElement, CRtfStreamBuffer& buffer);
     // Tells why the file cannot be imported.
-    void ReportState(EDocumentState nState, const CString& strPath) const;
+    void ReportState(EDocumentState nState, const CString& strPath, const CString& strWhy = CString()) const;
     CString Translate(const char* pszText) const;
 
 private:

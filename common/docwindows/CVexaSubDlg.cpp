@@ -680,7 +680,11 @@ void CVexaSubDlg::TakeOverLoadRecords(const CStringArray& records)
         CImportData::ImpVal value;
         value.varPath = parts[1];
         value.varName = parts[2];
-        value.Refresh();
+        // A source text that is no number gives no value to take, not 0.
+        if (value.Refresh() == CImportData::ImpVal::REFRESH_NO_NUMBER) {
+            AfxMessageBox(value.message, MB_OK | MB_ICONEXCLAMATION);
+            continue;
+        }
         AddImportedValue(pPosition->m_varDef, value);
     }
 }

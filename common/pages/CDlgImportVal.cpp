@@ -119,13 +119,17 @@ void CDlgImportVal::OnExportTreeFilled()
     }
 }
 
-void CDlgImportVal::AddTreeItemValues(HTREEITEM hItem)
+void CDlgImportVal::AddTreeItemValues(HTREEITEM hItem, CStringArray& refused)
 {
     if (hItem == NULL)
         return;
     if (IsValueItem(hItem)) {
         if ((m_tree.GetItemState(hItem, TVIS_BOLD) & TVIS_BOLD) != 0)
             return;
+        if (!ValueOfItem(hItem).message.IsEmpty()) {
+            refused.Add(ValueOfItem(hItem).message);
+            return;
+        }
         m_tree.SetItemState(hItem, TVIS_BOLD, TVIS_BOLD);
         CImportData::ImpVal value = ValueOfItem(hItem);
         value.varName = MakeImportVariableName(m_strShownFile, value.varName);
@@ -133,7 +137,19 @@ void CDlgImportVal::AddTreeItemValues(HTREEITEM hItem)
         return;
     }
     for (HTREEITEM hChild = m_tree.GetChildItem(hItem); hChild != NULL; hChild = m_tree.GetNextSiblingItem(hChild))
-        AddTreeItemValues(hChild);
+        AddTreeItemValues(hChild, refused);
+}
+
+void CDlgImportVal::AddTreeItemValuesAndTell(HTREEITEM hItem)
+{
+    CStringArray refused;
+    AddTreeItemValues(hItem, refused);
+    if (refused.GetSize() == 0)
+        return;
+    CString strText;
+    for (INT_PTR i = 0; i < refused.GetSize(); ++i)
+        strText += (i > 0 ? "\n" : "") + refused[i];
+    AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CDlgImportVal::RemoveTreeItemValues(HTREEITEM hItem)
@@ -170,13 +186,13 @@ void CDlgImportVal::OnTreeDblClk(NMHDR*, LRESULT* pResult)
     *pResult = 0;
     HTREEITEM hItem = m_tree.GetSelectedItem();
     RemoveTreeItemValues(hItem);
-    AddTreeItemValues(hItem);
+    AddTreeItemValuesAndTell(hItem);
     SyncChosenValues(TRUE);
 }
 
 void CDlgImportVal::OnAddValue()
 {
-    AddTreeItemValues(m_tree.GetSelectedItem());
+    AddTreeItemValuesAndTell(m_tree.GetSelectedItem());
     SyncChosenValues(TRUE);
 }
 

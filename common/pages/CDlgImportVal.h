@@ -27,7 +27,10 @@ public:
     void LoadChosenValues();
     // Marks the value of a value item, or every value below another item, and puts it into
     // the grid with its variable name derived anew.
-    void AddTreeItemValues(HTREEITEM hItem);
+    // A value whose source text is no number is not taken: its message goes into refused.
+    void AddTreeItemValues(HTREEITEM hItem, CStringArray& refused);
+    // Adds the item's values and tells why those refused are not taken.
+    void AddTreeItemValuesAndTell(HTREEITEM hItem);
     // Unmarks the value of a marked value item, or every value below another item, and takes
     // it out of the grid.
     void RemoveTreeItemValues(HTREEITEM hItem);

@@ -84,6 +84,11 @@ void CDlgSimpleImportVal::OnOK()
     HTREEITEM hItem = m_tree.GetSelectedItem();
     if (!IsValueItem(hItem))
         return;
+    // A value whose source text is no number cannot be taken: the dialog stays open.
+    if (!ValueOfItem(hItem).message.IsEmpty()) {
+        AfxMessageBox(ValueOfItem(hItem).message, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     m_chosenValue = ValueOfItem(hItem);
     GetTreeItemPath(&LastValuePath(), &hItem, &m_tree);
     m_strChosenPath = m_chosenValue.varPath;

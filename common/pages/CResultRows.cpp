@@ -11,7 +11,9 @@ CResultRows::CResultRows(int hElement, const char* pszTrFile, const char* pszTrS
 
 double CResultRows::Read(const char* pszName) const
 {
-    return NORVIK_GetDoubleWithDefault(m_hElement, pszName, kMissing, 1);
+    // A stored value that is no number ("", "nan", "1.2.3") is shown as none, never as 0.
+    double dValue = kMissing;
+    return NORVIK_ReadDouble(m_hElement, pszName, &dValue) > 0 ? dValue : kMissing;
 }
 
 CString CResultRows::Label(const char* pszLabel) const
@@ -54,7 +56,9 @@ double CResultRows::AddLowerBound(const char* pszLabel, const char* pszName, con
 
 bool CResultRows::NotShown() const
 {
-    return NORVIK_GetIntWithDefault(m_hElement, "nicht_nachgewiesen", 0, 0) != 0;
+    // A mark that is no whole number counts as set: the proof is not taken for shown.
+    int nNotShown = 0;
+    return NORVIK_ReadInt(m_hElement, "nicht_nachgewiesen", &nNotShown) < 0 || nNotShown != 0;
 }
 
 bool CResultRows::NotMet() const

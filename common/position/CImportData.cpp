@@ -11,6 +11,7 @@
 #include <norvik.h>
 #include <tervan.h>
 
+#include "BadNumberMessage.h"
 #include "CVarDef.h"
 #include "EarlierResults.h"
 
@@ -24,6 +25,8 @@ const char* const kMsgNoFile = "Datei '%s' nicht gefunden (alter Wert %s=%.2lf %
 const char* const kMsgNoValue = "Datei '%s': Variable '%s' nicht gefunden (alter Wert:%.2lf %s).";
 const char* const kMsgEarlierResult =
     "Datei '%s' ist mit einer früheren Programmversion berechnet und neu zu berechnen (alter Wert %s=%.2lf %s).";
+const char* const kMsgNoNumber = "Datei '%s': %s (alter Wert %s=%.2lf %s).";
+const char* const kMsgNoNumberToTake = "Datei '%s': %s. Dieser Wert kann nicht übernommen werden.";
 // Translation section "DlgSimpleImportVal".
 const char* const kTrSectionAdd = "DlgSimpleImportVal";
 const char* const kHeaderTitle  = "Lastübernahmen";
@@ -45,6 +48,7 @@ const char* const kPositionMask = "*.kvx";
 const char* const kFolder = "folder";
 const char* const kDigitPrefix = "P_";
 const char* const kExportText = "%s\\%s [%s] = %6.2lf";
+const char* const kExportNoNumberText = "%s\\%s [%s] = keine Zahl";
 // Folders of an exports element are followed this deep; documents come from anywhere.
 const int kMaxExportDepth = 64;
 
@@ -103,12 +107,24 @@ void CollectExportsBelow(int hElement, const CString& strPrefix, int nDepth, CSt
         value.desc = NORVIK_GetString(h, kDesc);
         value.varName = NORVIK_GetString(h, kVarName);
         value.unit = NORVIK_GetString(h, kUnit);
-        value.value = NORVIK_GetDouble(h, kVal);
         value.varPath = strPrefix + "\\" + value.desc;
         CString strText;
-        strText.Format(kExportText, (LPCSTR)strPrefix, (LPCSTR)value.desc, (LPCSTR)value.unit, value.value);
+        CString strWhy;
+        CString strMessage;
+        if (ReadDocumentNumber(h, kVal, value.value, strWhy)) {
+            strText.Format(kExportText, (LPCSTR)strPrefix, (LPCSTR)value.desc, (LPCSTR)value.unit, value.value);
+        } else {
+            CString strFileName;
+            CStringArray parts;
+            SplitImportPath(value.varPath, strFileName, parts);
+            strMessage.Format(TERVAN_Translate(kTrApp, kTrFile, kTrSection, kMsgNoNumberToTake), (LPCSTR)strFileName,
+                              (LPCSTR)strWhy);
+            strText.Format(TERVAN_Translate(kTrApp, kTrFile, kTrSection, kExportNoNumberText), (LPCSTR)strPrefix,
+                           (LPCSTR)value.desc, (LPCSTR)value.unit);
+        }
         displayTexts.Add(strText);
-        values.Add(value);
+        // A copy carries no message: it is given to the value in the list.
+        values[values.Add(value)].message = strMessage;
     }
     if (nDepth >= kMaxExportDepth)
         return;
@@ -176,6 +192,7 @@ int CImportData::ImpVal::Refresh(const char* pszFolder)
         return REFRESH_OK;
 
     int nResult = REFRESH_NO_FILE;
+    CString strWhy;
     int hDoc = 0;
     if (IsBareFileName(strFileName)) {
         const CString strFolder(pszFolder != NULL ? pszFolder : "");
@@ -190,12 +207,14 @@ int CImportData::ImpVal::Refresh(const char* pszFolder)
         int hElement = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), kExports);
         for (INT_PTR i = 0; hElement != 0 && i < parts.GetSize(); ++i)
             hElement = NORVIK_FindFirstChildWithAttr(hElement, kDesc, parts[i]);
-        if (hElement != 0) {
-            value = NORVIK_GetDouble(hElement, kVal);
+        if (hElement == 0) {
+            nResult = REFRESH_NOT_FOUND;
+        } else if (ReadDocumentNumber(hElement, kVal, value, strWhy)) {
             unit = NORVIK_GetString(hElement, kUnit);
             nResult = REFRESH_OK;
         } else {
-            nResult = REFRESH_NOT_FOUND;
+            // A value that is no number stays what it was, and so does its unit.
+            nResult = REFRESH_NO_NUMBER;
         }
         NORVIK_CloseDoc(hDoc);
     }
@@ -211,6 +230,9 @@ int CImportData::ImpVal::Refresh(const char* pszFolder)
         const int nSlash = varPath.ReverseFind('\\');
         message.Format(TERVAN_Translate(kTrApp, kTrFile, kTrSection, kMsgNoValue), (LPCSTR)strFileName,
                        (LPCSTR)varPath.Mid(nSlash + 1), value, (LPCSTR)unit);
+    } else if (nResult == REFRESH_NO_NUMBER) {
+        message.Format(TERVAN_Translate(kTrApp, kTrFile, kTrSection, kMsgNoNumber), (LPCSTR)strFileName,
+                       (LPCSTR)strWhy, (LPCSTR)varName, value, (LPCSTR)unit);
     }
     return nResult;
 }

@@ -15,7 +15,8 @@ public:
     {
     public:
         // Results of Refresh.
-        enum { REFRESH_OK = 0, REFRESH_NO_FILE = 1, REFRESH_NOT_FOUND = 2, REFRESH_EARLIER_RESULT = 3 };
+        enum { REFRESH_OK = 0, REFRESH_NO_FILE = 1, REFRESH_NOT_FOUND = 2, REFRESH_EARLIER_RESULT = 3,
+               REFRESH_NO_NUMBER = 4 };
 
         ImpVal();
         // Copies everything but the message: a copy starts without one.
@@ -34,8 +35,10 @@ public:
         // there is nothing to read; REFRESH_NO_FILE when the source cannot be opened or its
         // name is not a bare file name; REFRESH_NOT_FOUND when the path leads nowhere;
         // REFRESH_EARLIER_RESULT when the source holds a pile module's result of an earlier
-        // version's form (to be calculated again first). On failure value and unit stay and
-        // the message tells why.
+        // version's form (to be calculated again first); REFRESH_NO_NUMBER when the value found
+        // has no "val" or one whose text is no number ("12,5", "", "nan"), which is never taken
+        // as 0. On failure value and unit stay and the message tells why (for REFRESH_NO_NUMBER
+        // naming the file, the element, the attribute and the text).
         int Refresh(const char* pszFolder = NULL);
 
         // Data, in declaration order.
@@ -89,7 +92,8 @@ BOOL FindDuplicateVariableName(const CVarDef& varDef,
 CString MakeImportVariableName(const CString& strPositionFile, const CString& strVarName);
 // Appends every "value" child of an exports element (then those of its "folder" children, in
 // document order, to a depth of 64 folders): the value with its path below the prefix, and its
-// text "<prefix>\<desc> [<unit>] = <value>".
+// text "<prefix>\<desc> [<unit>] = <value>". A value whose "val" is no number is listed with
+// "keine Zahl" and carries the message why (file, element, attribute, text): it cannot be taken.
 void CollectExports(int hElement, const CString& strPrefix, CStringArray& displayTexts,
                     CArray<CImportData::ImpVal, const CImportData::ImpVal&>& values);
 // The names of the position files ("*.kvx") of a folder, sorted without regard to case; names

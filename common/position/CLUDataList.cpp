@@ -2,6 +2,8 @@
 
 #include <math.h>
 
+#include <vector>
+
 #include <norvik.h>
 
 #include "CBaseData.h"
@@ -56,9 +58,13 @@ void CLUDataList::RecalcLoadTransfers()
     if (m_pOwner == NULL)
         return;
     CLKData& lk = m_pOwner->m_lkData;
+    // Kept for a transfer whose source cannot be read: its loads stay, and so do their actions.
+    std::vector<CLKData::LK_EinwType> removed;
     for (INT_PTR i = lk.einwirkungen.GetSize() - 1; i >= 0; --i) {
-        if (lk.einwirkungen[i].indexLuda > 0)
+        if (lk.einwirkungen[i].indexLuda > 0) {
+            removed.insert(removed.begin(), lk.einwirkungen[i]);
             lk.einwirkungen.RemoveAt(i);
+        }
     }
 
     int users[kMaxGroup + 1] = {};
@@ -86,8 +92,13 @@ void CLUDataList::RecalcLoadTransfers()
         transfer.ProgModulDest = strTargetCode;
         if (!transfer.position.IsEmpty() && !transfer.auflager.IsEmpty())
             transfer.Calc();
-        else
-            transfer.DropLoadsOfMissingActions();
+        if (transfer.IsSourceRefused()) {
+            for (const CLKData::LK_EinwType& action : removed) {
+                if (action.indexLuda == transfer.m_nIndex)
+                    lk.einwirkungen.Add(action);
+            }
+        }
+        transfer.DropLoadsOfMissingActions();
     }
 }
 

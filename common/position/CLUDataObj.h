@@ -137,6 +137,8 @@ public:
     int m_hTargetDoc;
     int m_hSourceDoc;
     CString m_lastSourcePosition;
+    // Why the source is not taken: a number read from it is no number (empty when none was).
+    CString m_strSourceRefusal;
     std::vector<CDouble> m_groupFmax[3], m_groupFmin[3], m_groupMmax[3], m_groupMmin[3];
     std::vector<bool> m_groupMerged;
     std::vector<int> m_createdGroups;
@@ -153,7 +155,18 @@ private:
     // A text of the calculation in the user's language.
     static CString Translate(const char* pszText);
 
+public:
+    // The last calculation took nothing from the source: a number of it is no number.
+    bool IsSourceRefused() const { return !m_strSourceRefusal.IsEmpty(); }
+
+private:
     // Steps of the calculation.
+    // Keeps the message of a number of the source document (watched while it is read) that is
+    // no number; true when there is one.
+    bool NoteUnreadableSource(int hSourceDoc);
+    // Tells why the source is not taken and ends the calculation as for a missing source, the
+    // transfer keeping its loads and values as read.
+    void RefuseSource(double dSpacingBefore, const CDouble& xlBefore);
     double GetBeamSpacing();
     bool GivesLineLoad() const;
     int GetSourceKind() const;

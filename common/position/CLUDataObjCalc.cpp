@@ -16,6 +16,9 @@ const char* const kTrApp     = "TRX Eingabe";
 const char* const kTrFile    = "kalvon_i_common";
 const char* const kTrSection = "LUDlg";
 const char* const kMsgNoSupport = "Lastübernahme: Auflagerung %s wurde nicht in Pos. %s gefunden";
+const char* const kMsgSourceNoNumber =
+    "Lastübernahme: Die Lasten von Pos. %s werden nicht übernommen: in der Datei '%s' ist im Element \"%s\" das "
+    "Attribut \"%s\" mit dem Text \"%s\" keine Zahl. Die zuletzt übernommenen Lasten bleiben.";
 // Developer text, not translated.
 const char* const kMsgNoActions =
     "LUData: Lasten von Pos. %s können nicht übernommen werden, da in Pos. %s keine Einwirkungen definiert sind";
@@ -67,6 +70,9 @@ void CLUDataObj::Calc()
     m_hTargetDoc = m_pOwner != NULL ? m_pOwner->m_hDoc : 0;
     const CString strSource = GetSourcePath();
     m_hSourceDoc = strSource.IsEmpty() ? 0 : NORVIK_OpenDoc(strSource);
+    // A number of the source that is no number is never taken as 0: the transfer is refused.
+    NORVIK_WatchNumbers(m_hSourceDoc, 1);
+    m_strSourceRefusal.Empty();
     const int hSourceRoot = NORVIK_GetRootElement(m_hSourceDoc);
     if (hSourceRoot == 0 || NORVIK_GetRootElement(m_hTargetDoc) == 0 || position.IsEmpty()) {
         DropLoadsOfMissingActions();
@@ -74,10 +80,16 @@ void CLUDataObj::Calc()
         return;
     }
 
+    const double dSpacingBefore = e;
+    const CDouble xlBefore = xl;
     ReadSourcePosition();
     e = GetBeamSpacing();
     if (!GivesLineLoad())
         xl = 0.0;
+    if (NoteUnreadableSource(m_hSourceDoc)) {
+        RefuseSource(dSpacingBefore, xlBefore);
+        return;
+    }
     if (m_lkSource.einwirkungen.GetSize() == 0) {
         CString strText;
         strText.Format(kMsgNoActions, (LPCSTR)position, (LPCSTR)position);
@@ -107,11 +119,20 @@ void CLUDataObj::Calc()
         return;
     }
 
+    const std::vector<LastDef> lastDefBefore = m_lastDef;
+    CArray<CLoad, const CLoad&> loadsBefore;
+    loadsBefore.Copy(m_load);
     m_lastDef.clear();
     m_load.RemoveAll();
     m_curLastDef = LastDef();
     for (int hSupport : supports)
         ReadSupportFolder(hSupport, 0);
+    if (NoteUnreadableSource(m_hSourceDoc)) {
+        m_lastDef = lastDefBefore;
+        m_load.Copy(loadsBefore);
+        RefuseSource(dSpacingBefore, xlBefore);
+        return;
+    }
     WriteReactionLog("Lasten.log", "Lasten angelesen\n");
     SeparateMoments();
     WriteReactionLog("LastenGetrenntt.log", "Lasten angelesen und getrennt\n");
@@ -162,6 +183,28 @@ void CLUDataObj::Calc()
     FinishCalc();
 }
 
+bool CLUDataObj::NoteUnreadableSource(int hSourceDoc)
+{
+    const char* pszElement = "";
+    const char* pszAttr = "";
+    const char* pszText = "";
+    if (m_strSourceRefusal.IsEmpty() && NORVIK_GetBadNumber(hSourceDoc, &pszElement, &pszAttr, &pszText)) {
+        const CString strElement(pszElement), strAttr(pszAttr), strText(pszText);
+        m_strSourceRefusal.Format(Translate(kMsgSourceNoNumber), (LPCSTR)position, (LPCSTR)GetSourcePath(),
+                                  (LPCSTR)strElement, (LPCSTR)strAttr, (LPCSTR)strText);
+    }
+    return !m_strSourceRefusal.IsEmpty();
+}
+
+void CLUDataObj::RefuseSource(double dSpacingBefore, const CDouble& xlBefore)
+{
+    e = dSpacingBefore;
+    xl = xlBefore;
+    AfxMessageBox(m_strSourceRefusal, MB_OK);
+    // The list gives the transfer its actions back; loads of other actions that are gone go.
+    FinishCalc();
+}
+
 void CLUDataObj::FinishCalc()
 {
     if (m_pLogFile != NULL) {
@@ -199,6 +242,7 @@ void CLUDataObj::ReadSourcePosition()
     const int hTargetRoot = NORVIK_GetRootElement(m_pOwner != NULL ? m_pOwner->m_hDoc : 0);
     const CString strSource = GetSourcePath();
     const int hSource = strSource.IsEmpty() ? 0 : NORVIK_OpenDoc(strSource);
+    NORVIK_WatchNumbers(hSource, 1);
     const int hSourceRoot = NORVIK_GetRootElement(hSource);
     if (hSourceRoot != 0 && hTargetRoot != 0) {
         m_lastSourcePosition = position;
@@ -219,6 +263,7 @@ void CLUDataObj::ReadSourcePosition()
         m_lkSource.SetNorm(NORVIK_GetInt(NORVIK_FindFirstChild(hTargetInput, kLastUeberlagerung), kLkNorm));
         if (!m_bEinwIsOK && m_pOwner != NULL)
             TargetLk().ReadXml(hTargetInput);
+        NoteUnreadableSource(hSource);
     }
     NORVIK_CloseDoc(hSource);
 }

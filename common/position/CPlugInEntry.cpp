@@ -162,12 +162,16 @@ void CPlugInEntry::ShowRtfTip(const char* pszTipFile)
 
 namespace
 {
-// Reads the position; false, with the message why, when one of its numbers is no number: the
-// position is refused whole, nothing of it calculated or written.
+// Reads the position; false, with the message why, when one of the numbers this module reads
+// is no number: the position is refused whole, nothing of it calculated or written. The
+// document is watched only while the module reads it, so that what others read of it (a
+// text attribute read as a number) refuses nothing.
 bool ReadPosition(CBaseData& data, int hDoc, CString& strRefusal)
 {
     NORVIK_ClearBadNumber(hDoc);
+    NORVIK_WatchNumbers(hDoc, 1);
     data.ReadDocument(hDoc);
+    NORVIK_WatchNumbers(hDoc, 0);
     data.m_bReadRefused = GetBadNumberMessage(hDoc, strRefusal) != FALSE;
     return !data.m_bReadRefused;
 }

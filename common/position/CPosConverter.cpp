@@ -109,8 +109,10 @@ template <typename TChange>
 void CPosConverter::CBaseConverter::Rewrite(const char* pszPath, TChange fnChange)
 {
     const int hDoc = NORVIK_OpenDoc(pszPath);
+    // A number the change reads that is no number changes nothing: the file stays as it is.
+    NORVIK_WatchNumbers(hDoc, 1);
     const int hRoot = NORVIK_GetRootElement(hDoc);
-    if (hRoot != 0 && fnChange(hDoc, hRoot))
+    if (hRoot != 0 && fnChange(hDoc, hRoot) && !NORVIK_GetBadNumber(hDoc, NULL, NULL, NULL))
         NORVIK_SaveDoc(hDoc);
     NORVIK_CloseDoc(hDoc);
 }

@@ -331,6 +331,9 @@ void CProgDB::LoadPlugInInfos()
         fs.GetModifiedTime(strFile, nFileTime);
 
         const int hDoc = NORVIK_OpenDoc(strFile);
+        // A program whose file holds a number that is no number is left out, as one whose file
+        // cannot be read: its flags and version would be taken as 0.
+        NORVIK_WatchNumbers(hDoc, 1);
         const int hRoot = NORVIK_GetRootElement(hDoc);
         const int hInterface = NORVIK_FindFirstChild(hRoot, kInterface);
         const int hIcon = NORVIK_FindFirstChild(hRoot, kIcon);
@@ -399,7 +402,7 @@ void CProgDB::LoadPlugInInfos()
             pEntry->m_arrFileMasks[i] = ReadString(hAddFiles, strName);
         }
 
-        if (!IsInstalled(pEntry) || !pEntry->m_bModularisieren) {
+        if (!IsInstalled(pEntry) || !pEntry->m_bModularisieren || NORVIK_GetBadNumber(hDoc, NULL, NULL, NULL)) {
             delete pEntry;
         }
         else {

@@ -391,24 +391,38 @@ void CVarDef::RefreshImportedValues(BOOL bAsk)
 {
     CStringArray lines;
     std::vector<int> rows;
+    CStringArray untakenLines;
     for (int i = 0; i < GetEntryCount(); ++i) {
         CVarDefEntry* pEntry = m_entries[i];
         if (pEntry == NULL)
             continue;
+        int nRefresh = CImportData::ImpVal::REFRESH_OK;
         if (pEntry->type == TYPE_IMPVAL)
-            static_cast<CVarDefImpVal*>(pEntry)->impVal.Refresh(m_strProjectFolder);
+            nRefresh = static_cast<CVarDefImpVal*>(pEntry)->impVal.Refresh(m_strProjectFolder);
         if (pEntry->GetImportMessage().IsEmpty())
             continue;
         const CImportData::ImpVal& value = static_cast<CVarDefImpVal*>(pEntry)->impVal;
         CString strLine;
         strLine.Format("%s [%s] = %.2lf", (LPCSTR)value.varPath, (LPCSTR)value.unit, value.value);
+        // A source that is there but gives nothing to take (its value no number, or its result
+        // an earlier version's): the line says why.
+        if (nRefresh == CImportData::ImpVal::REFRESH_NO_NUMBER || nRefresh == CImportData::ImpVal::REFRESH_EARLIER_RESULT) {
+            strLine += ": " + value.message;
+            untakenLines.Add(strLine);
+        }
         lines.Add(strLine);
         rows.push_back(i);
     }
 
     int bWarn = 1;
     g_RegSettings.GetInt("", kSettingImportWarning, &bWarn, 1);
-    if (bAsk && !bImportWarningShown && bWarn && lines.GetSize() > 0) {
+    // Such a source is told whatever the setting, also where nobody can be asked: the stored
+    // value stays in use, which the user must know.
+    if (!bAsk && !bImportWarningShown && untakenLines.GetSize() > 0) {
+        bImportWarningShown = TRUE;
+        ShowImportWarning(untakenLines);
+    }
+    if (bAsk && !bImportWarningShown && (bWarn || untakenLines.GetSize() > 0) && lines.GetSize() > 0) {
         bImportWarningShown = TRUE;
         // A run without a user gets the lines in a box (its error output), as one without dialogs.
         const PFNIMPORTWARNING pfnShow =

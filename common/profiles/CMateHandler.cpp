@@ -54,13 +54,12 @@ private:
     std::vector<std::pair<CString, int>> m_entries;
 };
 
-// The "Prioritaet" of an element when it is a usable number, else -1.
+// The "Prioritaet" of an element when it is a usable whole number, else -1 ("2.9" is none).
 int PriorityOf(int hElement)
 {
-    const char* pszText = NORVIK_GetString(hElement, kPriority);
-    if (*pszText == '\0')
+    int n = -1;
+    if (NORVIK_ReadInt(hElement, kPriority, &n) <= 0)
         return -1;
-    const int n = NORVIK_GetInt(hElement, kPriority);
     return n >= 0 && n <= kMaxPriority ? n : -1;
 }
 

@@ -59,8 +59,10 @@ CMateObj::CMateObj(int hObject, int nFromUser)
             m_properties.Add(hProp);
         }
     }
-    if (hObject != 0 && *NORVIK_GetString(hObject, kPriority) != '\0')
-        m_nPriority = NORVIK_GetInt(hObject, kPriority);
+    // A priority that is no whole number is none.
+    int nPriority = -1;
+    if (hObject != 0 && NORVIK_ReadInt(hObject, kPriority, &nPriority) > 0)
+        m_nPriority = nPriority;
     m_nFromUser = nFromUser;
     Recalc();
 }
@@ -99,12 +101,10 @@ void CMateObj::Recalc()
     for (POSITION pos = m_values.GetStartPosition(); pos != NULL;) {
         m_values.GetNextAssoc(pos, strShort, strText);
         CString strFormula;
-        // A value is a number only as a whole ("30abc" is none, and a formula using it keeps
-        // its text); an empty one is 0, as it always was.
+        // A value is a number only as a whole ("30abc", "" and "1e-400" are none, and a formula
+        // using it keeps its text).
         double dValue = 0.0;
-        CString strBlank = strText;
-        strBlank.Trim();
-        if (!m_formulas.Lookup(strShort, strFormula) && (strBlank.IsEmpty() || ReadTypedNumber(strText, dValue)))
+        if (!m_formulas.Lookup(strShort, strFormula) && ReadTypedNumber(strText, dValue))
             parser.SetVariable(strShort, "", "", dValue);
     }
     // Two passes: a formula may use the result of another whatever their order (a single

@@ -252,7 +252,10 @@ void CDouble::ReadXml(int hElement, const char* pszName)
 void CDouble::WriteXml(int hElement, const char* pszName)
 {
     const double dValue = GetValue();
-    NORVIK_SetDouble(hElement, pszName, dValue);
+    // A formula that gives no finite number ("1e200*1e200") is written without a value: a
+    // stale one would be taken for it, and "inf" would be no number to read.
+    if (!NORVIK_SetDouble(hElement, pszName, dValue))
+        NORVIK_DeleteAttr(hElement, pszName);
     for (int hChild = NORVIK_FindFirstChild(hElement, pszName); hChild != 0;
          hChild = NORVIK_FindFirstChild(hElement, pszName)) {
         if (!NORVIK_DeleteElement(hChild))
@@ -301,7 +304,8 @@ CDouble ReadCDoubleWithDefault(int hElement, const char* pszName, CDouble defaul
 {
     CDouble value = ReadCDouble(hElement, pszName);
     const double dStored = NORVIK_GetDoubleWithDefault(hElement, pszName, kMissingValue, 1);
-    if (dStored == kMissingValue || (!bAllowZero && dStored == 0.0))
+    // A formula written without its value (it gave none) stays the formula.
+    if ((dStored == kMissingValue && value.m_bIsNumber) || (!bAllowZero && dStored == 0.0))
         return defaultValue;
     return value;
 }

@@ -288,9 +288,11 @@ void CRegSettings::ReadProgramVersion()
     if (!hDoc)
         return;
     const int hRoot = NORVIK_GetRootElement(hDoc);
-    // A file without the attribute keeps the built-in version rather than reading as 0.
-    if (hRoot)
-        m_dProgVersion = NORVIK_GetDoubleWithDefault(hRoot, "progVersion", 2.42, 1);
+    // A file without the attribute, or with one that is no number, keeps the built-in version
+    // rather than reading as 0.
+    double dVersion = 0.0;
+    if (hRoot && NORVIK_ReadDouble(hRoot, "progVersion", &dVersion) > 0)
+        m_dProgVersion = dVersion;
     NORVIK_CloseDoc(hDoc);
 }
 

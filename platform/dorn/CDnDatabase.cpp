@@ -31,29 +31,17 @@ const char* const kGroup = "group";
 const char* const kGroupKind = "groupKind";
 const char* const kParam = "param";
 
+// A number of the database, read whole: "1e-400" is none, never 0.
 bool ReadNumber(int hElem, const char* pszName, double& d)
 {
-    const std::string strText = NORVIK_GetString(hElem, pszName);
-    if (strText.empty())
-        return false;
-    char* pEnd = nullptr;
-    d = strtod(strText.c_str(), &pEnd);
-    return pEnd && *pEnd == '\0' && std::isfinite(d);
+    return NORVIK_ReadDouble(hElem, pszName, &d) > 0;
 }
 
-// An optional integer: 0 when missing; false for a text that is no integer.
+// An optional integer: 0 when missing; false for a text that is no whole number ("", "2.5").
 bool ReadOptionalInt(int hElem, const char* pszName, int& n)
 {
-    const std::string strText = NORVIK_GetString(hElem, pszName);
     n = 0;
-    if (strText.empty())
-        return true;
-    char* pEnd = nullptr;
-    const long long v = strtoll(strText.c_str(), &pEnd, 10);
-    if (!pEnd || *pEnd != '\0' || v < INT_MIN || v > INT_MAX)
-        return false;
-    n = static_cast<int>(v);
-    return true;
+    return NORVIK_ReadInt(hElem, pszName, &n) >= 0;
 }
 
 bool FileExists(const std::string& strPath)

@@ -26,13 +26,11 @@ std::vector<std::pair<std::string, double>> ReadRecord(int hRecord)
 {
     std::vector<std::pair<std::string, double>> record;
     for (const char* pszName : kRecordNames) {
-        const std::string strText = NORVIK_GetString(hRecord, pszName);
-        if (strText.empty())
+        if (*NORVIK_GetString(hRecord, pszName) == '\0')
             continue;
-        char* pEnd = nullptr;
-        double d = strtod(strText.c_str(), &pEnd);
-        if (!pEnd || *pEnd != '\0')
-            d = NAN;
+        // Read whole: a text that is none ("1e-400" too) is no value.
+        double d = NAN;
+        NORVIK_ReadDouble(hRecord, pszName, &d);
         record.emplace_back(pszName, d);
     }
     return record;

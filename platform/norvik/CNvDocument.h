@@ -8,15 +8,16 @@ class CNvElement;
 class CNvDocument
 {
 public:
-    CNvDocument() : m_pRoot(nullptr), m_nHandle(0), m_bBadNumber(false) {}
+    CNvDocument() : m_pRoot(nullptr), m_nHandle(0), m_bWatchNumbers(false), m_bBadNumber(false) {}
     CNvDocument(const CNvDocument&) = delete;
     CNvDocument& operator=(const CNvDocument&) = delete;
 
     CNvElement* m_pRoot;        // owned; freed by the library, which also frees its handles
     std::string m_strPath;      // full Windows path, "" when unnamed
     int m_nHandle;
-    // The first number attribute read whose text is no number: its element's path from the
-    // root, its name and its text.
+    // While watched, the first number attribute read whose text is no number is noted: its
+    // element's path from the root, its name and its text.
+    bool m_bWatchNumbers;
     bool m_bBadNumber;
     std::string m_strBadElement;
     std::string m_strBadAttr;

@@ -22,9 +22,10 @@ int CNvElement::SetAttr(const std::string& strName, const std::string& strValue)
     const int i = FindAttr(strName.c_str());
     if (i >= 0) {
         m_attrs[i].strValue = strValue;
+        m_attrs[i].strWritten.clear();
         return i;
     }
-    m_attrs.push_back(Attr{ strName, strValue, 0 });
+    m_attrs.push_back(Attr{ strName, strValue, 0, std::string() });
     return static_cast<int>(m_attrs.size() - 1);
 }
 

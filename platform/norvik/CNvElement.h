@@ -15,6 +15,10 @@ public:
         std::string strName;
         std::string strValue;
         int nHandle;
+        // The value as the file wrote it where it held characters 1252 lacks (each one "?" in
+        // strValue), given here by their code points ("<U+FF11>"); empty otherwise. Messages
+        // quote it, so that "１５" is not shown as "??".
+        std::string strWritten;
     };
 
     explicit CNvElement(const std::string& strName);

@@ -131,18 +131,23 @@ CNvDocument* CNvLibrary::DocumentOf(const CNvElement* pElem) const
     return pElem ? pElem->m_pDoc : nullptr;
 }
 
-void CNvLibrary::NoteBadNumber(const CNvElement* pElem, const char* pszName, const char* pszText)
+std::string CNvLibrary::ElementPath(const CNvElement* pElem)
 {
-    CNvDocument* pDoc = DocumentOf(pElem);
-    if (!pDoc || pDoc->m_bBadNumber)
-        return;
     std::string strPath;
     for (const CNvElement* p = pElem; p; p = p->m_pParent)
         strPath.insert(0, (p->m_pParent ? "/" : "") + p->m_strName);
+    return strPath;
+}
+
+void CNvLibrary::NoteBadNumber(const CNvElement* pElem, const CNvElement::Attr& attr)
+{
+    CNvDocument* pDoc = DocumentOf(pElem);
+    if (!pDoc || !pDoc->m_bWatchNumbers || pDoc->m_bBadNumber)
+        return;
     pDoc->m_bBadNumber = true;
-    pDoc->m_strBadElement = strPath;
-    pDoc->m_strBadAttr = pszName ? pszName : "";
-    pDoc->m_strBadText = pszText ? pszText : "";
+    pDoc->m_strBadElement = ElementPath(pElem);
+    pDoc->m_strBadAttr = attr.strName;
+    pDoc->m_strBadText = attr.strWritten.empty() ? attr.strValue : attr.strWritten;
 }
 
 void CNvLibrary::SetHook(NORVIK_TESTHOOK pfnHook, void* pContext)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CNvElement.h"
 #include "CNvHandleTable.h"
 #include "norvik.h"
 
@@ -7,7 +8,6 @@
 #include <vector>
 
 class CNvDocument;
-class CNvElement;
 
 // The library's state shared by every module of the process: the open documents and the
 // handle tables. Every exported call holds the lock while it works on it.
@@ -33,8 +33,11 @@ public:
     void DeleteSubtree(CNvElement* pElem);                     // with every handle into it
     void DeleteAttr(CNvElement* pElem, int nIndex);
     CNvDocument* DocumentOf(const CNvElement* pElem) const;
-    // Keeps the first number attribute of a document whose text was read and is no number.
-    void NoteBadNumber(const CNvElement* pElem, const char* pszName, const char* pszText);
+    // Keeps the first number attribute of a watched document whose text was read and is no
+    // number, its text as the file wrote it.
+    void NoteBadNumber(const CNvElement* pElem, const CNvElement::Attr& attr);
+    // The element names from the root, "/" between them ("root/input/geom").
+    static std::string ElementPath(const CNvElement* pElem);
 
     int OpenDocCount() const { return m_docs.Count(); }
     void SetHook(NORVIK_TESTHOOK pfnHook, void* pContext);

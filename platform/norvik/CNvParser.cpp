@@ -4,6 +4,7 @@
 #include "CNvElement.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -285,7 +286,7 @@ bool CNvParser::ParseStartTag(CNvElement*& pElem, bool& bEmpty)
         }
         if (m_p == pBefore)
             return false;                // attributes are separated by blanks
-        CNvElement::Attr attr{ std::string(), std::string(), 0 };
+        CNvElement::Attr attr{ std::string(), std::string(), 0, std::string() };
         if (!ParseName(attr.strName))
             return false;
         SkipBlanks();
@@ -295,6 +296,8 @@ bool CNvParser::ParseStartTag(CNvElement*& pElem, bool& bEmpty)
         SkipBlanks();
         if (!ParseAttrValue(attr.strValue))
             return false;
+        if (!m_lost.empty())
+            attr.strWritten = WrittenText(attr.strValue, m_lost);
         pElem->m_attrs.push_back(std::move(attr));
     }
 }
@@ -363,6 +366,7 @@ bool CNvParser::ParseName(std::string& strName)
 bool CNvParser::ParseAttrValue(std::string& strValue)
 {
     strValue.clear();
+    m_lost.clear();
     if (m_p == m_pEnd || (*m_p != '"' && *m_p != '\''))
         return false;
     const char quote = *m_p++;
@@ -404,9 +408,26 @@ bool CNvParser::ParseAttrValue(std::string& strValue)
             if (!CNvCodepage::DecodeUtf8(m_p, m_pEnd, cp) || !CNvCodepage::IsXmlChar(cp))
                 return false;
             const int b = CNvCodepage::FromUnicode(cp);
+            if (b < 0)
+                m_lost.emplace_back(strValue.size(), cp);
             strValue += static_cast<char>(b >= 0 ? b : '?');
         }
     }
+}
+
+std::string CNvParser::WrittenText(const std::string& strValue, const std::vector<std::pair<size_t, unsigned>>& lost)
+{
+    std::string str;
+    size_t nFrom = 0;
+    for (const std::pair<size_t, unsigned>& c : lost) {
+        str.append(strValue, nFrom, c.first - nFrom);
+        char szCode[16];
+        snprintf(szCode, sizeof szCode, "<U+%04X>", c.second);
+        str += szCode;
+        nFrom = c.first + 1;
+    }
+    str.append(strValue, nFrom, std::string::npos);
+    return str;
 }
 
 bool CNvParser::ParseReference(std::string& out)
@@ -449,6 +470,8 @@ bool CNvParser::ParseReference(std::string& out)
     if (!CNvCodepage::IsXmlChar(cp))
         return false;
     const int b = CNvCodepage::FromUnicode(cp);
+    if (b < 0)
+        m_lost.emplace_back(out.size(), cp);
     out += static_cast<char>(b >= 0 ? b : '?');
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CNvElement;
 
@@ -29,7 +31,10 @@ private:
     bool ParseStartTag(CNvElement*& pElem, bool& bEmpty);
     static bool HasDuplicateAttr(const CNvElement* pElem);
     bool ParseName(std::string& strName);
+    // The characters of the last attribute value that 1252 lacks: where each "?" stands in the
+    // value, and its code point.
     bool ParseAttrValue(std::string& strValue);
+    static std::string WrittenText(const std::string& strValue, const std::vector<std::pair<size_t, unsigned>>& lost);
     bool ParseReference(std::string& out);
     bool SkipText();
     bool SkipComment();
@@ -39,6 +44,7 @@ private:
     void SkipBlanks();
     bool StartsWith(const char* psz) const;
 
+    std::vector<std::pair<size_t, unsigned>> m_lost;
     const char* m_p;
     const char* m_pEnd;
     bool m_bUtf8;

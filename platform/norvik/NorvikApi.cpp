@@ -17,6 +17,7 @@
 #include <windows.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -137,24 +138,39 @@ const char* GetValue(CNvLibrary& lib, int hElem, const char* pszName)
     return i >= 0 ? p->m_attrs[i].strValue.c_str() : nullptr;
 }
 
-// A number attribute's value: a text that is no number as a whole is noted in its document
-// and reads as 0, never as the number it starts with.
-double ReadDoubleAttr(CNvLibrary& lib, const CNvElement* p, const char* pszName, const char* psz)
+int FindAttrOf(const CNvElement* p, const char* pszName)
 {
+    return (p && pszName) ? p->FindAttr(pszName) : -1;
+}
+
+// A number attribute's value (attribute i of p; dMissing when there is none): a text that is
+// no number as a whole is noted in a watched document and reads as 0, never as the number it
+// starts with.
+double ReadDoubleAttr(CNvLibrary& lib, const CNvElement* p, int i, double dMissing)
+{
+    if (i < 0)
+        return dMissing;
     double d = 0.0;
-    if (CNvNumber::ReadDouble(psz, d))
+    if (CNvNumber::ReadDouble(p->m_attrs[i].strValue.c_str(), d))
         return d;
-    lib.NoteBadNumber(p, pszName, psz);
+    lib.NoteBadNumber(p, p->m_attrs[i]);
     return 0.0;
 }
 
-long long ReadIntAttr(CNvLibrary& lib, const CNvElement* p, const char* pszName, const char* psz)
+long long ReadIntAttr(CNvLibrary& lib, const CNvElement* p, int i, long long nMin, long long nMax, long long nMissing)
 {
+    if (i < 0)
+        return nMissing;
     long long n = 0;
-    if (CNvNumber::ReadInt(psz, n))
+    if (CNvNumber::ReadInt(p->m_attrs[i].strValue.c_str(), nMin, nMax, n))
         return n;
-    lib.NoteBadNumber(p, pszName, psz);
+    lib.NoteBadNumber(p, p->m_attrs[i]);
     return 0;
+}
+
+int ReadIntAttr(CNvLibrary& lib, const CNvElement* p, int i, int nMissing)
+{
+    return static_cast<int>(ReadIntAttr(lib, p, i, INT_MIN, INT_MAX, nMissing));
 }
 
 const std::string* GetValueByHandle(CNvLibrary& lib, int hAttr)
@@ -243,7 +259,7 @@ CNvElement* CopyTree(const CNvElement* pSource)
     CNvElement* pCopy = new CNvElement(pSource->m_strName);
     try {
         for (const CNvElement::Attr& attr : pSource->m_attrs)
-            pCopy->m_attrs.push_back(CNvElement::Attr{ attr.strName, attr.strValue, 0 });
+            pCopy->m_attrs.push_back(CNvElement::Attr{ attr.strName, attr.strValue, 0, attr.strWritten });
         for (const CNvElement* p = pSource->m_pFirstChild; p; p = p->m_pNext)
             pCopy->AppendChild(CopyTree(p));
     } catch (...) {
@@ -377,6 +393,15 @@ void NORVIK_ClearBadNumber(int hDoc)
             pDoc->m_strBadAttr.clear();
             pDoc->m_strBadText.clear();
         }
+        return 0;
+    });
+}
+
+void NORVIK_WatchNumbers(int hDoc, int bWatch)
+{
+    Guarded(0, [&](CNvLibrary& lib) {
+        if (CNvDocument* pDoc = lib.Doc(hDoc))
+            pDoc->m_bWatchNumbers = bWatch != 0;
         return 0;
     });
 }
@@ -568,7 +593,7 @@ int NORVIK_CloneElementTree(int hTarget, int hSource)
             return 0;
         CNvElement* pCopy = CopyTree(pSource);
         for (const CNvElement::Attr& attr : pCopy->m_attrs)
-            pTarget->SetAttr(attr.strName, attr.strValue);
+            pTarget->m_attrs[pTarget->SetAttr(attr.strName, attr.strValue)].strWritten = attr.strWritten;
         while (CNvElement* p = pCopy->m_pFirstChild) {
             p->Unlink();
             pTarget->AppendChild(p);
@@ -608,30 +633,84 @@ const char* NORVIK_GetString(int hElem, const char* pszName)
 int NORVIK_GetInt(int hElem, const char* pszName)
 {
     return Guarded(0, [&](CNvLibrary& lib) {
-        return CNvNumber::ClampToInt(ReadIntAttr(lib, lib.Elem(hElem), pszName, GetValue(lib, hElem, pszName)));
+        const CNvElement* p = lib.Elem(hElem);
+        return ReadIntAttr(lib, p, FindAttrOf(p, pszName), 0);
     });
 }
 
 double NORVIK_GetDouble(int hElem, const char* pszName)
 {
     return Guarded(0.0, [&](CNvLibrary& lib) {
-        return ReadDoubleAttr(lib, lib.Elem(hElem), pszName, GetValue(lib, hElem, pszName));
+        const CNvElement* p = lib.Elem(hElem);
+        return ReadDoubleAttr(lib, p, FindAttrOf(p, pszName), 0.0);
     });
 }
 
 int NORVIK_GetIntWithDefault(int hElem, const char* pszName, int nDefault, int nFlag)
 {
     return Guarded(nDefault, [&](CNvLibrary& lib) {
-        const char* psz = GetValue(lib, hElem, pszName);
-        return psz ? CNvNumber::ClampToInt(ReadIntAttr(lib, lib.Elem(hElem), pszName, psz)) : nDefault;
+        const CNvElement* p = lib.Elem(hElem);
+        return ReadIntAttr(lib, p, FindAttrOf(p, pszName), nDefault);
     });
 }
 
 double NORVIK_GetDoubleWithDefault(int hElem, const char* pszName, double dDefault, int nFlag)
 {
     return Guarded(dDefault, [&](CNvLibrary& lib) {
-        const char* psz = GetValue(lib, hElem, pszName);
-        return psz ? ReadDoubleAttr(lib, lib.Elem(hElem), pszName, psz) : dDefault;
+        const CNvElement* p = lib.Elem(hElem);
+        return ReadDoubleAttr(lib, p, FindAttrOf(p, pszName), dDefault);
+    });
+}
+
+int NORVIK_ReadDouble(int hElem, const char* pszName, double* pdValue)
+{
+    return Guarded(0, [&](CNvLibrary& lib) {
+        const CNvElement* p = lib.Elem(hElem);
+        const int i = FindAttrOf(p, pszName);
+        if (i < 0)
+            return 0;
+        double d = 0.0;
+        if (!CNvNumber::ReadDouble(p->m_attrs[i].strValue.c_str(), d))
+            return -1;
+        if (pdValue)
+            *pdValue = d;
+        return 1;
+    });
+}
+
+int NORVIK_ReadInt(int hElem, const char* pszName, int* pnValue)
+{
+    return Guarded(0, [&](CNvLibrary& lib) {
+        const CNvElement* p = lib.Elem(hElem);
+        const int i = FindAttrOf(p, pszName);
+        if (i < 0)
+            return 0;
+        long long n = 0;
+        if (!CNvNumber::ReadInt(p->m_attrs[i].strValue.c_str(), INT_MIN, INT_MAX, n))
+            return -1;
+        if (pnValue)
+            *pnValue = static_cast<int>(n);
+        return 1;
+    });
+}
+
+const char* NORVIK_GetElementPath(int hElem)
+{
+    return Guarded("", [&](CNvLibrary& lib) -> const char* {
+        lib.m_strReturn = CNvLibrary::ElementPath(lib.Elem(hElem));
+        return lib.m_strReturn.c_str();
+    });
+}
+
+const char* NORVIK_GetWrittenText(int hElem, const char* pszName)
+{
+    return Guarded("", [&](CNvLibrary& lib) -> const char* {
+        const CNvElement* p = lib.Elem(hElem);
+        const int i = FindAttrOf(p, pszName);
+        if (i < 0)
+            return "";
+        const CNvElement::Attr& attr = p->m_attrs[i];
+        return attr.strWritten.empty() ? attr.strValue.c_str() : attr.strWritten.c_str();
     });
 }
 
@@ -653,6 +732,9 @@ int NORVIK_SetInt(int hElem, const char* pszName, int nValue)
 int NORVIK_SetDouble(int hElem, const char* pszName, double dValue)
 {
     return Guarded(0, [&](CNvLibrary& lib) {
+        // No text of a number holds "nan" or "inf": it would be read as none.
+        if (!std::isfinite(dValue))
+            return 0;
         return SetText(lib, hElem, CNvText(pszName), CNvNumber::FormatDouble(dValue)) ? 1 : 0;
     });
 }
@@ -676,9 +758,7 @@ int NORVIK_GetIntByPath(int hDoc, const char* pszPath, const char* pszName, int 
 {
     return Guarded(nDefault, [&](CNvLibrary& lib) {
         const CNvElement* p = ResolvePath(lib, hDoc, pszPath ? pszPath : "", false);
-        const int i = (p && pszName) ? p->FindAttr(pszName) : -1;
-        return i >= 0 ? CNvNumber::ClampToInt(ReadIntAttr(lib, p, pszName, p->m_attrs[i].strValue.c_str()))
-                      : nDefault;
+        return ReadIntAttr(lib, p, FindAttrOf(p, pszName), nDefault);
     });
 }
 
@@ -686,8 +766,7 @@ double NORVIK_GetDoubleByPath(int hDoc, const char* pszPath, const char* pszName
 {
     return Guarded(dDefault, [&](CNvLibrary& lib) {
         const CNvElement* p = ResolvePath(lib, hDoc, pszPath ? pszPath : "", false);
-        const int i = (p && pszName) ? p->FindAttr(pszName) : -1;
-        return i >= 0 ? ReadDoubleAttr(lib, p, pszName, p->m_attrs[i].strValue.c_str()) : dDefault;
+        return ReadDoubleAttr(lib, p, FindAttrOf(p, pszName), dDefault);
     });
 }
 
@@ -715,7 +794,8 @@ int NORVIK_SetInt64(int hElem, const char* pszName, long long nValue)
 long long NORVIK_GetInt64(int hElem, const char* pszName)
 {
     return Guarded(0LL, [&](CNvLibrary& lib) {
-        return ReadIntAttr(lib, lib.Elem(hElem), pszName, GetValue(lib, hElem, pszName));
+        const CNvElement* p = lib.Elem(hElem);
+        return ReadIntAttr(lib, p, FindAttrOf(p, pszName), LLONG_MIN, LLONG_MAX, 0LL);
     });
 }
 
@@ -761,8 +841,7 @@ int NORVIK_GetIntByHandle(int hAttr)
         int i = -1;
         if (!lib.Attr(hAttr, p, i))
             return 0;
-        const CNvElement::Attr& attr = p->m_attrs[i];
-        return CNvNumber::ClampToInt(ReadIntAttr(lib, p, attr.strName.c_str(), attr.strValue.c_str()));
+        return ReadIntAttr(lib, p, i, 0);
     });
 }
 

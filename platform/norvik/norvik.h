@@ -16,12 +16,28 @@ int         NORVIK_SaveDoc(int hDoc);                       // to its own file; 
 int         NORVIK_SaveDocAs(int hDoc, const char* pszPath); // the document takes the new name on success
 void        NORVIK_CloseDoc(int hDoc);                      // 0 and stale handles are ignored
 const char* NORVIK_GetCompleteFileName(int hDoc);           // full path, "" when unnamed
-// Number attributes are read only as a whole: the first one of the document read since it was
-// opened (or since NORVIK_ClearBadNumber) whose text is no number gives 1 with its element (the
-// element names from the root, "/" between them), attribute and text, valid until the next
-// clear or the close; 0 when every number read was one.
+// Number attributes are read only as a whole, blanks around them allowed: a decimal number is
+// a finite double ("nan", "inf", "1e400" and "1e-400" are none), an integer an optionally signed
+// run of digits within its type's range ("2.9", "1e3" and "99999999999" are no int); an empty
+// text is no number. The getters read such a text as 0 (a missing attribute gives the default).
+// While a document is watched (NORVIK_WatchNumbers(hDoc, 1) until NORVIK_WatchNumbers(hDoc, 0);
+// a document is not watched when opened), the first number attribute read from it whose text
+// is no number is noted, whoever reads it: NORVIK_GetBadNumber gives 1 with its element (the
+// element names from the root, "/" between them), attribute and text as the file wrote it
+// (a character 1252 lacks by its code point, "<U+FF11>"), valid until the next clear or the
+// close; 0 when none was noted.
 int         NORVIK_GetBadNumber(int hDoc, const char** ppszElement, const char** ppszAttr, const char** ppszText);
 void        NORVIK_ClearBadNumber(int hDoc);
+void        NORVIK_WatchNumbers(int hDoc, int bWatch);
+// A number read by its reader's own rule, noting nothing: 1 with the value, 0 when the
+// attribute is missing, -1 when its text is no number (the value untouched either way).
+int         NORVIK_ReadDouble(int hElem, const char* pszName, double* pdValue);
+int         NORVIK_ReadInt(int hElem, const char* pszName, int* pnValue);
+// The element's names from the root, "/" between them ("root/input/geom"); "" for 0.
+const char* NORVIK_GetElementPath(int hElem);
+// An attribute's text as the file wrote it, for messages that quote it: as NORVIK_GetString,
+// a character 1252 lacks by its code point ("<U+FF11>").
+const char* NORVIK_GetWrittenText(int hElem, const char* pszName);
 // After a save that failed writing the file in place and could not write its old content back
 // (the file may be damaged): the file in the temporary folder that holds its last whole
 // content; "" after any other save.
@@ -51,13 +67,13 @@ const char* NORVIK_MakeValidElementName(const char* pszText);
 
 // Attributes
 const char* NORVIK_GetString(int hElem, const char* pszName);   // "" when missing
-int         NORVIK_GetInt(int hElem, const char* pszName);      // leading integer; 0 when missing or no number
+int         NORVIK_GetInt(int hElem, const char* pszName);      // 0 when missing or no number
 double      NORVIK_GetDouble(int hElem, const char* pszName);   // 0.0 when missing or no number
 int         NORVIK_GetIntWithDefault(int hElem, const char* pszName, int nDefault, int nFlag);
 double      NORVIK_GetDoubleWithDefault(int hElem, const char* pszName, double dDefault, int nFlag);
 int         NORVIK_SetString(int hElem, const char* pszName, const char* pszValue);
 int         NORVIK_SetInt(int hElem, const char* pszName, int nValue);           // plain decimal
-int         NORVIK_SetDouble(int hElem, const char* pszName, double dValue);     // shortest exact text, "."
+int         NORVIK_SetDouble(int hElem, const char* pszName, double dValue);     // shortest exact text, "."; 0 for no finite value
 int         NORVIK_DeleteAttr(int hElem, const char* pszName);
 int         NORVIK_GetIntByPath(int hDoc, const char* pszPath, const char* pszName, int nDefault);
 double      NORVIK_GetDoubleByPath(int hDoc, const char* pszPath, const char* pszName, double dDefault);

@@ -54,6 +54,7 @@ const PlugInModuleCase kPelk = {
     "p",
     &CheckPelkResult,
     "BOME Keine tragfähige Schicht",
+    "okg",
 };
 }
 

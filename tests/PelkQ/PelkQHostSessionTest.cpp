@@ -868,3 +868,107 @@ TEST_F(PelkQHostSessionTest, ANegativeFrictionAngleIsRefusedAndLeadsToItsCell)
     EXPECT_EQ(kPhi, bome.GetFocusColumn());
     EXPECT_TRUE(boxes.Boxes().empty()) << "nothing was calculated that could break off";
 }
+
+// A load taken from another position's export value, calculated in the window: the source's
+// text is read only as a number. Where it is none the warning names the source's file, element,
+// attribute and text, the user keeps the reference, and the calculation takes the stored value,
+// never 0; the position keeps that value.
+TEST_F(PelkQHostSessionTest, AnImportedLoadIsTakenFromItsSourceOnlyAsANumber)
+{
+    if (!InInstallationCopy()) {
+        std::string output;
+        EXPECT_EQ(0u, RunInInstallationCopy("PelkQHostSessionTest.AnImportedLoad*", output)) << output;
+        return;
+    }
+    const struct
+    {
+        const char* pszText;
+        bool bNumber;
+    } cases[] = { { "12", true }, { " 12 ", true }, { "12,5", false }, { "1.200,5", false }, { "12abc", false },
+                  { "", false }, { "nan", false }, { "1e400", false } };
+    bool bPictured = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.pszText + "'");
+        CTestFolder folder;
+        folder.WriteFile("Quelle.kvx", std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                                   "<root progname=\"PELKQ\" modulename=\"G1\" version=\"2.00\"><input/>"
+                                                   "<exports><value desc=\"H\" varName=\"H\" val=\"") +
+                                           c.pszText + "\" unit=\"kN\"/></exports></root>\n");
+        const CString strPath = folder.Path("Ziel.kvx").c_str();
+        {
+            const int hDoc = NORVIK_OpenDoc(InstalledProgDir() + "\\..\\Beispiele\\PelkQ-Beispiel.kvx");
+            const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
+            NORVIK_DeleteAllElements(hInput, "Vexa");
+            CVarDef sheet;
+            CVarDef::CVarDefImpVal* pValue =
+                static_cast<CVarDef::CVarDefImpVal*>(CVarDef::CreateEntry(CVarDef::TYPE_IMPVAL));
+            pValue->impVal.varPath = "Quelle\\H";
+            pValue->impVal.desc = "H";
+            pValue->impVal.varName = "Quelle_H";
+            pValue->impVal.value = 120.0;
+            pValue->impVal.unit = "kN";
+            sheet.m_entries.Add(pValue);
+            sheet.WriteXml(hInput);
+            const int hLoad = NORVIK_FindFirstChild(NORVIK_FindFirstChild(hInput, "last"), "lastgruppe");
+            NORVIK_SetDouble(hLoad, "h", 120.0);
+            NORVIK_SetString(NORVIK_AddChildElement(hLoad, "h"), "exp", "Quelle_H");
+            NORVIK_SaveDocAs(hDoc, strPath);
+            NORVIK_CloseDoc(hDoc);
+        }
+        CMessageBoxRecorder boxes;
+        std::vector<std::string> warnings;
+        double dCalculated = -1.0;
+        {
+            ModalHookScope hook([&](CDialog* pDlg) {
+                if (strcmp(pDlg->GetRuntimeClass()->m_lpszClassName, "CDlgImpValWarning") != 0) {
+                    pDlg->EndDialog(IDCANCEL);
+                    return;
+                }
+                HWND hTree = ::GetDlgItem(pDlg->m_hWnd, 11159);
+                std::string strItems;
+                for (HTREEITEM hItem = TreeView_GetRoot(hTree); hItem != NULL; hItem = TreeView_GetNextVisible(hTree, hItem)) {
+                    char szText[512] = "";
+                    TVITEMA item = {};
+                    item.mask = TVIF_TEXT;
+                    item.hItem = hItem;
+                    item.pszText = szText;
+                    item.cchTextMax = sizeof szText;
+                    ::SendMessageA(hTree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+                    strItems += std::string(szText) + "\n";
+                }
+                warnings.push_back(strItems);
+                if (!bPictured) {
+                    bPictured = true;
+                    EXPECT_TRUE(CWindowPicture::SavePng(pDlg->m_hWnd, "pelkq-host-impvalwarning-nonumber.png", true));
+                }
+                // The user keeps the reference.
+                ::SendMessageA(pDlg->m_hWnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(::GetDlgItem(pDlg->m_hWnd, IDCANCEL)));
+            });
+            CSession s(strPath);
+            ASSERT_TRUE(s.m_bOpen);
+            s.ClickTab(CPelkQDlg::TabResults);
+            dCalculated = s.Dlg()->m_data.m_last.loads[0].h.GetValue();
+            ASSERT_TRUE(s.m_session.Close(TRUE));
+        }
+        const double dExpected = c.bNumber ? 12.0 : 120.0;
+        EXPECT_EQ(dExpected, dCalculated);
+        if (c.bNumber) {
+            EXPECT_TRUE(warnings.empty());
+        } else {
+            ASSERT_EQ(1u, warnings.size());
+            EXPECT_EQ(std::string("Quelle\nH [kN] = 120.00: Datei 'Quelle.kvx': im Element \"root/exports/value\" ist "
+                                  "das Attribut \"val\" mit dem Text \"") + c.pszText + "\" keine Zahl (alter Wert "
+                                  "Quelle_H=120.00 kN).\n",
+                      warnings[0]);
+        }
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        const int hInput = NORVIK_FindFirstChild(hRoot, "input");
+        EXPECT_EQ(dExpected, NORVIK_GetDouble(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hInput, "vardef"), "entry"),
+                                              "value"));
+        EXPECT_EQ(dExpected, NORVIK_GetDouble(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hInput, "last"), "lastgruppe"), "h"));
+        EXPECT_EQ(0, NORVIK_GetInt(NORVIK_FindFirstChild(hRoot, "result"), "abbruch"));
+        NORVIK_CloseDoc(hDoc);
+    }
+}

@@ -40,6 +40,7 @@ const PlugInModuleCase kPelkQ = {
     "h",
     &CheckPelkQResult,
     "BOME Keine Bodenschicht eingegeben",
+    "neigung",
 };
 }
 

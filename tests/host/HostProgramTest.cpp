@@ -70,3 +70,33 @@ TEST(HostProgramTest, CommandLineModesWithoutWindow)
     CFileSystem fs;
     fs.DeleteFolder(strFolder, TRUE);
 }
+
+// The test plug-in reads every attribute of its position's root as a number ("progname" gives
+// 0), which a plug-in may do: the host refuses a position only for what a module reads as its
+// input, so its own valid position is calculated, exported and opened.
+TEST(HostProgramTest, APlugInThatReadsATextAsANumberHasItsPositionTaken)
+{
+    char szTemp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, szTemp);
+    CString strFolder;
+    strFolder.Format("%shost_text_%lu", szTemp, GetCurrentProcessId());
+    CreateDirectoryA(strFolder, NULL);
+    const CString strNew = strFolder + "\\Text.kvx";
+    std::string strOut;
+    ASSERT_EQ(0u, RunHost("/new TESTP T1 \"" + strNew + "\"", &strOut)) << strOut;
+    const CString routes[] = {
+        "/calc \"" + strNew + "\"",
+        "/export \"" + strNew + "\" TESTP T1 \"" + strFolder + "\\Export.kvx\"",
+        "\"" + strNew + "\"",
+    };
+    for (const CString& strArgs : routes) {
+        SCOPED_TRACE(std::string(strArgs));
+        strOut.clear();
+        EXPECT_EQ(0u, RunHost(strArgs, &strOut)) << strOut;
+        EXPECT_EQ(std::string::npos, strOut.find("keine Zahl")) << strOut;
+    }
+    EXPECT_EQ(CString("T1"), RootString(strFolder + "\\Export.kvx", "modulename"));
+    EXPECT_EQ(CString("1"), RootString(strNew, "getDataCount"));
+    CFileSystem fs;
+    fs.DeleteFolder(strFolder, TRUE);
+}

@@ -14,6 +14,7 @@
 
 #include "CLockedFolder.h"
 #include "CTestFolder.h"
+#include "CVarDef.h"
 #include "HostRun.h"
 #include "PlugInModuleCase.h"
 
@@ -256,10 +257,42 @@ TEST_P(CPlugInModuleTest, ExportThroughTheHost)
     NORVIK_CloseDoc(hDoc);
 }
 
-// The numbers of a position's file are read only as a whole: a load and the pile's length in
-// texts a hand or another program may write. A number is calculated with exactly its value; any
-// other text refuses the position in every route without a window and in an unattended window
-// session, naming element, attribute and text, and the file stays as it was.
+namespace
+{
+// The element of the input at a path of first children ("last/lastgruppe").
+int InputElement(int hDoc, const std::string& strPath)
+{
+    int h = Child(NORVIK_GetRootElement(hDoc), "input");
+    size_t nStart = 0;
+    while (h != 0 && nStart < strPath.size()) {
+        size_t nEnd = strPath.find('/', nStart);
+        if (nEnd == std::string::npos)
+            nEnd = strPath.size();
+        h = Child(h, strPath.substr(nStart, nEnd - nStart).c_str());
+        nStart = nEnd + 1;
+    }
+    return h;
+}
+
+// Writes a text that 1252 lacks into a saved file of the folder: the placeholder becomes the text
+// (character references).
+void PutIntoFile(const CTestFolder& folder, const std::string& strName, const std::string& strPlaceholder,
+                 const std::string& strText)
+{
+    std::string strFile = CTestFolder::ReadFile(folder.Path(strName));
+    const size_t nAt = strFile.find(strPlaceholder);
+    ASSERT_NE(std::string::npos, nAt);
+    strFile.replace(nAt, strPlaceholder.size(), strText);
+    folder.WriteFile(strName, strFile);
+}
+}
+
+// The numbers of a position's file are read only as a whole: a decimal one is a finite number
+// in range, an integer one a run of digits within the range of int, in texts a hand or another
+// program may write. A number is calculated with exactly its value; any other text, an empty one
+// too, refuses the position in every route without a window and in an unattended window
+// session, naming element, attribute and text, and the file stays as it was. The numbers the
+// calculation reads and those it does not (but the module does) alike.
 TEST_P(CPlugInModuleTest, APositionsNumbersAreReadWholeOrTheFileIsRefused)
 {
     const PlugInModuleCase& module = GetParam();
@@ -279,66 +312,253 @@ TEST_P(CPlugInModuleTest, APositionsNumbersAreReadWholeOrTheFileIsRefused)
     snprintf(szNear, sizeof szNear, "%g", dNear);
     snprintf(szExponent, sizeof szExponent, "%.4e", dNear);
     const std::string strNear = szNear;
+    const std::string strLoad = "last/lastgruppe";
+    const std::string strGeom = "geom";
+    const std::string strOther = module.pszUncalculatedGeomValue;
+    const std::string strDigits(10000, '9');
+    const std::string strFullWidth = "&#xFF11;&#xFF15;";   // "１５", written into the file
     const struct
     {
-        bool bLoad;             // the first load's value, else the pile's length
+        std::string strElement;     // below "input"
+        std::string strAttr;
         std::string strText;
         bool bRefused;
-        double dValue;          // read
+        double dValue;              // read
+        bool bEveryRoute;           // refused through /export and a window session too
     } cases[] = {
-        { true, "1.200,5", true, 0.0 },             { true, "1,5", true, 0.0 },
-        { true, "15abc", true, 0.0 },               { true, "12 kN", true, 0.0 },
-        { true, " " + strNear + " ", false, dNear }, { true, szExponent, false, dNear },
-        { true, "+" + strNear, false, dNear },      { true, "\t" + strNear + "\r\n", false, dNear },
-        { false, strLength + ".9.2", true, 0.0 },   { false, strLength + " m", true, 0.0 },
-        { false, strLength + ",0", true, 0.0 },     { false, " " + strLength + " ", false, dLength },
-        { false, strLength + ".000", false, dLength }, { false, strLength + "e0", false, dLength },
+        { strLoad, module.pszChangedLoadValue, "1.200,5", true, 0.0, true },
+        { strLoad, module.pszChangedLoadValue, "1,5", true, 0.0, true },
+        { strLoad, module.pszChangedLoadValue, "15abc", true, 0.0, true },
+        { strLoad, module.pszChangedLoadValue, "12 kN", true, 0.0, true },
+        { strLoad, module.pszChangedLoadValue, " " + strNear + " ", false, dNear, false },
+        { strLoad, module.pszChangedLoadValue, szExponent, false, dNear, false },
+        { strLoad, module.pszChangedLoadValue, "+" + strNear, false, dNear, false },
+        { strLoad, module.pszChangedLoadValue, "\t" + strNear + "\r\n", false, dNear, false },
+        { strGeom, "laenge", strLength + ".9.2", true, 0.0, true },
+        { strGeom, "laenge", strLength + " m", true, 0.0, true },
+        { strGeom, "laenge", strLength + ",0", true, 0.0, true },
+        { strGeom, "laenge", " " + strLength + " ", false, dLength, false },
+        { strGeom, "laenge", strLength + ".000", false, dLength, false },
+        { strGeom, "laenge", strLength + "e0", false, dLength, false },
+        // Whole numbers: never the integer a text starts with, never one past the range.
+        { "lastUeberlagerung/lastfaelle/lastfall", "einw", "2.9", true, 0.0, true },
+        { strLoad, "art", "2.9", true, 0.0, true },
+        { strLoad, "art", "1e3", true, 0.0, false },
+        { strLoad, "art", "1E400", true, 0.0, false },
+        { strLoad, "art", "nan", true, 0.0, false },
+        { strLoad, "art", "99999999999", true, 0.0, false },
+        { strLoad, "art", "-0", false, 0.0, false },
+        // Empty, not finite, past the range either way: never 0, never infinity.
+        { strGeom, "laenge", "", true, 0.0, true },
+        { strGeom, "laenge", "nan", true, 0.0, false },
+        { strGeom, "laenge", "inf", true, 0.0, true },
+        { strGeom, "laenge", "1E400", true, 0.0, false },
+        { strGeom, "laenge", "1e-400", true, 0.0, false },
+        { strGeom, "laenge", strDigits, true, 0.0, false },
+        { strGeom, "laenge", strFullWidth, true, 0.0, false },
+        { strGeom, strOther, "", true, 0.0, false },
+        { strGeom, strOther, "nan", true, 0.0, true },
+        { strGeom, strOther, "-inf", true, 0.0, false },
+        { strGeom, strOther, "1E400", true, 0.0, false },
+        { strGeom, strOther, "1e-400", true, 0.0, false },
+        { strGeom, strOther, strDigits, true, 0.0, false },
+        { strLoad, module.pszChangedLoadValue, "", true, 0.0, false },
     };
-    const char* const pszAttr = module.pszChangedLoadValue;
     int nCase = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.strText);
+        SCOPED_TRACE(c.strElement + " " + c.strAttr + "='" + c.strText.substr(0, 20) + "'");
         const std::string strName = "Zahl" + std::to_string(++nCase) + ".kvx";
+        const bool bFullWidth = c.strText == strFullWidth;
         const CString strPath = CopySample(module, folder, strName.c_str(), [&](int hDoc) {
-            const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
-            if (c.bLoad)
-                NORVIK_SetString(Child(Child(hInput, "last"), "lastgruppe"), pszAttr, c.strText.c_str());
-            else
-                NORVIK_SetString(Child(hInput, "geom"), "laenge", c.strText.c_str());
+            NORVIK_SetString(InputElement(hDoc, c.strElement), c.strAttr.c_str(),
+                             bFullWidth ? "VOLLBREIT" : c.strText.c_str());
         });
+        if (bFullWidth)
+            PutIntoFile(folder, strName, "VOLLBREIT", c.strText);
         const std::string strBefore = CTestFolder::ReadFile(std::string(strPath));
-        const std::string strElement = c.bLoad ? "root/input/last/lastgruppe" : "root/input/geom";
-        const std::string strNamed = "im Element \"" + strElement + "\" ist das Attribut \"" +
-                                     (c.bLoad ? pszAttr : "laenge") + "\" mit dem Text \"" + c.strText + "\" keine Zahl";
+        const std::string strNamed = "im Element \"root/input/" + c.strElement + "\" ist das Attribut \"" + c.strAttr +
+                                     "\" mit dem Text \"" + (bFullWidth ? "<U+FF11><U+FF15>" : c.strText) +
+                                     "\" keine Zahl";
         std::string output;
         if (!c.bRefused) {
             EXPECT_EQ(0u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
             const int hDoc = NORVIK_OpenDoc(strPath);
-            const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
-            EXPECT_EQ(c.dValue, c.bLoad ? NORVIK_GetDouble(Child(Child(hInput, "last"), "lastgruppe"), pszAttr)
-                                        : NORVIK_GetDouble(Child(hInput, "geom"), "laenge"));
+            EXPECT_EQ(c.dValue, NORVIK_GetDouble(InputElement(hDoc, c.strElement), c.strAttr.c_str()));
             EXPECT_EQ(0, NORVIK_GetInt(Child(NORVIK_GetRootElement(hDoc), "result"), "abbruch"));
             NORVIK_CloseDoc(hDoc);
             continue;
         }
         const CString strTarget = CString(folder.Path().c_str()) + "\\Ziel" + std::to_string(nCase).c_str() + ".kvx";
         const PlugInModuleCase::ExportCase& own = module.exports.front();
-        const CString routes[] = {
-            "/calc \"" + strPath + "\"",
-            "/export \"" + strPath + "\" " + own.pszProgName + " " + own.pszModuleName + " \"" + strTarget + "\"",
-            "\"" + strPath + "\"",
-        };
+        std::vector<CString> routes = { "/calc \"" + strPath + "\"" };
+        if (c.bEveryRoute) {
+            routes.push_back("/export \"" + strPath + "\" " + own.pszProgName + " " + own.pszModuleName + " \"" +
+                             strTarget + "\"");
+            routes.push_back("\"" + strPath + "\"");
+        }
         for (const CString& strArgs : routes) {
-            SCOPED_TRACE(std::string(strArgs));
+            SCOPED_TRACE(std::string(strArgs).substr(0, 8));
             output.clear();
-            EXPECT_EQ(1u, RunHost(strArgs, &output)) << output;
-            EXPECT_NE(std::string::npos, output.find(strNamed)) << output;
+            EXPECT_EQ(1u, RunHost(strArgs, &output)) << output.substr(0, 2000);
+            EXPECT_NE(std::string::npos, output.find(strNamed)) << output.substr(0, 2000);
             EXPECT_EQ(strBefore, CTestFolder::ReadFile(std::string(strPath))) << "the file is not written";
             EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(strTarget));
         }
         EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(CString(folder.Path().c_str()) + "\\zahl" +
                                                              std::to_string(nCase).c_str() + ".rtf"))
             << "no result document";
+    }
+}
+
+namespace
+{
+// A source position of the folder whose exports hold the value "H" with the text.
+void WriteImportSource(const CTestFolder& folder, const std::string& strText)
+{
+    folder.WriteFile("Quelle.kvx", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                   "<root progname=\"PELKQ\" modulename=\"G1\" version=\"2.00\"><input/><exports>"
+                                   "<value desc=\"H\" varName=\"H\" val=\"" + strText + "\" unit=\"kN\"/>"
+                                   "</exports></root>\n");
+}
+}
+
+// A value imported from another position into a load is read from its source only as a number:
+// the load is calculated with exactly that number, or, where the source's text is none, with the
+// value the position holds (never with 0), and the run names the source's file, element,
+// attribute and text. The stored value stays in the position.
+TEST_P(CPlugInModuleTest, AnImportedLoadIsTakenFromItsSourceOnlyAsANumber)
+{
+    const PlugInModuleCase& module = GetParam();
+    const struct
+    {
+        const char* pszText;
+        bool bNumber;
+    } cases[] = { { "12", true }, { " 12 ", true }, { "12,5", false }, { "1.200,5", false }, { "12abc", false },
+                  { "", false }, { "nan", false }, { "1e400", false } };
+    const char* const pszAttr = module.pszChangedLoadValue;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.pszText + "'");
+        CTestFolder folder;
+        WriteImportSource(folder, c.pszText);
+        const CString strPath = CopySample(module, folder, "Ziel.kvx", [&](int hDoc) {
+            const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
+            NORVIK_DeleteAllElements(hInput, "Vexa");
+            CVarDef sheet;
+            CVarDef::CVarDefImpVal* pValue =
+                static_cast<CVarDef::CVarDefImpVal*>(CVarDef::CreateEntry(CVarDef::TYPE_IMPVAL));
+            pValue->impVal.varPath = "Quelle\\H";
+            pValue->impVal.desc = "H";
+            pValue->impVal.varName = "Quelle_H";
+            pValue->impVal.value = 120.0;
+            pValue->impVal.unit = "kN";
+            sheet.m_entries.Add(pValue);
+            sheet.WriteXml(hInput);
+            const int hLoad = Child(Child(hInput, "last"), "lastgruppe");
+            NORVIK_SetDouble(hLoad, pszAttr, 120.0);
+            NORVIK_SetString(NORVIK_AddChildElement(hLoad, pszAttr), "exp", "Quelle_H");
+        });
+        std::string output;
+        const DWORD dwExit = RunHost("/calc \"" + strPath + "\"", &output);
+        EXPECT_NE(1u, dwExit) << output;
+        const std::string strNamed = std::string("Datei 'Quelle.kvx': im Element \"root/exports/value\" ist das Attribut "
+                                                 "\"val\" mit dem Text \"") + c.pszText + "\" keine Zahl (alter Wert "
+                                     "Quelle_H=120.00 kN).";
+        EXPECT_EQ(!c.bNumber, output.find(strNamed) != std::string::npos) << output;
+        const double dExpected = c.bNumber ? 12.0 : 120.0;
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
+        EXPECT_EQ(dExpected, NORVIK_GetDouble(Child(Child(hInput, "vardef"), "entry"), "value"));
+        EXPECT_EQ(dExpected, NORVIK_GetDouble(Child(Child(hInput, "last"), "lastgruppe"), pszAttr));
+        EXPECT_EQ(0, NORVIK_GetInt(Child(NORVIK_GetRootElement(hDoc), "result"), "abbruch"));
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
+// A load transfer takes nothing from a source whose reaction is no number: its loads stay as the
+// position holds them, and the run names the source's file, element, attribute and text.
+TEST_P(CPlugInModuleTest, ALoadTransferFromASourceThatIsNoNumberKeepsItsLoads)
+{
+    const PlugInModuleCase& module = GetParam();
+    for (const char* pszText : { "12,5", "40" }) {
+        SCOPED_TRACE(pszText);
+        const bool bNumber = std::string(pszText) == "40";
+        CTestFolder folder;
+        folder.WriteFile("Stuetze.kvx",
+                         std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                     "<root progname=\"MUFY\" modulename=\"H1\"><input><lastUeberlagerung version=\"2\">"
+                                     "<einwirkungen><einwirkung einw=\"1\" indexGruppe=\"1\" indexGruppeHHHH=\"1\" "
+                                     "indexKategorie=\"1\" alternativgruppe=\"0\" desc=\"Nutzlast\"/></einwirkungen>"
+                                     "</lastUeberlagerung></input><exports><folder desc=\"Auflager A\">"
+                                     "<folder desc=\"z-z\"><folder desc=\"1: Nutzlast\">"
+                                     "<value desc=\"max Az\" unit=\"kN\" val=\"") + pszText + "\"/>"
+                                     "</folder></folder></folder></exports></root>\n");
+        const CString strPath = CopySample(module, folder, "Pfahl.kvx", [&](int hDoc) {
+            const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
+            const int hLu = NORVIK_AddChildElement(NORVIK_AddChildElement(hInput, "lastUebernahme"), "lu");
+            NORVIK_SetInt(hLu, "version", 1);
+            NORVIK_SetString(hLu, "position", "Stuetze");
+            NORVIK_SetString(hLu, "auflager", "Auflager A");
+            NORVIK_SetInt(hLu, "einwModus", 1);
+            NORVIK_SetDouble(hLu, "Faktor", 1.0);
+            NORVIK_SetInt(hLu, "aktiv", 1);
+            const int hLoad = NORVIK_AddChildElement(hLu, "load");
+            NORVIK_SetInt(hLoad, "lc", 3);
+            NORVIK_SetInt(hLoad, "ltype", 10);
+            NORVIK_SetInt(hLoad, "direction", 2);
+            NORVIK_SetDouble(hLoad, "val2", 7.5);
+            // The action the transfer made when it was calculated before.
+            const int hAction = NORVIK_AddChildElement(Child(Child(hInput, "lastUeberlagerung"), "einwirkungen"),
+                                                       "einwirkung");
+            NORVIK_SetInt(hAction, "einw", 3);
+            NORVIK_SetInt(hAction, "indexGruppe", 1);
+            NORVIK_SetInt(hAction, "indexGruppeHHHH", 1);
+            NORVIK_SetInt(hAction, "indexKategorie", 1);
+            NORVIK_SetInt(hAction, "indexLuda", 1);
+            NORVIK_SetString(hAction, "desc", "3: Nutzlast");
+        });
+        std::string output;
+        EXPECT_NE(1u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+        const std::string strNamed = "Lastübernahme: Die Lasten von Pos. Stuetze werden nicht übernommen: in der Datei '" +
+                                     folder.Path("Stuetze.kvx") + "' ist im Element \"root/exports/folder/folder/folder/"
+                                     "value\" das Attribut \"val\" mit dem Text \"12,5\" keine Zahl. Die zuletzt "
+                                     "übernommenen Lasten bleiben.";
+        EXPECT_EQ(!bNumber, output.find(strNamed) != std::string::npos) << output;
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
+        const int hLoad = Child(Child(Child(hInput, "lastUebernahme"), "lu"), "load");
+        ASSERT_NE(0, hLoad);
+        EXPECT_EQ(bNumber ? 40.0 : 7.5, NORVIK_GetDouble(hLoad, "val2"));
+        int nTransferActions = 0;
+        for (int h = Child(Child(Child(hInput, "lastUeberlagerung"), "einwirkungen"), "einwirkung"); h != 0;
+             h = NORVIK_FindNextChild(h, "einwirkung"))
+            nTransferActions += NORVIK_GetInt(h, "indexLuda") == 1 ? 1 : 0;
+        EXPECT_EQ(1, nTransferActions) << "the transfer's action stays, or is made anew";
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
+// A stored result whose marks are no whole numbers is no proven result: calculated once and then
+// unchanged (so not calculated again), a result with "abbruch" "0.5" is none, and a warning mark
+// "0.5" is a warning.
+TEST_P(CPlugInModuleTest, AStoredResultWhoseMarksAreNoWholeNumbersIsNoProvenResult)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    const CString strPath = CopySample(module, folder, "Ergebnis.kvx", [](int) {});
+    std::string output;
+    const DWORD dwFirst = RunHost("/calc \"" + strPath + "\"", &output);
+    ASSERT_NE(1u, dwFirst) << output;
+    for (const char* pszMark : { "abbruch", "warnung" }) {
+        SCOPED_TRACE(pszMark);
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        const int hResult = Child(NORVIK_GetRootElement(hDoc), "result");
+        NORVIK_SetInt(hResult, "abbruch", 0);
+        NORVIK_SetString(hResult, pszMark, "0.5");
+        NORVIK_SaveDoc(hDoc);
+        NORVIK_CloseDoc(hDoc);
+        output.clear();
+        const DWORD dwExit = RunHost("/calc \"" + strPath + "\"", &output);
+        EXPECT_EQ(std::string(pszMark) == "abbruch" ? 1u : 4u, dwExit == 3u ? 4u : dwExit) << output;
     }
 }
 

@@ -34,6 +34,8 @@ struct PlugInModuleCase
     void (*pfnCheckResult)(int hRoot);
     // "result"/"message" of the sample without soil layers.
     const char* pszNoLayersMessage;
+    // A value of "geom" the module reads and its calculation does not.
+    const char* pszUncalculatedGeomValue;
 };
 
 // Fixture of the shared suites; each module's test program instantiates them with its case.

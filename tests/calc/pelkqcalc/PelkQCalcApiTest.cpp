@@ -462,13 +462,49 @@ TEST_F(PelkQCalcApiTest, BadInputEndsWithAbbruchAndGermanMessage)
         { "diameter 0", [](int hRoot) { NORVIK_SetDouble(Geom(hRoot), "durchmesser", 0.0); }, "Der Pfahldurchmesser muss größer als 0 sein." },
         { "negative length", [](int hRoot) { NORVIK_SetDouble(Geom(hRoot), "laenge", -1.0); }, "Die Pfahllänge muss größer als 0 sein." },
         { "huge length", [](int hRoot) { NORVIK_SetDouble(Geom(hRoot), "laenge", 1.0e6); }, "Die Pfahllänge ist größer als 500 m." },
+        // A number attribute is a finite number as a whole; the message names the quantity, the
+        // element, the attribute and the text.
         { "length out of range", [](int hRoot) { NORVIK_SetString(Geom(hRoot), "laenge", "1e999"); },
-          "Ungültiger Zahlenwert in der Eingabe: Länge" },
+          "Ungültiger Zahlenwert in der Eingabe: Länge (im Element \"root/input/geom\" ist das Attribut \"laenge\" "
+          "mit dem Text \"1e999\" keine Zahl)" },
         { "not a number", [](int hRoot) { NORVIK_SetString(Geom(hRoot), "durchmesser", "nan"); },
-          "Ungültiger Zahlenwert in der Eingabe: Durchmesser" },
+          "Ungültiger Zahlenwert in der Eingabe: Durchmesser (im Element \"root/input/geom\" ist das Attribut "
+          "\"durchmesser\" mit dem Text \"nan\" keine Zahl)" },
         // Never the number a text starts with.
         { "a length that only starts with a number", [](int hRoot) { NORVIK_SetString(Geom(hRoot), "laenge", "14.5.2"); },
-          "Ungültiger Zahlenwert in der Eingabe: Länge" },
+          "Ungültiger Zahlenwert in der Eingabe: Länge (im Element \"root/input/geom\" ist das Attribut \"laenge\" "
+          "mit dem Text \"14.5.2\" keine Zahl)" },
+        // Never 0 for a text that is none, or that is past the doubles' range.
+        { "an empty load", [](int hRoot) { NORVIK_SetString(Load(hRoot, 1), "h", ""); },
+          "Ungültiger Zahlenwert in der Eingabe: Horizontalkraft (im Element \"root/input/last/lastgruppe\" ist das "
+          "Attribut \"h\" mit dem Text \"\" keine Zahl)" },
+        { "a length below the doubles", [](int hRoot) { NORVIK_SetString(Geom(hRoot), "laenge", "1e-400"); },
+          "Ungültiger Zahlenwert in der Eingabe: Länge (im Element \"root/input/geom\" ist das Attribut \"laenge\" "
+          "mit dem Text \"1e-400\" keine Zahl)" },
+        { "an infinite moment", [](int hRoot) { NORVIK_SetString(Load(hRoot, 2), "m", "-inf"); },
+          "Ungültiger Zahlenwert in der Eingabe: Moment (im Element \"root/input/last/lastgruppe\" ist das Attribut "
+          "\"m\" mit dem Text \"-inf\" keine Zahl)" },
+        // A whole number is one as a whole: never the integer a text starts with.
+        { "a load case 2.9", [](int hRoot) { NORVIK_SetString(Load(hRoot, 2), "lf", "2.9"); },
+          "Ungültiger Zahlenwert in der Eingabe: im Element \"root/input/last/lastgruppe\" ist das Attribut \"lf\" "
+          "mit dem Text \"2.9\" keine ganze Zahl" },
+        { "a load case beyond int", [](int hRoot) { NORVIK_SetString(Load(hRoot, 1), "lf", "99999999999"); },
+          "Ungültiger Zahlenwert in der Eingabe: im Element \"root/input/last/lastgruppe\" ist das Attribut \"lf\" "
+          "mit dem Text \"99999999999\" keine ganze Zahl" },
+        { "a formula without its value", [](int hRoot) {
+              NORVIK_DeleteAttr(Geom(hRoot), "laenge");
+              NORVIK_SetString(NORVIK_AddChildElement(Geom(hRoot), "laenge"), "exp", "1e200*1e200");
+          },
+          "Ungültiger Zahlenwert in der Eingabe: Länge (die Formel hat keinen Wert)" },
+        // A material value below the doubles is none, not 0.
+        { "a yield strength below the doubles",
+          [](int hRoot) {
+              const int hObjekt = NORVIK_FindFirstChild(Choice(hRoot, "betonstahl"), "objekt");
+              for (int h = NORVIK_FindFirstChild(hObjekt, "Eigenschaft"); h; h = NORVIK_FindNextChild(h, "Eigenschaft"))
+                  NORVIK_SetString(h, "Wert01", "1e-400");
+          },
+          "Für den Betonstahl \"B500B\" enthält die Kopie der Materialwerte in der Position keinen gültigen Wert fyk. Im "
+          "Dialog \"Material\" ist die Sorte (erneut) zu wählen." },
         { "a yield strength that only starts with a number",
           [](int hRoot) {
               const int hObjekt = NORVIK_FindFirstChild(Choice(hRoot, "betonstahl"), "objekt");

@@ -362,6 +362,64 @@ TEST_F(CImportDialogTest, TheSheetGridImportsAValueFromAFixturePosition)
     EXPECT_EQ("12.50", Str(page.m_grid.GetItemText(3, CVarDefGrid::ColValue)));
 }
 
+// A value whose text in the source is no number is listed as such and never taken: the dialog
+// names the source's file, element, attribute and text, and takes the others.
+TEST_F(CImportDialogTest, AValueThatIsNoNumberInItsSourceIsNotTaken)
+{
+    WritePosition(m_project, "Balken.kvx", "PELKQ", "G1",
+                  "<exports>\n<folder desc=\"Auflager\">\n<value desc=\"Ax\" varName=\"Ax\" val=\"12,5\" unit=\"kN\"/>\n"
+                  "<value desc=\"Az\" varName=\"Az\" val=\"7\" unit=\"kN\"/>\n</folder>\n</exports>\n");
+    const std::string strWhy = "Datei 'Balken.kvx': im Element \"root/exports/folder/value\" ist das Attribut \"val\" "
+                               "mit dem Text \"12,5\" keine Zahl. Dieser Wert kann nicht übernommen werden.";
+    const INT_PTR nResult = RunFullDialog([&](CDlgImportVal& dlg) {
+        ClickPosition(dlg, "Balken");
+        EXPECT_EQ("Auflager\n  Ax [kN] = keine Zahl\n  Az [kN] =   7.00\n", DumpTreeItems(dlg.m_tree));
+        ClickItem(dlg.m_tree, "Auflager", true);
+        EXPECT_EQ("Auflager\n  Ax [kN] = keine Zahl\n  *Az [kN] =   7.00\n", DumpTreeItems(dlg.m_tree));
+        EXPECT_EQ("Wand\\Last | Wand_q | 5.00 kN/m\nBalken\\Auflager\\Az | Balken_Az | 7.00 kN\n", GridRows(dlg.m_grid));
+        EXPECT_TRUE(CWindowPicture::SavePng(dlg.m_hWnd, "pages_importval_nonumber.png"));
+        ClickControl(&dlg, IDOK);
+    });
+    EXPECT_EQ(IDOK, nResult);
+    ASSERT_EQ(1u, m_boxes.Boxes().size());
+    EXPECT_EQ(strWhy, m_boxes.Boxes()[0].text);
+    EXPECT_EQ("V:a\nI:Wand\\Last=Wand_q\nI:Balken\\Auflager\\Az=Balken_Az\n", SheetRows(m_position.m_varDef));
+
+    // The simple dialog stays open on it.
+    CDlgSimpleImportVal simple;
+    {
+        ModalHookScope hook([&](CDialog*) {
+            ClickPosition(simple, "Balken");
+            ClickItem(simple.m_tree, "Auflager\\Ax [kN] = keine Zahl", false);
+            ClickControl(&simple, IDOK);
+            EXPECT_TRUE(::IsWindowVisible(simple.m_hWnd));
+            ClickItem(simple.m_tree, "Auflager\\Az [kN] =   7.00", false);
+            ClickControl(&simple, IDOK);
+        });
+        EXPECT_EQ(IDOK, simple.DoModal());
+    }
+    ASSERT_EQ(2u, m_boxes.Boxes().size());
+    EXPECT_EQ(strWhy, m_boxes.Boxes()[1].text);
+    EXPECT_EQ("Balken\\Auflager\\Az", Str(simple.m_chosenValue.varPath));
+    EXPECT_DOUBLE_EQ(7.0, simple.m_chosenValue.value);
+
+    // The warning about values that could not be refreshed says what the source's text is.
+    CStringArray lines;
+    lines.Add("Balken\\Auflager\\Ax [kN] = 12.00: Datei 'Balken.kvx': im Element \"root/exports/folder/value\" ist das "
+              "Attribut \"val\" mit dem Text \"12,5\" keine Zahl (alter Wert Balken_Ax=12.00 kN).");
+    {
+        ModalHookScope hook([&](CDialog* pDlg) {
+            CDlgImpValWarning& dlg = *static_cast<CDlgImpValWarning*>(pDlg);
+            EXPECT_EQ("Balken\n  Auflager\n    Ax [kN] = 12.00: Datei 'Balken.kvx': im Element \"root/exports/folder/value\" "
+                      "ist das Attribut \"val\" mit dem Text \"12,5\" keine Zahl (alter Wert Balken_Ax=12.00 kN).\n",
+                      DumpTreeItems(dlg.m_tree));
+            EXPECT_TRUE(CWindowPicture::SavePng(pDlg->m_hWnd, "pages_impvalwarning_nonumber.png"));
+            ClickControl(pDlg, IDCANCEL);
+        });
+        EXPECT_FALSE(CDlgImpValWarning::AskUser(lines));
+    }
+}
+
 // ---------------------------------------------------------------------------------------
 // The simple dialog
 

@@ -149,6 +149,70 @@ TEST_F(CPagesTest, RefreshTakesNothingFromAPileResultOfAnEarlierForm)
     EXPECT_EQ(0, NORVIK_GetOpenDocCount());
 }
 
+// A source value is taken only when its text is a number as a whole: never 0, never the number
+// it starts with. Otherwise value and unit stay, and the message names the file, the element,
+// the attribute and the text as written; choosing such a value in the dialogs is refused alike.
+TEST_F(CPagesTest, ASourceValueIsTakenOnlyWhenItIsANumber)
+{
+    struct Case { const char* text; bool bNumber; double value; const char* quoted; };
+    const Case kCases[] = {
+        { "12", true, 12.0, "" },          { " 12 ", true, 12.0, "" },       { "1.5e2", true, 150.0, "" },
+        { "12,5", false, 0.0, "12,5" },    { "1.200,5", false, 0.0, "1.200,5" }, { "12abc", false, 0.0, "12abc" },
+        { "", false, 0.0, "" },            { "nan", false, 0.0, "nan" },     { "1e400", false, 0.0, "1e400" },
+        { "1e-400", false, 0.0, "1e-400" }, { "\xEF\xBC\x91\xEF\xBC\x95", false, 0.0, "<U+FF11><U+FF15>" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.text);
+        CTestFolder folder;
+        folder.WriteFile("Quelle.kvx", std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                                   "<root progname=\"PELKQ\" modulename=\"G1\"><exports>"
+                                                   "<value desc=\"H\" varName=\"H\" val=\"") +
+                                           c.text + "\" unit=\"kN\"/></exports></root>\n");
+        CImportData::ImpVal value = MakeValue("Quelle\\H", "Quelle_H", 120.0, "alt");
+        const int nResult = value.Refresh(folder.Path().c_str());
+        if (c.bNumber) {
+            EXPECT_EQ(CImportData::ImpVal::REFRESH_OK, nResult);
+            EXPECT_EQ(c.value, value.value);
+            EXPECT_STREQ("kN", value.unit);
+            EXPECT_STREQ("", value.message);
+        } else {
+            EXPECT_EQ(CImportData::ImpVal::REFRESH_NO_NUMBER, nResult);
+            EXPECT_EQ(120.0, value.value) << "the stored value stays";
+            EXPECT_STREQ("alt", value.unit);
+            EXPECT_EQ("Datei 'Quelle.kvx': im Element \"root/exports/value\" ist das Attribut \"val\" mit dem Text \"" +
+                          std::string(c.quoted) + "\" keine Zahl (alter Wert Quelle_H=120.00 alt).",
+                      std::string(value.message));
+        }
+
+        // The dialogs list it, and take it only as a number.
+        const int hDoc = NORVIK_OpenDoc(folder.Path("Quelle.kvx").c_str());
+        CStringArray texts;
+        CArray<CImportData::ImpVal, const CImportData::ImpVal&> values;
+        CollectExports(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "exports"), "Quelle", texts, values);
+        NORVIK_CloseDoc(hDoc);
+        ASSERT_EQ(1, values.GetSize());
+        if (c.bNumber) {
+            EXPECT_EQ(c.value, values[0].value);
+            EXPECT_STREQ("", values[0].message);
+        } else {
+            EXPECT_STREQ("Quelle\\H [kN] = keine Zahl", texts[0]);
+            EXPECT_EQ("Datei 'Quelle.kvx': im Element \"root/exports/value\" ist das Attribut \"val\" mit dem Text \"" +
+                          std::string(c.quoted) + "\" keine Zahl. Dieser Wert kann nicht übernommen werden.",
+                      std::string(values[0].message));
+        }
+    }
+    // A value without "val" has nothing to take either.
+    CTestFolder folder;
+    folder.WriteFile("Quelle.kvx", "<root><exports><folder desc=\"F\"><value desc=\"H\" unit=\"kN\"/></folder></exports></root>");
+    CImportData::ImpVal value = MakeValue("Quelle\\F\\H", "h", 3.0, "alt");
+    EXPECT_EQ(CImportData::ImpVal::REFRESH_NO_NUMBER, value.Refresh(folder.Path().c_str()));
+    EXPECT_EQ(3.0, value.value);
+    EXPECT_STREQ("Datei 'Quelle.kvx': im Element \"root/exports/folder/value\" fehlt das Attribut \"val\" "
+                 "(alter Wert h=3.00 alt).",
+                 value.message);
+    EXPECT_EQ(0, NORVIK_GetOpenDocCount());
+}
+
 TEST_F(CPagesTest, RefreshWithoutFolderLooksInTheCurrentFolder)
 {
     CImportData::ImpVal value = MakeValue("Quelle\\Länge", "L", 0.0, "");

@@ -82,3 +82,33 @@ TEST(CResultEntryTest, AProofTheResultNamesAsNotMetIsFailedWithItsReason)
         EXPECT_EQ("keine", std::string(entry.rows[0][1]));
     }
 }
+
+// A stored result read for the page whose value is no number shows no row, never 0, and a mark
+// of a proof not shown that is no whole number counts as set.
+TEST(CResultEntryTest, AStoredValueThatIsNoNumberShowsNoRow)
+{
+    const struct
+    {
+        const char* pszValue;
+        const char* pszMark;
+        size_t nRows;
+        bool bNotShown;
+    } cases[] = {
+        { "0.29", "0", 1, false }, { "", "", 0, true }, { "nan", "0.5", 0, true }, { "1e400", "1", 0, true },
+        { "0,29", "-0", 0, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pszValue) + " / " + c.pszMark);
+        const int hDoc = NORVIK_CreateDoc("");
+        const int hProof = NORVIK_AddChildElement(NORVIK_GetRootElement(hDoc), "nachweis_eb");
+        NORVIK_SetString(hProof, "nicht_nachgewiesen", c.pszMark);
+        NORVIK_SetString(hProof, "ausnutzung", c.pszValue);
+        CResultRows rows(hProof, "", "");
+        rows.AddValue("Ausnutzungsgrad", "ausnutzung", "");
+        CResultEntry entry;
+        rows.Describe(entry);
+        NORVIK_CloseDoc(hDoc);
+        EXPECT_EQ(c.nRows, entry.rows.size());
+        EXPECT_EQ(c.bNotShown, entry.notShown);
+    }
+}

@@ -513,6 +513,43 @@ TEST_F(CPagesTest, ImportedValuesAreRefreshedAndFailuresShownOnce)
     EXPECT_EQ(1u, boxes.Boxes().size());
 }
 
+// A source value that is no number is told with what it says, also where nobody is asked (a
+// calculation without a window) and whatever the setting: the stored value stays in use.
+TEST_F(CPagesTest, ASourceValueThatIsNoNumberIsToldInEveryRoute)
+{
+    CTestFolder folder;
+    folder.WriteFile("Quelle.kvx", "<root><exports><value desc=\"H\" val=\"12,5\" unit=\"m\"/></exports></root>");
+    g_RegSettings.SetInt("", "bLTWarning", 0);
+    for (BOOL bAsk : { TRUE, FALSE }) {
+        SCOPED_TRACE(bAsk);
+        CVarDef sheet;
+        sheet.m_strProjectFolder = folder.Path().c_str();
+        AddImported(sheet, "Quelle\\H", "h", 120.0);
+        AddVariable(sheet, "Doppelt", "d", "h*2", "m");
+        CMessageBoxRecorder boxes;
+        sheet.RefreshImportedValues(bAsk);
+        ASSERT_EQ(1u, boxes.Boxes().size());
+        EXPECT_EQ("Die folgenden übernommenen Werte konnten nicht aktualisiert werden;\n"
+                  "es wird mit den alten Werten weitergerechnet:\n\n"
+                  "Quelle\\H [m] = 120.00: Datei 'Quelle.kvx': im Element \"root/exports/value\" ist das Attribut "
+                  "\"val\" mit dem Text \"12,5\" keine Zahl (alter Wert h=120.00 m).\n",
+                  boxes.Boxes()[0].text);
+        EXPECT_DOUBLE_EQ(120.0, static_cast<CVarDef::CVarDefImpVal*>(sheet.m_entries[0])->impVal.value);
+        EXPECT_DOUBLE_EQ(240.0, static_cast<CVarDef::CVarDefVariable*>(sheet.m_entries[1])->val.GetValue());
+        // Once per position.
+        sheet.RefreshImportedValues(bAsk);
+        EXPECT_EQ(1u, boxes.Boxes().size());
+    }
+    g_RegSettings.SetInt("", "bLTWarning", 1);
+    // Without a window a source that is gone is still not told: nobody can drop its reference.
+    CVarDef silent;
+    silent.m_strProjectFolder = folder.Path().c_str();
+    AddImported(silent, "Fehlt\\x", "x", 2.0);
+    CMessageBoxRecorder boxes;
+    silent.RefreshImportedValues(FALSE);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 namespace
 {
 // The warning dialog's answer: the user removes the first failed row.

@@ -328,6 +328,70 @@ TEST_F(CLoadTransferTest, TransfersThatCannotBeCalculatedKeepTheirLoadsOnKeptAct
     EXPECT_EQ(0, NORVIK_GetOpenDocCount());
 }
 
+// A number of the source that is no number is never taken as 0: the transfer takes nothing from
+// that source, says which file, element, attribute and text, and keeps the loads it had with the
+// actions they belong to.
+TEST_F(CLoadTransferTest, ASourceNumberThatIsNoNumberKeepsTheTransfersLoads)
+{
+    struct Case { const char* pszElement; const char* pszAttr; const char* pszText; };
+    const Case kCases[] = {
+        { "root/exports/folder/folder/folder/value", "val", "12,5" },
+        { "root/exports/folder/folder/folder/value", "val", "1.200,5" },
+        { "root/exports/folder/folder/folder/value", "val", "nan" },
+        { "root/exports/folder/folder/folder/value", "val", "" },
+        { "root/input/lastUeberlagerung/einwirkungen/einwirkung", "einw", "2.9" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.pszAttr) + "=" + c.pszText);
+        WriteSource(m_folder.Path("Kaputt.kvx"), "MUFY", "H1", { { 1, 0, 0, 0 }, { 2, 1, 1, 0 } });
+        const int hSource = NORVIK_OpenDoc(m_folder.Path("Kaputt.kvx").c_str());
+        const int hSourceRoot = NORVIK_GetRootElement(hSource);
+        int hChanged = 0;
+        if (std::string(c.pszAttr) == "val") {
+            hChanged = NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_FindFirstChild(
+                NORVIK_FindFirstChild(hSourceRoot, "exports"), "folder"), "folder"), "folder"), "value");
+        } else {
+            hChanged = NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_FindFirstChild(
+                NORVIK_FindFirstChild(hSourceRoot, "input"), "lastUeberlagerung"), "einwirkungen"), "einwirkung");
+        }
+        ASSERT_NE(0, hChanged);
+        NORVIK_SetString(hChanged, c.pszAttr, c.pszText);
+        ASSERT_EQ(1, NORVIK_SaveDoc(hSource));
+        NORVIK_CloseDoc(hSource);
+
+        const int hDoc = MakeTarget(m_folder.Path("Ziel.kvx"), "PELKQ", "G1", { { "Kaputt", 1 } });
+        const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
+        const int hLu = NORVIK_FindFirstChild(NORVIK_FindFirstChild(hInput, "lastUebernahme"), "lu");
+        // A user's action 1 and action 2 that the transfer created, each with a load.
+        const int hActions = NORVIK_AddChildElement(NORVIK_AddChildElement(hInput, "lastUeberlagerung"), "einwirkungen");
+        for (int n = 1; n <= 2; ++n) {
+            const int h = NORVIK_AddChildElement(hActions, "einwirkung");
+            NORVIK_SetInt(h, "einw", n);
+            NORVIK_SetInt(h, "indexGruppeHHHH", 1);
+            NORVIK_SetInt(h, "indexGruppe", 1);
+            NORVIK_SetInt(h, "indexLuda", n - 1);
+            const int hLoad = NORVIK_AddChildElement(hLu, "load");
+            NORVIK_SetInt(hLoad, "lc", n);
+            NORVIK_SetInt(hLoad, "ltype", 10);
+            NORVIK_SetDouble(hLoad, "val0", 5.0 * n);
+        }
+        CTestPositionData data;
+        data.m_hDoc = hDoc;
+        CMessageBoxRecorder boxes;
+        data.ReadDocument(hDoc);
+        ASSERT_EQ(1u, boxes.Boxes().size());
+        EXPECT_EQ("Lastübernahme: Die Lasten von Pos. Kaputt werden nicht übernommen: in der Datei '" +
+                      m_folder.Path("Kaputt.kvx") + "' ist im Element \"" + c.pszElement + "\" das Attribut \"" +
+                      c.pszAttr + "\" mit dem Text \"" + c.pszText + "\" keine Zahl. Die zuletzt übernommenen Lasten "
+                      "bleiben.",
+                  boxes.Boxes()[0].text);
+        EXPECT_EQ("1 k1 c0 g0 m0 lu0\n2 k1 c0 g0 m0 lu1\n", Actions(data.m_lkData));
+        EXPECT_EQ("1 d0 t10: v0=5\n2 d0 t10: v0=10\n", Loads(data.m_loadTransfers[0]));
+        NORVIK_CloseDoc(hDoc);
+    }
+    EXPECT_EQ(0, NORVIK_GetOpenDocCount());
+}
+
 TEST_F(CLoadTransferTest, HostileSourcesMakeNoLoadsOutsideTheLimits)
 {
     // Alternative group 5000 and action 99999 from the source, folders nested beyond any sound

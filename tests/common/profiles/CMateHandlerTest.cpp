@@ -282,7 +282,10 @@ TEST(CMateHandlerTest, AValueFeedsTheFormulasOnlyWhenItIsANumberAsAWhole)
         { "3", "6" },
         { " 3.5 ", "7" },
         { "1e1", "20" },
-        { "", "0" },             // an empty value is 0, as always
+        { "", "11" },            // an empty value is none either, never 0
+        { " ", "11" },
+        { "1e-400", "11" },      // past the doubles: no 0
+        { "nan", "11" },
         { "3abc", "11" },        // no number: the formula keeps its text
         { "3.0.1", "11" },
         { "2,5", "5" },          // a decimal comma, as the calculation reads the copy

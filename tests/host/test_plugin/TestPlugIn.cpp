@@ -53,6 +53,17 @@ CTestPlugInWnd* AsWnd(INT_PTR nValue)
     return pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CTestPlugInWnd)) ? pWnd : NULL;
 }
 
+// Reads every attribute of the position's root as a number, as a plug-in may (a text gives 0):
+// the host must not refuse the position for what the plug-in reads of it.
+void ReadRootAsNumbers(int hDoc)
+{
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    for (int h = NORVIK_GetFirstAttrHandle(hRoot); h != 0; h = NORVIK_GetNextAttrHandle(h)) {
+        const CString strName = NORVIK_GetAttrNameByHandle(h);
+        NORVIK_GetDouble(hRoot, strName);
+    }
+}
+
 void ShowTip(const char* pszName)
 {
     if (GetState().pfnShowTip != nullptr)
@@ -75,6 +86,7 @@ INT_PTR Handle(const CString& strAction, int nCount, const Param* p)
         if (pWnd == NULL)
             return 1;
         pWnd->m_hDoc = static_cast<int>(p[1].nValue);
+        ReadRootAsNumbers(pWnd->m_hDoc);
         const int hRoot = NORVIK_GetRootElement(pWnd->m_hDoc);
         pWnd->SetFieldText(NORVIK_GetString(hRoot, "testText"));
         // The position description, as the modules keep it.
@@ -109,6 +121,7 @@ INT_PTR Handle(const CString& strAction, int nCount, const Param* p)
         return hDoc;
     }
     if (strAction == "SilentCalc") {
+        ReadRootAsNumbers(static_cast<int>(p[0].nValue));
         const int hRoot = NORVIK_GetRootElement(static_cast<int>(p[0].nValue));
         NORVIK_DeleteAllElements(hRoot, "result");
         const int hResult = NORVIK_AddChildElement(hRoot, "result");
@@ -139,6 +152,7 @@ INT_PTR Handle(const CString& strAction, int nCount, const Param* p)
     }
     if (strAction == "Export") {
         const int hSource = static_cast<int>(p[0].nValue);
+        ReadRootAsNumbers(hSource);
         CString strCode = *reinterpret_cast<CString*>(p[1].nValue) + *reinterpret_cast<CString*>(p[2].nValue);
         const CString& strPath = *reinterpret_cast<CString*>(p[3].nValue);
         const int hTarget = NORVIK_CreateDoc(strPath);

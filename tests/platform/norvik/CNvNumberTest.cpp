@@ -61,43 +61,70 @@ TEST(CNvNumberTest, IgnoresTheProcessLocale)
     EXPECT_EQ(2.5, dRead);
 }
 
-TEST(CNvNumberTest, ParsesLeadingIntegerTable)
+// An integer attribute is an optionally signed run of digits within its type's range, blanks
+// around it allowed; never the leading integer of another text.
+TEST(CNvNumberTest, ReadsIntegerTable)
 {
-    struct Case { const char* text; long long value; const char* why; };
+    struct Case { std::string text; bool bNumber; long long value; const char* why; };
     const Case kCases[] = {
-        { "0", 0, "zero" }, { "12", 12, "plain" }, { "-3", -3, "negative" }, { "+7", 7, "plus sign" },
-        { "  42", 42, "leading blanks" }, { "12abc", 12, "text after the number" },
-        { "3.9", 3, "fraction cut off" }, { "abc", 0, "no number" }, { "", 0, "empty" },
-        { "-", 0, "sign only" }, { "99999999999999999999999", LLONG_MAX, "clamped high" },
-        { "-99999999999999999999999", LLONG_MIN, "clamped low" },
-        { "-9223372036854775808", LLONG_MIN, "smallest value" },
-        { "140737488355327", 140737488355327LL, "a 47-bit address" },
+        { "0", true, 0, "zero" }, { "12", true, 12, "plain" }, { "-3", true, -3, "negative" },
+        { "+1", true, 1, "plus sign" }, { "-0", true, 0, "negative zero is zero" },
+        { "  42\t", true, 42, "blanks around" }, { "007", true, 7, "leading zeros" },
+        { "2147483647", true, INT_MAX, "largest int" }, { "-2147483648", true, INT_MIN, "smallest int" },
+        { "2.9", false, 0, "a fraction is no integer" }, { "3.0", false, 0, "nor a decimal point" },
+        { "1e3", false, 0, "nor an exponent" }, { "1E400", false, 0, "nor a huge exponent" },
+        { "nan", false, 0, "not a number" }, { "inf", false, 0, "infinity" },
+        { "12abc", false, 0, "text after the number" }, { "abc", false, 0, "no number" },
+        { "", false, 0, "empty" }, { "  ", false, 0, "blank" }, { "-", false, 0, "sign only" },
+        { "+-1", false, 0, "two signs" }, { "- 1", false, 0, "blank after the sign" },
+        { "1 2", false, 0, "two numbers" }, { "0x10", false, 0, "hexadecimal" },
+        { "99999999999", false, 0, "beyond int" }, { "2147483648", false, 0, "one past the largest int" },
+        { "-2147483649", false, 0, "one past the smallest int" },
+        { std::string(10000, '9'), false, 0, "10,000 digits" },
+        { "\xEF\xBC\x91\xEF\xBC\x95", false, 0, "full-width digits" },
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(c.value, CNvNumber::ParseLeadingInt(c.text)) << c.why;
+        SCOPED_TRACE(c.text.size() > 40 ? c.text.substr(0, 40) + "..." : c.text);
+        long long n = -12345;
+        EXPECT_EQ(c.bNumber, CNvNumber::ReadInt(c.text.c_str(), INT_MIN, INT_MAX, n)) << c.why;
+        EXPECT_EQ(c.bNumber ? c.value : -12345, n) << "untouched when no number";
     }
-    EXPECT_EQ(0, CNvNumber::ParseLeadingInt(nullptr));
-    EXPECT_EQ(INT_MAX, CNvNumber::ClampToInt(LLONG_MAX));
-    EXPECT_EQ(INT_MIN, CNvNumber::ClampToInt(LLONG_MIN));
-    EXPECT_EQ(-5, CNvNumber::ClampToInt(-5));
+    // The range is the caller's: a long long takes what an int does not.
+    long long n = 0;
+    EXPECT_TRUE(CNvNumber::ReadInt("99999999999", LLONG_MIN, LLONG_MAX, n));
+    EXPECT_EQ(99999999999LL, n);
+    EXPECT_TRUE(CNvNumber::ReadInt("-9223372036854775808", LLONG_MIN, LLONG_MAX, n));
+    EXPECT_EQ(LLONG_MIN, n);
+    EXPECT_FALSE(CNvNumber::ReadInt("9223372036854775808", LLONG_MIN, LLONG_MAX, n));
+    EXPECT_FALSE(CNvNumber::ReadInt(nullptr, LLONG_MIN, LLONG_MAX, n));
 }
 
+// A decimal attribute is a finite double as a whole: a text past the doubles' range either way
+// would become infinity or 0, neither of which it says.
 TEST(CNvNumberTest, ReadsDoubleTable)
 {
-    struct Case { const char* text; bool bNumber; double value; };
+    struct Case { std::string text; bool bNumber; double value; };
     const Case kCases[] = {
         { "1.5", true, 1.5 }, { " -2.25", true, -2.25 }, { "+4", true, 4.0 }, { "1e3", true, 1000.0 }, { "7", true, 7.0 },
-        { "abc", false, 0.0 }, { "", true, 0.0 }, { "3.5xyz", false, 0.0 }, { "1e999", true, HUGE_VAL },
-        { "-1e999", true, -HUGE_VAL },
-        // Too small for a double: zero, not infinity.
-        { "1e-999", true, 0.0 }, { "-2.5e-400", true, 0.0 }, { "0.0001e-330", true, 0.0 }, { "12345e-340", true, 0.0 },
-        { "0.001e312", true, HUGE_VAL }, { "123456e305", true, HUGE_VAL },
+        { "-0", true, -0.0 }, { "4.9e-324", true, 4.9e-324 }, { "1.7976931348623157e308", true, DBL_MAX },
+        { "0." + std::string(10000, '3'), true, 1.0 / 3.0 },
+        { "abc", false, 0.0 }, { "", false, 0.0 }, { " \t", false, 0.0 }, { "3.5xyz", false, 0.0 },
+        { "nan", false, 0.0 }, { "NaN", false, 0.0 }, { "inf", false, 0.0 }, { "-inf", false, 0.0 },
+        { "infinity", false, 0.0 }, { "+inf", false, 0.0 }, { "0x10", false, 0.0 }, { "+-3", false, 0.0 },
+        { "1e999", false, 0.0 }, { "1E400", false, 0.0 }, { "-1e999", false, 0.0 },
+        { std::string(10000, '9'), false, 0.0 },
+        // Too small for a double: no 0 either.
+        { "1e-999", false, 0.0 }, { "1e-400", false, 0.0 }, { "-2.5e-400", false, 0.0 }, { "0.0001e-330", false, 0.0 },
+        { "12345e-340", false, 0.0 }, { "0.001e312", false, 0.0 }, { "123456e305", false, 0.0 },
+        { "\xEF\xBC\x91\xEF\xBC\x95", false, 0.0 },
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.size() > 40 ? c.text.substr(0, 40) + "..." : c.text);
         double d = -1.0;
-        EXPECT_EQ(c.bNumber, CNvNumber::ReadDouble(c.text, d));
+        EXPECT_EQ(c.bNumber, CNvNumber::ReadDouble(c.text.c_str(), d));
         EXPECT_EQ(c.bNumber ? c.value : -1.0, d) << "untouched when no number";
+        if (c.bNumber) {
+            EXPECT_EQ(std::signbit(c.value), std::signbit(d));
+        }
     }
 }

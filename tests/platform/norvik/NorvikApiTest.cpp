@@ -198,7 +198,7 @@ TEST(NorvikApiTest, ReadsWhatWasWritten)
     EXPECT_STREQ("140736075731508", NORVIK_GetString(e, "p"));
     EXPECT_EQ(-3, NORVIK_GetInt64(e, "i"));
     EXPECT_EQ(-3.0, NORVIK_GetDouble(e, "i"));
-    EXPECT_EQ(0, NORVIK_GetInt(e, "d")) << "leading integer of 0.1";
+    EXPECT_EQ(0, NORVIK_GetInt(e, "d")) << "0.1 is no integer";
 }
 
 // What the document says of its first number attribute that is no number; "" for none.
@@ -212,60 +212,82 @@ std::string BadNumberOf(int hDoc)
     return std::string(pszElement) + " " + pszAttr + "=" + pszText;
 }
 
-// A number attribute is read only as a whole, whichever call reads it: a text that only starts
-// with a number is no number, reads as 0 and is noted in its document, never its prefix.
+// A number attribute is read only as a whole, whichever call reads it: a decimal one is a
+// finite double, an integer one a run of digits within its range. Any other text reads as 0 and
+// is noted in its document while the document is watched, never its prefix.
 TEST(NorvikApiTest, NumberAttributesAreReadWholeOrNoted)
 {
+    const std::string strDigits(10000, '9');
     const struct
     {
-        const char* pszText;
-        bool bNumber;
+        std::string strText;
+        bool bDouble;       // a decimal number
         double dValue;      // as GetDouble reads it
+        bool bInt;          // an integer
         long long nValue;   // as the integer calls read it
     } cases[] = {
-        { "1.200,5", false, 0.0, 0 },     { "10.9.2", false, 0.0, 0 },  { "15abc", false, 0.0, 0 },
-        { "1,5", false, 0.0, 0 },         { "12 kN", false, 0.0, 0 },   { "0x10", false, 0.0, 0 },
-        { "- 3", false, 0.0, 0 },         { "1e", false, 0.0, 0 },      { "abc", false, 0.0, 0 },
-        { "12", true, 12.0, 12 },         { " 7.5 ", true, 7.5, 7 },    { "\t-3\r\n", true, -3.0, -3 },
-        { "+4", true, 4.0, 4 },           { "1e3", true, 1000.0, 1 },   { "", true, 0.0, 0 },
-        { "  ", true, 0.0, 0 },           { "2.5", true, 2.5, 2 },      { "1e400", true, HUGE_VAL, 1 },
+        { "1.200,5", false, 0.0, false, 0 }, { "10.9.2", false, 0.0, false, 0 }, { "15abc", false, 0.0, false, 0 },
+        { "1,5", false, 0.0, false, 0 },     { "12 kN", false, 0.0, false, 0 },  { "0x10", false, 0.0, false, 0 },
+        { "- 3", false, 0.0, false, 0 },     { "1e", false, 0.0, false, 0 },     { "abc", false, 0.0, false, 0 },
+        { "", false, 0.0, false, 0 },        { "  ", false, 0.0, false, 0 },     { "nan", false, 0.0, false, 0 },
+        { "inf", false, 0.0, false, 0 },     { "-inf", false, 0.0, false, 0 },   { "infinity", false, 0.0, false, 0 },
+        { "1e400", false, 0.0, false, 0 },   { "1E400", false, 0.0, false, 0 },  { "1e-400", false, 0.0, false, 0 },
+        { strDigits, false, 0.0, false, 0 },
+        { "12", true, 12.0, true, 12 },      { "\t-3\r\n", true, -3.0, true, -3 }, { "+4", true, 4.0, true, 4 },
+        { "-0", true, -0.0, true, 0 },       { " 7.5 ", true, 7.5, false, 0 },  { "1e3", true, 1000.0, false, 0 },
+        { "2.9", true, 2.9, false, 0 },      { "99999999999", true, 99999999999.0, false, 0 },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("'") + c.pszText + "'");
+        SCOPED_TRACE("'" + c.strText.substr(0, 20) + "'");
         CDoc doc;
+        NORVIK_WatchNumbers(doc.m_h, 1);
         const int e = NORVIK_AddChildElement(NORVIK_AddChildElement(doc.m_hRoot, "input"), "last");
-        NORVIK_SetString(e, "p", c.pszText);
-        const std::string strNoted = c.bNumber ? "" : std::string("root/input/last p=") + c.pszText;
+        NORVIK_SetString(e, "p", c.strText.c_str());
+        const std::string strNoted = "root/input/last p=" + c.strText;
         EXPECT_EQ(c.dValue, NORVIK_GetDouble(e, "p"));
-        EXPECT_EQ(strNoted, BadNumberOf(doc.m_h));
+        EXPECT_EQ(c.bDouble ? "" : strNoted, BadNumberOf(doc.m_h));
+        double dChecked = -5.0;
+        EXPECT_EQ(c.bDouble ? 1 : -1, NORVIK_ReadDouble(e, "p", &dChecked));
+        EXPECT_EQ(c.bDouble ? c.dValue : -5.0, dChecked) << "untouched when no number";
+        int nChecked = -5;
+        EXPECT_EQ(c.bInt ? 1 : -1, NORVIK_ReadInt(e, "p", &nChecked));
+        EXPECT_EQ(c.bInt ? c.nValue : -5, nChecked) << "untouched when no number";
         const int hAttr = NORVIK_GetFirstAttrHandle(e);
-        const auto readers = {
+        const auto intReaders = {
             +[](int h, int, int) { return static_cast<long long>(NORVIK_GetInt(h, "p")); },
-            +[](int h, int, int) { return NORVIK_GetInt64(h, "p"); },
             +[](int h, int, int) { return static_cast<long long>(NORVIK_GetIntWithDefault(h, "p", -5, 0)); },
             +[](int, int hDoc, int) { return static_cast<long long>(NORVIK_GetIntByPath(hDoc, "input\\last", "p", -5)); },
             +[](int, int, int hA) { return static_cast<long long>(NORVIK_GetIntByHandle(hA)); },
-            +[](int h, int, int) { return NORVIK_GetDoubleWithDefault(h, "p", -5.0, 1) == 0.0 ? 0LL : 1LL; },
-            +[](int, int hDoc, int) { return NORVIK_GetDoubleByPath(hDoc, "input\\last", "p", -5.0) == 0.0 ? 0LL : 1LL; },
         };
         int nReader = 0;
-        for (auto read : readers) {
-            SCOPED_TRACE(nReader);
+        for (auto read : intReaders) {
+            SCOPED_TRACE(nReader++);
             NORVIK_ClearBadNumber(doc.m_h);
             EXPECT_EQ("", BadNumberOf(doc.m_h));
-            const long long n = read(e, doc.m_h, hAttr);
-            if (!c.bNumber) {
-                EXPECT_EQ(0, n);
-            } else if (nReader < 5) {
-                EXPECT_EQ(c.nValue, n);
-            }
-            EXPECT_EQ(strNoted, BadNumberOf(doc.m_h));
-            ++nReader;
+            EXPECT_EQ(c.bInt ? c.nValue : 0, read(e, doc.m_h, hAttr));
+            EXPECT_EQ(c.bInt ? "" : strNoted, BadNumberOf(doc.m_h));
+        }
+        // A long long takes a whole number beyond the range of int.
+        NORVIK_ClearBadNumber(doc.m_h);
+        const bool bInt64 = c.bInt || c.strText == "99999999999";
+        EXPECT_EQ(bInt64 ? (c.bInt ? c.nValue : 99999999999LL) : 0, NORVIK_GetInt64(e, "p"));
+        EXPECT_EQ(bInt64 ? "" : strNoted, BadNumberOf(doc.m_h));
+        const auto doubleReaders = {
+            +[](int h, int) { return NORVIK_GetDoubleWithDefault(h, "p", -5.0, 1); },
+            +[](int, int hDoc) { return NORVIK_GetDoubleByPath(hDoc, "input\\last", "p", -5.0); },
+        };
+        for (auto read : doubleReaders) {
+            SCOPED_TRACE(nReader++);
+            NORVIK_ClearBadNumber(doc.m_h);
+            EXPECT_EQ(c.dValue, read(e, doc.m_h));
+            EXPECT_EQ(c.bDouble ? "" : strNoted, BadNumberOf(doc.m_h));
         }
     }
     // The first one is kept until it is cleared; another document knows nothing of it.
     CDoc doc;
     CDoc other;
+    NORVIK_WatchNumbers(doc.m_h, 1);
+    NORVIK_WatchNumbers(other.m_h, 1);
     NORVIK_SetString(doc.m_hRoot, "a", "1..2");
     NORVIK_SetString(doc.m_hRoot, "b", "3x");
     NORVIK_GetDouble(doc.m_hRoot, "a");
@@ -275,15 +297,68 @@ TEST(NorvikApiTest, NumberAttributesAreReadWholeOrNoted)
     EXPECT_EQ(0, NORVIK_GetBadNumber(0, nullptr, nullptr, nullptr));
 }
 
+// Only a watched document notes: a reader who reads a text attribute as a number (which gives
+// 0) notes nothing in a document that its reader does not watch, and the note made while it was
+// watched stays when the watch ends.
+TEST(NorvikApiTest, OnlyAWatchedDocumentNotesItsNumbers)
+{
+    CDoc doc;
+    NORVIK_SetString(doc.m_hRoot, "progname", "PELKQ");
+    NORVIK_SetString(doc.m_hRoot, "laenge", "1.200,5");
+    EXPECT_EQ(0.0, NORVIK_GetDouble(doc.m_hRoot, "progname"));
+    EXPECT_EQ(0, NORVIK_GetInt(doc.m_hRoot, "laenge"));
+    EXPECT_EQ("", BadNumberOf(doc.m_h)) << "not watched";
+    NORVIK_WatchNumbers(doc.m_h, 1);
+    EXPECT_EQ(0.0, NORVIK_GetDouble(doc.m_hRoot, "laenge"));
+    NORVIK_WatchNumbers(doc.m_h, 0);
+    EXPECT_EQ(0.0, NORVIK_GetDouble(doc.m_hRoot, "progname"));
+    EXPECT_EQ("root laenge=1.200,5", BadNumberOf(doc.m_h));
+    // A checked read notes nothing, watched or not.
+    NORVIK_ClearBadNumber(doc.m_h);
+    NORVIK_WatchNumbers(doc.m_h, 1);
+    double d = 3.0;
+    EXPECT_EQ(-1, NORVIK_ReadDouble(doc.m_hRoot, "laenge", &d));
+    EXPECT_EQ(0, NORVIK_ReadDouble(doc.m_hRoot, "fehlt", &d));
+    EXPECT_EQ(3.0, d);
+    EXPECT_EQ("", BadNumberOf(doc.m_h));
+    EXPECT_STREQ("root", NORVIK_GetElementPath(doc.m_hRoot));
+    EXPECT_STREQ("", NORVIK_GetElementPath(0));
+}
+
+// A text that 1252 cannot hold reads as "?" in the library's texts; the note and the written
+// text name such characters by their code points, so that "１５" is not quoted as "??".
+TEST(NorvikApiTest, ANoteQuotesCharactersOutside1252ByTheirCodePoints)
+{
+    CTestFolder folder;
+    folder.WriteFile("Breit.kvx", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                  "<root><input><geom laenge=\"\xEF\xBC\x91\xEF\xBC\x95\" d=\"1&#x2009;5\" "
+                                  "bez=\"\xE2\x82\xAC 5\"/></input></root>\n");
+    const int hDoc = NORVIK_OpenDoc(folder.Path("Breit.kvx").c_str());
+    ASSERT_NE(0, hDoc);
+    const int hGeom = NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input"), "geom");
+    EXPECT_STREQ("??", NORVIK_GetString(hGeom, "laenge"));
+    EXPECT_STREQ("<U+FF11><U+FF15>", NORVIK_GetWrittenText(hGeom, "laenge"));
+    EXPECT_STREQ("1<U+2009>5", NORVIK_GetWrittenText(hGeom, "d"));
+    EXPECT_STREQ("\x80 5", NORVIK_GetWrittenText(hGeom, "bez")) << "a character 1252 holds is itself";
+    NORVIK_WatchNumbers(hDoc, 1);
+    NORVIK_GetDouble(hGeom, "laenge");
+    EXPECT_EQ("root/input/geom laenge=<U+FF11><U+FF15>", BadNumberOf(hDoc));
+    // A value written anew is what was written.
+    NORVIK_SetString(hGeom, "laenge", "15");
+    EXPECT_STREQ("15", NORVIK_GetWrittenText(hGeom, "laenge"));
+    NORVIK_CloseDoc(hDoc);
+}
+
 // Every number the library writes reads back exactly, and none is noted.
 TEST(NorvikApiTest, EveryWrittenNumberReadsBackExactly)
 {
     std::vector<double> values = { 0.0, -0.0, 0.1, -3.0, 1e-300, 4.9e-324, 2.2250738585072014e-308,
                                    std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
-                                   1e21, 123456789012345678.0, 610.735163, 1.0 / 3.0, HUGE_VAL, -HUGE_VAL };
+                                   1e21, 123456789012345678.0, 610.735163, 1.0 / 3.0 };
     for (int i = 1; i < 2000; ++i)
         values.push_back(std::ldexp(static_cast<double>(i * 7919 % 10007) - 5003.0, i % 120 - 60) / 3.0);
     CDoc doc;
+    NORVIK_WatchNumbers(doc.m_h, 1);
     const int e = doc.m_hRoot;
     for (double d : values) {
         SCOPED_TRACE(d);
@@ -292,8 +367,13 @@ TEST(NorvikApiTest, EveryWrittenNumberReadsBackExactly)
         EXPECT_EQ(d, dBack);
         EXPECT_EQ(std::signbit(d), std::signbit(dBack));
     }
-    NORVIK_SetDouble(e, "d", std::nan(""));
-    EXPECT_TRUE(std::isnan(NORVIK_GetDouble(e, "d")));
+    // No text of a number says "nan" or "inf": such a value is not written, the old one stays.
+    NORVIK_SetDouble(e, "d", 2.5);
+    for (double d : { std::nan(""), HUGE_VAL, -HUGE_VAL }) {
+        SCOPED_TRACE(d);
+        EXPECT_EQ(0, NORVIK_SetDouble(e, "d", d));
+        EXPECT_STREQ("2.5", NORVIK_GetString(e, "d"));
+    }
     for (long long n : { 0LL, -1LL, 2147483647LL, -2147483648LL, 9223372036854775807LL, -9223372036854775807LL - 1 }) {
         SCOPED_TRACE(n);
         NORVIK_SetInt64(e, "n", n);
