@@ -482,8 +482,7 @@ bool WriteTarget(const std::wstring& strTarget, const std::string& data, bool bR
     if (bExists && nLinks > 1 && !bReplaceLink)
         return WriteInPlace(strTarget, strName, data, false, outcome) != FALSE;
 
-    // Wine's replace keeps neither the hidden nor the system attribute: the new file has them
-    // from the start.
+    // The new file has the target's attributes from the start: the rename keeps its own.
     const DWORD dwKept = bExists ? dwAttributes & kKeptAttributes : 0;
     std::wstring strTemp;
     const HANDLE hFile = CreateUnique(strFolder + strName + kBesideMark, std::wstring(), dwKept, NULL, strTemp);
@@ -501,21 +500,20 @@ bool WriteTarget(const std::wstring& strTarget, const std::string& data, bool bR
     }
     bOk = ::CloseHandle(hFile);
     if (bOk && bExists) {
-        // Wine's replace leaves a file of its own ("rf????.tmp") beside the target when it
-        // cannot move the target away (another program holds it open without delete sharing):
-        // asked first.
+        // A file that another program holds open without letting it be deleted is not replaced:
+        // Windows refuses the rename, and asking first makes Wine refuse it alike.
         const HANDLE hProbe = ::CreateFileW(strTarget.c_str(), DELETE, kShareAll, NULL, OPEN_EXISTING,
                                             FILE_ATTRIBUTE_NORMAL, NULL);
         bOk = hProbe != INVALID_HANDLE_VALUE;
         if (bOk)
             ::CloseHandle(hProbe);
     }
-    if (bOk && bExists && !bReplaceLink) {
-        // Windows keeps the old file's access rights and attributes here; Wine keeps neither:
-        // the attributes were given above, the Linux permissions are a new file's.
-        bOk = ::ReplaceFileW(strTarget.c_str(), strTemp.c_str(), NULL, REPLACEFILE_IGNORE_MERGE_ERRORS, NULL, NULL);
-    } else if (bOk) {
-        // A rename replaces the name, whatever it is: a link there goes, its file stays.
+    if (bOk) {
+        // One rename, so that the name never goes missing: a reader finds the old file or the
+        // new one, and a crash leaves one of them under the name. (A replace would move the old
+        // file away first; Wine keeps neither its attributes nor its rights, so the new file
+        // had its attributes from the start anyway and has a new file's Linux permissions.)
+        // With kReplaceLink a link under the name goes, and what it leads to stays.
         bOk = ::MoveFileExW(strTemp.c_str(), strTarget.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     }
     if (!bOk) {

@@ -33,9 +33,10 @@ public:
     };
 
     // Writes the bytes to a new file beside the target (path in the ANSI code page) and, once
-    // every byte is on the disk, puts it in the target's place (ReplaceFileW, which on Windows
-    // keeps the old file's access rights; with kReplaceLink a rename, which replaces the name
-    // only). The target keeps its hidden, system, archive and not-indexed attributes.
+    // every byte is on the disk, puts it in the target's place by one rename, so that the name
+    // never goes missing: another program opening it meanwhile finds the old file or the new
+    // one, each whole. The target keeps its hidden, system, archive and not-indexed
+    // attributes; its access rights are a new file's.
     // The target is written over in place where no new file can be made beside it (a folder
     // whose files may be written but in which none may be created), and with kWriteThroughLink
     // also where it has further hard links (which a new file would leave with the old content);
