@@ -548,7 +548,97 @@ bool RemoveLink(const std::wstring& strFull)
     return bMoved != FALSE;
 }
 
+// Appends the bytes at the file's end. Wine neither opens appending handles for appending only
+// nor moves their pointer: writers of the same file, in this process or another, take turns by
+// a lock on a byte far beyond any end, so that each finds the end the one before left.
+BOOL AppendAtEnd(HANDLE hFile, const std::string& data)
+{
+    OVERLAPPED turn = {};
+    turn.OffsetHigh = 0x40000000;
+    if (!::LockFileEx(hFile, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &turn))
+        return FALSE;
+    LARGE_INTEGER zero = {};
+    const BOOL bOk = ::SetFilePointerEx(hFile, zero, NULL, FILE_END) && WriteAll(hFile, data);
+    const DWORD dwError = ::GetLastError();
+    ::UnlockFileEx(hFile, 0, 1, 0, &turn);
+    ::SetLastError(dwError);
+    return bOk;
+}
+
+// Appends to the file of that full path where it is a file of its own; a link there is
+// replaced by a new file holding the bytes alone.
+bool AppendTo(const std::wstring& strFull, const std::string& data)
+{
+    // Twice: a file that another writer makes between the two looks is appended to at the
+    // second.
+    for (int nLook = 0; nLook < 2; ++nLook) {
+        HANDLE hFile = ::CreateFileW(strFull.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, kShareAll, NULL,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+        if (hFile != INVALID_HANDLE_VALUE) {
+            FileState state;
+            if (StateOf(hFile, state) && state.nLinks == 1 && IsOwnEntry(hFile, strFull)) {
+                // Windows opens no read-only file for writing, Wine does: refused alike.
+                BY_HANDLE_FILE_INFORMATION info = {};
+                const bool bReadOnly =
+                    !::GetFileInformationByHandle(hFile, &info) || (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY);
+                const BOOL bOk = !bReadOnly && AppendAtEnd(hFile, data);
+                const DWORD dwError = bReadOnly ? static_cast<DWORD>(ERROR_ACCESS_DENIED) : ::GetLastError();
+                ::CloseHandle(hFile);
+                ::SetLastError(dwError);
+                return bOk != FALSE;
+            }
+            ::CloseHandle(hFile);
+            break;
+        }
+        const DWORD dwOpenError = ::GetLastError();
+        if (dwOpenError != ERROR_FILE_NOT_FOUND) {
+            // Refused: a file of its own stays as it is (read-only, held by another program),
+            // a link to one that is refused is replaced all the same.
+            const HANDLE hLook = ::CreateFileW(strFull.c_str(), FILE_READ_ATTRIBUTES, kShareAll, NULL, OPEN_EXISTING,
+                                               FILE_ATTRIBUTE_NORMAL, NULL);
+            FileState state;
+            const bool bLink = hLook != INVALID_HANDLE_VALUE && StateOf(hLook, state) &&
+                               (state.nLinks != 1 || !IsOwnEntry(hLook, strFull));
+            if (hLook != INVALID_HANDLE_VALUE)
+                ::CloseHandle(hLook);
+            if (bLink)
+                break;
+            ::SetLastError(dwOpenError);
+            return false;
+        }
+        // Nothing opens under the name. A new file is made only where no entry is: one that
+        // would be made at the end of a link leading nowhere is not.
+        hFile = ::CreateFileW(strFull.c_str(), GENERIC_WRITE, kShareAll, NULL, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, NULL);
+        if (hFile != INVALID_HANDLE_VALUE) {
+            // Another writer may append as soon as the file is there.
+            const BOOL bOk = AppendAtEnd(hFile, data);
+            const DWORD dwError = ::GetLastError();
+            ::CloseHandle(hFile);
+            ::SetLastError(dwError);
+            return bOk != FALSE;
+        }
+        const DWORD dwError = ::GetLastError();
+        if (dwError != ERROR_FILE_EXISTS && dwError != ERROR_ALREADY_EXISTS)
+            return false;
+    }
+    // A link: to a file elsewhere, to a further name of a file, or leading nowhere.
+    WideOutcome outcome;
+    return WriteTarget(strFull, data, true, outcome);
+}
+
 }  // namespace
+
+bool CFileReplacer::Append(const char* pszPath, const std::string& data)
+{
+    if (pszPath == NULL || *pszPath == '\0') {
+        ::SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    const std::wstring strFull = FullPath(Wide(pszPath));
+    if (strFull.empty())
+        return false;
+    return AppendTo(strFull, data);
+}
 
 bool CFileReplacer::Write(const char* pszPath, const std::string& data, Outcome& outcome, LinkMode links)
 {

@@ -60,6 +60,15 @@ public:
     static bool Write(const char* pszPath, const std::string& data, std::string* pstrOldCopy = NULL,
                       LinkMode links = kWriteThroughLink);
 
+    // Appends the bytes to the file of that name (path in the ANSI code page), made when there
+    // is none; its earlier content stays, and writers in several processes may append at once.
+    // A link under the name (symbolic, one that leads nowhere, or a further name of a file) is
+    // never written through: a new file holding these bytes alone takes its place, and what it
+    // leads to stays as it was. False, with the system's error, when nothing was written (a
+    // folder or a read-only file under the name, a missing folder, a file another program holds
+    // without sharing).
+    static bool Append(const char* pszPath, const std::string& data);
+
     // Removes the file of that name (path in the ANSI code page). A symbolic link goes itself and
     // what it leads to stays: a new file of this call's own takes the link's place and is then
     // removed. A folder, a read-only file and a name that shows nothing (missing, or a link that
