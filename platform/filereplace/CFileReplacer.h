@@ -5,8 +5,9 @@
 #include <string>
 
 // Writes a file whole, so that a failure or a crash on the way leaves the old file: the one
-// routine behind saving documents (NORVIK) and the files of the modules (WriteFileReplacing),
-// and the removal of files whose names the program makes, which never follows a link.
+// routine behind saving documents (NORVIK) and the files of the modules (WriteFileReplacing);
+// the appending to a trace and the removal of files whose names the program makes, neither of
+// which follows a link.
 class CFileReplacer
 {
 public:
