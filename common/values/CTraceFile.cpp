@@ -33,7 +33,14 @@ void CTraceFile::WriteLine(const char* pszText) const
     char szStamp[64];
     snprintf(szStamp, sizeof szStamp, "[%02d.%02d.%04d / %02d:%02d:%02d:%04d] ", st.wDay, st.wMonth, st.wYear,
              st.wHour, st.wMinute, st.wSecond, st.wMilliseconds);
-    const std::string strLine = std::string(szStamp) + (pszText ? pszText : "") + "\r\n";
+    // Written as text mode writes: every line feed, the text's own too, after a carriage return.
+    std::string strLine = szStamp;
+    for (const char* p = pszText ? pszText : ""; *p != '\0'; ++p) {
+        if (*p == '\n')
+            strLine += '\r';
+        strLine += *p;
+    }
+    strLine += "\r\n";
 
     // Several writers, also in other processes, append to the same file; a busy file is tried
     // again for a short while rather than blocking start-up. The file's name is made by the

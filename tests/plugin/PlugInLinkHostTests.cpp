@@ -188,20 +188,21 @@ TEST_P(CPlugInModuleTest, TheHostStartsWithALinkUnderTheStartupTrace)
         { "../anderswo/wertvoll.txt", "a link to a file elsewhere" },
         { "../anderswo/neu.log", "a link that leads nowhere" },
     };
+    // One copy of the installation for both cases: the first run makes the trace a file of its
+    // own, which the second case takes away again for its link.
+    CTestFolder folder;
+    folder.WriteFile("anderswo\\wertvoll.txt", "wertvoll");
+    folder.MakeFolder("install");
+    CFileSystem fs;
+    ASSERT_TRUE(fs.CopyFolderTree(folder.Path("install").c_str(), InstalledProgDir() + "\\.."));
+    const std::string strLog = folder.Path("install\\startup.log");
+    const std::string strPosition = folder.Path("Pfahl.kvx");
+    ASSERT_TRUE(CopyFileA(CString(InstalledProgDir() + "\\..\\Beispiele\\" + module.pszSample), strPosition.c_str(),
+                          FALSE));
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
-        CTestFolder folder;
-        folder.WriteFile("anderswo\\wertvoll.txt", "wertvoll");
-        folder.MakeFolder("install");
-        CFileSystem fs;
-        ASSERT_TRUE(fs.CopyFolderTree(folder.Path("install").c_str(), InstalledProgDir() + "\\.."));
-        const std::string strLog = folder.Path("install\\startup.log");
         ASSERT_EQ(0, RunLinuxCommand("rm -f '" + UnixPathOf(strLog) + "' && ln -s '" + c.pszTarget + "' '" +
                                      UnixPathOf(strLog) + "'"));
-        const std::string strPosition = folder.Path("Pfahl.kvx");
-        ASSERT_TRUE(CopyFileA(CString(InstalledProgDir() + "\\..\\Beispiele\\" + module.pszSample), strPosition.c_str(),
-                              FALSE));
-
         std::string output;
         EXPECT_EQ(0u, RunHostUnattended(folder.Path("install\\prog"), "/calc \"" + strPosition + "\"", &output)) << output;
         EXPECT_NE(0, RunLinuxCommand("test -L '" + UnixPathOf(strLog) + "'")) << "still a link";
