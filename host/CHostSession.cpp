@@ -20,6 +20,7 @@ const char* const kTitle              = "Kalvon 2005 - %s";
 const char* const kMsgUnknownProgram  = "Unbekannte Programm-Kennung %s/%s";
 const char* const kMsgCannotOpen      = "Die Position %s kann nicht geöffnet werden.";
 const char* const kMsgCannotSave      = "Die Position %s kann nicht gespeichert werden.";
+const char* const kMsgCannotSaveWhy   = "Die Position %s kann nicht gespeichert werden (%s).";
 const char* const kMsgSaveElsewhere   = "\n\nSoll sie unter einem anderen Namen gespeichert werden?";
 // The question's buttons: IDYES, IDNO, IDCANCEL.
 const char* const kSaveElsewhereButtons[] = { "Speichern unter ...", "Schließen ohne Speichern", "Geöffnet lassen" };
@@ -71,12 +72,24 @@ CString OldContentNote()
     return ::OldContentNote(strOldCopy, strCopyFolder, NORVIK_GetSaveCopyError());
 }
 
-// The last save of the file failed: says so, and where the old content lies.
+// The last save, of that file, failed: says so, and why as the system said it. Where the copy
+// of the old content could not be made, the note on the copy says why.
+CString CannotSaveSentence(const char* pszPath)
+{
+    const CString strReason =
+        NORVIK_GetSaveCopyError() == 0 ? SaveFailureReason(pszPath, NORVIK_GetSaveError()) : CString();
+    CString strText;
+    if (strReason.IsEmpty())
+        strText.Format(kMsgCannotSave, pszPath);
+    else
+        strText.Format(kMsgCannotSaveWhy, pszPath, (LPCSTR)strReason);
+    return strText;
+}
+
+// The last save of the file failed: says so and why, and where the old content lies.
 CString CannotSaveText(const char* pszPath)
 {
-    CString strText;
-    strText.Format(kMsgCannotSave, pszPath);
-    return strText + OldContentNote();
+    return CannotSaveSentence(pszPath) + OldContentNote();
 }
 
 CString ReadTextFile(const CString& strPath)
@@ -245,18 +258,18 @@ BOOL CHostSession::Close(BOOL bSave)
 CHostSession::SaveOutcome CHostSession::SaveAfterFailure()
 {
     CString strFailed = m_strPath;
-    // Where the old contents of files damaged on the way lie, of every failure so far.
+    // Why the last save failed, and where the old contents of files damaged on the way lie, of
+    // every failure so far.
+    CString strSentence = CannotSaveSentence(strFailed);
     CString strNotes = OldContentNote();
     // Without a user nobody can choose another file: the position is not saved.
     if (AfxIsUnattended()) {
-        AfxMessageBox(CannotSaveText(strFailed), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(strSentence + strNotes, MB_OK | MB_ICONEXCLAMATION);
         return keptOpen;
     }
     for (;;) {
-        CString strText;
-        strText.Format(kMsgCannotSave, (LPCSTR)strFailed);
         // Keeping it open is the default: nothing is lost by an answer given in haste.
-        const int nAnswer = NamedButtonBox(strText + strNotes + kMsgSaveElsewhere,
+        const int nAnswer = NamedButtonBox(strSentence + strNotes + kMsgSaveElsewhere,
                                            MB_YESNOCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON3, kSaveElsewhereButtons, 3);
         if (nAnswer == IDNO)
             return closedUnsaved;
@@ -272,6 +285,7 @@ CHostSession::SaveOutcome CHostSession::SaveAfterFailure()
             return savedElsewhere;
         }
         strFailed = dlg.GetPathName();
+        strSentence = CannotSaveSentence(strFailed);
         strNotes += OldContentNote();
     }
 }

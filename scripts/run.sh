@@ -110,7 +110,9 @@ if [ -e "$sample" ] && [ -e "$plugin" ]; then
         stamp_before=$(file_stamp "$pos")
         rc=0
         wine "$prog/kalvon2005.exe" "$winpos" >"$run/host.log" 2>&1 </dev/null || rc=$?
-        show_host_log
+        # Wine's own notes ("wine: Read access denied for device ..." when the file dialog of
+        # "Speichern unter ..." looks at the drives) are not the host's: they stay in the log.
+        show_host_log | grep -v '^wine: ' || true
         # The host names the file it saved the position in when the user chose another name
         # because the position's own file could not be written.
         elsewhere=$(sed -n 's/^Gespeichert unter: //p' "$run/host.log" | tail -n 1 | tr -d '\r' |

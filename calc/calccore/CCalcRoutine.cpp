@@ -28,6 +28,7 @@ const char* const kUnknownFault = "Interner Fehler der Berechnung.";
 const char* const kUnfinished = "Berechnung nicht beendet.";
 const char* const kCannotSave1 = "Das Ergebnisdokument \"";
 const char* const kCannotSave2 = "\" kann nicht gespeichert werden.";
+const char* const kCannotSave2Why = "\" kann nicht gespeichert werden (";
 const char* const kPosition = "Position: ";
 const char* const kAborted = "Berechnung abgebrochen";
 const char* const kSketches = "Skizzen";
@@ -181,8 +182,9 @@ void WriteOutputDocument(int hDoc, const CPileModule& module, bool& bOk, std::st
             return;
     }
     std::string strNote;
-    if (!doc.Save(strPath, &strNote))
-        Fail(kCannotSave1 + strPath + kCannotSave2 + strNote);
+    std::string strReason;
+    if (!doc.Save(strPath, &strNote, &strReason))
+        Fail(kCannotSave1 + strPath + (strReason.empty() ? kCannotSave2 : kCannotSave2Why + strReason + ").") + strNote);
 }
 
 // The export folders the module writes.

@@ -281,13 +281,16 @@ std::string CRtfDocument::Text() const
     return strText;
 }
 
-bool CRtfDocument::Save(const std::string& strPath, std::string* pstrNote) const
+bool CRtfDocument::Save(const std::string& strPath, std::string* pstrNote, std::string* pstrReason) const
 {
     // The whole text exists before the old document is touched.
     CString strNote;
-    const bool bSaved = WriteFileReplacing(strPath.c_str(), Text(), &strNote) != FALSE;
+    CString strReason;
+    const bool bSaved = WriteFileReplacing(strPath.c_str(), Text(), &strNote, &strReason) != FALSE;
     if (pstrNote != nullptr)
         *pstrNote = static_cast<LPCSTR>(strNote);
+    if (pstrReason != nullptr)
+        *pstrReason = static_cast<LPCSTR>(strReason);
     return bSaved;
 }
 

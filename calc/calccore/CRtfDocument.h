@@ -42,8 +42,9 @@ public:
     std::string Text() const;
     // Writes the document whole in the file's place (WriteFileReplacing: a link under the name is
     // replaced); false when it cannot be written, and *pstrNote (when given) then says where the
-    // last whole content of a file torn on the way lies, or why it was not written in place.
-    bool Save(const std::string& strPath, std::string* pstrNote = nullptr) const;
+    // last whole content of a file torn on the way lies, or why it was not written in place, and
+    // *pstrReason (when given) why it could not be written, where the note does not.
+    bool Save(const std::string& strPath, std::string* pstrNote = nullptr, std::string* pstrReason = nullptr) const;
 
     static std::string Esc(const std::string& strText);
     static std::string Greek(const char* pszSymbolLetters);         // "g" gives gamma, as \u947?

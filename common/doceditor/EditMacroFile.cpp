@@ -13,12 +13,25 @@
 namespace
 {
 const char* const kMsgCannotStore = "Die Makrodatei \"%s\" kann nicht gespeichert werden.";
+const char* const kMsgCannotStoreWhy = "Die Makrodatei \"%s\" kann nicht gespeichert werden (%s).";
 const char* const kMsgCannotRead = "Die Makrodatei \"%s\" kann nicht gelesen werden.";
 
-void Report(const char* pszFormat, LPCSTR pszPath, const CString& strNote = CString())
+void Report(const char* pszFormat, LPCSTR pszPath)
 {
     CString strText;
     strText.Format(pszFormat, pszPath);
+    AfxMessageBox(strText, MB_OK | MB_ICONWARNING);
+}
+
+// The file could not be written: says so and why, as the system said it, and where its old
+// content lies.
+void ReportNotStored(LPCSTR pszPath, const CString& strReason, const CString& strNote)
+{
+    CString strText;
+    if (strReason.IsEmpty())
+        strText.Format(kMsgCannotStore, pszPath);
+    else
+        strText.Format(kMsgCannotStoreWhy, pszPath, (LPCSTR)strReason);
     AfxMessageBox(strText + strNote, MB_OK | MB_ICONWARNING);
 }
 }
@@ -43,8 +56,9 @@ BOOL EditMacroFile(int hSession, LPCSTR pszPath, LPCSTR pszErrorText, int nLine,
     // Written beside the file first: a failure on the way leaves the old file whole, and a file
     // marked read-only is not replaced.
     CString strNote;
-    if (!WriteFileReplacing(pszPath, static_cast<LPCSTR>(strNew), &strNote)) {
-        Report(kMsgCannotStore, pszPath, strNote);
+    CString strReason;
+    if (!WriteFileReplacing(pszPath, static_cast<LPCSTR>(strNew), &strNote, &strReason)) {
+        ReportNotStored(pszPath, strReason, strNote);
         return FALSE;
     }
     return TRUE;

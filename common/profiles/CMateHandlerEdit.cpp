@@ -10,6 +10,7 @@
 
 #include "AfxMessageBox.h"
 #include "CFingerPrint.h"
+#include "FileHelpers.h"
 #include "ProcessStart.h"
 #include "SystemFolders.h"
 
@@ -33,6 +34,9 @@ const char* const kCopied = "'%s / %s / %s /%s' übertragen.";
 const char* const kNotSaved =
     "Die Benutzer-Materialdatenbank \"%s\" kann nicht gespeichert werden. Der Eintrag\n\n%s / %s / %s / %s\n\nsteht "
     "nur bis zum Ende der Sitzung zur Verfügung.";
+const char* const kNotSavedWhy =
+    "Die Benutzer-Materialdatenbank \"%s\" kann nicht gespeichert werden (%s). Der Eintrag\n\n%s / %s / %s / "
+    "%s\n\nsteht nur bis zum Ende der Sitzung zur Verfügung.";
 const char* const kUnreadable =
     "Die Benutzer-Materialdatenbank kann nicht gelesen werden (leer, unvollständig oder mit ungültigen Werten) und "
     "wird nicht überschrieben. Der Eintrag\n\n%s / %s / %s / %s\n\nbleibt der Position erhalten und steht nur bis "
@@ -68,8 +72,17 @@ void SaveConfirmedCopy(int hUserRoot, const char* pszCategory, const char* pszSu
         strText.Format(kCopied, pszCategory, pszSubcategory, pszNorm, (LPCSTR)strName);
         AfxMessageBox(strText, MB_OK | MB_ICONINFORMATION);
     } else {
-        strText.Format(kNotSaved, NORVIK_GetCompleteFileName(NORVIK_GetDocument(hUserRoot)), pszCategory,
-                       pszSubcategory, pszNorm, (LPCSTR)strName);
+        // Why, as the system said it; where no copy of the old content could be made, the
+        // database was not written in place, and that error is the copy's.
+        const CString strPath = NORVIK_GetCompleteFileName(NORVIK_GetDocument(hUserRoot));
+        const CString strReason = !strPath.IsEmpty() && NORVIK_GetSaveCopyError() == 0
+                                      ? SaveFailureReason(strPath, NORVIK_GetSaveError())
+                                      : CString();
+        if (strReason.IsEmpty())
+            strText.Format(kNotSaved, (LPCSTR)strPath, pszCategory, pszSubcategory, pszNorm, (LPCSTR)strName);
+        else
+            strText.Format(kNotSavedWhy, (LPCSTR)strPath, (LPCSTR)strReason, pszCategory, pszSubcategory, pszNorm,
+                           (LPCSTR)strName);
         AfxMessageBox(strText, MB_OK | MB_ICONWARNING);
     }
 }

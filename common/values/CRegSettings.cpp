@@ -46,6 +46,51 @@ const char* const kDefaultCustomer[5] = {
 
 CRegSettings::PFNCHOOSEFOLDER g_pfnChooseFolder = nullptr;
 
+// A new, empty folder of the caller's own in the temporary folder; "" when none can be made.
+CString MakeOwnTempFolder()
+{
+    char szTemp[MAX_PATH + 1] = "";
+    const DWORD n = GetTempPathA(sizeof szTemp, szTemp);
+    if (n == 0 || n > MAX_PATH)
+        return CString();
+    static LONG s_nCount = 0;
+    for (int nTry = 0; nTry < 16; ++nTry) {
+        CString strFolder;
+        strFolder.Format("%strx-support-%08lx", szTemp,
+                         static_cast<unsigned long>(GetCurrentProcessId() * 0x9E3779B1u ^ GetTickCount() ^
+                                                    static_cast<unsigned long>(InterlockedIncrement(&s_nCount)) *
+                                                        0x85EBCA6Bu));
+        // Made anew or not at all: an entry of that name, a link among them, is never taken.
+        if (CreateDirectoryA(strFolder, NULL))
+            return strFolder;
+        if (GetLastError() != ERROR_ALREADY_EXISTS)
+            break;
+    }
+    return CString();
+}
+
+// Exports a registry key into the file of that name in the current folder. The registry editor
+// would write through a link left under the name, and make the file at the end of one that
+// leads nowhere: it writes into a folder of this call's own, and the export then takes the name
+// as a file of its own (WriteFileReplacing), before which a link there gives way. An old export
+// goes first, so that one that fails leaves none.
+void ExportRegistryKey(const char* pszFile, const char* pszKey)
+{
+    RemoveFileEntry(pszFile);
+    const CString strFolder = MakeOwnTempFolder();
+    if (strFolder.IsEmpty())
+        return;
+    const CString strExport = strFolder + "\\" + pszFile;
+    CString strCommand;
+    strCommand.Format("regedit.exe /e \"%s\" %s", (LPCSTR)strExport, pszKey);
+    RunProgramAndWait(strCommand, SW_HIDE);
+    std::vector<BYTE> bytes;
+    if (ReadFileBytes(strExport, bytes))
+        WriteFileReplacing(pszFile, std::string(bytes.begin(), bytes.end()));
+    RemoveFileEntry(strExport);
+    RemoveDirectoryA(strFolder);
+}
+
 alignas(CRegSettings) unsigned char g_settingsStorage[sizeof(CRegSettings)];
 bool g_bSettingsBuilt = false;
 
@@ -545,13 +590,9 @@ void CRegSettings::CollectSupportFiles(CStringArray& out)
 
     AfxMessageBox(Translate(kCollectingInfo), MB_OK | MB_ICONINFORMATION);
     HCURSOR hOldCursor = SetCursor(LoadCursor(NULL, IDC_WAIT));
-    // The exports are made anew: a link left under their names goes, and the registry editor
-    // never writes through it.
-    RemoveFileEntry("localMachine.reg");
-    RunProgramAndWait("regedit.exe /e localMachine.reg HKEY_LOCAL_MACHINE\\SOFTWARE\\TRX", SW_HIDE);
+    ExportRegistryKey("localMachine.reg", "HKEY_LOCAL_MACHINE\\SOFTWARE\\TRX");
     out.Add("localMachine.reg");
-    RemoveFileEntry("currentUser.reg");
-    RunProgramAndWait("regedit.exe /e currentUser.reg HKEY_CURRENT_USER\\SOFTWARE\\TRX", SW_HIDE);
+    ExportRegistryKey("currentUser.reg", "HKEY_CURRENT_USER\\SOFTWARE\\TRX");
     out.Add("currentUser.reg");
 
     out.Add(GetWindowsDir() + "\\trx.ini");

@@ -29,6 +29,12 @@ const char* const kReasonFull = "der Datenträger ist voll";
 const char* const kReasonMissing = "den Ordner gibt es nicht";
 const char* const kReasonDenied = "dort darf keine Datei angelegt werden";
 const char* const kReasonOther = "Systemfehler %lu";
+// Texts of the reasons why a file could not be saved.
+const char* const kReasonFileReadOnly = "die Datei ist schreibgeschützt";
+const char* const kReasonFolderReadOnly = "der Ordner ist schreibgeschützt";
+const char* const kReasonFolderInTheWay = "unter diesem Namen gibt es einen Ordner";
+const char* const kReasonHeld = "die Datei ist in einem anderen Programm geöffnet";
+const char* const kReasonNetwork = "die Verbindung zum Laufwerk ist abgebrochen";
 
 // An existing entry of that name counts only when it is a folder.
 BOOL ExistsAsFolder(const CString& strPath)
@@ -111,15 +117,16 @@ BOOL SetFileReadOnly(const char* pszPath, BOOL bReadOnly)
     return TRUE;
 }
 
-BOOL WriteFileReplacing(const char* pszPath, const std::string& data, CString* pstrNote)
+BOOL WriteFileReplacing(const char* pszPath, const std::string& data, CString* pstrNote, CString* pstrReason)
 {
     CFileReplacer::Outcome outcome;
     const bool bWritten = CFileReplacer::Write(pszPath, data, outcome, CFileReplacer::kReplaceLink);
-    if (pstrNote != NULL) {
-        const DWORD dwError = ::GetLastError();
+    const DWORD dwError = ::GetLastError();
+    if (pstrNote != NULL)
         *pstrNote = OldContentNote(outcome.strOldCopy.c_str(), outcome.strCopyFolder.c_str(), outcome.dwCopyError);
-        ::SetLastError(dwError);
-    }
+    if (pstrReason != NULL)
+        *pstrReason = bWritten || outcome.dwCopyError != 0 ? CString() : SaveFailureReason(pszPath, dwError);
+    ::SetLastError(dwError);
     return bWritten ? TRUE : FALSE;
 }
 
@@ -163,6 +170,51 @@ CString OldContentNote(const char* pszOldCopy, const char* pszCopyFolder, DWORD 
     else
         strNote.Format(kMsgNoTempFolder, (LPCSTR)strReason);
     return strNote;
+}
+
+CString SaveFailureReason(const char* pszPath, DWORD dwError)
+{
+    CString strReason;
+    switch (dwError) {
+    case 0:
+        break;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        strReason = kReasonFull;
+        break;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_DIRECTORY:
+        strReason = kReasonMissing;
+        break;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT: {
+        // The same error for the file and for its folder: the file itself says which.
+        const DWORD dwAttributes = pszPath != NULL ? ::GetFileAttributesA(pszPath) : INVALID_FILE_ATTRIBUTES;
+        if (dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+            strReason = kReasonFolderInTheWay;
+        else if (dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_READONLY) != 0)
+            strReason = kReasonFileReadOnly;
+        else
+            strReason = kReasonFolderReadOnly;
+        break;
+    }
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        strReason = kReasonHeld;
+        break;
+    case ERROR_NETNAME_DELETED:
+    case ERROR_UNEXP_NET_ERR:
+    case ERROR_DEV_NOT_EXIST:
+        strReason = kReasonNetwork;
+        break;
+    default:
+        strReason.Format(kReasonOther, dwError);
+        break;
+    }
+    return strReason;
 }
 
 BOOL MakeDirectory(CString strPath)

@@ -26,8 +26,11 @@ BOOL MakeDirectory(CString strPath);
 // nothing removed but the write's own new file). FALSE, and the target as it was, when it
 // cannot be written; a read-only target is never replaced. *pstrNote (when given) then says
 // where the last whole content of a target torn by a write in place lies, or why no copy of
-// it could be made (OldContentNote); "" otherwise.
-BOOL WriteFileReplacing(const char* pszPath, const std::string& data, CString* pstrNote = NULL);
+// it could be made (OldContentNote); "" otherwise. *pstrReason (when given) says why it could
+// not be written, as the system's error says it (SaveFailureReason), where the note does not
+// (no copy could be made); "" otherwise.
+BOOL WriteFileReplacing(const char* pszPath, const std::string& data, CString* pstrNote = NULL,
+                        CString* pstrReason = NULL);
 // Removes a file whose name the program makes: a link under the name goes itself, what it
 // leads to stays (CFileReplacer::Remove). FALSE when nothing was removed.
 BOOL RemoveFileEntry(const char* pszPath);
@@ -36,6 +39,11 @@ BOOL RemoveFileEntry(const char* pszPath);
 // (pszOldCopy), or in which folder and why the copy of its old content could not be made, so
 // that it was not written in place (pszCopyFolder, dwCopyError); "" when neither applies.
 CString OldContentNote(const char* pszOldCopy, const char* pszCopyFolder, DWORD dwCopyError);
+// Why the file of that name could not be saved, as the system's error says it, worded for a
+// message ("die Datei ist schreibgeschützt", "der Ordner ist schreibgeschützt", "der
+// Datenträger ist voll", ...; a read-only file and a read-only folder, which give the same
+// error, are told apart by the file's attributes); "" for no error.
+CString SaveFailureReason(const char* pszPath, DWORD dwError);
 // TRUE when the file opens for reading; it is closed at once.
 BOOL CanOpenFile(CString strPath);
 // The whole file's bytes; FALSE, and bytes untouched, when it cannot be opened or read.

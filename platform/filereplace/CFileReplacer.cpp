@@ -482,8 +482,7 @@ bool WriteTarget(const std::wstring& strTarget, const std::string& data, bool bR
     if (bExists && nLinks > 1 && !bReplaceLink)
         return WriteInPlace(strTarget, strName, data, false, outcome) != FALSE;
 
-    // Wine's replace keeps neither the hidden nor the system attribute: the new file has them
-    // from the start.
+    // The new file has the target's attributes from the start: the rename keeps its own.
     const DWORD dwKept = bExists ? dwAttributes & kKeptAttributes : 0;
     std::wstring strTemp;
     const HANDLE hFile = CreateUnique(strFolder + strName + kBesideMark, std::wstring(), dwKept, NULL, strTemp);
@@ -501,21 +500,20 @@ bool WriteTarget(const std::wstring& strTarget, const std::string& data, bool bR
     }
     bOk = ::CloseHandle(hFile);
     if (bOk && bExists) {
-        // Wine's replace leaves a file of its own ("rf????.tmp") beside the target when it
-        // cannot move the target away (another program holds it open without delete sharing):
-        // asked first.
+        // A file that another program holds open without letting it be deleted is not replaced:
+        // Windows refuses the rename, and asking first makes Wine refuse it alike.
         const HANDLE hProbe = ::CreateFileW(strTarget.c_str(), DELETE, kShareAll, NULL, OPEN_EXISTING,
                                             FILE_ATTRIBUTE_NORMAL, NULL);
         bOk = hProbe != INVALID_HANDLE_VALUE;
         if (bOk)
             ::CloseHandle(hProbe);
     }
-    if (bOk && bExists && !bReplaceLink) {
-        // Windows keeps the old file's access rights and attributes here; Wine keeps neither:
-        // the attributes were given above, the Linux permissions are a new file's.
-        bOk = ::ReplaceFileW(strTarget.c_str(), strTemp.c_str(), NULL, REPLACEFILE_IGNORE_MERGE_ERRORS, NULL, NULL);
-    } else if (bOk) {
-        // A rename replaces the name, whatever it is: a link there goes, its file stays.
+    if (bOk) {
+        // One rename, so that the name never goes missing: a reader finds the old file or the
+        // new one, and a crash leaves one of them under the name. (A replace would move the old
+        // file away first; Wine keeps neither its attributes nor its rights, so the new file
+        // had its attributes from the start anyway and has a new file's Linux permissions.)
+        // With kReplaceLink a link under the name goes, and what it leads to stays.
         bOk = ::MoveFileExW(strTemp.c_str(), strTarget.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     }
     if (!bOk) {
@@ -550,7 +548,97 @@ bool RemoveLink(const std::wstring& strFull)
     return bMoved != FALSE;
 }
 
+// Appends the bytes at the file's end. Wine neither opens appending handles for appending only
+// nor moves their pointer: writers of the same file, in this process or another, take turns by
+// a lock on a byte far beyond any end, so that each finds the end the one before left.
+BOOL AppendAtEnd(HANDLE hFile, const std::string& data)
+{
+    OVERLAPPED turn = {};
+    turn.OffsetHigh = 0x40000000;
+    if (!::LockFileEx(hFile, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &turn))
+        return FALSE;
+    LARGE_INTEGER zero = {};
+    const BOOL bOk = ::SetFilePointerEx(hFile, zero, NULL, FILE_END) && WriteAll(hFile, data);
+    const DWORD dwError = ::GetLastError();
+    ::UnlockFileEx(hFile, 0, 1, 0, &turn);
+    ::SetLastError(dwError);
+    return bOk;
+}
+
+// Appends to the file of that full path where it is a file of its own; a link there is
+// replaced by a new file holding the bytes alone.
+bool AppendTo(const std::wstring& strFull, const std::string& data)
+{
+    // Twice: a file that another writer makes between the two looks is appended to at the
+    // second.
+    for (int nLook = 0; nLook < 2; ++nLook) {
+        HANDLE hFile = ::CreateFileW(strFull.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, kShareAll, NULL,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+        if (hFile != INVALID_HANDLE_VALUE) {
+            FileState state;
+            if (StateOf(hFile, state) && state.nLinks == 1 && IsOwnEntry(hFile, strFull)) {
+                // Windows opens no read-only file for writing, Wine does: refused alike.
+                BY_HANDLE_FILE_INFORMATION info = {};
+                const bool bReadOnly =
+                    !::GetFileInformationByHandle(hFile, &info) || (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY);
+                const BOOL bOk = !bReadOnly && AppendAtEnd(hFile, data);
+                const DWORD dwError = bReadOnly ? static_cast<DWORD>(ERROR_ACCESS_DENIED) : ::GetLastError();
+                ::CloseHandle(hFile);
+                ::SetLastError(dwError);
+                return bOk != FALSE;
+            }
+            ::CloseHandle(hFile);
+            break;
+        }
+        const DWORD dwOpenError = ::GetLastError();
+        if (dwOpenError != ERROR_FILE_NOT_FOUND) {
+            // Refused: a file of its own stays as it is (read-only, held by another program),
+            // a link to one that is refused is replaced all the same.
+            const HANDLE hLook = ::CreateFileW(strFull.c_str(), FILE_READ_ATTRIBUTES, kShareAll, NULL, OPEN_EXISTING,
+                                               FILE_ATTRIBUTE_NORMAL, NULL);
+            FileState state;
+            const bool bLink = hLook != INVALID_HANDLE_VALUE && StateOf(hLook, state) &&
+                               (state.nLinks != 1 || !IsOwnEntry(hLook, strFull));
+            if (hLook != INVALID_HANDLE_VALUE)
+                ::CloseHandle(hLook);
+            if (bLink)
+                break;
+            ::SetLastError(dwOpenError);
+            return false;
+        }
+        // Nothing opens under the name. A new file is made only where no entry is: one that
+        // would be made at the end of a link leading nowhere is not.
+        hFile = ::CreateFileW(strFull.c_str(), GENERIC_WRITE, kShareAll, NULL, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, NULL);
+        if (hFile != INVALID_HANDLE_VALUE) {
+            // Another writer may append as soon as the file is there.
+            const BOOL bOk = AppendAtEnd(hFile, data);
+            const DWORD dwError = ::GetLastError();
+            ::CloseHandle(hFile);
+            ::SetLastError(dwError);
+            return bOk != FALSE;
+        }
+        const DWORD dwError = ::GetLastError();
+        if (dwError != ERROR_FILE_EXISTS && dwError != ERROR_ALREADY_EXISTS)
+            return false;
+    }
+    // A link: to a file elsewhere, to a further name of a file, or leading nowhere.
+    WideOutcome outcome;
+    return WriteTarget(strFull, data, true, outcome);
+}
+
 }  // namespace
+
+bool CFileReplacer::Append(const char* pszPath, const std::string& data)
+{
+    if (pszPath == NULL || *pszPath == '\0') {
+        ::SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    const std::wstring strFull = FullPath(Wide(pszPath));
+    if (strFull.empty())
+        return false;
+    return AppendTo(strFull, data);
+}
 
 bool CFileReplacer::Write(const char* pszPath, const std::string& data, Outcome& outcome, LinkMode links)
 {

@@ -5,8 +5,9 @@
 #include <string>
 
 // Writes a file whole, so that a failure or a crash on the way leaves the old file: the one
-// routine behind saving documents (NORVIK) and the files of the modules (WriteFileReplacing),
-// and the removal of files whose names the program makes, which never follows a link.
+// routine behind saving documents (NORVIK) and the files of the modules (WriteFileReplacing);
+// the appending to a trace and the removal of files whose names the program makes, neither of
+// which follows a link.
 class CFileReplacer
 {
 public:
@@ -33,9 +34,10 @@ public:
     };
 
     // Writes the bytes to a new file beside the target (path in the ANSI code page) and, once
-    // every byte is on the disk, puts it in the target's place (ReplaceFileW, which on Windows
-    // keeps the old file's access rights; with kReplaceLink a rename, which replaces the name
-    // only). The target keeps its hidden, system, archive and not-indexed attributes.
+    // every byte is on the disk, puts it in the target's place by one rename, so that the name
+    // never goes missing: another program opening it meanwhile finds the old file or the new
+    // one, each whole. The target keeps its hidden, system, archive and not-indexed
+    // attributes; its access rights are a new file's.
     // The target is written over in place where no new file can be made beside it (a folder
     // whose files may be written but in which none may be created), and with kWriteThroughLink
     // also where it has further hard links (which a new file would leave with the old content);
@@ -58,6 +60,15 @@ public:
     // The same where only the copy of a torn file is asked for (pstrOldCopy may be NULL).
     static bool Write(const char* pszPath, const std::string& data, std::string* pstrOldCopy = NULL,
                       LinkMode links = kWriteThroughLink);
+
+    // Appends the bytes to the file of that name (path in the ANSI code page), made when there
+    // is none; its earlier content stays, and writers in several processes may append at once.
+    // A link under the name (symbolic, one that leads nowhere, or a further name of a file) is
+    // never written through: a new file holding these bytes alone takes its place, and what it
+    // leads to stays as it was. False, with the system's error, when nothing was written (a
+    // folder or a read-only file under the name, a missing folder, a file another program holds
+    // without sharing).
+    static bool Append(const char* pszPath, const std::string& data);
 
     // Removes the file of that name (path in the ANSI code page). A symbolic link goes itself and
     // what it leads to stays: a new file of this call's own takes the link's place and is then

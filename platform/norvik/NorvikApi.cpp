@@ -41,6 +41,8 @@ CNvLibrary* g_pLib = nullptr;
 // What the last save that failed in place left to be told: where the last whole content lies,
 // or where its copy could not be made.
 CFileReplacer::Outcome g_saveOutcome;
+// The system's error of the last save that could not write its file; 0 after any other.
+DWORD g_dwSaveError = 0;
 
 class CNvLock
 {
@@ -325,11 +327,14 @@ int NORVIK_SaveDoc(int hDoc)
 {
     return Guarded(0, [&](CNvLibrary& lib) {
         g_saveOutcome = CFileReplacer::Outcome();
+        g_dwSaveError = 0;
         CNvDocument* pDoc = lib.Doc(hDoc);
         if (!pDoc || pDoc->m_strPath.empty())
             return 0;
-        if (!CNvFile::WriteReplacing(pDoc->m_strPath.c_str(), CNvWriter::Write(pDoc->m_pRoot), g_saveOutcome))
+        if (!CNvFile::WriteReplacing(pDoc->m_strPath.c_str(), CNvWriter::Write(pDoc->m_pRoot), g_saveOutcome)) {
+            g_dwSaveError = GetLastError();
             return 0;
+        }
         lib.Notify(NORVIK_HOOK_SAVE, pDoc);
         return 1;
     });
@@ -339,12 +344,15 @@ int NORVIK_SaveDocAs(int hDoc, const char* pszPath)
 {
     return Guarded(0, [&](CNvLibrary& lib) {
         g_saveOutcome = CFileReplacer::Outcome();
+        g_dwSaveError = 0;
         CNvDocument* pDoc = lib.Doc(hDoc);
         const std::string strPath = CNvFile::FullPath(pszPath);
         if (!pDoc || strPath.empty())
             return 0;
-        if (!CNvFile::WriteReplacing(strPath.c_str(), CNvWriter::Write(pDoc->m_pRoot), g_saveOutcome))
+        if (!CNvFile::WriteReplacing(strPath.c_str(), CNvWriter::Write(pDoc->m_pRoot), g_saveOutcome)) {
+            g_dwSaveError = GetLastError();
             return 0;
+        }
         pDoc->m_strPath = strPath;
         lib.Notify(NORVIK_HOOK_SAVE, pDoc);
         return 1;
@@ -425,6 +433,11 @@ const char* NORVIK_GetSaveCopyFolder(void)
 unsigned long NORVIK_GetSaveCopyError(void)
 {
     return Guarded(0ul, [&](CNvLibrary&) { return static_cast<unsigned long>(g_saveOutcome.dwCopyError); });
+}
+
+unsigned long NORVIK_GetSaveError(void)
+{
+    return Guarded(0ul, [&](CNvLibrary&) { return static_cast<unsigned long>(g_dwSaveError); });
 }
 
 int NORVIK_GetDocument(int hElem)

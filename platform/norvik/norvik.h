@@ -47,6 +47,10 @@ const char* NORVIK_GetSaveOldCopy(void);
 // system's error; "" and 0 after any other save.
 const char* NORVIK_GetSaveCopyFolder(void);
 unsigned long NORVIK_GetSaveCopyError(void);
+// After a save that could not write its file: the system's error (ERROR_ACCESS_DENIED for a
+// read-only file or a folder in which no file may be made, ERROR_DISK_FULL, ...); 0 after a
+// save that wrote its file or failed before writing (no such document, no name).
+unsigned long NORVIK_GetSaveError(void);
 int         NORVIK_GetDocument(int hElem);
 int         NORVIK_GetRootElement(int hDoc);
 

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -231,12 +232,15 @@ TEST_F(HostFixture, ClosingTheFrameSavesAndEndsTheLoop)
 
 namespace
 {
-// The question after a failed save of the window session.
-std::string CannotSaveQuestion(const CString& strPath, const std::string& strNote = std::string())
+// The question after a failed save of the window session, with the reason the system gave
+// (none where the note on the copy of the old content says why).
+std::string CannotSaveQuestion(const CString& strPath, const char* pszReason, const std::string& strNote = std::string())
 {
-    return "Die Position " + std::string(strPath) + " kann nicht gespeichert werden." + strNote +
+    return "Die Position " + std::string(strPath) + " kann nicht gespeichert werden" +
+           (*pszReason != '\0' ? std::string(" (") + pszReason + ")" : std::string()) + "." + strNote +
            "\n\nSoll sie unter einem anderen Namen gespeichert werden?";
 }
+const char* const kNoFolder = "den Ordner gibt es nicht";
 }
 
 // A save that fails keeps the session and its document open until the user says otherwise:
@@ -277,7 +281,7 @@ TEST_F(HostFixture, AFailedSaveKeepsThePositionOpenUntilTheUserChooses)
         EXPECT_FALSE(session.Close(TRUE));
         AfxSetMessageBoxFunc(pfnRecorder);
         ASSERT_TRUE(CShownWindowDriver::HasRun());
-        EXPECT_EQ(CannotSaveQuestion(strPath), strShown);
+        EXPECT_EQ(CannotSaveQuestion(strPath, kNoFolder), strShown);
         const std::vector<std::string> kButtons = { "Speichern unter ...", "Schließen ohne Speichern", "Geöffnet lassen" };
         EXPECT_EQ(kButtons, buttons);
         EXPECT_TRUE(bSaved);
@@ -288,7 +292,7 @@ TEST_F(HostFixture, AFailedSaveKeepsThePositionOpenUntilTheUserChooses)
         ::PostMessageA(session.GetFrame().GetSafeHwnd(), WM_CLOSE, 0, 0);
         EXPECT_EQ(1, session.Run());
         EXPECT_FALSE(session.IsOpen());
-        EXPECT_EQ(std::vector<std::string>{ CannotSaveQuestion(strPath) }, CMessageBoxRecorder::Texts());
+        EXPECT_EQ(std::vector<std::string>{ CannotSaveQuestion(strPath, kNoFolder) }, CMessageBoxRecorder::Texts());
         EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(strPath));
     }
     CMessageBoxRecorder::Boxes().clear();
@@ -322,8 +326,9 @@ TEST_F(HostFixture, AFailedSaveKeepsThePositionOpenUntilTheUserChooses)
         const std::vector<std::string> expectedOffers = { std::string(strPath), std::string(strPath),
                                                           std::string(strNowhere) };
         EXPECT_EQ(expectedOffers, offered);
-        const std::vector<std::string> expectedBoxes = { CannotSaveQuestion(strPath), CannotSaveQuestion(strPath),
-                                                         CannotSaveQuestion(strNowhere) };
+        const std::vector<std::string> expectedBoxes = { CannotSaveQuestion(strPath, kNoFolder),
+                                                         CannotSaveQuestion(strPath, kNoFolder),
+                                                         CannotSaveQuestion(strNowhere, kNoFolder) };
         EXPECT_EQ(expectedBoxes, CMessageBoxRecorder::Texts());
         EXPECT_EQ(CString("nachher"), RootString(strElsewhere, "testText"));
     }
@@ -384,7 +389,8 @@ TEST_F(HostFixture, ATornPositionNamesTheCopyOfItsOldContent)
         const size_t nEnd = strText.find(".\n\n", nMark);
         ASSERT_NE(std::string::npos, nEnd) << strText;
         copies.push_back(strText.substr(nMark + strMark.size(), nEnd - nMark - strMark.size()));
-        EXPECT_EQ(CannotSaveQuestion(strPath, strMark + copies.back() + "."), strText);
+        EXPECT_EQ(CannotSaveQuestion(strPath, "die Verbindung zum Laufwerk ist abgebrochen", strMark + copies.back() + "."),
+                  strText);
         const std::string strKept = CTestFolder::ReadFile(copies.back());
         EXPECT_TRUE(strOld == strKept) << strKept.size() << " bytes kept of " << strOld.size();
         EXPECT_FALSE(strOld == CTestFolder::ReadFile(std::string(strPath))) << "the device did not tear the file";
@@ -437,7 +443,7 @@ TEST_F(HostFixture, ASaveWithoutRoomForTheCopySaysWhereAndWhy)
     SetEnvironmentVariableA("TEMP", szTemp[0] != '\0' ? szTemp : NULL);
     ASSERT_TRUE(CShownWindowDriver::HasRun());
     EXPECT_TRUE(bSaved);
-    EXPECT_EQ(CannotSaveQuestion(strPath, " Die Datei wäre an ihrer Stelle zu überschreiben, doch im temporären Ordner " +
+    EXPECT_EQ(CannotSaveQuestion(strPath, "", " Die Datei wäre an ihrer Stelle zu überschreiben, doch im temporären Ordner " +
                                               std::string(m_strFolder) + "\\Temp\\ kann keine Kopie ihres bisherigen "
                                               "Inhalts angelegt werden (dort darf keine Datei angelegt werden); ohne diese "
                                               "Kopie bleibt die Datei unverändert."),
@@ -445,6 +451,96 @@ TEST_F(HostFixture, ASaveWithoutRoomForTheCopySaysWhereAndWhy)
     EXPECT_TRUE(strOld == CTestFolder::ReadFile(std::string(strPath)));
     EXPECT_TRUE(session.IsOpen());
     session.Close(FALSE);
+}
+
+namespace
+{
+// A disk that is full for every write of a position.
+int __stdcall FullDiskWrite(void*, const void*, unsigned long, unsigned long* pnWritten, void*)
+{
+    *pnWritten = 0;
+    SetLastError(ERROR_DISK_FULL);
+    return FALSE;
+}
+}
+
+// A save that fails says why, as the system said it: the file read-only, its folder one in which
+// no file may be made, the disk full. The file keeps its content; the position stays open.
+TEST_F(HostFixture, AFailedSaveSaysWhy)
+{
+    struct Case
+    {
+        const char* pszName;
+        const char* pszReason;
+        const char* pszPicture;   // the real box, as the user sees it; NULL: recorded
+        const char* why;
+    };
+    const Case kCases[] = {
+        { "Schreibgeschützt.kvx", "die Datei ist schreibgeschützt", "host-cannot-save-read-only.png", "a read-only file" },
+        { "Gesperrt\\Pos.kvx", "der Ordner ist schreibgeschützt", nullptr, "a folder in which no file may be made" },
+        { "Voll.kvx", "der Datenträger ist voll", nullptr, "a full disk" },
+    };
+    CreateDirectoryA(m_strFolder + "\\Gesperrt", NULL);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        CMessageBoxRecorder::Boxes().clear();
+        const CString strPath = WritePosition(c.pszName, "TESTP", "T1", "vorher");
+        const std::string strOld = CTestFolder::ReadFile(std::string(strPath));
+        CHostSession session(*m_pDB);
+        ASSERT_TRUE(session.Open(strPath, FALSE));
+        ::SetWindowTextA(::GetDlgItem(session.GetInputDlg()->GetSafeHwnd(), 1001), "nachher");
+        std::unique_ptr<CLockedFolder> pLocked;
+        const std::string strCase = c.why;
+        if (strCase == "a read-only file") {
+            ASSERT_TRUE(SetFileAttributesA(strPath, FILE_ATTRIBUTE_READONLY));
+        }
+        else if (strCase == "a full disk") {
+            NORVIK_SetWriteHook(&FullDiskWrite);
+        }
+        else {
+            // The position's file went, and its folder takes no new one.
+            ASSERT_TRUE(DeleteFileA(strPath));
+            pLocked.reset(new CLockedFolder(std::string(m_strFolder + "\\Gesperrt")));
+            if (!pLocked->IsLocked()) {
+                session.Close(FALSE);
+                continue;
+            }
+        }
+        std::string strShown;
+        bool bSaved = false;
+        BOOL bClosed = TRUE;
+        if (c.pszPicture != nullptr) {
+            const AFX_MSGBOX_FUNC pfnRecorder = AfxSetMessageBoxFunc(NULL);
+            CShownWindowDriver::WhenShown(AfxGetAppName(), [&](HWND hBox) {
+                char szText[2048] = "";
+                ::GetDlgItemTextA(hBox, 0xFFFF, szText, sizeof(szText));
+                strShown = szText;
+                bSaved = CWindowPicture::SavePng(hBox, c.pszPicture, true);
+                ::PostMessageA(hBox, WM_COMMAND, IDCANCEL, 0);
+            });
+            bClosed = session.Close(TRUE);
+            AfxSetMessageBoxFunc(pfnRecorder);
+            ASSERT_TRUE(CShownWindowDriver::HasRun());
+            EXPECT_TRUE(bSaved);
+        }
+        else {
+            bClosed = session.Close(TRUE);
+            ASSERT_EQ(1u, CMessageBoxRecorder::Texts().size());
+            strShown = CMessageBoxRecorder::Texts()[0];
+        }
+        NORVIK_SetWriteHook(NULL);
+        EXPECT_FALSE(bClosed);
+        EXPECT_TRUE(session.IsOpen());
+        EXPECT_EQ("Die Position " + std::string(strPath) + " kann nicht gespeichert werden (" + c.pszReason +
+                      ").\n\nSoll sie unter einem anderen Namen gespeichert werden?",
+                  strShown);
+        pLocked.reset();
+        if (strCase != "a folder in which no file may be made") {
+            EXPECT_TRUE(strOld == CTestFolder::ReadFile(std::string(strPath))) << "the file as it was";
+        }
+        SetFileAttributesA(strPath, FILE_ATTRIBUTE_NORMAL);
+        session.Close(FALSE);
+    }
 }
 
 TEST_F(HostFixture, OpenFailuresAreReported)
@@ -610,7 +706,8 @@ TEST_F(HostFixture, ExportThatWroteNothingFails)
     CHostSession session(*m_pDB);
     EXPECT_EQ(1, session.ExportPosition(strSource, "TESTP", "T1", strTarget));
     EXPECT_EQ((std::vector<std::string>{ "CanExportTo", "Export" }), TakeActions());
-    EXPECT_EQ((std::vector<std::string>{ "Die Position " + std::string(strTarget) + " kann nicht gespeichert werden." }),
+    EXPECT_EQ((std::vector<std::string>{ "Die Position " + std::string(strTarget) +
+                                         " kann nicht gespeichert werden (den Ordner gibt es nicht)." }),
               CMessageBoxRecorder::Texts());
 }
 

@@ -237,7 +237,8 @@ TEST_P(CPlugInModuleTest, ACalculationWhoseResultDocumentCannotBeWrittenSaysWhy)
     std::string output;
     EXPECT_EQ(1u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
     const std::string strWhy = "Die Position " + std::string(strPath) + " ist nicht berechnet: Das Ergebnisdokument \"" +
-                               folder.Path("Ohne Ausgabe.rtf") + "\" kann nicht gespeichert werden.";
+                               folder.Path("Ohne Ausgabe.rtf") +
+                               "\" kann nicht gespeichert werden (unter diesem Namen gibt es einen Ordner).";
     EXPECT_NE(std::string::npos, output.find(strWhy)) << output;
 }
 

@@ -3,7 +3,8 @@
 // each put there as a link to a file of another folder before the host calculates, exports or
 // a window session calculates: nothing the links lead to is written or removed, nothing comes
 // into being outside the folder, and a name the run writes is a file of its own afterwards.
-// Every module's test program runs these with its own case.
+// A link under the start-up trace's name in the installation folder: the host starts, and
+// nothing is written through it. Every module's test program runs these with its own case.
 #include <gtest/gtest.h>
 
 #include <afxwin.h>
@@ -15,6 +16,7 @@
 
 #include <norvik.h>
 
+#include "CFileSystem.h"
 #include "CHostSession.h"
 #include "CMessageBoxRecorder.h"
 #include "CProgDB.h"
@@ -173,4 +175,40 @@ TEST_P(CPlugInModuleTest, NoWindowSessionWritesOrRemovesThroughALinkBesideThePos
         folder.ExpectOwnFile(pszName);
     EXPECT_FALSE(folder.IsThere("Pfahl.tmp.rtf"));
     folder.ExpectLinksKept({ "Pfahl.pdf", "Pfahl.docx" });
+}
+
+// Someone put a link under the start-up trace's name in the installation folder: the host starts
+// with the plug-in, which traces into a file of its own there, and what the link leads to stays
+// as it was (a link that leads nowhere makes nothing there).
+TEST_P(CPlugInModuleTest, TheHostStartsWithALinkUnderTheStartupTrace)
+{
+    const PlugInModuleCase& module = GetParam();
+    struct Case { const char* pszTarget; const char* why; };
+    const Case kCases[] = {
+        { "../anderswo/wertvoll.txt", "a link to a file elsewhere" },
+        { "../anderswo/neu.log", "a link that leads nowhere" },
+    };
+    // One copy of the installation for both cases: the first run makes the trace a file of its
+    // own, which the second case takes away again for its link.
+    CTestFolder folder;
+    folder.WriteFile("anderswo\\wertvoll.txt", "wertvoll");
+    folder.MakeFolder("install");
+    CFileSystem fs;
+    ASSERT_TRUE(fs.CopyFolderTree(folder.Path("install").c_str(), InstalledProgDir() + "\\.."));
+    const std::string strLog = folder.Path("install\\startup.log");
+    const std::string strPosition = folder.Path("Pfahl.kvx");
+    ASSERT_TRUE(CopyFileA(CString(InstalledProgDir() + "\\..\\Beispiele\\" + module.pszSample), strPosition.c_str(),
+                          FALSE));
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        ASSERT_EQ(0, RunLinuxCommand("rm -f '" + UnixPathOf(strLog) + "' && ln -s '" + c.pszTarget + "' '" +
+                                     UnixPathOf(strLog) + "'"));
+        std::string output;
+        EXPECT_EQ(0u, RunHostUnattended(folder.Path("install\\prog"), "/calc \"" + strPosition + "\"", &output)) << output;
+        EXPECT_NE(0, RunLinuxCommand("test -L '" + UnixPathOf(strLog) + "'")) << "still a link";
+        EXPECT_NE(std::string::npos, CTestFolder::ReadFile(strLog).find("] CRegSettings():29\r\n"))
+            << CTestFolder::ReadFile(strLog);
+        EXPECT_EQ("wertvoll", CTestFolder::ReadFile(folder.Path("anderswo\\wertvoll.txt")));
+        EXPECT_EQ(std::vector<std::string>{ "wertvoll.txt" }, CTestFolder::NamesIn(folder.Path("anderswo")));
+    }
 }

@@ -3,7 +3,8 @@
 # - run twice with a change saved between: the second run opens the saved copy, and the change
 #   is still there; "--fresh" starts again from the sample;
 # - a window session whose position cannot be saved in its own file and is saved under another
-#   name ("Speichern unter ..."): run.sh names that file and ends with success;
+#   name ("Speichern unter ..."): the question says why, run.sh names that file and ends with
+#   success, and Wine's notes of the file dialog stay out of what it prints;
 # - without a window, a pile whose proofs are met and one with a proof not met: the summary and
 #   the exit status tell them apart; each proof's line says whether it is not met, rests on a
 #   warning or gives lower bounds; a position the host refuses prints the host's message and
@@ -168,6 +169,8 @@ check "the driver found every window" test "$driven" = 0
 check "run.sh ends with success after Save-As" test "$rc" = 0
 check "run.sh names the file saved under another name" has "$work/out4" "Position saved under another name: $rescued"
 check "the position is in that file" has "$rescued" 'posDesc="'
+check "the question says why the copy could not be saved" has "$work/driver.log" "kann nicht gespeichert werden (die Datei ist schreibgesch"
+check "Wine's notes stay out of run.sh's output" test -z "$(grep '^wine: ' "$work/out4")"
 
 echo "$passed passed, $failed failed"
 test "$failed" = 0

@@ -10,12 +10,14 @@ namespace {
 // Runs the caller's script ($1 is the marker file, the caller's arguments follow) and writes
 // its exit code and output into the marker, renamed into place so that it is never seen half
 // written. Output and marker are written in a new folder of the run's own beside the marker,
-// never through a name someone else may have put there.
+// never through a name someone else may have put there. The rename takes the marker's name
+// only where a file or a link is (-T): it never moves the marker into a folder, or a link to
+// one, found under that name.
 const char* const kWrapper =
     "m=$1; shift; PATH=/usr/local/bin:/usr/bin:/bin:$PATH; export PATH; "
     "d=$(mktemp -d \"$m.XXXXXX\") || exit 1; "
     "( %s ) >\"$d/log\" 2>&1; rc=$?; "
-    "{ echo \"$rc\"; head -c 65536 \"$d/log\"; } >\"$d/done\"; mv \"$d/done\" \"$m\"; rm -rf \"$d\"";
+    "{ echo \"$rc\"; head -c 65536 \"$d/log\"; } >\"$d/done\"; mv -T \"$d/done\" \"$m\"; rm -rf \"$d\"";
 
 const DWORD kPollMs = 100;
 
@@ -72,19 +74,24 @@ std::wstring QuoteArgument(const std::wstring& strArg)
     return strQuoted;
 }
 
-std::string ReadFileText(const std::string& strPath)
+// The whole file; false when it cannot be opened or read.
+bool ReadFileText(const std::string& strPath, std::string& strData)
 {
-    std::string strData;
-    if (FILE* pFile = fopen(strPath.c_str(), "rb")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pFile)) > 0)
-            strData.append(buffer, n);
-        fclose(pFile);
-    }
-    return strData;
+    strData.clear();
+    FILE* pFile = fopen(strPath.c_str(), "rb");
+    if (pFile == nullptr)
+        return false;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pFile)) > 0)
+        strData.append(buffer, n);
+    const bool bOk = ferror(pFile) == 0;
+    fclose(pFile);
+    return bOk;
 }
 
+// A name for the marker in the temporary folder under which nothing is found yet; "" when
+// there is none.
 std::string MarkerPath()
 {
     static LONG s_nCount = 0;
@@ -92,10 +99,30 @@ std::string MarkerPath()
     const DWORD n = GetTempPathA(sizeof szFolder, szFolder);
     if (n == 0 || n > MAX_PATH)
         return std::string();
-    char szName[80];
-    snprintf(szName, sizeof szName, "trx-linux-%lu-%lu-%ld.done", static_cast<unsigned long>(GetCurrentProcessId()),
-             static_cast<unsigned long>(GetTickCount()), static_cast<long>(InterlockedIncrement(&s_nCount)));
-    return std::string(szFolder) + szName;
+    for (int nTry = 0; nTry < 16; ++nTry) {
+        char szName[80];
+        snprintf(szName, sizeof szName, "trx-linux-%lu-%lu-%ld.done", static_cast<unsigned long>(GetCurrentProcessId()),
+                 static_cast<unsigned long>(GetTickCount()), static_cast<long>(InterlockedIncrement(&s_nCount)));
+        const std::string strPath = std::string(szFolder) + szName;
+        if (GetFileAttributesA(strPath.c_str()) == INVALID_FILE_ATTRIBUTES && GetLastError() == ERROR_FILE_NOT_FOUND)
+            return strPath;
+    }
+    return std::string();
+}
+
+// The exit code on the marker's first line: digits, a minus sign before them at most; false for
+// anything else (an empty marker among them).
+bool ParseExitCode(const std::string& strLine, int& nExitCode)
+{
+    size_t nAt = !strLine.empty() && strLine[0] == '-' ? 1 : 0;
+    if (nAt == strLine.size() || strLine.size() > 11)
+        return false;
+    for (; nAt < strLine.size(); ++nAt) {
+        if (strLine[nAt] < '0' || strLine[nAt] > '9')
+            return false;
+    }
+    nExitCode = atoi(strLine.c_str());
+    return true;
 }
 
 }  // namespace
@@ -152,15 +179,20 @@ bool CLinuxCommand::Run(const char* pszScript, const std::vector<std::string>& a
     CloseHandle(pi.hProcess);
 
     const DWORD dwBegin = GetTickCount();
-    while (GetFileAttributesA(strMarker.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    DWORD dwMarker = INVALID_FILE_ATTRIBUTES;
+    while ((dwMarker = GetFileAttributesA(strMarker.c_str())) == INVALID_FILE_ATTRIBUTES) {
         if (GetTickCount() - dwBegin > dwTimeoutMs)
             return false;
         Sleep(kPollMs);
     }
-    const std::string strText = ReadFileText(strMarker);
+    // Only a file the wrapper wrote tells the end: a folder under the marker's name, or a marker
+    // that cannot be read or holds no exit code, is a failure, never an exit code of 0.
+    std::string strText;
+    const bool bRead = (dwMarker & FILE_ATTRIBUTE_DIRECTORY) == 0 && ReadFileText(strMarker, strText);
     CFileReplacer::Remove(strMarker.c_str());
     const size_t nLineEnd = strText.find('\n');
-    nExitCode = atoi(strText.substr(0, nLineEnd).c_str());
+    if (!bRead || !ParseExitCode(strText.substr(0, nLineEnd), nExitCode))
+        return true;
     strOutput = nLineEnd == std::string::npos ? std::string() : strText.substr(nLineEnd + 1);
     return true;
 }

@@ -18,7 +18,9 @@ public:
 
     // Runs "/bin/sh -c script" with the arguments as $1, $2, ... and waits at most dwTimeoutMs;
     // nExitCode and strOutput (standard and error output, at most 64 KB) are the script's.
-    // FALSE when it could not be started or did not end in time.
+    // FALSE when it could not be started or did not end in time. When its end cannot be read
+    // (a folder found under the name of the file that reports it, or that file empty or
+    // unreadable), nExitCode is -1 and strOutput empty.
     static bool Run(const char* pszScript, const std::vector<std::string>& args, DWORD dwTimeoutMs, int& nExitCode,
                     std::string& strOutput);
 };

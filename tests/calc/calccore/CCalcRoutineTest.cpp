@@ -103,7 +103,8 @@ TEST(CCalcRoutineTest, StatusStandsLastAndEveryLaterFailureBreaksOff)
         const int hResult = NORVIK_FindFirstChild(hRoot, "result");
         ASSERT_NE(0, hResult);
         const std::string strExpected = *c.pszMessage ? std::string(c.pszMessage)
-                                                       : "Das Ergebnisdokument \"" + strOutput + "\" kann nicht gespeichert werden.";
+                                                       : "Das Ergebnisdokument \"" + strOutput +
+                                                             "\" kann nicht gespeichert werden (die Datei ist schreibgeschützt).";
         EXPECT_EQ(c.nAbbruch, NORVIK_GetInt(hResult, "abbruch"));
         EXPECT_EQ(strExpected, NORVIK_GetString(hResult, "message"));
         const int hOwnFolder = NORVIK_FindFirstChildWithAttr(NORVIK_FindFirstChild(hRoot, "exports"), "desc", kOwnFolder);
@@ -197,8 +198,9 @@ TEST(CCalcRoutineTest, ATornResultDocumentNamesTheCopyOfItsLastWholeContent)
     const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result");
     EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
     const std::string strMessage = NORVIK_GetString(hResult, "message");
-    const std::string strStart = "Das Ergebnisdokument \"" + strOutput + "\" kann nicht gespeichert werden. Die Datei "
-                                 "ist womöglich beschädigt; ihr bisheriger Inhalt liegt in ";
+    const std::string strStart = "Das Ergebnisdokument \"" + strOutput + "\" kann nicht gespeichert werden (die "
+                                 "Verbindung zum Laufwerk ist abgebrochen). Die Datei ist womöglich beschädigt; ihr "
+                                 "bisheriger Inhalt liegt in ";
     ASSERT_EQ(0u, strMessage.find(strStart)) << strMessage;
     ASSERT_EQ('.', strMessage.back()) << strMessage;
     const std::string strCopy = strMessage.substr(strStart.size(), strMessage.size() - strStart.size() - 1);

@@ -804,7 +804,9 @@ TEST_F(PelkQCalcApiTest, OutputDocumentThatCannotBeWrittenBreaksOff)
     const std::string strOutput = folder.Path("pos.rtf");
     SetFileAttributesA(strOutput.c_str(), FILE_ATTRIBUTE_READONLY);
     const int hDoc = BuildPelkQDocument(TwoLoadCases(), folder.Path("pos.kvx").c_str());
-    ExpectAbbruch(Lib(), hDoc, ("Das Ergebnisdokument \"" + strOutput + "\" kann nicht gespeichert werden.").c_str());
+    ExpectAbbruch(Lib(), hDoc,
+                  ("Das Ergebnisdokument \"" + strOutput + "\" kann nicht gespeichert werden (die Datei ist "
+                                                             "schreibgeschützt).").c_str());
     EXPECT_EQ("altes Dokument", CTestFolder::ReadFile(strOutput));
     // No values of a calculation that broke off for other positions to import.
     EXPECT_EQ(0, NORVIK_GetFirstChild(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "exports")));

@@ -116,7 +116,9 @@ TEST(EditMacroFileTest, AFileThatCannotBeStoredIsKeptWholeWithAMessage)
     {
         std::string path;
         bool readOnly;
-    } const cases[] = { { folder.Path("trx.bas"), true }, { folder.Path("fehlt\\user.bas"), false } };
+        const char* reason;   // as the system said it
+    } const cases[] = { { folder.Path("trx.bas"), true, "die Datei ist schreibgeschützt" },
+                        { folder.Path("fehlt\\user.bas"), false, "den Ordner gibt es nicht" } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         if (c.readOnly)
@@ -125,7 +127,8 @@ TEST(EditMacroFileTest, AFileThatCannotBeStoredIsKeptWholeWithAMessage)
         AnswerEditor(kNew, true);
         EXPECT_FALSE(EditMacroFile(session.h, c.path.c_str(), NULL, -1, -1));
         ASSERT_EQ(1u, boxes.Boxes().size());
-        EXPECT_EQ("Die Makrodatei \"" + c.path + "\" kann nicht gespeichert werden.", boxes.Texts()[0]);
+        EXPECT_EQ("Die Makrodatei \"" + c.path + "\" kann nicht gespeichert werden (" + c.reason + ").",
+                  boxes.Texts()[0]);
         if (c.readOnly) {
             EXPECT_EQ(kOld, CTestFolder::ReadFile(c.path));
             SetFileAttributesA(c.path.c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -170,8 +173,9 @@ TEST(EditMacroFileTest, ATornFileIsNamedWithTheCopyOfItsLastWholeContent)
     EXPECT_FALSE(bStored);
     ASSERT_EQ(1u, boxes.Boxes().size());
     const std::string strText = boxes.Texts()[0];
-    const std::string strStart = "Die Makrodatei \"" + strPath + "\" kann nicht gespeichert werden. Die Datei ist "
-                                 "womöglich beschädigt; ihr bisheriger Inhalt liegt in ";
+    const std::string strStart = "Die Makrodatei \"" + strPath + "\" kann nicht gespeichert werden (die Verbindung "
+                                 "zum Laufwerk ist abgebrochen). Die Datei ist womöglich beschädigt; ihr bisheriger "
+                                 "Inhalt liegt in ";
     ASSERT_EQ(0u, strText.find(strStart)) << strText;
     ASSERT_EQ('.', strText.back()) << strText;
     const std::string strCopy = strText.substr(strStart.size(), strText.size() - strStart.size() - 1);

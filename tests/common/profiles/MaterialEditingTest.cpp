@@ -197,7 +197,8 @@ TEST(MaterialEditingTest, AReadOnlyUserDatabaseIsReportedNotClaimedSaved)
     SetFileAttributesA(dbs.UserPath().c_str(), FILE_ATTRIBUTE_NORMAL);
     const std::vector<std::string> texts = CMessageBoxRecorder::Texts();
     ASSERT_EQ(2u, texts.size());
-    EXPECT_TRUE(Contains(texts[1], "kann nicht gespeichert werden")) << texts[1];
+    EXPECT_TRUE(Contains(texts[1], "kann nicht gespeichert werden (die Datei ist schreibgeschützt). Der Eintrag"))
+        << texts[1];
     EXPECT_FALSE(Contains(CTestFolder::ReadFile(dbs.UserPath()), "C45/55"));
 }
 

@@ -12,6 +12,7 @@
 
 #include "CMessageBoxRecorder.h"
 #include "CTestFolder.h"
+#include "LinuxPrograms.h"
 #include "SystemFolders.h"
 #include "TestClock.h"
 
@@ -525,6 +526,56 @@ TEST_F(CRegSettingsTest, CollectsSupportFiles)
     EXPECT_NE(std::string::npos, version.find(" PelkQ.pi\r\n"));
     EXPECT_LT(100u, CTestFolder::ReadFile(m_folder.Path("arbeit\\currentUser.reg")).size())
         << "the registry export ran in the current folder";
+}
+
+// The support package's files are made anew under their names in the current folder, whatever
+// was put there: a link to a file elsewhere gives way and that file stays as it was, and a link
+// that leads nowhere makes nothing where it leads.
+TEST_F(CRegSettingsTest, SupportFilesReplaceALinkUnderTheirNames)
+{
+    m_folder.MakeFolder("arbeit");
+    m_folder.WriteFile("anderswo\\wertvoll.txt", "wertvoll");
+    m_folder.WriteFile("pi\\PelkQ.pi", "<root/>");
+    SetText(kCommonKey, "usermatdoc", "C:\\Daten\\user.material.dat");
+    struct Name { const char* pszName; const char* pszTarget; };
+    const Name kNames[] = {
+        { "localMachine.reg", "../anderswo/wertvoll.txt" },
+        { "currentUser.reg", "../anderswo/neu.reg" },
+        { "version.dat", "../anderswo/neu.dat" },
+    };
+    const std::string strWork = UnixPathOf(m_folder.Path("arbeit"));
+    for (const Name& name : kNames)
+        ASSERT_EQ(0, RunLinuxCommand("ln -s '" + std::string(name.pszTarget) + "' '" + strWork + "/" + name.pszName + "'"));
+    char szSaved[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, szSaved);
+    ASSERT_TRUE(SetCurrentDirectoryA(m_folder.Path("arbeit").c_str()));
+    CRegSettings settings;
+    settings.SetInt("", "bAddInfo", 1);
+    CStringArray files;
+    settings.CollectSupportFiles(files);
+    SetCurrentDirectoryA(szSaved);
+    ASSERT_EQ(7, files.GetSize());
+
+    EXPECT_EQ("wertvoll", CTestFolder::ReadFile(m_folder.Path("anderswo\\wertvoll.txt")));
+    EXPECT_EQ(std::vector<std::string>{ "wertvoll.txt" }, CTestFolder::NamesIn(m_folder.Path("anderswo")));
+    for (const Name& name : kNames) {
+        SCOPED_TRACE(name.pszName);
+        EXPECT_NE(0, RunLinuxCommand("test -L '" + strWork + "/" + name.pszName + "'")) << "still a link";
+    }
+    // The registry editor writes UTF-16.
+    std::string strUser;
+    for (const char ch : CTestFolder::ReadFile(m_folder.Path("arbeit\\currentUser.reg")))
+        if (ch != '\0')
+            strUser += ch;
+    EXPECT_NE(std::string::npos, strUser.find("Kalvon2005")) << "the export of the user's keys";
+    EXPECT_EQ(m_folder.Path() + "\r\n", CTestFolder::ReadFile(m_folder.Path("arbeit\\version.dat")).substr(0, m_folder.Path().size() + 2));
+    // Nothing of the exports' own folders is left.
+    char szTemp[MAX_PATH + 1] = {};
+    GetTempPathA(MAX_PATH, szTemp);
+    std::string strTemp = szTemp;
+    strTemp.pop_back();
+    for (const std::string& strName : CTestFolder::NamesIn(strTemp))
+        EXPECT_NE(0u, strName.find("trx-support-")) << strName;
 }
 
 // The plug-ins build the settings object while the host loads them: progress goes to the

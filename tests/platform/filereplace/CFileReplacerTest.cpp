@@ -3,7 +3,7 @@
 // (with a copy of the old content, its owner's only, when even the write-back fails, and that
 // copy named again while the file stays torn), and nothing removed that the write did not make.
 // Files whose names the program makes: a link under the name is replaced or removed, never
-// written or removed through.
+// written, appended to or removed through.
 #include "CFileReplacer.h"
 
 #include <windows.h>
@@ -543,6 +543,111 @@ TEST(CFileReplacerTest, RemovesTheNameNotWhatItLeadsTo)
     const std::vector<std::string> expected = { "Ordner.rtf", "Ordnerlink.rtf", "POS.TMP.RTF", "geschützt.rtf" };
     EXPECT_EQ(expected, CTestFolder::NamesIn(folder.Path("Ablage")));
     names.ExpectLinkedFilesAsTheyWere();
+}
+
+// A file whose name the program makes is appended to where it is a file of its own, keeping its
+// earlier lines; a link under the name gives way to a new file with the appended lines alone,
+// and what it led to is neither written nor made.
+TEST(CFileReplacerTest, AppendsToAFileOfItsOwnAndReplacesALink)
+{
+    CTestFolder folder;
+    CLinkedNames names(folder);
+    ASSERT_TRUE(names.IsReady());
+    for (const MadeName& name : kMadeNames) {
+        SCOPED_TRACE(name.pszWhy);
+        const std::string strPath = folder.Path(std::string("Ablage\\") + name.pszName);
+        EXPECT_TRUE(CFileReplacer::Append(strPath.c_str(), "erste Zeile\r\n"));
+        EXPECT_EQ("erste Zeile\r\n", CTestFolder::ReadFile(strPath));
+        EXPECT_FALSE(IsSymbolicLink(strPath));
+        names.ExpectLinkedFilesAsTheyWere();
+        // Now a file of its own: appended to.
+        EXPECT_TRUE(CFileReplacer::Append(strPath.c_str(), "zweite Zeile\r\n"));
+        EXPECT_EQ("erste Zeile\r\nzweite Zeile\r\n", CTestFolder::ReadFile(strPath));
+        names.ExpectLinkedFilesAsTheyWere();
+    }
+
+    folder.WriteFile("Ablage\\startup.log", "vorher\r\n");
+    folder.MakeFolder("Ablage\\Ordner.log");
+    folder.WriteFile("Ablage\\geschützt.log", "alt");
+    SetFileAttributesA(folder.Path("Ablage\\geschützt.log").c_str(), FILE_ATTRIBUTE_READONLY);
+    struct Case { const char* pszName; bool bOk; const char* pszAfter; const char* why; };
+    const Case kCases[] = {
+        { "startup.log", true, "vorher\r\nneu\r\n", "a file of its own keeps its earlier lines" },
+        { "neu.log", true, "neu\r\n", "a missing file is made" },
+        { "Ordner.log", false, nullptr, "a folder under the name" },
+        { "geschützt.log", false, "alt", "a read-only file" },
+        { "fehlt\\x.log", false, nullptr, "a missing folder" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        const std::string strPath = folder.Path(std::string("Ablage\\") + c.pszName);
+        EXPECT_EQ(c.bOk, CFileReplacer::Append(strPath.c_str(), "neu\r\n"));
+        if (c.pszAfter != nullptr)
+            EXPECT_EQ(c.pszAfter, CTestFolder::ReadFile(strPath));
+    }
+    SetFileAttributesA(folder.Path("Ablage\\geschützt.log").c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_FALSE(CFileReplacer::Append("", "neu"));
+    EXPECT_FALSE(CFileReplacer::Append(nullptr, "neu"));
+    names.ExpectLinkedFilesAsTheyWere();
+
+    // Where no file may be made a file of its own is still appended to; a link there is not
+    // replaced, and nothing is written through it.
+    CTestFolder locked;
+    CLinkedNames lockedNames(locked);
+    ASSERT_TRUE(lockedNames.IsReady());
+    locked.WriteFile("Ablage\\eigen.log", "alt\r\n");
+    CLockedFolder lock(locked.Path("Ablage"));
+    if (!lock.IsLocked())
+        GTEST_SKIP() << "this file system does not let a folder be locked (chattr +i)";
+    for (const MadeName& name : kMadeNames) {
+        SCOPED_TRACE(name.pszWhy);
+        EXPECT_FALSE(CFileReplacer::Append(locked.Path(std::string("Ablage\\") + name.pszName).c_str(), "neu\r\n"));
+        lockedNames.ExpectLinkedFilesAsTheyWere();
+    }
+    EXPECT_TRUE(CFileReplacer::Append(locked.Path("Ablage\\eigen.log").c_str(), "neu\r\n"));
+    EXPECT_EQ("alt\r\nneu\r\n", CTestFolder::ReadFile(locked.Path("Ablage\\eigen.log")));
+}
+
+// Writers in several threads append at once: every line is there, whole.
+TEST(CFileReplacerTest, AppendsOfSeveralWritersAllStay)
+{
+    CTestFolder folder;
+    const std::string strPath = folder.Path("startup.log");
+    const int kWriters = 4;
+    const int kLines = 50;
+    std::vector<HANDLE> threads;
+    struct Writer { std::string strPath; int nWriter; };
+    std::vector<Writer> writers;
+    for (int i = 0; i < kWriters; ++i)
+        writers.push_back(Writer{ strPath, i });
+    for (Writer& writer : writers) {
+        threads.push_back(CreateThread(
+            nullptr, 0,
+            [](LPVOID pParam) -> DWORD {
+                const Writer* pWriter = static_cast<const Writer*>(pParam);
+                for (int n = 0; n < kLines; ++n) {
+                    const std::string strLine = "Schreiber " + std::to_string(pWriter->nWriter) + " Zeile " +
+                                                std::to_string(n) + "\r\n";
+                    CFileReplacer::Append(pWriter->strPath.c_str(), strLine);
+                }
+                return 0;
+            },
+            &writer, 0, nullptr));
+    }
+    WaitForMultipleObjects(static_cast<DWORD>(threads.size()), threads.data(), TRUE, INFINITE);
+    for (HANDLE hThread : threads)
+        CloseHandle(hThread);
+    const std::string strText = CTestFolder::ReadFile(strPath);
+    for (const Writer& writer : writers) {
+        for (int n = 0; n < kLines; ++n) {
+            const std::string strLine = "Schreiber " + std::to_string(writer.nWriter) + " Zeile " + std::to_string(n) + "\r\n";
+            EXPECT_NE(std::string::npos, strText.find(strLine)) << strLine;
+        }
+    }
+    size_t nLineEnds = 0;
+    for (size_t nAt = strText.find("\r\n"); nAt != std::string::npos; nAt = strText.find("\r\n", nAt + 2))
+        ++nLineEnds;
+    EXPECT_EQ(static_cast<size_t>(kWriters * kLines), nLineEnds);
 }
 
 // The copy of an old content may hold what others may not read: no rights for others, whatever

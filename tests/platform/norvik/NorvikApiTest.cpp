@@ -3,12 +3,15 @@
 
 #include "ScalingRatio.h"
 #include "CTestFolder.h"
+#include "HangGuard.h"
+#include "LinuxPrograms.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -699,4 +702,56 @@ TEST(NorvikApiTest, ElementWithManyAttributesOpensInLinearTime)
     EXPECT_STREQ("a6", NORVIK_GetAttrNameByHandle(NORVIK_GetNextAttrHandle(h5)));
     EXPECT_STREQ("a2", NORVIK_GetAttrNameByHandle(NORVIK_GetNextAttrHandle(NORVIK_GetFirstAttrHandle(big))));
     NORVIK_CloseDoc(h);
+}
+
+// Another program that opens a position again and again while it is saved again and again finds
+// it every time, and whole: the old content or the new one, never a missing name or a mix.
+TEST(NorvikApiTest, ASavedDocumentIsNeverMissingNorTornForAnotherProgram)
+{
+    CTestFolder folder;
+    const std::string strUnix = UnixPathOf(folder.Path());
+    ASSERT_FALSE(strUnix.empty());
+    const int hDoc = NORVIK_CreateDoc(folder.Path("pos.kvx").c_str());
+    const int hInput = NORVIK_AddChildElement(NORVIK_GetRootElement(hDoc), "input");
+    // Two contents of several blocks each, of different lengths.
+    const std::string kTexts[2] = { std::string(70000, 'a'), std::string(90000, 'b') };
+    for (int i = 0; i < 2; ++i) {
+        NORVIK_SetString(hInput, "text", kTexts[i].c_str());
+        ASSERT_EQ(1, NORVIK_SaveDoc(hDoc));
+        folder.WriteFile(i == 0 ? "a.ref" : "b.ref", CTestFolder::ReadFile(folder.Path("pos.kvx")));
+    }
+
+    // The reader, a Linux program: each try reads the file once, for its checksum and size,
+    // which are those of one of the two contents; nothing read is a file not found.
+    const int kReads = 150;
+    char szScript[1024];
+    std::snprintf(szScript, sizeof szScript,
+                  "cd '%s' || exit 1; a=$(cksum <a.ref); b=$(cksum <b.ref); n=0; miss=0; torn=0; "
+                  "while [ $n -lt %d ]; do c=$(cksum <pos.kvx 2>/dev/null); "
+                  "case $c in '') miss=$((miss+1));; $a|$b) ;; *) torn=$((torn+1));; esac; n=$((n+1)); done; "
+                  "echo $n $miss $torn >result.part && mv result.part result",
+                  strUnix.c_str(), kReads);
+    ASSERT_TRUE(StartLinuxProgram(std::string("Z:\\bin\\sh -c \"") + szScript + "\""));
+    // Saved, one content after the other, until the reader has done all its reads.
+    const DWORD dwStart = GetTickCount();
+    int nSaves = 0;
+    int nFailed = 0;
+    while (GetFileAttributesA(folder.Path("result").c_str()) == INVALID_FILE_ATTRIBUTES &&
+           GetTickCount() - dwStart < kHangGuardMs) {
+        NORVIK_SetString(hInput, "text", kTexts[nSaves % 2].c_str());
+        if (NORVIK_SaveDoc(hDoc) != 1)
+            ++nFailed;
+        ++nSaves;
+    }
+    NORVIK_CloseDoc(hDoc);
+    int nRead = 0;
+    int nMissing = -1;
+    int nTorn = -1;
+    ASSERT_EQ(3, std::sscanf(CTestFolder::ReadFile(folder.Path("result")).c_str(), "%d %d %d", &nRead, &nMissing, &nTorn))
+        << "the reader did not end";
+    EXPECT_EQ(kReads, nRead);
+    EXPECT_EQ(0, nMissing) << "tries that found no file, of " << nRead << " during " << nSaves << " saves";
+    EXPECT_EQ(0, nTorn) << "tries that found neither content, of " << nRead;
+    EXPECT_EQ(0, nFailed) << "saves that failed, of " << nSaves;
+    EXPECT_GT(nSaves, 10) << "the reads were made while the file was saved";
 }

@@ -238,6 +238,38 @@ TEST_F(ConverterProgramsTest, WithoutLibreOfficeNothingIsWrittenAndTheProgramSay
     EXPECT_TRUE(Contains(Log(), "Velunt.exe: " + strMessage)) << Log();
 }
 
+// Someone takes the name of the file in which the run of LibreOffice reports its end with a
+// folder: that report never comes, and the conversion is reported as failed, never as done.
+TEST_F(ConverterProgramsTest, AConversionWhoseEndCannotBeReadFails)
+{
+    m_folder.WriteFile("pos1.rtf", "{\\rtf1\\ansi Text}");
+    const std::string strRtf = m_folder.Path("pos1.rtf");
+    // A LibreOffice that converts (a PDF of its own in the folder asked for), then makes a folder
+    // under the report's name: its output goes to the run's log beside the report.
+    m_folder.WriteFile("soffice",
+                       "#!/bin/sh\n"
+                       "while [ $# -gt 0 ]; do case $1 in --outdir) out=$2; shift;; esac; src=$1; shift; done\n"
+                       "b=$(basename \"$src\"); printf '%%PDF-1.4 umgewandelt' >\"$out/${b%.*}.pdf\"\n"
+                       "log=$(readlink /proc/$$/fd/1); d=${log%/log}; m=${d%.*}\n"
+                       "mkdir \"$m\" && printf '%s' \"$m\" >\"$(dirname \"$0\")/marker\"\n");
+    const std::string strOffice = CLinuxCommand::UnixPath(m_folder.Path("soffice"));
+    int nExitCode = -1;
+    std::string strOutput;
+    ASSERT_TRUE(CLinuxCommand::Run("chmod +x \"$1\"", { strOffice }, 10000, nExitCode, strOutput));
+    ASSERT_EQ(0, nExitCode) << strOutput;
+
+    CProgramRun pdf("Velpra.exe", "\"" + strRtf + "\"", LogPath(), strOffice.c_str());
+    EXPECT_EQ(1u, pdf.Wait()) << Log();
+    EXPECT_TRUE(Contains(Log(), "Velpra.exe: Die Datei \"" + strRtf + "\" konnte nicht umgewandelt werden.")) << Log();
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(m_folder.Path("pos1.pdf").c_str()));
+    // The folder was made, and got nothing moved into it.
+    const std::string strMarker = CTestFolder::ReadFile(m_folder.Path("marker"));
+    ASSERT_FALSE(strMarker.empty()) << "the stand-in made no folder";
+    ASSERT_TRUE(CLinuxCommand::Run("ls -A \"$1\"; rmdir \"$1\"", { strMarker }, 10000, nExitCode, strOutput));
+    EXPECT_EQ(0, nExitCode) << strOutput;
+    EXPECT_EQ("", strOutput) << "moved into the folder";
+}
+
 TEST_F(ConverterProgramsTest, MissingSourceAndWrongCommandLinesAreRefused)
 {
     const std::string strMissing = m_folder.Path("fehlt.rtf");
