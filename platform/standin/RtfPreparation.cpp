@@ -831,6 +831,17 @@ int SkipBinary(const char* rtf, int nLength, const SWord& word)
     return static_cast<int>(std::min<long long>(word.nEnd + nBytes, nLength));
 }
 
+// After the control at the backslash rtf[nPos], which a character follows: an escaped
+// character, or a control word with its delimiting blank and, for "\bin", the raw bytes it
+// announces.
+int ControlEnd(const char* rtf, int nLength, int nPos)
+{
+    if (!IsRtfLetter(rtf[nPos + 1]))
+        return nPos + 2;
+    const SWord word = ReadWord(rtf, nLength, nPos);
+    return word.Is(rtf, "bin") ? SkipBinary(rtf, nLength, word) : word.nEnd;
+}
+
 // What the group at rtf[nOpen] is when the control loses it (its leading words, "\*" and
 // character formats among them, name such a destination); null otherwise.
 const char* LostGroupAt(const char* rtf, int nLength, int nOpen)
@@ -873,12 +884,7 @@ int ClosingBrace(const char* rtf, int nLength, int nOpen)
             if (--nDepth == 0)
                 return i;
         } else if (c == '\\' && i + 1 < nLength) {
-            if (!IsRtfLetter(rtf[i + 1])) {
-                ++i;
-                continue;
-            }
-            const SWord word = ReadWord(rtf, nLength, i);
-            i = (word.Is(rtf, "bin") ? SkipBinary(rtf, nLength, word) : word.nEnd) - 1;
+            i = ControlEnd(rtf, nLength, i) - 1;
         }
     }
     return -1;
@@ -1496,12 +1502,7 @@ std::vector<SRtfLostGroup> FindRtfGroupsTheControlLoses(const char* rtf, int nLe
     for (int i = 0; i < nLength; ++i) {
         const char c = rtf[i];
         if (c == '\\' && i + 1 < nLength) {
-            if (!IsRtfLetter(rtf[i + 1])) {
-                ++i;
-                continue;
-            }
-            const SWord word = ReadWord(rtf, nLength, i);
-            i = (word.Is(rtf, "bin") ? SkipBinary(rtf, nLength, word) : word.nEnd) - 1;
+            i = ControlEnd(rtf, nLength, i) - 1;
             continue;
         }
         if (c != '{')
