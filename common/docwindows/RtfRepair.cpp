@@ -1,22 +1,12 @@
 #include "RtfRepair.h"
 
-#include <string.h>
-
 #include <string>
 #include <vector>
 
+#include "RtfScanning.h"
+
 namespace
 {
-bool IsLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\r' || c == '\n' || c == '\t';
-}
-
 // TRUE when the first text character from nPos on (control words, braces and line breaks
 // skipped) before nLimit is a digit.
 bool IsDigitText(const char* rtf, int nLength, int nPos, int nLimit)
@@ -25,10 +15,10 @@ bool IsDigitText(const char* rtf, int nLength, int nPos, int nLimit)
     while (i < nLimit && i < nLength) {
         const char c = rtf[i];
         if (c == '\\') {
-            if (i + 1 >= nLength || !IsLetter(rtf[i + 1]))
+            if (i + 1 >= nLength || !IsRtfLetter(rtf[i + 1]))
                 return false;
             ++i;
-            while (i < nLength && IsLetter(rtf[i]))
+            while (i < nLength && IsRtfLetter(rtf[i]))
                 ++i;
             if (i < nLength && rtf[i] == '-')
                 ++i;
@@ -99,10 +89,5 @@ CString AddTableRowMarks(const char* rtf, int nLength, const CArray<int, int>* p
 
 BOOL IsRtfText(const char* text, int nLength)
 {
-    if (text == NULL)
-        return FALSE;
-    int i = 0;
-    while (i < nLength && IsBlank(text[i]))
-        ++i;
-    return nLength - i >= 5 && strncmp(text + i, "{\\rtf", 5) == 0;
+    return text != NULL && IsRtfDocument(text, nLength) ? TRUE : FALSE;
 }

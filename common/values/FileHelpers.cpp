@@ -36,6 +36,31 @@ const char* const kReasonFolderInTheWay = "unter diesem Namen gibt es einen Ordn
 const char* const kReasonHeld = "die Datei ist in einem anderen Programm geöffnet";
 const char* const kReasonNetwork = "die Verbindung zum Laufwerk ist abgebrochen";
 
+// The reason for an error that means the same to the copy of a file's old content and to the
+// file saved: a full disk, a missing folder, any other by its number. A refusal and the errors
+// only a save meets, OldContentNote and SaveFailureReason word each for their own case.
+CString ErrorReason(DWORD dwError)
+{
+    CString strReason;
+    switch (dwError) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        strReason = kReasonFull;
+        break;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_DIRECTORY:
+        strReason = kReasonMissing;
+        break;
+    default:
+        strReason.Format(kReasonOther, dwError);
+        break;
+    }
+    return strReason;
+}
+
 // An existing entry of that name counts only when it is a folder.
 BOOL ExistsAsFolder(const CString& strPath)
 {
@@ -144,27 +169,9 @@ CString OldContentNote(const char* pszOldCopy, const char* pszCopyFolder, DWORD 
     }
     if (dwCopyError == 0)
         return strNote;
-    CString strReason;
-    switch (dwCopyError) {
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        strReason = kReasonFull;
-        break;
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_NAME:
-    case ERROR_BAD_PATHNAME:
-    case ERROR_DIRECTORY:
-        strReason = kReasonMissing;
-        break;
-    case ERROR_ACCESS_DENIED:
-    case ERROR_WRITE_PROTECT:
-        strReason = kReasonDenied;
-        break;
-    default:
-        strReason.Format(kReasonOther, dwCopyError);
-        break;
-    }
+    const CString strReason =
+        dwCopyError == ERROR_ACCESS_DENIED || dwCopyError == ERROR_WRITE_PROTECT ? CString(kReasonDenied)
+                                                                                 : ErrorReason(dwCopyError);
     if (pszCopyFolder != NULL && *pszCopyFolder != '\0')
         strNote.Format(kMsgNoOldCopy, pszCopyFolder, (LPCSTR)strReason);
     else
@@ -177,17 +184,6 @@ CString SaveFailureReason(const char* pszPath, DWORD dwError)
     CString strReason;
     switch (dwError) {
     case 0:
-        break;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        strReason = kReasonFull;
-        break;
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_NAME:
-    case ERROR_BAD_PATHNAME:
-    case ERROR_DIRECTORY:
-        strReason = kReasonMissing;
         break;
     case ERROR_ACCESS_DENIED:
     case ERROR_WRITE_PROTECT: {
@@ -211,7 +207,7 @@ CString SaveFailureReason(const char* pszPath, DWORD dwError)
         strReason = kReasonNetwork;
         break;
     default:
-        strReason.Format(kReasonOther, dwError);
+        strReason = ErrorReason(dwError);
         break;
     }
     return strReason;

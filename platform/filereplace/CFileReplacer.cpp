@@ -626,15 +626,22 @@ bool AppendTo(const std::wstring& strFull, const std::string& data)
     return WriteTarget(strFull, data, true, outcome);
 }
 
+// The full path of a name handed in; "" when none is (ERROR_INVALID_PARAMETER) or it cannot be
+// formed.
+std::wstring FullPathOfName(const char* pszPath)
+{
+    if (pszPath == NULL || *pszPath == '\0') {
+        ::SetLastError(ERROR_INVALID_PARAMETER);
+        return std::wstring();
+    }
+    return FullPath(Wide(pszPath));
+}
+
 }  // namespace
 
 bool CFileReplacer::Append(const char* pszPath, const std::string& data)
 {
-    if (pszPath == NULL || *pszPath == '\0') {
-        ::SetLastError(ERROR_INVALID_PARAMETER);
-        return false;
-    }
-    const std::wstring strFull = FullPath(Wide(pszPath));
+    const std::wstring strFull = FullPathOfName(pszPath);
     if (strFull.empty())
         return false;
     return AppendTo(strFull, data);
@@ -670,11 +677,7 @@ bool CFileReplacer::Write(const char* pszPath, const std::string& data, std::str
 
 bool CFileReplacer::Remove(const char* pszPath)
 {
-    if (pszPath == NULL || *pszPath == '\0') {
-        ::SetLastError(ERROR_INVALID_PARAMETER);
-        return false;
-    }
-    const std::wstring strFull = FullPath(Wide(pszPath));
+    const std::wstring strFull = FullPathOfName(pszPath);
     if (strFull.empty())
         return false;
     // Without backup semantics a folder does not open: it is never removed here.

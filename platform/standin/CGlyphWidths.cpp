@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "RtfScanning.h"
+
 namespace
 {
 // Bounds of the work: a text naming more fonts at more sizes, or more distinct characters, has its
@@ -14,27 +16,6 @@ const long long kWidestGlyphTenths = 20;
 // Larger heights are measured at this one and scaled: the glyphs' shapes no longer round.
 const int kMaxMeasuredPixels = 1000;
 
-bool IsLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The group of the font table: [nStart, nEnd) inside its braces; false when there is none.
 bool FindFontTable(const char* rtf, int nLength, int& nStart, int& nEnd)
 {
@@ -42,7 +23,7 @@ bool FindFontTable(const char* rtf, int nLength, int& nStart, int& nEnd)
     const int nWord = static_cast<int>(sizeof kWord - 1);
     for (int i = 0; i + nWord <= nLength; ++i) {
         if (rtf[i] != '\\' || strncmp(rtf + i, kWord, static_cast<size_t>(nWord)) != 0
-            || (i + nWord < nLength && IsLetter(rtf[i + nWord])))
+            || (i + nWord < nLength && IsRtfLetter(rtf[i + nWord])))
             continue;
         nStart = i + nWord;
         int nDepth = 0;
@@ -94,9 +75,9 @@ void CGlyphWidths::ReadFontTable(const char* rtf, int nLength)
         return;
     long long nDefault = -1;
     for (int i = 0; i + 5 < nStart; ++i) {
-        if (strncmp(rtf + i, "\\deff", 5) == 0 && IsDigit(rtf[i + 5])) {
+        if (strncmp(rtf + i, "\\deff", 5) == 0 && IsRtfDigit(rtf[i + 5])) {
             nDefault = 0;
-            for (int j = i + 5; j < nLength && IsDigit(rtf[j]) && nDefault < 1000000; ++j)
+            for (int j = i + 5; j < nLength && IsRtfDigit(rtf[j]) && nDefault < 1000000; ++j)
                 nDefault = nDefault * 10 + (rtf[j] - '0');
             break;
         }
@@ -119,18 +100,18 @@ void CGlyphWidths::ReadFontTable(const char* rtf, int nLength)
         }
         if (nDepth > 1)
             continue;
-        if (c == '\\' && i + 1 < nEnd && IsLetter(rtf[i + 1])) {
+        if (c == '\\' && i + 1 < nEnd && IsRtfLetter(rtf[i + 1])) {
             int j = i + 1;
-            while (j < nEnd && IsLetter(rtf[j]))
+            while (j < nEnd && IsRtfLetter(rtf[j]))
                 ++j;
             const std::string strWord(rtf + i + 1, static_cast<size_t>(j - i - 1));
             long long nValue = 0;
             const bool bNegative = j < nEnd && rtf[j] == '-';
             if (bNegative)
                 ++j;
-            while (j < nEnd && IsDigit(rtf[j]) && nValue < 1000000)
+            while (j < nEnd && IsRtfDigit(rtf[j]) && nValue < 1000000)
                 nValue = nValue * 10 + (rtf[j++] - '0');
-            while (j < nEnd && IsDigit(rtf[j]))
+            while (j < nEnd && IsRtfDigit(rtf[j]))
                 ++j;
             if (strWord == "f") {
                 nNumber = bNegative ? -nValue : nValue;
@@ -143,7 +124,7 @@ void CGlyphWidths::ReadFontTable(const char* rtf, int nLength)
             continue;
         }
         if (c == '\\' && i + 3 < nEnd && rtf[i + 1] == '\'') {
-            const int nHigh = HexValue(rtf[i + 2]), nLow = HexValue(rtf[i + 3]);
+            const int nHigh = RtfHexValue(rtf[i + 2]), nLow = RtfHexValue(rtf[i + 3]);
             if (nHigh >= 0 && nLow >= 0)
                 strName += static_cast<char>(nHigh * 16 + nLow);
             i += 3;

@@ -6,33 +6,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "RtfScanning.h"
+
 namespace
 {
 // Sizes beyond this are taken as this: no product of two of them overflows.
 const long long kMaxDimension = 1000000000LL;
 // Twips per pixel at 96 pixels an inch, and per 0.01 mm.
 const long long kTwipsPerPixel = 15;
-
-bool IsLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 long long Clamped(long long n)
 {
@@ -158,20 +139,20 @@ SRtfPicture ReadRtfPicture(const char* rtf, int nLength, int nPict, std::string*
             continue;
         }
         if (c == '\\') {
-            if (i + 1 < nLength && !IsLetter(rtf[i + 1])) {
+            if (i + 1 < nLength && !IsRtfLetter(rtf[i + 1])) {
                 i += 2;
                 continue;
             }
             int j = i + 1;
-            while (j < nLength && IsLetter(rtf[j]))
+            while (j < nLength && IsRtfLetter(rtf[j]))
                 ++j;
             const std::string strWord(rtf + i + 1, static_cast<size_t>(j - i - 1));
-            const bool bNegative = j + 1 < nLength && rtf[j] == '-' && IsDigit(rtf[j + 1]);
+            const bool bNegative = j + 1 < nLength && rtf[j] == '-' && IsRtfDigit(rtf[j + 1]);
             if (bNegative)
                 ++j;
             long long nValue = 0;
             bool bParam = false;
-            while (j < nLength && IsDigit(rtf[j])) {
+            while (j < nLength && IsRtfDigit(rtf[j])) {
                 nValue = std::min(nValue * 10 + (rtf[j] - '0'), kMaxDimension * 100);
                 bParam = true;
                 ++j;
@@ -220,7 +201,7 @@ SRtfPicture ReadRtfPicture(const char* rtf, int nLength, int nPict, std::string*
             continue;
         }
         if (nDepth == 0) {
-            const int nDigit = HexValue(c);
+            const int nDigit = RtfHexValue(c);
             if (nDigit >= 0) {
                 if (nHigh < 0) {
                     nHigh = nDigit;

@@ -2,6 +2,7 @@
 
 #include "CGlyphWidths.h"
 #include "RtfPictures.h"
+#include "RtfScanning.h"
 
 #include <limits.h>
 #include <string.h>
@@ -13,30 +14,6 @@
 
 namespace
 {
-bool IsLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\r' || c == '\n' || c == '\t';
-}
-
-// Whether the control reads the text as RTF: it begins with "{\\rtf" (after blanks).
-bool IsRtfDocument(const char* rtf, int nLength)
-{
-    int nStart = 0;
-    while (nStart < nLength && IsBlank(rtf[nStart]))
-        ++nStart;
-    return nLength - nStart >= 5 && strncmp(rtf + nStart, "{\\rtf", 5) == 0;
-}
-
 // TRUE when the control word pszWord (with its backslash) stands at nPos and is not the start
 // of a longer word.
 // Compared in place: this runs at every backslash of the text.
@@ -47,7 +24,7 @@ bool IsWordAt(const char* rtf, int nLength, int nPos, const char* pszWord)
         if (nPos + n >= nLength || rtf[nPos + n] != pszWord[n])
             return false;
     }
-    return nPos + n >= nLength || !IsLetter(rtf[nPos + n]);
+    return nPos + n >= nLength || !IsRtfLetter(rtf[nPos + n]);
 }
 
 // A control word read at its backslash: letters [nStart + 1, nLettersEnd), an optional
@@ -79,12 +56,12 @@ SWord ReadWord(const char* rtf, int nLength, int nPos)
     SWord word;
     word.nStart = nPos;
     int i = nPos + 1;
-    while (i < nLength && IsLetter(rtf[i]))
+    while (i < nLength && IsRtfLetter(rtf[i]))
         ++i;
     word.nLettersEnd = i;
-    if (i + 1 < nLength && rtf[i] == '-' && IsDigit(rtf[i + 1]))
+    if (i + 1 < nLength && rtf[i] == '-' && IsRtfDigit(rtf[i + 1]))
         ++i;
-    while (i < nLength && IsDigit(rtf[i]))
+    while (i < nLength && IsRtfDigit(rtf[i]))
         ++i;
     word.nParamEnd = i;
     word.nEnd = i < nLength && rtf[i] == ' ' ? i + 1 : i;
@@ -147,15 +124,15 @@ long long ParamValue(const char* rtf, const SWord& word)
 bool JoinsControlWord(const std::string& s, char c)
 {
     size_t i = s.size();
-    while (i > 0 && IsDigit(s[i - 1]) && s.size() - i <= static_cast<size_t>(kMaxRtfParameterDigits))
+    while (i > 0 && IsRtfDigit(s[i - 1]) && s.size() - i <= static_cast<size_t>(kMaxRtfParameterDigits))
         --i;
     const bool bParameter = i < s.size();
     if (bParameter && i > 0 && s[i - 1] == '-')
         --i;
     const size_t nLettersEnd = i;
-    while (i > 0 && IsLetter(s[i - 1]) && nLettersEnd - i <= static_cast<size_t>(kMaxRtfWordLetters))
+    while (i > 0 && IsRtfLetter(s[i - 1]) && nLettersEnd - i <= static_cast<size_t>(kMaxRtfWordLetters))
         --i;
-    if (i == nLettersEnd || (i > 0 && (IsDigit(s[i - 1]) || IsLetter(s[i - 1]))))
+    if (i == nLettersEnd || (i > 0 && (IsRtfDigit(s[i - 1]) || IsRtfLetter(s[i - 1]))))
         return false;
     // An odd number of backslashes before the letters: the last one is not escaped.
     size_t nBackslashes = 0;
@@ -163,7 +140,7 @@ bool JoinsControlWord(const std::string& s, char c)
         ++nBackslashes;
     if (nBackslashes % 2 == 0)
         return false;
-    return bParameter ? IsDigit(c) : IsLetter(c) || IsDigit(c) || c == '-';
+    return bParameter ? IsRtfDigit(c) : IsRtfLetter(c) || IsRtfDigit(c) || c == '-';
 }
 
 // Pass 1: paragraphs after rows, deep groups, over-long words, parameters out of range.
@@ -190,18 +167,18 @@ std::string RepairWords(const char* rtf, int nLength)
         if (c == '\\') {
             if (i + 1 >= nLength)
                 continue;
-            if (!IsLetter(rtf[i + 1])) {
+            if (!IsRtfLetter(rtf[i + 1])) {
                 ++i;   // an escaped character: "\\", "\{", "\}", "\'" ...
                 continue;
             }
             if (IsWordAt(rtf, nLength, i, "\\row")) {
                 int j = i + 4;
-                while (j < nLength && IsBlank(rtf[j]))
+                while (j < nLength && IsRtfBlank(rtf[j]))
                     ++j;
                 if (!IsWordAt(rtf, nLength, j, "\\trowd") && !IsWordAt(rtf, nLength, j, "\\pard")) {
                     flush(i + 4);
                     out += "\\pard";
-                    if (i + 4 < nLength && !IsBlank(rtf[i + 4]) && rtf[i + 4] != '\\' && rtf[i + 4] != '{'
+                    if (i + 4 < nLength && !IsRtfBlank(rtf[i + 4]) && rtf[i + 4] != '\\' && rtf[i + 4] != '{'
                         && rtf[i + 4] != '}')
                         out += ' ';
                 }
@@ -284,7 +261,7 @@ bool ReadMergeableGroup(const std::string& s, size_t nOpen, int nUc, size_t& nBo
     const char* rtf = s.c_str();
     int i = static_cast<int>(nOpen) + 1;
     // The format words at its start.
-    while (i + 1 < nLength && rtf[i] == '\\' && IsLetter(rtf[i + 1])) {
+    while (i + 1 < nLength && rtf[i] == '\\' && IsRtfLetter(rtf[i + 1])) {
         const SWord word = ReadWord(rtf, nLength, i);
         if (!IsWordOf(rtf, word, kCharFormatWords))
             break;
@@ -305,7 +282,7 @@ bool ReadMergeableGroup(const std::string& s, size_t nOpen, int nUc, size_t& nBo
         if (c == '\\') {
             if (i + 1 >= nLength)
                 return false;
-            if (!IsLetter(rtf[i + 1])) {
+            if (!IsRtfLetter(rtf[i + 1])) {
                 if (rtf[i + 1] == '*')
                     return false;
                 // A character written "\'hh" is one, like an escaped symbol.
@@ -341,7 +318,7 @@ bool MayMergeInside(const std::string& s, size_t nOpen)
     const size_t i = nOpen + 1;
     if (i + 1 >= s.size() || s[i] != '\\')
         return true;
-    if (!IsLetter(s[i + 1]))
+    if (!IsRtfLetter(s[i + 1]))
         return false;
     const SWord word = ReadWord(s.c_str(), static_cast<int>(s.size()), static_cast<int>(i));
     return word.Is(s.c_str(), "rtf") || IsWordOf(s.c_str(), word, kCharFormatWords);
@@ -416,7 +393,7 @@ std::string MergeGroups(const std::string& s)
             ucs.pop_back();
         }
         if (c == '\\' && i + 1 < s.size()) {
-            if (IsLetter(s[i + 1])) {
+            if (IsRtfLetter(s[i + 1])) {
                 const SWord word = ReadWord(s.c_str(), static_cast<int>(s.size()), static_cast<int>(i));
                 if (word.Is(s.c_str(), "uc") && word.HasParam())
                     nUc = UcValue(s.c_str(), word);
@@ -502,7 +479,7 @@ bool StarHides(const char* rtf, int nLength, int nStar)
         return true;
     if (i + 1 < nLength && rtf[i + 1] == '\'')
         return true;
-    if (i + 1 >= nLength || !IsLetter(rtf[i + 1]))
+    if (i + 1 >= nLength || !IsRtfLetter(rtf[i + 1]))
         return false;
     const SWord word = ReadWord(rtf, nLength, i);
     return IsWordOf(rtf, word, kSkippedDestinations) || IsWordOf(rtf, word, kUnknownDestinations);
@@ -764,7 +741,7 @@ template <class F> SWalkEnd WalkShownText(const char* rtf, int nLength, CTableRe
         if (i + 1 >= nLength)
             return SWalkEnd{ i, nDepth };
         const char cNext = rtf[i + 1];
-        if (!IsLetter(cNext)) {
+        if (!IsRtfLetter(cNext)) {
             if (cNext == '\'' || cNext == '\\' || cNext == '{' || cNext == '}') {
                 const int nEnd = std::min(nLength, i + (cNext == '\'' ? 4 : 2));
                 character(i, nEnd, false);
@@ -854,6 +831,17 @@ int SkipBinary(const char* rtf, int nLength, const SWord& word)
     return static_cast<int>(std::min<long long>(word.nEnd + nBytes, nLength));
 }
 
+// After the control at the backslash rtf[nPos], which a character follows: an escaped
+// character, or a control word with its delimiting blank and, for "\bin", the raw bytes it
+// announces.
+int ControlEnd(const char* rtf, int nLength, int nPos)
+{
+    if (!IsRtfLetter(rtf[nPos + 1]))
+        return nPos + 2;
+    const SWord word = ReadWord(rtf, nLength, nPos);
+    return word.Is(rtf, "bin") ? SkipBinary(rtf, nLength, word) : word.nEnd;
+}
+
 // What the group at rtf[nOpen] is when the control loses it (its leading words, "\*" and
 // character formats among them, name such a destination); null otherwise.
 const char* LostGroupAt(const char* rtf, int nLength, int nOpen)
@@ -870,7 +858,7 @@ const char* LostGroupAt(const char* rtf, int nLength, int nOpen)
             i += 2;
             continue;
         }
-        if (!IsLetter(rtf[i + 1]))
+        if (!IsRtfLetter(rtf[i + 1]))
             return nullptr;
         const SWord word = ReadWord(rtf, nLength, i);
         for (const SLostDestination& lost : kLostDestinations) {
@@ -896,12 +884,7 @@ int ClosingBrace(const char* rtf, int nLength, int nOpen)
             if (--nDepth == 0)
                 return i;
         } else if (c == '\\' && i + 1 < nLength) {
-            if (!IsLetter(rtf[i + 1])) {
-                ++i;
-                continue;
-            }
-            const SWord word = ReadWord(rtf, nLength, i);
-            i = (word.Is(rtf, "bin") ? SkipBinary(rtf, nLength, word) : word.nEnd) - 1;
+            i = ControlEnd(rtf, nLength, i) - 1;
         }
     }
     return -1;
@@ -1519,12 +1502,7 @@ std::vector<SRtfLostGroup> FindRtfGroupsTheControlLoses(const char* rtf, int nLe
     for (int i = 0; i < nLength; ++i) {
         const char c = rtf[i];
         if (c == '\\' && i + 1 < nLength) {
-            if (!IsLetter(rtf[i + 1])) {
-                ++i;
-                continue;
-            }
-            const SWord word = ReadWord(rtf, nLength, i);
-            i = (word.Is(rtf, "bin") ? SkipBinary(rtf, nLength, word) : word.nEnd) - 1;
+            i = ControlEnd(rtf, nLength, i) - 1;
             continue;
         }
         if (c != '{')
@@ -1572,10 +1550,10 @@ bool IsWholeRtfDocument(const char* rtf, int nLength)
     if (rtf == nullptr)
         return false;
     int nStart = 0;
-    while (nStart < nLength && IsBlank(rtf[nStart]))
+    while (nStart < nLength && IsRtfBlank(rtf[nStart]))
         ++nStart;
     int nEnd = nLength;
-    while (nEnd > nStart && IsBlank(rtf[nEnd - 1]))
+    while (nEnd > nStart && IsRtfBlank(rtf[nEnd - 1]))
         --nEnd;
     return IsRtfDocument(rtf + nStart, nEnd - nStart) && ClosingBrace(rtf, nEnd, nStart) == nEnd - 1;
 }

@@ -74,22 +74,6 @@ std::wstring QuoteArgument(const std::wstring& strArg)
     return strQuoted;
 }
 
-// The whole file; false when it cannot be opened or read.
-bool ReadFileText(const std::string& strPath, std::string& strData)
-{
-    strData.clear();
-    FILE* pFile = fopen(strPath.c_str(), "rb");
-    if (pFile == nullptr)
-        return false;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pFile)) > 0)
-        strData.append(buffer, n);
-    const bool bOk = ferror(pFile) == 0;
-    fclose(pFile);
-    return bOk;
-}
-
 // A name for the marker in the temporary folder under which nothing is found yet; "" when
 // there is none.
 std::string MarkerPath()
@@ -188,11 +172,26 @@ bool CLinuxCommand::Run(const char* pszScript, const std::vector<std::string>& a
     // Only a file the wrapper wrote tells the end: a folder under the marker's name, or a marker
     // that cannot be read or holds no exit code, is a failure, never an exit code of 0.
     std::string strText;
-    const bool bRead = (dwMarker & FILE_ATTRIBUTE_DIRECTORY) == 0 && ReadFileText(strMarker, strText);
+    const bool bRead = (dwMarker & FILE_ATTRIBUTE_DIRECTORY) == 0 && ReadOutputFile(strMarker, strText);
     CFileReplacer::Remove(strMarker.c_str());
     const size_t nLineEnd = strText.find('\n');
     if (!bRead || !ParseExitCode(strText.substr(0, nLineEnd), nExitCode))
         return true;
     strOutput = nLineEnd == std::string::npos ? std::string() : strText.substr(nLineEnd + 1);
     return true;
+}
+
+bool CLinuxCommand::ReadOutputFile(const std::string& strPath, std::string& strData)
+{
+    strData.clear();
+    FILE* pFile = fopen(strPath.c_str(), "rb");
+    if (pFile == nullptr)
+        return false;
+    char buffer[65536];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pFile)) > 0)
+        strData.append(buffer, n);
+    const bool bOk = ferror(pFile) == 0;
+    fclose(pFile);
+    return bOk;
 }

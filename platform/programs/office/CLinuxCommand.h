@@ -23,4 +23,7 @@ public:
     // unreadable), nExitCode is -1 and strOutput empty.
     static bool Run(const char* pszScript, const std::vector<std::string>& args, DWORD dwTimeoutMs, int& nExitCode,
                     std::string& strOutput);
+    // The whole of a file a command wrote (its Windows path); false when it cannot be opened or
+    // read.
+    static bool ReadOutputFile(const std::string& strPath, std::string& strData);
 };

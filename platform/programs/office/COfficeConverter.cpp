@@ -64,22 +64,6 @@ std::string MakeWorkFolder()
     return std::string();
 }
 
-// The whole file; false when it cannot be read.
-bool ReadWholeFile(const std::string& strPath, std::string& data)
-{
-    data.clear();
-    FILE* pFile = fopen(strPath.c_str(), "rb");
-    if (pFile == nullptr)
-        return false;
-    char buffer[65536];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pFile)) > 0)
-        data.append(buffer, n);
-    const bool bOk = ferror(pFile) == 0;
-    fclose(pFile);
-    return bOk;
-}
-
 // Removes the work folder with what LibreOffice left in it; a link there is removed, never
 // followed.
 void RemoveWorkFolder(const std::string& strFolder)
@@ -148,7 +132,7 @@ COfficeConverter::Result COfficeConverter::Convert(const std::string& strSource,
         // LibreOffice's exit code says little: it ends with 0 also when it could not read the
         // source. What counts is a target in the work folder, which was empty.
         std::string data;
-        if (nExitCode == 0 && ReadWholeFile(strWork + strBase + "." + pszFormat, data)) {
+        if (nExitCode == 0 && CLinuxCommand::ReadOutputFile(strWork + strBase + "." + pszFormat, data)) {
             if (CFileReplacer::Write(strTarget.c_str(), data, nullptr, CFileReplacer::kReplaceLink))
                 result = kConverted;
             else

@@ -1,5 +1,6 @@
 #include "CalcTestSupport.h"
 
+#include "CTestFolder.h"
 #include "CWindowPicture.h"
 #include "norvik.h"
 #include "tolvex.h"
@@ -224,4 +225,59 @@ void ExpectAbbruch(const CCalcLibrary& lib, int hDoc, const char* pszMessage)
     EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
     EXPECT_STREQ(pszMessage, NORVIK_GetString(hResult, "message"));
     EXPECT_EQ(0, NORVIK_GetFirstChild(hResult)) << "no results of a failed calculation";
+}
+
+void ExpectNoTestSwitchRead(const CCalcLibrary& lib, int (*build)(const char* pszPath))
+{
+    struct Case { const char* pszWhy; void (*add)(int hRoot); };
+    const Case kCases[] = {
+        { "mode ok", [](int hRoot) { NORVIK_SetString(hRoot, "testCalcMode", "ok"); } },
+        { "mode abbruch", [](int hRoot) { NORVIK_SetString(hRoot, "testCalcMode", "abbruch"); } },
+        { "mode none", [](int hRoot) { NORVIK_SetString(hRoot, "testCalcMode", "none"); } },
+        { "mode results", [](int hRoot) { NORVIK_SetString(hRoot, "testCalcMode", "results"); } },
+        { "mode throw", [](int hRoot) { NORVIK_SetString(hRoot, "testCalcMode", "throw"); } },
+        { "mode malformed", [](int hRoot) { NORVIK_SetString(hRoot, "testCalcMode", "malformed"); } },
+        { "mode exports", [](int hRoot) { NORVIK_SetString(hRoot, "testCalcMode", "exports"); } },
+        { "counters", [](int hRoot) {
+              NORVIK_SetInt(hRoot, "testCalcCount", 0);
+              NORVIK_SetInt(hRoot, "testRtfCount", 0);
+          } },
+        { "a result to copy", [](int hRoot) {
+              const int hFixture = NORVIK_AddChildElement(hRoot, "testResult");
+              NORVIK_SetInt(hFixture, "abbruch", 0);
+              NORVIK_SetString(hFixture, "message", "Berechnung fehlerfrei beendet.");
+          } },
+    };
+    CTestFolder folder;
+    const int hPlain = build(folder.Path("ohne.kvx").c_str());
+    lib.calc(hPlain, 0);
+    lib.rtf(hPlain, 1);
+    const int hPlainRoot = NORVIK_GetRootElement(hPlain);
+    ASSERT_EQ(0, NORVIK_GetInt(NORVIK_FindFirstChild(hPlainRoot, "result"), "abbruch"));
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszWhy);
+        const int hDoc = build(folder.Path("mit.kvx").c_str());
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        c.add(hRoot);
+        bool bThrown = false;
+        try {
+            lib.calc(hDoc, 0);
+            lib.rtf(hDoc, 1);
+        } catch (...) {
+            bThrown = true;
+        }
+        EXPECT_FALSE(bThrown);
+        EXPECT_EQ(0, NORVIK_FindFirstChild(hRoot, "results"));
+        const int hResult = NORVIK_FindFirstChild(hRoot, "result");
+        ASSERT_NE(0, hResult);
+        EXPECT_STREQ("Berechnung fehlerfrei beendet.", NORVIK_GetString(hResult, "message"));
+        EXPECT_EQ(Fingerprint(NORVIK_FindFirstChild(hPlainRoot, "result")), Fingerprint(hResult));
+        EXPECT_EQ(Fingerprint(NORVIK_FindFirstChild(hPlainRoot, "exports")),
+                  Fingerprint(NORVIK_FindFirstChild(hRoot, "exports")));
+        EXPECT_EQ(0, NORVIK_GetInt(hRoot, "testCalcCount")) << "not counted";
+        EXPECT_EQ(0, NORVIK_GetInt(hRoot, "testRtfCount")) << "not counted";
+        EXPECT_GT(CTestFolder::ReadFile(folder.Path("mit.rtf")).size(), 1000u) << "the whole result document";
+        NORVIK_CloseDoc(hDoc);
+    }
+    NORVIK_CloseDoc(hPlain);
 }

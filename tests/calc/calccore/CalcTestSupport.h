@@ -44,6 +44,11 @@ std::string RichEditText(const std::string& strRtf, const char* pszPicture);
 // Runs the calculation routine with output and checks that it stopped: a "result" with
 // "abbruch" 1, the message and no results below it.
 void ExpectAbbruch(const CCalcLibrary& lib, int hDoc, const char* pszMessage);
+// Each switch the tests' build obeys, written into a position handed on to the shipped library
+// (lib): it calculates the position as the same one without the switch, counts nothing, throws
+// nothing and writes the whole output document. build makes a new position of the module whose
+// file is the path given.
+void ExpectNoTestSwitchRead(const CCalcLibrary& lib, int (*build)(const char* pszPath));
 // A bitmap file of w x h pixels of 24 bits, as the plug-in's 3D sketch.
 std::string TestBitmap(int w, int h);
 

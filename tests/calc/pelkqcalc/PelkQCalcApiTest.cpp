@@ -397,59 +397,7 @@ TEST_F(PelkQCalcApiTest, FixtureResultIsCopiedAsItIs)
 
 TEST_F(PelkQCalcApiTest, TheShippedLibraryReadsNoSwitchOfTheTests)
 {
-    // Each switch the tests' build obeys, in a position handed on: the shipped library
-    // calculates it as the same position without it, counts nothing and throws nothing.
-    struct Case { const char* pszWhy; void (*add)(int hRoot); };
-    const Case kCases[] = {
-        { "mode ok", [](int hRoot) { NORVIK_SetString(hRoot, "testCalcMode", "ok"); } },
-        { "mode abbruch", [](int hRoot) { NORVIK_SetString(hRoot, "testCalcMode", "abbruch"); } },
-        { "mode none", [](int hRoot) { NORVIK_SetString(hRoot, "testCalcMode", "none"); } },
-        { "mode results", [](int hRoot) { NORVIK_SetString(hRoot, "testCalcMode", "results"); } },
-        { "mode throw", [](int hRoot) { NORVIK_SetString(hRoot, "testCalcMode", "throw"); } },
-        { "mode malformed", [](int hRoot) { NORVIK_SetString(hRoot, "testCalcMode", "malformed"); } },
-        { "mode exports", [](int hRoot) { NORVIK_SetString(hRoot, "testCalcMode", "exports"); } },
-        { "counters", [](int hRoot) {
-              NORVIK_SetInt(hRoot, "testCalcCount", 0);
-              NORVIK_SetInt(hRoot, "testRtfCount", 0);
-          } },
-        { "a result to copy", [](int hRoot) {
-              const int hFixture = NORVIK_AddChildElement(hRoot, "testResult");
-              NORVIK_SetInt(hFixture, "abbruch", 0);
-              NORVIK_SetString(hFixture, "message", "Berechnung fehlerfrei beendet.");
-          } },
-    };
-    CTestFolder folder;
-    const int hPlain = BuildPelkQDocument(TwoLoadCases(), folder.Path("ohne.kvx").c_str());
-    Lib().calc(hPlain, 0);
-    Lib().rtf(hPlain, 1);
-    const int hPlainRoot = NORVIK_GetRootElement(hPlain);
-    ASSERT_EQ(0, NORVIK_GetInt(NORVIK_FindFirstChild(hPlainRoot, "result"), "abbruch"));
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.pszWhy);
-        const int hDoc = BuildPelkQDocument(TwoLoadCases(), folder.Path("mit.kvx").c_str());
-        const int hRoot = NORVIK_GetRootElement(hDoc);
-        c.add(hRoot);
-        bool bThrown = false;
-        try {
-            Lib().calc(hDoc, 0);
-            Lib().rtf(hDoc, 1);
-        } catch (...) {
-            bThrown = true;
-        }
-        EXPECT_FALSE(bThrown);
-        EXPECT_EQ(0, NORVIK_FindFirstChild(hRoot, "results"));
-        const int hResult = NORVIK_FindFirstChild(hRoot, "result");
-        ASSERT_NE(0, hResult);
-        EXPECT_STREQ("Berechnung fehlerfrei beendet.", NORVIK_GetString(hResult, "message"));
-        EXPECT_EQ(Fingerprint(NORVIK_FindFirstChild(hPlainRoot, "result")), Fingerprint(hResult));
-        EXPECT_EQ(Fingerprint(NORVIK_FindFirstChild(hPlainRoot, "exports")),
-                  Fingerprint(NORVIK_FindFirstChild(hRoot, "exports")));
-        EXPECT_EQ(0, NORVIK_GetInt(hRoot, "testCalcCount")) << "not counted";
-        EXPECT_EQ(0, NORVIK_GetInt(hRoot, "testRtfCount")) << "not counted";
-        EXPECT_GT(CTestFolder::ReadFile(folder.Path("mit.rtf")).size(), 1000u) << "the whole result document";
-        NORVIK_CloseDoc(hDoc);
-    }
-    NORVIK_CloseDoc(hPlain);
+    ExpectNoTestSwitchRead(Lib(), [](const char* pszPath) { return BuildPelkQDocument(TwoLoadCases(), pszPath); });
 }
 
 TEST_F(PelkQCalcApiTest, BadInputEndsWithAbbruchAndGermanMessage)

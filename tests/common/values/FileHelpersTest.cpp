@@ -154,11 +154,55 @@ TEST(FileHelpersTest, TheNoteOnAFileNotSavedSaysWhereItsContentLiesOrWhyItWasNot
         { "", "", ERROR_ENVVAR_NOT_FOUND,
           " Die Datei wäre an ihrer Stelle zu überschreiben, doch für eine Kopie ihres bisherigen Inhalts gibt es "
           "keinen temporären Ordner (Systemfehler 203); ohne diese Kopie bleibt die Datei unverändert." },
+        // A held file is a reason of the save only: the copy is a new file of its own.
+        { "", "C:\\Temp\\", ERROR_SHARING_VIOLATION,
+          " Die Datei wäre an ihrer Stelle zu überschreiben, doch im temporären Ordner C:\\Temp\\ kann keine Kopie "
+          "ihres bisherigen Inhalts angelegt werden (Systemfehler 32); ohne diese Kopie bleibt die Datei unverändert." },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.pszNote);
         EXPECT_EQ(std::string(c.pszNote), static_cast<LPCSTR>(OldContentNote(c.pszOldCopy, c.pszCopyFolder, c.dwCopyError)));
     }
+}
+
+TEST(FileHelpersTest, TheReasonAFileWasNotSavedSaysWhatTheSystemsErrorMeans)
+{
+    CTestFolder folder;
+    folder.WriteFile("schreibgeschuetzt.kvx", "x");
+    const std::string strReadOnly = folder.Path("schreibgeschuetzt.kvx");
+    ASSERT_TRUE(SetFileReadOnly(strReadOnly.c_str(), TRUE));
+    folder.WriteFile("frei.kvx", "x");
+    const std::string strWritable = folder.Path("frei.kvx");
+    const std::string strFolder = folder.Path();
+    const std::string strMissing = folder.Path("fehlt.kvx");
+    struct Case
+    {
+        const char* pszPath;
+        DWORD dwError;
+        const char* pszReason;
+    };
+    const Case kCases[] = {
+        { strWritable.c_str(), 0, "" },
+        { strWritable.c_str(), ERROR_DISK_FULL, "der Datenträger ist voll" },
+        { strWritable.c_str(), ERROR_HANDLE_DISK_FULL, "der Datenträger ist voll" },
+        { strMissing.c_str(), ERROR_PATH_NOT_FOUND, "den Ordner gibt es nicht" },
+        { strMissing.c_str(), ERROR_INVALID_NAME, "den Ordner gibt es nicht" },
+        { strReadOnly.c_str(), ERROR_ACCESS_DENIED, "die Datei ist schreibgeschützt" },
+        { strFolder.c_str(), ERROR_ACCESS_DENIED, "unter diesem Namen gibt es einen Ordner" },
+        { strMissing.c_str(), ERROR_ACCESS_DENIED, "der Ordner ist schreibgeschützt" },
+        { strWritable.c_str(), ERROR_WRITE_PROTECT, "der Ordner ist schreibgeschützt" },
+        { nullptr, ERROR_ACCESS_DENIED, "der Ordner ist schreibgeschützt" },
+        { strWritable.c_str(), ERROR_SHARING_VIOLATION, "die Datei ist in einem anderen Programm geöffnet" },
+        { strWritable.c_str(), ERROR_LOCK_VIOLATION, "die Datei ist in einem anderen Programm geöffnet" },
+        { strWritable.c_str(), ERROR_NETNAME_DELETED, "die Verbindung zum Laufwerk ist abgebrochen" },
+        { strWritable.c_str(), ERROR_NOT_READY, "Systemfehler 21" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszReason);
+        SCOPED_TRACE(c.dwError);
+        EXPECT_EQ(std::string(c.pszReason), static_cast<LPCSTR>(SaveFailureReason(c.pszPath, c.dwError)));
+    }
+    SetFileReadOnly(strReadOnly.c_str(), FALSE);
 }
 
 TEST(FileHelpersTest, ReadOnlySwitchKeepsTheTimes)

@@ -608,6 +608,24 @@ TEST(CFileReplacerTest, AppendsToAFileOfItsOwnAndReplacesALink)
     EXPECT_EQ("alt\r\nneu\r\n", CTestFolder::ReadFile(locked.Path("Ablage\\eigen.log")));
 }
 
+// Appending to or removing no name fails before anything is looked at, and says why.
+TEST(CFileReplacerTest, NoNameIsAnInvalidParameter)
+{
+    struct Case { const char* pszWhy; bool (*call)(const char* pszPath); const char* pszPath; };
+    const Case kCases[] = {
+        { "append, no name", [](const char* psz) { return CFileReplacer::Append(psz, "neu"); }, nullptr },
+        { "append, empty name", [](const char* psz) { return CFileReplacer::Append(psz, "neu"); }, "" },
+        { "remove, no name", [](const char* psz) { return CFileReplacer::Remove(psz); }, nullptr },
+        { "remove, empty name", [](const char* psz) { return CFileReplacer::Remove(psz); }, "" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszWhy);
+        SetLastError(0xdeadbeef);
+        EXPECT_FALSE(c.call(c.pszPath));
+        EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_PARAMETER), GetLastError());
+    }
+}
+
 // Writers in several threads append at once: every line is there, whole.
 TEST(CFileReplacerTest, AppendsOfSeveralWritersAllStay)
 {
