@@ -898,17 +898,7 @@ TEST_F(PelkQHostSessionTest, AnImportedLoadIsTakenFromItsSourceOnlyAsANumber)
         {
             const int hDoc = NORVIK_OpenDoc(InstalledProgDir() + "\\..\\Beispiele\\PelkQ-Beispiel.kvx");
             const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
-            NORVIK_DeleteAllElements(hInput, "Vexa");
-            CVarDef sheet;
-            CVarDef::CVarDefImpVal* pValue =
-                static_cast<CVarDef::CVarDefImpVal*>(CVarDef::CreateEntry(CVarDef::TYPE_IMPVAL));
-            pValue->impVal.varPath = "Quelle\\H";
-            pValue->impVal.desc = "H";
-            pValue->impVal.varName = "Quelle_H";
-            pValue->impVal.value = 120.0;
-            pValue->impVal.unit = "kN";
-            sheet.m_entries.Add(pValue);
-            sheet.WriteXml(hInput);
+            WriteImportedValueSheet(hInput, "Quelle\\H", "Quelle_H", 120.0, "kN", "H");
             const int hLoad = NORVIK_FindFirstChild(NORVIK_FindFirstChild(hInput, "last"), "lastgruppe");
             NORVIK_SetDouble(hLoad, "h", 120.0);
             NORVIK_SetString(NORVIK_AddChildElement(hLoad, "h"), "exp", "Quelle_H");
@@ -924,19 +914,7 @@ TEST_F(PelkQHostSessionTest, AnImportedLoadIsTakenFromItsSourceOnlyAsANumber)
                     pDlg->EndDialog(IDCANCEL);
                     return;
                 }
-                HWND hTree = ::GetDlgItem(pDlg->m_hWnd, 11159);
-                std::string strItems;
-                for (HTREEITEM hItem = TreeView_GetRoot(hTree); hItem != NULL; hItem = TreeView_GetNextVisible(hTree, hItem)) {
-                    char szText[512] = "";
-                    TVITEMA item = {};
-                    item.mask = TVIF_TEXT;
-                    item.hItem = hItem;
-                    item.pszText = szText;
-                    item.cchTextMax = sizeof szText;
-                    ::SendMessageA(hTree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-                    strItems += std::string(szText) + "\n";
-                }
-                warnings.push_back(strItems);
+                warnings.push_back(TreeItemTexts(::GetDlgItem(pDlg->m_hWnd, 11159)));
                 if (!bPictured) {
                     bPictured = true;
                     EXPECT_TRUE(CWindowPicture::SavePng(pDlg->m_hWnd, "pelkq-host-impvalwarning-nonumber.png", true));

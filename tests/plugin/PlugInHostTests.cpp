@@ -14,7 +14,6 @@
 
 #include "CLockedFolder.h"
 #include "CTestFolder.h"
-#include "CVarDef.h"
 #include "HostRun.h"
 #include "PlugInModuleCase.h"
 
@@ -443,17 +442,7 @@ TEST_P(CPlugInModuleTest, AnImportedLoadIsTakenFromItsSourceOnlyAsANumber)
         WriteImportSource(folder, c.pszText);
         const CString strPath = CopySample(module, folder, "Ziel.kvx", [&](int hDoc) {
             const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
-            NORVIK_DeleteAllElements(hInput, "Vexa");
-            CVarDef sheet;
-            CVarDef::CVarDefImpVal* pValue =
-                static_cast<CVarDef::CVarDefImpVal*>(CVarDef::CreateEntry(CVarDef::TYPE_IMPVAL));
-            pValue->impVal.varPath = "Quelle\\H";
-            pValue->impVal.desc = "H";
-            pValue->impVal.varName = "Quelle_H";
-            pValue->impVal.value = 120.0;
-            pValue->impVal.unit = "kN";
-            sheet.m_entries.Add(pValue);
-            sheet.WriteXml(hInput);
+            WriteImportedValueSheet(hInput, "Quelle\\H", "Quelle_H", 120.0, "kN", "H");
             const int hLoad = Child(Child(hInput, "last"), "lastgruppe");
             NORVIK_SetDouble(hLoad, pszAttr, 120.0);
             NORVIK_SetString(NORVIK_AddChildElement(hLoad, pszAttr), "exp", "Quelle_H");

@@ -30,15 +30,7 @@ CString CopySampleWithDeadImport(const PlugInModuleCase& module, const CTestFold
 {
     const int hDoc = NORVIK_OpenDoc(CString(InstalledProgDir() + "\\..\\Beispiele\\" + module.pszSample));
     const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
-    NORVIK_DeleteAllElements(hInput, "Vexa");
-    CVarDef sheet;
-    CVarDef::CVarDefImpVal* pValue = static_cast<CVarDef::CVarDefImpVal*>(CVarDef::CreateEntry(CVarDef::TYPE_IMPVAL));
-    pValue->impVal.varPath = "Stütze 7\\Auflager\\Az";
-    pValue->impVal.varName = "St_tze_7_Az";
-    pValue->impVal.value = -812.5;
-    pValue->impVal.unit = "kN";
-    sheet.m_entries.Add(pValue);
-    sheet.WriteXml(hInput);
+    WriteImportedValueSheet(hInput, "Stütze 7\\Auflager\\Az", "St_tze_7_Az", -812.5, "kN");
     const CString strPath = CString(folder.Path("Import.kvx").c_str());
     NORVIK_SaveDocAs(hDoc, strPath);
     NORVIK_CloseDoc(hDoc);
@@ -56,22 +48,6 @@ int CountImportRows(const CString& strPath)
     return nRows;
 }
 
-// The texts of the tree items that can be seen, one a line.
-std::string TreeItemTexts(HWND hTree)
-{
-    std::string texts;
-    for (HTREEITEM hItem = TreeView_GetRoot(hTree); hItem != NULL; hItem = TreeView_GetNextVisible(hTree, hItem)) {
-        char szText[256] = "";
-        TVITEMA item = {};
-        item.mask = TVIF_TEXT;
-        item.hItem = hItem;
-        item.pszText = szText;
-        item.cchTextMax = sizeof szText;
-        ::SendMessageA(hTree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-        texts += std::string(szText) + "\n";
-    }
-    return texts;
-}
 }
 
 TEST_P(CPlugInModuleTest, AnImportedValueWhoseSourceIsGoneIsOfferedForRemoval)

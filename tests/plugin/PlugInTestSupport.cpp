@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include <norvik.h>
 #include <tervan.h>
 
 #include "CFileSystem.h"
@@ -13,6 +14,7 @@
 #include "CProgDB.h"
 #include "CRegSettings.h"
 #include "CTestFolder.h"
+#include "CVarDef.h"
 #include "HostRun.h"
 #include "SystemFolders.h"
 
@@ -160,4 +162,35 @@ std::vector<std::string> TranslationKeysOf(const char* pszSection, const std::fu
     action();
     TERVAN_SetTestHook(NULL, NULL);
     return recording.keys;
+}
+
+void WriteImportedValueSheet(int hInput, const char* pszVarPath, const char* pszVarName, double dValue,
+                             const char* pszUnit, const char* pszDesc)
+{
+    NORVIK_DeleteAllElements(hInput, "Vexa");
+    CVarDef sheet;
+    CVarDef::CVarDefImpVal* pValue = static_cast<CVarDef::CVarDefImpVal*>(CVarDef::CreateEntry(CVarDef::TYPE_IMPVAL));
+    pValue->impVal.varPath = pszVarPath;
+    pValue->impVal.desc = pszDesc;
+    pValue->impVal.varName = pszVarName;
+    pValue->impVal.value = dValue;
+    pValue->impVal.unit = pszUnit;
+    sheet.m_entries.Add(pValue);
+    sheet.WriteXml(hInput);
+}
+
+std::string TreeItemTexts(HWND hTree)
+{
+    std::string texts;
+    for (HTREEITEM hItem = TreeView_GetRoot(hTree); hItem != NULL; hItem = TreeView_GetNextVisible(hTree, hItem)) {
+        char szText[512] = "";
+        TVITEMA item = {};
+        item.mask = TVIF_TEXT;
+        item.hItem = hItem;
+        item.pszText = szText;
+        item.cchTextMax = sizeof szText;
+        ::SendMessageA(hTree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+        texts += std::string(szText) + "\n";
+    }
+    return texts;
 }

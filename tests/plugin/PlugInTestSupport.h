@@ -42,3 +42,8 @@ void ClickTab(HWND hTabs, int nTab);
 std::string WindowText(HWND hWnd);
 // The texts the action looks up for translation in the section, in order.
 std::vector<std::string> TranslationKeysOf(const char* pszSection, const std::function<void()>& action);
+// Replaces the variable sheet below the position's "input" element by one imported value.
+void WriteImportedValueSheet(int hInput, const char* pszVarPath, const char* pszVarName, double dValue,
+                             const char* pszUnit, const char* pszDesc = "");
+// The texts of the tree items that can be seen, one a line.
+std::string TreeItemTexts(HWND hTree);
