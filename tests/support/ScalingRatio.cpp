@@ -1,16 +1,38 @@
 #include "ScalingRatio.h"
 
+#include <windows.h>
+
 #include <algorithm>
-#include <chrono>
 
 namespace
 {
+// The processor time this thread has had, in seconds. A busy machine takes the processor away
+// from a long run more often than from a short one, which would make any ratio of wall-clock
+// times grow with the load; the thread's own time does not.
+double ThreadSeconds()
+{
+    FILETIME created, exited, kernel, user;
+    if (!::GetThreadTimes(::GetCurrentThread(), &created, &exited, &kernel, &user))
+        return 0.0;
+    auto seconds = [](const FILETIME& t) {
+        return (static_cast<unsigned long long>(t.dwHighDateTime) << 32 | t.dwLowDateTime) * 1e-7;
+    };
+    return seconds(kernel) + seconds(user);
+}
+
+// The thread's time of one run of the work, taken over as many runs as make a fifth of a second:
+// the system counts a thread's time in steps of up to 10 ms.
 double Seconds(const std::function<void(int)>& work, int nSize)
 {
-    const auto start = std::chrono::steady_clock::now();
-    work(nSize);
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count();
+    const double dStart = ThreadSeconds();
+    double dElapsed = 0.0;
+    int nRuns = 0;
+    do {
+        work(nSize);
+        ++nRuns;
+        dElapsed = ThreadSeconds() - dStart;
+    } while (dElapsed < 0.2);
+    return dElapsed / nRuns;
 }
 }
 
@@ -19,13 +41,13 @@ double ScalingRatio(const std::function<void(int)>& work, int nSize, int nLarge)
     if (nLarge == 0)
         nLarge = 4 * nSize;
     work(nSize);   // warms caches and allocators
-    // The best of five of each, taken in turns: a busy machine only ever makes a run slower, and
-    // turns let both sizes meet the same load.
+    // The best of three of each, taken in turns, so that both sizes meet the same state of the
+    // machine's caches.
     double dSmall = 1e30;
     double dLarge = 1e30;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 3; ++i) {
         dSmall = std::min(dSmall, Seconds(work, nSize));
         dLarge = std::min(dLarge, Seconds(work, nLarge));
     }
-    return dLarge / std::max(dSmall, 1e-6);
+    return dLarge / std::max(dSmall, 1e-9);
 }
