@@ -176,8 +176,18 @@ if [ -e "$sample" ] && [ -e "$plugin" ]; then
         grep -o "<$1[^>]*" "$pos" | head -n 1 | grep -o " $2=\"[^\"]*\"" | sed 's/^[^"]*"//; s/"$//' |
             iconv -f "$encoding" -t UTF-8
     }
+    # export_value NAME: the value the calculation exported in the folder "Pfahl" of the
+    # position's exports; a variable of the sheet of that name (its row in the input, its export
+    # beside the folder) is not the calculation's.
     export_value() {
-        grep -o "varName=\"$1\" val=\"[^\"]*\"" "$pos" | head -n 1 | sed 's/.*val="//; s/"$//'
+        awk -v name="$1" '
+            index($0, "<exports>") { exports = 1; next }
+            index($0, "</exports>") { exports = 0; next }
+            exports && index($0, "<folder desc=\"Pfahl\">") { pile = 1; next }
+            pile && index($0, "</folder>") { pile = 0; next }
+            pile && index($0, "<value ") && index($0, " varName=\"" name "\" ") {
+                v = $0; sub(/.* val="/, "", v); sub(/".*/, "", v); print v; exit
+            }' "$pos"
     }
     num() { LC_ALL=C printf "%.2f" "${1:-0}"; }
     # A value of a proof whose governing combination is not shown is a lower bound.
