@@ -45,9 +45,12 @@ case "${1:-}" in
     pelk) sample=$build/install/Beispiele/Pelk-Beispiel.kvx ;;
     *) sample=$1; named=1 ;;
 esac
-# The module: the program the position names.
+# The module: the program the position's root element names, however its attribute is quoted
+# or spaced; a comment or another element naming a program is not the position's.
 module=PELKQ
-if [ -e "$sample" ] && grep -q 'progname="PELK"' "$sample"; then
+if [ -e "$sample" ] &&
+    [ "$(grep -m 1 -o '^[[:space:]]*<root[[:space:]][^>]*' "$sample" |
+         grep -o "[[:space:]]progname[[:space:]]*=[[:space:]]*[\"'][^\"']*" | sed "s/.*[\"']//")" = PELK ]; then
     module=PELK
 fi
 plugin=$prog/DlgPelkQ.dll
