@@ -45,9 +45,12 @@ case "${1:-}" in
     pelk) sample=$build/install/Beispiele/Pelk-Beispiel.kvx ;;
     *) sample=$1; named=1 ;;
 esac
-# The module: the program the position names.
+# The module: the program the position's root element names, however its attribute is quoted
+# or spaced; a comment or another element naming a program is not the position's.
 module=PELKQ
-if [ -e "$sample" ] && grep -q 'progname="PELK"' "$sample"; then
+if [ -e "$sample" ] &&
+    [ "$(grep -m 1 -o '^[[:space:]]*<root[[:space:]][^>]*' "$sample" |
+         grep -o "[[:space:]]progname[[:space:]]*=[[:space:]]*[\"'][^\"']*" | sed "s/.*[\"']//")" = PELK ]; then
     module=PELK
 fi
 plugin=$prog/DlgPelkQ.dll
@@ -176,8 +179,18 @@ if [ -e "$sample" ] && [ -e "$plugin" ]; then
         grep -o "<$1[^>]*" "$pos" | head -n 1 | grep -o " $2=\"[^\"]*\"" | sed 's/^[^"]*"//; s/"$//' |
             iconv -f "$encoding" -t UTF-8
     }
+    # export_value NAME: the value the calculation exported in the folder "Pfahl" of the
+    # position's exports; a variable of the sheet of that name (its row in the input, its export
+    # beside the folder) is not the calculation's.
     export_value() {
-        grep -o "varName=\"$1\" val=\"[^\"]*\"" "$pos" | head -n 1 | sed 's/.*val="//; s/"$//'
+        awk -v name="$1" '
+            index($0, "<exports>") { exports = 1; next }
+            index($0, "</exports>") { exports = 0; next }
+            exports && index($0, "<folder desc=\"Pfahl\">") { pile = 1; next }
+            pile && index($0, "</folder>") { pile = 0; next }
+            pile && index($0, "<value ") && index($0, " varName=\"" name "\" ") {
+                v = $0; sub(/.* val="/, "", v); sub(/".*/, "", v); print v; exit
+            }' "$pos"
     }
     num() { LC_ALL=C printf "%.2f" "${1:-0}"; }
     # A value of a proof whose governing combination is not shown is a lower bound.

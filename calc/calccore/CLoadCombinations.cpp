@@ -24,6 +24,10 @@ const char* const kDefaultServicePermanent = "GZG charakteristisch (programmseit
 const char* const kDefaultServiceLeading = "GZG charakteristisch (programmseitig, Leiteinwirkung LF ";
 const char* const kTooManyCases = "Zu viele Lastfälle (höchstens 300).";
 const char* const kNoCombinations = "Keine Lastkombinationen vorhanden.";
+const char* const kUnreadableRule1 = "Lastkombination \"";
+const char* const kUnreadableRule2 = "\": die Regel \"";
+const char* const kUnreadableRule3 = "\" ist nicht lesbar (erwartet sind Faktoren mit Dezimalpunkt mal Lastfall, "
+                                     "etwa \"1.35*(1) + 1.50*(2)\").";
 const char* const kCaseNotCombined = "Lastfall %d kommt in keiner Lastkombination GZT vor: seine Lasten würden nicht angesetzt.";
 
 // Partial factors of the program's own ultimate combinations (persistent situation, STR/GEO-2).
@@ -102,51 +106,67 @@ std::vector<int> CLoadCombinations::Distinct(std::vector<int> loadCases)
 
 bool CLoadCombinations::ParseRule(const std::string& strRule, std::vector<std::pair<int, double>>& factors)
 {
+    // Read whole: a text of which only a part is terms ("1,35*(1)", "1.5O*(2)") would be
+    // calculated with factors nobody wrote, or without a load case.
     std::vector<std::pair<int, double>> parsed;
     const char* p = strRule.c_str();
-    double dSign = 1.0;
+    auto SkipBlanks = [&p]() {
+        while (*p == ' ' || *p == '\t')
+            ++p;
+    };
+    auto ReadDigits = [&p]() {
+        const char* pStart = p;
+        while (isdigit(static_cast<unsigned char>(*p)))
+            ++p;
+        return static_cast<size_t>(p - pStart);
+    };
+    SkipBlanks();
     while (*p) {
-        if (*p == '-') {
-            dSign = -1.0;
+        double dSign = 1.0;
+        // Between terms "+" or "-"; the generator writes a negative factor after "+" ("+ -0.50").
+        if (!parsed.empty()) {
+            if (*p != '+' && *p != '-')
+                return false;
+            dSign = *p == '-' ? -1.0 : 1.0;
             ++p;
-            continue;
+            SkipBlanks();
         }
-        if (*p == '+') {
-            dSign = 1.0;
+        if (*p == '+' || *p == '-') {
+            dSign *= *p == '-' ? -1.0 : 1.0;
             ++p;
-            continue;
+            SkipBlanks();
         }
-        if (!(isdigit(static_cast<unsigned char>(*p)) || *p == '.')) {
+        // The factor: digits with a decimal point.
+        const char* pFactor = p;
+        size_t nDigits = ReadDigits();
+        if (*p == '.') {
             ++p;
-            continue;
+            nDigits += ReadDigits();
         }
-        // A factor: the number, optional blanks, '*', optional blanks, "(n)".
-        char* pEnd = nullptr;
-        const double dFactor = strtod(p, &pEnd);
-        const char* q = pEnd;
-        while (*q == ' ')
-            ++q;
-        if (q == p || *q != '*') {
-            p = q == p ? p + 1 : q;
-            continue;
-        }
-        ++q;
-        while (*q == ' ')
-            ++q;
-        if (*q != '(') {
-            p = q;
-            continue;
-        }
-        ++q;
-        char* pNumEnd = nullptr;
-        const long nLoadCase = strtol(q, &pNumEnd, 10);
-        if (pNumEnd == q || *pNumEnd != ')' || !std::isfinite(dFactor)) {
-            p = q;
-            continue;
-        }
+        if (nDigits == 0)
+            return false;
+        const double dFactor = strtod(std::string(pFactor, p).c_str(), nullptr);
+        SkipBlanks();
+        if (*p != '*')
+            return false;
+        ++p;
+        SkipBlanks();
+        if (*p != '(')
+            return false;
+        ++p;
+        SkipBlanks();
+        const char* pLoadCase = p;
+        const size_t nCaseDigits = ReadDigits();
+        // A load case beyond the positions' numbers (more than nine digits) names none.
+        if (nCaseDigits == 0 || nCaseDigits > 9)
+            return false;
+        const long nLoadCase = strtol(pLoadCase, nullptr, 10);
+        SkipBlanks();
+        if (*p != ')' || !std::isfinite(dFactor))
+            return false;
+        ++p;
         AddFactor(parsed, static_cast<int>(nLoadCase), dSign * dFactor);
-        dSign = 1.0;
-        p = pNumEnd + 1;
+        SkipBlanks();
     }
     if (parsed.empty())
         return false;
@@ -175,8 +195,15 @@ void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& 
         c.strRegel = r.Text("regel");
         const bool bGzt = c.strArt.compare(0, 3, "GZT") == 0;
         const bool bGzg = c.strArt.compare(0, 3, "GZG") == 0;
-        if ((!bGzt && !bGzg) || !ParseRule(c.strRegel, c.factors))
+        if (!bGzt && !bGzg)
             continue;
+        if (!ParseRule(c.strRegel, c.factors)) {
+            // A combination without a rule is none; one whose rule cannot be read is refused
+            // by its text rather than left out or calculated with a part of it.
+            if (c.strRegel.find_first_not_of(" \t") == std::string::npos)
+                continue;
+            throw CCalcError(kUnreadableRule1 + c.strArt + kUnreadableRule2 + c.strRegel + kUnreadableRule3);
+        }
         c.bUltimate = bGzt;
         c.bAccidental = bGzt && IsAccidental(c.strArt);
         c.nNr = static_cast<int>(m_combinations.size()) + 1;

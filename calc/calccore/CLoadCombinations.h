@@ -82,8 +82,9 @@ public:
     // The other combinations whose results are those of c (c the first of its factors).
     std::vector<const CCombination*> SameAs(const CCombination& c) const;
 
-    // Terms "<factor>*(<load case>)" joined by " + " (or " - "); false when the text holds
-    // none. A load case named twice adds up.
+    // Terms "<factor>*(<load case>)" joined by " + " (or " - "), the factor with a decimal
+    // point, blanks between; false when the text is anything else, in whole or in part. A load
+    // case named twice adds up.
     static bool ParseRule(const std::string& strRule, std::vector<std::pair<int, double>>& factors);
     // The rule as the program writes its own: "1.35*(1) + 1.50*(2)", each factor with as many
     // decimals as it has (at least two, "0.795"), so that the rule can be recomputed.

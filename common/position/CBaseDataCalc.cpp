@@ -322,6 +322,9 @@ void CBaseData::WriteRefusedResult(const CStringArray& messages)
     const int hRoot = NORVIK_GetRootElement(m_hDoc);
     NORVIK_DeleteAllElements(hRoot, kResult);
     NORVIK_DeleteAllElements(hRoot, kResults);
+    // The exports of an earlier calculation belong to input that is no longer there: another
+    // position would take them from a result that is refused.
+    NORVIK_DeleteAllElements(hRoot, kExports);
     const int hResult = NORVIK_AddChildElement(hRoot, kResult);
     CString strText;
     for (INT_PTR i = 0; i < messages.GetSize(); ++i)

@@ -137,7 +137,8 @@ public:
     int m_hTargetDoc;
     int m_hSourceDoc;
     CString m_lastSourcePosition;
-    // Why the source is not taken: a number read from it is no number (empty when none was).
+    // Why the source is not taken: a number read from it is no number, or it holds an earlier
+    // version's result (empty when neither).
     CString m_strSourceRefusal;
     std::vector<CDouble> m_groupFmax[3], m_groupFmin[3], m_groupMmax[3], m_groupMmin[3];
     std::vector<bool> m_groupMerged;
@@ -156,7 +157,8 @@ private:
     static CString Translate(const char* pszText);
 
 public:
-    // The last calculation took nothing from the source: a number of it is no number.
+    // The last calculation took nothing from the source: a number of it is no number, or its
+    // result is an earlier version's.
     bool IsSourceRefused() const { return !m_strSourceRefusal.IsEmpty(); }
 
 private:

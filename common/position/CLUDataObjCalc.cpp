@@ -8,6 +8,7 @@
 #include <tervan.h>
 
 #include "CBaseData.h"
+#include "EarlierResults.h"
 
 namespace
 {
@@ -16,6 +17,9 @@ const char* const kTrApp     = "TRX Eingabe";
 const char* const kTrFile    = "kalvon_i_common";
 const char* const kTrSection = "LUDlg";
 const char* const kMsgNoSupport = "Lastübernahme: Auflagerung %s wurde nicht in Pos. %s gefunden";
+const char* const kMsgSourceEarlierResult =
+    "Lastübernahme: Die Lasten von Pos. %s werden nicht übernommen: die Datei '%s' ist mit einer früheren "
+    "Programmversion berechnet und neu zu berechnen. Die zuletzt übernommenen Lasten bleiben.";
 const char* const kMsgSourceNoNumber =
     "Lastübernahme: Die Lasten von Pos. %s werden nicht übernommen: in der Datei '%s' ist im Element \"%s\" das "
     "Attribut \"%s\" mit dem Text \"%s\" keine Zahl. Die zuletzt übernommenen Lasten bleiben.";
@@ -82,6 +86,12 @@ void CLUDataObj::Calc()
 
     const double dSpacingBefore = e;
     const CDouble xlBefore = xl;
+    if (HoldsResultOfEarlierForm(hSourceRoot)) {
+        // Reactions of an earlier version's result are not taken, as no imported value is.
+        m_strSourceRefusal.Format(Translate(kMsgSourceEarlierResult), (LPCSTR)position, (LPCSTR)GetSourcePath());
+        RefuseSource(dSpacingBefore, xlBefore);
+        return;
+    }
     ReadSourcePosition();
     e = GetBeamSpacing();
     if (!GivesLineLoad())

@@ -8,7 +8,9 @@
 # - without a window, a pile whose proofs are met and one with a proof not met: the summary and
 #   the exit status tell them apart; each proof's line says whether it is not met, rests on a
 #   warning or gives lower bounds; a position the host refuses prints the host's message and
-#   no result, nothing of the result its file holds.
+#   no result, nothing of the result its file holds; a variable of the sheet named as a value the
+#   calculation exports is not printed as that value; the proofs printed are those of the module
+#   the position's root element names.
 # The window sessions run unattended (TRX_STANDIN_BATCH=1: opened, saved and closed without a
 # user) except the last, which RunScriptDriver.exe plays from outside the host.
 # Usage: RunScriptTest.sh <build folder> <RunScriptDriver.exe>
@@ -142,6 +144,35 @@ check "its moment is a lower bound" line_has "$work/out9" "Bending: " "M_Ed ≥ 
 for value in "V_Ed ≥ " "a_sw,erf ≥ " "V_Ed,max ≥ " "(not shown, values are lower bounds)"; do
     check "its shear line: $value" line_has "$work/out9" "Shear: " "$value"
 done
+# A variable of the sheet named as a value the calculation exports is not the calculation's: the
+# sample prints its own values, and the pile whose load case is left out, which exports none,
+# prints none.
+sheet='<vardef version="1.1" numOfEntries="2" bPageBreak="0"><entry idx="0" type="0" format="0" textHeight="0" digits="2" desc="Kopfverschiebung" varName="w_k" val="0.1" unit="cm" bExported="1"/><entry idx="1" type="0" format="0" textHeight="0" digits="2" desc="Moment" varName="M_max" val="1" unit="kNm" bExported="1"/></vardef>'
+sheeted=$work/Blatt.kvx
+sed "s#<steu #$sheet&#" "$sample" >"$sheeted"
+run "$work/out10" "$sheeted"
+check "a pile with sheet variables w_k and M_max ends with success" test "$rc" = 0
+check "its head displacement is the calculation's" line_has "$work/out10" "Head displacement w_k: " " 0.38 cm"
+check "its largest moment is the calculation's" line_has "$work/out10" "Largest moment M_max: " " 645.81 kNm"
+sed "s#<steu #$sheet&#" "$designed" >"$sheeted"
+run "$work/out11" "$sheeted"
+check "a pile exporting no head displacement beside a sheet variable w_k ends as before" test "$rc" = 3
+check "its head displacement is not exported" line_has "$work/out11" "Head displacement w_k: " "not exported (not proven)"
+check "its largest moment is not exported" line_has "$work/out11" "Largest moment M_max: " "not exported (not proven)"
+# The module is the one the root element names: not one a comment names, also when the root's
+# attribute is quoted otherwise.
+commented=$work/Kommentar.kvx
+sed '1a <!-- Kopie von progname="PELK" -->' "$sample" >"$commented"
+run "$work/out12" "$commented"
+check "a laterally loaded pile beside a comment naming the other module prints its own proofs" \
+    line_has "$work/out12" "Head displacement w_k: " " 0.38 cm"
+check "it prints no proof of the other module" not has "$work/out12" "Serviceability: settlement"
+quoted=$work/Axial.kvx
+sed "s/progname=\"PELK\"/progname='PELK'/" "$build/install/Beispiele/Pelk-Beispiel.kvx" >"$quoted"
+run "$work/out13" "$quoted"
+check "an axially loaded pile whose root is quoted otherwise ends with success" test "$rc" = 0
+check "it prints its compression proof" line_has "$work/out13" "Compression: " "E_d 2.22 MN, R_d 2.48 MN"
+check "it prints no proof of the laterally loaded pile" not has "$work/out13" "Head displacement"
 unset TRX_RUN_HEADLESS
 
 # The copy cannot be saved (read-only): the user saves it under another name.

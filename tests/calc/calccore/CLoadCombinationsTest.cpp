@@ -42,6 +42,18 @@ TEST(CLoadCombinationsTest, ParsesRuleTexts)
         { "GZT (1)", false, {}, "no factor" },
         { "", false, {}, "empty" },
         { "1.35*(x)", false, {}, "no load-case number" },
+        { "1.35*(1) + -0.50*(2)", true, { { 1, 1.35 }, { 2, -0.5 } }, "generator's negative factor" },
+        { " -1*(1)+.5*(2) ", true, { { 1, -1.0 }, { 2, 0.5 } }, "signed first term, no blanks, bare point" },
+        { "1,35*(1) + 1,50*(2)", false, {}, "decimal commas, not 35 and 50" },
+        { "1.35*(1) + 1.5O*(2)", false, {}, "a letter in a factor, not load case 2 left out" },
+        { "1.35*(1) 1.50*(2)", false, {}, "no operator between terms" },
+        { "1.35*(1) + 1.50*(2", false, {}, "unclosed load case" },
+        { "1.35*(1) + 1.50*(2) x", false, {}, "text after the terms" },
+        { "1.35*(1) + *(2)", false, {}, "no factor" },
+        { "1e400*(1)", false, {}, "exponent" },
+        { "nan*(1)", false, {}, "no number" },
+        { "1.35*(1.5)", false, {}, "load case no whole number" },
+        { "1.35*(99999999999)", false, {}, "load case beyond every number" },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
@@ -59,12 +71,12 @@ TEST(CLoadCombinationsTest, ReadsTheCombinationsOfThePosition)
                                           { "GZT STR BS-A außergewöhnlich", "1.00*(1) + 1.00*(3)" },
                                           { "Nachweis ohne Art", "1.00*(1)" },
                                           { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" },
-                                          { "GZT GEO BS-P", "unlesbar" } });
+                                          { "GZT GEO BS-P", " " } });
     CLoadCombinations lk;
     lk.Read(CCalcElement(hInput), { 1, 2, 3 }, {});
     EXPECT_FALSE(lk.HasDefaultCombinations());
     EXPECT_TRUE(lk.HasOwnCombinations());
-    ASSERT_EQ(3u, lk.All().size()) << "combinations of another kind or without terms are left out";
+    ASSERT_EQ(3u, lk.All().size()) << "combinations of another kind or without a rule are left out";
     EXPECT_EQ(1, lk.All()[0].nNr);
     EXPECT_EQ(3, lk.All()[2].nNr);
     EXPECT_TRUE(lk.All()[1].bAccidental);
@@ -74,6 +86,28 @@ TEST(CLoadCombinationsTest, ReadsTheCombinationsOfThePosition)
     EXPECT_EQ(2u, lk.Ultimate().size());
     EXPECT_EQ(1u, lk.Serviceability().size());
     NORVIK_CloseDoc(hDoc);
+}
+
+TEST(CLoadCombinationsTest, ARuleThatCannotBeReadRefusesTheCombinations)
+{
+    // Neither left out nor read in part: the calculation breaks off naming the rule.
+    for (const char* pszRule : { "unlesbar", "1,35*(1) + 1,50*(2)", "1.35*(1) + 1.5O*(2)" }) {
+        SCOPED_TRACE(pszRule);
+        const int hDoc = NORVIK_CreateDoc("");
+        const int hInput = BuildInput(hDoc, { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" }, { "GZT GEO BS-P", pszRule } });
+        CLoadCombinations lk;
+        try {
+            lk.Read(CCalcElement(hInput), { 1, 2 }, {});
+            ADD_FAILURE() << "read";
+        }
+        catch (const CCalcError& e) {
+            EXPECT_EQ(std::string("Lastkombination \"GZT GEO BS-P\": die Regel \"") + pszRule +
+                          "\" ist nicht lesbar (erwartet sind Faktoren mit Dezimalpunkt mal Lastfall, etwa "
+                          "\"1.35*(1) + 1.50*(2)\").",
+                      e.what());
+        }
+        NORVIK_CloseDoc(hDoc);
+    }
 }
 
 TEST(CLoadCombinationsTest, OwnCombinationsFindTheGoverningValuesByHand)

@@ -495,6 +495,11 @@ TEST_F(CCalculationTest, WithoutAUserARefusedCheckIsWrittenAsTheResult)
         data.m_errors = c.errors;
         data.m_warnings = c.warnings;
         data.m_refusals = c.bV2 ? std::vector<std::string>{} : c.errors;
+        // What an earlier calculation exported, for other positions to import.
+        const int hOldValue = NORVIK_AddChildElement(NORVIK_AddChildElement(NORVIK_GetRootElement(hDoc), "exports"),
+                                                     "value");
+        NORVIK_SetString(hOldValue, "varName", "R_d");
+        NORVIK_SetString(hOldValue, "val", "2.48");
         data.Open(hDoc);
         CScopedModalAnswers answers({});
         Calc(data, TRUE);
@@ -503,6 +508,8 @@ TEST_F(CCalculationTest, WithoutAUserARefusedCheckIsWrittenAsTheResult)
         const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result");
         ASSERT_NE(0, hResult);
         if (c.nCalls == 0) {
+            // A refused result exports nothing: no value of the input before stays to import.
+            EXPECT_EQ(0, NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "exports"));
             EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
             EXPECT_EQ(std::string(c.pszMessage), NORVIK_GetString(hResult, "message"));
             EXPECT_TRUE(IsZero(StoredFingerprint(hDoc, "input_fingerprint")));

@@ -123,6 +123,28 @@ std::string Actions(const CLKData& lk)
     return out;
 }
 
+// A target of the laterally loaded pile with one transfer from pszSource (mode 1) that took loads
+// before: a user's action 1 and action 2 that the transfer created, each with a load (5 and 10).
+int MakeTargetWithLoads(const std::string& strPath, const char* pszSource)
+{
+    const int hDoc = MakeTarget(strPath, "PELKQ", "G1", { { pszSource, 1 } });
+    const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
+    const int hLu = NORVIK_FindFirstChild(NORVIK_FindFirstChild(hInput, "lastUebernahme"), "lu");
+    const int hActions = NORVIK_AddChildElement(NORVIK_AddChildElement(hInput, "lastUeberlagerung"), "einwirkungen");
+    for (int n = 1; n <= 2; ++n) {
+        const int h = NORVIK_AddChildElement(hActions, "einwirkung");
+        NORVIK_SetInt(h, "einw", n);
+        NORVIK_SetInt(h, "indexGruppeHHHH", 1);
+        NORVIK_SetInt(h, "indexGruppe", 1);
+        NORVIK_SetInt(h, "indexLuda", n - 1);
+        const int hLoad = NORVIK_AddChildElement(hLu, "load");
+        NORVIK_SetInt(hLoad, "lc", n);
+        NORVIK_SetInt(hLoad, "ltype", 10);
+        NORVIK_SetDouble(hLoad, "val0", 5.0 * n);
+    }
+    return hDoc;
+}
+
 // Source position "Quelle" (a continuous beam: permanent action 1, variable action 2 of
 // category 1) beside the target "Ziel" in a test folder.
 class CLoadTransferTest : public CPositionDataTest
@@ -359,22 +381,7 @@ TEST_F(CLoadTransferTest, ASourceNumberThatIsNoNumberKeepsTheTransfersLoads)
         ASSERT_EQ(1, NORVIK_SaveDoc(hSource));
         NORVIK_CloseDoc(hSource);
 
-        const int hDoc = MakeTarget(m_folder.Path("Ziel.kvx"), "PELKQ", "G1", { { "Kaputt", 1 } });
-        const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
-        const int hLu = NORVIK_FindFirstChild(NORVIK_FindFirstChild(hInput, "lastUebernahme"), "lu");
-        // A user's action 1 and action 2 that the transfer created, each with a load.
-        const int hActions = NORVIK_AddChildElement(NORVIK_AddChildElement(hInput, "lastUeberlagerung"), "einwirkungen");
-        for (int n = 1; n <= 2; ++n) {
-            const int h = NORVIK_AddChildElement(hActions, "einwirkung");
-            NORVIK_SetInt(h, "einw", n);
-            NORVIK_SetInt(h, "indexGruppeHHHH", 1);
-            NORVIK_SetInt(h, "indexGruppe", 1);
-            NORVIK_SetInt(h, "indexLuda", n - 1);
-            const int hLoad = NORVIK_AddChildElement(hLu, "load");
-            NORVIK_SetInt(hLoad, "lc", n);
-            NORVIK_SetInt(hLoad, "ltype", 10);
-            NORVIK_SetDouble(hLoad, "val0", 5.0 * n);
-        }
+        const int hDoc = MakeTargetWithLoads(m_folder.Path("Ziel.kvx"), "Kaputt");
         CTestPositionData data;
         data.m_hDoc = hDoc;
         CMessageBoxRecorder boxes;
@@ -387,6 +394,44 @@ TEST_F(CLoadTransferTest, ASourceNumberThatIsNoNumberKeepsTheTransfersLoads)
                   boxes.Boxes()[0].text);
         EXPECT_EQ("1 k1 c0 g0 m0 lu0\n2 k1 c0 g0 m0 lu1\n", Actions(data.m_lkData));
         EXPECT_EQ("1 d0 t10: v0=5\n2 d0 t10: v0=10\n", Loads(data.m_loadTransfers[0]));
+        NORVIK_CloseDoc(hDoc);
+    }
+    EXPECT_EQ(0, NORVIK_GetOpenDocCount());
+}
+
+TEST_F(CLoadTransferTest, ASourceWithAResultOfAnEarlierFormKeepsTheTransfersLoads)
+{
+    struct Case { const char* pszForm; bool bTaken; };   // the result's form; NULL: none written
+    const Case kCases[] = { { "1", true }, { NULL, false }, { "0", false }, { "", false } };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszForm != NULL ? c.pszForm : "(none)");
+        WriteSource(m_folder.Path("Pfahl.kvx"), "PELKQ", "G1", { { 1, 0, 0, 0 }, { 2, 1, 1, 0 } });
+        const int hSource = NORVIK_OpenDoc(m_folder.Path("Pfahl.kvx").c_str());
+        const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hSource), "result");
+        ASSERT_NE(0, hResult);
+        NORVIK_DeleteAttr(hResult, "ergebnisform");
+        if (c.pszForm != NULL)
+            NORVIK_SetString(hResult, "ergebnisform", c.pszForm);
+        ASSERT_EQ(1, NORVIK_SaveDoc(hSource));
+        NORVIK_CloseDoc(hSource);
+
+        const int hDoc = MakeTargetWithLoads(m_folder.Path("Ziel.kvx"), "Pfahl");
+        CTestPositionData data;
+        data.m_hDoc = hDoc;
+        CMessageBoxRecorder boxes;
+        data.ReadDocument(hDoc);
+        if (c.bTaken) {
+            EXPECT_EQ(0u, boxes.Boxes().size());
+            EXPECT_NE("1 d0 t10: v0=5\n2 d0 t10: v0=10\n", Loads(data.m_loadTransfers[0]));
+        } else {
+            ASSERT_EQ(1u, boxes.Boxes().size());
+            EXPECT_EQ("Lastübernahme: Die Lasten von Pos. Pfahl werden nicht übernommen: die Datei '" +
+                          m_folder.Path("Pfahl.kvx") + "' ist mit einer früheren Programmversion berechnet und neu "
+                          "zu berechnen. Die zuletzt übernommenen Lasten bleiben.",
+                      boxes.Boxes()[0].text);
+            EXPECT_EQ("1 k1 c0 g0 m0 lu0\n2 k1 c0 g0 m0 lu1\n", Actions(data.m_lkData));
+            EXPECT_EQ("1 d0 t10: v0=5\n2 d0 t10: v0=10\n", Loads(data.m_loadTransfers[0]));
+        }
         NORVIK_CloseDoc(hDoc);
     }
     EXPECT_EQ(0, NORVIK_GetOpenDocCount());
