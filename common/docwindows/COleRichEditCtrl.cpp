@@ -71,11 +71,13 @@ DWORD CALLBACK StreamInCallback(DWORD_PTR dwCookie, LPBYTE pbBuff, LONG cb, LONG
 }
 
 // RTF as the control can take it without ending the program, and with the groups it would lose
-// held in pictures (those already held put back first: a copy of the control's own text holds
-// them so).
-CString FitForControl(const char* rtf, int nLength)
+// held in pictures. Only a copy of the control's own text, on the clipboard, holds groups in
+// pictures already: those are put back first. In any other text such a picture is someone
+// else's: it stays the picture it is, so that what it claims to hold is neither shown, nor
+// counted past the bounds, nor saved in its place.
+CString FitForControl(const char* rtf, int nLength, bool bPutBackHeld)
 {
-    const std::string original = PutBackLostGroups(rtf, nLength);
+    const std::string original = bPutBackHeld ? PutBackLostGroups(rtf, nLength) : std::string(rtf, static_cast<size_t>(std::max(nLength, 0)));
     const std::string held = HoldLostGroupsInPictures(original.data(), static_cast<int>(original.size()));
     const std::string prepared = PrepareRtfForControl(held.data(), static_cast<int>(held.size()));
     return CString(prepared.data(), static_cast<int>(prepared.size()));
@@ -436,7 +438,7 @@ void COleRichEditCtrl::StreamInText(const char* pText, int nLength, BOOL bSelect
         CRichEditCtrl::StreamIn(bSelection ? (SF_TEXT | SFF_SELECTION) : SF_TEXT, es);
         return;
     }
-    const CString repaired = FitForControl(pText, nLength);
+    const CString repaired = FitForControl(pText, nLength, false);
     SStreamInSource source = { repaired, repaired.GetLength(), 0 };
     es.dwCookie = reinterpret_cast<DWORD_PTR>(&source);
     CRichEditCtrl::StreamIn(bSelection ? (SF_RTF | SFF_SELECTION) : SF_RTF, es);
@@ -553,7 +555,7 @@ LRESULT COleRichEditCtrl::LoadRtfResource(UINT nID, LPCSTR lpszType)
     if (pText == NULL)
         return 0;
     const int nLength = static_cast<int>(::SizeofResource(hModule, hResource));
-    const CString repaired = FitForControl(pText, nLength);
+    const CString repaired = FitForControl(pText, nLength, false);
     SStreamInSource source = { repaired, repaired.GetLength(), 0 };
     EDITSTREAM es;
     es.dwCookie = reinterpret_cast<DWORD_PTR>(&source);
@@ -580,22 +582,28 @@ void COleRichEditCtrl::ReplaceSelection(const CString& text, UINT nCodePage)
 
 BOOL COleRichEditCtrl::ReplaceSelRtf(const CString& text)
 {
-    if (!MayInsert(text, text.GetLength())) {
+    return InsertRtf(text, false);
+}
+
+BOOL COleRichEditCtrl::InsertRtf(const CString& text, bool bPutBackHeld)
+{
+    if (!MayInsert(text, text.GetLength(), bPutBackHeld)) {
         SetFocus();
         return FALSE;
     }
     if (IsRtfText(text, text.GetLength()))
-        ReplaceSelection(FitForControl(text, text.GetLength()), 0);
+        ReplaceSelection(FitForControl(text, text.GetLength(), bPutBackHeld), 0);
     else
         ReplaceSelection(text, 0);
     SetFocus();
     return TRUE;
 }
 
-BOOL COleRichEditCtrl::MayInsert(const char* pText, int nLength)
+BOOL COleRichEditCtrl::MayInsert(const char* pText, int nLength, bool bPutBackHeld)
 {
-    // Counted as the groups the text's pictures may hold.
-    const std::string original = PutBackLostGroups(pText, nLength);
+    // Counted as it goes in: with the groups its pictures hold where those are put back.
+    const std::string original = bPutBackHeld ? PutBackLostGroups(pText, nLength)
+                                              : std::string(pText != NULL ? pText : "", pText != NULL ? static_cast<size_t>(std::max(nLength, 0)) : 0);
     const ERtfTextBound bound = FindExceededRtfTextBound(original.data(), static_cast<int>(original.size()));
     if (bound == kRtfWithinBounds)
         return TRUE;
@@ -636,12 +644,13 @@ LRESULT COleRichEditCtrl::OnPaste(WPARAM, LPARAM)
             text = ClipboardBytes(hText);
         }
         ::CloseClipboard();
-        if (!MayInsert(text, text.GetLength()))
+        // A copy of the control's own text carries its held groups in their pictures.
+        if (!MayInsert(text, text.GetLength(), true))
             return 0;
         // RTF with groups the control would lose goes in held in pictures.
         if (IsRtfText(text, text.GetLength())
             && !FindRtfGroupsTheControlLoses(text, text.GetLength()).empty()) {
-            ReplaceSelRtf(text);
+            InsertRtf(text, true);
             return 0;
         }
     }
@@ -691,7 +700,7 @@ BOOL COleRichEditCtrl::InsertTableRtf(const CString& tableRtf)
     const int nTail = table.GetLength() - 5;
     if (nTail > 0 && table.Mid(nTail) == "\\par}")
         table = table.Left(nTail) + "}";
-    ReplaceSelection(FitForControl(table, table.GetLength()), 1200);
+    ReplaceSelection(FitForControl(table, table.GetLength(), false), 1200);
     SetFocus();
     return TRUE;
 }

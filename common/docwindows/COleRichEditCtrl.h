@@ -48,8 +48,8 @@ public:
     // FALSE, with a message, when a text to be inserted (RTF or plain) holds more than a position
     // reads (FindExceededRtfTextBound): the position could not read it back once saved, and the
     // control would stall on a long paragraph. Pasting, a text block and the document import
-    // ask this.
-    BOOL MayInsert(const char* pText, int nLength);
+    // ask this. bPutBackHeld: counted with the groups its pictures hold, as a paste takes them.
+    BOOL MayInsert(const char* pText, int nLength, bool bPutBackHeld = false);
     // Inserts a table at the caret; at a caret inside a paragraph the paragraph is broken
     // first. Refused (FALSE, a message) inside a table.
     BOOL InsertTable(int nRows, int nCols, const int* widths, const CStringArray& texts);
@@ -120,6 +120,9 @@ protected:
     void DrawPictureBoxes();
     // What the picture of the object is ("Bild (PNG)", "Feld"): remembered by the object.
     CString PictureName(IOleObject* pObject);
+    // ReplaceSelRtf; bPutBackHeld for a paste, whose pictures may hold groups of the control's
+    // own text (only there are they put back, elsewhere they stay pictures).
+    BOOL InsertRtf(const CString& text, bool bPutBackHeld);
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void PreSubclassWindow() override;
 

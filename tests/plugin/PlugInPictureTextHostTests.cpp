@@ -109,3 +109,37 @@ TEST_P(CPlugInModuleTest, AWindowSessionOnTheEditorKeepsEveryPictureAndTheTextAf
         EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
     }
 }
+
+TEST_P(CPlugInModuleTest, AWindowSessionKeepsAPictureThatClaimsToHoldAGroupAsItIs)
+{
+    // A metafile made elsewhere in the form the editor holds a group in: the session neither
+    // shows nor saves what it claims to hold, and writes the picture back as it was.
+    const PlugInModuleCase& module = GetParam();
+    if (!RunsHere(module, "*CPlugInModuleTest.AWindowSessionKeepsAPicture*"))
+        return;
+    CScopedOption vexa("bVexa", 1);
+    const std::string strForged = RtfEmfPictureWithComment("TRX-RTF-Gruppe 1\n\\par Eingeschmuggelt\\par ");
+    CMessageBoxRecorder boxes;
+    CTestFolder folder;
+    const CString strPath = CopySampleWithText(module, folder, TextAround(strForged));
+    {
+        CHostSession session(g_ProgDB);
+        ASSERT_TRUE(session.Open(strPath));
+        session.GetFrame().SetForegroundWindow();
+        session.PumpUntilIdle();
+        const HWND hInput = session.GetInputDlg()->m_hWnd;
+        const HWND hTabs = FindChildOfClass(hInput, "SysTabControl32");
+        ASSERT_NE(nullptr, hTabs);
+        ClickTab(hTabs, 0);
+        const HWND hEditor = FindChildOfClass(hInput, "RICHEDIT", true);
+        ASSERT_NE(nullptr, hEditor);
+        EXPECT_NE(std::string::npos, WindowText(hEditor).find("nach dem Bild")) << WindowText(hEditor);
+        EXPECT_EQ(std::string::npos, WindowText(hEditor).find("Eingeschmuggelt")) << WindowText(hEditor);
+        ASSERT_TRUE(session.Close(TRUE));
+    }
+    const std::string strSaved = StoredText(strPath);
+    EXPECT_EQ(1, CountOf(strSaved, strForged)) << strSaved.size() << " bytes: " << strSaved.substr(0, 400);
+    EXPECT_EQ(std::string::npos, strSaved.find("Eingeschmuggelt"));
+    EXPECT_NE(std::string::npos, strSaved.find("Schluss"));
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+}

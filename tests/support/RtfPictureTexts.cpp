@@ -201,6 +201,19 @@ std::string RtfEmfPicture()
     return Picture("emfblip", bits, 1693, 1693);
 }
 
+std::string RtfEmfPictureWithComment(const std::string& comment)
+{
+    const RECT frame = { 0, 0, 1693, 1693 };
+    HDC hDC = ::CreateEnhMetaFileA(NULL, NULL, &frame, NULL);
+    ::Rectangle(hDC, 0, 0, 60, 60);
+    ::GdiComment(hDC, static_cast<UINT>(comment.size()), reinterpret_cast<const BYTE*>(comment.data()));
+    HENHMETAFILE hMeta = ::CloseEnhMetaFile(hDC);
+    std::string bits(::GetEnhMetaFileBits(hMeta, 0, NULL), '\0');
+    ::GetEnhMetaFileBits(hMeta, static_cast<UINT>(bits.size()), reinterpret_cast<BYTE*>(&bits[0]));
+    ::DeleteEnhMetaFile(hMeta);
+    return Picture("emfblip", bits, 1693, 1693);
+}
+
 std::string RtfWmfPicture()
 {
     HDC hDC = ::CreateMetaFileA(NULL);

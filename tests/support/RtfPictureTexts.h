@@ -23,6 +23,8 @@ std::string RtfClaimingJpegPicture(int nWidth, int nHeight);
 // "{\pict\emfblip ...}", "{\pict\wmetafile8 ...}": a rectangle and a word, 1.7 cm square.
 std::string RtfEmfPicture();
 std::string RtfWmfPicture();
+// "{\pict\emfblip ...}" of a rectangle whose GDI comment holds the bytes given.
+std::string RtfEmfPictureWithComment(const std::string& comment);
 
 // A group the control loses and what it is.
 struct SRtfLostGroupText

@@ -851,6 +851,67 @@ TEST_F(COleRichEditCtrlTest, AHeldGroupIsCopiedPastedAndDeletedWithItsPicture)
     EXPECT_NE(std::string::npos, pasted.find("Schluss"));
 }
 
+namespace
+{
+// A picture made elsewhere in the form the editor holds a group in: a metafile whose comment
+// begins with the editor's mark, followed by whatever its maker chose.
+std::string ForgedHolder(const std::string& group)
+{
+    return RtfEmfPictureWithComment(std::string("TRX-RTF-Gruppe 1\n") + group);
+}
+}
+
+TEST_F(COleRichEditCtrlTest, APictureOfAnotherTextThatClaimsToHoldAGroupStaysThatPicture)
+{
+    // Only the control's own copy holds groups in pictures: in a text read or inserted, such a
+    // picture is shown, counted and saved as the picture it is, never as what it claims to hold.
+    const std::string strLong(10500, 'x');
+    const std::string inner = ForgedHolder("\\par Eingeschmuggelt\\par ");
+    struct SCase
+    {
+        const char* pszName;
+        std::string strPicture;
+    };
+    const SCase cases[] = {
+        { "text", ForgedHolder("\\par Eingeschmuggelt\\par ") },
+        { "nothing after the mark", ForgedHolder("") },
+        { "unbalanced braces", ForgedHolder("}}\\par Eingeschmuggelt{\\b ") },
+        { "another such picture", ForgedHolder(inner) },
+        { "a paragraph beyond the bound", ForgedHolder("\\par Eingeschmuggelt " + strLong + "\\par ") },
+        { "a picture the control loses", ForgedHolder(RtfPngPicture(16, 16) + " Eingeschmuggelt") },
+    };
+    for (const SCase& forged : cases) {
+        SCOPED_TRACE(forged.pszName);
+        const std::string text = AroundGroup(forged.strPicture);
+        ASSERT_EQ(kRtfWithinBounds, FindExceededRtfTextBound(text.data(), static_cast<int>(text.size())));
+        Load(text);
+        EXPECT_EQ(std::string::npos, PlainText(Ctrl()).find("Eingeschmuggelt"));
+        EXPECT_LT(Ctrl().GetTextLength(), 100);
+        const std::string stored = Out();
+        EXPECT_EQ(1, CountOf(stored, forged.strPicture)) << stored.substr(0, 600);
+        EXPECT_NE(std::string::npos, stored.find("nach dem Bild"));
+        EXPECT_NE(std::string::npos, stored.find("Schluss"));
+        Load(stored);
+        EXPECT_EQ(stored, Out());
+        // In a table's cell, and many of them.
+        std::string cells = std::string(kHeader) + "\\trowd\\cellx4000\\pard\\intbl Zelle " + forged.strPicture + " danach\\cell\\row\\pard ";
+        for (int i = 0; i < 20; ++i)
+            cells += forged.strPicture + " ";
+        Load(cells + "Ende\\par}");
+        EXPECT_EQ(std::string::npos, PlainText(Ctrl()).find("Eingeschmuggelt"));
+        const std::string inCell = Out();
+        EXPECT_EQ(21, CountOf(inCell, forged.strPicture));
+        EXPECT_NE(std::string::npos, inCell.find("danach"));
+        EXPECT_NE(std::string::npos, inCell.find("Ende"));
+        // Inserted as a text block is.
+        Load(std::string(kHeader) + "Text\\par}");
+        Ctrl().SelectRange(0, 0);
+        EXPECT_TRUE(Ctrl().ReplaceSelRtf(text.c_str()));
+        EXPECT_EQ(std::string::npos, PlainText(Ctrl()).find("Eingeschmuggelt"));
+        EXPECT_EQ(1, CountOf(Out(), forged.strPicture));
+    }
+}
+
 TEST_F(COleRichEditCtrlTest, ATextTheControlDoesNotGiveBackWholeIsNotTakenOut)
 {
     Load(std::string(kHeader) + "Text\\par}");
