@@ -11,6 +11,8 @@ namespace
 const char* const kMsgTextTooLarge = "%s ist größer als %d MB.";
 const char* const kMsgTooManyFormulas = "%s enthält mehr als %d Formeln.";
 const char* const kMsgTooManyGroups = "%s enthält mehr als %d Gruppen.";
+const char* const kMsgTooManyHeldGroups =
+    "%s enthält mehr als %d Bilder, Objekte, Felder, Fußnoten, Kommentare und ähnliche Teile.";
 const char* const kMsgTooLongStretch = "%s enthält mehr als %d Zeichen ohne Absatz- oder Zeilenwechsel.";
 const char* const kMsgTooManyLongStretches = "%s enthält zu viele lange Absätze.";
 const char* const kMsgTooCostlyLayout =
@@ -68,6 +70,8 @@ ERtfTextBound FindExceededRtfTextBound(const char* rtf, int nLength)
         return kRtfTooManyFormulas;
     if (nGroups > kMaxRtfTextGroups)
         return kRtfTooManyGroups;
+    if (FindRtfGroupsTheControlLoses(rtf, nLength).size() > static_cast<size_t>(kMaxRtfTextHeldGroups))
+        return kRtfTooManyHeldGroups;
     const SRtfStretches stretches = MeasureRtfTextStretches(rtf, nLength, kEditorLineWidthTwips);
     if (stretches.nLongest > kMaxRtfTextStretch)
         return kRtfTooLongStretch;
@@ -86,6 +90,7 @@ CString DescribeRtfTextBound(ERtfTextBound bound, const char* pszSubject)
     case kRtfTooLarge: strWhy.Format(kMsgTextTooLarge, pszSubject, kMaxRtfTextMegabytes); break;
     case kRtfTooManyFormulas: strWhy.Format(kMsgTooManyFormulas, pszSubject, kMaxRtfTextFormulas); break;
     case kRtfTooManyGroups: strWhy.Format(kMsgTooManyGroups, pszSubject, kMaxRtfTextGroups); break;
+    case kRtfTooManyHeldGroups: strWhy.Format(kMsgTooManyHeldGroups, pszSubject, kMaxRtfTextHeldGroups); break;
     case kRtfTooLongStretch: strWhy.Format(kMsgTooLongStretch, pszSubject, kMaxRtfTextStretch); break;
     case kRtfTooManyLongStretches: strWhy.Format(kMsgTooManyLongStretches, pszSubject); break;
     case kRtfTooCostlyLayout: strWhy.Format(kMsgTooCostlyLayout, pszSubject); break;

@@ -11,6 +11,9 @@ CString RepairRtfForControl(const char* rtf, int nLength);
 const int kMaxRtfTextMegabytes = 8;
 const int kMaxRtfTextFormulas = 10000;   // runs of text in the formula colour
 const int kMaxRtfTextGroups = 50000;
+// Groups the editor's control would lose (pictures, fields, footnotes ...): the editor holds each
+// in a box picture of its own, which takes some 2 to 3 ms to make and put into the control.
+const int kMaxRtfTextHeldGroups = 5000;
 // Stretches of text without a paragraph, line or cell end or tab (MeasureRtfTextStretches): the
 // control takes some 0.7 s for one of 10,000 characters, half a minute for one of 64 KB.
 const int kMaxRtfTextStretch = 10000;
@@ -32,6 +35,7 @@ enum ERtfTextBound
     kRtfTooLarge,
     kRtfTooManyFormulas,
     kRtfTooManyGroups,
+    kRtfTooManyHeldGroups,
     kRtfTooLongStretch,
     kRtfTooManyLongStretches,
     kRtfTooCostlyLayout,

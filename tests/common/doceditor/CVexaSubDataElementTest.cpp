@@ -335,6 +335,13 @@ TEST_F(CVexaSubDataTest, ATextBeyondItsBoundsIsNotTakenAndStaysInTheFile)
         { std::string(static_cast<size_t>(kMaxRtfTextMegabytes) * 1024 * 1024 + 1, 'x'), "größer als 8 MB" },
         { RtfWithFormulas(kMaxRtfTextFormulas + 1), "mehr als 10000 Formeln" },
         { RtfWithGroups(kMaxRtfTextGroups), "mehr als 50000 Gruppen" },
+        { [] {
+              std::string strText = "{\\rtf1 ";
+              for (int i = 0; i <= kMaxRtfTextHeldGroups; ++i)
+                  strText += "a{\\footnote x}\\par ";
+              return strText + "}";
+          }(),
+          "mehr als 5000 Bilder, Objekte, Felder, Fußnoten" },
         { "{\\rtf1 " + std::string(kMaxRtfTextStretch + 1, 'x') + "}", "mehr als 10000 Zeichen ohne Absatz" },
     };
     for (const Case& c : kCases) {

@@ -195,6 +195,11 @@ TEST(RtfForControlTest, BoundsOfAReadText)
     std::string strLongStretches = strHead + "\\fs4 ";
     for (int i = 0; i < 25; ++i)
         strLongStretches += std::string(kMaxRtfTextStretch, 'x') + "\\par ";
+    // Groups the control loses, each held in a box picture of its own: a field counts once with
+    // the groups inside it.
+    std::string strHeld = "{\\rtf1 ";
+    for (int i = 1; i < kMaxRtfTextHeldGroups; ++i)
+        strHeld += i % 2 == 0 ? "a{\\xe x}\\par " : "a{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par ";
     // Lines of text, no RTF, each shorter than the editor's line.
     std::string strLines(static_cast<size_t>(kMaxRtfTextMegabytes) * 1024 * 1024, 'x');
     for (size_t i = 60; i < strLines.size(); i += 61)
@@ -209,6 +214,9 @@ TEST(RtfForControlTest, BoundsOfAReadText)
         { strGroups + "}", "" },
         { strGroups + "{}}", "Der Text der Position enthält mehr als 50000 Gruppen." },
         { strGroups + "\\{}", "" },
+        { strHeld + "a{\\footnote x}{\\xe y}}", "" },   // side by side: one box
+        { strHeld + "a{\\footnote x}b{\\xe y}}",
+          "Der Text der Position enthält mehr als 5000 Bilder, Objekte, Felder, Fußnoten, Kommentare und ähnliche Teile." },
         { strLines, "" },
         { strLines + "x", "Der Text der Position ist größer als 8 MB." },
         // Text that is no RTF: its lines count.
