@@ -22,6 +22,8 @@
 //                                      parameter x parameter pixels: "dib", "dibdata" (all its
 //                                      pixels), "png", "jpeg", "wbitmap", "goal" (a small PNG
 //                                      shown parameter twips wide and high), "emf", "wmf";
+//                                      "field" (a field after each paragraph, which the editor
+//                                      holds in a box picture);
 //                                      text of 200 points widened by parameter: "expndtw"
 //                                      (twips), "charscalex" (percent), "caps"; "style" (a style
 //                                      of that size applied to text of 10 points); "glyph"
@@ -174,6 +176,8 @@ std::string PictureShape(const std::string& strKind, int n)
         return RtfEmfPicture();
     if (strKind == "wmf")
         return RtfWmfPicture();
+    if (strKind == "field")
+        return "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}";
     return std::string();
 }
 
@@ -297,6 +301,8 @@ const SShape kShapes[] = {
     { "png", 20, 1, 6000, true },      { "jpeg", 20, 1, 20000, true },    { "jpeg", 20, 1, 6000, true },
     { "wbitmap", 20, 1, 20000, true }, { "goal", 20, 1, 300000, true },   { "goal", 20, 1, 31680, true },
     { "emf", 20, 100, 0, true },       { "wmf", 20, 100, 0, true },
+    // Groups the editor holds in box pictures: the most it reads, and one more.
+    { "field", 20, 5000, 0, false },   { "field", 20, 5001, 0, false },
     // Negative sizes, the controls that widen characters, and glyphs wider than an em.
     { "negfont", 9000, 1, 20000, true }, { "negfont", 10000, 3, 1638, true }, { "negfont", 7700, 1, 1638, true },
     { "expndtw", 9000, 1, 2000, true },  { "charscalex", 9000, 1, 1000, true }, { "caps", 9000, 1, 0, true },
