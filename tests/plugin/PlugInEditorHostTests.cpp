@@ -355,21 +355,6 @@ TEST_P(CPlugInModuleTest, LoadingAndUnloadingWithTheEditorOpenLeavesNothingBehin
 
 namespace
 {
-// The sample with the text as its document, saved under the name in the folder.
-CString CopySampleWithText(const PlugInModuleCase& module, const CTestFolder& folder, const std::string& text)
-{
-    const int hDoc = NORVIK_OpenDoc(CString(InstalledProgDir() + "\\..\\Beispiele\\" + module.pszSample));
-    const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
-    NORVIK_DeleteAllElements(hInput, "Vexa");
-    const int hVexa = NORVIK_AddChildElement(hInput, "Vexa");
-    NORVIK_SetBinData(hVexa, "rtfData", static_cast<int>(text.size()), text.data(), 1);
-    NORVIK_SetInt(hVexa, "isEmpty", 0);
-    const CString strPath = CString(folder.Path("Feindlich.kvx").c_str());
-    NORVIK_SaveDocAs(hDoc, strPath);
-    NORVIK_CloseDoc(hDoc);
-    return strPath;
-}
-
 std::string RtfOf(const std::string& body)
 {
     return "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}"
@@ -419,7 +404,7 @@ double OpenCalculateAndSave(const PlugInModuleCase& module, const std::string& t
     CScopedOption vexa("bVexa", 1);
     CMessageBoxRecorder boxes;
     CTestFolder folder;
-    const CString strPath = CopySampleWithText(module, folder, text);
+    const CString strPath = CopySampleWithText(module, folder, text, "Feindlich.kvx");
     double dShown = 0.0;
     {
         CHostSession session(g_ProgDB);
@@ -516,7 +501,7 @@ TEST_P(CPlugInModuleTest, WithTheEditorADefinitionWithItsUnitIsItsNumberInTheCal
             body += std::string("\\cf2 ") + c.pszDefinition + "\\cf0\\par ";
         body += std::string("\\cf2 ") + c.pszFormula + "\\cf0\\par ";
     }
-    const CString strPath = CopySampleWithText(module, folder, RtfOf(body));
+    const CString strPath = CopySampleWithText(module, folder, RtfOf(body), "Feindlich.kvx");
     {
         const int hDoc = NORVIK_OpenDoc(strPath);
         const int hVexa = NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input"), "Vexa");

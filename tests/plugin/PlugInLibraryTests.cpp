@@ -31,6 +31,23 @@ bool RunsHere(const PlugInModuleCase& module, const char* pszFilter)
     return false;
 }
 
+CString CopySampleWithText(const PlugInModuleCase& module, const CTestFolder& folder, const std::string& text,
+                           const char* pszName, bool bWithoutSheet)
+{
+    const int hDoc = NORVIK_OpenDoc(CString(InstalledProgDir() + "\\..\\Beispiele\\" + module.pszSample));
+    const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
+    NORVIK_DeleteAllElements(hInput, "Vexa");
+    if (bWithoutSheet)
+        NORVIK_DeleteAllElements(hInput, "vardef");
+    const int hVexa = NORVIK_AddChildElement(hInput, "Vexa");
+    NORVIK_SetBinData(hVexa, "rtfData", static_cast<int>(text.size()), text.data(), 1);
+    NORVIK_SetInt(hVexa, "isEmpty", 0);
+    const CString strPath = CString(folder.Path(pszName).c_str());
+    NORVIK_SaveDocAs(hDoc, strPath);
+    NORVIK_CloseDoc(hDoc);
+    return strPath;
+}
+
 namespace
 {
 int CountChildren(int hParent, const char* pszName)

@@ -5,6 +5,8 @@
 
 #include "PlugInTestSupport.h"
 
+class CTestFolder;
+
 // What the shared plug-in tests need to know of one module: its library, its program codes, its
 // shipped sample and what a calculation of the sample leaves in the document.
 struct PlugInModuleCase
@@ -49,3 +51,8 @@ std::string PlugInModuleCaseName(const testing::TestParamInfo<PlugInModuleCase>&
 // Whether a host run of the module goes on in this process: in the installation's copy, for a
 // module with an input dialog; elsewhere the copy runs the tests of the filter.
 bool RunsHere(const PlugInModuleCase& module, const char* pszFilter);
+
+// A copy of the module's sample under the name in the folder, with the text as its text document
+// (and with bWithoutSheet no variable sheet).
+CString CopySampleWithText(const PlugInModuleCase& module, const CTestFolder& folder, const std::string& text,
+                           const char* pszName, bool bWithoutSheet = false);

@@ -34,20 +34,18 @@ std::string TextAround(const std::string& strGroup)
     return kHead + std::string("Vor dem Bild ") + strGroup + " nach dem Bild\\par Schluss\\par}";
 }
 
-// The sample with the text as its text document and no variable sheet.
-CString CopySampleWithText(const PlugInModuleCase& module, const CTestFolder& folder, const std::string& strText)
+// The editor's page of the session's input dialog shown; its control, null when there is none.
+HWND ShowEditorPage(CHostSession& session)
 {
-    const int hDoc = NORVIK_OpenDoc(CString(InstalledProgDir() + "\\..\\Beispiele\\" + module.pszSample));
-    const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
-    NORVIK_DeleteAllElements(hInput, "Vexa");
-    NORVIK_DeleteAllElements(hInput, "vardef");
-    const int hVexa = NORVIK_AddChildElement(hInput, "Vexa");
-    NORVIK_SetBinData(hVexa, "rtfData", static_cast<int>(strText.size()), strText.data(), 1);
-    NORVIK_SetInt(hVexa, "isEmpty", 0);
-    const CString strPath = CString(folder.Path("Bilder.kvx").c_str());
-    NORVIK_SaveDocAs(hDoc, strPath);
-    NORVIK_CloseDoc(hDoc);
-    return strPath;
+    session.GetFrame().SetForegroundWindow();
+    session.PumpUntilIdle();
+    const HWND hInput = session.GetInputDlg()->m_hWnd;
+    const HWND hTabs = FindChildOfClass(hInput, "SysTabControl32");
+    EXPECT_NE(nullptr, hTabs);
+    if (hTabs == nullptr)
+        return nullptr;
+    ClickTab(hTabs, 0);
+    return FindChildOfClass(hInput, "RICHEDIT", true);
 }
 
 // The text document as the file holds it.
@@ -82,17 +80,11 @@ TEST_P(CPlugInModuleTest, AWindowSessionOnTheEditorKeepsEveryPictureAndTheTextAf
         SCOPED_TRACE(lost.pszName);
         CMessageBoxRecorder boxes;
         CTestFolder folder;
-        const CString strPath = CopySampleWithText(module, folder, TextAround(lost.strGroup));
+        const CString strPath = CopySampleWithText(module, folder, TextAround(lost.strGroup), "Bilder.kvx", true);
         {
             CHostSession session(g_ProgDB);
             ASSERT_TRUE(session.Open(strPath));
-            session.GetFrame().SetForegroundWindow();
-            session.PumpUntilIdle();
-            const HWND hInput = session.GetInputDlg()->m_hWnd;
-            const HWND hTabs = FindChildOfClass(hInput, "SysTabControl32");
-            ASSERT_NE(nullptr, hTabs);
-            ClickTab(hTabs, 0);
-            const HWND hEditor = FindChildOfClass(hInput, "RICHEDIT", true);
+            const HWND hEditor = ShowEditorPage(session);
             ASSERT_NE(nullptr, hEditor);
             EXPECT_NE(std::string::npos, WindowText(hEditor).find("nach dem Bild")) << WindowText(hEditor);
             if (!bPictureSaved) {
@@ -121,17 +113,11 @@ TEST_P(CPlugInModuleTest, AWindowSessionKeepsAPictureThatClaimsToHoldAGroupAsItI
     const std::string strForged = RtfEmfPictureWithComment("TRX-RTF-Gruppe 1\n\\par Eingeschmuggelt\\par ");
     CMessageBoxRecorder boxes;
     CTestFolder folder;
-    const CString strPath = CopySampleWithText(module, folder, TextAround(strForged));
+    const CString strPath = CopySampleWithText(module, folder, TextAround(strForged), "Bilder.kvx", true);
     {
         CHostSession session(g_ProgDB);
         ASSERT_TRUE(session.Open(strPath));
-        session.GetFrame().SetForegroundWindow();
-        session.PumpUntilIdle();
-        const HWND hInput = session.GetInputDlg()->m_hWnd;
-        const HWND hTabs = FindChildOfClass(hInput, "SysTabControl32");
-        ASSERT_NE(nullptr, hTabs);
-        ClickTab(hTabs, 0);
-        const HWND hEditor = FindChildOfClass(hInput, "RICHEDIT", true);
+        const HWND hEditor = ShowEditorPage(session);
         ASSERT_NE(nullptr, hEditor);
         EXPECT_NE(std::string::npos, WindowText(hEditor).find("nach dem Bild")) << WindowText(hEditor);
         EXPECT_EQ(std::string::npos, WindowText(hEditor).find("Eingeschmuggelt")) << WindowText(hEditor);
