@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Takes the README's pictures of the host's window again from the samples as shipped: builds the
+# Takes the pictures of the host's window in docs/ again from the samples as shipped: builds the
 # two plug-ins' test programs, runs their cases that open each shipped sample unchanged in the
 # host's window and save it (PelkQReadmePictureTest, PelkReadmePictureTest; they also check that
 # the pages show the sample's values) on a virtual screen of their own, and copies the pictures

@@ -16,7 +16,7 @@ trx_wine_start() {
     settings="$(cat "${BASH_SOURCE[0]}" "$scripts/make-symbol-font.py") $(wine --version 2>/dev/null) $WINEARCH $LC_ALL"
     settings=$(printf '%s' "$settings" | sha256sum | cut -d' ' -f1)
     local stamp=$WINEPREFIX/.trx-settings
-    # A Wine program that used the prefix just before (the README's "wine reg add", say) leaves
+    # A Wine program that used the prefix just before (docs/running.md's "wine reg add", say) leaves
     # its server running for a few seconds, and the persistent server below cannot start beside
     # it: wait for it, saying why when that takes longer than a moment.
     if [ "$reuse" = reuse ] && [ -d "$WINEPREFIX" ]; then
