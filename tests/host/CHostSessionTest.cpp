@@ -13,6 +13,7 @@
 
 #include "AfxHookScopes.h"
 #include "CFileSystem.h"
+#include "CFullVolume.h"
 #include "CHostSession.h"
 #include "CLockedFolder.h"
 #include "CMessageBoxRecorder.h"
@@ -541,6 +542,44 @@ TEST_F(HostFixture, AFailedSaveSaysWhy)
         SetFileAttributesA(strPath, FILE_ATTRIBUTE_NORMAL);
         session.Close(FALSE);
     }
+}
+
+// On a volume that is really full (8 KB left, the new content larger) the save fails where the
+// system says so: the question names the full disk, the file keeps its old content, no file
+// of the save is left beside it, and the position stays open.
+TEST_F(HostFixture, ASaveOnAFullVolumeSaysTheDiskIsFull)
+{
+    const CString strVolume = m_strFolder + "\\Voll";
+    ASSERT_TRUE(CreateDirectoryA(strVolume, NULL));
+    CFullVolume volume{ std::string(strVolume) };
+    if (!volume.IsMounted())
+        GTEST_SKIP() << "this machine lets no file system be mounted (mount -t tmpfs)";
+    const CString strPath = WritePosition("Voll\\Pos.kvx", "TESTP", "T1", "vorher");
+    const std::string strOld = CTestFolder::ReadFile(std::string(strPath));
+    CHostSession session(*m_pDB);
+    ASSERT_TRUE(session.Open(strPath, FALSE));
+    ::SetWindowTextA(::GetDlgItem(session.GetInputDlg()->GetSafeHwnd(), 1001), CString('n', 20000));
+    ASSERT_TRUE(volume.Fill(8)) << volume.FreeBytes() << " bytes left";
+    // The real box, as the user sees it.
+    const AFX_MSGBOX_FUNC pfnRecorder = AfxSetMessageBoxFunc(NULL);
+    std::string strShown;
+    bool bSaved = false;
+    CShownWindowDriver::WhenShown(AfxGetAppName(), [&](HWND hBox) {
+        char szText[2048] = "";
+        ::GetDlgItemTextA(hBox, 0xFFFF, szText, sizeof(szText));
+        strShown = szText;
+        bSaved = CWindowPicture::SavePng(hBox, "host-cannot-save-full-disk.png", true);
+        ::PostMessageA(hBox, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_FALSE(session.Close(TRUE));
+    AfxSetMessageBoxFunc(pfnRecorder);
+    ASSERT_TRUE(CShownWindowDriver::HasRun());
+    EXPECT_TRUE(bSaved);
+    EXPECT_EQ(CannotSaveQuestion(strPath, "der Datenträger ist voll"), strShown);
+    EXPECT_TRUE(strOld == CTestFolder::ReadFile(std::string(strPath))) << "the file as it was";
+    EXPECT_EQ((std::vector<std::string>{ ".fuellung", "Pos.kvx" }), CTestFolder::NamesIn(std::string(strVolume)));
+    EXPECT_TRUE(session.IsOpen());
+    session.Close(FALSE);
 }
 
 TEST_F(HostFixture, OpenFailuresAreReported)

@@ -12,6 +12,7 @@
 
 #include <norvik.h>
 
+#include "CFullVolume.h"
 #include "CLockedFolder.h"
 #include "CTestFolder.h"
 #include "HostRun.h"
@@ -239,6 +240,30 @@ TEST_P(CPlugInModuleTest, ACalculationWhoseResultDocumentCannotBeWrittenSaysWhy)
                                folder.Path("Ohne Ausgabe.rtf") +
                                "\" kann nicht gespeichert werden (unter diesem Namen gibt es einen Ordner).";
     EXPECT_NE(std::string::npos, output.find(strWhy)) << output;
+}
+
+// On a volume that is really full (no room left, where a small position would still fit into a
+// few kilobytes) neither the result document nor the position can be written: the calculation
+// without a user names the full disk for both, and the position keeps its old content.
+TEST_P(CPlugInModuleTest, ACalculationOnAFullVolumeSaysTheDiskIsFull)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    folder.MakeFolder("Voll");
+    CFullVolume volume{ folder.Path("Voll") };
+    if (!volume.IsMounted())
+        GTEST_SKIP() << "this machine lets no file system be mounted (mount -t tmpfs)";
+    const CString strPath = CopySample(module, folder, "Voll\\Pfahl.kvx", [](int) {});
+    const std::string strOld = CTestFolder::ReadFile(std::string(strPath));
+    ASSERT_TRUE(volume.Fill(0)) << volume.FreeBytes() << " bytes left";
+    std::string output;
+    EXPECT_EQ(1u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+    const std::string strFull = " kann nicht gespeichert werden (der Datenträger ist voll).";
+    EXPECT_NE(std::string::npos, output.find("Die Position " + std::string(strPath) + strFull)) << output;
+    EXPECT_NE(std::string::npos,
+              output.find("Das Ergebnisdokument \"" + folder.Path("Voll\\Pfahl.rtf") + "\"" + strFull)) << output;
+    EXPECT_TRUE(strOld == CTestFolder::ReadFile(std::string(strPath))) << "the position as it was";
+    EXPECT_EQ((std::vector<std::string>{ ".fuellung", "Pfahl.kvx" }), CTestFolder::NamesIn(folder.Path("Voll")));
 }
 
 TEST_P(CPlugInModuleTest, ExportThroughTheHost)
