@@ -17,8 +17,13 @@ const char* const kNoOffice = "LibreOffice wurde nicht gefunden (%s).\nDie Datei
 const char* const kFailed = "Die Datei \"%s\" konnte nicht umgewandelt werden.";
 const char* const kWritten = "Die Datei \"%s\" wurde geschrieben.";
 
-const char* const kOfficeVariable = "TRX_SOFFICE";
 const char* const kDefaultOffice = "/usr/bin/soffice";
+
+std::string& OfficeProgramOfProcess()
+{
+    static std::string s_strOffice;
+    return s_strOffice;
+}
 
 // Runs LibreOffice with a profile of its own ($1 the program, $2 the format, $3 the work
 // folder, $4 the source); "timeout" stops it and everything it started after two minutes.
@@ -82,9 +87,13 @@ void RemoveWorkFolder(const std::string& strFolder)
 }  // namespace
 
 COfficeConverter::COfficeConverter()
+    : m_strOffice(OfficeProgramOfProcess().empty() ? std::string(kDefaultOffice) : OfficeProgramOfProcess())
 {
-    const char* pszOffice = getenv(kOfficeVariable);
-    m_strOffice = pszOffice != nullptr && *pszOffice != '\0' ? pszOffice : kDefaultOffice;
+}
+
+void COfficeConverter::SetOfficeProgram(const char* pszPath)
+{
+    OfficeProgramOfProcess() = pszPath != nullptr ? pszPath : "";
 }
 
 COfficeConverter::Result COfficeConverter::Convert(const std::string& strSource, const char* pszFormat,
