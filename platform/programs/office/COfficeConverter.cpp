@@ -7,6 +7,7 @@
 #include "CFileReplacer.h"
 #include "CLinuxCommand.h"
 #include "CStandinProgram.h"
+#include "SaveErrorTexts.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ const DWORD kWaitLimitMs = 150000;
 
 const char* const kNoWorkFolder = "Im temporären Ordner kann kein Arbeitsordner angelegt werden.";
 const char* const kNotWritten = "Die umgewandelte Datei kann nicht als \"%s\" gespeichert werden.";
+const char* const kNotWrittenWhy = "Die umgewandelte Datei kann nicht als \"%s\" gespeichert werden (%s).";
 
 std::string Format(const char* pszFormat, const std::string& a, const std::string& b = std::string())
 {
@@ -145,7 +147,7 @@ COfficeConverter::Result COfficeConverter::Convert(const std::string& strSource,
             if (CFileReplacer::Write(strTarget.c_str(), data, nullptr, CFileReplacer::kReplaceLink))
                 result = kConverted;
             else
-                strDetails = Format(kNotWritten, strTarget);
+                strDetails = CannotSaveText(kNotWritten, kNotWrittenWhy, strTarget.c_str(), GetLastError());
         }
     }
     RemoveWorkFolder(strWork);
