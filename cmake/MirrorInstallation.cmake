@@ -1,14 +1,64 @@
-# Mirrors the installation folder SOURCE into the tests' installation TARGET: folders made, every
-# file copied when it differs (what is only in TARGET, the tests' own modules, stays). In the
-# program database's files every library name "a.dll" of RENAMES ("a.dll=b.dll;...") is written
-# "b.dll", so that the tests' installation calculates with the tests' build of the libraries.
-# Usage: cmake -DSOURCE=dir -DTARGET=dir -DRENAMES=... -P MirrorInstallation.cmake
-file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${SOURCE} ${SOURCE}/*)
+# Mirrors the installation folder SOURCE into the tests' installation TARGET exactly: folders made,
+# every file copied when it differs, and every file and folder that SOURCE no longer has removed,
+# so that no module the installation dropped is tested on. Only the paths of KEEP ("prog/a.dll;...",
+# relative to TARGET), the tests' own modules, are neither removed nor copied over: they stay
+# beside the mirrored files or in place of a shipped one. In the program database's files
+# every library name "a.dll" of RENAMES ("a.dll=b.dll;...") is written "b.dll", so that the tests'
+# installation calculates with the tests' build of the libraries.
+# Usage: cmake -DSOURCE=dir -DTARGET=dir -DRENAMES=... -DKEEP=... -P MirrorInstallation.cmake
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT IS_DIRECTORY "${SOURCE}")
+    message(FATAL_ERROR "MirrorInstallation: no installation folder \"${SOURCE}\"")
+endif()
+
+# What TARGET holds that SOURCE has not, or has as another kind (a file where a folder is, a
+# link where either is), goes first; a kept path and the folders above it stay.
+set(kept_folders "")
+foreach(path IN LISTS KEEP)
+    get_filename_component(folder "${path}" DIRECTORY)
+    while(folder)
+        list(APPEND kept_folders "${folder}")
+        get_filename_component(folder "${folder}" DIRECTORY)
+    endwhile()
+endforeach()
+if(IS_DIRECTORY "${TARGET}")
+    file(GLOB_RECURSE present LIST_DIRECTORIES true RELATIVE "${TARGET}" "${TARGET}/*")
+    # Deepest first, so that a folder is looked at after what it holds.
+    list(SORT present ORDER DESCENDING)
+    foreach(entry IN LISTS present)
+        if(entry IN_LIST KEEP OR entry IN_LIST kept_folders)
+            continue()
+        endif()
+        set(there "${TARGET}/${entry}")
+        set(wanted "${SOURCE}/${entry}")
+        if(IS_SYMLINK "${there}")
+            set(stale TRUE)
+        elseif(IS_DIRECTORY "${there}")
+            if(IS_DIRECTORY "${wanted}" AND NOT IS_SYMLINK "${wanted}")
+                set(stale FALSE)
+            else()
+                set(stale TRUE)
+            endif()
+        elseif(EXISTS "${wanted}" AND NOT IS_DIRECTORY "${wanted}")
+            set(stale FALSE)
+        else()
+            set(stale TRUE)
+        endif()
+        if(stale)
+            file(REMOVE_RECURSE "${there}")
+        endif()
+    endforeach()
+endif()
+
+file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE "${SOURCE}" "${SOURCE}/*")
 foreach(entry IN LISTS entries)
-    if(IS_DIRECTORY ${SOURCE}/${entry})
-        file(MAKE_DIRECTORY ${TARGET}/${entry})
+    if(entry IN_LIST KEEP)
+        continue()
+    elseif(IS_DIRECTORY "${SOURCE}/${entry}")
+        file(MAKE_DIRECTORY "${TARGET}/${entry}")
     elseif(entry MATCHES "^pi/[^/]*\\.pi$")
-        file(READ ${SOURCE}/${entry} content)
+        file(READ "${SOURCE}/${entry}" content)
         foreach(rename IN LISTS RENAMES)
             string(REPLACE "=" ";" pair ${rename})
             list(GET pair 0 from)
@@ -16,15 +66,15 @@ foreach(entry IN LISTS entries)
             string(REPLACE "\"${from}\"" "\"${to}\"" content "${content}")
         endforeach()
         set(old "")
-        if(EXISTS ${TARGET}/${entry})
-            file(READ ${TARGET}/${entry} old)
+        if(EXISTS "${TARGET}/${entry}")
+            file(READ "${TARGET}/${entry}" old)
         endif()
         if(NOT old STREQUAL content)
-            file(WRITE ${TARGET}/${entry} "${content}")
+            file(WRITE "${TARGET}/${entry}" "${content}")
         endif()
     else()
-        get_filename_component(folder ${TARGET}/${entry} DIRECTORY)
-        file(MAKE_DIRECTORY ${folder})
-        file(COPY_FILE ${SOURCE}/${entry} ${TARGET}/${entry} ONLY_IF_DIFFERENT)
+        get_filename_component(folder "${TARGET}/${entry}" DIRECTORY)
+        file(MAKE_DIRECTORY "${folder}")
+        file(COPY_FILE "${SOURCE}/${entry}" "${TARGET}/${entry}" ONLY_IF_DIFFERENT)
     endif()
 endforeach()

@@ -312,12 +312,15 @@ function(trx_precompile_headers)
 endfunction()
 
 # trx_test_installation(): called once all folders are added. The tests' installation
-# (TRX_TEST_INSTALL_DIR): the installation folder mirrored, every module of the program folder and
-# the shipped data, beside the tests' build of the calculation libraries, which its program
-# database names in place of the shipped ones (cmake/MirrorInstallation.cmake). Test programs that
+# (TRX_TEST_INSTALL_DIR): the installation folder mirrored exactly, every module of the program
+# folder and the shipped data, beside the tests' build of the calculation libraries, which its program
+# database names in place of the shipped ones, and in place of the outside programs
+# (cmake/MirrorInstallation.cmake): every module built into the tests' installation stays. Test programs that
 # calculate through the plug-ins depend on the target trx_test_install.
 function(trx_test_installation)
     set(modules "")
+    set(own "")
+    set(own_targets "")
     trx_all_targets(targets)
     foreach(target IN LISTS targets)
         get_target_property(kind ${target} TYPE)
@@ -327,13 +330,22 @@ function(trx_test_installation)
         get_target_property(output ${target} RUNTIME_OUTPUT_DIRECTORY)
         if(output STREQUAL TRX_PROG_DIR)
             list(APPEND modules ${target})
+        elseif(output MATCHES "^${TRX_TEST_INSTALL_DIR}(/|$)")
+            # A module built into the tests' installation itself: the mirror keeps it.
+            file(RELATIVE_PATH folder ${TRX_TEST_INSTALL_DIR} ${output})
+            if(folder)
+                string(APPEND folder "/")
+            endif()
+            list(APPEND own "${folder}$<TARGET_FILE_NAME:${target}>")
+            list(APPEND own_targets ${target})
         endif()
     endforeach()
     add_custom_target(trx_test_install
         COMMAND ${CMAKE_COMMAND} -DSOURCE=${TRX_INSTALL_DIR} -DTARGET=${TRX_TEST_INSTALL_DIR}
                 "-DRENAMES=pelkqcalc.dll=pelkqcalctest.dll;pelkcalc.dll=pelkcalctest.dll"
+                "-DKEEP=${own}"
                 -P ${CMAKE_SOURCE_DIR}/cmake/MirrorInstallation.cmake
         COMMENT "Mirroring the installation into the tests' installation"
         VERBATIM)
-    add_dependencies(trx_test_install ${modules} trx_install_data pelkqcalctest pelkcalctest)
+    add_dependencies(trx_test_install ${modules} ${own_targets} trx_install_data)
 endfunction()

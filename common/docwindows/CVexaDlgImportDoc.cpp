@@ -3,6 +3,7 @@
 #include <norvik.h>
 
 #include "AfxMessageBox.h"
+#include "BadNumberMessage.h"
 #include "CTranslationSection.h"
 #include "CVexaSubData.h"
 
@@ -18,7 +19,7 @@ const char* const kNoPosition = "Die Datei\n\n%s\n\nist keine Position, deren Do
 const char* const kNoDocument = "Die Position\n\n%s\n\nenthält kein Dokument.";
 const char* const kTooLarge = "Das Dokument der Position\n\n%s\n\nist zu groß, um übernommen zu werden.";
 const char* const kNoNumber = "Das Dokument der Position\n\n%s\n\nwird nicht übernommen: %s.";
-const char* const kNoNumberWhy = "im Element \"%s\" ist das Attribut \"%s\" mit dem Text \"%s\" keine Zahl";
+const char* const kNoNumberWhy = "im Element \"%s\" ist das Attribut \"%s\" mit dem Text \"%s\" keine Zahl%s";
 
 long long FileSize(const char* pszPath)
 {
@@ -56,9 +57,11 @@ BOOL CVexaDlgImportDoc::NoNumberIn(int hDoc, CString& strWhy)
     const char* pszText = "";
     if (!NORVIK_GetBadNumber(hDoc, &pszElement, &pszAttr, &pszText))
         return FALSE;
+    const CString strElement(pszElement), strAttr(pszAttr), strText(pszText);
+    const CString strNote = DecimalCommaNote(strText);
     CTranslationSection texts;
     texts.Set("kalvon_i_Vexa", "DlgImportDoc");
-    strWhy.Format(texts.Translate(kNoNumberWhy), pszElement, pszAttr, pszText);
+    strWhy.Format(texts.Translate(kNoNumberWhy), (LPCSTR)strElement, (LPCSTR)strAttr, (LPCSTR)strText, (LPCSTR)strNote);
     return TRUE;
 }
 

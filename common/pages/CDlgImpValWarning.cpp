@@ -42,6 +42,7 @@ BEGIN_MESSAGE_MAP(CDlgImpValWarning, CDialog)
     ON_WM_CONTEXTMENU()
     ON_BN_CLICKED(IDC_IMPVALWARNING_REMOVEALL, OnRemoveAll)
     ON_NOTIFY(NM_RCLICK, IDC_IMPVALWARNING_TREE, OnTreeRClick)
+    ON_NOTIFY(TVN_SELCHANGED, IDC_IMPVALWARNING_TREE, OnTreeSelChanged)
 END_MESSAGE_MAP()
 
 BOOL CDlgImpValWarning::OnInitDialog()
@@ -66,6 +67,32 @@ void CDlgImpValWarning::FillTree()
         m_tree.SelectItem(items[1]);
     }
     RedrawTree(&m_tree);
+    SetDlgItemText(IDC_IMPVALWARNING_REASON, SelectedLines());
+}
+
+CString CDlgImpValWarning::SelectedLines()
+{
+    const HTREEITEM hSelected = m_tree.GetSelectedItem();
+    if (hSelected == NULL)
+        return CString();
+    CArray<HTREEITEM, HTREEITEM> items;
+    CollectTreeItems(hSelected, &m_tree, items, TRUE);
+    CString strLines;
+    for (INT_PTR i = 0; i < items.GetSize(); ++i) {
+        const INT_PTR nLine = static_cast<INT_PTR>(m_tree.GetItemData(items[i]));
+        if (nLine < 1 || nLine > m_lines.GetSize() || m_lines[nLine - 1].IsEmpty())
+            continue;
+        if (!strLines.IsEmpty())
+            strLines += "\r\n";
+        strLines += m_lines[nLine - 1];
+    }
+    return strLines;
+}
+
+void CDlgImpValWarning::OnTreeSelChanged(NMHDR*, LRESULT* pResult)
+{
+    SetDlgItemText(IDC_IMPVALWARNING_REASON, SelectedLines());
+    *pResult = 0;
 }
 
 // The tree's own handling then sends the context menu message; the menu acts on the selected item.

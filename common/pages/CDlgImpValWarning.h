@@ -7,7 +7,8 @@
 
 // Lists the imported values of a variable sheet that could not be refreshed from their source
 // positions and lets the user drop their references; the sheet calls it through its warning
-// handler (AskUser).
+// handler (AskUser). Below the tree, whose lines a long reason would run past, the whole lines of
+// the values at or below the selected item stand wrapped.
 class CDlgImpValWarning : public CDialog
 {
     DECLARE_DYNAMIC(CDlgImpValWarning)
@@ -26,6 +27,10 @@ public:
     // and the second selected.
     void FillTree();
 
+    // The whole lines of the values at or below the selected item, one a paragraph, as the field
+    // below the tree shows them; "" when none is selected.
+    CString SelectedLines();
+
     // Data
     CTreeCtrl m_tree;
     CStringArray m_lines;           // one per unavailable value; an emptied one is dropped
@@ -41,5 +46,7 @@ protected:
     // Called on a right click in the tree: the item under the mouse is selected and the tree
     // asks for its context menu.
     afx_msg void OnTreeRClick(NMHDR* pNMHDR, LRESULT* pResult);
+    // Called when another item is selected: the field below shows its lines.
+    afx_msg void OnTreeSelChanged(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 };

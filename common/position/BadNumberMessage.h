@@ -18,3 +18,8 @@ BOOL GetBadNumberMessage(int hDoc, CString& strMessage);
 // "root/exports/value" ist das Attribut "val" mit dem Text "12,5" keine Zahl"), or saying that
 // the attribute is missing. Nothing of such a source is taken as 0.
 BOOL ReadDocumentNumber(int hElement, const char* pszAttr, double& dValue, CString& strWhy);
+
+// What a message about a text that is no number adds where the text is a number written with a
+// decimal comma ("12,5", "-1.200,5"), which documents never hold: " (Dezimalkomma; eine Zahl
+// steht hier mit Dezimalpunkt: "12.5")", with a blank before it; "" for any other text.
+CString DecimalCommaNote(const char* pszText);

@@ -7,6 +7,7 @@
 #include <norvik.h>
 #include <tervan.h>
 
+#include "BadNumberMessage.h"
 #include "CBaseData.h"
 #include "EarlierResults.h"
 
@@ -22,7 +23,7 @@ const char* const kMsgSourceEarlierResult =
     "Programmversion berechnet und neu zu berechnen. Die zuletzt übernommenen Lasten bleiben.";
 const char* const kMsgSourceNoNumber =
     "Lastübernahme: Die Lasten von Pos. %s werden nicht übernommen: in der Datei '%s' ist im Element \"%s\" das "
-    "Attribut \"%s\" mit dem Text \"%s\" keine Zahl. Die zuletzt übernommenen Lasten bleiben.";
+    "Attribut \"%s\" mit dem Text \"%s\" keine Zahl%s. Die zuletzt übernommenen Lasten bleiben.";
 // Developer text, not translated.
 const char* const kMsgNoActions =
     "LUData: Lasten von Pos. %s können nicht übernommen werden, da in Pos. %s keine Einwirkungen definiert sind";
@@ -200,8 +201,9 @@ bool CLUDataObj::NoteUnreadableSource(int hSourceDoc)
     const char* pszText = "";
     if (m_strSourceRefusal.IsEmpty() && NORVIK_GetBadNumber(hSourceDoc, &pszElement, &pszAttr, &pszText)) {
         const CString strElement(pszElement), strAttr(pszAttr), strText(pszText);
+        const CString strNote = DecimalCommaNote(strText);
         m_strSourceRefusal.Format(Translate(kMsgSourceNoNumber), (LPCSTR)position, (LPCSTR)GetSourcePath(),
-                                  (LPCSTR)strElement, (LPCSTR)strAttr, (LPCSTR)strText);
+                                  (LPCSTR)strElement, (LPCSTR)strAttr, (LPCSTR)strText, (LPCSTR)strNote);
     }
     return !m_strSourceRefusal.IsEmpty();
 }

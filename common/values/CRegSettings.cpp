@@ -30,6 +30,8 @@ const char* const kChooseProjectDir =
     "Wählen Sie bitte das Verzeichnis, unter dem Ihre Projekte abgelegt werden sollen";
 const char* const kCollectingInfo =
     "Es werden zunächst einige Systeminformationen ermittelt.\nDies kann einen Moment dauern.";
+const char* const kCannotSaveSupport = "Die Datei %s kann nicht gespeichert werden.";
+const char* const kCannotSaveSupportWhy = "Die Datei %s kann nicht gespeichert werden (%s).";
 
 // Registry keys and values.
 const char* const kCommonKey = "software\\TRX\\RuzedODI";
@@ -69,10 +71,29 @@ CString MakeOwnTempFolder()
     return CString();
 }
 
+// Writes a support file of the current folder whole (WriteFileReplacing); when it cannot be
+// written, a message names it, with its full path, and says why.
+void WriteSupportFile(const char* pszFile, const std::string& data)
+{
+    CString strNote;
+    CString strReason;
+    if (WriteFileReplacing(pszFile, data, &strNote, &strReason))
+        return;
+    char szFull[MAX_PATH] = "";
+    const DWORD n = GetFullPathNameA(pszFile, sizeof szFull, szFull, NULL);
+    const CString strPath = n > 0 && n < sizeof szFull ? CString(szFull) : CString(pszFile);
+    CString strText;
+    if (strReason.IsEmpty())
+        strText.Format(kCannotSaveSupport, (LPCSTR)strPath);
+    else
+        strText.Format(kCannotSaveSupportWhy, (LPCSTR)strPath, (LPCSTR)strReason);
+    AfxMessageBox(strText + strNote, MB_OK | MB_ICONEXCLAMATION);
+}
+
 // Exports a registry key into the file of that name in the current folder. The registry editor
 // would write through a link left under the name, and make the file at the end of one that
 // leads nowhere: it writes into a folder of this call's own, and the export then takes the name
-// as a file of its own (WriteFileReplacing), before which a link there gives way. An old export
+// as a file of its own (WriteSupportFile), before which a link there gives way. An old export
 // goes first, so that one that fails leaves none.
 void ExportRegistryKey(const char* pszFile, const char* pszKey)
 {
@@ -86,7 +107,7 @@ void ExportRegistryKey(const char* pszFile, const char* pszKey)
     RunProgramAndWait(strCommand, SW_HIDE);
     std::vector<BYTE> bytes;
     if (ReadFileBytes(strExport, bytes))
-        WriteFileReplacing(pszFile, std::string(bytes.begin(), bytes.end()));
+        WriteSupportFile(pszFile, std::string(bytes.begin(), bytes.end()));
     RemoveFileEntry(strExport);
     RemoveDirectoryA(strFolder);
 }
@@ -602,7 +623,7 @@ void CRegSettings::CollectSupportFiles(CStringArray& out)
     std::string strListing;
     for (INT_PTR i = 0; i < listing.GetSize(); ++i)
         strListing += std::string(static_cast<LPCSTR>(listing[i])) + "\r\n";
-    WriteFileReplacing("version.dat", strListing);
+    WriteSupportFile("version.dat", strListing);
     out.Add("version.dat");
     SetCursor(hOldCursor);
 }

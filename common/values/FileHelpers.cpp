@@ -11,55 +11,12 @@
 #include <vector>
 
 #include "CFileReplacer.h"
+#include "SaveErrorTexts.h"
 #include "SplitString.h"
 
 namespace {
 
 const UINT kCopyBlock = 65536;
-
-// Texts of the notes on files that could not be saved.
-const char* const kMsgOldContentKept = " Die Datei ist womöglich beschädigt; ihr bisheriger Inhalt liegt in %s.";
-const char* const kMsgNoOldCopy =
-    " Die Datei wäre an ihrer Stelle zu überschreiben, doch im temporären Ordner %s kann keine Kopie ihres "
-    "bisherigen Inhalts angelegt werden (%s); ohne diese Kopie bleibt die Datei unverändert.";
-const char* const kMsgNoTempFolder =
-    " Die Datei wäre an ihrer Stelle zu überschreiben, doch für eine Kopie ihres bisherigen Inhalts gibt "
-    "es keinen temporären Ordner (%s); ohne diese Kopie bleibt die Datei unverändert.";
-const char* const kReasonFull = "der Datenträger ist voll";
-const char* const kReasonMissing = "den Ordner gibt es nicht";
-const char* const kReasonDenied = "dort darf keine Datei angelegt werden";
-const char* const kReasonOther = "Systemfehler %lu";
-// Texts of the reasons why a file could not be saved.
-const char* const kReasonFileReadOnly = "die Datei ist schreibgeschützt";
-const char* const kReasonFolderReadOnly = "der Ordner ist schreibgeschützt";
-const char* const kReasonFolderInTheWay = "unter diesem Namen gibt es einen Ordner";
-const char* const kReasonHeld = "die Datei ist in einem anderen Programm geöffnet";
-const char* const kReasonNetwork = "die Verbindung zum Laufwerk ist abgebrochen";
-
-// The reason for an error that means the same to the copy of a file's old content and to the
-// file saved: a full disk, a missing folder, any other by its number. A refusal and the errors
-// only a save meets, OldContentNote and SaveFailureReason word each for their own case.
-CString ErrorReason(DWORD dwError)
-{
-    CString strReason;
-    switch (dwError) {
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        strReason = kReasonFull;
-        break;
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_NAME:
-    case ERROR_BAD_PATHNAME:
-    case ERROR_DIRECTORY:
-        strReason = kReasonMissing;
-        break;
-    default:
-        strReason.Format(kReasonOther, dwError);
-        break;
-    }
-    return strReason;
-}
 
 // An existing entry of that name counts only when it is a folder.
 BOOL ExistsAsFolder(const CString& strPath)
@@ -162,55 +119,12 @@ BOOL RemoveFileEntry(const char* pszPath)
 
 CString OldContentNote(const char* pszOldCopy, const char* pszCopyFolder, DWORD dwCopyError)
 {
-    CString strNote;
-    if (pszOldCopy != NULL && *pszOldCopy != '\0') {
-        strNote.Format(kMsgOldContentKept, pszOldCopy);
-        return strNote;
-    }
-    if (dwCopyError == 0)
-        return strNote;
-    const CString strReason =
-        dwCopyError == ERROR_ACCESS_DENIED || dwCopyError == ERROR_WRITE_PROTECT ? CString(kReasonDenied)
-                                                                                 : ErrorReason(dwCopyError);
-    if (pszCopyFolder != NULL && *pszCopyFolder != '\0')
-        strNote.Format(kMsgNoOldCopy, pszCopyFolder, (LPCSTR)strReason);
-    else
-        strNote.Format(kMsgNoTempFolder, (LPCSTR)strReason);
-    return strNote;
+    return CString(OldContentText(pszOldCopy, pszCopyFolder, dwCopyError).c_str());
 }
 
 CString SaveFailureReason(const char* pszPath, DWORD dwError)
 {
-    CString strReason;
-    switch (dwError) {
-    case 0:
-        break;
-    case ERROR_ACCESS_DENIED:
-    case ERROR_WRITE_PROTECT: {
-        // The same error for the file and for its folder: the file itself says which.
-        const DWORD dwAttributes = pszPath != NULL ? ::GetFileAttributesA(pszPath) : INVALID_FILE_ATTRIBUTES;
-        if (dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-            strReason = kReasonFolderInTheWay;
-        else if (dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_READONLY) != 0)
-            strReason = kReasonFileReadOnly;
-        else
-            strReason = kReasonFolderReadOnly;
-        break;
-    }
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-        strReason = kReasonHeld;
-        break;
-    case ERROR_NETNAME_DELETED:
-    case ERROR_UNEXP_NET_ERR:
-    case ERROR_DEV_NOT_EXIST:
-        strReason = kReasonNetwork;
-        break;
-    default:
-        strReason = ErrorReason(dwError);
-        break;
-    }
-    return strReason;
+    return CString(SaveErrorReason(pszPath, dwError).c_str());
 }
 
 BOOL MakeDirectory(CString strPath)

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -52,6 +53,22 @@ CString ReadAngleUnitText()
         registry.Close();
     }
     return text;
+}
+
+// The angle unit a registry text names: a whole number, written without blanks; any other text
+// ("1x", "2.5", " 1", "") counts as 0, radians.
+int AngleUnitOf(const CString& text)
+{
+    const char* const psz = text;
+    const char* pDigits = psz[0] == '+' || psz[0] == '-' ? psz + 1 : psz;
+    if (*pDigits < '0' || *pDigits > '9')
+        return 0;
+    char* pEnd = NULL;
+    errno = 0;
+    const long nUnit = strtol(psz, &pEnd, 10);
+    if (*pEnd != '\0' || errno == ERANGE || nUnit < INT_MIN || nUnit > INT_MAX)
+        return 0;
+    return static_cast<int>(nUnit);
 }
 
 double AngleIn(double x)
@@ -243,7 +260,7 @@ int SeedRandom()
 int GetAngleUnit()
 {
     if (!g_bAngleUnitRead) {
-        g_nAngleUnit = static_cast<int>(strtol(ReadAngleUnitText(), NULL, 10));
+        g_nAngleUnit = AngleUnitOf(ReadAngleUnitText());
         g_bAngleUnitRead = true;
     }
     return g_nAngleUnit;

@@ -122,14 +122,22 @@ bool IsOwnEntry(HANDLE hFile, const std::wstring& strFull)
     return FinalPathOf(hFile) == strFolder + found.cFileName;
 }
 
+// Writes every byte; FALSE with the system's error when it cannot. A write that takes only part
+// of a block succeeds without an error (Wine does so where the disk has room for that part
+// alone): the rest is written again, so that the next write says why; one that takes no byte
+// counts as a full disk.
 BOOL WriteAll(HANDLE hFile, const std::string& data)
 {
     size_t nDone = 0;
     while (nDone < data.size()) {
         const DWORD nWant = static_cast<DWORD>(std::min<size_t>(data.size() - nDone, kBlock));
         DWORD nWritten = 0;
-        if (!g_pfnWriteBlock(hFile, data.data() + nDone, nWant, &nWritten, NULL) || nWritten != nWant)
+        if (!g_pfnWriteBlock(hFile, data.data() + nDone, nWant, &nWritten, NULL))
             return FALSE;
+        if (nWritten == 0 || nWritten > nWant) {
+            ::SetLastError(ERROR_HANDLE_DISK_FULL);
+            return FALSE;
+        }
         nDone += nWritten;
     }
     return TRUE;

@@ -3,6 +3,7 @@
 #include <richedit.h>
 #include <richole.h>
 
+#include "CFileReplacer.h"
 #include "RtfPreparation.h"
 
 namespace {
@@ -164,19 +165,11 @@ BOOL CRichEditFile::SaveRtf(HWND hEdit, const char* pszPath)
         strText.pop_back();
     const int nLength = static_cast<int>(strText.size());
     if (es.dwError != 0 || !IsWholeRtfDocument(strText.data(), nLength) ||
-        CountRtfPictures(strText.data(), nLength) < ObjectCount(hEdit))
-        return FALSE;
-    HANDLE hFile = CreateFileA(pszPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (hFile == INVALID_HANDLE_VALUE)
-        return FALSE;
-    DWORD nWritten = 0;
-    const bool bOK = WriteFile(hFile, strText.data(), static_cast<DWORD>(strText.size()), &nWritten, nullptr) &&
-                     nWritten == strText.size();
-    if (!CloseHandle(hFile) || !bOK) {
-        DeleteFileA(pszPath);
+        CountRtfPictures(strText.data(), nLength) < ObjectCount(hEdit)) {
+        SetLastError(0);
         return FALSE;
     }
-    return TRUE;
+    return CFileReplacer::Write(pszPath, strText) ? TRUE : FALSE;
 }
 
 void CRichEditFile::SetPlainText(HWND hEdit, const std::string& strText)

@@ -22,8 +22,9 @@ public:
     // (PrepareRtfForViewer); FALSE (content unchanged) when the file cannot be read or holds no
     // RTF the control reads.
     static BOOL LoadRtf(HWND hEdit, const char* pszPath);
-    // Writes the content as RTF; FALSE when the control does not give it back whole (nothing is
-    // written then) or the file cannot be written (a partial file is removed).
+    // Writes the content as RTF, the file whole (CFileReplacer::Write); FALSE when the control does
+    // not give it back whole (nothing is written then, the last error 0) or the file cannot be
+    // written (the file as it was, the system's error).
     static BOOL SaveRtf(HWND hEdit, const char* pszPath);
     // Replaces the content by plain text (Windows-1252), never read as RTF.
     static void SetPlainText(HWND hEdit, const std::string& strText);

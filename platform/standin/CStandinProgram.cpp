@@ -4,10 +4,17 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "CFileReplacer.h"
+
 namespace {
 
-const char* const kLogVariable = "TRX_STANDIN_LOG";
 const char* const kBatchVariable = "TRX_STANDIN_BATCH";
+
+std::string& LogFile()
+{
+    static std::string s_strLogFile;
+    return s_strLogFile;
+}
 
 }  // namespace
 
@@ -30,10 +37,14 @@ void CStandinProgram::LogStart() const
     Log(GetCommandLineA());
 }
 
+void CStandinProgram::SetLogFile(const char* pszPath)
+{
+    LogFile() = pszPath != nullptr ? pszPath : "";
+}
+
 void CStandinProgram::Log(const std::string& strText) const
 {
-    const char* pszLog = getenv(kLogVariable);
-    if (pszLog == nullptr || *pszLog == '\0')
+    if (LogFile().empty())
         return;
     std::string strLine = m_strName + ": " + strText;
     for (char& ch : strLine) {
@@ -41,11 +52,9 @@ void CStandinProgram::Log(const std::string& strText) const
             ch = ' ';
     }
     strLine += "\n";
-    // One write in append mode, so lines of programs running at once do not mix.
-    if (FILE* pFile = fopen(pszLog, "ab")) {
-        fwrite(strLine.data(), 1, strLine.size(), pFile);
-        fclose(pFile);
-    }
+    // One append, so lines of programs running at once do not mix; a link under the name is
+    // replaced, never written through.
+    CFileReplacer::Append(LogFile().c_str(), strLine);
 }
 
 void CStandinProgram::Report(const std::string& strText, UINT nIcon) const

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-// What every outside program of the suite does alike: it logs how it was started when
-// TRX_STANDIN_LOG names a file, and with TRX_STANDIN_BATCH=1 it runs unattended (no window,
-// no waiting for a user; what it would say goes to the log and the error output).
+// What every outside program of the suite does alike: it logs how it was started into the log
+// file, when one is named (SetLogFile), and with TRX_STANDIN_BATCH=1 it runs unattended (no
+// window, no waiting for a user; what it would say goes to the log and the error output).
 class CStandinProgram
 {
 public:
@@ -18,6 +18,10 @@ public:
 
     // The arguments of the command line, without the program.
     static std::vector<std::string> Arguments();
+
+    // The file every program of this process appends its log lines to; none ("" or NULL, as
+    // shipped): the lines go nowhere. Only the tests' build of the programs names one.
+    static void SetLogFile(const char* pszPath);
 
     // Appends "<name>: <command line>" to the log.
     void LogStart() const;

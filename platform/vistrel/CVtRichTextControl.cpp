@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CRichEditFile.h"
+#include "SaveErrorTexts.h"
 #include "afxdisp.h"
 
 namespace {
@@ -17,6 +18,7 @@ namespace {
 // Texts the caller gets with a failed call.
 const char* const kCannotLoad = "Die Datei \"%s\" kann nicht geladen werden.";
 const char* const kCannotSave = "Die Datei \"%s\" kann nicht gespeichert werden.";
+const char* const kCannotSaveWhy = "Die Datei \"%s\" kann nicht gespeichert werden (%s).";
 const char* const kSource = "TrxRichText";
 
 const char* const kClassName = "TrxRichText";
@@ -189,7 +191,10 @@ HRESULT CVtRichTextControl::CallFileMethod(DISPID dispId, DISPPARAMS* pParams, E
             return FailForFile(pExcepInfo, kCannotLoad, strPath);
         return S_OK;
     }
-    if (!CRichEditFile::SaveRtf(m_hEdit, strPath.c_str()))
-        return FailForFile(pExcepInfo, kCannotSave, strPath);
+    if (!CRichEditFile::SaveRtf(m_hEdit, strPath.c_str())) {
+        const DWORD dwError = ::GetLastError();
+        return CVtDispatchBase::Fail(pExcepInfo, kSource,
+                                     CannotSaveText(kCannotSave, kCannotSaveWhy, strPath.c_str(), dwError).c_str());
+    }
     return S_OK;
 }

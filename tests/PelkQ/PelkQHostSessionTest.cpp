@@ -880,14 +880,8 @@ TEST_F(PelkQHostSessionTest, AnImportedLoadIsTakenFromItsSourceOnlyAsANumber)
         EXPECT_EQ(0u, RunInInstallationCopy("PelkQHostSessionTest.AnImportedLoad*", output)) << output;
         return;
     }
-    const struct
-    {
-        const char* pszText;
-        bool bNumber;
-    } cases[] = { { "12", true }, { " 12 ", true }, { "12,5", false }, { "1.200,5", false }, { "12abc", false },
-                  { "", false }, { "nan", false }, { "1e400", false } };
     bool bPictured = false;
-    for (const auto& c : cases) {
+    for (const ImportedTextCase& c : ImportedTextCases()) {
         SCOPED_TRACE(std::string("'") + c.pszText + "'");
         CTestFolder folder;
         folder.WriteFile("Quelle.kvx", std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -936,8 +930,8 @@ TEST_F(PelkQHostSessionTest, AnImportedLoadIsTakenFromItsSourceOnlyAsANumber)
         } else {
             ASSERT_EQ(1u, warnings.size());
             EXPECT_EQ(std::string("Quelle\nH [kN] = 120.00: Datei 'Quelle.kvx': im Element \"root/exports/value\" ist "
-                                  "das Attribut \"val\" mit dem Text \"") + c.pszText + "\" keine Zahl (alter Wert "
-                                  "Quelle_H=120.00 kN).\n",
+                                  "das Attribut \"val\" mit dem Text \"") + c.pszText + "\" keine Zahl" + c.pszNote +
+                                  " (alter Wert Quelle_H=120.00 kN).\n",
                       warnings[0]);
         }
         const int hDoc = NORVIK_OpenDoc(strPath);

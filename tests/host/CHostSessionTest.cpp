@@ -13,6 +13,7 @@
 
 #include "AfxHookScopes.h"
 #include "CFileSystem.h"
+#include "CFullVolume.h"
 #include "CHostSession.h"
 #include "CLockedFolder.h"
 #include "CMessageBoxRecorder.h"
@@ -406,6 +407,30 @@ TEST_F(HostFixture, ATornPositionNamesTheCopyOfItsOldContent)
     DeleteFileA(copies[0].c_str());
 }
 
+namespace
+{
+// Closes the session, saving it, while the real box is shown as the user sees it: its text, its
+// picture saved under the name, answered with "Geöffnet lassen". FALSE in bClosed when the
+// session stayed open; bShown whether the box came and its picture was saved.
+std::string CloseAnsweringTheRealBox(CHostSession& session, const char* pszPicture, BOOL& bClosed, bool& bShown)
+{
+    const AFX_MSGBOX_FUNC pfnRecorder = AfxSetMessageBoxFunc(NULL);
+    std::string strShown;
+    bool bSaved = false;
+    CShownWindowDriver::WhenShown(AfxGetAppName(), [&](HWND hBox) {
+        char szText[2048] = "";
+        ::GetDlgItemTextA(hBox, 0xFFFF, szText, sizeof(szText));
+        strShown = szText;
+        bSaved = CWindowPicture::SavePng(hBox, pszPicture, true);
+        ::PostMessageA(hBox, WM_COMMAND, IDCANCEL, 0);
+    });
+    bClosed = session.Close(TRUE);
+    AfxSetMessageBoxFunc(pfnRecorder);
+    bShown = CShownWindowDriver::HasRun() && bSaved;
+    return strShown;
+}
+}
+
 // Without room for the copy of the old content (the temporary folder takes no file) the position
 // is not written in place: the question says in which folder the copy could not be made and why.
 TEST_F(HostFixture, ASaveWithoutRoomForTheCopySaysWhereAndWhy)
@@ -426,23 +451,13 @@ TEST_F(HostFixture, ASaveWithoutRoomForTheCopySaysWhereAndWhy)
     GetEnvironmentVariableA("TEMP", szTemp, sizeof szTemp);
     SetEnvironmentVariableA("TMP", m_strFolder + "\\Temp");
     SetEnvironmentVariableA("TEMP", m_strFolder + "\\Temp");
-    // The real box, as the user sees it.
-    const AFX_MSGBOX_FUNC pfnRecorder = AfxSetMessageBoxFunc(NULL);
-    std::string strShown;
-    bool bSaved = false;
-    CShownWindowDriver::WhenShown(AfxGetAppName(), [&](HWND hBox) {
-        char szText[2048] = "";
-        ::GetDlgItemTextA(hBox, 0xFFFF, szText, sizeof(szText));
-        strShown = szText;
-        bSaved = CWindowPicture::SavePng(hBox, "host-no-room-for-copy.png", true);
-        ::PostMessageA(hBox, WM_COMMAND, IDCANCEL, 0);
-    });
-    EXPECT_FALSE(session.Close(TRUE));
-    AfxSetMessageBoxFunc(pfnRecorder);
+    BOOL bClosed = TRUE;
+    bool bShown = false;
+    const std::string strShown = CloseAnsweringTheRealBox(session, "host-no-room-for-copy.png", bClosed, bShown);
     SetEnvironmentVariableA("TMP", szTmp[0] != '\0' ? szTmp : NULL);
     SetEnvironmentVariableA("TEMP", szTemp[0] != '\0' ? szTemp : NULL);
-    ASSERT_TRUE(CShownWindowDriver::HasRun());
-    EXPECT_TRUE(bSaved);
+    EXPECT_FALSE(bClosed);
+    ASSERT_TRUE(bShown);
     EXPECT_EQ(CannotSaveQuestion(strPath, "", " Die Datei wäre an ihrer Stelle zu überschreiben, doch im temporären Ordner " +
                                               std::string(m_strFolder) + "\\Temp\\ kann keine Kopie ihres bisherigen "
                                               "Inhalts angelegt werden (dort darf keine Datei angelegt werden); ohne diese "
@@ -507,21 +522,11 @@ TEST_F(HostFixture, AFailedSaveSaysWhy)
             }
         }
         std::string strShown;
-        bool bSaved = false;
         BOOL bClosed = TRUE;
         if (c.pszPicture != nullptr) {
-            const AFX_MSGBOX_FUNC pfnRecorder = AfxSetMessageBoxFunc(NULL);
-            CShownWindowDriver::WhenShown(AfxGetAppName(), [&](HWND hBox) {
-                char szText[2048] = "";
-                ::GetDlgItemTextA(hBox, 0xFFFF, szText, sizeof(szText));
-                strShown = szText;
-                bSaved = CWindowPicture::SavePng(hBox, c.pszPicture, true);
-                ::PostMessageA(hBox, WM_COMMAND, IDCANCEL, 0);
-            });
-            bClosed = session.Close(TRUE);
-            AfxSetMessageBoxFunc(pfnRecorder);
-            ASSERT_TRUE(CShownWindowDriver::HasRun());
-            EXPECT_TRUE(bSaved);
+            bool bShown = false;
+            strShown = CloseAnsweringTheRealBox(session, c.pszPicture, bClosed, bShown);
+            ASSERT_TRUE(bShown);
         }
         else {
             bClosed = session.Close(TRUE);
@@ -541,6 +546,34 @@ TEST_F(HostFixture, AFailedSaveSaysWhy)
         SetFileAttributesA(strPath, FILE_ATTRIBUTE_NORMAL);
         session.Close(FALSE);
     }
+}
+
+// On a volume that is really full (8 KB left, the new content larger) the save fails where the
+// system says so: the question names the full disk, the file keeps its old content, no file
+// of the save is left beside it, and the position stays open.
+TEST_F(HostFixture, ASaveOnAFullVolumeSaysTheDiskIsFull)
+{
+    const CString strVolume = m_strFolder + "\\Voll";
+    ASSERT_TRUE(CreateDirectoryA(strVolume, NULL));
+    CFullVolume volume{ std::string(strVolume) };
+    if (!volume.IsMounted())
+        GTEST_SKIP() << "this machine lets no file system be mounted (mount -t tmpfs)";
+    const CString strPath = WritePosition("Voll\\Pos.kvx", "TESTP", "T1", "vorher");
+    const std::string strOld = CTestFolder::ReadFile(std::string(strPath));
+    CHostSession session(*m_pDB);
+    ASSERT_TRUE(session.Open(strPath, FALSE));
+    ::SetWindowTextA(::GetDlgItem(session.GetInputDlg()->GetSafeHwnd(), 1001), CString('n', 20000));
+    ASSERT_TRUE(volume.Fill(8)) << volume.FreeBytes() << " bytes left";
+    BOOL bClosed = TRUE;
+    bool bShown = false;
+    const std::string strShown = CloseAnsweringTheRealBox(session, "host-cannot-save-full-disk.png", bClosed, bShown);
+    EXPECT_FALSE(bClosed);
+    ASSERT_TRUE(bShown);
+    EXPECT_EQ(CannotSaveQuestion(strPath, "der Datenträger ist voll"), strShown);
+    EXPECT_TRUE(strOld == CTestFolder::ReadFile(std::string(strPath))) << "the file as it was";
+    EXPECT_EQ((std::vector<std::string>{ ".fuellung", "Pos.kvx" }), CTestFolder::NamesIn(std::string(strVolume)));
+    EXPECT_TRUE(session.IsOpen());
+    session.Close(FALSE);
 }
 
 TEST_F(HostFixture, OpenFailuresAreReported)

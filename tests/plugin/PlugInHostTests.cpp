@@ -12,6 +12,7 @@
 
 #include <norvik.h>
 
+#include "CFullVolume.h"
 #include "CLockedFolder.h"
 #include "CTestFolder.h"
 #include "HostRun.h"
@@ -241,6 +242,30 @@ TEST_P(CPlugInModuleTest, ACalculationWhoseResultDocumentCannotBeWrittenSaysWhy)
     EXPECT_NE(std::string::npos, output.find(strWhy)) << output;
 }
 
+// On a volume that is really full (no room left, where a small position would still fit into a
+// few kilobytes) neither the result document nor the position can be written: the calculation
+// without a user names the full disk for both, and the position keeps its old content.
+TEST_P(CPlugInModuleTest, ACalculationOnAFullVolumeSaysTheDiskIsFull)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    folder.MakeFolder("Voll");
+    CFullVolume volume{ folder.Path("Voll") };
+    if (!volume.IsMounted())
+        GTEST_SKIP() << "this machine lets no file system be mounted (mount -t tmpfs)";
+    const CString strPath = CopySample(module, folder, "Voll\\Pfahl.kvx", [](int) {});
+    const std::string strOld = CTestFolder::ReadFile(std::string(strPath));
+    ASSERT_TRUE(volume.Fill(0)) << volume.FreeBytes() << " bytes left";
+    std::string output;
+    EXPECT_EQ(1u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+    const std::string strFull = " kann nicht gespeichert werden (der Datenträger ist voll).";
+    EXPECT_NE(std::string::npos, output.find("Die Position " + std::string(strPath) + strFull)) << output;
+    EXPECT_NE(std::string::npos,
+              output.find("Das Ergebnisdokument \"" + folder.Path("Voll\\Pfahl.rtf") + "\"" + strFull)) << output;
+    EXPECT_TRUE(strOld == CTestFolder::ReadFile(std::string(strPath))) << "the position as it was";
+    EXPECT_EQ((std::vector<std::string>{ ".fuellung", "Pfahl.kvx" }), CTestFolder::NamesIn(folder.Path("Voll")));
+}
+
 TEST_P(CPlugInModuleTest, ExportThroughTheHost)
 {
     const PlugInModuleCase& module = GetParam();
@@ -401,6 +426,11 @@ TEST_P(CPlugInModuleTest, APositionsNumbersAreReadWholeOrTheFileIsRefused)
             output.clear();
             EXPECT_EQ(1u, RunHost(strArgs, &output)) << output.substr(0, 2000);
             EXPECT_NE(std::string::npos, output.find(strNamed)) << output.substr(0, 2000);
+            if (c.strText == "1,5") {
+                EXPECT_NE(std::string::npos,
+                          output.find(strNamed + " (Dezimalkomma; eine Zahl steht hier mit Dezimalpunkt: \"1.5\")."))
+                    << output.substr(0, 2000);
+            }
             EXPECT_EQ(strBefore, CTestFolder::ReadFile(std::string(strPath))) << "the file is not written";
             EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(strTarget));
         }
@@ -429,14 +459,8 @@ void WriteImportSource(const CTestFolder& folder, const std::string& strText)
 TEST_P(CPlugInModuleTest, AnImportedLoadIsTakenFromItsSourceOnlyAsANumber)
 {
     const PlugInModuleCase& module = GetParam();
-    const struct
-    {
-        const char* pszText;
-        bool bNumber;
-    } cases[] = { { "12", true }, { " 12 ", true }, { "12,5", false }, { "1.200,5", false }, { "12abc", false },
-                  { "", false }, { "nan", false }, { "1e400", false } };
     const char* const pszAttr = module.pszChangedLoadValue;
-    for (const auto& c : cases) {
+    for (const ImportedTextCase& c : ImportedTextCases()) {
         SCOPED_TRACE(std::string("'") + c.pszText + "'");
         CTestFolder folder;
         WriteImportSource(folder, c.pszText);
@@ -451,8 +475,8 @@ TEST_P(CPlugInModuleTest, AnImportedLoadIsTakenFromItsSourceOnlyAsANumber)
         const DWORD dwExit = RunHost("/calc \"" + strPath + "\"", &output);
         EXPECT_NE(1u, dwExit) << output;
         const std::string strNamed = std::string("Datei 'Quelle.kvx': im Element \"root/exports/value\" ist das Attribut "
-                                                 "\"val\" mit dem Text \"") + c.pszText + "\" keine Zahl (alter Wert "
-                                     "Quelle_H=120.00 kN).";
+                                                 "\"val\" mit dem Text \"") + c.pszText + "\" keine Zahl" +
+                                     c.pszNote + " (alter Wert Quelle_H=120.00 kN).";
         EXPECT_EQ(!c.bNumber, output.find(strNamed) != std::string::npos) << output;
         const double dExpected = c.bNumber ? 12.0 : 120.0;
         const int hDoc = NORVIK_OpenDoc(strPath);
@@ -510,8 +534,9 @@ TEST_P(CPlugInModuleTest, ALoadTransferFromASourceThatIsNoNumberKeepsItsLoads)
         EXPECT_NE(1u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
         const std::string strNamed = "Lastübernahme: Die Lasten von Pos. Stuetze werden nicht übernommen: in der Datei '" +
                                      folder.Path("Stuetze.kvx") + "' ist im Element \"root/exports/folder/folder/folder/"
-                                     "value\" das Attribut \"val\" mit dem Text \"12,5\" keine Zahl. Die zuletzt "
-                                     "übernommenen Lasten bleiben.";
+                                     "value\" das Attribut \"val\" mit dem Text \"12,5\" keine Zahl (Dezimalkomma; "
+                                     "eine Zahl steht hier mit Dezimalpunkt: \"12.5\"). Die zuletzt übernommenen Lasten "
+                                     "bleiben.";
         EXPECT_EQ(!bNumber, output.find(strNamed) != std::string::npos) << output;
         const int hDoc = NORVIK_OpenDoc(strPath);
         const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");

@@ -45,6 +45,21 @@ CString InstalledProgDir()
     return strDir + "\\install\\prog";
 }
 
+const std::vector<ImportedTextCase>& ImportedTextCases()
+{
+    static const std::vector<ImportedTextCase> s_cases = {
+        { "12", true, "" },
+        { " 12 ", true, "" },
+        { "12,5", false, " (Dezimalkomma; eine Zahl steht hier mit Dezimalpunkt: \"12.5\")" },
+        { "1.200,5", false, " (Dezimalkomma; eine Zahl steht hier mit Dezimalpunkt: \"1200.5\")" },
+        { "12abc", false, "" },
+        { "", false, "" },
+        { "nan", false, "" },
+        { "1e400", false, "" },
+    };
+    return s_cases;
+}
+
 CString ShippedProgDir()
 {
     const CString strDir = ExecutablePath();

@@ -21,6 +21,16 @@ public:
 // installation the build wrote, whose program database names the tests' build of the calculation
 // libraries, which obeys the switches the tests write into a position.
 CString InstalledProgDir();
+// A text of a source's value that an imported value meets: whether it is a number, and what
+// the message on it adds where it is a number written with a decimal comma.
+struct ImportedTextCase
+{
+    const char* pszText;
+    bool bNumber;
+    const char* pszNote;
+};
+// The texts both routes of an imported value are tried with.
+const std::vector<ImportedTextCase>& ImportedTextCases();
 // The program folder of the installation as shipped, whose libraries read no switch of the tests
 // (not in a copy of the installation).
 CString ShippedProgDir();

@@ -14,6 +14,7 @@
 
 #include "CProgramWindow.h"
 #include "CStandinProgram.h"
+#include "SaveErrorTexts.h"
 
 #include <norvik.h>
 #include <stoffel.h>
@@ -32,7 +33,8 @@ const char* const kApply = "Übernehmen";
 const char* const kOk = "OK";
 const char* const kCancel = "Abbrechen";
 const char* const kNoNumber = "Bitte geben Sie eine Zahl ein.";
-const char* const kCannotSave = "Die Benutzer-Materialdatenbank kann nicht gespeichert werden.";
+const char* const kCannotSave = "Die Benutzer-Materialdatenbank \"%s\" kann nicht gespeichert werden.";
+const char* const kCannotSaveWhy = "Die Benutzer-Materialdatenbank \"%s\" kann nicht gespeichert werden (%s).";
 const char* const kSaved = "Benutzer-Materialdatenbank gespeichert.";
 const char* const kColumns[] = { "Kurzname", "Bezeichnung", "Wert", "Einheit", "Formel" };
 const int kColumnWidths[] = { 70, 250, 80, 60, 100 };
@@ -174,8 +176,16 @@ bool Save()
 {
     if (g_editor.bReadOnly || !g_editor.bChanged)
         return true;
-    if (!NORVIK_SaveDoc(NORVIK_GetDocument(g_editor.hUserRoot))) {
-        g_editor.pProgram->Report(kCannotSave, MB_ICONERROR);
+    const int hDoc = NORVIK_GetDocument(g_editor.hUserRoot);
+    if (!NORVIK_SaveDoc(hDoc)) {
+        // Why, as the system said it; where no copy of the old content could be made, its note
+        // says why.
+        const std::string strPath = NORVIK_GetCompleteFileName(hDoc);
+        const DWORD dwError = NORVIK_GetSaveCopyError() == 0 ? NORVIK_GetSaveError() : 0;
+        g_editor.pProgram->Report(CannotSaveText(kCannotSave, kCannotSaveWhy, strPath.c_str(), dwError) +
+                                      OldContentText(NORVIK_GetSaveOldCopy(), NORVIK_GetSaveCopyFolder(),
+                                                     NORVIK_GetSaveCopyError()),
+                                  MB_ICONERROR);
         return false;
     }
     g_editor.pProgram->Log(kSaved);

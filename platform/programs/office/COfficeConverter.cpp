@@ -7,6 +7,7 @@
 #include "CFileReplacer.h"
 #include "CLinuxCommand.h"
 #include "CStandinProgram.h"
+#include "SaveErrorTexts.h"
 
 namespace {
 
@@ -17,8 +18,13 @@ const char* const kNoOffice = "LibreOffice wurde nicht gefunden (%s).\nDie Datei
 const char* const kFailed = "Die Datei \"%s\" konnte nicht umgewandelt werden.";
 const char* const kWritten = "Die Datei \"%s\" wurde geschrieben.";
 
-const char* const kOfficeVariable = "TRX_SOFFICE";
 const char* const kDefaultOffice = "/usr/bin/soffice";
+
+std::string& OfficeProgramOfProcess()
+{
+    static std::string s_strOffice;
+    return s_strOffice;
+}
 
 // Runs LibreOffice with a profile of its own ($1 the program, $2 the format, $3 the work
 // folder, $4 the source); "timeout" stops it and everything it started after two minutes.
@@ -32,6 +38,7 @@ const DWORD kWaitLimitMs = 150000;
 
 const char* const kNoWorkFolder = "Im temporären Ordner kann kein Arbeitsordner angelegt werden.";
 const char* const kNotWritten = "Die umgewandelte Datei kann nicht als \"%s\" gespeichert werden.";
+const char* const kNotWrittenWhy = "Die umgewandelte Datei kann nicht als \"%s\" gespeichert werden (%s).";
 
 std::string Format(const char* pszFormat, const std::string& a, const std::string& b = std::string())
 {
@@ -82,9 +89,13 @@ void RemoveWorkFolder(const std::string& strFolder)
 }  // namespace
 
 COfficeConverter::COfficeConverter()
+    : m_strOffice(OfficeProgramOfProcess().empty() ? std::string(kDefaultOffice) : OfficeProgramOfProcess())
 {
-    const char* pszOffice = getenv(kOfficeVariable);
-    m_strOffice = pszOffice != nullptr && *pszOffice != '\0' ? pszOffice : kDefaultOffice;
+}
+
+void COfficeConverter::SetOfficeProgram(const char* pszPath)
+{
+    OfficeProgramOfProcess() = pszPath != nullptr ? pszPath : "";
 }
 
 COfficeConverter::Result COfficeConverter::Convert(const std::string& strSource, const char* pszFormat,
@@ -136,7 +147,7 @@ COfficeConverter::Result COfficeConverter::Convert(const std::string& strSource,
             if (CFileReplacer::Write(strTarget.c_str(), data, nullptr, CFileReplacer::kReplaceLink))
                 result = kConverted;
             else
-                strDetails = Format(kNotWritten, strTarget);
+                strDetails = CannotSaveText(kNotWritten, kNotWrittenWhy, strTarget.c_str(), GetLastError());
         }
     }
     RemoveWorkFolder(strWork);

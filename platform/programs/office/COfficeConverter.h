@@ -21,8 +21,12 @@ public:
         kFailed,            // LibreOffice wrote nothing, or the target could not be written
     };
 
-    // The LibreOffice program: TRX_SOFFICE (a Linux path) when set, else /usr/bin/soffice.
+    // The LibreOffice program: /usr/bin/soffice, or the one SetOfficeProgram named.
     COfficeConverter();
+
+    // The LibreOffice program (a Linux path) of the converters of this process; "" or NULL:
+    // /usr/bin/soffice, as shipped. Only the tests' build of the converters names another.
+    static void SetOfficeProgram(const char* pszPath);
 
     // pszFormat: "pdf" or "docx". strTarget receives the target's full path (also on failure,
     // when it could be derived); strDetails what LibreOffice said when it failed.

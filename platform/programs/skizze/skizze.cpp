@@ -13,6 +13,7 @@
 #include "CFileReplacer.h"
 #include "CProgramWindow.h"
 #include "CStandinProgram.h"
+#include "SaveErrorTexts.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ const char* const kOk = "OK";
 const char* const kCancel = "Abbrechen";
 const char* const kClear = "Löschen";
 const char* const kHint = "Zeichnen Sie mit gedrückter linker Maustaste.";
-const char* const kCannotWrite = "Die Skizze kann nicht gespeichert werden (%s).";
+const char* const kCannotWrite = "Die Skizze %s kann nicht gespeichert werden.";
+const char* const kCannotWriteWhy = "Die Skizze %s kann nicht gespeichert werden (%s).";
 const char* const kWritten = "\"%s\" geschrieben.";
 const char* const kBatchText = "Skizze";
 
@@ -78,11 +80,12 @@ void DrawFixedSketch(HDC hDC)
     DeleteObject(hFont);
 }
 
-// Writes the metafile; false when it cannot be created. Drawn in memory and written whole: the
+// Writes the metafile; false, and the system's error in dwError, when it cannot be created. Drawn in memory and written whole: the
 // folder may be a project folder, and a link someone put under the name is replaced, never
 // written through.
-bool SaveSketch(void (*pfnDraw)(HDC))
+bool SaveSketch(void (*pfnDraw)(HDC), DWORD& dwError)
 {
+    dwError = 0;
     HDC hDC = CreateEnhMetaFileA(nullptr, nullptr, nullptr, kTitle);
     if (hDC == nullptr)
         return false;
@@ -94,6 +97,8 @@ bool SaveSketch(void (*pfnDraw)(HDC))
     std::string bytes(nSize, '\0');
     const bool bOk = nSize > 0 && GetEnhMetaFileBits(hMeta, nSize, reinterpret_cast<BYTE*>(&bytes[0])) == nSize &&
                      CFileReplacer::Write(kFileName, bytes, nullptr, CFileReplacer::kReplaceLink);
+    if (!bOk)
+        dwError = GetLastError();
     DeleteEnhMetaFile(hMeta);
     return bOk;
 }
@@ -156,14 +161,16 @@ LRESULT CALLBACK WindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
         return 0;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
-        case IdOk:
-            if (!SaveSketch(&DrawStrokes)) {
-                g_pProgram->Report(FormatText(kCannotWrite, kFileName), MB_ICONERROR);
+        case IdOk: {
+            DWORD dwError = 0;
+            if (!SaveSketch(&DrawStrokes, dwError)) {
+                g_pProgram->Report(CannotSaveText(kCannotWrite, kCannotWriteWhy, kFileName, dwError), MB_ICONERROR);
                 return 0;
             }
             g_pProgram->Log(FormatText(kWritten, kFileName));
             DestroyWindow(hWnd);
             return 0;
+        }
         case IdCancel:
             DestroyWindow(hWnd);
             return 0;
@@ -192,8 +199,9 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nShowCommand)
     g_pProgram = &program;
     program.LogStart();
     if (program.IsBatch()) {
-        if (!SaveSketch(&DrawFixedSketch)) {
-            program.Report(FormatText(kCannotWrite, kFileName), MB_ICONERROR);
+        DWORD dwError = 0;
+        if (!SaveSketch(&DrawFixedSketch, dwError)) {
+            program.Report(CannotSaveText(kCannotWrite, kCannotWriteWhy, kFileName, dwError), MB_ICONERROR);
             return 1;
         }
         program.Log(FormatText(kWritten, kFileName));

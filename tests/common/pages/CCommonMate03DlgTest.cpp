@@ -152,7 +152,7 @@ TEST_F(CCommonMate03DlgTest, AnEmptyChoiceShowsTheNormsFirstGradesAndOkStoresThe
 TEST_F(CCommonMate03DlgTest, TheMaterialEditorStartsOnTheChosenSteel)
 {
     const std::string strLog = m_folder.Path("kostrin.log");
-    SetProgDirOverride(InstallProgDir().c_str());
+    SetProgDirOverride(TestsInstallProgDir().c_str());
     SetEnvironmentVariableA("TRX_STANDIN_BATCH", "1");
     SetEnvironmentVariableA("TRX_STANDIN_LOG", strLog.c_str());
     m_record.betonstahl = "BSt 500 SA";

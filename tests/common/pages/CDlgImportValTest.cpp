@@ -370,7 +370,8 @@ TEST_F(CImportDialogTest, AValueThatIsNoNumberInItsSourceIsNotTaken)
                   "<exports>\n<folder desc=\"Auflager\">\n<value desc=\"Ax\" varName=\"Ax\" val=\"12,5\" unit=\"kN\"/>\n"
                   "<value desc=\"Az\" varName=\"Az\" val=\"7\" unit=\"kN\"/>\n</folder>\n</exports>\n");
     const std::string strWhy = "Datei 'Balken.kvx': im Element \"root/exports/folder/value\" ist das Attribut \"val\" "
-                               "mit dem Text \"12,5\" keine Zahl. Dieser Wert kann nicht übernommen werden.";
+                               "mit dem Text \"12,5\" keine Zahl (Dezimalkomma; eine Zahl steht hier mit Dezimalpunkt: \"12.5\"). Dieser Wert kann nicht "
+                               "übernommen werden.";
     const INT_PTR nResult = RunFullDialog([&](CDlgImportVal& dlg) {
         ClickPosition(dlg, "Balken");
         EXPECT_EQ("Auflager\n  Ax [kN] = keine Zahl\n  Az [kN] =   7.00\n", DumpTreeItems(dlg.m_tree));
@@ -403,21 +404,49 @@ TEST_F(CImportDialogTest, AValueThatIsNoNumberInItsSourceIsNotTaken)
     EXPECT_EQ("Balken\\Auflager\\Az", Str(simple.m_chosenValue.varPath));
     EXPECT_DOUBLE_EQ(7.0, simple.m_chosenValue.value);
 
-    // The warning about values that could not be refreshed says what the source's text is.
-    CStringArray lines;
-    lines.Add("Balken\\Auflager\\Ax [kN] = 12.00: Datei 'Balken.kvx': im Element \"root/exports/folder/value\" ist das "
-              "Attribut \"val\" mit dem Text \"12,5\" keine Zahl (alter Wert Balken_Ax=12.00 kN).");
+    // The warning about values that could not be refreshed says what the source's text is: the
+    // field below the tree shows the whole line of the value, with the note on the decimal
+    // comma, wrapped.
+    CVarDef& sheet = m_position.m_varDef;
+    CVarDef::CVarDefImpVal* pValue = static_cast<CVarDef::CVarDefImpVal*>(CVarDef::CreateEntry(CVarDef::TYPE_IMPVAL));
+    pValue->impVal = Value("Balken\\Auflager\\Ax", "Balken_Ax", 12.0, "kN");
+    sheet.m_entries.Add(pValue);
+    sheet.m_strProjectFolder = m_project.Path().c_str();
+    const std::string strLine = "Balken\\Auflager\\Ax [kN] = 12.00: Datei 'Balken.kvx': im Element "
+                                "\"root/exports/folder/value\" ist das Attribut \"val\" mit dem Text \"12,5\" keine Zahl "
+                                "(Dezimalkomma; eine Zahl steht hier mit Dezimalpunkt: \"12.5\") (alter Wert Balken_Ax=12.00 kN).";
+    CVarDef::SetImportWarningHandler(&CDlgImpValWarning::AskUser);
+    bool bShown = false;
     {
         ModalHookScope hook([&](CDialog* pDlg) {
             CDlgImpValWarning& dlg = *static_cast<CDlgImpValWarning*>(pDlg);
+            bShown = true;
             EXPECT_EQ("Balken\n  Auflager\n    Ax [kN] = 12.00: Datei 'Balken.kvx': im Element \"root/exports/folder/value\" "
-                      "ist das Attribut \"val\" mit dem Text \"12,5\" keine Zahl (alter Wert Balken_Ax=12.00 kN).\n",
+                      "ist das Attribut \"val\" mit dem Text \"12,5\" keine Zahl (Dezimalkomma; eine Zahl steht hier mit Dezimalpunkt: \"12.5\") (alter "
+                      "Wert Balken_Ax=12.00 kN).\n",
                       DumpTreeItems(dlg.m_tree));
-            EXPECT_TRUE(CWindowPicture::SavePng(pDlg->m_hWnd, "pages_impvalwarning_nonumber.png"));
+            char szField[2048] = "";
+            ::GetDlgItemTextA(pDlg->m_hWnd, IDC_IMPVALWARNING_REASON, szField, sizeof szField);
+            EXPECT_EQ(strLine, szField) << "the value below the selected folder, whole";
+            // The field is as wide as the tree and wraps the line into rows it shows whole.
+            HWND hField = ::GetDlgItem(pDlg->m_hWnd, IDC_IMPVALWARNING_REASON);
+            const int nRows = static_cast<int>(::SendMessageA(hField, EM_GETLINECOUNT, 0, 0));
+            EXPECT_GT(nRows, 1) << "wrapped";
+            RECT field = {};
+            ::SendMessageA(hField, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&field));
+            const LRESULT nLast = ::SendMessageA(hField, EM_POSFROMCHAR, strLine.size() - 1, 0);
+            EXPECT_LT(static_cast<short>(HIWORD(nLast)), field.bottom) << "the last row in sight";
+            EXPECT_TRUE(CWindowPicture::SavePng(pDlg->m_hWnd, "pages_impvalwarning_nonumber.png", true));
+            // The value itself selected: its line alone.
+            ClickItem(dlg.m_tree, "Balken\\Auflager\\" + std::string(strLine.substr(strLine.find("Ax ["))), false);
+            ::GetDlgItemTextA(pDlg->m_hWnd, IDC_IMPVALWARNING_REASON, szField, sizeof szField);
+            EXPECT_EQ(strLine, szField);
             ClickControl(pDlg, IDCANCEL);
         });
-        EXPECT_FALSE(CDlgImpValWarning::AskUser(lines));
+        sheet.RefreshImportedValues();
     }
+    CVarDef::SetImportWarningHandler(NULL);
+    EXPECT_TRUE(bShown);
 }
 
 // ---------------------------------------------------------------------------------------

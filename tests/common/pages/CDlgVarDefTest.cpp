@@ -349,7 +349,7 @@ TEST_F(CVarDefPageTest, TheSketchEditorOfTheProgramFolderMakesTheSketch)
     CCurrentDirGuard guard;
     ASSERT_TRUE(SetCurrentDirectoryA(folder.Path().c_str()));
     folder.WriteFile("xxxx.emf", "alt");
-    SetProgDirOverride(InstallProgDir().c_str());
+    SetProgDirOverride(TestsInstallProgDir().c_str());
     SetEnvironmentVariableA("TRX_STANDIN_BATCH", "1");
     SetEnvironmentVariableA("TRX_STANDIN_LOG", folder.Path("skizze.log").c_str());
     ClickCell(6, CVarDefGrid::ColName);
@@ -362,7 +362,7 @@ TEST_F(CVarDefPageTest, TheSketchEditorOfTheProgramFolderMakesTheSketch)
     EXPECT_EQ(1, bytes[0]) << "an enhanced metafile's header record";
     EXPECT_EQ(" EMF", std::string(reinterpret_cast<const char*>(&bytes[40]), 4));
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(folder.Path("xxxx.emf").c_str())) << "taken away";
-    EXPECT_EQ("skizze.exe: \"" + InstallProgDir() + "\\skizze.exe\"\nskizze.exe: \"xxxx.emf\" geschrieben.\n",
+    EXPECT_EQ("skizze.exe: \"" + TestsInstallProgDir() + "\\skizze.exe\"\nskizze.exe: \"xxxx.emf\" geschrieben.\n",
               CTestFolder::ReadFile(folder.Path("skizze.log")))
         << "started by its full path, never from the project folder";
     EXPECT_DOUBLE_EQ(6.0, static_cast<CVarDef::CVarDefSkizze*>(Entry(5))->dWidth);

@@ -154,12 +154,25 @@ TEST_F(CPagesTest, RefreshTakesNothingFromAPileResultOfAnEarlierForm)
 // the attribute and the text as written; choosing such a value in the dialogs is refused alike.
 TEST_F(CPagesTest, ASourceValueIsTakenOnlyWhenItIsANumber)
 {
-    struct Case { const char* text; bool bNumber; double value; const char* quoted; };
+    // quoted: the text as the message quotes it; note: what it adds on a decimal comma.
+    struct Case { const char* text; bool bNumber; double value; const char* quoted; const char* note; };
     const Case kCases[] = {
-        { "12", true, 12.0, "" },          { " 12 ", true, 12.0, "" },       { "1.5e2", true, 150.0, "" },
-        { "12,5", false, 0.0, "12,5" },    { "1.200,5", false, 0.0, "1.200,5" }, { "12abc", false, 0.0, "12abc" },
-        { "", false, 0.0, "" },            { "nan", false, 0.0, "nan" },     { "1e400", false, 0.0, "1e400" },
-        { "1e-400", false, 0.0, "1e-400" }, { "\xEF\xBC\x91\xEF\xBC\x95", false, 0.0, "<U+FF11><U+FF15>" },
+        { "12", true, 12.0, "", "" },
+        { " 12 ", true, 12.0, "", "" },
+        { "1.5e2", true, 150.0, "", "" },
+        { "12,5", false, 0.0, "12,5", " (Dezimalkomma; eine Zahl steht hier mit Dezimalpunkt: \"12.5\")" },
+        { "1.200,5", false, 0.0, "1.200,5", " (Dezimalkomma; eine Zahl steht hier mit Dezimalpunkt: \"1200.5\")" },
+        { "-0,25", false, 0.0, "-0,25", " (Dezimalkomma; eine Zahl steht hier mit Dezimalpunkt: \"-0.25\")" },
+        { "12,5 m", false, 0.0, "12,5 m", "" },
+        { "1,2,3", false, 0.0, "1,2,3", "" },
+        { "12.00,5", false, 0.0, "12.00,5", "" },
+        { ",5", false, 0.0, ",5", "" },
+        { "12abc", false, 0.0, "12abc", "" },
+        { "", false, 0.0, "", "" },
+        { "nan", false, 0.0, "nan", "" },
+        { "1e400", false, 0.0, "1e400", "" },
+        { "1e-400", false, 0.0, "1e-400", "" },
+        { "\xEF\xBC\x91\xEF\xBC\x95", false, 0.0, "<U+FF11><U+FF15>", "" },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.text);
@@ -180,7 +193,7 @@ TEST_F(CPagesTest, ASourceValueIsTakenOnlyWhenItIsANumber)
             EXPECT_EQ(120.0, value.value) << "the stored value stays";
             EXPECT_STREQ("alt", value.unit);
             EXPECT_EQ("Datei 'Quelle.kvx': im Element \"root/exports/value\" ist das Attribut \"val\" mit dem Text \"" +
-                          std::string(c.quoted) + "\" keine Zahl (alter Wert Quelle_H=120.00 alt).",
+                          std::string(c.quoted) + "\" keine Zahl" + c.note + " (alter Wert Quelle_H=120.00 alt).",
                       std::string(value.message));
         }
 
@@ -197,7 +210,7 @@ TEST_F(CPagesTest, ASourceValueIsTakenOnlyWhenItIsANumber)
         } else {
             EXPECT_STREQ("Quelle\\H [kN] = keine Zahl", texts[0]);
             EXPECT_EQ("Datei 'Quelle.kvx': im Element \"root/exports/value\" ist das Attribut \"val\" mit dem Text \"" +
-                          std::string(c.quoted) + "\" keine Zahl. Dieser Wert kann nicht übernommen werden.",
+                          std::string(c.quoted) + "\" keine Zahl" + c.note + ". Dieser Wert kann nicht übernommen werden.",
                       std::string(values[0].message));
         }
     }

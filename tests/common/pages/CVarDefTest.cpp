@@ -532,7 +532,7 @@ TEST_F(CPagesTest, ASourceValueThatIsNoNumberIsToldInEveryRoute)
         EXPECT_EQ("Die folgenden übernommenen Werte konnten nicht aktualisiert werden;\n"
                   "es wird mit den alten Werten weitergerechnet:\n\n"
                   "Quelle\\H [m] = 120.00: Datei 'Quelle.kvx': im Element \"root/exports/value\" ist das Attribut "
-                  "\"val\" mit dem Text \"12,5\" keine Zahl (alter Wert h=120.00 m).\n",
+                  "\"val\" mit dem Text \"12,5\" keine Zahl (Dezimalkomma; eine Zahl steht hier mit Dezimalpunkt: \"12.5\") (alter Wert h=120.00 m).\n",
                   boxes.Boxes()[0].text);
         EXPECT_DOUBLE_EQ(120.0, static_cast<CVarDef::CVarDefImpVal*>(sheet.m_entries[0])->impVal.value);
         EXPECT_DOUBLE_EQ(240.0, static_cast<CVarDef::CVarDefVariable*>(sheet.m_entries[1])->val.GetValue());

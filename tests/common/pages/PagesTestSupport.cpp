@@ -137,6 +137,15 @@ std::string InstallProgDir()
     return strFolder + "\\install\\prog";
 }
 
+std::string TestsInstallProgDir()
+{
+    // The test programs lie in build\tests, beside the tests' installation.
+    char szExe[MAX_PATH] = "";
+    GetModuleFileNameA(NULL, szExe, MAX_PATH);
+    const std::string strExe(szExe);
+    return strExe.substr(0, strExe.rfind('\\')) + "\\install\\prog";
+}
+
 CProgDBScope::CProgDBScope()
 {
     const std::string strShipped = InstallProgDir() + "\\..\\pi\\";

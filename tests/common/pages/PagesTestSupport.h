@@ -77,6 +77,9 @@ public:
 
 // The installation's program folder, where the shipped programs and the program database are.
 std::string InstallProgDir();
+// The program folder of the tests' installation, whose outside programs log where the tests
+// say (TRX_STANDIN_LOG).
+std::string TestsInstallProgDir();
 
 // The global program database of an installation of the two pile programs, for the test's
 // lifetime: the shipped plug-in descriptions with stand-in plug-in files, so the programs count

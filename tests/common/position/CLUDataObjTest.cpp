@@ -355,13 +355,16 @@ TEST_F(CLoadTransferTest, TransfersThatCannotBeCalculatedKeepTheirLoadsOnKeptAct
 // actions they belong to.
 TEST_F(CLoadTransferTest, ASourceNumberThatIsNoNumberKeepsTheTransfersLoads)
 {
-    struct Case { const char* pszElement; const char* pszAttr; const char* pszText; };
+    // pszNote: what the message adds on a number written with a decimal comma.
+    struct Case { const char* pszElement; const char* pszAttr; const char* pszText; const char* pszNote; };
     const Case kCases[] = {
-        { "root/exports/folder/folder/folder/value", "val", "12,5" },
-        { "root/exports/folder/folder/folder/value", "val", "1.200,5" },
-        { "root/exports/folder/folder/folder/value", "val", "nan" },
-        { "root/exports/folder/folder/folder/value", "val", "" },
-        { "root/input/lastUeberlagerung/einwirkungen/einwirkung", "einw", "2.9" },
+        { "root/exports/folder/folder/folder/value", "val", "12,5",
+          " (Dezimalkomma; eine Zahl steht hier mit Dezimalpunkt: \"12.5\")" },
+        { "root/exports/folder/folder/folder/value", "val", "1.200,5",
+          " (Dezimalkomma; eine Zahl steht hier mit Dezimalpunkt: \"1200.5\")" },
+        { "root/exports/folder/folder/folder/value", "val", "nan", "" },
+        { "root/exports/folder/folder/folder/value", "val", "", "" },
+        { "root/input/lastUeberlagerung/einwirkungen/einwirkung", "einw", "2.9", "" },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.pszAttr) + "=" + c.pszText);
@@ -389,8 +392,8 @@ TEST_F(CLoadTransferTest, ASourceNumberThatIsNoNumberKeepsTheTransfersLoads)
         ASSERT_EQ(1u, boxes.Boxes().size());
         EXPECT_EQ("Lastübernahme: Die Lasten von Pos. Kaputt werden nicht übernommen: in der Datei '" +
                       m_folder.Path("Kaputt.kvx") + "' ist im Element \"" + c.pszElement + "\" das Attribut \"" +
-                      c.pszAttr + "\" mit dem Text \"" + c.pszText + "\" keine Zahl. Die zuletzt übernommenen Lasten "
-                      "bleiben.",
+                      c.pszAttr + "\" mit dem Text \"" + c.pszText + "\" keine Zahl" + c.pszNote +
+                      ". Die zuletzt übernommenen Lasten bleiben.",
                   boxes.Boxes()[0].text);
         EXPECT_EQ("1 k1 c0 g0 m0 lu0\n2 k1 c0 g0 m0 lu1\n", Actions(data.m_lkData));
         EXPECT_EQ("1 d0 t10: v0=5\n2 d0 t10: v0=10\n", Loads(data.m_loadTransfers[0]));

@@ -66,7 +66,12 @@ std::string CatalogueTest::RealProgramFolder()
 
 void CatalogueTest::CopyProgram(const char* pszName) const
 {
-    const std::string strFrom = RealProgramFolder() + "\\" + pszName;
+    // The tests' build of the program, which logs where the test says (TRX_STANDIN_LOG), from
+    // the tests' installation beside the test programs.
+    char szExe[MAX_PATH] = "";
+    GetModuleFileNameA(NULL, szExe, MAX_PATH);
+    const std::string strExe(szExe);
+    const std::string strFrom = strExe.substr(0, strExe.rfind('\\')) + "\\install\\prog\\" + pszName;
     const std::string strTo = m_folder.Path("inst\\prog\\") + pszName;
     ASSERT_TRUE(CopyFileA(strFrom.c_str(), strTo.c_str(), FALSE)) << strFrom;
 }

@@ -74,12 +74,13 @@ std::string DumpChoice(int hChoice)
     return out;
 }
 
+// The program folder of the tests' installation (build\tests\install\prog), whose material
+// editor logs where the test says (TRX_STANDIN_LOG).
 CString InstalledProgDir()
 {
     char szPath[MAX_PATH] = "";
     GetModuleFileNameA(NULL, szPath, MAX_PATH);
     CString strDir = szPath;
-    strDir = strDir.Left(strDir.ReverseFind('\\'));
     return strDir.Left(strDir.ReverseFind('\\')) + "\\install\\prog";
 }
 }  // namespace

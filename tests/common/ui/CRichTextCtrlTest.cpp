@@ -157,7 +157,7 @@ TEST_F(CRichTextCtrlTest, FilesItCannotUseRaiseTheDispatchExceptionAndKeepTheTex
     const Case cases[] = {
         { m_folder.Path("fehlt.rtf"), false, "Die Datei \"%s\" kann nicht geladen werden." },
         { m_folder.Path("kein.rtf"), false, "Die Datei \"%s\" kann nicht geladen werden." },
-        { m_folder.Path("fehlt\\kopie.rtf"), true, "Die Datei \"%s\" kann nicht gespeichert werden." },
+        { m_folder.Path("fehlt\\kopie.rtf"), true, "Die Datei \"%s\" kann nicht gespeichert werden (den Ordner gibt es nicht)." },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CFullVolume.h"
 #include "CMessageBoxRecorder.h"
 #include "CTestFolder.h"
 #include "LinuxPrograms.h"
@@ -531,6 +532,36 @@ TEST_F(CRegSettingsTest, CollectsSupportFiles)
 // The support package's files are made anew under their names in the current folder, whatever
 // was put there: a link to a file elsewhere gives way and that file stays as it was, and a link
 // that leads nowhere makes nothing where it leads.
+// A support file that cannot be written, the current folder on a full volume, is named with
+// the reason; nothing of it is left there.
+TEST_F(CRegSettingsTest, SupportFilesOnAFullVolumeSayTheDiskIsFull)
+{
+    m_folder.MakeFolder("voll");
+    m_folder.WriteFile("pi\\PelkQ.pi", "<root/>");
+    CFullVolume volume{ m_folder.Path("voll") };
+    if (!volume.IsMounted())
+        GTEST_SKIP() << "this machine lets no file system be mounted (mount -t tmpfs)";
+    // Both keys are there to be exported.
+    HKEY hKey = NULL;
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\TRX", 0, NULL, 0, KEY_ALL_ACCESS, NULL, &hKey, NULL));
+    RegCloseKey(hKey);
+    ASSERT_TRUE(volume.Fill(0)) << volume.FreeBytes() << " bytes left";
+    char szSaved[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, szSaved);
+    ASSERT_TRUE(SetCurrentDirectoryA(m_folder.Path("voll").c_str()));
+    CRegSettings settings;
+    settings.SetInt("", "bAddInfo", 1);
+    CStringArray files;
+    settings.CollectSupportFiles(files);
+    SetCurrentDirectoryA(szSaved);
+    std::vector<std::string> expected = { "Es werden zunächst einige Systeminformationen ermittelt.\nDies kann einen Moment dauern." };
+    for (const char* pszName : { "localMachine.reg", "currentUser.reg", "version.dat" })
+        expected.push_back("Die Datei " + m_folder.Path("voll\\") + pszName +
+                           " kann nicht gespeichert werden (der Datenträger ist voll).");
+    EXPECT_EQ(expected, CMessageBoxRecorder::Texts());
+    EXPECT_EQ(std::vector<std::string>{ ".fuellung" }, CTestFolder::NamesIn(m_folder.Path("voll")));
+}
+
 TEST_F(CRegSettingsTest, SupportFilesReplaceALinkUnderTheirNames)
 {
     m_folder.MakeFolder("arbeit");

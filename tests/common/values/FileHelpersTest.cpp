@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -150,14 +151,8 @@ TEST(FileHelpersTest, TheNoteOnAFileNotSavedSaysWhereItsContentLiesOrWhyItWasNot
           "die Datei unverändert." },
         { "", "C:\\Temp\\", ERROR_NOT_READY,
           " Die Datei wäre an ihrer Stelle zu überschreiben, doch im temporären Ordner C:\\Temp\\ kann keine Kopie "
-          "ihres bisherigen Inhalts angelegt werden (Systemfehler 21); ohne diese Kopie bleibt die Datei unverändert." },
-        { "", "", ERROR_ENVVAR_NOT_FOUND,
-          " Die Datei wäre an ihrer Stelle zu überschreiben, doch für eine Kopie ihres bisherigen Inhalts gibt es "
-          "keinen temporären Ordner (Systemfehler 203); ohne diese Kopie bleibt die Datei unverändert." },
-        // A held file is a reason of the save only: the copy is a new file of its own.
-        { "", "C:\\Temp\\", ERROR_SHARING_VIOLATION,
-          " Die Datei wäre an ihrer Stelle zu überschreiben, doch im temporären Ordner C:\\Temp\\ kann keine Kopie "
-          "ihres bisherigen Inhalts angelegt werden (Systemfehler 32); ohne diese Kopie bleibt die Datei unverändert." },
+          "ihres bisherigen Inhalts angelegt werden (das Laufwerk ist nicht bereit); ohne diese Kopie bleibt die Datei "
+          "unverändert." },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.pszNote);
@@ -195,7 +190,16 @@ TEST(FileHelpersTest, TheReasonAFileWasNotSavedSaysWhatTheSystemsErrorMeans)
         { strWritable.c_str(), ERROR_SHARING_VIOLATION, "die Datei ist in einem anderen Programm geöffnet" },
         { strWritable.c_str(), ERROR_LOCK_VIOLATION, "die Datei ist in einem anderen Programm geöffnet" },
         { strWritable.c_str(), ERROR_NETNAME_DELETED, "die Verbindung zum Laufwerk ist abgebrochen" },
-        { strWritable.c_str(), ERROR_NOT_READY, "Systemfehler 21" },
+        { strWritable.c_str(), ERROR_NOT_READY, "das Laufwerk ist nicht bereit" },
+        { strWritable.c_str(), 1295, "der Speicherplatz, der Ihnen auf dem Datenträger zusteht, ist aufgebraucht" },
+        { strWritable.c_str(), ERROR_NOT_ENOUGH_QUOTA,
+          "der Speicherplatz, der Ihnen auf dem Datenträger zusteht, ist aufgebraucht" },
+        { strWritable.c_str(), ERROR_FILE_TOO_LARGE, "die Datei ist für den Datenträger zu groß" },
+        { strWritable.c_str(), ERROR_FILENAME_EXCED_RANGE, "der Name ist zu lang" },
+        { strWritable.c_str(), ERROR_WRITE_FAULT, "der Datenträger meldet einen Schreibfehler" },
+        { strWritable.c_str(), ERROR_IO_DEVICE, "der Datenträger meldet einen Schreibfehler" },
+        { strWritable.c_str(), ERROR_CRC, "der Datenträger meldet einen Schreibfehler" },
+        { strWritable.c_str(), ERROR_OUTOFMEMORY, "der Arbeitsspeicher reicht nicht aus" },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.pszReason);
@@ -203,6 +207,40 @@ TEST(FileHelpersTest, TheReasonAFileWasNotSavedSaysWhatTheSystemsErrorMeans)
         EXPECT_EQ(std::string(c.pszReason), static_cast<LPCSTR>(SaveFailureReason(c.pszPath, c.dwError)));
     }
     SetFileReadOnly(strReadOnly.c_str(), FALSE);
+}
+
+// Any other error is named by its number and the system's own text of it (without its final
+// stop), for the copy of the old content as for the file saved.
+TEST(FileHelpersTest, AnyOtherErrorIsNamedByItsNumberAndTheSystemsText)
+{
+    struct Case
+    {
+        DWORD dwError;
+        const char* pszStart;
+        const char* why;
+    };
+    const Case kCases[] = {
+        { ERROR_ENVVAR_NOT_FOUND, "Systemfehler 203: ", "no temporary folder" },
+        // A held file is a reason of the save only: the copy is a new file of its own.
+        { ERROR_SHARING_VIOLATION, "Systemfehler 32: ", "the copy held" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        const std::string strNote = static_cast<LPCSTR>(OldContentNote("", "C:\\Temp\\", c.dwError));
+        const std::string strHead = " Die Datei wäre an ihrer Stelle zu überschreiben, doch im temporären Ordner C:\\Temp\\ "
+                                    "kann keine Kopie ihres bisherigen Inhalts angelegt werden (";
+        const std::string strTail = "); ohne diese Kopie bleibt die Datei unverändert.";
+        ASSERT_EQ(strHead, strNote.substr(0, strHead.size())) << strNote;
+        ASSERT_EQ(strTail, strNote.substr(strNote.size() - strTail.size())) << strNote;
+        const std::string strWhy = strNote.substr(strHead.size(), strNote.size() - strHead.size() - strTail.size());
+        EXPECT_EQ(c.pszStart, strWhy.substr(0, strlen(c.pszStart))) << strWhy;
+        EXPECT_GT(strWhy.size(), strlen(c.pszStart) + 5) << "the system's text: " << strWhy;
+        EXPECT_EQ(std::string::npos, strWhy.find_first_of("\r\n")) << strWhy;
+        EXPECT_NE('.', strWhy.back()) << strWhy;
+        if (c.dwError != ERROR_SHARING_VIOLATION) {
+            EXPECT_EQ(strWhy, static_cast<LPCSTR>(SaveFailureReason("C:\\Temp\\Pos.kvx", c.dwError))) << "the save alike";
+        }
+    }
 }
 
 TEST(FileHelpersTest, ReadOnlySwitchKeepsTheTimes)

@@ -283,6 +283,15 @@ TEST(FormulaFunctionsTest, AngleUnitIsReadWhenTheModuleLoads)
         { "1", 1, degrees, sizeof(degrees) / sizeof(degrees[0]) },
         { "2", 2, gon, sizeof(gon) / sizeof(gon[0]) },
         { "7", 7, radians, sizeof(radians) / sizeof(radians[0]) },
+        // Read whole: a text that is no whole number is radians, whatever it begins with.
+        { "1x", 0, radians, sizeof(radians) / sizeof(radians[0]) },
+        { "2.5", 0, radians, sizeof(radians) / sizeof(radians[0]) },
+        { "1,0", 0, radians, sizeof(radians) / sizeof(radians[0]) },
+        { " 1", 0, radians, sizeof(radians) / sizeof(radians[0]) },
+        { "1 ", 0, radians, sizeof(radians) / sizeof(radians[0]) },
+        { "", 0, radians, sizeof(radians) / sizeof(radians[0]) },
+        { "99999999999", 0, radians, sizeof(radians) / sizeof(radians[0]) },
+        { "+1", 1, degrees, sizeof(degrees) / sizeof(degrees[0]) },
     };
 
     for (const auto& u : units) {

@@ -138,6 +138,72 @@ TEST(CFileReplacerTest, WritesTheWholeFileOrLeavesItAsItWas)
     SetFileAttributesA(folder.Path("schreibgeschützt.rtf").c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
+namespace {
+
+// A disk with room for g_nRoom more bytes, as Wine writes to it: a write that finds less room
+// than it has bytes puts down what fits and succeeds, the next one fails with the full disk;
+// with g_bNoError a write that finds no room succeeds without writing a byte.
+long long g_nRoom = 0;
+bool g_bNoError = false;
+
+BOOL WINAPI ShortWrite(HANDLE hFile, LPCVOID pData, DWORD nBytes, LPDWORD pnWritten, LPOVERLAPPED pOverlapped)
+{
+    *pnWritten = 0;
+    if (g_nRoom <= 0 && !g_bNoError) {
+        SetLastError(ERROR_DISK_FULL);
+        return FALSE;
+    }
+    const DWORD nPut = static_cast<DWORD>(std::min<long long>(nBytes, std::max<long long>(g_nRoom, 0)));
+    if (nPut > 0 && !WriteFile(hFile, pData, nPut, pnWritten, pOverlapped))
+        return FALSE;
+    g_nRoom -= nPut;
+    return TRUE;
+}
+
+}  // namespace
+
+// A write that puts down only part of its bytes and succeeds (Wine's, where the disk has room
+// for that part alone) is carried on: enough room takes the whole file in short writes, too
+// little fails with the system's own error of the full disk, and a write that puts nothing down
+// counts as a full disk; the target stays as it was.
+TEST(CFileReplacerTest, ShortWritesGoOnAndAFullDiskIsNamed)
+{
+    CTestFolder folder;
+    folder.WriteFile("pos.kvx", "alt");
+    const std::string strPath = folder.Path("pos.kvx");
+    struct Case
+    {
+        long long nRoom;
+        bool bNoError;
+        bool bWritten;
+        DWORD dwError;
+        const char* why;
+    };
+    const Case kCases[] = {
+        { static_cast<long long>(kLongText.size()), false, true, 0, "room for every byte, block by block" },
+        { 70000, false, false, ERROR_DISK_FULL, "room for a block and a part" },
+        { 100, false, false, ERROR_DISK_FULL, "room for a part of the first block" },
+        { 100, true, false, ERROR_HANDLE_DISK_FULL, "then writes that put nothing down" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        g_nRoom = c.nRoom;
+        g_bNoError = c.bNoError;
+        CFileReplacer::SetWriteHook(&ShortWrite);
+        SetLastError(0xdeadbeef);
+        const bool bWritten = CFileReplacer::Write(strPath.c_str(), kLongText);
+        const DWORD dwError = GetLastError();
+        CFileReplacer::SetWriteHook(NULL);
+        EXPECT_EQ(c.bWritten, bWritten);
+        if (!c.bWritten) {
+            EXPECT_EQ(c.dwError, dwError);
+        }
+        EXPECT_TRUE((c.bWritten ? kLongText : std::string("alt")) == CTestFolder::ReadFile(strPath));
+        EXPECT_EQ(std::vector<std::string>{ "pos.kvx" }, CTestFolder::NamesIn(folder.Path())) << "nothing left beside";
+        folder.WriteFile("pos.kvx", "alt");
+    }
+}
+
 TEST(CFileReplacerTest, KeepsTheTargetsAttributes)
 {
     CTestFolder folder;

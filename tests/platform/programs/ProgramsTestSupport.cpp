@@ -13,20 +13,27 @@ void SetVariable(const char* pszName, const char* pszValue)
 
 std::string CProgramRun::ProgramPath(const char* pszProgram)
 {
-    // The test programs lie in build\tests, the program folder is build\install\prog.
+    // The test programs lie in build\tests, beside the tests' installation, whose programs log
+    // and run the LibreOffice the tests name.
     char szExe[MAX_PATH] = "";
     GetModuleFileNameA(nullptr, szExe, MAX_PATH);
-    std::string strFolder(szExe);
-    strFolder = strFolder.substr(0, strFolder.rfind('\\'));
-    strFolder = strFolder.substr(0, strFolder.rfind('\\'));
-    return strFolder + "\\install\\prog\\" + pszProgram;
+    const std::string strExe(szExe);
+    return strExe.substr(0, strExe.rfind('\\')) + "\\install\\prog\\" + pszProgram;
+}
+
+std::string CProgramRun::ShippedProgramPath(const char* pszProgram)
+{
+    // build\tests\install\prog\x.exe lies in build\tests; the shipped one in build\install\prog.
+    const std::string strTests = ProgramPath(pszProgram);
+    const size_t nInstall = strTests.rfind("\\tests\\install\\prog\\");
+    return strTests.substr(0, nInstall) + "\\install\\prog\\" + pszProgram;
 }
 
 CProgramRun::CProgramRun(const char* pszProgram, const std::string& strArguments, const std::string& strLog,
-                         const char* pszOffice, bool bShown)
+                         const char* pszOffice, bool bShown, bool bShipped)
 {
     ZeroMemory(&m_pi, sizeof m_pi);
-    m_strCommandLine = "\"" + ProgramPath(pszProgram) + "\"" + (strArguments.empty() ? "" : " " + strArguments);
+    m_strCommandLine = "\"" + (bShipped ? ShippedProgramPath(pszProgram) : ProgramPath(pszProgram)) + "\"" + (strArguments.empty() ? "" : " " + strArguments);
     SetVariable("TRX_STANDIN_BATCH", bShown ? nullptr : "1");
     SetVariable("TRX_STANDIN_LOG", strLog.c_str());
     SetVariable("TRX_SOFFICE", pszOffice);

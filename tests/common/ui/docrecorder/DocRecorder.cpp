@@ -14,6 +14,7 @@ int main()
     char szExe[MAX_PATH] = "";
     GetModuleFileNameA(nullptr, szExe, MAX_PATH);
     const std::string strExe(szExe);
+    CStandinProgram::SetLogFile(getenv("TRX_STANDIN_LOG"));
     CStandinProgram program(strExe.substr(strExe.rfind('\\') + 1).c_str());
     program.LogStart();
     const char* pszOutput = getenv("TRX_RECORDER_OUTPUT");
