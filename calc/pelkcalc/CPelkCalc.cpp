@@ -239,7 +239,7 @@ std::vector<std::string> CPelkCalc::Preconditions() const
 
 std::vector<std::string> CPelkCalc::NotCombined() const
 {
-    return CReportBlocks::NotCombinedSentences(m_combinations);
+    return CReportBlocks::NotCombinedSentences(m_combinations, m_input.nServiceability == 1);
 }
 
 std::vector<std::string> CPelkCalc::Warnings() const

@@ -892,7 +892,7 @@ std::vector<std::string> CPelkQCalc::ProofsNotMet() const
 
 std::vector<std::string> CPelkQCalc::Warnings() const
 {
-    return CReportBlocks::NotCombinedSentences(m_combinations);
+    return CReportBlocks::NotCombinedSentences(m_combinations, m_input.nServiceability == 1);
 }
 
 std::string CPelkQCalc::Warning() const
