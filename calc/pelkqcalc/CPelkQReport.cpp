@@ -294,7 +294,8 @@ void CPelkQReport::WriteSummary(CRtfDocument& doc) const
             doc.Row({ Proof("Querkraft (Bewehrung)", bShear, true, bShearRests), "V" + Sub("Ed") + Is(bShear) + N(de.dVed) + " kN",
                       "V" + Sub("Rd,ct") + " = " + N(de.dVrdct) + " kN",
                       Eta(de.dVrdct > 0.0 ? de.dVed / de.dVrdct : 0.0, bShear), Nr(de.nResultV) });
-        doc.Row({ Proof("Querkraft (Druckstrebe)", bShear, m_calc.StrutMet(), bShearRests),
+        // The strut does not rest on the longitudinal bars: only its own proof marks it.
+        doc.Row({ Proof("Querkraft (Druckstrebe)", bShear, m_calc.StrutMet()),
                   "V" + Sub("Ed,max") + Is(bShear) + N(de.dVedMax) + " kN",
                   "V" + Sub("Rd,max") + " = " + N(de.dVrdmax) + " kN",
                   Eta(de.dVrdmax > 0.0 ? de.dVedMax / de.dVrdmax : 0.0, bShear), Nr(de.nResultVmax) });

@@ -836,7 +836,7 @@ TEST(CPelkQCalcTest, AProofNotMetOrRestingOnAWarningSaysSoInTheResultAndInItsRow
     // kN), a strut beyond its resistance (two opposite head forces 0.25 m apart: 1.35 x 3,000 kN
     // of shear against V_Rd,max = 0.9 * 0.72 * 0.528 * 20 / 2 = 3,421 kN, no more than 1,013 kNm
     // of moment), and a load case that no combination holds (an impact of 1,500 kN). The shear
-    // design of a section that cannot be designed counts on bars it cannot hold.
+    // design of a section that cannot be designed counts on bars it cannot hold; its strut does not.
     const std::string kNamed = "Lastfall 2 ist in keiner berechneten Lastkombination angesetzt: seine Lasten gehen in keinen "
                                "Nachweis ein.";
     const std::string kOnBars = "V_Rd,ct setzt die gewählte Längsbewehrung voraus, die der Querschnitt nicht aufnehmen kann: "
@@ -864,7 +864,7 @@ TEST(CPelkQCalcTest, AProofNotMetOrRestingOnAWarningSaysSoInTheResultAndInItsRow
     const Case kCases[] = {
         { "met", HeadForce(100.0), {}, {}, {}, nullptr },
         { "bending cannot be designed", pulled, { "bemessung\\biegung" }, {},
-          { "Biegung mit Längskraft: nicht erfüllt", "Querkraft (Bewehrung): nicht erbracht", "Querkraft (Druckstrebe): nicht erbracht" },
+          { "Biegung mit Längskraft: nicht erfüllt", "Querkraft (Bewehrung): nicht erbracht" },
           "pelkq-summary-undesignable.png" },
         { "strut", Couple(3000.0, 0.25), { "bemessung\\schub" }, {}, { "Querkraft (Druckstrebe): nicht erfüllt" }, nullptr },
         { "a load case in no combination", impact, {}, kAll,
@@ -896,6 +896,9 @@ TEST(CPelkQCalcTest, AProofNotMetOrRestingOnAWarningSaysSoInTheResultAndInItsRow
             EXPECT_EQ(warnings, WarningsOf(hProof));
         }
         if (bUndesignable) {
+            // The strut does not rest on the bars: met, its row is not marked.
+            EXPECT_TRUE(calc.StrutMet());
+            EXPECT_LT(calc.Design().dVedMax, 0.5 * calc.Design().dVrdmax);
             // No more than the most steel the section takes, and still not enough.
             EXPECT_NEAR(0.09 * kPi * 0.8 * 0.8 / 4.0 * 1.0e4, calc.Design().dAs, 1e-9);
             EXPECT_EQ("452.39", CRtfDocument::Num(calc.Design().dAs, 2));
