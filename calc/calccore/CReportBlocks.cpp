@@ -219,12 +219,14 @@ void CReportBlocks::WriteOverall(CRtfDocument& doc, const std::vector<std::strin
         doc.Warning(str);
 }
 
-std::vector<std::string> CReportBlocks::NotCombinedSentences(const CLoadCombinations& combinations, bool bServiceability)
+std::vector<std::string> CReportBlocks::NotCombinedSentences(const CLoadCombinations& combinations, bool bServiceability,
+                                                             EProofs proofs)
 {
     std::vector<std::string> sentences;
     AddCasesSentence(sentences, combinations.NotCombined(), kNotCombinedIs, kNotCombinedAre);
-    AddCasesSentence(sentences, combinations.NotCombined(true), kNotUltimateIs, kNotUltimateAre);
-    if (bServiceability)
+    if (proofs != serviceabilityProofs)
+        AddCasesSentence(sentences, combinations.NotCombined(true), kNotUltimateIs, kNotUltimateAre);
+    if (bServiceability && proofs != ultimateProofs)
         AddCasesSentence(sentences, combinations.NotCombined(false), kNotServiceIs, kNotServiceAre);
     return sentences;
 }
