@@ -573,8 +573,8 @@ TEST_P(CPlugInModuleTest, AFormulaNamingAnUndefinedVariableIsRefusedWithoutAWind
 
 // The sample (load cases 1 and 2) with its own combinations as written: calculated, or refused
 // naming the combination, the rule and the load case the position lacks, the input as it was; a
-// variable load case that no ultimate combination holds is a warning naming it, every proof
-// marked, whatever the serviceability combinations hold.
+// variable load case that no ultimate combination holds is a warning naming it, every ultimate
+// proof marked, whatever the serviceability combinations hold.
 TEST_P(CPlugInModuleTest, CombinationRulesNameOnlyLoadCasesOfThePosition)
 {
     const PlugInModuleCase& module = GetParam();
@@ -630,10 +630,14 @@ TEST_P(CPlugInModuleTest, CombinationRulesNameOnlyLoadCasesOfThePosition)
         if (c.pszNamed) {
             EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
             EXPECT_EQ(std::string("Lastkombination \"GZT GEO BS-P\": die Regel \"") + c.pszUltimate + c.pszNamed, strMessage);
+            EXPECT_NE(std::string::npos, output.find(strMessage)) << output;
+            // Broken off: the rule stays as written, to be corrected.
+            const int hRule = Child(Child(Child(Child(hRoot, "input"), "lastUeberlagerung"), "results"), "result");
+            EXPECT_EQ(std::string(c.pszUltimate), NORVIK_GetString(hRule, "regel"));
         } else {
             EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch")) << strMessage;
             EXPECT_EQ(c.dwExit == 4, strMessage.find(kNotUltimate) != std::string::npos) << strMessage;
-            // Every proof rests on it: each holds the warning.
+            // Every ultimate proof rests on it: each holds the warning; the serviceability's not.
             int nProofs = 0;
             for (int h = NORVIK_GetFirstChild(hResult); h != 0; h = NORVIK_GetNextChild(h)) {
                 if (NORVIK_GetInt(h, "rel_lk") <= 0 && Child(h, "biegung") == 0)
@@ -643,7 +647,8 @@ TEST_P(CPlugInModuleTest, CombinationRulesNameOnlyLoadCasesOfThePosition)
                 bool bWarned = false;
                 for (int w = Child(hProof, "warnung"); w != 0; w = NORVIK_FindNextChild(w, "warnung"))
                     bWarned = bWarned || std::string(NORVIK_GetString(w, "text")).find("GZT angesetzt") != std::string::npos;
-                EXPECT_EQ(c.dwExit == 4, bWarned) << NORVIK_GetElementName(hProof);
+                EXPECT_EQ(c.dwExit == 4 && std::string(NORVIK_GetElementName(hProof)) != "gebrauch", bWarned)
+                    << NORVIK_GetElementName(hProof);
             }
             EXPECT_GT(nProofs, 0);
         }
