@@ -328,7 +328,7 @@ void CPelkCalc::WriteExports(int hExports) const
     const int hPile = CExportTree::AddFolder(hExports, kPile);
     if (bResistance)
         CExportTree::AddValue(hPile, kRd, "R_d", m_compression.bApplies ? m_compression.dRd : m_pResistance->Rk() / PersistentGamma(), "MN");
-    if (bResistance && NotCombined().empty())
+    if (bResistance && NotCombined(CReportBlocks::ultimateProofs).empty())
         CExportTree::AddValue(hPile, kEtaD, "eta_D", m_compression.dUtil, "-");
 
     // The soil carries the pile's axial loads: per load case and their envelope, in kN.

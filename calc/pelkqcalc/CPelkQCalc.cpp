@@ -1026,11 +1026,14 @@ void CPelkQCalc::WriteExports(int hExports) const
         if (!r.pComb->bUltimate)
             dHead = std::max(dHead, std::fabs(r.w[0]) * 100.0);
     }
-    // A value whose governing combination is not shown, or that loads of no combination may
-    // change, may be too small: other positions get none rather than that.
-    const bool bEveryLoad = Warnings().empty();
+    // A value whose governing combination is not shown, or that loads of no combination of its
+    // limit state may change, may be too small: other positions get none rather than that. The
+    // head displacement is exported with or without its proof.
+    const bool bEveryLoad = Warnings(CReportBlocks::ultimateProofs).empty();
+    const bool bEveryServiceLoad =
+        CReportBlocks::NotCombinedSentences(m_combinations, true, CReportBlocks::serviceabilityProofs).empty();
     const int hPile = CExportTree::AddFolder(hExports, kPile);
-    if (m_choice.ServiceShown() && bEveryLoad)
+    if (m_choice.ServiceShown() && bEveryServiceLoad)
         CExportTree::AddValue(hPile, kHeadDisplacement, "w_k", dHead, "cm");
     if (m_choice.DesignShown() && bEveryLoad)
         CExportTree::AddValue(hPile, kMaxMoment, "M_max", m_design.dMaxM, "kNm");

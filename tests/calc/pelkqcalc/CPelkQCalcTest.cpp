@@ -943,3 +943,47 @@ TEST(CPelkQCalcTest, AProofNotMetOrRestingOnAWarningSaysSoInTheResultAndInItsRow
         EXPECT_EQ(c.rows.empty(), strText.find("Alle Nachweise sind erfüllt.") != std::string::npos);
     }
 }
+
+TEST(CPelkQCalcTest, AVariableLoadCaseOnlyInServiceabilityRulesIsNamedAndMarksTheUltimateProofs)
+{
+    // Wind of 50 kN at the head (variable, LF 2) that the position's ultimate rule leaves out and
+    // its serviceability rule holds: the pile is not designed for it. The ultimate proofs rest on
+    // it, their values go to no other position; the head displacement holds it.
+    const std::string kNamed = "Lastfall 2 ist in keiner berechneten Lastkombination GZT angesetzt: seine Lasten gehen in "
+                               "keinen Nachweis der Tragfähigkeit ein.";
+    PelkQTestSetup s = HeadForce(100.0);
+    PelkQTestLoad wind;
+    wind.lf = 2;
+    wind.h = 50.0;
+    s.loads.push_back(wind);
+    s.actions = { { 1, 0, 0, 0 }, { 2, 1, 0, 0 } };
+    s.combinations = { { "GZT GEO BS-P", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } };
+    s.nServiceability = 1;
+    s.dAllowed = 100.0;
+    CTestFolder folder;
+    const int hDoc = BuildPelkQDocument(s, folder.Path("pos.kvx").c_str());
+    CPelkQCalc calc;
+    CCalcRoutine::Calculate(hDoc, 1, calc);
+    EXPECT_EQ(std::vector<int>{ 2 }, calc.Combinations().NotCombined(true));
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    const int hResult = NORVIK_FindFirstChild(hRoot, "result");
+    EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch"));
+    EXPECT_EQ("Berechnung mit Warnung beendet. " + kNamed, std::string(NORVIK_GetString(hResult, "message")));
+    EXPECT_EQ(1, NORVIK_GetIntWithDefault(hResult, "warnung", 0, 0));
+    for (const char* pszProof : { "nachweis_eb", "nachweis_se\\abschnitt1", "bemessung\\biegung", "bemessung\\schub", "gebrauch" }) {
+        SCOPED_TRACE(pszProof);
+        const int hProof = ChildAt(hResult, pszProof);
+        ASSERT_NE(0, hProof);
+        const bool bService = std::string(pszProof) == "gebrauch";
+        EXPECT_EQ(bService ? std::vector<std::string>() : std::vector<std::string>{ kNamed }, WarningsOf(hProof));
+    }
+    const int hPile = NORVIK_FindFirstChildWithAttr(NORVIK_FindFirstChild(hRoot, "exports"), "desc", "Pfahl");
+    for (const char* pszName : { "eta_EB", "M_max" })
+        EXPECT_EQ(0, NORVIK_FindFirstChildWithAttr(hPile, "varName", pszName)) << pszName;
+    EXPECT_NE(0, NORVIK_FindFirstChildWithAttr(hPile, "varName", "w_k"));
+    NORVIK_CloseDoc(hDoc);
+    const std::string strText = RichEditText(CTestFolder::ReadFile(folder.Path("pos.rtf")), "pelkq-summary-not-ultimate.png");
+    EXPECT_NE(std::string::npos, strText.find("Erdwiderlager: nicht erbracht")) << strText;
+    EXPECT_EQ(std::string::npos, strText.find("Kopfverschiebung: nicht erbracht")) << strText;
+    EXPECT_NE(std::string::npos, strText.find(kNamed));
+}
