@@ -39,6 +39,19 @@ PelkQTestSetup HeadForce(double dH)
     return s;
 }
 
+// HeadForce(100.0) of a permanent action (LF 1) and H kN more at the head in LF 2, of an action
+// of the group.
+PelkQTestSetup WithSecondHeadLoad(double dH, int nGroup)
+{
+    PelkQTestSetup s = HeadForce(100.0);
+    PelkQTestLoad second;
+    second.lf = 2;
+    second.h = dH;
+    s.loads.push_back(second);
+    s.actions = { { 1, 0, 0, 0 }, { 2, nGroup, 0, 0 } };
+    return s;
+}
+
 // LF 1: H 100 kN and a compression at the head, LF 2: H 20 kN and a tension; LK 1 1.35 x LF 1
 // presses the pile, LK 2 LF 1 + 1.50 x LF 2 pulls it (the tension larger), LK 3 characteristic.
 PelkQTestSetup PressedOrPulled(double dCompression, double dTension)
@@ -717,12 +730,7 @@ TEST(CPelkQCalcTest, ALoadCaseThatNoCombinationHoldsIsNamedAndNotSummedUpAsMet)
     const std::string kNamed = "Lastfall 2 ist in keiner berechneten Lastkombination angesetzt: seine Lasten gehen in keinen Nachweis ein.";
     for (bool bGenerated : { true, false }) {
         SCOPED_TRACE(bGenerated ? "generated rules" : "own combinations");
-        PelkQTestSetup s = HeadForce(100.0);
-        PelkQTestLoad impact;
-        impact.lf = 2;
-        impact.h = 1500.0;
-        s.loads.push_back(impact);
-        s.actions = { { 1, 0, 0, 0 }, { 2, 3, 0, 0 } };
+        PelkQTestSetup s = WithSecondHeadLoad(1500.0, 3);
         if (bGenerated)
             s.combinations = GeneratedCombinations(s.actions, { 6, 5 });
         CTestFolder folder;
@@ -749,12 +757,7 @@ TEST(CPelkQCalcTest, ALoadCaseThatNoCombinationHoldsIsNamedAndNotSummedUpAsMet)
     }
 
     // Held by a rule of the accidental situation: nothing to name.
-    PelkQTestSetup s = HeadForce(100.0);
-    PelkQTestLoad impact;
-    impact.lf = 2;
-    impact.h = 50.0;
-    s.loads.push_back(impact);
-    s.actions = { { 1, 0, 0, 0 }, { 2, 3, 0, 0 } };
+    PelkQTestSetup s = WithSecondHeadLoad(50.0, 3);
     s.combinations = { { "GZT GEO BS-P", "1.35*(1)" }, { "GZT GEO BS-A", "1.00*(1) + 1.00*(2)" } };
     PelkQComputed c(s);
     EXPECT_TRUE(c.calc.Combinations().NotCombined().empty());
@@ -844,12 +847,7 @@ TEST(CPelkQCalcTest, AProofNotMetOrRestingOnAWarningSaysSoInTheResultAndInItsRow
     PelkQTestSetup pulled = HeadForce(100.0);
     pulled.dDiameter = 0.8;
     pulled.loads[0].p = -16000.0;
-    PelkQTestSetup impact = HeadForce(100.0);
-    PelkQTestLoad accidental;
-    accidental.lf = 2;
-    accidental.h = 1500.0;
-    impact.loads.push_back(accidental);
-    impact.actions = { { 1, 0, 0, 0 }, { 2, 3, 0, 0 } };
+    PelkQTestSetup impact = WithSecondHeadLoad(1500.0, 3);
     impact.combinations = GeneratedCombinations(impact.actions, { 6, 5 });
     struct Case
     {
@@ -951,12 +949,7 @@ TEST(CPelkQCalcTest, AVariableLoadCaseOnlyInServiceabilityRulesIsNamedAndMarksTh
     // it, their values go to no other position; the head displacement holds it.
     const std::string kNamed = "Lastfall 2 ist in keiner berechneten Lastkombination GZT angesetzt: seine Lasten gehen in "
                                "keinen Nachweis der Tragfähigkeit ein.";
-    PelkQTestSetup s = HeadForce(100.0);
-    PelkQTestLoad wind;
-    wind.lf = 2;
-    wind.h = 50.0;
-    s.loads.push_back(wind);
-    s.actions = { { 1, 0, 0, 0 }, { 2, 1, 0, 0 } };
+    PelkQTestSetup s = WithSecondHeadLoad(50.0, 1);
     s.combinations = { { "GZT GEO BS-P", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } };
     s.nServiceability = 1;
     s.dAllowed = 100.0;
