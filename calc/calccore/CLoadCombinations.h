@@ -36,9 +36,10 @@ struct CCombination
 // actions of one alternative group never together. Of these a chooser keeps those that can
 // govern the calculation's proofs; without one, those that give the largest or the smallest
 // value of some effect of the load cases (the design's results, linear in the loads). The
-// characteristic serviceability combinations alike with the factors 1.00 and psi0. Refused
-// when a load case has no permanent, variable, accidental or seismic action; accidental and
-// seismic ones are left out of the own combinations.
+// characteristic serviceability combinations alike with the factors 1.00 and psi0, prestress
+// among the permanent actions. Refused when a load case has no permanent, variable, accidental
+// or seismic action (nor prestress in the serviceability ones); accidental and seismic ones are
+// left out of the own combinations.
 class CLoadCombinations
 {
 public:
