@@ -224,7 +224,7 @@ if [ -e "$sample" ] && [ -e "$plugin" ]; then
         case $rc in
             0) echo "Every proof is met (exit status 0)." ;;
             3) echo "A proof is not met (exit status 3)." ;;
-            4) echo "Not every proof is shown (exit status 4)." ;;
+            4) echo "Not every proof is shown or proven (exit status 4)." ;;
         esac
     }
     out=$(printf '%s' "$pos" | sed 's/\.[kK][vV][xX]$//').rtf

@@ -2,6 +2,7 @@
 
 #include "CCalcError.h"
 #include "CCombinationEnvelope.h"
+#include "CCombinationRule.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,10 +25,9 @@ const char* const kDefaultServicePermanent = "GZG charakteristisch (programmseit
 const char* const kDefaultServiceLeading = "GZG charakteristisch (programmseitig, Leiteinwirkung LF ";
 const char* const kTooManyCases = "Zu viele Lastfälle (höchstens 300).";
 const char* const kNoCombinations = "Keine Lastkombinationen vorhanden.";
-const char* const kUnreadableRule1 = "Lastkombination \"";
-const char* const kUnreadableRule2 = "\": die Regel \"";
-const char* const kUnreadableRule3 = "\" ist nicht lesbar (erwartet sind Faktoren mit Dezimalpunkt mal Lastfall, "
-                                     "etwa \"1.35*(1) + 1.50*(2)\").";
+const char* const kCaseWithoutAction = "Lastfall %d hat keine Einwirkung: die programmseitigen Lastkombinationen %s können nicht gebildet werden.";
+const char* const kActionNotCombined = "Einwirkung %d (Lastfall %d, %s) kann in den programmseitigen Lastkombinationen %s nicht angesetzt werden.";
+const char* const kPrestress = "Vorspannung";
 const char* const kCaseNotCombined = "Lastfall %d kommt in keiner Lastkombination GZT vor: seine Lasten würden nicht angesetzt.";
 
 // Partial factors of the program's own ultimate combinations (persistent situation, STR/GEO-2).
@@ -43,20 +43,14 @@ const int kEarthPressureGroup = 4;
 // of the characteristic combination, so the program's own combinations leave them out.
 const int kAccidentalGroup = 3;
 const int kSeismicGroup = 6;
+// Prestress: permanent, with the factor 1.0 in every combination.
+const int kPrestressGroup = 5;
 
 // Load cases a position may hold.
 const size_t kMaxLoadCases = 300;
 
-void AddFactor(std::vector<std::pair<int, double>>& factors, int nLoadCase, double dFactor)
-{
-    for (auto& f : factors) {
-        if (f.first == nLoadCase) {
-            f.second += dFactor;
-            return;
-        }
-    }
-    factors.emplace_back(nLoadCase, dFactor);
-}
+// Defined with the reading of the actions below.
+bool IsAccidentalCase(const std::vector<CCalcElement>& cases, const std::vector<CCalcElement>& actions, int nLoadCase);
 
 // Two decimals at least, up to six as the factor needs them: 1.5 x 0.53 shows 0.795.
 std::string FactorText(double d)
@@ -106,72 +100,7 @@ std::vector<int> CLoadCombinations::Distinct(std::vector<int> loadCases)
 
 bool CLoadCombinations::ParseRule(const std::string& strRule, std::vector<std::pair<int, double>>& factors)
 {
-    // Read whole: a text of which only a part is terms ("1,35*(1)", "1.5O*(2)") would be
-    // calculated with factors nobody wrote, or without a load case.
-    std::vector<std::pair<int, double>> parsed;
-    const char* p = strRule.c_str();
-    auto SkipBlanks = [&p]() {
-        while (*p == ' ' || *p == '\t')
-            ++p;
-    };
-    auto ReadDigits = [&p]() {
-        const char* pStart = p;
-        while (isdigit(static_cast<unsigned char>(*p)))
-            ++p;
-        return static_cast<size_t>(p - pStart);
-    };
-    SkipBlanks();
-    while (*p) {
-        double dSign = 1.0;
-        // Between terms "+" or "-"; the generator writes a negative factor after "+" ("+ -0.50").
-        if (!parsed.empty()) {
-            if (*p != '+' && *p != '-')
-                return false;
-            dSign = *p == '-' ? -1.0 : 1.0;
-            ++p;
-            SkipBlanks();
-        }
-        if (*p == '+' || *p == '-') {
-            dSign *= *p == '-' ? -1.0 : 1.0;
-            ++p;
-            SkipBlanks();
-        }
-        // The factor: digits with a decimal point.
-        const char* pFactor = p;
-        size_t nDigits = ReadDigits();
-        if (*p == '.') {
-            ++p;
-            nDigits += ReadDigits();
-        }
-        if (nDigits == 0)
-            return false;
-        const double dFactor = strtod(std::string(pFactor, p).c_str(), nullptr);
-        SkipBlanks();
-        if (*p != '*')
-            return false;
-        ++p;
-        SkipBlanks();
-        if (*p != '(')
-            return false;
-        ++p;
-        SkipBlanks();
-        const char* pLoadCase = p;
-        const size_t nCaseDigits = ReadDigits();
-        // A load case beyond the positions' numbers (more than nine digits) names none.
-        if (nCaseDigits == 0 || nCaseDigits > 9)
-            return false;
-        const long nLoadCase = strtol(pLoadCase, nullptr, 10);
-        SkipBlanks();
-        if (*p != ')' || !std::isfinite(dFactor))
-            return false;
-        ++p;
-        AddFactor(parsed, static_cast<int>(nLoadCase), dSign * dFactor);
-        SkipBlanks();
-    }
-    if (parsed.empty())
-        return false;
-    factors = parsed;
-    return true;
+    return CCombinationRule::Parse(strRule, factors);
 }
 
 void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& loadCases,
@@ -180,10 +109,15 @@ void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& 
     m_combinations.clear();
     m_repeats.clear();
     m_held.clear();
+    m_heldUltimate.clear();
+    m_heldService.clear();
     m_own.clear();
+    m_accidental.clear();
     m_leftOut.clear();
     m_loadCases = loadCases;
     m_bOwn = false;
+    m_bOwnUltimate = false;
+    m_bOwnService = false;
     if (loadCases.size() > kMaxLoadCases)
         throw CCalcError(kTooManyCases);
     const CCalcElement results = input.Child("lastUeberlagerung").Child("results");
@@ -197,13 +131,15 @@ void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& 
         const bool bGzg = c.strArt.compare(0, 3, "GZG") == 0;
         if (!bGzt && !bGzg)
             continue;
-        if (!ParseRule(c.strRegel, c.factors)) {
-            // A combination without a rule is none; one whose rule cannot be read is refused
-            // by its text rather than left out or calculated with a part of it.
-            if (c.strRegel.find_first_not_of(" \t") == std::string::npos)
-                continue;
-            throw CCalcError(kUnreadableRule1 + c.strArt + kUnreadableRule2 + c.strRegel + kUnreadableRule3);
-        }
+        // A combination without a rule is none; one whose rule cannot be read, or names a load
+        // case the position does not have, is refused by its text rather than left out or
+        // calculated with a part of it.
+        if (CCombinationRule::IsBlank(c.strRegel))
+            continue;
+        const std::string strRefusal = CCombinationRule::Refusal(c.strArt, c.strRegel, loadCases);
+        if (!strRefusal.empty())
+            throw CCalcError(strRefusal);
+        ParseRule(c.strRegel, c.factors);
         c.bUltimate = bGzt;
         c.bAccidental = bGzt && IsAccidental(c.strArt);
         c.nNr = static_cast<int>(m_combinations.size()) + 1;
@@ -216,7 +152,16 @@ void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& 
         CheckEveryLoadActs(input.Child("lastUeberlagerung"), loadCases, effects);
     AddDefaults(input.Child("lastUeberlagerung"), loadCases, effects, pChooser, !bUltimate, !bService);
     MarkRepeated();
-    m_held = HeldLoadCases(m_combinations, false);
+    m_held = HeldLoadCases(m_combinations, true, true);
+    m_heldUltimate = HeldLoadCases(m_combinations, true, false);
+    m_heldService = HeldLoadCases(m_combinations, false, true);
+    const CCalcElement lastUeberlagerung = input.Child("lastUeberlagerung");
+    const std::vector<CCalcElement> cases = lastUeberlagerung.Child("lastfaelle").Children("lastfall");
+    const std::vector<CCalcElement> actions = lastUeberlagerung.Child("einwirkungen").Children("einwirkung");
+    for (int nLoadCase : loadCases) {
+        if (IsAccidentalCase(cases, actions, nLoadCase))
+            m_accidental.insert(nLoadCase);
+    }
 }
 
 void CLoadCombinations::MarkRepeated()
@@ -311,25 +256,48 @@ bool IsPermanentGroup(int nGroup)
     return std::find(std::begin(kPermanentGroups), std::end(kPermanentGroups), nGroup) != std::end(kPermanentGroups);
 }
 
-// The action of every load case; false when a load case has no permanent or variable action.
-bool ReadActions(const CCalcElement& lastUeberlagerung, const std::vector<int>& loadCases, std::vector<SAction>& result)
+// The text of an action that cannot be combined: its group by name where it has one.
+std::string GroupText(int nGroup)
+{
+    return nGroup == kPrestressGroup ? std::string(kPrestress) : "Gruppe " + std::to_string(nGroup);
+}
+
+// The action of every load case, for the program's own combinations of the limit states asked
+// for; empty, or why they cannot be formed: a load case without a permanent, variable,
+// accidental or seismic action, or one of prestress in the ultimate ones.
+std::string ReadActions(const CCalcElement& lastUeberlagerung, const std::vector<int>& loadCases, bool bUltimate,
+                        bool bServiceability, bool bOthers, std::vector<SAction>& result)
 {
     const std::vector<CCalcElement> cases = lastUeberlagerung.Child("lastfaelle").Children("lastfall");
     const std::vector<CCalcElement> actions = lastUeberlagerung.Child("einwirkungen").Children("einwirkung");
     const std::vector<CCalcElement> factors = lastUeberlagerung.Child("sicherheitsbeiwerte").Children("kombinationsbeiwerte");
     const int nCode = lastUeberlagerung.Int("lknorm", kDefaultCode);
+    const char* const pszKinds = bUltimate && bServiceability ? "GZT und GZG" : bUltimate ? "GZT" : "GZG";
+    char buf[300];
     result.clear();
     for (int nLoadCase : loadCases) {
         const CCalcElement* pAction = FindAction(cases, actions, nLoadCase);
-        if (!pAction)
-            return false;
+        if (!pAction) {
+            // Without any combination there are none; beside the position's own the load case
+            // is named.
+            if (!bOthers)
+                return kNoCombinations;
+            snprintf(buf, sizeof(buf), kCaseWithoutAction, nLoadCase, pszKinds);
+            return buf;
+        }
         const int nGroup = ActionGroup(*pAction);
-        const bool bPermanent = IsPermanentGroup(nGroup);
+        // Prestress acts as a permanent action with the factor 1.0, which the characteristic
+        // combinations give every permanent action; the ultimate ones would give it 1.35.
+        const bool bPermanent = IsPermanentGroup(nGroup) || (nGroup == kPrestressGroup && !bUltimate);
         const bool bVariable = std::find(std::begin(kVariableGroups), std::end(kVariableGroups), nGroup) != std::end(kVariableGroups);
         SAction a;
         a.bLeftOut = nGroup == kAccidentalGroup || nGroup == kSeismicGroup;
-        if (!bPermanent && !bVariable && !a.bLeftOut)
-            return false;
+        if (!bPermanent && !bVariable && !a.bLeftOut) {
+            const bool bPrestress = nGroup == kPrestressGroup;
+            snprintf(buf, sizeof(buf), kActionNotCombined, pAction->Int("einw"), nLoadCase, GroupText(nGroup).c_str(),
+                     bPrestress ? "GZT" : pszKinds);
+            return buf;
+        }
         a.bPermanent = bPermanent;
         a.nNumber = pAction->Int("einw");
         a.nGroup = nGroup;
@@ -347,7 +315,16 @@ bool ReadActions(const CCalcElement& lastUeberlagerung, const std::vector<int>& 
         }
         result.push_back(a);
     }
-    return true;
+    return std::string();
+}
+
+// Whether the load case's action is accidental or seismic, which no characteristic
+// combination holds.
+bool IsAccidentalCase(const std::vector<CCalcElement>& cases, const std::vector<CCalcElement>& actions, int nLoadCase)
+{
+    const CCalcElement* pAction = FindAction(cases, actions, nLoadCase);
+    const int nGroup = pAction ? ActionGroup(*pAction) : -1;
+    return nGroup == kAccidentalGroup || nGroup == kSeismicGroup;
 }
 
 } // namespace
@@ -376,8 +353,14 @@ void CLoadCombinations::AddDefaults(const CCalcElement& lastUeberlagerung, const
     // Every load case alone would design for a fraction of the load: combine by action type,
     // or refuse where the types are unknown.
     std::vector<SAction> actions;
-    if (!ReadActions(lastUeberlagerung, loadCases, actions))
-        throw CCalcError(kNoCombinations);
+    const std::string strRefusal =
+        ReadActions(lastUeberlagerung, loadCases, bUltimate, bServiceability, !m_combinations.empty(), actions);
+    if (!strRefusal.empty())
+        throw CCalcError(strRefusal);
+    if (bUltimate)
+        m_bOwnUltimate = true;
+    if (bServiceability)
+        m_bOwnService = true;
 
     // The permanent load cases switch together; each action of earth pressure on its own, and
     // each permanent action where the position proves them with gamma_G,inf; as the generator
@@ -463,11 +446,12 @@ void CLoadCombinations::AddDefaults(const CCalcElement& lastUeberlagerung, const
 void CLoadCombinations::CheckEveryLoadActs(const CCalcElement& lastUeberlagerung, const std::vector<int>& loadCases,
                                            const std::vector<Effects>& effects) const
 {
-    // A variable load case may stay out of every ultimate combination where it only helps; a
-    // permanent one, or one that the load-case table lost, would be left out without a word.
+    // A permanent load case (prestress too), or one that the load-case table lost, would be left
+    // out without a word; a variable one is named by NotCombined (whether it only helps, the
+    // rules do not tell).
     const std::vector<CCalcElement> cases = lastUeberlagerung.Child("lastfaelle").Children("lastfall");
     const std::vector<CCalcElement> actions = lastUeberlagerung.Child("einwirkungen").Children("einwirkung");
-    const std::set<int> held = HeldLoadCases(m_combinations, true);
+    const std::set<int> held = HeldLoadCases(m_combinations, true, false);
     for (size_t i = 0; i < loadCases.size(); ++i) {
         const bool bActs = i < effects.size() &&
                            std::any_of(effects[i].begin(), effects[i].end(), [](double d) { return d != 0.0; });
@@ -475,7 +459,7 @@ void CLoadCombinations::CheckEveryLoadActs(const CCalcElement& lastUeberlagerung
         if (!bActs || bCombined)
             continue;
         const CCalcElement* pAction = FindAction(cases, actions, loadCases[i]);
-        if (!pAction || IsPermanentGroup(ActionGroup(*pAction))) {
+        if (!pAction || IsPermanentGroup(ActionGroup(*pAction)) || ActionGroup(*pAction) == kPrestressGroup) {
             char buf[200];
             snprintf(buf, sizeof(buf), kCaseNotCombined, loadCases[i]);
             throw CCalcError(buf);
@@ -498,14 +482,32 @@ std::vector<int> CLoadCombinations::NotCombined() const
     return cases;
 }
 
-std::set<int> CLoadCombinations::HeldLoadCases(const std::vector<CCombination>& combinations, bool bUltimateOnly)
+std::vector<int> CLoadCombinations::NotCombined(bool bUltimate) const
+{
+    // Each limit state on its own: what a serviceability combination holds acts in no ultimate
+    // proof, and the reverse. Accidental and seismic loads belong to no characteristic one.
+    const std::set<int>& held = bUltimate ? m_heldUltimate : m_heldService;
+    const bool bOwn = bUltimate ? m_bOwnUltimate : m_bOwnService;
+    std::vector<int> cases;
+    for (int nLoadCase : m_loadCases) {
+        if (!Combines(nLoadCase) || held.count(nLoadCase) != 0 || (bOwn && m_own.count(nLoadCase) != 0))
+            continue;
+        if (!bUltimate && m_accidental.count(nLoadCase) != 0)
+            continue;
+        cases.push_back(nLoadCase);
+    }
+    return cases;
+}
+
+std::set<int> CLoadCombinations::HeldLoadCases(const std::vector<CCombination>& combinations, bool bUltimate,
+                                               bool bServiceability)
 {
     // A position may hold thousands of rules: each is gone through once, not once per load case.
     // A load case named twice counts by its first term, as CCombination::Factor takes it.
     std::set<int> held;
     std::set<int> named;
     for (const CCombination& c : combinations) {
-        if (bUltimateOnly && !c.bUltimate)
+        if (!(c.bUltimate ? bUltimate : bServiceability))
             continue;
         named.clear();
         for (const auto& f : c.factors) {

@@ -36,9 +36,10 @@ struct CCombination
 // actions of one alternative group never together. Of these a chooser keeps those that can
 // govern the calculation's proofs; without one, those that give the largest or the smallest
 // value of some effect of the load cases (the design's results, linear in the loads). The
-// characteristic serviceability combinations alike with the factors 1.00 and psi0. Refused
-// when a load case has no permanent, variable, accidental or seismic action; accidental and
-// seismic ones are left out of the own combinations.
+// characteristic serviceability combinations alike with the factors 1.00 and psi0, prestress
+// among the permanent actions. Refused when a load case has no permanent, variable, accidental
+// or seismic action (nor prestress in the serviceability ones); accidental and seismic ones are
+// left out of the own combinations.
 class CLoadCombinations
 {
 public:
@@ -58,8 +59,11 @@ public:
     // loadCases: the position's load-case numbers, ascending, and effects one per load case:
     // a load case without any effect need not act. The program's own combinations are those
     // pChooser keeps, without one those of the extremes of the effects; more than 300 load
-    // cases are refused with CCalcError, and so are own combinations where the action types
-    // are unknown ("Keine Lastkombinationen vorhanden.").
+    // cases are refused with CCalcError, and so is a rule that cannot be read or names a load
+    // case not in loadCases, and so are own combinations where an action cannot be combined
+    // (named with the limit state; "Keine Lastkombinationen vorhanden." where the position has
+    // no action types and no combination). Prestress takes the factor 1.0 in the program's own
+    // characteristic combinations; the program's own ultimate ones cannot hold it.
     void Read(const CCalcElement& input, const std::vector<int>& loadCases, const std::vector<Effects>& effects,
               CCombinationChooser* pChooser = nullptr);
 
@@ -79,12 +83,13 @@ public:
     // position's rules those no rule names, and of the program's own those left out of them
     // (LeftOutOfOwn) that no rule of the position holds either. Their loads enter no proof.
     std::vector<int> NotCombined() const;
+    // The load cases with loads that some combination holds, but none of the limit state
+    // (bUltimate, else serviceability, where accidental and seismic ones are left out), ascending.
+    std::vector<int> NotCombined(bool bUltimate) const;
     // The other combinations whose results are those of c (c the first of its factors).
     std::vector<const CCombination*> SameAs(const CCombination& c) const;
 
-    // Terms "<factor>*(<load case>)" joined by " + " (or " - "), the factor with a decimal
-    // point, blanks between; false when the text is anything else, in whole or in part. A load
-    // case named twice adds up.
+    // CCombinationRule::Parse.
     static bool ParseRule(const std::string& strRule, std::vector<std::pair<int, double>>& factors);
     // The rule as the program writes its own: "1.35*(1) + 1.50*(2)", each factor with as many
     // decimals as it has (at least two, "0.795"), so that the rule can be recomputed.
@@ -104,15 +109,20 @@ private:
     void AddDefault(const std::string& strArt, const std::vector<std::pair<int, double>>& factors, bool bUltimate);
     // Marks each combination that repeats the kind and factors of an earlier one (nSameAs).
     void MarkRepeated();
-    // The load cases some combination (with bUltimateOnly some ultimate one) holds.
-    static std::set<int> HeldLoadCases(const std::vector<CCombination>& combinations, bool bUltimateOnly);
+    // The load cases some combination of the limit states asked for holds.
+    static std::set<int> HeldLoadCases(const std::vector<CCombination>& combinations, bool bUltimate, bool bServiceability);
 
     std::vector<CCombination> m_combinations;
     std::vector<std::vector<int>> m_repeats;     // per combination the numbers of those repeating it
     std::set<int> m_held;                        // load cases some combination holds
+    std::set<int> m_heldUltimate;                // ... some ultimate one
+    std::set<int> m_heldService;                 // ... some serviceability one
+    std::set<int> m_accidental;                  // load cases of accidental and seismic actions
     std::set<int> m_own;                         // load cases the program's own combinations are formed of
     std::vector<int> m_loadCases;
     std::vector<CLeftOut> m_leftOut;
     bool m_bOwn = false;
+    bool m_bOwnUltimate = false;                 // the program's own ultimate combinations made
+    bool m_bOwnService = false;                  // ... its own serviceability ones
     bool m_bKeepEvery = false;
 };

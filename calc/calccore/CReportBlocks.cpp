@@ -48,6 +48,25 @@ const char* const kNotCombinedOne = "Lastfall ";
 const char* const kNotCombinedMany = "Die Lastfälle ";
 const char* const kNotCombinedIs = " ist in keiner berechneten Lastkombination angesetzt: seine Lasten gehen in keinen Nachweis ein.";
 const char* const kNotCombinedAre = " sind in keiner berechneten Lastkombination angesetzt: ihre Lasten gehen in keinen Nachweis ein.";
+const char* const kNotUltimateIs = " ist in keiner berechneten Lastkombination GZT angesetzt: seine Lasten gehen in keinen "
+                                   "Nachweis der Tragfähigkeit ein.";
+const char* const kNotUltimateAre = " sind in keiner berechneten Lastkombination GZT angesetzt: ihre Lasten gehen in keinen "
+                                    "Nachweis der Tragfähigkeit ein.";
+const char* const kNotServiceIs = " ist in keiner berechneten Lastkombination GZG angesetzt: seine Lasten gehen in keinen "
+                                  "Nachweis der Gebrauchstauglichkeit ein.";
+const char* const kNotServiceAre = " sind in keiner berechneten Lastkombination GZG angesetzt: ihre Lasten gehen in keinen "
+                                   "Nachweis der Gebrauchstauglichkeit ein.";
+
+// "Lastfall 2<is>" or "Die Lastfälle 2 und 3<are>"; none for no load case.
+void AddCasesSentence(std::vector<std::string>& sentences, const std::vector<int>& cases, const char* pszIs, const char* pszAre)
+{
+    if (cases.empty())
+        return;
+    std::string str = cases.size() > 1 ? kNotCombinedMany : kNotCombinedOne;
+    for (size_t i = 0; i < cases.size(); ++i)
+        str += (i == 0 ? "" : i + 1 == cases.size() ? " und " : ", ") + std::to_string(cases[i]);
+    sentences.push_back(str + (cases.size() > 1 ? pszAre : pszIs));
+}
 
 } // namespace
 
@@ -200,15 +219,16 @@ void CReportBlocks::WriteOverall(CRtfDocument& doc, const std::vector<std::strin
         doc.Warning(str);
 }
 
-std::vector<std::string> CReportBlocks::NotCombinedSentences(const CLoadCombinations& combinations)
+std::vector<std::string> CReportBlocks::NotCombinedSentences(const CLoadCombinations& combinations, bool bServiceability,
+                                                             EProofs proofs)
 {
-    const std::vector<int> cases = combinations.NotCombined();
-    if (cases.empty())
-        return std::vector<std::string>();
-    std::string str = cases.size() > 1 ? kNotCombinedMany : kNotCombinedOne;
-    for (size_t i = 0; i < cases.size(); ++i)
-        str += (i == 0 ? "" : i + 1 == cases.size() ? " und " : ", ") + std::to_string(cases[i]);
-    return { str + (cases.size() > 1 ? kNotCombinedAre : kNotCombinedIs) };
+    std::vector<std::string> sentences;
+    AddCasesSentence(sentences, combinations.NotCombined(), kNotCombinedIs, kNotCombinedAre);
+    if (proofs != serviceabilityProofs)
+        AddCasesSentence(sentences, combinations.NotCombined(true), kNotUltimateIs, kNotUltimateAre);
+    if (bServiceability && proofs != ultimateProofs)
+        AddCasesSentence(sentences, combinations.NotCombined(false), kNotServiceIs, kNotServiceAre);
+    return sentences;
 }
 
 std::string CReportBlocks::Joined(const std::vector<std::string>& sentences)

@@ -48,9 +48,13 @@ public:
     // such; "Alle Nachweise sind erfüllt." only where there is none of them.
     static std::vector<std::string> Overall(const std::vector<std::string>& notMet, const std::vector<std::string>& notShown,
                                             const std::vector<std::string>& warnings);
-    // The sentence naming the load cases whose loads no combination calculated holds; none
-    // where there is none.
-    static std::vector<std::string> NotCombinedSentences(const CLoadCombinations& combinations);
+    // The proofs a warning concerns: every one, the ultimate ones, the serviceability ones.
+    enum EProofs { everyProof, ultimateProofs, serviceabilityProofs };
+    // The sentences naming the load cases whose loads no combination calculated holds, those
+    // no ultimate one holds, and with bServiceability (the serviceability is proven) those no
+    // serviceability one holds, as far as they concern the proofs; none where there is none.
+    static std::vector<std::string> NotCombinedSentences(const CLoadCombinations& combinations, bool bServiceability,
+                                                         EProofs proofs = everyProof);
     // Sentences in one text, a blank between them.
     static std::string Joined(const std::vector<std::string>& sentences);
     // "Erdwiderlager, Abschnitt 2".

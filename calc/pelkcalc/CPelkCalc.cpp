@@ -237,14 +237,14 @@ std::vector<std::string> CPelkCalc::Preconditions() const
     return sentences;
 }
 
-std::vector<std::string> CPelkCalc::NotCombined() const
+std::vector<std::string> CPelkCalc::NotCombined(CReportBlocks::EProofs proofs) const
 {
-    return CReportBlocks::NotCombinedSentences(m_combinations);
+    return CReportBlocks::NotCombinedSentences(m_combinations, m_input.nServiceability == 1, proofs);
 }
 
-std::vector<std::string> CPelkCalc::Warnings() const
+std::vector<std::string> CPelkCalc::Warnings(CReportBlocks::EProofs proofs) const
 {
-    std::vector<std::string> sentences = NotCombined();
+    std::vector<std::string> sentences = NotCombined(proofs);
     const std::vector<std::string> preconditions = Preconditions();
     sentences.insert(sentences.end(), preconditions.begin(), preconditions.end());
     return sentences;
@@ -260,13 +260,13 @@ void CPelkCalc::WriteResults(int hResult) const
     // Every proof rests on the experience values and on the loads its combinations hold: the
     // load cases they do not hold and what the values assume and is not met, it names. A proof
     // not met says so itself.
-    const std::vector<std::string> warnings = Warnings();
     CResultTree::AddWarnings(hResult, NotCombined());
-    auto Mark = [&warnings](int h, bool bMet) {
+    auto Mark = [](int h, bool bMet, const std::vector<std::string>& warnings) {
         if (!bMet)
             NORVIK_SetInt(h, "nicht_erfuellt", 1);
         CResultTree::AddWarnings(h, warnings);
     };
+    const std::vector<std::string> ultimate = Warnings(CReportBlocks::ultimateProofs);
     const CProof* proofs[2] = { &m_compression, &m_tension };
     const char* const names[2][2] = { { "druck", "min_asl_druck" }, { "zug", "min_asl_zug" } };
     for (int k = 0; k < 2; ++k) {
@@ -280,7 +280,7 @@ void CPelkCalc::WriteResults(int hResult) const
         NORVIK_SetDouble(h, "ausnutzung", p.dUtil);
         NORVIK_SetInt(h, "rel_lk", p.pComb ? p.pComb->nNr : 0);
         NORVIK_SetDouble(h, names[k][1], p.dMinAs);
-        Mark(h, Met(p));
+        Mark(h, Met(p), ultimate);
     }
     if (m_service.bDone) {
         const int h = NORVIK_AddChildElement(hResult, "gebrauch");
@@ -289,7 +289,7 @@ void CPelkCalc::WriteResults(int hResult) const
         NORVIK_SetDouble(h, "widerstand", m_service.dResistance);
         NORVIK_SetDouble(h, "s_zul", m_service.dAllowed);
         NORVIK_SetDouble(h, "ausnutzung", m_service.dUtil);
-        Mark(h, ServiceMet());
+        Mark(h, ServiceMet(), Warnings(CReportBlocks::serviceabilityProofs));
     }
 
     const int hCurves = CResultTree::AddGroup(hResult, "verlaeufe", kCurves);
@@ -328,7 +328,7 @@ void CPelkCalc::WriteExports(int hExports) const
     const int hPile = CExportTree::AddFolder(hExports, kPile);
     if (bResistance)
         CExportTree::AddValue(hPile, kRd, "R_d", m_compression.bApplies ? m_compression.dRd : m_pResistance->Rk() / PersistentGamma(), "MN");
-    if (bResistance && NotCombined().empty())
+    if (bResistance && NotCombined(CReportBlocks::ultimateProofs).empty())
         CExportTree::AddValue(hPile, kEtaD, "eta_D", m_compression.dUtil, "-");
 
     // The soil carries the pile's axial loads: per load case and their envelope, in kN.

@@ -4,6 +4,7 @@
 #include "CPelkInput.h"
 #include "CPileModule.h"
 #include "CPileResistance.h"
+#include "CReportBlocks.h"
 
 #include <map>
 #include <memory>
@@ -67,10 +68,11 @@ public:
     // What the proofs rest on and is not met, whole sentences as the summary writes them: the
     // soil at the foot against the experience values, and the checks chosen that fail.
     std::vector<std::string> Preconditions() const;
-    // The load cases whose loads no combination holds, as a sentence; none where every one is.
-    std::vector<std::string> NotCombined() const;
+    // The load cases whose loads no combination (of the limit state of the proofs asked for)
+    // holds, as sentences; none where every one is.
+    std::vector<std::string> NotCombined(CReportBlocks::EProofs proofs = CReportBlocks::everyProof) const;
     // What is not proven besides the proofs: NotCombined, then Preconditions.
-    std::vector<std::string> Warnings() const;
+    std::vector<std::string> Warnings(CReportBlocks::EProofs proofs = CReportBlocks::everyProof) const;
     // Whether a proof is met, as ProofsNotMet() names those that are not: its utilisation
     // beyond 1.
     static bool Met(const CProof& proof);

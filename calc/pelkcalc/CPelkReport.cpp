@@ -242,9 +242,9 @@ void CPelkReport::WriteSummary(CRtfDocument& doc) const
     doc.Heading(kSummary);
     doc.BeginTable({ 4.0, 3.6, 3.6, 1.8, 1.4, 2.6 }, "lrrrlr");
     doc.HeaderRow({ "Nachweis", "Einwirkung", "Widerstand", G("h"), "LK", E("min A") + Sub("s,l") });
-    // Every proof rests on what the warnings name: the load cases no combination holds, what the
-    // experience values assume and is not met.
-    const bool bWarned = !m_calc.Warnings().empty();
+    // Every proof rests on what the warnings name: the load cases no combination of its limit
+    // state holds, what the experience values assume and is not met.
+    const bool bWarned = !m_calc.Warnings(CReportBlocks::ultimateProofs).empty();
     if (d.bApplies) {
         doc.Row({ ProofName(kCompression, CPelkCalc::Met(d), true, bWarned), "E" + Sub("d") + " = " + N(d.dEd, 3) + " MN", "R" + Sub("c,d") + " = " + N(d.dRd, 3) + " MN", N(d.dUtil, 2),
                   LkNr(d.pComb), N(d.dMinAs, 2) + E(" cm²") });
@@ -254,7 +254,7 @@ void CPelkReport::WriteSummary(CRtfDocument& doc) const
                   LkNr(t.pComb), N(t.dMinAs, 2) + E(" cm²") });
     }
     if (s.bDone) {
-        doc.Row({ ProofName(kServiceability, m_calc.ServiceMet(), true, bWarned), "E" + Sub("k") + " = " + N(s.dEk, 3) + " MN", "R(s" + Sub("zul") + ") = " + N(s.dResistance, 3) + " MN",
+        doc.Row({ ProofName(kServiceability, m_calc.ServiceMet(), true, !m_calc.Warnings(CReportBlocks::serviceabilityProofs).empty()), "E" + Sub("k") + " = " + N(s.dEk, 3) + " MN", "R(s" + Sub("zul") + ") = " + N(s.dResistance, 3) + " MN",
                   N(s.dUtil, 2), LkNr(s.pComb), "s = " + N(s.dSettlement, 2) + " cm" });
     }
     doc.EndTable();
@@ -287,7 +287,7 @@ void CPelkReport::WriteServiceability(CRtfDocument& doc) const
     doc.EndTable();
     if (s.bBeyondLimit)
         doc.Warning(kBeyondLimit);
-    doc.ParagraphRtf(ProofVerdict(s.dUtil, !m_calc.Warnings().empty()));
+    doc.ParagraphRtf(ProofVerdict(s.dUtil, !m_calc.Warnings(CReportBlocks::serviceabilityProofs).empty()));
 }
 
 void CPelkReport::WriteChecks(CRtfDocument& doc) const

@@ -890,9 +890,9 @@ std::vector<std::string> CPelkQCalc::ProofsNotMet() const
     return names;
 }
 
-std::vector<std::string> CPelkQCalc::Warnings() const
+std::vector<std::string> CPelkQCalc::Warnings(CReportBlocks::EProofs proofs) const
 {
-    return CReportBlocks::NotCombinedSentences(m_combinations);
+    return CReportBlocks::NotCombinedSentences(m_combinations, m_input.nServiceability == 1, proofs);
 }
 
 std::string CPelkQCalc::Warning() const
@@ -910,12 +910,15 @@ void CPelkQCalc::WriteResults(int hResult) const
     // (the true one may be larger), a proof not met too, and below every proof stand the load
     // cases that its combinations do not hold, and what else it rests on and is not met.
     const std::vector<std::string> warnings = Warnings();
-    auto Mark = [&warnings](int h, bool bShown, bool bMet, std::vector<std::string> more = {}) {
+    const std::vector<std::string> ultimate = Warnings(CReportBlocks::ultimateProofs);
+    auto Mark = [&ultimate](int h, bool bShown, bool bMet, std::vector<std::string> more = {},
+                            const std::vector<std::string>* pWarnings = nullptr) {
         if (!bShown)
             NORVIK_SetInt(h, "nicht_nachgewiesen", 1);
         if (!bMet)
             NORVIK_SetInt(h, "nicht_erfuellt", 1);
-        more.insert(more.begin(), warnings.begin(), warnings.end());
+        const std::vector<std::string>& own = pWarnings ? *pWarnings : ultimate;
+        more.insert(more.begin(), own.begin(), own.end());
         CResultTree::AddWarnings(h, more);
     };
     if (m_earth.nResult >= 0) {
@@ -932,7 +935,8 @@ void CPelkQCalc::WriteResults(int hResult) const
         NORVIK_SetDouble(h, "v_zul", m_service.dAllowed);
         NORVIK_SetDouble(h, "ausnutzung", m_service.dUtil);
         NORVIK_SetInt(h, "rel_lk", m_results[m_service.nResult].pComb->nNr);
-        Mark(h, m_choice.ServiceShown(), ServiceMet());
+        const std::vector<std::string> service = Warnings(CReportBlocks::serviceabilityProofs);
+        Mark(h, m_choice.ServiceShown(), ServiceMet(), {}, &service);
     }
     if (!m_sections.empty()) {
         const int hSe = NORVIK_AddChildElement(hResult, "nachweis_se");
@@ -1022,11 +1026,14 @@ void CPelkQCalc::WriteExports(int hExports) const
         if (!r.pComb->bUltimate)
             dHead = std::max(dHead, std::fabs(r.w[0]) * 100.0);
     }
-    // A value whose governing combination is not shown, or that loads of no combination may
-    // change, may be too small: other positions get none rather than that.
-    const bool bEveryLoad = Warnings().empty();
+    // A value whose governing combination is not shown, or that loads of no combination of its
+    // limit state may change, may be too small: other positions get none rather than that. The
+    // head displacement is exported with or without its proof.
+    const bool bEveryLoad = Warnings(CReportBlocks::ultimateProofs).empty();
+    const bool bEveryServiceLoad =
+        CReportBlocks::NotCombinedSentences(m_combinations, true, CReportBlocks::serviceabilityProofs).empty();
     const int hPile = CExportTree::AddFolder(hExports, kPile);
-    if (m_choice.ServiceShown() && bEveryLoad)
+    if (m_choice.ServiceShown() && bEveryServiceLoad)
         CExportTree::AddValue(hPile, kHeadDisplacement, "w_k", dHead, "cm");
     if (m_choice.DesignShown() && bEveryLoad)
         CExportTree::AddValue(hPile, kMaxMoment, "M_max", m_design.dMaxM, "kNm");

@@ -6,6 +6,7 @@
 #include "CLoadCombinations.h"
 #include "CPelkQInput.h"
 #include "CPileModule.h"
+#include "CReportBlocks.h"
 #include "CSoilProfile.h"
 
 #include <algorithm>
@@ -275,8 +276,8 @@ public:
     // summary names them ("Erdwiderlager", "Abschnitt 2").
     std::vector<std::string> ProofsNotShown() const;
     // What else is not proven, whole sentences as the summary writes them: the load cases
-    // whose loads no combination holds.
-    std::vector<std::string> Warnings() const;
+    // whose loads no combination holds (of the limit state of the proofs asked for).
+    std::vector<std::string> Warnings(CReportBlocks::EProofs proofs = CReportBlocks::everyProof) const;
     // Whether each proof is met, as ProofsNotMet() names those that are not (its utilisation
     // beyond 1, a section that cannot be designed, a strut beyond its resistance).
     bool EarthMet() const;

@@ -98,9 +98,9 @@ std::string CPelkQReport::Proof(const std::string& strName, bool bShown, bool bM
     return ProofName(strName, bMet, bShown, bMore || Warned());
 }
 
-bool CPelkQReport::Warned() const
+bool CPelkQReport::Warned(bool bServiceability) const
 {
-    return !m_calc.Warnings().empty();
+    return !m_calc.Warnings(bServiceability ? CReportBlocks::serviceabilityProofs : CReportBlocks::ultimateProofs).empty();
 }
 
 std::string CPelkQReport::AtLeast(bool bShown)
@@ -273,7 +273,7 @@ void CPelkQReport::WriteSummary(CRtfDocument& doc) const
                   Nr(s.nResult) });
     }
     if (sv.bDone && sv.nResult >= 0) {
-        doc.Row({ Proof("Kopfverschiebung", choice.ServiceShown(), m_calc.ServiceMet()), "v" + Is(choice.ServiceShown()) + N(sv.dMaxV) + " cm",
+        doc.Row({ ProofName("Kopfverschiebung", m_calc.ServiceMet(), choice.ServiceShown(), Warned(true)), "v" + Is(choice.ServiceShown()) + N(sv.dMaxV) + " cm",
                   "v" + Sub("zul") + " = " + N(sv.dAllowed) + " cm", Eta(sv.dUtil, choice.ServiceShown()), Nr(sv.nResult) });
     }
     if (de.nResultM >= 0) {
@@ -294,7 +294,8 @@ void CPelkQReport::WriteSummary(CRtfDocument& doc) const
             doc.Row({ Proof("Querkraft (Bewehrung)", bShear, true, bShearRests), "V" + Sub("Ed") + Is(bShear) + N(de.dVed) + " kN",
                       "V" + Sub("Rd,ct") + " = " + N(de.dVrdct) + " kN",
                       Eta(de.dVrdct > 0.0 ? de.dVed / de.dVrdct : 0.0, bShear), Nr(de.nResultV) });
-        doc.Row({ Proof("Querkraft (Druckstrebe)", bShear, m_calc.StrutMet(), bShearRests),
+        // The strut does not rest on the longitudinal bars: only its own proof marks it.
+        doc.Row({ Proof("Querkraft (Druckstrebe)", bShear, m_calc.StrutMet()),
                   "V" + Sub("Ed,max") + Is(bShear) + N(de.dVedMax) + " kN",
                   "V" + Sub("Rd,max") + " = " + N(de.dVrdmax) + " kN",
                   Eta(de.dVrdmax > 0.0 ? de.dVedMax / de.dVrdmax : 0.0, bShear), Nr(de.nResultVmax) });
@@ -575,7 +576,7 @@ void CPelkQReport::WriteServiceability(CRtfDocument& doc) const
     if (!m_calc.OwnChoice().ServiceShown())
         doc.Warning(kNotShownVerdict);
     else if (sv.dAllowed > 0.0)
-        doc.ParagraphRtf(ProofVerdict(sv.dUtil, Warned()));
+        doc.ParagraphRtf(ProofVerdict(sv.dUtil, Warned(true)));
     else
         doc.Paragraph("Keine zulässige Kopfverschiebung vorgegeben.");
 }

@@ -34,12 +34,13 @@ private:
     void WriteOwnChoice(CRtfDocument& doc) const;
     std::string CombinationName(int nResult) const;     // "LK 3 (GZT ...)"
     // A proof's name in the summary, and its utilisation: where it is not met, its governing
-    // combination not shown, or it rests on a warning (the load cases that no combination holds,
-    // bMore: what else it rests on and is not met), marked so; a utilisation that is a largest
-    // value as what it is at least.
+    // combination not shown, or it rests on a warning (the load cases that no combination of its
+    // limit state holds, bMore: what else it rests on and is not met), marked so; a utilisation
+    // that is a largest value as what it is at least. The proofs of this form are ultimate ones.
     std::string Proof(const std::string& strName, bool bShown, bool bMet, bool bMore = false) const;
-    // Whether the proofs rest on load cases that no combination holds.
-    bool Warned() const;
+    // Whether the ultimate proofs (with bServiceability the serviceability proof) rest on load
+    // cases that no combination of their limit state holds.
+    bool Warned(bool bServiceability = false) const;
     static std::string Eta(double dUtil, bool bShown);
     // "≥ " before a largest value whose governing combination is not shown.
     static std::string AtLeast(bool bShown);

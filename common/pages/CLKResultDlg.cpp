@@ -1,6 +1,9 @@
 #include "CLKResultDlg.h"
 
+#include "CCombinationRule.h"
 #include "CTranslationSection.h"
+
+#include <vector>
 
 namespace
 {
@@ -92,6 +95,24 @@ void CLKResultDlg::CLKResultGrid::ExchangeData(BOOL bSave)
         InvalidateAll();
     }
     m_bInExchange = false;
+}
+
+BOOL CLKResultDlg::CLKResultGrid::CheckEditText(int nRow, int nCol, const CString& strText, CString& strMessage) const
+{
+    if (!CTRXGridCtrl::CheckEditText(nRow, nCol, strText, strMessage))
+        return FALSE;
+    if (nCol != ColRegel || m_pLKData == NULL)
+        return TRUE;
+    // The load cases of the position, as the calculation takes them.
+    std::vector<int> loadCases;
+    for (INT_PTR i = 0; i < m_pLKData->lastfaelle.GetSize(); ++i)
+        loadCases.push_back(m_pLKData->lastfaelle[i].lf);
+    const std::string strRefusal = CCombinationRule::Refusal(static_cast<LPCSTR>(GetItemText(nRow, ColArt)),
+                                                             static_cast<LPCSTR>(strText), loadCases);
+    if (strRefusal.empty())
+        return TRUE;
+    strMessage = strRefusal.c_str();
+    return FALSE;
 }
 
 void CLKResultDlg::CLKResultGrid::OnCellChanged(int nRow, int nCol, int nCellType)

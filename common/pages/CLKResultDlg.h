@@ -29,6 +29,9 @@ public:
         virtual void InitRow(int nRow) override;
         virtual void OnMenuCommand(int nRow, int nCol, UINT nID) override;
         virtual void ExchangeData(BOOL bSave) override;
+        // A rule is refused, the cell keeping what was typed, where it cannot be read or names a
+        // load case the position does not have.
+        virtual BOOL CheckEditText(int nRow, int nCol, const CString& strText, CString& strMessage) const override;
 
         // Data
         CLKData* m_pLKData;             // the data shown; set by the caller; not owned

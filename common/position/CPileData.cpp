@@ -171,6 +171,10 @@ void CPileData::ReadDocument(int hDoc)
 
 void CPileData::WriteDocument(int hDoc)
 {
+    // Generated rules name the load cases of the loads, which the calculation takes: not one
+    // whose loads were deleted since the load-case table was last built.
+    if (m_steu.lkmanuell == 0)
+        BuildLoadCasesFromLoads(m_lkData, m_last.loads);
     m_lkData.SyncEinwirkungen();
     if (m_steu.lkmanuell == 0)
         m_lkData.Generate();

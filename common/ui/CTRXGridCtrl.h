@@ -306,8 +306,9 @@ protected:
         return info.m_nType == CellInt || info.m_nType == CellDouble ||
                (info.m_nType == CellFormula && info.m_pFormula == NULL);
     }
-    // Whether the text may be stored in the cell; otherwise the message to show.
-    BOOL CheckEditText(int nRow, int nCol, const CString& strText, CString& strMessage) const;
+    // Whether the text may be stored in the cell; otherwise the message to show. A page grid
+    // refusing texts of its own asks this first.
+    virtual BOOL CheckEditText(int nRow, int nCol, const CString& strText, CString& strMessage) const;
     // Ends a refused edit: the cell keeps what it showed before the edit, the message is shown,
     // and an editor's typed text comes back in the cell's editor for correction.
     void RefuseEdit(int nRow, int nCol, const CString& strMessage, const CString& strTyped);

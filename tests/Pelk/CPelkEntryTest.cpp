@@ -143,7 +143,7 @@ TEST_F(CPelkEntryTest, APositionWithoutLoadsIsCalculatedWithoutActions)
     EXPECT_TRUE(CMessageBoxRecorder::Texts().empty());
     const int hResult = NORVIK_FindFirstChild(hRoot, "result");
     ASSERT_NE(0, hResult);
-    EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch"));
+    EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch")) << NORVIK_GetString(hResult, "message");
     // Nothing acts on the pile: no tension, no compression beyond 0.
     EXPECT_EQ(0, NORVIK_FindFirstChild(hResult, "zug"));
     EXPECT_EQ(0.0, NORVIK_GetDouble(NORVIK_FindFirstChild(hResult, "druck"), "einwirkung"));

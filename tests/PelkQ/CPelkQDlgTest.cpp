@@ -573,3 +573,36 @@ TEST_F(CPelkQDlgTest, AFormulaThatCannotBeEvaluatedIsAnErrorOfTheCheck)
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(1, f.CalcCount());
 }
+
+// A rule of the position's own combinations naming a load case it lacks: the window's
+// calculation breaks off naming the combination, the rule and the load case; the rule stays.
+TEST_F(CPelkQDlgTest, AStoredRuleNamingALoadCaseThePositionLacksBreaksTheCalculationOffByName)
+{
+    const char* const kRule = "1.35*(1) + 1.50*(99)";
+    CMainFixture f(NULL, [&](int hInput) {
+        NORVIK_SetInt(NORVIK_FindFirstChild(hInput, "steu"), "lkmanuell", 1);
+        const int hResults = NORVIK_AddChildElement(NORVIK_FindFirstChild(hInput, "lastUeberlagerung"), "results");
+        const std::pair<const char*, const char*> rules[] = { { "GZT GEO BS-P", kRule },
+                                                              { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } };
+        for (const auto& r : rules) {
+            const int h = NORVIK_AddChildElement(hResults, "result");
+            NORVIK_SetString(h, "art", r.first);
+            NORVIK_SetString(h, "regel", r.second);
+        }
+    });
+    ASSERT_NE(nullptr, f.m_pDlg);
+    CPelkQData& data = f.m_pDlg->m_data;
+    CalcResult result;
+    data.Calculate(&result, TRUE, FALSE);
+    EXPECT_FALSE(result.bCalculated);
+    const int hRoot = NORVIK_GetRootElement(f.m_hDoc);
+    const int hResult = NORVIK_FindFirstChild(hRoot, "result");
+    const std::string strNamed = std::string("Lastkombination \"GZT GEO BS-P\": die Regel \"") + kRule +
+                                 "\" nennt Lastfall 99, den die Position nicht hat.";
+    EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
+    EXPECT_EQ(strNamed, std::string(NORVIK_GetString(hResult, "message")));
+    const int hRule = NORVIK_FindFirstChild(
+        NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "input"), "lastUeberlagerung"), "results"),
+        "result");
+    EXPECT_STREQ(kRule, NORVIK_GetString(hRule, "regel"));
+}

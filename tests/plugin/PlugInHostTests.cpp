@@ -595,3 +595,89 @@ TEST_P(CPlugInModuleTest, AFormulaNamingAnUndefinedVariableIsRefusedWithoutAWind
     EXPECT_EQ(1, NORVIK_GetInt(Child(NORVIK_GetRootElement(hDoc), "result"), "abbruch"));
     NORVIK_CloseDoc(hDoc);
 }
+
+// The sample (load cases 1 and 2) with its own combinations as written: calculated, or refused
+// naming the combination, the rule and the load case the position lacks, the input as it was; a
+// variable load case that no ultimate combination holds is a warning naming it, every ultimate
+// proof marked, whatever the serviceability combinations hold.
+TEST_P(CPlugInModuleTest, CombinationRulesNameOnlyLoadCasesOfThePosition)
+{
+    const PlugInModuleCase& module = GetParam();
+    struct Case
+    {
+        const char* pszUltimate;
+        bool bDeleteLoad2;          // the load of load case 2 deleted after the rule was written
+        DWORD dwExit;
+        const char* pszNamed;       // the message's end, after the rule
+    };
+    const Case cases[] = {
+        { "1.35*(1) + 1.50*(2)", false, 0, nullptr },
+        { "1.35*(1) + 1.50*(99)", false, 1, "\" nennt Lastfall 99, den die Position nicht hat." },
+        { "1.35*(1) + 1.50*(0)", false, 1, "\" nennt Lastfall 0, den die Position nicht hat." },
+        { "1.35*(1) + 1.50*(2)", true, 1, "\" nennt Lastfall 2, den die Position nicht hat." },
+        { "1.35*(1)", false, 4, nullptr },
+    };
+    const std::string kNotUltimate = "Lastfall 2 ist in keiner berechneten Lastkombination GZT angesetzt: seine Lasten gehen "
+                                     "in keinen Nachweis der Tragfähigkeit ein.";
+    int nCase = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pszUltimate) + (c.bDeleteLoad2 ? ", load 2 deleted" : ""));
+        CTestFolder folder;
+        const CString strPath = CopySample(module, folder, ("Regel" + std::to_string(++nCase) + ".kvx").c_str(), [&](int hDoc) {
+            const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
+            // The position's own combinations, as the user edits them.
+            NORVIK_SetInt(Child(hInput, "steu"), "lkmanuell", 1);
+            const int hResults = NORVIK_AddChildElement(Child(hInput, "lastUeberlagerung"), "results");
+            const std::pair<const char*, const char*> rules[] = {
+                { "GZT GEO BS-P", c.pszUltimate },
+                { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } };
+            for (const auto& r : rules) {
+                const int h = NORVIK_AddChildElement(hResults, "result");
+                NORVIK_SetString(h, "art", r.first);
+                NORVIK_SetString(h, "regel", r.second);
+            }
+            if (c.bDeleteLoad2) {
+                const int hLast = Child(hInput, "last");
+                for (int h = Child(hLast, "lastgruppe"); h != 0; h = NORVIK_FindNextChild(h, "lastgruppe")) {
+                    if (NORVIK_GetInt(h, "lf") == 2) {
+                        NORVIK_DeleteElement(h);
+                        break;
+                    }
+                }
+            }
+        });
+        std::string output;
+        EXPECT_EQ(c.dwExit, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        const int hResult = Child(hRoot, "result");
+        const std::string strMessage = NORVIK_GetString(hResult, "message");
+        if (c.pszNamed) {
+            EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
+            EXPECT_EQ(std::string("Lastkombination \"GZT GEO BS-P\": die Regel \"") + c.pszUltimate + c.pszNamed, strMessage);
+            EXPECT_NE(std::string::npos, output.find(strMessage)) << output;
+            // Broken off: the rule stays as written, to be corrected.
+            const int hRule = Child(Child(Child(Child(hRoot, "input"), "lastUeberlagerung"), "results"), "result");
+            EXPECT_EQ(std::string(c.pszUltimate), NORVIK_GetString(hRule, "regel"));
+        } else {
+            EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch")) << strMessage;
+            EXPECT_EQ(c.dwExit == 4, strMessage.find(kNotUltimate) != std::string::npos) << strMessage;
+            // Every ultimate proof rests on it: each holds the warning; the serviceability's not.
+            int nProofs = 0;
+            for (int h = NORVIK_GetFirstChild(hResult); h != 0; h = NORVIK_GetNextChild(h)) {
+                if (NORVIK_GetInt(h, "rel_lk") <= 0 && Child(h, "biegung") == 0)
+                    continue;
+                const int hProof = Child(h, "biegung") != 0 ? Child(h, "biegung") : h;
+                ++nProofs;
+                bool bWarned = false;
+                for (int w = Child(hProof, "warnung"); w != 0; w = NORVIK_FindNextChild(w, "warnung"))
+                    bWarned = bWarned || std::string(NORVIK_GetString(w, "text")).find("GZT angesetzt") != std::string::npos;
+                EXPECT_EQ(c.dwExit == 4 && std::string(NORVIK_GetElementName(hProof)) != "gebrauch", bWarned)
+                    << NORVIK_GetElementName(hProof);
+            }
+            EXPECT_GT(nProofs, 0);
+        }
+        EXPECT_EQ(std::string(module.pszSamplePosDesc), NORVIK_GetString(Child(hRoot, "input"), "posDesc"));
+        NORVIK_CloseDoc(hDoc);
+    }
+}

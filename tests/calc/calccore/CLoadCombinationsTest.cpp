@@ -1,7 +1,9 @@
 #include "CLoadCombinations.h"
 #include "CCalcError.h"
+#include "CReportBlocks.h"
 #include "CalcTestSupport.h"
 #include "norvik.h"
+#include "tolvex.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +110,163 @@ TEST(CLoadCombinationsTest, ARuleThatCannotBeReadRefusesTheCombinations)
         }
         NORVIK_CloseDoc(hDoc);
     }
+}
+
+TEST(CLoadCombinationsTest, ARuleNamingALoadCaseThePositionLacksIsRefusedByName)
+{
+    // The position's load cases are 1 and 2; a rule is calculated exactly or refused naming the
+    // combination, the rule as written and the load case, never calculated without it.
+    struct Case
+    {
+        const char* pszRule;
+        Factors factors;             // when read
+        const char* pszRefusal;      // what follows the rule, when refused
+    };
+    const char* const kMissing = "\" nennt Lastfall ";
+    const Case kCases[] = {
+        { "1.35*(1) + 1.50*(2)", { { 1, 1.35 }, { 2, 1.5 } }, nullptr },
+        { "1.35*(1) + 1.50*(99)", {}, "99, den die Position nicht hat." },
+        { "1.35*(1) + 1.50*(0)", {}, "0, den die Position nicht hat." },
+        { "1.35*(1) + 0.00*(3)", {}, "3, den die Position nicht hat." },
+        { "1.35*(1) + 1.50*(999999999)", {}, "999999999, den die Position nicht hat." },
+        { "1.35*(1) + 1.50*(-2)", {}, nullptr },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszRule);
+        const int hDoc = NORVIK_CreateDoc("");
+        const int hInput = BuildInput(hDoc, { { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" }, { "GZT GEO BS-P", c.pszRule } });
+        CLoadCombinations lk;
+        const bool bRead = !c.factors.empty();
+        try {
+            lk.Read(CCalcElement(hInput), { 1, 2 }, {});
+            EXPECT_TRUE(bRead);
+            ASSERT_EQ(2u, lk.All().size());
+            EXPECT_EQ(c.factors, lk.All()[1].factors);
+        }
+        catch (const CCalcError& e) {
+            EXPECT_FALSE(bRead);
+            const std::string strStart = std::string("Lastkombination \"GZT GEO BS-P\": die Regel \"") + c.pszRule;
+            EXPECT_EQ(strStart + (c.pszRefusal ? kMissing + std::string(c.pszRefusal)
+                                               : std::string("\" ist nicht lesbar (erwartet sind Faktoren mit Dezimalpunkt "
+                                                             "mal Lastfall, etwa \"1.35*(1) + 1.50*(2)\").")),
+                      e.what());
+        }
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
+TEST(CLoadCombinationsTest, EachLimitStateCountsTheLoadCasesItHoldsOnItsOwn)
+{
+    // Load case 1 permanent, 2 variable, 3 accidental: what one limit state leaves out is named
+    // whatever the other holds, but an accidental one belongs to no serviceability combination.
+    struct Case
+    {
+        std::vector<std::pair<const char*, const char*>> rules;
+        std::vector<int> nowhere, ultimate, service;
+        const char* why;
+    };
+    const Case kCases[] = {
+        { { { "GZT GEO BS-P", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" }, { "GZT BS-A", "1.00*(1) + 1.00*(3)" } },
+          {}, { 2 }, {}, "variable only in serviceability" },
+        { { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" }, { "GZG charakteristisch", "1.00*(1)" }, { "GZT BS-A", "1.00*(1) + 1.00*(3)" } },
+          {}, {}, { 2 }, "variable only in ultimate" },
+        { { { "GZT GEO BS-P", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1)" } }, { 2, 3 }, {}, {}, "in none" },
+        { { { "GZT GEO BS-P", "1.35*(1)" } }, { 3 }, { 2 }, {}, "the program's own serviceability combinations hold it" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        const int hDoc = NORVIK_CreateDoc("");
+        const int hInput = BuildInput(hDoc, c.rules);
+        AddActions(hInput, { { 1, 0, 0 }, { 2, 1, 0 }, { 3, 3, 0 } }, { 0.6 });
+        CLoadCombinations lk;
+        lk.Read(CCalcElement(hInput), { 1, 2, 3 }, { { 1.0 }, { 1.0 }, { 1.0 } });
+        EXPECT_EQ(c.nowhere, lk.NotCombined());
+        EXPECT_EQ(c.ultimate, lk.NotCombined(true));
+        EXPECT_EQ(c.service, lk.NotCombined(false));
+        const std::vector<std::string> sentences = CReportBlocks::NotCombinedSentences(lk, true);
+        EXPECT_EQ(!c.ultimate.empty(), std::any_of(sentences.begin(), sentences.end(), [](const std::string& str) {
+                      return str == "Lastfall 2 ist in keiner berechneten Lastkombination GZT angesetzt: seine Lasten gehen in "
+                                    "keinen Nachweis der Tragfähigkeit ein.";
+                  }));
+        EXPECT_EQ(!c.service.empty(), std::any_of(sentences.begin(), sentences.end(), [](const std::string& str) {
+                      return str == "Lastfall 2 ist in keiner berechneten Lastkombination GZG angesetzt: seine Lasten gehen in "
+                                    "keinen Nachweis der Gebrauchstauglichkeit ein.";
+                  }));
+        // Without a serviceability proof its combinations leave out nothing that counts.
+        EXPECT_EQ(sentences.size() - (c.service.empty() ? 0 : 1), CReportBlocks::NotCombinedSentences(lk, false).size());
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
+TEST(CLoadCombinationsTest, EveryCodeWithEveryActionGroupIsCombinedOrTheActionNamed)
+{
+    // Load case 1 permanent, load case 2 of each group, as the generator combines them under each
+    // code: every proof, and the ultimate ones alone (the program's own serviceability ones then).
+    const char* const kCodes[] = { "DIN 1055-100", "DIN 18800", "SIA 260:2003", "EC", "EC_NAD", "EC_NAF" };
+    for (int nCode = 0; nCode < 6; ++nCode) {
+        for (int nGroup = 0; nGroup <= 6; ++nGroup) {
+            for (bool bUltimateOnly : { false, true }) {
+                SCOPED_TRACE(std::string(kCodes[nCode]) + ", group " + std::to_string(nGroup) + (bUltimateOnly ? ", GZT only" : ""));
+                const int h = TOLVEX_StartSession();
+                TOLVEX_SetNorm(h, kCodes[nCode]);
+                TOLVEX_SetLastfall(h, 1, 1);
+                TOLVEX_SetLastfall(h, 2, 2);
+                TOLVEX_DefEinw(h, 1, 0, 0, 0);
+                TOLVEX_DefEinw(h, 2, nGroup, 0, 1);
+                for (int n = 0; n < TOLVEX_NUM_NACHWEISE; ++n)
+                    TOLVEX_EnableNachweis(h, n, 1);
+                ASSERT_NE(0, TOLVEX_Calc(h));
+                std::vector<std::pair<std::string, std::string>> rules;
+                for (int j = 0; j < TOLVEX_GetNumOfKombi(h); ++j) {
+                    const std::string strArt = TOLVEX_GetKombiTypStr(h, j);
+                    if (!bUltimateOnly || strArt.compare(0, 3, "GZT") == 0)
+                        rules.emplace_back(strArt, TOLVEX_GetKombiStr(h, j));
+                }
+                TOLVEX_CloseSession(h);
+                const int hDoc = NORVIK_CreateDoc("");
+                std::vector<std::pair<const char*, const char*>> written;
+                for (const auto& r : rules)
+                    written.emplace_back(r.first.c_str(), r.second.c_str());
+                const int hInput = BuildInput(hDoc, written);
+                AddActions(hInput, { { 1, 0, 0 }, { 2, nGroup, 0 } }, {});
+                NORVIK_SetInt(NORVIK_FindFirstChild(hInput, "lastUeberlagerung"), "lknorm", nCode);
+                CLoadCombinations lk;
+                try {
+                    lk.Read(CCalcElement(hInput), { 1, 2 }, { { 1.0 }, { 2.0 } });
+                    EXPECT_FALSE(lk.Ultimate().empty());
+                    EXPECT_FALSE(lk.Serviceability().empty());
+                    // Prestress as a permanent action: 1.0 in every characteristic combination.
+                    if (nGroup == 5) {
+                        for (const CCombination* p : lk.Serviceability())
+                            EXPECT_EQ(1.0, p->Factor(2)) << p->strRegel;
+                    }
+                    const bool bAccidental = nGroup == 3 || nGroup == 6;
+                    EXPECT_EQ(std::vector<int>(), lk.NotCombined(false));
+                    if (!bAccidental)
+                        EXPECT_EQ(std::vector<int>(), lk.NotCombined(true));
+                }
+                catch (const CCalcError& e) {
+                    ADD_FAILURE() << e.what();
+                }
+                NORVIK_CloseDoc(hDoc);
+            }
+        }
+    }
+    // Without any rule the program's own ultimate combinations cannot hold prestress: named.
+    const int hDoc = NORVIK_CreateDoc("");
+    const int hInput = NORVIK_AddChildElement(NORVIK_GetRootElement(hDoc), "input");
+    AddActions(hInput, { { 1, 0, 0 }, { 2, 5, 0 } }, {});
+    CLoadCombinations lk;
+    try {
+        lk.Read(CCalcElement(hInput), { 1, 2 }, { { 1.0 }, { 2.0 } });
+        ADD_FAILURE() << "read";
+    }
+    catch (const CCalcError& e) {
+        EXPECT_STREQ("Einwirkung 2 (Lastfall 2, Vorspannung) kann in den programmseitigen Lastkombinationen GZT nicht angesetzt "
+                     "werden.",
+                     e.what());
+    }
+    NORVIK_CloseDoc(hDoc);
 }
 
 TEST(CLoadCombinationsTest, OwnCombinationsFindTheGoverningValuesByHand)
@@ -263,7 +422,6 @@ TEST(CLoadCombinationsTest, OwnCombinationsRefusedWhereTheActionTypesAreUnknown)
     const Case kCases[] = {
         { {}, "no actions at all" },
         { { { 2, 0, 0 } }, "load case 5 without action" },
-        { { { 2, 0, 0 }, { 5, 5, 0 } }, "a group of another kind (prestress)" },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);

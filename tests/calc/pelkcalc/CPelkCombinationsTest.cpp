@@ -4,6 +4,7 @@
 #include "CPelkCalc.h"
 #include "PelkTestDoc.h"
 #include "norvik.h"
+#include "tolvex.h"
 
 #include <gtest/gtest.h>
 
@@ -177,4 +178,39 @@ TEST(CPelkCombinationsTest, GeneratedRulesBeyondThreeHundredGiveWhatTheOwnSetGiv
         EXPECT_GT(given.calc.Tension().pComb->nNr, 300);
         ExpectSame(given.calc, own.calc);
     }
+}
+
+TEST(CPelkCombinationsTest, PrestressUnderDin18800IsCalculatedAsAPermanentActionOfTheOwnServiceabilityCombinations)
+{
+    // DIN 18800 writes no serviceability rules: the program's own characteristic combination
+    // takes the prestress of load case 2 (action group 5) with 1.0, as every permanent action.
+    PelkTestSetup s = PelkHandCase();
+    s.loads = { { 1, 1500.0 }, { 2, 300.0 } };
+    s.actions = { { 1, 0, 0 }, { 2, 5, 0 } };
+    const int h = TOLVEX_StartSession();
+    TOLVEX_SetNorm(h, "DIN 18800");
+    TOLVEX_SetLastfall(h, 1, 1);
+    TOLVEX_SetLastfall(h, 2, 2);
+    TOLVEX_DefEinw(h, 1, 0, 0, 0);
+    TOLVEX_DefEinw(h, 2, 5, 0, 0);
+    TOLVEX_EnableNachweis(h, 0, 1);
+    ASSERT_NE(0, TOLVEX_Calc(h));
+    s.combinations.clear();
+    for (int j = 0; j < TOLVEX_GetNumOfKombi(h); ++j)
+        s.combinations.emplace_back(TOLVEX_GetKombiTypStr(h, j), TOLVEX_GetKombiStr(h, j));
+    TOLVEX_CloseSession(h);
+    ASSERT_FALSE(s.combinations.empty());
+    const int hDoc = BuildPelkDocument(s);
+    const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
+    NORVIK_SetInt(NORVIK_FindFirstChild(hInput, "lastUeberlagerung"), "lknorm", 1);
+    CPelkCalc calc;
+    calc.Compute(NORVIK_GetRootElement(hDoc));
+    const CPelkCalc::CServiceability& sv = calc.Serviceability();
+    ASSERT_NE(nullptr, sv.pComb);
+    EXPECT_TRUE(sv.pComb->bDefault);
+    EXPECT_EQ("1.00*(1) + 1.00*(2)", sv.pComb->strRegel);
+    // E_k = (1500 + 300) / 1000 MN.
+    EXPECT_DOUBLE_EQ(1.8, sv.dEk);
+    EXPECT_TRUE(calc.Warning().empty()) << calc.Warning();
+    NORVIK_CloseDoc(hDoc);
 }

@@ -422,7 +422,8 @@ TEST_F(PelkCalcApiTest, AnAccidentalActionLeftOutOfTheOwnCombinationsIsNamed)
 // Each proof of the result says whether it is met and what it rests on, and so does its row of
 // the summary, in red: the hand case met; its second load case raised to 3,000 kN, so that the
 // compression and the settlement fail; an impact (accidental) that the program's own combinations leave out, on
-// which every proof then rests.
+// which every proof then rests; a variable load case that the position's ultimate rules leave out (the
+// serviceability rules holding it), on which the ultimate proofs rest, and the reverse.
 TEST_F(PelkCalcApiTest, EveryProofSaysWhetherItIsMetAndWhatItRestsOnInTheResultAndItsRow)
 {
     const std::string kNamed = "Lastfall 4 ist in keiner berechneten Lastkombination angesetzt: seine Lasten gehen in keinen "
@@ -433,19 +434,36 @@ TEST_F(PelkCalcApiTest, EveryProofSaysWhetherItIsMetAndWhatItRestsOnInTheResultA
     impact.loads.push_back({ 4, 800.0 });
     impact.actions = { { 1, 0, 0 }, { 2, 1, 0 }, { 3, 1, 0 }, { 4, 3, 0 } };
     impact.combinations = {};
+    const std::vector<CTestAction> kVariable = { { 1, 0, 0 }, { 2, 1, 0 }, { 3, 1, 0 } };
+    PelkTestSetup notUltimate = PelkHandCase();
+    notUltimate.actions = kVariable;
+    notUltimate.combinations[0].second = "1.35*(1)";
+    PelkTestSetup notService = PelkHandCase();
+    notService.actions = kVariable;
+    notService.combinations[2].second = "1.00*(1)";
+    const std::string kNotUltimate = "Lastfall 2 ist in keiner berechneten Lastkombination GZT angesetzt: seine Lasten gehen "
+                                     "in keinen Nachweis der Tragfähigkeit ein.";
+    const std::string kNotService = "Lastfall 2 ist in keiner berechneten Lastkombination GZG angesetzt: seine Lasten gehen "
+                                    "in keinen Nachweis der Gebrauchstauglichkeit ein.";
+    const std::vector<std::string> kEvery = { "druck", "zug", "gebrauch" };
     const struct
     {
         const char* why;
         PelkTestSetup s;
         std::vector<std::string> notMet;
-        bool bWarned;
+        std::vector<std::string> warned;     // the proofs resting on the warning
+        std::string named;
         std::vector<std::string> rows;
     } kCases[] = {
-        { "met", PelkHandCase(), {}, false, {} },
-        { "compression and settlement not met", heavy, { "druck", "gebrauch" }, false,
+        { "met", PelkHandCase(), {}, {}, "", {} },
+        { "compression and settlement not met", heavy, { "druck", "gebrauch" }, {}, "",
           { "Druck: nicht erfüllt", "Gebrauchstauglichkeit: nicht erfüllt" } },
-        { "a load case in no combination", impact, {}, true,
+        { "a load case in no combination", impact, {}, kEvery, kNamed,
           { "Druck: nicht erbracht", "Zug: nicht erbracht", "Gebrauchstauglichkeit: nicht erbracht" } },
+        { "a variable load case in no ultimate combination", notUltimate, {}, { "druck", "zug" }, kNotUltimate,
+          { "Druck: nicht erbracht", "Zug: nicht erbracht" } },
+        { "a variable load case in no serviceability combination", notService, {}, { "gebrauch" }, kNotService,
+          { "Gebrauchstauglichkeit: nicht erbracht" } },
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.why);
@@ -463,13 +481,21 @@ TEST_F(PelkCalcApiTest, EveryProofSaysWhetherItIsMetAndWhatItRestsOnInTheResultA
             const bool bNotMet = std::find(c.notMet.begin(), c.notMet.end(), pszProof) != c.notMet.end();
             EXPECT_EQ(bNotMet, NORVIK_GetDouble(hProof, "ausnutzung") > 1.0);
             EXPECT_EQ(bNotMet ? 1 : 0, NORVIK_GetIntWithDefault(hProof, "nicht_erfuellt", 0, 0));
+            const bool bWarned = std::find(c.warned.begin(), c.warned.end(), pszProof) != c.warned.end();
             const int hWarning = NORVIK_FindFirstChild(hProof, "warnung");
-            EXPECT_EQ(c.bWarned ? kNamed : std::string(), NORVIK_GetString(hWarning, "text"));
+            EXPECT_EQ(bWarned ? c.named : std::string(), NORVIK_GetString(hWarning, "text"));
             EXPECT_EQ(0, NORVIK_FindNextChild(hWarning, "warnung"));
         }
+        // The result as a whole names it.
+        EXPECT_EQ(!c.named.empty(), std::string(NORVIK_GetString(hResult, "message")).find(c.named.empty() ? "-" : c.named) !=
+                                        std::string::npos);
         NORVIK_CloseDoc(hDoc);
         const std::string strRtf = CTestFolder::ReadFile(folder.Path("pos.rtf"));
-        const std::string strText = RichEditText(strRtf, c.bWarned ? "pelk-summary-not-combined-rows.png" : nullptr);
+        const char* const pszPicture = std::string(c.why) == "a load case in no combination" ? "pelk-summary-not-combined-rows.png"
+                                       : std::string(c.why) == "a variable load case in no ultimate combination"
+                                           ? "pelk-summary-not-ultimate-rows.png"
+                                           : nullptr;
+        const std::string strText = RichEditText(strRtf, pszPicture);
         for (const std::string& strRow : c.rows) {
             EXPECT_NE(std::string::npos, strText.find(strRow)) << strRow;
             EXPECT_NE(std::string::npos, strRtf.find("\\cf4 " + CRtfDocument::Esc(strRow) + "\\cf0 ")) << strRow << ": in red";
@@ -481,7 +507,8 @@ TEST_F(PelkCalcApiTest, EveryProofSaysWhetherItIsMetAndWhatItRestsOnInTheResultA
             EXPECT_EQ(nRows, CountOf(strText, pszMark)) << pszMark;
         }
         // The serviceability's own chapter does not call it met.
-        EXPECT_EQ(c.bWarned, strText.find("Nachweis nicht erbracht") != std::string::npos);
+        const bool bServiceWarned = std::find(c.warned.begin(), c.warned.end(), "gebrauch") != c.warned.end();
+        EXPECT_EQ(bServiceWarned, strText.find("Nachweis nicht erbracht") != std::string::npos);
         EXPECT_EQ(c.rows.empty(), strText.find("Alle Nachweise sind erfüllt.") != std::string::npos);
     }
 }

@@ -96,7 +96,8 @@ PelkTestSetup PelkHandCase()
     s.loads = { { 1, 1500.0 }, { 2, 600.0 }, { 3, -1900.0 } };
     s.combinations = { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" },
                        { "GZT GEO BS-P", "1.00*(1) + 1.50*(3)" },
-                       { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } };
+                       { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" },
+                       { "GZG charakteristisch", "1.00*(1) + 1.00*(3)" } };
     s.nServiceability = 1;
     s.dAllowed = 2.0;
     return s;

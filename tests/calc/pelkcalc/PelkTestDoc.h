@@ -46,6 +46,7 @@ struct PelkTestSetup
 int BuildPelkDocument(const PelkTestSetup& setup, const char* pszPath = "");
 
 // D 0.9 m, L 12 m; fill 2 m, clay (cu 0.10 MN/m²) 4 m, sand (qc 15 MN/m²) below; load cases
-// 1500, 600 and -1900 kN; a compression, a tension and a serviceability combination; allowed
+// 1500, 600 and -1900 kN; a compression, a tension and two serviceability combinations (each
+// load case in one of each limit state); allowed
 // settlement 2 cm.
 PelkTestSetup PelkHandCase();

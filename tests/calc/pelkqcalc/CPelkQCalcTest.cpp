@@ -39,6 +39,19 @@ PelkQTestSetup HeadForce(double dH)
     return s;
 }
 
+// HeadForce(100.0) of a permanent action (LF 1) and H kN more at the head in LF 2, of an action
+// of the group.
+PelkQTestSetup WithSecondHeadLoad(double dH, int nGroup)
+{
+    PelkQTestSetup s = HeadForce(100.0);
+    PelkQTestLoad second;
+    second.lf = 2;
+    second.h = dH;
+    s.loads.push_back(second);
+    s.actions = { { 1, 0, 0, 0 }, { 2, nGroup, 0, 0 } };
+    return s;
+}
+
 // LF 1: H 100 kN and a compression at the head, LF 2: H 20 kN and a tension; LK 1 1.35 x LF 1
 // presses the pile, LK 2 LF 1 + 1.50 x LF 2 pulls it (the tension larger), LK 3 characteristic.
 PelkQTestSetup PressedOrPulled(double dCompression, double dTension)
@@ -717,12 +730,7 @@ TEST(CPelkQCalcTest, ALoadCaseThatNoCombinationHoldsIsNamedAndNotSummedUpAsMet)
     const std::string kNamed = "Lastfall 2 ist in keiner berechneten Lastkombination angesetzt: seine Lasten gehen in keinen Nachweis ein.";
     for (bool bGenerated : { true, false }) {
         SCOPED_TRACE(bGenerated ? "generated rules" : "own combinations");
-        PelkQTestSetup s = HeadForce(100.0);
-        PelkQTestLoad impact;
-        impact.lf = 2;
-        impact.h = 1500.0;
-        s.loads.push_back(impact);
-        s.actions = { { 1, 0, 0, 0 }, { 2, 3, 0, 0 } };
+        PelkQTestSetup s = WithSecondHeadLoad(1500.0, 3);
         if (bGenerated)
             s.combinations = GeneratedCombinations(s.actions, { 6, 5 });
         CTestFolder folder;
@@ -749,12 +757,7 @@ TEST(CPelkQCalcTest, ALoadCaseThatNoCombinationHoldsIsNamedAndNotSummedUpAsMet)
     }
 
     // Held by a rule of the accidental situation: nothing to name.
-    PelkQTestSetup s = HeadForce(100.0);
-    PelkQTestLoad impact;
-    impact.lf = 2;
-    impact.h = 50.0;
-    s.loads.push_back(impact);
-    s.actions = { { 1, 0, 0, 0 }, { 2, 3, 0, 0 } };
+    PelkQTestSetup s = WithSecondHeadLoad(50.0, 3);
     s.combinations = { { "GZT GEO BS-P", "1.35*(1)" }, { "GZT GEO BS-A", "1.00*(1) + 1.00*(2)" } };
     PelkQComputed c(s);
     EXPECT_TRUE(c.calc.Combinations().NotCombined().empty());
@@ -836,7 +839,7 @@ TEST(CPelkQCalcTest, AProofNotMetOrRestingOnAWarningSaysSoInTheResultAndInItsRow
     // kN), a strut beyond its resistance (two opposite head forces 0.25 m apart: 1.35 x 3,000 kN
     // of shear against V_Rd,max = 0.9 * 0.72 * 0.528 * 20 / 2 = 3,421 kN, no more than 1,013 kNm
     // of moment), and a load case that no combination holds (an impact of 1,500 kN). The shear
-    // design of a section that cannot be designed counts on bars it cannot hold.
+    // design of a section that cannot be designed counts on bars it cannot hold; its strut does not.
     const std::string kNamed = "Lastfall 2 ist in keiner berechneten Lastkombination angesetzt: seine Lasten gehen in keinen "
                                "Nachweis ein.";
     const std::string kOnBars = "V_Rd,ct setzt die gewählte Längsbewehrung voraus, die der Querschnitt nicht aufnehmen kann: "
@@ -844,12 +847,7 @@ TEST(CPelkQCalcTest, AProofNotMetOrRestingOnAWarningSaysSoInTheResultAndInItsRow
     PelkQTestSetup pulled = HeadForce(100.0);
     pulled.dDiameter = 0.8;
     pulled.loads[0].p = -16000.0;
-    PelkQTestSetup impact = HeadForce(100.0);
-    PelkQTestLoad accidental;
-    accidental.lf = 2;
-    accidental.h = 1500.0;
-    impact.loads.push_back(accidental);
-    impact.actions = { { 1, 0, 0, 0 }, { 2, 3, 0, 0 } };
+    PelkQTestSetup impact = WithSecondHeadLoad(1500.0, 3);
     impact.combinations = GeneratedCombinations(impact.actions, { 6, 5 });
     struct Case
     {
@@ -864,7 +862,7 @@ TEST(CPelkQCalcTest, AProofNotMetOrRestingOnAWarningSaysSoInTheResultAndInItsRow
     const Case kCases[] = {
         { "met", HeadForce(100.0), {}, {}, {}, nullptr },
         { "bending cannot be designed", pulled, { "bemessung\\biegung" }, {},
-          { "Biegung mit Längskraft: nicht erfüllt", "Querkraft (Bewehrung): nicht erbracht", "Querkraft (Druckstrebe): nicht erbracht" },
+          { "Biegung mit Längskraft: nicht erfüllt", "Querkraft (Bewehrung): nicht erbracht" },
           "pelkq-summary-undesignable.png" },
         { "strut", Couple(3000.0, 0.25), { "bemessung\\schub" }, {}, { "Querkraft (Druckstrebe): nicht erfüllt" }, nullptr },
         { "a load case in no combination", impact, {}, kAll,
@@ -896,6 +894,9 @@ TEST(CPelkQCalcTest, AProofNotMetOrRestingOnAWarningSaysSoInTheResultAndInItsRow
             EXPECT_EQ(warnings, WarningsOf(hProof));
         }
         if (bUndesignable) {
+            // The strut does not rest on the bars: met, its row is not marked.
+            EXPECT_TRUE(calc.StrutMet());
+            EXPECT_LT(calc.Design().dVedMax, 0.5 * calc.Design().dVrdmax);
             // No more than the most steel the section takes, and still not enough.
             EXPECT_NEAR(0.09 * kPi * 0.8 * 0.8 / 4.0 * 1.0e4, calc.Design().dAs, 1e-9);
             EXPECT_EQ("452.39", CRtfDocument::Num(calc.Design().dAs, 2));
@@ -939,4 +940,43 @@ TEST(CPelkQCalcTest, AProofNotMetOrRestingOnAWarningSaysSoInTheResultAndInItsRow
         }
         EXPECT_EQ(c.rows.empty(), strText.find("Alle Nachweise sind erfüllt.") != std::string::npos);
     }
+}
+
+TEST(CPelkQCalcTest, AVariableLoadCaseOnlyInServiceabilityRulesIsNamedAndMarksTheUltimateProofs)
+{
+    // Wind of 50 kN at the head (variable, LF 2) that the position's ultimate rule leaves out and
+    // its serviceability rule holds: the pile is not designed for it. The ultimate proofs rest on
+    // it, their values go to no other position; the head displacement holds it.
+    const std::string kNamed = "Lastfall 2 ist in keiner berechneten Lastkombination GZT angesetzt: seine Lasten gehen in "
+                               "keinen Nachweis der Tragfähigkeit ein.";
+    PelkQTestSetup s = WithSecondHeadLoad(50.0, 1);
+    s.combinations = { { "GZT GEO BS-P", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } };
+    s.nServiceability = 1;
+    s.dAllowed = 100.0;
+    CTestFolder folder;
+    const int hDoc = BuildPelkQDocument(s, folder.Path("pos.kvx").c_str());
+    CPelkQCalc calc;
+    CCalcRoutine::Calculate(hDoc, 1, calc);
+    EXPECT_EQ(std::vector<int>{ 2 }, calc.Combinations().NotCombined(true));
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    const int hResult = NORVIK_FindFirstChild(hRoot, "result");
+    EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch"));
+    EXPECT_EQ("Berechnung mit Warnung beendet. " + kNamed, std::string(NORVIK_GetString(hResult, "message")));
+    EXPECT_EQ(1, NORVIK_GetIntWithDefault(hResult, "warnung", 0, 0));
+    for (const char* pszProof : { "nachweis_eb", "nachweis_se\\abschnitt1", "bemessung\\biegung", "bemessung\\schub", "gebrauch" }) {
+        SCOPED_TRACE(pszProof);
+        const int hProof = ChildAt(hResult, pszProof);
+        ASSERT_NE(0, hProof);
+        const bool bService = std::string(pszProof) == "gebrauch";
+        EXPECT_EQ(bService ? std::vector<std::string>() : std::vector<std::string>{ kNamed }, WarningsOf(hProof));
+    }
+    const int hPile = NORVIK_FindFirstChildWithAttr(NORVIK_FindFirstChild(hRoot, "exports"), "desc", "Pfahl");
+    for (const char* pszName : { "eta_EB", "M_max" })
+        EXPECT_EQ(0, NORVIK_FindFirstChildWithAttr(hPile, "varName", pszName)) << pszName;
+    EXPECT_NE(0, NORVIK_FindFirstChildWithAttr(hPile, "varName", "w_k"));
+    NORVIK_CloseDoc(hDoc);
+    const std::string strText = RichEditText(CTestFolder::ReadFile(folder.Path("pos.rtf")), "pelkq-summary-not-ultimate.png");
+    EXPECT_NE(std::string::npos, strText.find("Erdwiderlager: nicht erbracht")) << strText;
+    EXPECT_EQ(std::string::npos, strText.find("Kopfverschiebung: nicht erbracht")) << strText;
+    EXPECT_NE(std::string::npos, strText.find(kNamed));
 }

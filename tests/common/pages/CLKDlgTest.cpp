@@ -690,3 +690,74 @@ TEST_F(CLKDlgTest, MistypedNumbersAreRefusedNotCut)
                                          "' 1250,5 ': taken, 12505" }),
               altitudes);
 }
+
+// A rule typed into the combinations table names only load cases of the position (here 1 to 3)
+// and is read whole; another is refused naming the combination, the rule and what is wrong, and
+// comes back in the cell's editor to be corrected. The data keeps the rule before.
+TEST_F(CLKDlgTest, ATypedRuleNamingALoadCaseThePositionLacksIsRefusedByName)
+{
+    using Grid = CLKResultDlg::CLKResultGrid;
+    CLKData& data = m_position.m_lkData;
+    data.bEditResults = 1;
+    CLKData::LK_ResultType result;
+    result.art = "GZT GEO BS-P";
+    result.regel = result.regelUser = "1.35*(1) + 1.50*(2)";
+    data.results.Add(result);
+    const std::string kStart = "Lastkombination \"GZT GEO BS-P\": die Regel \"";
+    struct Case
+    {
+        const char* pszRule;
+        const char* pszWhy;     // what follows the rule when refused
+    };
+    const Case cases[] = {
+        { "1.35*(1) + 1.50*(3)", nullptr },
+        { "1.35*(1) + 1.50*(99)", "\" nennt Lastfall 99, den die Position nicht hat." },
+        { "1.35*(1) + 1.50*(0)", "\" nennt Lastfall 0, den die Position nicht hat." },
+        { "1.35*(4)", "\" nennt Lastfall 4, den die Position nicht hat." },
+        { "1,35*(1)", "\" ist nicht lesbar (erwartet sind Faktoren mit Dezimalpunkt mal Lastfall, etwa \"1.35*(1) + 1.50*(2)\")." },
+        { "1.00*(1) + 1.00*(2)", nullptr },
+    };
+    std::vector<std::string> results;
+    std::vector<std::string> expected;
+    ModalHookScope hook([&](CDialog* pDlg) {
+        CLKResultDlg* pResults = dynamic_cast<CLKResultDlg*>(pDlg);
+        ASSERT_NE(nullptr, pResults);
+        Grid& grid = pResults->m_grid;
+        std::string strStored = Str(data.results[0].regel);
+        for (const Case& c : cases) {
+            const size_t nBoxes = m_boxes.Boxes().size();
+            grid.GoToCell(1, Grid::ColRegel);
+            Press(VK_F2);
+            ASSERT_NE(nullptr, Editor(grid));
+            ::SetWindowTextA(Editor(grid), c.pszRule);
+            Press(VK_RETURN);
+            CMessageDriver::PumpUntilIdle();
+            const bool bRefused = m_boxes.Boxes().size() > nBoxes;
+            // Refused: the editor is open again on the cell with the text typed.
+            const std::string strEditor = Editor(grid) != nullptr ? EditorText(grid) : std::string("(closed)");
+            results.push_back(std::string(c.pszRule) + ": " + (bRefused ? m_boxes.Boxes().back().text + ", editor " + strEditor
+                                                                        : "taken") +
+                              ", data " + Str(data.results[0].regel));
+            if (c.pszWhy == nullptr)
+                strStored = c.pszRule;
+            expected.push_back(std::string(c.pszRule) + ": " +
+                               (c.pszWhy ? kStart + c.pszRule + c.pszWhy + ", editor " + c.pszRule : std::string("taken")) +
+                               ", data " + strStored);
+            if (bRefused) {
+                EXPECT_EQ(CCellID(1, Grid::ColRegel), grid.GetFocusCell());
+                if (c.pszRule == std::string("1.35*(1) + 1.50*(99)"))
+                    EXPECT_TRUE(CWindowPicture::SavePng(pDlg->m_hWnd, "pages_lkresult_refused.png"));
+            }
+            if (Editor(grid) != nullptr)
+                Press(VK_ESCAPE);
+            CMessageDriver::PumpUntilIdle();
+        }
+        ClickControl(pDlg, IDOK);
+    });
+    CLKResultDlg dlg(NULL);
+    dlg.m_grid.m_pLKData = &data;
+    EXPECT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(expected, results);
+    ASSERT_EQ(1, data.results.GetSize());
+    EXPECT_EQ("1.00*(1) + 1.00*(2)", Str(data.results[0].regel));
+}
