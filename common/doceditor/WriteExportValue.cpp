@@ -2,8 +2,6 @@
 
 #include <afx.h>
 
-#include <cmath>
-
 #include <norvik.h>
 
 namespace
@@ -30,9 +28,6 @@ int FindOrAdd(int hParent, const char* pszName, LPCSTR pszDesc)
 
 void WriteExportValue(int hParent, LPCSTR pszPath, LPCSTR pszDesc, LPCSTR pszVarName, double dVal, LPCSTR pszUnit)
 {
-    // Other positions take the value over: one that is not a number is not offered.
-    if (!std::isfinite(dVal))
-        return;
     CString strRest(Text(pszPath));
     int hElement = hParent;
     for (int nSlash = strRest.Find('\\'); hElement != 0 && nSlash >= 0; nSlash = strRest.Find('\\')) {
@@ -46,6 +41,8 @@ void WriteExportValue(int hParent, LPCSTR pszPath, LPCSTR pszDesc, LPCSTR pszVar
     const int hValue = FindOrAdd(hElement, kValue, Text(pszDesc));
     NORVIK_SetString(hValue, kDesc, Text(pszDesc));
     NORVIK_SetString(hValue, kVarName, Text(pszVarName));
+    // Other positions take the value over: one that is not a number is not offered, and the one
+    // an earlier save wrote goes, so that a position taking it over is told it has none.
     NORVIK_SetDouble(hValue, kVal, dVal);
     NORVIK_SetString(hValue, kUnit, Text(pszUnit));
 }

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <norvik.h>
@@ -391,6 +392,40 @@ TEST_F(CLoadTransferTest, ASourceNumberThatIsNoNumberKeepsTheTransfersLoads)
                       m_folder.Path("Kaputt.kvx") + "' ist im Element \"" + c.pszElement + "\" das Attribut \"" +
                       c.pszAttr + "\" mit dem Text \"" + c.pszText + "\" keine Zahl. Die zuletzt übernommenen Lasten "
                       "bleiben.",
+                  boxes.Boxes()[0].text);
+        EXPECT_EQ("1 k1 c0 g0 m0 lu0\n2 k1 c0 g0 m0 lu1\n", Actions(data.m_lkData));
+        EXPECT_EQ("1 d0 t10: v0=5\n2 d0 t10: v0=10\n", Loads(data.m_loadTransfers[0]));
+        NORVIK_CloseDoc(hDoc);
+    }
+    EXPECT_EQ(0, NORVIK_GetOpenDocCount());
+}
+
+// A support value whose number was not finite when the source was saved has none in the file:
+// the transfer names that value and keeps its loads, never a 0 or an earlier number.
+TEST_F(CLoadTransferTest, ASourceValueWithoutANumberKeepsTheTransfersLoads)
+{
+    for (double dValue : { HUGE_VAL, -HUGE_VAL, std::nan("") }) {
+        SCOPED_TRACE(dValue);
+        WriteSource(m_folder.Path("Leer.kvx"), "MUFY", "H1", { { 1, 0, 0, 0 }, { 2, 1, 1, 0 } });
+        const int hSource = NORVIK_OpenDoc(m_folder.Path("Leer.kvx").c_str());
+        const int hValue = NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_FindFirstChild(
+            NORVIK_FindFirstChild(NORVIK_GetRootElement(hSource), "exports"), "folder"), "folder"), "folder"), "value");
+        ASSERT_NE(0, hValue);
+        const std::string strDesc = NORVIK_GetString(hValue, "desc");
+        NORVIK_SetDouble(hValue, "val", dValue);
+        ASSERT_EQ(1, NORVIK_SaveDoc(hSource));
+        NORVIK_CloseDoc(hSource);
+
+        const int hDoc = MakeTargetWithLoads(m_folder.Path("Ziel.kvx"), "Leer");
+        CTestPositionData data;
+        data.m_hDoc = hDoc;
+        CMessageBoxRecorder boxes;
+        data.ReadDocument(hDoc);
+        ASSERT_EQ(1u, boxes.Boxes().size());
+        EXPECT_EQ("Lastübernahme: Die Lasten von Pos. Leer werden nicht übernommen: in der Datei '" +
+                      m_folder.Path("Leer.kvx") + "' hat der Wert \"" + strDesc + "\" keine Zahl (im Element "
+                      "\"root/exports/folder/folder/folder/value\" fehlt das Attribut \"val\"). Die zuletzt "
+                      "übernommenen Lasten bleiben.",
                   boxes.Boxes()[0].text);
         EXPECT_EQ("1 k1 c0 g0 m0 lu0\n2 k1 c0 g0 m0 lu1\n", Actions(data.m_lkData));
         EXPECT_EQ("1 d0 t10: v0=5\n2 d0 t10: v0=10\n", Loads(data.m_loadTransfers[0]));
