@@ -283,7 +283,8 @@ TEST_F(CVexaSubDataTest, StoredValuesThatAreNotNumbersAreRefusedAndNeverWritten)
         ASSERT_EQ(1u, boxes.Boxes().size());
         EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("nicht übernommen: eta, b")) << boxes.Boxes()[0].text;
 
-        // A value that became one all the same is written without its number and not offered.
+        // A value that became one all the same is written without its number and offered
+        // without one, so that a position taking it over is told it has none.
         subDoc.m_exportValues[1].val = std::nan("");
         subDoc.m_exportValues[0].val = -HUGE_VAL;
         CPositionDoc target;
@@ -291,7 +292,13 @@ TEST_F(CVexaSubDataTest, StoredValuesThatAreNotNumbersAreRefusedAndNeverWritten)
         const int hWritten = NORVIK_FindFirstChild(NORVIK_FindFirstChild(target.hVexa, "exportValues"), "exportValue");
         EXPECT_EQ("", std::string(NORVIK_GetString(hWritten, "val")));
         EXPECT_EQ("", std::string(NORVIK_GetString(NORVIK_FindNextChild(hWritten, "exportValue"), "val")));
-        EXPECT_EQ(0, NORVIK_GetFirstChild(target.hExports)) << "no export value offered";
+        int nOffered = 0;
+        for (int h = NORVIK_FindFirstChild(target.hExports, "value"); h != 0; h = NORVIK_FindNextChild(h, "value")) {
+            double dOffered = 0.0;
+            EXPECT_EQ(0, NORVIK_ReadDouble(h, "val", &dOffered)) << "no number offered: " << NORVIK_GetString(h, "val");
+            ++nOffered;
+        }
+        EXPECT_EQ(2, nOffered);
     }
 }
 
