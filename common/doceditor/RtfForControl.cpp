@@ -70,7 +70,7 @@ ERtfTextBound FindExceededRtfTextBound(const char* rtf, int nLength, bool bHeldG
         return kRtfTooManyFormulas;
     if (nGroups > kMaxRtfTextGroups)
         return kRtfTooManyGroups;
-    if (bHeldGroups && FindRtfGroupsTheControlLoses(rtf, nLength).size() > static_cast<size_t>(kMaxRtfTextHeldGroups))
+    if (bHeldGroups && ExceedsRtfTextHeldGroups(rtf, nLength))
         return kRtfTooManyHeldGroups;
     const SRtfStretches stretches = MeasureRtfTextStretches(rtf, nLength, kEditorLineWidthTwips);
     if (stretches.nLongest > kMaxRtfTextStretch)
@@ -80,6 +80,11 @@ ERtfTextBound FindExceededRtfTextBound(const char* rtf, int nLength, bool bHeldG
     if (stretches.nLayoutBytes > kMaxRtfTextLayoutBytes)
         return kRtfTooCostlyLayout;
     return kRtfWithinBounds;
+}
+
+bool ExceedsRtfTextHeldGroups(const char* rtf, int nLength)
+{
+    return FindRtfGroupsTheControlLoses(rtf, nLength).size() > static_cast<size_t>(kMaxRtfTextHeldGroups);
 }
 
 CString DescribeRtfTextBound(ERtfTextBound bound, const char* pszSubject)

@@ -44,6 +44,9 @@ enum ERtfTextBound
 // With bHeldGroups the editor page's bound of held groups counts too (the page, and what goes
 // into its control); a position reads its text without it.
 ERtfTextBound FindExceededRtfTextBound(const char* rtf, int nLength, bool bHeldGroups = true);
+// Whether the text holds more groups the control loses than the editor page holds in box
+// pictures (kMaxRtfTextHeldGroups).
+bool ExceedsRtfTextHeldGroups(const char* rtf, int nLength);
 // The bound as what a text holds beyond it, after pszSubject ("Der Text der Position"):
 // "Der Text der Position enthält mehr als 10000 Formeln."; "" for kRtfWithinBounds.
 CString DescribeRtfTextBound(ERtfTextBound bound, const char* pszSubject);

@@ -457,11 +457,10 @@ CString CVexaSubDlg::TextBeyondThePage() const
 {
     if (m_pSubData == NULL || m_pSubData->HoldsUnreadText() || m_pSubData->m_rtfText.GetCount() != 1)
         return CString();
-    const ERtfTextBound bound =
-        FindExceededRtfTextBound(m_pSubData->m_rtfText.GetChunk(0), m_pSubData->m_rtfText.GetChunkSize(0));
-    if (bound == kRtfWithinBounds)
+    // The other bounds are the position's: a text it read is within them.
+    if (!ExceedsRtfTextHeldGroups(m_pSubData->m_rtfText.GetChunk(0), m_pSubData->m_rtfText.GetChunkSize(0)))
         return CString();
-    return DescribeRtfTextBound(bound, Translate("Der Text der Position")) + Translate(kMsgTextNotShown);
+    return DescribeRtfTextBound(kRtfTooManyHeldGroups, Translate("Der Text der Position")) + Translate(kMsgTextNotShown);
 }
 
 BOOL CVexaSubDlg::SaveData()

@@ -145,8 +145,8 @@ protected:
     // The position did not read its text, or the page does not show it (TextBeyondThePage): the
     // page shows why and takes nothing into it.
     BOOL HoldsUnreadText() const;
-    // Why the page does not show the position's text, which holds more than the editor's bounds
-    // (more groups its control loses than the page makes box pictures for); "" when it shows it.
+    // Why the page does not show the position's text, which holds more groups its control loses
+    // than the page makes box pictures for; "" when it shows it.
     CString TextBeyondThePage() const;
     // The editor, the toolbars' buttons and their combo boxes usable, or read-only and greyed.
     void EnableEditing(BOOL bEnable);
