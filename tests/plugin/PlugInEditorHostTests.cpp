@@ -602,11 +602,7 @@ TEST_P(CPlugInModuleTest, WithTheEditorATextOfMoreFieldsThanThePageHoldsIsInTheR
     {
         CHostSession session(g_ProgDB);
         ASSERT_TRUE(session.Open(strPath));
-        session.GetFrame().SetForegroundWindow();
-        session.PumpUntilIdle();
-        const HWND hInput = session.GetInputDlg()->m_hWnd;
-        ClickTab(FindChildOfClass(hInput, "SysTabControl32"), 0);
-        const HWND hEditor = FindChildOfClass(hInput, "RICHEDIT", true);
+        const HWND hEditor = ShowEditorPage(session);
         ASSERT_NE(nullptr, hEditor);
         const std::string strShown = WindowText(hEditor);
         EXPECT_NE(std::string::npos, strShown.find("mehr als 5000 Bilder, Objekte, Felder")) << strShown;
