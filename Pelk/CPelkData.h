@@ -37,6 +37,7 @@ public:
         int rel_lk = 0;             // relevant load combination
         double min_asl = 0.0;       // minimum longitudinal reinforcement, cm²
         bool warned = false;        // rests on what is not met (the result's warnings of the proof)
+        bool notMet = false;        // the result marks it not met
     };
 
     // The serviceability proof.
@@ -48,6 +49,7 @@ public:
         double s_zul = 0.0;         // allowed settlement, cm
         double ausnutzung = 0.0;
         bool warned = false;
+        bool notMet = false;
     };
 
     // The module's view of the results, rebuilt by every ReadResults.

@@ -43,7 +43,7 @@ ProofValues AxialValues(const CPelkData::CAxialProof& proof, double dAction)
     values.action = dAction;
     values.resistance = proof.widerstand;
     values.utilisation = proof.ausnutzung;
-    values.mark = proof.warned ? UTILISATION_WARNED : UTILISATION_SHOWN;
+    values.mark = MarkOfProof(false, proof.notMet, proof.warned);
     return values;
 }
 }
@@ -81,7 +81,7 @@ void CPelkData::DrawResultSketch(int nMode)
         values.existing = m_resu.gebrauch.s_vorh;
         values.allowed = m_resu.gebrauch.s_zul;
         values.utilisation = m_resu.gebrauch.ausnutzung;
-        values.mark = m_resu.gebrauch.warned ? UTILISATION_WARNED : UTILISATION_SHOWN;
+        values.mark = MarkOfProof(false, m_resu.gebrauch.notMet, m_resu.gebrauch.warned);
         break;
     default:
         break;

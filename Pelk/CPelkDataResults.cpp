@@ -30,6 +30,7 @@ CPelkData::CAxialProof ReadAxialProof(int hProof, const char* pszMinAs, CResultR
     rows.AddInt("relevante LK", proof.rel_lk);
     proof.min_asl = rows.AddValue("Mindestbewehrung", pszMinAs, " cm²");
     proof.warned = !rows.Warnings().empty();
+    proof.notMet = rows.NotMet();
     return proof;
 }
 }
@@ -75,6 +76,7 @@ void CPelkData::ReadResultSummary(int hResult)
         g.s_zul = rows.AddValue("Zulässige Setzung", "s_zul", " cm");
         g.ausnutzung = rows.AddValue(kUtilisation, "ausnutzung");
         g.warned = !rows.Warnings().empty();
+        g.notMet = rows.NotMet();
         AddResultEntry(RESULT_SERVICEABILITY, TranslateData("Gebrauchstauglichkeit"), rows, kIconProof, true,
                        "", g.ausnutzung);
     }

@@ -34,6 +34,7 @@ public:
         int relLk = 0;          // relevant load combination
         bool notShown = false;  // its governing combination is not shown: value1 and ausnutzung the least
         bool warned = false;    // rests on what is not met (the result's warnings of the proof)
+        bool notMet = false;    // the result marks it not met
     };
 
     // The module's view of the results, rebuilt by every ReadResults.

@@ -46,10 +46,10 @@ DiagramBar Bar(const char* pszCaption, double dValue, const CString& strText)
 }
 
 // How a proof's values are proven: the least its governing combination gives where that is not
-// shown, resting on what is not met where the result names a warning of it.
+// shown, not met, resting on what is not met where the result names a warning of it.
 UtilisationMark ProofMark(const CPelkQData::CNachweis& proof)
 {
-    return proof.notShown ? UTILISATION_AT_LEAST : proof.warned ? UTILISATION_WARNED : UTILISATION_SHOWN;
+    return MarkOfProof(proof.notShown, proof.notMet, proof.warned);
 }
 
 // The diagram's note when the values give none.

@@ -37,6 +37,7 @@ CPelkQData::CNachweis AddProofRows(CResultRows& rows, int hElement, const char* 
     n.ausnutzung = rows.AddLowerBound(kUtilisation, "ausnutzung");
     n.notShown = rows.NotShown();
     n.warned = !rows.Warnings().empty();
+    n.notMet = rows.NotMet();
     n.relLk = NORVIK_GetInt(hElement, "rel_lk");
     rows.AddInt(kRelevantLk, n.relLk);
     return n;

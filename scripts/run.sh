@@ -8,7 +8,8 @@
 # without a window and prints where the result document lies, the main results and which
 # proofs are not met or not shown, and exits with the host's status: 0 every proof met,
 # 1 no result (not calculated, broken off, or not saved), 3 calculated but a proof not met,
-# 4 calculated but a proof not shown (or loads in no combination, a precondition not met).
+# 4 calculated but a proof not shown (or loads in no combination, a precondition not met), never
+# better than the result's rows printed; 2 the name given is no position file.
 # Usage: scripts/run.sh [--fresh] [pelk | position.kvx]
 # (TRX_RUN_DIR: the folder of the copies, the Wine prefix and the host's log; default
 # build/run-main.)
@@ -21,6 +22,32 @@ if [ "${1:-}" = --fresh ]; then
     fresh=1
     shift
 fi
+# A position named is the caller's: a relative name is taken from the caller's folder. A name
+# that is no position file is said and ends the run before anything is built or started.
+case "${1:-}" in
+    ""|pelk) ;;
+    *)
+        given=$1
+        case "$given" in
+            /*) ;;
+            *) set -- "$PWD/$given" ;;
+        esac
+        # Its folder written out (without "..") where it exists.
+        if folder=$(cd "$(dirname "$1")" 2>/dev/null && pwd); then
+            set -- "${folder%/}/$(basename "$1")"
+        fi
+        if [ -d "$1" ]; then
+            echo "run.sh: \"$given\" is a folder, not a position file ($1)." >&2
+            exit 2
+        elif [ ! -e "$1" ]; then
+            echo "run.sh: there is no position file \"$given\" ($1)." >&2
+            exit 2
+        elif [ ! -f "$1" ] || [ ! -r "$1" ]; then
+            echo "run.sh: \"$given\" is no position file that can be read ($1)." >&2
+            exit 2
+        fi
+        ;;
+esac
 
 # Only what the main job runs is built, unless TRX_TARGETS names other targets ("all": everything).
 main_targets="kalvon2005 DlgPelkQ pelkqcalc DlgPelk pelkcalc quarnel rtfview skizze Velpra Velunt trx_install_data"
@@ -213,19 +240,53 @@ if [ -e "$sample" ] && [ -e "$plugin" ]; then
         warned "$1" && m="${m:+$m; }rests on a warning"
         if [ -n "$m" ]; then printf ' (%s)' "$m"; fi
     }
-    # What the result document's summary says of the proofs: the exit status tells it too.
-    verdict() {
-        local not_met
+    # What the result document's summary says of the proofs, and the verdict. The verdict says
+    # what the exit status says, and the status is never better than the rows above it: a
+    # result that marks a proof not met (or not shown, or resting on a warning) is not reported
+    # as met, whatever status the host ended with.
+    verdict() {   # verdict ROWS: the rows printed of the proofs
+        local not_met warning status=$rc says=0 why=
         not_met=$(result_attr nicht_erfuellt)
         [ -n "$not_met" ] && echo "Proofs not met:   $not_met"
         # The warning names what it is about itself ("Nicht nachgewiesen: ...", load cases in
         # no combination, a precondition not met).
-        [ "$(result_attr warnung)" = 1 ] && echo "Warning:          $(result_attr message | sed 's/^Berechnung mit Warnung beendet\. //')"
-        case $rc in
+        if [ "$(result_attr warnung)" = 1 ]; then
+            warning=$(result_attr message | sed 's/^Berechnung mit Warnung beendet\. //')
+            echo "Warning:          $warning"
+        fi
+        if [ -n "$not_met" ] || grep -q '(not met' <<<"$1"; then
+            says=3
+        elif [ -n "${warning:-}" ] || grep -q '(not shown\|rests on a warning)' <<<"$1"; then
+            says=4
+        fi
+        # 3 goes before 4, 4 before 0.
+        rank() { case $1 in 3) echo 2 ;; 4) echo 1 ;; *) echo 0 ;; esac; }
+        if [ "$(rank "$says")" -gt "$(rank "$rc")" ]; then
+            local marked="a proof not met"
+            [ "$says" = 4 ] && marked="a proof not shown or resting on a warning"
+            echo "The host ended with exit status $rc, though its result marks $marked: run.sh ends with $says."
+            status=$says
+        fi
+        case $status in
             0) echo "Every proof is met (exit status 0)." ;;
             3) echo "A proof is not met (exit status 3)." ;;
-            4) echo "Not every proof is shown or proven (exit status 4)." ;;
+            4)
+                # What the warning is about: proofs not shown, load cases named, or what else
+                # the proofs rest on.
+                grep -q 'not shown' <<<"$1" && why="not every proof is shown"
+                if grep -q '^Nicht nachgewiesen: ' <<<"${warning:-}"; then why="not every proof is shown"; fi
+                local cases
+                cases=$(grep -o 'Lastfall [0-9]* ist in keiner berechneten Lastkombination\( GZ[TG]\)\?\|Die Lastfälle [^.:]* sind in keiner berechneten Lastkombination\( GZ[TG]\)\?' <<<"${warning:-}" |
+                    sed 's/^Lastfall \(.*\) ist in keiner berechneten Lastkombination/load case \1 stands in no calculated combination/
+                         s/^Die Lastfälle \(.*\) sind in keiner berechneten Lastkombination/load cases \1 stand in no calculated combination/
+                         s/combination GZT$/ultimate combination/; s/combination GZG$/serviceability combination/
+                         s/ und / and /g' | paste -sd ';' | sed 's/;/; /g')
+                [ -n "$cases" ] && why="${why:+$why; }$cases"
+                [ -z "$why" ] && why="a proof rests on a warning"
+                echo "$(tr '[:lower:]' '[:upper:]' <<<"${why:0:1}")${why:1} (exit status 4)."
+                ;;
         esac
+        return "$status"
     }
     out=$(printf '%s' "$pos" | sed 's/\.[kK][vV][xX]$//').rtf
     echo "Position:         $pos"
@@ -239,49 +300,63 @@ if [ -e "$sample" ] && [ -e "$plugin" ]; then
                      "utilisation $(num "$(attr "$1 " ausnutzung)") (load combination $(attr "$1 " rel_lk))$(marks "$1 ")"
             fi
         }
-        proof druck "Compression"
-        proof zug "Tension"
-        if grep -q "<gebrauch " "$pos"; then
-            echo "Serviceability: settlement $(num "$(attr "gebrauch " s_vorh)") cm" \
-                 "(allowed $(num "$(attr "gebrauch " s_zul)") cm), utilisation $(num "$(attr "gebrauch " ausnutzung)")$(marks "gebrauch ")"
-        fi
-        verdict
-        exit $rc
+        rows() {
+            proof druck "Compression"
+            proof zug "Tension"
+            if grep -q "<gebrauch " "$pos"; then
+                echo "Serviceability: settlement $(num "$(attr "gebrauch " s_vorh)") cm" \
+                     "(allowed $(num "$(attr "gebrauch " s_zul)") cm), utilisation $(num "$(attr "gebrauch " ausnutzung)")$(marks "gebrauch ")"
+            fi
+        }
+        printed=$(rows)
+        [ -n "$printed" ] && printf '%s\n' "$printed"
+        status=0
+        verdict "$printed" || status=$?
+        exit $status
     fi
     exported() {   # exported NAME UNIT: the export value, or that the calculation gave none to export
         local v
         v=$(export_value "$1")
         if [ -n "$v" ]; then printf '%s %s' "$(num "$v")" "$2"; else printf 'not exported (not proven)'; fi
     }
-    echo "Head displacement w_k:       $(exported w_k cm) (allowed $(num "$(attr "gebrauch " v_zul)") cm)$(marks "gebrauch ")"
-    echo "Largest moment M_max:        $(exported M_max kNm)"
-    if grep -q "<nachweis_eb " "$pos"; then
-        echo "Earth support, utilisation:  $(bound "nachweis_eb ")$(num "$(attr "nachweis_eb " ausnutzung)")$(marks "nachweis_eb ")"
-    fi
-    n=1
-    while grep -q "<abschnitt$n " "$pos"; do
-        echo "Soil section $n, utilisation: $(bound "abschnitt$n ")$(num "$(attr "abschnitt$n " ausnutzung)")$(marks "abschnitt$n ")"
-        n=$((n + 1))
-    done
-    if grep -q "<biegung " "$pos"; then
-        # A section that cannot be designed needs more steel than it takes: no bars are chosen.
-        if [ "$(attr "biegung " nicht_erfuellt)" = 1 ]; then
-            steel="as required > $(num "$(attr "biegung " as)") cm², chosen none: the section cannot be designed"
-        else
-            steel="as required $(bound "biegung ")$(num "$(attr "biegung " as)") cm², chosen $(num "$(attr "biegung " asgew)") cm²"
+    rows() {
+        echo "Head displacement w_k:       $(exported w_k cm) (allowed $(num "$(attr "gebrauch " v_zul)") cm)$(marks "gebrauch ")"
+        echo "Largest moment M_max:        $(exported M_max kNm)"
+        if grep -q "<nachweis_eb " "$pos"; then
+            echo "Earth support, utilisation:  $(bound "nachweis_eb ")$(num "$(attr "nachweis_eb " ausnutzung)")$(marks "nachweis_eb ")"
         fi
-        echo "Bending: M_Ed $(bound "biegung ")$(num "$(attr "biegung " md)") kNm, N_Ed $(num "$(attr "biegung " nd)") kN," \
-             "$steel$(marks "biegung ")"
-    fi
-    if grep -q "<schub " "$pos"; then
-        echo "Shear: V_Ed $(bound "schub ")$(num "$(attr "schub " ved)") kN, V_Rd,ct $(num "$(attr "schub " vrdct)") kN," \
-             "a_sw,erf $(bound "schub ")$(num "$(attr "schub " asw)") cm²/m; strut: V_Ed,max $(bound "schub ")$(num "$(attr "schub " ved_max)") kN," \
-             "V_Rd,max $(num "$(attr "schub " vrdmax)") kN$(marks "schub ")"
-    fi
-    verdict
-    exit $rc
+        n=1
+        while grep -q "<abschnitt$n " "$pos"; do
+            echo "Soil section $n, utilisation: $(bound "abschnitt$n ")$(num "$(attr "abschnitt$n " ausnutzung)")$(marks "abschnitt$n ")"
+            n=$((n + 1))
+        done
+        if grep -q "<biegung " "$pos"; then
+            # A section that cannot be designed needs more steel than it takes: no bars are chosen.
+            if [ "$(attr "biegung " nicht_erfuellt)" = 1 ]; then
+                steel="as required > $(num "$(attr "biegung " as)") cm², chosen none: the section cannot be designed"
+            else
+                steel="as required $(bound "biegung ")$(num "$(attr "biegung " as)") cm², chosen $(num "$(attr "biegung " asgew)") cm²"
+            fi
+            echo "Bending: M_Ed $(bound "biegung ")$(num "$(attr "biegung " md)") kNm, N_Ed $(num "$(attr "biegung " nd)") kN," \
+                 "$steel$(marks "biegung ")"
+        fi
+        if grep -q "<schub " "$pos"; then
+            echo "Shear: V_Ed $(bound "schub ")$(num "$(attr "schub " ved)") kN, V_Rd,ct $(num "$(attr "schub " vrdct)") kN," \
+                 "a_sw,erf $(bound "schub ")$(num "$(attr "schub " asw)") cm²/m; strut: V_Ed,max $(bound "schub ")$(num "$(attr "schub " ved_max)") kN," \
+                 "V_Rd,max $(num "$(attr "schub " vrdmax)") kN$(marks "schub ")"
+        fi
+    }
+    printed=$(rows)
+    printf '%s\n' "$printed"
+    status=0
+    verdict "$printed" || status=$?
+    exit $status
 fi
 
+if [ -n "$named" ]; then
+    echo "run.sh: the module that calculates \"$sample\" is not built ($plugin)." >&2
+    exit 1
+fi
 echo "Built so far (no module and sample position yet):"
 (cd "$build/install" && find . -type f | sort)
 if [ ! -e "$build/tests/hosttestplugin.dll" ]; then

@@ -249,7 +249,9 @@ int RunShape(const std::string& strKind, int nCharacters, int nParagraphs, int n
     const long nBefore = StatusMegabytes("VmHWM:");
     g_dStart = BenchSeconds();
     ::CreateThread(NULL, 0, Guard, NULL, 0, NULL);
-    const CString strWhy = ExceededRtfTextBound(strRtf.data(), static_cast<int>(strRtf.size()));
+    // The page's bounds: those of a position's text, and the groups the page holds in box pictures.
+    const CString strWhy = DescribeRtfTextBound(FindExceededRtfTextBound(strRtf.data(), static_cast<int>(strRtf.size())),
+                                                "Der Text der Position");
     const SRtfStretches estimate = MeasureRtfTextStretches(strRtf.data(), static_cast<int>(strRtf.size()), kEditorLineWidthTwips);
     printf("[%lld MB, %lld lines estimated] ", estimate.nLayoutBytes / 1024 / 1024, estimate.nLines);
     if (strWhy.IsEmpty()) {

@@ -3,6 +3,7 @@
 #include <afxwin.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include <makrel.h>
@@ -121,9 +122,16 @@ void WriteValues(int hParent, const char* pszList, const char* pszItem,
 }
 
 // Offers the values to other positions under the exports element, each by its description
-// (its name when it has none).
-void OfferExportValues(int hExports, const CArray<CVexaSubData::CVariableDef, const CVexaSubData::CVariableDef&>& values)
+// (its name when it has none); what an earlier write offered of the withdrawn ones goes.
+void OfferExportValues(int hExports, const CArray<CVexaSubData::CVariableDef, const CVexaSubData::CVariableDef&>& values,
+                       const CArray<CVexaSubData::CVariableDef, const CVexaSubData::CVariableDef&>& withdrawn =
+                           CArray<CVexaSubData::CVariableDef, const CVexaSubData::CVariableDef&>())
 {
+    for (INT_PTR i = 0; i < withdrawn.GetSize(); ++i) {
+        const CVexaSubData::CVariableDef& value = withdrawn[i];
+        WithdrawExportValue(hExports, CString(NORVIK_MakeValidElementName(value.desc)),
+                            value.desc.IsEmpty() ? value.varName : value.desc, value.varName);
+    }
     for (INT_PTR i = 0; i < values.GetSize(); ++i) {
         const CVexaSubData::CVariableDef& value = values[i];
         const CString strPath(NORVIK_MakeValidElementName(value.desc));
@@ -154,11 +162,13 @@ bool CVexaSubData::CVariableDef::ReadXml(int hElement)
     // over. Such a text is also read the library's way, so that a position whose numbers are
     // watched while the module reads it is refused as a whole.
     double dStored = val;
-    if (NORVIK_ReadDouble(hElement, kVal, &dStored) < 0) {
+    const int nRead = NORVIK_ReadDouble(hElement, kVal, &dStored);
+    if (nRead < 0) {
         NORVIK_GetDouble(hElement, kVal);
         return false;
     }
-    val = dStored;
+    // Written without its number (it was not finite): none, never 0, is offered again.
+    val = nRead > 0 ? dStored : std::numeric_limits<double>::quiet_NaN();
     return true;
 }
 
@@ -201,6 +211,7 @@ CVexaSubData::~CVexaSubData()
 void CVexaSubData::Clear()
 {
     m_exportValues.RemoveAll();
+    m_withdrawnValues.RemoveAll();
     m_inputValues.RemoveAll();
     m_rtfText.RemoveAll();
     m_bEmpty = 1;
@@ -403,7 +414,7 @@ int CVexaSubData::WriteXml(int hElement, int hExports)
     if (m_pOwner != NULL)
         NORVIK_DeleteAllElements(hElement, kImportValues);
 
-    OfferExportValues(hExports, m_exportValues);
+    OfferExportValues(hExports, m_exportValues, m_withdrawnValues);
 
     RunDocumentHook(HOOK_EXIT_DOCUMENT);
     return 1;

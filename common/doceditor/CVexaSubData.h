@@ -25,7 +25,8 @@ public:
     public:
         CVariableDef();
 
-        // False when the stored number is not finite: the value then keeps what it held.
+        // False when the stored number is not finite: the value then keeps what it held. A value
+        // stored without a number reads as none (not a number).
         bool ReadXml(int hElement);
         // A value that is not finite is written without its number.
         void WriteXml(int hElement) const;
@@ -161,6 +162,9 @@ public:
     int m_nFirstPage;
     CArray<CVariableDef, const CVariableDef&> m_exportValues;
     CArray<CVariableDef, const CVariableDef&> m_inputValues;
+    // Export values the last calculation dropped (no formula defines them): the next write
+    // removes what an earlier one offered of them.
+    CArray<CVariableDef, const CVariableDef&> m_withdrawnValues;
     int m_bEmpty;                   // the editor holds nothing but the closing paragraph mark
     int m_bConverted;               // the text was taken over from the variable sheet
     CVexaSubDlg* m_pEditorPage;     // the page showing the document; not owned

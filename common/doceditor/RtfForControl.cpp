@@ -60,7 +60,7 @@ CString RepairRtfForControl(const char* rtf, int nLength)
     return CString(repaired.data(), static_cast<int>(repaired.size()));
 }
 
-ERtfTextBound FindExceededRtfTextBound(const char* rtf, int nLength)
+ERtfTextBound FindExceededRtfTextBound(const char* rtf, int nLength, bool bHeldGroups)
 {
     if (static_cast<long long>(nLength) > static_cast<long long>(kMaxRtfTextMegabytes) * 1024 * 1024)
         return kRtfTooLarge;
@@ -70,7 +70,7 @@ ERtfTextBound FindExceededRtfTextBound(const char* rtf, int nLength)
         return kRtfTooManyFormulas;
     if (nGroups > kMaxRtfTextGroups)
         return kRtfTooManyGroups;
-    if (FindRtfGroupsTheControlLoses(rtf, nLength).size() > static_cast<size_t>(kMaxRtfTextHeldGroups))
+    if (bHeldGroups && ExceedsRtfTextHeldGroups(rtf, nLength))
         return kRtfTooManyHeldGroups;
     const SRtfStretches stretches = MeasureRtfTextStretches(rtf, nLength, kEditorLineWidthTwips);
     if (stretches.nLongest > kMaxRtfTextStretch)
@@ -80,6 +80,11 @@ ERtfTextBound FindExceededRtfTextBound(const char* rtf, int nLength)
     if (stretches.nLayoutBytes > kMaxRtfTextLayoutBytes)
         return kRtfTooCostlyLayout;
     return kRtfWithinBounds;
+}
+
+bool ExceedsRtfTextHeldGroups(const char* rtf, int nLength)
+{
+    return FindRtfGroupsTheControlLoses(rtf, nLength).size() > static_cast<size_t>(kMaxRtfTextHeldGroups);
 }
 
 CString DescribeRtfTextBound(ERtfTextBound bound, const char* pszSubject)
@@ -100,5 +105,5 @@ CString DescribeRtfTextBound(ERtfTextBound bound, const char* pszSubject)
 
 CString ExceededRtfTextBound(const char* rtf, int nLength)
 {
-    return DescribeRtfTextBound(FindExceededRtfTextBound(rtf, nLength), kPositionText);
+    return DescribeRtfTextBound(FindExceededRtfTextBound(rtf, nLength, false), kPositionText);
 }

@@ -11,8 +11,9 @@ CString RepairRtfForControl(const char* rtf, int nLength);
 const int kMaxRtfTextMegabytes = 8;
 const int kMaxRtfTextFormulas = 10000;   // runs of text in the formula colour
 const int kMaxRtfTextGroups = 50000;
-// Groups the editor's control would lose (pictures, fields, footnotes ...): the editor holds each
-// in a box picture of its own, which takes some 2 to 3 ms to make and put into the control.
+// Groups the editor's control would lose (pictures, fields, footnotes ...): the editor page holds
+// each in a box picture of its own, which takes some 2 to 3 ms to make and put into the control.
+// The page's bound: a position reads, calculates and outputs a text beyond it.
 const int kMaxRtfTextHeldGroups = 5000;
 // Stretches of text without a paragraph, line or cell end or tab (MeasureRtfTextStretches): the
 // control takes some 0.7 s for one of 10,000 characters, half a minute for one of 64 KB.
@@ -40,10 +41,15 @@ enum ERtfTextBound
     kRtfTooManyLongStretches,
     kRtfTooCostlyLayout,
 };
-ERtfTextBound FindExceededRtfTextBound(const char* rtf, int nLength);
+// With bHeldGroups the editor page's bound of held groups counts too (the page, and what goes
+// into its control); a position reads its text without it.
+ERtfTextBound FindExceededRtfTextBound(const char* rtf, int nLength, bool bHeldGroups = true);
+// Whether the text holds more groups the control loses than the editor page holds in box
+// pictures (kMaxRtfTextHeldGroups).
+bool ExceedsRtfTextHeldGroups(const char* rtf, int nLength);
 // The bound as what a text holds beyond it, after pszSubject ("Der Text der Position"):
 // "Der Text der Position enthält mehr als 10000 Formeln."; "" for kRtfWithinBounds.
 CString DescribeRtfTextBound(ERtfTextBound bound, const char* pszSubject);
-// Why a position's text holds more than these bounds, as a message for the user; "" when it
-// does not.
+// Why a position's text holds more than these bounds (those of reading it: not the editor page's
+// bound of held groups), as a message for the user; "" when it does not.
 CString ExceededRtfTextBound(const char* rtf, int nLength);

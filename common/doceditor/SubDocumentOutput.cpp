@@ -59,12 +59,13 @@ BOOL Calculate(CRtfStreamBuffer& buffer, COLORREF crFormula, CVexaSubData* pSubD
         number.SetFromString(value.varName);
         const double dValue = number.GetValue();
         if (pParser->m_warnings.GetSize() > 0) {
+            pSubDoc->m_withdrawnValues.Add(value);
             pSubDoc->m_exportValues.RemoveAt(i);
             continue;
         }
-        // An overflow keeps the value it had: "nan" or "inf" is never passed on.
-        if (std::isfinite(dValue))
-            value.val = dValue;
+        // An overflow is no value: the one an earlier calculation gave is not passed on for it,
+        // and "nan" or "inf" is never written.
+        value.val = dValue;
         ++i;
     }
     return TRUE;

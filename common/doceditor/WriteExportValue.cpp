@@ -2,7 +2,7 @@
 
 #include <afx.h>
 
-#include <cmath>
+#include <string.h>
 
 #include <norvik.h>
 
@@ -26,26 +26,43 @@ int FindOrAdd(int hParent, const char* pszName, LPCSTR pszDesc)
     const int hFound = NORVIK_FindFirstChildWithAttr(hParent, kDesc, pszDesc);
     return hFound != 0 ? hFound : NORVIK_AddChildElement(hParent, pszName);
 }
-}
 
-void WriteExportValue(int hParent, LPCSTR pszPath, LPCSTR pszDesc, LPCSTR pszVarName, double dVal, LPCSTR pszUnit)
+// The "value" element of the path and description below the element: found, or with bAdd
+// added with its folders; 0 when there is none.
+int FindValue(int hParent, LPCSTR pszPath, LPCSTR pszDesc, bool bAdd)
 {
-    // Other positions take the value over: one that is not a number is not offered.
-    if (!std::isfinite(dVal))
-        return;
     CString strRest(Text(pszPath));
     int hElement = hParent;
     for (int nSlash = strRest.Find('\\'); hElement != 0 && nSlash >= 0; nSlash = strRest.Find('\\')) {
         const CString strFolder = strRest.Left(nSlash);
-        hElement = FindOrAdd(hElement, kFolder, strFolder);
-        NORVIK_SetString(hElement, kDesc, strFolder);
+        hElement = bAdd ? FindOrAdd(hElement, kFolder, strFolder) : NORVIK_FindFirstChildWithAttr(hElement, kDesc, strFolder);
+        if (bAdd)
+            NORVIK_SetString(hElement, kDesc, strFolder);
         strRest = strRest.Mid(nSlash + 1);
     }
     if (hElement == 0)
+        return 0;
+    return bAdd ? FindOrAdd(hElement, kValue, Text(pszDesc)) : NORVIK_FindFirstChildWithAttr(hElement, kDesc, Text(pszDesc));
+}
+}
+
+void WriteExportValue(int hParent, LPCSTR pszPath, LPCSTR pszDesc, LPCSTR pszVarName, double dVal, LPCSTR pszUnit)
+{
+    const int hValue = FindValue(hParent, pszPath, pszDesc, true);
+    if (hValue == 0)
         return;
-    const int hValue = FindOrAdd(hElement, kValue, Text(pszDesc));
     NORVIK_SetString(hValue, kDesc, Text(pszDesc));
     NORVIK_SetString(hValue, kVarName, Text(pszVarName));
+    // Other positions take the value over: one that is not a number is not offered, and the one
+    // an earlier save wrote goes, so that a position taking it over is told it has none.
     NORVIK_SetDouble(hValue, kVal, dVal);
     NORVIK_SetString(hValue, kUnit, Text(pszUnit));
+}
+
+void WithdrawExportValue(int hParent, LPCSTR pszPath, LPCSTR pszDesc, LPCSTR pszVarName)
+{
+    const int hValue = FindValue(hParent, pszPath, pszDesc, false);
+    if (hValue != 0 && strcmp(NORVIK_GetElementName(hValue), kValue) == 0 &&
+        strcmp(NORVIK_GetString(hValue, kVarName), Text(pszVarName)) == 0)
+        NORVIK_DeleteElement(hValue);
 }

@@ -41,6 +41,10 @@ const char* const kMsgTextNotGivenBack = "Der Editor gibt den Text nicht vollst�
                                          "behält ihren bisherigen Text. Wird die Position geschlossen, gehen die "
                                          "Änderungen im Editor verloren.";
 
+// Said instead of a text the position reads but the page does not show (after why).
+const char* const kMsgTextNotShown = "\nDer Editor zeigt ihn nicht. Die Position behält ihn unverändert, berechnet ihn "
+                                     "und gibt ihn im Ergebnisdokument aus.";
+
 const CVexaSubDlg::PageFunctions* s_pPageFunctions = NULL;
 
 // Placeholders that the editor resolves when it reads the text (formula marks among them).
@@ -446,7 +450,17 @@ BOOL CVexaSubDlg::ExchangeData(BOOL bSave)
 
 BOOL CVexaSubDlg::HoldsUnreadText() const
 {
-    return m_pSubData != NULL && m_pSubData->HoldsUnreadText();
+    return (m_pSubData != NULL && m_pSubData->HoldsUnreadText()) || !m_strNotShown.IsEmpty();
+}
+
+CString CVexaSubDlg::TextBeyondThePage() const
+{
+    if (m_pSubData == NULL || m_pSubData->HoldsUnreadText() || m_pSubData->m_rtfText.GetCount() != 1)
+        return CString();
+    // The other bounds are the position's: a text it read is within them.
+    if (!ExceedsRtfTextHeldGroups(m_pSubData->m_rtfText.GetChunk(0), m_pSubData->m_rtfText.GetChunkSize(0)))
+        return CString();
+    return DescribeRtfTextBound(kRtfTooManyHeldGroups, Translate("Der Text der Position")) + Translate(kMsgTextNotShown);
 }
 
 BOOL CVexaSubDlg::SaveData()
@@ -515,10 +529,11 @@ BOOL CVexaSubDlg::StreamOutWithinBounds(CRtfStreamBuffer& buf)
 
 BOOL CVexaSubDlg::LoadData()
 {
+    m_strNotShown = TextBeyondThePage();
     if (HoldsUnreadText()) {
         // Nothing can be written where the text stays as it is: the page says why, disabled.
         EnableEditing(FALSE);
-        m_editor.SetWindowText(m_pSubData->GetUnreadMessage());
+        m_editor.SetWindowText(m_strNotShown.IsEmpty() ? m_pSubData->GetUnreadMessage() : m_strNotShown);
         m_editor.SendMessage(EM_SETMODIFY, FALSE);
         m_strShownText.Empty();
         m_bCalculated = FALSE;

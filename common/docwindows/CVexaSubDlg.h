@@ -142,8 +142,12 @@ protected:
     // was, when the text holds more than that mends (it is larger than the position reads, say);
     // the editor keeps it.
     BOOL StreamOutWithinBounds(CRtfStreamBuffer& buf);
-    // The position did not read its text: the page shows why and takes nothing into it.
+    // The position did not read its text, or the page does not show it (TextBeyondThePage): the
+    // page shows why and takes nothing into it.
     BOOL HoldsUnreadText() const;
+    // Why the page does not show the position's text, which holds more groups its control loses
+    // than the page makes box pictures for; "" when it shows it.
+    CString TextBeyondThePage() const;
     // The editor, the toolbars' buttons and their combo boxes usable, or read-only and greyed.
     void EnableEditing(BOOL bEnable);
     // The sub-document's text is what the editor shows now.
@@ -227,6 +231,7 @@ protected:
     BOOL m_bLayoutRegistered;
     BOOL m_bCalculating;
     CString m_strShownText;        // the text the editor read or wrote last
+    CString m_strNotShown;         // why the page does not show the position's text (TextBeyondThePage)
     BOOL m_bCalculated;            // the shown text is calculated ...
     CString m_strCalculatedInputs; // ... from these inputs
 };

@@ -75,8 +75,16 @@ DiagramBar ResultBar(const CString& strCaption, double dValue, const CString& st
     return MakeDiagramBar(kBarColour, kBarColour, strCaption, dValue, strText, "");
 }
 
+UtilisationMark MarkOfProof(bool bNotShown, bool bNotMet, bool bWarned)
+{
+    return bNotShown ? UTILISATION_AT_LEAST : bNotMet ? UTILISATION_NOT_MET : bWarned ? UTILISATION_WARNED
+                                                                                    : UTILISATION_SHOWN;
+}
+
 DiagramBar ActionBar(const CString& strCaption, double dValue, const CString& strText, UtilisationMark mark)
 {
+    if (mark == UTILISATION_NOT_MET)
+        return MakeDiagramBar(kExceedColour, kExceedColour, strCaption, dValue, strText, "");
     if (mark != UTILISATION_AT_LEAST)
         return ResultBar(strCaption, dValue, strText);
     return MakeDiagramBar(kExceedColour, kExceedColour, strCaption, dValue, kAtLeast + strText, "");

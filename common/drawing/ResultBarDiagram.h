@@ -8,27 +8,33 @@ class CVistrel2D;
 
 // The result diagrams of the pile modules: the two values a proof compares (action and
 // resistance, or an existing and an allowed value) as green bars, a gap and the utilisation,
-// whose part beyond 1 is red, under the proof's title.
+// whose part beyond 1 is red, under the proof's title. The bars of a proof not met, or not
+// shown, are red.
 
 // How a utilisation is proven: shown, the least its proof gives (its governing case not shown),
-// or resting on what is not met (a warning).
+// not met, or resting on what is not met (a warning).
 enum UtilisationMark
 {
     UTILISATION_SHOWN,
     UTILISATION_AT_LEAST,
     UTILISATION_WARNED,
+    UTILISATION_NOT_MET,
 };
+
+// The mark of a proof as its result says it: the least it gives before not met, not met before
+// resting on a warning.
+UtilisationMark MarkOfProof(bool bNotShown, bool bNotMet, bool bWarned);
 
 // A bar of a compared value.
 DiagramBar ResultBar(const CString& strCaption, double dValue, const CString& strText);
 
-// The bar of a proof's action (or existing value): where the utilisation is the least the proof
-// gives, so is the action, red with ">= " before its text.
+// The bar of a proof's action (or existing value): red where the proof is not met; where the
+// utilisation is the least the proof gives, so is the action, red with ">= " before its text.
 DiagramBar ActionBar(const CString& strCaption, double dValue, const CString& strText, UtilisationMark mark);
 
-// The gap after the compared values and the utilisation with three decimals; one not proven
-// is red throughout, as a proof not met, and one that is the least with ">= " before it (the
-// graph control's texts are Windows-1252).
+// The gap after the compared values and the utilisation with three decimals; one not met or
+// not proven is red throughout, and one that is the least with ">= " before it (the graph
+// control's texts are Windows-1252).
 void AppendUtilisationBar(DiagramBarVector& bars, const CString& strCaption, double dUtilisation,
                           UtilisationMark mark = UTILISATION_SHOWN);
 

@@ -27,6 +27,7 @@ const char* const kMsgEarlierResult =
     "Datei '%s' ist mit einer früheren Programmversion berechnet und neu zu berechnen (alter Wert %s=%.2lf %s).";
 const char* const kMsgNoNumber = "Datei '%s': %s (alter Wert %s=%.2lf %s).";
 const char* const kMsgNoNumberToTake = "Datei '%s': %s. Dieser Wert kann nicht übernommen werden.";
+const char* const kMsgOfferedWithout = "der Wert '%s' hat keine Zahl, %s";
 // Translation section "DlgSimpleImportVal".
 const char* const kTrSectionAdd = "DlgSimpleImportVal";
 const char* const kHeaderTitle  = "Lastübernahmen";
@@ -99,6 +100,23 @@ int FindChosen(const CArray<CImportData::ImpVal, const CImportData::ImpVal&>& ch
     return -1;
 }
 
+// The number a value of the source's exports offers; FALSE with strWhy saying why there is none.
+// A value offered without a number (one that was not finite when its position was saved) is
+// named: the element's path alone does not say which value it is.
+BOOL ReadOfferedNumber(int hValue, double& dValue, CString& strWhy)
+{
+    if (ReadDocumentNumber(hValue, kVal, dValue, strWhy))
+        return TRUE;
+    double dIgnored = 0.0;
+    if (NORVIK_ReadDouble(hValue, kVal, &dIgnored) == 0) {
+        const CString strDetail(strWhy);
+        const CString strName(NORVIK_GetString(hValue, kDesc));
+        strWhy.Format(TERVAN_Translate(kTrApp, kTrFile, kTrSection, kMsgOfferedWithout), (LPCSTR)strName,
+                      (LPCSTR)strDetail);
+    }
+    return FALSE;
+}
+
 void CollectExportsBelow(int hElement, const CString& strPrefix, int nDepth, CStringArray& displayTexts,
                          CArray<CImportData::ImpVal, const CImportData::ImpVal&>& values)
 {
@@ -111,7 +129,7 @@ void CollectExportsBelow(int hElement, const CString& strPrefix, int nDepth, CSt
         CString strText;
         CString strWhy;
         CString strMessage;
-        if (ReadDocumentNumber(h, kVal, value.value, strWhy)) {
+        if (ReadOfferedNumber(h, value.value, strWhy)) {
             strText.Format(kExportText, (LPCSTR)strPrefix, (LPCSTR)value.desc, (LPCSTR)value.unit, value.value);
         } else {
             CString strFileName;
@@ -209,7 +227,7 @@ int CImportData::ImpVal::Refresh(const char* pszFolder)
             hElement = NORVIK_FindFirstChildWithAttr(hElement, kDesc, parts[i]);
         if (hElement == 0) {
             nResult = REFRESH_NOT_FOUND;
-        } else if (ReadDocumentNumber(hElement, kVal, value, strWhy)) {
+        } else if (ReadOfferedNumber(hElement, value, strWhy)) {
             unit = NORVIK_GetString(hElement, kUnit);
             nResult = REFRESH_OK;
         } else {

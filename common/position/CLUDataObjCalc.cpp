@@ -24,6 +24,9 @@ const char* const kMsgSourceEarlierResult =
 const char* const kMsgSourceNoNumber =
     "Lastübernahme: Die Lasten von Pos. %s werden nicht übernommen: in der Datei '%s' ist im Element \"%s\" das "
     "Attribut \"%s\" mit dem Text \"%s\" keine Zahl%s. Die zuletzt übernommenen Lasten bleiben.";
+const char* const kMsgSourceNoValue =
+    "Lastübernahme: Die Lasten von Pos. %s werden nicht übernommen: in der Datei '%s' hat der Wert \"%s\" keine "
+    "Zahl (im Element \"%s\" fehlt das Attribut \"%s\"). Die zuletzt übernommenen Lasten bleiben.";
 // Developer text, not translated.
 const char* const kMsgNoActions =
     "LUData: Lasten von Pos. %s können nicht übernommen werden, da in Pos. %s keine Einwirkungen definiert sind";
@@ -380,6 +383,17 @@ void CLUDataObj::ReadSupportValue(int hValue)
     if (m_nSourceKind != 1)
         return;
 
+    // A value the source offers without a number (it was not finite when the source was saved)
+    // is no load of 0: the transfer is refused by the value's name.
+    double dOffered = 0.0;
+    if (NORVIK_ReadDouble(hValue, kVal, &dOffered) == 0) {
+        if (m_strSourceRefusal.IsEmpty()) {
+            const CString strElement(NORVIK_GetElementPath(hValue));
+            m_strSourceRefusal.Format(Translate(kMsgSourceNoValue), (LPCSTR)position, (LPCSTR)GetSourcePath(),
+                                      (LPCSTR)strDesc, (LPCSTR)strElement, kVal);
+        }
+        return;
+    }
     const double dValue = NORVIK_GetDouble(hValue, kVal);
     LastDef& r = m_curLastDef;
     CDouble& max = bMoment ? r.Mmax : r.Amax;

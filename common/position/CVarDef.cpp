@@ -282,6 +282,7 @@ void CVarDef::WriteExportValue(int hExports, const char* pszDesc, const char* ps
     const int hValue = found[0];
     NORVIK_SetString(hValue, kDesc, pszDesc);
     NORVIK_SetString(hValue, kVarName, pszVarName);
+    // A value that is not finite removes the earlier one: the element then offers none.
     NORVIK_SetDouble(hValue, kVal, dValue);
     NORVIK_SetString(hValue, kUnit, pszUnit);
 }

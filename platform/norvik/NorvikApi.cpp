@@ -131,6 +131,16 @@ bool SetText(CNvLibrary& lib, int hElem, const CNvText& name, const std::string&
     return true;
 }
 
+bool RemoveAttr(CNvLibrary& lib, int hElem, const CNvText& name)
+{
+    CNvElement* p = lib.Elem(hElem);
+    const int i = p && name.c_str() ? p->FindAttr(name.c_str()) : -1;
+    if (i < 0)
+        return false;
+    lib.DeleteAttr(p, i);
+    return true;
+}
+
 const char* GetValue(CNvLibrary& lib, int hElem, const char* pszName)
 {
     const CNvElement* p = lib.Elem(hElem);
@@ -745,9 +755,12 @@ int NORVIK_SetInt(int hElem, const char* pszName, int nValue)
 int NORVIK_SetDouble(int hElem, const char* pszName, double dValue)
 {
     return Guarded(0, [&](CNvLibrary& lib) {
-        // No text of a number holds "nan" or "inf": it would be read as none.
-        if (!std::isfinite(dValue))
+        // No text of a number holds "nan" or "inf": it would be read as none. Nor may the value
+        // written before stand for it: the attribute goes.
+        if (!std::isfinite(dValue)) {
+            RemoveAttr(lib, hElem, CNvText(pszName));
             return 0;
+        }
         return SetText(lib, hElem, CNvText(pszName), CNvNumber::FormatDouble(dValue)) ? 1 : 0;
     });
 }
@@ -755,15 +768,7 @@ int NORVIK_SetDouble(int hElem, const char* pszName, double dValue)
 int NORVIK_DeleteAttr(int hElem, const char* pszName)
 {
     return Guarded(0, [&](CNvLibrary& lib) {
-        const CNvText name(pszName);          // may be the name of the attribute deleted
-        CNvElement* p = lib.Elem(hElem);
-        if (!p || !name.c_str())
-            return 0;
-        const int i = p->FindAttr(name.c_str());
-        if (i < 0)
-            return 0;
-        lib.DeleteAttr(p, i);
-        return 1;
+        return RemoveAttr(lib, hElem, CNvText(pszName)) ? 1 : 0;   // the name may be the attribute's own text
     });
 }
 

@@ -77,7 +77,7 @@ int         NORVIK_GetIntWithDefault(int hElem, const char* pszName, int nDefaul
 double      NORVIK_GetDoubleWithDefault(int hElem, const char* pszName, double dDefault, int nFlag);
 int         NORVIK_SetString(int hElem, const char* pszName, const char* pszValue);
 int         NORVIK_SetInt(int hElem, const char* pszName, int nValue);           // plain decimal
-int         NORVIK_SetDouble(int hElem, const char* pszName, double dValue);     // shortest exact text, "."; 0 for no finite value
+int         NORVIK_SetDouble(int hElem, const char* pszName, double dValue);     // shortest exact text, "."; no finite value: 0, the attribute removed
 int         NORVIK_DeleteAttr(int hElem, const char* pszName);
 int         NORVIK_GetIntByPath(int hDoc, const char* pszPath, const char* pszName, int nDefault);
 double      NORVIK_GetDoubleByPath(int hDoc, const char* pszPath, const char* pszName, double dDefault);

@@ -111,17 +111,6 @@ void ReadFixtureResults(CPelkData& data, const FixtureProof* pDruck, const Fixtu
     NORVIK_CloseDoc(hDoc);
 }
 
-// The heights of the bars drawn, in order: each bar is filled and outlined as a rectangle
-// hanging from the diagram's zero line at 50; the red part beyond 1 is a further pair.
-std::vector<double> BarHeights(const FakeGraph2D& fake)
-{
-    std::vector<double> heights;
-    const std::vector<std::vector<double>> rectangles = MethodNumbers(fake, "DrawRectangle");
-    for (size_t i = 0; i + 1 < rectangles.size(); i += 2)
-        heights.push_back(rectangles[i][1] - rectangles[i][3]);
-    return heights;
-}
-
 bool Contains(const std::vector<std::string>& texts, const std::string& text)
 {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -642,6 +631,8 @@ TEST_F(CPelkSketchTest, TheResultSketchDrawsEveryModesBarsTextsAndColours)
         std::vector<Bar> bars;              // in drawing order, a red part after its bar
         std::vector<std::string> texts;     // value text and caption of each bar, in order
         const char* title;
+        bool bNotMet = false;               // the proof drawn as the result marks it
+        bool bWarned = false;
     };
     const Case cases[] = {
         { "compression", 0x100, true, { 1.234, 2.0, 0.617 },
@@ -672,6 +663,17 @@ TEST_F(CPelkSketchTest, TheResultSketchDrawsEveryModesBarsTextsAndColours)
         { "another mode: the start values under an empty title", 0x400, false, { 1.234, 2.0, 0.617 },
           { { 50.0, green }, { 50.0, green }, { 0.0, green }, { 0.0, green } },
           { "0.00 MN", "Einwirkung", "0.00 MN", "Widerstand", " ", " ", "0.000", "Ausnutzung" }, "" },
+        { "tension not met: the action and the utilisation red", 0x200, true, { 1.234, 2.0, 0.617 },
+          { { 20.0, red }, { 50.0, green }, { 0.0, green }, { 20.0, red } },
+          { "1.20 MN", "Einwirkung", "3.00 MN", "Widerstand", " ", " ", "0.400", "Ausnutzung" }, "Zug", true },
+        { "compression resting on a warning: the utilisation red, the action as it is", 0x100, true,
+          { 1.234, 2.0, 0.617 }, { { 31.25, green }, { 50.0, green }, { 0.0, green }, { 31.25, red } },
+          { "2.16 MN", "Einwirkung", "3.46 MN", "Widerstand", " ", " ", "0.625", "Ausnutzung" }, "Druck", false, true },
+        { "serviceability not met and resting on a warning: the existing settlement and the utilisation red",
+          0x300, true, { 2.6, 2.0, 1.3 },
+          { { 50.0 / 1.3, red }, { 2.0 / 2.6 * 50.0 / 1.3, green }, { 0.0, green }, { 50.0, red }, { 50.0 - 50.0 / 1.3, red } },
+          { "2.60 cm", "Setzung vorh.", "2.00 cm", "Setzung zul.", " ", " ", "1.300", "Ausnutzung" },
+          "Gebrauchstauglichkeit", true, true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -680,6 +682,12 @@ TEST_F(CPelkSketchTest, TheResultSketchDrawsEveryModesBarsTextsAndColours)
         // leaves them out.
         m_data.m_resu.gebrauch.einwirkung = 0.9;
         m_data.m_resu.gebrauch.widerstand = 1.46;
+        for (CPelkData::CAxialProof* p : { &m_data.m_resu.druck, &m_data.m_resu.zug }) {
+            p->notMet = c.bNotMet && (p == &m_data.m_resu.druck ? 0x100 : 0x200) == c.nMode;
+            p->warned = c.bWarned && (p == &m_data.m_resu.druck ? 0x100 : 0x200) == c.nMode;
+        }
+        m_data.m_resu.gebrauch.notMet = c.bNotMet && c.nMode == 0x300;
+        m_data.m_resu.gebrauch.warned = c.bWarned && c.nMode == 0x300;
         m_data.m_nShownDiagram = -1;
         m_result.fake.ClearCalls();
         if (c.bShow)
@@ -855,6 +863,8 @@ TEST_F(CPelkSketchTest, RealControlsGetTheSketchesCallsAndArePictured)
     const FixtureProof druck = { 2.16, 3.456, 0.625 };
     const FixtureProof zug = { -4.0, 3.2, 1.25 };
     ReadFixtureResults(sample, &druck, &zug, nullptr);
+    // The tension proof not met: its action and utilisation red.
+    sample.m_resu.zug.notMet = true;
     const auto result = [&sample](int nMode) {
         return [&sample, nMode](CVistrel2D* p) {
             sample.m_pGraphResult = p;
@@ -881,6 +891,11 @@ TEST_F(CPelkSketchTest, RealControlsGetTheSketchesCallsAndArePictured)
                                    heaving.DrawResultSketch(0x300);
                                },
                                nullptr, "pelk_result_heave.png" } });
+    // The serviceability proof resting on a warning, and not met.
+    sample.m_resu.gebrauch.warned = true;
+    ExpectViewsLikeDoubles({ { &dlg.m_first, nullptr, result(0x300), nullptr, "pelk_result_serviceability_warned.png" } });
+    sample.m_resu.gebrauch.notMet = true;
+    ExpectViewsLikeDoubles({ { &dlg.m_first, nullptr, result(0x300), nullptr, "pelk_result_serviceability_not_met.png" } });
     dlg.DestroyWindow();
 }
 }

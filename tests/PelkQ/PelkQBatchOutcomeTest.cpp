@@ -526,3 +526,78 @@ TEST_F(PelkQBatchOutcomeTest, ProofsNotMetOrRestingOnAWarningAreMarkedOnTheResul
     }
     EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
 }
+
+// The result sketch of every proof draws what its result says: a proof not met its action and
+// its utilisation red, one not shown both red with ">= " before their values, one resting on a
+// warning its utilisation red; the resistance green. Calculated by the host's batch run: the
+// sample with the wind raised until a soil section fails, and until the earth support fails.
+TEST_F(PelkQBatchOutcomeTest, TheSketchOfEveryProofDrawsItsMarks)
+{
+    if (!InInstallationCopy()) {
+        std::string output;
+        EXPECT_EQ(0u, RunInInstallationCopy("PelkQBatchOutcomeTest.TheSketchOfEveryProof*", output)) << output;
+        return;
+    }
+    const std::string red = "0x004040C0";
+    const std::string green = "0x0040C040";
+    CTestFolder folder;
+    CMessageBoxRecorder boxes;
+    const struct
+    {
+        const char* pszName;
+        double dWind;
+        int nExtra;
+        int nNotMet;        // an entry the result marks not met, 0 for none
+    } cases[] = {
+        { "Abschnitt.kvx", 150.0, 0, CPelkQData::ResultIdOfSection(1) },
+        { "Erdwiderlager.kvx", 900.0, 0, CPelkQData::RESULT_EARTH_SUPPORT },
+        { "Nicht gezeigt.kvx", 120.0, 10, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const CString strPath = MakePosition(folder, c.pszName, c.dWind, c.nExtra, 0.1);
+        std::string output;
+        RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output);
+        CPelkQData data;
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        data.ReadDocument(hDoc);
+        NORVIK_CloseDoc(hDoc);
+        std::vector<std::pair<int, CPelkQData::CNachweis>> proofs = {
+            { CPelkQData::RESULT_EARTH_SUPPORT, data.m_summary.erdwiderlager },
+            { CPelkQData::RESULT_SERVICEABILITY, data.m_summary.gebrauch },
+        };
+        for (size_t i = 0; i < data.m_summary.sections.size(); ++i)
+            proofs.push_back({ CPelkQData::ResultIdOfSection(static_cast<int>(i) + 1), data.m_summary.sections[i] });
+        bool bNotMetSeen = false;
+        for (const auto& proof : proofs) {
+            SCOPED_TRACE(proof.first);
+            const CPelkQData::CNachweis& n = proof.second;
+            bNotMetSeen = bNotMetSeen || (proof.first == c.nNotMet && n.notMet);
+            Graph2D graph;
+            data.m_pGraphResult = &graph.graph;
+            data.m_nShownDiagram = -1;
+            data.SelectResultDiagram(proof.first);
+            data.m_pGraphResult = NULL;
+            // Action (with a red part beyond the reference), resistance, the gap of no height,
+            // the utilisation (with its part beyond 1).
+            const std::vector<std::string> colours = BarColours(graph.fake);
+            const std::vector<double> heights = BarHeights(graph.fake);
+            ASSERT_EQ(colours.size(), heights.size());
+            size_t nGap = 1;
+            while (nGap < heights.size() && heights[nGap] != 0.0)
+                ++nGap;
+            ASSERT_LT(nGap + 1, colours.size());
+            int nAtLeast = 0;
+            for (const DrawnText& text : DrawnTexts(graph.fake))
+                nAtLeast += text.text.compare(0, 3, ">= ") == 0 ? 1 : 0;
+            const std::string strAction = n.notShown || n.notMet ? red : green;
+            for (size_t i = 0; i + 1 < nGap; ++i)
+                EXPECT_EQ(i == 0 || colours[i] != green ? strAction : green, colours[i]) << "the action, part " << i;
+            EXPECT_EQ(green, colours[nGap - 1]) << "the resistance";
+            EXPECT_EQ(n.notShown || n.notMet || n.warned ? red : green, colours[nGap + 1]) << "the utilisation";
+            EXPECT_EQ(n.notShown ? 2 : 0, nAtLeast);
+        }
+        EXPECT_EQ(c.nNotMet != 0, bNotMetSeen);
+    }
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+}

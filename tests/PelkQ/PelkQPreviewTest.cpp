@@ -324,10 +324,15 @@ TEST_F(CPelkQPreviewTest, OtherShapesAndDiagramsDrawWithoutUnusableNumbers)
     }
 
     // The earth support not shown: its action and utilisation the least they are, red with
-    // ">= "; a section resting on a warning: its utilisation red, its action as it is.
-    ASSERT_FALSE(data.m_summary.sections.empty());
+    // ">= "; a section resting on a warning: its utilisation red, its action as it is; a section
+    // and the serviceability not met: action (or displacement) and utilisation red.
+    ASSERT_LE(3u, data.m_summary.sections.size());
     data.m_summary.erdwiderlager.notShown = true;
     data.m_summary.sections[0].warned = true;
+    data.m_summary.sections[1].notMet = true;
+    data.m_summary.sections[2].notMet = true;
+    data.m_summary.sections[2].warned = true;
+    data.m_summary.gebrauch.notMet = true;
     const struct
     {
         int nMode;
@@ -336,6 +341,9 @@ TEST_F(CPelkQPreviewTest, OtherShapesAndDiagramsDrawWithoutUnusableNumbers)
     } marked[] = {
         { CPelkQData::RESULT_EARTH_SUPPORT, 2, "pelkq_preview_results_not_shown.png" },
         { CPelkQData::RESULT_SECTION + 1, 0, "pelkq_preview_results_warned.png" },
+        { CPelkQData::RESULT_SECTION + 2, 0, "pelkq_preview_results_not_met.png" },
+        { CPelkQData::RESULT_SECTION + 3, 0, "pelkq_preview_results_not_met_warned.png" },
+        { CPelkQData::RESULT_SERVICEABILITY, 0, "pelkq_preview_results_serviceability_not_met.png" },
     };
     for (const auto& diagram : marked) {
         data.m_nSelResult = diagram.nMode;
@@ -350,6 +358,23 @@ TEST_F(CPelkQPreviewTest, OtherShapesAndDiagramsDrawWithoutUnusableNumbers)
         EXPECT_NE(std::string::npos, calls.find("0x004040C0")) << diagram.pszPicture << ": red";
         SavePicture(*m_pPreview, diagram.pszPicture);
     }
+
+    // An earth support not met (eta 1.29): its action red beside the green resistance, the
+    // utilisation red throughout.
+    CPelkQData::CNachweis& earth = data.m_summary.erdwiderlager;
+    earth.notShown = false;
+    earth.notMet = true;
+    earth.value1 = 1932.64;
+    earth.value2 = 1494.72;
+    earth.ausnutzung = 1932.64 / 1494.72;
+    data.m_nSelResult = CPelkQData::RESULT_EARTH_SUPPORT;
+    data.m_nShownDiagram = -1;
+    VistrelClearCalls(data.m_pGraphResult->GetSafeHwnd());
+    data.RefreshPreview(0);
+    const std::string calls = GraphCalls(data.m_pGraphResult->GetSafeHwnd());
+    EXPECT_EQ(std::string::npos, calls.find("\">= ")) << calls;
+    EXPECT_NE(std::string::npos, calls.find("1932.64 kN")) << calls;
+    SavePicture(*m_pPreview, "pelkq_preview_results_earth_support_not_met.png");
 }
 
 TEST_F(CPelkQPreviewTest, EnteringTheResultsSavesThePicturesAndLeavingThemReturnsToTheLastPage)

@@ -25,6 +25,7 @@
 #include "CWindowPicture.h"
 #include "PlugInModuleCase.h"
 #include "PlugInTestSupport.h"
+#include "RtfForControl.h"
 #include "SheetElement.h"
 #include "UnitDefinitions.h"
 
@@ -561,5 +562,61 @@ TEST_P(CPlugInModuleTest, WithTheEditorADefinitionWithItsUnitIsItsNumberInTheCal
         EXPECT_DOUBLE_EQ(c.dValue, dExported);
     }
     NORVIK_CloseDoc(hDoc);
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+}
+
+// A text of more fields than the editor page holds in box pictures (5,001, each in a paragraph
+// of its own) and a formula: the host's calculation with the editor on puts the whole text into
+// the result document, its formula evaluated; the page of a window session shows why it does not
+// show the text, and saving keeps the text as it is.
+TEST_P(CPlugInModuleTest, WithTheEditorATextOfMoreFieldsThanThePageHoldsIsInTheResultDocument)
+{
+    const PlugInModuleCase& module = GetParam();
+    if (!RunsHere(module, "*CPlugInModuleTest.WithTheEditorATextOfMoreFields*"))
+        return;
+    CScopedOption vexa("bVexa", 1);
+    CMessageBoxRecorder boxes;
+    CTestFolder folder;
+    std::string body = "Anfang\\par ";
+    for (int i = 0; i <= kMaxRtfTextHeldGroups; ++i)
+        body += "Seite {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par ";
+    body += "\\cf2 Q = 2*3 = 0\\cf0  Ende";
+    const std::string text = RtfOf(body);
+    const CString strPath = CopySampleWithText(module, folder, text, "Felder.kvx", true);
+    {
+        CHostSession calc(g_ProgDB);
+        EXPECT_EQ(0, calc.CalculatePosition(strPath));
+    }
+    const std::string strResult = FileText(folder.Path("Felder.rtf"));
+    EXPECT_NE(std::string::npos, strResult.find("Anfang")) << strResult.substr(0, 2000);
+    EXPECT_NE(std::string::npos, strResult.find("Q = 2*3 = 6")) << strResult.substr(0, 2000);
+    EXPECT_NE(std::string::npos, strResult.find("Ende"));
+    size_t nFields = 0;
+    for (size_t n = strResult.find("fldinst"); n != std::string::npos; n = strResult.find("fldinst", n + 1))
+        ++nFields;
+    EXPECT_LE(static_cast<size_t>(kMaxRtfTextHeldGroups) + 1, nFields);
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+    const std::string strSaved = ReadFileText(strPath);
+
+    // The window session: the page says why it does not show the text, which stays as it is.
+    {
+        CHostSession session(g_ProgDB);
+        ASSERT_TRUE(session.Open(strPath));
+        const HWND hEditor = ShowEditorPage(session);
+        ASSERT_NE(nullptr, hEditor);
+        const std::string strShown = WindowText(hEditor);
+        EXPECT_NE(std::string::npos, strShown.find("mehr als 5000 Bilder, Objekte, Felder")) << strShown;
+        EXPECT_NE(std::string::npos, strShown.find("Der Editor zeigt ihn nicht")) << strShown;
+        EXPECT_FALSE(::IsWindowEnabled(hEditor));
+        EXPECT_TRUE(CWindowPicture::SavePng(session.GetFrame().m_hWnd,
+                                            (std::string(module.pszName) + "-host-editor-text-not-shown.png").c_str()));
+        ASSERT_TRUE(session.Close(TRUE));
+    }
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    const int hVexa = NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input"), "Vexa");
+    const std::string strText = BinaryText(hVexa, "rtfData");
+    NORVIK_CloseDoc(hDoc);
+    EXPECT_NE(std::string::npos, strText.find(body.substr(0, 200)));
+    EXPECT_NE(std::string::npos, strText.find("Ende"));
     EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
 }

@@ -34,20 +34,6 @@ std::string TextAround(const std::string& strGroup)
     return kHead + std::string("Vor dem Bild ") + strGroup + " nach dem Bild\\par Schluss\\par}";
 }
 
-// The editor's page of the session's input dialog shown; its control, null when there is none.
-HWND ShowEditorPage(CHostSession& session)
-{
-    session.GetFrame().SetForegroundWindow();
-    session.PumpUntilIdle();
-    const HWND hInput = session.GetInputDlg()->m_hWnd;
-    const HWND hTabs = FindChildOfClass(hInput, "SysTabControl32");
-    EXPECT_NE(nullptr, hTabs);
-    if (hTabs == nullptr)
-        return nullptr;
-    ClickTab(hTabs, 0);
-    return FindChildOfClass(hInput, "RICHEDIT", true);
-}
-
 // The text document as the file holds it.
 std::string StoredText(const CString& strPath)
 {

@@ -10,6 +10,7 @@
 #include <tervan.h>
 
 #include "CFileSystem.h"
+#include "CHostSession.h"
 #include "CMessageDriver.h"
 #include "CProgDB.h"
 #include "CRegSettings.h"
@@ -208,4 +209,17 @@ std::string TreeItemTexts(HWND hTree)
         texts += std::string(szText) + "\n";
     }
     return texts;
+}
+
+HWND ShowEditorPage(CHostSession& session)
+{
+    session.GetFrame().SetForegroundWindow();
+    session.PumpUntilIdle();
+    const HWND hInput = session.GetInputDlg()->m_hWnd;
+    const HWND hTabs = FindChildOfClass(hInput, "SysTabControl32");
+    EXPECT_NE(nullptr, hTabs);
+    if (hTabs == nullptr)
+        return nullptr;
+    ClickTab(hTabs, 0);
+    return FindChildOfClass(hInput, "RICHEDIT", true);
 }

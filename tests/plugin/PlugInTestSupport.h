@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class CHostSession;
+
 // Tests of a plug-in that need the globals of the tests' installation (settings, program
 // database of build/tests/install).
 class CPlugInTest : public testing::Test
@@ -55,5 +57,7 @@ std::vector<std::string> TranslationKeysOf(const char* pszSection, const std::fu
 // Replaces the variable sheet below the position's "input" element by one imported value.
 void WriteImportedValueSheet(int hInput, const char* pszVarPath, const char* pszVarName, double dValue,
                              const char* pszUnit, const char* pszDesc = "");
+// The editor's page of the session's input dialog shown; its control, null when there is none.
+HWND ShowEditorPage(CHostSession& session);
 // The texts of the tree items that can be seen, one a line.
 std::string TreeItemTexts(HWND hTree);

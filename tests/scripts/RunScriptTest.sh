@@ -10,7 +10,10 @@
 #   warning or gives lower bounds; a position the host refuses prints the host's message and
 #   no result, nothing of the result its file holds; a variable of the sheet named as a value the
 #   calculation exports is not printed as that value; the proofs printed are those of the module
-#   the position's root element names.
+#   the position's root element names; a result that marks a proof not met is never reported
+#   as met; a load case in no combination is named;
+# - a name that is no position file (missing, a folder, relative to another folder), with and
+#   without a display: said, with no host started.
 # The window sessions run unattended (TRX_STANDIN_BATCH=1: opened, saved and closed without a
 # user) except the last, which RunScriptDriver.exe plays from outside the host.
 # Usage: RunScriptTest.sh <build folder> <RunScriptDriver.exe>
@@ -173,7 +176,64 @@ run "$work/out13" "$quoted"
 check "an axially loaded pile whose root is quoted otherwise ends with success" test "$rc" = 0
 check "it prints its compression proof" line_has "$work/out13" "Compression: " "E_d 2.22 MN, R_d 2.48 MN"
 check "it prints no proof of the laterally loaded pile" not has "$work/out13" "Head displacement"
+# A result whose marks say more than the host's status: the failing pile's result with the
+# summary of its proofs not met removed. The rows say "not met", and so do the verdict and the
+# exit status, never "Every proof is met".
+unmarked=$work/Unmarkiert.kvx
+sed 's/ nicht_erfuellt="Abschnitt 1"//' "$work/Abschnitt.kvx" >"$unmarked"
+check "the unmarked result still marks its section not met" has "$unmarked" 'nicht_erfuellt="1"'
+run "$work/out14" "$unmarked"
+check "a result marking a proof not met ends with the status of a proof not met" test "$rc" = 3
+check "its verdict says a proof is not met" has "$work/out14" "A proof is not met (exit status 3)."
+check "it never says that every proof is met" not has "$work/out14" "Every proof is met"
+# A load case that no combination holds is named by the verdict, not taken for a proof not shown.
+uncombined=$work/Ohne.kvx
+sed 's#<lastfall lf="2" einw="2"/>#&<lastfall lf="3" einw="3"/>#
+     s#<einwirkungen>#&<einwirkung einw="3" lastfaelle="3 " indexGruppe="3" indexGruppeHHHH="3" indexKategorie="0"/>#
+     s#lkmanuell="0"#lkmanuell="1"#
+     s#</lastUeberlagerung>#<results><result art="GZT GEO BS-P" regel="1.35*(1) + 1.50*(2)" regelUser="1.35*(1) + 1.50*(2)"/><result art="GZG charakteristisch" regel="1.00*(1) + 1.00*(2)" regelUser="1.00*(1) + 1.00*(2)"/></results>&#
+     s#\(<lastgruppe lf="2"[^>]*/>\)#\1<lastgruppe lf="3" art="0" knoten="0" p="0" m="0" h="30" abstand="0" pl="0" pr="0" b="0"/>#' \
+    "$sample" >"$uncombined"
+run "$work/out15" "$uncombined"
+check "a pile with a load case in no combination ends with the status of a warning" test "$rc" = 4
+check "its verdict names the load case" has "$work/out15" "Load case 3 stands in no calculated combination (exit status 4)."
+check "it does not say that a proof is not shown" not has "$work/out15" "Not every proof is shown"
 unset TRX_RUN_HEADLESS
+
+# A name that is no position file, with and without a display: a missing file, a folder, a
+# relative name given from another folder. Each ends before anything is built or started, with
+# a sentence naming it; a relative name of a position is the caller's folder's.
+mkdir -p "$work/elsewhere/Ordner.kvx"
+cp "$sample" "$work/Relativ.kvx"
+for headless in "" 1; do
+    mode=${headless:+without a display}
+    mode=${mode:-with a display}
+    # (argument as given, folder it is given from, expected sentence)
+    while IFS='|' read -r given from sentence; do
+        rc=0
+        (cd "$from" && TRX_RUN_HEADLESS=$headless TRX_STANDIN_BATCH=1 timeout 600 bash "$here/scripts/run.sh" "$given") \
+            >"$work/outname" 2>&1 </dev/null || rc=$?
+        echo "--- run.sh $given from $from, $mode (exit code $rc)"
+        cat "$work/outname"
+        check "$given from $from $mode ends with the status of a name that is no position" test "$rc" = 2
+        check "$given from $from $mode is named" has "$work/outname" "$sentence"
+        check "$given from $from $mode lists no files" not has "$work/outname" "Built so far"
+        check "$given from $from $mode starts no host" not has "$work/outname" "> kalvon2005.exe"
+    done <<EOF2
+Tippfehler.kvx|$work|run.sh: there is no position file "Tippfehler.kvx" ($work/Tippfehler.kvx).
+Relativ.kvx|$work/elsewhere|run.sh: there is no position file "Relativ.kvx" ($work/elsewhere/Relativ.kvx).
+Ordner.kvx|$work/elsewhere|run.sh: "Ordner.kvx" is a folder, not a position file ($work/elsewhere/Ordner.kvx).
+elsewhere|$work|run.sh: "elsewhere" is a folder, not a position file ($work/elsewhere).
+EOF2
+done
+# The relative name from the folder that holds it is that position.
+rc=0
+(cd "$work/elsewhere" && TRX_RUN_HEADLESS=1 TRX_STANDIN_BATCH=1 timeout 600 bash "$here/scripts/run.sh" ../Relativ.kvx) \
+    >"$work/outrel" 2>&1 </dev/null || rc=$?
+echo "--- run.sh ../Relativ.kvx from $work/elsewhere (exit code $rc)"
+cat "$work/outrel"
+check "a relative name from the caller's folder is calculated" test "$rc" = 0
+check "it is the position in the caller's folder" has "$work/outrel" "Position:         $work/Relativ.kvx"
 
 # The copy cannot be saved (read-only): the user saves it under another name.
 chmod a-w "$pos"

@@ -283,7 +283,8 @@ TEST_F(CVexaSubDataTest, StoredValuesThatAreNotNumbersAreRefusedAndNeverWritten)
         ASSERT_EQ(1u, boxes.Boxes().size());
         EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("nicht übernommen: eta, b")) << boxes.Boxes()[0].text;
 
-        // A value that became one all the same is written without its number and not offered.
+        // A value that became one all the same is written without its number and offered
+        // without one, so that a position taking it over is told it has none.
         subDoc.m_exportValues[1].val = std::nan("");
         subDoc.m_exportValues[0].val = -HUGE_VAL;
         CPositionDoc target;
@@ -291,7 +292,13 @@ TEST_F(CVexaSubDataTest, StoredValuesThatAreNotNumbersAreRefusedAndNeverWritten)
         const int hWritten = NORVIK_FindFirstChild(NORVIK_FindFirstChild(target.hVexa, "exportValues"), "exportValue");
         EXPECT_EQ("", std::string(NORVIK_GetString(hWritten, "val")));
         EXPECT_EQ("", std::string(NORVIK_GetString(NORVIK_FindNextChild(hWritten, "exportValue"), "val")));
-        EXPECT_EQ(0, NORVIK_GetFirstChild(target.hExports)) << "no export value offered";
+        int nOffered = 0;
+        for (int h = NORVIK_FindFirstChild(target.hExports, "value"); h != 0; h = NORVIK_FindNextChild(h, "value")) {
+            double dOffered = 0.0;
+            EXPECT_EQ(0, NORVIK_ReadDouble(h, "val", &dOffered)) << "no number offered: " << NORVIK_GetString(h, "val");
+            ++nOffered;
+        }
+        EXPECT_EQ(2, nOffered);
     }
 }
 
@@ -335,13 +342,6 @@ TEST_F(CVexaSubDataTest, ATextBeyondItsBoundsIsNotTakenAndStaysInTheFile)
         { std::string(static_cast<size_t>(kMaxRtfTextMegabytes) * 1024 * 1024 + 1, 'x'), "größer als 8 MB" },
         { RtfWithFormulas(kMaxRtfTextFormulas + 1), "mehr als 10000 Formeln" },
         { RtfWithGroups(kMaxRtfTextGroups), "mehr als 50000 Gruppen" },
-        { [] {
-              std::string strText = "{\\rtf1 ";
-              for (int i = 0; i <= kMaxRtfTextHeldGroups; ++i)
-                  strText += "a{\\footnote x}\\par ";
-              return strText + "}";
-          }(),
-          "mehr als 5000 Bilder, Objekte, Felder, Fußnoten" },
         { "{\\rtf1 " + std::string(kMaxRtfTextStretch + 1, 'x') + "}", "mehr als 10000 Zeichen ohne Absatz" },
     };
     for (const Case& c : kCases) {
@@ -359,6 +359,23 @@ TEST_F(CVexaSubDataTest, ATextBeyondItsBoundsIsNotTakenAndStaysInTheFile)
         EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("ohne ihren Text"));
         EXPECT_TRUE(before == FingerPrintOf(doc.hVexa));
         ExpectKeptAsRead(position.m_subDoc, before, boxes.Boxes()[0].text);
+    }
+    // More groups the editor's control loses than its page makes box pictures for: the
+    // position reads the text (the page does not show it).
+    {
+        std::string strHeld = "{\\rtf1 ";
+        for (int i = 0; i <= kMaxRtfTextHeldGroups; ++i)
+            strHeld += "a{\\footnote x}\\par ";
+        strHeld += "}";
+        CMessageBoxRecorder boxes;
+        CPositionDoc doc;
+        FillVexa(doc.hVexa);
+        NORVIK_SetBinData(doc.hVexa, "rtfData", static_cast<int>(strHeld.size()), strHeld.data(), 1);
+        CTestPosition position;
+        position.m_subDoc.ReadXml(doc.hVexa);
+        EXPECT_EQ(1, position.m_subDoc.m_rtfText.GetCount());
+        EXPECT_FALSE(position.m_subDoc.HoldsUnreadText());
+        EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
     }
     // At the bounds a text is read, and nothing is kept of an element read before.
     CMessageBoxRecorder boxes;

@@ -214,9 +214,6 @@ TEST(RtfForControlTest, BoundsOfAReadText)
         { strGroups + "}", "" },
         { strGroups + "{}}", "Der Text der Position enthält mehr als 50000 Gruppen." },
         { strGroups + "\\{}", "" },
-        { strHeld + "a{\\footnote x}{\\xe y}}", "" },   // side by side: one box
-        { strHeld + "a{\\footnote x}b{\\xe y}}",
-          "Der Text der Position enthält mehr als 5000 Bilder, Objekte, Felder, Fußnoten, Kommentare und ähnliche Teile." },
         { strLines, "" },
         { strLines + "x", "Der Text der Position ist größer als 8 MB." },
         // Text that is no RTF: its lines count.
@@ -245,6 +242,23 @@ TEST(RtfForControlTest, BoundsOfAReadText)
     for (const auto& c : cases)
         EXPECT_STREQ(c.pszWhy, ExceededRtfTextBound(c.strText.data(), static_cast<int>(c.strText.size())))
             << c.strText.substr(0, 40) << " ... " << c.strText.size();
+    // The held groups are the editor page's bound: a position reads a text beyond it.
+    const struct
+    {
+        std::string strText;
+        ERtfTextBound page;
+    } held[] = {
+        { strHeld + "a{\\footnote x}{\\xe y}}", kRtfWithinBounds },   // side by side: one box
+        { strHeld + "a{\\footnote x}b{\\xe y}}", kRtfTooManyHeldGroups },
+    };
+    for (const auto& c : held) {
+        const int nLength = static_cast<int>(c.strText.size());
+        EXPECT_EQ(c.page, FindExceededRtfTextBound(c.strText.data(), nLength));
+        EXPECT_EQ(kRtfWithinBounds, FindExceededRtfTextBound(c.strText.data(), nLength, false));
+        EXPECT_STREQ("", ExceededRtfTextBound(c.strText.data(), nLength));
+    }
+    EXPECT_STREQ("Der Text der Position enthält mehr als 5000 Bilder, Objekte, Felder, Fußnoten, Kommentare und ähnliche Teile.",
+                 DescribeRtfTextBound(kRtfTooManyHeldGroups, "Der Text der Position"));
 }
 
 TEST(RtfForControlTest, LongParagraphsAreCountedByTheLinesTheyWrapInto)

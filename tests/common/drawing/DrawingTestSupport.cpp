@@ -162,6 +162,15 @@ void ExpectViewsLikeDoubles(const std::vector<DrawnView>& views)
     }
 }
 
+std::vector<double> BarHeights(const FakeGraph2D& fake)
+{
+    std::vector<double> heights;
+    const std::vector<std::vector<double>> rectangles = MethodNumbers(fake, "DrawRectangle");
+    for (size_t i = 0; i + 1 < rectangles.size(); i += 2)
+        heights.push_back(rectangles[i][1] - rectangles[i][3]);
+    return heights;
+}
+
 std::vector<std::string> BarColours(const FakeGraph2D& fake)
 {
     std::vector<std::string> colours;

@@ -55,6 +55,9 @@ std::vector<DrawnText> DrawnTexts(const FakeGraph2D& fake);
 // The fill colour of each bar of a bar diagram (or of the part of one beyond 1), 15 wide, as the
 // pen set before the first rectangle of its pair (fill, outline): "0x0040C040".
 std::vector<std::string> BarColours(const FakeGraph2D& fake);
+// The heights of the bars drawn, in order: each bar is filled and outlined as a rectangle
+// hanging from the diagram's zero line at 50; the red part beyond 1 is a further pair.
+std::vector<double> BarHeights(const FakeGraph2D& fake);
 
 // The numbers of every call of one method, in order (see CallNumbers).
 std::vector<std::vector<double>> MethodNumbers(const CVtDispatch& fake, const char* pszName);

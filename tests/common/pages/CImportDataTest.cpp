@@ -220,7 +220,8 @@ TEST_F(CPagesTest, ASourceValueIsTakenOnlyWhenItIsANumber)
     CImportData::ImpVal value = MakeValue("Quelle\\F\\H", "h", 3.0, "alt");
     EXPECT_EQ(CImportData::ImpVal::REFRESH_NO_NUMBER, value.Refresh(folder.Path().c_str()));
     EXPECT_EQ(3.0, value.value);
-    EXPECT_STREQ("Datei 'Quelle.kvx': im Element \"root/exports/folder/value\" fehlt das Attribut \"val\" "
+    EXPECT_STREQ("Datei 'Quelle.kvx': der Wert 'H' hat keine Zahl, im Element \"root/exports/folder/value\" fehlt "
+                 "das Attribut \"val\" "
                  "(alter Wert h=3.00 alt).",
                  value.message);
     EXPECT_EQ(0, NORVIK_GetOpenDocCount());

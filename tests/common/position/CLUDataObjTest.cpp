@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <norvik.h>
@@ -352,10 +353,12 @@ TEST_F(CLoadTransferTest, TransfersThatCannotBeCalculatedKeepTheirLoadsOnKeptAct
 
 // A number of the source that is no number is never taken as 0: the transfer takes nothing from
 // that source, says which file, element, attribute and text, and keeps the loads it had with the
-// actions they belong to.
+// actions they belong to. A support value whose number was not finite when the source was saved
+// has none in the file: the transfer names that value, never taking a 0 or an earlier number.
 TEST_F(CLoadTransferTest, ASourceNumberThatIsNoNumberKeepsTheTransfersLoads)
 {
-    // pszNote: what the message adds on a number written with a decimal comma.
+    // pszNote: what the message adds on a number written with a decimal comma; pszText null: the
+    // value written as one that is not finite.
     struct Case { const char* pszElement; const char* pszAttr; const char* pszText; const char* pszNote; };
     const Case kCases[] = {
         { "root/exports/folder/folder/folder/value", "val", "12,5",
@@ -365,9 +368,10 @@ TEST_F(CLoadTransferTest, ASourceNumberThatIsNoNumberKeepsTheTransfersLoads)
         { "root/exports/folder/folder/folder/value", "val", "nan", "" },
         { "root/exports/folder/folder/folder/value", "val", "", "" },
         { "root/input/lastUeberlagerung/einwirkungen/einwirkung", "einw", "2.9", "" },
+        { "root/exports/folder/folder/folder/value", "val", nullptr, "" },
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(std::string(c.pszAttr) + "=" + c.pszText);
+        SCOPED_TRACE(std::string(c.pszAttr) + "=" + (c.pszText != nullptr ? c.pszText : "(not finite)"));
         WriteSource(m_folder.Path("Kaputt.kvx"), "MUFY", "H1", { { 1, 0, 0, 0 }, { 2, 1, 1, 0 } });
         const int hSource = NORVIK_OpenDoc(m_folder.Path("Kaputt.kvx").c_str());
         const int hSourceRoot = NORVIK_GetRootElement(hSource);
@@ -380,7 +384,11 @@ TEST_F(CLoadTransferTest, ASourceNumberThatIsNoNumberKeepsTheTransfersLoads)
                 NORVIK_FindFirstChild(hSourceRoot, "input"), "lastUeberlagerung"), "einwirkungen"), "einwirkung");
         }
         ASSERT_NE(0, hChanged);
-        NORVIK_SetString(hChanged, c.pszAttr, c.pszText);
+        const std::string strDesc = NORVIK_GetString(hChanged, "desc");
+        if (c.pszText != nullptr)
+            NORVIK_SetString(hChanged, c.pszAttr, c.pszText);
+        else
+            NORVIK_SetDouble(hChanged, c.pszAttr, HUGE_VAL);
         ASSERT_EQ(1, NORVIK_SaveDoc(hSource));
         NORVIK_CloseDoc(hSource);
 
@@ -390,10 +398,13 @@ TEST_F(CLoadTransferTest, ASourceNumberThatIsNoNumberKeepsTheTransfersLoads)
         CMessageBoxRecorder boxes;
         data.ReadDocument(hDoc);
         ASSERT_EQ(1u, boxes.Boxes().size());
+        const std::string strWhy = c.pszText != nullptr
+                                       ? std::string("' ist im Element \"") + c.pszElement + "\" das Attribut \"" +
+                                             c.pszAttr + "\" mit dem Text \"" + c.pszText + "\" keine Zahl."
+                                       : "' hat der Wert \"" + strDesc + "\" keine Zahl (im Element \"" + c.pszElement +
+                                             "\" fehlt das Attribut \"" + c.pszAttr + "\").";
         EXPECT_EQ("Lastübernahme: Die Lasten von Pos. Kaputt werden nicht übernommen: in der Datei '" +
-                      m_folder.Path("Kaputt.kvx") + "' ist im Element \"" + c.pszElement + "\" das Attribut \"" +
-                      c.pszAttr + "\" mit dem Text \"" + c.pszText + "\" keine Zahl" + c.pszNote +
-                      ". Die zuletzt übernommenen Lasten bleiben.",
+                      m_folder.Path("Kaputt.kvx") + strWhy + " Die zuletzt übernommenen Lasten bleiben.",
                   boxes.Boxes()[0].text);
         EXPECT_EQ("1 k1 c0 g0 m0 lu0\n2 k1 c0 g0 m0 lu1\n", Actions(data.m_lkData));
         EXPECT_EQ("1 d0 t10: v0=5\n2 d0 t10: v0=10\n", Loads(data.m_loadTransfers[0]));

@@ -370,13 +370,23 @@ TEST(NorvikApiTest, EveryWrittenNumberReadsBackExactly)
         EXPECT_EQ(d, dBack);
         EXPECT_EQ(std::signbit(d), std::signbit(dBack));
     }
-    // No text of a number says "nan" or "inf": such a value is not written, the old one stays.
-    NORVIK_SetDouble(e, "d", 2.5);
+    // No text of a number says "nan" or "inf": such a value is not written, and the old one goes
+    // rather than stand for it; the attributes beside it stay.
+    NORVIK_SetString(e, "before", "b");
+    NORVIK_SetString(e, "after", "a");
     for (double d : { std::nan(""), HUGE_VAL, -HUGE_VAL }) {
         SCOPED_TRACE(d);
+        NORVIK_SetDouble(e, "d", 2.5);
         EXPECT_EQ(0, NORVIK_SetDouble(e, "d", d));
-        EXPECT_STREQ("2.5", NORVIK_GetString(e, "d"));
+        EXPECT_EQ(-882734.0, NORVIK_GetDoubleWithDefault(e, "d", -882734.0, 0));
+        EXPECT_EQ(0, NORVIK_SetDouble(e, "none", d));
+        EXPECT_EQ(-1.0, NORVIK_GetDoubleWithDefault(e, "none", -1.0, 0));
     }
+    EXPECT_STREQ("b", NORVIK_GetString(e, "before"));
+    EXPECT_STREQ("a", NORVIK_GetString(e, "after"));
+    EXPECT_EQ(0, NORVIK_SetDouble(0, "d", std::nan("")));
+    NORVIK_DeleteAttr(e, "before");
+    NORVIK_DeleteAttr(e, "after");
     for (long long n : { 0LL, -1LL, 2147483647LL, -2147483648LL, 9223372036854775807LL, -9223372036854775807LL - 1 }) {
         SCOPED_TRACE(n);
         NORVIK_SetInt64(e, "n", n);

@@ -1,0 +1,174 @@
+// Values a position offers other positions, through the host's calculation of the saved
+// position: one whose value is no longer a number offers none, and a position taking it over
+// is told so. Every module's test program runs it with its own case.
+#include <gtest/gtest.h>
+
+#include <afx.h>
+
+#include <string>
+
+#include <norvik.h>
+
+#include "CHostSession.h"
+#include "CImportData.h"
+#include "CInputDlgFixture.h"
+#include "CMessageBoxRecorder.h"
+#include "CProgDB.h"
+#include "CTestFolder.h"
+#include "PlugInModuleCase.h"
+#include "PlugInTestSupport.h"
+#include "SheetElement.h"
+
+namespace
+{
+std::string TextWithFormula(const char* pszFormula)
+{
+    return std::string("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}"
+                       "{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}\\pard\\f0\\fs20 "
+                       "Querkraft \\cf2 Q = ") + pszFormula + "\\cf0  kN\\par}";
+}
+
+// The source: the sample offering Q, from its variable sheet or from its text document.
+CString WriteSource(const PlugInModuleCase& module, const CTestFolder& folder, bool bText)
+{
+    if (bText) {
+        const CString strPath = CopySampleWithText(module, folder, TextWithFormula("10"), "Quelle.kvx", true);
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        const int hVexa = NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input"), "Vexa");
+        const int hValue = NORVIK_AddChildElement(NORVIK_AddChildElement(hVexa, "exportValues"), "exportValue");
+        NORVIK_SetString(hValue, "varName", "Q");
+        NORVIK_SetString(hValue, "unit", "kN");
+        NORVIK_SaveDoc(hDoc);
+        NORVIK_CloseDoc(hDoc);
+        return strPath;
+    }
+    const int hDoc = NORVIK_OpenDoc(CString(InstalledProgDir() + "\\..\\Beispiele\\" + module.pszSample));
+    const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
+    NORVIK_DeleteAllElements(hInput, "Vexa");
+    WriteOneVariableSheet(hInput, "Q", "Q", 10.0, "kN");
+    NORVIK_SetInt(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hInput, "vardef"), "entry"), "bExported", 1);
+    const CString strPath = CString(folder.Path("Quelle.kvx").c_str());
+    NORVIK_SaveDocAs(hDoc, strPath);
+    NORVIK_CloseDoc(hDoc);
+    return strPath;
+}
+
+// Q's definition in the saved source changed to the formula.
+void ChangeSource(const CString& strPath, bool bText, const char* pszFormula)
+{
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
+    if (bText) {
+        const std::string text = TextWithFormula(pszFormula);
+        NORVIK_SetBinData(NORVIK_FindFirstChild(hInput, "Vexa"), "rtfData", static_cast<int>(text.size()), text.data(), 1);
+    } else {
+        const int hEntry = NORVIK_FindFirstChild(NORVIK_FindFirstChild(hInput, "vardef"), "entry");
+        NORVIK_SetString(NORVIK_AddChildElement(hEntry, "val"), "exp", pszFormula);
+    }
+    NORVIK_SaveDoc(hDoc);
+    NORVIK_CloseDoc(hDoc);
+}
+
+// What the position offers as Q below its exports: its text, "(no number)" for a value element
+// without one, "" for none.
+std::string OfferedQ(const CString& strPath)
+{
+    std::string strOffered;
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    const int hExports = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "exports");
+    for (int h = NORVIK_FindFirstChildWithAttr(hExports, "desc", "Q"); h != 0; h = NORVIK_FindNextChildWithAttr(h, "desc", "Q")) {
+        double dIgnored = 0.0;
+        if (std::string(NORVIK_GetElementName(h)) == "value")
+            strOffered += NORVIK_ReadDouble(h, "val", &dIgnored) == 0 ? "(no number)" : NORVIK_GetString(h, "val");
+    }
+    NORVIK_CloseDoc(hDoc);
+    return strOffered;
+}
+
+double ImportedValue(const CString& strPath)
+{
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    const int hSheet = NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input"), "vardef");
+    const double dValue = NORVIK_GetDouble(NORVIK_FindFirstChild(hSheet, "entry"), "value");
+    NORVIK_CloseDoc(hDoc);
+    return dValue;
+}
+}
+
+// A value offered after an earlier save whose definition gives no finite number any more (Q =
+// 1e200*1e200), of the variable sheet and of the text document with the editor on, saved by a
+// window session or calculated by the host: the source no longer offers the 10 of the earlier
+// save, and a position taking Q over is told by the value's name that there is none and keeps
+// its own value.
+TEST_P(CPlugInModuleTest, AnExportWhoseValueIsNoLongerANumberOffersNone)
+{
+    const PlugInModuleCase& module = GetParam();
+    if (!RunsHere(module, "*CPlugInModuleTest.AnExportWhoseValueIsNoLonger*"))
+        return;
+    const struct
+    {
+        const char* pszWhy;
+        bool bText;
+        bool bCalculated;
+        const char* pszOffered;     // what the source then offers as Q
+        const char* pszTold;        // what the position taking it over is told
+    } cases[] = {
+        { "a variable of the sheet, saved", false, false, "(no number)", "Datei 'Quelle.kvx': der Wert 'Q' hat keine Zahl, im Element \"root/exports/value\" fehlt das Attribut \"val\"" },
+        { "a variable of the sheet, calculated", false, true, "(no number)", "Datei 'Quelle.kvx': der Wert 'Q' hat keine Zahl, im Element \"root/exports/value\" fehlt das Attribut \"val\"" },
+        { "a value of the text document, saved", true, false, "", "Datei 'Quelle.kvx': Variable 'Q' nicht gefunden" },
+        { "a value of the text document, calculated", true, true, "", "Datei 'Quelle.kvx': Variable 'Q' nicht gefunden" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszWhy);
+        CMessageBoxRecorder boxes;
+        CTestFolder folder;
+        const CString strSource = WriteSource(module, folder, c.bText);
+        {
+            CScopedOption vexa("bVexa", c.bText ? 1 : 0);
+            {
+                CHostSession calc(g_ProgDB);
+                EXPECT_EQ(0, calc.CalculatePosition(strSource));
+            }
+            ASSERT_EQ("10", OfferedQ(strSource));
+            ChangeSource(strSource, c.bText, "1e200*1e200");
+            CHostSession session(g_ProgDB);
+            if (c.bCalculated) {
+                session.CalculatePosition(strSource);
+            } else {
+                ASSERT_TRUE(session.Open(strSource));
+                session.PumpUntilIdle();
+                ASSERT_TRUE(session.Close(TRUE));
+            }
+        }
+        EXPECT_EQ(c.pszOffered, OfferedQ(strSource)) << ReadFileText(strSource);
+
+        const int hDoc = NORVIK_OpenDoc(CString(InstalledProgDir() + "\\..\\Beispiele\\" + module.pszSample));
+        const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
+        NORVIK_DeleteAllElements(hInput, "Vexa");
+        WriteImportedValueSheet(hInput, "Quelle\\Q", "Quelle_Q", 3.0, "kN");
+        const CString strTarget = CString(folder.Path("Ziel.kvx").c_str());
+        NORVIK_SaveDocAs(hDoc, strTarget);
+        NORVIK_CloseDoc(hDoc);
+        boxes.Boxes().clear();
+        {
+            CHostSession calc(g_ProgDB);
+            calc.CalculatePosition(strTarget);
+        }
+        EXPECT_EQ(3.0, ImportedValue(strTarget));
+        // What the import says of Q, also in the calculation's own words where it tells a value
+        // it cannot take (a source that offers no such value at all it leaves to the dialog).
+        CImportData::ImpVal value;
+        value.varPath = "Quelle\\Q";
+        value.varName = "Quelle_Q";
+        value.value = 3.0;
+        value.unit = "kN";
+        value.Refresh(CString(folder.Path().c_str()));
+        EXPECT_EQ(0u, std::string(value.message).find(c.pszTold)) << value.message;
+        EXPECT_EQ(3.0, value.value);
+        std::string strTold;
+        for (const auto& box : boxes.Boxes())
+            strTold += box.text + "\n";
+        EXPECT_EQ(!c.bText, strTold.find(c.pszTold) != std::string::npos) << strTold;
+        EXPECT_EQ(std::string::npos, strTold.find("10.00")) << strTold;
+    }
+}
