@@ -210,7 +210,8 @@ public:
     void GetOutputFingerprint(CFingerPrint* pOut);
     // The fingerprint of "input"; zero without one.
     void GetInputFingerprint(CFingerPrint* pOut);
-    // Whether there is no result of this version's form or it was calculated from other input.
+    // Whether there is no result of this version's form, it was calculated from other input, or
+    // it was changed since it was calculated.
     BOOL IsResultOutdated();
     // Whether the document's result is one the calculation broke off ("abbruch" not 0): no
     // result to show; m_strMessage says why.
@@ -227,7 +228,9 @@ public:
     // Whether the result document differs from the one stored.
     BOOL CompareOutputFingerprint();
     // Status texts shown by an immediate repaint of a 2D graph; nothing for a null graph.
-    static void ShowCalculatingText(CVistrel2D* pGraph);
+    // The status while the position is calculated, after the note why a stored result is
+    // calculated again when there is one.
+    static void ShowCalculatingText(CVistrel2D* pGraph, const CString& strNote = CString());
     static void ShowNoResultsText(CVistrel2D* pGraph);
 
     // Output, pictures and graph menus.

@@ -19,7 +19,7 @@
 #include "CVistrel2D.h"
 #include "FileHelpers.h"
 #include "PositionPaths.h"
-#include "ResultForm.h"
+#include "ResultFingerprint.h"
 
 namespace
 {
@@ -68,23 +68,6 @@ int GetInfoElement(int hDoc)
     return NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), kInfo);
 }
 
-// A stored fingerprint is used only when it has exactly its 16 bytes; anything else reads as
-// zero, which forces a new calculation.
-void ReadStoredFingerprint(int hInfo, const char* pszName, CFingerPrint& fingerprint)
-{
-    BYTE bytes[CFingerPrint::SIZE] = {};
-    if (NORVIK_GetBinDataLength(hInfo, pszName) == CFingerPrint::SIZE)
-        NORVIK_GetBinDataN(hInfo, pszName, bytes, CFingerPrint::SIZE);
-    fingerprint.SetBytes(bytes);
-}
-
-// Whether the root holds a "result" that this version wrote: one of another form (an earlier
-// version's, which lacks what this one reports) counts as none, so it is calculated again.
-bool HoldsResultOfCurrentForm(int hRoot)
-{
-    return IsResultOfCurrentForm(NORVIK_FindFirstChild(hRoot, kResult));
-}
-
 void StoreFingerprint(int hInfo, const char* pszName, const CFingerPrint& fingerprint)
 {
     if (hInfo != 0)
@@ -122,13 +105,13 @@ int ReadSaveAlways()
     return nValue;
 }
 
-void ShowStatusText(CVistrel2D* pGraph, const char* pszText)
+void ShowStatusText(CVistrel2D* pGraph, const CString& strText)
 {
     if (pGraph == NULL)
         return;
     pGraph->Clear();
     pGraph->SetPen(0, 0, 3, FALSE);
-    pGraph->SetTitle(Translate(pszText), kStatusTitlePosition, kStatusTitleSize);
+    pGraph->SetTitle(strText, kStatusTitlePosition, kStatusTitleSize);
     pGraph->Refresh();
     // Shown by the repaint only: the drawing that follows must not carry it.
     pGraph->SetTitle(" ", kStatusTitlePosition, kStatusTitleSize);
@@ -192,7 +175,7 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     ReadStoredFingerprint(hInfo, kInputFingerprint, storedInput);
     CFingerPrint currentInput;
     GetInputFingerprint(&currentInput);
-    BOOL bInputChanged = !HoldsResultOfCurrentForm(hRoot) || storedInput != currentInput;
+    BOOL bInputChanged = storedInput != currentInput || !HoldsOwnResult(hRoot, currentInput);
 
     BOOL bOutputChanged = FALSE;
     CString strOutput;
@@ -284,8 +267,9 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
                 result.bNoResult = 1;
             else
                 result.bCalculated = NORVIK_GetIntWithDefault(hResult, kAbbruch, 0, 0) == 0 ? 1 : 0;
-            // The input the routine calculated; a routine does not write into it.
+            // The input the routine calculated (a routine does not write into it), and its result.
             StoreFingerprint(GetInfoElement(m_hDoc), kInputFingerprint, currentInput);
+            StoreResultFingerprint(hRoot, currentInput);
         }
         else {
             // A refused check renders no output for input it refused.
@@ -416,13 +400,11 @@ void CBaseData::GetInputFingerprint(CFingerPrint* pOut)
 BOOL CBaseData::IsResultOutdated()
 {
     const int hRoot = NORVIK_GetRootElement(m_hDoc);
-    if (!HoldsResultOfCurrentForm(hRoot))
-        return TRUE;
     CFingerPrint stored;
     ReadStoredFingerprint(NORVIK_FindFirstChild(hRoot, kInfo), kInputFingerprint, stored);
     CFingerPrint current;
     GetInputFingerprint(&current);
-    return stored != current;
+    return stored != current || !HoldsOwnResult(hRoot, current);
 }
 
 BOOL CBaseData::IsResultBrokenOff()
@@ -476,12 +458,12 @@ BOOL CBaseData::CompareOutputFingerprint()
     return stored != current;
 }
 
-void CBaseData::ShowCalculatingText(CVistrel2D* pGraph)
+void CBaseData::ShowCalculatingText(CVistrel2D* pGraph, const CString& strNote)
 {
-    ShowStatusText(pGraph, kMsgCalculating);
+    ShowStatusText(pGraph, strNote.IsEmpty() ? Translate(kMsgCalculating) : strNote + " " + Translate(kMsgCalculating));
 }
 
 void CBaseData::ShowNoResultsText(CVistrel2D* pGraph)
 {
-    ShowStatusText(pGraph, kMsgNoResults);
+    ShowStatusText(pGraph, Translate(kMsgNoResults));
 }

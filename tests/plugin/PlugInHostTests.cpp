@@ -527,10 +527,10 @@ TEST_P(CPlugInModuleTest, ALoadTransferFromASourceThatIsNoNumberKeepsItsLoads)
     }
 }
 
-// A stored result whose marks are no whole numbers is no proven result: calculated once and then
-// unchanged (so not calculated again), a result with "abbruch" "0.5" is none, and a warning mark
-// "0.5" is a warning.
-TEST_P(CPlugInModuleTest, AStoredResultWhoseMarksAreNoWholeNumbersIsNoProvenResult)
+// A stored result whose marks are no whole numbers is not the result the calculation stored: of
+// unchanged input, it is calculated again and reported as calculated, never taken as it stands
+// ("abbruch" "0.5", a warning "0.5"). The run says once why it calculates again.
+TEST_P(CPlugInModuleTest, AStoredResultWhoseMarksAreChangedIsCalculatedAgain)
 {
     const PlugInModuleCase& module = GetParam();
     CTestFolder folder;
@@ -540,16 +540,28 @@ TEST_P(CPlugInModuleTest, AStoredResultWhoseMarksAreNoWholeNumbersIsNoProvenResu
     ASSERT_NE(1u, dwFirst) << output;
     for (const char* pszMark : { "abbruch", "warnung" }) {
         SCOPED_TRACE(pszMark);
-        const int hDoc = NORVIK_OpenDoc(strPath);
-        const int hResult = Child(NORVIK_GetRootElement(hDoc), "result");
+        int hDoc = NORVIK_OpenDoc(strPath);
+        int hResult = Child(NORVIK_GetRootElement(hDoc), "result");
         NORVIK_SetInt(hResult, "abbruch", 0);
         NORVIK_SetString(hResult, pszMark, "0.5");
         NORVIK_SaveDoc(hDoc);
         NORVIK_CloseDoc(hDoc);
         output.clear();
-        const DWORD dwExit = RunHost("/calc \"" + strPath + "\"", &output);
-        EXPECT_EQ(std::string(pszMark) == "abbruch" ? 1u : 4u, dwExit == 3u ? 4u : dwExit) << output;
+        EXPECT_EQ(dwFirst, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+        EXPECT_NE(std::string::npos, output.find("Ergebnis.kvx: Das gespeicherte Ergebnis wurde nach seiner Berechnung "
+                                                 "geändert und wird neu berechnet.")) << output;
+        hDoc = NORVIK_OpenDoc(strPath);
+        hResult = Child(NORVIK_GetRootElement(hDoc), "result");
+        int nMark = -1;
+        EXPECT_EQ(1, NORVIK_ReadInt(hResult, "abbruch", &nMark));
+        EXPECT_EQ(0, nMark);
+        EXPECT_GE(NORVIK_ReadInt(hResult, "warnung", &nMark), 0) << "a whole number or none";
+        NORVIK_CloseDoc(hDoc);
     }
+    // Nothing changed since: nothing said.
+    output.clear();
+    EXPECT_EQ(dwFirst, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+    EXPECT_EQ(std::string::npos, output.find("Das gespeicherte Ergebnis")) << output;
 }
 
 // A formula of the input that names a variable nobody defined is an error of the input check

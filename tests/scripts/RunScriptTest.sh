@@ -89,6 +89,16 @@ check "it names the proof not met" has "$work/out6" "Proofs not met:   Abschnitt
 check "the host's words reach the terminal as they are" has "$work/out6" "nicht erfüllt: Abschnitt 1"
 check "it says that the calculation completed" has "$work/out6" "Calculation:      completed"
 check "the calculation's message does not stand above the proofs not met" not has "$work/out6" "Berechnung fehlerfrei beendet."
+# The failing pile's result with its marks removed (its form and its input unchanged): it is no
+# longer the result the calculation stored, and is calculated again.
+unmarked=$work/Ohne-Marken.kvx
+sed 's/ nicht_erfuellt="[^"]*"//g' "$failing" >"$unmarked"
+check "the unmarked result is of this version's form" has "$unmarked" 'ergebnisform="1"'
+check "the unmarked result has no proof not met" not has "$unmarked" 'nicht_erfuellt='
+run "$work/out6b" "$unmarked"
+check "a failing pile whose marks were removed ends with the status of a proof not met" test "$rc" = 3
+check "it names the proof not met again" has "$work/out6b" "Proofs not met:   Abschnitt 1"
+check "it says why it was calculated again" has "$work/out6b" "wurde nach seiner Berechnung geändert und wird neu berechnet"
 # The failing pile, calculated and saved above, with a number the host refuses: nothing is
 # calculated or saved, and nothing of the result the file holds from the run before is printed.
 refused=$work/Abgelehnt.kvx

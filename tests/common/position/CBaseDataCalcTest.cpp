@@ -17,6 +17,7 @@
 #include "CRichTextCtrl.h"
 #include "CVistrel2D.h"
 #include "PositionCalcSupport.h"
+#include "ResultFingerprint.h"
 #include "vistrel.h"
 #include "FakeGraph2D.h"
 
@@ -179,6 +180,47 @@ TEST_F(CCalculationTest, AResultOfAnotherFormIsCalculatedAgainWithItsOutput)
             NORVIK_DeleteAttr(hResult, "ergebnisform");
         else
             NORVIK_SetString(hResult, "ergebnisform", c.pszForm);
+        EXPECT_EQ(c.bAgain, data.IsResultOutdated() != FALSE);
+        ExpectOutcome(c.bAgain ? Outcome{ 1, 1, 0, 0 } : Outcome{ 0, 0, 0, 0 }, Calc(data, TRUE));
+        EXPECT_EQ(c.bAgain ? 2 : 1, RootInt(hDoc, "testCalcCount"));
+        EXPECT_EQ(c.bAgain ? 2 : 1, RootInt(hDoc, "testRtfCount"));
+        EXPECT_FALSE(data.IsResultOutdated());
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
+TEST_F(CCalculationTest, AResultChangedSinceItWasCalculatedIsCalculatedAgain)
+{
+    // The calculation stores the fingerprint of its result with the input's: a result of this
+    // form and of unchanged input that was changed since (by hand, by a tool, by a copy) is not
+    // the one calculated, and is calculated again with its output.
+    struct Case { std::function<void(int hRoot, int hResult)> change; bool bAgain; const char* pszWhy; };
+    const Case cases[] = {
+        { [](int, int hResult) { NORVIK_DeleteAttr(hResult, "message"); }, true, "an attribute removed" },
+        { [](int, int hResult) { NORVIK_SetString(hResult, "abbruch", "0.0"); }, true, "a number written otherwise" },
+        { [](int, int hResult) { NORVIK_SetString(hResult, "abbruch", "x"); }, true, "a number damaged" },
+        { [](int, int hResult) { NORVIK_SetString(hResult, "nicht_erfuellt", ""); }, true, "an attribute added" },
+        { [](int, int hResult) { NORVIK_AddChildElement(hResult, "nachweis"); }, true, "an element added" },
+        { [](int hRoot, int) { NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "info"), "result_fingerprint"); }, true,
+          "no fingerprint of the result: stored before it was" },
+        { [](int hRoot, int) {
+              BYTE bytes[16] = { 1 };
+              NORVIK_SetBinData(NORVIK_FindFirstChild(hRoot, "info"), "result_fingerprint", 16, bytes, 1);
+          }, true, "another result's fingerprint" },
+        { [](int, int hResult) { NORVIK_SetString(hResult, "message", "Berechnung fehlerfrei beendet."); }, false,
+          "written again as it was" },
+        { [](int, int) {}, false, "unchanged" },
+    };
+    CTestFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhy);
+        const int hDoc = MakePosition(folder, "pos.kvx", "G1");
+        CCalcTestData data;
+        data.Open(hDoc);
+        ExpectOutcome({ 1, 1, 0, 0 }, Calc(data, TRUE));
+        EXPECT_FALSE(data.IsResultOutdated());
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        c.change(hRoot, NORVIK_FindFirstChild(hRoot, "result"));
         EXPECT_EQ(c.bAgain, data.IsResultOutdated() != FALSE);
         ExpectOutcome(c.bAgain ? Outcome{ 1, 1, 0, 0 } : Outcome{ 0, 0, 0, 0 }, Calc(data, TRUE));
         EXPECT_EQ(c.bAgain ? 2 : 1, RootInt(hDoc, "testCalcCount"));
@@ -610,6 +652,55 @@ TEST_F(CCalculationTest, OutputShownInARichTextWindowOrOpened)
     parent.DestroyWindow();
     NORVIK_CloseDoc(hUnnamed);
     NORVIK_CloseDoc(hDoc);
+}
+
+TEST_F(CCalculationTest, AStoredResultCalculatedAgainOfTheSameInputIsSaidSoOnce)
+{
+    // Why a stored result of unchanged input is calculated again, for the error output of a run
+    // without a window and the window's status while it calculates; nothing for a result of
+    // other input (calculated again as always) or one that is the calculation's own.
+    const std::string strEarlier =
+        "Das gespeicherte Ergebnis stammt von einer früheren Programmversion und wird neu berechnet.";
+    const std::string strChanged =
+        "Das gespeicherte Ergebnis wurde nach seiner Berechnung geändert und wird neu berechnet.";
+    struct Case { std::function<void(CCalcTestData& data, int hRoot)> change; const std::string* pNote; const char* pszWhy; };
+    const Case cases[] = {
+        { [](CCalcTestData&, int) {}, nullptr, "its own" },
+        { [](CCalcTestData&, int hRoot) { NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "result"), "message"); },
+          &strChanged, "changed" },
+        { [](CCalcTestData&, int hRoot) { NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "info"), "result_fingerprint"); },
+          &strEarlier, "stored before its fingerprint was" },
+        { [](CCalcTestData&, int hRoot) {
+              NORVIK_SetString(hRoot, "progname", "PELKQ");
+              NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "result"), "ergebnisform");
+          }, &strEarlier, "a pile result of an earlier form" },
+        { [](CCalcTestData& data, int hRoot) {
+              NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "result"), "message");
+              data.m_strInput = "2";
+              data.WriteDocument(data.m_hDoc);
+          }, nullptr, "other input" },
+        { [](CCalcTestData&, int hRoot) { NORVIK_DeleteAllElements(hRoot, "result"); }, nullptr, "none" },
+    };
+    CTestFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhy);
+        const int hDoc = MakePosition(folder, "pos.kvx", "G1");
+        CCalcTestData data;
+        data.Open(hDoc);
+        Calc(data);
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        c.change(data, hRoot);
+        const CString strNote = StoredResultNote(hRoot);
+        EXPECT_EQ(c.pNote != nullptr ? *c.pNote : std::string(), std::string(strNote));
+        FakeGraph2D fake;
+        CVistrel2D graph;
+        fake.Attach(graph);
+        CBaseData::ShowCalculatingText(&graph, strNote);
+        const std::string strTitle =
+            (c.pNote != nullptr ? *c.pNote + " " : std::string()) + "Position wird gerechnet... einen Moment bitte...";
+        EXPECT_NE(std::string::npos, fake.CallsText().find("SetTitle(\"" + strTitle + "\", 5, 15)")) << fake.CallsText();
+        NORVIK_CloseDoc(hDoc);
+    }
 }
 
 TEST_F(CCalculationTest, StatusTextsShowOnlyInTheImmediateRepaint)
