@@ -564,6 +564,67 @@ TEST_P(CPlugInModuleTest, AStoredResultWhoseMarksAreChangedIsCalculatedAgain)
     EXPECT_EQ(std::string::npos, output.find("Das gespeicherte Ergebnis")) << output;
 }
 
+// A number of the stored result that is no number refuses nothing: the strict reading is the
+// input's. The result no longer matches what its calculation stored: /calc calculates it again
+// and reports what the calculation gives, and a window session opens the position.
+TEST_P(CPlugInModuleTest, AStoredResultsDamagedNumberIsCalculatedAgainNotRefused)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    const CString strSample = CopySample(module, folder, "Muster.kvx", [](int) {});
+    std::string output;
+    const DWORD dwFirst = RunHost("/calc \"" + strSample + "\"", &output);
+    ASSERT_NE(1u, dwFirst) << output;
+    // The module's first proof: the element of the result that names its governing combination.
+    int hDoc = NORVIK_OpenDoc(strSample);
+    std::string strProof;
+    for (int h = NORVIK_GetFirstChild(Child(NORVIK_GetRootElement(hDoc), "result")); h != 0 && strProof.empty();
+         h = NORVIK_GetNextChild(h)) {
+        if (NORVIK_GetString(h, "rel_lk")[0] != '\0')
+            strProof = NORVIK_GetElementName(h);
+    }
+    NORVIK_CloseDoc(hDoc);
+    ASSERT_FALSE(strProof.empty());
+    const struct
+    {
+        std::string strElement;     // below "result"; "" for "result" itself
+        const char* pszAttr;
+        const char* pszText;
+    } cases[] = {
+        { strProof, "rel_lk", "x" },        { strProof, "rel_lk", "" },
+        { strProof, "nicht_erfuellt", "ja" }, { strProof, "ausnutzung", "1,5" },
+        { "", "nNode", "12.0" },            { "", "nElem", "x" },
+        { "", "warnung", "ja" },            { "", "abbruch", "" },
+    };
+    int nCase = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strElement + " " + c.pszAttr + "='" + c.pszText + "'");
+        const std::string strName = "Ergebnis" + std::to_string(++nCase) + ".kvx";
+        const CString strPath = CString(folder.Path(strName).c_str());
+        ASSERT_TRUE(CopyFileA(strSample, strPath, FALSE));
+        hDoc = NORVIK_OpenDoc(strPath);
+        const int hResult = Child(NORVIK_GetRootElement(hDoc), "result");
+        const int hElement = c.strElement.empty() ? hResult : Child(hResult, c.strElement.c_str());
+        ASSERT_NE(0, hElement);
+        const std::string strWas = NORVIK_GetString(hElement, c.pszAttr);
+        NORVIK_SetString(hElement, c.pszAttr, c.pszText);
+        NORVIK_SaveDoc(hDoc);
+        NORVIK_CloseDoc(hDoc);
+
+        output.clear();
+        EXPECT_EQ(0u, RunHost("\"" + strPath + "\"", &output)) << output;
+        EXPECT_EQ(std::string::npos, output.find("wird nicht gelesen")) << output;
+        output.clear();
+        EXPECT_EQ(dwFirst, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+        EXPECT_EQ(std::string::npos, output.find("wird nicht gelesen")) << output;
+        hDoc = NORVIK_OpenDoc(strPath);
+        const int hAgain = Child(NORVIK_GetRootElement(hDoc), "result");
+        const int hElementAgain = c.strElement.empty() ? hAgain : Child(hAgain, c.strElement.c_str());
+        EXPECT_EQ(strWas, NORVIK_GetString(hElementAgain, c.pszAttr)) << "calculated again";
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
 // A formula of the input that names a variable nobody defined is an error of the input check
 // without a window too, in the words of the window's check: the position is not calculated.
 TEST_P(CPlugInModuleTest, AFormulaNamingAnUndefinedVariableIsRefusedWithoutAWindow)
