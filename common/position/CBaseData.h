@@ -216,6 +216,13 @@ public:
     // Whether the document's result is one the calculation broke off ("abbruch" not 0): no
     // result to show; m_strMessage says why.
     BOOL IsResultBrokenOff();
+    // Whether the document's result is one written in place of a calculation because the input
+    // check refused the input (then also broken off).
+    BOOL IsResultRefused();
+    // What the position goes on with although its source gave none this time (unreadable,
+    // refused, missing): every imported value whose last refresh failed and every load transfer
+    // that keeps the loads it took last, a line each saying which and why.
+    void GetKeptImports(CStringArray& lines);
     // Whether the document's result is complete but ends with a warning ("warnung" not 0, say a
     // proof that is not shown); m_strMessage says which.
     BOOL IsResultWarned();

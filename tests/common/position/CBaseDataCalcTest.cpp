@@ -512,28 +512,35 @@ TEST_F(CCalculationTest, StructuredCheckAndItsDialog)
     }
 }
 
-TEST_F(CCalculationTest, WithoutAUserARefusedCheckIsWrittenAsTheResult)
+TEST_F(CCalculationTest, ARefusedCheckIsWrittenAsARefusedResultWithAUserOrWithout)
 {
     struct Case
     {
         bool bV2;
+        bool bUser;
         std::vector<std::string> errors;
         std::vector<std::string> warnings;
+        int nButton;                // pressed in the user's dialog
         int nCalls;
         const char* pszMessage;     // of the refused result; "" when calculated
     };
     const Case cases[] = {
-        { true, {}, { "Warnung" }, 1, "" },
-        { true, { "Fehler 1", "Fehler 2" }, { "Warnung" }, 0, "Fehler 1\nFehler 2\nWarnung" },
-        { false, { "Unplausibel" }, {}, 0, "Unplausibel" },
+        { true, false, {}, { "Warnung" }, 0, 1, "" },
+        { true, false, { "Fehler 1", "Fehler 2" }, { "Warnung" }, 0, 0, "Fehler 1\nFehler 2\nWarnung" },
+        { false, false, { "Unplausibel" }, {}, 0, 0, "Unplausibel" },
+        { true, true, { "Fehler 1" }, { "Warnung" }, IDOK, 0, "Fehler 1\nWarnung" },
+        { true, true, { "Fehler 1" }, {}, IDCANCEL, 0, "Fehler 1" },
+        { true, true, { "Fehler 1" }, {}, IDC_PLAU_JUMP, 0, "Fehler 1" },
+        { false, true, { "Unplausibel" }, {}, IDOK, 0, "Unplausibel" },
+        { true, true, {}, { "Warnung" }, IDC_PLAU_START, 1, "" },
     };
     CTestFolder folder;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.pszMessage);
+        SCOPED_TRACE(std::string(c.bUser ? "with a user: " : "without a user: ") + c.pszMessage);
         const int hDoc = MakePosition(folder, "pos.kvx", "G1");
         CCalcTestData data;
         data.m_bPlauV2 = c.bV2;
-        data.m_bSilent = true;
+        data.m_bSilent = !c.bUser;
         data.m_errors = c.errors;
         data.m_warnings = c.warnings;
         data.m_refusals = c.bV2 ? std::vector<std::string>{} : c.errors;
@@ -543,9 +550,13 @@ TEST_F(CCalculationTest, WithoutAUserARefusedCheckIsWrittenAsTheResult)
         NORVIK_SetString(hOldValue, "varName", "R_d");
         NORVIK_SetString(hOldValue, "val", "2.48");
         data.Open(hDoc);
-        CScopedModalAnswers answers({});
+        const int nButton = c.nButton;
+        std::vector<std::function<void(CDialog*)>> presses;
+        if (c.bUser)
+            presses.push_back([nButton](CDialog* pDlg) { Press(pDlg, nButton); });
+        CScopedModalAnswers answers(presses);
         Calc(data, TRUE);
-        EXPECT_EQ(0, answers.Shown());
+        EXPECT_EQ(c.bUser ? 1 : 0, answers.Shown());
         EXPECT_EQ(c.nCalls, RootInt(hDoc, "testCalcCount"));
         const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result");
         ASSERT_NE(0, hResult);
@@ -555,6 +566,15 @@ TEST_F(CCalculationTest, WithoutAUserARefusedCheckIsWrittenAsTheResult)
             EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
             EXPECT_EQ(std::string(c.pszMessage), NORVIK_GetString(hResult, "message"));
             EXPECT_TRUE(IsZero(StoredFingerprint(hDoc, "input_fingerprint")));
+            // Of this version's form, and marked as refused: an importer names the refusal.
+            EXPECT_EQ(std::string("1"), NORVIK_GetString(hResult, "ergebnisform"));
+            EXPECT_EQ(std::string("1"), NORVIK_GetString(hResult, "abgelehnt"));
+            EXPECT_TRUE(data.IsResultRefused());
+            EXPECT_TRUE(data.IsResultOutdated());
+        }
+        else {
+            EXPECT_EQ(std::string(""), NORVIK_GetString(hResult, "abgelehnt"));
+            EXPECT_FALSE(data.IsResultRefused());
         }
         NORVIK_CloseDoc(hDoc);
     }
