@@ -150,6 +150,30 @@ TEST_F(CCalculationTest, UnchangedInputSkipsTheRoutineAndRereadsResults)
     NORVIK_CloseDoc(hDoc);
 }
 
+namespace
+{
+// Calculates a position with its output, changes its stored result (the root and the result
+// element given) and calculates again: the routine and the output routine run again exactly
+// when bAgain, and the result is this version's own afterwards.
+void ExpectCalculatedAgainAfter(const CTestFolder& folder, bool bAgain,
+                                const std::function<void(int hRoot, int hResult)>& change)
+{
+    const int hDoc = MakePosition(folder, "pos.kvx", "G1");
+    CCalcTestData data;
+    data.Open(hDoc);
+    ExpectOutcome({ 1, 1, 0, 0 }, Calc(data, TRUE));
+    EXPECT_FALSE(data.IsResultOutdated());
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    change(hRoot, NORVIK_FindFirstChild(hRoot, "result"));
+    EXPECT_EQ(bAgain, data.IsResultOutdated() != FALSE);
+    ExpectOutcome(bAgain ? Outcome{ 1, 1, 0, 0 } : Outcome{ 0, 0, 0, 0 }, Calc(data, TRUE));
+    EXPECT_EQ(bAgain ? 2 : 1, RootInt(hDoc, "testCalcCount"));
+    EXPECT_EQ(bAgain ? 2 : 1, RootInt(hDoc, "testRtfCount"));
+    EXPECT_FALSE(data.IsResultOutdated());
+    NORVIK_CloseDoc(hDoc);
+}
+}
+
 TEST_F(CCalculationTest, AResultOfAnotherFormIsCalculatedAgainWithItsOutput)
 {
     // A result stored by an earlier version (without the form's number) or by another one
@@ -169,23 +193,13 @@ TEST_F(CCalculationTest, AResultOfAnotherFormIsCalculatedAgainWithItsOutput)
     CTestFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszWhy);
-        const int hDoc = MakePosition(folder, "pos.kvx", "G1");
-        CCalcTestData data;
-        data.Open(hDoc);
-        ExpectOutcome({ 1, 1, 0, 0 }, Calc(data, TRUE));
-        EXPECT_FALSE(data.IsResultOutdated());
-        const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result");
-        EXPECT_EQ(1, NORVIK_GetInt(hResult, "ergebnisform"));
-        if (c.pszForm == nullptr)
-            NORVIK_DeleteAttr(hResult, "ergebnisform");
-        else
-            NORVIK_SetString(hResult, "ergebnisform", c.pszForm);
-        EXPECT_EQ(c.bAgain, data.IsResultOutdated() != FALSE);
-        ExpectOutcome(c.bAgain ? Outcome{ 1, 1, 0, 0 } : Outcome{ 0, 0, 0, 0 }, Calc(data, TRUE));
-        EXPECT_EQ(c.bAgain ? 2 : 1, RootInt(hDoc, "testCalcCount"));
-        EXPECT_EQ(c.bAgain ? 2 : 1, RootInt(hDoc, "testRtfCount"));
-        EXPECT_FALSE(data.IsResultOutdated());
-        NORVIK_CloseDoc(hDoc);
+        ExpectCalculatedAgainAfter(folder, c.bAgain, [&c](int, int hResult) {
+            EXPECT_EQ(1, NORVIK_GetInt(hResult, "ergebnisform"));
+            if (c.pszForm == nullptr)
+                NORVIK_DeleteAttr(hResult, "ergebnisform");
+            else
+                NORVIK_SetString(hResult, "ergebnisform", c.pszForm);
+        });
     }
 }
 
@@ -214,19 +228,7 @@ TEST_F(CCalculationTest, AResultChangedSinceItWasCalculatedIsCalculatedAgain)
     CTestFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszWhy);
-        const int hDoc = MakePosition(folder, "pos.kvx", "G1");
-        CCalcTestData data;
-        data.Open(hDoc);
-        ExpectOutcome({ 1, 1, 0, 0 }, Calc(data, TRUE));
-        EXPECT_FALSE(data.IsResultOutdated());
-        const int hRoot = NORVIK_GetRootElement(hDoc);
-        c.change(hRoot, NORVIK_FindFirstChild(hRoot, "result"));
-        EXPECT_EQ(c.bAgain, data.IsResultOutdated() != FALSE);
-        ExpectOutcome(c.bAgain ? Outcome{ 1, 1, 0, 0 } : Outcome{ 0, 0, 0, 0 }, Calc(data, TRUE));
-        EXPECT_EQ(c.bAgain ? 2 : 1, RootInt(hDoc, "testCalcCount"));
-        EXPECT_EQ(c.bAgain ? 2 : 1, RootInt(hDoc, "testRtfCount"));
-        EXPECT_FALSE(data.IsResultOutdated());
-        NORVIK_CloseDoc(hDoc);
+        ExpectCalculatedAgainAfter(folder, c.bAgain, c.change);
     }
 }
 
