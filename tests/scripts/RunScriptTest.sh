@@ -183,6 +183,24 @@ run "$work/out13" "$quoted"
 check "an axially loaded pile whose root is quoted otherwise ends with success" test "$rc" = 0
 check "it prints its compression proof" line_has "$work/out13" "Compression: " "E_d 2.22 MN, R_d 2.48 MN"
 check "it prints no proof of the laterally loaded pile" not has "$work/out13" "Head displacement"
+# A source whose input its check refuses (no soil layer) and a pile importing its head
+# displacement: the pile is calculated with the value it holds, ends with the warning status and
+# names the value kept and the refusal.
+source=$work/Quelle.kvx
+sed 's#<bomegruppe [^>]*/>##g' "$sample" >"$source"
+run "$work/out14" "$source"
+check "a source without soil layers is refused by its check" test "$rc" = 1
+check "its result is marked refused" has "$source" 'abgelehnt="1"'
+imported='<vardef version="1.1" numOfEntries="1" bPageBreak="0"><entry idx="0" type="6" format="0" textHeight="0" digits="2" varPath="Quelle\\Pfahl\\Kopfverschiebung" desc="Kopfverschiebung" varName="Quelle_w_k" value="0.38" unit="cm"/></vardef>'
+importing=$work/Ziel.kvx
+sed "s#<steu #$imported&#" "$sample" >"$importing"
+check "the importing pile names the source" has "$importing" 'varPath="Quelle\Pfahl\Kopfverschiebung"'
+run "$work/out15" "$importing"
+check "a pile calculated with a value kept from a refused source ends with the warning status" test "$rc" = 4
+check "it names the value kept and the refusal" has "$work/out15" \
+    "Mit dem zuletzt übernommenen Wert gerechnet: Datei 'Quelle.kvx' ist nicht berechnet, die Eingabeprüfung hat ihre Eingabe abgelehnt"
+check "it names the value it went on with" has "$work/out15" "alter Wert Quelle_w_k=0.38 cm"
+check "it does not blame an earlier version" not has "$work/out15" "früheren Programmversion"
 unset TRX_RUN_HEADLESS
 
 # The copy cannot be saved (read-only): the user saves it under another name.
