@@ -71,8 +71,9 @@ CString StoredResultNote(int hRoot)
     ReadStoredFingerprint(hInfo, kInputFingerprint, storedInput);
     CFingerPrint input;
     input.FromElement(NORVIK_FindFirstChild(hRoot, kInput));
-    const int hResult = NORVIK_FindFirstChild(hRoot, kResult);
-    if (hResult == 0 || storedInput != input || HoldsOwnResult(hRoot, input))
+    // A result of no form is another program's, which is calculated every time.
+    if (!IsResultOfCurrentForm(NORVIK_FindFirstChild(hRoot, kResult)) || storedInput != input ||
+        HoldsOwnResult(hRoot, input))
         return CString();
     // Results of this form stored before their fingerprint was are an earlier version's too.
     return NORVIK_GetBinDataLength(hInfo, kResultFingerprint) == 0 ? Translate(kMsgEarlier) : Translate(kMsgChanged);

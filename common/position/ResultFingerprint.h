@@ -22,5 +22,6 @@ void StoreResultFingerprint(int hRoot, const CFingerPrint& input);
 bool HoldsOwnResult(int hRoot, const CFingerPrint& input);
 // Why the root's stored result is calculated again although the input is the one it was
 // calculated from, in a sentence: it is an earlier version's, or it was changed since. Empty
-// when it is none of these (no result, other input, or the result it stored).
+// when it is none of these (no result, other input, the result it stored, or a result of
+// another program, which carries no form).
 CString StoredResultNote(int hRoot);
