@@ -235,9 +235,9 @@ public:
     // Whether the result document differs from the one stored.
     BOOL CompareOutputFingerprint();
     // Status texts shown by an immediate repaint of a 2D graph; nothing for a null graph.
-    // The status while the position is calculated, after the note why a stored result is
-    // calculated again when there is one.
-    static void ShowCalculatingText(CVistrel2D* pGraph, const CString& strNote = CString());
+    // The status while the position is calculated; the one given instead (why a stored result
+    // is calculated again).
+    static void ShowCalculatingText(CVistrel2D* pGraph, const CString& strStatus = CString());
     static void ShowNoResultsText(CVistrel2D* pGraph);
 
     // Output, pictures and graph menus.

@@ -509,9 +509,9 @@ BOOL CBaseData::CompareOutputFingerprint()
     return stored != current;
 }
 
-void CBaseData::ShowCalculatingText(CVistrel2D* pGraph, const CString& strNote)
+void CBaseData::ShowCalculatingText(CVistrel2D* pGraph, const CString& strStatus)
 {
-    ShowStatusText(pGraph, strNote.IsEmpty() ? Translate(kMsgCalculating) : strNote + " " + Translate(kMsgCalculating));
+    ShowStatusText(pGraph, strStatus.IsEmpty() ? Translate(kMsgCalculating) : strStatus);
 }
 
 void CBaseData::ShowNoResultsText(CVistrel2D* pGraph)

@@ -292,7 +292,7 @@ void CPileData::PreparePreviewForResults()
         Export3DPicture(&m_view.skizze3d_datei, m_pGraph3D, TRUE);
     }
     pPreview->SelectPage(CPilePreview::PAGE_RESULTS, FALSE);
-    ShowCalculatingText(m_pGraphResult, StoredResultNote(NORVIK_GetRootElement(m_hDoc)));
+    ShowCalculatingText(m_pGraphResult, StoredResultStatus(NORVIK_GetRootElement(m_hDoc)));
 }
 
 void CPileData::ReturnPreviewFromResults()

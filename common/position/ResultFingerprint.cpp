@@ -15,6 +15,11 @@ const char* const kTrFile    = "kalvon_i_common";
 const char* const kTrSection = "BaseData";
 const char* const kMsgEarlier = "Das gespeicherte Ergebnis stammt von einer früheren Programmversion und wird neu berechnet.";
 const char* const kMsgChanged = "Das gespeicherte Ergebnis wurde nach seiner Berechnung geändert und wird neu berechnet.";
+const char* const kStatusEarlier = "Ergebnis einer früheren Programmversion: Position wird neu gerechnet...";
+const char* const kStatusChanged = "Ergebnis seit der Berechnung geändert: Position wird neu gerechnet...";
+
+// What a stored result of unchanged input is when it is not the calculation's own.
+enum class StoredResult { None, Earlier, Changed };
 
 // Document names.
 const char* const kInfo   = "info";
@@ -62,10 +67,12 @@ bool HoldsOwnResult(int hRoot, const CFingerPrint& input)
     return stored == ResultFingerprint(hRoot, input);
 }
 
-CString StoredResultNote(int hRoot)
+namespace
+{
+StoredResult GetStoredResult(int hRoot)
 {
     if (HoldsResultOfEarlierForm(hRoot))
-        return Translate(kMsgEarlier);
+        return StoredResult::Earlier;
     const int hInfo = NORVIK_FindFirstChild(hRoot, kInfo);
     CFingerPrint storedInput;
     ReadStoredFingerprint(hInfo, kInputFingerprint, storedInput);
@@ -74,7 +81,25 @@ CString StoredResultNote(int hRoot)
     // A result of no form is another program's, which is calculated every time.
     if (!IsResultOfCurrentForm(NORVIK_FindFirstChild(hRoot, kResult)) || storedInput != input ||
         HoldsOwnResult(hRoot, input))
-        return CString();
+        return StoredResult::None;
     // Results of this form stored before their fingerprint was are an earlier version's too.
-    return NORVIK_GetBinDataLength(hInfo, kResultFingerprint) == 0 ? Translate(kMsgEarlier) : Translate(kMsgChanged);
+    return NORVIK_GetBinDataLength(hInfo, kResultFingerprint) == 0 ? StoredResult::Earlier : StoredResult::Changed;
+}
+
+CString TextFor(StoredResult stored, const char* pszEarlier, const char* pszChanged)
+{
+    if (stored == StoredResult::None)
+        return CString();
+    return Translate(stored == StoredResult::Earlier ? pszEarlier : pszChanged);
+}
+}
+
+CString StoredResultNote(int hRoot)
+{
+    return TextFor(GetStoredResult(hRoot), kMsgEarlier, kMsgChanged);
+}
+
+CString StoredResultStatus(int hRoot)
+{
+    return TextFor(GetStoredResult(hRoot), kStatusEarlier, kStatusChanged);
 }

@@ -25,3 +25,6 @@ bool HoldsOwnResult(int hRoot, const CFingerPrint& input);
 // when it is none of these (no result, other input, the result it stored, or a result of
 // another program, which carries no form).
 CString StoredResultNote(int hRoot);
+// The same as a status that fits one line of the result page while it calculates ("Ergebnis
+// einer früheren Programmversion: Position wird neu gerechnet..."); empty when there is none.
+CString StoredResultStatus(int hRoot);

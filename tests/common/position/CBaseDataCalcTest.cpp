@@ -679,23 +679,26 @@ TEST_F(CCalculationTest, OutputShownInARichTextWindowOrOpened)
 TEST_F(CCalculationTest, AStoredResultCalculatedAgainOfTheSameInputIsSaidSoOnce)
 {
     // Why a stored result of unchanged input is calculated again, for the error output of a run
-    // without a window and the window's status while it calculates; nothing for a result of
-    // other input (calculated again as always) or one that is the calculation's own.
-    const std::string strEarlier =
-        "Das gespeicherte Ergebnis stammt von einer früheren Programmversion und wird neu berechnet.";
-    const std::string strChanged =
-        "Das gespeicherte Ergebnis wurde nach seiner Berechnung geändert und wird neu berechnet.";
-    struct Case { std::function<void(CCalcTestData& data, int hRoot)> change; const std::string* pNote; const char* pszWhy; };
+    // without a window and, shorter, the window's status while it calculates; nothing for a
+    // result of other input (calculated again as always) or one that is the calculation's own.
+    struct Said { std::string strNote, strStatus; };
+    const Said earlier = { "Das gespeicherte Ergebnis stammt von einer früheren Programmversion und wird neu berechnet.",
+                           "Ergebnis einer früheren Programmversion: Position wird neu gerechnet..." };
+    const Said changed = { "Das gespeicherte Ergebnis wurde nach seiner Berechnung geändert und wird neu berechnet.",
+                           "Ergebnis seit der Berechnung geändert: Position wird neu gerechnet..." };
+    struct Case { std::function<void(CCalcTestData& data, int hRoot)> change; const Said* pSaid; const char* pszWhy; };
     const Case cases[] = {
         { [](CCalcTestData&, int) {}, nullptr, "its own" },
         { [](CCalcTestData&, int hRoot) { NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "result"), "message"); },
-          &strChanged, "changed" },
+          &changed, "changed" },
         { [](CCalcTestData&, int hRoot) { NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "info"), "result_fingerprint"); },
-          &strEarlier, "stored before its fingerprint was" },
+          &earlier, "stored before its fingerprint was" },
         { [](CCalcTestData&, int hRoot) {
               NORVIK_SetString(hRoot, "progname", "PELKQ");
               NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "result"), "ergebnisform");
-          }, &strEarlier, "a pile result of an earlier form" },
+          }, &earlier, "a pile result of an earlier form" },
+        { [](CCalcTestData&, int hRoot) { NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "result"), "ergebnisform"); },
+          nullptr, "another program's result, of no form: calculated every time" },
         { [](CCalcTestData& data, int hRoot) {
               NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "result"), "message");
               data.m_strInput = "2";
@@ -712,14 +715,15 @@ TEST_F(CCalculationTest, AStoredResultCalculatedAgainOfTheSameInputIsSaidSoOnce)
         Calc(data);
         const int hRoot = NORVIK_GetRootElement(hDoc);
         c.change(data, hRoot);
-        const CString strNote = StoredResultNote(hRoot);
-        EXPECT_EQ(c.pNote != nullptr ? *c.pNote : std::string(), std::string(strNote));
+        EXPECT_EQ(c.pSaid != nullptr ? c.pSaid->strNote : std::string(), std::string(StoredResultNote(hRoot)));
+        const CString strStatus = StoredResultStatus(hRoot);
+        EXPECT_EQ(c.pSaid != nullptr ? c.pSaid->strStatus : std::string(), std::string(strStatus));
         FakeGraph2D fake;
         CVistrel2D graph;
         fake.Attach(graph);
-        CBaseData::ShowCalculatingText(&graph, strNote);
+        CBaseData::ShowCalculatingText(&graph, strStatus);
         const std::string strTitle =
-            (c.pNote != nullptr ? *c.pNote + " " : std::string()) + "Position wird gerechnet... einen Moment bitte...";
+            c.pSaid != nullptr ? c.pSaid->strStatus : std::string("Position wird gerechnet... einen Moment bitte...");
         EXPECT_NE(std::string::npos, fake.CallsText().find("SetTitle(\"" + strTitle + "\", 5, 15)")) << fake.CallsText();
         NORVIK_CloseDoc(hDoc);
     }
