@@ -11,6 +11,7 @@
 #include "FileHelpers.h"
 #include "NamedButtonBox.h"
 #include "PlainFileName.h"
+#include "ResultFingerprint.h"
 #include "SystemFolders.h"
 
 namespace
@@ -422,6 +423,9 @@ int CHostSession::CalculatePosition(const char* pszPath)
         NORVIK_CloseDoc(hDoc);
         return calcNoResult;
     }
+    // A stored result of the same input that is not the one this version calculated for it is
+    // calculated again, and said so once.
+    const CString strStoredNote = StoredResultNote(NORVIK_GetRootElement(hDoc));
     NORVIK_ClearBadNumber(hDoc);
     pEntry->CallSilentCalc(hDoc);
     // A position with a number that is no number is neither calculated nor saved.
@@ -430,6 +434,10 @@ int CHostSession::CalculatePosition(const char* pszPath)
         Report("%s", strRefusal);
         NORVIK_CloseDoc(hDoc);
         return calcNoResult;
+    }
+    if (!strStoredNote.IsEmpty()) {
+        fprintf(stderr, kMsgWarning, pszPath, (LPCSTR)strStoredNote);
+        fflush(stderr);
     }
     int nExit = calcAllMet;
     bool bSaved = true;

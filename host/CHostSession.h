@@ -63,7 +63,8 @@ public:
         calcNoResult = 1,       // no result: not opened, not calculated (broken off) or not saved
         calcNotMet = 3,         // calculated, a proof not met
         calcNotShown = 4,       // calculated, every proof shown met, but one not shown (or loads in no
-                                // combination, a precondition not met: the result's warning)
+                                // combination, a precondition not met, a value or loads kept because
+                                // their source gave none: the result's warning)
     };
     // Without a window: "SilentCalc" and save; a CalcStatus. The proofs not met and the warning
     // of the calculation are written to the error output.

@@ -5,6 +5,7 @@
 
 #include "CProgDB.h"
 #include "EarlierResults.h"
+#include "RefusedResults.h"
 #include "TreeItemPaths.h"
 
 namespace
@@ -15,9 +16,11 @@ const char* const kTrFile = "kalvon_i_common";
 const char* const kColumnPosition = "Position";
 const char* const kColumnProgram = "Programm";
 const char* const kNoExports = "Die Datei '%s' exportiert keine Ergebnisse!";
-// Two lines, each within the tree's width.
+// Two lines, each within the tree's width (a refusal's third line is the check's).
 const char* const kEarlierResult = "Die Datei '%s' ist neu zu berechnen!";
 const char* const kEarlierResultWhy = "(Ergebnis einer früheren Programmversion)";
+const char* const kRefusedInput = "Die Datei '%s' ist nicht berechnet!";
+const char* const kRefusedInputWhy = "(Eingabe von der Prüfung abgelehnt:)";
 const char* const kProgramPrefix = "TR-";
 const char* const kDocEditorCode = "TR-EBZU";
 const char* const kDocEditorName = "TR-KALVON";
@@ -117,6 +120,14 @@ void CImportValDlgBase::FillExportTree(const CString& strPositionFile)
         strText.Format(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kEarlierResult), (LPCSTR)strPositionFile);
         m_tree.InsertItem(strText);
         m_tree.InsertItem(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kEarlierResultWhy));
+    }
+    else if (hRoot != 0 && HoldsRefusedResult(hRoot)) {
+        // Refused input exports nothing: the check's words say why.
+        CString strText;
+        strText.Format(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kRefusedInput), (LPCSTR)strPositionFile);
+        m_tree.InsertItem(strText);
+        m_tree.InsertItem(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kRefusedInputWhy));
+        m_tree.InsertItem(RefusedResultText(hRoot));
     }
     else if (hRoot != 0) {
         const int hExports = NORVIK_FindFirstChild(hRoot, kExports);

@@ -167,8 +167,9 @@ void CPileMainDlg::EnterResults()
     CalcResult result = {};
     m_pile.Calculate(&result, FALSE, TRUE);
     // Without a result the user goes on with the geometry; a calculation that broke off gave
-    // none either, and the user is told why where he is.
-    const bool bBrokenOff = m_pile.IsResultBrokenOff() != FALSE;
+    // none either, and the user is told why where he is. Input the check refused was told by
+    // the check.
+    const bool bBrokenOff = m_pile.IsResultBrokenOff() != FALSE && m_pile.IsResultRefused() == FALSE;
     // The input check refused and the user went to none of its cells: the same.
     const bool bRefused = !result.bCalculated && m_pile.IsResultOutdated() && m_tab.GetCurSel() == TabResults;
     if (result.bCancelled || result.bNoResult || bBrokenOff || bRefused)

@@ -210,11 +210,19 @@ public:
     void GetOutputFingerprint(CFingerPrint* pOut);
     // The fingerprint of "input"; zero without one.
     void GetInputFingerprint(CFingerPrint* pOut);
-    // Whether there is no result of this version's form or it was calculated from other input.
+    // Whether there is no result of this version's form, it was calculated from other input, or
+    // it was changed since it was calculated.
     BOOL IsResultOutdated();
     // Whether the document's result is one the calculation broke off ("abbruch" not 0): no
     // result to show; m_strMessage says why.
     BOOL IsResultBrokenOff();
+    // Whether the document's result is one written in place of a calculation because the input
+    // check refused the input (then also broken off).
+    BOOL IsResultRefused();
+    // What the position goes on with although its source gave none this time (unreadable,
+    // refused, missing): every imported value whose last refresh failed and every load transfer
+    // that keeps the loads it took last, a line each saying which and why.
+    void GetKeptImports(CStringArray& lines);
     // Whether the document's result is complete but ends with a warning ("warnung" not 0, say a
     // proof that is not shown); m_strMessage says which.
     BOOL IsResultWarned();
@@ -227,7 +235,9 @@ public:
     // Whether the result document differs from the one stored.
     BOOL CompareOutputFingerprint();
     // Status texts shown by an immediate repaint of a 2D graph; nothing for a null graph.
-    static void ShowCalculatingText(CVistrel2D* pGraph);
+    // The status while the position is calculated; the one given instead (why a stored result
+    // is calculated again).
+    static void ShowCalculatingText(CVistrel2D* pGraph, const CString& strStatus = CString());
     static void ShowNoResultsText(CVistrel2D* pGraph);
 
     // Output, pictures and graph menus.

@@ -19,7 +19,8 @@
 #include "CVistrel2D.h"
 #include "FileHelpers.h"
 #include "PositionPaths.h"
-#include "ResultForm.h"
+#include "RefusedResults.h"
+#include "ResultFingerprint.h"
 
 namespace
 {
@@ -31,6 +32,9 @@ const char* const kMsgUnknownProgram = "Unbekannte Programm-Kennung %s/%s";
 const char* const kMsgNoOutputFile   = "\n\nAusgabedatei nicht vorhanden!";
 const char* const kMsgCalculating    = "Position wird gerechnet... einen Moment bitte...";
 const char* const kMsgNoResults      = "Es liegen keine Rechenergebnisse vor...";
+const char* const kMsgKeptValue      = "Mit dem zuletzt übernommenen Wert gerechnet: %s";
+// The calculation libraries' opening of a result message that ends with a warning.
+const char* const kMsgDoneWithWarning = "Berechnung mit Warnung beendet.";
 
 // Document names.
 const char* const kInfo      = "info";
@@ -68,21 +72,24 @@ int GetInfoElement(int hDoc)
     return NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), kInfo);
 }
 
-// A stored fingerprint is used only when it has exactly its 16 bytes; anything else reads as
-// zero, which forces a new calculation.
-void ReadStoredFingerprint(int hInfo, const char* pszName, CFingerPrint& fingerprint)
+// Marks a complete result as resting on a warning: the values the calculation kept because
+// their sources gave none, after what the result warns of itself.
+void WarnOfKeptImports(int hResult, const CStringArray& kept)
 {
-    BYTE bytes[CFingerPrint::SIZE] = {};
-    if (NORVIK_GetBinDataLength(hInfo, pszName) == CFingerPrint::SIZE)
-        NORVIK_GetBinDataN(hInfo, pszName, bytes, CFingerPrint::SIZE);
-    fingerprint.SetBytes(bytes);
+    CString strMessage = NORVIK_GetIntWithDefault(hResult, kWarnung, 0, 0) != 0
+                             ? CString(NORVIK_GetString(hResult, kMessage))
+                             : Translate(kMsgDoneWithWarning);
+    for (INT_PTR i = 0; i < kept.GetSize(); ++i)
+        strMessage += " " + kept[i];
+    NORVIK_SetInt(hResult, kWarnung, 1);
+    NORVIK_SetString(hResult, kMessage, strMessage);
 }
 
-// Whether the root holds a "result" that this version wrote: one of another form (an earlier
-// version's, which lacks what this one reports) counts as none, so it is calculated again.
-bool HoldsResultOfCurrentForm(int hRoot)
+// Appends the texts of the check's entries, in their order.
+void AddEntryTexts(const CPlauCtrlV2& messages, CStringArray& texts)
 {
-    return IsResultOfCurrentForm(NORVIK_FindFirstChild(hRoot, kResult));
+    for (const CPlauCtrlV2::CPlauEntry& entry : messages.m_entries)
+        texts.Add(entry.text);
 }
 
 void StoreFingerprint(int hInfo, const char* pszName, const CFingerPrint& fingerprint)
@@ -122,13 +129,13 @@ int ReadSaveAlways()
     return nValue;
 }
 
-void ShowStatusText(CVistrel2D* pGraph, const char* pszText)
+void ShowStatusText(CVistrel2D* pGraph, const CString& strText)
 {
     if (pGraph == NULL)
         return;
     pGraph->Clear();
     pGraph->SetPen(0, 0, 3, FALSE);
-    pGraph->SetTitle(Translate(pszText), kStatusTitlePosition, kStatusTitleSize);
+    pGraph->SetTitle(strText, kStatusTitlePosition, kStatusTitleSize);
     pGraph->Refresh();
     // Shown by the repaint only: the drawing that follows must not carry it.
     pGraph->SetTitle(" ", kStatusTitlePosition, kStatusTitleSize);
@@ -192,7 +199,11 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     ReadStoredFingerprint(hInfo, kInputFingerprint, storedInput);
     CFingerPrint currentInput;
     GetInputFingerprint(&currentInput);
-    BOOL bInputChanged = !HoldsResultOfCurrentForm(hRoot) || storedInput != currentInput;
+    BOOL bInputChanged = storedInput != currentInput || !HoldsOwnResult(hRoot, currentInput);
+    // Values kept because their source gave none are calculated with every time, and said.
+    CStringArray kept;
+    GetKeptImports(kept);
+    bInputChanged = bInputChanged || kept.GetSize() > 0;
 
     BOOL bOutputChanged = FALSE;
     CString strOutput;
@@ -229,16 +240,9 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
         if (m_bPlauV2) {
             CPlauCtrlV2 messages;
             bOk = CheckPlausibilityV2(&messages, 0);
-            if (m_bSilent) {
-                // Without a user: errors stop the calculation, warnings do not.
-                if (!bOk) {
-                    CStringArray texts;
-                    for (const CPlauCtrlV2::CPlauEntry& entry : messages.m_entries)
-                        texts.Add(entry.text);
-                    WriteRefusedResult(texts);
-                }
-            }
-            else if (!bOk || messages.GetWarningCount() > 0) {
+            const bool bRefused = !bOk;
+            // Without a user warnings do not stop the calculation; with one he decides.
+            if (!m_bSilent && (!bOk || messages.GetWarningCount() > 0)) {
                 CPlauCtrlV2::CPlauDlg dlg(NULL);
                 dlg.SetEntries(&messages);
                 const INT_PTR nAnswer = dlg.DoModal();
@@ -253,21 +257,23 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
                 }
                 ClearInputFingerprint();
             }
+            // Errors stop it with a user or without one: the result before is not this input's.
+            if (bRefused) {
+                CStringArray texts;
+                AddEntryTexts(messages, texts);
+                WriteRefusedResult(texts);
+            }
         }
         else {
             CStringArray messages;
             bOk = CheckPlausibility(&messages, 0);
-            if (!bOk && m_bSilent) {
+            if (!bOk && !m_bSilent && messages.GetSize() > 0) {
+                CPlausibilitaetDlg dlg(NULL);
+                dlg.SetMessages(&messages);
+                dlg.DoModal();
+            }
+            if (!bOk)
                 WriteRefusedResult(messages);
-            }
-            else if (!bOk) {
-                if (messages.GetSize() > 0) {
-                    CPlausibilitaetDlg dlg(NULL);
-                    dlg.SetMessages(&messages);
-                    dlg.DoModal();
-                }
-                ClearInputFingerprint();
-            }
         }
 
         if (bOk) {
@@ -284,8 +290,14 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
                 result.bNoResult = 1;
             else
                 result.bCalculated = NORVIK_GetIntWithDefault(hResult, kAbbruch, 0, 0) == 0 ? 1 : 0;
-            // The input the routine calculated; a routine does not write into it.
+            if (result.bCalculated && kept.GetSize() > 0)
+                WarnOfKeptImports(hResult, kept);
+            // The input the routine calculated (a routine does not write into it), and its result.
             StoreFingerprint(GetInfoElement(m_hDoc), kInputFingerprint, currentInput);
+            StoreResultFingerprint(hRoot, currentInput);
+            // A result resting on kept values is calculated again, when their sources may give them.
+            if (kept.GetSize() > 0)
+                ClearInputFingerprint();
         }
         else {
             // A refused check renders no output for input it refused.
@@ -331,6 +343,7 @@ void CBaseData::WriteRefusedResult(const CStringArray& messages)
         strText += (i > 0 ? "\n" : "") + messages[i];
     NORVIK_SetInt(hResult, kAbbruch, 1);
     NORVIK_SetString(hResult, kMessage, strText);
+    MarkResultRefused(hResult);
     ClearInputFingerprint();
 }
 
@@ -416,19 +429,39 @@ void CBaseData::GetInputFingerprint(CFingerPrint* pOut)
 BOOL CBaseData::IsResultOutdated()
 {
     const int hRoot = NORVIK_GetRootElement(m_hDoc);
-    if (!HoldsResultOfCurrentForm(hRoot))
-        return TRUE;
     CFingerPrint stored;
     ReadStoredFingerprint(NORVIK_FindFirstChild(hRoot, kInfo), kInputFingerprint, stored);
     CFingerPrint current;
     GetInputFingerprint(&current);
-    return stored != current;
+    return stored != current || !HoldsOwnResult(hRoot, current);
 }
 
 BOOL CBaseData::IsResultBrokenOff()
 {
     const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(m_hDoc), kResult);
     return hResult != 0 && NORVIK_GetIntWithDefault(hResult, kAbbruch, 0, 0) != 0 ? TRUE : FALSE;
+}
+
+BOOL CBaseData::IsResultRefused()
+{
+    return HoldsRefusedResult(NORVIK_GetRootElement(m_hDoc)) ? TRUE : FALSE;
+}
+
+void CBaseData::GetKeptImports(CStringArray& lines)
+{
+    lines.RemoveAll();
+    for (int i = 0; i < m_varDef.GetEntryCount(); ++i) {
+        const CVarDef::CVarDefEntry* pEntry = m_varDef.m_entries[i];
+        if (pEntry != NULL && !pEntry->GetImportMessage().IsEmpty()) {
+            CString strLine;
+            strLine.Format(Translate(kMsgKeptValue), (LPCSTR)pEntry->GetImportMessage());
+            lines.Add(strLine);
+        }
+    }
+    for (INT_PTR k = 0; k < m_loadTransfers.GetSize(); ++k) {
+        if (m_loadTransfers[k].aktiv && m_loadTransfers[k].IsSourceRefused())
+            lines.Add(m_loadTransfers[k].GetSourceRefusal());
+    }
 }
 
 BOOL CBaseData::IsResultWarned()
@@ -476,12 +509,12 @@ BOOL CBaseData::CompareOutputFingerprint()
     return stored != current;
 }
 
-void CBaseData::ShowCalculatingText(CVistrel2D* pGraph)
+void CBaseData::ShowCalculatingText(CVistrel2D* pGraph, const CString& strStatus)
 {
-    ShowStatusText(pGraph, kMsgCalculating);
+    ShowStatusText(pGraph, strStatus.IsEmpty() ? Translate(kMsgCalculating) : strStatus);
 }
 
 void CBaseData::ShowNoResultsText(CVistrel2D* pGraph)
 {
-    ShowStatusText(pGraph, kMsgNoResults);
+    ShowStatusText(pGraph, Translate(kMsgNoResults));
 }

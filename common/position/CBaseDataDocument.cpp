@@ -141,7 +141,12 @@ void CBaseData::ReadDocument(int hDoc)
     m_loadTransfers.m_bDiagnostics = IsDebugUser();
     m_loadTransfers.RecalcLoadTransfers();
 
+    // The stored result is no input: a number of it that is no number refuses nothing. Such a
+    // result no longer matches what its calculation stored and is calculated again.
+    const bool bInputRefused = NORVIK_GetBadNumber(hDoc, NULL, NULL, NULL) != 0;
     ReadResults(hDoc);
+    if (!bInputRefused)
+        NORVIK_ClearBadNumber(hDoc);
 
     if (hInput != 0)
         ReadAnnotations(hInput);

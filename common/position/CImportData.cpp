@@ -14,6 +14,7 @@
 #include "BadNumberMessage.h"
 #include "CVarDef.h"
 #include "EarlierResults.h"
+#include "RefusedResults.h"
 
 namespace
 {
@@ -25,6 +26,8 @@ const char* const kMsgNoFile = "Datei '%s' nicht gefunden (alter Wert %s=%.2lf %
 const char* const kMsgNoValue = "Datei '%s': Variable '%s' nicht gefunden (alter Wert:%.2lf %s).";
 const char* const kMsgEarlierResult =
     "Datei '%s' ist mit einer früheren Programmversion berechnet und neu zu berechnen (alter Wert %s=%.2lf %s).";
+const char* const kMsgRefused =
+    "Datei '%s' ist nicht berechnet, die Eingabeprüfung hat ihre Eingabe abgelehnt: %s (alter Wert %s=%.2lf %s).";
 const char* const kMsgNoNumber = "Datei '%s': %s (alter Wert %s=%.2lf %s).";
 const char* const kMsgNoNumberToTake = "Datei '%s': %s. Dieser Wert kann nicht übernommen werden.";
 const char* const kMsgOfferedWithout = "der Wert '%s' hat keine Zahl, %s";
@@ -221,6 +224,12 @@ int CImportData::ImpVal::Refresh(const char* pszFolder)
         nResult = REFRESH_EARLIER_RESULT;
         NORVIK_CloseDoc(hDoc);
     }
+    else if (hDoc != 0 && HoldsRefusedResult(NORVIK_GetRootElement(hDoc))) {
+        // Refused input exports nothing; the check's words say why.
+        nResult = REFRESH_REFUSED;
+        strWhy = RefusedResultText(NORVIK_GetRootElement(hDoc));
+        NORVIK_CloseDoc(hDoc);
+    }
     else if (hDoc != 0) {
         int hElement = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), kExports);
         for (INT_PTR i = 0; hElement != 0 && i < parts.GetSize(); ++i)
@@ -243,6 +252,9 @@ int CImportData::ImpVal::Refresh(const char* pszFolder)
     } else if (nResult == REFRESH_EARLIER_RESULT) {
         message.Format(TERVAN_Translate(kTrApp, kTrFile, kTrSection, kMsgEarlierResult), (LPCSTR)strFileName,
                        (LPCSTR)varName, value, (LPCSTR)unit);
+    } else if (nResult == REFRESH_REFUSED) {
+        message.Format(TERVAN_Translate(kTrApp, kTrFile, kTrSection, kMsgRefused), (LPCSTR)strFileName,
+                       (LPCSTR)strWhy, (LPCSTR)varName, value, (LPCSTR)unit);
     } else if (nResult == REFRESH_NOT_FOUND) {
         // Without parts the path's last part is the position's own name.
         const int nSlash = varPath.ReverseFind('\\');

@@ -16,7 +16,7 @@ public:
     public:
         // Results of Refresh.
         enum { REFRESH_OK = 0, REFRESH_NO_FILE = 1, REFRESH_NOT_FOUND = 2, REFRESH_EARLIER_RESULT = 3,
-               REFRESH_NO_NUMBER = 4 };
+               REFRESH_NO_NUMBER = 4, REFRESH_REFUSED = 5 };
 
         ImpVal();
         // Copies everything but the message: a copy starts without one.
@@ -35,7 +35,8 @@ public:
         // there is nothing to read; REFRESH_NO_FILE when the source cannot be opened or its
         // name is not a bare file name; REFRESH_NOT_FOUND when the path leads nowhere;
         // REFRESH_EARLIER_RESULT when the source holds a pile module's result of an earlier
-        // version's form (to be calculated again first); REFRESH_NO_NUMBER when the value found
+        // version's form (to be calculated again first); REFRESH_REFUSED when its input check
+        // refused the source's input (the message quotes the check); REFRESH_NO_NUMBER when the value found
         // has no "val" or one whose text is no number ("12,5", "", "nan"), which is never taken
         // as 0. On failure value and unit stay and the message tells why (for REFRESH_NO_NUMBER
         // naming the file, the element, the attribute and the text).

@@ -138,7 +138,7 @@ public:
     int m_hSourceDoc;
     CString m_lastSourcePosition;
     // Why the source is not taken: a number read from it is no number, or it holds an earlier
-    // version's result (empty when neither).
+    // version's result or a refused one (empty when none of these).
     CString m_strSourceRefusal;
     std::vector<CDouble> m_groupFmax[3], m_groupFmin[3], m_groupMmax[3], m_groupMmin[3];
     std::vector<bool> m_groupMerged;
@@ -158,8 +158,10 @@ private:
 
 public:
     // The last calculation took nothing from the source: a number of it is no number, or its
-    // result is an earlier version's.
+    // result is an earlier version's or refused by its check.
     bool IsSourceRefused() const { return !m_strSourceRefusal.IsEmpty(); }
+    // Why: the message the transfer showed, naming the source and the loads it keeps.
+    const CString& GetSourceRefusal() const { return m_strSourceRefusal; }
 
 private:
     // Steps of the calculation.

@@ -10,6 +10,7 @@
 #include "BadNumberMessage.h"
 #include "CBaseData.h"
 #include "EarlierResults.h"
+#include "RefusedResults.h"
 
 namespace
 {
@@ -21,6 +22,9 @@ const char* const kMsgNoSupport = "Lastübernahme: Auflagerung %s wurde nicht in
 const char* const kMsgSourceEarlierResult =
     "Lastübernahme: Die Lasten von Pos. %s werden nicht übernommen: die Datei '%s' ist mit einer früheren "
     "Programmversion berechnet und neu zu berechnen. Die zuletzt übernommenen Lasten bleiben.";
+const char* const kMsgSourceRefused =
+    "Lastübernahme: Die Lasten von Pos. %s werden nicht übernommen: die Datei '%s' ist nicht berechnet, die "
+    "Eingabeprüfung hat ihre Eingabe abgelehnt (%s). Die zuletzt übernommenen Lasten bleiben.";
 const char* const kMsgSourceNoNumber =
     "Lastübernahme: Die Lasten von Pos. %s werden nicht übernommen: in der Datei '%s' ist im Element \"%s\" das "
     "Attribut \"%s\" mit dem Text \"%s\" keine Zahl%s. Die zuletzt übernommenen Lasten bleiben.";
@@ -93,6 +97,13 @@ void CLUDataObj::Calc()
     if (HoldsResultOfEarlierForm(hSourceRoot)) {
         // Reactions of an earlier version's result are not taken, as no imported value is.
         m_strSourceRefusal.Format(Translate(kMsgSourceEarlierResult), (LPCSTR)position, (LPCSTR)GetSourcePath());
+        RefuseSource(dSpacingBefore, xlBefore);
+        return;
+    }
+    if (HoldsRefusedResult(hSourceRoot)) {
+        // Refused input has no reactions to give.
+        m_strSourceRefusal.Format(Translate(kMsgSourceRefused), (LPCSTR)position, (LPCSTR)GetSourcePath(),
+                                  (LPCSTR)RefusedResultText(hSourceRoot));
         RefuseSource(dSpacingBefore, xlBefore);
         return;
     }

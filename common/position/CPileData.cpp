@@ -10,6 +10,7 @@
 #include "CVistrel3D.h"
 #include "GridNumbers.h"
 #include "ResultBarDiagram.h"
+#include "ResultFingerprint.h"
 
 namespace
 {
@@ -295,7 +296,7 @@ void CPileData::PreparePreviewForResults()
         Export3DPicture(&m_view.skizze3d_datei, m_pGraph3D, TRUE);
     }
     pPreview->SelectPage(CPilePreview::PAGE_RESULTS, FALSE);
-    ShowCalculatingText(m_pGraphResult);
+    ShowCalculatingText(m_pGraphResult, StoredResultStatus(NORVIK_GetRootElement(m_hDoc)));
 }
 
 void CPileData::ReturnPreviewFromResults()

@@ -405,9 +405,10 @@ void CVarDef::RefreshImportedValues(BOOL bAsk)
         const CImportData::ImpVal& value = static_cast<CVarDefImpVal*>(pEntry)->impVal;
         CString strLine;
         strLine.Format("%s [%s] = %.2lf", (LPCSTR)value.varPath, (LPCSTR)value.unit, value.value);
-        // A source that is there but gives nothing to take (its value no number, or its result
-        // an earlier version's): the line says why.
-        if (nRefresh == CImportData::ImpVal::REFRESH_NO_NUMBER || nRefresh == CImportData::ImpVal::REFRESH_EARLIER_RESULT) {
+        // A source that is there but gives nothing to take (its value no number, its result an
+        // earlier version's or its input refused by its check): the line says why.
+        if (nRefresh == CImportData::ImpVal::REFRESH_NO_NUMBER || nRefresh == CImportData::ImpVal::REFRESH_EARLIER_RESULT ||
+            nRefresh == CImportData::ImpVal::REFRESH_REFUSED) {
             strLine += ": " + value.message;
             untakenLines.Add(strLine);
         }

@@ -248,32 +248,49 @@ TEST_F(PelkQBatchOutcomeTest, BatchRunsTellTheOutcomeAndAProofNotShownStaysMarke
     EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
 }
 
-TEST_F(PelkQShippedBatchTest, AFailingPileStoredByAnEarlierVersionIsCalculatedAgainAndFails)
+TEST_F(PelkQShippedBatchTest, AFailingPileWhoseResultThisVersionDidNotStoreIsCalculatedAgainAndFails)
 {
-    // Soil section 1 fails (the wind raised); the result as the version before the form's number
-    // stored it: without its number and without the proofs not met or any warning, its message
-    // that of a complete calculation. The input is unchanged, its fingerprint matches.
-    CTestFolder folder;
-    const CString strPath = MakePosition(folder, "Frueher.kvx", 150.0, 0, 0.1);
-    std::string output;
-    ASSERT_EQ(static_cast<DWORD>(CHostSession::calcNotMet),
-              RunHostUnattended(std::string(ShippedProgDir()), "/calc \"" + std::string(strPath) + "\"", &output))
-        << output;
-    int hDoc = NORVIK_OpenDoc(strPath);
-    const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result");
-    for (const char* pszAttr : { "ergebnisform", "nicht_erfuellt", "warnung" })
-        NORVIK_DeleteAttr(hResult, pszAttr);
-    NORVIK_SetString(hResult, "message", "Berechnung fehlerfrei beendet.");
-    ASSERT_EQ(1, NORVIK_SaveDoc(hDoc));
-    NORVIK_CloseDoc(hDoc);
+    // Soil section 1 fails (the wind raised); its result then changed without a calculation: as
+    // the version before the form's number stored it (without its number, the proofs not met or
+    // any warning, its message that of a complete calculation), or of this version's form with
+    // its marks removed by hand or by a tool. The input is unchanged, its fingerprint matches.
+    struct Case { bool bForm; const char* pszSaid; const char* pszWhy; };
+    const Case cases[] = {
+        { false, "Das gespeicherte Ergebnis stammt von einer früheren Programmversion und wird neu berechnet.",
+          "an earlier version's" },
+        { true, "Das gespeicherte Ergebnis wurde nach seiner Berechnung geändert und wird neu berechnet.",
+          "this version's form, its marks removed" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhy);
+        CTestFolder folder;
+        const CString strPath = MakePosition(folder, "Frueher.kvx", 150.0, 0, 0.1);
+        std::string output;
+        ASSERT_EQ(static_cast<DWORD>(CHostSession::calcNotMet),
+                  RunHostUnattended(std::string(ShippedProgDir()), "/calc \"" + std::string(strPath) + "\"", &output))
+            << output;
+        EXPECT_EQ(std::string::npos, output.find("Das gespeicherte Ergebnis")) << output;
+        int hDoc = NORVIK_OpenDoc(strPath);
+        const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result");
+        for (const char* pszAttr : { "ergebnisform", "nicht_erfuellt", "warnung" }) {
+            if (!c.bForm || std::string(pszAttr) != "ergebnisform")
+                NORVIK_DeleteAttr(hResult, pszAttr);
+        }
+        for (int h = NORVIK_GetFirstChild(hResult); h != 0; h = NORVIK_GetNextChild(h))
+            NORVIK_DeleteAttr(h, "nicht_erfuellt");
+        NORVIK_SetString(hResult, "message", "Berechnung fehlerfrei beendet.");
+        ASSERT_EQ(1, NORVIK_SaveDoc(hDoc));
+        NORVIK_CloseDoc(hDoc);
 
-    output.clear();
-    EXPECT_EQ(static_cast<DWORD>(CHostSession::calcNotMet),
-              RunHostUnattended(std::string(ShippedProgDir()), "/calc \"" + std::string(strPath) + "\"", &output))
-        << output;
-    EXPECT_NE(std::string::npos, output.find("Frueher.kvx: nicht erfüllt: Abschnitt 1")) << output;
-    EXPECT_EQ("Abschnitt 1", ResultAttr(strPath, "nicht_erfuellt"));
-    EXPECT_EQ("1", ResultAttr(strPath, "ergebnisform"));
+        output.clear();
+        EXPECT_EQ(static_cast<DWORD>(CHostSession::calcNotMet),
+                  RunHostUnattended(std::string(ShippedProgDir()), "/calc \"" + std::string(strPath) + "\"", &output))
+            << output;
+        EXPECT_NE(std::string::npos, output.find("Frueher.kvx: nicht erfüllt: Abschnitt 1")) << output;
+        EXPECT_NE(std::string::npos, output.find(std::string("Frueher.kvx: ") + c.pszSaid)) << output;
+        EXPECT_EQ("Abschnitt 1", ResultAttr(strPath, "nicht_erfuellt"));
+        EXPECT_EQ("1", ResultAttr(strPath, "ergebnisform"));
+    }
 }
 
 namespace

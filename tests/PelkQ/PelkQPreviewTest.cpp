@@ -421,6 +421,26 @@ TEST_F(CPelkQPreviewTest, EnteringTheResultsSavesThePicturesAndLeavingThemReturn
     }
 }
 
+TEST_F(CPelkQPreviewTest, EnteringTheResultsOfAStoredResultChangedSinceItsCalculationSaysSo)
+{
+    // The sample calculated, its result then changed by hand: the status while it is calculated
+    // again says why, in one line of the page; a result of its own is calculated without a word.
+    CPelkQData& data = Data();
+    CalcResult result = {};
+    data.Calculate(&result, FALSE, FALSE);
+    ASSERT_EQ(1, result.bCalculated);
+    data.PreparePreviewForResults();
+    EXPECT_NE(std::string::npos, GraphCalls(data.m_pGraphResult->GetSafeHwnd()).find("Position wird gerechnet"));
+    const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(data.m_hDoc), "result");
+    NORVIK_DeleteAttr(hResult, "message");
+    data.PreparePreviewForResults();
+    const std::string strStatus = "Ergebnis seit der Berechnung geändert: Position wird neu gerechnet...";
+    EXPECT_NE(std::string::npos, GraphCalls(data.m_pGraphResult->GetSafeHwnd()).find(strStatus));
+    // The status as the repaint shows it, kept for the picture.
+    data.m_pGraphResult->SetTitle(strStatus.c_str(), 5, 15);
+    SavePicture(*data.m_pGraphResult, "pelkq-results-status-changed.png");
+}
+
 TEST_F(CPelkQPreviewTest, ContextMenusOfTheSketchesSwitchTheViewAndRedraw)
 {
     CPelkQData& data = Data();

@@ -50,6 +50,15 @@ DWORD RunShippedHost(const CString& strArgs, std::string* pstrOutput = NULL)
     return RunHostUnattended(std::string(ShippedProgDir()), std::string(strArgs), pstrOutput);
 }
 
+// An attribute of the position's stored result as written.
+std::string ResultAttrOf(const CString& strPath, const char* pszName)
+{
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    const std::string str = NORVIK_GetString(Child(NORVIK_GetRootElement(hDoc), "result"), pszName);
+    NORVIK_CloseDoc(hDoc);
+    return str;
+}
+
 // The fingerprint of a child of the root, as bytes.
 std::string ChildFingerprint(int hRoot, const char* pszName)
 {
@@ -488,6 +497,35 @@ TEST_P(CPlugInModuleTest, AnImportedLoadIsTakenFromItsSourceOnlyAsANumber)
     }
 }
 
+namespace
+{
+// A load transfer of the reaction of "Auflager A" of the position "Stuetze", as calculated before:
+// its load 7.5 in load case 3, and the action it made.
+void AddTransferFromStuetze(int hDoc)
+{
+    const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
+    const int hLu = NORVIK_AddChildElement(NORVIK_AddChildElement(hInput, "lastUebernahme"), "lu");
+    NORVIK_SetInt(hLu, "version", 1);
+    NORVIK_SetString(hLu, "position", "Stuetze");
+    NORVIK_SetString(hLu, "auflager", "Auflager A");
+    NORVIK_SetInt(hLu, "einwModus", 1);
+    NORVIK_SetDouble(hLu, "Faktor", 1.0);
+    NORVIK_SetInt(hLu, "aktiv", 1);
+    const int hLoad = NORVIK_AddChildElement(hLu, "load");
+    NORVIK_SetInt(hLoad, "lc", 3);
+    NORVIK_SetInt(hLoad, "ltype", 10);
+    NORVIK_SetInt(hLoad, "direction", 2);
+    NORVIK_SetDouble(hLoad, "val2", 7.5);
+    const int hAction = NORVIK_AddChildElement(Child(Child(hInput, "lastUeberlagerung"), "einwirkungen"), "einwirkung");
+    NORVIK_SetInt(hAction, "einw", 3);
+    NORVIK_SetInt(hAction, "indexGruppe", 1);
+    NORVIK_SetInt(hAction, "indexGruppeHHHH", 1);
+    NORVIK_SetInt(hAction, "indexKategorie", 1);
+    NORVIK_SetInt(hAction, "indexLuda", 1);
+    NORVIK_SetString(hAction, "desc", "3: Nutzlast");
+}
+}
+
 // A load transfer takes nothing from a source whose reaction is no number: its loads stay as the
 // position holds them, and the run names the source's file, element, attribute and text.
 TEST_P(CPlugInModuleTest, ALoadTransferFromASourceThatIsNoNumberKeepsItsLoads)
@@ -506,30 +544,7 @@ TEST_P(CPlugInModuleTest, ALoadTransferFromASourceThatIsNoNumberKeepsItsLoads)
                                      "<folder desc=\"z-z\"><folder desc=\"1: Nutzlast\">"
                                      "<value desc=\"max Az\" unit=\"kN\" val=\"") + pszText + "\"/>"
                                      "</folder></folder></folder></exports></root>\n");
-        const CString strPath = CopySample(module, folder, "Pfahl.kvx", [&](int hDoc) {
-            const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
-            const int hLu = NORVIK_AddChildElement(NORVIK_AddChildElement(hInput, "lastUebernahme"), "lu");
-            NORVIK_SetInt(hLu, "version", 1);
-            NORVIK_SetString(hLu, "position", "Stuetze");
-            NORVIK_SetString(hLu, "auflager", "Auflager A");
-            NORVIK_SetInt(hLu, "einwModus", 1);
-            NORVIK_SetDouble(hLu, "Faktor", 1.0);
-            NORVIK_SetInt(hLu, "aktiv", 1);
-            const int hLoad = NORVIK_AddChildElement(hLu, "load");
-            NORVIK_SetInt(hLoad, "lc", 3);
-            NORVIK_SetInt(hLoad, "ltype", 10);
-            NORVIK_SetInt(hLoad, "direction", 2);
-            NORVIK_SetDouble(hLoad, "val2", 7.5);
-            // The action the transfer made when it was calculated before.
-            const int hAction = NORVIK_AddChildElement(Child(Child(hInput, "lastUeberlagerung"), "einwirkungen"),
-                                                       "einwirkung");
-            NORVIK_SetInt(hAction, "einw", 3);
-            NORVIK_SetInt(hAction, "indexGruppe", 1);
-            NORVIK_SetInt(hAction, "indexGruppeHHHH", 1);
-            NORVIK_SetInt(hAction, "indexKategorie", 1);
-            NORVIK_SetInt(hAction, "indexLuda", 1);
-            NORVIK_SetString(hAction, "desc", "3: Nutzlast");
-        });
+        const CString strPath = CopySample(module, folder, "Pfahl.kvx", &AddTransferFromStuetze);
         std::string output;
         EXPECT_NE(1u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
         const std::string strNamed = "Lastübernahme: Die Lasten von Pos. Stuetze werden nicht übernommen: in der Datei '" +
@@ -552,10 +567,10 @@ TEST_P(CPlugInModuleTest, ALoadTransferFromASourceThatIsNoNumberKeepsItsLoads)
     }
 }
 
-// A stored result whose marks are no whole numbers is no proven result: calculated once and then
-// unchanged (so not calculated again), a result with "abbruch" "0.5" is none, and a warning mark
-// "0.5" is a warning.
-TEST_P(CPlugInModuleTest, AStoredResultWhoseMarksAreNoWholeNumbersIsNoProvenResult)
+// A stored result whose marks are no whole numbers is not the result the calculation stored: of
+// unchanged input, it is calculated again and reported as calculated, never taken as it stands
+// ("abbruch" "0.5", a warning "0.5"). The run says once why it calculates again.
+TEST_P(CPlugInModuleTest, AStoredResultWhoseMarksAreChangedIsCalculatedAgain)
 {
     const PlugInModuleCase& module = GetParam();
     CTestFolder folder;
@@ -565,15 +580,156 @@ TEST_P(CPlugInModuleTest, AStoredResultWhoseMarksAreNoWholeNumbersIsNoProvenResu
     ASSERT_NE(1u, dwFirst) << output;
     for (const char* pszMark : { "abbruch", "warnung" }) {
         SCOPED_TRACE(pszMark);
-        const int hDoc = NORVIK_OpenDoc(strPath);
-        const int hResult = Child(NORVIK_GetRootElement(hDoc), "result");
+        int hDoc = NORVIK_OpenDoc(strPath);
+        int hResult = Child(NORVIK_GetRootElement(hDoc), "result");
         NORVIK_SetInt(hResult, "abbruch", 0);
         NORVIK_SetString(hResult, pszMark, "0.5");
         NORVIK_SaveDoc(hDoc);
         NORVIK_CloseDoc(hDoc);
         output.clear();
-        const DWORD dwExit = RunHost("/calc \"" + strPath + "\"", &output);
-        EXPECT_EQ(std::string(pszMark) == "abbruch" ? 1u : 4u, dwExit == 3u ? 4u : dwExit) << output;
+        EXPECT_EQ(dwFirst, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+        EXPECT_NE(std::string::npos, output.find("Ergebnis.kvx: Das gespeicherte Ergebnis wurde nach seiner Berechnung "
+                                                 "geändert und wird neu berechnet.")) << output;
+        hDoc = NORVIK_OpenDoc(strPath);
+        hResult = Child(NORVIK_GetRootElement(hDoc), "result");
+        int nMark = -1;
+        EXPECT_EQ(1, NORVIK_ReadInt(hResult, "abbruch", &nMark));
+        EXPECT_EQ(0, nMark);
+        EXPECT_GE(NORVIK_ReadInt(hResult, "warnung", &nMark), 0) << "a whole number or none";
+        NORVIK_CloseDoc(hDoc);
+    }
+    // Nothing changed since: nothing said.
+    output.clear();
+    EXPECT_EQ(dwFirst, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+    EXPECT_EQ(std::string::npos, output.find("Das gespeicherte Ergebnis")) << output;
+}
+
+// A source position whose input its check refused holds a refused result of this version's
+// form and no exports. A position importing a value from it, or taking loads from it, is told
+// that the source's input was refused (in the check's words), not that it is an earlier
+// version's; it is calculated with the value or the loads it took last, and its run ends with
+// the warning status, naming them. Calculated again once the source gives its value.
+TEST_P(CPlugInModuleTest, ARefusedSourceIsNamedAndACalculationOnAKeptValueEndsWithAWarning)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    const CString strTarget = CopySample(module, folder, "Ziel.kvx", [](int) {});
+    std::string output;
+    const DWORD dwClean = RunHost("/calc \"" + strTarget + "\"", &output);
+    ASSERT_NE(1u, dwClean) << output;
+    // The source, the sample again, calculated: it exports what the target takes.
+    const CString strSource = CopySample(module, folder, "Quelle.kvx", [](int) {});
+    ASSERT_NE(1u, RunHost("/calc \"" + strSource + "\"", &output)) << output;
+    int hDoc = NORVIK_OpenDoc(strSource);
+    const int hValue = Child(Child(Child(NORVIK_GetRootElement(hDoc), "exports"), "folder"), "value");
+    ASSERT_NE(0, hValue);
+    const std::string strPath = std::string("Quelle\\") +
+                                NORVIK_GetString(Child(Child(NORVIK_GetRootElement(hDoc), "exports"), "folder"), "desc") +
+                                "\\" + NORVIK_GetString(hValue, "desc");
+    const std::string strUnit = NORVIK_GetString(hValue, "unit");
+    const double dValue = NORVIK_GetDouble(hValue, "val");
+    NORVIK_CloseDoc(hDoc);
+    // Its input refused by its check, without a user.
+    hDoc = NORVIK_OpenDoc(strSource);
+    NORVIK_DeleteAllElements(Child(Child(NORVIK_GetRootElement(hDoc), "input"), "bome"), "bomegruppe");
+    NORVIK_SaveDoc(hDoc);
+    NORVIK_CloseDoc(hDoc);
+    ASSERT_EQ(1u, RunHost("/calc \"" + strSource + "\"", &output)) << output;
+    CopyFileA(strSource, CString(folder.Path("Stuetze.kvx").c_str()), FALSE);
+
+    const std::string strRefusal = module.pszNoLayersMessage;
+    // The status of a kept value: a warning, unless a proof is not met anyway.
+    const DWORD dwKept = dwClean == 3u ? 3u : 4u;
+    const struct
+    {
+        bool bTransfer;
+        std::string strNamed;
+    } cases[] = {
+        { false, "Mit dem zuletzt übernommenen Wert gerechnet: Datei 'Quelle.kvx' ist nicht berechnet, die "
+                 "Eingabeprüfung hat ihre Eingabe abgelehnt: " + strRefusal },
+        { true, "Lastübernahme: Die Lasten von Pos. Stuetze werden nicht übernommen: die Datei '" +
+                folder.Path("Stuetze.kvx") + "' ist nicht berechnet, die Eingabeprüfung hat ihre Eingabe abgelehnt (" +
+                strRefusal + "). Die zuletzt übernommenen Lasten bleiben." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bTransfer ? "load transfer" : "imported value");
+        const CString strPosition = CopySample(module, folder, c.bTransfer ? "MitLast.kvx" : "MitWert.kvx", [&](int h) {
+            if (c.bTransfer)
+                AddTransferFromStuetze(h);
+            else
+                WriteImportedValueSheet(Child(NORVIK_GetRootElement(h), "input"), strPath.c_str(), "Quelle_Wert",
+                                        dValue, strUnit.c_str(), strPath.substr(strPath.rfind('\\') + 1).c_str());
+        });
+        for (int nRun = 1; nRun <= 2; ++nRun) {
+            SCOPED_TRACE(nRun == 1 ? "first run" : "again, unchanged");
+            output.clear();
+            EXPECT_EQ(dwKept, RunHost("/calc \"" + strPosition + "\"", &output)) << output;
+            EXPECT_NE(std::string::npos, output.find(c.strNamed)) << output;
+            EXPECT_EQ(std::string::npos, output.find("früheren Programmversion")) << output;
+            EXPECT_EQ("0", ResultAttrOf(strPosition, "abbruch"));
+            EXPECT_EQ("1", ResultAttrOf(strPosition, "warnung"));
+        }
+    }
+}
+
+// A number of the stored result that is no number refuses nothing: the strict reading is the
+// input's. The result no longer matches what its calculation stored: /calc calculates it again
+// and reports what the calculation gives, and a window session opens the position.
+TEST_P(CPlugInModuleTest, AStoredResultsDamagedNumberIsCalculatedAgainNotRefused)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    const CString strSample = CopySample(module, folder, "Muster.kvx", [](int) {});
+    std::string output;
+    const DWORD dwFirst = RunHost("/calc \"" + strSample + "\"", &output);
+    ASSERT_NE(1u, dwFirst) << output;
+    // The module's first proof: the element of the result that names its governing combination.
+    int hDoc = NORVIK_OpenDoc(strSample);
+    std::string strProof;
+    for (int h = NORVIK_GetFirstChild(Child(NORVIK_GetRootElement(hDoc), "result")); h != 0 && strProof.empty();
+         h = NORVIK_GetNextChild(h)) {
+        if (NORVIK_GetString(h, "rel_lk")[0] != '\0')
+            strProof = NORVIK_GetElementName(h);
+    }
+    NORVIK_CloseDoc(hDoc);
+    ASSERT_FALSE(strProof.empty());
+    const struct
+    {
+        std::string strElement;     // below "result"; "" for "result" itself
+        const char* pszAttr;
+        const char* pszText;
+    } cases[] = {
+        { strProof, "rel_lk", "x" },        { strProof, "rel_lk", "" },
+        { strProof, "nicht_erfuellt", "ja" }, { strProof, "ausnutzung", "1,5" },
+        { "", "nNode", "12.0" },            { "", "nElem", "x" },
+        { "", "warnung", "ja" },            { "", "abbruch", "" },
+    };
+    int nCase = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strElement + " " + c.pszAttr + "='" + c.pszText + "'");
+        const std::string strName = "Ergebnis" + std::to_string(++nCase) + ".kvx";
+        const CString strPath = CString(folder.Path(strName).c_str());
+        ASSERT_TRUE(CopyFileA(strSample, strPath, FALSE));
+        hDoc = NORVIK_OpenDoc(strPath);
+        const int hResult = Child(NORVIK_GetRootElement(hDoc), "result");
+        const int hElement = c.strElement.empty() ? hResult : Child(hResult, c.strElement.c_str());
+        ASSERT_NE(0, hElement);
+        const std::string strWas = NORVIK_GetString(hElement, c.pszAttr);
+        NORVIK_SetString(hElement, c.pszAttr, c.pszText);
+        NORVIK_SaveDoc(hDoc);
+        NORVIK_CloseDoc(hDoc);
+
+        output.clear();
+        EXPECT_EQ(0u, RunHost("\"" + strPath + "\"", &output)) << output;
+        EXPECT_EQ(std::string::npos, output.find("wird nicht gelesen")) << output;
+        output.clear();
+        EXPECT_EQ(dwFirst, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+        EXPECT_EQ(std::string::npos, output.find("wird nicht gelesen")) << output;
+        hDoc = NORVIK_OpenDoc(strPath);
+        const int hAgain = Child(NORVIK_GetRootElement(hDoc), "result");
+        const int hElementAgain = c.strElement.empty() ? hAgain : Child(hAgain, c.strElement.c_str());
+        EXPECT_EQ(strWas, NORVIK_GetString(hElementAgain, c.pszAttr)) << "calculated again";
+        NORVIK_CloseDoc(hDoc);
     }
 }
 

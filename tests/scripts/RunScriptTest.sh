@@ -92,6 +92,16 @@ check "it names the proof not met" has "$work/out6" "Proofs not met:   Abschnitt
 check "the host's words reach the terminal as they are" has "$work/out6" "nicht erfüllt: Abschnitt 1"
 check "it says that the calculation completed" has "$work/out6" "Calculation:      completed"
 check "the calculation's message does not stand above the proofs not met" not has "$work/out6" "Berechnung fehlerfrei beendet."
+# The failing pile's result with its marks removed (its form and its input unchanged): it is no
+# longer the result the calculation stored, and is calculated again.
+unmarked=$work/Ohne-Marken.kvx
+sed 's/ nicht_erfuellt="[^"]*"//g' "$failing" >"$unmarked"
+check "the unmarked result is of this version's form" has "$unmarked" 'ergebnisform="1"'
+check "the unmarked result has no proof not met" not has "$unmarked" 'nicht_erfuellt='
+run "$work/out6b" "$unmarked"
+check "a failing pile whose marks were removed ends with the status of a proof not met" test "$rc" = 3
+check "it names the proof not met again" has "$work/out6b" "Proofs not met:   Abschnitt 1"
+check "it says why it was calculated again" has "$work/out6b" "wurde nach seiner Berechnung geändert und wird neu berechnet"
 # The failing pile, calculated and saved above, with a number the host refuses: nothing is
 # calculated or saved, and nothing of the result the file holds from the run before is printed.
 refused=$work/Abgelehnt.kvx
@@ -198,6 +208,25 @@ run "$work/out15" "$uncombined"
 check "a pile with a load case in no combination ends with the status of a warning" test "$rc" = 4
 check "its verdict names the load case" has "$work/out15" "Load case 3 stands in no calculated combination (exit status 4)."
 check "it does not say that a proof is not shown" not has "$work/out15" "Not every proof is shown"
+# A source whose input its check refuses (no soil layer) and a pile importing its head
+# displacement: the pile is calculated with the value it holds, ends with the warning status and
+# names the value kept and the refusal.
+source=$work/Quelle.kvx
+sed 's#<bomegruppe [^>]*/>##g' "$sample" >"$source"
+run "$work/out16" "$source"
+check "a source without soil layers is refused by its check" test "$rc" = 1
+check "its result is marked refused" has "$source" 'abgelehnt="1"'
+imported='<vardef version="1.1" numOfEntries="1" bPageBreak="0"><entry idx="0" type="6" format="0" textHeight="0" digits="2" varPath="Quelle\\Pfahl\\Kopfverschiebung" desc="Kopfverschiebung" varName="Quelle_w_k" value="0.38" unit="cm"/></vardef>'
+importing=$work/Ziel.kvx
+sed "s#<steu #$imported&#" "$sample" >"$importing"
+check "the importing pile names the source" has "$importing" 'varPath="Quelle\Pfahl\Kopfverschiebung"'
+run "$work/out17" "$importing"
+check "a pile calculated with a value kept from a refused source ends with the warning status" test "$rc" = 4
+check "it names the value kept and the refusal" has "$work/out17" \
+    "Mit dem zuletzt übernommenen Wert gerechnet: Datei 'Quelle.kvx' ist nicht berechnet, die Eingabeprüfung hat ihre Eingabe abgelehnt"
+check "it names the value it went on with" has "$work/out17" "alter Wert Quelle_w_k=0.38 cm"
+check "it does not blame an earlier version" not has "$work/out17" "früheren Programmversion"
+check "its verdict says a value was kept" has "$work/out17" "An imported value was kept from a source that gave none (see the warning) (exit status 4)."
 unset TRX_RUN_HEADLESS
 
 # A name that is no position file, with and without a display: a missing file, a folder, a

@@ -317,6 +317,24 @@ TEST_F(CImportDialogTest, APilePositionWhoseResultAnEarlierVersionWroteOffersNoV
     EXPECT_TRUE(m_boxes.Boxes().empty());
 }
 
+TEST_F(CImportDialogTest, APositionWhoseInputItsCheckRefusedOffersNoValueAndSaysWhy)
+{
+    // A refused result exports nothing: the dialog names the refusal in the check's words, not
+    // an earlier version.
+    WritePosition(m_project, "Abgelehnt.kvx", "PELKQ", "G1",
+                  "<result ergebnisform=\"1\" abgelehnt=\"1\" abbruch=\"1\" "
+                  "message=\"BOME Keine Bodenschicht eingegeben\"/>\n");
+    RunFullDialog([&](CDlgImportVal& dlg) {
+        ClickPosition(dlg, "Abgelehnt");
+        EXPECT_EQ("Die Datei 'Abgelehnt.kvx' ist nicht berechnet!\n(Eingabe von der Prüfung abgelehnt:)\n"
+                  "BOME Keine Bodenschicht eingegeben\n",
+                  DumpTreeItems(dlg.m_tree));
+        EXPECT_TRUE(CWindowPicture::SavePng(dlg.m_hWnd, "pages_importval_refused.png"));
+        ClickControl(&dlg, IDCANCEL);
+    });
+    EXPECT_TRUE(m_boxes.Boxes().empty());
+}
+
 TEST_F(CImportDialogTest, DuplicateVariableNamesKeepTheDialogOpen)
 {
     const INT_PTR nResult = RunFullDialog([&](CDlgImportVal& dlg) {

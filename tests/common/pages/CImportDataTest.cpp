@@ -95,10 +95,11 @@ TEST_F(CPagesTest, RefreshReadsTheSourcePositionsExports)
     EXPECT_EQ(0, NORVIK_GetOpenDocCount());
 }
 
-TEST_F(CPagesTest, RefreshTakesNothingFromAPileResultOfAnEarlierForm)
+TEST_F(CPagesTest, RefreshTakesNothingFromAPileResultOfAnEarlierFormOrARefusedOne)
 {
     // A pile position whose result an earlier version wrote exports what this version may not
-    // vouch for: no value is taken from it until it is calculated again; the value stays.
+    // vouch for: no value is taken from it until it is calculated again; the value stays. A
+    // position whose input its check refused is named so, in the check's words.
     struct Case
     {
         const char* pszProgram;
@@ -106,6 +107,7 @@ TEST_F(CPagesTest, RefreshTakesNothingFromAPileResultOfAnEarlierForm)
         int nResult;
         double dValue;
         const char* pszMessage;
+        const char* pszRefused = nullptr;   // the result's "abgelehnt"; NULL no such attribute
     };
     const Case kCases[] = {
         { "PELKQ", "-", 3, 3.0,
@@ -117,6 +119,18 @@ TEST_F(CPagesTest, RefreshTakesNothingFromAPileResultOfAnEarlierForm)
         { "PELKQ", "1", 0, 0.5, "" },
         { "PELKQ", nullptr, 0, 0.5, "" },
         { "ANDERS", "-", 0, 0.5, "" },
+        { "PELKQ", "1", 5, 3.0,
+          "Datei 'Quelle.kvx' ist nicht berechnet, die Eingabeprüfung hat ihre Eingabe abgelehnt: Keine Bodenschicht; "
+          "Warnung (alter Wert v=3.00 alt).", "1" },
+        { "ANDERS", "1", 5, 3.0,
+          "Datei 'Quelle.kvx' ist nicht berechnet, die Eingabeprüfung hat ihre Eingabe abgelehnt: Keine Bodenschicht; "
+          "Warnung (alter Wert v=3.00 alt).", "1" },
+        // Refused by an earlier version: its form tells it, as it did.
+        { "PELK", "-", 3, 3.0,
+          "Datei 'Quelle.kvx' ist mit einer früheren Programmversion berechnet und neu zu berechnen (alter Wert v=3.00 alt).",
+          "1" },
+        // A mark written otherwise marks nothing.
+        { "PELKQ", "1", 0, 0.5, "", "ja" },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.pszProgram) + " " + (c.pszForm != nullptr ? c.pszForm : "(no result)"));
@@ -130,6 +144,11 @@ TEST_F(CPagesTest, RefreshTakesNothingFromAPileResultOfAnEarlierForm)
             NORVIK_SetInt(hResult, "abbruch", 0);
             if (std::string(c.pszForm) != "-")
                 NORVIK_SetString(hResult, "ergebnisform", c.pszForm);
+            if (c.pszRefused != nullptr) {
+                NORVIK_SetInt(hResult, "abbruch", 1);
+                NORVIK_SetString(hResult, "abgelehnt", c.pszRefused);
+                NORVIK_SetString(hResult, "message", "Keine Bodenschicht\nWarnung");
+            }
         }
         const int hFolder = NORVIK_AddChildElement(NORVIK_AddChildElement(hRoot, "exports"), "folder");
         NORVIK_SetString(hFolder, "desc", "Pfahl");

@@ -17,6 +17,7 @@
 #include "CRichTextCtrl.h"
 #include "CVistrel2D.h"
 #include "PositionCalcSupport.h"
+#include "ResultFingerprint.h"
 #include "vistrel.h"
 #include "FakeGraph2D.h"
 
@@ -149,6 +150,30 @@ TEST_F(CCalculationTest, UnchangedInputSkipsTheRoutineAndRereadsResults)
     NORVIK_CloseDoc(hDoc);
 }
 
+namespace
+{
+// Calculates a position with its output, changes its stored result (the root and the result
+// element given) and calculates again: the routine and the output routine run again exactly
+// when bAgain, and the result is this version's own afterwards.
+void ExpectCalculatedAgainAfter(const CTestFolder& folder, bool bAgain,
+                                const std::function<void(int hRoot, int hResult)>& change)
+{
+    const int hDoc = MakePosition(folder, "pos.kvx", "G1");
+    CCalcTestData data;
+    data.Open(hDoc);
+    ExpectOutcome({ 1, 1, 0, 0 }, Calc(data, TRUE));
+    EXPECT_FALSE(data.IsResultOutdated());
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    change(hRoot, NORVIK_FindFirstChild(hRoot, "result"));
+    EXPECT_EQ(bAgain, data.IsResultOutdated() != FALSE);
+    ExpectOutcome(bAgain ? Outcome{ 1, 1, 0, 0 } : Outcome{ 0, 0, 0, 0 }, Calc(data, TRUE));
+    EXPECT_EQ(bAgain ? 2 : 1, RootInt(hDoc, "testCalcCount"));
+    EXPECT_EQ(bAgain ? 2 : 1, RootInt(hDoc, "testRtfCount"));
+    EXPECT_FALSE(data.IsResultOutdated());
+    NORVIK_CloseDoc(hDoc);
+}
+}
+
 TEST_F(CCalculationTest, AResultOfAnotherFormIsCalculatedAgainWithItsOutput)
 {
     // A result stored by an earlier version (without the form's number) or by another one
@@ -168,23 +193,42 @@ TEST_F(CCalculationTest, AResultOfAnotherFormIsCalculatedAgainWithItsOutput)
     CTestFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszWhy);
-        const int hDoc = MakePosition(folder, "pos.kvx", "G1");
-        CCalcTestData data;
-        data.Open(hDoc);
-        ExpectOutcome({ 1, 1, 0, 0 }, Calc(data, TRUE));
-        EXPECT_FALSE(data.IsResultOutdated());
-        const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result");
-        EXPECT_EQ(1, NORVIK_GetInt(hResult, "ergebnisform"));
-        if (c.pszForm == nullptr)
-            NORVIK_DeleteAttr(hResult, "ergebnisform");
-        else
-            NORVIK_SetString(hResult, "ergebnisform", c.pszForm);
-        EXPECT_EQ(c.bAgain, data.IsResultOutdated() != FALSE);
-        ExpectOutcome(c.bAgain ? Outcome{ 1, 1, 0, 0 } : Outcome{ 0, 0, 0, 0 }, Calc(data, TRUE));
-        EXPECT_EQ(c.bAgain ? 2 : 1, RootInt(hDoc, "testCalcCount"));
-        EXPECT_EQ(c.bAgain ? 2 : 1, RootInt(hDoc, "testRtfCount"));
-        EXPECT_FALSE(data.IsResultOutdated());
-        NORVIK_CloseDoc(hDoc);
+        ExpectCalculatedAgainAfter(folder, c.bAgain, [&c](int, int hResult) {
+            EXPECT_EQ(1, NORVIK_GetInt(hResult, "ergebnisform"));
+            if (c.pszForm == nullptr)
+                NORVIK_DeleteAttr(hResult, "ergebnisform");
+            else
+                NORVIK_SetString(hResult, "ergebnisform", c.pszForm);
+        });
+    }
+}
+
+TEST_F(CCalculationTest, AResultChangedSinceItWasCalculatedIsCalculatedAgain)
+{
+    // The calculation stores the fingerprint of its result with the input's: a result of this
+    // form and of unchanged input that was changed since (by hand, by a tool, by a copy) is not
+    // the one calculated, and is calculated again with its output.
+    struct Case { std::function<void(int hRoot, int hResult)> change; bool bAgain; const char* pszWhy; };
+    const Case cases[] = {
+        { [](int, int hResult) { NORVIK_DeleteAttr(hResult, "message"); }, true, "an attribute removed" },
+        { [](int, int hResult) { NORVIK_SetString(hResult, "abbruch", "0.0"); }, true, "a number written otherwise" },
+        { [](int, int hResult) { NORVIK_SetString(hResult, "abbruch", "x"); }, true, "a number damaged" },
+        { [](int, int hResult) { NORVIK_SetString(hResult, "nicht_erfuellt", ""); }, true, "an attribute added" },
+        { [](int, int hResult) { NORVIK_AddChildElement(hResult, "nachweis"); }, true, "an element added" },
+        { [](int hRoot, int) { NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "info"), "result_fingerprint"); }, true,
+          "no fingerprint of the result: stored before it was" },
+        { [](int hRoot, int) {
+              BYTE bytes[16] = { 1 };
+              NORVIK_SetBinData(NORVIK_FindFirstChild(hRoot, "info"), "result_fingerprint", 16, bytes, 1);
+          }, true, "another result's fingerprint" },
+        { [](int, int hResult) { NORVIK_SetString(hResult, "message", "Berechnung fehlerfrei beendet."); }, false,
+          "written again as it was" },
+        { [](int, int) {}, false, "unchanged" },
+    };
+    CTestFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhy);
+        ExpectCalculatedAgainAfter(folder, c.bAgain, c.change);
     }
 }
 
@@ -470,28 +514,35 @@ TEST_F(CCalculationTest, StructuredCheckAndItsDialog)
     }
 }
 
-TEST_F(CCalculationTest, WithoutAUserARefusedCheckIsWrittenAsTheResult)
+TEST_F(CCalculationTest, ARefusedCheckIsWrittenAsARefusedResultWithAUserOrWithout)
 {
     struct Case
     {
         bool bV2;
+        bool bUser;
         std::vector<std::string> errors;
         std::vector<std::string> warnings;
+        int nButton;                // pressed in the user's dialog
         int nCalls;
         const char* pszMessage;     // of the refused result; "" when calculated
     };
     const Case cases[] = {
-        { true, {}, { "Warnung" }, 1, "" },
-        { true, { "Fehler 1", "Fehler 2" }, { "Warnung" }, 0, "Fehler 1\nFehler 2\nWarnung" },
-        { false, { "Unplausibel" }, {}, 0, "Unplausibel" },
+        { true, false, {}, { "Warnung" }, 0, 1, "" },
+        { true, false, { "Fehler 1", "Fehler 2" }, { "Warnung" }, 0, 0, "Fehler 1\nFehler 2\nWarnung" },
+        { false, false, { "Unplausibel" }, {}, 0, 0, "Unplausibel" },
+        { true, true, { "Fehler 1" }, { "Warnung" }, IDOK, 0, "Fehler 1\nWarnung" },
+        { true, true, { "Fehler 1" }, {}, IDCANCEL, 0, "Fehler 1" },
+        { true, true, { "Fehler 1" }, {}, IDC_PLAU_JUMP, 0, "Fehler 1" },
+        { false, true, { "Unplausibel" }, {}, IDOK, 0, "Unplausibel" },
+        { true, true, {}, { "Warnung" }, IDC_PLAU_START, 1, "" },
     };
     CTestFolder folder;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.pszMessage);
+        SCOPED_TRACE(std::string(c.bUser ? "with a user: " : "without a user: ") + c.pszMessage);
         const int hDoc = MakePosition(folder, "pos.kvx", "G1");
         CCalcTestData data;
         data.m_bPlauV2 = c.bV2;
-        data.m_bSilent = true;
+        data.m_bSilent = !c.bUser;
         data.m_errors = c.errors;
         data.m_warnings = c.warnings;
         data.m_refusals = c.bV2 ? std::vector<std::string>{} : c.errors;
@@ -501,9 +552,13 @@ TEST_F(CCalculationTest, WithoutAUserARefusedCheckIsWrittenAsTheResult)
         NORVIK_SetString(hOldValue, "varName", "R_d");
         NORVIK_SetString(hOldValue, "val", "2.48");
         data.Open(hDoc);
-        CScopedModalAnswers answers({});
+        const int nButton = c.nButton;
+        std::vector<std::function<void(CDialog*)>> presses;
+        if (c.bUser)
+            presses.push_back([nButton](CDialog* pDlg) { Press(pDlg, nButton); });
+        CScopedModalAnswers answers(presses);
         Calc(data, TRUE);
-        EXPECT_EQ(0, answers.Shown());
+        EXPECT_EQ(c.bUser ? 1 : 0, answers.Shown());
         EXPECT_EQ(c.nCalls, RootInt(hDoc, "testCalcCount"));
         const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result");
         ASSERT_NE(0, hResult);
@@ -513,6 +568,15 @@ TEST_F(CCalculationTest, WithoutAUserARefusedCheckIsWrittenAsTheResult)
             EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
             EXPECT_EQ(std::string(c.pszMessage), NORVIK_GetString(hResult, "message"));
             EXPECT_TRUE(IsZero(StoredFingerprint(hDoc, "input_fingerprint")));
+            // Of this version's form, and marked as refused: an importer names the refusal.
+            EXPECT_EQ(std::string("1"), NORVIK_GetString(hResult, "ergebnisform"));
+            EXPECT_EQ(std::string("1"), NORVIK_GetString(hResult, "abgelehnt"));
+            EXPECT_TRUE(data.IsResultRefused());
+            EXPECT_TRUE(data.IsResultOutdated());
+        }
+        else {
+            EXPECT_EQ(std::string(""), NORVIK_GetString(hResult, "abgelehnt"));
+            EXPECT_FALSE(data.IsResultRefused());
         }
         NORVIK_CloseDoc(hDoc);
     }
@@ -610,6 +674,59 @@ TEST_F(CCalculationTest, OutputShownInARichTextWindowOrOpened)
     parent.DestroyWindow();
     NORVIK_CloseDoc(hUnnamed);
     NORVIK_CloseDoc(hDoc);
+}
+
+TEST_F(CCalculationTest, AStoredResultCalculatedAgainOfTheSameInputIsSaidSoOnce)
+{
+    // Why a stored result of unchanged input is calculated again, for the error output of a run
+    // without a window and, shorter, the window's status while it calculates; nothing for a
+    // result of other input (calculated again as always) or one that is the calculation's own.
+    struct Said { std::string strNote, strStatus; };
+    const Said earlier = { "Das gespeicherte Ergebnis stammt von einer früheren Programmversion und wird neu berechnet.",
+                           "Ergebnis einer früheren Programmversion: Position wird neu gerechnet..." };
+    const Said changed = { "Das gespeicherte Ergebnis wurde nach seiner Berechnung geändert und wird neu berechnet.",
+                           "Ergebnis seit der Berechnung geändert: Position wird neu gerechnet..." };
+    struct Case { std::function<void(CCalcTestData& data, int hRoot)> change; const Said* pSaid; const char* pszWhy; };
+    const Case cases[] = {
+        { [](CCalcTestData&, int) {}, nullptr, "its own" },
+        { [](CCalcTestData&, int hRoot) { NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "result"), "message"); },
+          &changed, "changed" },
+        { [](CCalcTestData&, int hRoot) { NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "info"), "result_fingerprint"); },
+          &earlier, "stored before its fingerprint was" },
+        { [](CCalcTestData&, int hRoot) {
+              NORVIK_SetString(hRoot, "progname", "PELKQ");
+              NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "result"), "ergebnisform");
+          }, &earlier, "a pile result of an earlier form" },
+        { [](CCalcTestData&, int hRoot) { NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "result"), "ergebnisform"); },
+          nullptr, "another program's result, of no form: calculated every time" },
+        { [](CCalcTestData& data, int hRoot) {
+              NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "result"), "message");
+              data.m_strInput = "2";
+              data.WriteDocument(data.m_hDoc);
+          }, nullptr, "other input" },
+        { [](CCalcTestData&, int hRoot) { NORVIK_DeleteAllElements(hRoot, "result"); }, nullptr, "none" },
+    };
+    CTestFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhy);
+        const int hDoc = MakePosition(folder, "pos.kvx", "G1");
+        CCalcTestData data;
+        data.Open(hDoc);
+        Calc(data);
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        c.change(data, hRoot);
+        EXPECT_EQ(c.pSaid != nullptr ? c.pSaid->strNote : std::string(), std::string(StoredResultNote(hRoot)));
+        const CString strStatus = StoredResultStatus(hRoot);
+        EXPECT_EQ(c.pSaid != nullptr ? c.pSaid->strStatus : std::string(), std::string(strStatus));
+        FakeGraph2D fake;
+        CVistrel2D graph;
+        fake.Attach(graph);
+        CBaseData::ShowCalculatingText(&graph, strStatus);
+        const std::string strTitle =
+            c.pSaid != nullptr ? c.pSaid->strStatus : std::string("Position wird gerechnet... einen Moment bitte...");
+        EXPECT_NE(std::string::npos, fake.CallsText().find("SetTitle(\"" + strTitle + "\", 5, 15)")) << fake.CallsText();
+        NORVIK_CloseDoc(hDoc);
+    }
 }
 
 TEST_F(CCalculationTest, StatusTextsShowOnlyInTheImmediateRepaint)

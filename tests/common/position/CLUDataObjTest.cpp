@@ -413,12 +413,28 @@ TEST_F(CLoadTransferTest, ASourceNumberThatIsNoNumberKeepsTheTransfersLoads)
     EXPECT_EQ(0, NORVIK_GetOpenDocCount());
 }
 
-TEST_F(CLoadTransferTest, ASourceWithAResultOfAnEarlierFormKeepsTheTransfersLoads)
+TEST_F(CLoadTransferTest, ASourceWithAResultOfAnEarlierFormOrARefusedOneKeepsTheTransfersLoads)
 {
-    struct Case { const char* pszForm; bool bTaken; };   // the result's form; NULL: none written
-    const Case kCases[] = { { "1", true }, { NULL, false }, { "0", false }, { "", false } };
+    const std::string strEarlier = "Lastübernahme: Die Lasten von Pos. Pfahl werden nicht übernommen: die Datei '" +
+                                   m_folder.Path("Pfahl.kvx") + "' ist mit einer früheren Programmversion berechnet "
+                                   "und neu zu berechnen. Die zuletzt übernommenen Lasten bleiben.";
+    const std::string strRefused = "Lastübernahme: Die Lasten von Pos. Pfahl werden nicht übernommen: die Datei '" +
+                                   m_folder.Path("Pfahl.kvx") + "' ist nicht berechnet, die Eingabeprüfung hat ihre "
+                                   "Eingabe abgelehnt (Keine Bodenschicht; Warnung). Die zuletzt übernommenen Lasten "
+                                   "bleiben.";
+    struct Case
+    {
+        const char* pszForm;        // the result's form; NULL: none written
+        const char* pszRefused;     // the result's refusal mark; NULL: none written
+        const std::string* pExpected;   // the box; NULL: the loads are taken
+    };
+    const Case kCases[] = {
+        { "1", NULL, NULL }, { NULL, NULL, &strEarlier }, { "0", NULL, &strEarlier }, { "", NULL, &strEarlier },
+        { "1", "1", &strRefused }, { NULL, "1", &strEarlier }, { "1", "ja", NULL },
+    };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(c.pszForm != NULL ? c.pszForm : "(none)");
+        SCOPED_TRACE(std::string(c.pszForm != NULL ? c.pszForm : "(none)") + " " +
+                     (c.pszRefused != NULL ? c.pszRefused : "(not refused)"));
         WriteSource(m_folder.Path("Pfahl.kvx"), "PELKQ", "G1", { { 1, 0, 0, 0 }, { 2, 1, 1, 0 } });
         const int hSource = NORVIK_OpenDoc(m_folder.Path("Pfahl.kvx").c_str());
         const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hSource), "result");
@@ -426,6 +442,11 @@ TEST_F(CLoadTransferTest, ASourceWithAResultOfAnEarlierFormKeepsTheTransfersLoad
         NORVIK_DeleteAttr(hResult, "ergebnisform");
         if (c.pszForm != NULL)
             NORVIK_SetString(hResult, "ergebnisform", c.pszForm);
+        if (c.pszRefused != NULL) {
+            NORVIK_SetInt(hResult, "abbruch", 1);
+            NORVIK_SetString(hResult, "abgelehnt", c.pszRefused);
+            NORVIK_SetString(hResult, "message", "Keine Bodenschicht\nWarnung");
+        }
         ASSERT_EQ(1, NORVIK_SaveDoc(hSource));
         NORVIK_CloseDoc(hSource);
 
@@ -434,17 +455,20 @@ TEST_F(CLoadTransferTest, ASourceWithAResultOfAnEarlierFormKeepsTheTransfersLoad
         data.m_hDoc = hDoc;
         CMessageBoxRecorder boxes;
         data.ReadDocument(hDoc);
-        if (c.bTaken) {
+        CStringArray kept;
+        data.GetKeptImports(kept);
+        if (c.pExpected == NULL) {
             EXPECT_EQ(0u, boxes.Boxes().size());
             EXPECT_NE("1 d0 t10: v0=5\n2 d0 t10: v0=10\n", Loads(data.m_loadTransfers[0]));
+            EXPECT_EQ(0, kept.GetSize());
         } else {
             ASSERT_EQ(1u, boxes.Boxes().size());
-            EXPECT_EQ("Lastübernahme: Die Lasten von Pos. Pfahl werden nicht übernommen: die Datei '" +
-                          m_folder.Path("Pfahl.kvx") + "' ist mit einer früheren Programmversion berechnet und neu "
-                          "zu berechnen. Die zuletzt übernommenen Lasten bleiben.",
-                      boxes.Boxes()[0].text);
+            EXPECT_EQ(*c.pExpected, boxes.Boxes()[0].text);
             EXPECT_EQ("1 k1 c0 g0 m0 lu0\n2 k1 c0 g0 m0 lu1\n", Actions(data.m_lkData));
             EXPECT_EQ("1 d0 t10: v0=5\n2 d0 t10: v0=10\n", Loads(data.m_loadTransfers[0]));
+            // The calculation is told which loads it goes on with.
+            ASSERT_EQ(1, kept.GetSize());
+            EXPECT_EQ(*c.pExpected, std::string(kept[0]));
         }
         NORVIK_CloseDoc(hDoc);
     }

@@ -1,0 +1,105 @@
+#include "ResultFingerprint.h"
+
+#include <norvik.h>
+#include <tervan.h>
+
+#include "CFingerPrint.h"
+#include "EarlierResults.h"
+#include "ResultForm.h"
+
+namespace
+{
+// Texts, translation section "BaseData".
+const char* const kTrApp     = "TRX Eingabe";
+const char* const kTrFile    = "kalvon_i_common";
+const char* const kTrSection = "BaseData";
+const char* const kMsgEarlier = "Das gespeicherte Ergebnis stammt von einer früheren Programmversion und wird neu berechnet.";
+const char* const kMsgChanged = "Das gespeicherte Ergebnis wurde nach seiner Berechnung geändert und wird neu berechnet.";
+const char* const kStatusEarlier = "Ergebnis einer früheren Programmversion: Position wird neu gerechnet...";
+const char* const kStatusChanged = "Ergebnis seit der Berechnung geändert: Position wird neu gerechnet...";
+
+// What a stored result of unchanged input is when it is not the calculation's own.
+enum class StoredResult { None, Earlier, Changed };
+
+// Document names.
+const char* const kInfo   = "info";
+const char* const kInput  = "input";
+const char* const kResult = "result";
+const char* const kInputFingerprint  = "input_fingerprint";
+const char* const kResultFingerprint = "result_fingerprint";
+
+CFingerPrint ResultFingerprint(int hRoot, const CFingerPrint& input)
+{
+    CFingerPrint fingerprint;
+    fingerprint.FromElement(NORVIK_FindFirstChild(hRoot, kResult));
+    for (int i = 0; i < CFingerPrint::SIZE; ++i)
+        fingerprint.GetBytes()[i] ^= input.GetBytes()[i];
+    return fingerprint;
+}
+
+CString Translate(const char* pszText)
+{
+    return CString(TERVAN_Translate(kTrApp, kTrFile, kTrSection, pszText));
+}
+}
+
+void ReadStoredFingerprint(int hInfo, const char* pszName, CFingerPrint& fingerprint)
+{
+    BYTE bytes[CFingerPrint::SIZE] = {};
+    if (NORVIK_GetBinDataLength(hInfo, pszName) == CFingerPrint::SIZE)
+        NORVIK_GetBinDataN(hInfo, pszName, bytes, CFingerPrint::SIZE);
+    fingerprint.SetBytes(bytes);
+}
+
+void StoreResultFingerprint(int hRoot, const CFingerPrint& input)
+{
+    const int hInfo = NORVIK_FindFirstChild(hRoot, kInfo);
+    if (hInfo != 0)
+        NORVIK_SetBinData(hInfo, kResultFingerprint, CFingerPrint::SIZE, ResultFingerprint(hRoot, input).GetBytes(), 1);
+}
+
+bool HoldsOwnResult(int hRoot, const CFingerPrint& input)
+{
+    if (!IsResultOfCurrentForm(NORVIK_FindFirstChild(hRoot, kResult)))
+        return false;
+    CFingerPrint stored;
+    ReadStoredFingerprint(NORVIK_FindFirstChild(hRoot, kInfo), kResultFingerprint, stored);
+    return stored == ResultFingerprint(hRoot, input);
+}
+
+namespace
+{
+StoredResult GetStoredResult(int hRoot)
+{
+    if (HoldsResultOfEarlierForm(hRoot))
+        return StoredResult::Earlier;
+    const int hInfo = NORVIK_FindFirstChild(hRoot, kInfo);
+    CFingerPrint storedInput;
+    ReadStoredFingerprint(hInfo, kInputFingerprint, storedInput);
+    CFingerPrint input;
+    input.FromElement(NORVIK_FindFirstChild(hRoot, kInput));
+    // A result of no form is another program's, which is calculated every time.
+    if (!IsResultOfCurrentForm(NORVIK_FindFirstChild(hRoot, kResult)) || storedInput != input ||
+        HoldsOwnResult(hRoot, input))
+        return StoredResult::None;
+    // Results of this form stored before their fingerprint was are an earlier version's too.
+    return NORVIK_GetBinDataLength(hInfo, kResultFingerprint) == 0 ? StoredResult::Earlier : StoredResult::Changed;
+}
+
+CString TextFor(StoredResult stored, const char* pszEarlier, const char* pszChanged)
+{
+    if (stored == StoredResult::None)
+        return CString();
+    return Translate(stored == StoredResult::Earlier ? pszEarlier : pszChanged);
+}
+}
+
+CString StoredResultNote(int hRoot)
+{
+    return TextFor(GetStoredResult(hRoot), kMsgEarlier, kMsgChanged);
+}
+
+CString StoredResultStatus(int hRoot)
+{
+    return TextFor(GetStoredResult(hRoot), kStatusEarlier, kStatusChanged);
+}

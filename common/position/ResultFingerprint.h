@@ -1,0 +1,30 @@
+#pragma once
+
+#include <afx.h>
+
+class CFingerPrint;
+
+// A calculated result is stored with the fingerprint of the input it was calculated from
+// ("input_fingerprint" of "info") and with the fingerprint of itself together with that input's
+// ("result_fingerprint"), both written by the calculation sequence. A stored result is this
+// version's result of the position's input only while it is of this version's form and both
+// match: one calculated from other input, one of another form and one changed since it was
+// calculated (its marks removed, a number damaged, another position's result copied in) are
+// calculated again.
+
+// A stored fingerprint is used only when it has exactly its 16 bytes; anything else reads as
+// zero, which forces a new calculation.
+void ReadStoredFingerprint(int hInfo, const char* pszName, CFingerPrint& fingerprint);
+// Stores the fingerprint of the root's "result" together with the input's.
+void StoreResultFingerprint(int hRoot, const CFingerPrint& input);
+// Whether the root holds a "result" of this version's form that matches the fingerprint stored
+// of it together with the given input's.
+bool HoldsOwnResult(int hRoot, const CFingerPrint& input);
+// Why the root's stored result is calculated again although the input is the one it was
+// calculated from, in a sentence: it is an earlier version's, or it was changed since. Empty
+// when it is none of these (no result, other input, the result it stored, or a result of
+// another program, which carries no form).
+CString StoredResultNote(int hRoot);
+// The same as a status that fits one line of the result page while it calculates ("Ergebnis
+// einer früheren Programmversion: Position wird neu gerechnet..."); empty when there is none.
+CString StoredResultStatus(int hRoot);
