@@ -283,7 +283,7 @@ if [ -e "$sample" ] && [ -e "$plugin" ]; then
                          s/ und / and /g' | paste -sd ';' | sed 's/;/; /g')
                 [ -n "$cases" ] && why="${why:+$why; }$cases"
                 grep -q 'Mit dem zuletzt übernommenen Wert gerechnet' <<<"${warning:-}" &&
-                    why="${why:+$why; }an imported value was kept from a source that gave none (see the warning)"
+                    why="${why:+$why; }an imported value was kept from a source that gave none, as the warning says"
                 [ -z "$why" ] && why="a proof rests on a warning"
                 echo "$(tr '[:lower:]' '[:upper:]' <<<"${why:0:1}")${why:1} (exit status 4)."
                 ;;

@@ -226,7 +226,7 @@ check "it names the value kept and the refusal" has "$work/out17" \
     "Mit dem zuletzt übernommenen Wert gerechnet: Datei 'Quelle.kvx' ist nicht berechnet, die Eingabeprüfung hat ihre Eingabe abgelehnt"
 check "it names the value it went on with" has "$work/out17" "alter Wert Quelle_w_k=0.38 cm"
 check "it does not blame an earlier version" not has "$work/out17" "früheren Programmversion"
-check "its verdict says a value was kept" has "$work/out17" "An imported value was kept from a source that gave none (see the warning) (exit status 4)."
+check "its verdict says a value was kept" has "$work/out17" "An imported value was kept from a source that gave none, as the warning says (exit status 4)."
 unset TRX_RUN_HEADLESS
 
 # A name that is no position file, with and without a display: a missing file, a folder, a
