@@ -2,6 +2,7 @@
 
 #include "CFile.h"
 #include "IExRichEditOleCallback.h"
+#include "HeldGroupBoxes.h"
 #include "LostGroupPictures.h"
 #include "RtfRepair.h"
 #include "SystemFolders.h"
@@ -24,6 +25,8 @@ const char* const kTrFile = "kalvon_i_Vexa";
 const char* const kCaption = "TR-Vexa";
 // The descent of the editor's text below its base line, in pixels at 100 %.
 const int kDescentPixels = 4;
+// The caption of a picture's box, in pixels at 100 %.
+const int kBoxFontPixels = 11;
 // Above this many characters the whole content is not deleted but the window made anew.
 const long kRecreateLength = 20000;
 const char* const kMsgNotInserted = "Der Text wird nicht eingefügt, da die Position ihn nicht wieder lesen könnte: %s";
@@ -295,14 +298,6 @@ void COleRichEditCtrl::DrawPictureBoxes()
         const int nDpiX = ::GetDeviceCaps(hDC, LOGPIXELSX), nDpiY = ::GetDeviceCaps(hDC, LOGPIXELSY);
         const int nSaved = ::SaveDC(hDC);
         ::IntersectClipRect(hDC, format.left, format.top, format.right, format.bottom);
-        HFONT hFont = ::CreateFontA(-MulDiv(11, nZoom, 100), 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
-        HPEN hPen = ::CreatePen(PS_SOLID, 1, RGB(128, 128, 128));
-        HBRUSH hBrush = ::CreateSolidBrush(RGB(236, 236, 236));
-        ::SelectObject(hDC, hFont);
-        ::SelectObject(hDC, hPen);
-        ::SelectObject(hDC, hBrush);
-        ::SetBkMode(hDC, TRANSPARENT);
-        ::SetTextColor(hDC, RGB(80, 80, 80));
         for (LONG i = 0; i < nObjects; ++i) {
             REOBJECT object;
             memset(&object, 0, sizeof object);
@@ -324,19 +319,12 @@ void COleRichEditCtrl::DrawPictureBoxes()
                 nBottom = std::max(nBottom, static_cast<int>(next.y) - MulDiv(kDescentPixels, nZoom, 100));
             }
             CRect box(at.x, nBottom - nHeight, at.x + nWidth, nBottom);
-            if (box.bottom > format.top && box.top < format.bottom && box.Width() > 1 && box.Height() > 1) {
-                const CString strName = PictureName(object.poleobj);
-                ::Rectangle(hDC, box.left, box.top, box.right, box.bottom);
-                box.DeflateRect(3, 2);
-                ::DrawTextA(hDC, strName, strName.GetLength(), &box, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
-            }
+            if (box.bottom > format.top && box.top < format.bottom && box.Width() > 1 && box.Height() > 1)
+                DrawHeldGroupBox(hDC, box, PictureName(object.poleobj), MulDiv(kBoxFontPixels, nZoom, 100));
             if (object.poleobj != NULL)
                 object.poleobj->Release();
         }
         ::RestoreDC(hDC, nSaved);
-        ::DeleteObject(hBrush);
-        ::DeleteObject(hPen);
-        ::DeleteObject(hFont);
         ::ReleaseDC(m_hWnd, hDC);
     }
     pOle->Release();

@@ -118,7 +118,7 @@ protected:
     // picture: after it painted, a box names each where it stands (DrawPictureBoxes).
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void DrawPictureBoxes();
-    // What the picture of the object is ("Bild (PNG)", "Feld"): remembered by the object.
+    // What the box of the object says (HeldGroupName): remembered by the object.
     CString PictureName(IOleObject* pObject);
     // ReplaceSelRtf; bPutBackHeld for a paste, whose pictures may hold groups of the control's
     // own text (only there are they put back, elsewhere they stay pictures).

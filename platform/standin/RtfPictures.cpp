@@ -252,3 +252,18 @@ const char* RtfPictureKindName(ERtfPictureKind kind)
     default: return "Bild";
     }
 }
+
+std::string RtfPictureHex(const std::string& bytes)
+{
+    static const char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(bytes.size() * 2 + bytes.size() / 64 * 2 + 2);
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (i % 64 == 0)
+            hex += "\r\n";
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        hex += kDigits[c >> 4];
+        hex += kDigits[c & 15];
+    }
+    return hex;
+}

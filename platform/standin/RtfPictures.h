@@ -47,3 +47,6 @@ long long RtfPictureBytes(const SRtfPicture& picture);
 
 // The kind in German words for the user ("Bild (PNG)").
 const char* RtfPictureKindName(ERtfPictureKind kind);
+
+// Bytes as a picture's data: hexadecimal digits, a line break before every 64 bytes.
+std::string RtfPictureHex(const std::string& bytes);

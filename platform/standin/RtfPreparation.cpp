@@ -1,6 +1,7 @@
 #include "RtfPreparation.h"
 
 #include "CGlyphWidths.h"
+#include "HeldGroupBoxes.h"
 #include "RtfPictures.h"
 #include "RtfScanning.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -1280,18 +1282,28 @@ std::string PrepareForDisplay(const std::string& s, int nWidthTwips)
     bool bAfterParagraph = false;
     std::vector<int> groupStarts;   // of the groups open inside the document's
     long long nPictureBytes = 0;
+    std::map<std::string, std::string> boxes;   // by caption and size: many pictures are alike
     WalkShownText(rtf, nLength, [&](EShown kind, int nStart, int nEnd, const SWord& word) {
         if (kind == EShown::Character && word.nEnd > word.nStart && word.Is(rtf, "pict") && !groupStarts.empty()) {
-            // Those shown before count; one that does not fit beside them is not shown.
+            // The control gets the box in the picture's place, never the picture. Those shown
+            // before count; one that does not fit beside them is not shown.
             const SRtfPicture picture = ReadRtfPicture(rtf, nLength, word.nStart);
-            const long long nBytes = RtfPictureBytes(picture);
-            if (nBytes > kMaxShownPictureBytes - nPictureBytes) {
+            long long nWidth = 0, nHeight = 0;
+            HeldGroupBoxSize(std::max(picture.nGoalWidth, 1LL), std::max(picture.nGoalHeight, 1LL), nWidth, nHeight);
+            const long long nBytes = HeldGroupBoxPictureBytes(nWidth, nHeight);
+            const std::string strCaption = HeldGroupCaption(RtfPictureKindName(picture.kind));
+            std::string& strBox = boxes[strCaption + "|" + std::to_string(nWidth) + "x" + std::to_string(nHeight)];
+            if (strBox.empty() && nBytes <= kMaxShownPictureBytes - nPictureBytes)
+                strBox = RtfHeldGroupBoxPicture(strCaption.c_str(), nWidth, nHeight);
+            if (strBox.empty() || nBytes > kMaxShownPictureBytes - nPictureBytes) {
                 edits.push_back({ groupStarts.back(), picture.nEnd, kPictureNotShown });
-                bAfterParagraph = false;
-                ++nStretch;
-                return;
+            } else {
+                edits.push_back({ groupStarts.back(), picture.nEnd, strBox });
+                nPictureBytes += nBytes;
             }
-            nPictureBytes += nBytes;
+            bAfterParagraph = false;
+            ++nStretch;
+            return;
         }
         switch (kind) {
         case EShown::ParagraphEnd:

@@ -10,16 +10,19 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <norvik.h>
 
 #include "CHostSession.h"
+#include "CRichEditFile.h"
 #include "CInputDlgFixture.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
 #include "CProgDB.h"
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
+#include "HostRun.h"
 #include "PlugInModuleCase.h"
 #include "PlugInTestSupport.h"
 #include "RtfPictureTexts.h"
@@ -128,4 +131,41 @@ TEST_P(CPlugInModuleTest, AWindowSessionKeepsAPictureThatClaimsToHoldAGroupAsItI
     EXPECT_EQ(std::string::npos, strSaved.find("Eingeschmuggelt"));
     EXPECT_NE(std::string::npos, strSaved.find("Schluss"));
     EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+}
+
+TEST_P(CPlugInModuleTest, MetafilesWineCannotConvertReachTheResultDocumentWholeAndItsViewersShowTheText)
+{
+    // A Windows metafile whose bitmap record is of odd length, written into the result document,
+    // ended the viewer and the preview's box that opened it (Wine's control converting it).
+    const PlugInModuleCase& module = GetParam();
+    if (!RunsHere(module, "*CPlugInModuleTest.MetafilesWineCannotConvert*"))
+        return;
+    CScopedOption vexa("bVexa", 1);
+    std::vector<std::string> groups;
+    for (const SRtfLostGroupText& hostile : RtfHostileMetafileTexts()) {
+        if (std::string(hostile.pszName).find("20000") == std::string::npos)
+            groups.push_back(hostile.strGroup);
+    }
+    std::string strGroups;
+    for (const std::string& strGroup : groups)
+        strGroups += strGroup + " ";
+    CTestFolder folder;
+    const CString strPath = CopySampleWithText(module, folder, TextAround(strGroups), "Bilder.kvx", true);
+    std::string output;
+    EXPECT_NE(1u, RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output)) << output;
+    const std::string strResult = CTestFolder::ReadFile(folder.Path("Bilder.rtf"));
+    for (const std::string& strGroup : groups)
+        EXPECT_EQ(1, CountOf(strResult, strGroup.substr(strGroup.find('\n')))) << strResult.substr(0, 400);
+    EXPECT_NE(std::string::npos, strResult.find("nach dem Bild")) << output << strResult.size();
+    // The control of the viewer and of the preview shows the whole text.
+    const HWND hParent = ::CreateWindowExA(0, "STATIC", "", WS_OVERLAPPEDWINDOW, 0, 0, 600, 400, NULL, NULL, NULL, NULL);
+    ASSERT_NE(nullptr, hParent);
+    const HWND hViewer = CRichEditFile::CreateViewer(hParent, 1, 0);
+    CRichEditFile::Place(hViewer, 600, 400);
+    EXPECT_TRUE(CRichEditFile::LoadRtf(hViewer, folder.Path("Bilder.rtf").c_str()));
+    ::UpdateWindow(hViewer);
+    const std::string strShown = WindowText(hViewer);
+    EXPECT_NE(std::string::npos, strShown.find("nach dem Bild")) << strShown;
+    EXPECT_NE(std::string::npos, strShown.find("Schluss")) << strShown;
+    ::DestroyWindow(hParent);
 }

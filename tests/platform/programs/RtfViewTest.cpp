@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "ProgramsTestSupport.h"
 #include "HangGuard.h"
+#include "RtfPictureTexts.h"
 #include "RtfTestTexts.h"
 
 namespace {
@@ -162,6 +165,100 @@ TEST(RtfViewTest, TablesAfterAHeadingKeepTheirHeight)
     ASSERT_NE(nullptr, hWnd);
     Sleep(300);
     EXPECT_TRUE(CWindowPicture::SavePng(hWnd, "rtfview-table.png"));
+    PostMessageA(hWnd, WM_CLOSE, 0, 0);
+    EXPECT_EQ(0u, view.Wait());
+}
+
+// A bitmap of 32 x 32 blue pixels, at the depth given (8 bits: a colour table of 256 entries
+// that its header does not count, as most programs write it).
+std::string BlueDibPicture(WORD nBits)
+{
+    BITMAPINFOHEADER header = {};
+    header.biSize = sizeof header;
+    header.biWidth = 32;
+    header.biHeight = 32;
+    header.biPlanes = 1;
+    header.biBitCount = nBits;
+    header.biCompression = BI_RGB;
+    std::string dib(reinterpret_cast<const char*>(&header), sizeof header);
+    std::string pixel;
+    if (nBits == 8) {
+        std::string palette(256 * 4, '\0');
+        palette[7 * 4] = '\xff';   // entry 7: blue
+        dib += palette;
+        pixel = "\x07";
+    } else {
+        pixel = nBits == 24 ? std::string("\xff\x00\x00", 3) : std::string("\xff\x00\x00\x00", 4);
+    }
+    for (int i = 0; i < 32 * 32; ++i)
+        dib += pixel;
+    static const char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (char c : dib) {
+        hex += kDigits[static_cast<unsigned char>(c) >> 4];
+        hex += kDigits[static_cast<unsigned char>(c) & 15];
+    }
+    return "{\\pict\\dibitmap0\\picw32\\pich32\\picwgoal960\\pichgoal960 " + hex + "}";
+}
+
+// The characters the viewer shows of the text around the picture; -1 when it does not end well.
+int ShownCharacters(CTestFolder& folder, const std::string& strName, const std::string& strPicture)
+{
+    const std::string strPath = folder.Path(strName + ".rtf");
+    const std::string strLog = folder.Path("viewer.log");
+    folder.WriteFile(strName + ".rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Vorher\\par " + strPicture + "\\par Nachher\\par}");
+    CProgramRun view("rtfview.exe", "\"" + strPath + "\"", strLog);
+    const DWORD dwExit = view.Wait();
+    EXPECT_EQ(0u, dwExit);
+    const std::string strLogged = CTestFolder::ReadFile(strLog);
+    const size_t nAt = strLogged.rfind(strPath + "\" angezeigt, ");
+    EXPECT_NE(std::string::npos, nAt) << strLogged;
+    return dwExit != 0 || nAt == std::string::npos ? -1 : atoi(strLogged.c_str() + nAt + strPath.size() + 13);
+}
+
+TEST(RtfViewTest, MetafilesWineCannotConvertOrPlayLeaveTheViewerAndTheTextWhole)
+{
+    // A Windows metafile whose bitmap record is of odd length ended the viewer at once (Wine's
+    // control converting it asserted), one whose bitmap claimed 20000 x 20000 pixels in a few
+    // bytes ended it too.
+    CTestFolder folder;
+    const int nPlain = ShownCharacters(folder, "plain", RtfPngPicture(16, 16));
+    EXPECT_LT(15, nPlain);   // "Vorher", the picture, "Nachher" and the paragraph ends
+    int nCase = 0;
+    for (const SRtfLostGroupText& hostile : RtfHostileMetafileTexts()) {
+        SCOPED_TRACE(hostile.pszName);
+        EXPECT_EQ(nPlain, ShownCharacters(folder, "feindlich" + std::to_string(++nCase), hostile.strGroup));
+    }
+}
+
+TEST(RtfViewTest, EveryPictureIsShownAsTheBoxTheEditorShowsNeverAsAnotherPicture)
+{
+    // Wine's control drew a blue bitmap red or magenta and left a PNG out: the viewer shows each
+    // picture's box, grey, never a colour of a picture read from the wrong bytes.
+    CTestFolder folder;
+    folder.WriteFile("Bilder.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Vorher\\par " + RtfPngPicture(32, 32) + " " +
+                                       RtfJpegPicture(32, 32) + "\\par " + BlueDibPicture(24) + " " + BlueDibPicture(32) + " " +
+                                       BlueDibPicture(8) + "\\par " + RtfEmfPicture() + " " + RtfOddBitmapRecordWmfPicture() +
+                                       "\\par Nachher\\par}");
+    CProgramRun view("rtfview.exe", "\"" + folder.Path("Bilder.rtf") + "\"", folder.Path("viewer.log"), nullptr, true);
+    const HWND hWnd = ShownViewer();
+    ASSERT_NE(nullptr, hWnd);
+    Sleep(300);
+    EXPECT_TRUE(CWindowPicture::SavePng(hWnd, "rtfview-pictures.png"));
+    int nWidth = 0, nHeight = 0;
+    std::vector<BYTE> pixels;
+    ASSERT_TRUE(CWindowPicture::Capture(hWnd, nWidth, nHeight, pixels));
+    int nGrey = 0, nColoured = 0;
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        const int b = pixels[i], g = pixels[i + 1], r = pixels[i + 2];
+        if (b == 238 && g == 238 && r == 238)
+            ++nGrey;
+        if (std::max({ r, g, b }) - std::min({ r, g, b }) > 40)
+            ++nColoured;
+    }
+    // Seven boxes of 64 x 64 pixels, most of each the box's grey.
+    EXPECT_LT(7 * 64 * 64 * 3 / 4, nGrey);
+    EXPECT_EQ(0, nColoured);
     PostMessageA(hWnd, WM_CLOSE, 0, 0);
     EXPECT_EQ(0u, view.Wait());
 }
