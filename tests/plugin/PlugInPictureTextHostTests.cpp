@@ -7,6 +7,8 @@
 
 #include <afxwin.h>
 #include <commctrl.h>
+#include <richedit.h>
+#include <richole.h>
 
 #include <algorithm>
 #include <string>
@@ -14,6 +16,7 @@
 
 #include <norvik.h>
 
+#include "CHeldKeys.h"
 #include "CHostSession.h"
 #include "CRichEditFile.h"
 #include "CInputDlgFixture.h"
@@ -61,6 +64,27 @@ std::string StoredText(const CString& strPath)
         NORVIK_GetBinDataN(hVexa, "rtfData", &text[0], static_cast<int>(text.size()));
     NORVIK_CloseDoc(hDoc);
     return text;
+}
+
+// A key posted to the window as the user presses it, with or without Ctrl, through the host's loop.
+void KeyThroughHost(CHostSession& session, HWND hWnd, UINT vk, bool bCtrl = false)
+{
+    CHeldKeys held(false, bCtrl);
+    const UINT scan = ::MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
+    ::PostMessageA(hWnd, WM_KEYDOWN, vk, static_cast<LPARAM>(1 | (scan << 16)));
+    ::PostMessageA(hWnd, WM_KEYUP, vk, static_cast<LPARAM>(1 | (scan << 16) | 0xC0000000u));
+    session.PumpUntilIdle();
+}
+
+// The pictures the editor's control holds.
+LONG PicturesOf(HWND hEditor)
+{
+    IRichEditOle* pOle = NULL;
+    if (!::SendMessageA(hEditor, EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&pOle)) || pOle == NULL)
+        return -1;
+    const LONG n = pOle->GetObjectCount();
+    pOle->Release();
+    return n;
 }
 
 int CountOf(const std::string& text, const std::string& what)
@@ -168,4 +192,48 @@ TEST_P(CPlugInModuleTest, MetafilesWineCannotConvertReachTheResultDocumentWholeA
     EXPECT_NE(std::string::npos, strShown.find("nach dem Bild")) << strShown;
     EXPECT_NE(std::string::npos, strShown.find("Schluss")) << strShown;
     ::DestroyWindow(hParent);
+}
+
+TEST_P(CPlugInModuleTest, APictureDeletedOnTheEditorPageIsUndoneAndRedoneAndSavedAsBefore)
+{
+    // Wine's control ends the program undoing the removal of a picture: the delete emptied its
+    // undo list, and Ctrl+Z did nothing.
+    const PlugInModuleCase& module = GetParam();
+    if (!RunsHere(module, "*CPlugInModuleTest.APictureDeletedOnTheEditorPage*"))
+        return;
+    CScopedOption vexa("bVexa", 1);
+    const std::string strPng = RtfPngPicture(16, 16);
+    CMessageBoxRecorder boxes;
+    CTestFolder folder;
+    const CString strPath = CopySampleWithText(module, folder, TextAround(strPng), "Bilder.kvx", true);
+    {
+        CHostSession session(g_ProgDB);
+        ASSERT_TRUE(session.Open(strPath));
+        const HWND hEditor = ShowEditorPage(session);
+        ASSERT_NE(nullptr, hEditor);
+        const std::string strShown = WindowText(hEditor);
+        ASSERT_EQ(1, PicturesOf(hEditor));
+        ::SetFocus(hEditor);
+        ::SendMessageA(hEditor, EM_SETSEL, 13, 14);   // the picture after "Vor dem Bild "
+        KeyThroughHost(session, hEditor, VK_DELETE);
+        EXPECT_EQ(0, PicturesOf(hEditor));
+        EXPECT_TRUE(::SendMessageA(hEditor, EM_CANUNDO, 0, 0));
+        KeyThroughHost(session, hEditor, 'Z', true);
+        EXPECT_EQ(1, PicturesOf(hEditor));
+        EXPECT_EQ(strShown, WindowText(hEditor));
+        KeyThroughHost(session, hEditor, 'Y', true);
+        EXPECT_EQ(0, PicturesOf(hEditor));
+        KeyThroughHost(session, hEditor, 'Z', true);
+        EXPECT_EQ(1, PicturesOf(hEditor));
+        EXPECT_EQ(strShown, WindowText(hEditor));
+        EXPECT_TRUE(CWindowPicture::SavePng(session.GetFrame().m_hWnd,
+                                            (std::string(module.pszName) + "-host-editor-picture-undone.png").c_str()));
+        ASSERT_TRUE(session.Close(TRUE));
+    }
+    const std::string strSaved = StoredText(strPath);
+    EXPECT_EQ(1, CountOf(strSaved, strPng)) << strSaved.substr(0, 400);
+    EXPECT_NE(std::string::npos, strSaved.find("Vor dem Bild "));
+    EXPECT_NE(std::string::npos, strSaved.find("nach dem Bild"));
+    EXPECT_NE(std::string::npos, strSaved.find("Schluss"));
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
 }
