@@ -1524,7 +1524,7 @@ std::vector<SRtfLostGroup> FindRtfGroupsTheControlLoses(const char* rtf, int nLe
             continue;
         const int nEnd = GroupEnd(rtf, nLength, i);
         // The size and kind of its first picture.
-        SRtfPicture picture = { ERtfPictureKind::Other, 0, 0, 0, 0, 0, nEnd };
+        SRtfPicture picture = { ERtfPictureKind::Other, 0, 0, 0, 0, 0, 0, nEnd };
         bool bPicture = false;
         for (int p = FindRtfText(rtf, nEnd, "\\pict", i); p >= 0 && !bPicture; p = FindRtfText(rtf, nEnd, "\\pict", p + 5)) {
             if (IsWordAt(rtf, nEnd, p, "\\pict")) {

@@ -336,6 +336,10 @@ TEST(RtfForControlTest, PicturesAndNegativeSizesCountAsTheControlMakesThem)
         { "a bitmap of 64 x 64 pixels", RtfDibPicture(64, 64), "" },
         { "a PNG", RtfPngPicture(64, 64), "" },
         { "a metafile", RtfWmfPicture(), "" },
+        // Wine took 17 to 23 s and 2 GB each time it played a record of that size.
+        { "a metafile drawing a bitmap claiming 20000 x 20000 pixels", RtfWmfClaimingBitmapPicture(20000, 20000), kMsgLayout },
+        { "an enhanced one", RtfEmfClaimingBitmapPicture(20000, 20000), kMsgLayout },
+        { "a metafile drawing one claiming 5000 x 5000 pixels", RtfWmfClaimingBitmapPicture(5000, 5000), "" },
         // The control lays \\fs-N out at N half points: each character on a line of its own.
         { "9,000 characters at -20000 half points", "{\\fs-20000 " + std::string(9000, 'x') + "}", kMsgLayout },
         { "9,000 characters at -1638 half points", "{\\fs-1638 " + std::string(9000, 'x') + "}", kMsgLayout },
@@ -351,6 +355,14 @@ TEST(RtfForControlTest, PicturesAndNegativeSizesCountAsTheControlMakesThem)
     const SRtfStretches measured = MeasureRtfTextStretches(strClaiming.data(), static_cast<int>(strClaiming.size()), kEditorLineWidthTwips);
     EXPECT_EQ(20000LL * 20000 * kRtfPictureBytesPerPixel + 4 + 40 + 8, measured.nPictureBytes);
     EXPECT_LT(measured.nPictureBytes, measured.nLayoutBytes);
+    // A metafile: its bitmaps as a bitmap counts, and its data.
+    for (const std::string& strMetafile : { RtfWmfClaimingBitmapPicture(20000, 20000), RtfEmfClaimingBitmapPicture(20000, 20000) }) {
+        std::string strData;
+        const int nPict = static_cast<int>(strMetafile.find("\\pict"));
+        const SRtfPicture picture = ReadRtfPicture(strMetafile.c_str(), static_cast<int>(strMetafile.size()), nPict, &strData);
+        EXPECT_EQ(20000LL * 20000, picture.nDrawnPixels);
+        EXPECT_EQ(20000LL * 20000 * kRtfPictureBytesPerPixel + static_cast<long long>(strData.size()), RtfPictureBytes(picture));
+    }
 }
 
 TEST(RtfForControlTest, ViewersShowEveryPictureAsTheBoxTheEditorShowsForIt)
