@@ -420,16 +420,33 @@ LRESULT COleRichEditCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (!CRichEditCtrl::WindowProc(EM_CANREDO, 0, 0) && UndoHeldRemoval(true))
             return TRUE;
         return ChangeWithPictures(message, wParam, lParam);
-    case WM_KEYDOWN:
-        // The control undoes and redoes its keys itself, past the records.
-        if (::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_MENU) >= 0 && (wParam == 'Z' || wParam == 'Y')) {
-            SendMessage(wParam == 'Z' && ::GetKeyState(VK_SHIFT) >= 0 ? EM_UNDO : EM_REDO);
+    case WM_KEYDOWN: {
+        // The control undoes, redoes, copies and cuts on its keys itself, past the records and
+        // the copy below.
+        const bool bCtrl = ::GetKeyState(VK_CONTROL) < 0, bShift = ::GetKeyState(VK_SHIFT) < 0;
+        if (::GetKeyState(VK_MENU) < 0)
+            return ChangeWithPictures(message, wParam, lParam);
+        if (bCtrl && (wParam == 'Z' || wParam == 'Y')) {
+            SendMessage(wParam == 'Z' && !bShift ? EM_UNDO : EM_REDO);
+            return 0;
+        }
+        if ((bCtrl && !bShift && (wParam == 'C' || wParam == VK_INSERT)) || (bCtrl && !bShift && wParam == 'X') ||
+            (bShift && !bCtrl && wParam == VK_DELETE)) {
+            SendMessage(wParam == 'C' || wParam == VK_INSERT ? WM_COPY : WM_CUT);
             return 0;
         }
         return ChangeWithPictures(message, wParam, lParam);
+    }
+    case WM_COPY:
+        if (CopySelectionWithPictures())
+            return 0;
+        return CRichEditCtrl::WindowProc(message, wParam, lParam);
+    case WM_CUT:
+        if (CopySelectionWithPictures())
+            return SendMessage(WM_CLEAR);
+        return ChangeWithPictures(message, wParam, lParam);
     case WM_CHAR:
     case WM_IME_CHAR:
-    case WM_CUT:
     case WM_CLEAR:
     case WM_PASTE:
     case EM_REPLACESEL:
@@ -521,6 +538,38 @@ bool COleRichEditCtrl::MayRemovePicture(UINT message, WPARAM wParam) const
     }
     pOle->Release();
     return bFound;
+}
+
+BOOL COleRichEditCtrl::CopySelectionWithPictures()
+{
+    long nStart = 0, nEnd = 0;
+    GetSel(nStart, nEnd);
+    CRtfStreamBuffer buffer;
+    if (nStart == nEnd || !MayRemovePicture(WM_CLEAR, 0) || !StreamOut(buffer, TRUE))
+        return FALSE;
+    GetSel(nStart, nEnd);
+    const std::wstring text = ToWide(GetTextRange(nStart, nEnd));
+    if (!::OpenClipboard(m_hWnd))
+        return FALSE;
+    ::EmptyClipboard();
+    const int nRtf = buffer.GetChunkSize(0);
+    if (HGLOBAL hRtf = ::GlobalAlloc(GMEM_MOVEABLE, static_cast<SIZE_T>(nRtf) + 1)) {
+        char* p = static_cast<char*>(::GlobalLock(hRtf));
+        memcpy(p, buffer.GetChunk(0), static_cast<size_t>(nRtf));
+        p[nRtf] = '\0';
+        ::GlobalUnlock(hRtf);
+        if (::SetClipboardData(::RegisterClipboardFormatA("Rich Text Format"), hRtf) == NULL)
+            ::GlobalFree(hRtf);
+    }
+    if (HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t))) {
+        wchar_t* p = static_cast<wchar_t*>(::GlobalLock(hText));
+        memcpy(p, text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+        ::GlobalUnlock(hText);
+        if (::SetClipboardData(CF_UNICODETEXT, hText) == NULL)
+            ::GlobalFree(hText);
+    }
+    ::CloseClipboard();
+    return TRUE;
 }
 
 BOOL COleRichEditCtrl::UndoHeldRemoval(bool bRedo)

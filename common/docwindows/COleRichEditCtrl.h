@@ -126,6 +126,11 @@ protected:
     // Whether the message may remove a picture: one lies in the selection it replaces, or next
     // to the caret where it deletes.
     bool MayRemovePicture(UINT message, WPARAM wParam) const;
+    // A selection that holds pictures goes onto the clipboard as the text gives it out (with
+    // their groups: Wine's control put only their boxes there, or nothing for a box alone), as
+    // RTF and as text; FALSE when the selection holds none (the control copies it) or cannot be
+    // given out.
+    BOOL CopySelectionWithPictures();
     // Undoes or redoes the last record of a removal; FALSE when there is none.
     BOOL UndoHeldRemoval(bool bRedo);
     void DrawPictureBoxes();

@@ -864,6 +864,44 @@ TEST_F(COleRichEditCtrlTest, DeletingAPictureWithItsKeysIsUndoneAndRedoneWithThe
     EXPECT_FALSE(Ctrl().CanUndo());
 }
 
+TEST_F(COleRichEditCtrlTest, APictureCopiedOrCutAloneIsPastedWithItsGroup)
+{
+    // Wine's control put no text on the clipboard for a picture selected alone: its paste
+    // pasted nothing and said nothing.
+    const std::string strPng = RtfPngPicture(16, 16);
+    const struct
+    {
+        const char* pszName;
+        UINT nMessage;
+        int nAfter;
+    } cases[] = { { "copied", WM_COPY, 2 }, { "cut", WM_CUT, 1 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Load(AroundGroup(strPng));
+        Ctrl().SelectRange(13, 14);
+        Ctrl().SendMessage(c.nMessage);
+        Ctrl().SelectRange(-1, -1);
+        Ctrl().SendMessage(WM_PASTE);
+        EXPECT_EQ(c.nAfter, Ctrl().GetObjectCount());
+        EXPECT_EQ(c.nAfter, CountOf(Out(), strPng));
+        // Another program gets the picture itself.
+        EXPECT_NE(std::string::npos, CClipboardProbe::Rtf().find(strPng.substr(strPng.find('\n')))) << CClipboardProbe::Rtf().substr(0, 600);
+    }
+    // With the keys, too.
+    Load(AroundGroup(strPng));
+    Ctrl().SelectRange(13, 14);
+    {
+        CHeldKeys ctrl(false, true);
+        CMessageDriver::KeyPress(Ctrl().GetSafeHwnd(), 'C');
+    }
+    Ctrl().SelectRange(0, 0);
+    {
+        CHeldKeys ctrl(false, true);
+        CMessageDriver::KeyPress(Ctrl().GetSafeHwnd(), 'V');
+    }
+    EXPECT_EQ(2, CountOf(Out(), strPng));
+}
+
 TEST_F(COleRichEditCtrlTest, AHeldGroupIsCopiedPastedAndDeletedWithItsPicture)
 {
     const std::string strPng = RtfPngPicture(16, 16);
