@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include "CDrawnBitmap.h"
 #include "RtfPictures.h"
+#include "ShownPictures.h"
 
 namespace
 {
@@ -80,35 +82,16 @@ std::string RtfHeldGroupBoxPicture(const char* pszCaption, long long nWidth, lon
     const int nW = static_cast<int>(Pixels(nWidth));
     const int nH = static_cast<int>(Pixels(nHeight));
     // Drawn in 24 bits, kept in four: the box has nothing but greys.
-    BITMAPINFOHEADER drawn;
-    memset(&drawn, 0, sizeof drawn);
-    drawn.biSize = sizeof drawn;
-    drawn.biWidth = nW;
-    drawn.biHeight = nH;
-    drawn.biPlanes = 1;
-    drawn.biBitCount = 24;
-    drawn.biCompression = BI_RGB;
-    void* pBits = nullptr;
-    HDC hDC = ::CreateCompatibleDC(nullptr);
-    HBITMAP hBitmap = hDC != nullptr ? ::CreateDIBSection(hDC, reinterpret_cast<BITMAPINFO*>(&drawn), DIB_RGB_COLORS, &pBits, nullptr, 0)
-                                     : nullptr;
-    if (hBitmap == nullptr || pBits == nullptr) {
-        if (hBitmap != nullptr)
-            ::DeleteObject(hBitmap);
-        if (hDC != nullptr)
-            ::DeleteDC(hDC);
+    CDrawnBitmap drawn(nW, nH);
+    if (!drawn.IsMade())
         return std::string();
-    }
-    const HGDIOBJ hOld = ::SelectObject(hDC, hBitmap);
     const RECT rc = { 0, 0, nW, nH };
-    DrawHeldGroupBox(hDC, rc, pszCaption, kBitmapFontPixels);
-    ::GdiFlush();
-    const size_t nDrawnStride = (static_cast<size_t>(nW) * 3 + 3) & ~static_cast<size_t>(3);
+    DrawHeldGroupBox(drawn.DC(), rc, pszCaption, kBitmapFontPixels);
+    const std::string drawnPixels = drawn.Pixels();
     const size_t nStride = ((static_cast<size_t>(nW) * 4 + 31) / 32) * 4;
     std::string pixels(nStride * static_cast<size_t>(nH), '\0');
-    const unsigned char* pDrawn = static_cast<const unsigned char*>(pBits);
     for (int y = 0; y < nH; ++y) {
-        const unsigned char* pRow = pDrawn + nDrawnStride * static_cast<size_t>(y);
+        const unsigned char* pRow = reinterpret_cast<const unsigned char*>(drawnPixels.data()) + drawn.Stride() * static_cast<size_t>(y);
         for (int x = 0; x < nW; ++x) {
             const int nGrey = (pRow[3 * x] + pRow[3 * x + 1] + pRow[3 * x + 2]) / 3;
             const int nIndex = (nGrey * (kGreys - 1) + 127) / 255;
@@ -116,28 +99,5 @@ std::string RtfHeldGroupBoxPicture(const char* pszCaption, long long nWidth, lon
             c = static_cast<char>(c | (x % 2 == 0 ? nIndex << 4 : nIndex));
         }
     }
-    ::SelectObject(hDC, hOld);
-    ::DeleteObject(hBitmap);
-    ::DeleteDC(hDC);
-
-    BITMAPINFOHEADER header = drawn;
-    header.biBitCount = 4;
-    header.biSizeImage = static_cast<DWORD>(pixels.size());
-    header.biClrUsed = kGreys;
-    std::string dib(reinterpret_cast<const char*>(&header), sizeof header);
-    for (int i = 0; i < kGreys; ++i) {
-        const unsigned char n = static_cast<unsigned char>(i * 255 / (kGreys - 1));
-        const RGBQUAD grey = { n, n, n, 0 };
-        dib.append(reinterpret_cast<const char*>(&grey), sizeof grey);
-    }
-    // Wine's control reads a bitmap's pixels four bytes after its colour table.
-    dib.append(4, '\0');
-    dib += pixels;
-    return "{\\pict\\dibitmap0\\picw" + std::to_string(nW) + "\\pich" + std::to_string(nH) + "\\picwgoal" +
-           std::to_string(nWidth) + "\\pichgoal" + std::to_string(nHeight) + RtfPictureHex(dib) + "\r\n}";
-}
-
-long long HeldGroupBoxPictureBytes(long long nWidth, long long nHeight)
-{
-    return Pixels(nWidth) * Pixels(nHeight) * kRtfPictureBytesPerPixel;
+    return RtfBitmapForViewer(pixels, nW, nH, 4, nWidth, nHeight);
 }

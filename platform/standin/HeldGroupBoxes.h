@@ -26,5 +26,3 @@ void DrawHeldGroupBox(HDC hDC, const RECT& rc, const char* pszCaption, int nFont
 // Wine's control reads a bitmap; empty when GDI cannot draw it.
 std::string RtfHeldGroupBoxPicture(const char* pszCaption, long long nWidth, long long nHeight);
 
-// The memory a viewer's control takes for such a picture, as RtfPictureBytes counts a bitmap.
-long long HeldGroupBoxPictureBytes(long long nWidth, long long nHeight);

@@ -4,6 +4,7 @@
 #include "HeldGroupBoxes.h"
 #include "RtfPictures.h"
 #include "RtfScanning.h"
+#include "ShownPictures.h"
 
 #include <limits.h>
 #include <string.h>
@@ -1256,6 +1257,13 @@ std::string FitRow(const STableRow& row, std::vector<SEdit>& edits)
     return strBorders;
 }
 
+// The pictures a viewer draws anew: Wine's control draws a device-independent bitmap from the
+// wrong bytes and no PNG or JPEG. Metafiles and device-dependent bitmaps get the editor's box.
+bool IsDrawnForViewers(ERtfPictureKind kind)
+{
+    return kind == ERtfPictureKind::DeviceIndependentBitmap || kind == ERtfPictureKind::Png || kind == ERtfPictureKind::Jpeg;
+}
+
 // A paragraph of no height and default format: the rows after it get its format.
 const char* const kNeutralParagraph = "{\\pard\\v\\par}";
 // Words whose parameter is a horizontal position in a table row.
@@ -1285,20 +1293,37 @@ std::string PrepareForDisplay(const std::string& s, int nWidthTwips)
     std::map<std::string, std::string> boxes;   // by caption and size: many pictures are alike
     WalkShownText(rtf, nLength, [&](EShown kind, int nStart, int nEnd, const SWord& word) {
         if (kind == EShown::Character && word.nEnd > word.nStart && word.Is(rtf, "pict") && !groupStarts.empty()) {
-            // The control gets the box in the picture's place, never the picture. Those shown
-            // before count; one that does not fit beside them is not shown.
-            const SRtfPicture picture = ReadRtfPicture(rtf, nLength, word.nStart);
-            long long nWidth = 0, nHeight = 0;
-            HeldGroupBoxSize(std::max(picture.nGoalWidth, 1LL), std::max(picture.nGoalHeight, 1LL), nWidth, nHeight);
-            const long long nBytes = HeldGroupBoxPictureBytes(nWidth, nHeight);
-            const std::string strCaption = HeldGroupCaption(RtfPictureKindName(picture.kind));
-            std::string& strBox = boxes[strCaption + "|" + std::to_string(nWidth) + "x" + std::to_string(nHeight)];
-            if (strBox.empty() && nBytes <= kMaxShownPictureBytes - nPictureBytes)
-                strBox = RtfHeldGroupBoxPicture(strCaption.c_str(), nWidth, nHeight);
-            if (strBox.empty() || nBytes > kMaxShownPictureBytes - nPictureBytes) {
+            // The control gets a bitmap, of the picture drawn anew where it can be drawn, else of
+            // the box the editor shows, never the picture as it is. Those shown before count;
+            // a box that does not fit beside them is not shown.
+            std::string strData;
+            const SRtfPicture picture = ReadRtfPicture(rtf, nLength, word.nStart, &strData);
+            const long long nLeft = kMaxShownPictureBytes - nPictureBytes;
+            std::string strShown;
+            long long nBytes = 0;
+            if (IsDrawnForViewers(picture.kind)) {
+                long long nWidth = 0, nHeight = 0;
+                ShownPictureSize(picture, nWidth, nHeight);
+                nBytes = RtfPictureBytes(picture) + ShownBitmapBytes(nWidth, nHeight);
+                if (nBytes <= nLeft)
+                    strShown = RtfShownPicture(picture, strData, nWidth, nHeight);
+            }
+            // A picture that cannot be drawn, or costs more than is left: its box.
+            if (strShown.empty()) {
+                long long nWidth = 0, nHeight = 0;
+                HeldGroupBoxSize(std::max(picture.nGoalWidth, 1LL), std::max(picture.nGoalHeight, 1LL), nWidth, nHeight);
+                nBytes = ShownBitmapBytes(nWidth, nHeight);
+                const std::string strCaption = HeldGroupCaption(RtfPictureKindName(picture.kind));
+                std::string& strBox = boxes[strCaption + "|" + std::to_string(nWidth) + "x" + std::to_string(nHeight)];
+                if (strBox.empty() && nBytes <= nLeft)
+                    strBox = RtfHeldGroupBoxPicture(strCaption.c_str(), nWidth, nHeight);
+                if (nBytes <= nLeft)
+                    strShown = strBox;
+            }
+            if (strShown.empty()) {
                 edits.push_back({ groupStarts.back(), picture.nEnd, kPictureNotShown });
             } else {
-                edits.push_back({ groupStarts.back(), picture.nEnd, strBox });
+                edits.push_back({ groupStarts.back(), picture.nEnd, strShown });
                 nPictureBytes += nBytes;
             }
             bAfterParagraph = false;

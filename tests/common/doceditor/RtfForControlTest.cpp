@@ -11,6 +11,7 @@
 #include "RtfForControl.h"
 #include "RtfPictureTexts.h"
 #include "RtfPictures.h"
+#include "ShownPictures.h"
 
 namespace
 {
@@ -365,7 +366,7 @@ TEST(RtfForControlTest, PicturesAndNegativeSizesCountAsTheControlMakesThem)
     }
 }
 
-TEST(RtfForControlTest, ViewersShowEveryPictureAsTheBoxTheEditorShowsForIt)
+TEST(RtfForControlTest, ViewersShowEveryPictureDrawnAnewOrAsTheBoxTheEditorShowsForIt)
 {
     // Wine's control draws no metafile, PNG or JPEG, draws a bitmap from the wrong bytes and ends
     // the program converting a metafile that draws a bitmap of odd length: it gets none of them.
@@ -382,18 +383,18 @@ TEST(RtfForControlTest, ViewersShowEveryPictureAsTheBoxTheEditorShowsForIt)
         EXPECT_EQ(std::string::npos, strShown.find(picture.strGroup));
         EXPECT_EQ(0u, strShown.find("{\\rtf1\\ansi Vorher "));
         EXPECT_NE(std::string::npos, strShown.find(" Nachher\\par}"));
-        // The box: the picture's kind and that it is kept, in the picture's place.
+        // A bitmap in the picture's place: the picture drawn, or its box.
         const size_t nBox = strShown.find("{\\pict\\dibitmap0\\picw");
         ASSERT_NE(std::string::npos, nBox) << strShown.substr(0, 300);
         // Only a copy for older readers, which the control skips, stays as it is.
         const size_t nCopy = std::min(strShown.find("{\\nonshppict"), strShown.size());
         EXPECT_EQ(1, CountRtfPictures(strShown.c_str(), static_cast<int>(nCopy)));
     }
-    // The box of a PNG shown 960 x 960 twips: 64 x 64 pixels, four bits each in 16 greys, the
-    // pixels four bytes after the colour table, where Wine's control reads them.
-    const std::string strPng = "{\\rtf1 " + RtfPngPicture(16, 16) + "}";
-    const std::string strShown = PrepareRtfForViewer(strPng.c_str(), static_cast<int>(strPng.size()), 0);
-    EXPECT_EQ("{\\rtf1 " + RtfHeldGroupBoxPicture("Bild (PNG): erhalten, wird gedruckt", 960, 960) + "}", strShown);
+    // The box of a metafile shown 960 x 960 twips: 64 x 64 pixels, four bits each in 16 greys,
+    // the pixels four bytes after the colour table, where Wine's control reads them.
+    const std::string strWmf = "{\\rtf1 " + RtfWmfPicture() + "}";
+    const std::string strShown = PrepareRtfForViewer(strWmf.c_str(), static_cast<int>(strWmf.size()), 0);
+    EXPECT_EQ("{\\rtf1 " + RtfHeldGroupBoxPicture("Bild (WMF): erhalten, wird gedruckt", 960, 960) + "}", strShown);
     std::string strData;
     const SRtfPicture box = ReadRtfPicture(strShown.c_str(), static_cast<int>(strShown.size()), 8, &strData);
     EXPECT_EQ(ERtfPictureKind::DeviceIndependentBitmap, box.kind);
@@ -403,21 +404,29 @@ TEST(RtfForControlTest, ViewersShowEveryPictureAsTheBoxTheEditorShowsForIt)
     const BITMAPINFOHEADER* pHeader = reinterpret_cast<const BITMAPINFOHEADER*>(strData.data());
     EXPECT_EQ(4, pHeader->biBitCount);
     EXPECT_EQ(16u, pHeader->biClrUsed);
+    // A PNG drawn anew at 64 x 64 pixels, 24 bits each; one whose data cannot be read: its box.
+    const std::string strPng = "{\\rtf1 " + RtfPngPicture(16, 16) + " {\\pict\\pngblip\\picwgoal960\\pichgoal960 00}}";
+    const std::string strDrawn = PrepareRtfForViewer(strPng.c_str(), static_cast<int>(strPng.size()), 0);
+    const SRtfPicture drawn = ReadRtfPicture(strDrawn.c_str(), static_cast<int>(strDrawn.size()), 8, &strData);
+    EXPECT_EQ(ERtfPictureKind::DeviceIndependentBitmap, drawn.kind);
+    ASSERT_EQ(40u + 4 + 64 * 3 * 64, strData.size());
+    EXPECT_EQ(24, reinterpret_cast<const BITMAPINFOHEADER*>(strData.data())->biBitCount);
+    EXPECT_NE(std::string::npos, strDrawn.find(RtfHeldGroupBoxPicture("Bild (PNG): erhalten, wird gedruckt", 960, 960)));
 }
 
 TEST(RtfForControlTest, ViewersShowPictureBoxesUpToTheirBound)
 {
     // Each shown as large as a box is: 600 x 800 pixels.
     const std::string strLarge = "{\\pict\\pngblip\\picw8\\pich8\\picwgoal9000\\pichgoal12000 00}";
-    const std::string strSmall = RtfPngPicture(16, 16);
-    const long long nFit = kMaxShownPictureBytes / HeldGroupBoxPictureBytes(9000, 12000);
+    const std::string strSmall = RtfWmfPicture();
+    const long long nFit = kMaxShownPictureBytes / ShownBitmapBytes(9000, 12000);
     std::string strText = "{\\rtf1\\ansi ";
     for (long long i = 0; i <= nFit; ++i)
         strText += strLarge + " ";
     strText += strSmall + " Ende\\par}";
     const std::string strShown = PrepareRtfForViewer(strText.c_str(), static_cast<int>(strText.size()), 0);
     const std::string strLargeBox = RtfHeldGroupBoxPicture("Bild (PNG): erhalten, wird gedruckt", 9000, 12000);
-    const std::string strSmallBox = RtfHeldGroupBoxPicture("Bild (PNG): erhalten, wird gedruckt", 960, 960);
+    const std::string strSmallBox = RtfHeldGroupBoxPicture("Bild (WMF): erhalten, wird gedruckt", 960, 960);
     // The last large one does not fit beside those before it; the small one after it does.
     EXPECT_EQ(static_cast<int>(nFit) + 1, CountRtfPictures(strShown.c_str(), static_cast<int>(strShown.size())));
     const size_t nNotShown = strShown.find(std::string(kPictureNotShown) + " " + strSmallBox + " Ende\\par}");

@@ -169,8 +169,8 @@ TEST(RtfViewTest, TablesAfterAHeadingKeepTheirHeight)
     EXPECT_EQ(0u, view.Wait());
 }
 
-// A bitmap of 32 x 32 blue pixels, at the depth given (8 bits: a colour table of 256 entries
-// that its header does not count, as most programs write it).
+// A bitmap of 32 x 32 blue pixels at the depth given (of 1 to 8 bits a colour table as large as
+// the depth allows, which its header does not count, as most programs write it).
 std::string BlueDibPicture(WORD nBits)
 {
     BITMAPINFOHEADER header = {};
@@ -181,17 +181,23 @@ std::string BlueDibPicture(WORD nBits)
     header.biBitCount = nBits;
     header.biCompression = BI_RGB;
     std::string dib(reinterpret_cast<const char*>(&header), sizeof header);
-    std::string pixel;
-    if (nBits == 8) {
-        std::string palette(256 * 4, '\0');
-        palette[7 * 4] = '\xff';   // entry 7: blue
+    std::string row;
+    if (nBits <= 8) {
+        // Entry 1 blue, the rest black.
+        std::string palette(static_cast<size_t>(4) << nBits, '\0');
+        palette[4] = '\xff';
         dib += palette;
-        pixel = "\x07";
+        const char cOnes = nBits == 1 ? '\xff' : (nBits == 4 ? '\x11' : '\x01');
+        row.assign(static_cast<size_t>(32 * nBits / 8), cOnes);
+    } else if (nBits == 16) {
+        for (int x = 0; x < 32; ++x)
+            row += std::string("\x1f\x00", 2);   // 5 bits blue
     } else {
-        pixel = nBits == 24 ? std::string("\xff\x00\x00", 3) : std::string("\xff\x00\x00\x00", 4);
+        for (int x = 0; x < 32; ++x)
+            row += nBits == 24 ? std::string("\xff\x00\x00", 3) : std::string("\xff\x00\x00\x00", 4);
     }
-    for (int i = 0; i < 32 * 32; ++i)
-        dib += pixel;
+    for (int y = 0; y < 32; ++y)
+        dib += row;
     static const char kDigits[] = "0123456789abcdef";
     std::string hex;
     for (char c : dib) {
@@ -231,15 +237,17 @@ TEST(RtfViewTest, MetafilesWineCannotConvertOrPlayLeaveTheViewerAndTheTextWhole)
     }
 }
 
-TEST(RtfViewTest, EveryPictureIsShownAsTheBoxTheEditorShowsNeverAsAnotherPicture)
+TEST(RtfViewTest, EveryPictureIsShownAsItIsOrAsTheBoxTheEditorShowsNeverAsAnotherPicture)
 {
-    // Wine's control drew a blue bitmap red or magenta and left a PNG out: the viewer shows each
-    // picture's box, grey, never a colour of a picture read from the wrong bytes.
+    // Wine's control drew a blue bitmap red or magenta and left a PNG out: the viewer shows the
+    // bitmaps of every depth blue, a PNG and a JPEG drawn, and a metafile as the editor's box.
     CTestFolder folder;
-    folder.WriteFile("Bilder.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Vorher\\par " + RtfPngPicture(32, 32) + " " +
-                                       RtfJpegPicture(32, 32) + "\\par " + BlueDibPicture(24) + " " + BlueDibPicture(32) + " " +
-                                       BlueDibPicture(8) + "\\par " + RtfEmfPicture() + " " + RtfOddBitmapRecordWmfPicture() +
-                                       "\\par Nachher\\par}");
+    std::string strDibs;
+    for (WORD nBits : { 1, 4, 8, 16, 24, 32 })
+        strDibs += BlueDibPicture(nBits) + " ";
+    folder.WriteFile("Bilder.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Vorher\\par " + strDibs + "\\par " +
+                                       RtfPngPicture(32, 32) + " " + RtfJpegPicture(32, 32) + "\\par " + RtfEmfPicture() +
+                                       " " + RtfOddBitmapRecordWmfPicture() + "\\par Nachher\\par}");
     CProgramRun view("rtfview.exe", "\"" + folder.Path("Bilder.rtf") + "\"", folder.Path("viewer.log"), nullptr, true);
     const HWND hWnd = ShownViewer();
     ASSERT_NE(nullptr, hWnd);
@@ -248,17 +256,24 @@ TEST(RtfViewTest, EveryPictureIsShownAsTheBoxTheEditorShowsNeverAsAnotherPicture
     int nWidth = 0, nHeight = 0;
     std::vector<BYTE> pixels;
     ASSERT_TRUE(CWindowPicture::Capture(hWnd, nWidth, nHeight, pixels));
-    int nGrey = 0, nColoured = 0;
+    // Rows of 64 pixels each: the bitmaps, the PNG and JPEG, the boxes.
+    int nBlue = 0, nRedOrMagenta = 0, nGrey = 0, nOther = 0;
     for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
         const int b = pixels[i], g = pixels[i + 1], r = pixels[i + 2];
-        if (b == 238 && g == 238 && r == 238)
+        if (b > 200 && g < 60 && r < 60)
+            ++nBlue;
+        else if (r > 150 && g < 100)
+            ++nRedOrMagenta;
+        else if (b == 238 && g == 238 && r == 238)
             ++nGrey;
-        if (std::max({ r, g, b }) - std::min({ r, g, b }) > 40)
-            ++nColoured;
+        else if (std::min({ r, g, b }) < 200)
+            ++nOther;
     }
-    // Seven boxes of 64 x 64 pixels, most of each the box's grey.
-    EXPECT_LT(7 * 64 * 64 * 3 / 4, nGrey);
-    EXPECT_EQ(0, nColoured);
+    EXPECT_LE(6 * 64 * 64, nBlue);
+    EXPECT_GT(6 * 64 * 64 + 64 * 64, nBlue);
+    EXPECT_LT(2 * 64 * 64 * 3 / 4, nGrey);
+    EXPECT_LT(2 * 64 * 64 * 3 / 4, nOther);   // the PNG's and the JPEG's pixels, the texts
+    EXPECT_GT(2 * 64 * 64 / 4, nRedOrMagenta) << "a blue bitmap read from the wrong bytes";
     PostMessageA(hWnd, WM_CLOSE, 0, 0);
     EXPECT_EQ(0u, view.Wait());
 }
