@@ -443,7 +443,7 @@ LRESULT COleRichEditCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return CRichEditCtrl::WindowProc(message, wParam, lParam);
     case WM_CUT:
         if (CopySelectionWithPictures())
-            return SendMessage(WM_CLEAR);
+            return (GetStyle() & ES_READONLY) != 0 ? 0 : SendMessage(WM_CLEAR);
         return ChangeWithPictures(message, wParam, lParam);
     case WM_CHAR:
     case WM_IME_CHAR:
@@ -576,7 +576,8 @@ BOOL COleRichEditCtrl::UndoHeldRemoval(bool bRedo)
 {
     std::vector<SRemoval>& from = bRedo ? m_removalsRedone : m_removalsUndone;
     std::vector<SRemoval>& to = bRedo ? m_removalsUndone : m_removalsRedone;
-    if (from.empty())
+    // A text that takes no input keeps what it shows.
+    if (from.empty() || (GetStyle() & ES_READONLY) != 0)
         return FALSE;
     const SRemoval removal = from.back();
     from.pop_back();
