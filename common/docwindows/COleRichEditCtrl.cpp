@@ -34,6 +34,9 @@ const long kWordReach = 256;
 // Above this many characters the whole content is not deleted but the window made anew.
 const long kRecreateLength = 20000;
 const char* const kMsgNotInserted = "Der Text wird nicht eingefügt, da die Position ihn nicht wieder lesen könnte: %s";
+const char* const kMsgRemovalNotUndone =
+    "Das Löschen eines Bildes kann hier nicht rückgängig gemacht werden, da der Editor den Text nicht "
+    "vollständig zurückgibt (ein Bild oder Objekt, das er nicht schreiben kann). Trotzdem ändern?";
 const char* const kMsgNotGivenBack =
     "Der Editor gibt %s nicht vollständig zurück (ein Bild oder Objekt, das er nicht schreiben kann); "
     "der Befehl ändert nichts.";
@@ -470,11 +473,15 @@ LRESULT COleRichEditCtrl::ChangeWithPictures(UINT message, WPARAM wParam, LPARAM
     const long nLength = GetTextLength();
     const BOOL bCouldUndo = static_cast<BOOL>(SendMessage(EM_CANUNDO)), bCouldRedo = static_cast<BOOL>(SendMessage(EM_CANREDO));
     SRemoval removal = { std::string(), 0, 0, std::string(), 0, 0 };
-    if (!bWholeText && !m_bRestoring && nBefore > 0 && MayRemovePicture(message, wParam)) {
+    if (!bWholeText && !m_bRestoring && nBefore > 0 && (GetStyle() & ES_READONLY) == 0 && MayRemovePicture(message, wParam)) {
         CRtfStreamBuffer before;
         if (StreamOut(before, FALSE)) {
             removal.strBefore.assign(before.GetChunk(0), static_cast<size_t>(before.GetChunkSize(0)));
             GetSel(removal.nBeforeStart, removal.nBeforeEnd);
+        } else if (MessageBox(Translate(kMsgRemovalNotUndone), kCaption, MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != IDYES) {
+            // Without a record the removal could not be undone: the user keeps the picture.
+            SetFocus();
+            return 0;
         }
     }
     const LRESULT nResult = CRichEditCtrl::WindowProc(message, wParam, lParam);

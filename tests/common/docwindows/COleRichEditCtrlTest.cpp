@@ -1024,6 +1024,17 @@ TEST_F(COleRichEditCtrlTest, ATextTheControlDoesNotGiveBackWholeIsNotTakenOut)
     ASSERT_EQ(1u, boxes.Boxes().size());
     EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("nicht vollständig zurück")) << boxes.Boxes()[0].text;
     EXPECT_EQ(1, Ctrl().GetObjectCount());
+    // Deleting the picture could not be undone: the editor says so first, and on No keeps it.
+    Ctrl().SelectRange(13, 14);
+    boxes.QueueAnswer(IDNO);
+    Ctrl().SendMessage(WM_CLEAR);
+    ASSERT_EQ(2u, boxes.Boxes().size());
+    EXPECT_NE(std::string::npos, boxes.Boxes()[1].text.find("nicht rückgängig gemacht werden")) << boxes.Boxes()[1].text;
+    EXPECT_EQ(1, Ctrl().GetObjectCount());
+    boxes.QueueAnswer(IDYES);
+    Ctrl().SendMessage(WM_CLEAR);
+    EXPECT_EQ(3u, boxes.Boxes().size());
+    EXPECT_EQ(0, Ctrl().GetObjectCount());
 }
 
 TEST_F(COleRichEditCtrlTest, PictureOfHeldGroups)
