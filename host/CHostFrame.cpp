@@ -2,8 +2,12 @@
 
 #include <richedit.h>
 
+#include <string>
+
 #include "CHostSession.h"
 #include "EditShortcuts.h"
+#include "RtfPreparation.h"
+#include "RtfScanning.h"
 
 namespace
 {
@@ -157,10 +161,13 @@ void CHostFrame::ShowTipText(const CString& strText)
 {
     if (m_wndTip.GetSafeHwnd() == NULL)
         return;
-    // The control tells RTF from plain text by the "{\rtf" prefix.
+    // The control tells RTF from plain text by the "{\rtf" prefix. A tip file is a text like a
+    // result document: the control gets it as a viewer does, its pictures drawn or as boxes.
+    const std::string strShown = IsRtfDocument(strText, strText.GetLength())
+                                     ? PrepareRtfForViewer(strText, strText.GetLength(), 0)
+                                     : std::string(static_cast<LPCSTR>(strText), static_cast<size_t>(strText.GetLength()));
     SETTEXTEX st = { ST_DEFAULT, CP_ACP };
-    m_wndTip.SendMessage(EM_SETTEXTEX, reinterpret_cast<WPARAM>(&st),
-                         reinterpret_cast<LPARAM>((LPCSTR)strText));
+    m_wndTip.SendMessage(EM_SETTEXTEX, reinterpret_cast<WPARAM>(&st), reinterpret_cast<LPARAM>(strShown.c_str()));
 }
 
 CString CHostFrame::GetTipText() const

@@ -2,6 +2,7 @@
 
 #include "CFile.h"
 #include "IExRichEditOleCallback.h"
+#include "HeldGroupBoxes.h"
 #include "LostGroupPictures.h"
 #include "RtfRepair.h"
 #include "SystemFolders.h"
@@ -24,9 +25,18 @@ const char* const kTrFile = "kalvon_i_Vexa";
 const char* const kCaption = "TR-Vexa";
 // The descent of the editor's text below its base line, in pixels at 100 %.
 const int kDescentPixels = 4;
+// The caption of a picture's box, in pixels at 100 %.
+const int kBoxFontPixels = 11;
+// Records of removed pictures kept for undo, each the whole text twice.
+const size_t kMaxRemovalRecords = 20;
+// Characters a word deleted with Ctrl and Delete or Backspace is taken to reach at most.
+const long kWordReach = 256;
 // Above this many characters the whole content is not deleted but the window made anew.
 const long kRecreateLength = 20000;
 const char* const kMsgNotInserted = "Der Text wird nicht eingefügt, da die Position ihn nicht wieder lesen könnte: %s";
+const char* const kMsgRemovalNotUndone =
+    "Das Löschen eines Bildes kann hier nicht rückgängig gemacht werden, da der Editor den Text nicht "
+    "vollständig zurückgibt (ein Bild oder Objekt, das er nicht schreiben kann). Trotzdem ändern?";
 const char* const kMsgNotGivenBack =
     "Der Editor gibt %s nicht vollständig zurück (ein Bild oder Objekt, das er nicht schreiben kann); "
     "der Befehl ändert nichts.";
@@ -81,6 +91,21 @@ CString FitForControl(const char* rtf, int nLength, bool bPutBackHeld)
     const std::string held = HoldLostGroupsInPictures(original.data(), static_cast<int>(original.size()));
     const std::string prepared = PrepareRtfForControl(held.data(), static_cast<int>(held.size()));
     return CString(prepared.data(), static_cast<int>(prepared.size()));
+}
+
+// A character that typing puts into the text (not one that Ctrl makes of a letter, Ctrl+Z's say).
+bool IsTypedCharacter(WPARAM c)
+{
+    return c >= 0x20 || c == '\r' || c == '\t' || c == '\b';
+}
+
+// A key that moves the caret or selects, which changes no text.
+bool IsKeyThatKeepsText(WPARAM nKey)
+{
+    const bool bCtrl = ::GetKeyState(VK_CONTROL) < 0;
+    return (nKey >= VK_PRIOR && nKey <= VK_DOWN) || nKey == VK_SHIFT || nKey == VK_CONTROL || nKey == VK_MENU ||
+           nKey == VK_CAPITAL || nKey == VK_ESCAPE || (nKey >= VK_F1 && nKey <= VK_F24) ||
+           (bCtrl && (nKey == 'C' || nKey == 'A' || nKey == VK_INSERT));
 }
 
 // Whether a stream may put a dollar sign into the text: as itself, or written "\'24" or "\u36".
@@ -162,7 +187,8 @@ BEGIN_MESSAGE_MAP(COleRichEditCtrl, CRichEditCtrl)
 END_MESSAGE_MAP()
 
 COleRichEditCtrl::COleRichEditCtrl()
-    : m_pCallback(NULL), m_bCallbackSet(FALSE), m_nKeptCaret(-1), m_nKeptLength(0), m_bPrinterWidth(FALSE)
+    : m_pCallback(NULL), m_bCallbackSet(FALSE), m_nKeptCaret(-1), m_nKeptLength(0), m_bPrinterWidth(FALSE),
+      m_bRestoring(false)
 {
     memset(&m_keptFormat, 0, sizeof m_keptFormat);
     m_keptFormat.cbSize = sizeof m_keptFormat;
@@ -295,14 +321,6 @@ void COleRichEditCtrl::DrawPictureBoxes()
         const int nDpiX = ::GetDeviceCaps(hDC, LOGPIXELSX), nDpiY = ::GetDeviceCaps(hDC, LOGPIXELSY);
         const int nSaved = ::SaveDC(hDC);
         ::IntersectClipRect(hDC, format.left, format.top, format.right, format.bottom);
-        HFONT hFont = ::CreateFontA(-MulDiv(11, nZoom, 100), 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
-        HPEN hPen = ::CreatePen(PS_SOLID, 1, RGB(128, 128, 128));
-        HBRUSH hBrush = ::CreateSolidBrush(RGB(236, 236, 236));
-        ::SelectObject(hDC, hFont);
-        ::SelectObject(hDC, hPen);
-        ::SelectObject(hDC, hBrush);
-        ::SetBkMode(hDC, TRANSPARENT);
-        ::SetTextColor(hDC, RGB(80, 80, 80));
         for (LONG i = 0; i < nObjects; ++i) {
             REOBJECT object;
             memset(&object, 0, sizeof object);
@@ -324,19 +342,12 @@ void COleRichEditCtrl::DrawPictureBoxes()
                 nBottom = std::max(nBottom, static_cast<int>(next.y) - MulDiv(kDescentPixels, nZoom, 100));
             }
             CRect box(at.x, nBottom - nHeight, at.x + nWidth, nBottom);
-            if (box.bottom > format.top && box.top < format.bottom && box.Width() > 1 && box.Height() > 1) {
-                const CString strName = PictureName(object.poleobj);
-                ::Rectangle(hDC, box.left, box.top, box.right, box.bottom);
-                box.DeflateRect(3, 2);
-                ::DrawTextA(hDC, strName, strName.GetLength(), &box, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
-            }
+            if (box.bottom > format.top && box.top < format.bottom && box.Width() > 1 && box.Height() > 1)
+                DrawHeldGroupBox(hDC, box, PictureName(object.poleobj), MulDiv(kBoxFontPixels, nZoom, 100));
             if (object.poleobj != NULL)
                 object.poleobj->Release();
         }
         ::RestoreDC(hDC, nSaved);
-        ::DeleteObject(hBrush);
-        ::DeleteObject(hPen);
-        ::DeleteObject(hFont);
         ::ReleaseDC(m_hWnd, hDC);
     }
     pOle->Release();
@@ -399,29 +410,200 @@ LRESULT COleRichEditCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         DrawPictureBoxes();
         return nResult;
     }
-    case WM_KEYDOWN:
-    case WM_CHAR:
-    case WM_IME_CHAR:
-    case WM_CUT:
-    case WM_CLEAR:
-    case WM_PASTE:
+    case EM_CANUNDO:
+        return CRichEditCtrl::WindowProc(message, wParam, lParam) || !m_removalsUndone.empty();
+    case EM_CANREDO:
+        return CRichEditCtrl::WindowProc(message, wParam, lParam) || !m_removalsRedone.empty();
     case WM_UNDO:
     case EM_UNDO:
+        if (!CRichEditCtrl::WindowProc(EM_CANUNDO, 0, 0) && UndoHeldRemoval(false))
+            return TRUE;
+        return ChangeWithPictures(message, wParam, lParam);
     case EM_REDO:
+        if (!CRichEditCtrl::WindowProc(EM_CANREDO, 0, 0) && UndoHeldRemoval(true))
+            return TRUE;
+        return ChangeWithPictures(message, wParam, lParam);
+    case WM_KEYDOWN: {
+        // The control undoes, redoes, copies and cuts on its keys itself, past the records and
+        // the copy below.
+        const bool bCtrl = ::GetKeyState(VK_CONTROL) < 0, bShift = ::GetKeyState(VK_SHIFT) < 0;
+        if (::GetKeyState(VK_MENU) < 0)
+            return ChangeWithPictures(message, wParam, lParam);
+        if (bCtrl && (wParam == 'Z' || wParam == 'Y')) {
+            SendMessage(wParam == 'Z' && !bShift ? EM_UNDO : EM_REDO);
+            return 0;
+        }
+        if ((bCtrl && !bShift && (wParam == 'C' || wParam == VK_INSERT)) || (bCtrl && !bShift && wParam == 'X') ||
+            (bShift && !bCtrl && wParam == VK_DELETE)) {
+            SendMessage(wParam == 'C' || wParam == VK_INSERT ? WM_COPY : WM_CUT);
+            return 0;
+        }
+        return ChangeWithPictures(message, wParam, lParam);
+    }
+    case WM_COPY:
+        if (CopySelectionWithPictures())
+            return 0;
+        return CRichEditCtrl::WindowProc(message, wParam, lParam);
+    case WM_CUT:
+        if (CopySelectionWithPictures())
+            return (GetStyle() & ES_READONLY) != 0 ? 0 : SendMessage(WM_CLEAR);
+        return ChangeWithPictures(message, wParam, lParam);
+    case WM_CHAR:
+    case WM_IME_CHAR:
+    case WM_CLEAR:
+    case WM_PASTE:
     case EM_REPLACESEL:
     case EM_SETTEXTEX:
     case WM_SETTEXT:
     case WM_LBUTTONUP:
-    case EM_STREAMIN: {
-        const LONG nBefore = GetObjectCount();
-        const LRESULT nResult = CRichEditCtrl::WindowProc(message, wParam, lParam);
-        if (m_hWnd != NULL && GetObjectCount() < nBefore)
-            SendMessage(EM_EMPTYUNDOBUFFER);
-        return nResult;
-    }
+    case EM_STREAMIN:
+        return ChangeWithPictures(message, wParam, lParam);
     default:
         return CRichEditCtrl::WindowProc(message, wParam, lParam);
     }
+}
+
+LRESULT COleRichEditCtrl::ChangeWithPictures(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // A whole new text: the records of the old one go.
+    const bool bWholeText = message == WM_SETTEXT || (message == EM_STREAMIN && (wParam & SFF_SELECTION) == 0) ||
+                            (message == EM_SETTEXTEX && lParam != 0 && wParam != 0 &&
+                             (reinterpret_cast<const SETTEXTEX*>(wParam)->flags & ST_SELECTION) == 0);
+    const LONG nBefore = GetObjectCount();
+    const long nLength = GetTextLength();
+    const BOOL bCouldUndo = static_cast<BOOL>(SendMessage(EM_CANUNDO)), bCouldRedo = static_cast<BOOL>(SendMessage(EM_CANREDO));
+    SRemoval removal = { std::string(), 0, 0, std::string(), 0, 0 };
+    if (!bWholeText && !m_bRestoring && nBefore > 0 && (GetStyle() & ES_READONLY) == 0 && MayRemovePicture(message, wParam)) {
+        CRtfStreamBuffer before;
+        if (StreamOut(before, FALSE)) {
+            removal.strBefore.assign(before.GetChunk(0), static_cast<size_t>(before.GetChunkSize(0)));
+            GetSel(removal.nBeforeStart, removal.nBeforeEnd);
+        } else if (MessageBox(Translate(kMsgRemovalNotUndone), kCaption, MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != IDYES) {
+            // Without a record the removal could not be undone: the user keeps the picture.
+            SetFocus();
+            return 0;
+        }
+    }
+    const LRESULT nResult = CRichEditCtrl::WindowProc(message, wParam, lParam);
+    if (m_hWnd == NULL || m_bRestoring)
+        return nResult;
+    const bool bRemoved = GetObjectCount() < nBefore;
+    if (bRemoved)
+        SendMessage(EM_EMPTYUNDOBUFFER);
+    if (bWholeText) {
+        m_removalsUndone.clear();
+        m_removalsRedone.clear();
+    } else if (bRemoved || GetTextLength() != nLength || ((message == WM_CHAR || message == WM_IME_CHAR) && IsTypedCharacter(wParam))) {
+        // A change of its own: what was undone before cannot be redone.
+        m_removalsRedone.clear();
+    }
+    CRtfStreamBuffer after;
+    if (bRemoved && !removal.strBefore.empty() && StreamOut(after, FALSE)) {
+        removal.strAfter.assign(after.GetChunk(0), static_cast<size_t>(after.GetChunkSize(0)));
+        GetSel(removal.nAfterStart, removal.nAfterEnd);
+        m_removalsUndone.push_back(removal);
+        // Each holds the whole text twice: the latest few are kept.
+        if (m_removalsUndone.size() > kMaxRemovalRecords)
+            m_removalsUndone.erase(m_removalsUndone.begin());
+    }
+    // The page shows whether there is anything to undo or redo.
+    if (SendMessage(EM_CANUNDO) != bCouldUndo || SendMessage(EM_CANREDO) != bCouldRedo)
+        NotifyCaretFormat();
+    return nResult;
+}
+
+bool COleRichEditCtrl::MayRemovePicture(UINT message, WPARAM wParam) const
+{
+    long nStart = 0, nEnd = 0;
+    GetSel(nStart, nEnd);
+    long nFrom = nStart, nTo = nEnd;
+    const bool bCtrl = ::GetKeyState(VK_CONTROL) < 0;
+    if (nStart == nEnd) {
+        // What a key deletes at the caret: a character, or with Ctrl a word.
+        const bool bDelete = message == WM_KEYDOWN && wParam == VK_DELETE;
+        const bool bBack = (message == WM_KEYDOWN && wParam == VK_BACK) || (message == WM_CHAR && wParam == '\b');
+        if (bDelete)
+            nTo = nStart + (bCtrl ? kWordReach : 1);
+        else if (bBack)
+            nFrom = nStart - (bCtrl ? kWordReach : 1);
+        else
+            return false;
+    } else if (message == WM_KEYDOWN && IsKeyThatKeepsText(wParam)) {
+        return false;
+    }
+    IRichEditOle* pOle = NULL;
+    if (!const_cast<COleRichEditCtrl*>(this)->SendMessage(EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&pOle)) || pOle == NULL)
+        return false;
+    bool bFound = false;
+    const LONG nObjects = pOle->GetObjectCount();
+    for (LONG i = 0; i < nObjects && !bFound; ++i) {
+        REOBJECT object;
+        memset(&object, 0, sizeof object);
+        object.cbStruct = sizeof object;
+        if (pOle->GetObject(i, &object, REO_GETOBJ_NO_INTERFACES) == S_OK)
+            bFound = object.cp >= nFrom && object.cp < nTo;
+    }
+    pOle->Release();
+    return bFound;
+}
+
+BOOL COleRichEditCtrl::CopySelectionWithPictures()
+{
+    long nStart = 0, nEnd = 0;
+    GetSel(nStart, nEnd);
+    CRtfStreamBuffer buffer;
+    if (nStart == nEnd || !MayRemovePicture(WM_CLEAR, 0) || !StreamOut(buffer, TRUE))
+        return FALSE;
+    GetSel(nStart, nEnd);
+    const std::wstring text = ToWide(GetTextRange(nStart, nEnd));
+    if (!::OpenClipboard(m_hWnd))
+        return FALSE;
+    ::EmptyClipboard();
+    const int nRtf = buffer.GetChunkSize(0);
+    if (HGLOBAL hRtf = ::GlobalAlloc(GMEM_MOVEABLE, static_cast<SIZE_T>(nRtf) + 1)) {
+        char* p = static_cast<char*>(::GlobalLock(hRtf));
+        memcpy(p, buffer.GetChunk(0), static_cast<size_t>(nRtf));
+        p[nRtf] = '\0';
+        ::GlobalUnlock(hRtf);
+        if (::SetClipboardData(::RegisterClipboardFormatA("Rich Text Format"), hRtf) == NULL)
+            ::GlobalFree(hRtf);
+    }
+    if (HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t))) {
+        wchar_t* p = static_cast<wchar_t*>(::GlobalLock(hText));
+        memcpy(p, text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+        ::GlobalUnlock(hText);
+        if (::SetClipboardData(CF_UNICODETEXT, hText) == NULL)
+            ::GlobalFree(hText);
+    }
+    ::CloseClipboard();
+    return TRUE;
+}
+
+BOOL COleRichEditCtrl::UndoHeldRemoval(bool bRedo)
+{
+    std::vector<SRemoval>& from = bRedo ? m_removalsRedone : m_removalsUndone;
+    std::vector<SRemoval>& to = bRedo ? m_removalsUndone : m_removalsRedone;
+    // A text that takes no input keeps what it shows.
+    if (from.empty() || (GetStyle() & ES_READONLY) != 0)
+        return FALSE;
+    const SRemoval removal = from.back();
+    from.pop_back();
+    const std::string& strText = bRedo ? removal.strAfter : removal.strBefore;
+    CRtfStreamBuffer buffer;
+    buffer.AppendCopy(strText.data(), static_cast<int>(strText.size()));
+    m_bRestoring = true;
+    StreamIn(buffer, FALSE);
+    if (bRedo)
+        SetSel(removal.nAfterStart, removal.nAfterEnd);
+    else
+        SetSel(removal.nBeforeStart, removal.nBeforeEnd);
+    m_bRestoring = false;
+    // The control's own record of the text put back would remove its pictures on an undo.
+    SendMessage(EM_EMPTYUNDOBUFFER);
+    to.push_back(removal);
+    SendMessage(EM_SETMODIFY, TRUE);
+    NotifyCaretFormat();
+    return TRUE;
 }
 
 void COleRichEditCtrl::StreamInText(const char* pText, int nLength, BOOL bSelection)

@@ -7,6 +7,8 @@
 #include <richole.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "CRtfStreamBuffer.h"
 
@@ -114,11 +116,25 @@ public:
 
 protected:
     // Wine's control ends the program when it undoes the removal of a picture (or redoes its
-    // insertion): a change that removes one empties the control's undo buffer. It draws no
-    // picture: after it painted, a box names each where it stands (DrawPictureBoxes).
+    // insertion): a change that removes one empties the control's undo buffer, and the editor
+    // keeps its own record of it instead (the whole text before and after), which undo and redo
+    // take once the control has nothing of its own to undo or redo. It draws no picture: after
+    // it painted, a box names each where it stands (DrawPictureBoxes).
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The message, sent to the control, followed by the records above.
+    LRESULT ChangeWithPictures(UINT message, WPARAM wParam, LPARAM lParam);
+    // Whether the message may remove a picture: one lies in the selection it replaces, or next
+    // to the caret where it deletes.
+    bool MayRemovePicture(UINT message, WPARAM wParam) const;
+    // A selection that holds pictures goes onto the clipboard as the text gives it out (with
+    // their groups: Wine's control put only their boxes there, or nothing for a box alone), as
+    // RTF and as text; FALSE when the selection holds none (the control copies it) or cannot be
+    // given out.
+    BOOL CopySelectionWithPictures();
+    // Undoes or redoes the last record of a removal; FALSE when there is none.
+    BOOL UndoHeldRemoval(bool bRedo);
     void DrawPictureBoxes();
-    // What the picture of the object is ("Bild (PNG)", "Feld"): remembered by the object.
+    // What the box of the object says (HeldGroupName): remembered by the object.
     CString PictureName(IOleObject* pObject);
     // ReplaceSelRtf; bPutBackHeld for a paste, whose pictures may hold groups of the control's
     // own text (only there are they put back, elsewhere they stay pictures).
@@ -153,6 +169,20 @@ protected:
     CHARFORMAT2A m_keptFormat;
     BOOL m_bPrinterWidth;   // the line width was set by LoadFreeTemplate
     std::map<const void*, CString> m_pictureNames;   // by the object's IOleObject
+
+    // The text (as StreamOut gives it) and selection before and after a removal of pictures.
+    struct SRemoval
+    {
+        std::string strBefore;
+        long nBeforeStart;
+        long nBeforeEnd;
+        std::string strAfter;
+        long nAfterStart;
+        long nAfterEnd;
+    };
+    std::vector<SRemoval> m_removalsUndone;   // what undo takes, the last one last
+    std::vector<SRemoval> m_removalsRedone;   // what redo takes
+    bool m_bRestoring;                         // a record's text is being put back
 };
 
 #include "CRtfTableRow.h"

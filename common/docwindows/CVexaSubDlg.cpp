@@ -353,6 +353,11 @@ void CVexaSubDlg::UpdateFormatState()
                            offset, rightIndent, spaceBefore, lineSpacingRule, lineSpacing, spaceAfter, style);
 
     const BOOL bBars = m_toolBar1.GetSafeHwnd() != NULL && m_toolBar2.GetSafeHwnd() != NULL;
+    // Undo and redo show whether there is anything to undo or redo.
+    if (bBars && m_editor.IsWindowEnabled()) {
+        m_toolBar1.GetToolBarCtrl().EnableButton(ID_VEXA_UNDO, m_editor.CanUndo());
+        m_toolBar1.GetToolBarCtrl().EnableButton(ID_VEXA_REDO, static_cast<BOOL>(m_editor.SendMessage(EM_CANREDO)));
+    }
     if (mask & CFM_BOLD) {
         m_bBold = (effects & CFE_BOLD) != 0;
         if (bBars)

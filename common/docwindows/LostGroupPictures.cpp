@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "HeldGroupBoxes.h"
 #include "RtfPictures.h"
 #include "RtfPreparation.h"
 
@@ -17,30 +18,8 @@ const char kHeldGroup[] = "TRX-RTF-Gruppe 1\n";
 const size_t kHeldGroupLength = sizeof kHeldGroup - 1;
 const DWORD kCommentRecord = 70;   // EMR_GDICOMMENT
 
-// The box's size in twips: its picture's, within the editor's line and a page's height; for a
-// group without picture a line of text.
-const long long kMinWidth = 900;
-const long long kMaxWidth = 9000;
-const long long kMinHeight = 300;
-const long long kMaxHeight = 12000;
-const long long kTextBoxWidth = 2400;
-const long long kTextBoxHeight = 300;
 const int kTwipsPerPixel = 15;
-
-std::string Hex(const std::string& bytes)
-{
-    static const char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(bytes.size() * 2 + bytes.size() / 64 * 2 + 4);
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (i % 64 == 0)
-            hex += "\r\n";
-        const unsigned char c = static_cast<unsigned char>(bytes[i]);
-        hex += kDigits[c >> 4];
-        hex += kDigits[c & 15];
-    }
-    return hex;
-}
+const int kBoxFontPixels = 11;
 
 // The metafile of a box of that size (twips) naming the group, with its bytes; empty when GDI
 // cannot make it.
@@ -50,28 +29,12 @@ std::string BoxPicture(const char* pszWhat, long long nWidth, long long nHeight,
     HDC hDC = ::CreateEnhMetaFileA(NULL, NULL, &frame, NULL);
     if (hDC == NULL)
         return std::string();
-    RECT box = { 0, 0, static_cast<LONG>(nWidth / kTwipsPerPixel), static_cast<LONG>(nHeight / kTwipsPerPixel) };
-    HBRUSH hBrush = ::CreateSolidBrush(RGB(236, 236, 236));
-    HPEN hPen = ::CreatePen(PS_SOLID, 1, RGB(128, 128, 128));
-    HFONT hFont = ::CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
-    const HGDIOBJ hOldBrush = ::SelectObject(hDC, hBrush);
-    const HGDIOBJ hOldPen = ::SelectObject(hDC, hPen);
-    const HGDIOBJ hOldFont = ::SelectObject(hDC, hFont);
-    ::Rectangle(hDC, box.left, box.top, box.right, box.bottom);
-    ::SetBkMode(hDC, TRANSPARENT);
-    ::SetTextColor(hDC, RGB(80, 80, 80));
-    ::InflateRect(&box, -3, -2);
-    ::DrawTextA(hDC, pszWhat, -1, &box, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
-    ::SelectObject(hDC, hOldFont);
-    ::SelectObject(hDC, hOldPen);
-    ::SelectObject(hDC, hOldBrush);
+    const RECT box = { 0, 0, static_cast<LONG>(nWidth / kTwipsPerPixel), static_cast<LONG>(nHeight / kTwipsPerPixel) };
+    DrawHeldGroupBox(hDC, box, HeldGroupCaption(pszWhat).c_str(), kBoxFontPixels);
     std::string comment(kHeldGroup, kHeldGroupLength);
     comment.append(pGroup, nGroup);
     const BOOL bComment = ::GdiComment(hDC, static_cast<UINT>(comment.size()), reinterpret_cast<const BYTE*>(comment.data()));
     HENHMETAFILE hMeta = ::CloseEnhMetaFile(hDC);
-    ::DeleteObject(hFont);
-    ::DeleteObject(hPen);
-    ::DeleteObject(hBrush);
     if (hMeta == NULL)
         return std::string();
     std::string bits(::GetEnhMetaFileBits(hMeta, 0, NULL), '\0');
@@ -133,9 +96,8 @@ std::string HoldLostGroupsInPictures(const char* rtf, int nLength)
     out.reserve(text.size() * 2 + groups.size() * 2048);
     size_t nCopied = 0;
     for (const SRtfLostGroup& group : groups) {
-        const bool bPicture = group.nGoalWidth > 0 || group.nGoalHeight > 0;
-        const long long nWidth = bPicture ? std::min(std::max(group.nGoalWidth, kMinWidth), kMaxWidth) : kTextBoxWidth;
-        const long long nHeight = bPicture ? std::min(std::max(group.nGoalHeight, kMinHeight), kMaxHeight) : kTextBoxHeight;
+        long long nWidth = 0, nHeight = 0;
+        HeldGroupBoxSize(group.nGoalWidth, group.nGoalHeight, nWidth, nHeight);
         const std::string box = BoxPicture(group.pszWhat, nWidth, nHeight, text.data() + group.nStart,
                                            static_cast<size_t>(group.nEnd - group.nStart));
         // Without its picture the group stays: the control loses it, and the editor's check of
@@ -145,7 +107,7 @@ std::string HoldLostGroupsInPictures(const char* rtf, int nLength)
         out.append(text, nCopied, static_cast<size_t>(group.nStart) - nCopied);
         out += "{\\pict\\emfblip\\picw" + std::to_string(nWidth * 2540 / 1440) + "\\pich" +
                std::to_string(nHeight * 2540 / 1440) + "\\picwgoal" + std::to_string(nWidth) + "\\pichgoal" +
-               std::to_string(nHeight) + Hex(box) + "\r\n}";
+               std::to_string(nHeight) + RtfPictureHex(box) + "\r\n}";
         nCopied = static_cast<size_t>(group.nEnd);
     }
     out.append(text, nCopied, std::string::npos);
@@ -202,5 +164,5 @@ std::string HeldGroupName(HENHMETAFILE hMetafile)
         return std::string();
     const std::string strText = "{\\rtf1 " + strGroup + "}";
     const std::vector<SRtfLostGroup> groups = FindRtfGroupsTheControlLoses(strText.data(), static_cast<int>(strText.size()));
-    return groups.empty() ? std::string() : std::string(groups.front().pszWhat);
+    return groups.empty() ? std::string() : HeldGroupCaption(groups.front().pszWhat);
 }

@@ -18,6 +18,6 @@ std::string HoldLostGroupsInPictures(const char* rtf, int nLength);
 // The text with each picture that holds a group (as the control writes it) replaced by the group.
 std::string PutBackLostGroups(const char* rtf, int nLength);
 
-// What the group a picture of the control holds is, for the user ("Bild (PNG)"); empty when the
-// metafile holds none.
+// What the box of a picture of the control says of the group it holds (HeldGroupCaption: "Bild
+// (PNG): erhalten, wird gedruckt", "Feld"); empty when the metafile holds none.
 std::string HeldGroupName(HENHMETAFILE hMetafile);

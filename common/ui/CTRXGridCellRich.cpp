@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CGridCtrl.h"
+#include "RtfPreparation.h"
 #include "SymbolFont.h"
 
 IMPLEMENT_DYNCREATE(CTRXGridCellRich, CGridCell)
@@ -199,7 +200,10 @@ void CTRXGridCellRich::ShowRichText(const CString& strText)
     if (!::IsWindow(m_richEdit.m_hWnd))
         return;
     const CString document = BuildRichText(strText);
-    CString remaining = document;
+    // Cell texts come from catalogues: the control gets them as it gets a document, its pictures
+    // as boxes.
+    const std::string prepared = PrepareRtfForViewer(document, document.GetLength(), 0);
+    CString remaining(prepared.data(), static_cast<int>(prepared.size()));
     m_richEdit.SetWindowText("");
     EDITSTREAM stream = {};
     stream.dwCookie = reinterpret_cast<DWORD_PTR>(&remaining);

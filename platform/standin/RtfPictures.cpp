@@ -1,6 +1,9 @@
 #include "RtfPictures.h"
 
+#include <stddef.h>
 #include <string.h>
+
+#include <windows.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -107,6 +110,109 @@ bool HeaderSize(ERtfPictureKind kind, const std::string& b, long long& nWidth, l
     }
 }
 
+// The pixels of the bitmap whose header begins at nAt of the data (a core or an info header):
+// its width times its height, 0 when there is none.
+long long BitmapPixels(const std::string& b, size_t nAt)
+{
+    if (nAt + 12 > b.size())
+        return 0;
+    const unsigned long nHeaderSize = Little32(b, nAt);
+    if (nHeaderSize == 12)
+        return static_cast<long long>(Little16(b, nAt + 4)) * Little16(b, nAt + 6);
+    const long long nWidth = std::abs(static_cast<long long>(static_cast<int>(Little32(b, nAt + 4))));
+    const long long nHeight = std::abs(static_cast<long long>(static_cast<int>(Little32(b, nAt + 8))));
+    return Clamped(nWidth) * Clamped(nHeight);
+}
+
+// Windows metafile records that draw a bitmap, and where its header stands after the record's
+// function.
+struct SWmfBitmapRecord
+{
+    unsigned nFunction;
+    size_t nHeaderAt;
+};
+const SWmfBitmapRecord kWmfBitmapRecords[] = {
+    { 0x0F43, 22 },   // META_STRETCHDIB
+    { 0x0B41, 20 },   // META_DIBSTRETCHBLT
+    { 0x0940, 16 },   // META_DIBBITBLT
+    { 0x0D33, 18 },   // META_SETDIBTODEV
+    { 0x0142, 4 },    // META_DIBCREATEPATTERNBRUSH
+};
+
+// The pixels of the bitmaps a Windows metafile's records draw.
+long long WmfDrawnPixels(const std::string& b)
+{
+    size_t nAt = 0;
+    // A placeable metafile's header first.
+    if (b.size() >= 22 && Little32(b, 0) == 0x9AC6CDD7UL)
+        nAt = 22;
+    if (nAt + 18 > b.size())
+        return 0;
+    nAt += static_cast<size_t>(Little16(b, nAt + 2)) * 2;   // the header's words
+    long long nPixels = 0;
+    while (nAt + 6 <= b.size()) {
+        const unsigned long nWords = Little32(b, nAt);
+        const unsigned nFunction = Little16(b, nAt + 4);
+        if (nWords < 3 || nFunction == 0)
+            break;
+        for (const SWmfBitmapRecord& record : kWmfBitmapRecords) {
+            if (record.nFunction == nFunction)
+                nPixels = std::min(nPixels + BitmapPixels(b, nAt + 6 + record.nHeaderAt), kMaxDimension * kMaxDimension);
+        }
+        if (nWords > (b.size() - nAt) / 2)
+            break;
+        nAt += static_cast<size_t>(nWords) * 2;
+    }
+    return nPixels;
+}
+
+// Enhanced metafile records that draw a bitmap, and where their offsets of the bitmap's header
+// stand (a masked one has two).
+struct SEmfBitmapRecord
+{
+    unsigned long nType;
+    size_t nOffsetAt;
+    size_t nMaskOffsetAt;   // 0: none
+};
+const SEmfBitmapRecord kEmfBitmapRecords[] = {
+    { EMR_BITBLT, offsetof(EMRBITBLT, offBmiSrc), 0 },
+    { EMR_STRETCHBLT, offsetof(EMRSTRETCHBLT, offBmiSrc), 0 },
+    { EMR_MASKBLT, offsetof(EMRMASKBLT, offBmiSrc), offsetof(EMRMASKBLT, offBmiMask) },
+    { EMR_PLGBLT, offsetof(EMRPLGBLT, offBmiSrc), offsetof(EMRPLGBLT, offBmiMask) },
+    { EMR_SETDIBITSTODEVICE, offsetof(EMRSETDIBITSTODEVICE, offBmiSrc), 0 },
+    { EMR_STRETCHDIBITS, offsetof(EMRSTRETCHDIBITS, offBmiSrc), 0 },
+    { EMR_CREATEMONOBRUSH, offsetof(EMRCREATEMONOBRUSH, offBmi), 0 },
+    { EMR_CREATEDIBPATTERNBRUSHPT, offsetof(EMRCREATEDIBPATTERNBRUSHPT, offBmi), 0 },
+    { EMR_ALPHABLEND, offsetof(EMRALPHABLEND, offBmiSrc), 0 },
+    { EMR_TRANSPARENTBLT, offsetof(EMRTRANSPARENTBLT, offBmiSrc), 0 },
+};
+
+// The pixels of the bitmaps an enhanced metafile's records draw.
+long long EmfDrawnPixels(const std::string& b)
+{
+    long long nPixels = 0;
+    size_t nAt = 0;
+    while (nAt + 8 <= b.size()) {
+        const unsigned long nType = Little32(b, nAt);
+        const unsigned long nSize = Little32(b, nAt + 4);
+        for (const SEmfBitmapRecord& record : kEmfBitmapRecords) {
+            if (record.nType != nType)
+                continue;
+            for (size_t nOffsetAt : { record.nOffsetAt, record.nMaskOffsetAt }) {
+                if (nOffsetAt != 0 && nAt + nOffsetAt + 4 <= b.size()) {
+                    const unsigned long nOffset = Little32(b, nAt + nOffsetAt);
+                    if (nOffset != 0 && nOffset < b.size() - nAt)
+                        nPixels = std::min(nPixels + BitmapPixels(b, nAt + nOffset), kMaxDimension * kMaxDimension);
+                }
+            }
+        }
+        if (nType == EMR_EOF || nSize < 8 || nSize > b.size() - nAt)
+            break;
+        nAt += nSize;
+    }
+    return nPixels;
+}
+
 bool IsBitmap(ERtfPictureKind kind)
 {
     return kind == ERtfPictureKind::DeviceIndependentBitmap || kind == ERtfPictureKind::DeviceDependentBitmap ||
@@ -116,7 +222,7 @@ bool IsBitmap(ERtfPictureKind kind)
 
 SRtfPicture ReadRtfPicture(const char* rtf, int nLength, int nPict, std::string* pData)
 {
-    SRtfPicture picture = { ERtfPictureKind::Other, 0, 0, 0, 0, 0, nLength };
+    SRtfPicture picture = { ERtfPictureKind::Other, 0, 0, 0, 0, 0, 0, nLength };
     long long nPicW = 0, nPicH = 0, nGoalW = 0, nGoalH = 0, nScaleX = 100, nScaleY = 100;
     std::string data;
     int nHigh = -1;
@@ -226,6 +332,10 @@ SRtfPicture ReadRtfPicture(const char* rtf, int nLength, int nPict, std::string*
         picture.nWidthPixels = Clamped(std::max({ nHeaderW, nPicW, Clamped(picture.nGoalWidth) / kTwipsPerPixel }));
         picture.nHeightPixels = Clamped(std::max({ nHeaderH, nPicH, Clamped(picture.nGoalHeight) / kTwipsPerPixel }));
     }
+    if (picture.kind == ERtfPictureKind::WindowsMetafile)
+        picture.nDrawnPixels = WmfDrawnPixels(data);
+    else if (picture.kind == ERtfPictureKind::EnhancedMetafile)
+        picture.nDrawnPixels = EmfDrawnPixels(data);
     if (pData != nullptr)
         pData->swap(data);
     return picture;
@@ -235,7 +345,8 @@ long long RtfPictureBytes(const SRtfPicture& picture)
 {
     // Each side at most 10^9 pixels: their product fits, and beyond a bound far above any text's
     // the count stays there instead of overflowing.
-    const long long nPixels = picture.nWidthPixels * picture.nHeightPixels;
+    const long long nPixels = std::min(picture.nWidthPixels * picture.nHeightPixels, kMaxDimension * kMaxDimension) +
+                              picture.nDrawnPixels;
     const long long nMost = 1000000000000000000LL / kRtfPictureBytesPerPixel;
     return std::min(nPixels, nMost) * kRtfPictureBytesPerPixel + picture.nDataBytes;
 }
@@ -251,4 +362,19 @@ const char* RtfPictureKindName(ERtfPictureKind kind)
     case ERtfPictureKind::WindowsMetafile: return "Bild (WMF)";
     default: return "Bild";
     }
+}
+
+std::string RtfPictureHex(const std::string& bytes)
+{
+    static const char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(bytes.size() * 2 + bytes.size() / 64 * 2 + 2);
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (i % 64 == 0)
+            hex += "\r\n";
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        hex += kDigits[c >> 4];
+        hex += kDigits[c & 15];
+    }
+    return hex;
 }

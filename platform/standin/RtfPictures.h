@@ -28,6 +28,9 @@ struct SRtfPicture
     long long nWidthPixels;
     long long nHeightPixels;
     long long nDataBytes;      // its data (hex digits or "\bin" bytes)
+    // Of a metafile: the pixels of the bitmaps its records draw, as their headers claim them
+    // (Wine took 17 to 23 s and 2 GB playing a record of 20000 x 20000 pixels in a few bytes).
+    long long nDrawnPixels;
     long long nGoalWidth;      // twips as shown, 0 when it does not say
     long long nGoalHeight;
     int nEnd;                  // after the "}" of its group (the text's end when it has none)
@@ -38,7 +41,8 @@ struct SRtfPicture
 SRtfPicture ReadRtfPicture(const char* rtf, int nLength, int nPict, std::string* pData = nullptr);
 
 // The memory a control makes for a picture, as counted against the bounds: a bitmap kind
-// kRtfPictureBytesPerPixel for each of its pixels, every kind its data.
+// kRtfPictureBytesPerPixel for each of its pixels, a metafile as much for each pixel of the
+// bitmaps its records draw, every kind its data.
 // Wine took some 8 bytes a pixel for a device-independent bitmap (the bitmap and a copy made
 // while reading it) and time for its making that counts for as much again: a bitmap of 6000 x
 // 6000 pixels took it 9 s and 300 MB, one of 8000 x 8000 pixels 29 s and 510 MB.
@@ -47,3 +51,6 @@ long long RtfPictureBytes(const SRtfPicture& picture);
 
 // The kind in German words for the user ("Bild (PNG)").
 const char* RtfPictureKindName(ERtfPictureKind kind);
+
+// Bytes as a picture's data: hexadecimal digits, a line break before every 64 bytes.
+std::string RtfPictureHex(const std::string& bytes);

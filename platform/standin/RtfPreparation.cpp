@@ -1,14 +1,17 @@
 #include "RtfPreparation.h"
 
 #include "CGlyphWidths.h"
+#include "HeldGroupBoxes.h"
 #include "RtfPictures.h"
 #include "RtfScanning.h"
+#include "ShownPictures.h"
 
 #include <limits.h>
 #include <string.h>
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -1254,6 +1257,13 @@ std::string FitRow(const STableRow& row, std::vector<SEdit>& edits)
     return strBorders;
 }
 
+// The pictures a viewer draws anew: Wine's control draws a device-independent bitmap from the
+// wrong bytes and no PNG or JPEG. Metafiles and device-dependent bitmaps get the editor's box.
+bool IsDrawnForViewers(ERtfPictureKind kind)
+{
+    return kind == ERtfPictureKind::DeviceIndependentBitmap || kind == ERtfPictureKind::Png || kind == ERtfPictureKind::Jpeg;
+}
+
 // A paragraph of no height and default format: the rows after it get its format.
 const char* const kNeutralParagraph = "{\\pard\\v\\par}";
 // Words whose parameter is a horizontal position in a table row.
@@ -1280,18 +1290,45 @@ std::string PrepareForDisplay(const std::string& s, int nWidthTwips)
     bool bAfterParagraph = false;
     std::vector<int> groupStarts;   // of the groups open inside the document's
     long long nPictureBytes = 0;
+    std::map<std::string, std::string> boxes;   // by caption and size: many pictures are alike
     WalkShownText(rtf, nLength, [&](EShown kind, int nStart, int nEnd, const SWord& word) {
         if (kind == EShown::Character && word.nEnd > word.nStart && word.Is(rtf, "pict") && !groupStarts.empty()) {
-            // Those shown before count; one that does not fit beside them is not shown.
-            const SRtfPicture picture = ReadRtfPicture(rtf, nLength, word.nStart);
-            const long long nBytes = RtfPictureBytes(picture);
-            if (nBytes > kMaxShownPictureBytes - nPictureBytes) {
-                edits.push_back({ groupStarts.back(), picture.nEnd, kPictureNotShown });
-                bAfterParagraph = false;
-                ++nStretch;
-                return;
+            // The control gets a bitmap, of the picture drawn anew where it can be drawn, else of
+            // the box the editor shows, never the picture as it is. Those shown before count;
+            // a box that does not fit beside them is not shown.
+            std::string strData;
+            const SRtfPicture picture = ReadRtfPicture(rtf, nLength, word.nStart, &strData);
+            const long long nLeft = kMaxShownPictureBytes - nPictureBytes;
+            std::string strShown;
+            long long nBytes = 0;
+            if (IsDrawnForViewers(picture.kind)) {
+                long long nWidth = 0, nHeight = 0;
+                ShownPictureSize(picture, nWidth, nHeight);
+                nBytes = RtfPictureBytes(picture) + ShownBitmapBytes(nWidth, nHeight);
+                if (nBytes <= nLeft)
+                    strShown = RtfShownPicture(picture, strData, nWidth, nHeight);
             }
-            nPictureBytes += nBytes;
+            // A picture that cannot be drawn, or costs more than is left: its box.
+            if (strShown.empty()) {
+                long long nWidth = 0, nHeight = 0;
+                HeldGroupBoxSize(std::max(picture.nGoalWidth, 1LL), std::max(picture.nGoalHeight, 1LL), nWidth, nHeight);
+                nBytes = ShownBitmapBytes(nWidth, nHeight);
+                const std::string strCaption = HeldGroupCaption(RtfPictureKindName(picture.kind));
+                std::string& strBox = boxes[strCaption + "|" + std::to_string(nWidth) + "x" + std::to_string(nHeight)];
+                if (strBox.empty() && nBytes <= nLeft)
+                    strBox = RtfHeldGroupBoxPicture(strCaption.c_str(), nWidth, nHeight);
+                if (nBytes <= nLeft)
+                    strShown = strBox;
+            }
+            if (strShown.empty()) {
+                edits.push_back({ groupStarts.back(), picture.nEnd, kPictureNotShown });
+            } else {
+                edits.push_back({ groupStarts.back(), picture.nEnd, strShown });
+                nPictureBytes += nBytes;
+            }
+            bAfterParagraph = false;
+            ++nStretch;
+            return;
         }
         switch (kind) {
         case EShown::ParagraphEnd:
@@ -1512,7 +1549,7 @@ std::vector<SRtfLostGroup> FindRtfGroupsTheControlLoses(const char* rtf, int nLe
             continue;
         const int nEnd = GroupEnd(rtf, nLength, i);
         // The size and kind of its first picture.
-        SRtfPicture picture = { ERtfPictureKind::Other, 0, 0, 0, 0, 0, nEnd };
+        SRtfPicture picture = { ERtfPictureKind::Other, 0, 0, 0, 0, 0, 0, nEnd };
         bool bPicture = false;
         for (int p = FindRtfText(rtf, nEnd, "\\pict", i); p >= 0 && !bPicture; p = FindRtfText(rtf, nEnd, "\\pict", p + 5)) {
             if (IsWordAt(rtf, nEnd, p, "\\pict")) {

@@ -27,8 +27,8 @@ const int kMaxTableNesting = 100;
 // stretches for the display.
 const int kRtfViewerLineCharacters = 1000;
 
-// The memory the pictures a viewer shows may take together, as RtfPictureBytes counts it: some
-// 40 million pixels, which Wine took 10 to 18 s to make.
+// The memory the pictures a viewer shows may take together, as RtfPictureBytes counts a bitmap:
+// some 40 million pixels, which Wine took 10 to 18 s to make.
 const long long kMaxShownPictureBytes = 650LL * 1024 * 1024;
 // The largest font a viewer shows, in half points: 200 points, some four characters a line.
 // Three paragraphs of 10,000 characters at -1638 half points took the viewer 39 s.
@@ -78,8 +78,14 @@ std::string PrepareRtfForControl(const char* rtf, int nLength);
 //   so that it fits (0: no width known);
 // - font sizes beyond kMaxViewerFontHalfPoints (also negative ones, which the control takes at
 //   their magnitude) shown at that size;
-// - a picture that does not fit beside those before it within kMaxShownPictureBytes
-//   (RtfPictureBytes, added up in the text's order) shown as kPictureNotShown.
+// - every picture given to the control as a bitmap laid out the way Wine's control reads it
+//   (ShownPictures.h): a device-independent bitmap, a PNG and a JPEG drawn anew at its shown
+//   size, any other picture, or one that cannot be drawn, as the box the document editor shows
+//   for it (HeldGroupBoxes.h). Wine's control would draw a metafile, a PNG or a JPEG not at all
+//   and a bitmap from the wrong bytes, and ends the program converting a metafile that draws a
+//   bitmap of an odd length. A picture drawn counts as RtfPictureBytes counts it and as its
+//   bitmap, a box as its bitmap, added up in the text's order within kMaxShownPictureBytes: a
+//   picture that does not fit is shown as its box, a box that does not fit as kPictureNotShown.
 std::string PrepareRtfForViewer(const char* rtf, int nLength, int nWidthTwips);
 
 // The stretches of text without a paragraph, line or cell end or tab in the text as a control

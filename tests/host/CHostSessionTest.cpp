@@ -22,6 +22,7 @@
 #include "CShownWindowDriver.h"
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
+#include "RtfPictureTexts.h"
 #include "SystemFolders.h"
 #include "CWindowPicture.h"
 
@@ -654,6 +655,16 @@ TEST_F(HostFixture, TipCallbackShowsOnlyFilesOfTheTipsFolder)
         EXPECT_EQ(CString(c.pszText), session.GetFrame().GetTipText().Trim());
     }
     EXPECT_EQ(5u, CHostSession::GetTipNames().size());
+    // A tip holding a metafile whose bitmap record is of odd length ended the host (Wine's
+    // control converting it): the pane shows its text, the picture as its box.
+    const CString strTip = GetInstallDir() + "\\tips\\Feindlich.rtf";
+    const std::string strHostile = "{\\rtf1\\ansi Vor " + RtfOddBitmapRecordWmfPicture() + " nach dem Bild\\par}";
+    CFile tip(strTip, CFile::modeCreate | CFile::modeWrite);
+    tip.Write(strHostile.data(), static_cast<UINT>(strHostile.size()));
+    tip.Close();
+    CHostSession::ShowRtfTip("Feindlich.rtf");
+    ::DeleteFileA(strTip);
+    EXPECT_NE(-1, session.GetFrame().GetTipText().Find("nach dem Bild"));
     session.Close(FALSE);
 }
 

@@ -7,19 +7,25 @@
 
 #include <afxwin.h>
 #include <commctrl.h>
+#include <richedit.h>
+#include <richole.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <norvik.h>
 
+#include "CHeldKeys.h"
 #include "CHostSession.h"
+#include "CRichEditFile.h"
 #include "CInputDlgFixture.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
 #include "CProgDB.h"
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
+#include "HostRun.h"
 #include "PlugInModuleCase.h"
 #include "PlugInTestSupport.h"
 #include "RtfPictureTexts.h"
@@ -44,6 +50,27 @@ std::string StoredText(const CString& strPath)
         NORVIK_GetBinDataN(hVexa, "rtfData", &text[0], static_cast<int>(text.size()));
     NORVIK_CloseDoc(hDoc);
     return text;
+}
+
+// A key posted to the window as the user presses it, with or without Ctrl, through the host's loop.
+void KeyThroughHost(CHostSession& session, HWND hWnd, UINT vk, bool bCtrl = false)
+{
+    CHeldKeys held(false, bCtrl);
+    const UINT scan = ::MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
+    ::PostMessageA(hWnd, WM_KEYDOWN, vk, static_cast<LPARAM>(1 | (scan << 16)));
+    ::PostMessageA(hWnd, WM_KEYUP, vk, static_cast<LPARAM>(1 | (scan << 16) | 0xC0000000u));
+    session.PumpUntilIdle();
+}
+
+// The pictures the editor's control holds.
+LONG PicturesOf(HWND hEditor)
+{
+    IRichEditOle* pOle = NULL;
+    if (!::SendMessageA(hEditor, EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&pOle)) || pOle == NULL)
+        return -1;
+    const LONG n = pOle->GetObjectCount();
+    pOle->Release();
+    return n;
 }
 
 int CountOf(const std::string& text, const std::string& what)
@@ -112,6 +139,87 @@ TEST_P(CPlugInModuleTest, AWindowSessionKeepsAPictureThatClaimsToHoldAGroupAsItI
     const std::string strSaved = StoredText(strPath);
     EXPECT_EQ(1, CountOf(strSaved, strForged)) << strSaved.size() << " bytes: " << strSaved.substr(0, 400);
     EXPECT_EQ(std::string::npos, strSaved.find("Eingeschmuggelt"));
+    EXPECT_NE(std::string::npos, strSaved.find("Schluss"));
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+}
+
+TEST_P(CPlugInModuleTest, MetafilesWineCannotConvertReachTheResultDocumentWholeAndItsViewersShowTheText)
+{
+    // A Windows metafile whose bitmap record is of odd length, written into the result document,
+    // ended the viewer and the preview's box that opened it (Wine's control converting it).
+    const PlugInModuleCase& module = GetParam();
+    if (!RunsHere(module, "*CPlugInModuleTest.MetafilesWineCannotConvert*"))
+        return;
+    CScopedOption vexa("bVexa", 1);
+    std::vector<std::string> groups;
+    for (const SRtfLostGroupText& hostile : RtfHostileMetafileTexts()) {
+        if (std::string(hostile.pszName).find("20000") == std::string::npos)
+            groups.push_back(hostile.strGroup);
+    }
+    std::string strGroups;
+    for (const std::string& strGroup : groups)
+        strGroups += strGroup + " ";
+    CTestFolder folder;
+    const CString strPath = CopySampleWithText(module, folder, TextAround(strGroups), "Bilder.kvx", true);
+    std::string output;
+    EXPECT_NE(1u, RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output)) << output;
+    const std::string strResult = CTestFolder::ReadFile(folder.Path("Bilder.rtf"));
+    for (const std::string& strGroup : groups)
+        EXPECT_EQ(1, CountOf(strResult, strGroup.substr(strGroup.find('\n')))) << strResult.substr(0, 400);
+    EXPECT_NE(std::string::npos, strResult.find("nach dem Bild")) << output << strResult.size();
+    // The control of the viewer and of the preview shows the whole text.
+    const HWND hParent = ::CreateWindowExA(0, "STATIC", "", WS_OVERLAPPEDWINDOW, 0, 0, 600, 400, NULL, NULL, NULL, NULL);
+    ASSERT_NE(nullptr, hParent);
+    const HWND hViewer = CRichEditFile::CreateViewer(hParent, 1, 0);
+    CRichEditFile::Place(hViewer, 600, 400);
+    EXPECT_TRUE(CRichEditFile::LoadRtf(hViewer, folder.Path("Bilder.rtf").c_str()));
+    ::UpdateWindow(hViewer);
+    const std::string strShown = WindowText(hViewer);
+    EXPECT_NE(std::string::npos, strShown.find("nach dem Bild")) << strShown;
+    EXPECT_NE(std::string::npos, strShown.find("Schluss")) << strShown;
+    ::DestroyWindow(hParent);
+}
+
+TEST_P(CPlugInModuleTest, APictureDeletedOnTheEditorPageIsUndoneAndRedoneAndSavedAsBefore)
+{
+    // Wine's control ends the program undoing the removal of a picture: the delete emptied its
+    // undo list, and Ctrl+Z did nothing.
+    const PlugInModuleCase& module = GetParam();
+    if (!RunsHere(module, "*CPlugInModuleTest.APictureDeletedOnTheEditorPage*"))
+        return;
+    CScopedOption vexa("bVexa", 1);
+    const std::string strPng = RtfPngPicture(16, 16);
+    CMessageBoxRecorder boxes;
+    CTestFolder folder;
+    const CString strPath = CopySampleWithText(module, folder, TextAround(strPng), "Bilder.kvx", true);
+    {
+        CHostSession session(g_ProgDB);
+        ASSERT_TRUE(session.Open(strPath));
+        const HWND hEditor = ShowEditorPage(session);
+        ASSERT_NE(nullptr, hEditor);
+        const std::string strShown = WindowText(hEditor);
+        ASSERT_EQ(1, PicturesOf(hEditor));
+        ::SetFocus(hEditor);
+        ::SendMessageA(hEditor, EM_SETSEL, 13, 14);   // the picture after "Vor dem Bild "
+        KeyThroughHost(session, hEditor, VK_DELETE);
+        EXPECT_EQ(0, PicturesOf(hEditor));
+        EXPECT_TRUE(::SendMessageA(hEditor, EM_CANUNDO, 0, 0));
+        KeyThroughHost(session, hEditor, 'Z', true);
+        EXPECT_EQ(1, PicturesOf(hEditor));
+        EXPECT_EQ(strShown, WindowText(hEditor));
+        KeyThroughHost(session, hEditor, 'Y', true);
+        EXPECT_EQ(0, PicturesOf(hEditor));
+        KeyThroughHost(session, hEditor, 'Z', true);
+        EXPECT_EQ(1, PicturesOf(hEditor));
+        EXPECT_EQ(strShown, WindowText(hEditor));
+        EXPECT_TRUE(CWindowPicture::SavePng(session.GetFrame().m_hWnd,
+                                            (std::string(module.pszName) + "-host-editor-picture-undone.png").c_str()));
+        ASSERT_TRUE(session.Close(TRUE));
+    }
+    const std::string strSaved = StoredText(strPath);
+    EXPECT_EQ(1, CountOf(strSaved, strPng)) << strSaved.substr(0, 400);
+    EXPECT_NE(std::string::npos, strSaved.find("Vor dem Bild "));
+    EXPECT_NE(std::string::npos, strSaved.find("nach dem Bild"));
     EXPECT_NE(std::string::npos, strSaved.find("Schluss"));
     EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
 }

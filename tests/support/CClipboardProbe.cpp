@@ -4,11 +4,23 @@
 
 std::string CClipboardProbe::Text()
 {
+    return Format(CF_TEXT);
+}
+
+std::string CClipboardProbe::Rtf()
+{
+    return Format(::RegisterClipboardFormatA("Rich Text Format"));
+}
+
+std::string CClipboardProbe::Format(UINT nFormat)
+{
     if (!::OpenClipboard(nullptr))
         return "(not opened)";
     std::string text = "(none)";
-    if (HANDLE hData = ::GetClipboardData(CF_TEXT)) {
-        text = static_cast<const char*>(::GlobalLock(hData));
+    if (HANDLE hData = ::GetClipboardData(nFormat)) {
+        const char* p = static_cast<const char*>(::GlobalLock(hData));
+        if (p != nullptr)
+            text.assign(p, strnlen(p, ::GlobalSize(hData)));
         ::GlobalUnlock(hData);
     }
     ::CloseClipboard();

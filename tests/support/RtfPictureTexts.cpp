@@ -7,6 +7,9 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace
 {
 std::string Hex(const std::string& bytes)
@@ -123,6 +126,122 @@ unsigned long Crc32(const std::string& s, size_t nAt, size_t n)
             c = (c >> 1) ^ (0xEDB88320UL & (0UL - (c & 1)));
     }
     return c ^ 0xFFFFFFFFUL;
+}
+
+// A Windows metafile of the records given (each its size in words, its function, its words).
+std::string Wmf(const std::vector<std::string>& records)
+{
+    std::string body;
+    size_t nLargest = 3;
+    for (const std::string& record : records) {
+        body += record;
+        nLargest = std::max(nLargest, record.size() / 2);
+    }
+    body += std::string("\x03\x00\x00\x00\x00\x00", 6);   // META_EOF
+    METAHEADER header;
+    memset(&header, 0, sizeof header);
+    header.mtType = 1;
+    header.mtHeaderSize = 9;
+    header.mtVersion = 0x300;
+    header.mtSize = static_cast<DWORD>((18 + body.size()) / 2);
+    header.mtMaxRecord = static_cast<DWORD>(nLargest);
+    return std::string(reinterpret_cast<const char*>(&header), 18) + body;
+}
+
+std::string WmfRecord(WORD nFunction, const std::string& params)
+{
+    const DWORD nWords = static_cast<DWORD>((6 + params.size()) / 2);
+    return std::string(reinterpret_cast<const char*>(&nWords), 4) + std::string(reinterpret_cast<const char*>(&nFunction), 2) + params;
+}
+
+std::string Words(std::initializer_list<int> words)
+{
+    std::string s;
+    for (int n : words) {
+        const WORD w = static_cast<WORD>(n);
+        s.append(reinterpret_cast<const char*>(&w), 2);
+    }
+    return s;
+}
+
+// A 2-colour bitmap of w x h pixels, 8 bits a pixel run-length coded: its header claims
+// nImageBytes, the bytes given follow.
+std::string RleBitmap(int nWidth, int nHeight, const std::string& bits)
+{
+    BITMAPINFOHEADER header = Header(nWidth, nHeight, 8, BI_RLE8, static_cast<DWORD>(bits.size()));
+    header.biClrUsed = 2;
+    const RGBQUAD palette[2] = { { 0, 0, 0, 0 }, { 255, 255, 255, 0 } };
+    return Bytes(header) + std::string(reinterpret_cast<const char*>(palette), sizeof palette) + bits;
+}
+
+// The record that draws the bitmap with the function given, at 0,0 40 x 40.
+std::string WmfBitmapRecord(WORD nFunction, int nWidth, int nHeight, const std::string& bitmap)
+{
+    const std::string rop = Words({ 0x0020, 0x00CC });   // SRCCOPY
+    switch (nFunction) {
+    case META_STRETCHDIB:
+        return WmfRecord(nFunction, rop + Words({ DIB_RGB_COLORS, nHeight, nWidth, 0, 0, 40, 40, 0, 0 }) + bitmap);
+    case META_DIBSTRETCHBLT:
+        return WmfRecord(nFunction, rop + Words({ nHeight, nWidth, 0, 0, 40, 40, 0, 0 }) + bitmap);
+    case META_DIBBITBLT:
+        return WmfRecord(nFunction, rop + Words({ 0, 0, nHeight, nWidth, 0, 0 }) + bitmap);
+    default:   // META_SETDIBTODEV
+        return WmfRecord(nFunction, Words({ DIB_RGB_COLORS, nHeight, 0, 0, 0, nHeight, nWidth, 0, 0 }) + bitmap);
+    }
+}
+
+// An enhanced metafile of the records given (each its type, its size and its data).
+std::string Emf(const std::vector<std::string>& records)
+{
+    std::string body;
+    for (const std::string& record : records)
+        body += record;
+    const DWORD eof[5] = { EMR_EOF, 20, 0, 16, 20 };
+    body.append(reinterpret_cast<const char*>(eof), sizeof eof);
+    ENHMETAHEADER header;
+    memset(&header, 0, sizeof header);
+    header.iType = EMR_HEADER;
+    header.nSize = sizeof header;
+    header.rclBounds = { 0, 0, 100, 100 };
+    header.rclFrame = { 0, 0, 1693, 1693 };
+    header.dSignature = ENHMETA_SIGNATURE;
+    header.nVersion = 0x10000;
+    header.nBytes = static_cast<DWORD>(sizeof header + body.size());
+    header.nRecords = static_cast<DWORD>(records.size() + 2);
+    header.nHandles = 1;
+    header.szlDevice = { 1280, 1024 };
+    header.szlMillimeters = { 320, 240 };
+    header.szlMicrometers = { 320000, 240000 };
+    return Bytes(header) + body;
+}
+
+std::string EmfRecord(DWORD nType, const std::string& data, DWORD nSize = 0)
+{
+    const DWORD head[2] = { nType, nSize != 0 ? nSize : static_cast<DWORD>(8 + data.size()) };
+    return std::string(reinterpret_cast<const char*>(head), sizeof head) + data;
+}
+
+std::string EmfStretchDibits(int nWidth, int nHeight, const std::string& bitmap)
+{
+    EMRSTRETCHDIBITS record;
+    memset(&record, 0, sizeof record);
+    record.emr.iType = EMR_STRETCHDIBITS;
+    record.rclBounds = { 0, 0, 100, 100 };
+    record.cxSrc = nWidth;
+    record.cySrc = nHeight;
+    record.offBmiSrc = sizeof record;
+    record.cbBmiSrc = sizeof(BITMAPINFOHEADER) + 2 * sizeof(RGBQUAD);
+    record.offBitsSrc = record.offBmiSrc + record.cbBmiSrc;
+    record.cbBitsSrc = static_cast<DWORD>(bitmap.size() - record.cbBmiSrc);
+    record.iUsageSrc = DIB_RGB_COLORS;
+    record.dwRop = SRCCOPY;
+    record.cxDest = 100;
+    record.cyDest = 100;
+    std::string data = bitmap;
+    while ((sizeof record + data.size()) % 4 != 0)
+        data += '\0';
+    record.emr.nSize = static_cast<DWORD>(sizeof record + data.size());
+    return Bytes(record) + data;
 }
 }
 
@@ -249,5 +368,44 @@ std::vector<SRtfLostGroupText> RtfLostGroupTexts()
         { "header", "{\\header\\pard Kopfzeile\\par}" },
         { "drawing object", "{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright500\\shpbottom500{\\shptxt Formtext}}}" },
         { "index entry", "{\\xe Stichwort}" },
+        { "Windows metafile with a bitmap record of odd length", RtfOddBitmapRecordWmfPicture() },
+        { "enhanced metafile with a record of odd length", RtfHostileMetafileTexts()[6].strGroup },
+        { "metafile with a bitmap record claiming 2000 x 2000 pixels", RtfWmfClaimingBitmapPicture(2000, 2000) },
+    };
+}
+
+std::string RtfOddBitmapRecordWmfPicture()
+{
+    return Picture("wmetafile8", Wmf({ WmfBitmapRecord(META_STRETCHDIB, 2, 2, RleBitmap(2, 2, std::string("\x00\x01", 2))) }), 1693, 1693);
+}
+
+std::string RtfWmfClaimingBitmapPicture(int nWidth, int nHeight)
+{
+    return Picture("wmetafile8",
+                   Wmf({ WmfBitmapRecord(META_STRETCHDIB, nWidth, nHeight, RleBitmap(nWidth, nHeight, std::string("\x00\x00\x00\x01", 4))) }),
+                   1693, 1693);
+}
+
+std::string RtfEmfClaimingBitmapPicture(int nWidth, int nHeight)
+{
+    return Picture("emfblip", Emf({ EmfStretchDibits(nWidth, nHeight, RleBitmap(nWidth, nHeight, std::string("\x00\x00\x00\x01", 4))) }),
+                   1693, 1693);
+}
+
+std::vector<SRtfLostGroupText> RtfHostileMetafileTexts()
+{
+    const std::string odd("\x00\x01", 2);
+    const RECTL rect = { 0, 0, 50, 50 };
+    BITMAPINFOHEADER huge = Header(20000, 20000, 24, BI_RGB, 0);
+    const std::string strHugeBitmap = Bytes(huge) + std::string(12, '\0');
+    return {
+        { "bitmap record of odd length", RtfOddBitmapRecordWmfPicture() },
+        { "stretched bitmap record of odd length", Picture("wmetafile8", Wmf({ WmfBitmapRecord(META_DIBSTRETCHBLT, 2, 2, RleBitmap(2, 2, odd)) }), 1693, 1693) },
+        { "bitmap block record of odd length", Picture("wmetafile8", Wmf({ WmfBitmapRecord(META_DIBBITBLT, 2, 2, RleBitmap(2, 2, odd)) }), 1693, 1693) },
+        { "bitmap to device record of odd length", Picture("wmetafile8", Wmf({ WmfBitmapRecord(META_SETDIBTODEV, 2, 2, RleBitmap(2, 2, odd)) }), 1693, 1693) },
+        { "bitmap record claiming 20000 x 20000 pixels in 12 bytes", Picture("wmetafile8", Wmf({ WmfBitmapRecord(META_STRETCHDIB, 20000, 20000, strHugeBitmap) }), 1693, 1693) },
+        { "run-length bitmap record claiming 20000 x 20000 pixels", RtfWmfClaimingBitmapPicture(20000, 20000) },
+        { "enhanced metafile with a record of odd length", Picture("emfblip", Emf({ EmfRecord(EMR_RECTANGLE, Bytes(rect) + std::string(1, '\0'), 25) }), 1693, 1693) },
+        { "enhanced metafile's bitmap record claiming 20000 x 20000 pixels", RtfEmfClaimingBitmapPicture(20000, 20000) },
     };
 }

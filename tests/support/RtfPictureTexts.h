@@ -26,6 +26,16 @@ std::string RtfWmfPicture();
 // "{\pict\emfblip ...}" of a rectangle whose GDI comment holds the bytes given.
 std::string RtfEmfPictureWithComment(const std::string& comment);
 
+// "{\pict\wmetafile8 ...}" of 102 bytes whose one record draws a 2 x 2 bitmap of 2 bytes, run-length
+// coded (META_STRETCHDIB): Wine's control converts it to an enhanced metafile and ends the
+// program, as the bitmap's record there is of a length that is no multiple of 4.
+std::string RtfOddBitmapRecordWmfPicture();
+
+// Metafiles whose bitmap record claims nWidth x nHeight pixels run-length coded in a few bytes:
+// a Windows and an enhanced one.
+std::string RtfWmfClaimingBitmapPicture(int nWidth, int nHeight);
+std::string RtfEmfClaimingBitmapPicture(int nWidth, int nHeight);
+
 // A group the control loses and what it is.
 struct SRtfLostGroupText
 {
@@ -33,6 +43,13 @@ struct SRtfLostGroupText
     std::string strGroup;
 };
 // Every picture kind (also as a picture with its copy for older readers, and as a picture's
-// properties before its kind), an object, a field, a footnote, a comment, a header, a drawing
-// object and an index entry.
+// properties before its kind), the metafiles Wine cannot convert (a bitmap record of odd length,
+// an enhanced metafile's record of odd length, a bitmap record claiming 2000 x 2000 pixels), an
+// object, a field, a footnote, a comment, a header, a drawing object and an index entry.
 std::vector<SRtfLostGroupText> RtfLostGroupTexts();
+
+// Metafiles that Wine cannot convert or play within bounds: each record that draws a bitmap of
+// an odd length (META_STRETCHDIB, META_DIBSTRETCHBLT, META_DIBBITBLT, META_SETDIBTODEV), a record
+// whose bitmap claims 20000 x 20000 pixels with the data of a few, an enhanced metafile with a
+// record of odd length and one whose bitmap record claims 20000 x 20000 pixels.
+std::vector<SRtfLostGroupText> RtfHostileMetafileTexts();

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "CRichEditProbe.h"
+#include "HeldGroupBoxes.h"
 #include "RtfForControl.h"
 #include "RtfPictureTexts.h"
 #include "RtfPictures.h"
+#include "ShownPictures.h"
 
 namespace
 {
@@ -349,6 +351,10 @@ TEST(RtfForControlTest, PicturesAndNegativeSizesCountAsTheControlMakesThem)
         { "a bitmap of 64 x 64 pixels", RtfDibPicture(64, 64), "" },
         { "a PNG", RtfPngPicture(64, 64), "" },
         { "a metafile", RtfWmfPicture(), "" },
+        // Wine took 17 to 23 s and 2 GB each time it played a record of that size.
+        { "a metafile drawing a bitmap claiming 20000 x 20000 pixels", RtfWmfClaimingBitmapPicture(20000, 20000), kMsgLayout },
+        { "an enhanced one", RtfEmfClaimingBitmapPicture(20000, 20000), kMsgLayout },
+        { "a metafile drawing one claiming 5000 x 5000 pixels", RtfWmfClaimingBitmapPicture(5000, 5000), "" },
         // The control lays \\fs-N out at N half points: each character on a line of its own.
         { "9,000 characters at -20000 half points", "{\\fs-20000 " + std::string(9000, 'x') + "}", kMsgLayout },
         { "9,000 characters at -1638 half points", "{\\fs-1638 " + std::string(9000, 'x') + "}", kMsgLayout },
@@ -364,17 +370,82 @@ TEST(RtfForControlTest, PicturesAndNegativeSizesCountAsTheControlMakesThem)
     const SRtfStretches measured = MeasureRtfTextStretches(strClaiming.data(), static_cast<int>(strClaiming.size()), kEditorLineWidthTwips);
     EXPECT_EQ(20000LL * 20000 * kRtfPictureBytesPerPixel + 4 + 40 + 8, measured.nPictureBytes);
     EXPECT_LT(measured.nPictureBytes, measured.nLayoutBytes);
+    // A metafile: its bitmaps as a bitmap counts, and its data.
+    for (const std::string& strMetafile : { RtfWmfClaimingBitmapPicture(20000, 20000), RtfEmfClaimingBitmapPicture(20000, 20000) }) {
+        std::string strData;
+        const int nPict = static_cast<int>(strMetafile.find("\\pict"));
+        const SRtfPicture picture = ReadRtfPicture(strMetafile.c_str(), static_cast<int>(strMetafile.size()), nPict, &strData);
+        EXPECT_EQ(20000LL * 20000, picture.nDrawnPixels);
+        EXPECT_EQ(20000LL * 20000 * kRtfPictureBytesPerPixel + static_cast<long long>(strData.size()), RtfPictureBytes(picture));
+    }
 }
 
-TEST(RtfForControlTest, ViewersShowPicturesUpToTheirBound)
+TEST(RtfForControlTest, ViewersShowEveryPictureDrawnAnewOrAsTheBoxTheEditorShowsForIt)
 {
-    const std::string strSmall = RtfPngPicture(16, 16);
-    const std::string strLarge = RtfClaimingDibPicture(6000, 6000);   // 576 MB counted
-    const std::string strText = "{\\rtf1\\ansi A " + strSmall + " B " + strLarge + " C {\\*\\shppict" + strLarge + "} D " + strSmall + " E\\par}";
+    // Wine's control draws no metafile, PNG or JPEG, draws a bitmap from the wrong bytes and ends
+    // the program converting a metafile that draws a bitmap of odd length: it gets none of them.
+    std::vector<SRtfLostGroupText> pictures = RtfHostileMetafileTexts();
+    for (const SRtfLostGroupText& lost : RtfLostGroupTexts()) {
+        if (lost.strGroup.find("\\pict") != std::string::npos)
+            pictures.push_back(lost);
+    }
+    pictures.push_back({ "bitmap claiming 20000 x 20000 pixels", RtfClaimingDibPicture(20000, 20000) });
+    for (const SRtfLostGroupText& picture : pictures) {
+        SCOPED_TRACE(picture.pszName);
+        const std::string strText = "{\\rtf1\\ansi Vorher " + picture.strGroup + " Nachher\\par}";
+        const std::string strShown = PrepareRtfForViewer(strText.c_str(), static_cast<int>(strText.size()), 0);
+        EXPECT_EQ(std::string::npos, strShown.find(picture.strGroup));
+        EXPECT_EQ(0u, strShown.find("{\\rtf1\\ansi Vorher "));
+        EXPECT_NE(std::string::npos, strShown.find(" Nachher\\par}"));
+        // A bitmap in the picture's place: the picture drawn, or its box.
+        const size_t nBox = strShown.find("{\\pict\\dibitmap0\\picw");
+        ASSERT_NE(std::string::npos, nBox) << strShown.substr(0, 300);
+        // Only a copy for older readers, which the control skips, stays as it is.
+        const size_t nCopy = std::min(strShown.find("{\\nonshppict"), strShown.size());
+        EXPECT_EQ(1, CountRtfPictures(strShown.c_str(), static_cast<int>(nCopy)));
+    }
+    // The box of a metafile shown 960 x 960 twips: 64 x 64 pixels, four bits each in 16 greys,
+    // the pixels four bytes after the colour table, where Wine's control reads them.
+    const std::string strWmf = "{\\rtf1 " + RtfWmfPicture() + "}";
+    const std::string strShown = PrepareRtfForViewer(strWmf.c_str(), static_cast<int>(strWmf.size()), 0);
+    EXPECT_EQ("{\\rtf1 " + RtfHeldGroupBoxPicture("Bild (WMF): erhalten, wird gedruckt", 960, 960) + "}", strShown);
+    std::string strData;
+    const SRtfPicture box = ReadRtfPicture(strShown.c_str(), static_cast<int>(strShown.size()), 8, &strData);
+    EXPECT_EQ(ERtfPictureKind::DeviceIndependentBitmap, box.kind);
+    EXPECT_EQ(64, box.nWidthPixels);
+    EXPECT_EQ(64, box.nHeightPixels);
+    ASSERT_EQ(40u + 16 * 4 + 4 + 32 * 64, strData.size());
+    const BITMAPINFOHEADER* pHeader = reinterpret_cast<const BITMAPINFOHEADER*>(strData.data());
+    EXPECT_EQ(4, pHeader->biBitCount);
+    EXPECT_EQ(16u, pHeader->biClrUsed);
+    // A PNG drawn anew at 64 x 64 pixels, 24 bits each; one whose data cannot be read: its box.
+    const std::string strPng = "{\\rtf1 " + RtfPngPicture(16, 16) + " {\\pict\\pngblip\\picwgoal960\\pichgoal960 00}}";
+    const std::string strDrawn = PrepareRtfForViewer(strPng.c_str(), static_cast<int>(strPng.size()), 0);
+    const SRtfPicture drawn = ReadRtfPicture(strDrawn.c_str(), static_cast<int>(strDrawn.size()), 8, &strData);
+    EXPECT_EQ(ERtfPictureKind::DeviceIndependentBitmap, drawn.kind);
+    ASSERT_EQ(40u + 4 + 64 * 3 * 64, strData.size());
+    EXPECT_EQ(24, reinterpret_cast<const BITMAPINFOHEADER*>(strData.data())->biBitCount);
+    EXPECT_NE(std::string::npos, strDrawn.find(RtfHeldGroupBoxPicture("Bild (PNG): erhalten, wird gedruckt", 960, 960)));
+}
+
+TEST(RtfForControlTest, ViewersShowPictureBoxesUpToTheirBound)
+{
+    // Each shown as large as a box is: 600 x 800 pixels.
+    const std::string strLarge = "{\\pict\\pngblip\\picw8\\pich8\\picwgoal9000\\pichgoal12000 00}";
+    const std::string strSmall = RtfWmfPicture();
+    const long long nFit = kMaxShownPictureBytes / ShownBitmapBytes(9000, 12000);
+    std::string strText = "{\\rtf1\\ansi ";
+    for (long long i = 0; i <= nFit; ++i)
+        strText += strLarge + " ";
+    strText += strSmall + " Ende\\par}";
     const std::string strShown = PrepareRtfForViewer(strText.c_str(), static_cast<int>(strText.size()), 0);
-    // The first large one fits beside the small one; the second does not, the small one after it does.
-    EXPECT_NE(std::string::npos, strShown.find("A " + strSmall + " B " + strLarge + " C {\\*\\shppict" + kPictureNotShown + "} D " + strSmall + " E"))
-        << strShown.substr(0, 300);
+    const std::string strLargeBox = RtfHeldGroupBoxPicture("Bild (PNG): erhalten, wird gedruckt", 9000, 12000);
+    const std::string strSmallBox = RtfHeldGroupBoxPicture("Bild (WMF): erhalten, wird gedruckt", 960, 960);
+    // The last large one does not fit beside those before it; the small one after it does.
+    EXPECT_EQ(static_cast<int>(nFit) + 1, CountRtfPictures(strShown.c_str(), static_cast<int>(strShown.size())));
+    const size_t nNotShown = strShown.find(std::string(kPictureNotShown) + " " + strSmallBox + " Ende\\par}");
+    ASSERT_NE(std::string::npos, nNotShown);
+    EXPECT_EQ(strLargeBox + " ", strShown.substr(nNotShown - strLargeBox.size() - 1, strLargeBox.size() + 1));
 }
 
 namespace
@@ -433,7 +504,12 @@ TEST(RtfForControlTest, ViewersBreakLongStretchesAtBlanksAndKeepEveryCharacter)
         for (size_t at = strOut.find("\\line "); at != std::string::npos; at = strOut.find("\\line ", at + 1))
             ++nBreaks;
         EXPECT_EQ(static_cast<size_t>(c.nBreaks), nBreaks);
-        EXPECT_EQ(Repair(strIn), WithoutDisplayBreaks(strOut));
+        // Of the picture its box is shown, as one character.
+        std::string strExpected = Repair(strIn);
+        const size_t nPicture = strExpected.find(strPicture);
+        if (nPicture != std::string::npos)
+            strExpected.replace(nPicture, strPicture.size(), RtfHeldGroupBoxPicture("Bild (WMF): erhalten, wird gedruckt", 900, 300));
+        EXPECT_EQ(strExpected, WithoutDisplayBreaks(strOut));
         EXPECT_GE(kRtfViewerLineCharacters * 2,
                   MeasureRtfTextStretches(strOut.c_str(), static_cast<int>(strOut.size()), kEditorLineWidthTwips).nLongest);
     }

@@ -10,6 +10,7 @@
 
 #include "CClipboardProbe.h"
 #include "CFileException.h"
+#include "CHeldKeys.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
 #include "CRichEditProbe.h"
@@ -822,6 +823,85 @@ TEST_F(COleRichEditCtrlTest, GroupsTheControlLosesComeBackAsTheyWere)
     }
 }
 
+TEST_F(COleRichEditCtrlTest, DeletingAPictureWithItsKeysIsUndoneAndRedoneWithThem)
+{
+    // A word typed, then the picture deleted with Delete at the caret before it: Ctrl+Z puts
+    // the picture back where it stood, Ctrl+Y deletes it again; typing after the undo leaves
+    // nothing to redo.
+    const std::string strPng = RtfPngPicture(16, 16);
+    Load(AroundGroup(strPng));
+    EXPECT_FALSE(Ctrl().CanUndo());
+    Ctrl().SelectRange(0, 0);
+    CMessageDriver::TypeText(Ctrl().GetSafeHwnd(), "Neu ");
+    const std::string strTyped = PlainText(Ctrl());
+    Ctrl().SelectRange(17, 17);
+    CMessageDriver::KeyPress(Ctrl().GetSafeHwnd(), VK_DELETE);
+    EXPECT_EQ(0, Ctrl().GetObjectCount());
+    EXPECT_EQ(0, CountOf(Out(), strPng));
+    EXPECT_TRUE(Ctrl().CanUndo());
+    {
+        CHeldKeys ctrl(false, true);
+        CMessageDriver::KeyPress(Ctrl().GetSafeHwnd(), 'Z');
+    }
+    EXPECT_EQ(1, Ctrl().GetObjectCount());
+    EXPECT_EQ(1, CountOf(Out(), strPng));
+    EXPECT_EQ(strTyped, PlainText(Ctrl()));
+    {
+        CHeldKeys ctrl(false, true);
+        CMessageDriver::KeyPress(Ctrl().GetSafeHwnd(), 'Y');
+    }
+    EXPECT_EQ(0, Ctrl().GetObjectCount());
+    {
+        CHeldKeys ctrl(false, true);
+        CMessageDriver::KeyPress(Ctrl().GetSafeHwnd(), 'Z');
+    }
+    EXPECT_EQ(strTyped, PlainText(Ctrl()));
+    EXPECT_EQ(1, CountOf(Out(), strPng));
+    CMessageDriver::TypeText(Ctrl().GetSafeHwnd(), "x");
+    EXPECT_FALSE(Ctrl().SendMessage(EM_CANREDO));
+    // A new text: nothing of the old one to undo.
+    Load(AroundGroup(strPng));
+    EXPECT_FALSE(Ctrl().CanUndo());
+}
+
+TEST_F(COleRichEditCtrlTest, APictureCopiedOrCutAloneIsPastedWithItsGroup)
+{
+    // Wine's control put no text on the clipboard for a picture selected alone: its paste
+    // pasted nothing and said nothing.
+    const std::string strPng = RtfPngPicture(16, 16);
+    const struct
+    {
+        const char* pszName;
+        UINT nMessage;
+        int nAfter;
+    } cases[] = { { "copied", WM_COPY, 2 }, { "cut", WM_CUT, 1 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Load(AroundGroup(strPng));
+        Ctrl().SelectRange(13, 14);
+        Ctrl().SendMessage(c.nMessage);
+        Ctrl().SelectRange(-1, -1);
+        Ctrl().SendMessage(WM_PASTE);
+        EXPECT_EQ(c.nAfter, Ctrl().GetObjectCount());
+        EXPECT_EQ(c.nAfter, CountOf(Out(), strPng));
+        // Another program gets the picture itself.
+        EXPECT_NE(std::string::npos, CClipboardProbe::Rtf().find(strPng.substr(strPng.find('\n')))) << CClipboardProbe::Rtf().substr(0, 600);
+    }
+    // With the keys, too.
+    Load(AroundGroup(strPng));
+    Ctrl().SelectRange(13, 14);
+    {
+        CHeldKeys ctrl(false, true);
+        CMessageDriver::KeyPress(Ctrl().GetSafeHwnd(), 'C');
+    }
+    Ctrl().SelectRange(0, 0);
+    {
+        CHeldKeys ctrl(false, true);
+        CMessageDriver::KeyPress(Ctrl().GetSafeHwnd(), 'V');
+    }
+    EXPECT_EQ(2, CountOf(Out(), strPng));
+}
+
 TEST_F(COleRichEditCtrlTest, AHeldGroupIsCopiedPastedAndDeletedWithItsPicture)
 {
     const std::string strPng = RtfPngPicture(16, 16);
@@ -832,14 +912,26 @@ TEST_F(COleRichEditCtrlTest, AHeldGroupIsCopiedPastedAndDeletedWithItsPicture)
     Ctrl().SelectRange(-1, -1);
     Ctrl().SendMessage(WM_PASTE);
     EXPECT_EQ(2, CountOf(Out(), strPng));
-    // The picture deleted: gone, and undoing that (which ends Wine's control) does nothing.
+    // The picture deleted: gone; undone (Wine's control would end the program undoing it): back
+    // where it stood with every word; redone: gone again.
+    const std::string strBoth = PlainText(Ctrl());
     Ctrl().SelectRange(13, 14);
     Ctrl().SendMessage(WM_CLEAR);
+    const std::string strDeleted = PlainText(Ctrl());
     EXPECT_EQ(1, CountOf(Out(), strPng));
-    Ctrl().SendMessage(EM_UNDO);
-    Ctrl().SendMessage(EM_REDO);
+    EXPECT_TRUE(Ctrl().CanUndo());
+    EXPECT_TRUE(Ctrl().SendMessage(EM_UNDO));
+    Ctrl().UpdateWindow();
+    EXPECT_EQ(2, CountOf(Out(), strPng));
+    EXPECT_EQ(strBoth, PlainText(Ctrl()));
+    EXPECT_TRUE(Ctrl().SendMessage(EM_CANREDO));
+    EXPECT_TRUE(Ctrl().SendMessage(EM_REDO));
     Ctrl().UpdateWindow();
     EXPECT_EQ(1, CountOf(Out(), strPng));
+    EXPECT_EQ(strDeleted, PlainText(Ctrl()));
+    Ctrl().SendMessage(EM_UNDO);
+    EXPECT_EQ(2, CountOf(Out(), strPng));
+    EXPECT_EQ(strBoth, PlainText(Ctrl()));
     // RTF of another program with a bitmap the control cannot write: pasted held in a picture.
     Load(std::string(kHeader) + "Text\\par}");
     const std::string strDib = RtfDibPicture(32, 32);
@@ -932,6 +1024,17 @@ TEST_F(COleRichEditCtrlTest, ATextTheControlDoesNotGiveBackWholeIsNotTakenOut)
     ASSERT_EQ(1u, boxes.Boxes().size());
     EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("nicht vollständig zurück")) << boxes.Boxes()[0].text;
     EXPECT_EQ(1, Ctrl().GetObjectCount());
+    // Deleting the picture could not be undone: the editor says so first, and on No keeps it.
+    Ctrl().SelectRange(13, 14);
+    boxes.QueueAnswer(IDNO);
+    Ctrl().SendMessage(WM_CLEAR);
+    ASSERT_EQ(2u, boxes.Boxes().size());
+    EXPECT_NE(std::string::npos, boxes.Boxes()[1].text.find("nicht rückgängig gemacht werden")) << boxes.Boxes()[1].text;
+    EXPECT_EQ(1, Ctrl().GetObjectCount());
+    boxes.QueueAnswer(IDYES);
+    Ctrl().SendMessage(WM_CLEAR);
+    EXPECT_EQ(3u, boxes.Boxes().size());
+    EXPECT_EQ(0, Ctrl().GetObjectCount());
 }
 
 TEST_F(COleRichEditCtrlTest, PictureOfHeldGroups)

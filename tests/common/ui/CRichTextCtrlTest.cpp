@@ -18,6 +18,7 @@
 #include "CMessageDriver.h"
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
+#include "RtfPictureTexts.h"
 #include "RtfPreparation.h"
 #include "UiTestResource.h"
 #include "vistrel.h"
@@ -105,6 +106,25 @@ TEST_F(CRichTextCtrlTest, ShowsAnRtfFileFromItsStart)
     EXPECT_EQ(0, ::SendMessageA(m_hEdit, EM_GETFIRSTVISIBLELINE, 0, 0)) << "view at the start";
     EXPECT_NE(0, ::GetWindowLongA(m_hEdit, GWL_STYLE) & ES_READONLY) << "a view, not an editor";
     CWindowPicture::SavePng(m_page.GetSafeHwnd(), "richtext_view.png");
+}
+
+TEST_F(CRichTextCtrlTest, PicturesAreShownAsTheyAreOrAsBoxesAndNoneEndsTheBox)
+{
+    // The preview ("Vorschau Ausgabe") lost its window converting a metafile whose bitmap record
+    // is of odd length, left a PNG out and drew a blue bitmap red.
+    std::string strPictures;
+    for (const SRtfLostGroupText& hostile : RtfHostileMetafileTexts())
+        strPictures += hostile.strGroup + " ";
+    m_folder.WriteFile("bilder.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Vorher\\par " + RtfDibPicture(32, 32) + " " +
+                                          RtfPngPicture(32, 32) + " " + RtfJpegPicture(32, 32) + "\\par " + strPictures +
+                                          "\\par Nachher\\par}");
+    m_page.m_rtf.ShowRtfFile(m_folder.Path("bilder.rtf").c_str());
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_TRUE(ShowsInOrder(Shown(), { "Vorher\r\n", "Nachher" }));
+    m_page.ShowWindow(SW_SHOW);
+    m_page.MoveWindow(0, 0, 700, 400);
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_TRUE(CWindowPicture::SavePng(m_page.GetSafeHwnd(), "richtext_pictures.png"));
 }
 
 TEST_F(CRichTextCtrlTest, PlainTextIsNeverReadAsRtf)

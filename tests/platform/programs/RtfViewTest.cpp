@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "ProgramsTestSupport.h"
 #include "HangGuard.h"
+#include "RtfPictureTexts.h"
 #include "RtfTestTexts.h"
 
 namespace {
@@ -162,6 +165,115 @@ TEST(RtfViewTest, TablesAfterAHeadingKeepTheirHeight)
     ASSERT_NE(nullptr, hWnd);
     Sleep(300);
     EXPECT_TRUE(CWindowPicture::SavePng(hWnd, "rtfview-table.png"));
+    PostMessageA(hWnd, WM_CLOSE, 0, 0);
+    EXPECT_EQ(0u, view.Wait());
+}
+
+// A bitmap of 32 x 32 blue pixels at the depth given (of 1 to 8 bits a colour table as large as
+// the depth allows, which its header does not count, as most programs write it).
+std::string BlueDibPicture(WORD nBits)
+{
+    BITMAPINFOHEADER header = {};
+    header.biSize = sizeof header;
+    header.biWidth = 32;
+    header.biHeight = 32;
+    header.biPlanes = 1;
+    header.biBitCount = nBits;
+    header.biCompression = BI_RGB;
+    std::string dib(reinterpret_cast<const char*>(&header), sizeof header);
+    std::string row;
+    if (nBits <= 8) {
+        // Entry 1 blue, the rest black.
+        std::string palette(static_cast<size_t>(4) << nBits, '\0');
+        palette[4] = '\xff';
+        dib += palette;
+        const char cOnes = nBits == 1 ? '\xff' : (nBits == 4 ? '\x11' : '\x01');
+        row.assign(static_cast<size_t>(32 * nBits / 8), cOnes);
+    } else if (nBits == 16) {
+        for (int x = 0; x < 32; ++x)
+            row += std::string("\x1f\x00", 2);   // 5 bits blue
+    } else {
+        for (int x = 0; x < 32; ++x)
+            row += nBits == 24 ? std::string("\xff\x00\x00", 3) : std::string("\xff\x00\x00\x00", 4);
+    }
+    for (int y = 0; y < 32; ++y)
+        dib += row;
+    static const char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (char c : dib) {
+        hex += kDigits[static_cast<unsigned char>(c) >> 4];
+        hex += kDigits[static_cast<unsigned char>(c) & 15];
+    }
+    return "{\\pict\\dibitmap0\\picw32\\pich32\\picwgoal960\\pichgoal960 " + hex + "}";
+}
+
+// The characters the viewer shows of the text around the picture; -1 when it does not end well.
+int ShownCharacters(CTestFolder& folder, const std::string& strName, const std::string& strPicture)
+{
+    const std::string strPath = folder.Path(strName + ".rtf");
+    const std::string strLog = folder.Path("viewer.log");
+    folder.WriteFile(strName + ".rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Vorher\\par " + strPicture + "\\par Nachher\\par}");
+    CProgramRun view("rtfview.exe", "\"" + strPath + "\"", strLog);
+    const DWORD dwExit = view.Wait();
+    EXPECT_EQ(0u, dwExit);
+    const std::string strLogged = CTestFolder::ReadFile(strLog);
+    const size_t nAt = strLogged.rfind(strPath + "\" angezeigt, ");
+    EXPECT_NE(std::string::npos, nAt) << strLogged;
+    return dwExit != 0 || nAt == std::string::npos ? -1 : atoi(strLogged.c_str() + nAt + strPath.size() + 13);
+}
+
+TEST(RtfViewTest, MetafilesWineCannotConvertOrPlayLeaveTheViewerAndTheTextWhole)
+{
+    // A Windows metafile whose bitmap record is of odd length ended the viewer at once (Wine's
+    // control converting it asserted), one whose bitmap claimed 20000 x 20000 pixels in a few
+    // bytes ended it too.
+    CTestFolder folder;
+    const int nPlain = ShownCharacters(folder, "plain", RtfPngPicture(16, 16));
+    EXPECT_LT(15, nPlain);   // "Vorher", the picture, "Nachher" and the paragraph ends
+    int nCase = 0;
+    for (const SRtfLostGroupText& hostile : RtfHostileMetafileTexts()) {
+        SCOPED_TRACE(hostile.pszName);
+        EXPECT_EQ(nPlain, ShownCharacters(folder, "feindlich" + std::to_string(++nCase), hostile.strGroup));
+    }
+}
+
+TEST(RtfViewTest, EveryPictureIsShownAsItIsOrAsTheBoxTheEditorShowsNeverAsAnotherPicture)
+{
+    // Wine's control drew a blue bitmap red or magenta and left a PNG out: the viewer shows the
+    // bitmaps of every depth blue, a PNG and a JPEG drawn, and a metafile as the editor's box.
+    CTestFolder folder;
+    std::string strDibs;
+    for (WORD nBits : { 1, 4, 8, 16, 24, 32 })
+        strDibs += BlueDibPicture(nBits) + " ";
+    folder.WriteFile("Bilder.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Vorher\\par " + strDibs + "\\par " +
+                                       RtfPngPicture(32, 32) + " " + RtfJpegPicture(32, 32) + "\\par " + RtfEmfPicture() +
+                                       " " + RtfOddBitmapRecordWmfPicture() + "\\par Nachher\\par}");
+    CProgramRun view("rtfview.exe", "\"" + folder.Path("Bilder.rtf") + "\"", folder.Path("viewer.log"), nullptr, true);
+    const HWND hWnd = ShownViewer();
+    ASSERT_NE(nullptr, hWnd);
+    Sleep(300);
+    EXPECT_TRUE(CWindowPicture::SavePng(hWnd, "rtfview-pictures.png"));
+    int nWidth = 0, nHeight = 0;
+    std::vector<BYTE> pixels;
+    ASSERT_TRUE(CWindowPicture::Capture(hWnd, nWidth, nHeight, pixels));
+    // Rows of 64 pixels each: the bitmaps, the PNG and JPEG, the boxes.
+    int nBlue = 0, nRedOrMagenta = 0, nGrey = 0, nOther = 0;
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        const int b = pixels[i], g = pixels[i + 1], r = pixels[i + 2];
+        if (b > 200 && g < 60 && r < 60)
+            ++nBlue;
+        else if (r > 150 && g < 100)
+            ++nRedOrMagenta;
+        else if (b == 238 && g == 238 && r == 238)
+            ++nGrey;
+        else if (std::min({ r, g, b }) < 200)
+            ++nOther;
+    }
+    EXPECT_LE(6 * 64 * 64, nBlue);
+    EXPECT_GT(6 * 64 * 64 + 64 * 64, nBlue);
+    EXPECT_LT(2 * 64 * 64 * 3 / 4, nGrey);
+    EXPECT_LT(2 * 64 * 64 * 3 / 4, nOther);   // the PNG's and the JPEG's pixels, the texts
+    EXPECT_GT(2 * 64 * 64 / 4, nRedOrMagenta) << "a blue bitmap read from the wrong bytes";
     PostMessageA(hWnd, WM_CLOSE, 0, 0);
     EXPECT_EQ(0u, view.Wait());
 }
