@@ -1,4 +1,4 @@
-# Keeps the folders in their layers (TRX_LAYERS in Trx.cmake, the table of docs/layout.md): a
+# Keeps the folders in their layers (TRX_LAYERS in Trx.cmake, the README's layout table): a
 # folder uses only folders below it. The check fails, naming file and include, when a source
 # includes a header of a folder above its own or of a peer folder on the same level, and it fails
 # when a target links a library of a folder above its own or when the static libraries' link

@@ -162,7 +162,7 @@ function(trx_add_bench name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
 
-# Layers, bottom first (the table of docs/layout.md): a folder uses only folders below it; peers
+# Layers, bottom first (the README's layout table): a folder uses only folders below it; peers
 # on one level (separated by commas) use nothing of each other.
 set(TRX_LAYERS
     platform common/values common/geometry common/profiles common/drawing common/ui
