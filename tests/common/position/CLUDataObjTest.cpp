@@ -400,7 +400,7 @@ TEST_F(CLoadTransferTest, ASourceNumberThatIsNoNumberKeepsTheTransfersLoads)
         ASSERT_EQ(1u, boxes.Boxes().size());
         const std::string strWhy = c.pszText != nullptr
                                        ? std::string("' ist im Element \"") + c.pszElement + "\" das Attribut \"" +
-                                             c.pszAttr + "\" mit dem Text \"" + c.pszText + "\" keine Zahl."
+                                             c.pszAttr + "\" mit dem Text \"" + c.pszText + "\" keine Zahl" + c.pszNote + "."
                                        : "' hat der Wert \"" + strDesc + "\" keine Zahl (im Element \"" + c.pszElement +
                                              "\" fehlt das Attribut \"" + c.pszAttr + "\").";
         EXPECT_EQ("Lastübernahme: Die Lasten von Pos. Kaputt werden nicht übernommen: in der Datei '" +
