@@ -405,9 +405,9 @@ void CVarDef::RefreshImportedValues(BOOL bAsk)
         CString strLine;
         strLine.Format("%s [%s] = %.2lf", (LPCSTR)value.varPath, (LPCSTR)value.unit, value.value);
         // A source that is there but gives nothing to take (its value no number, its result an
-        // earlier version's or its input refused by its check): the line says why.
-        if (nRefresh == CImportData::ImpVal::REFRESH_NO_NUMBER || nRefresh == CImportData::ImpVal::REFRESH_EARLIER_RESULT ||
-            nRefresh == CImportData::ImpVal::REFRESH_REFUSED) {
+        // earlier version's or changed since its calculation, its input refused by its check):
+        // the line says why.
+        if (CImportData::ImpVal::FoundNothingToTake(nRefresh)) {
             strLine += ": " + value.message;
             untakenLines.Add(strLine);
         }

@@ -11,11 +11,13 @@
 
 #include "CCalcTestFrame.h"
 #include "CCurrentDirGuard.h"
+#include "CFingerPrint.h"
 #include "CLUDataList.h"
 #include "CMessageBoxRecorder.h"
 #include "CPelkQCalc.h"
 #include "CTestFolder.h"
 #include "PositionDataSupport.h"
+#include "ResultFingerprint.h"
 
 namespace
 {
@@ -455,6 +457,72 @@ TEST_F(CLoadTransferTest, ASourceWithAResultOfAnEarlierFormOrARefusedOneKeepsThe
             // The calculation is told which loads it goes on with.
             ASSERT_EQ(1, kept.GetSize());
             EXPECT_EQ(*c.pExpected, std::string(kept[0]));
+        }
+        NORVIK_CloseDoc(hDoc);
+    }
+    EXPECT_EQ(0, NORVIK_GetOpenDocCount());
+}
+
+// The reactions a transfer reads are among what the source's calculation vouches for: a source
+// whose result or reactions changed since its calculation gives no loads, the transfer's loads stay
+// and the message names the source. Unchanged, the same source gives its loads.
+TEST_F(CLoadTransferTest, ASourceWhoseResultOrReactionsChangedSinceItsCalculationKeepsTheTransfersLoads)
+{
+    const std::string strChanged = "Lastübernahme: Die Lasten von Pos. Pfahl werden nicht übernommen: das Ergebnis der "
+                                   "Datei '" + m_folder.Path("Pfahl.kvx") + "' wurde nach der Berechnung geändert, die "
+                                   "Position ist neu zu berechnen. Die zuletzt übernommenen Lasten bleiben.";
+    struct Case
+    {
+        const char* pszName;
+        void (*change)(int hRoot);
+        bool bTaken;
+    };
+    const Case kCases[] = {
+        { "unchanged", [](int) {}, true },
+        { "a reaction edited",
+          [](int hRoot) {
+              int h = NORVIK_FindFirstChild(hRoot, "exports");
+              while (NORVIK_FindFirstChild(h, "folder") != 0)
+                  h = NORVIK_FindFirstChild(h, "folder");
+              NORVIK_SetDouble(NORVIK_FindFirstChild(h, "value"), "val", 1234.5);
+          },
+          false },
+        { "the result's message rewritten",
+          [](int hRoot) { NORVIK_SetString(NORVIK_FindFirstChild(hRoot, "result"), "message", "von Hand"); }, false },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        WriteSource(m_folder.Path("Pfahl.kvx"), "PELKQ", "G1", { { 1, 0, 0, 0 }, { 2, 1, 1, 0 } });
+        const int hSource = NORVIK_OpenDoc(m_folder.Path("Pfahl.kvx").c_str());
+        const int hRoot = NORVIK_GetRootElement(hSource);
+        ASSERT_NE(0, NORVIK_FindFirstChild(hRoot, "result"));
+        // As the calculation sequence stores them.
+        CFingerPrint input;
+        input.FromElement(NORVIK_FindFirstChild(hRoot, "input"));
+        NORVIK_SetBinData(CBaseData::FindOrAddChild(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE,
+                          input.GetBytes(), 1);
+        StoreResultFingerprint(hRoot, input);
+        c.change(hRoot);
+        ASSERT_EQ(1, NORVIK_SaveDoc(hSource));
+        NORVIK_CloseDoc(hSource);
+
+        const int hDoc = MakeTargetWithLoads(m_folder.Path("Ziel.kvx"), "Pfahl");
+        CTestPositionData data;
+        data.m_hDoc = hDoc;
+        CMessageBoxRecorder boxes;
+        data.ReadDocument(hDoc);
+        CStringArray kept;
+        data.GetKeptImports(kept);
+        if (c.bTaken) {
+            EXPECT_EQ(0u, boxes.Boxes().size());
+            EXPECT_NE("1 d0 t10: v0=5\n2 d0 t10: v0=10\n", Loads(data.m_loadTransfers[0]));
+            EXPECT_EQ(0, kept.GetSize());
+        } else {
+            ASSERT_EQ(1u, boxes.Boxes().size());
+            EXPECT_EQ(strChanged, boxes.Boxes()[0].text);
+            EXPECT_EQ("1 d0 t10: v0=5\n2 d0 t10: v0=10\n", Loads(data.m_loadTransfers[0]));
+            ASSERT_EQ(1, kept.GetSize());
+            EXPECT_EQ(strChanged, std::string(kept[0]));
         }
         NORVIK_CloseDoc(hDoc);
     }
