@@ -10,6 +10,7 @@
 
 #include "CRegSettings.h"
 #include "DocumentElements.h"
+#include "ResultFingerprint.h"
 
 namespace
 {
@@ -526,6 +527,9 @@ void CVarDef::CImpValPosListFinder::FindSourcePositions(const CString& strPositi
         unsigned char stored[16] = {};
         NORVIK_GetFingerPrint(hInput, current);
         const bool bStored = NORVIK_GetBinDataN(hInfo, kFingerprint, stored, sizeof(stored)) == sizeof(stored);
-        changedFlags.Add(!bStored || memcmp(current, stored, sizeof(stored)) != 0 ? 1 : 0);
+        // A result of unchanged input that is an earlier version's or was changed since its
+        // calculation is calculated again as well: nothing is taken from it until then.
+        changedFlags.Add(!bStored || memcmp(current, stored, sizeof(stored)) != 0 || IsStoredResultStale(hSourceRoot)
+                             ? 1 : 0);
     }
 }

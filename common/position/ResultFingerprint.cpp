@@ -123,6 +123,11 @@ bool HoldsChangedResult(int hRoot)
     return !HoldsOwnResult(hRoot, input) && !HoldsOwnResult(hRoot, calculated);
 }
 
+bool IsStoredResultStale(int hRoot)
+{
+    return GetStoredResult(hRoot) != StoredResult::None;
+}
+
 CString StoredResultNote(int hRoot)
 {
     return TextFor(GetStoredResult(hRoot), kMsgEarlier, kMsgChanged);

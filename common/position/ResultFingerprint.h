@@ -27,6 +27,9 @@ bool HoldsOwnResult(int hRoot, const CFingerPrint& input);
 // no loads from it until it is calculated again. A result stored before results carried their
 // fingerprint is no such result.
 bool HoldsChangedResult(int hRoot);
+// Whether the root's stored result is calculated again although the input is the one it was
+// calculated from: an earlier version's, or one changed since (what StoredResultNote says).
+bool IsStoredResultStale(int hRoot);
 // Why the root's stored result is calculated again although the input is the one it was
 // calculated from, in a sentence: it is an earlier version's, or it was changed since. Empty
 // when it is none of these (no result, other input, the result it stored, or a result of

@@ -299,6 +299,48 @@ TEST_F(CPagesTest, RefreshTakesNothingFromAResultChangedSinceItsCalculation)
     EXPECT_EQ(0, NORVIK_GetOpenDocCount());
 }
 
+// The list of a position's sources to calculate first names a source whose result is an earlier
+// version's or changed since its calculation, as one whose input changed.
+TEST_F(CPagesTest, TheSourcesToCalculateIncludeAResultChangedSinceItsCalculation)
+{
+    struct Case
+    {
+        std::string strName;
+        std::function<void(int hRoot)> change;
+        int nToCalculate;
+    };
+    std::vector<Case> cases;
+    for (const SourceChange& c : SourceChanges())
+        cases.push_back({ c.pszName, c.change, c.bChanged || c.bOtherInput ? 1 : 0 });
+    cases.push_back({ "an earlier version's result",
+                      [](int hRoot) { NORVIK_DeleteAttr(Child(hRoot, "result"), "ergebnisform"); }, 1 });
+    cases.push_back({ "stored before results carried their fingerprint",
+                      [](int hRoot) { NORVIK_DeleteAttr(Child(hRoot, "info"), "result_fingerprint"); }, 1 });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.strName);
+        CTestFolder folder;
+        WriteCalculatedSource(folder.Path("Quelle.kvx"), c.change);
+        const int hTarget = NORVIK_CreateDoc(folder.Path("Ziel.kvx").c_str());
+        const int hEntry = NORVIK_AddChildElement(
+            NORVIK_AddChildElement(NORVIK_AddChildElement(NORVIK_GetRootElement(hTarget), "input"), "vardef"), "entry");
+        NORVIK_SetString(hEntry, "type", "6");
+        NORVIK_SetString(hEntry, "varPath", "Quelle\\Pfahl\\eta");
+        ASSERT_EQ(1, NORVIK_SaveDoc(hTarget));
+        NORVIK_CloseDoc(hTarget);
+        {
+            CVarDef::CImpValPosListFinder finder;
+            CStringArray sources;
+            CArray<int, int> toCalculate;
+            finder.FindSourcePositions(folder.Path("Ziel.kvx").c_str(), sources, toCalculate);
+            ASSERT_EQ(1, sources.GetSize());
+            EXPECT_STREQ(folder.Path("Quelle.kvx").c_str(), sources[0]);
+            ASSERT_EQ(1, toCalculate.GetSize());
+            EXPECT_EQ(c.nToCalculate, toCalculate[0]);
+        }
+    }
+    EXPECT_EQ(0, NORVIK_GetOpenDocCount());
+}
+
 // A source value is taken only when its text is a number as a whole: never 0, never the number
 // it starts with. Otherwise value and unit stay, and the message names the file, the element,
 // the attribute and the text as written; choosing such a value in the dialogs is refused alike.
