@@ -476,6 +476,31 @@ TEST_P(CPlugInModuleTest, AnImportedLoadIsTakenFromItsSourceOnlyAsANumber)
 
 namespace
 {
+// The first value of the first export folder of a calculated position, as the path a position
+// importing it from "Quelle" names; an empty path when there is none.
+struct SourceExport
+{
+    std::string strPath;
+    std::string strUnit;
+    double dValue = 0.0;
+};
+
+SourceExport FirstExportOf(const CString& strPosition)
+{
+    SourceExport first;
+    const int hDoc = NORVIK_OpenDoc(strPosition);
+    const int hFolder = Child(Child(NORVIK_GetRootElement(hDoc), "exports"), "folder");
+    const int hValue = Child(hFolder, "value");
+    if (hValue != 0) {
+        first.strPath =
+            std::string("Quelle\\") + NORVIK_GetString(hFolder, "desc") + "\\" + NORVIK_GetString(hValue, "desc");
+        first.strUnit = NORVIK_GetString(hValue, "unit");
+        first.dValue = NORVIK_GetDouble(hValue, "val");
+    }
+    NORVIK_CloseDoc(hDoc);
+    return first;
+}
+
 // A load transfer of the reaction of "Auflager A" of the position "Stuetze", as calculated before:
 // its load 7.5 in load case 3, and the action it made.
 void AddTransferFromStuetze(int hDoc)
@@ -596,17 +621,13 @@ TEST_P(CPlugInModuleTest, ARefusedSourceIsNamedAndACalculationOnAKeptValueEndsWi
     // The source, the sample again, calculated: it exports what the target takes.
     const CString strSource = CopySample(module, folder, "Quelle.kvx", [](int) {});
     ASSERT_NE(1u, RunHost("/calc \"" + strSource + "\"", &output)) << output;
-    int hDoc = NORVIK_OpenDoc(strSource);
-    const int hValue = Child(Child(Child(NORVIK_GetRootElement(hDoc), "exports"), "folder"), "value");
-    ASSERT_NE(0, hValue);
-    const std::string strPath = std::string("Quelle\\") +
-                                NORVIK_GetString(Child(Child(NORVIK_GetRootElement(hDoc), "exports"), "folder"), "desc") +
-                                "\\" + NORVIK_GetString(hValue, "desc");
-    const std::string strUnit = NORVIK_GetString(hValue, "unit");
-    const double dValue = NORVIK_GetDouble(hValue, "val");
-    NORVIK_CloseDoc(hDoc);
+    const SourceExport first = FirstExportOf(strSource);
+    ASSERT_FALSE(first.strPath.empty());
+    const std::string& strPath = first.strPath;
+    const std::string& strUnit = first.strUnit;
+    const double dValue = first.dValue;
     // Its input refused by its check, without a user.
-    hDoc = NORVIK_OpenDoc(strSource);
+    int hDoc = NORVIK_OpenDoc(strSource);
     NORVIK_DeleteAllElements(Child(Child(NORVIK_GetRootElement(hDoc), "input"), "bome"), "bomegruppe");
     NORVIK_SaveDoc(hDoc);
     NORVIK_CloseDoc(hDoc);
@@ -665,15 +686,11 @@ TEST_P(CPlugInModuleTest, ASourceWhoseResultChangedSinceItsCalculationGivesNothi
     // The source as calculated, kept aside; each case changes a copy of it.
     const CString strCalculated = CopySample(module, folder, "Berechnet.kvx", [](int) {});
     ASSERT_NE(1u, RunHost("/calc \"" + strCalculated + "\"", &output)) << output;
-    int hDoc = NORVIK_OpenDoc(strCalculated);
-    const int hFolder = Child(Child(NORVIK_GetRootElement(hDoc), "exports"), "folder");
-    const int hValue = Child(hFolder, "value");
-    ASSERT_NE(0, hValue);
-    const std::string strPath =
-        std::string("Quelle\\") + NORVIK_GetString(hFolder, "desc") + "\\" + NORVIK_GetString(hValue, "desc");
-    const std::string strUnit = NORVIK_GetString(hValue, "unit");
-    const double dValue = NORVIK_GetDouble(hValue, "val");
-    NORVIK_CloseDoc(hDoc);
+    const SourceExport first = FirstExportOf(strCalculated);
+    ASSERT_FALSE(first.strPath.empty());
+    const std::string& strPath = first.strPath;
+    const std::string& strUnit = first.strUnit;
+    const double dValue = first.dValue;
     // What the importing position holds before: a value no source gave.
     const double dKept = dValue + 1000.125;
 
@@ -698,7 +715,7 @@ TEST_P(CPlugInModuleTest, ASourceWhoseResultChangedSinceItsCalculationGivesNothi
             SCOPED_TRACE(std::string(change.pszName) + (bTransfer ? ", load transfer" : ", imported value"));
             const CString strSource(folder.Path(bTransfer ? "Stuetze.kvx" : "Quelle.kvx").c_str());
             ASSERT_TRUE(CopyFileA(strCalculated, strSource, FALSE));
-            hDoc = NORVIK_OpenDoc(strSource);
+            int hDoc = NORVIK_OpenDoc(strSource);
             change.change(NORVIK_GetRootElement(hDoc));
             ASSERT_EQ(1, NORVIK_SaveDoc(hDoc));
             NORVIK_CloseDoc(hDoc);

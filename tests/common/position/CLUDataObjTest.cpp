@@ -147,6 +147,36 @@ int MakeTargetWithLoads(const std::string& strPath, const char* pszSource)
     return hDoc;
 }
 
+// Reads the target "Ziel.kvx" transferring the loads of "Pfahl" in the folder: with no expected
+// message the source's loads are taken; otherwise the message is boxed and handed to the
+// calculation as a kept transfer, and the transfer's actions and loads stay as they were.
+void ExpectTransferFromPfahl(const CTestFolder& folder, const std::string* pExpected)
+{
+    const int hDoc = MakeTargetWithLoads(folder.Path("Ziel.kvx"), "Pfahl");
+    CTestPositionData data;
+    data.m_hDoc = hDoc;
+    CMessageBoxRecorder boxes;
+    data.ReadDocument(hDoc);
+    CStringArray kept;
+    data.GetKeptImports(kept);
+    if (pExpected == NULL) {
+        EXPECT_EQ(0u, boxes.Boxes().size());
+        EXPECT_NE("1 d0 t10: v0=5\n2 d0 t10: v0=10\n", Loads(data.m_loadTransfers[0]));
+        EXPECT_EQ(0, kept.GetSize());
+    } else {
+        EXPECT_EQ(1u, boxes.Boxes().size());
+        if (!boxes.Boxes().empty())
+            EXPECT_EQ(*pExpected, boxes.Boxes()[0].text);
+        EXPECT_EQ("1 k1 c0 g0 m0 lu0\n2 k1 c0 g0 m0 lu1\n", Actions(data.m_lkData));
+        EXPECT_EQ("1 d0 t10: v0=5\n2 d0 t10: v0=10\n", Loads(data.m_loadTransfers[0]));
+        // The calculation is told which loads it goes on with.
+        EXPECT_EQ(1, kept.GetSize());
+        if (kept.GetSize() == 1)
+            EXPECT_EQ(*pExpected, std::string(kept[0]));
+    }
+    NORVIK_CloseDoc(hDoc);
+}
+
 // Source position "Quelle" (a continuous beam: permanent action 1, variable action 2 of
 // category 1) beside the target "Ziel" in a test folder.
 class CLoadTransferTest : public CPositionDataTest
@@ -438,27 +468,7 @@ TEST_F(CLoadTransferTest, ASourceWithAResultOfAnEarlierFormOrARefusedOneKeepsThe
         ASSERT_EQ(1, NORVIK_SaveDoc(hSource));
         NORVIK_CloseDoc(hSource);
 
-        const int hDoc = MakeTargetWithLoads(m_folder.Path("Ziel.kvx"), "Pfahl");
-        CTestPositionData data;
-        data.m_hDoc = hDoc;
-        CMessageBoxRecorder boxes;
-        data.ReadDocument(hDoc);
-        CStringArray kept;
-        data.GetKeptImports(kept);
-        if (c.pExpected == NULL) {
-            EXPECT_EQ(0u, boxes.Boxes().size());
-            EXPECT_NE("1 d0 t10: v0=5\n2 d0 t10: v0=10\n", Loads(data.m_loadTransfers[0]));
-            EXPECT_EQ(0, kept.GetSize());
-        } else {
-            ASSERT_EQ(1u, boxes.Boxes().size());
-            EXPECT_EQ(*c.pExpected, boxes.Boxes()[0].text);
-            EXPECT_EQ("1 k1 c0 g0 m0 lu0\n2 k1 c0 g0 m0 lu1\n", Actions(data.m_lkData));
-            EXPECT_EQ("1 d0 t10: v0=5\n2 d0 t10: v0=10\n", Loads(data.m_loadTransfers[0]));
-            // The calculation is told which loads it goes on with.
-            ASSERT_EQ(1, kept.GetSize());
-            EXPECT_EQ(*c.pExpected, std::string(kept[0]));
-        }
-        NORVIK_CloseDoc(hDoc);
+        ExpectTransferFromPfahl(m_folder, c.pExpected);
     }
     EXPECT_EQ(0, NORVIK_GetOpenDocCount());
 }
@@ -506,25 +516,7 @@ TEST_F(CLoadTransferTest, ASourceWhoseResultOrReactionsChangedSinceItsCalculatio
         ASSERT_EQ(1, NORVIK_SaveDoc(hSource));
         NORVIK_CloseDoc(hSource);
 
-        const int hDoc = MakeTargetWithLoads(m_folder.Path("Ziel.kvx"), "Pfahl");
-        CTestPositionData data;
-        data.m_hDoc = hDoc;
-        CMessageBoxRecorder boxes;
-        data.ReadDocument(hDoc);
-        CStringArray kept;
-        data.GetKeptImports(kept);
-        if (c.bTaken) {
-            EXPECT_EQ(0u, boxes.Boxes().size());
-            EXPECT_NE("1 d0 t10: v0=5\n2 d0 t10: v0=10\n", Loads(data.m_loadTransfers[0]));
-            EXPECT_EQ(0, kept.GetSize());
-        } else {
-            ASSERT_EQ(1u, boxes.Boxes().size());
-            EXPECT_EQ(strChanged, boxes.Boxes()[0].text);
-            EXPECT_EQ("1 d0 t10: v0=5\n2 d0 t10: v0=10\n", Loads(data.m_loadTransfers[0]));
-            ASSERT_EQ(1, kept.GetSize());
-            EXPECT_EQ(strChanged, std::string(kept[0]));
-        }
-        NORVIK_CloseDoc(hDoc);
+        ExpectTransferFromPfahl(m_folder, c.bTaken ? NULL : &strChanged);
     }
     EXPECT_EQ(0, NORVIK_GetOpenDocCount());
 }
