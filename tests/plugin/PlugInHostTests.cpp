@@ -526,6 +526,33 @@ void AddTransferFromStuetze(int hDoc)
     NORVIK_SetInt(hAction, "indexLuda", 1);
     NORVIK_SetString(hAction, "desc", "3: Nutzlast");
 }
+
+// A copy of the sample that imports the first export of "Quelle", holding the value given, or
+// that takes the loads of "Stuetze".
+CString CopyImportingSample(const PlugInModuleCase& module, const CTestFolder& folder, bool bTransfer,
+                            const SourceExport& source, double dHeld)
+{
+    return CopySample(module, folder, bTransfer ? "MitLast.kvx" : "MitWert.kvx", [&](int h) {
+        if (bTransfer)
+            AddTransferFromStuetze(h);
+        else
+            WriteImportedValueSheet(Child(NORVIK_GetRootElement(h), "input"), source.strPath.c_str(), "Quelle_Wert",
+                                    dHeld, source.strUnit.c_str(),
+                                    source.strPath.substr(source.strPath.rfind('\\') + 1).c_str());
+    });
+}
+
+// Calculates the position on a value or loads kept because the source gave none: the run ends
+// with the status given, names the source, and its result is complete and rests on a warning.
+void ExpectCalculatedOnKeptValue(const CString& strPosition, DWORD dwKept, const std::string& strNamed,
+                                 std::string& output)
+{
+    output.clear();
+    EXPECT_EQ(dwKept, RunHost("/calc \"" + strPosition + "\"", &output)) << output;
+    EXPECT_NE(std::string::npos, output.find(strNamed)) << output;
+    EXPECT_EQ("0", ResultAttrOf(strPosition, "abbruch"));
+    EXPECT_EQ("1", ResultAttrOf(strPosition, "warnung"));
+}
 }
 
 // A load transfer takes nothing from a source whose reaction is no number: its loads stay as the
@@ -623,9 +650,6 @@ TEST_P(CPlugInModuleTest, ARefusedSourceIsNamedAndACalculationOnAKeptValueEndsWi
     ASSERT_NE(1u, RunHost("/calc \"" + strSource + "\"", &output)) << output;
     const SourceExport first = FirstExportOf(strSource);
     ASSERT_FALSE(first.strPath.empty());
-    const std::string& strPath = first.strPath;
-    const std::string& strUnit = first.strUnit;
-    const double dValue = first.dValue;
     // Its input refused by its check, without a user.
     int hDoc = NORVIK_OpenDoc(strSource);
     NORVIK_DeleteAllElements(Child(Child(NORVIK_GetRootElement(hDoc), "input"), "bome"), "bomegruppe");
@@ -650,21 +674,11 @@ TEST_P(CPlugInModuleTest, ARefusedSourceIsNamedAndACalculationOnAKeptValueEndsWi
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bTransfer ? "load transfer" : "imported value");
-        const CString strPosition = CopySample(module, folder, c.bTransfer ? "MitLast.kvx" : "MitWert.kvx", [&](int h) {
-            if (c.bTransfer)
-                AddTransferFromStuetze(h);
-            else
-                WriteImportedValueSheet(Child(NORVIK_GetRootElement(h), "input"), strPath.c_str(), "Quelle_Wert",
-                                        dValue, strUnit.c_str(), strPath.substr(strPath.rfind('\\') + 1).c_str());
-        });
+        const CString strPosition = CopyImportingSample(module, folder, c.bTransfer, first, first.dValue);
         for (int nRun = 1; nRun <= 2; ++nRun) {
             SCOPED_TRACE(nRun == 1 ? "first run" : "again, unchanged");
-            output.clear();
-            EXPECT_EQ(dwKept, RunHost("/calc \"" + strPosition + "\"", &output)) << output;
-            EXPECT_NE(std::string::npos, output.find(c.strNamed)) << output;
+            ExpectCalculatedOnKeptValue(strPosition, dwKept, c.strNamed, output);
             EXPECT_EQ(std::string::npos, output.find("früheren Programmversion")) << output;
-            EXPECT_EQ("0", ResultAttrOf(strPosition, "abbruch"));
-            EXPECT_EQ("1", ResultAttrOf(strPosition, "warnung"));
         }
     }
 }
@@ -688,8 +702,6 @@ TEST_P(CPlugInModuleTest, ASourceWhoseResultChangedSinceItsCalculationGivesNothi
     ASSERT_NE(1u, RunHost("/calc \"" + strCalculated + "\"", &output)) << output;
     const SourceExport first = FirstExportOf(strCalculated);
     ASSERT_FALSE(first.strPath.empty());
-    const std::string& strPath = first.strPath;
-    const std::string& strUnit = first.strUnit;
     const double dValue = first.dValue;
     // What the importing position holds before: a value no source gave.
     const double dKept = dValue + 1000.125;
@@ -725,18 +737,8 @@ TEST_P(CPlugInModuleTest, ASourceWhoseResultChangedSinceItsCalculationGivesNothi
                                 "zu berechnen. Die zuletzt übernommenen Lasten bleiben."
                           : "Mit dem zuletzt übernommenen Wert gerechnet: Datei 'Quelle.kvx': das Ergebnis wurde nach der "
                             "Berechnung geändert, die Position ist neu zu berechnen";
-            const CString strPosition = CopySample(module, folder, bTransfer ? "MitLast.kvx" : "MitWert.kvx", [&](int h) {
-                if (bTransfer)
-                    AddTransferFromStuetze(h);
-                else
-                    WriteImportedValueSheet(Child(NORVIK_GetRootElement(h), "input"), strPath.c_str(), "Quelle_Wert",
-                                            dKept, strUnit.c_str(), strPath.substr(strPath.rfind('\\') + 1).c_str());
-            });
-            output.clear();
-            EXPECT_EQ(dwKept, RunHost("/calc \"" + strPosition + "\"", &output)) << output;
-            EXPECT_NE(std::string::npos, output.find(strNamed)) << output;
-            EXPECT_EQ("0", ResultAttrOf(strPosition, "abbruch"));
-            EXPECT_EQ("1", ResultAttrOf(strPosition, "warnung"));
+            const CString strPosition = CopyImportingSample(module, folder, bTransfer, first, dKept);
+            ExpectCalculatedOnKeptValue(strPosition, dwKept, strNamed, output);
             hDoc = NORVIK_OpenDoc(strPosition);
             const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
             if (bTransfer)
