@@ -2,7 +2,7 @@
 
 #include <afx.h>
 
-#include <string.h>
+#include <cstring>
 
 #include <norvik.h>
 
@@ -20,11 +20,16 @@ LPCSTR Text(LPCSTR psz)
     return psz != NULL ? psz : "";
 }
 
-// The first child with that description, or a new one of that name.
+// The first child of that name with that description, or a new one: a value never lands on a
+// folder of the same description (the calculation's, whose fingerprint vouches for it).
 int FindOrAdd(int hParent, const char* pszName, LPCSTR pszDesc)
 {
-    const int hFound = NORVIK_FindFirstChildWithAttr(hParent, kDesc, pszDesc);
-    return hFound != 0 ? hFound : NORVIK_AddChildElement(hParent, pszName);
+    for (int h = NORVIK_FindFirstChildWithAttr(hParent, kDesc, pszDesc); h != 0;
+         h = NORVIK_FindNextChildWithAttr(h, kDesc, pszDesc)) {
+        if (strcmp(NORVIK_GetElementName(h), pszName) == 0)
+            return h;
+    }
+    return NORVIK_AddChildElement(hParent, pszName);
 }
 
 // The "value" element of the path and description below the element: found, or with bAdd

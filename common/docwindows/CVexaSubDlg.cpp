@@ -700,8 +700,9 @@ void CVexaSubDlg::TakeOverLoadRecords(const CStringArray& records)
         CImportData::ImpVal value;
         value.varPath = parts[1];
         value.varName = parts[2];
-        // A source text that is no number gives no value to take, not 0.
-        if (value.Refresh() == CImportData::ImpVal::REFRESH_NO_NUMBER) {
+        // A source that gives nothing to take (a text that is no number, a result not to be
+        // taken) gives no value, not 0.
+        if (CImportData::ImpVal::FoundNothingToTake(value.Refresh())) {
             AfxMessageBox(value.message, MB_OK | MB_ICONEXCLAMATION);
             continue;
         }

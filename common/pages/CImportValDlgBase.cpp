@@ -6,6 +6,7 @@
 #include "CProgDB.h"
 #include "EarlierResults.h"
 #include "RefusedResults.h"
+#include "ResultFingerprint.h"
 #include "TreeItemPaths.h"
 
 namespace
@@ -17,8 +18,9 @@ const char* const kColumnPosition = "Position";
 const char* const kColumnProgram = "Programm";
 const char* const kNoExports = "Die Datei '%s' exportiert keine Ergebnisse!";
 // Two lines, each within the tree's width (a refusal's third line is the check's).
-const char* const kEarlierResult = "Die Datei '%s' ist neu zu berechnen!";
+const char* const kToCalculateAgain = "Die Datei '%s' ist neu zu berechnen!";
 const char* const kEarlierResultWhy = "(Ergebnis einer früheren Programmversion)";
+const char* const kChangedResultWhy = "(Ergebnis nach der Berechnung geändert)";
 const char* const kRefusedInput = "Die Datei '%s' ist nicht berechnet!";
 const char* const kRefusedInputWhy = "(Eingabe von der Prüfung abgelehnt:)";
 const char* const kProgramPrefix = "TR-";
@@ -114,12 +116,15 @@ void CImportValDlgBase::FillExportTree(const CString& strPositionFile)
 
     const int hDoc = NORVIK_OpenDoc(CurrentFolder() + "\\" + strPositionFile);
     const int hRoot = hDoc != 0 ? NORVIK_GetRootElement(hDoc) : 0;
-    if (hRoot != 0 && HoldsResultOfEarlierForm(hRoot)) {
-        // Values of an earlier version's result are not offered: it is calculated again first.
+    const bool bEarlier = hRoot != 0 && HoldsResultOfEarlierForm(hRoot);
+    if (bEarlier || (hRoot != 0 && HoldsChangedResult(hRoot))) {
+        // Values of an earlier version's result, or of one changed since its calculation, are not
+        // offered: it is calculated again first.
         CString strText;
-        strText.Format(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kEarlierResult), (LPCSTR)strPositionFile);
+        strText.Format(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kToCalculateAgain), (LPCSTR)strPositionFile);
         m_tree.InsertItem(strText);
-        m_tree.InsertItem(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kEarlierResultWhy));
+        m_tree.InsertItem(
+            TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, bEarlier ? kEarlierResultWhy : kChangedResultWhy));
     }
     else if (hRoot != 0 && HoldsRefusedResult(hRoot)) {
         // Refused input exports nothing: the check's words say why.

@@ -15,6 +15,7 @@
 #include "CVarDef.h"
 #include "EarlierResults.h"
 #include "RefusedResults.h"
+#include "ResultFingerprint.h"
 
 namespace
 {
@@ -28,6 +29,9 @@ const char* const kMsgEarlierResult =
     "Datei '%s' ist mit einer früheren Programmversion berechnet und neu zu berechnen (alter Wert %s=%.2lf %s).";
 const char* const kMsgRefused =
     "Datei '%s' ist nicht berechnet, die Eingabeprüfung hat ihre Eingabe abgelehnt: %s (alter Wert %s=%.2lf %s).";
+const char* const kMsgChangedResult =
+    "Datei '%s': das Ergebnis wurde nach der Berechnung geändert, die Position ist neu zu berechnen (alter Wert %s=%.2lf "
+    "%s).";
 const char* const kMsgNoNumber = "Datei '%s': %s (alter Wert %s=%.2lf %s).";
 const char* const kMsgNoNumberToTake = "Datei '%s': %s. Dieser Wert kann nicht übernommen werden.";
 const char* const kMsgOfferedWithout = "der Wert '%s' hat keine Zahl, %s";
@@ -230,6 +234,12 @@ int CImportData::ImpVal::Refresh(const char* pszFolder)
         strWhy = RefusedResultText(NORVIK_GetRootElement(hDoc));
         NORVIK_CloseDoc(hDoc);
     }
+    else if (hDoc != 0 && HoldsChangedResult(NORVIK_GetRootElement(hDoc))) {
+        // Its result or its exports changed since its calculation: none is taken until it is
+        // calculated again.
+        nResult = REFRESH_CHANGED_RESULT;
+        NORVIK_CloseDoc(hDoc);
+    }
     else if (hDoc != 0) {
         int hElement = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), kExports);
         for (INT_PTR i = 0; hElement != 0 && i < parts.GetSize(); ++i)
@@ -252,6 +262,9 @@ int CImportData::ImpVal::Refresh(const char* pszFolder)
     } else if (nResult == REFRESH_EARLIER_RESULT) {
         message.Format(TERVAN_Translate(kTrApp, kTrFile, kTrSection, kMsgEarlierResult), (LPCSTR)strFileName,
                        (LPCSTR)varName, value, (LPCSTR)unit);
+    } else if (nResult == REFRESH_CHANGED_RESULT) {
+        message.Format(TERVAN_Translate(kTrApp, kTrFile, kTrSection, kMsgChangedResult), (LPCSTR)strFileName,
+                       (LPCSTR)varName, value, (LPCSTR)unit);
     } else if (nResult == REFRESH_REFUSED) {
         message.Format(TERVAN_Translate(kTrApp, kTrFile, kTrSection, kMsgRefused), (LPCSTR)strFileName,
                        (LPCSTR)strWhy, (LPCSTR)varName, value, (LPCSTR)unit);
@@ -265,6 +278,12 @@ int CImportData::ImpVal::Refresh(const char* pszFolder)
                        (LPCSTR)strWhy, (LPCSTR)varName, value, (LPCSTR)unit);
     }
     return nResult;
+}
+
+bool CImportData::ImpVal::FoundNothingToTake(int nRefresh)
+{
+    return nRefresh == REFRESH_NO_NUMBER || nRefresh == REFRESH_EARLIER_RESULT || nRefresh == REFRESH_REFUSED ||
+           nRefresh == REFRESH_CHANGED_RESULT;
 }
 
 CImportData::CImportData()

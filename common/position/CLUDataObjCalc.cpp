@@ -11,6 +11,7 @@
 #include "CBaseData.h"
 #include "EarlierResults.h"
 #include "RefusedResults.h"
+#include "ResultFingerprint.h"
 
 namespace
 {
@@ -25,6 +26,9 @@ const char* const kMsgSourceEarlierResult =
 const char* const kMsgSourceRefused =
     "Lastübernahme: Die Lasten von Pos. %s werden nicht übernommen: die Datei '%s' ist nicht berechnet, die "
     "Eingabeprüfung hat ihre Eingabe abgelehnt (%s). Die zuletzt übernommenen Lasten bleiben.";
+const char* const kMsgSourceChanged =
+    "Lastübernahme: Die Lasten von Pos. %s werden nicht übernommen: das Ergebnis der Datei '%s' wurde nach der "
+    "Berechnung geändert, die Position ist neu zu berechnen. Die zuletzt übernommenen Lasten bleiben.";
 const char* const kMsgSourceNoNumber =
     "Lastübernahme: Die Lasten von Pos. %s werden nicht übernommen: in der Datei '%s' ist im Element \"%s\" das "
     "Attribut \"%s\" mit dem Text \"%s\" keine Zahl%s. Die zuletzt übernommenen Lasten bleiben.";
@@ -104,6 +108,12 @@ void CLUDataObj::Calc()
         // Refused input has no reactions to give.
         m_strSourceRefusal.Format(Translate(kMsgSourceRefused), (LPCSTR)position, (LPCSTR)GetSourcePath(),
                                   (LPCSTR)RefusedResultText(hSourceRoot));
+        RefuseSource(dSpacingBefore, xlBefore);
+        return;
+    }
+    if (HoldsChangedResult(hSourceRoot)) {
+        // Reactions changed since the source's calculation are not the calculation's.
+        m_strSourceRefusal.Format(Translate(kMsgSourceChanged), (LPCSTR)position, (LPCSTR)GetSourcePath());
         RefuseSource(dSpacingBefore, xlBefore);
         return;
     }

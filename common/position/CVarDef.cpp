@@ -10,6 +10,7 @@
 
 #include "CRegSettings.h"
 #include "DocumentElements.h"
+#include "ResultFingerprint.h"
 
 namespace
 {
@@ -406,9 +407,9 @@ void CVarDef::RefreshImportedValues(BOOL bAsk)
         CString strLine;
         strLine.Format("%s [%s] = %.2lf", (LPCSTR)value.varPath, (LPCSTR)value.unit, value.value);
         // A source that is there but gives nothing to take (its value no number, its result an
-        // earlier version's or its input refused by its check): the line says why.
-        if (nRefresh == CImportData::ImpVal::REFRESH_NO_NUMBER || nRefresh == CImportData::ImpVal::REFRESH_EARLIER_RESULT ||
-            nRefresh == CImportData::ImpVal::REFRESH_REFUSED) {
+        // earlier version's or changed since its calculation, its input refused by its check):
+        // the line says why.
+        if (CImportData::ImpVal::FoundNothingToTake(nRefresh)) {
             strLine += ": " + value.message;
             untakenLines.Add(strLine);
         }
@@ -527,6 +528,9 @@ void CVarDef::CImpValPosListFinder::FindSourcePositions(const CString& strPositi
         unsigned char stored[16] = {};
         NORVIK_GetFingerPrint(hInput, current);
         const bool bStored = NORVIK_GetBinDataN(hInfo, kFingerprint, stored, sizeof(stored)) == sizeof(stored);
-        changedFlags.Add(!bStored || memcmp(current, stored, sizeof(stored)) != 0 ? 1 : 0);
+        // A result of unchanged input that is an earlier version's or was changed since its
+        // calculation is calculated again as well: nothing is taken from it until then.
+        changedFlags.Add(!bStored || memcmp(current, stored, sizeof(stored)) != 0 || IsStoredResultStale(hSourceRoot)
+                             ? 1 : 0);
     }
 }

@@ -202,7 +202,8 @@ public:
     {
     public:
         // Appends the source path of every imported value of the position (a ".kvx" file) and,
-        // for a source that could be opened, 1 when its input changed since its last calculation.
+        // for a source that could be opened, 1 when it is to be calculated: its input changed since
+        // its last calculation, or its stored result is an earlier version's or changed since.
         void FindSourcePositions(const CString& strPositionPath, CStringArray& sourcePaths,
                                  CArray<int, int>& changedFlags);
     };

@@ -5,6 +5,7 @@
 
 #include "CFingerPrint.h"
 #include "EarlierResults.h"
+#include "RefusedResults.h"
 #include "ResultForm.h"
 
 namespace
@@ -25,13 +26,28 @@ enum class StoredResult { None, Earlier, Changed };
 const char* const kInfo   = "info";
 const char* const kInput  = "input";
 const char* const kResult = "result";
+const char* const kExports = "exports";
+const char* const kFolder  = "folder";
 const char* const kInputFingerprint  = "input_fingerprint";
 const char* const kResultFingerprint = "result_fingerprint";
 
+// Of the result and of what the calculation exports: the folders of "exports" (the values a
+// variable sheet or a text document offers are "value" children of their own, written on every
+// save). Both are copied into a document of their own, so that the order of the folders counts.
 CFingerPrint ResultFingerprint(int hRoot, const CFingerPrint& input)
 {
+    const int hCopyDoc = NORVIK_CreateDoc("");
+    const int hCopy = NORVIK_GetRootElement(hCopyDoc);
+    const int hResult = NORVIK_FindFirstChild(hRoot, kResult);
+    if (hResult != 0)
+        NORVIK_CloneElementTree(NORVIK_AddChildElement(hCopy, kResult), hResult);
+    const int hExports = NORVIK_AddChildElement(hCopy, kExports);
+    for (int h = NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, kExports), kFolder); h != 0;
+         h = NORVIK_FindNextChild(h, kFolder))
+        NORVIK_CloneElementTree(NORVIK_AddChildElement(hExports, kFolder), h);
     CFingerPrint fingerprint;
-    fingerprint.FromElement(NORVIK_FindFirstChild(hRoot, kResult));
+    fingerprint.FromElement(hCopy);
+    NORVIK_CloseDoc(hCopyDoc);
     for (int i = 0; i < CFingerPrint::SIZE; ++i)
         fingerprint.GetBytes()[i] ^= input.GetBytes()[i];
     return fingerprint;
@@ -92,6 +108,24 @@ CString TextFor(StoredResult stored, const char* pszEarlier, const char* pszChan
         return CString();
     return Translate(stored == StoredResult::Earlier ? pszEarlier : pszChanged);
 }
+}
+
+bool HoldsChangedResult(int hRoot)
+{
+    const int hInfo = NORVIK_FindFirstChild(hRoot, kInfo);
+    if (!IsResultOfCurrentForm(NORVIK_FindFirstChild(hRoot, kResult)) || HoldsRefusedResult(hRoot) ||
+        NORVIK_GetBinDataLength(hInfo, kResultFingerprint) == 0)
+        return false;
+    CFingerPrint input;
+    input.FromElement(NORVIK_FindFirstChild(hRoot, kInput));
+    CFingerPrint calculated;
+    ReadStoredFingerprint(hInfo, kInputFingerprint, calculated);
+    return !HoldsOwnResult(hRoot, input) && !HoldsOwnResult(hRoot, calculated);
+}
+
+bool IsStoredResultStale(int hRoot)
+{
+    return GetStoredResult(hRoot) != StoredResult::None;
 }
 
 CString StoredResultNote(int hRoot)

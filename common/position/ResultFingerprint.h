@@ -6,7 +6,8 @@ class CFingerPrint;
 
 // A calculated result is stored with the fingerprint of the input it was calculated from
 // ("input_fingerprint" of "info") and with the fingerprint of itself together with that input's
-// ("result_fingerprint"), both written by the calculation sequence. A stored result is this
+// ("result_fingerprint"), both written by the calculation sequence. The result's fingerprint
+// covers what other positions take from it as well: the calculation's exports. A stored result is this
 // version's result of the position's input only while it is of this version's form and both
 // match: one calculated from other input, one of another form and one changed since it was
 // calculated (its marks removed, a number damaged, another position's result copied in) are
@@ -20,6 +21,15 @@ void StoreResultFingerprint(int hRoot, const CFingerPrint& input);
 // Whether the root holds a "result" of this version's form that matches the fingerprint stored
 // of it together with the given input's.
 bool HoldsOwnResult(int hRoot, const CFingerPrint& input);
+// Whether the root holds a result of this version's form, not a refused one, that matches the
+// fingerprint stored of it neither with the input it holds nor with the input it was calculated
+// from: it, or its exports, changed since its calculation. Another position takes no value and
+// no loads from it until it is calculated again. A result stored before results carried their
+// fingerprint is no such result.
+bool HoldsChangedResult(int hRoot);
+// Whether the root's stored result is calculated again although the input is the one it was
+// calculated from: an earlier version's, or one changed since (what StoredResultNote says).
+bool IsStoredResultStale(int hRoot);
 // Why the root's stored result is calculated again although the input is the one it was
 // calculated from, in a sentence: it is an earlier version's, or it was changed since. Empty
 // when it is none of these (no result, other input, the result it stored, or a result of

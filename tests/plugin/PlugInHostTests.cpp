@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -499,6 +500,31 @@ TEST_P(CPlugInModuleTest, AnImportedLoadIsTakenFromItsSourceOnlyAsANumber)
 
 namespace
 {
+// The first value of the first export folder of a calculated position, as the path a position
+// importing it from "Quelle" names; an empty path when there is none.
+struct SourceExport
+{
+    std::string strPath;
+    std::string strUnit;
+    double dValue = 0.0;
+};
+
+SourceExport FirstExportOf(const CString& strPosition)
+{
+    SourceExport first;
+    const int hDoc = NORVIK_OpenDoc(strPosition);
+    const int hFolder = Child(Child(NORVIK_GetRootElement(hDoc), "exports"), "folder");
+    const int hValue = Child(hFolder, "value");
+    if (hValue != 0) {
+        first.strPath =
+            std::string("Quelle\\") + NORVIK_GetString(hFolder, "desc") + "\\" + NORVIK_GetString(hValue, "desc");
+        first.strUnit = NORVIK_GetString(hValue, "unit");
+        first.dValue = NORVIK_GetDouble(hValue, "val");
+    }
+    NORVIK_CloseDoc(hDoc);
+    return first;
+}
+
 // A load transfer of the reaction of "Auflager A" of the position "Stuetze", as calculated before:
 // its load 7.5 in load case 3, and the action it made.
 void AddTransferFromStuetze(int hDoc)
@@ -523,6 +549,33 @@ void AddTransferFromStuetze(int hDoc)
     NORVIK_SetInt(hAction, "indexKategorie", 1);
     NORVIK_SetInt(hAction, "indexLuda", 1);
     NORVIK_SetString(hAction, "desc", "3: Nutzlast");
+}
+
+// A copy of the sample that imports the first export of "Quelle", holding the value given, or
+// that takes the loads of "Stuetze".
+CString CopyImportingSample(const PlugInModuleCase& module, const CTestFolder& folder, bool bTransfer,
+                            const SourceExport& source, double dHeld)
+{
+    return CopySample(module, folder, bTransfer ? "MitLast.kvx" : "MitWert.kvx", [&](int h) {
+        if (bTransfer)
+            AddTransferFromStuetze(h);
+        else
+            WriteImportedValueSheet(Child(NORVIK_GetRootElement(h), "input"), source.strPath.c_str(), "Quelle_Wert",
+                                    dHeld, source.strUnit.c_str(),
+                                    source.strPath.substr(source.strPath.rfind('\\') + 1).c_str());
+    });
+}
+
+// Calculates the position on a value or loads kept because the source gave none: the run ends
+// with the status given, names the source, and its result is complete and rests on a warning.
+void ExpectCalculatedOnKeptValue(const CString& strPosition, DWORD dwKept, const std::string& strNamed,
+                                 std::string& output)
+{
+    output.clear();
+    EXPECT_EQ(dwKept, RunHost("/calc \"" + strPosition + "\"", &output)) << output;
+    EXPECT_NE(std::string::npos, output.find(strNamed)) << output;
+    EXPECT_EQ("0", ResultAttrOf(strPosition, "abbruch"));
+    EXPECT_EQ("1", ResultAttrOf(strPosition, "warnung"));
 }
 }
 
@@ -620,17 +673,10 @@ TEST_P(CPlugInModuleTest, ARefusedSourceIsNamedAndACalculationOnAKeptValueEndsWi
     // The source, the sample again, calculated: it exports what the target takes.
     const CString strSource = CopySample(module, folder, "Quelle.kvx", [](int) {});
     ASSERT_NE(1u, RunHost("/calc \"" + strSource + "\"", &output)) << output;
-    int hDoc = NORVIK_OpenDoc(strSource);
-    const int hValue = Child(Child(Child(NORVIK_GetRootElement(hDoc), "exports"), "folder"), "value");
-    ASSERT_NE(0, hValue);
-    const std::string strPath = std::string("Quelle\\") +
-                                NORVIK_GetString(Child(Child(NORVIK_GetRootElement(hDoc), "exports"), "folder"), "desc") +
-                                "\\" + NORVIK_GetString(hValue, "desc");
-    const std::string strUnit = NORVIK_GetString(hValue, "unit");
-    const double dValue = NORVIK_GetDouble(hValue, "val");
-    NORVIK_CloseDoc(hDoc);
+    const SourceExport first = FirstExportOf(strSource);
+    ASSERT_FALSE(first.strPath.empty());
     // Its input refused by its check, without a user.
-    hDoc = NORVIK_OpenDoc(strSource);
+    int hDoc = NORVIK_OpenDoc(strSource);
     NORVIK_DeleteAllElements(Child(Child(NORVIK_GetRootElement(hDoc), "input"), "bome"), "bomegruppe");
     NORVIK_SaveDoc(hDoc);
     NORVIK_CloseDoc(hDoc);
@@ -653,21 +699,78 @@ TEST_P(CPlugInModuleTest, ARefusedSourceIsNamedAndACalculationOnAKeptValueEndsWi
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bTransfer ? "load transfer" : "imported value");
-        const CString strPosition = CopySample(module, folder, c.bTransfer ? "MitLast.kvx" : "MitWert.kvx", [&](int h) {
-            if (c.bTransfer)
-                AddTransferFromStuetze(h);
-            else
-                WriteImportedValueSheet(Child(NORVIK_GetRootElement(h), "input"), strPath.c_str(), "Quelle_Wert",
-                                        dValue, strUnit.c_str(), strPath.substr(strPath.rfind('\\') + 1).c_str());
-        });
+        const CString strPosition = CopyImportingSample(module, folder, c.bTransfer, first, first.dValue);
         for (int nRun = 1; nRun <= 2; ++nRun) {
             SCOPED_TRACE(nRun == 1 ? "first run" : "again, unchanged");
-            output.clear();
-            EXPECT_EQ(dwKept, RunHost("/calc \"" + strPosition + "\"", &output)) << output;
-            EXPECT_NE(std::string::npos, output.find(c.strNamed)) << output;
+            ExpectCalculatedOnKeptValue(strPosition, dwKept, c.strNamed, output);
             EXPECT_EQ(std::string::npos, output.find("früheren Programmversion")) << output;
-            EXPECT_EQ("0", ResultAttrOf(strPosition, "abbruch"));
-            EXPECT_EQ("1", ResultAttrOf(strPosition, "warnung"));
+        }
+    }
+}
+
+// A source position whose stored result, or the exports its calculation wrote, changed since its
+// calculation (its marks removed, an export edited by hand) gives no value and no loads: the
+// position importing from it, or taking loads from it, is told so by the source's name, goes on
+// with the value or the loads it took last and ends with the warning status. The value it keeps
+// is its own, never the changed source's.
+TEST_P(CPlugInModuleTest, ASourceWhoseResultChangedSinceItsCalculationGivesNothing)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    const CString strTarget = CopySample(module, folder, "Ziel.kvx", [](int) {});
+    std::string output;
+    const DWORD dwClean = RunHost("/calc \"" + strTarget + "\"", &output);
+    ASSERT_NE(1u, dwClean) << output;
+    const DWORD dwKept = dwClean == 3u ? 3u : 4u;
+    // The source as calculated, kept aside; each case changes a copy of it.
+    const CString strCalculated = CopySample(module, folder, "Berechnet.kvx", [](int) {});
+    ASSERT_NE(1u, RunHost("/calc \"" + strCalculated + "\"", &output)) << output;
+    const SourceExport first = FirstExportOf(strCalculated);
+    ASSERT_FALSE(first.strPath.empty());
+    const double dValue = first.dValue;
+    // What the importing position holds before: a value no source gave.
+    const double dKept = dValue + 1000.125;
+
+    const struct
+    {
+        const char* pszName;
+        std::function<void(int hRoot)> change;
+    } changes[] = {
+        { "marks removed",
+          [](int hRoot) {
+              const int hResult = Child(hRoot, "result");
+              for (const char* pszMark : { "abbruch", "warnung", "nicht_erfuellt" })
+                  NORVIK_DeleteAttr(hResult, pszMark);
+          } },
+        { "an export edited",
+          [&](int hRoot) {
+              NORVIK_SetDouble(Child(Child(Child(hRoot, "exports"), "folder"), "value"), "val", dValue * 2.0 + 1.0);
+          } },
+    };
+    for (const auto& change : changes) {
+        for (const bool bTransfer : { false, true }) {
+            SCOPED_TRACE(std::string(change.pszName) + (bTransfer ? ", load transfer" : ", imported value"));
+            const CString strSource(folder.Path(bTransfer ? "Stuetze.kvx" : "Quelle.kvx").c_str());
+            ASSERT_TRUE(CopyFileA(strCalculated, strSource, FALSE));
+            int hDoc = NORVIK_OpenDoc(strSource);
+            change.change(NORVIK_GetRootElement(hDoc));
+            ASSERT_EQ(1, NORVIK_SaveDoc(hDoc));
+            NORVIK_CloseDoc(hDoc);
+            const std::string strNamed =
+                bTransfer ? "Lastübernahme: Die Lasten von Pos. Stuetze werden nicht übernommen: das Ergebnis der Datei '" +
+                                folder.Path("Stuetze.kvx") + "' wurde nach der Berechnung geändert, die Position ist neu "
+                                "zu berechnen. Die zuletzt übernommenen Lasten bleiben."
+                          : "Mit dem zuletzt übernommenen Wert gerechnet: Datei 'Quelle.kvx': das Ergebnis wurde nach der "
+                            "Berechnung geändert, die Position ist neu zu berechnen";
+            const CString strPosition = CopyImportingSample(module, folder, bTransfer, first, dKept);
+            ExpectCalculatedOnKeptValue(strPosition, dwKept, strNamed, output);
+            hDoc = NORVIK_OpenDoc(strPosition);
+            const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
+            if (bTransfer)
+                EXPECT_EQ(7.5, NORVIK_GetDouble(Child(Child(Child(hInput, "lastUebernahme"), "lu"), "load"), "val2"));
+            else
+                EXPECT_EQ(dKept, NORVIK_GetDouble(Child(Child(hInput, "vardef"), "entry"), "value"));
+            NORVIK_CloseDoc(hDoc);
         }
     }
 }

@@ -43,4 +43,25 @@ TEST(WriteExportValueTest, FoldersOfThePathHoldTheValueAndASecondWriteUpdatesIt)
     WriteExportValue(0, "A\\B", "x", "x", 1.0, "");
     NORVIK_CloseDoc(hDoc);
 }
+// A value described as a folder beside it is a value of its own: the folder, the calculation's,
+// keeps its attributes and its values.
+TEST(WriteExportValueTest, AValueNeverLandsOnAFolderOfTheSameDescription)
+{
+    const int hDoc = NORVIK_CreateDoc("");
+    const int hExports = NORVIK_AddChildElement(NORVIK_GetRootElement(hDoc), "exports");
+    const int hFolder = NORVIK_AddChildElement(hExports, "folder");
+    NORVIK_SetString(hFolder, "desc", "Pfahl");
+    NORVIK_SetDouble(NORVIK_AddChildElement(hFolder, "value"), "val", 0.5);
+    WriteExportValue(hExports, "Pfahl", "Pfahl", "P", 7.0, "kN");
+    WriteExportValue(hExports, "Pfahl", "Pfahl", "P", 8.0, "kN");
+
+    EXPECT_STREQ("", NORVIK_GetString(hFolder, "val"));
+    EXPECT_STREQ("", NORVIK_GetString(hFolder, "varName"));
+    const int hValue = NORVIK_FindFirstChild(hExports, "value");
+    ASSERT_NE(0, hValue);
+    EXPECT_EQ(0, NORVIK_FindNextChild(hValue, "value"));
+    EXPECT_STREQ("Pfahl", NORVIK_GetString(hValue, "desc"));
+    EXPECT_DOUBLE_EQ(8.0, NORVIK_GetDouble(hValue, "val"));
+    NORVIK_CloseDoc(hDoc);
+}
 } // namespace

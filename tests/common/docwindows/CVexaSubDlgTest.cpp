@@ -18,6 +18,7 @@
 #include "CMkEditorDlg.h"
 #include "CRegSettings.h"
 #include "CShownWindowDriver.h"
+#include "CTestFolder.h"
 #include "CVexaSubDlg.h"
 #include "CVexaDlgFormula.h"
 #include "CVexaDlgInputVal.h"
@@ -565,6 +566,54 @@ TEST_F(CVexaSubDlgTest, LoadRecordsTakeOverValues)
         EXPECT_EQ(c.added, static_cast<int>(values.GetSize())) << c.record;
         page.m_pSubData = &m_position.m_subDoc;
     }
+}
+
+// A load record naming a source that gives nothing to take (its result changed since its
+// calculation) adds no value, and says why; the same source unchanged gives its value.
+TEST_F(CVexaSubDlgTest, ALoadRecordTakesNothingFromASourceWhoseResultChanged)
+{
+    CTestFolder folder;
+    char szBefore[MAX_PATH] = "";
+    GetCurrentDirectoryA(MAX_PATH, szBefore);
+    ASSERT_TRUE(SetCurrentDirectoryA(folder.Path().c_str()));
+    for (const bool bChanged : { false, true }) {
+        SCOPED_TRACE(bChanged ? "changed" : "unchanged");
+        folder.WriteFile("Quelle.kvx", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n"
+                                       "<root progname=\"PELKQ\" modulename=\"G1\"><info/><input/>"
+                                       "<result ergebnisform=\"1\" abbruch=\"0\"/><exports><folder desc=\"Pfahl\">"
+                                       "<value desc=\"eta\" varName=\"eta_EB\" val=\"0.91\" unit=\"-\"/>"
+                                       "</folder></exports></root>\n");
+        if (bChanged) {
+            const int hDoc = NORVIK_OpenDoc(folder.Path("Quelle.kvx").c_str());
+            const BYTE other[16] = { 1 };
+            NORVIK_SetBinData(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "info"), "result_fingerprint", 16,
+                              other, 1);
+            ASSERT_EQ(1, NORVIK_SaveDoc(hDoc));
+            NORVIK_CloseDoc(hDoc);
+        }
+        CPagePosition position;
+        CVexaSubDlg& page = Page();
+        page.m_pSubData = &position.m_subDoc;
+        CStringArray records;
+        records.Add("LT|Quelle\\Pfahl\\eta|eta");
+        CMessageBoxRecorder boxes;
+        page.TakeOverLoadRecords(records);
+        page.m_pSubData = &m_position.m_subDoc;
+        CArray<CImportData::ImpVal, const CImportData::ImpVal&> values;
+        position.m_varDef.GetImportedValues(values);
+        if (bChanged) {
+            EXPECT_EQ(0, values.GetSize());
+            ASSERT_EQ(1u, CMessageBoxRecorder::Boxes().size());
+            EXPECT_EQ("Datei 'Quelle.kvx': das Ergebnis wurde nach der Berechnung ge\xe4ndert, die Position ist neu zu "
+                      "berechnen (alter Wert eta=0.00 ).",
+                      CMessageBoxRecorder::Boxes()[0].text);
+        } else {
+            ASSERT_EQ(1, values.GetSize());
+            EXPECT_EQ(0.91, values[0].value);
+            EXPECT_TRUE(CMessageBoxRecorder::Boxes().empty());
+        }
+    }
+    SetCurrentDirectoryA(szBefore);
 }
 
 TEST_F(CVexaSubDlgTest, InputValuesAreWrittenIntoTheAssignments)

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <norvik.h>
+
 #include "AfxHookScopes.h"
 #include "CCurrentDirGuard.h"
 #include "CDlgImpValWarning.h"
@@ -312,6 +314,29 @@ TEST_F(CImportDialogTest, APilePositionWhoseResultAnEarlierVersionWroteOffersNoV
         EXPECT_EQ("Die Datei 'Früher.kvx' ist neu zu berechnen!\n(Ergebnis einer früheren Programmversion)\n",
                   DumpTreeItems(dlg.m_tree));
         EXPECT_TRUE(CWindowPicture::SavePng(dlg.m_hWnd, "pages_importval_earlier.png"));
+        ClickControl(&dlg, IDCANCEL);
+    });
+    EXPECT_TRUE(m_boxes.Boxes().empty());
+}
+
+TEST_F(CImportDialogTest, APositionWhoseResultChangedSinceItsCalculationOffersNoValue)
+{
+    // Its result or exports are not the ones its calculation stored the fingerprint of: none is
+    // offered until it is calculated again, and the dialog says why.
+    WritePosition(m_project, "Geändert.kvx", "PELKQ", "G1",
+                  "<result ergebnisform=\"1\" abbruch=\"0\" message=\"Berechnung fehlerfrei beendet.\"/>\n"
+                  "<exports>\n<folder desc=\"Pfahl\">\n"
+                  "<value desc=\"eta\" varName=\"eta_EB\" val=\"0.91\" unit=\"-\"/>\n</folder>\n</exports>\n");
+    const int hDoc = NORVIK_OpenDoc(m_project.Path("Geändert.kvx").c_str());
+    const BYTE other[16] = { 1 };
+    NORVIK_SetBinData(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "info"), "result_fingerprint", 16, other, 1);
+    ASSERT_EQ(1, NORVIK_SaveDoc(hDoc));
+    NORVIK_CloseDoc(hDoc);
+    RunFullDialog([&](CDlgImportVal& dlg) {
+        ClickPosition(dlg, "Geändert");
+        EXPECT_EQ("Die Datei 'Geändert.kvx' ist neu zu berechnen!\n(Ergebnis nach der Berechnung geändert)\n",
+                  DumpTreeItems(dlg.m_tree));
+        EXPECT_TRUE(CWindowPicture::SavePng(dlg.m_hWnd, "pages_importval_changed.png"));
         ClickControl(&dlg, IDCANCEL);
     });
     EXPECT_TRUE(m_boxes.Boxes().empty());

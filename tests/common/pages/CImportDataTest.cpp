@@ -2,6 +2,7 @@
 
 #include <afx.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,11 +10,13 @@
 #include <norvik.h>
 
 #include "CCurrentDirGuard.h"
+#include "CFingerPrint.h"
 #include "CImportData.h"
 #include "CTestFolder.h"
 #include "CVarDef.h"
 #include "NorvikTreeDump.h"
 #include "PagesTestSupport.h"
+#include "ResultFingerprint.h"
 
 namespace
 {
@@ -164,6 +167,176 @@ TEST_F(CPagesTest, RefreshTakesNothingFromAPileResultOfAnEarlierFormOrARefusedOn
         EXPECT_DOUBLE_EQ(c.dValue, value.value);
         EXPECT_STREQ(c.nResult == 0 ? "-" : "alt", value.unit);
         EXPECT_STREQ(c.pszMessage, value.message);
+    }
+    EXPECT_EQ(0, NORVIK_GetOpenDocCount());
+}
+
+namespace
+{
+// A pile position as its calculation leaves it: its input, its result of this version's form with
+// the fingerprints of both, the calculation's export "Pfahl\\eta" 0.5 and its sheet's own value
+// "Q" 7. The change is made after, as by hand or by a tool.
+void WriteCalculatedSource(const std::string& strPath, const std::function<void(int hRoot)>& change)
+{
+    const int hDoc = NORVIK_CreateDoc(strPath.c_str());
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    NORVIK_SetString(hRoot, "progname", "PELKQ");
+    NORVIK_SetString(hRoot, "modulename", "G1");
+    const int hInput = NORVIK_AddChildElement(hRoot, "input");
+    NORVIK_SetDouble(NORVIK_AddChildElement(hInput, "pfahl"), "d", 1.2);
+    const int hInfo = NORVIK_AddChildElement(hRoot, "info");
+    const int hResult = NORVIK_AddChildElement(hRoot, "result");
+    NORVIK_SetInt(hResult, "abbruch", 0);
+    NORVIK_SetString(hResult, "ergebnisform", "1");
+    NORVIK_SetString(hResult, "nicht_erfuellt", "Erdwiderstand");
+    const int hExports = NORVIK_AddChildElement(hRoot, "exports");
+    const int hFolder = NORVIK_AddChildElement(hExports, "folder");
+    NORVIK_SetString(hFolder, "desc", "Pfahl");
+    const int hValue = NORVIK_AddChildElement(hFolder, "value");
+    NORVIK_SetString(hValue, "desc", "eta");
+    NORVIK_SetDouble(hValue, "val", 0.5);
+    NORVIK_SetString(hValue, "unit", "-");
+    CFingerPrint input;
+    input.FromElement(hInput);
+    NORVIK_SetBinData(hInfo, "input_fingerprint", CFingerPrint::SIZE, input.GetBytes(), 1);
+    StoreResultFingerprint(hRoot, input);
+    // The sheet writes its values on every save, after the calculation.
+    const int hSheetValue = NORVIK_AddChildElement(hExports, "value");
+    NORVIK_SetString(hSheetValue, "desc", "Q");
+    NORVIK_SetString(hSheetValue, "varName", "Q");
+    NORVIK_SetDouble(hSheetValue, "val", 7.0);
+    NORVIK_SetString(hSheetValue, "unit", "kN");
+    change(hRoot);
+    ASSERT_EQ(1, NORVIK_SaveDoc(hDoc));
+    NORVIK_CloseDoc(hDoc);
+}
+
+int Child(int hParent, const char* pszName)
+{
+    return NORVIK_FindFirstChild(hParent, pszName);
+}
+
+const std::function<void(int)> kNoChange = [](int) {};
+
+// How a calculated source is changed after its calculation, and whether the import takes from
+// it still.
+struct SourceChange
+{
+    const char* pszName;
+    std::function<void(int hRoot)> change;
+    bool bChanged;      // its result or the calculation's exports changed: nothing is taken
+    bool bOtherInput = false;   // its input is not the one calculated: it is to be calculated
+};
+
+const std::vector<SourceChange>& SourceChanges()
+{
+    static const std::vector<SourceChange> changes = {
+        { "unchanged", kNoChange, false },
+        { "marks removed", [](int hRoot) { NORVIK_DeleteAttr(Child(hRoot, "result"), "nicht_erfuellt"); }, true },
+        { "export edited",
+          [](int hRoot) { NORVIK_SetDouble(Child(Child(Child(hRoot, "exports"), "folder"), "value"), "val", 0.25); },
+          true },
+        { "export folder added",
+          [](int hRoot) { NORVIK_SetString(NORVIK_AddChildElement(Child(hRoot, "exports"), "folder"), "desc", "Boden"); },
+          true },
+        { "export removed", [](int hRoot) { NORVIK_DeleteAllElements(Child(hRoot, "exports"), "folder"); }, true },
+        { "another position's result copied in",
+          [](int hRoot) {
+              NORVIK_DeleteAllElements(hRoot, "result");
+              const int hResult = NORVIK_AddChildElement(hRoot, "result");
+              NORVIK_SetInt(hResult, "abbruch", 0);
+              NORVIK_SetString(hResult, "ergebnisform", "1");
+          },
+          true },
+        { "result's fingerprint damaged",
+          [](int hRoot) { NORVIK_SetBinData(Child(hRoot, "info"), "result_fingerprint", 3, "abc", 1); }, true },
+        // What the calculation did not write and the position rewrites itself.
+        { "sheet value changed", [](int hRoot) { NORVIK_SetDouble(Child(Child(hRoot, "exports"), "value"), "val", 8.0); },
+          false },
+        { "input changed since",
+          [](int hRoot) { NORVIK_SetDouble(Child(Child(hRoot, "input"), "pfahl"), "d", 1.5); }, false, true },
+        { "input's fingerprint cleared (calculated on a kept value)",
+          [](int hRoot) {
+              const BYTE zero[CFingerPrint::SIZE] = {};
+              NORVIK_SetBinData(Child(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE, zero, 1);
+          },
+          false, true },
+    };
+    return changes;
+}
+}
+
+// A result, or the calculation's exports, changed since the calculation (its marks removed, an
+// export edited by hand, another position's result copied in) is not what the calculation
+// vouches for: no value is taken from it, neither the calculation's nor the sheet's, and the
+// message names the source and says so. What the position writes itself on saving (its sheet's
+// values) and input changed since change nothing of it.
+TEST_F(CPagesTest, RefreshTakesNothingFromAResultChangedSinceItsCalculation)
+{
+    for (const SourceChange& c : SourceChanges()) {
+        SCOPED_TRACE(c.pszName);
+        CTestFolder folder;
+        WriteCalculatedSource(folder.Path("Quelle.kvx"), c.change);
+        CImportData::ImpVal value = MakeValue("Quelle\\Pfahl\\eta", "v", 3.0, "alt");
+        CImportData::ImpVal sheetValue = MakeValue("Quelle\\Q", "q", 4.0, "alt");
+        if (c.bChanged) {
+            EXPECT_EQ(CImportData::ImpVal::REFRESH_CHANGED_RESULT, value.Refresh(folder.Path().c_str()));
+            EXPECT_DOUBLE_EQ(3.0, value.value);
+            EXPECT_STREQ("alt", value.unit);
+            EXPECT_STREQ("Datei 'Quelle.kvx': das Ergebnis wurde nach der Berechnung geändert, die Position ist neu "
+                         "zu berechnen (alter Wert v=3.00 alt).",
+                         value.message);
+            EXPECT_EQ(CImportData::ImpVal::REFRESH_CHANGED_RESULT, sheetValue.Refresh(folder.Path().c_str()));
+            EXPECT_DOUBLE_EQ(4.0, sheetValue.value);
+        } else {
+            EXPECT_EQ(CImportData::ImpVal::REFRESH_OK, value.Refresh(folder.Path().c_str()));
+            EXPECT_DOUBLE_EQ(0.5, value.value);
+            EXPECT_STREQ("", value.message);
+            EXPECT_EQ(CImportData::ImpVal::REFRESH_OK, sheetValue.Refresh(folder.Path().c_str()));
+            EXPECT_NE(4.0, sheetValue.value);
+        }
+    }
+    EXPECT_EQ(0, NORVIK_GetOpenDocCount());
+}
+
+// The list of a position's sources to calculate first names a source whose result is an earlier
+// version's or changed since its calculation, as one whose input changed.
+TEST_F(CPagesTest, TheSourcesToCalculateIncludeAResultChangedSinceItsCalculation)
+{
+    struct Case
+    {
+        std::string strName;
+        std::function<void(int hRoot)> change;
+        int nToCalculate;
+    };
+    std::vector<Case> cases;
+    for (const SourceChange& c : SourceChanges())
+        cases.push_back({ c.pszName, c.change, c.bChanged || c.bOtherInput ? 1 : 0 });
+    cases.push_back({ "an earlier version's result",
+                      [](int hRoot) { NORVIK_DeleteAttr(Child(hRoot, "result"), "ergebnisform"); }, 1 });
+    cases.push_back({ "stored before results carried their fingerprint",
+                      [](int hRoot) { NORVIK_DeleteAttr(Child(hRoot, "info"), "result_fingerprint"); }, 1 });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.strName);
+        CTestFolder folder;
+        WriteCalculatedSource(folder.Path("Quelle.kvx"), c.change);
+        const int hTarget = NORVIK_CreateDoc(folder.Path("Ziel.kvx").c_str());
+        const int hEntry = NORVIK_AddChildElement(
+            NORVIK_AddChildElement(NORVIK_AddChildElement(NORVIK_GetRootElement(hTarget), "input"), "vardef"), "entry");
+        NORVIK_SetString(hEntry, "type", "6");
+        NORVIK_SetString(hEntry, "varPath", "Quelle\\Pfahl\\eta");
+        ASSERT_EQ(1, NORVIK_SaveDoc(hTarget));
+        NORVIK_CloseDoc(hTarget);
+        {
+            CVarDef::CImpValPosListFinder finder;
+            CStringArray sources;
+            CArray<int, int> toCalculate;
+            finder.FindSourcePositions(folder.Path("Ziel.kvx").c_str(), sources, toCalculate);
+            ASSERT_EQ(1, sources.GetSize());
+            EXPECT_STREQ(folder.Path("Quelle.kvx").c_str(), sources[0]);
+            ASSERT_EQ(1, toCalculate.GetSize());
+            EXPECT_EQ(c.nToCalculate, toCalculate[0]);
+        }
     }
     EXPECT_EQ(0, NORVIK_GetOpenDocCount());
 }

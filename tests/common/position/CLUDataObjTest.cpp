@@ -12,11 +12,13 @@
 
 #include "CCalcTestFrame.h"
 #include "CCurrentDirGuard.h"
+#include "CFingerPrint.h"
 #include "CLUDataList.h"
 #include "CMessageBoxRecorder.h"
 #include "CPelkQCalc.h"
 #include "CTestFolder.h"
 #include "PositionDataSupport.h"
+#include "ResultFingerprint.h"
 
 namespace
 {
@@ -144,6 +146,36 @@ int MakeTargetWithLoads(const std::string& strPath, const char* pszSource)
         NORVIK_SetDouble(hLoad, "val0", 5.0 * n);
     }
     return hDoc;
+}
+
+// Reads the target "Ziel.kvx" transferring the loads of "Pfahl" in the folder: with no expected
+// message the source's loads are taken; otherwise the message is boxed and handed to the
+// calculation as a kept transfer, and the transfer's actions and loads stay as they were.
+void ExpectTransferFromPfahl(const CTestFolder& folder, const std::string* pExpected)
+{
+    const int hDoc = MakeTargetWithLoads(folder.Path("Ziel.kvx"), "Pfahl");
+    CTestPositionData data;
+    data.m_hDoc = hDoc;
+    CMessageBoxRecorder boxes;
+    data.ReadDocument(hDoc);
+    CStringArray kept;
+    data.GetKeptImports(kept);
+    if (pExpected == NULL) {
+        EXPECT_EQ(0u, boxes.Boxes().size());
+        EXPECT_NE("1 d0 t10: v0=5\n2 d0 t10: v0=10\n", Loads(data.m_loadTransfers[0]));
+        EXPECT_EQ(0, kept.GetSize());
+    } else {
+        EXPECT_EQ(1u, boxes.Boxes().size());
+        if (!boxes.Boxes().empty())
+            EXPECT_EQ(*pExpected, boxes.Boxes()[0].text);
+        EXPECT_EQ("1 k1 c0 g0 m0 lu0\n2 k1 c0 g0 m0 lu1\n", Actions(data.m_lkData));
+        EXPECT_EQ("1 d0 t10: v0=5\n2 d0 t10: v0=10\n", Loads(data.m_loadTransfers[0]));
+        // The calculation is told which loads it goes on with.
+        EXPECT_EQ(1, kept.GetSize());
+        if (kept.GetSize() == 1)
+            EXPECT_EQ(*pExpected, std::string(kept[0]));
+    }
+    NORVIK_CloseDoc(hDoc);
 }
 
 // Source position "Quelle" (a continuous beam: permanent action 1, variable action 2 of
@@ -450,27 +482,55 @@ TEST_F(CLoadTransferTest, ASourceWithAResultOfAnEarlierFormOrARefusedOneKeepsThe
         ASSERT_EQ(1, NORVIK_SaveDoc(hSource));
         NORVIK_CloseDoc(hSource);
 
-        const int hDoc = MakeTargetWithLoads(m_folder.Path("Ziel.kvx"), "Pfahl");
-        CTestPositionData data;
-        data.m_hDoc = hDoc;
-        CMessageBoxRecorder boxes;
-        data.ReadDocument(hDoc);
-        CStringArray kept;
-        data.GetKeptImports(kept);
-        if (c.pExpected == NULL) {
-            EXPECT_EQ(0u, boxes.Boxes().size());
-            EXPECT_NE("1 d0 t10: v0=5\n2 d0 t10: v0=10\n", Loads(data.m_loadTransfers[0]));
-            EXPECT_EQ(0, kept.GetSize());
-        } else {
-            ASSERT_EQ(1u, boxes.Boxes().size());
-            EXPECT_EQ(*c.pExpected, boxes.Boxes()[0].text);
-            EXPECT_EQ("1 k1 c0 g0 m0 lu0\n2 k1 c0 g0 m0 lu1\n", Actions(data.m_lkData));
-            EXPECT_EQ("1 d0 t10: v0=5\n2 d0 t10: v0=10\n", Loads(data.m_loadTransfers[0]));
-            // The calculation is told which loads it goes on with.
-            ASSERT_EQ(1, kept.GetSize());
-            EXPECT_EQ(*c.pExpected, std::string(kept[0]));
-        }
-        NORVIK_CloseDoc(hDoc);
+        ExpectTransferFromPfahl(m_folder, c.pExpected);
+    }
+    EXPECT_EQ(0, NORVIK_GetOpenDocCount());
+}
+
+// The reactions a transfer reads are among what the source's calculation vouches for: a source
+// whose result or reactions changed since its calculation gives no loads, the transfer's loads stay
+// and the message names the source. Unchanged, the same source gives its loads.
+TEST_F(CLoadTransferTest, ASourceWhoseResultOrReactionsChangedSinceItsCalculationKeepsTheTransfersLoads)
+{
+    const std::string strChanged = "Lastübernahme: Die Lasten von Pos. Pfahl werden nicht übernommen: das Ergebnis der "
+                                   "Datei '" + m_folder.Path("Pfahl.kvx") + "' wurde nach der Berechnung geändert, die "
+                                   "Position ist neu zu berechnen. Die zuletzt übernommenen Lasten bleiben.";
+    struct Case
+    {
+        const char* pszName;
+        void (*change)(int hRoot);
+        bool bTaken;
+    };
+    const Case kCases[] = {
+        { "unchanged", [](int) {}, true },
+        { "a reaction edited",
+          [](int hRoot) {
+              int h = NORVIK_FindFirstChild(hRoot, "exports");
+              while (NORVIK_FindFirstChild(h, "folder") != 0)
+                  h = NORVIK_FindFirstChild(h, "folder");
+              NORVIK_SetDouble(NORVIK_FindFirstChild(h, "value"), "val", 1234.5);
+          },
+          false },
+        { "the result's message rewritten",
+          [](int hRoot) { NORVIK_SetString(NORVIK_FindFirstChild(hRoot, "result"), "message", "von Hand"); }, false },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        WriteSource(m_folder.Path("Pfahl.kvx"), "PELKQ", "G1", { { 1, 0, 0, 0 }, { 2, 1, 1, 0 } });
+        const int hSource = NORVIK_OpenDoc(m_folder.Path("Pfahl.kvx").c_str());
+        const int hRoot = NORVIK_GetRootElement(hSource);
+        ASSERT_NE(0, NORVIK_FindFirstChild(hRoot, "result"));
+        // As the calculation sequence stores them.
+        CFingerPrint input;
+        input.FromElement(NORVIK_FindFirstChild(hRoot, "input"));
+        NORVIK_SetBinData(CBaseData::FindOrAddChild(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE,
+                          input.GetBytes(), 1);
+        StoreResultFingerprint(hRoot, input);
+        c.change(hRoot);
+        ASSERT_EQ(1, NORVIK_SaveDoc(hSource));
+        NORVIK_CloseDoc(hSource);
+
+        ExpectTransferFromPfahl(m_folder, c.bTaken ? NULL : &strChanged);
     }
     EXPECT_EQ(0, NORVIK_GetOpenDocCount());
 }
