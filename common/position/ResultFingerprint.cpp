@@ -120,6 +120,11 @@ bool HoldsChangedResult(int hRoot)
     input.FromElement(NORVIK_FindFirstChild(hRoot, kInput));
     CFingerPrint calculated;
     ReadStoredFingerprint(hInfo, kInputFingerprint, calculated);
+    // A position whose input fingerprint was cleared (its input edited in the window, or
+    // calculated on a kept value) is to be calculated again and no longer says which input its
+    // result belongs to: it is taken as one whose input changed since its calculation.
+    if (calculated == CFingerPrint() && !HoldsOwnResult(hRoot, input))
+        return false;
     return !HoldsOwnResult(hRoot, input) && !HoldsOwnResult(hRoot, calculated);
 }
 

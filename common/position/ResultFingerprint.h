@@ -25,7 +25,8 @@ bool HoldsOwnResult(int hRoot, const CFingerPrint& input);
 // fingerprint stored of it neither with the input it holds nor with the input it was calculated
 // from: it, or its exports, changed since its calculation. Another position takes no value and
 // no loads from it until it is calculated again. A result stored before results carried their
-// fingerprint is no such result.
+// fingerprint is no such result, nor one whose input fingerprint was cleared (input edited in
+// the window): that one counts as input changed since its calculation.
 bool HoldsChangedResult(int hRoot);
 // Whether the root's stored result is calculated again although the input is the one it was
 // calculated from: an earlier version's, or one changed since (what StoredResultNote says).

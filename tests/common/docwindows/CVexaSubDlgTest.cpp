@@ -585,9 +585,12 @@ TEST_F(CVexaSubDlgTest, ALoadRecordTakesNothingFromASourceWhoseResultChanged)
                                        "</folder></exports></root>\n");
         if (bChanged) {
             const int hDoc = NORVIK_OpenDoc(folder.Path("Quelle.kvx").c_str());
+            // The fingerprints of a calculation of some input, which the stored result does not match.
             const BYTE other[16] = { 1 };
-            NORVIK_SetBinData(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "info"), "result_fingerprint", 16,
-                              other, 1);
+            const BYTE calculated[16] = { 2 };
+            const int hInfo = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "info");
+            NORVIK_SetBinData(hInfo, "result_fingerprint", 16, other, 1);
+            NORVIK_SetBinData(hInfo, "input_fingerprint", 16, calculated, 1);
             ASSERT_EQ(1, NORVIK_SaveDoc(hDoc));
             NORVIK_CloseDoc(hDoc);
         }

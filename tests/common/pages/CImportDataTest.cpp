@@ -261,6 +261,13 @@ const std::vector<SourceChange>& SourceChanges()
               NORVIK_SetBinData(Child(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE, zero, 1);
           },
           false, true },
+        { "input edited in the window (changed, its fingerprint cleared)",
+          [](int hRoot) {
+              NORVIK_SetDouble(Child(Child(hRoot, "input"), "pfahl"), "d", 1.5);
+              const BYTE zero[CFingerPrint::SIZE] = {};
+              NORVIK_SetBinData(Child(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE, zero, 1);
+          },
+          false, true },
     };
     return changes;
 }
