@@ -276,9 +276,11 @@ if [ -e "$sample" ] && [ -e "$plugin" ]; then
                 grep -q 'not shown' <<<"$1" && why="not every proof is shown"
                 if grep -q '^Nicht nachgewiesen: ' <<<"${warning:-}"; then why="not every proof is shown"; fi
                 local cases
-                cases=$(grep -o 'Lastfall [0-9]* ist in keiner berechneten Lastkombination\( GZ[TG]\)\?\|Die Lastfälle [^.:]* sind in keiner berechneten Lastkombination\( GZ[TG]\)\?' <<<"${warning:-}" |
+                cases=$(grep -o 'Lastfall [0-9]* ist in keiner berechneten Lastkombination\( GZ[TG]\)\?\|Die Lastfälle [^.:]* sind in keiner berechneten Lastkombination\( GZ[TG]\)\?\|Lastfall [0-9]* ist nur in Lastkombinationen GZT einer außergewöhnlichen\|Die Lastfälle [^.:]* sind nur in Lastkombinationen GZT einer außergewöhnlichen' <<<"${warning:-}" |
                     sed 's/^Lastfall \(.*\) ist in keiner berechneten Lastkombination/load case \1 stands in no calculated combination/
                          s/^Die Lastfälle \(.*\) sind in keiner berechneten Lastkombination/load cases \1 stand in no calculated combination/
+                         s/^Lastfall \(.*\) ist nur in Lastkombinationen GZT einer außergewöhnlichen/load case \1 stands only in accidental or seismic ultimate combinations/
+                         s/^Die Lastfälle \(.*\) sind nur in Lastkombinationen GZT einer außergewöhnlichen/load cases \1 stand only in accidental or seismic ultimate combinations/
                          s/combination GZT$/ultimate combination/; s/combination GZG$/serviceability combination/
                          s/ und / and /g' | paste -sd ';' | sed 's/;/; /g')
                 [ -n "$cases" ] && why="${why:+$why; }$cases"

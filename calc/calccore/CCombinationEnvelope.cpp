@@ -11,6 +11,8 @@ namespace {
 
 // Values closer than this part of the largest that a combination can reach count as equal.
 const double kRoundOff = 1e-10;
+// The factor of the fixed load cases in every combination.
+const double kFixedFactor = 1.0;
 
 typedef CCombinationEnvelope::CChoice CChoice;
 typedef CCombinationEnvelope::CVertex CVertex;
@@ -18,7 +20,8 @@ typedef CCombinationEnvelope::CVertex CVertex;
 } // namespace
 
 CCombinationEnvelope::CCombinationEnvelope(const std::vector<std::vector<int>>& permanent, const std::vector<CVariable>& variable,
-                                           double dGammaSup, double dGammaInf, double dGammaQ, const std::vector<int>& loadCases)
+                                           double dGammaSup, double dGammaInf, double dGammaQ, const std::vector<int>& loadCases,
+                                           const std::vector<int>& fixed)
     : m_dGammaSup(dGammaSup)
     , m_dGammaInf(dGammaInf)
     , m_dGammaQ(dGammaQ)
@@ -40,6 +43,12 @@ CCombinationEnvelope::CCombinationEnvelope(const std::vector<std::vector<int>>& 
             m_setCases.push_back(s);
             m_sets.push_back(Indices(s));
         }
+    }
+    // The fixed load cases: one set after those that switch.
+    m_nSwitching = m_sets.size();
+    if (!fixed.empty()) {
+        m_setCases.push_back(fixed);
+        m_sets.push_back(Indices(fixed));
     }
     m_variables = variable;
     std::map<int, int> groupOfSet;
@@ -73,6 +82,8 @@ bool CCombinationEnvelope::Switches() const
 
 double CCombinationEnvelope::SetFactor(const CChoice& c, size_t s) const
 {
+    if (s >= m_nSwitching)
+        return kFixedFactor;
     return Switches() && c.favourable[s] ? m_dGammaInf : m_dGammaSup;
 }
 
@@ -121,7 +132,7 @@ double CCombinationEnvelope::Magnitude(const std::vector<double>& sets, const st
 {
     double d = 0.0;
     for (double s : sets)
-        d += std::max(std::fabs(m_dGammaSup), std::fabs(m_dGammaInf)) * std::fabs(s);
+        d += std::max({ std::fabs(m_dGammaSup), std::fabs(m_dGammaInf), kFixedFactor }) * std::fabs(s);
     for (double v : vars)
         d += std::fabs(m_dGammaQ * v);
     return d;
@@ -150,7 +161,7 @@ void CCombinationEnvelope::ArgMaxOf(const std::vector<double>& sets, const std::
     c.nLeading = -1;
     c.accompanying.assign(m_variables.size(), 0);
     if (Switches()) {
-        for (size_t s = 0; s < m_sets.size(); ++s)
+        for (size_t s = 0; s < m_nSwitching; ++s)
             c.favourable[s] = m_dGammaInf * sets[s] > m_dGammaSup * sets[s] + dTol ? 1 : 0;
     }
     // The best accompanying variable of each group, none where none adds anything.
@@ -390,9 +401,10 @@ bool CCombinationEnvelope::Best(const std::vector<double>& x, const std::vector<
     double dBaseX = 0.0;
     double dBaseY = 0.0;
     for (size_t s = m_sets.size(); s-- > 0;) {
-        if (!Switches()) {
-            dBaseX += m_dGammaSup * sx[s];
-            dBaseY += m_dGammaSup * sy[s];
+        if (!Switches() || s >= m_nSwitching) {
+            const double dFactor = s >= m_nSwitching ? kFixedFactor : m_dGammaSup;
+            dBaseX += dFactor * sx[s];
+            dBaseY += dFactor * sy[s];
             continue;
         }
         items.push_back({ { m_dGammaSup * sx[s], m_dGammaSup * sy[s], kUnfavourable, static_cast<int>(s) },
@@ -726,11 +738,11 @@ bool CCombinationEnvelope::NextPermanent(CChoice& c) const
 {
     // The first set switching fastest.
     size_t s = 0;
-    while (Switches() && s < m_sets.size() && c.favourable[s]) {
+    while (Switches() && s < m_nSwitching && c.favourable[s]) {
         c.favourable[s] = 0;
         ++s;
     }
-    if (!Switches() || s == m_sets.size())
+    if (!Switches() || s == m_nSwitching)
         return false;
     c.favourable[s] = 1;
     return true;
@@ -876,6 +888,6 @@ double CCombinationEnvelope::Count() const
         for (double d : ways)
             dCount += d;
     }
-    const double dPatterns = Switches() ? std::pow(2.0, static_cast<double>(m_sets.size())) : 1.0;
+    const double dPatterns = Switches() ? std::pow(2.0, static_cast<double>(m_nSwitching)) : 1.0;
     return dPatterns * dCount;
 }

@@ -55,9 +55,11 @@ public:
 
     // permanent: sets of load cases that switch together between dGammaSup and dGammaInf, the
     // first switching fastest. loadCases: the numbers of the load cases whose values the
-    // effects below give, in that order.
+    // effects below give, in that order. fixed: load cases acting with the factor 1.0 in
+    // every combination (prestress).
     CCombinationEnvelope(const std::vector<std::vector<int>>& permanent, const std::vector<CVariable>& variable,
-                         double dGammaSup, double dGammaInf, double dGammaQ, const std::vector<int>& loadCases);
+                         double dGammaSup, double dGammaInf, double dGammaQ, const std::vector<int>& loadCases,
+                         const std::vector<int>& fixed = {});
 
     // Every combination in the generator's order, each once; at most nMax + 1 of them.
     std::vector<CChoice> All(size_t nMax) const;
@@ -158,6 +160,7 @@ private:
 
     std::vector<std::vector<int>> m_setCases;    // load-case numbers
     std::vector<std::vector<int>> m_sets;        // indices into the load cases
+    size_t m_nSwitching = 0;                     // the sets that switch, the fixed one after them
     std::vector<CVariable> m_variables;
     std::vector<std::vector<int>> m_varCases;    // indices into the load cases
     std::vector<std::vector<int>> m_groups;      // variables that exclude each other, or one alone

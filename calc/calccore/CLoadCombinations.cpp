@@ -27,8 +27,10 @@ const char* const kTooManyCases = "Zu viele Lastfälle (höchstens 300).";
 const char* const kNoCombinations = "Keine Lastkombinationen vorhanden.";
 const char* const kCaseWithoutAction = "Lastfall %d hat keine Einwirkung: die programmseitigen Lastkombinationen %s können nicht gebildet werden.";
 const char* const kActionNotCombined = "Einwirkung %d (Lastfall %d, %s) kann in den programmseitigen Lastkombinationen %s nicht angesetzt werden.";
-const char* const kPrestress = "Vorspannung";
 const char* const kCaseNotCombined = "Lastfall %d kommt in keiner Lastkombination GZT vor: seine Lasten würden nicht angesetzt.";
+const char* const kCaseOnlyExceptional = "Lastfall %d kommt nur in Lastkombinationen GZT einer außergewöhnlichen oder "
+                                         "Erdbeben-Bemessungssituation vor: seine Lasten würden in der ständigen und "
+                                         "vorübergehenden nicht angesetzt.";
 
 // Partial factors of the program's own ultimate combinations (persistent situation, STR/GEO-2).
 const double kGammaGSup = 1.35;
@@ -91,6 +93,11 @@ bool CLoadCombinations::IsAccidental(const std::string& strArt)
     return strArt.find("außergewöhnlich") != std::string::npos || strArt.find("BS-A") != std::string::npos;
 }
 
+bool CLoadCombinations::IsExceptional(const std::string& strArt)
+{
+    return IsAccidental(strArt) || strArt.find("Erdbeben") != std::string::npos || strArt.find("Brand") != std::string::npos;
+}
+
 std::vector<int> CLoadCombinations::Distinct(std::vector<int> loadCases)
 {
     std::sort(loadCases.begin(), loadCases.end());
@@ -110,6 +117,7 @@ void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& 
     m_repeats.clear();
     m_held.clear();
     m_heldUltimate.clear();
+    m_heldExceptional.clear();
     m_heldService.clear();
     m_own.clear();
     m_accidental.clear();
@@ -127,13 +135,11 @@ void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& 
         CCombination c;
         c.strArt = r.Text("art");
         c.strRegel = r.Text("regel");
-        const bool bGzt = c.strArt.compare(0, 3, "GZT") == 0;
-        const bool bGzg = c.strArt.compare(0, 3, "GZG") == 0;
-        if (!bGzt && !bGzg)
-            continue;
-        // A combination without a rule is none; one whose rule cannot be read, or names a load
-        // case the position does not have, is refused by its text rather than left out or
-        // calculated with a part of it.
+        const bool bGzt = CCombinationRule::IsUltimate(c.strArt);
+        const bool bGzg = CCombinationRule::IsServiceability(c.strArt);
+        // A combination without a rule is none; one of a proof the program does not know, or
+        // whose rule cannot be read or names a load case the position does not have, is refused
+        // by its text rather than left out or calculated with a part of it.
         if (CCombinationRule::IsBlank(c.strRegel))
             continue;
         const std::string strRefusal = CCombinationRule::Refusal(c.strArt, c.strRegel, loadCases);
@@ -148,13 +154,6 @@ void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& 
         m_combinations.push_back(c);
     }
     m_bOwn = !m_combinations.empty();
-    if (bUltimate)
-        CheckEveryLoadActs(input.Child("lastUeberlagerung"), loadCases, effects);
-    AddDefaults(input.Child("lastUeberlagerung"), loadCases, effects, pChooser, !bUltimate, !bService);
-    MarkRepeated();
-    m_held = HeldLoadCases(m_combinations, true, true);
-    m_heldUltimate = HeldLoadCases(m_combinations, true, false);
-    m_heldService = HeldLoadCases(m_combinations, false, true);
     const CCalcElement lastUeberlagerung = input.Child("lastUeberlagerung");
     const std::vector<CCalcElement> cases = lastUeberlagerung.Child("lastfaelle").Children("lastfall");
     const std::vector<CCalcElement> actions = lastUeberlagerung.Child("einwirkungen").Children("einwirkung");
@@ -162,6 +161,14 @@ void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& 
         if (IsAccidentalCase(cases, actions, nLoadCase))
             m_accidental.insert(nLoadCase);
     }
+    if (bUltimate)
+        CheckEveryLoadActs(lastUeberlagerung, loadCases, effects);
+    AddDefaults(lastUeberlagerung, loadCases, effects, pChooser, !bUltimate, !bService);
+    MarkRepeated();
+    m_held = HeldLoadCases(true, true, false);
+    m_heldUltimate = HeldLoadCases(true, false, true);
+    m_heldExceptional = HeldLoadCases(true, false, false);
+    m_heldService = HeldLoadCases(false, true, true);
 }
 
 void CLoadCombinations::MarkRepeated()
@@ -208,6 +215,7 @@ struct SAction
 {
     bool bLeftOut = false;   // accidental or seismic
     bool bPermanent = false;
+    bool bFixed = false;     // prestress: the factor 1.0 in every combination
     int nNumber = 0;
     int nGroup = 0;          // load group: 1 variable, 2 variable whose load cases are alternatives
     int nAlternative = 0;    // alternative group, 0 none
@@ -256,15 +264,15 @@ bool IsPermanentGroup(int nGroup)
     return std::find(std::begin(kPermanentGroups), std::end(kPermanentGroups), nGroup) != std::end(kPermanentGroups);
 }
 
-// The text of an action that cannot be combined: its group by name where it has one.
+// The text of an action that cannot be combined: its group.
 std::string GroupText(int nGroup)
 {
-    return nGroup == kPrestressGroup ? std::string(kPrestress) : "Gruppe " + std::to_string(nGroup);
+    return "Gruppe " + std::to_string(nGroup);
 }
 
 // The action of every load case, for the program's own combinations of the limit states asked
 // for; empty, or why they cannot be formed: a load case without a permanent, variable,
-// accidental or seismic action, or one of prestress in the ultimate ones.
+// accidental, seismic or prestress action.
 std::string ReadActions(const CCalcElement& lastUeberlagerung, const std::vector<int>& loadCases, bool bUltimate,
                         bool bServiceability, bool bOthers, std::vector<SAction>& result)
 {
@@ -286,19 +294,18 @@ std::string ReadActions(const CCalcElement& lastUeberlagerung, const std::vector
             return buf;
         }
         const int nGroup = ActionGroup(*pAction);
-        // Prestress acts as a permanent action with the factor 1.0, which the characteristic
-        // combinations give every permanent action; the ultimate ones would give it 1.35.
-        const bool bPermanent = IsPermanentGroup(nGroup) || (nGroup == kPrestressGroup && !bUltimate);
+        // Prestress acts as a permanent action with the factor 1.0 in every combination, the
+        // ultimate ones too (gamma_P = 1.0).
+        const bool bPermanent = IsPermanentGroup(nGroup) || nGroup == kPrestressGroup;
         const bool bVariable = std::find(std::begin(kVariableGroups), std::end(kVariableGroups), nGroup) != std::end(kVariableGroups);
         SAction a;
         a.bLeftOut = nGroup == kAccidentalGroup || nGroup == kSeismicGroup;
         if (!bPermanent && !bVariable && !a.bLeftOut) {
-            const bool bPrestress = nGroup == kPrestressGroup;
-            snprintf(buf, sizeof(buf), kActionNotCombined, pAction->Int("einw"), nLoadCase, GroupText(nGroup).c_str(),
-                     bPrestress ? "GZT" : pszKinds);
+            snprintf(buf, sizeof(buf), kActionNotCombined, pAction->Int("einw"), nLoadCase, GroupText(nGroup).c_str(), pszKinds);
             return buf;
         }
         a.bPermanent = bPermanent;
+        a.bFixed = nGroup == kPrestressGroup;
         a.nNumber = pAction->Int("einw");
         a.nGroup = nGroup;
         a.nAlternative = std::max(0, pAction->Int("alternativgruppe"));
@@ -368,6 +375,7 @@ void CLoadCombinations::AddDefaults(const CCalcElement& lastUeberlagerung, const
     const bool bEachPermanent = lastUeberlagerung.Int("nachweisMitGammaInf") != 0;
     std::map<int, std::vector<int>> ownSets;
     std::vector<int> together;
+    std::vector<int> fixed;
     // A variable action acts with all its load cases, one of group 2 with one at a time; the
     // actions of an alternative group, and the load cases of a group 2 action, exclude each other.
     std::map<std::pair<int, int>, CCombinationEnvelope::CVariable> variables;
@@ -380,6 +388,10 @@ void CLoadCombinations::AddDefaults(const CCalcElement& lastUeberlagerung, const
         }
         // Gone through, though the choice may keep no combination that holds it.
         m_own.insert(loadCases[i]);
+        if (a.bFixed) {
+            fixed.push_back(loadCases[i]);
+            continue;
+        }
         if (a.bPermanent) {
             if (bEachPermanent || a.nGroup == kEarthPressureGroup)
                 ownSets[a.nNumber].push_back(loadCases[i]);
@@ -408,7 +420,7 @@ void CLoadCombinations::AddDefaults(const CCalcElement& lastUeberlagerung, const
         variable.push_back(v.second);
 
     auto Add = [&](bool bUlt, double dGammaSup, double dGammaInf, double dGammaQ) {
-        const CCombinationEnvelope envelope(permanent, variable, dGammaSup, dGammaInf, dGammaQ, loadCases);
+        const CCombinationEnvelope envelope(permanent, variable, dGammaSup, dGammaInf, dGammaQ, loadCases, fixed);
         std::vector<CCombinationEnvelope::CChoice> choices;
         if (m_bKeepEvery) {
             choices = envelope.All(std::numeric_limits<size_t>::max() - 1);
@@ -451,7 +463,8 @@ void CLoadCombinations::CheckEveryLoadActs(const CCalcElement& lastUeberlagerung
     // rules do not tell).
     const std::vector<CCalcElement> cases = lastUeberlagerung.Child("lastfaelle").Children("lastfall");
     const std::vector<CCalcElement> actions = lastUeberlagerung.Child("einwirkungen").Children("einwirkung");
-    const std::set<int> held = HeldLoadCases(m_combinations, true, false);
+    const std::set<int> held = HeldLoadCases(true, false, true);
+    const std::set<int> heldExceptional = HeldLoadCases(true, false, false);
     for (size_t i = 0; i < loadCases.size(); ++i) {
         const bool bActs = i < effects.size() &&
                            std::any_of(effects[i].begin(), effects[i].end(), [](double d) { return d != 0.0; });
@@ -460,8 +473,8 @@ void CLoadCombinations::CheckEveryLoadActs(const CCalcElement& lastUeberlagerung
             continue;
         const CCalcElement* pAction = FindAction(cases, actions, loadCases[i]);
         if (!pAction || IsPermanentGroup(ActionGroup(*pAction)) || ActionGroup(*pAction) == kPrestressGroup) {
-            char buf[200];
-            snprintf(buf, sizeof(buf), kCaseNotCombined, loadCases[i]);
+            char buf[300];
+            snprintf(buf, sizeof(buf), heldExceptional.count(loadCases[i]) != 0 ? kCaseOnlyExceptional : kCaseNotCombined, loadCases[i]);
             throw CCalcError(buf);
         }
     }
@@ -470,6 +483,11 @@ void CLoadCombinations::CheckEveryLoadActs(const CCalcElement& lastUeberlagerung
 bool CLoadCombinations::Combines(int nLoadCase) const
 {
     return m_held.count(nLoadCase) != 0;
+}
+
+bool CLoadCombinations::OnlyExceptional(int nLoadCase) const
+{
+    return m_heldUltimate.count(nLoadCase) == 0 && m_heldExceptional.count(nLoadCase) != 0;
 }
 
 std::vector<int> CLoadCombinations::NotCombined() const
@@ -485,7 +503,8 @@ std::vector<int> CLoadCombinations::NotCombined() const
 std::vector<int> CLoadCombinations::NotCombined(bool bUltimate) const
 {
     // Each limit state on its own: what a serviceability combination holds acts in no ultimate
-    // proof, and the reverse. Accidental and seismic loads belong to no characteristic one.
+    // proof, and the reverse. Accidental and seismic loads belong to no characteristic one, and
+    // no other load to the ultimate design by an accidental, seismic or fire combination alone.
     const std::set<int>& held = bUltimate ? m_heldUltimate : m_heldService;
     const bool bOwn = bUltimate ? m_bOwnUltimate : m_bOwnService;
     std::vector<int> cases;
@@ -499,19 +518,22 @@ std::vector<int> CLoadCombinations::NotCombined(bool bUltimate) const
     return cases;
 }
 
-std::set<int> CLoadCombinations::HeldLoadCases(const std::vector<CCombination>& combinations, bool bUltimate,
-                                               bool bServiceability)
+std::set<int> CLoadCombinations::HeldLoadCases(bool bUltimate, bool bServiceability, bool bDesign) const
 {
     // A position may hold thousands of rules: each is gone through once, not once per load case.
-    // A load case named twice counts by its first term, as CCombination::Factor takes it.
+    // A load case named twice counts by its first term, as CCombination::Factor takes it. An
+    // accidental, seismic or fire combination designs for a rarer situation with smaller factors:
+    // for the design (bDesign) it holds only the accidental and seismic load cases, every other
+    // one must act in a persistent or transient one.
     std::set<int> held;
     std::set<int> named;
-    for (const CCombination& c : combinations) {
+    for (const CCombination& c : m_combinations) {
         if (!(c.bUltimate ? bUltimate : bServiceability))
             continue;
+        const bool bExceptional = bDesign && c.bUltimate && IsExceptional(c.strArt);
         named.clear();
         for (const auto& f : c.factors) {
-            if (named.insert(f.first).second && f.second != 0.0)
+            if (named.insert(f.first).second && f.second != 0.0 && (!bExceptional || m_accidental.count(f.first) != 0))
                 held.insert(f.first);
         }
     }

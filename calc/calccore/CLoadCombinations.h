@@ -36,10 +36,10 @@ struct CCombination
 // actions of one alternative group never together. Of these a chooser keeps those that can
 // govern the calculation's proofs; without one, those that give the largest or the smallest
 // value of some effect of the load cases (the design's results, linear in the loads). The
-// characteristic serviceability combinations alike with the factors 1.00 and psi0, prestress
-// among the permanent actions. Refused when a load case has no permanent, variable, accidental
-// or seismic action (nor prestress in the serviceability ones); accidental and seismic ones are
-// left out of the own combinations.
+// characteristic serviceability combinations alike with the factors 1.00 and psi0. Prestress
+// acts in every one with the factor 1.0 (gamma_P). Refused when a load case has no permanent,
+// variable, accidental, seismic or prestress action; accidental and seismic ones are left out
+// of the own combinations.
 class CLoadCombinations
 {
 public:
@@ -62,8 +62,8 @@ public:
     // cases are refused with CCalcError, and so is a rule that cannot be read or names a load
     // case not in loadCases, and so are own combinations where an action cannot be combined
     // (named with the limit state; "Keine Lastkombinationen vorhanden." where the position has
-    // no action types and no combination). Prestress takes the factor 1.0 in the program's own
-    // characteristic combinations; the program's own ultimate ones cannot hold it.
+    // no action types and no combination). Prestress takes the factor 1.0 in every one of the
+    // program's own combinations.
     void Read(const CCalcElement& input, const std::vector<int>& loadCases, const std::vector<Effects>& effects,
               CCombinationChooser* pChooser = nullptr);
 
@@ -84,8 +84,13 @@ public:
     // (LeftOutOfOwn) that no rule of the position holds either. Their loads enter no proof.
     std::vector<int> NotCombined() const;
     // The load cases with loads that some combination holds, but none of the limit state
-    // (bUltimate, else serviceability, where accidental and seismic ones are left out), ascending.
+    // (bUltimate, else serviceability, where accidental and seismic ones are left out), ascending;
+    // of the ultimate ones an accidental, seismic or fire combination holds only the load cases
+    // of accidental and seismic actions.
     std::vector<int> NotCombined(bool bUltimate) const;
+    // Whether only accidental, seismic or fire combinations hold the load case, not being one of
+    // an accidental or seismic action.
+    bool OnlyExceptional(int nLoadCase) const;
     // The other combinations whose results are those of c (c the first of its factors).
     std::vector<const CCombination*> SameAs(const CCombination& c) const;
 
@@ -95,6 +100,9 @@ public:
     // decimals as it has (at least two, "0.795"), so that the rule can be recomputed.
     static std::string RuleText(const std::vector<std::pair<int, double>>& factors);
     static bool IsAccidental(const std::string& strArt);
+    // Whether the proof is of an accidental, seismic or fire situation, not a persistent or
+    // transient one.
+    static bool IsExceptional(const std::string& strArt);
     // The distinct load-case numbers of a position's loads, ascending.
     static std::vector<int> Distinct(std::vector<int> loadCases);
 
@@ -102,20 +110,24 @@ private:
     void AddDefaults(const CCalcElement& lastUeberlagerung, const std::vector<int>& loadCases,
                      const std::vector<Effects>& effects, CCombinationChooser* pChooser, bool bUltimate,
                      bool bServiceability);
-    // Refuses (CCalcError) a load case with loads that no ultimate combination holds, where it
-    // is permanent or has no action.
+    // Refuses (CCalcError) a load case with loads that no ultimate combination holds (nor a
+    // persistent or transient one, unless it is accidental or seismic), where it is permanent or
+    // has no action.
     void CheckEveryLoadActs(const CCalcElement& lastUeberlagerung, const std::vector<int>& loadCases,
                             const std::vector<Effects>& effects) const;
     void AddDefault(const std::string& strArt, const std::vector<std::pair<int, double>>& factors, bool bUltimate);
     // Marks each combination that repeats the kind and factors of an earlier one (nSameAs).
     void MarkRepeated();
-    // The load cases some combination of the limit states asked for holds.
-    static std::set<int> HeldLoadCases(const std::vector<CCombination>& combinations, bool bUltimate, bool bServiceability);
+    // The load cases some combination of the limit states asked for holds; for the design
+    // (bDesign) an accidental, seismic or fire one holds only those of accidental and seismic
+    // actions.
+    std::set<int> HeldLoadCases(bool bUltimate, bool bServiceability, bool bDesign) const;
 
     std::vector<CCombination> m_combinations;
     std::vector<std::vector<int>> m_repeats;     // per combination the numbers of those repeating it
     std::set<int> m_held;                        // load cases some combination holds
-    std::set<int> m_heldUltimate;                // ... some ultimate one
+    std::set<int> m_heldUltimate;                // ... some ultimate one for the design
+    std::set<int> m_heldExceptional;             // ... some ultimate one, accidental, seismic or fire too
     std::set<int> m_heldService;                 // ... some serviceability one
     std::set<int> m_accidental;                  // load cases of accidental and seismic actions
     std::set<int> m_own;                         // load cases the program's own combinations are formed of

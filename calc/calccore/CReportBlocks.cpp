@@ -56,6 +56,12 @@ const char* const kNotServiceIs = " ist in keiner berechneten Lastkombination GZ
                                   "Nachweis der Gebrauchstauglichkeit ein.";
 const char* const kNotServiceAre = " sind in keiner berechneten Lastkombination GZG angesetzt: ihre Lasten gehen in keinen "
                                    "Nachweis der Gebrauchstauglichkeit ein.";
+const char* const kOnlyExceptionalIs = " ist nur in Lastkombinationen GZT einer außergewöhnlichen oder Erdbeben-"
+                                      "Bemessungssituation angesetzt: seine Lasten gehen in keinen Nachweis der ständigen "
+                                      "und vorübergehenden Bemessungssituation ein.";
+const char* const kOnlyExceptionalAre = " sind nur in Lastkombinationen GZT einer außergewöhnlichen oder Erdbeben-"
+                                       "Bemessungssituation angesetzt: ihre Lasten gehen in keinen Nachweis der ständigen "
+                                       "und vorübergehenden Bemessungssituation ein.";
 
 // "Lastfall 2<is>" or "Die Lastfälle 2 und 3<are>"; none for no load case.
 void AddCasesSentence(std::vector<std::string>& sentences, const std::vector<int>& cases, const char* pszIs, const char* pszAre)
@@ -224,8 +230,13 @@ std::vector<std::string> CReportBlocks::NotCombinedSentences(const CLoadCombinat
 {
     std::vector<std::string> sentences;
     AddCasesSentence(sentences, combinations.NotCombined(), kNotCombinedIs, kNotCombinedAre);
-    if (proofs != serviceabilityProofs)
-        AddCasesSentence(sentences, combinations.NotCombined(true), kNotUltimateIs, kNotUltimateAre);
+    if (proofs != serviceabilityProofs) {
+        std::vector<int> none, exceptional;
+        for (int nLoadCase : combinations.NotCombined(true))
+            (combinations.OnlyExceptional(nLoadCase) ? exceptional : none).push_back(nLoadCase);
+        AddCasesSentence(sentences, none, kNotUltimateIs, kNotUltimateAre);
+        AddCasesSentence(sentences, exceptional, kOnlyExceptionalIs, kOnlyExceptionalAre);
+    }
     if (bServiceability && proofs != ultimateProofs)
         AddCasesSentence(sentences, combinations.NotCombined(false), kNotServiceIs, kNotServiceAre);
     return sentences;

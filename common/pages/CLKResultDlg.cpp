@@ -101,14 +101,21 @@ BOOL CLKResultDlg::CLKResultGrid::CheckEditText(int nRow, int nCol, const CStrin
 {
     if (!CTRXGridCtrl::CheckEditText(nRow, nCol, strText, strMessage))
         return FALSE;
-    if (nCol != ColRegel || m_pLKData == NULL)
+    if ((nCol != ColRegel && nCol != ColArt) || m_pLKData == NULL)
         return TRUE;
     // The load cases of the position, as the calculation takes them.
     std::vector<int> loadCases;
     for (INT_PTR i = 0; i < m_pLKData->lastfaelle.GetSize(); ++i)
         loadCases.push_back(m_pLKData->lastfaelle[i].lf);
-    const std::string strRefusal = CCombinationRule::Refusal(static_cast<LPCSTR>(GetItemText(nRow, ColArt)),
-                                                             static_cast<LPCSTR>(strText), loadCases);
+    // A proof the calculation does not know is refused where a rule stands beside it; a rule
+    // may be typed before its proof.
+    const std::string strArt = nCol == ColArt ? std::string(static_cast<LPCSTR>(strText))
+                                              : std::string(static_cast<LPCSTR>(GetItemText(nRow, ColArt)));
+    const std::string strRule = nCol == ColRegel ? std::string(static_cast<LPCSTR>(strText))
+                                                 : std::string(static_cast<LPCSTR>(GetItemText(nRow, ColRegel)));
+    const std::string strRefusal = nCol == ColArt ? CCombinationRule::KindRefusal(strArt, strRule)
+                                   : strArt.empty() ? CCombinationRule::RuleRefusal(strArt, strRule, loadCases)
+                                                    : CCombinationRule::Refusal(strArt, strRule, loadCases);
     if (strRefusal.empty())
         return TRUE;
     strMessage = strRefusal.c_str();

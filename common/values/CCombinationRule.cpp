@@ -13,6 +13,9 @@ const char* const kUnreadable = "\" ist nicht lesbar (erwartet sind Faktoren mit
                                 "etwa \"1.35*(1) + 1.50*(2)\").";
 const char* const kMissingCase1 = "\" nennt Lastfall ";
 const char* const kMissingCase2 = ", den die Position nicht hat.";
+const char* const kKind1 = "\" mit der Regel \"";
+const char* const kKind2 = "\": der Nachweis ist unbekannt (erwartet ist \"GZT ...\" für die Tragfähigkeit oder "
+                           "\"GZG ...\" für die Gebrauchstauglichkeit).";
 
 void AddFactor(CCombinationRule::Factors& factors, int nLoadCase, double dFactor)
 {
@@ -102,7 +105,31 @@ bool CCombinationRule::IsBlank(const std::string& strRule)
     return strRule.find_first_not_of(" \t") == std::string::npos;
 }
 
+bool CCombinationRule::IsUltimate(const std::string& strArt)
+{
+    return strArt.compare(0, 3, "GZT") == 0;
+}
+
+bool CCombinationRule::IsServiceability(const std::string& strArt)
+{
+    return strArt.compare(0, 3, "GZG") == 0;
+}
+
+std::string CCombinationRule::KindRefusal(const std::string& strArt, const std::string& strRule)
+{
+    // Left out, the rule would be calculated in no proof without a word.
+    if (IsBlank(strRule) || IsUltimate(strArt) || IsServiceability(strArt))
+        return std::string();
+    return kRule1 + strArt + kKind1 + strRule + kKind2;
+}
+
 std::string CCombinationRule::Refusal(const std::string& strArt, const std::string& strRule, const std::vector<int>& loadCases)
+{
+    const std::string strKind = KindRefusal(strArt, strRule);
+    return strKind.empty() ? RuleRefusal(strArt, strRule, loadCases) : strKind;
+}
+
+std::string CCombinationRule::RuleRefusal(const std::string& strArt, const std::string& strRule, const std::vector<int>& loadCases)
 {
     if (IsBlank(strRule))
         return std::string();

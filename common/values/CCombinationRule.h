@@ -17,9 +17,19 @@ public:
     static bool Parse(const std::string& strRule, Factors& factors);
     // Whether the text holds no rule at all (blanks only): a combination without one is none.
     static bool IsBlank(const std::string& strRule);
+    // The proof a combination serves, by the beginning of its text as the generator writes it:
+    // "GZT ..." ultimate, "GZG ..." serviceability.
+    static bool IsUltimate(const std::string& strArt);
+    static bool IsServiceability(const std::string& strArt);
     // Why the rule of the combination strArt cannot be calculated with the position's load
-    // cases: the message naming the combination, the rule as written and what is wrong (a text
-    // that cannot be read, a load case the position does not have); empty where it can, and
-    // for a blank rule.
+    // cases: the message naming the combination, the rule as written and what is wrong (a proof
+    // the program does not know, a text that cannot be read, a load case the position does not
+    // have); empty where it can, and for a blank rule.
     static std::string Refusal(const std::string& strArt, const std::string& strRule, const std::vector<int>& loadCases);
+    // Refusal without the proof's text, which is checked on its own (KindRefusal).
+    static std::string RuleRefusal(const std::string& strArt, const std::string& strRule, const std::vector<int>& loadCases);
+    // Why the combination strArt with the rule cannot be calculated by its proof's text: the
+    // message naming both where the rule is not blank and the proof is neither ultimate nor
+    // serviceability; empty else.
+    static std::string KindRefusal(const std::string& strArt, const std::string& strRule);
 };

@@ -855,10 +855,58 @@ TEST_P(CPlugInModuleTest, AFormulaNamingAnUndefinedVariableIsRefusedWithoutAWind
     NORVIK_CloseDoc(hDoc);
 }
 
+// The sample with a prestress action (load case 3, 100 kN down the pile) under every code the
+// program offers, its combinations as the program forms them: calculated, prestress at 1.0 in
+// the ultimate ones too. Axial pile under DIN 18800, whose generated set holds no rule, by hand:
+// E_d = 1.35 x 1200 + 1.50 x 400 + 1.00 x 100 = 2320 kN.
+TEST_P(CPlugInModuleTest, EveryCodeWithAPrestressActionIsCalculated)
+{
+    const PlugInModuleCase& module = GetParam();
+    for (int nCode = 0; nCode <= 5; ++nCode) {
+        SCOPED_TRACE("lknorm " + std::to_string(nCode));
+        CTestFolder folder;
+        const CString strPath = CopySample(module, folder, ("Vorspannung" + std::to_string(nCode) + ".kvx").c_str(), [&](int hDoc) {
+            const int hRoot = NORVIK_GetRootElement(hDoc);
+            const int hInput = Child(hRoot, "input");
+            const int hLk = Child(hInput, "lastUeberlagerung");
+            NORVIK_SetInt(Child(hRoot, "info"), "lknorm", nCode);
+            NORVIK_SetInt(hLk, "lknorm", nCode);
+            const int hCase = NORVIK_AddChildElement(Child(hLk, "lastfaelle"), "lastfall");
+            NORVIK_SetInt(hCase, "lf", 3);
+            NORVIK_SetInt(hCase, "einw", 3);
+            const int hAction = NORVIK_AddChildElement(Child(hLk, "einwirkungen"), "einwirkung");
+            NORVIK_SetInt(hAction, "einw", 3);
+            NORVIK_SetString(hAction, "lastfaelle", "3 ");
+            NORVIK_SetInt(hAction, "indexGruppe", 5);
+            NORVIK_SetInt(hAction, "indexGruppeHHHH", 5);
+            NORVIK_SetString(hAction, "desc", "Vorspannung");
+            // At the head, where the sample's first load stands.
+            const int nNode = NORVIK_GetInt(Child(Child(hInput, "last"), "lastgruppe"), "knoten");
+            const int hLoad = NORVIK_AddChildElement(Child(hInput, "last"), "lastgruppe");
+            NORVIK_SetInt(hLoad, "lf", 3);
+            NORVIK_SetInt(hLoad, "knoten", nNode);
+            NORVIK_SetString(hLoad, "bez", "Vorspannung");
+            NORVIK_SetDouble(hLoad, "p", 100.0);
+        });
+        std::string output;
+        EXPECT_NE(1u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        const int hResult = Child(NORVIK_GetRootElement(hDoc), "result");
+        EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch")) << NORVIK_GetString(hResult, "message");
+        if (nCode == 1 && std::string(module.pszName) == "Pelk") {
+            const int hCompression = Child(hResult, "druck");
+            ASSERT_NE(0, hCompression);
+            EXPECT_NEAR(2.32, NORVIK_GetDouble(hCompression, "einwirkung"), 1e-9);
+        }
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
 // The sample (load cases 1 and 2) with its own combinations as written: calculated, or refused
-// naming the combination, the rule and the load case the position lacks, the input as it was; a
-// variable load case that no ultimate combination holds is a warning naming it, every ultimate
-// proof marked, whatever the serviceability combinations hold.
+// naming the combination, the rule and the load case the position lacks, or the proof the
+// program does not know, the input as it was; a variable load case that no ultimate combination
+// holds, or only an accidental one, is a warning naming it, every ultimate proof marked, whatever
+// the serviceability combinations hold; a permanent one held only by an accidental one is refused.
 TEST_P(CPlugInModuleTest, CombinationRulesNameOnlyLoadCasesOfThePosition)
 {
     const PlugInModuleCase& module = GetParam();
@@ -868,28 +916,44 @@ TEST_P(CPlugInModuleTest, CombinationRulesNameOnlyLoadCasesOfThePosition)
         bool bDeleteLoad2;          // the load of load case 2 deleted after the rule was written
         DWORD dwExit;
         const char* pszNamed;       // the message's end, after the rule
+        const char* pszAccidental = nullptr;   // an accidental combination beside
+        const char* pszArt = "GZT GEO BS-P";
+        const char* pszMessage = nullptr;      // the whole message, where it does not name the rule
     };
+    const std::string kNotUltimate = "Lastfall 2 ist in keiner berechneten Lastkombination GZT angesetzt: seine Lasten gehen "
+                                     "in keinen Nachweis der Tragfähigkeit ein.";
+    const std::string kOnlyAccidental = "Lastfall 2 ist nur in Lastkombinationen GZT einer außergewöhnlichen oder Erdbeben-"
+                                        "Bemessungssituation angesetzt: seine Lasten gehen in keinen Nachweis der ständigen "
+                                        "und vorübergehenden Bemessungssituation ein.";
     const Case cases[] = {
         { "1.35*(1) + 1.50*(2)", false, 0, nullptr },
         { "1.35*(1) + 1.50*(99)", false, 1, "\" nennt Lastfall 99, den die Position nicht hat." },
         { "1.35*(1) + 1.50*(0)", false, 1, "\" nennt Lastfall 0, den die Position nicht hat." },
         { "1.35*(1) + 1.50*(2)", true, 1, "\" nennt Lastfall 2, den die Position nicht hat." },
         { "1.35*(1)", false, 4, nullptr },
+        { "1.35*(1)", false, 4, nullptr, "1.00*(1) + 1.00*(2)" },
+        { "1.50*(2)", false, 1, nullptr, "1.00*(1) + 1.00*(2)", "GZT GEO BS-P",
+          "Lastfall 1 kommt nur in Lastkombinationen GZT einer außergewöhnlichen oder Erdbeben-Bemessungssituation vor: "
+          "seine Lasten würden in der ständigen und vorübergehenden nicht angesetzt." },
+        { "1.35*(1) + 1.50*(2)", false, 1, nullptr, nullptr, " GZT ständig/vorübergehend",
+          "Lastkombination \" GZT ständig/vorübergehend\" mit der Regel \"1.35*(1) + 1.50*(2)\": der Nachweis ist unbekannt "
+          "(erwartet ist \"GZT ...\" für die Tragfähigkeit oder \"GZG ...\" für die Gebrauchstauglichkeit)." },
     };
-    const std::string kNotUltimate = "Lastfall 2 ist in keiner berechneten Lastkombination GZT angesetzt: seine Lasten gehen "
-                                     "in keinen Nachweis der Tragfähigkeit ein.";
     int nCase = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.pszUltimate) + (c.bDeleteLoad2 ? ", load 2 deleted" : ""));
+        SCOPED_TRACE(std::string(c.pszArt) + ": " + c.pszUltimate + (c.bDeleteLoad2 ? ", load 2 deleted" : "") +
+                     (c.pszAccidental ? std::string(", accidental ") + c.pszAccidental : std::string()));
         CTestFolder folder;
         const CString strPath = CopySample(module, folder, ("Regel" + std::to_string(++nCase) + ".kvx").c_str(), [&](int hDoc) {
             const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
             // The position's own combinations, as the user edits them.
             NORVIK_SetInt(Child(hInput, "steu"), "lkmanuell", 1);
             const int hResults = NORVIK_AddChildElement(Child(hInput, "lastUeberlagerung"), "results");
-            const std::pair<const char*, const char*> rules[] = {
-                { "GZT GEO BS-P", c.pszUltimate },
+            std::vector<std::pair<const char*, const char*>> rules = {
+                { c.pszArt, c.pszUltimate },
                 { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } };
+            if (c.pszAccidental)
+                rules.push_back({ "GZT GEO BS-A", c.pszAccidental });
             for (const auto& r : rules) {
                 const int h = NORVIK_AddChildElement(hResults, "result");
                 NORVIK_SetString(h, "art", r.first);
@@ -911,16 +975,19 @@ TEST_P(CPlugInModuleTest, CombinationRulesNameOnlyLoadCasesOfThePosition)
         const int hRoot = NORVIK_GetRootElement(hDoc);
         const int hResult = Child(hRoot, "result");
         const std::string strMessage = NORVIK_GetString(hResult, "message");
-        if (c.pszNamed) {
+        if (c.pszNamed || c.pszMessage) {
             EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
-            EXPECT_EQ(std::string("Lastkombination \"GZT GEO BS-P\": die Regel \"") + c.pszUltimate + c.pszNamed, strMessage);
+            EXPECT_EQ(c.pszMessage ? std::string(c.pszMessage)
+                                   : std::string("Lastkombination \"GZT GEO BS-P\": die Regel \"") + c.pszUltimate + c.pszNamed,
+                      strMessage);
             EXPECT_NE(std::string::npos, output.find(strMessage)) << output;
             // Broken off: the rule stays as written, to be corrected.
             const int hRule = Child(Child(Child(Child(hRoot, "input"), "lastUeberlagerung"), "results"), "result");
             EXPECT_EQ(std::string(c.pszUltimate), NORVIK_GetString(hRule, "regel"));
         } else {
             EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch")) << strMessage;
-            EXPECT_EQ(c.dwExit == 4, strMessage.find(kNotUltimate) != std::string::npos) << strMessage;
+            const std::string& strWarning = c.pszAccidental ? kOnlyAccidental : kNotUltimate;
+            EXPECT_EQ(c.dwExit == 4, strMessage.find(strWarning) != std::string::npos) << strMessage;
             // Every ultimate proof rests on it: each holds the warning; the serviceability's not.
             int nProofs = 0;
             for (int h = NORVIK_GetFirstChild(hResult); h != 0; h = NORVIK_GetNextChild(h)) {
@@ -930,7 +997,7 @@ TEST_P(CPlugInModuleTest, CombinationRulesNameOnlyLoadCasesOfThePosition)
                 ++nProofs;
                 bool bWarned = false;
                 for (int w = Child(hProof, "warnung"); w != 0; w = NORVIK_FindNextChild(w, "warnung"))
-                    bWarned = bWarned || std::string(NORVIK_GetString(w, "text")).find("GZT angesetzt") != std::string::npos;
+                    bWarned = bWarned || std::string(NORVIK_GetString(w, "text")).find(strWarning) != std::string::npos;
                 EXPECT_EQ(c.dwExit == 4 && std::string(NORVIK_GetElementName(hProof)) != "gebrauch", bWarned)
                     << NORVIK_GetElementName(hProof);
             }

@@ -208,6 +208,14 @@ run "$work/out15" "$uncombined"
 check "a pile with a load case in no combination ends with the status of a warning" test "$rc" = 4
 check "its verdict names the load case" has "$work/out15" "Load case 3 stands in no calculated combination (exit status 4)."
 check "it does not say that a proof is not shown" not has "$work/out15" "Not every proof is shown"
+# A variable load case that only an accidental combination holds is named likewise.
+accidental=$work/Aussergewoehnlich.kvx
+sed 's#lkmanuell="0"#lkmanuell="1"#
+     s#</lastUeberlagerung>#<results><result art="GZT GEO BS-P" regel="1.35*(1)" regelUser="1.35*(1)"/><result art="GZT GEO BS-A" regel="1.00*(1) + 1.00*(2)" regelUser="1.00*(1) + 1.00*(2)"/><result art="GZG charakteristisch" regel="1.00*(1) + 1.00*(2)" regelUser="1.00*(1) + 1.00*(2)"/></results>&#' \
+    "$sample" >"$accidental"
+run "$work/out15a" "$accidental"
+check "a pile with a load case only in an accidental combination ends with the status of a warning" test "$rc" = 4
+check "its verdict names the load case" has "$work/out15a" "Load case 2 stands only in accidental or seismic ultimate combinations (exit status 4)."
 # A source whose input its check refuses (no soil layer) and a pile importing its head
 # displacement: the pile is calculated with the value it holds, ends with the warning status and
 # names the value kept and the refusal.

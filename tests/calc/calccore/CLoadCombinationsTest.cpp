@@ -1,5 +1,6 @@
 #include "CLoadCombinations.h"
 #include "CCalcError.h"
+#include "CCombinationRule.h"
 #include "CReportBlocks.h"
 #include "CalcTestSupport.h"
 #include "norvik.h"
@@ -71,7 +72,7 @@ TEST(CLoadCombinationsTest, ReadsTheCombinationsOfThePosition)
     const int hDoc = NORVIK_CreateDoc("");
     const int hInput = BuildInput(hDoc, { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" },
                                           { "GZT STR BS-A außergewöhnlich", "1.00*(1) + 1.00*(3)" },
-                                          { "Nachweis ohne Art", "1.00*(1)" },
+                                          { "Nachweis ohne Art", " " },
                                           { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" },
                                           { "GZT GEO BS-P", " " } });
     CLoadCombinations lk;
@@ -164,10 +165,19 @@ TEST(CLoadCombinationsTest, EachLimitStateCountsTheLoadCasesItHoldsOnItsOwn)
         std::vector<std::pair<const char*, const char*>> rules;
         std::vector<int> nowhere, ultimate, service;
         const char* why;
+        bool bOnlyExceptional = false;     // load case 2 held by an accidental, seismic or fire one
     };
     const Case kCases[] = {
         { { { "GZT GEO BS-P", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" }, { "GZT BS-A", "1.00*(1) + 1.00*(3)" } },
           {}, { 2 }, {}, "variable only in serviceability" },
+        { { { "GZT GEO BS-P", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" }, { "GZT GEO BS-A", "1.00*(1) + 1.00*(2) + 1.00*(3)" } },
+          {}, { 2 }, {}, "variable only in an accidental ultimate one", true },
+        { { { "GZT STR BS-P", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" }, { "GZT außergewöhnlich", "1.00*(1) + 1.00*(2) + 1.00*(3)" } },
+          {}, { 2 }, {}, "variable only in an accidental one of the older codes", true },
+        { { { "GZT ständig/vorübergehend", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" }, { "GZT Erdbeben", "1.00*(1) + 0.30*(2)" }, { "GZT Brand", "1.00*(1) + 0.50*(2) + 1.00*(3)" } },
+          {}, { 2 }, {}, "variable only in seismic and fire ones", true },
+        { { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" }, { "GZT Lagesicherheit", "1.10*(1)" }, { "GZT Erdbeben", "1.00*(1) + 1.00*(3)" } },
+          {}, {}, {}, "the accidental load case held by a seismic one" },
         { { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" }, { "GZG charakteristisch", "1.00*(1)" }, { "GZT BS-A", "1.00*(1) + 1.00*(3)" } },
           {}, {}, { 2 }, "variable only in ultimate" },
         { { { "GZT GEO BS-P", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1)" } }, { 2, 3 }, {}, {}, "in none" },
@@ -184,10 +194,16 @@ TEST(CLoadCombinationsTest, EachLimitStateCountsTheLoadCasesItHoldsOnItsOwn)
         EXPECT_EQ(c.ultimate, lk.NotCombined(true));
         EXPECT_EQ(c.service, lk.NotCombined(false));
         const std::vector<std::string> sentences = CReportBlocks::NotCombinedSentences(lk, true);
-        EXPECT_EQ(!c.ultimate.empty(), std::any_of(sentences.begin(), sentences.end(), [](const std::string& str) {
+        EXPECT_EQ(!c.ultimate.empty() && !c.bOnlyExceptional, std::any_of(sentences.begin(), sentences.end(), [](const std::string& str) {
                       return str == "Lastfall 2 ist in keiner berechneten Lastkombination GZT angesetzt: seine Lasten gehen in "
                                     "keinen Nachweis der Tragfähigkeit ein.";
                   }));
+        EXPECT_EQ(c.bOnlyExceptional, std::any_of(sentences.begin(), sentences.end(), [](const std::string& str) {
+                      return str == "Lastfall 2 ist nur in Lastkombinationen GZT einer außergewöhnlichen oder Erdbeben-"
+                                    "Bemessungssituation angesetzt: seine Lasten gehen in keinen Nachweis der ständigen und "
+                                    "vorübergehenden Bemessungssituation ein.";
+                  }));
+        EXPECT_EQ(c.bOnlyExceptional, lk.OnlyExceptional(2));
         EXPECT_EQ(!c.service.empty(), std::any_of(sentences.begin(), sentences.end(), [](const std::string& str) {
                       return str == "Lastfall 2 ist in keiner berechneten Lastkombination GZG angesetzt: seine Lasten gehen in "
                                     "keinen Nachweis der Gebrauchstauglichkeit ein.";
@@ -252,21 +268,87 @@ TEST(CLoadCombinationsTest, EveryCodeWithEveryActionGroupIsCombinedOrTheActionNa
             }
         }
     }
-    // Without any rule the program's own ultimate combinations cannot hold prestress: named.
-    const int hDoc = NORVIK_CreateDoc("");
-    const int hInput = NORVIK_AddChildElement(NORVIK_GetRootElement(hDoc), "input");
-    AddActions(hInput, { { 1, 0, 0 }, { 2, 5, 0 } }, {});
-    CLoadCombinations lk;
-    try {
-        lk.Read(CCalcElement(hInput), { 1, 2 }, { { 1.0 }, { 2.0 } });
-        ADD_FAILURE() << "read";
+    // Without any rule the program's own combinations hold prestress with the factor 1.0, the
+    // ultimate ones too (gamma_P): load case 1 permanent (effect 1.0), 2 prestress (2.0), 3
+    // variable (-1.0). Largest 1.35 x 1.0 + 2.0 = 3.35, smallest 1.00 x 1.0 + 2.0 - 1.50 x 1.0 = 1.50.
+    // An action of a group the program does not know is named with the limit states.
+    struct Case
+    {
+        int nGroup;
+        std::vector<std::string> ultimate;
+        const char* pszRefusal;
+    };
+    const Case kOwn[] = {
+        { 5, { "1.35*(1) + 1.00*(2)", "1.00*(1) + 1.00*(2) + 1.50*(3)" }, nullptr },
+        { 7, {}, "Einwirkung 2 (Lastfall 2, Gruppe 7) kann in den programmseitigen Lastkombinationen GZT und GZG nicht "
+                 "angesetzt werden." },
+    };
+    for (const Case& c : kOwn) {
+        SCOPED_TRACE("own combinations, group " + std::to_string(c.nGroup));
+        const int hDoc = NORVIK_CreateDoc("");
+        const int hInput = NORVIK_AddChildElement(NORVIK_GetRootElement(hDoc), "input");
+        AddActions(hInput, { { 1, 0, 0 }, { 2, c.nGroup, 0 }, { 3, 1, 0 } }, { 0.6 });
+        NORVIK_SetInt(NORVIK_FindFirstChild(hInput, "lastUeberlagerung"), "lknorm", 1);
+        CLoadCombinations lk;
+        try {
+            lk.Read(CCalcElement(hInput), { 1, 2, 3 }, { { 1.0 }, { 2.0 }, { -1.0 } });
+            EXPECT_EQ(nullptr, c.pszRefusal);
+            std::vector<std::string> ultimate;
+            for (const CCombination* p : lk.Ultimate())
+                ultimate.push_back(p->strRegel);
+            EXPECT_EQ(c.ultimate, ultimate);
+            for (const CCombination* p : lk.Serviceability())
+                EXPECT_EQ(1.0, p->Factor(2)) << p->strRegel;
+            EXPECT_EQ(std::vector<int>(), lk.NotCombined());
+            EXPECT_EQ(std::vector<int>(), lk.NotCombined(true));
+        }
+        catch (const CCalcError& e) {
+            EXPECT_STREQ(c.pszRefusal ? c.pszRefusal : "", e.what());
+        }
+        NORVIK_CloseDoc(hDoc);
     }
-    catch (const CCalcError& e) {
-        EXPECT_STREQ("Einwirkung 2 (Lastfall 2, Vorspannung) kann in den programmseitigen Lastkombinationen GZT nicht angesetzt "
-                     "werden.",
-                     e.what());
+}
+
+TEST(CLoadCombinationsTest, ACombinationOfAProofTheProgramDoesNotKnowIsRefusedByName)
+{
+    // Neither left out nor calculated in another proof: the combination's proof as written and
+    // its rule are named. Without a rule it is none; every proof the generator writes is known.
+    struct Case
+    {
+        const char* pszArt;
+        const char* pszRule;
+        bool bRefused;
+    };
+    const Case kCases[] = {
+        { " GZT ständig/vorübergehend", "1.35*(1) + 1.50*(2)", true },
+        { "gzt GEO BS-P", "1.35*(1) + 1.50*(2)", true },
+        { "", "1.35*(1) + 1.50*(2)", true },
+        { "Tragfähigkeit", "1.35*(1) + 1.50*(2)", true },
+        { "Tragfähigkeit", " ", false },
+        { "GZT ständig/vorübergehend", "1.35*(1) + 1.50*(2)", false },
+        { "GZT Lagesicherheit", "1.35*(1) + 1.50*(2)", false },
+        { "GZG quasi-ständig", "1.00*(1) + 0.30*(2)", false },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string("\"") + c.pszArt + "\"");
+        const int hDoc = NORVIK_CreateDoc("");
+        const int hInput = BuildInput(hDoc, { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" },
+                                              { c.pszArt, c.pszRule } });
+        CLoadCombinations lk;
+        try {
+            lk.Read(CCalcElement(hInput), { 1, 2 }, {});
+            EXPECT_FALSE(c.bRefused);
+            EXPECT_EQ(CCombinationRule::IsBlank(c.pszRule) ? 2u : 3u, lk.All().size());
+        }
+        catch (const CCalcError& e) {
+            EXPECT_TRUE(c.bRefused);
+            EXPECT_EQ(std::string("Lastkombination \"") + c.pszArt + "\" mit der Regel \"" + c.pszRule +
+                          "\": der Nachweis ist unbekannt (erwartet ist \"GZT ...\" für die Tragfähigkeit oder \"GZG ...\" für "
+                          "die Gebrauchstauglichkeit).",
+                      e.what());
+        }
+        NORVIK_CloseDoc(hDoc);
     }
-    NORVIK_CloseDoc(hDoc);
 }
 
 TEST(CLoadCombinationsTest, OwnCombinationsFindTheGoverningValuesByHand)
@@ -446,6 +528,9 @@ TEST(CLoadCombinationsTest, RefusesAPermanentOrUnassignedLoadCaseThatNoUltimateC
     const std::vector<CTestAction> kAll = { { 1, 0, 0 }, { 2, 1, 0 }, { 3, 1, 0 } };
     const char* const kLost1 = "Lastfall 1 kommt in keiner Lastkombination GZT vor: seine Lasten würden nicht angesetzt.";
     const char* const kLost2 = "Lastfall 2 kommt in keiner Lastkombination GZT vor: seine Lasten würden nicht angesetzt.";
+    const char* const kOnly1 = "Lastfall 1 kommt nur in Lastkombinationen GZT einer außergewöhnlichen oder Erdbeben-"
+                               "Bemessungssituation vor: seine Lasten würden in der ständigen und vorübergehenden nicht "
+                               "angesetzt.";
     struct Case { std::vector<std::pair<const char*, const char*>> combinations; std::vector<CTestAction> actions; const char* pszError; const char* why; };
     const Case kCases[] = {
         { { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } }, kAll, nullptr, "all held" },
@@ -460,6 +545,11 @@ TEST(CLoadCombinationsTest, RefusesAPermanentOrUnassignedLoadCaseThatNoUltimateC
           "a load case without loads need not act" },
         { { { "GZT GEO BS-P", "1.50*(2) + 1.00*(1) - 1.00*(1)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } }, kAll, kLost1,
           "named twice, adding up to nothing" },
+        { { { "GZT GEO BS-P", "1.50*(2)" }, { "GZT GEO BS-A", "1.00*(1) + 1.00*(2)" } }, kAll, kOnly1,
+          "a permanent load case only in an accidental one" },
+        { { { "GZT ständig/vorübergehend", "1.50*(2)" }, { "GZT Erdbeben", "1.00*(1)" }, { "GZT Brand", "1.00*(1)" } }, kAll, kOnly1,
+          "a permanent load case only in seismic and fire ones" },
+        { { { "GZT GEO BS-A", "1.00*(1) + 1.00*(2)" } }, kAll, kOnly1, "only accidental ultimate ones" },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
@@ -524,7 +614,8 @@ TEST(CLoadCombinationsTest, OwnCombinationsLeaveOutAccidentalAndSeismicActions)
     const Case kCases[] = {
         { {}, { { 1, 0, 0 }, { 2, 1, 0 }, { 3, 3, 0 } }, { 3 }, { false }, "accidental, no combinations given" },
         { {}, { { 1, 0, 0 }, { 2, 6, 0 }, { 3, 3, 0 } }, { 2, 3 }, { false, false }, "seismic and accidental" },
-        { { { "GZT STR BS-A", "1.00*(1) + 1.00*(3)" } }, { { 1, 0, 0 }, { 2, 1, 0 }, { 3, 3, 0 } }, { 3 }, { true },
+        { { { "GZT STR BS-P", "1.35*(1) + 1.50*(2)" }, { "GZT STR BS-A", "1.00*(1) + 1.00*(3)" } },
+          { { 1, 0, 0 }, { 2, 1, 0 }, { 3, 3, 0 } }, { 3 }, { true },
           "only the characteristic ones are the program's; the accidental one acts in the position's own" },
         { {}, { { 1, 0, 0 }, { 2, 1, 0 }, { 3, 1, 0 } }, {}, {}, "nothing to leave out" },
     };

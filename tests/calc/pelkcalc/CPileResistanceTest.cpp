@@ -1,6 +1,7 @@
 // The axially loaded pile against a calculation by hand.
 #include "CPelkCalc.h"
 #include "CCalcRoutine.h"
+#include "CLoadCombinations.h"
 #include "CTestFolder.h"
 #include "CalcTestSupport.h"
 #include "PelkTestDoc.h"
@@ -210,6 +211,10 @@ TEST(CPileResistanceTest, PartialFactorsByCodeAndSituation)
         s.nNorm = k.nNorm;
         s.nLastfall = k.nLastfall;
         s.combinations = { { k.pszArt, "1.35*(1) + 1.50*(2)" }, { k.pszArt, "1.00*(1) + 1.50*(3)" } };
+        // An accidental situation beside a persistent one that holds every load case and governs
+        // nothing.
+        if (CLoadCombinations::IsExceptional(k.pszArt))
+            s.combinations.push_back({ "GZT GEO BS-P", "0.01*(1) + 0.01*(2) + 0.01*(3)" });
         Computed c(s);
         EXPECT_DOUBLE_EQ(k.dCompression, c.calc.Compression().dGamma);
         EXPECT_DOUBLE_EQ(k.dTension, c.calc.Tension().dGamma);

@@ -692,8 +692,9 @@ TEST_F(CLKDlgTest, MistypedNumbersAreRefusedNotCut)
 }
 
 // A rule typed into the combinations table names only load cases of the position (here 1 to 3)
-// and is read whole; another is refused naming the combination, the rule and what is wrong, and
-// comes back in the cell's editor to be corrected. The data keeps the rule before.
+// and is read whole, and the proof beside a rule is one the calculation knows; another is
+// refused naming the combination, the rule and what is wrong, and comes back in the cell's
+// editor to be corrected. The data keeps the rule and the proof before.
 TEST_F(CLKDlgTest, ATypedRuleNamingALoadCaseThePositionLacksIsRefusedByName)
 {
     using Grid = CLKResultDlg::CLKResultGrid;
@@ -703,19 +704,24 @@ TEST_F(CLKDlgTest, ATypedRuleNamingALoadCaseThePositionLacksIsRefusedByName)
     result.art = "GZT GEO BS-P";
     result.regel = result.regelUser = "1.35*(1) + 1.50*(2)";
     data.results.Add(result);
-    const std::string kStart = "Lastkombination \"GZT GEO BS-P\": die Regel \"";
+    const char* const kUnknownProof = "\": der Nachweis ist unbekannt (erwartet ist \"GZT ...\" für die Tragfähigkeit oder "
+                                      "\"GZG ...\" für die Gebrauchstauglichkeit).";
     struct Case
     {
-        const char* pszRule;
+        int nCol;
+        const char* pszText;
         const char* pszWhy;     // what follows the rule when refused
     };
     const Case cases[] = {
-        { "1.35*(1) + 1.50*(3)", nullptr },
-        { "1.35*(1) + 1.50*(99)", "\" nennt Lastfall 99, den die Position nicht hat." },
-        { "1.35*(1) + 1.50*(0)", "\" nennt Lastfall 0, den die Position nicht hat." },
-        { "1.35*(4)", "\" nennt Lastfall 4, den die Position nicht hat." },
-        { "1,35*(1)", "\" ist nicht lesbar (erwartet sind Faktoren mit Dezimalpunkt mal Lastfall, etwa \"1.35*(1) + 1.50*(2)\")." },
-        { "1.00*(1) + 1.00*(2)", nullptr },
+        { Grid::ColRegel, "1.35*(1) + 1.50*(3)", nullptr },
+        { Grid::ColRegel, "1.35*(1) + 1.50*(99)", "\" nennt Lastfall 99, den die Position nicht hat." },
+        { Grid::ColRegel, "1.35*(1) + 1.50*(0)", "\" nennt Lastfall 0, den die Position nicht hat." },
+        { Grid::ColRegel, "1.35*(4)", "\" nennt Lastfall 4, den die Position nicht hat." },
+        { Grid::ColRegel, "1,35*(1)", "\" ist nicht lesbar (erwartet sind Faktoren mit Dezimalpunkt mal Lastfall, etwa \"1.35*(1) + 1.50*(2)\")." },
+        { Grid::ColArt, " GZT ständig/vorübergehend", kUnknownProof },
+        { Grid::ColArt, "Tragfähigkeit", kUnknownProof },
+        { Grid::ColArt, "GZT STR BS-P", nullptr },
+        { Grid::ColRegel, "1.00*(1) + 1.00*(2)", nullptr },
     };
     std::vector<std::string> results;
     std::vector<std::string> expected;
@@ -723,30 +729,38 @@ TEST_F(CLKDlgTest, ATypedRuleNamingALoadCaseThePositionLacksIsRefusedByName)
         CLKResultDlg* pResults = dynamic_cast<CLKResultDlg*>(pDlg);
         ASSERT_NE(nullptr, pResults);
         Grid& grid = pResults->m_grid;
+        std::string strArt = Str(data.results[0].art);
         std::string strStored = Str(data.results[0].regel);
         for (const Case& c : cases) {
             const size_t nBoxes = m_boxes.Boxes().size();
-            grid.GoToCell(1, Grid::ColRegel);
+            grid.GoToCell(1, c.nCol);
             Press(VK_F2);
             ASSERT_NE(nullptr, Editor(grid));
-            ::SetWindowTextA(Editor(grid), c.pszRule);
+            ::SetWindowTextA(Editor(grid), c.pszText);
             Press(VK_RETURN);
             CMessageDriver::PumpUntilIdle();
             const bool bRefused = m_boxes.Boxes().size() > nBoxes;
             // Refused: the editor is open again on the cell with the text typed.
             const std::string strEditor = Editor(grid) != nullptr ? EditorText(grid) : std::string("(closed)");
-            results.push_back(std::string(c.pszRule) + ": " + (bRefused ? m_boxes.Boxes().back().text + ", editor " + strEditor
+            results.push_back(std::string(c.pszText) + ": " + (bRefused ? m_boxes.Boxes().back().text + ", editor " + strEditor
                                                                         : "taken") +
-                              ", data " + Str(data.results[0].regel));
+                              ", data " + Str(data.results[0].art) + " | " + Str(data.results[0].regel));
+            const bool bRule = c.nCol == Grid::ColRegel;
+            const std::string strRefusal = c.pszWhy == nullptr ? std::string()
+                                           : bRule ? "Lastkombination \"" + strArt + "\": die Regel \"" + c.pszText + c.pszWhy
+                                                   : "Lastkombination \"" + std::string(c.pszText) + "\" mit der Regel \"" +
+                                                         strStored + c.pszWhy;
             if (c.pszWhy == nullptr)
-                strStored = c.pszRule;
-            expected.push_back(std::string(c.pszRule) + ": " +
-                               (c.pszWhy ? kStart + c.pszRule + c.pszWhy + ", editor " + c.pszRule : std::string("taken")) +
-                               ", data " + strStored);
+                (bRule ? strStored : strArt) = c.pszText;
+            expected.push_back(std::string(c.pszText) + ": " +
+                               (c.pszWhy ? strRefusal + ", editor " + c.pszText : std::string("taken")) + ", data " + strArt +
+                               " | " + strStored);
             if (bRefused) {
-                EXPECT_EQ(CCellID(1, Grid::ColRegel), grid.GetFocusCell());
-                if (c.pszRule == std::string("1.35*(1) + 1.50*(99)"))
+                EXPECT_EQ(CCellID(1, c.nCol), grid.GetFocusCell());
+                if (c.pszText == std::string("1.35*(1) + 1.50*(99)"))
                     EXPECT_TRUE(CWindowPicture::SavePng(pDlg->m_hWnd, "pages_lkresult_refused.png"));
+                if (c.pszText == std::string(" GZT ständig/vorübergehend"))
+                    EXPECT_TRUE(CWindowPicture::SavePng(pDlg->m_hWnd, "pages_lkresult_proof_refused.png"));
             }
             if (Editor(grid) != nullptr)
                 Press(VK_ESCAPE);
@@ -759,5 +773,6 @@ TEST_F(CLKDlgTest, ATypedRuleNamingALoadCaseThePositionLacksIsRefusedByName)
     EXPECT_EQ(IDOK, dlg.DoModal());
     EXPECT_EQ(expected, results);
     ASSERT_EQ(1, data.results.GetSize());
+    EXPECT_EQ("GZT STR BS-P", Str(data.results[0].art));
     EXPECT_EQ("1.00*(1) + 1.00*(2)", Str(data.results[0].regel));
 }
