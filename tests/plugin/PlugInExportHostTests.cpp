@@ -129,11 +129,14 @@ TEST_P(CPlugInModuleTest, AnExportWhoseValueIsNoLongerANumberOffersNone)
         { "a value of the text document, saved", true, false, "", "Datei 'Quelle.kvx': Variable 'Q' nicht gefunden" },
         { "a value of the text document, calculated", true, true, "", "Datei 'Quelle.kvx': Variable 'Q' nicht gefunden" },
     };
-    // The text document's values are checked with the overflow; the sheet's with every formula.
-    const char* const formulas[] = { "1e200*1e200", "0/0", "1/0", "sqrt(-1)", "ln(0)", "10+nirgends" };
-    for (const char* pszFormula : formulas)
+    // The text document reads a formula after a leading number that it cannot evaluate ("0/0",
+    // "1/0", "10+nirgends") as that number, as it reads "5 m": those only of the sheet.
+    const char* const formulas[] = { "1e200*1e200", "sqrt(-1)", "ln(0)", "10+nirgends", "0/0", "1/0" };
+    const size_t nTextFormulas = 3;
+    for (size_t i = 0; i < sizeof(formulas) / sizeof(formulas[0]); ++i)
     for (const auto& c : cases) {
-        if (c.bText && pszFormula != formulas[0])
+        const char* pszFormula = formulas[i];
+        if (c.bText && i >= nTextFormulas)
             continue;
         SCOPED_TRACE(std::string(c.pszWhy) + ", Q = " + pszFormula);
         CMessageBoxRecorder boxes;
