@@ -631,6 +631,10 @@ BOOL EvaluateFormula(CFormulaList& formulas, int nIndex, int hScript, CTRXParser
     CDouble value(0.0, pParser);
     value.SetFromString(f.m_strExpression);
     const double v = value.GetValue();
+    // A formula that cannot be evaluated, or names what nothing defines, defines no value (it
+    // shows 0 or its last value with its warning).
+    // The evaluation's warnings tell it (a second one would draw other random numbers).
+    const bool bDefined = value.m_bIsNumber || pParser->m_warnings.GetSize() == 0;
     CString strRest;
     const bool bLeadingNumberOnly = IsLeadingNumberOnly(f, value, *pParser, strRest);
     if (bLeadingNumberOnly)
@@ -648,7 +652,7 @@ BOOL EvaluateFormula(CFormulaList& formulas, int nIndex, int hScript, CTRXParser
             SetWarning(f, 0, std::isfinite(v) ? "Ergebnis zu gro\xdf" : "Ergebnis ist keine Zahl");
     }
     // A value that is no number is never defined: later formulas report it as unknown.
-    if (f.m_nKind != CVexaRichEditText::CFormula::KIND_RESULT && std::isfinite(v))
+    if (f.m_nKind != CVexaRichEditText::CFormula::KIND_RESULT && std::isfinite(v) && bDefined)
         pParser->SetVariable(strVariable, f.m_strName, f.m_strUnit, v);
     f.m_strResult = strResult;
 

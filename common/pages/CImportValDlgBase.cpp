@@ -20,9 +20,11 @@ const char* const kNoExports = "Die Datei '%s' exportiert keine Ergebnisse!";
 // Two lines, each within the tree's width (a refusal's third line is the check's).
 const char* const kToCalculateAgain = "Die Datei '%s' ist neu zu berechnen!";
 const char* const kEarlierResultWhy = "(Ergebnis einer früheren Programmversion)";
+const char* const kLaterResultWhy = "(Ergebnis einer anderen Programmversion)";
 const char* const kChangedResultWhy = "(Ergebnis nach der Berechnung geändert)";
 const char* const kRefusedInput = "Die Datei '%s' ist nicht berechnet!";
 const char* const kRefusedInputWhy = "(Eingabe von der Prüfung abgelehnt:)";
+const char* const kBrokenOffWhy = "(Berechnung abgebrochen:)";
 const char* const kProgramPrefix = "TR-";
 const char* const kDocEditorCode = "TR-EBZU";
 const char* const kDocEditorName = "TR-KALVON";
@@ -123,8 +125,9 @@ void CImportValDlgBase::FillExportTree(const CString& strPositionFile)
         CString strText;
         strText.Format(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kToCalculateAgain), (LPCSTR)strPositionFile);
         m_tree.InsertItem(strText);
-        m_tree.InsertItem(
-            TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, bEarlier ? kEarlierResultWhy : kChangedResultWhy));
+        const char* pszWhy = !bEarlier ? kChangedResultWhy : HoldsResultOfLaterForm(hRoot) ? kLaterResultWhy
+                                                                                            : kEarlierResultWhy;
+        m_tree.InsertItem(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, pszWhy));
     }
     else if (hRoot != 0 && HoldsRefusedResult(hRoot)) {
         // Refused input exports nothing: the check's words say why.
@@ -140,7 +143,14 @@ void CImportValDlgBase::FillExportTree(const CString& strPositionFile)
         if (hExports != 0)
             CollectExports(hExports, strPositionFile.Left(strPositionFile.GetLength() - kExtensionLength), texts,
                            m_exports);
-        if (m_exports.GetSize() == 0) {
+        if (m_exports.GetSize() == 0 && HoldsBrokenOffResult(hRoot)) {
+            // A calculation broken off exports nothing: its message says why.
+            CString strText;
+            strText.Format(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kRefusedInput), (LPCSTR)strPositionFile);
+            m_tree.InsertItem(strText);
+            m_tree.InsertItem(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kBrokenOffWhy));
+            m_tree.InsertItem(BrokenOffResultText(hRoot));
+        } else if (m_exports.GetSize() == 0) {
             CString strText;
             strText.Format(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kNoExports), (LPCSTR)strPositionFile);
             m_tree.InsertItem(strText);

@@ -27,8 +27,12 @@ const char* const kMsgNoFile = "Datei '%s' nicht gefunden (alter Wert %s=%.2lf %
 const char* const kMsgNoValue = "Datei '%s': Variable '%s' nicht gefunden (alter Wert:%.2lf %s).";
 const char* const kMsgEarlierResult =
     "Datei '%s' ist mit einer früheren Programmversion berechnet und neu zu berechnen (alter Wert %s=%.2lf %s).";
+const char* const kMsgLaterResult =
+    "Datei '%s' ist mit einer anderen Programmversion berechnet und neu zu berechnen (alter Wert %s=%.2lf %s).";
 const char* const kMsgRefused =
     "Datei '%s' ist nicht berechnet, die Eingabeprüfung hat ihre Eingabe abgelehnt: %s (alter Wert %s=%.2lf %s).";
+const char* const kMsgBrokenOff =
+    "Datei '%s' ist nicht berechnet, ihre Berechnung wurde abgebrochen: %s (alter Wert %s=%.2lf %s).";
 const char* const kMsgChangedResult =
     "Datei '%s': das Ergebnis wurde nach der Berechnung geändert, die Position ist neu zu berechnen (alter Wert %s=%.2lf "
     "%s).";
@@ -218,6 +222,7 @@ int CImportData::ImpVal::Refresh(const char* pszFolder)
 
     int nResult = REFRESH_NO_FILE;
     CString strWhy;
+    bool bLater = false;
     int hDoc = 0;
     if (IsBareFileName(strFileName)) {
         const CString strFolder(pszFolder != NULL ? pszFolder : "");
@@ -226,6 +231,7 @@ int CImportData::ImpVal::Refresh(const char* pszFolder)
     if (hDoc != 0 && HoldsResultOfEarlierForm(NORVIK_GetRootElement(hDoc))) {
         // Its exports are an earlier version's: none is taken until it is calculated again.
         nResult = REFRESH_EARLIER_RESULT;
+        bLater = HoldsResultOfLaterForm(NORVIK_GetRootElement(hDoc));
         NORVIK_CloseDoc(hDoc);
     }
     else if (hDoc != 0 && HoldsRefusedResult(NORVIK_GetRootElement(hDoc))) {
@@ -244,7 +250,11 @@ int CImportData::ImpVal::Refresh(const char* pszFolder)
         int hElement = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), kExports);
         for (INT_PTR i = 0; hElement != 0 && i < parts.GetSize(); ++i)
             hElement = NORVIK_FindFirstChildWithAttr(hElement, kDesc, parts[i]);
-        if (hElement == 0) {
+        if (hElement == 0 && HoldsBrokenOffResult(NORVIK_GetRootElement(hDoc))) {
+            // A calculation broken off exports nothing; its message says why.
+            nResult = REFRESH_BROKEN_OFF;
+            strWhy = BrokenOffResultText(NORVIK_GetRootElement(hDoc));
+        } else if (hElement == 0) {
             nResult = REFRESH_NOT_FOUND;
         } else if (ReadOfferedNumber(hElement, value, strWhy)) {
             unit = NORVIK_GetString(hElement, kUnit);
@@ -260,13 +270,17 @@ int CImportData::ImpVal::Refresh(const char* pszFolder)
         message.Format(TERVAN_Translate(kTrApp, kTrFile, kTrSection, kMsgNoFile), (LPCSTR)strFileName,
                        (LPCSTR)varName, value, (LPCSTR)unit);
     } else if (nResult == REFRESH_EARLIER_RESULT) {
-        message.Format(TERVAN_Translate(kTrApp, kTrFile, kTrSection, kMsgEarlierResult), (LPCSTR)strFileName,
+        message.Format(TERVAN_Translate(kTrApp, kTrFile, kTrSection, bLater ? kMsgLaterResult : kMsgEarlierResult),
+                       (LPCSTR)strFileName,
                        (LPCSTR)varName, value, (LPCSTR)unit);
     } else if (nResult == REFRESH_CHANGED_RESULT) {
         message.Format(TERVAN_Translate(kTrApp, kTrFile, kTrSection, kMsgChangedResult), (LPCSTR)strFileName,
                        (LPCSTR)varName, value, (LPCSTR)unit);
     } else if (nResult == REFRESH_REFUSED) {
         message.Format(TERVAN_Translate(kTrApp, kTrFile, kTrSection, kMsgRefused), (LPCSTR)strFileName,
+                       (LPCSTR)strWhy, (LPCSTR)varName, value, (LPCSTR)unit);
+    } else if (nResult == REFRESH_BROKEN_OFF) {
+        message.Format(TERVAN_Translate(kTrApp, kTrFile, kTrSection, kMsgBrokenOff), (LPCSTR)strFileName,
                        (LPCSTR)strWhy, (LPCSTR)varName, value, (LPCSTR)unit);
     } else if (nResult == REFRESH_NOT_FOUND) {
         // Without parts the path's last part is the position's own name.
@@ -283,7 +297,7 @@ int CImportData::ImpVal::Refresh(const char* pszFolder)
 bool CImportData::ImpVal::FoundNothingToTake(int nRefresh)
 {
     return nRefresh == REFRESH_NO_NUMBER || nRefresh == REFRESH_EARLIER_RESULT || nRefresh == REFRESH_REFUSED ||
-           nRefresh == REFRESH_CHANGED_RESULT;
+           nRefresh == REFRESH_CHANGED_RESULT || nRefresh == REFRESH_BROKEN_OFF;
 }
 
 CImportData::CImportData()

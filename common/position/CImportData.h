@@ -16,7 +16,8 @@ public:
     public:
         // Results of Refresh.
         enum { REFRESH_OK = 0, REFRESH_NO_FILE = 1, REFRESH_NOT_FOUND = 2, REFRESH_EARLIER_RESULT = 3,
-               REFRESH_NO_NUMBER = 4, REFRESH_REFUSED = 5, REFRESH_CHANGED_RESULT = 6 };
+               REFRESH_NO_NUMBER = 4, REFRESH_REFUSED = 5, REFRESH_CHANGED_RESULT = 6,
+               REFRESH_BROKEN_OFF = 7 };
 
         ImpVal();
         // Copies everything but the message: a copy starts without one.
@@ -37,13 +38,16 @@ public:
         // REFRESH_EARLIER_RESULT when the source holds a pile module's result of an earlier
         // version's form (to be calculated again first); REFRESH_REFUSED when its input check
         // refused the source's input (the message quotes the check); REFRESH_CHANGED_RESULT
-        // when its result or exports changed since its calculation; REFRESH_NO_NUMBER when the value found
+        // when its result or exports changed since its calculation; REFRESH_BROKEN_OFF when the path
+        // leads nowhere because its calculation broke off (the message quotes the calculation's);
+        // REFRESH_NO_NUMBER when the value found
         // has no "val" or one whose text is no number ("12,5", "", "nan"), which is never taken
         // as 0. On failure value and unit stay and the message tells why (for REFRESH_NO_NUMBER
         // naming the file, the element, the attribute and the text).
         int Refresh(const char* pszFolder = NULL);
         // Whether a refresh found the source but it gives nothing to take: its value no number,
-        // its result an earlier version's or changed since its calculation, or its input refused.
+        // its result an earlier version's or changed since its calculation, its input refused or its
+        // calculation broken off.
         static bool FoundNothingToTake(int nRefresh);
 
         // Data, in declaration order.

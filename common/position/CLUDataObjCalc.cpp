@@ -23,9 +23,15 @@ const char* const kMsgNoSupport = "Lastübernahme: Auflagerung %s wurde nicht in
 const char* const kMsgSourceEarlierResult =
     "Lastübernahme: Die Lasten von Pos. %s werden nicht übernommen: die Datei '%s' ist mit einer früheren "
     "Programmversion berechnet und neu zu berechnen. Die zuletzt übernommenen Lasten bleiben.";
+const char* const kMsgSourceLaterResult =
+    "Lastübernahme: Die Lasten von Pos. %s werden nicht übernommen: die Datei '%s' ist mit einer anderen "
+    "Programmversion berechnet und neu zu berechnen. Die zuletzt übernommenen Lasten bleiben.";
 const char* const kMsgSourceRefused =
     "Lastübernahme: Die Lasten von Pos. %s werden nicht übernommen: die Datei '%s' ist nicht berechnet, die "
     "Eingabeprüfung hat ihre Eingabe abgelehnt (%s). Die zuletzt übernommenen Lasten bleiben.";
+const char* const kMsgSourceBrokenOff =
+    "Lastübernahme: Die Lasten von Pos. %s werden nicht übernommen: die Datei '%s' ist nicht berechnet, ihre "
+    "Berechnung wurde abgebrochen (%s). Die zuletzt übernommenen Lasten bleiben.";
 const char* const kMsgSourceChanged =
     "Lastübernahme: Die Lasten von Pos. %s werden nicht übernommen: das Ergebnis der Datei '%s' wurde nach der "
     "Berechnung geändert, die Position ist neu zu berechnen. Die zuletzt übernommenen Lasten bleiben.";
@@ -100,7 +106,9 @@ void CLUDataObj::Calc()
     const CDouble xlBefore = xl;
     if (HoldsResultOfEarlierForm(hSourceRoot)) {
         // Reactions of an earlier version's result are not taken, as no imported value is.
-        m_strSourceRefusal.Format(Translate(kMsgSourceEarlierResult), (LPCSTR)position, (LPCSTR)GetSourcePath());
+        m_strSourceRefusal.Format(
+            Translate(HoldsResultOfLaterForm(hSourceRoot) ? kMsgSourceLaterResult : kMsgSourceEarlierResult),
+            (LPCSTR)position, (LPCSTR)GetSourcePath());
         RefuseSource(dSpacingBefore, xlBefore);
         return;
     }
@@ -144,6 +152,13 @@ void CLUDataObj::Calc()
         const CString strDesc = NORVIK_GetString(h, kDesc);
         if (!strDesc.IsEmpty() && strDesc.CompareNoCase(auflager) == 0)
             supports.push_back(h);
+    }
+    if (HoldsBrokenOffResult(hSourceRoot)) {
+        // A calculation broken off has no reactions to give: its message says why.
+        m_strSourceRefusal.Format(Translate(kMsgSourceBrokenOff), (LPCSTR)position, (LPCSTR)GetSourcePath(),
+                                  (LPCSTR)BrokenOffResultText(hSourceRoot));
+        RefuseSource(dSpacingBefore, xlBefore);
+        return;
     }
     if (supports.empty()) {
         CString strText;

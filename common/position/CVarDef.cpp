@@ -246,7 +246,7 @@ BOOL CVarDef::GetNamedValue(const CVarDefEntry* pEntry, NamedValue& named)
 {
     if (pEntry != NULL && pEntry->type == TYPE_VARIABLE) {
         const CVarDefVariable* pVariable = static_cast<const CVarDefVariable*>(pEntry);
-        named = NamedValue{ pVariable->varName, pVariable->desc, pVariable->unit, pVariable->val.GetValue(),
+        named = NamedValue{ pVariable->varName, pVariable->desc, pVariable->unit, pVariable->val.GetDefinedValue(),
                             pVariable->bExported };
         return TRUE;
     }
@@ -321,7 +321,8 @@ void CVarDef::Recalculate()
             CVarDefVariable* pVariable = static_cast<CVarDefVariable*>(pEntry);
             pVariable->val.m_pParser = pScope;
             pVariable->parser.m_pLinkedParser = pScope;
-            const double dValue = pVariable->val.GetValue();
+            // A formula that gives no number gives none to the rows below either.
+            const double dValue = pVariable->val.GetDefinedValue();
             pVariable->parser.SetVariable(pVariable->varName, pVariable->desc, pVariable->unit, dValue);
             pScope = &pVariable->parser;
             dSum += dValue;
@@ -330,7 +331,7 @@ void CVarDef::Recalculate()
         case TYPE_FORMULA: {
             CVarDefFormula* pFormula = static_cast<CVarDefFormula*>(pEntry);
             pFormula->val.m_pParser = pScope;
-            dSum += pFormula->val.GetValue();
+            dSum += pFormula->val.GetDefinedValue();
             break;
         }
         case TYPE_IMPVAL:

@@ -3,6 +3,8 @@
 
 #include <norvik.h>
 
+#include <cmath>
+
 #include "DocumentElements.h"
 
 namespace
@@ -28,6 +30,15 @@ const char* const kWidth      = "dWidth";
 const char* const kHeight     = "dHeight";
 
 const int kDefaultDigits = 2;
+
+// A row's value and formula; a formula that gives no number is written without a value, so
+// that the one an earlier save gave is not read for it.
+void WriteSheetValue(int hElement, CDouble& val)
+{
+    val.WriteXml(hElement, kVal);
+    if (!std::isfinite(val.GetDefinedValue()))
+        NORVIK_DeleteAttr(hElement, kVal);
+}
 
 // The bytes of a binary attribute, read into a buffer of their own size.
 void ReadBuffer(int hElement, std::vector<BYTE>& buffer)
@@ -115,7 +126,7 @@ void CVarDef::CVarDefVariable::WriteData(int hElement)
     CVarDefEntry::WriteData(hElement);
     NORVIK_SetString(hElement, kDesc, desc);
     NORVIK_SetString(hElement, kVarName, varName);
-    val.WriteXml(hElement, kVal);
+    WriteSheetValue(hElement, val);
     NORVIK_SetString(hElement, kUnit, unit);
     NORVIK_SetInt(hElement, kExported, bExported ? 1 : 0);
 }
@@ -174,7 +185,7 @@ void CVarDef::CVarDefFormula::WriteData(int hElement)
 {
     CVarDefEntry::WriteData(hElement);
     NORVIK_SetString(hElement, kDesc, desc);
-    val.WriteXml(hElement, kVal);
+    WriteSheetValue(hElement, val);
     NORVIK_SetString(hElement, kUnit, unit);
 }
 

@@ -1,6 +1,7 @@
 // CVarDef: the sheet as RTF, for the result document and for the document editor.
 #include "CVarDef.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -105,9 +106,16 @@ private:
     Kind m_open = NONE;
 };
 
+// A value that is no number (its formula gives none) is said so, without a unit.
 CString FormatValue(const char* pszFormat, int nDigits, double dValue, const CString& strUnit)
 {
     CString strText;
+    if (!std::isfinite(dValue)) {
+        strText = pszFormat;
+        strText.Replace("%.*lf", "keine Zahl");
+        strText.Replace(" %s", "");
+        return strText;
+    }
     strText.Format(pszFormat, nDigits, dValue, (LPCSTR)EscapeRtfText(strUnit));
     return strText;
 }
@@ -131,7 +139,7 @@ BOOL CVarDef::WriteRtf(const char* pszPath, BOOL bEditorForm)
         switch (pEntry->type) {
         case TYPE_VARIABLE: {
             CVarDefVariable* pVariable = static_cast<CVarDefVariable*>(pEntry);
-            const double dValue = pVariable->val.GetValue();
+            const double dValue = pVariable->val.GetDefinedValue();
             strFirst = FirstCell(pVariable->desc);
             strSecond = (bEditorForm ? "\\ql\\cf2 " : "\\ql ") + EscapeRtfText(pVariable->varName) + " = ";
             if (!pVariable->val.m_bIsNumber)
@@ -142,7 +150,7 @@ BOOL CVarDef::WriteRtf(const char* pszPath, BOOL bEditorForm)
         }
         case TYPE_FORMULA: {
             CVarDefFormula* pFormula = static_cast<CVarDefFormula*>(pEntry);
-            const double dValue = pFormula->val.GetValue();
+            const double dValue = pFormula->val.GetDefinedValue();
             strFirst = FirstCell(pFormula->desc);
             strSecond = (bEditorForm ? "\\ql\\cf2 " : "\\ql ") + EscapeRtfText(pFormula->val.GetText()) + " = " +
                         FormatValue(bEditorForm ? "%.*lf\\cf1  %s" : "%.*lf %s", pEntry->digits, dValue,

@@ -25,3 +25,8 @@ bool HoldsResultOfEarlierForm(int hRoot)
     const int hResult = NORVIK_FindFirstChild(hRoot, kResult);
     return bPile && hResult != 0 && !IsResultOfCurrentForm(hResult);
 }
+
+bool HoldsResultOfLaterForm(int hRoot)
+{
+    return HoldsResultOfEarlierForm(hRoot) && IsResultOfLaterForm(NORVIK_FindFirstChild(hRoot, kResult));
+}

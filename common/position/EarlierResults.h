@@ -7,3 +7,5 @@
 // a position until it is calculated again. Positions of other programs, and positions without a
 // result, hold none.
 bool HoldsResultOfEarlierForm(int hRoot);
+// Whether that result's form is a later version's (what is said of it is then "another version").
+bool HoldsResultOfLaterForm(int hRoot);

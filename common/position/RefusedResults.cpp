@@ -10,6 +10,18 @@ namespace
 const char* const kResult  = "result";
 const char* const kRefused = "abgelehnt";
 const char* const kMessage = "message";
+const char* const kAbbruch = "abbruch";
+const char* const kExports = "exports";
+const char* const kFolder  = "folder";
+
+// The message of the root's result on one line ("; " between its lines).
+CString ResultMessageLine(int hRoot)
+{
+    CString strText = NORVIK_GetString(NORVIK_FindFirstChild(hRoot, kResult), kMessage);
+    strText.Replace("\r\n", "\n");
+    strText.Replace("\n", "; ");
+    return strText;
+}
 }
 
 void MarkResultRefused(int hResult)
@@ -29,10 +41,17 @@ bool HoldsRefusedResult(int hRoot)
 
 CString RefusedResultText(int hRoot)
 {
-    if (!HoldsRefusedResult(hRoot))
-        return CString();
-    CString strText = NORVIK_GetString(NORVIK_FindFirstChild(hRoot, kResult), kMessage);
-    strText.Replace("\r\n", "\n");
-    strText.Replace("\n", "; ");
-    return strText;
+    return HoldsRefusedResult(hRoot) ? ResultMessageLine(hRoot) : CString();
+}
+
+bool HoldsBrokenOffResult(int hRoot)
+{
+    const int hResult = NORVIK_FindFirstChild(hRoot, kResult);
+    return IsResultOfCurrentForm(hResult) && NORVIK_GetIntWithDefault(hResult, kAbbruch, 0, 0) != 0 &&
+           !HoldsRefusedResult(hRoot) && NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, kExports), kFolder) == 0;
+}
+
+CString BrokenOffResultText(int hRoot)
+{
+    return HoldsBrokenOffResult(hRoot) ? ResultMessageLine(hRoot) : CString();
 }

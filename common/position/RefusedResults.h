@@ -15,3 +15,10 @@ bool HoldsRefusedResult(int hRoot);
 // The check's texts of the root's refused result on one line ("; " between them); empty when it
 // holds none.
 CString RefusedResultText(int hRoot);
+// Whether the position's root holds a result of this version's form that its calculation broke
+// off ("abbruch" not 0), no refused one, and no exports of the calculation (no "folder" of
+// "exports"; a variable sheet's values may stand there): a value or loads looked for in vain are
+// named by its message.
+bool HoldsBrokenOffResult(int hRoot);
+// The message of the root's broken-off result on one line; empty when it holds none.
+CString BrokenOffResultText(int hRoot);

@@ -17,10 +17,12 @@ const char* const kTrSection = "BaseData";
 const char* const kMsgEarlier = "Das gespeicherte Ergebnis stammt von einer früheren Programmversion und wird neu berechnet.";
 const char* const kMsgChanged = "Das gespeicherte Ergebnis wurde nach seiner Berechnung geändert und wird neu berechnet.";
 const char* const kStatusEarlier = "Ergebnis einer früheren Programmversion: Position wird neu gerechnet...";
+const char* const kMsgLater = "Das gespeicherte Ergebnis stammt von einer anderen Programmversion und wird neu berechnet.";
+const char* const kStatusLater = "Ergebnis einer anderen Programmversion: Position wird neu gerechnet...";
 const char* const kStatusChanged = "Ergebnis seit der Berechnung geändert: Position wird neu gerechnet...";
 
 // What a stored result of unchanged input is when it is not the calculation's own.
-enum class StoredResult { None, Earlier, Changed };
+enum class StoredResult { None, Earlier, Later, Changed };
 
 // Document names.
 const char* const kInfo   = "info";
@@ -88,7 +90,7 @@ namespace
 StoredResult GetStoredResult(int hRoot)
 {
     if (HoldsResultOfEarlierForm(hRoot))
-        return StoredResult::Earlier;
+        return HoldsResultOfLaterForm(hRoot) ? StoredResult::Later : StoredResult::Earlier;
     const int hInfo = NORVIK_FindFirstChild(hRoot, kInfo);
     CFingerPrint storedInput;
     ReadStoredFingerprint(hInfo, kInputFingerprint, storedInput);
@@ -102,11 +104,13 @@ StoredResult GetStoredResult(int hRoot)
     return NORVIK_GetBinDataLength(hInfo, kResultFingerprint) == 0 ? StoredResult::Earlier : StoredResult::Changed;
 }
 
-CString TextFor(StoredResult stored, const char* pszEarlier, const char* pszChanged)
+CString TextFor(StoredResult stored, const char* pszEarlier, const char* pszLater, const char* pszChanged)
 {
     if (stored == StoredResult::None)
         return CString();
-    return Translate(stored == StoredResult::Earlier ? pszEarlier : pszChanged);
+    return Translate(stored == StoredResult::Earlier ? pszEarlier
+                     : stored == StoredResult::Later ? pszLater
+                                                     : pszChanged);
 }
 }
 
@@ -135,10 +139,10 @@ bool IsStoredResultStale(int hRoot)
 
 CString StoredResultNote(int hRoot)
 {
-    return TextFor(GetStoredResult(hRoot), kMsgEarlier, kMsgChanged);
+    return TextFor(GetStoredResult(hRoot), kMsgEarlier, kMsgLater, kMsgChanged);
 }
 
 CString StoredResultStatus(int hRoot)
 {
-    return TextFor(GetStoredResult(hRoot), kStatusEarlier, kStatusChanged);
+    return TextFor(GetStoredResult(hRoot), kStatusEarlier, kStatusLater, kStatusChanged);
 }

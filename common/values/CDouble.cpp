@@ -3,6 +3,7 @@
 #include <AfxDecimal.h>
 
 #include <cmath>
+#include <limits>
 
 #include "CTRXParser.h"
 #include "norvik.h"
@@ -95,6 +96,15 @@ double CDouble::GetValue() const
 {
     if (!m_bIsNumber && m_pParser != nullptr)
         m_pParser->Evaluate(m_strText, &m_dValue);
+    return m_dValue;
+}
+
+double CDouble::GetDefinedValue() const
+{
+    // A name nothing defines counts 0 with a warning: no value either.
+    if (!m_bIsNumber && m_pParser != nullptr &&
+        (!m_pParser->Evaluate(m_strText, &m_dValue) || m_pParser->m_warnings.GetSize() > 0))
+        return std::numeric_limits<double>::quiet_NaN();
     return m_dValue;
 }
 

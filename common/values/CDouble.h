@@ -27,6 +27,9 @@ public:
     // The value; a formula is evaluated first (its value changes only when that succeeds, and
     // the parser's warnings are those of this evaluation).
     double GetValue() const;
+    // Like GetValue, but NaN for a formula whose evaluation fails or names what nothing defines:
+    // the value it has, not the last good one, for what is written or offered as its value.
+    double GetDefinedValue() const;
     // A plain number as "%lg" (kept as the display text), or the formula text.
     CString GetText() const;
     // Takes a text: a number, or a formula when the text is more than a number. A text whose

@@ -22,6 +22,21 @@ void MarkResultForm(int hResult)
         NORVIK_SetString(hResult, kForm, kCurrentForm);
 }
 
+bool IsResultOfLaterForm(int hResult)
+{
+    if (hResult == 0)
+        return false;
+    const char* pszForm = NORVIK_GetString(hResult, kForm);
+    if (pszForm == nullptr || *pszForm == '\0' || strspn(pszForm, "0123456789") != strlen(pszForm))
+        return false;
+    // Compared as whole numbers of any length, leading zeros aside.
+    while (*pszForm == '0' && pszForm[1] != '\0')
+        ++pszForm;
+    const size_t nLength = strlen(pszForm);
+    const size_t nCurrent = strlen(kCurrentForm);
+    return nLength > nCurrent || (nLength == nCurrent && strcmp(pszForm, kCurrentForm) > 0);
+}
+
 bool IsResultOfCurrentForm(int hResult)
 {
     return hResult != 0 && strcmp(NORVIK_GetString(hResult, kForm), kCurrentForm) == 0;

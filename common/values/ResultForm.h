@@ -12,3 +12,6 @@
 void MarkResultForm(int hResult);
 // Whether the result element carries this version's form; false for 0.
 bool IsResultOfCurrentForm(int hResult);
+// Whether the result element carries a form number greater than this version's: a later
+// version's result, not an earlier one's.
+bool IsResultOfLaterForm(int hResult);

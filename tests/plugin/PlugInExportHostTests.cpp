@@ -85,6 +85,16 @@ std::string OfferedQ(const CString& strPath)
     return strOffered;
 }
 
+// The value the source's sheet writes for Q beside its formula; "" for none.
+std::string SheetValueOfQ(const CString& strPath)
+{
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    const int hSheet = NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input"), "vardef");
+    const std::string strValue = NORVIK_GetString(NORVIK_FindFirstChild(hSheet, "entry"), "val");
+    NORVIK_CloseDoc(hDoc);
+    return strValue;
+}
+
 double ImportedValue(const CString& strPath)
 {
     const int hDoc = NORVIK_OpenDoc(strPath);
@@ -95,11 +105,12 @@ double ImportedValue(const CString& strPath)
 }
 }
 
-// A value offered after an earlier save whose definition gives no finite number any more (Q =
-// 1e200*1e200), of the variable sheet and of the text document with the editor on, saved by a
-// window session or calculated by the host: the source no longer offers the 10 of the earlier
-// save, and a position taking Q over is told by the value's name that there is none and keeps
-// its own value.
+// A value offered after an earlier save whose definition gives no number any more (Q =
+// 1e200*1e200, 0/0, 1/0, sqrt(-1), ln(0), a name nothing defines), of the variable sheet and of
+// the text document with the editor on, saved by a window session or calculated by the host: the
+// source no longer offers the 10 of the earlier save, neither in its exports nor as the sheet's
+// value, and a position taking Q over is told by the value's name that there is none, keeps its
+// own value and ends with the warning status.
 TEST_P(CPlugInModuleTest, AnExportWhoseValueIsNoLongerANumberOffersNone)
 {
     const PlugInModuleCase& module = GetParam();
@@ -118,8 +129,16 @@ TEST_P(CPlugInModuleTest, AnExportWhoseValueIsNoLongerANumberOffersNone)
         { "a value of the text document, saved", true, false, "", "Datei 'Quelle.kvx': Variable 'Q' nicht gefunden" },
         { "a value of the text document, calculated", true, true, "", "Datei 'Quelle.kvx': Variable 'Q' nicht gefunden" },
     };
+    // The text document reads a formula after a leading number that it cannot evaluate ("0/0",
+    // "1/0", "10+nirgends") as that number, as it reads "5 m": those only of the sheet.
+    const char* const formulas[] = { "1e200*1e200", "sqrt(-1)", "ln(0)", "10+nirgends", "0/0", "1/0" };
+    const size_t nTextFormulas = 3;
+    for (size_t i = 0; i < sizeof(formulas) / sizeof(formulas[0]); ++i)
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.pszWhy);
+        const char* pszFormula = formulas[i];
+        if (c.bText && i >= nTextFormulas)
+            continue;
+        SCOPED_TRACE(std::string(c.pszWhy) + ", Q = " + pszFormula);
         CMessageBoxRecorder boxes;
         CTestFolder folder;
         const CString strSource = WriteSource(module, folder, c.bText);
@@ -130,7 +149,7 @@ TEST_P(CPlugInModuleTest, AnExportWhoseValueIsNoLongerANumberOffersNone)
                 EXPECT_EQ(0, calc.CalculatePosition(strSource));
             }
             ASSERT_EQ("10", OfferedQ(strSource));
-            ChangeSource(strSource, c.bText, "1e200*1e200");
+            ChangeSource(strSource, c.bText, pszFormula);
             CHostSession session(g_ProgDB);
             if (c.bCalculated) {
                 session.CalculatePosition(strSource);
@@ -141,6 +160,8 @@ TEST_P(CPlugInModuleTest, AnExportWhoseValueIsNoLongerANumberOffersNone)
             }
         }
         EXPECT_EQ(c.pszOffered, OfferedQ(strSource)) << ReadFileText(strSource);
+        if (!c.bText)
+            EXPECT_EQ("", SheetValueOfQ(strSource)) << ReadFileText(strSource);
 
         const int hDoc = NORVIK_OpenDoc(CString(InstalledProgDir() + "\\..\\Beispiele\\" + module.pszSample));
         const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
@@ -152,7 +173,10 @@ TEST_P(CPlugInModuleTest, AnExportWhoseValueIsNoLongerANumberOffersNone)
         boxes.Boxes().clear();
         {
             CHostSession calc(g_ProgDB);
-            calc.CalculatePosition(strTarget);
+            const int nStatus = calc.CalculatePosition(strTarget);
+            // A value kept is a warning, unless a proof is not met anyway.
+            if (!c.bText)
+                EXPECT_TRUE(nStatus == CHostSession::calcNotShown || nStatus == CHostSession::calcNotMet) << nStatus;
         }
         EXPECT_EQ(3.0, ImportedValue(strTarget));
         // What the import says of Q, also in the calculation's own words where it tells a value

@@ -658,10 +658,12 @@ TEST_P(CPlugInModuleTest, AStoredResultWhoseMarksAreChangedIsCalculatedAgain)
 }
 
 // A source position whose input its check refused holds a refused result of this version's
-// form and no exports. A position importing a value from it, or taking loads from it, is told
-// that the source's input was refused (in the check's words), not that it is an earlier
-// version's; it is calculated with the value or the loads it took last, and its run ends with
-// the warning status, naming them. Calculated again once the source gives its value.
+// form and no exports; one whose calculation broke off (a rule naming a load case it lacks) holds
+// that result and no exports either. A position importing a value from it, or taking loads from
+// it, is told that the source's input was refused (in the check's words) or that its calculation
+// broke off (in the calculation's), not that it is an earlier version's nor that the value is not
+// found; it is calculated with the value or the loads it took last, and its run ends with the
+// warning status, naming them.
 TEST_P(CPlugInModuleTest, ARefusedSourceIsNamedAndACalculationOnAKeptValueEndsWithAWarning)
 {
     const PlugInModuleCase& module = GetParam();
@@ -670,41 +672,106 @@ TEST_P(CPlugInModuleTest, ARefusedSourceIsNamedAndACalculationOnAKeptValueEndsWi
     std::string output;
     const DWORD dwClean = RunHost("/calc \"" + strTarget + "\"", &output);
     ASSERT_NE(1u, dwClean) << output;
-    // The source, the sample again, calculated: it exports what the target takes.
-    const CString strSource = CopySample(module, folder, "Quelle.kvx", [](int) {});
-    ASSERT_NE(1u, RunHost("/calc \"" + strSource + "\"", &output)) << output;
-    const SourceExport first = FirstExportOf(strSource);
-    ASSERT_FALSE(first.strPath.empty());
-    // Its input refused by its check, without a user.
-    int hDoc = NORVIK_OpenDoc(strSource);
-    NORVIK_DeleteAllElements(Child(Child(NORVIK_GetRootElement(hDoc), "input"), "bome"), "bomegruppe");
-    NORVIK_SaveDoc(hDoc);
-    NORVIK_CloseDoc(hDoc);
-    ASSERT_EQ(1u, RunHost("/calc \"" + strSource + "\"", &output)) << output;
-    CopyFileA(strSource, CString(folder.Path("Stuetze.kvx").c_str()), FALSE);
-
-    const std::string strRefusal = module.pszNoLayersMessage;
     // The status of a kept value: a warning, unless a proof is not met anyway.
     const DWORD dwKept = dwClean == 3u ? 3u : 4u;
+    const std::string strBrokenOff =
+        "Lastkombination \"GZT GEO BS-P\": die Regel \"1.35*(1) + 1.50*(99)\" nennt Lastfall 99, den die Position "
+        "nicht hat.";
     const struct
     {
-        bool bTransfer;
-        std::string strNamed;
-    } cases[] = {
-        { false, "Mit dem zuletzt übernommenen Wert gerechnet: Datei 'Quelle.kvx' ist nicht berechnet, die "
-                 "Eingabeprüfung hat ihre Eingabe abgelehnt: " + strRefusal },
-        { true, "Lastübernahme: Die Lasten von Pos. Stuetze werden nicht übernommen: die Datei '" +
-                folder.Path("Stuetze.kvx") + "' ist nicht berechnet, die Eingabeprüfung hat ihre Eingabe abgelehnt (" +
-                strRefusal + "). Die zuletzt übernommenen Lasten bleiben." },
+        const char* pszSource;
+        std::function<void(int hInput)> spoil;
+        std::string strValueWhy;    // after the source's name, importing a value
+        std::string strLoadsWhy;    // after the source's path, taking its loads
+    } sources[] = {
+        { "input refused",
+          [](int hInput) { NORVIK_DeleteAllElements(Child(hInput, "bome"), "bomegruppe"); },
+          "' ist nicht berechnet, die Eingabeprüfung hat ihre Eingabe abgelehnt: " + std::string(module.pszNoLayersMessage),
+          "' ist nicht berechnet, die Eingabeprüfung hat ihre Eingabe abgelehnt (" + std::string(module.pszNoLayersMessage) +
+              "). Die zuletzt übernommenen Lasten bleiben." },
+        { "calculation broken off",
+          [](int hInput) {
+              NORVIK_SetInt(Child(hInput, "steu"), "lkmanuell", 1);
+              const int hResults = Child(hInput, "lastUeberlagerung");
+              NORVIK_DeleteAllElements(hResults, "results");
+              const int hRule = NORVIK_AddChildElement(NORVIK_AddChildElement(hResults, "results"), "result");
+              NORVIK_SetString(hRule, "art", "GZT GEO BS-P");
+              NORVIK_SetString(hRule, "regel", "1.35*(1) + 1.50*(99)");
+          },
+          "' ist nicht berechnet, ihre Berechnung wurde abgebrochen: " + strBrokenOff,
+          "' ist nicht berechnet, ihre Berechnung wurde abgebrochen (" + strBrokenOff +
+              "). Die zuletzt übernommenen Lasten bleiben." },
+    };
+    for (const auto& source : sources) {
+        SCOPED_TRACE(source.pszSource);
+        // The source, the sample again, calculated: it exports what the target takes.
+        const CString strSource = CopySample(module, folder, "Quelle.kvx", [](int) {});
+        ASSERT_NE(1u, RunHost("/calc \"" + strSource + "\"", &output)) << output;
+        const SourceExport first = FirstExportOf(strSource);
+        ASSERT_FALSE(first.strPath.empty());
+        // Then spoilt, without a user.
+        int hDoc = NORVIK_OpenDoc(strSource);
+        source.spoil(Child(NORVIK_GetRootElement(hDoc), "input"));
+        NORVIK_SaveDoc(hDoc);
+        NORVIK_CloseDoc(hDoc);
+        ASSERT_EQ(1u, RunHost("/calc \"" + strSource + "\"", &output)) << output;
+        CopyFileA(strSource, CString(folder.Path("Stuetze.kvx").c_str()), FALSE);
+
+        const struct
+        {
+            bool bTransfer;
+            std::string strNamed;
+        } cases[] = {
+            { false, "Mit dem zuletzt übernommenen Wert gerechnet: Datei 'Quelle.kvx" + source.strValueWhy },
+            { true, "Lastübernahme: Die Lasten von Pos. Stuetze werden nicht übernommen: die Datei '" +
+                        folder.Path("Stuetze.kvx") + source.strLoadsWhy },
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.bTransfer ? "load transfer" : "imported value");
+            const CString strPosition = CopyImportingSample(module, folder, c.bTransfer, first, first.dValue);
+            for (int nRun = 1; nRun <= 2; ++nRun) {
+                SCOPED_TRACE(nRun == 1 ? "first run" : "again, unchanged");
+                ExpectCalculatedOnKeptValue(strPosition, dwKept, c.strNamed, output);
+                EXPECT_EQ(std::string::npos, output.find("früheren Programmversion")) << output;
+                EXPECT_EQ(std::string::npos, output.find("nicht gefunden")) << output;
+            }
+        }
+    }
+}
+
+// A stored result of a later form than this version's is said to be another version's, not an
+// earlier one's, by /calc, which calculates it again; one of no form or of form 0 is an earlier
+// version's.
+TEST_P(CPlugInModuleTest, AResultOfALaterFormIsSaidToBeAnotherVersions)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    const CString strPath = CopySample(module, folder, "Form.kvx", [](int) {});
+    std::string output;
+    const DWORD dwFirst = RunHost("/calc \"" + strPath + "\"", &output);
+    ASSERT_NE(1u, dwFirst) << output;
+    const std::string strEarlier = "Form.kvx: Das gespeicherte Ergebnis stammt von einer früheren Programmversion und wird "
+                                   "neu berechnet.";
+    const std::string strOther = "Form.kvx: Das gespeicherte Ergebnis stammt von einer anderen Programmversion und wird "
+                                 "neu berechnet.";
+    const struct { const char* pszForm; const std::string* pSaid; } cases[] = {
+        { "99", &strOther }, { "2", &strOther }, { "0", &strEarlier }, { nullptr, &strEarlier },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.bTransfer ? "load transfer" : "imported value");
-        const CString strPosition = CopyImportingSample(module, folder, c.bTransfer, first, first.dValue);
-        for (int nRun = 1; nRun <= 2; ++nRun) {
-            SCOPED_TRACE(nRun == 1 ? "first run" : "again, unchanged");
-            ExpectCalculatedOnKeptValue(strPosition, dwKept, c.strNamed, output);
-            EXPECT_EQ(std::string::npos, output.find("früheren Programmversion")) << output;
-        }
+        SCOPED_TRACE(c.pszForm != nullptr ? c.pszForm : "(none)");
+        int hDoc = NORVIK_OpenDoc(strPath);
+        const int hResult = Child(NORVIK_GetRootElement(hDoc), "result");
+        NORVIK_DeleteAttr(hResult, "ergebnisform");
+        if (c.pszForm != nullptr)
+            NORVIK_SetString(hResult, "ergebnisform", c.pszForm);
+        NORVIK_SaveDoc(hDoc);
+        NORVIK_CloseDoc(hDoc);
+        output.clear();
+        EXPECT_EQ(dwFirst, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+        EXPECT_NE(std::string::npos, output.find(*c.pSaid)) << output;
+        EXPECT_EQ(1, NORVIK_GetInt(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc = NORVIK_OpenDoc(strPath)), "result"),
+                                   "ergebnisform"));
+        NORVIK_CloseDoc(hDoc);
     }
 }
 

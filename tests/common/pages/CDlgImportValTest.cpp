@@ -364,6 +364,31 @@ TEST_F(CImportDialogTest, APositionWhoseInputItsCheckRefusedOffersNoValueAndSays
     EXPECT_TRUE(m_boxes.Boxes().empty());
 }
 
+TEST_F(CImportDialogTest, APositionWhoseCalculationBrokeOffOrOfALaterFormOffersNoValueAndSaysWhy)
+{
+    // A calculation broken off exports nothing: the dialog says so with the calculation's words.
+    // A result of a later form is another version's, not an earlier one's.
+    WritePosition(m_project, "Abgebrochen.kvx", "PELKQ", "G1",
+                  "<result ergebnisform=\"1\" abbruch=\"1\" "
+                  "message=\"Die Regel nennt Lastfall 99, den die Position nicht hat.\"/>\n");
+    WritePosition(m_project, "Später.kvx", "PELK", "G1",
+                  "<result ergebnisform=\"99\" abbruch=\"0\" message=\"Berechnung fehlerfrei beendet.\"/>\n"
+                  "<exports>\n<folder desc=\"Pfahl\">\n"
+                  "<value desc=\"eta\" varName=\"eta_EB\" val=\"0.91\" unit=\"-\"/>\n</folder>\n</exports>\n");
+    RunFullDialog([&](CDlgImportVal& dlg) {
+        ClickPosition(dlg, "Abgebrochen");
+        EXPECT_EQ("Die Datei 'Abgebrochen.kvx' ist nicht berechnet!\n(Berechnung abgebrochen:)\n"
+                  "Die Regel nennt Lastfall 99, den die Position nicht hat.\n",
+                  DumpTreeItems(dlg.m_tree));
+        EXPECT_TRUE(CWindowPicture::SavePng(dlg.m_hWnd, "pages_importval_brokenoff.png"));
+        ClickPosition(dlg, "Später");
+        EXPECT_EQ("Die Datei 'Später.kvx' ist neu zu berechnen!\n(Ergebnis einer anderen Programmversion)\n",
+                  DumpTreeItems(dlg.m_tree));
+        ClickControl(&dlg, IDCANCEL);
+    });
+    EXPECT_TRUE(m_boxes.Boxes().empty());
+}
+
 TEST_F(CImportDialogTest, DuplicateVariableNamesKeepTheDialogOpen)
 {
     const INT_PTR nResult = RunFullDialog([&](CDlgImportVal& dlg) {

@@ -101,8 +101,9 @@ TEST_F(CPagesTest, RefreshReadsTheSourcePositionsExports)
 TEST_F(CPagesTest, RefreshTakesNothingFromAPileResultOfAnEarlierFormOrARefusedOne)
 {
     // A pile position whose result an earlier version wrote exports what this version may not
-    // vouch for: no value is taken from it until it is calculated again; the value stays. A
-    // position whose input its check refused is named so, in the check's words.
+    // vouch for: no value is taken from it until it is calculated again; the value stays (of a
+    // later form, it is said to be another version's). A position whose input its check refused
+    // is named so, in the check's words; one whose calculation broke off, in the calculation's.
     struct Case
     {
         const char* pszProgram;
@@ -110,7 +111,8 @@ TEST_F(CPagesTest, RefreshTakesNothingFromAPileResultOfAnEarlierFormOrARefusedOn
         int nResult;
         double dValue;
         const char* pszMessage;
-        const char* pszRefused = nullptr;   // the result's "abgelehnt"; NULL no such attribute
+        const char* pszRefused = nullptr;   // the result's "abgelehnt" ("" none) when broken off; NULL not
+        bool bExports = true;               // the source's exports hold the value
     };
     const Case kCases[] = {
         { "PELKQ", "-", 3, 3.0,
@@ -118,6 +120,10 @@ TEST_F(CPagesTest, RefreshTakesNothingFromAPileResultOfAnEarlierFormOrARefusedOn
         { "PELK", "0", 3, 3.0,
           "Datei 'Quelle.kvx' ist mit einer früheren Programmversion berechnet und neu zu berechnen (alter Wert v=3.00 alt)." },
         { "pelkq", "2", 3, 3.0,
+          "Datei 'Quelle.kvx' ist mit einer anderen Programmversion berechnet und neu zu berechnen (alter Wert v=3.00 alt)." },
+        { "PELKQ", "99", 3, 3.0,
+          "Datei 'Quelle.kvx' ist mit einer anderen Programmversion berechnet und neu zu berechnen (alter Wert v=3.00 alt)." },
+        { "PELK", "x9", 3, 3.0,
           "Datei 'Quelle.kvx' ist mit einer früheren Programmversion berechnet und neu zu berechnen (alter Wert v=3.00 alt)." },
         { "PELKQ", "1", 0, 0.5, "" },
         { "PELKQ", nullptr, 0, 0.5, "" },
@@ -132,8 +138,17 @@ TEST_F(CPagesTest, RefreshTakesNothingFromAPileResultOfAnEarlierFormOrARefusedOn
         { "PELK", "-", 3, 3.0,
           "Datei 'Quelle.kvx' ist mit einer früheren Programmversion berechnet und neu zu berechnen (alter Wert v=3.00 alt).",
           "1" },
-        // A mark written otherwise marks nothing.
-        { "PELKQ", "1", 0, 0.5, "", "ja" },
+        // Broken off by its calculation, without exports: named so, in the calculation's words.
+        { "PELKQ", "1", 7, 3.0,
+          "Datei 'Quelle.kvx' ist nicht berechnet, ihre Berechnung wurde abgebrochen: Keine Bodenschicht; Warnung "
+          "(alter Wert v=3.00 alt).", "", false },
+        { "PELKQ", "1", 7, 3.0,
+          "Datei 'Quelle.kvx' ist nicht berechnet, ihre Berechnung wurde abgebrochen: Keine Bodenschicht; Warnung "
+          "(alter Wert v=3.00 alt).", "ja", false },
+        // What a broken-off calculation exported is taken; a refusal's mark written otherwise marks
+        // nothing.
+        { "PELKQ", "1", 0, 0.5, "", "", true },
+        { "PELKQ", "1", 0, 0.5, "", "ja", true },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.pszProgram) + " " + (c.pszForm != nullptr ? c.pszForm : "(no result)"));
@@ -149,11 +164,12 @@ TEST_F(CPagesTest, RefreshTakesNothingFromAPileResultOfAnEarlierFormOrARefusedOn
                 NORVIK_SetString(hResult, "ergebnisform", c.pszForm);
             if (c.pszRefused != nullptr) {
                 NORVIK_SetInt(hResult, "abbruch", 1);
-                NORVIK_SetString(hResult, "abgelehnt", c.pszRefused);
+                if (*c.pszRefused != '\0')
+                    NORVIK_SetString(hResult, "abgelehnt", c.pszRefused);
                 NORVIK_SetString(hResult, "message", "Keine Bodenschicht\nWarnung");
             }
         }
-        const int hFolder = NORVIK_AddChildElement(NORVIK_AddChildElement(hRoot, "exports"), "folder");
+        const int hFolder = c.bExports ? NORVIK_AddChildElement(NORVIK_AddChildElement(hRoot, "exports"), "folder") : 0;
         NORVIK_SetString(hFolder, "desc", "Pfahl");
         const int hValue = NORVIK_AddChildElement(hFolder, "value");
         NORVIK_SetString(hValue, "desc", "eta");

@@ -306,8 +306,9 @@ TEST(CVarDefTest, RecalculationChainsTheRowsParsers)
         strLine.Format("%s=%g %s|", (LPCSTR)names[i], values[i], (LPCSTR)units[i]);
         strLines += strLine;
     }
-    // Lq 10; a = 11; b cannot see "later" and keeps 0; s = 10 + 11 + 0 = 21; a2 = 21 + 11.
-    EXPECT_EQ("Quelle\\Lq=10 m|a=11 m|b=0 m|s=21 m|a2=32 m|c=320 m|later=7 m|", strLines);
+    // Lq 10; a = 11; b cannot see "later": it has no value, nor have the sum and the rows
+    // resting on it.
+    EXPECT_EQ("Quelle\\Lq=10 m|a=11 m|b=nan m|s=nan m|a2=nan m|c=nan m|later=7 m|", strLines);
     EXPECT_FALSE(pEarly->val.m_bIsNumber);
 
     // Only the exported ones, and every imported value.

@@ -684,6 +684,8 @@ TEST_F(CCalculationTest, AStoredResultCalculatedAgainOfTheSameInputIsSaidSoOnce)
     struct Said { std::string strNote, strStatus; };
     const Said earlier = { "Das gespeicherte Ergebnis stammt von einer früheren Programmversion und wird neu berechnet.",
                            "Ergebnis einer früheren Programmversion: Position wird neu gerechnet..." };
+    const Said later = { "Das gespeicherte Ergebnis stammt von einer anderen Programmversion und wird neu berechnet.",
+                         "Ergebnis einer anderen Programmversion: Position wird neu gerechnet..." };
     const Said changed = { "Das gespeicherte Ergebnis wurde nach seiner Berechnung geändert und wird neu berechnet.",
                            "Ergebnis seit der Berechnung geändert: Position wird neu gerechnet..." };
     struct Case { std::function<void(CCalcTestData& data, int hRoot)> change; const Said* pSaid; const char* pszWhy; };
@@ -697,6 +699,14 @@ TEST_F(CCalculationTest, AStoredResultCalculatedAgainOfTheSameInputIsSaidSoOnce)
               NORVIK_SetString(hRoot, "progname", "PELKQ");
               NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "result"), "ergebnisform");
           }, &earlier, "a pile result of an earlier form" },
+        { [](CCalcTestData&, int hRoot) {
+              NORVIK_SetString(hRoot, "progname", "PELK");
+              NORVIK_SetString(NORVIK_FindFirstChild(hRoot, "result"), "ergebnisform", "99");
+          }, &later, "a pile result of a later form" },
+        { [](CCalcTestData&, int hRoot) {
+              NORVIK_SetString(hRoot, "progname", "PELKQ");
+              NORVIK_SetString(NORVIK_FindFirstChild(hRoot, "result"), "ergebnisform", "0");
+          }, &earlier, "a pile result of form 0" },
         { [](CCalcTestData&, int hRoot) { NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "result"), "ergebnisform"); },
           nullptr, "another program's result, of no form: calculated every time" },
         { [](CCalcTestData& data, int hRoot) {

@@ -454,15 +454,25 @@ TEST_F(CLoadTransferTest, ASourceWithAResultOfAnEarlierFormOrARefusedOneKeepsThe
                                    m_folder.Path("Pfahl.kvx") + "' ist nicht berechnet, die Eingabeprüfung hat ihre "
                                    "Eingabe abgelehnt (Keine Bodenschicht; Warnung). Die zuletzt übernommenen Lasten "
                                    "bleiben.";
+    const std::string strLater = "Lastübernahme: Die Lasten von Pos. Pfahl werden nicht übernommen: die Datei '" +
+                                 m_folder.Path("Pfahl.kvx") + "' ist mit einer anderen Programmversion berechnet "
+                                 "und neu zu berechnen. Die zuletzt übernommenen Lasten bleiben.";
+    const std::string strBrokenOff = "Lastübernahme: Die Lasten von Pos. Pfahl werden nicht übernommen: die Datei '" +
+                                     m_folder.Path("Pfahl.kvx") + "' ist nicht berechnet, ihre Berechnung wurde "
+                                     "abgebrochen (Keine Bodenschicht; Warnung). Die zuletzt übernommenen Lasten "
+                                     "bleiben.";
     struct Case
     {
         const char* pszForm;        // the result's form; NULL: none written
-        const char* pszRefused;     // the result's refusal mark; NULL: none written
+        const char* pszRefused;     // the result's refusal mark when broken off ("": none); NULL: not broken off
         const std::string* pExpected;   // the box; NULL: the loads are taken
+        bool bExports = true;           // the source's calculation wrote its reactions
     };
     const Case kCases[] = {
         { "1", NULL, NULL }, { NULL, NULL, &strEarlier }, { "0", NULL, &strEarlier }, { "", NULL, &strEarlier },
-        { "1", "1", &strRefused }, { NULL, "1", &strEarlier }, { "1", "ja", NULL },
+        { "1", "1", &strRefused }, { NULL, "1", &strEarlier }, { "1", "ja", NULL }, { "1", "", NULL },
+        { "1", "", &strBrokenOff, false }, { "1", "ja", &strBrokenOff, false },
+        { "2", NULL, &strLater }, { "99", NULL, &strLater }, { "99", "1", &strLater },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.pszForm != NULL ? c.pszForm : "(none)") + " " +
@@ -476,9 +486,12 @@ TEST_F(CLoadTransferTest, ASourceWithAResultOfAnEarlierFormOrARefusedOneKeepsThe
             NORVIK_SetString(hResult, "ergebnisform", c.pszForm);
         if (c.pszRefused != NULL) {
             NORVIK_SetInt(hResult, "abbruch", 1);
-            NORVIK_SetString(hResult, "abgelehnt", c.pszRefused);
+            if (*c.pszRefused != '\0')
+                NORVIK_SetString(hResult, "abgelehnt", c.pszRefused);
             NORVIK_SetString(hResult, "message", "Keine Bodenschicht\nWarnung");
         }
+        if (!c.bExports)
+            NORVIK_DeleteAllElements(NORVIK_GetRootElement(hSource), "exports");
         ASSERT_EQ(1, NORVIK_SaveDoc(hSource));
         NORVIK_CloseDoc(hSource);
 
