@@ -260,6 +260,22 @@ int CWindowPicture::RedPixels(HWND hWnd, const RECT& rc)
     return nRed;
 }
 
+int CWindowPicture::PixelsOfColour(HWND hWnd, const RECT& rc, COLORREF colour)
+{
+    int nWidth = 0, nHeight = 0;
+    std::vector<BYTE> pixels;
+    if (!Capture(hWnd, nWidth, nHeight, pixels))
+        return -1;
+    int n = 0;
+    for (int y = std::max(0L, rc.top); y < std::min<LONG>(nHeight, rc.bottom); ++y) {
+        for (int x = std::max(0L, rc.left); x < std::min<LONG>(nWidth, rc.right); ++x) {
+            const BYTE* p = &pixels[(static_cast<size_t>(y) * nWidth + x) * 4];
+            n += p[2] == GetRValue(colour) && p[1] == GetGValue(colour) && p[0] == GetBValue(colour) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
 int CWindowPicture::RedPixelsOfTreeItem(HWND hTree, HTREEITEM hItem)
 {
     RECT rc = {};

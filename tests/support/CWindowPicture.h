@@ -29,6 +29,9 @@ public:
     // The pixels of the window's client area within rc that are red (as failed proofs are
     // drawn); -1 when it cannot be captured.
     static int RedPixels(HWND hWnd, const RECT& rc);
+    // The pixels of the window's client area within rc that are of the colour; -1 when it
+    // cannot be captured.
+    static int PixelsOfColour(HWND hWnd, const RECT& rc, COLORREF colour);
     // The red pixels of a tree item's label; -1 when it is not shown.
     static int RedPixelsOfTreeItem(HWND hTree, HTREEITEM hItem);
 
