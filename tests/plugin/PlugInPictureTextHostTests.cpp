@@ -246,13 +246,7 @@ TEST_P(CPlugInModuleTest, APicturesBoxClickedOnTheEditorPageIsCopiedOrCutAndPast
     const COLORREF crSelected = ::GetSysColor(COLOR_HIGHLIGHT);
     CMessageBoxRecorder boxes;
     CTestFolder folder;
-    const struct
-    {
-        const char* pszName;
-        UINT nKey;
-        int nAfter;
-    } cases[] = { { "Strg+C", 'C', 2 }, { "Strg+X", 'X', 1 } };
-    for (const auto& c : cases) {
+    for (const SPictureClipboardKey& c : kPictureClipboardKeys) {
         SCOPED_TRACE(c.pszName);
         const CString strPath = CopySampleWithText(module, folder, TextAround(strPng), c.nKey == 'C' ? "Kopie.kvx" : "Schnitt.kvx", true);
         {
@@ -280,11 +274,11 @@ TEST_P(CPlugInModuleTest, APicturesBoxClickedOnTheEditorPageIsCopiedOrCutAndPast
             KeyThroughHost(session, hEditor, c.nKey, true);
             KeyThroughHost(session, hEditor, VK_END, true);
             KeyThroughHost(session, hEditor, 'V', true);
-            EXPECT_EQ(c.nAfter, PicturesOf(hEditor));
+            EXPECT_EQ(c.nPicturesAfterPaste, PicturesOf(hEditor));
             ASSERT_TRUE(session.Close(TRUE));
         }
         const std::string strSaved = StoredText(strPath);
-        EXPECT_EQ(c.nAfter, CountOf(strSaved, strPng)) << strSaved.substr(0, 400);
+        EXPECT_EQ(c.nPicturesAfterPaste, CountOf(strSaved, strPng)) << strSaved.substr(0, 400);
         EXPECT_NE(std::string::npos, strSaved.find("nach dem Bild"));
         // The pasted picture stands after the last word.
         EXPECT_LT(strSaved.find("Schluss"), strSaved.rfind(strPng));

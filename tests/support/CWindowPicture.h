@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
 #include <vector>
 
 // Saves what a window's client area shows (children included) as a picture for a person to look at;
@@ -36,5 +37,8 @@ public:
     static int RedPixelsOfTreeItem(HWND hTree, HTREEITEM hItem);
 
 private:
+    // The pixels of the client area within rc (BGRX) that counts answers true for; -1 when it
+    // cannot be captured.
+    static int CountPixels(HWND hWnd, const RECT& rc, const std::function<bool(const BYTE*)>& counts);
     static bool WritePng(const char* pszPath, int nWidth, int nHeight, const std::vector<BYTE>& pixels);
 };

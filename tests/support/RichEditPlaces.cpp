@@ -3,6 +3,8 @@
 #include <richedit.h>
 #include <richole.h>
 
+const SPictureClipboardKey kPictureClipboardKeys[2] = { { "Strg+C", 'C', 2 }, { "Strg+X", 'X', 1 } };
+
 RECT RichEditPicturePlace(HWND hEdit, long cp)
 {
     RECT rc = {};

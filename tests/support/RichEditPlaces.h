@@ -8,3 +8,13 @@
 RECT RichEditPicturePlace(HWND hEdit, long cp);
 // The middle of a place.
 POINT MiddleOf(const RECT& rc);
+
+// Ctrl+C and Ctrl+X on a picture selected alone, with the pictures a text of one picture holds
+// after the paste that follows.
+struct SPictureClipboardKey
+{
+    const char* pszName;
+    UINT nKey;
+    int nPicturesAfterPaste;
+};
+extern const SPictureClipboardKey kPictureClipboardKeys[2];

@@ -920,13 +920,7 @@ TEST_F(COleRichEditCtrlTest, APicturesBoxClickedIsSelectedDrawnSoAndCopiedOrCutW
     const std::string strPng = RtfPngPicture(16, 16);
     const HWND hEditor = Ctrl().GetSafeHwnd();
     const COLORREF crSelected = ::GetSysColor(COLOR_HIGHLIGHT);
-    const struct
-    {
-        const char* pszName;
-        UINT nKey;
-        int nAfter;
-    } cases[] = { { "Strg+C", 'C', 2 }, { "Strg+X", 'X', 1 } };
-    for (const auto& c : cases) {
+    for (const SPictureClipboardKey& c : kPictureClipboardKeys) {
         SCOPED_TRACE(c.pszName);
         // The control takes clicks at one place in a short time for a double click.
         CMessageDriver::PumpFor(::GetDoubleClickTime() + 100);
@@ -960,9 +954,9 @@ TEST_F(COleRichEditCtrlTest, APicturesBoxClickedIsSelectedDrawnSoAndCopiedOrCutW
         EXPECT_NE(std::string::npos, CClipboardProbe::Rtf().find(strPng.substr(strPng.find('\n')))) << CClipboardProbe::Rtf().substr(0, 600);
         Ctrl().SelectRange(-1, -1);
         CtrlKey(hEditor, 'V');
-        EXPECT_EQ(c.nAfter, Ctrl().GetObjectCount());
+        EXPECT_EQ(c.nPicturesAfterPaste, Ctrl().GetObjectCount());
         const std::string pasted = Out();
-        EXPECT_EQ(c.nAfter, CountOf(pasted, strPng)) << pasted.substr(0, 600);
+        EXPECT_EQ(c.nPicturesAfterPaste, CountOf(pasted, strPng)) << pasted.substr(0, 600);
         EXPECT_NE(std::string::npos, pasted.find("nach dem Bild"));
         EXPECT_NE(std::string::npos, pasted.find("Schluss"));
         // Another click elsewhere: no box is drawn selected.
