@@ -14,6 +14,7 @@
 
 #include <map>
 #include <algorithm>
+#include <functional>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -188,7 +189,7 @@ END_MESSAGE_MAP()
 
 COleRichEditCtrl::COleRichEditCtrl()
     : m_pCallback(NULL), m_bCallbackSet(FALSE), m_nKeptCaret(-1), m_nKeptLength(0), m_bPrinterWidth(FALSE),
-      m_bRestoring(false)
+      m_bRestoring(false), m_bChanging(false)
 {
     memset(&m_keptFormat, 0, sizeof m_keptFormat);
     m_keptFormat.cbSize = sizeof m_keptFormat;
@@ -254,8 +255,13 @@ CString COleRichEditCtrl::Translate(const char* pszText) const
 
 BOOL COleRichEditCtrl::StreamOut(CRtfStreamBuffer& buf, BOOL bSelection)
 {
+    return StreamOutText(buf, bSelection, true);
+}
+
+BOOL COleRichEditCtrl::StreamOutText(CRtfStreamBuffer& buf, BOOL bSelection, bool bWholeTables)
+{
     buf.RemoveAll();
-    if (bSelection)
+    if (bSelection && bWholeTables)
         WidenSelectionToTables();
     // Per table row, the digits its first cell begins with (rows are "\r\n" ... "\r\n",
     // other paragraphs end with "\r" alone).
@@ -304,53 +310,157 @@ BOOL COleRichEditCtrl::StreamOut(CRtfStreamBuffer& buf, BOOL bSelection)
     return TRUE;
 }
 
-void COleRichEditCtrl::DrawPictureBoxes()
+void COleRichEditCtrl::ForEachPictureBox(DWORD nFlags, const std::function<bool(const REOBJECT&, const CRect&)>& fn) const
 {
     IRichEditOle* pOle = NULL;
     if (m_hWnd == NULL || !SendMessage(EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&pOle)) || pOle == NULL)
         return;
     const LONG nObjects = pOle->GetObjectCount();
-    if (nObjects > 0) {
-        CRect format;
-        GetRect(&format);
-        UINT nNumerator = 0;
-        int nDenominator = 0;
-        SendMessage(EM_GETZOOM, reinterpret_cast<WPARAM>(&nNumerator), reinterpret_cast<LPARAM>(&nDenominator));
-        const int nZoom = nNumerator > 0 && nDenominator > 0 ? MulDiv(100, static_cast<int>(nNumerator), nDenominator) : 100;
-        HDC hDC = ::GetDC(m_hWnd);
-        const int nDpiX = ::GetDeviceCaps(hDC, LOGPIXELSX), nDpiY = ::GetDeviceCaps(hDC, LOGPIXELSY);
-        const int nSaved = ::SaveDC(hDC);
-        ::IntersectClipRect(hDC, format.left, format.top, format.right, format.bottom);
-        for (LONG i = 0; i < nObjects; ++i) {
-            REOBJECT object;
-            memset(&object, 0, sizeof object);
-            object.cbStruct = sizeof object;
-            if (pOle->GetObject(i, &object, REO_GETOBJ_POLEOBJ) != S_OK)
-                continue;
-            // The control gives the top of the object's line; the object stands on its base line,
-            // a text's descent above the next line's top.
-            POINTL at = { 0, 0 };
-            SendMessage(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), object.cp);
-            const int nWidth = MulDiv(MulDiv(object.sizel.cx, nDpiX, 2540), nZoom, 100);
-            const int nHeight = MulDiv(MulDiv(object.sizel.cy, nDpiY, 2540), nZoom, 100);
-            int nBottom = at.y + nHeight;
-            const LRESULT nLine = SendMessage(EM_EXLINEFROMCHAR, 0, object.cp);
-            const LRESULT nNextLine = SendMessage(EM_LINEINDEX, static_cast<WPARAM>(nLine + 1), 0);
-            if (nNextLine > object.cp) {
-                POINTL next = { 0, 0 };
-                SendMessage(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&next), nNextLine);
-                nBottom = std::max(nBottom, static_cast<int>(next.y) - MulDiv(kDescentPixels, nZoom, 100));
-            }
-            CRect box(at.x, nBottom - nHeight, at.x + nWidth, nBottom);
-            if (box.bottom > format.top && box.top < format.bottom && box.Width() > 1 && box.Height() > 1)
-                DrawHeldGroupBox(hDC, box, PictureName(object.poleobj), MulDiv(kBoxFontPixels, nZoom, 100));
-            if (object.poleobj != NULL)
-                object.poleobj->Release();
+    CRect format;
+    GetRect(&format);
+    const int nZoom = GetZoomPercent();
+    HDC hDC = ::GetDC(m_hWnd);
+    const int nDpiX = ::GetDeviceCaps(hDC, LOGPIXELSX), nDpiY = ::GetDeviceCaps(hDC, LOGPIXELSY);
+    ::ReleaseDC(m_hWnd, hDC);
+    bool bGoOn = true;
+    for (LONG i = 0; i < nObjects && bGoOn; ++i) {
+        REOBJECT object;
+        memset(&object, 0, sizeof object);
+        object.cbStruct = sizeof object;
+        if (pOle->GetObject(i, &object, nFlags) != S_OK)
+            continue;
+        // The control gives the top of the object's line; the object stands on its base line,
+        // a text's descent above the next line's top.
+        POINTL at = { 0, 0 };
+        SendMessage(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), object.cp);
+        const int nWidth = MulDiv(MulDiv(object.sizel.cx, nDpiX, 2540), nZoom, 100);
+        const int nHeight = MulDiv(MulDiv(object.sizel.cy, nDpiY, 2540), nZoom, 100);
+        int nBottom = at.y + nHeight;
+        const LRESULT nLine = SendMessage(EM_EXLINEFROMCHAR, 0, object.cp);
+        const LRESULT nNextLine = SendMessage(EM_LINEINDEX, static_cast<WPARAM>(nLine + 1), 0);
+        if (nNextLine > object.cp) {
+            POINTL next = { 0, 0 };
+            SendMessage(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&next), nNextLine);
+            nBottom = std::max(nBottom, static_cast<int>(next.y) - MulDiv(kDescentPixels, nZoom, 100));
         }
-        ::RestoreDC(hDC, nSaved);
-        ::ReleaseDC(m_hWnd, hDC);
+        const CRect box(at.x, nBottom - nHeight, at.x + nWidth, nBottom);
+        if (box.bottom > format.top && box.top < format.bottom && box.Width() > 1 && box.Height() > 1)
+            bGoOn = fn(object, box);
+        if (object.poleobj != NULL)
+            object.poleobj->Release();
     }
     pOle->Release();
+}
+
+bool COleRichEditCtrl::ShowsSelection() const
+{
+    return (GetStyle() & ES_NOHIDESEL) != 0 || ::GetFocus() == m_hWnd;
+}
+
+void COleRichEditCtrl::DrawPictureBoxes()
+{
+    if (GetObjectCount() == 0)
+        return;
+    long nSelStart = 0, nSelEnd = 0;
+    GetSel(nSelStart, nSelEnd);
+    if (!ShowsSelection())
+        nSelEnd = nSelStart;
+    const int nZoom = GetZoomPercent();
+    CRect format;
+    GetRect(&format);
+    HDC hDC = ::GetDC(m_hWnd);
+    const int nSaved = ::SaveDC(hDC);
+    ::IntersectClipRect(hDC, format.left, format.top, format.right, format.bottom);
+    ForEachPictureBox(REO_GETOBJ_POLEOBJ, [&](const REOBJECT& object, const CRect& box) {
+        DrawHeldGroupBox(hDC, box, PictureName(object.poleobj), MulDiv(kBoxFontPixels, nZoom, 100));
+        if (object.cp >= nSelStart && object.cp < nSelEnd)
+            DrawSelectedBox(hDC, box);
+        return true;
+    });
+    ::RestoreDC(hDC, nSaved);
+    ::ReleaseDC(m_hWnd, hDC);
+}
+
+namespace
+{
+// Two fifths of the colour over what the device shows within the box.
+void TintBox(HDC hDC, const CRect& box, COLORREF colour)
+{
+    BITMAPINFO info;
+    memset(&info, 0, sizeof info);
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = box.Width();
+    info.bmiHeader.biHeight = -box.Height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* pBits = NULL;
+    HBITMAP hBitmap = ::CreateDIBSection(hDC, &info, DIB_RGB_COLORS, &pBits, NULL, 0);
+    HDC hMemory = ::CreateCompatibleDC(hDC);
+    if (hBitmap != NULL && hMemory != NULL && pBits != NULL) {
+        const HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
+        ::BitBlt(hMemory, 0, 0, box.Width(), box.Height(), hDC, box.left, box.top, SRCCOPY);
+        ::GdiFlush();
+        const int tint[3] = { GetBValue(colour), GetGValue(colour), GetRValue(colour) };
+        BYTE* p = static_cast<BYTE*>(pBits);
+        for (size_t i = 0, n = static_cast<size_t>(box.Width()) * static_cast<size_t>(box.Height()); i < n; ++i, p += 4) {
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<BYTE>(p[c] + (tint[c] - p[c]) * 2 / 5);
+        }
+        ::BitBlt(hDC, box.left, box.top, box.Width(), box.Height(), hMemory, 0, 0, SRCCOPY);
+        ::SelectObject(hMemory, hOld);
+    }
+    if (hMemory != NULL)
+        ::DeleteDC(hMemory);
+    if (hBitmap != NULL)
+        ::DeleteObject(hBitmap);
+}
+}
+
+void COleRichEditCtrl::DrawSelectedBox(HDC hDC, const CRect& box)
+{
+    // Tinted with the selection's colour, framed in it, with a handle at each corner.
+    TintBox(hDC, box, ::GetSysColor(COLOR_HIGHLIGHT));
+    const HBRUSH hBrush = ::GetSysColorBrush(COLOR_HIGHLIGHT);
+    const int nFrame = std::max(1, std::min(2, std::min(box.Width(), box.Height()) / 8));
+    for (int i = 0; i < nFrame; ++i) {
+        const CRect frame(box.left + i, box.top + i, box.right - i, box.bottom - i);
+        ::FrameRect(hDC, &frame, hBrush);
+    }
+    const int nHandle = std::min(6, std::min(box.Width(), box.Height()) / 4);
+    if (nHandle < 2)
+        return;
+    const POINT corners[4] = { { box.left, box.top }, { box.right - nHandle, box.top },
+                               { box.left, box.bottom - nHandle }, { box.right - nHandle, box.bottom - nHandle } };
+    for (const POINT& corner : corners) {
+        const CRect handle(corner.x, corner.y, corner.x + nHandle, corner.y + nHandle);
+        ::FillRect(hDC, &handle, hBrush);
+    }
+}
+
+long COleRichEditCtrl::PictureAt(CPoint point) const
+{
+    long nFound = -1;
+    ForEachPictureBox(REO_GETOBJ_NO_INTERFACES, [&](const REOBJECT& object, const CRect& box) {
+        if (!box.PtInRect(point))
+            return true;
+        nFound = object.cp;
+        return false;
+    });
+    return nFound;
+}
+
+BOOL COleRichEditCtrl::SelectPictureAt(CPoint point, bool bKeepSelection)
+{
+    const long nFound = PictureAt(point);
+    if (nFound < 0)
+        return FALSE;
+    long nStart = 0, nEnd = 0;
+    GetSel(nStart, nEnd);
+    SetFocus();
+    if (!bKeepSelection || nFound < nStart || nFound >= nEnd)
+        SetSel(nFound, nFound + 1);
+    return TRUE;
 }
 
 CString COleRichEditCtrl::PictureName(IOleObject* pObject)
@@ -440,6 +550,14 @@ LRESULT COleRichEditCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return ChangeWithPictures(message, wParam, lParam);
     }
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        // A click on a picture's box selects the picture (the control would set the caret beside
+        // it), so that it can be copied, cut or deleted; with Shift or Ctrl the control extends
+        // the selection as ever.
+        if ((wParam & (MK_SHIFT | MK_CONTROL)) == 0 && SelectPictureAt(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)))))
+            return 0;
+        return CRichEditCtrl::WindowProc(message, wParam, lParam);
     case WM_COPY:
         if (CopySelectionWithPictures())
             return 0;
@@ -465,26 +583,41 @@ LRESULT COleRichEditCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT COleRichEditCtrl::ChangeWithPictures(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // What the message sends on its way (a key's paste, the paste's insertion) belongs to its
+    // record.
+    if (m_bChanging)
+        return CRichEditCtrl::WindowProc(message, wParam, lParam);
     // A whole new text: the records of the old one go.
     const bool bWholeText = message == WM_SETTEXT || (message == EM_STREAMIN && (wParam & SFF_SELECTION) == 0) ||
                             (message == EM_SETTEXTEX && lParam != 0 && wParam != 0 &&
                              (reinterpret_cast<const SETTEXTEX*>(wParam)->flags & ST_SELECTION) == 0);
+    // The control's own undo removes a picture it inserted (a paste, say): redo puts it back.
+    const bool bUndo = message == WM_UNDO || message == EM_UNDO;
     const LONG nBefore = GetObjectCount();
     const long nLength = GetTextLength();
     const BOOL bCouldUndo = static_cast<BOOL>(SendMessage(EM_CANUNDO)), bCouldRedo = static_cast<BOOL>(SendMessage(EM_CANREDO));
     SRemoval removal = { std::string(), 0, 0, std::string(), 0, 0 };
-    if (!bWholeText && !m_bRestoring && nBefore > 0 && (GetStyle() & ES_READONLY) == 0 && MayRemovePicture(message, wParam)) {
+    if (!bWholeText && !m_bRestoring && nBefore > 0 && (GetStyle() & ES_READONLY) == 0 && (bUndo || MayRemovePicture(message, wParam))) {
         CRtfStreamBuffer before;
         if (StreamOut(before, FALSE)) {
             removal.strBefore.assign(before.GetChunk(0), static_cast<size_t>(before.GetChunkSize(0)));
             GetSel(removal.nBeforeStart, removal.nBeforeEnd);
-        } else if (MessageBox(Translate(kMsgRemovalNotUndone), kCaption, MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != IDYES) {
+        } else if (!bUndo && MessageBox(Translate(kMsgRemovalNotUndone), kCaption, MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != IDYES) {
             // Without a record the removal could not be undone: the user keeps the picture.
             SetFocus();
             return 0;
         }
     }
-    const LRESULT nResult = CRichEditCtrl::WindowProc(message, wParam, lParam);
+    LRESULT nResult = 0;
+    {
+        struct SChanging
+        {
+            bool& bFlag;
+            ~SChanging() { bFlag = false; }
+        } changing = { m_bChanging };
+        m_bChanging = true;
+        nResult = CRichEditCtrl::WindowProc(message, wParam, lParam);
+    }
     if (m_hWnd == NULL || m_bRestoring)
         return nResult;
     const bool bRemoved = GetObjectCount() < nBefore;
@@ -493,7 +626,7 @@ LRESULT COleRichEditCtrl::ChangeWithPictures(UINT message, WPARAM wParam, LPARAM
     if (bWholeText) {
         m_removalsUndone.clear();
         m_removalsRedone.clear();
-    } else if (bRemoved || GetTextLength() != nLength || ((message == WM_CHAR || message == WM_IME_CHAR) && IsTypedCharacter(wParam))) {
+    } else if (!bUndo && (bRemoved || GetTextLength() != nLength || ((message == WM_CHAR || message == WM_IME_CHAR) && IsTypedCharacter(wParam)))) {
         // A change of its own: what was undone before cannot be redone.
         m_removalsRedone.clear();
     }
@@ -501,10 +634,17 @@ LRESULT COleRichEditCtrl::ChangeWithPictures(UINT message, WPARAM wParam, LPARAM
     if (bRemoved && !removal.strBefore.empty() && StreamOut(after, FALSE)) {
         removal.strAfter.assign(after.GetChunk(0), static_cast<size_t>(after.GetChunkSize(0)));
         GetSel(removal.nAfterStart, removal.nAfterEnd);
-        m_removalsUndone.push_back(removal);
+        std::vector<SRemoval>& records = bUndo ? m_removalsRedone : m_removalsUndone;
+        if (bUndo) {
+            // Undone already: redo takes the text before the undo.
+            std::swap(removal.strBefore, removal.strAfter);
+            std::swap(removal.nBeforeStart, removal.nAfterStart);
+            std::swap(removal.nBeforeEnd, removal.nAfterEnd);
+        }
+        records.push_back(removal);
         // Each holds the whole text twice: the latest few are kept.
-        if (m_removalsUndone.size() > kMaxRemovalRecords)
-            m_removalsUndone.erase(m_removalsUndone.begin());
+        if (records.size() > kMaxRemovalRecords)
+            records.erase(records.begin());
     }
     // The page shows whether there is anything to undo or redo.
     if (SendMessage(EM_CANUNDO) != bCouldUndo || SendMessage(EM_CANREDO) != bCouldRedo)
@@ -551,8 +691,11 @@ BOOL COleRichEditCtrl::CopySelectionWithPictures()
 {
     long nStart = 0, nEnd = 0;
     GetSel(nStart, nEnd);
+    // A part of one paragraph (of a table's cell, say: a picture there) the control writes as it
+    // is; a part of a table beyond it, whole tables.
+    const bool bOneParagraph = GetTextRange(nStart, nEnd).FindOneOf("\r\n\t") < 0;
     CRtfStreamBuffer buffer;
-    if (nStart == nEnd || !MayRemovePicture(WM_CLEAR, 0) || !StreamOut(buffer, TRUE))
+    if (nStart == nEnd || !MayRemovePicture(WM_CLEAR, 0) || !StreamOutText(buffer, TRUE, !bOneParagraph))
         return FALSE;
     GetSel(nStart, nEnd);
     const std::wstring text = ToWide(GetTextRange(nStart, nEnd));

@@ -6,6 +6,7 @@
 #include <richedit.h>
 #include <richole.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -110,6 +111,14 @@ public:
     // TRUE when the paragraph at the character position belongs to a table.
     BOOL IsInTable(long pos) const;
 
+    // The character position of the picture whose box lies at the point (client coordinates);
+    // -1: none.
+    long PictureAt(CPoint point) const;
+    // Selects that picture alone, as a click on its box does (the control would set the caret
+    // beside it); bKeepSelection: not when the selection holds it already (the context menu).
+    // FALSE when no box lies there.
+    BOOL SelectPictureAt(CPoint point, bool bKeepSelection = false);
+
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // The embedded objects (pictures) the control holds.
     LONG GetObjectCount() const;
@@ -118,8 +127,10 @@ protected:
     // Wine's control ends the program when it undoes the removal of a picture (or redoes its
     // insertion): a change that removes one empties the control's undo buffer, and the editor
     // keeps its own record of it instead (the whole text before and after), which undo and redo
-    // take once the control has nothing of its own to undo or redo. It draws no picture: after
-    // it painted, a box names each where it stands (DrawPictureBoxes).
+    // take once the control has nothing of its own to undo or redo; the control's own undo of an
+    // insertion (a paste) that removes one is recorded so for redo. It draws no picture: after
+    // it painted, a box names each where it stands, drawn selected where the selection holds it
+    // (DrawPictureBoxes). A click on a box selects its picture.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The message, sent to the control, followed by the records above.
     LRESULT ChangeWithPictures(UINT message, WPARAM wParam, LPARAM lParam);
@@ -128,12 +139,23 @@ protected:
     bool MayRemovePicture(UINT message, WPARAM wParam) const;
     // A selection that holds pictures goes onto the clipboard as the text gives it out (with
     // their groups: Wine's control put only their boxes there, or nothing for a box alone), as
-    // RTF and as text; FALSE when the selection holds none (the control copies it) or cannot be
-    // given out.
+    // RTF and as text: within one paragraph as it is (a box in a table's cell alone), beyond it
+    // widened to whole tables. FALSE when the selection holds none (the control copies it) or
+    // cannot be given out.
     BOOL CopySelectionWithPictures();
+    // StreamOut; bWholeTables FALSE: a selection as it is, not widened to whole tables (only for
+    // a part of one paragraph, which the control writes as it is).
+    BOOL StreamOutText(CRtfStreamBuffer& buf, BOOL bSelection, bool bWholeTables);
     // Undoes or redoes the last record of a removal; FALSE when there is none.
     BOOL UndoHeldRemoval(bool bRedo);
     void DrawPictureBoxes();
+    // A box of a picture in the selection drawn so (Wine's control draws none selected).
+    static void DrawSelectedBox(HDC hDC, const CRect& box);
+    // Whether the control shows its selection now (with the focus, or always).
+    bool ShowsSelection() const;
+    // Calls fn with each picture the control holds (GetObject's flags) and its box where the
+    // window shows it, until fn answers false.
+    void ForEachPictureBox(DWORD nFlags, const std::function<bool(const REOBJECT&, const CRect&)>& fn) const;
     // What the box of the object says (HeldGroupName): remembered by the object.
     CString PictureName(IOleObject* pObject);
     // ReplaceSelRtf; bPutBackHeld for a paste, whose pictures may hold groups of the control's
@@ -183,6 +205,7 @@ protected:
     std::vector<SRemoval> m_removalsUndone;   // what undo takes, the last one last
     std::vector<SRemoval> m_removalsRedone;   // what redo takes
     bool m_bRestoring;                         // a record's text is being put back
+    bool m_bChanging;                          // ChangeWithPictures passes a message on
 };
 
 #include "CRtfTableRow.h"

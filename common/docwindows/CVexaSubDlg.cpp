@@ -277,6 +277,9 @@ BOOL CVexaSubDlg::PreTranslateMessage(MSG* pMsg)
         (pMsg->hwnd == m_hWnd || ::IsChild(m_hWnd, pMsg->hwnd))) {
         CPoint pt;
         ::GetCursorPos(&pt);
+        // A picture's box is chosen as a click chooses it: the menu's commands take it.
+        if (pMsg->hwnd == m_editor.GetSafeHwnd())
+            m_editor.SelectPictureAt(CPoint(static_cast<short>(LOWORD(pMsg->lParam)), static_cast<short>(HIWORD(pMsg->lParam))), true);
         ShowContextMenu(pt);
         return TRUE;
     }

@@ -441,7 +441,9 @@ void CVexaSubDlg::EnableEditing(BOOL bEnable)
         for (int i = 0; i < bar.GetButtonCount(); ++i) {
             TBBUTTON button = {};
             if (bar.GetButton(i, &button) && (button.fsStyle & TBSTYLE_SEP) == 0)
-                bar.EnableButton(button.idCommand, bEnable && (button.idCommand != ID_VEXA_OPEN_OUTPUT || !m_bEmbedded));
+                bar.EnableButton(button.idCommand, bEnable && (button.idCommand != ID_VEXA_OPEN_OUTPUT || !m_bEmbedded) &&
+                                                       (button.idCommand != ID_VEXA_UNDO || m_editor.CanUndo()) &&
+                                                       (button.idCommand != ID_VEXA_REDO || m_editor.SendMessage(EM_CANREDO) != 0));
         }
     }
     for (CComboBox* pCombo : { &m_toolBar2.m_cbStyle, &m_toolBar2.m_cbHeight, &m_toolBar2.m_cbZoom }) {

@@ -28,6 +28,7 @@
 #include "HostRun.h"
 #include "PlugInModuleCase.h"
 #include "PlugInTestSupport.h"
+#include "RichEditPlaces.h"
 #include "RtfPictureTexts.h"
 
 namespace
@@ -59,6 +60,15 @@ void KeyThroughHost(CHostSession& session, HWND hWnd, UINT vk, bool bCtrl = fals
     const UINT scan = ::MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
     ::PostMessageA(hWnd, WM_KEYDOWN, vk, static_cast<LPARAM>(1 | (scan << 16)));
     ::PostMessageA(hWnd, WM_KEYUP, vk, static_cast<LPARAM>(1 | (scan << 16) | 0xC0000000u));
+    session.PumpUntilIdle();
+}
+
+// A click of the left button at the window's client point, through the host's loop.
+void ClickThroughHost(CHostSession& session, HWND hWnd, POINT pt)
+{
+    const LPARAM at = MAKELPARAM(pt.x, pt.y);
+    ::PostMessageA(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::PostMessageA(hWnd, WM_LBUTTONUP, 0, at);
     session.PumpUntilIdle();
 }
 
@@ -221,5 +231,89 @@ TEST_P(CPlugInModuleTest, APictureDeletedOnTheEditorPageIsUndoneAndRedoneAndSave
     EXPECT_NE(std::string::npos, strSaved.find("Vor dem Bild "));
     EXPECT_NE(std::string::npos, strSaved.find("nach dem Bild"));
     EXPECT_NE(std::string::npos, strSaved.find("Schluss"));
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+}
+
+TEST_P(CPlugInModuleTest, APicturesBoxClickedOnTheEditorPageIsCopiedOrCutAndPastedWithItsGroup)
+{
+    // Wine's control set the caret beside a box clicked: Ctrl+C copied nothing, Ctrl+V pasted
+    // nothing and said nothing, and the box showed no selection.
+    const PlugInModuleCase& module = GetParam();
+    if (!RunsHere(module, "*CPlugInModuleTest.APicturesBoxClickedOnTheEditorPage*"))
+        return;
+    CScopedOption vexa("bVexa", 1);
+    const std::string strPng = RtfPngPicture(16, 16);
+    const COLORREF crSelected = ::GetSysColor(COLOR_HIGHLIGHT);
+    CMessageBoxRecorder boxes;
+    CTestFolder folder;
+    for (const SPictureClipboardKey& c : kPictureClipboardKeys) {
+        SCOPED_TRACE(c.pszName);
+        const CString strPath = CopySampleWithText(module, folder, TextAround(strPng), c.nKey == 'C' ? "Kopie.kvx" : "Schnitt.kvx", true);
+        {
+            CHostSession session(g_ProgDB);
+            ASSERT_TRUE(session.Open(strPath));
+            const HWND hEditor = ShowEditorPage(session);
+            ASSERT_NE(nullptr, hEditor);
+            ASSERT_EQ(1, PicturesOf(hEditor));
+            const RECT place = RichEditPicturePlace(hEditor, 13);   // after "Vor dem Bild "
+            EXPECT_EQ(0, CWindowPicture::PixelsOfColour(hEditor, place, crSelected));
+            if (c.nKey == 'C') {
+                EXPECT_TRUE(CWindowPicture::SavePng(session.GetFrame().m_hWnd,
+                                                    (std::string(module.pszName) + "-host-editor-box-unselected.png").c_str()));
+            }
+            ClickThroughHost(session, hEditor, MiddleOf(place));
+            DWORD nStart = 0, nEnd = 0;
+            ::SendMessageA(hEditor, EM_GETSEL, reinterpret_cast<WPARAM>(&nStart), reinterpret_cast<LPARAM>(&nEnd));
+            EXPECT_EQ(13u, nStart);
+            EXPECT_EQ(14u, nEnd);
+            EXPECT_GT(CWindowPicture::PixelsOfColour(hEditor, place, crSelected), 40);
+            if (c.nKey == 'C') {
+                EXPECT_TRUE(CWindowPicture::SavePng(session.GetFrame().m_hWnd,
+                                                    (std::string(module.pszName) + "-host-editor-box-selected.png").c_str()));
+            }
+            KeyThroughHost(session, hEditor, c.nKey, true);
+            KeyThroughHost(session, hEditor, VK_END, true);
+            KeyThroughHost(session, hEditor, 'V', true);
+            EXPECT_EQ(c.nPicturesAfterPaste, PicturesOf(hEditor));
+            ASSERT_TRUE(session.Close(TRUE));
+        }
+        const std::string strSaved = StoredText(strPath);
+        EXPECT_EQ(c.nPicturesAfterPaste, CountOf(strSaved, strPng)) << strSaved.substr(0, 400);
+        EXPECT_NE(std::string::npos, strSaved.find("nach dem Bild"));
+        // The pasted picture stands after the last word.
+        EXPECT_LT(strSaved.find("Schluss"), strSaved.rfind(strPng));
+        EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+    }
+    // Copied on one position's page, pasted on another's: the other position saves the picture,
+    // also after its paste is undone and done again.
+    const CString strSource = CopySampleWithText(module, folder, TextAround(strPng), "Quelle.kvx", true);
+    const CString strTarget = CopySampleWithText(module, folder, kHead + std::string("Ziel\\par}"), "Ziel.kvx", true);
+    {
+        CHostSession session(g_ProgDB);
+        ASSERT_TRUE(session.Open(strSource));
+        const HWND hEditor = ShowEditorPage(session);
+        ASSERT_NE(nullptr, hEditor);
+        ClickThroughHost(session, hEditor, MiddleOf(RichEditPicturePlace(hEditor, 13)));
+        KeyThroughHost(session, hEditor, 'C', true);
+        ASSERT_TRUE(session.Close(FALSE));
+    }
+    {
+        CHostSession session(g_ProgDB);
+        ASSERT_TRUE(session.Open(strTarget));
+        const HWND hEditor = ShowEditorPage(session);
+        ASSERT_NE(nullptr, hEditor);
+        ::SetFocus(hEditor);
+        KeyThroughHost(session, hEditor, VK_END, true);
+        KeyThroughHost(session, hEditor, 'V', true);
+        EXPECT_EQ(1, PicturesOf(hEditor));
+        KeyThroughHost(session, hEditor, 'Z', true);
+        EXPECT_EQ(0, PicturesOf(hEditor));
+        KeyThroughHost(session, hEditor, 'Y', true);
+        EXPECT_EQ(1, PicturesOf(hEditor));
+        ASSERT_TRUE(session.Close(TRUE));
+    }
+    const std::string strSaved = StoredText(strTarget);
+    EXPECT_EQ(1, CountOf(strSaved, strPng)) << strSaved.substr(0, 400);
+    EXPECT_NE(std::string::npos, strSaved.find("Ziel"));
     EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
 }

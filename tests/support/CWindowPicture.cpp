@@ -244,20 +244,30 @@ bool CWindowPicture::WritePng(const char* pszPath, int w, int h, const std::vect
     return WriteFile(pszPath, png);
 }
 
-int CWindowPicture::RedPixels(HWND hWnd, const RECT& rc)
+int CWindowPicture::CountPixels(HWND hWnd, const RECT& rc, const std::function<bool(const BYTE*)>& counts)
 {
     int nWidth = 0, nHeight = 0;
     std::vector<BYTE> pixels;
     if (!Capture(hWnd, nWidth, nHeight, pixels))
         return -1;
-    int nRed = 0;
+    int n = 0;
     for (int y = std::max(0L, rc.top); y < std::min<LONG>(nHeight, rc.bottom); ++y) {
-        for (int x = std::max(0L, rc.left); x < std::min<LONG>(nWidth, rc.right); ++x) {
-            const BYTE* p = &pixels[(static_cast<size_t>(y) * nWidth + x) * 4];
-            nRed += p[2] > 150 && p[1] < 80 && p[0] < 80 ? 1 : 0;
-        }
+        for (int x = std::max(0L, rc.left); x < std::min<LONG>(nWidth, rc.right); ++x)
+            n += counts(&pixels[(static_cast<size_t>(y) * nWidth + x) * 4]) ? 1 : 0;
     }
-    return nRed;
+    return n;
+}
+
+int CWindowPicture::RedPixels(HWND hWnd, const RECT& rc)
+{
+    return CountPixels(hWnd, rc, [](const BYTE* p) { return p[2] > 150 && p[1] < 80 && p[0] < 80; });
+}
+
+int CWindowPicture::PixelsOfColour(HWND hWnd, const RECT& rc, COLORREF colour)
+{
+    return CountPixels(hWnd, rc, [colour](const BYTE* p) {
+        return p[2] == GetRValue(colour) && p[1] == GetGValue(colour) && p[0] == GetBValue(colour);
+    });
 }
 
 int CWindowPicture::RedPixelsOfTreeItem(HWND hTree, HTREEITEM hItem)

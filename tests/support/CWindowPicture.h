@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
 #include <vector>
 
 // Saves what a window's client area shows (children included) as a picture for a person to look at;
@@ -29,9 +30,15 @@ public:
     // The pixels of the window's client area within rc that are red (as failed proofs are
     // drawn); -1 when it cannot be captured.
     static int RedPixels(HWND hWnd, const RECT& rc);
+    // The pixels of the window's client area within rc that are of the colour; -1 when it
+    // cannot be captured.
+    static int PixelsOfColour(HWND hWnd, const RECT& rc, COLORREF colour);
     // The red pixels of a tree item's label; -1 when it is not shown.
     static int RedPixelsOfTreeItem(HWND hTree, HTREEITEM hItem);
 
 private:
+    // The pixels of the client area within rc (BGRX) that counts answers true for; -1 when it
+    // cannot be captured.
+    static int CountPixels(HWND hWnd, const RECT& rc, const std::function<bool(const BYTE*)>& counts);
     static bool WritePng(const char* pszPath, int nWidth, int nHeight, const std::vector<BYTE>& pixels);
 };

@@ -21,6 +21,7 @@
 #include "RtfForControl.h"
 #include "RtfPictureTexts.h"
 #include "RtfPreparation.h"
+#include "RichEditPlaces.h"
 #include "SystemFolders.h"
 
 namespace
@@ -900,6 +901,150 @@ TEST_F(COleRichEditCtrlTest, APictureCopiedOrCutAloneIsPastedWithItsGroup)
         CMessageDriver::KeyPress(Ctrl().GetSafeHwnd(), 'V');
     }
     EXPECT_EQ(2, CountOf(Out(), strPng));
+}
+
+namespace
+{
+// Ctrl and the key, as the user presses them.
+void CtrlKey(HWND hWnd, UINT vk)
+{
+    CHeldKeys ctrl(false, true);
+    CMessageDriver::KeyPress(hWnd, vk);
+}
+}
+
+TEST_F(COleRichEditCtrlTest, APicturesBoxClickedIsSelectedDrawnSoAndCopiedOrCutWithItsGroup)
+{
+    // Wine's control set the caret beside a picture clicked: Ctrl+C copied nothing, Ctrl+V
+    // pasted nothing, and the box showed no sign of a selection.
+    const std::string strPng = RtfPngPicture(16, 16);
+    const HWND hEditor = Ctrl().GetSafeHwnd();
+    const COLORREF crSelected = ::GetSysColor(COLOR_HIGHLIGHT);
+    for (const SPictureClipboardKey& c : kPictureClipboardKeys) {
+        SCOPED_TRACE(c.pszName);
+        // The control takes clicks at one place in a short time for a double click.
+        CMessageDriver::PumpFor(::GetDoubleClickTime() + 100);
+        Load(AroundGroup(strPng));
+        Ctrl().SetFocus();
+        Ctrl().SelectRange(0, 0);
+        const RECT place = RichEditPicturePlace(hEditor, 13);
+        ASSERT_GT(place.right - place.left, 10);
+        ASSERT_GT(place.bottom - place.top, 10);
+        EXPECT_EQ(0, CWindowPicture::PixelsOfColour(hEditor, place, crSelected));
+        if (c.nKey == 'C') {
+            EXPECT_TRUE(CWindowPicture::SavePng(m_host.m_parent.GetSafeHwnd(), "docwindows_richedit_box_unselected.png"));
+        }
+        // A click on the text beside the box sets the caret there.
+        CMessageDriver::Click(hEditor, place.left - 20, MiddleOf(place).y);
+        long nStart = 0, nEnd = 0;
+        Ctrl().GetSel(nStart, nEnd);
+        EXPECT_EQ(nStart, nEnd);
+        CMessageDriver::Click(hEditor, MiddleOf(place).x, MiddleOf(place).y);
+        Ctrl().GetSel(nStart, nEnd);
+        EXPECT_EQ(13, nStart);
+        EXPECT_EQ(14, nEnd);
+        // The box is drawn in the selection's colour; the text beside it stays as it was.
+        EXPECT_GT(CWindowPicture::PixelsOfColour(hEditor, place, crSelected), 40);
+        const RECT before = { 0, place.top, place.left, place.bottom };
+        EXPECT_EQ(0, CWindowPicture::PixelsOfColour(hEditor, before, crSelected));
+        if (c.nKey == 'C') {
+            EXPECT_TRUE(CWindowPicture::SavePng(m_host.m_parent.GetSafeHwnd(), "docwindows_richedit_box_selected.png"));
+        }
+        CtrlKey(hEditor, c.nKey);
+        EXPECT_NE(std::string::npos, CClipboardProbe::Rtf().find(strPng.substr(strPng.find('\n')))) << CClipboardProbe::Rtf().substr(0, 600);
+        Ctrl().SelectRange(-1, -1);
+        CtrlKey(hEditor, 'V');
+        EXPECT_EQ(c.nPicturesAfterPaste, Ctrl().GetObjectCount());
+        const std::string pasted = Out();
+        EXPECT_EQ(c.nPicturesAfterPaste, CountOf(pasted, strPng)) << pasted.substr(0, 600);
+        EXPECT_NE(std::string::npos, pasted.find("nach dem Bild"));
+        EXPECT_NE(std::string::npos, pasted.find("Schluss"));
+        // Another click elsewhere: no box is drawn selected.
+        Ctrl().SelectRange(0, 0);
+        EXPECT_EQ(0, CWindowPicture::PixelsOfColour(hEditor, RichEditPicturePlace(hEditor, 13), crSelected));
+    }
+}
+
+TEST_F(COleRichEditCtrlTest, APictureInATablesCellIsCopiedOrCutAloneNotWithItsTable)
+{
+    // The selection of a picture in a cell was widened to the whole table: Ctrl+X cut the table.
+    const std::string strPng = RtfPngPicture(16, 16);
+    const std::string strText = std::string(kHeader) + "Davor\\par\\trowd\\cellx3000\\cellx6000\\pard\\intbl Zelle " + strPng +
+                                " danach\\cell Zwei\\cell\\row\\pard Ende\\par}";
+    const HWND hEditor = Ctrl().GetSafeHwnd();
+    for (const UINT nKey : { 'C', 'X' }) {
+        SCOPED_TRACE(nKey == 'C' ? "Strg+C" : "Strg+X");
+        Load(strText);
+        Ctrl().SetFocus();
+        // The picture after "Davor", the row's start and "Zelle " selected with Shift+Right.
+        Ctrl().SelectRange(14, 14);
+        {
+            CHeldKeys shift(true, false);
+            CMessageDriver::KeyPress(hEditor, VK_RIGHT);
+        }
+        CtrlKey(hEditor, nKey);
+        long nStart = 0, nEnd = 0;
+        Ctrl().GetSel(nStart, nEnd);
+        EXPECT_EQ(nKey == 'C' ? 15 : 14, nEnd);
+        const std::string strClip = CClipboardProbe::Rtf();
+        EXPECT_EQ(std::string::npos, strClip.find("\\row")) << strClip.substr(0, 600);
+        EXPECT_EQ(std::string::npos, strClip.find("Zwei")) << strClip.substr(0, 600);
+        Ctrl().SelectRange(-1, -1);
+        CtrlKey(hEditor, 'V');
+        const std::string strPasted = Out();
+        EXPECT_EQ(nKey == 'C' ? 2 : 1, CountOf(strPasted, strPng)) << strPasted.substr(0, 600);
+        EXPECT_EQ(1, CountOf(strPasted, "\\row")) << strPasted.substr(0, 600);
+        EXPECT_NE(std::string::npos, strPasted.find("danach"));
+        EXPECT_NE(std::string::npos, strPasted.find("Zwei"));
+        EXPECT_LT(strPasted.find("Ende"), strPasted.rfind(strPng));
+    }
+}
+
+TEST_F(COleRichEditCtrlTest, APictureCutAndPastedIsUndoneAndRedoneStepByStep)
+{
+    // The control's own undo took the pasted picture away and left nothing to redo; a paste
+    // over a selected picture took several undos.
+    const std::string strPng = RtfPngPicture(16, 16);
+    const HWND hEditor = Ctrl().GetSafeHwnd();
+    Load(AroundGroup(strPng));
+    Ctrl().SetFocus();
+    const std::string strLoaded = Out();
+    Ctrl().SelectRange(13, 14);
+    CtrlKey(hEditor, 'X');
+    const std::string strCut = Out();
+    EXPECT_EQ(0, CountOf(strCut, strPng));
+    Ctrl().SelectRange(-1, -1);
+    CtrlKey(hEditor, 'V');
+    const std::string strPasted = Out();
+    EXPECT_EQ(1, CountOf(strPasted, strPng));
+    EXPECT_NE(strLoaded, strPasted);
+    const struct
+    {
+        UINT nKey;
+        const std::string* pExpected;
+    } steps[] = { { 'Z', &strCut }, { 'Z', &strLoaded }, { 'Y', &strCut }, { 'Y', &strPasted },
+                  { 'Z', &strCut }, { 'Y', &strPasted } };
+    int nStep = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(++nStep);
+        CtrlKey(hEditor, step.nKey);
+        EXPECT_EQ(*step.pExpected, Out());
+    }
+    // Text pasted over the picture selected: one undo gives the picture back, one redo the text.
+    Load(AroundGroup(strPng));
+    const std::string strAgain = Out();
+    Ctrl().SelectRange(13, 14);
+    CClipboardProbe::SetText("Ersatz");
+    CtrlKey(hEditor, 'V');
+    EXPECT_EQ(0, Ctrl().GetObjectCount());
+    const std::string strReplaced = Out();
+    EXPECT_NE(std::string::npos, strReplaced.find("Ersatz"));
+    CtrlKey(hEditor, 'Z');
+    EXPECT_EQ(strAgain, Out());
+    EXPECT_FALSE(Ctrl().CanUndo());
+    CtrlKey(hEditor, 'Y');
+    EXPECT_EQ(strReplaced, Out());
+    EXPECT_FALSE(Ctrl().SendMessage(EM_CANREDO));
 }
 
 TEST_F(COleRichEditCtrlTest, AHeldGroupIsCopiedPastedAndDeletedWithItsPicture)

@@ -31,6 +31,8 @@
 #include "HelpFiles.h"
 #include "MenuDump.h"
 #include "RtfForControl.h"
+#include "RtfPictureTexts.h"
+#include "RichEditPlaces.h"
 
 namespace
 {
@@ -327,12 +329,18 @@ TEST_F(CVexaSubDlgTest, BoldStyleAndHeightFromButtonsAndCombos)
 TEST_F(CVexaSubDlgTest, UndoAndRedoFromTheToolbar)
 {
     LoadDocument("Anfang\\par");
+    // A text just shown has nothing to undo or redo: the buttons say so.
+    CToolBarCtrl& bar = Page().GetFirstToolBar().GetToolBarCtrl();
+    EXPECT_FALSE(bar.IsButtonEnabled(ID_VEXA_UNDO));
+    EXPECT_FALSE(bar.IsButtonEnabled(ID_VEXA_REDO));
     Editor().SetFocus();
     Editor().SelectRange(6, 6);
     CMessageDriver::TypeText(EditorWnd(), " und mehr");
     EXPECT_EQ("Anfang und mehr", PlainText(Editor()));
+    EXPECT_TRUE(bar.IsButtonEnabled(ID_VEXA_UNDO));
     ClickButton(Page().GetFirstToolBar(), ID_VEXA_UNDO);
     EXPECT_EQ("Anfang", PlainText(Editor()));
+    EXPECT_TRUE(bar.IsButtonEnabled(ID_VEXA_REDO));
     ClickButton(Page().GetFirstToolBar(), ID_VEXA_REDO);
     EXPECT_EQ("Anfang und mehr", PlainText(Editor()));
 }
@@ -394,6 +402,39 @@ TEST_F(CVexaSubDlgTest, ContextMenuOffersTheEntriesAndRunsTheChoice)
     LONG height = 0;
     Editor().GetCharFormat(mask, effects, colour, back, face, height, FALSE);
     EXPECT_EQ(RGB(7, 13, 255), colour);
+}
+
+TEST_F(CVexaSubDlgTest, ContextMenuOnAPicturesBoxCopiesOrCutsThePicture)
+{
+    // The menu's commands take the box the pointer stands on, as a click chooses it; a selection
+    // that holds it stays.
+    const std::string strPng = RtfPngPicture(16, 16);
+    const std::string strBytes = strPng.substr(strPng.find('\n'));
+    const struct
+    {
+        const char* pszName;
+        UINT nCommand;
+        bool bWholeText;
+        LONG nPicturesAfter;
+    } cases[] = { { "Kopieren", 100u, false, 1 }, { "Aussschneiden", 102u, false, 0 }, { "Kopieren des Ganzen", 100u, true, 1 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        LoadDocument("Vor dem Bild " + strPng + " nach dem Bild\\par Schluss: " + c.pszName + "\\par");
+        Editor().SetFocus();
+        Editor().SelectRange(0, c.bWholeText ? -1 : 0);
+        CClipboardProbe::SetText("alt");
+        const POINT box = MiddleOf(RichEditPicturePlace(EditorWnd(), 13));
+        {
+            const UINT nCommand = c.nCommand;
+            CMenuAnswer answer([nCommand](const std::string&) { return nCommand; });
+            CMessageDriver::RightClick(EditorWnd(), box.x, box.y);
+            EXPECT_EQ(1u, answer.m_dumps.size());
+        }
+        const std::string strClip = CClipboardProbe::Rtf();
+        EXPECT_NE(std::string::npos, strClip.find(strBytes)) << strClip.substr(0, 400);
+        EXPECT_EQ(c.bWholeText, strClip.find("Schluss") != std::string::npos) << strClip.substr(0, 400);
+        EXPECT_EQ(c.nPicturesAfter, Editor().GetObjectCount());
+    }
 }
 
 TEST_F(CVexaSubDlgTest, ContextMenuDeleteAllAsksFirst)
