@@ -307,8 +307,15 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     }
 
     if (bOutputChanged && bHasOutputRoutine) {
+        const bool bOwnResult = HoldsOwnResult(hRoot, currentInput);
         CCalcDLL routine(pEntry->m_strRtfDLLName, pEntry->m_strRtfProcName);
         routine.Call(m_hDoc, 1);
+        // A result document that cannot be written breaks the result off: the result as it now
+        // stands is the calculation's, and says why; it is calculated again on the next run.
+        if (bOwnResult && !HoldsOwnResult(hRoot, currentInput)) {
+            StoreResultFingerprint(hRoot, currentInput);
+            ClearInputFingerprint();
+        }
     }
 
     if (bWithOutput && bOutputChanged)
