@@ -704,6 +704,70 @@ bool CFileReplacer::Remove(const char* pszPath)
     return bOk != FALSE;
 }
 
+bool CFileReplacer::Keep(const char* pszPath, std::string* pstrKept)
+{
+    pstrKept->clear();
+    const std::wstring strFull = FullPathOfName(pszPath);
+    if (strFull.empty())
+        return false;
+    const HANDLE hFile = ::CreateFileW(strFull.c_str(), FILE_READ_ATTRIBUTES, kShareAll, NULL, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, NULL);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return false;
+    const bool bOwn = IsOwnEntry(hFile, strFull);
+    ::CloseHandle(hFile);
+    if (!bOwn) {
+        ::SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
+    static LONG s_nCount = 0;
+    for (int nTry = 0; nTry < 16; ++nTry) {
+        const unsigned int nUnique = ::GetCurrentProcessId() * 0x9E3779B1u ^ ::GetTickCount() ^
+                                     static_cast<unsigned int>(::InterlockedIncrement(&s_nCount)) * 0x85EBCA6Bu;
+        wchar_t szDigits[16];
+        swprintf(szDigits, 16, L"%08x", nUnique);
+        const std::wstring strKept = strFull + kBesideMark + szDigits;
+        if (::CreateHardLinkW(strKept.c_str(), strFull.c_str(), NULL)) {
+            *pstrKept = Narrow(strKept);
+            return true;
+        }
+        const DWORD dwError = ::GetLastError();
+        if (dwError != ERROR_FILE_EXISTS && dwError != ERROR_ALREADY_EXISTS)
+            return false;
+    }
+    return false;
+}
+
+bool CFileReplacer::PutBack(const char* pszPath, const std::string& strKept)
+{
+    const std::wstring strFull = FullPathOfName(pszPath);
+    if (strFull.empty())
+        return false;
+    if (strKept.empty()) {
+        const DWORD dwAttributes = ::GetFileAttributesW(strFull.c_str());
+        return dwAttributes == INVALID_FILE_ATTRIBUTES || (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
+               Remove(pszPath);
+    }
+    const std::wstring strKeptWide = Wide(strKept.c_str());
+    // The name may still be the kept file (one the run could not replace): its second name goes.
+    FileState kept = {};
+    FileState named = {};
+    const HANDLE hKept = ::CreateFileW(strKeptWide.c_str(), FILE_READ_ATTRIBUTES, kShareAll, NULL, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, NULL);
+    const bool bKept = hKept != INVALID_HANDLE_VALUE && StateOf(hKept, kept);
+    if (hKept != INVALID_HANDLE_VALUE)
+        ::CloseHandle(hKept);
+    const HANDLE hNamed = ::CreateFileW(strFull.c_str(), FILE_READ_ATTRIBUTES, kShareAll, NULL, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, NULL);
+    const bool bSame = bKept && hNamed != INVALID_HANDLE_VALUE && StateOf(hNamed, named) &&
+                       named.identity == kept.identity && IsOwnEntry(hNamed, strFull);
+    if (hNamed != INVALID_HANDLE_VALUE)
+        ::CloseHandle(hNamed);
+    if (bSame)
+        return Remove(strKept.c_str());
+    return ::MoveFileExW(strKeptWide.c_str(), strFull.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
+}
+
 void CFileReplacer::SetWriteHook(PFNWRITEFILE pfnWrite)
 {
     g_pfnWriteBlock = pfnWrite != NULL ? pfnWrite : &::WriteFile;
