@@ -203,6 +203,10 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     // Values kept because their source gave none are calculated with every time, and said.
     CStringArray kept;
     GetKeptImports(kept);
+    // So is a text that the result document goes without.
+    const CString strLeftOut = GetTextLeftOutNote();
+    if (!strLeftOut.IsEmpty())
+        kept.Add(strLeftOut);
     bInputChanged = bInputChanged || kept.GetSize() > 0;
 
     BOOL bOutputChanged = FALSE;
@@ -230,6 +234,7 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     if (bOutputChanged) {
         m_lkData.StoreProtocols();
         WriteVariableSheetRtf();
+        WriteOutputNotes(kept);
     }
 
     if (bInputChanged) {
