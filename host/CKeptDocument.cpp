@@ -35,7 +35,7 @@ CKeptDocument::CKeptDocument(const CString& strPath)
 CKeptDocument::~CKeptDocument()
 {
     if (!m_strKept.empty())
-        CFileReplacer::Remove(m_strKept.c_str());
+        CFileReplacer::Discard(m_strKept);
 }
 
 void CKeptDocument::PutBack()
