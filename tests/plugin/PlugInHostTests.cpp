@@ -7,7 +7,6 @@
 
 #include <windows.h>
 
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -666,26 +665,6 @@ CString CopyImportingSample(const PlugInModuleCase& module, const CTestFolder& f
     });
 }
 
-// A text as the result document writes it: its characters beyond ASCII and its braces and
-// backslashes escaped.
-std::string InRtf(const std::string& strText)
-{
-    std::string strRtf;
-    for (const char c : strText) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (c == '\\' || c == '{' || c == '}') {
-            strRtf += std::string("\\") + c;
-        } else if (u >= 0x80) {
-            char szHex[8];
-            snprintf(szHex, sizeof szHex, "\\'%02x", u);
-            strRtf += szHex;
-        } else {
-            strRtf += c;
-        }
-    }
-    return strRtf;
-}
-
 // The result document's summary: from its heading to the end of the document.
 std::string SummaryOf(const CString& strPosition)
 {
@@ -710,6 +689,31 @@ void ExpectCalculatedOnKeptValue(const CString& strPosition, DWORD dwKept, const
     const std::string strSummary = SummaryOf(strPosition);
     EXPECT_NE(std::string::npos, strSummary.find(InRtf(strNamed))) << strSummary.substr(0, 6000);
     EXPECT_EQ(std::string::npos, strSummary.find(InRtf("Alle Nachweise sind erfüllt."))) << strSummary.substr(0, 6000);
+}
+
+// The status a calculation on a kept value ends with (a warning, unless the sample's own status
+// is a proof not met), and what the sample, calculated in the folder as "Berechnet.kvx", exports
+// first; an empty path when it could not be calculated.
+struct KeptValueRun
+{
+    DWORD dwKept = 0;
+    SourceExport first;
+};
+
+KeptValueRun PrepareKeptValueRun(const PlugInModuleCase& module, const CTestFolder& folder)
+{
+    KeptValueRun run;
+    std::string output;
+    const CString strTarget = CopySample(module, folder, "Ziel.kvx", [](int) {});
+    const DWORD dwClean = RunHost("/calc \"" + strTarget + "\"", &output);
+    EXPECT_NE(1u, dwClean) << output;
+    run.dwKept = dwClean == 3u ? 3u : 4u;
+    const CString strCalculated = CopySample(module, folder, "Berechnet.kvx", [](int) {});
+    const DWORD dwCalculated = RunHost("/calc \"" + strCalculated + "\"", &output);
+    EXPECT_NE(1u, dwCalculated) << output;
+    if (dwClean != 1u && dwCalculated != 1u)
+        run.first = FirstExportOf(strCalculated);
+    return run;
 }
 }
 
@@ -918,16 +922,13 @@ TEST_P(CPlugInModuleTest, ASourceWhoseResultChangedSinceItsCalculationGivesNothi
 {
     const PlugInModuleCase& module = GetParam();
     CTestFolder folder;
-    const CString strTarget = CopySample(module, folder, "Ziel.kvx", [](int) {});
     std::string output;
-    const DWORD dwClean = RunHost("/calc \"" + strTarget + "\"", &output);
-    ASSERT_NE(1u, dwClean) << output;
-    const DWORD dwKept = dwClean == 3u ? 3u : 4u;
     // The source as calculated, kept aside; each case changes a copy of it.
-    const CString strCalculated = CopySample(module, folder, "Berechnet.kvx", [](int) {});
-    ASSERT_NE(1u, RunHost("/calc \"" + strCalculated + "\"", &output)) << output;
-    const SourceExport first = FirstExportOf(strCalculated);
-    ASSERT_FALSE(first.strPath.empty());
+    const CString strCalculated(folder.Path("Berechnet.kvx").c_str());
+    const KeptValueRun run = PrepareKeptValueRun(module, folder);
+    ASSERT_FALSE(run.first.strPath.empty());
+    const DWORD dwKept = run.dwKept;
+    const SourceExport& first = run.first;
     const double dValue = first.dValue;
     // What the importing position holds before: a value no source gave.
     const double dKept = dValue + 1000.125;
@@ -995,16 +996,12 @@ TEST_P(CPlugInModuleTest, ASourceWhoseResultDocumentCannotBeWrittenIsNamedAsBrok
     for (const auto& obstacle : obstacles) {
         SCOPED_TRACE(obstacle.pszObstacle);
         CTestFolder folder;
-        const CString strTarget = CopySample(module, folder, "Ziel.kvx", [](int) {});
         std::string output;
-        const DWORD dwClean = RunHost("/calc \"" + strTarget + "\"", &output);
-        ASSERT_NE(1u, dwClean) << output;
-        const DWORD dwKept = dwClean == 3u ? 3u : 4u;
         // What the source exports when its document can be written.
-        const CString strCalculated = CopySample(module, folder, "Berechnet.kvx", [](int) {});
-        ASSERT_NE(1u, RunHost("/calc \"" + strCalculated + "\"", &output)) << output;
-        const SourceExport first = FirstExportOf(strCalculated);
-        ASSERT_FALSE(first.strPath.empty());
+        const KeptValueRun run = PrepareKeptValueRun(module, folder);
+        ASSERT_FALSE(run.first.strPath.empty());
+        const DWORD dwKept = run.dwKept;
+        const SourceExport& first = run.first;
 
         const CString strSource = CopySample(module, folder, "Quelle.kvx", [](int) {});
         const std::string strDocument = folder.Path("Quelle.rtf");

@@ -8,7 +8,6 @@
 #include <afxwin.h>
 #include <commctrl.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -136,23 +135,6 @@ std::string OfferedValue(const CString& strPath, const char* pszDesc)
     return strValue;
 }
 
-// A text as the result document writes it: characters beyond ASCII escaped.
-std::string InRtfText(const std::string& strText)
-{
-    std::string strRtf;
-    for (const char c : strText) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (u >= 0x80) {
-            char szHex[8];
-            snprintf(szHex, sizeof szHex, "\\'%02x", u);
-            strRtf += szHex;
-        } else {
-            strRtf += c;
-        }
-    }
-    return strRtf;
-}
-
 // The exit status of /calc on a copy of the module's sample as shipped.
 DWORD SampleStatus(const PlugInModuleCase& module)
 {
@@ -205,7 +187,7 @@ TEST_P(CPlugInModuleTest, ATextNotReadStaysInTheFileWhenTheHostCalculates)
                                       output.find(strLeftOut) != std::string::npos)
                 << output;
             const std::string strDocument = ReadFileText(CString(folder.Path("Ungelesen.rtf").c_str()));
-            EXPECT_EQ(bVexa != 0, strDocument.find(InRtfText(strLeftOut)) != std::string::npos) << strDocument.substr(0, 3000);
+            EXPECT_EQ(bVexa != 0, strDocument.find(InRtf(strLeftOut)) != std::string::npos) << strDocument.substr(0, 3000);
             // Calculated and saved, the element as it was, its value offered as it stored it.
             EXPECT_EQ(1, CalcCount(strPath));
             const std::string strAfter = VexaElementText(strPath);
