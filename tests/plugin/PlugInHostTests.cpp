@@ -257,30 +257,6 @@ TEST_P(CPlugInModuleTest, ACalculationWhoseResultDocumentCannotBeWrittenSaysWhy)
     EXPECT_NE(std::string::npos, output.find(strWhy)) << output;
 }
 
-// On a volume that is really full (no room left, where a small position would still fit into a
-// few kilobytes) neither the result document nor the position can be written: the calculation
-// without a user names the full disk for both, and the position keeps its old content.
-TEST_P(CPlugInModuleTest, ACalculationOnAFullVolumeSaysTheDiskIsFull)
-{
-    const PlugInModuleCase& module = GetParam();
-    CTestFolder folder;
-    folder.MakeFolder("Voll");
-    CFullVolume volume{ folder.Path("Voll") };
-    if (!volume.IsMounted())
-        GTEST_SKIP() << "this machine lets no file system be mounted (mount -t tmpfs)";
-    const CString strPath = CopySample(module, folder, "Voll\\Pfahl.kvx", [](int) {});
-    const std::string strOld = CTestFolder::ReadFile(std::string(strPath));
-    ASSERT_TRUE(volume.Fill(0)) << volume.FreeBytes() << " bytes left";
-    std::string output;
-    EXPECT_EQ(1u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
-    const std::string strFull = " kann nicht gespeichert werden (der Datenträger ist voll).";
-    EXPECT_NE(std::string::npos, output.find("Die Position " + std::string(strPath) + strFull)) << output;
-    EXPECT_NE(std::string::npos,
-              output.find("Das Ergebnisdokument \"" + folder.Path("Voll\\Pfahl.rtf") + "\"" + strFull)) << output;
-    EXPECT_TRUE(strOld == CTestFolder::ReadFile(std::string(strPath))) << "the position as it was";
-    EXPECT_EQ((std::vector<std::string>{ ".fuellung", "Pfahl.kvx" }), CTestFolder::NamesIn(folder.Path("Voll")));
-}
-
 namespace
 {
 // A disk that is full for every write of a position (not of the result document, which the
@@ -350,29 +326,41 @@ TEST_P(CPlugInModuleTest, ACalculationWhosePositionCannotBeSavedLeavesItsResultD
     }
 }
 
-// On a volume that is really full, a position calculated before and changed since is calculated
-// again: neither its result document nor the position can be written, and both stay as they were
-// (the document before is not given up for the new one, which would take its room).
-TEST_P(CPlugInModuleTest, ACalculationOnAFullVolumeLeavesThePositionAndItsResultDocumentAsTheyWere)
+// On a volume that is really full (no room left, where a small position would still fit into a
+// few kilobytes) neither the result document nor the position can be written: the calculation
+// without a user names the full disk for both, and the position keeps its old content. A
+// position calculated before and changed since keeps its result document as well (the document
+// before is not given up for the new one, which would take its room).
+TEST_P(CPlugInModuleTest, ACalculationOnAFullVolumeSaysTheDiskIsFull)
 {
     const PlugInModuleCase& module = GetParam();
-    CTestFolder folder;
-    folder.MakeFolder("Voll");
-    CFullVolume volume{ folder.Path("Voll") };
-    if (!volume.IsMounted())
-        GTEST_SKIP() << "this machine lets no file system be mounted (mount -t tmpfs)";
-    const CString strPath = CalculatedAndChangedSample(module, folder, "Voll\\Pfahl.kvx");
-    const std::string strPosition = CTestFolder::ReadFile(std::string(strPath));
-    const std::string strDocument = CTestFolder::ReadFile(folder.Path("Voll\\Pfahl.rtf"));
-    ASSERT_FALSE(strDocument.empty());
-    ASSERT_TRUE(volume.Fill(0)) << volume.FreeBytes() << " bytes left";
-    std::string output;
-    EXPECT_EQ(1u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
-    EXPECT_NE(std::string::npos, output.find("Die Position " + std::string(strPath) +
-                                             " kann nicht gespeichert werden (der Datenträger ist voll).")) << output;
-    EXPECT_TRUE(strPosition == CTestFolder::ReadFile(std::string(strPath))) << "the position as it was";
-    EXPECT_TRUE(strDocument == CTestFolder::ReadFile(folder.Path("Voll\\Pfahl.rtf"))) << "the result document as it was";
-    EXPECT_EQ((std::vector<std::string>{ ".fuellung", "Pfahl.kvx", "Pfahl.rtf" }), CTestFolder::NamesIn(folder.Path("Voll")));
+    for (const bool bBefore : { false, true }) {
+        SCOPED_TRACE(bBefore ? "calculated before and changed since" : "never calculated");
+        CTestFolder folder;
+        folder.MakeFolder("Voll");
+        CFullVolume volume{ folder.Path("Voll") };
+        if (!volume.IsMounted())
+            GTEST_SKIP() << "this machine lets no file system be mounted (mount -t tmpfs)";
+        const CString strPath = bBefore ? CalculatedAndChangedSample(module, folder, "Voll\\Pfahl.kvx")
+                                        : CopySample(module, folder, "Voll\\Pfahl.kvx", [](int) {});
+        const std::string strOld = CTestFolder::ReadFile(std::string(strPath));
+        const std::string strOldDocument = bBefore ? CTestFolder::ReadFile(folder.Path("Voll\\Pfahl.rtf")) : std::string();
+        ASSERT_EQ(bBefore, !strOldDocument.empty());
+        ASSERT_TRUE(volume.Fill(0)) << volume.FreeBytes() << " bytes left";
+        std::string output;
+        EXPECT_EQ(1u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+        const std::string strFull = " kann nicht gespeichert werden (der Datenträger ist voll).";
+        EXPECT_NE(std::string::npos, output.find("Die Position " + std::string(strPath) + strFull)) << output;
+        EXPECT_NE(std::string::npos,
+                  output.find("Das Ergebnisdokument \"" + folder.Path("Voll\\Pfahl.rtf") + "\"" + strFull)) << output;
+        EXPECT_TRUE(strOld == CTestFolder::ReadFile(std::string(strPath))) << "the position as it was";
+        std::vector<std::string> names = { ".fuellung", "Pfahl.kvx" };
+        if (bBefore) {
+            EXPECT_TRUE(strOldDocument == CTestFolder::ReadFile(folder.Path("Voll\\Pfahl.rtf"))) << "the document as it was";
+            names.push_back("Pfahl.rtf");
+        }
+        EXPECT_EQ(names, CTestFolder::NamesIn(folder.Path("Voll")));
+    }
 }
 
 TEST_P(CPlugInModuleTest, ExportThroughTheHost)
