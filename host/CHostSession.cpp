@@ -8,9 +8,11 @@
 #include <norvik.h>
 
 #include "BadNumberMessage.h"
+#include "CKeptDocument.h"
 #include "FileHelpers.h"
 #include "NamedButtonBox.h"
 #include "PlainFileName.h"
+#include "PositionPaths.h"
 #include "ResultFingerprint.h"
 #include "SystemFolders.h"
 
@@ -426,6 +428,9 @@ int CHostSession::CalculatePosition(const char* pszPath)
     // A stored result of the same input that is not the one this version calculated for it is
     // calculated again, and said so once.
     const CString strStoredNote = StoredResultNote(NORVIK_GetRootElement(hDoc));
+    // The calculation writes the result document before the position is saved: the document as
+    // it was is kept, so that a position that cannot be saved finds its own beside it again.
+    CKeptDocument document(DerivePositionFilePath(NORVIK_GetCompleteFileName(hDoc), ".rtf"));
     NORVIK_ClearBadNumber(hDoc);
     pEntry->CallSilentCalc(hDoc);
     // A position with a number that is no number is neither calculated nor saved.
@@ -444,6 +449,7 @@ int CHostSession::CalculatePosition(const char* pszPath)
     if (!NORVIK_SaveDoc(hDoc)) {
         Report("%s", CannotSaveText(pszPath));
         bSaved = false;
+        document.PutBack();
     }
     // A calculation that wrote no result failed as much as one that broke off; either says why
     // (the result's message: input refused, a result document that cannot be written, ...).

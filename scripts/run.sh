@@ -286,6 +286,8 @@ if [ -e "$sample" ] && [ -e "$plugin" ]; then
                 [ -n "$cases" ] && why="${why:+$why; }$cases"
                 grep -q 'Mit dem zuletzt übernommenen Wert gerechnet' <<<"${warning:-}" &&
                     why="${why:+$why; }an imported value was kept from a source that gave none, as the warning says"
+                grep -q 'Das Ergebnisdokument enthält den Text der Position nicht' <<<"${warning:-}" &&
+                    why="${why:+$why; }the result document goes without the position's text, as the warning says"
                 [ -z "$why" ] && why="a proof rests on a warning"
                 echo "$(tr '[:lower:]' '[:upper:]' <<<"${why:0:1}")${why:1} (exit status 4)."
                 ;;

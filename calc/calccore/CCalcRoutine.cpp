@@ -125,6 +125,11 @@ void BuildOutputDocument(int hDoc, const CPileModule& module, bool bOk, const st
     files.strVarDef = ReadBinText(rtfFiles.Handle(), "vardef");
     files.strGammaPsi = ReadBinText(rtfFiles.Handle(), "lastueberlagerung_gammaPsi");
     files.strKombRegeln = ReadBinText(rtfFiles.Handle(), "lastueberlagerung_kombRegeln");
+    for (const CCalcElement& note : rtfFiles.Children("hinweis")) {
+        const std::string strNote = note.Text("text");
+        if (!strNote.empty())
+            files.notes.push_back(strNote);
+    }
 
     const std::string strPosDesc = input.Text("posDesc");
     doc.SetPageHeader(module.ProgramName(), strPosDesc, kVersion + root.Text("version"));

@@ -12,6 +12,9 @@ struct CRtfFiles
     std::string strVarDef;         // variable sheet or sub-document
     std::string strGammaPsi;       // protocol of the partial and combination factors
     std::string strKombRegeln;     // protocol of the combination rules
+    // What the position's calculation rests on besides its input, or what the document goes
+    // without, a sentence each: the summary names them with the calculation's own warnings.
+    std::vector<std::string> notes;
 };
 
 // What one pile module's library computes and writes; CCalcRoutine runs it inside the frame

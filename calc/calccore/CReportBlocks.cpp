@@ -198,7 +198,7 @@ void CReportBlocks::BeginPropertyTable(CRtfDocument& doc, const std::string& str
 }
 
 std::vector<std::string> CReportBlocks::Overall(const std::vector<std::string>& notMet, const std::vector<std::string>& notShown,
-                                               const std::vector<std::string>& warnings)
+                                               const std::vector<std::string>& warnings, const std::vector<std::string>& notes)
 {
     std::vector<std::string> sentences;
     if (!notMet.empty())
@@ -208,16 +208,17 @@ std::vector<std::string> CReportBlocks::Overall(const std::vector<std::string>& 
         sentences.push_back(kNotAllShown + NotShownList(notShown) + ".");
     else if (!warnings.empty())
         sentences.push_back(kNotAllProven);
+    sentences.insert(sentences.end(), notes.begin(), notes.end());
     if (sentences.empty())
         sentences.push_back(kAllSatisfied);
     return sentences;
 }
 
 void CReportBlocks::WriteOverall(CRtfDocument& doc, const std::vector<std::string>& notMet, const std::vector<std::string>& notShown,
-                                 const std::vector<std::string>& warnings)
+                                 const std::vector<std::string>& warnings, const std::vector<std::string>& notes)
 {
-    const std::vector<std::string> sentences = Overall(notMet, notShown, warnings);
-    if (notMet.empty() && notShown.empty() && warnings.empty()) {
+    const std::vector<std::string> sentences = Overall(notMet, notShown, warnings, notes);
+    if (notMet.empty() && notShown.empty() && warnings.empty() && notes.empty()) {
         doc.ParagraphRtf("\\b " + CRtfDocument::Esc(sentences.front()) + "\\b0 ");
         return;
     }

@@ -42,12 +42,15 @@ public:
     // The summary's last lines, Overall's sentences: "Alle Nachweise sind erfüllt." in bold, or
     // the others as warnings.
     static void WriteOverall(CRtfDocument& doc, const std::vector<std::string>& notMet, const std::vector<std::string>& notShown,
-                             const std::vector<std::string>& warnings);
+                             const std::vector<std::string>& warnings, const std::vector<std::string>& notes = {});
     // The verdict on the proofs: the proofs notMet and notShown (named), the warnings (whole
     // sentences) on what else is not proven, and that not all proofs are shown where there are
-    // such; "Alle Nachweise sind erfüllt." only where there is none of them.
+    // such; then the notes (whole sentences, CRtfFiles::notes) on what the calculation rests on
+    // besides its input or the document goes without; "Alle Nachweise sind erfüllt." only where
+    // there is none of them.
     static std::vector<std::string> Overall(const std::vector<std::string>& notMet, const std::vector<std::string>& notShown,
-                                            const std::vector<std::string>& warnings);
+                                            const std::vector<std::string>& warnings,
+                                            const std::vector<std::string>& notes = {});
     // The proofs a warning concerns: every one, the ultimate ones, the serviceability ones.
     enum EProofs { everyProof, ultimateProofs, serviceabilityProofs };
     // The sentences naming the load cases whose loads no combination calculated holds, those

@@ -67,7 +67,7 @@ void CPelkReport::Write(CRtfDocument& doc, const CRtfFiles& files) const
         WriteBearing(doc);
     if (in.Switch("alleberech"))
         WriteAllCombinations(doc);
-    WriteSummary(doc);
+    WriteSummary(doc, files.notes);
     if (in.Switch("gebrauch"))
         WriteServiceability(doc);
     if (in.Switch("kontrollen"))
@@ -234,7 +234,7 @@ void CPelkReport::WriteAllCombinations(CRtfDocument& doc) const
     doc.EndTable();
 }
 
-void CPelkReport::WriteSummary(CRtfDocument& doc) const
+void CPelkReport::WriteSummary(CRtfDocument& doc, const std::vector<std::string>& notes) const
 {
     const CPelkCalc::CProof& d = m_calc.Compression();
     const CPelkCalc::CProof& t = m_calc.Tension();
@@ -258,7 +258,7 @@ void CPelkReport::WriteSummary(CRtfDocument& doc) const
                   N(s.dUtil, 2), LkNr(s.pComb), "s = " + N(s.dSettlement, 2) + " cm" });
     }
     doc.EndTable();
-    WriteOverall(doc, m_calc.ProofsNotMet(), {}, m_calc.Warnings());
+    WriteOverall(doc, m_calc.ProofsNotMet(), {}, m_calc.Warnings(), notes);
 }
 
 void CPelkReport::WriteServiceability(CRtfDocument& doc) const

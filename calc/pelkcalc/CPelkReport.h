@@ -22,7 +22,8 @@ private:
     void WriteActions(CRtfDocument& doc) const;
     void WriteBearing(CRtfDocument& doc) const;
     void WriteAllCombinations(CRtfDocument& doc) const;
-    void WriteSummary(CRtfDocument& doc) const;
+    // With the notes (CRtfFiles::notes) after the warnings of its verdict.
+    void WriteSummary(CRtfDocument& doc, const std::vector<std::string>& notes) const;
     void WriteServiceability(CRtfDocument& doc) const;
     void WriteChecks(CRtfDocument& doc) const;
     void WriteLine(CRtfDocument& doc) const;

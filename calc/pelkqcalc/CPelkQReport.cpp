@@ -76,7 +76,7 @@ void CPelkQReport::Write(CRtfDocument& doc, const CRtfFiles& files) const
         // Without the chapter the load cases the own combinations leave out are still named.
         WriteLeftOut(doc, m_calc.Combinations());
     }
-    WriteSummary(doc);
+    WriteSummary(doc, files.notes);
     if (in.Switch("svur"))
         WriteInternalForces(doc);
     if (in.Switch("svred"))
@@ -246,7 +246,7 @@ void CPelkQReport::WriteInput(CRtfDocument& doc) const
                   "oberhalb seines Angriffspunktes; N positiv als Druck.");
 }
 
-void CPelkQReport::WriteSummary(CRtfDocument& doc) const
+void CPelkQReport::WriteSummary(CRtfDocument& doc, const std::vector<std::string>& notes) const
 {
     const CPelkQCalc::CEarthSupport& eb = m_calc.EarthSupport();
     const CPelkQCalc::CServiceability& sv = m_calc.Serviceability();
@@ -343,7 +343,7 @@ void CPelkQReport::WriteSummary(CRtfDocument& doc) const
                      N(dMaxV) + " kN.");
     WriteOwnChoice(doc);
     doc.Paragraph(kReducedSummary);
-    WriteOverall(doc, m_calc.ProofsNotMet(), m_calc.ProofsNotShown(), m_calc.Warnings());
+    WriteOverall(doc, m_calc.ProofsNotMet(), m_calc.ProofsNotShown(), m_calc.Warnings(), notes);
 }
 
 void CPelkQReport::WriteInternalForces(CRtfDocument& doc) const

@@ -18,7 +18,8 @@ public:
 
 private:
     void WriteInput(CRtfDocument& doc) const;
-    void WriteSummary(CRtfDocument& doc) const;
+    // With the notes (CRtfFiles::notes) after the warnings of its verdict.
+    void WriteSummary(CRtfDocument& doc, const std::vector<std::string>& notes) const;
     void WriteInternalForces(CRtfDocument& doc) const;
     void WriteReducedBedding(CRtfDocument& doc) const;
     void WriteReducedTable(CRtfDocument& doc, const CPelkQCalc::CCombinationResult& r) const;

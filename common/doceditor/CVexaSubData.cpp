@@ -194,7 +194,7 @@ void CVexaSubData::SetOwnerFunctions(const OwnerFunctions* pFunctions)
 
 CVexaSubData::CVexaSubData()
     : m_bWord(0), m_bCase(0), m_nDirection(1), m_pathChecks(kPathCheckBlockSize), m_nFirstPage(1), m_bEmpty(1),
-      m_bConverted(0), m_pEditorPage(NULL), m_pOwner(NULL), m_hScript(0), m_bScriptAllowed(FALSE), m_hUnread(0)
+      m_bConverted(0), m_pEditorPage(NULL), m_pOwner(NULL), m_hScript(0), m_bScriptAllowed(FALSE), m_hUnread(0), m_bWithoutControl(FALSE)
 {
     m_pathChecks.InitHashTable(kPathCheckHashSize);
     m_hScript = MAKREL_StartSession();
@@ -231,10 +231,11 @@ void CVexaSubData::ReadXml(int hElement)
     if (!ReadBinary(hElement, kRtfData, text) || !ReadBinary(hElement, kScript, script))
         strNotRead = kMsgDamagedText;
     else
-        strNotRead = ExceededRtfTextBound(text.data(), static_cast<int>(text.size()));
+        strNotRead = ExceededRtfTextBound(text.data(), static_cast<int>(text.size()), !m_bWithoutControl);
     if (!strNotRead.IsEmpty()) {
         // Nothing of the element is taken; it is kept as it is, for the position to write back.
         KeepUnread(hElement, strNotRead + kMsgTextNotRead);
+        m_strUnreadReason = strNotRead;
         AfxMessageBox(m_strUnread, MB_OK | MB_ICONWARNING);
         return;
     }
@@ -350,6 +351,7 @@ void CVexaSubData::ForgetUnread()
     NORVIK_CloseDoc(m_hUnread);
     m_hUnread = 0;
     m_strUnread.Empty();
+    m_strUnreadReason.Empty();
 }
 
 int CVexaSubData::WriteUnread(int hElement, int hExports) const

@@ -108,6 +108,11 @@ public:
     BOOL HoldsUnreadText() const { return !m_strUnread.IsEmpty(); }
     // Why it was not read, as the user was told; empty when a text was read.
     const CString& GetUnreadMessage() const { return m_strUnread; }
+    // The same without what it means for the position: the bound, or that the text is damaged.
+    const CString& GetUnreadReason() const { return m_strUnreadReason; }
+    // Read by a route without a control (a calculation or an export without a window): the
+    // bounds of the control's layout do not keep a text from being read (ExceededRtfTextBound).
+    void SetReadWithoutControl(BOOL bWithout) { m_bWithoutControl = bWithout; }
     // Makes the element the kept one, as it was read, and offers its export values as its last
     // write stored them (not recalculated) in the exports element; 1 when written, 0 without
     // element or kept element.
@@ -183,6 +188,8 @@ private:
     BOOL m_bScriptAllowed;          // decided when the document is read
     int m_hUnread;                  // a document holding a copy of the element not read; 0: none
     CString m_strUnread;            // why it was not read
+    CString m_strUnreadReason;      // the bound, or that it is damaged
+    BOOL m_bWithoutControl;         // read by a route without a control
 };
 
 // The maker's and the user's macro file: the settings "trxMacroFile" and "userMacroFile" of

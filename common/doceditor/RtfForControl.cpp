@@ -60,7 +60,7 @@ CString RepairRtfForControl(const char* rtf, int nLength)
     return CString(repaired.data(), static_cast<int>(repaired.size()));
 }
 
-ERtfTextBound FindExceededRtfTextBound(const char* rtf, int nLength, bool bHeldGroups)
+ERtfTextBound FindExceededRtfTextBound(const char* rtf, int nLength, bool bHeldGroups, bool bLayout)
 {
     if (static_cast<long long>(nLength) > static_cast<long long>(kMaxRtfTextMegabytes) * 1024 * 1024)
         return kRtfTooLarge;
@@ -72,6 +72,8 @@ ERtfTextBound FindExceededRtfTextBound(const char* rtf, int nLength, bool bHeldG
         return kRtfTooManyGroups;
     if (bHeldGroups && ExceedsRtfTextHeldGroups(rtf, nLength))
         return kRtfTooManyHeldGroups;
+    if (!bLayout)
+        return kRtfWithinBounds;
     const SRtfStretches stretches = MeasureRtfTextStretches(rtf, nLength, kEditorLineWidthTwips);
     if (stretches.nLongest > kMaxRtfTextStretch)
         return kRtfTooLongStretch;
@@ -103,7 +105,7 @@ CString DescribeRtfTextBound(ERtfTextBound bound, const char* pszSubject)
     return strWhy;
 }
 
-CString ExceededRtfTextBound(const char* rtf, int nLength)
+CString ExceededRtfTextBound(const char* rtf, int nLength, bool bLayout)
 {
-    return DescribeRtfTextBound(FindExceededRtfTextBound(rtf, nLength, false), kPositionText);
+    return DescribeRtfTextBound(FindExceededRtfTextBound(rtf, nLength, false, bLayout), kPositionText);
 }

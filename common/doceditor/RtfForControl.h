@@ -42,8 +42,10 @@ enum ERtfTextBound
     kRtfTooCostlyLayout,
 };
 // With bHeldGroups the editor page's bound of held groups counts too (the page, and what goes
-// into its control); a position reads its text without it.
-ERtfTextBound FindExceededRtfTextBound(const char* rtf, int nLength, bool bHeldGroups = true);
+// into its control); a position reads its text without it. Without bLayout the bounds of the
+// control's layout (stretches and layout) do not count: a route without a control (a
+// calculation or an export without a window) lays nothing out.
+ERtfTextBound FindExceededRtfTextBound(const char* rtf, int nLength, bool bHeldGroups = true, bool bLayout = true);
 // Whether the text holds more groups the control loses than the editor page holds in box
 // pictures (kMaxRtfTextHeldGroups).
 bool ExceedsRtfTextHeldGroups(const char* rtf, int nLength);
@@ -51,5 +53,6 @@ bool ExceedsRtfTextHeldGroups(const char* rtf, int nLength);
 // "Der Text der Position enthält mehr als 10000 Formeln."; "" for kRtfWithinBounds.
 CString DescribeRtfTextBound(ERtfTextBound bound, const char* pszSubject);
 // Why a position's text holds more than these bounds (those of reading it: not the editor page's
-// bound of held groups), as a message for the user; "" when it does not.
-CString ExceededRtfTextBound(const char* rtf, int nLength);
+// bound of held groups; without bLayout not those of the control's layout either), as a message
+// for the user; "" when it does not.
+CString ExceededRtfTextBound(const char* rtf, int nLength, bool bLayout = true);

@@ -267,6 +267,13 @@ public:
     // Writes the variable sheet (or, with the setting "bVexa", the sub-document) as RTF into the
     // "vardef" attribute of the document's "rtfFiles" for the output routine.
     void WriteVariableSheetRtf();
+    // Why the result document goes without the position's text, which it would hold (the text
+    // editor switched on) but the position did not read (CVexaSubData::HoldsUnreadText), in a
+    // sentence for its summary; empty when it holds the text.
+    CString GetTextLeftOutNote();
+    // Hands the output routine what the result document's summary names besides the
+    // calculation's own warnings, a sentence each ("hinweis" children of "rtfFiles").
+    void WriteOutputNotes(const CStringArray& notes);
     // Replaces the target's "vardef" and "Vexa" children by copies of the source's.
     void CopyVarDefAndSubDocument(int hSource, int hTarget);
     // Whether the first tab holds anything for the result document.

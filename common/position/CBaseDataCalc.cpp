@@ -203,6 +203,10 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     // Values kept because their source gave none are calculated with every time, and said.
     CStringArray kept;
     GetKeptImports(kept);
+    // So is a text that the result document goes without.
+    const CString strLeftOut = GetTextLeftOutNote();
+    if (!strLeftOut.IsEmpty())
+        kept.Add(strLeftOut);
     bInputChanged = bInputChanged || kept.GetSize() > 0;
 
     BOOL bOutputChanged = FALSE;
@@ -230,6 +234,7 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     if (bOutputChanged) {
         m_lkData.StoreProtocols();
         WriteVariableSheetRtf();
+        WriteOutputNotes(kept);
     }
 
     if (bInputChanged) {
@@ -307,8 +312,15 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     }
 
     if (bOutputChanged && bHasOutputRoutine) {
+        const bool bOwnResult = HoldsOwnResult(hRoot, currentInput);
         CCalcDLL routine(pEntry->m_strRtfDLLName, pEntry->m_strRtfProcName);
         routine.Call(m_hDoc, 1);
+        // A result document that cannot be written breaks the result off: the result as it now
+        // stands is the calculation's, and says why; it is calculated again on the next run.
+        if (bOwnResult && !HoldsOwnResult(hRoot, currentInput)) {
+            StoreResultFingerprint(hRoot, currentInput);
+            ClearInputFingerprint();
+        }
     }
 
     if (bWithOutput && bOutputChanged)

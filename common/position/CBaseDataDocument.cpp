@@ -126,8 +126,11 @@ void CBaseData::ReadDocument(int hDoc)
     m_varDef.ReadXml(hInput);
 
     const int hVexa = NORVIK_FindFirstChild(hInput, kVexa);
-    if (hVexa != 0)
+    if (hVexa != 0) {
+        // Without a window the text goes to the result document alone: no control lays it out.
+        m_subDoc.SetReadWithoutControl(m_bSilent ? TRUE : FALSE);
         m_subDoc.ReadXml(hVexa);
+    }
 
     ConvertVarDefToSubDocument();
 

@@ -29,6 +29,7 @@ const char* const kRememberPerspective = "Perspektive merken";
 const char* const kRestorePerspective  = "Perspektive wiederherstellen";
 const char* const kVexaTabTitle     = "Vexa Vortext";
 const char* const kVarDefTabTitle   = "Vortexttabelle";
+const char* const kMsgTextLeftOut   = "Das Ergebnisdokument enthält den Text der Position nicht. %s";
 
 // A menu separator.
 const char* const kSeparatorText = "-------";
@@ -42,6 +43,9 @@ const int kSeparatorIndexes[] = { 2, 3, 4, 5, 10, 11, 12, 13 };
 const char* const kRtfFiles = "rtfFiles";
 const char* const kVarDef   = "vardef";
 const char* const kVexa     = "Vexa";
+// What the summary of the result document names besides the calculation's own warnings.
+const char* const kNote     = "hinweis";
+const char* const kNoteText = "text";
 
 // Program codes whose first tab is not the variable sheet's.
 const char* const kVexaProgram = "Vexa";
@@ -264,6 +268,26 @@ void CBaseData::WriteVariableSheetRtf()
     const int hRtfFiles = FindOrAddChild(NORVIK_GetRootElement(m_hDoc), kRtfFiles);
     NORVIK_StoreFileInAttr(hRtfFiles, kVarDef, strTemp, 1);
     RemoveFileEntry(strTemp);
+}
+
+CString CBaseData::GetTextLeftOutNote()
+{
+    if (m_strProgName == kVexaProgram || m_strProgName == kEbzuProgram || !ReadVexaSetting() ||
+        !m_subDoc.HoldsUnreadText())
+        return CString();
+    CString strNote;
+    strNote.Format(Translate(kMsgTextLeftOut), (LPCSTR)m_subDoc.GetUnreadReason());
+    return strNote;
+}
+
+void CBaseData::WriteOutputNotes(const CStringArray& notes)
+{
+    const int hRoot = NORVIK_GetRootElement(m_hDoc);
+    if (hRoot == 0 || notes.GetSize() == 0)
+        return;
+    const int hRtfFiles = FindOrAddChild(hRoot, kRtfFiles);
+    for (INT_PTR i = 0; i < notes.GetSize(); ++i)
+        NORVIK_SetString(NORVIK_AddChildElement(hRtfFiles, kNote), kNoteText, notes[i]);
 }
 
 void CBaseData::CopyVarDefAndSubDocument(int hSource, int hTarget)

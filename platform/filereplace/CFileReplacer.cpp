@@ -226,11 +226,11 @@ void DeleteOwnFile(const std::wstring& strPath, const FileIdentity& own)
     ::CloseHandle(hFile);
 }
 
-// A new file "<prefix>" + eight hex digits + "<suffix>", open for writing and deleting;
-// INVALID_HANDLE_VALUE when none can be made. An existing file of that name (in any case)
-// is never opened.
-HANDLE CreateUnique(const std::wstring& strPrefix, const std::wstring& strSuffix, DWORD dwAttributes,
-                    SECURITY_ATTRIBUTES* pSecurity, std::wstring& strPath)
+// Makes something under a new name "<prefix>" + eight hex digits + "<suffix>" (make: true when
+// made, else false with the system's error); another name is tried while one exists already.
+// False, strPath "", when nothing could be made.
+template <class F>
+bool MakeUnderUniqueName(const std::wstring& strPrefix, const std::wstring& strSuffix, std::wstring& strPath, F make)
 {
     static LONG s_nCount = 0;
     for (int nTry = 0; nTry < 16; ++nTry) {
@@ -239,16 +239,29 @@ HANDLE CreateUnique(const std::wstring& strPrefix, const std::wstring& strSuffix
         wchar_t szDigits[16];
         swprintf(szDigits, 16, L"%08x", nUnique);
         strPath = strPrefix + szDigits + strSuffix;
-        const HANDLE hFile = ::CreateFileW(strPath.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, pSecurity,
-                                           CREATE_NEW, dwAttributes != 0 ? dwAttributes : FILE_ATTRIBUTE_NORMAL, NULL);
-        if (hFile != INVALID_HANDLE_VALUE)
-            return hFile;
+        if (make(strPath))
+            return true;
         const DWORD dwError = ::GetLastError();
         if (dwError != ERROR_FILE_EXISTS && dwError != ERROR_ALREADY_EXISTS)
             break;
     }
     strPath.clear();
-    return INVALID_HANDLE_VALUE;
+    return false;
+}
+
+// A new file "<prefix>" + eight hex digits + "<suffix>", open for writing and deleting;
+// INVALID_HANDLE_VALUE when none can be made. An existing file of that name (in any case)
+// is never opened.
+HANDLE CreateUnique(const std::wstring& strPrefix, const std::wstring& strSuffix, DWORD dwAttributes,
+                    SECURITY_ATTRIBUTES* pSecurity, std::wstring& strPath)
+{
+    HANDLE hFile = INVALID_HANDLE_VALUE;
+    MakeUnderUniqueName(strPrefix, strSuffix, strPath, [&](const std::wstring& strName) {
+        hFile = ::CreateFileW(strName.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, pSecurity, CREATE_NEW,
+                              dwAttributes != 0 ? dwAttributes : FILE_ATTRIBUTE_NORMAL, NULL);
+        return hFile != INVALID_HANDLE_VALUE;
+    });
+    return hFile;
 }
 
 // Access for the user alone: the copy of an old content lies in the temporary folder, and the
@@ -699,6 +712,96 @@ bool CFileReplacer::Remove(const char* pszPath)
     }
     const BOOL bOk = DeleteOpenFile(hFile);
     const DWORD dwError = ::GetLastError();
+    ::CloseHandle(hFile);
+    ::SetLastError(dwError);
+    return bOk != FALSE;
+}
+
+bool CFileReplacer::Keep(const char* pszPath, std::string* pstrKept)
+{
+    pstrKept->clear();
+    const std::wstring strFull = FullPathOfName(pszPath);
+    if (strFull.empty())
+        return false;
+    const HANDLE hFile = ::CreateFileW(strFull.c_str(), FILE_READ_ATTRIBUTES, kShareAll, NULL, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, NULL);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return false;
+    const bool bOwn = IsOwnEntry(hFile, strFull);
+    ::CloseHandle(hFile);
+    if (!bOwn) {
+        ::SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
+    std::wstring strKept;
+    if (!MakeUnderUniqueName(strFull + kBesideMark, std::wstring(), strKept, [&](const std::wstring& strName) {
+            return ::CreateHardLinkW(strName.c_str(), strFull.c_str(), NULL) != FALSE;
+        }))
+        return false;
+    *pstrKept = Narrow(strKept);
+    return true;
+}
+
+bool CFileReplacer::PutBack(const char* pszPath, const std::string& strKept)
+{
+    const std::wstring strFull = FullPathOfName(pszPath);
+    if (strFull.empty())
+        return false;
+    if (strKept.empty()) {
+        const DWORD dwAttributes = ::GetFileAttributesW(strFull.c_str());
+        return dwAttributes == INVALID_FILE_ATTRIBUTES || (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
+               Remove(pszPath);
+    }
+    const std::wstring strKeptWide = Wide(strKept.c_str());
+    // The name may still be the kept file (one the run could not replace): its second name goes.
+    FileState kept = {};
+    FileState named = {};
+    const HANDLE hKept = ::CreateFileW(strKeptWide.c_str(), FILE_READ_ATTRIBUTES, kShareAll, NULL, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, NULL);
+    const bool bKept = hKept != INVALID_HANDLE_VALUE && StateOf(hKept, kept);
+    if (hKept != INVALID_HANDLE_VALUE)
+        ::CloseHandle(hKept);
+    const HANDLE hNamed = ::CreateFileW(strFull.c_str(), FILE_READ_ATTRIBUTES, kShareAll, NULL, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, NULL);
+    const bool bSame = bKept && hNamed != INVALID_HANDLE_VALUE && StateOf(hNamed, named) &&
+                       named.identity == kept.identity && IsOwnEntry(hNamed, strFull);
+    if (hNamed != INVALID_HANDLE_VALUE)
+        ::CloseHandle(hNamed);
+    if (bSame)
+        return Discard(strKept);
+    return ::MoveFileExW(strKeptWide.c_str(), strFull.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
+}
+
+bool CFileReplacer::Discard(const std::string& strKept)
+{
+    const std::wstring strFull = FullPathOfName(strKept.c_str());
+    if (strFull.empty())
+        return false;
+    const HANDLE hFile = ::CreateFileW(strFull.c_str(), DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, kShareAll,
+                                       NULL, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return false;
+    if (!IsOwnEntry(hFile, strFull)) {
+        ::CloseHandle(hFile);
+        ::SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
+    // A read-only file gives up a name only while it is writable; the attribute is the file's,
+    // so it is given back before the handle, and the name with it, goes.
+    FILE_BASIC_INFO basic = {};
+    const bool bReadOnly = ::GetFileInformationByHandleEx(hFile, FileBasicInfo, &basic, sizeof basic) &&
+                           (basic.FileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
+    if (bReadOnly) {
+        FILE_BASIC_INFO writable = basic;
+        writable.FileAttributes &= ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
+        if (writable.FileAttributes == 0)
+            writable.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+        ::SetFileInformationByHandle(hFile, FileBasicInfo, &writable, sizeof writable);
+    }
+    const BOOL bOk = DeleteOpenFile(hFile);
+    const DWORD dwError = ::GetLastError();
+    if (bReadOnly)
+        ::SetFileInformationByHandle(hFile, FileBasicInfo, &basic, sizeof basic);
     ::CloseHandle(hFile);
     ::SetLastError(dwError);
     return bOk != FALSE;

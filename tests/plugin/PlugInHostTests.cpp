@@ -14,10 +14,15 @@
 #include <norvik.h>
 
 #include "CFullVolume.h"
+#include "CHostSession.h"
 #include "CLockedFolder.h"
+#include "CMessageBoxRecorder.h"
+#include "CProgDB.h"
 #include "CTestFolder.h"
 #include "HostRun.h"
 #include "PlugInModuleCase.h"
+#include "RefusedResults.h"
+#include "ResultFingerprint.h"
 
 namespace
 {
@@ -252,28 +257,110 @@ TEST_P(CPlugInModuleTest, ACalculationWhoseResultDocumentCannotBeWrittenSaysWhy)
     EXPECT_NE(std::string::npos, output.find(strWhy)) << output;
 }
 
+namespace
+{
+// A disk that is full for every write of a position (not of the result document, which the
+// calculation library writes).
+int __stdcall PositionDiskFull(void*, const void*, unsigned long, unsigned long* pnWritten, void*)
+{
+    *pnWritten = 0;
+    SetLastError(ERROR_DISK_FULL);
+    return FALSE;
+}
+
+// The sample calculated in the folder under that name, its description changed since (shorter,
+// so that its result document takes less room): calculated again by the next run.
+CString CalculatedAndChangedSample(const PlugInModuleCase& module, const CTestFolder& folder, const char* pszName)
+{
+    const CString strPath = CopySample(module, folder, pszName, [](int) {});
+    std::string output;
+    EXPECT_NE(1u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    NORVIK_SetString(Child(NORVIK_GetRootElement(hDoc), "input"), "posDesc", "P");
+    EXPECT_EQ(1, NORVIK_SaveDoc(hDoc));
+    NORVIK_CloseDoc(hDoc);
+    return strPath;
+}
+}
+
+// A calculation without a window whose position cannot be saved (the disk full for it, where the
+// result document was written) leaves both as they were: the result document before, or none
+// where there was none, beside the position before. Nothing else stays in the folder.
+TEST_P(CPlugInModuleTest, ACalculationWhosePositionCannotBeSavedLeavesItsResultDocumentAsItWas)
+{
+    const PlugInModuleCase& module = GetParam();
+    if (!RunsHere(module, "*CPlugInModuleTest.ACalculationWhosePositionCannotBeSaved*"))
+        return;
+    for (const bool bDocument : { true, false }) {
+        SCOPED_TRACE(bDocument ? "a result document before" : "none before");
+        CTestFolder folder;
+        const CString strPath = CalculatedAndChangedSample(module, folder, "Pfahl.kvx");
+        const std::string strDocumentPath = folder.Path("Pfahl.rtf");
+        if (!bDocument)
+            ASSERT_TRUE(DeleteFileA(strDocumentPath.c_str()));
+        const std::string strPosition = CTestFolder::ReadFile(std::string(strPath));
+        const std::string strDocument = bDocument ? CTestFolder::ReadFile(strDocumentPath) : std::string();
+        // A second failure after the first alike.
+        for (int nRun = 1; nRun <= 2; ++nRun) {
+            SCOPED_TRACE(nRun == 1 ? "first run" : "second run");
+            CMessageBoxRecorder boxes;
+            NORVIK_SetWriteHook(&PositionDiskFull);
+            int nExit = 0;
+            {
+                CHostSession calc(g_ProgDB);
+                nExit = calc.CalculatePosition(strPath);
+            }
+            NORVIK_SetWriteHook(NULL);
+            EXPECT_EQ(1, nExit);
+            ASSERT_FALSE(boxes.Boxes().empty());
+            EXPECT_EQ("Die Position " + std::string(strPath) + " kann nicht gespeichert werden (der Datenträger ist voll).",
+                      boxes.Boxes()[0].text);
+            EXPECT_TRUE(strPosition == CTestFolder::ReadFile(std::string(strPath))) << "the position as it was";
+            if (bDocument) {
+                EXPECT_TRUE(strDocument == CTestFolder::ReadFile(strDocumentPath)) << "the result document as it was";
+                EXPECT_EQ((std::vector<std::string>{ "Pfahl.kvx", "Pfahl.rtf" }), CTestFolder::NamesIn(folder.Path()));
+            } else {
+                EXPECT_EQ(std::vector<std::string>{ "Pfahl.kvx" }, CTestFolder::NamesIn(folder.Path()));
+            }
+        }
+    }
+}
+
 // On a volume that is really full (no room left, where a small position would still fit into a
 // few kilobytes) neither the result document nor the position can be written: the calculation
-// without a user names the full disk for both, and the position keeps its old content.
+// without a user names the full disk for both, and the position keeps its old content. A
+// position calculated before and changed since keeps its result document as well (the document
+// before is not given up for the new one, which would take its room).
 TEST_P(CPlugInModuleTest, ACalculationOnAFullVolumeSaysTheDiskIsFull)
 {
     const PlugInModuleCase& module = GetParam();
-    CTestFolder folder;
-    folder.MakeFolder("Voll");
-    CFullVolume volume{ folder.Path("Voll") };
-    if (!volume.IsMounted())
-        GTEST_SKIP() << "this machine lets no file system be mounted (mount -t tmpfs)";
-    const CString strPath = CopySample(module, folder, "Voll\\Pfahl.kvx", [](int) {});
-    const std::string strOld = CTestFolder::ReadFile(std::string(strPath));
-    ASSERT_TRUE(volume.Fill(0)) << volume.FreeBytes() << " bytes left";
-    std::string output;
-    EXPECT_EQ(1u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
-    const std::string strFull = " kann nicht gespeichert werden (der Datenträger ist voll).";
-    EXPECT_NE(std::string::npos, output.find("Die Position " + std::string(strPath) + strFull)) << output;
-    EXPECT_NE(std::string::npos,
-              output.find("Das Ergebnisdokument \"" + folder.Path("Voll\\Pfahl.rtf") + "\"" + strFull)) << output;
-    EXPECT_TRUE(strOld == CTestFolder::ReadFile(std::string(strPath))) << "the position as it was";
-    EXPECT_EQ((std::vector<std::string>{ ".fuellung", "Pfahl.kvx" }), CTestFolder::NamesIn(folder.Path("Voll")));
+    for (const bool bBefore : { false, true }) {
+        SCOPED_TRACE(bBefore ? "calculated before and changed since" : "never calculated");
+        CTestFolder folder;
+        folder.MakeFolder("Voll");
+        CFullVolume volume{ folder.Path("Voll") };
+        if (!volume.IsMounted())
+            GTEST_SKIP() << "this machine lets no file system be mounted (mount -t tmpfs)";
+        const CString strPath = bBefore ? CalculatedAndChangedSample(module, folder, "Voll\\Pfahl.kvx")
+                                        : CopySample(module, folder, "Voll\\Pfahl.kvx", [](int) {});
+        const std::string strOld = CTestFolder::ReadFile(std::string(strPath));
+        const std::string strOldDocument = bBefore ? CTestFolder::ReadFile(folder.Path("Voll\\Pfahl.rtf")) : std::string();
+        ASSERT_EQ(bBefore, !strOldDocument.empty());
+        ASSERT_TRUE(volume.Fill(0)) << volume.FreeBytes() << " bytes left";
+        std::string output;
+        EXPECT_EQ(1u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+        const std::string strFull = " kann nicht gespeichert werden (der Datenträger ist voll).";
+        EXPECT_NE(std::string::npos, output.find("Die Position " + std::string(strPath) + strFull)) << output;
+        EXPECT_NE(std::string::npos,
+                  output.find("Das Ergebnisdokument \"" + folder.Path("Voll\\Pfahl.rtf") + "\"" + strFull)) << output;
+        EXPECT_TRUE(strOld == CTestFolder::ReadFile(std::string(strPath))) << "the position as it was";
+        std::vector<std::string> names = { ".fuellung", "Pfahl.kvx" };
+        if (bBefore) {
+            EXPECT_TRUE(strOldDocument == CTestFolder::ReadFile(folder.Path("Voll\\Pfahl.rtf"))) << "the document as it was";
+            names.push_back("Pfahl.rtf");
+        }
+        EXPECT_EQ(names, CTestFolder::NamesIn(folder.Path("Voll")));
+    }
 }
 
 TEST_P(CPlugInModuleTest, ExportThroughTheHost)
@@ -566,8 +653,19 @@ CString CopyImportingSample(const PlugInModuleCase& module, const CTestFolder& f
     });
 }
 
+// The result document's summary: from its heading to the end of the document.
+std::string SummaryOf(const CString& strPosition)
+{
+    const std::string strDocument =
+        CTestFolder::ReadFile(std::string(strPosition.Left(strPosition.GetLength() - 4) + ".rtf"));
+    const size_t nAt = strDocument.find("Zusammenfassung der Ergebnisse");
+    return nAt == std::string::npos ? std::string() : strDocument.substr(nAt);
+}
+
 // Calculates the position on a value or loads kept because the source gave none: the run ends
 // with the status given, names the source, and its result is complete and rests on a warning.
+// The summary of the result document names the source as well, and does not say that every
+// proof is met.
 void ExpectCalculatedOnKeptValue(const CString& strPosition, DWORD dwKept, const std::string& strNamed,
                                  std::string& output)
 {
@@ -576,6 +674,34 @@ void ExpectCalculatedOnKeptValue(const CString& strPosition, DWORD dwKept, const
     EXPECT_NE(std::string::npos, output.find(strNamed)) << output;
     EXPECT_EQ("0", ResultAttrOf(strPosition, "abbruch"));
     EXPECT_EQ("1", ResultAttrOf(strPosition, "warnung"));
+    const std::string strSummary = SummaryOf(strPosition);
+    EXPECT_NE(std::string::npos, strSummary.find(InRtf(strNamed))) << strSummary.substr(0, 6000);
+    EXPECT_EQ(std::string::npos, strSummary.find(InRtf("Alle Nachweise sind erfüllt."))) << strSummary.substr(0, 6000);
+}
+
+// The status a calculation on a kept value ends with (a warning, unless the sample's own status
+// is a proof not met), and what the sample, calculated in the folder as "Berechnet.kvx", exports
+// first; an empty path when it could not be calculated.
+struct KeptValueRun
+{
+    DWORD dwKept = 0;
+    SourceExport first;
+};
+
+KeptValueRun PrepareKeptValueRun(const PlugInModuleCase& module, const CTestFolder& folder)
+{
+    KeptValueRun run;
+    std::string output;
+    const CString strTarget = CopySample(module, folder, "Ziel.kvx", [](int) {});
+    const DWORD dwClean = RunHost("/calc \"" + strTarget + "\"", &output);
+    EXPECT_NE(1u, dwClean) << output;
+    run.dwKept = dwClean == 3u ? 3u : 4u;
+    const CString strCalculated = CopySample(module, folder, "Berechnet.kvx", [](int) {});
+    const DWORD dwCalculated = RunHost("/calc \"" + strCalculated + "\"", &output);
+    EXPECT_NE(1u, dwCalculated) << output;
+    if (dwClean != 1u && dwCalculated != 1u)
+        run.first = FirstExportOf(strCalculated);
+    return run;
 }
 }
 
@@ -784,16 +910,13 @@ TEST_P(CPlugInModuleTest, ASourceWhoseResultChangedSinceItsCalculationGivesNothi
 {
     const PlugInModuleCase& module = GetParam();
     CTestFolder folder;
-    const CString strTarget = CopySample(module, folder, "Ziel.kvx", [](int) {});
     std::string output;
-    const DWORD dwClean = RunHost("/calc \"" + strTarget + "\"", &output);
-    ASSERT_NE(1u, dwClean) << output;
-    const DWORD dwKept = dwClean == 3u ? 3u : 4u;
     // The source as calculated, kept aside; each case changes a copy of it.
-    const CString strCalculated = CopySample(module, folder, "Berechnet.kvx", [](int) {});
-    ASSERT_NE(1u, RunHost("/calc \"" + strCalculated + "\"", &output)) << output;
-    const SourceExport first = FirstExportOf(strCalculated);
-    ASSERT_FALSE(first.strPath.empty());
+    const CString strCalculated(folder.Path("Berechnet.kvx").c_str());
+    const KeptValueRun run = PrepareKeptValueRun(module, folder);
+    ASSERT_FALSE(run.first.strPath.empty());
+    const DWORD dwKept = run.dwKept;
+    const SourceExport& first = run.first;
     const double dValue = first.dValue;
     // What the importing position holds before: a value no source gave.
     const double dKept = dValue + 1000.125;
@@ -839,6 +962,80 @@ TEST_P(CPlugInModuleTest, ASourceWhoseResultChangedSinceItsCalculationGivesNothi
                 EXPECT_EQ(dKept, NORVIK_GetDouble(Child(Child(hInput, "vardef"), "entry"), "value"));
             NORVIK_CloseDoc(hDoc);
         }
+    }
+}
+
+// A source position whose result document cannot be written (a folder holds its name, or a
+// read-only document, which stays as it was) holds its result as broken off, with the reason, as
+// its calculation finally wrote it: a position importing a value from it, or taking loads from
+// it, is told that its calculation broke off and why, not that its result changed since; so is
+// its own next run, which calculates it again.
+TEST_P(CPlugInModuleTest, ASourceWhoseResultDocumentCannotBeWrittenIsNamedAsBrokenOffWithItsReason)
+{
+    const PlugInModuleCase& module = GetParam();
+    const struct
+    {
+        const char* pszObstacle;
+        const char* pszReason;
+    } obstacles[] = {
+        { "a folder of its name", "unter diesem Namen gibt es einen Ordner" },
+        { "a read-only document", "die Datei ist schreibgeschützt" },
+    };
+    for (const auto& obstacle : obstacles) {
+        SCOPED_TRACE(obstacle.pszObstacle);
+        CTestFolder folder;
+        std::string output;
+        // What the source exports when its document can be written.
+        const KeptValueRun run = PrepareKeptValueRun(module, folder);
+        ASSERT_FALSE(run.first.strPath.empty());
+        const DWORD dwKept = run.dwKept;
+        const SourceExport& first = run.first;
+
+        const CString strSource = CopySample(module, folder, "Quelle.kvx", [](int) {});
+        const std::string strDocument = folder.Path("Quelle.rtf");
+        if (std::string(obstacle.pszObstacle) == "a folder of its name") {
+            folder.MakeFolder("Quelle.rtf");
+        } else {
+            folder.WriteFile("Quelle.rtf", "{\\rtf1 alt}");
+            ASSERT_TRUE(SetFileAttributesA(strDocument.c_str(), FILE_ATTRIBUTE_READONLY));
+        }
+        const std::string strWhy = "Das Ergebnisdokument \"" + strDocument + "\" kann nicht gespeichert werden (" +
+                                   obstacle.pszReason + ").";
+        for (int nRun = 1; nRun <= 2; ++nRun) {
+            SCOPED_TRACE(nRun == 1 ? "the source calculated" : "the source calculated again");
+            output.clear();
+            EXPECT_EQ(1u, RunHost("/calc \"" + strSource + "\"", &output)) << output;
+            EXPECT_NE(std::string::npos, output.find("ist nicht berechnet: " + strWhy)) << output;
+            EXPECT_EQ(std::string::npos, output.find("Das gespeicherte Ergebnis")) << output;
+        }
+        if (std::string(obstacle.pszObstacle) == "a read-only document")
+            EXPECT_EQ("{\\rtf1 alt}", CTestFolder::ReadFile(strDocument));
+        const int hDoc = NORVIK_OpenDoc(strSource);
+        // What the value dialogs go by as well.
+        EXPECT_FALSE(HoldsChangedResult(NORVIK_GetRootElement(hDoc)));
+        EXPECT_TRUE(HoldsBrokenOffResult(NORVIK_GetRootElement(hDoc)));
+        EXPECT_EQ(strWhy, std::string(NORVIK_GetString(Child(NORVIK_GetRootElement(hDoc), "result"), "message")));
+        NORVIK_CloseDoc(hDoc);
+        ASSERT_TRUE(CopyFileA(strSource, CString(folder.Path("Stuetze.kvx").c_str()), FALSE));
+
+        const struct
+        {
+            bool bTransfer;
+            std::string strNamed;
+        } cases[] = {
+            { false, "Mit dem zuletzt übernommenen Wert gerechnet: Datei 'Quelle.kvx' ist nicht berechnet, ihre Berechnung "
+                     "wurde abgebrochen: " + strWhy },
+            { true, "Lastübernahme: Die Lasten von Pos. Stuetze werden nicht übernommen: die Datei '" +
+                        folder.Path("Stuetze.kvx") + "' ist nicht berechnet, ihre Berechnung wurde abgebrochen (" + strWhy +
+                        "). Die zuletzt übernommenen Lasten bleiben." },
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.bTransfer ? "load transfer" : "imported value");
+            const CString strPosition = CopyImportingSample(module, folder, c.bTransfer, first, first.dValue);
+            ExpectCalculatedOnKeptValue(strPosition, dwKept, c.strNamed, output);
+            EXPECT_EQ(std::string::npos, output.find("geändert")) << output;
+        }
+        SetFileAttributesA(strDocument.c_str(), FILE_ATTRIBUTE_NORMAL);
     }
 }
 

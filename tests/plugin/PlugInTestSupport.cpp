@@ -97,6 +97,24 @@ std::string ReadFileText(const CString& strPath)
     return text;
 }
 
+std::string InRtf(const std::string& strText)
+{
+    std::string strRtf;
+    for (const char c : strText) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '\\' || c == '{' || c == '}') {
+            strRtf += std::string("\\") + c;
+        } else if (u >= 0x80) {
+            char szHex[8];
+            snprintf(szHex, sizeof szHex, "\\'%02x", u);
+            strRtf += szHex;
+        } else {
+            strRtf += c;
+        }
+    }
+    return strRtf;
+}
+
 DWORD RunInInstallationCopy(const char* pszFilter, std::string& strOutput)
 {
     CTestFolder folder;

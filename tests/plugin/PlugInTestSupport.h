@@ -49,6 +49,9 @@ HWND FindChildWhere(HWND hParent, const std::function<bool(HWND)>& match);
 HWND FindChildOfClass(HWND hParent, const char* pszClassStart, bool bVisible = false);
 // A position file's text, for tests that look at what was saved.
 std::string ReadFileText(const CString& strPath);
+// A text as the result document writes it: its characters beyond ASCII and its braces and
+// backslashes escaped.
+std::string InRtf(const std::string& strText);
 // Clicks the tab of the tab control as a user does, then lets the messages run.
 void ClickTab(HWND hTabs, int nTab);
 std::string WindowText(HWND hWnd);

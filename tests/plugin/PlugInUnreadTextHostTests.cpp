@@ -37,6 +37,10 @@ struct UnreadText
 {
     const char* pszWhy;
     std::string strRtf;   // stored as binary data; empty: damaged data instead
+    // Beyond the bounds of the control's layout only: read where no control lays it out.
+    bool bLayout;
+    // A word of the text the result document holds where it is read; "" for none.
+    std::string strWord;
 };
 
 // One text per reason; each just past its bound.
@@ -45,18 +49,31 @@ const std::vector<UnreadText>& UnreadTexts()
     static std::vector<UnreadText> texts;
     if (!texts.empty())
         return texts;
-    texts.push_back({ "damaged", std::string() });
-    texts.push_back({ "too large", std::string(static_cast<size_t>(kMaxRtfTextMegabytes) * 1024 * 1024 + 1, 'x') });
-    texts.push_back({ "too many formulas", RtfWithFormulas(kMaxRtfTextFormulas + 1) });
-    texts.push_back({ "too many groups", RtfWithGroups(kMaxRtfTextGroups) });
-    texts.push_back({ "too long a paragraph", "{\\rtf1 " + std::string(kMaxRtfTextStretch + 1, 'x') + "}" });
+    texts.push_back({ "damaged", std::string(), false, std::string() });
+    texts.push_back({ "too large", std::string(static_cast<size_t>(kMaxRtfTextMegabytes) * 1024 * 1024 + 1, 'x'), false,
+                      std::string() });
+    texts.push_back({ "too many formulas", RtfWithFormulas(kMaxRtfTextFormulas + 1), false, std::string() });
+    texts.push_back({ "too many groups", RtfWithGroups(kMaxRtfTextGroups), false, std::string() });
+    texts.push_back({ "too long a paragraph", "{\\rtf1 Absatz " + std::string(kMaxRtfTextStretch + 1, 'x') + "}", true,
+                      "Absatz " + std::string(kMaxRtfTextStretch + 1, 'x') });
+    texts.push_back({ "a word of 12,000 characters", "{\\rtf1 Vor dem Wort " + std::string(12000, 'w') + " nach dem Wort}",
+                      true, std::string(12000, 'w') + " nach dem Wort" });
     texts.push_back({ "a paragraph too long for its cell",
-                      "{\\rtf1 \\trowd\\cellx50\\pard\\intbl " + std::string(kMaxRtfTextStretch, 'x') + "\\cell\\row}" });
+                      "{\\rtf1 \\trowd\\cellx50\\pard\\intbl Zelle " + std::string(kMaxRtfTextStretch, 'x') + "\\cell\\row}",
+                      true, "Zelle " + std::string(kMaxRtfTextStretch, 'x') });
     // The control makes a bitmap as large as a picture's header claims, and lays a negative size
     // out at its magnitude.
     texts.push_back({ "a picture claiming 20000 x 20000 pixels",
-                      "{\\rtf1 Vor dem Bild " + RtfClaimingDibPicture(20000, 20000) + " nach dem Bild}" });
-    texts.push_back({ "characters at -20000 half points", "{\\rtf1 {\\fs-20000 " + std::string(9000, 'x') + "}}" });
+                      "{\\rtf1 Vor dem Bild " + RtfClaimingDibPicture(20000, 20000) + " nach dem Bild}", true, "nach dem Bild" });
+    for (const int nSide : { 20000, 40000 }) {
+        static std::string s_strWhy[2];
+        std::string& strWhy = s_strWhy[nSide == 20000 ? 0 : 1];
+        strWhy = "a PNG claiming " + std::to_string(nSide) + " x " + std::to_string(nSide) + " pixels";
+        texts.push_back({ strWhy.c_str(), "{\\rtf1 Vor dem PNG " + RtfClaimingPngPicture(nSide, nSide) + " nach dem PNG}", true,
+                          "nach dem PNG" });
+    }
+    texts.push_back({ "characters at -20000 half points", "{\\rtf1 {\\fs-20000 Riesig " + std::string(9000, 'x') + "}}", true,
+                      "Riesig " + std::string(9000, 'x') });
     return texts;
 }
 
@@ -118,6 +135,17 @@ std::string OfferedValue(const CString& strPath, const char* pszDesc)
     return strValue;
 }
 
+// The exit status of /calc on a copy of the module's sample as shipped.
+DWORD SampleStatus(const PlugInModuleCase& module)
+{
+    CTestFolder folder;
+    const int hDoc = NORVIK_OpenDoc(CString(InstalledProgDir() + "\\..\\Beispiele\\" + module.pszSample));
+    NORVIK_SaveDocAs(hDoc, CString(folder.Path("Muster.kvx").c_str()));
+    NORVIK_CloseDoc(hDoc);
+    std::string output;
+    return RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + folder.Path("Muster.kvx") + "\"", &output);
+}
+
 int CalcCount(const CString& strPath)
 {
     const int hDoc = NORVIK_OpenDoc(strPath);
@@ -127,11 +155,21 @@ int CalcCount(const CString& strPath)
 }
 }
 
+// A text beyond the bounds a position reads its text within in every route: with the editor on,
+// whose text the result document would hold, the calculation ends with the warning status and
+// names the text the document goes without; with the editor off the document holds the variable
+// sheet, as it does for any text.
 TEST_P(CPlugInModuleTest, ATextNotReadStaysInTheFileWhenTheHostCalculates)
 {
     const PlugInModuleCase& module = GetParam();
     const std::string strProgDir(InstalledProgDir());
+    // The sample's status without a text, and with a warning.
+    const DWORD dwClean = SampleStatus(module);
+    ASSERT_NE(1u, dwClean);
+    const DWORD dwWarned = dwClean == 3u ? 3u : 4u;
     for (const UnreadText& text : UnreadTexts()) {
+        if (text.bLayout)
+            continue;
         for (const int bVexa : { 0, 1 }) {
             SCOPED_TRACE(std::string(text.pszWhy) + (bVexa ? ", editor on" : ", editor off"));
             CScopedOption vexa("bVexa", bVexa);
@@ -140,9 +178,16 @@ TEST_P(CPlugInModuleTest, ATextNotReadStaysInTheFileWhenTheHostCalculates)
             const std::string strBefore = VexaElementText(strPath);
             ASSERT_FALSE(strBefore.empty());
             std::string output;
-            EXPECT_EQ(0u, RunHostUnattended(strProgDir, "/calc \"" + std::string(strPath) + "\"", &output)) << output;
+            EXPECT_EQ(bVexa ? dwWarned : dwClean, RunHostUnattended(strProgDir, "/calc \"" + std::string(strPath) + "\"", &output))
+                << output;
             EXPECT_NE(std::string::npos, output.find(kNotRead)) << output;
             EXPECT_NE(std::string::npos, output.find(kNotRecalculated)) << output;
+            const std::string strLeftOut = "Das Ergebnisdokument enthält den Text der Position nicht. Der Text der Position ";
+            EXPECT_EQ(bVexa != 0, output.find("Ungelesen.kvx: Berechnung mit Warnung beendet.") != std::string::npos &&
+                                      output.find(strLeftOut) != std::string::npos)
+                << output;
+            const std::string strDocument = ReadFileText(CString(folder.Path("Ungelesen.rtf").c_str()));
+            EXPECT_EQ(bVexa != 0, strDocument.find(InRtf(strLeftOut)) != std::string::npos) << strDocument.substr(0, 3000);
             // Calculated and saved, the element as it was, its value offered as it stored it.
             EXPECT_EQ(1, CalcCount(strPath));
             const std::string strAfter = VexaElementText(strPath);
@@ -159,6 +204,33 @@ TEST_P(CPlugInModuleTest, ATextNotReadStaysInTheFileWhenTheHostCalculates)
             EXPECT_TRUE(strBefore == VexaElementText(strTarget)) << VexaElementText(strTarget).substr(0, 200);
             EXPECT_EQ("12.5 kN", OfferedValue(strTarget, "Auflagerkraft"));
         }
+    }
+}
+
+// A text beyond the bounds of the control's layout only (a long stretch, a picture claiming a
+// huge bitmap, a huge font) is read by the routes without a control: /calc (the plug-in's
+// "SilentCalc") puts it into the result document with the status of the sample, and saves it,
+// with the value its formula gives.
+TEST_P(CPlugInModuleTest, ATextBeyondTheControlsBoundsIsInTheResultDocumentOfACalculationWithoutAWindow)
+{
+    const PlugInModuleCase& module = GetParam();
+    const std::string strProgDir(InstalledProgDir());
+    CScopedOption vexa("bVexa", 1);
+    const DWORD dwClean = SampleStatus(module);
+    ASSERT_NE(1u, dwClean);
+    for (const UnreadText& text : UnreadTexts()) {
+        if (!text.bLayout)
+            continue;
+        SCOPED_TRACE(text.pszWhy);
+        CTestFolder folder;
+        const CString strPath = CopySampleWithUnreadText(module, folder, text);
+        std::string output;
+        EXPECT_EQ(dwClean, RunHostUnattended(strProgDir, "/calc \"" + std::string(strPath) + "\"", &output)) << output;
+        EXPECT_EQ(std::string::npos, output.find(kNotRead)) << output;
+        EXPECT_EQ(std::string::npos, output.find("Text der Position")) << output;
+        const std::string strDocument = ReadFileText(CString(folder.Path("Ungelesen.rtf").c_str()));
+        EXPECT_NE(std::string::npos, strDocument.find(text.strWord)) << strDocument.substr(0, 3000);
+        EXPECT_EQ(1, CalcCount(strPath));
     }
 }
 

@@ -825,3 +825,64 @@ TEST(CFileReplacerTest, SaysWhereAndWhyNoCopyCouldBeMade)
         EXPECT_EQ(std::vector<std::string>(), CTestFolder::NamesIn(folder.Path(c.pszTemp)));
     }
 }
+
+// A file kept under a second name survives its name being written anew or removed, and is put
+// back in its place by one rename; with nothing kept, the name is emptied of a file made since.
+// A read-only file that nothing could replace keeps its name, and its second name goes. A
+// folder, a link and a missing name are not kept; no second name stays behind.
+TEST(CFileReplacerTest, KeepsAFileAndPutsItBack)
+{
+    CTestFolder folder;
+    const std::string strPath = folder.Path("pos.rtf");
+    for (const bool bRemoved : { false, true }) {
+        SCOPED_TRACE(bRemoved ? "the name removed meanwhile" : "the name written anew meanwhile");
+        folder.WriteFile("pos.rtf", "alt");
+        std::string strKept;
+        ASSERT_TRUE(CFileReplacer::Keep(strPath.c_str(), &strKept));
+        EXPECT_EQ(strPath + ".~", strKept.substr(0, strKept.size() - 8));
+        EXPECT_EQ("alt", CTestFolder::ReadFile(strKept));
+        if (bRemoved)
+            ASSERT_TRUE(CFileReplacer::Remove(strPath.c_str()));
+        ASSERT_TRUE(CFileReplacer::Write(strPath.c_str(), "neu", nullptr, CFileReplacer::kReplaceLink));
+        EXPECT_EQ("alt", CTestFolder::ReadFile(strKept));
+        EXPECT_TRUE(CFileReplacer::PutBack(strPath.c_str(), strKept));
+        EXPECT_EQ("alt", CTestFolder::ReadFile(strPath));
+        EXPECT_EQ(std::vector<std::string>{ "pos.rtf" }, CTestFolder::NamesIn(folder.Path()));
+    }
+
+    // Nothing was there: what was made since goes.
+    ASSERT_TRUE(CFileReplacer::Remove(strPath.c_str()));
+    ASSERT_TRUE(CFileReplacer::Write(strPath.c_str(), "neu", nullptr, CFileReplacer::kReplaceLink));
+    EXPECT_TRUE(CFileReplacer::PutBack(strPath.c_str(), std::string()));
+    EXPECT_TRUE(CFileReplacer::PutBack(strPath.c_str(), std::string()));
+    EXPECT_TRUE(CTestFolder::NamesIn(folder.Path()).empty());
+
+    // A read-only file stays what it is.
+    folder.WriteFile("pos.rtf", "alt");
+    SetFileAttributesA(strPath.c_str(), FILE_ATTRIBUTE_READONLY);
+    std::string strKept;
+    ASSERT_TRUE(CFileReplacer::Keep(strPath.c_str(), &strKept));
+    EXPECT_FALSE(CFileReplacer::Write(strPath.c_str(), "neu", nullptr, CFileReplacer::kReplaceLink));
+    EXPECT_TRUE(CFileReplacer::PutBack(strPath.c_str(), strKept));
+    EXPECT_EQ("alt", CTestFolder::ReadFile(strPath));
+    EXPECT_EQ(std::vector<std::string>{ "pos.rtf" }, CTestFolder::NamesIn(folder.Path()));
+    EXPECT_NE(0u, GetFileAttributesA(strPath.c_str()) & FILE_ATTRIBUTE_READONLY);
+    // Let go, the same.
+    ASSERT_TRUE(CFileReplacer::Keep(strPath.c_str(), &strKept));
+    EXPECT_TRUE(CFileReplacer::Discard(strKept));
+    EXPECT_EQ(std::vector<std::string>{ "pos.rtf" }, CTestFolder::NamesIn(folder.Path()));
+    EXPECT_NE(0u, GetFileAttributesA(strPath.c_str()) & FILE_ATTRIBUTE_READONLY);
+    SetFileAttributesA(strPath.c_str(), FILE_ATTRIBUTE_NORMAL);
+
+    // Neither a folder, nor a link, nor nothing.
+    folder.MakeFolder("Ordner.rtf");
+    ASSERT_TRUE(folder.MakeSymbolicLink("link.rtf", "pos.rtf"));
+    for (const char* pszName : { "Ordner.rtf", "link.rtf", "fehlt.rtf" }) {
+        SCOPED_TRACE(pszName);
+        strKept = "x";
+        EXPECT_FALSE(CFileReplacer::Keep(folder.Path(pszName).c_str(), &strKept));
+        EXPECT_EQ("", strKept);
+    }
+    const std::vector<std::string> expected = { "Ordner.rtf", "link.rtf", "pos.rtf" };
+    EXPECT_EQ(expected, CTestFolder::NamesIn(folder.Path()));
+}
