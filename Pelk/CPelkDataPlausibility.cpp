@@ -68,6 +68,7 @@ bool CPelkData::CheckPlausibilityV2(CPlauCtrlV2* pMessages, int)
     CTRXGridCtrl* pLength = NULL;
     CTRXGridCtrl* pSoil = NULL;
     CTRXGridCtrl* pLoads = NULL;
+    CTRXGridCtrl* pLoadCases = NULL;
     if (CPelkDlg* pDlg = dynamic_cast<CPelkDlg*>(m_pMainDlg)) {
         pMessages->m_pMainDlg = pDlg;
         pMessages->m_pTabCtrl = &pDlg->m_tab;
@@ -75,6 +76,7 @@ bool CPelkData::CheckPlausibilityV2(CPlauCtrlV2* pMessages, int)
         pLength = &pDlg->m_geom.m_grid02;
         pSoil = &pDlg->m_bome.m_grid;
         pLoads = &pDlg->m_last.m_gridLoads;
+        pLoadCases = &pDlg->m_last.m_gridLoadCases;
         pDlg->AddFormulaErrors(pMessages);
     }
     // The dialog's leads to the cell; the data's holds in every route, with a window or without.
@@ -134,5 +136,6 @@ bool CPelkData::CheckPlausibilityV2(CPlauCtrlV2* pMessages, int)
         if (m_last.loads[j].p.GetValue() == 0.0)
             error(NumberedText("LAST Größe der ", j, ". Last = 0"), kTabLoads, pLoads, static_cast<int>(j + 1), kLoadValue);
     }
+    CheckLoadCaseActions(pMessages, &TranslateData, kTabLoads, pLoadCases);
     return pMessages->GetErrorCount() == 0;
 }

@@ -55,6 +55,8 @@ CTRXGridCtrl* CPelkDlg::FindGrid(int nGridId)
         return &m_bome.m_grid;
     case IDC_LAST_LOADS:
         return &m_last.m_gridLoads;
+    case IDC_LAST_LOADCASES:
+        return &m_last.m_gridLoadCases;
     default:
         return NULL;
     }

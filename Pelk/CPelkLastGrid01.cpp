@@ -104,7 +104,7 @@ void CPelkLastGrid01::ExchangeData(BOOL bSave)
             loads.push_back(load);
         }
         if (m_pLastfallGrid != NULL)
-            m_pLastfallGrid->SetLastfallCount(nMaxLf);
+            m_pLastfallGrid->FollowLoadCases(nMaxLf);
     }
     InvalidateAll(TRUE);
     m_bInExchange = FALSE;

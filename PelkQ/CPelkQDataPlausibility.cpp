@@ -92,6 +92,7 @@ bool CPelkQData::CheckPlausibilityV2(CPlauCtrlV2* pMessages, int nFlags)
     CTRXGridCtrl* const pGround = grid(IDC_GEOM_GRID02);
     CTRXGridCtrl* const pSoil = grid(IDC_BOME_GRID);
     CTRXGridCtrl* const pLoads = grid(IDC_LAST_LOADS);
+    CTRXGridCtrl* const pLoadCases = grid(IDC_LAST_LOADCASES);
     const auto error = [&](const CString& strText, int nTab, CTRXGridCtrl* pGrid, int nRow, int nColumn) {
         pMessages->AddMessage(CPlauCtrlV2::KIND_ERROR, strText, nTab, pGrid, nRow, nColumn);
     };
@@ -179,5 +180,6 @@ bool CPelkQData::CheckPlausibilityV2(CPlauCtrlV2* pMessages, int nFlags)
         if (load.art != 0 && bLength && load.b.GetValue() > 0.0 && dTop + load.b.GetValue() > dLength + kSameDepth)
             error(NumberedText(kMsgLoadHead, j, kMsgBelowFoot), kTabLoads, pLoads, nRow, kLoadWidth);
     }
+    CheckLoadCaseActions(pMessages, &TranslateData, kTabLoads, pLoadCases);
     return pMessages->GetErrorCount() == 0;
 }

@@ -56,6 +56,8 @@ CTRXGridCtrl* CPelkQDlg::FindGrid(int nGridId)
         return &m_bome.m_grid;
     case IDC_LAST_LOADS:
         return &m_last.m_gridLoads;
+    case IDC_LAST_LOADCASES:
+        return &m_last.m_gridLoadCases;
     default:
         return NULL;
     }

@@ -32,4 +32,5 @@ public:
 
 protected:
     virtual CTRXGridCtrl* FindGrid(int nGridId) override;
+    virtual CTRXGridCtrl& GetLoadCaseGrid() override { return m_last.m_gridLoadCases; }
 };

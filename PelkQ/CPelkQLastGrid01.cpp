@@ -158,7 +158,7 @@ void CPelkQLastGrid01::ExchangeData(BOOL bSave)
             nMaxLf = std::max(nMaxLf, loads.back().lf);
         }
         if (m_pLastfallGrid != NULL)
-            m_pLastfallGrid->SetLastfallCount(nMaxLf);
+            m_pLastfallGrid->FollowLoadCases(nMaxLf);
     }
     InvalidateAll(TRUE);
     m_bInExchange = FALSE;

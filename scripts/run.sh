@@ -276,11 +276,13 @@ if [ -e "$sample" ] && [ -e "$plugin" ]; then
                 grep -q 'not shown' <<<"$1" && why="not every proof is shown"
                 if grep -q '^Nicht nachgewiesen: ' <<<"${warning:-}"; then why="not every proof is shown"; fi
                 local cases
-                cases=$(grep -o 'Lastfall [0-9]* ist in keiner berechneten Lastkombination\( GZ[TG]\)\?\|Die Lastfälle [^.:]* sind in keiner berechneten Lastkombination\( GZ[TG]\)\?\|Lastfall [0-9]* ist nur in Lastkombinationen GZT einer außergewöhnlichen\|Die Lastfälle [^.:]* sind nur in Lastkombinationen GZT einer außergewöhnlichen' <<<"${warning:-}" |
+                cases=$(grep -o 'Lastfall [0-9]* ist in keiner berechneten Lastkombination\( GZ[TG]\)\?\|Die Lastfälle [^.:]* sind in keiner berechneten Lastkombination\( GZ[TG]\)\?\|Lastfall [0-9]* ist nur in Lastkombinationen GZT einer außergewöhnlichen\|Die Lastfälle [^.:]* sind nur in Lastkombinationen GZT einer außergewöhnlichen\|Lastfall [0-9]* ist nur in Lastkombinationen GZT der Lagesicherheit\|Die Lastfälle [^.:]* sind nur in Lastkombinationen GZT der Lagesicherheit' <<<"${warning:-}" |
                     sed 's/^Lastfall \(.*\) ist in keiner berechneten Lastkombination/load case \1 stands in no calculated combination/
                          s/^Die Lastfälle \(.*\) sind in keiner berechneten Lastkombination/load cases \1 stand in no calculated combination/
                          s/^Lastfall \(.*\) ist nur in Lastkombinationen GZT einer außergewöhnlichen/load case \1 stands only in accidental or seismic ultimate combinations/
                          s/^Die Lastfälle \(.*\) sind nur in Lastkombinationen GZT einer außergewöhnlichen/load cases \1 stand only in accidental or seismic ultimate combinations/
+                         s/^Lastfall \(.*\) ist nur in Lastkombinationen GZT der Lagesicherheit/load case \1 stands only in combinations of equilibrium or uplift, which are not calculated/
+                         s/^Die Lastfälle \(.*\) sind nur in Lastkombinationen GZT der Lagesicherheit/load cases \1 stand only in combinations of equilibrium or uplift, which are not calculated/
                          s/combination GZT$/ultimate combination/; s/combination GZG$/serviceability combination/
                          s/ und / and /g' | paste -sd ';' | sed 's/;/; /g')
                 [ -n "$cases" ] && why="${why:+$why; }$cases"
@@ -288,6 +290,8 @@ if [ -e "$sample" ] && [ -e "$plugin" ]; then
                     why="${why:+$why; }an imported value was kept from a source that gave none, as the warning says"
                 grep -q 'Das Ergebnisdokument enthält den Text der Position nicht' <<<"${warning:-}" &&
                     why="${why:+$why; }the result document goes without the position's text, as the warning says"
+                grep -q 'hatte keine Einwirkung: ihm ist die Einwirkung\|war nicht definiert: sie ist als Einwirkung' <<<"${warning:-}" &&
+                    why="${why:+$why; }the program gave a load case an action of the simplified rules, as the warning says"
                 [ -z "$why" ] && why="a proof rests on a warning"
                 echo "$(tr '[:lower:]' '[:upper:]' <<<"${why:0:1}")${why:1} (exit status 4)."
                 ;;

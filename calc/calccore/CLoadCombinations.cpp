@@ -31,6 +31,9 @@ const char* const kCaseNotCombined = "Lastfall %d kommt in keiner Lastkombinatio
 const char* const kCaseOnlyExceptional = "Lastfall %d kommt nur in Lastkombinationen GZT einer außergewöhnlichen oder "
                                          "Erdbeben-Bemessungssituation vor: seine Lasten würden in der ständigen und "
                                          "vorübergehenden nicht angesetzt.";
+const char* const kCaseOnlyNotOfThePile = "Lastfall %d kommt nur in Lastkombinationen GZT der Lagesicherheit oder des "
+                                          "Auftriebs vor, die keine Bemessungssituation des Pfahls sind: seine Lasten "
+                                          "würden nicht angesetzt.";
 
 // Partial factors of the program's own ultimate combinations (persistent situation, STR/GEO-2).
 const double kGammaGSup = 1.35;
@@ -53,6 +56,24 @@ const size_t kMaxLoadCases = 300;
 
 // Defined with the reading of the actions below.
 bool IsAccidentalCase(const std::vector<CCalcElement>& cases, const std::vector<CCalcElement>& actions, int nLoadCase);
+
+bool IsExceptionalSituation(CCombinationRule::ESituation eSituation)
+{
+    return eSituation == CCombinationRule::situationAccidental || eSituation == CCombinationRule::situationSeismic ||
+           eSituation == CCombinationRule::situationFire;
+}
+
+// The load cases a combination holds: named with a factor other than 0, a load case named twice
+// by its first term, as CCombination::Factor takes it.
+template <typename F>
+void ForHeld(const CCombination& c, std::set<int>& named, F f)
+{
+    named.clear();
+    for (const auto& factor : c.factors) {
+        if (named.insert(factor.first).second && factor.second != 0.0)
+            f(factor.first);
+    }
+}
 
 // Two decimals at least, up to six as the factor needs them: 1.5 x 0.53 shows 0.795.
 std::string FactorText(double d)
@@ -90,12 +111,12 @@ std::string CLoadCombinations::RuleText(const std::vector<std::pair<int, double>
 
 bool CLoadCombinations::IsAccidental(const std::string& strArt)
 {
-    return strArt.find("außergewöhnlich") != std::string::npos || strArt.find("BS-A") != std::string::npos;
+    return CCombinationRule::Situation(strArt) == CCombinationRule::situationAccidental;
 }
 
 bool CLoadCombinations::IsExceptional(const std::string& strArt)
 {
-    return IsAccidental(strArt) || strArt.find("Erdbeben") != std::string::npos || strArt.find("Brand") != std::string::npos;
+    return IsExceptionalSituation(CCombinationRule::Situation(strArt));
 }
 
 std::vector<int> CLoadCombinations::Distinct(std::vector<int> loadCases)
@@ -114,6 +135,8 @@ void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& 
                              const std::vector<Effects>& effects, CCombinationChooser* pChooser)
 {
     m_combinations.clear();
+    m_notOfThePile.clear();
+    m_heldNotOfThePile.clear();
     m_repeats.clear();
     m_held.clear();
     m_heldUltimate.clear();
@@ -128,34 +151,48 @@ void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& 
     m_bOwnService = false;
     if (loadCases.size() > kMaxLoadCases)
         throw CCalcError(kTooManyCases);
-    const CCalcElement results = input.Child("lastUeberlagerung").Child("results");
+    const CCalcElement lastUeberlagerung = input.Child("lastUeberlagerung");
+    const std::vector<CCalcElement> cases = lastUeberlagerung.Child("lastfaelle").Children("lastfall");
+    // A rule may name a load case of the load-case table that has no loads (yet): it adds nothing.
+    std::vector<int> named = loadCases;
+    for (const CCalcElement& lastfall : cases) {
+        if (lastfall.Int("lf") >= 1)
+            named.push_back(lastfall.Int("lf"));
+    }
+    const CCalcElement results = lastUeberlagerung.Child("results");
     bool bUltimate = false;
     bool bService = false;
+    std::set<int> seen;
     for (const CCalcElement& r : results.Children("result")) {
         CCombination c;
         c.strArt = r.Text("art");
         c.strRegel = r.Text("regel");
-        const bool bGzt = CCombinationRule::IsUltimate(c.strArt);
-        const bool bGzg = CCombinationRule::IsServiceability(c.strArt);
         // A combination without a rule is none; one of a proof the program does not know, or
         // whose rule cannot be read or names a load case the position does not have, is refused
         // by its text rather than left out or calculated with a part of it.
         if (CCombinationRule::IsBlank(c.strRegel))
             continue;
-        const std::string strRefusal = CCombinationRule::Refusal(c.strArt, c.strRegel, loadCases);
+        const std::string strRefusal = CCombinationRule::Refusal(c.strArt, c.strRegel, named);
         if (!strRefusal.empty())
             throw CCalcError(strRefusal);
         ParseRule(c.strRegel, c.factors);
+        c.eSituation = CCombinationRule::Situation(c.strArt);
+        const bool bGzt = c.eSituation != CCombinationRule::situationServiceability;
+        const bool bGzg = !bGzt;
         c.bUltimate = bGzt;
-        c.bAccidental = bGzt && IsAccidental(c.strArt);
+        if (c.eSituation == CCombinationRule::situationNotOfThePile) {
+            // Equilibrium and uplift prove no bearing capacity of the pile nor its section.
+            ForHeld(c, seen, [this](int nLoadCase) { m_heldNotOfThePile.insert(nLoadCase); });
+            m_notOfThePile.push_back(c);
+            continue;
+        }
+        c.bAccidental = c.eSituation == CCombinationRule::situationAccidental;
         c.nNr = static_cast<int>(m_combinations.size()) + 1;
         bUltimate = bUltimate || bGzt;
         bService = bService || bGzg;
         m_combinations.push_back(c);
     }
     m_bOwn = !m_combinations.empty();
-    const CCalcElement lastUeberlagerung = input.Child("lastUeberlagerung");
-    const std::vector<CCalcElement> cases = lastUeberlagerung.Child("lastfaelle").Children("lastfall");
     const std::vector<CCalcElement> actions = lastUeberlagerung.Child("einwirkungen").Children("einwirkung");
     for (int nLoadCase : loadCases) {
         if (IsAccidentalCase(cases, actions, nLoadCase))
@@ -346,6 +383,7 @@ void CLoadCombinations::AddDefault(const std::string& strArt, const std::vector<
     }
     c.strRegel = RuleText(c.factors);
     c.bUltimate = bUltimate;
+    c.eSituation = bUltimate ? CCombinationRule::situationPersistent : CCombinationRule::situationServiceability;
     c.bDefault = true;
     c.nNr = static_cast<int>(m_combinations.size()) + 1;
     m_combinations.push_back(c);
@@ -474,7 +512,10 @@ void CLoadCombinations::CheckEveryLoadActs(const CCalcElement& lastUeberlagerung
         const CCalcElement* pAction = FindAction(cases, actions, loadCases[i]);
         if (!pAction || IsPermanentGroup(ActionGroup(*pAction)) || ActionGroup(*pAction) == kPrestressGroup) {
             char buf[300];
-            snprintf(buf, sizeof(buf), heldExceptional.count(loadCases[i]) != 0 ? kCaseOnlyExceptional : kCaseNotCombined, loadCases[i]);
+            const char* const pszFormat = heldExceptional.count(loadCases[i]) != 0 ? kCaseOnlyExceptional
+                                          : m_heldNotOfThePile.count(loadCases[i]) != 0 ? kCaseOnlyNotOfThePile
+                                                                                         : kCaseNotCombined;
+            snprintf(buf, sizeof(buf), pszFormat, loadCases[i]);
             throw CCalcError(buf);
         }
     }
@@ -488,6 +529,11 @@ bool CLoadCombinations::Combines(int nLoadCase) const
 bool CLoadCombinations::OnlyExceptional(int nLoadCase) const
 {
     return m_heldUltimate.count(nLoadCase) == 0 && m_heldExceptional.count(nLoadCase) != 0;
+}
+
+bool CLoadCombinations::OnlyNotOfThePile(int nLoadCase) const
+{
+    return m_heldExceptional.count(nLoadCase) == 0 && m_heldNotOfThePile.count(nLoadCase) != 0;
 }
 
 std::vector<int> CLoadCombinations::NotCombined() const
@@ -530,12 +576,11 @@ std::set<int> CLoadCombinations::HeldLoadCases(bool bUltimate, bool bServiceabil
     for (const CCombination& c : m_combinations) {
         if (!(c.bUltimate ? bUltimate : bServiceability))
             continue;
-        const bool bExceptional = bDesign && c.bUltimate && IsExceptional(c.strArt);
-        named.clear();
-        for (const auto& f : c.factors) {
-            if (named.insert(f.first).second && f.second != 0.0 && (!bExceptional || m_accidental.count(f.first) != 0))
-                held.insert(f.first);
-        }
+        const bool bExceptional = bDesign && c.bUltimate && IsExceptionalSituation(c.eSituation);
+        ForHeld(c, named, [&](int nLoadCase) {
+            if (!bExceptional || m_accidental.count(nLoadCase) != 0)
+                held.insert(nLoadCase);
+        });
     }
     return held;
 }

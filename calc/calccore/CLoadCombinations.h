@@ -2,6 +2,7 @@
 
 #include "CCalcElement.h"
 #include "CCombinationChooser.h"
+#include "CCombinationRule.h"
 
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@ struct CCombination
     std::vector<std::pair<int, double>> factors;   // (load-case number, factor)
     bool bUltimate = false;       // ultimate limit state ("GZT")
     bool bAccidental = false;     // accidental design situation
+    CCombinationRule::ESituation eSituation = CCombinationRule::situationUnknown;
     bool bDefault = false;        // made by the program, not read from the position
     // The number of the first combination of the same kind (ultimate, accidental) with the same
     // factors, 0 for that first one: the calculation follows the first, its results hold for
@@ -39,7 +41,8 @@ struct CCombination
 // characteristic serviceability combinations alike with the factors 1.00 and psi0. Prestress
 // acts in every one with the factor 1.0 (gamma_P). Refused when a load case has no permanent,
 // variable, accidental, seismic or prestress action; accidental and seismic ones are left out
-// of the own combinations.
+// of the own combinations. A combination of equilibrium or uplift is no design situation of the
+// pile: read and checked like the others, it is not calculated and holds no load case.
 class CLoadCombinations
 {
 public:
@@ -59,8 +62,10 @@ public:
     // loadCases: the position's load-case numbers, ascending, and effects one per load case:
     // a load case without any effect need not act. The program's own combinations are those
     // pChooser keeps, without one those of the extremes of the effects; more than 300 load
-    // cases are refused with CCalcError, and so is a rule that cannot be read or names a load
-    // case not in loadCases, and so are own combinations where an action cannot be combined
+    // cases are refused with CCalcError, and so is a rule of a proof whose situation the
+    // program does not know, one that cannot be read or names a load case neither in loadCases
+    // nor in the position's load-case table (a load case without loads adds nothing), and so are
+    // own combinations where an action cannot be combined
     // (named with the limit state; "Keine Lastkombinationen vorhanden." where the position has
     // no action types and no combination). Prestress takes the factor 1.0 in every one of the
     // program's own combinations.
@@ -71,6 +76,8 @@ public:
     void KeepEvery() { m_bKeepEvery = true; }
 
     const std::vector<CCombination>& All() const { return m_combinations; }
+    // The position's combinations of equilibrium and uplift, which the calculation leaves out.
+    const std::vector<CCombination>& NotOfThePile() const { return m_notOfThePile; }
     std::vector<const CCombination*> Ultimate() const;
     std::vector<const CCombination*> Serviceability() const;
     bool HasOwnCombinations() const { return m_bOwn; }
@@ -91,6 +98,8 @@ public:
     // Whether only accidental, seismic or fire combinations hold the load case, not being one of
     // an accidental or seismic action.
     bool OnlyExceptional(int nLoadCase) const;
+    // Whether of the ultimate combinations only those of equilibrium or uplift hold the load case.
+    bool OnlyNotOfThePile(int nLoadCase) const;
     // The other combinations whose results are those of c (c the first of its factors).
     std::vector<const CCombination*> SameAs(const CCombination& c) const;
 
@@ -99,6 +108,7 @@ public:
     // The rule as the program writes its own: "1.35*(1) + 1.50*(2)", each factor with as many
     // decimals as it has (at least two, "0.795"), so that the rule can be recomputed.
     static std::string RuleText(const std::vector<std::pair<int, double>>& factors);
+    // Whether the proof is of an accidental situation (CCombinationRule::Situation).
     static bool IsAccidental(const std::string& strArt);
     // Whether the proof is of an accidental, seismic or fire situation, not a persistent or
     // transient one.
@@ -124,11 +134,13 @@ private:
     std::set<int> HeldLoadCases(bool bUltimate, bool bServiceability, bool bDesign) const;
 
     std::vector<CCombination> m_combinations;
+    std::vector<CCombination> m_notOfThePile;
     std::vector<std::vector<int>> m_repeats;     // per combination the numbers of those repeating it
     std::set<int> m_held;                        // load cases some combination holds
     std::set<int> m_heldUltimate;                // ... some ultimate one for the design
     std::set<int> m_heldExceptional;             // ... some ultimate one, accidental, seismic or fire too
     std::set<int> m_heldService;                 // ... some serviceability one
+    std::set<int> m_heldNotOfThePile;            // ... some of equilibrium or uplift, not calculated
     std::set<int> m_accidental;                  // load cases of accidental and seismic actions
     std::set<int> m_own;                         // load cases the program's own combinations are formed of
     std::vector<int> m_loadCases;

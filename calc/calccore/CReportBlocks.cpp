@@ -25,6 +25,8 @@ const char* const kLeftOut =
 const char* const kNowhere =
     " in keiner Lastkombination angesetzt; die außergewöhnliche Bemessungssituation oder die bei Erdbeben ist mit "
     "Lastkombinationen der Position nachzuweisen.";
+const char* const kNotOfThePile = "Nicht berechnet, da keine Bemessungssituation des Pfahls (Lagesicherheit, "
+                                 "Auftrieb): ";
 const char* const kSameAs1 = " (gleiche Faktoren wie LK ";
 const char* const kSameAs2 = ")";
 const char* const kRepeated = "Lastkombinationen gleicher Art mit gleichen Faktoren (dieselbe Regel in mehreren Nachweisen) "
@@ -62,6 +64,18 @@ const char* const kOnlyExceptionalIs = " ist nur in Lastkombinationen GZT einer 
 const char* const kOnlyExceptionalAre = " sind nur in Lastkombinationen GZT einer außergewöhnlichen oder Erdbeben-"
                                        "Bemessungssituation angesetzt: ihre Lasten gehen in keinen Nachweis der ständigen "
                                        "und vorübergehenden Bemessungssituation ein.";
+const char* const kOnlyNotOfThePileIs = " ist nur in Lastkombinationen GZT der Lagesicherheit oder des Auftriebs angesetzt, "
+                                        "die keine Bemessungssituation des Pfahls sind: seine Lasten gehen in keinen "
+                                        "Nachweis ein.";
+const char* const kOnlyNotOfThePileAre = " sind nur in Lastkombinationen GZT der Lagesicherheit oder des Auftriebs "
+                                         "angesetzt, die keine Bemessungssituation des Pfahls sind: ihre Lasten gehen in "
+                                         "keinen Nachweis ein.";
+const char* const kUltimateNotOfThePileIs = " ist nur in Lastkombinationen GZT der Lagesicherheit oder des Auftriebs "
+                                            "angesetzt, die keine Bemessungssituation des Pfahls sind: seine Lasten gehen "
+                                            "in keinen Nachweis der Tragfähigkeit ein.";
+const char* const kUltimateNotOfThePileAre = " sind nur in Lastkombinationen GZT der Lagesicherheit oder des Auftriebs "
+                                             "angesetzt, die keine Bemessungssituation des Pfahls sind: ihre Lasten gehen "
+                                             "in keinen Nachweis der Tragfähigkeit ein.";
 
 // "Lastfall 2<is>" or "Die Lastfälle 2 und 3<are>"; none for no load case.
 void AddCasesSentence(std::vector<std::string>& sentences, const std::vector<int>& cases, const char* pszIs, const char* pszAre)
@@ -108,6 +122,12 @@ void CReportBlocks::WriteCombinations(CRtfDocument& doc, const CLoadCombinations
     doc.EndTable();
     if (bRepeated)
         doc.Paragraph(kRepeated);
+    // The position's own rules of equilibrium and uplift stay in sight, with why they are not calculated.
+    std::string strNotOfThePile;
+    for (const CCombination& c : combinations.NotOfThePile())
+        strNotOfThePile += (strNotOfThePile.empty() ? "" : "; ") + c.strArt + ": " + c.strRegel;
+    if (!strNotOfThePile.empty())
+        doc.Paragraph(kNotOfThePile + strNotOfThePile + ".");
 }
 
 void CReportBlocks::WriteLeftOut(CRtfDocument& doc, const CLoadCombinations& combinations)
@@ -230,13 +250,22 @@ std::vector<std::string> CReportBlocks::NotCombinedSentences(const CLoadCombinat
                                                              EProofs proofs)
 {
     std::vector<std::string> sentences;
-    AddCasesSentence(sentences, combinations.NotCombined(), kNotCombinedIs, kNotCombinedAre);
+    std::vector<int> nowhere, notOfThePile;
+    for (int nLoadCase : combinations.NotCombined())
+        (combinations.OnlyNotOfThePile(nLoadCase) ? notOfThePile : nowhere).push_back(nLoadCase);
+    AddCasesSentence(sentences, nowhere, kNotCombinedIs, kNotCombinedAre);
+    AddCasesSentence(sentences, notOfThePile, kOnlyNotOfThePileIs, kOnlyNotOfThePileAre);
     if (proofs != serviceabilityProofs) {
-        std::vector<int> none, exceptional;
-        for (int nLoadCase : combinations.NotCombined(true))
-            (combinations.OnlyExceptional(nLoadCase) ? exceptional : none).push_back(nLoadCase);
+        std::vector<int> none, exceptional, ultimateNotOfThePile;
+        for (int nLoadCase : combinations.NotCombined(true)) {
+            std::vector<int>& cases = combinations.OnlyExceptional(nLoadCase)    ? exceptional
+                                      : combinations.OnlyNotOfThePile(nLoadCase) ? ultimateNotOfThePile
+                                                                                 : none;
+            cases.push_back(nLoadCase);
+        }
         AddCasesSentence(sentences, none, kNotUltimateIs, kNotUltimateAre);
         AddCasesSentence(sentences, exceptional, kOnlyExceptionalIs, kOnlyExceptionalAre);
+        AddCasesSentence(sentences, ultimateNotOfThePile, kUltimateNotOfThePileIs, kUltimateNotOfThePileAre);
     }
     if (bServiceability && proofs != ultimateProofs)
         AddCasesSentence(sentences, combinations.NotCombined(false), kNotServiceIs, kNotServiceAre);

@@ -60,6 +60,38 @@ void TranslateAll(const CStringArray& texts, CStringArray& translated)
         translated.Add(Translate(texts[i]));
 }
 
+typedef CArray<CLKData::LK_LastfallType, const CLKData::LK_LastfallType&> LastfallArray;
+
+// The load-case table by number: entry i is load case i + 1, up to nCount (-1: the highest
+// number of an entry, at most nMax), with the action the last of its entries with one gives it (0
+// none), as the calculation takes it; entries numbered above nMax follow as they are, and those
+// below 1, which name no load case and are never stored, go. A table read from a file lacks the
+// load cases without an action: the rows are their numbers, not their places.
+void LayOutLastfaelle(LastfallArray& table, int nCount, int nMax)
+{
+    if (nCount < 0) {
+        nCount = 0;
+        for (INT_PTR i = 0; i < table.GetSize(); ++i) {
+            if (table[i].lf <= nMax)
+                nCount = std::max(nCount, table[i].lf);
+        }
+    }
+    LastfallArray laidOut;
+    laidOut.SetSize(nCount);
+    for (int i = 0; i < nCount; ++i)
+        laidOut[i] = CLKData::LK_LastfallType{ i + 1, 0 };
+    for (INT_PTR i = 0; i < table.GetSize(); ++i) {
+        const CLKData::LK_LastfallType& lastfall = table[i];
+        if (lastfall.lf >= 1 && lastfall.lf <= nCount && lastfall.einw > 0)
+            laidOut[lastfall.lf - 1].einw = lastfall.einw;
+    }
+    for (INT_PTR i = 0; i < table.GetSize(); ++i) {
+        if (table[i].lf > nMax)
+            laidOut.Add(table[i]);
+    }
+    table.Copy(laidOut);
+}
+
 void SetCaptions(CTRXGridCtrl& grid, const char* const* ppszCaptions, const int* pWeights, int nCount)
 {
     for (int c = 0; c < nCount; ++c) {
@@ -381,22 +413,32 @@ void CLKDlg::CLKLastfallGrid::ExchangeData(BOOL bSave)
     if (m_bInExchange || m_pLKData == NULL)
         return;
     m_bInExchange = true;
-    CArray<CLKData::LK_LastfallType, const CLKData::LK_LastfallType&>& lastfaelle = m_pLKData->lastfaelle;
+    LastfallArray& lastfaelle = m_pLKData->lastfaelle;
     const bool bSimplified = m_pLKData->modus == 1;
     if (bSave) {
-        lastfaelle.RemoveAll();
-        for (int r = 1; r < GetRowCount(); ++r) {
+        // The rows are load cases 1 to n; an entry of the data no row shows stays.
+        const int nRows = GetRowCount() - 1;
+        LastfallArray saved;
+        for (int r = 1; r <= nRows; ++r) {
             CLKData::LK_LastfallType lastfall;
             lastfall.lf = GetInt(r, ColLastfall);
             lastfall.einw = bSimplified ? GetComboIndex(r, ColEinw) + 1 : GetInt(r, ColEinw);
-            lastfaelle.Add(lastfall);
+            saved.Add(lastfall);
         }
+        for (INT_PTR i = 0; i < lastfaelle.GetSize(); ++i) {
+            if (lastfaelle[i].lf > nRows)
+                saved.Add(lastfaelle[i]);
+        }
+        lastfaelle.Copy(saved);
     } else {
+        LayOutLastfaelle(lastfaelle, -1, MaxCount);
+        INT_PTR nShown = 0;
+        while (nShown < lastfaelle.GetSize() && lastfaelle[nShown].lf == nShown + 1)
+            ++nShown;
         SetRows(1);
-        SetRows(static_cast<int>(lastfaelle.GetSize()) + 1);
-        for (int r = 1; r <= lastfaelle.GetSize(); ++r) {
-            CLKData::LK_LastfallType& lastfall = lastfaelle[r - 1];
-            lastfall.lf = r;
+        SetRows(static_cast<int>(nShown) + 1);
+        for (int r = 1; r <= nShown; ++r) {
+            const CLKData::LK_LastfallType& lastfall = lastfaelle[r - 1];
             SetInt(r, ColLastfall, lastfall.lf);
             if (bSimplified)
                 SetComboIndex(r, ColEinw, lastfall.einw - 1);
@@ -415,15 +457,23 @@ void CLKDlg::CLKLastfallGrid::SetLastfallCount(int nCount)
     // A number beyond the calculation's limit (a position from elsewhere) grows no table.
     nCount = std::min(nCount, MaxCount);
     ExchangeData(TRUE);
-    CArray<CLKData::LK_LastfallType, const CLKData::LK_LastfallType&>& lastfaelle = m_pLKData->lastfaelle;
-    const INT_PTR nOld = lastfaelle.GetSize();
-    lastfaelle.SetSize(nCount);
-    for (INT_PTR i = 0; i < nCount; ++i) {
-        lastfaelle[i].lf = static_cast<int>(i) + 1;
-        if (i >= nOld)
-            lastfaelle[i].einw = 0;
-    }
+    LayOutLastfaelle(m_pLKData->lastfaelle, nCount, MaxCount);
     ExchangeData(FALSE);
+}
+
+void CLKDlg::CLKLastfallGrid::FollowLoadCases(int nHighest)
+{
+    if (m_pLKData == NULL)
+        return;
+    // A load case the user gave an action stays while its loads are away: set up before
+    // them, or kept for loads to come.
+    ExchangeData(TRUE);
+    for (INT_PTR i = 0; i < m_pLKData->lastfaelle.GetSize(); ++i) {
+        const CLKData::LK_LastfallType& lastfall = m_pLKData->lastfaelle[i];
+        if (lastfall.einw > 0 && lastfall.lf <= MaxCount)
+            nHighest = std::max(nHighest, lastfall.lf);
+    }
+    SetLastfallCount(nHighest);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -73,8 +73,11 @@ public:
         // The most load cases a pile's calculation takes.
         static const int MaxCount = PileLoad::MaxLoadCase;
         // Saves, then gives the data n load cases numbered 1 to n (their actions kept), and
-        // shows them; n at most MaxCount.
+        // shows them; n at most MaxCount. An entry numbered above MaxCount stays unshown.
         void SetLastfallCount(int nCount);
+        // For the loads page: SetLastfallCount with the highest load case of the loads, or the
+        // highest one that has an action, if higher.
+        void FollowLoadCases(int nHighest);
 
         // Data
         CLKData* m_pLKData;             // the data shown; set by the page; not owned

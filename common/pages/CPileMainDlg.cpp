@@ -239,6 +239,14 @@ void CPileMainDlg::SavePages()
     UpdatePreview(TRUE);
 }
 
+void CPileMainDlg::RefillLoadCases()
+{
+    // What the grid shows would be saved over the data; the page's other grids keep theirs.
+    CTRXGridCtrl& grid = GetLoadCaseGrid();
+    if (::IsWindow(grid.GetSafeHwnd()))
+        grid.ExchangeData(FALSE);
+}
+
 int CPileMainDlg::GetCurrentTab()
 {
     return ::IsWindow(m_tab.GetSafeHwnd()) ? m_tab.GetCurSel() : -1;

@@ -50,6 +50,7 @@ public:
     virtual void RefillFirstPage() override;
     virtual void OnDataLinked() override;
     virtual void SavePages() override;
+    virtual void RefillLoadCases() override;
     virtual int GetCurrentTab() override;
     virtual void ShowInputCell(int nTab, int nGridId, int nRow, int nColumn) override;
     // The module's input grid of a control id, for messages that lead to a cell; NULL for
@@ -79,6 +80,8 @@ protected:
                        UINT nBome, CDlgBase* pLast, UINT nLast, std::vector<CResultEntry>* pEntries);
     // The module's grid of a control id; NULL for another id.
     virtual CTRXGridCtrl* FindGrid(int nGridId) = 0;
+    // The loads page's load-case grid.
+    virtual CTRXGridCtrl& GetLoadCaseGrid() = 0;
     // The preview: shown on its 2D page at the start (when the host made one), refilled and saved
     // with the pages. Nothing without a preview.
     void ShowPreviewStart();

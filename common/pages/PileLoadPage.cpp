@@ -7,8 +7,12 @@
 
 void DefinePileActions(CPileData& data, CLKDlg::CLKLastfallGrid& loadCases)
 {
-    BuildLoadCasesFromLoads(data.m_lkData, data.m_last.loads);
+    // The load cases as the grid assigns them; a load case of the loads without an action gets
+    // one, said, and shown before the actions are defined.
     loadCases.ExchangeData(TRUE);
+    CStringArray given;
+    data.CompleteInputAndSay(given);
+    loadCases.ExchangeData(FALSE);
     CLKDlg dlg;
     *dlg.m_pLKDataCopy = data.m_lkData;
     dlg.m_pLKData = &data.m_lkData;
@@ -38,7 +42,7 @@ void SetupLoadCaseGrid(CLKDlg::CLKLastfallGrid& loadCases, CPileData* pData)
     loadCases.m_pLKData = &pData->m_lkData;
     loadCases.SetupGrid();
     loadCases.ExchangeData(FALSE);
-    loadCases.SetLastfallCount(1);
+    loadCases.FollowLoadCases(1);
 }
 
 BOOL ImportValueIntoCell(CTRXGridCtrl& grid, CPileData& data, int nRow, int nCol)

@@ -141,6 +141,10 @@ bool CBaseData::HasSketch()
     return true;
 }
 
+void CBaseData::CompleteInput(CStringArray&)
+{
+}
+
 void CBaseData::ReservedHook1(int n)
 {
 }

@@ -174,6 +174,13 @@ public:
     virtual bool CheckPlausibilityV2(CPlauCtrlV2* pMessages, int nFlags);
     // Whether the position has anything to sketch; the sketch pictures are saved only then.
     virtual bool HasSketch();
+    // What the position gives its own input before it is written for a calculation or from the
+    // window, where it can be said (a load case with loads and no action): a sentence each into
+    // notes, which the caller shows in a window and the calculation puts into its result. The
+    // base gives nothing.
+    virtual void CompleteInput(CStringArray& notes);
+    // CompleteInput, and with a user (not m_bSilent) a box that says what was given.
+    void CompleteInputAndSay(CStringArray& given);
 
     // Annotations.
     static CAnnotation MakeAnnotation(int nId, const char* pszName, const char* pszText);

@@ -73,8 +73,9 @@ int GetInfoElement(int hDoc)
 }
 
 // Marks a complete result as resting on a warning: the values the calculation kept because
-// their sources gave none, after what the result warns of itself.
-void WarnOfKeptImports(int hResult, const CStringArray& kept)
+// their sources gave none, or what the position gave its own input, after what the result warns
+// of itself.
+void WarnInResult(int hResult, const CStringArray& kept)
 {
     CString strMessage = NORVIK_GetIntWithDefault(hResult, kWarnung, 0, 0) != 0
                              ? CString(NORVIK_GetString(hResult, kMessage))
@@ -83,6 +84,15 @@ void WarnOfKeptImports(int hResult, const CStringArray& kept)
         strMessage += " " + kept[i];
     NORVIK_SetInt(hResult, kWarnung, 1);
     NORVIK_SetString(hResult, kMessage, strMessage);
+}
+
+// The sentences, one a line.
+CString JoinedLines(const CStringArray& lines)
+{
+    CString strText;
+    for (INT_PTR i = 0; i < lines.GetSize(); ++i)
+        strText += (i > 0 ? "\n" : "") + lines[i];
+    return strText;
 }
 
 // Appends the texts of the check's entries, in their order.
@@ -182,6 +192,9 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     CalcResult result{ 0, 0, 0, 0 };
     const int bSaveAlways = ReadSaveAlways();
 
+    // What the position gives itself is said, with a user at once, and with the result.
+    CStringArray given;
+    CompleteInputAndSay(given);
     WriteDocument(m_hDoc);
 
     const CProgDB::CProgEntry* pEntry = g_ProgDB.FindProgram(m_strProgName, m_strModuleName);
@@ -266,6 +279,7 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
             if (bRefused) {
                 CStringArray texts;
                 AddEntryTexts(messages, texts);
+                texts.Append(given);
                 WriteRefusedResult(texts);
             }
         }
@@ -277,8 +291,10 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
                 dlg.SetMessages(&messages);
                 dlg.DoModal();
             }
-            if (!bOk)
+            if (!bOk) {
+                messages.Append(given);
                 WriteRefusedResult(messages);
+            }
         }
 
         if (bOk) {
@@ -295,8 +311,11 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
                 result.bNoResult = 1;
             else
                 result.bCalculated = NORVIK_GetIntWithDefault(hResult, kAbbruch, 0, 0) == 0 ? 1 : 0;
-            if (result.bCalculated && kept.GetSize() > 0)
-                WarnOfKeptImports(hResult, kept);
+            CStringArray warnings;
+            warnings.Append(kept);
+            warnings.Append(given);
+            if (result.bCalculated && warnings.GetSize() > 0)
+                WarnInResult(hResult, warnings);
             // The input the routine calculated (a routine does not write into it), and its result.
             StoreFingerprint(GetInfoElement(m_hDoc), kInputFingerprint, currentInput);
             StoreResultFingerprint(hRoot, currentInput);
@@ -341,6 +360,13 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     return result;
 }
 
+void CBaseData::CompleteInputAndSay(CStringArray& given)
+{
+    CompleteInput(given);
+    if (given.GetSize() > 0 && !m_bSilent)
+        AfxMessageBox(JoinedLines(given), MB_OK | MB_ICONINFORMATION);
+}
+
 void CBaseData::WriteRefusedResult(const CStringArray& messages)
 {
     const int hRoot = NORVIK_GetRootElement(m_hDoc);
@@ -350,11 +376,8 @@ void CBaseData::WriteRefusedResult(const CStringArray& messages)
     // position would take them from a result that is refused.
     NORVIK_DeleteAllElements(hRoot, kExports);
     const int hResult = NORVIK_AddChildElement(hRoot, kResult);
-    CString strText;
-    for (INT_PTR i = 0; i < messages.GetSize(); ++i)
-        strText += (i > 0 ? "\n" : "") + messages[i];
     NORVIK_SetInt(hResult, kAbbruch, 1);
-    NORVIK_SetString(hResult, kMessage, strText);
+    NORVIK_SetString(hResult, kMessage, JoinedLines(messages));
     MarkResultRefused(hResult);
     ClearInputFingerprint();
 }

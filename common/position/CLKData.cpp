@@ -39,6 +39,11 @@ CString Translate(const char* pszText)
 }
 }
 
+CString CLKData::TranslateText(const char* pszText)
+{
+    return Translate(pszText);
+}
+
 CLKData::CLKData()
     : m_pOwner(NULL), lknorm(NORM_DIN18800), modus(3), version(0), bLKActive(0), bWithLastfaelle(1),
       bShowKLED(1), bShowNichtAufteilen(0), bShowKategorie(1), mitAlternativLasten(0), mitAlternativGruppen(0),

@@ -117,13 +117,22 @@ public:
     BOOL HasListGroup4Einwirkung() const;
     // FALSE, with a message, when two actions share a number.
     BOOL CheckEinwirkungNumbers();
+    // A text of the load-combination data in the user's language (section "LKDlg").
+    static CString TranslateText(const char* pszText);
 
     // Work.
-    // Builds the load-case texts of the actions; actions follow their load cases.
-    void SyncEinwirkungen();
+    // Builds the load-case texts of the actions; actions follow their load cases. A number a
+    // load case names and no action has becomes an action with every field 0 (permanent), unless
+    // bAddMissing is FALSE.
+    void SyncEinwirkungen(BOOL bAddMissing = TRUE);
     // The three standard actions of the simplified rules; FALSE when actions exist outside
     // mode 1, or, with a message, when a load case names an action above 3.
     BOOL CreateSimplifiedEinwirkungen();
+    // Action nEinw (1 to 3) of the simplified rules as CreateSimplifiedEinwirkungen makes it:
+    // 1 permanent, 2 variable, 3 variable and not split; FALSE for another number.
+    static BOOL GetSimplifiedEinwirkung(int nEinw, LK_EinwType& action);
+    // Whether an action has the number.
+    BOOL HasEinwirkung(int nEinw) const;
     // Fills the factor record from the session.
     void GetFactors();
     // Generates the combinations; FALSE, leaving the previous ones, when there is nothing to

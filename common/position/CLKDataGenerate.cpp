@@ -87,7 +87,7 @@ CString ProtocolPath(const CString& strName)
 }
 }
 
-void CLKData::SyncEinwirkungen()
+void CLKData::SyncEinwirkungen(BOOL bAddMissing)
 {
     lastfallTexts.RemoveAll();
     for (INT_PTR i = 0; i < lastfaelle.GetSize(); ++i) {
@@ -108,7 +108,7 @@ void CLKData::SyncEinwirkungen()
             ++i;
         if (i < einwirkungen.GetSize()) {
             einwirkungen[i].lastfaelle = lastfallTexts[n];
-        } else {
+        } else if (bAddMissing) {
             LK_EinwType action = LK_EinwType();
             action.einw = n;
             action.lastfaelle = lastfallTexts[n];
@@ -140,21 +140,40 @@ BOOL CLKData::CreateSimplifiedEinwirkungen()
             return FALSE;
         }
     }
+    einwirkungen.RemoveAll();
+    LK_EinwType action;
+    for (int nEinw = 1; GetSimplifiedEinwirkung(nEinw, action); ++nEinw)
+        einwirkungen.Add(action);
+    SyncEinwirkungen();
+    return TRUE;
+}
+
+BOOL CLKData::GetSimplifiedEinwirkung(int nEinw, LK_EinwType& action)
+{
     // Number, list position, group, category, duration class, not split.
     static const int kStandard[3][6] = { { 1, 0, 0, 0, 0, 0 }, { 2, 1, 1, 0, 2, 0 }, { 3, 1, 1, 6, 3, 1 } };
-    einwirkungen.RemoveAll();
     for (const auto& row : kStandard) {
-        LK_EinwType action = LK_EinwType();
+        if (row[0] != nEinw)
+            continue;
+        action = LK_EinwType();
         action.einw = row[0];
         action.indexGruppe = row[1];
         action.indexGruppeHHHH = row[2];
         action.indexKategorie = row[3];
         action.indexKLED = row[4];
         action.einwNichtAufteilen = row[5];
-        einwirkungen.Add(action);
+        return TRUE;
     }
-    SyncEinwirkungen();
-    return TRUE;
+    return FALSE;
+}
+
+BOOL CLKData::HasEinwirkung(int nEinw) const
+{
+    for (INT_PTR i = 0; i < einwirkungen.GetSize(); ++i) {
+        if (einwirkungen[i].einw == nEinw)
+            return TRUE;
+    }
+    return FALSE;
 }
 
 void CLKData::GetFactors()

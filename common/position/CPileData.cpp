@@ -2,6 +2,8 @@
 
 #include <norvik.h>
 
+#include <set>
+
 #include "CDrawContext.h"
 #include "CPilePreview.h"
 #include "CPlauCtrlV2.h"
@@ -24,6 +26,11 @@ const char* const kResult = "result";
 // Texts of the input check.
 const char* const kLoadCaseHead = "LAST Lastfallnummer der ";
 const char* const kLoadCaseTail = ". Last";
+const char* const kLoadCaseRow = "LAST Lastfall";
+const char* const kNoAction = "hat keine Einwirkung (die vereinfachten Kombinationsregeln haben die Einwirkungen "
+                              "1 bis 3): ihm in der Lastfalltabelle eine zuordnen";
+const char* const kUndefinedAction1 = "ist die Einwirkung";
+const char* const kUndefinedAction2 = "zugeordnet, die nicht definiert ist (\"Einwirkungen definieren\")";
 const char* const kMsgFormula = "%s Die Formel '%s' ist nicht berechenbar: %s";
 
 // The title of an empty 2D sketch: centred at the top, size 25.
@@ -170,13 +177,21 @@ void CPileData::ReadDocument(int hDoc)
     OnInputRead();
 }
 
+void CPileData::CompleteInput(CStringArray& notes)
+{
+    // Generated rules are formed from the load-case table as the user set it; a load case of the
+    // loads that it gives no action would be left out of them.
+    if (m_steu.lkmanuell != 0 || !CompleteLoadCases(m_lkData, m_last.loads, notes))
+        return;
+    if (m_pMainDlg != NULL)
+        m_pMainDlg->RefillLoadCases();
+}
+
 void CPileData::WriteDocument(int hDoc)
 {
-    // Generated rules name the load cases of the loads, which the calculation takes: not one
-    // whose loads were deleted since the load-case table was last built.
-    if (m_steu.lkmanuell == 0)
-        BuildLoadCasesFromLoads(m_lkData, m_last.loads);
-    m_lkData.SyncEinwirkungen();
+    // An action no load case had is not made here: made with every field 0 it would be a
+    // permanent one nobody chose (the input check names the load case).
+    m_lkData.SyncEinwirkungen(FALSE);
     if (m_steu.lkmanuell == 0)
         m_lkData.Generate();
 
@@ -332,6 +347,44 @@ void CPileData::CheckLoadCaseNumber(CPlauCtrlV2* pMessages, CString (*pfnTransla
     pMessages->AddMessage(CPlauCtrlV2::KIND_ERROR,
                           CPlauCtrlV2::NumberedText(pfnTranslate, kLoadCaseHead, nLoad, kLoadCaseTail) + strValues, nTab,
                           pLoads, static_cast<int>(nLoad) + 1, nColumn);
+}
+
+void CPileData::CheckLoadCaseActions(CPlauCtrlV2* pMessages, CString (*pfnTranslate)(const char*), int nTab,
+                                     CTRXGridCtrl* pLoadCases) const
+{
+    // The grid's row of a load case is its number.
+    const auto error = [&](int nLf, const CString& strTail) {
+        CString strText;
+        strText.Format("%s %d %s", (LPCSTR)pfnTranslate(kLoadCaseRow), nLf, (LPCSTR)strTail);
+        const bool bShown = nLf >= 1 && nLf <= PileLoad::MaxLoadCase;
+        pMessages->AddMessage(CPlauCtrlV2::KIND_ERROR, strText, nTab, bShown ? pLoadCases : NULL, bShown ? nLf : -1,
+                              bShown ? 2 : -1);
+    };
+    const CArray<CLKData::LK_LastfallType, const CLKData::LK_LastfallType&>& rows = m_lkData.lastfaelle;
+    if (m_steu.lkmanuell == 0) {
+        std::set<int> assigned;
+        for (INT_PTR i = 0; i < rows.GetSize(); ++i) {
+            if (rows[i].einw > 0)
+                assigned.insert(rows[i].lf);
+        }
+        // One the position gives an action before it is calculated (CompleteInput) is none.
+        std::set<int> named;
+        CLKData::LK_EinwType simplified;
+        for (const PileLoad& load : m_last.loads) {
+            if (load.lf >= 1 && load.lf <= PileLoad::MaxLoadCase && assigned.count(load.lf) == 0 &&
+                !m_lkData.HasEinwirkung(load.lf) && !CLKData::GetSimplifiedEinwirkung(load.lf, simplified) &&
+                named.insert(load.lf).second)
+                error(load.lf, pfnTranslate(kNoAction));
+        }
+    }
+    for (INT_PTR i = 0; i < rows.GetSize(); ++i) {
+        if (rows[i].einw <= 0 || m_lkData.HasEinwirkung(rows[i].einw))
+            continue;
+        CString strTail;
+        strTail.Format("%s %d %s", (LPCSTR)pfnTranslate(kUndefinedAction1), rows[i].einw,
+                       (LPCSTR)pfnTranslate(kUndefinedAction2));
+        error(rows[i].lf, strTail);
+    }
 }
 
 bool CPileData::FormulaErrorText(const char* pszPrefix, const CDouble& value, CString& strText)

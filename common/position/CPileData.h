@@ -60,6 +60,9 @@ public:
     virtual void ReadResults(int hDoc) override;
     virtual void ReadDocument(int hDoc) override;
     virtual void WriteDocument(int hDoc) override;
+    // With generated combinations: load cases of the loads without an action in the load-case
+    // table get one (CompleteLoadCases); the window's load-case grid shows them.
+    virtual void CompleteInput(CStringArray& notes) override;
     virtual void ResetInput() override;
     // Highlights the object in the 2D sketch and shows its input cell, if it has one.
     virtual void SetViewMode(CVistrel2D* pGraph, int nObjectId) override;
@@ -70,6 +73,13 @@ public:
     // and the number and leading to the load's cell (grid row nLoad + 1, column nColumn).
     void CheckLoadCaseNumber(CPlauCtrlV2* pMessages, CString (*pfnTranslate)(const char*), size_t nLoad, int nTab,
                              CTRXGridCtrl* pLoads, int nColumn) const;
+    // For the modules' input check: with generated combinations an error for each load case of
+    // the loads that the load-case table gives no action and CompleteInput cannot give one (no
+    // action of its number, above 3), and an error for each row that names an action nobody
+    // defined, each naming the load case and leading to its row of the load-case grid (column
+    // 2) on tab nTab.
+    void CheckLoadCaseActions(CPlauCtrlV2* pMessages, CString (*pfnTranslate)(const char*), int nTab,
+                              CTRXGridCtrl* pLoadCases) const;
     // For the modules' input check, with a window or without: an error for every value of the
     // geometry, soil layers and loads whose formula cannot be evaluated, gives no finite number
     // or names a variable nobody defined, named by its page; one the list holds already (the

@@ -261,6 +261,9 @@ INT_PTR CPlugInEntry::OnGetData(const Args& a)
     if (data.m_bReadRefused)
         return 1;
     pDlg->SavePages();
+    // What the position gives itself is said before it is saved so.
+    CStringArray given;
+    data.CompleteInputAndSay(given);
     data.WriteDocument(hDoc);
     data.SetLastTab(pDlg->GetCurrentTab());
     return 1;

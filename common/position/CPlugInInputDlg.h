@@ -21,6 +21,8 @@ public:
     virtual void OnDataLinked() = 0;
     // "GetData": every page saved into the data.
     virtual void SavePages() = 0;
+    // The position gave load cases actions: the page that shows them refilled from the data.
+    virtual void RefillLoadCases() {}
     // Index of the tab shown; the key of the tab annotations.
     virtual int GetCurrentTab() = 0;
     // Selects the tab and, with a grid control id other than 0, focuses the grid's cell.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <afx.h>
+
 #include <vector>
 
 #include "CLKData.h"
@@ -31,3 +33,12 @@ void ConfigurePileLoadCombinations(CLKData& lkData, int nLkNorm, int nLastfall, 
 // One load case per load, in load order, numbered with the load's "lf" and belonging to the
 // action of the same number (duplicates stay).
 void BuildLoadCasesFromLoads(CLKData& lkData, const std::vector<PileLoad>& loads);
+
+// For generated combinations: every row of the load-case table stays as the user set it. A load
+// case of the loads (1 to PileLoad::MaxLoadCase) without a row, or whose rows give no action,
+// gets the action of its number where one exists, or where the simplified rules have one (1 to
+// 3), that action as they make it; any other stays without (the input check names it). An action
+// of the simplified rules that a row names and no action has is made likewise. A row that repeats
+// another whole goes. Appends a sentence per row given and action made to notes; returns whether
+// the table or the actions changed.
+bool CompleteLoadCases(CLKData& lkData, const std::vector<PileLoad>& loads, CStringArray& notes);

@@ -17,6 +17,110 @@ const char* const kKind1 = "\" mit der Regel \"";
 const char* const kKind2 = "\": der Nachweis ist unbekannt (erwartet ist \"GZT ...\" für die Tragfähigkeit oder "
                            "\"GZG ...\" für die Gebrauchstauglichkeit).";
 
+const char* const kSituation1 = "\": die Bemessungssituation ist unbekannt (erwartet ist nach \"GZT\" eines von: ";
+const char* const kSituation2 = "; davor auch ";
+const char* const kSituation3 = ").";
+const char* const kUltimate = "GZT";
+const char* const kServiceability = "GZG";
+
+// The words a proof of the ultimate limit state holds after "GZT", as the program's codes name
+// them (the generator, and the situations LF 1 to 3 of the older codes), and the situation each
+// stands for; GEO and STR name the kind of the limit state only. One list for the calculation and
+// for the proof typed into the combinations table.
+const struct
+{
+    const char* pszWord;
+    CCombinationRule::ESituation eSituation;
+} kUltimateWords[] = {
+    { "ständig/vorübergehend", CCombinationRule::situationPersistent },
+    { "BS-P", CCombinationRule::situationPersistent },
+    { "BS-T", CCombinationRule::situationPersistent },
+    { "LF1", CCombinationRule::situationPersistent },
+    { "LF2", CCombinationRule::situationPersistent },
+    { "außergewöhnlich", CCombinationRule::situationAccidental },
+    { "BS-A", CCombinationRule::situationAccidental },
+    { "LF3", CCombinationRule::situationAccidental },
+    { "Erdbeben", CCombinationRule::situationSeismic },
+    { "Brand", CCombinationRule::situationFire },
+    { "Lagesicherheit", CCombinationRule::situationNotOfThePile },
+    { "Auftrieb", CCombinationRule::situationNotOfThePile },
+    { "GEO", CCombinationRule::situationUnknown },
+    { "STR", CCombinationRule::situationUnknown },
+};
+
+// The text compared: lower case, the umlauts and "ß" (Windows-1252) spelt out.
+std::string Folded(const std::string& str)
+{
+    std::string strFolded;
+    for (const char ch : str) {
+        switch (static_cast<unsigned char>(ch)) {
+        case 0xC4: case 0xE4: strFolded += "ae"; break;
+        case 0xD6: case 0xF6: strFolded += "oe"; break;
+        case 0xDC: case 0xFC: strFolded += "ue"; break;
+        case 0xDF: strFolded += "ss"; break;
+        default: strFolded += static_cast<char>(tolower(static_cast<unsigned char>(ch))); break;
+        }
+    }
+    return strFolded;
+}
+
+// Whether the text begins with the word (folded), alone or before a blank.
+bool BeginsWithWord(const std::string& strFolded, const char* pszWord)
+{
+    const std::string strWord = Folded(pszWord);
+    return strFolded.compare(0, strWord.size(), strWord) == 0 &&
+           (strFolded.size() == strWord.size() || strFolded[strWord.size()] == ' ' || strFolded[strWord.size()] == '\t');
+}
+
+// The situation the words after "GZT" name: one of the list, the same for every word that names one.
+CCombinationRule::ESituation UltimateSituation(const std::string& strWords)
+{
+    CCombinationRule::ESituation eSituation = CCombinationRule::situationUnknown;
+    size_t nPos = 0;
+    while (true) {
+        nPos = strWords.find_first_not_of(" \t", nPos);
+        if (nPos == std::string::npos)
+            return eSituation;
+        const size_t nEnd = std::min(strWords.find_first_of(" \t", nPos), strWords.size());
+        const std::string strWord = strWords.substr(nPos, nEnd - nPos);
+        nPos = nEnd;
+        // The list folded once: a position may hold thousands of combinations.
+        static const std::vector<std::string> folded = [] {
+            std::vector<std::string> words;
+            for (const auto& word : kUltimateWords)
+                words.push_back(Folded(word.pszWord));
+            return words;
+        }();
+        bool bKnown = false;
+        for (size_t i = 0; i < folded.size(); ++i) {
+            const auto& word = kUltimateWords[i];
+            if (strWord != folded[i])
+                continue;
+            bKnown = true;
+            if (word.eSituation == CCombinationRule::situationUnknown)
+                break;
+            if (eSituation != CCombinationRule::situationUnknown && eSituation != word.eSituation)
+                return CCombinationRule::situationUnknown;
+            eSituation = word.eSituation;
+            break;
+        }
+        if (!bKnown)
+            return CCombinationRule::situationUnknown;
+    }
+}
+
+// "ständig/vorübergehend, BS-P, ...; davor auch GEO oder STR" for the refusal.
+std::string UltimateWordsText()
+{
+    std::string strSituations;
+    std::string strKinds;
+    for (const auto& word : kUltimateWords) {
+        std::string& str = word.eSituation == CCombinationRule::situationUnknown ? strKinds : strSituations;
+        str += (str.empty() ? "" : &str == &strKinds ? " oder " : ", ") + std::string(word.pszWord);
+    }
+    return strSituations + kSituation2 + strKinds;
+}
+
 void AddFactor(CCombinationRule::Factors& factors, int nLoadCase, double dFactor)
 {
     for (auto& f : factors) {
@@ -105,21 +209,36 @@ bool CCombinationRule::IsBlank(const std::string& strRule)
     return strRule.find_first_not_of(" \t") == std::string::npos;
 }
 
+CCombinationRule::ESituation CCombinationRule::Situation(const std::string& strArt)
+{
+    // A list of what counts: a situation the calculation does not know would be taken for one
+    // it does ("GZT Unfall" for a persistent one, "GZT AUSSERGEWÖHNLICH" too).
+    const std::string strFolded = Folded(strArt);
+    if (strFolded.compare(0, 3, Folded(kServiceability)) == 0)
+        return situationServiceability;
+    if (!BeginsWithWord(strFolded, kUltimate))
+        return situationUnknown;
+    return UltimateSituation(strFolded.substr(3));
+}
+
 bool CCombinationRule::IsUltimate(const std::string& strArt)
 {
-    return strArt.compare(0, 3, "GZT") == 0;
+    const ESituation eSituation = Situation(strArt);
+    return eSituation != situationUnknown && eSituation != situationServiceability;
 }
 
 bool CCombinationRule::IsServiceability(const std::string& strArt)
 {
-    return strArt.compare(0, 3, "GZG") == 0;
+    return Situation(strArt) == situationServiceability;
 }
 
 std::string CCombinationRule::KindRefusal(const std::string& strArt, const std::string& strRule)
 {
     // Left out, the rule would be calculated in no proof without a word.
-    if (IsBlank(strRule) || IsUltimate(strArt) || IsServiceability(strArt))
+    if (IsBlank(strRule) || Situation(strArt) != situationUnknown)
         return std::string();
+    if (BeginsWithWord(Folded(strArt), kUltimate))
+        return kRule1 + strArt + kKind1 + strRule + kSituation1 + UltimateWordsText() + kSituation3;
     return kRule1 + strArt + kKind1 + strRule + kKind2;
 }
 

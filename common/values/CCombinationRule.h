@@ -17,8 +17,23 @@ public:
     static bool Parse(const std::string& strRule, Factors& factors);
     // Whether the text holds no rule at all (blanks only): a combination without one is none.
     static bool IsBlank(const std::string& strRule);
-    // The proof a combination serves, by the beginning of its text as the generator writes it:
-    // "GZT ..." ultimate, "GZG ..." serviceability.
+    // What the proof a combination serves stands for in the pile's design.
+    enum ESituation
+    {
+        situationUnknown,           // refused by name
+        situationPersistent,        // ultimate, persistent or transient
+        situationAccidental,        // ultimate, accidental
+        situationSeismic,           // ultimate, seismic
+        situationFire,              // ultimate, fire
+        situationNotOfThePile,      // ultimate, equilibrium or uplift: no design situation of the pile
+        situationServiceability,    // "GZG ..."
+    };
+    // The situation of a proof by its text: "GZT" and the words the program's codes name a
+    // situation with (GEO or STR before them as the generator writes them), or "GZG ...";
+    // whatever the case, and with "ß", "ä", "ö", "ü" written as "ss", "ae", "oe", "ue" or not.
+    // Any other word, or words of two situations, leave it unknown.
+    static ESituation Situation(const std::string& strArt);
+    // Ultimate: a known ultimate situation; serviceability: "GZG ...".
     static bool IsUltimate(const std::string& strArt);
     static bool IsServiceability(const std::string& strArt);
     // Why the rule of the combination strArt cannot be calculated with the position's load
@@ -29,7 +44,7 @@ public:
     // Refusal without the proof's text, which is checked on its own (KindRefusal).
     static std::string RuleRefusal(const std::string& strArt, const std::string& strRule, const std::vector<int>& loadCases);
     // Why the combination strArt with the rule cannot be calculated by its proof's text: the
-    // message naming both where the rule is not blank and the proof is neither ultimate nor
-    // serviceability; empty else.
+    // message naming both where the rule is not blank and the proof's situation is unknown (the
+    // situations it may name, where it begins with "GZT"); empty else.
     static std::string KindRefusal(const std::string& strArt, const std::string& strRule);
 };

@@ -356,8 +356,11 @@ TEST_F(CPelkDataTest, TheCheckReportsEachFaultWithItsInputCell)
         { "second load of nothing", [](CPelkData& d) { d.m_last.loads[1].p = 0.0; },
           { { E, "LAST Größe der 2. Last = 0", 4, 2, 3 } } },
         { "no loads", [](CPelkData& d) { d.m_last.loads.clear(); }, {} },
-        // Any load-case number is stored; the check names one the calculation does not take.
-        { "load cases 300 and 1", [](CPelkData& d) { d.m_last.loads[0].lf = 300; d.m_last.loads[1].lf = 1; }, {} },
+        // Any load-case number is stored; the check names one the calculation does not take, and
+        // with generated rules one beyond the simplified actions that the table gives none.
+        { "load cases 300 and 1", [](CPelkData& d) { d.m_last.loads[0].lf = 300; d.m_last.loads[1].lf = 1; },
+          { { E, "LAST Lastfall 300 hat keine Einwirkung (die vereinfachten Kombinationsregeln haben die Einwirkungen 1 "
+                 "bis 3): ihm in der Lastfalltabelle eine zuordnen", 4, 300, 2 } } },
         { "load cases 301 and 0", [](CPelkData& d) { d.m_last.loads[0].lf = 301; d.m_last.loads[1].lf = 0; d.m_last.loads[1].p = 0.0; },
           { { E, "LAST Lastfallnummer der 1. Last = 301: erlaubt sind 1 bis 300", 4, 1, 1 },
             { E, "LAST Lastfallnummer der 2. Last = 0: erlaubt sind 1 bis 300", 4, 2, 1 },

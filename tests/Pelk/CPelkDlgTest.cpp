@@ -16,6 +16,7 @@
 
 #include "AfxHookScopes.h"
 #include "CInputDlgFixture.h"
+#include "PileDataChecks.h"
 #include "PlauDialogProbe.h"
 #include "TypedNumberChecks.h"
 #include "CPelkDlg.h"
@@ -453,7 +454,9 @@ TEST_F(CPelkDlgTest, BadInputIsRefusedAndUnusualPositionsLoseNothing)
             EXPECT_EQ(1, NORVIK_GetInt(loads.front(), "art"));
             EXPECT_EQ(3, NORVIK_GetInt(loads.front(), "knoten"));
         }
-        EXPECT_TRUE(f.m_boxes.Boxes().empty()) << c.pszName;
+        // Load case 3 had no action: saving gave it that of the simplified rules and said so, once;
+        // 4 to 7 are the input check's.
+        ExpectLoadCaseGivenOnce(f.m_boxes.Texts(), c.nLoads > 0, c.pszName);
     }
 }
 

@@ -689,7 +689,10 @@ TEST_F(CPelkQDataTest, TheCheckRefusesWhatCannotMakeAPileNamingItsCell)
           { { E, "LAST Die 1. Last beginnt über dem Pfahlkopf", 4, 1, 5 } } },
         { "no loads", [](CPelkQData& d) { d.m_last.loads.clear(); }, {} },
         // Any load-case number is stored; the check names one the calculation does not take.
-        { "load cases 300 and 1", [](CPelkQData& d) { d.m_last.loads[0].lf = 300; d.m_last.loads[1].lf = 1; }, {} },
+        // Generated rules: a load case beyond the simplified actions needs one of the table.
+        { "load cases 300 and 1", [](CPelkQData& d) { d.m_last.loads[0].lf = 300; d.m_last.loads[1].lf = 1; },
+          { { E, "LAST Lastfall 300 hat keine Einwirkung (die vereinfachten Kombinationsregeln haben die Einwirkungen 1 "
+                 "bis 3): ihm in der Lastfalltabelle eine zuordnen", 4, 300, 2 } } },
         { "load cases 0 and 301", [](CPelkQData& d) { d.m_last.loads[0].lf = 0; d.m_last.loads[1].lf = 301; },
           { { E, "LAST Lastfallnummer der 1. Last = 0: erlaubt sind 1 bis 300", 4, 1, 1 },
             { E, "LAST Lastfallnummer der 2. Last = 301: erlaubt sind 1 bis 300", 4, 2, 1 } } },

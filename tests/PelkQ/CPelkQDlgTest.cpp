@@ -24,6 +24,7 @@
 #include "GridTestInput.h"
 #include "LoadCaseNumberChecks.h"
 #include "PelkQPageHost.h"
+#include "PileDataChecks.h"
 #include "PlauDialogProbe.h"
 #include "PositionResource.h"
 #include "PlugInTestSupport.h"
@@ -513,8 +514,9 @@ TEST_F(CPelkQDlgTest, UnusualPositionsStayUsableAndLoseNothingOnGetData)
             EXPECT_EQ(1, NORVIK_GetInt(loads[1], "art"));
             EXPECT_EQ(1e-12, NORVIK_GetDouble(loads[1], "b"));
         }
-        // Entering the results with input that cannot make a pile says so before calculating, once.
-        EXPECT_TRUE(f.m_boxes.Boxes().empty()) << c.pszName;
+        // Entering the results with input that cannot make a pile says so before calculating, once;
+        // load case 3, which had no action, was given that of the simplified rules, said once.
+        ExpectLoadCaseGivenOnce(f.m_boxes.Texts(), c.nLoads > 0, c.pszName);
         ASSERT_EQ(1u, checks.size()) << c.pszName;
         EXPECT_FALSE(checks[0].empty()) << c.pszName;
         EXPECT_EQ(0, f.CalcCount()) << c.pszName;

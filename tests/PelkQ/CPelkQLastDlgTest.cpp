@@ -6,6 +6,7 @@
 #include <afxwin.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AfxTestHooks.h"
@@ -16,6 +17,7 @@
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
 #include "CPelkQLastDlg.h"
+#include "CWindowPicture.h"
 #include "PelkQPageHost.h"
 #include "PlugInTestSupport.h"
 #include "ShowRtfTip.h"
@@ -313,4 +315,80 @@ TEST_F(CPelkQLastDlgTest, EnterAndTabAfterANewLoadsNumberGoOnAlongItsRow)
         EXPECT_EQ("Nutzlast", f.Text(2, CPelkQLastGrid01::ColName));
         EXPECT_TRUE(f.m_boxes.Boxes().empty());
     }
+}
+
+namespace
+{
+// The position's load combinations under the Eurocode: action 1 permanent, 2 variable, and the
+// load-case table (load case, action) as a file holds it.
+void SetLoadCases(CPelkQData& data, const std::vector<std::pair<int, int>>& rows)
+{
+    data.m_nLkNorm = 3;
+    data.ConfigureLoadCombinations();
+    CLKData& lk = data.m_lkData;
+    lk.einwirkungen.RemoveAll();
+    for (int nEinw : { 1, 2 }) {
+        CLKData::LK_EinwType action = CLKData::LK_EinwType();
+        action.einw = nEinw;
+        action.indexGruppe = action.indexGruppeHHHH = nEinw - 1;
+        lk.einwirkungen.Add(action);
+    }
+    lk.lastfaelle.RemoveAll();
+    for (const auto& row : rows)
+        lk.lastfaelle.Add(CLKData::LK_LastfallType{ row.first, row.second });
+}
+
+std::vector<std::pair<int, int>> RowsWithAction(const CLKData& lk)
+{
+    std::vector<std::pair<int, int>> rows;
+    for (INT_PTR i = 0; i < lk.lastfaelle.GetSize(); ++i) {
+        if (lk.lastfaelle[i].einw > 0)
+            rows.emplace_back(lk.lastfaelle[i].lf, lk.lastfaelle[i].einw);
+    }
+    return rows;
+}
+
+void PressActions(CLastFixture& f)
+{
+    AFX_MODAL_HOOK previous = AfxSetModalHook([](CDialog* pDlg) { pDlg->EndDialog(IDOK); });
+    f.m_page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LAST_ACTIONS, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(f.m_page.GetDlgItem(IDC_LAST_ACTIONS)->m_hWnd));
+    AfxSetModalHook(previous);
+}
+}
+
+TEST_F(CPelkQLastDlgTest, TheActionsButtonKeepsTheLoadCasesAsTheUserSetThem)
+{
+    // Loads of load cases 1 and 3; load case 3 in the variable action 2, load case 2 without
+    // loads and without an action, as a saved position holds them.
+    CLastFixture f({ MakeLoad(f.m_data, 1, 0, 10, 0, 30), MakeLoad(f.m_data, 3, 0, 5, 0, 0) });
+    SetLoadCases(f.m_data, { { 1, 1 }, { 3, 2 } });
+    f.m_page.UpdateData(FALSE);
+    f.m_page.UpdateData(TRUE);
+    PressActions(f);
+    EXPECT_EQ((std::vector<std::pair<int, int>>{ { 1, 1 }, { 3, 2 } }), RowsWithAction(f.m_data.m_lkData));
+    EXPECT_EQ(2, f.m_page.m_gridLoadCases.GetInt(3, CLKDlg::CLKLastfallGrid::ColEinw));
+    EXPECT_EQ(0, f.m_page.m_gridLoadCases.GetInt(2, CLKDlg::CLKLastfallGrid::ColEinw)) << "load case 2 has no action";
+    EXPECT_TRUE(f.m_boxes.Boxes().empty());
+    EXPECT_TRUE(CWindowPicture::SavePng(f.m_page.m_hWnd, "pelkq_loads_loadcases.png"));
+}
+
+TEST_F(CPelkQLastDlgTest, TheActionsButtonGivesANewLoadCaseAnActionAndSaysSo)
+{
+    // A load of load case 3, which the table does not hold: it gets action 3 as the simplified
+    // rules make it, variable, said before the actions are defined, and shown.
+    CLastFixture f({ MakeLoad(f.m_data, 1, 0, 10, 0, 30), MakeLoad(f.m_data, 2, 0, 5, 0, 0),
+                     MakeLoad(f.m_data, 3, 0, 5, 0, 0) });
+    SetLoadCases(f.m_data, { { 1, 1 }, { 2, 2 } });
+    f.m_page.UpdateData(FALSE);
+    f.m_page.UpdateData(TRUE);
+    PressActions(f);
+    EXPECT_EQ((std::vector<std::pair<int, int>>{ { 1, 1 }, { 2, 2 }, { 3, 3 } }), RowsWithAction(f.m_data.m_lkData));
+    ASSERT_TRUE(f.m_data.m_lkData.HasEinwirkung(3));
+    EXPECT_EQ(1, f.m_data.m_lkData.FindEinwirkung(3).indexGruppeHHHH) << "variable, as the simplified rules make it";
+    EXPECT_EQ(3, f.m_page.m_gridLoadCases.GetInt(3, CLKDlg::CLKLastfallGrid::ColEinw));
+    ASSERT_EQ(1u, f.m_boxes.Boxes().size());
+    EXPECT_EQ(0u, f.m_boxes.Boxes()[0].text.find("Lastfall 3 hatte keine Einwirkung: ihm ist die Einwirkung 3 "
+                                                 "(Veränderliche Einwirkungen"))
+        << f.m_boxes.Boxes()[0].text;
 }

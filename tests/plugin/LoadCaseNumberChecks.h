@@ -19,7 +19,8 @@
 // load cases 1 and 2), as a user does: every number is taken without a message, the position's
 // load cases follow the highest number but never beyond the 300 a calculation takes, and a
 // number outside 1 to 300 is an error of the input check, shown when the results are entered,
-// whose jump leads to the cell. Also a million typed into the empty last row makes a load, and
+// whose jump leads to the cell (one above 3 without an action of the table is one too, the
+// combinations being generated). Also a million typed into the empty last row makes a load, and
 // 0 there makes none. TFixture is a CInputDlgFixture of the module; the pictures of the loads
 // page and of the check's dialog are named "<pszModule>-load-case-page.png" and "…-check.png".
 template <class TFixture>
@@ -79,9 +80,16 @@ void ExpectLoadCaseNumbersTakenAndNamedByTheCheck(TFixture& f, const char* pszMo
         if (c.bError) {
             expectCheck(std::string("LAST Lastfallnummer der 1. Last = ") + c.pszTyped + ": erlaubt sind 1 bis 300", 1, 1);
         } else {
+            // A number taken; with generated rules one beyond the simplified actions needs an
+            // action of the table.
             CPlauCtrlV2 messages;
-            EXPECT_TRUE(data.CheckPlausibilityV2(&messages, 0));
-            EXPECT_EQ(0, messages.GetMessageCount());
+            const bool bBeyond = std::atoi(c.pszTyped) > 3;
+            EXPECT_EQ(!bBeyond, data.CheckPlausibilityV2(&messages, 0));
+            ASSERT_EQ(bBeyond ? 1 : 0, messages.GetMessageCount());
+            if (bBeyond)
+                EXPECT_EQ(std::string("LAST Lastfall ") + c.pszTyped + " hat keine Einwirkung (die vereinfachten "
+                          "Kombinationsregeln haben die Einwirkungen 1 bis 3): ihm in der Lastfalltabelle eine zuordnen",
+                          std::string(messages.GetMessage(0).text));
         }
     }
 

@@ -81,3 +81,11 @@ void ExpectPlauCheck(CPileData& data, const std::vector<PlauMessage>& expected, 
         EXPECT_EQ(NULL, entry.grid) << pszWhat;
     }
 }
+
+void ExpectLoadCaseGivenOnce(const std::vector<std::string>& boxes, bool bGiven, const char* pszWhat)
+{
+    ASSERT_EQ(bGiven ? 1u : 0u, boxes.size()) << pszWhat << ": " << (boxes.empty() ? std::string() : boxes[0]);
+    if (bGiven)
+        EXPECT_EQ(0u, boxes[0].find("Lastfall 3 hatte keine Einwirkung: ihm ist die Einwirkung 3 (Veränderliche Einwirkungen"))
+            << boxes[0];
+}

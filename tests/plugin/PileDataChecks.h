@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "CPileData.h"
@@ -41,3 +42,7 @@ struct PlauMessage
 // order, and allows the calculation when none is an error; without a main dialog none names a
 // grid.
 void ExpectPlauCheck(CPileData& data, const std::vector<PlauMessage>& expected, const char* pszWhat);
+
+// The boxes a window session showed: with bGiven exactly one, saying that load case 3, which the
+// sample's load-case table lacks, was given action 3 of the simplified rules; else none.
+void ExpectLoadCaseGivenOnce(const std::vector<std::string>& boxes, bool bGiven, const char* pszWhat);

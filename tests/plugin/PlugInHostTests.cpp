@@ -32,19 +32,6 @@ DWORD RunHost(const CString& strArgs, std::string* pstrOutput = NULL)
     return RunHostUnattended(std::string(InstalledProgDir()), std::string(strArgs), pstrOutput);
 }
 
-// A copy of the module's shipped sample in the folder, changed by the function before it is
-// saved.
-template <typename F>
-CString CopySample(const PlugInModuleCase& module, const CTestFolder& folder, const char* pszName, F change)
-{
-    const int hDoc = NORVIK_OpenDoc(CString(InstalledProgDir() + "\\..\\Beispiele\\" + module.pszSample));
-    change(hDoc);
-    const CString strPath = CString(folder.Path().c_str()) + "\\" + pszName;
-    NORVIK_SaveDocAs(hDoc, strPath);
-    NORVIK_CloseDoc(hDoc);
-    return strPath;
-}
-
 int Child(int hElement, const char* pszName)
 {
     return NORVIK_FindFirstChild(hElement, pszName);
@@ -1177,7 +1164,7 @@ TEST_P(CPlugInModuleTest, CombinationRulesNameOnlyLoadCasesOfThePosition)
     struct Case
     {
         const char* pszUltimate;
-        bool bDeleteLoad2;          // the load of load case 2 deleted after the rule was written
+        int nDelete2;               // after the rule was written: 1 the load of load case 2 deleted, 2 its row of the load-case table too
         DWORD dwExit;
         const char* pszNamed;       // the message's end, after the rule
         const char* pszAccidental = nullptr;   // an accidental combination beside
@@ -1190,22 +1177,23 @@ TEST_P(CPlugInModuleTest, CombinationRulesNameOnlyLoadCasesOfThePosition)
                                         "Bemessungssituation angesetzt: seine Lasten gehen in keinen Nachweis der ständigen "
                                         "und vorübergehenden Bemessungssituation ein.";
     const Case cases[] = {
-        { "1.35*(1) + 1.50*(2)", false, 0, nullptr },
-        { "1.35*(1) + 1.50*(99)", false, 1, "\" nennt Lastfall 99, den die Position nicht hat." },
-        { "1.35*(1) + 1.50*(0)", false, 1, "\" nennt Lastfall 0, den die Position nicht hat." },
-        { "1.35*(1) + 1.50*(2)", true, 1, "\" nennt Lastfall 2, den die Position nicht hat." },
-        { "1.35*(1)", false, 4, nullptr },
-        { "1.35*(1)", false, 4, nullptr, "1.00*(1) + 1.00*(2)" },
-        { "1.50*(2)", false, 1, nullptr, "1.00*(1) + 1.00*(2)", "GZT GEO BS-P",
+        { "1.35*(1) + 1.50*(2)", 0, 0, nullptr },
+        { "1.35*(1) + 1.50*(99)", 0, 1, "\" nennt Lastfall 99, den die Position nicht hat." },
+        { "1.35*(1) + 1.50*(0)", 0, 1, "\" nennt Lastfall 0, den die Position nicht hat." },
+        { "1.35*(1) + 1.50*(2)", 1, 0, nullptr },
+        { "1.35*(1) + 1.50*(2)", 2, 1, "\" nennt Lastfall 2, den die Position nicht hat." },
+        { "1.35*(1)", 0, 4, nullptr },
+        { "1.35*(1)", 0, 4, nullptr, "1.00*(1) + 1.00*(2)" },
+        { "1.50*(2)", 0, 1, nullptr, "1.00*(1) + 1.00*(2)", "GZT GEO BS-P",
           "Lastfall 1 kommt nur in Lastkombinationen GZT einer außergewöhnlichen oder Erdbeben-Bemessungssituation vor: "
           "seine Lasten würden in der ständigen und vorübergehenden nicht angesetzt." },
-        { "1.35*(1) + 1.50*(2)", false, 1, nullptr, nullptr, " GZT ständig/vorübergehend",
+        { "1.35*(1) + 1.50*(2)", 0, 1, nullptr, nullptr, " GZT ständig/vorübergehend",
           "Lastkombination \" GZT ständig/vorübergehend\" mit der Regel \"1.35*(1) + 1.50*(2)\": der Nachweis ist unbekannt "
           "(erwartet ist \"GZT ...\" für die Tragfähigkeit oder \"GZG ...\" für die Gebrauchstauglichkeit)." },
     };
     int nCase = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.pszArt) + ": " + c.pszUltimate + (c.bDeleteLoad2 ? ", load 2 deleted" : "") +
+        SCOPED_TRACE(std::string(c.pszArt) + ": " + c.pszUltimate + (c.nDelete2 > 0 ? ", load 2 deleted" : "") + (c.nDelete2 > 1 ? ", row 2 too" : "") +
                      (c.pszAccidental ? std::string(", accidental ") + c.pszAccidental : std::string()));
         CTestFolder folder;
         const CString strPath = CopySample(module, folder, ("Regel" + std::to_string(++nCase) + ".kvx").c_str(), [&](int hDoc) {
@@ -1223,15 +1211,19 @@ TEST_P(CPlugInModuleTest, CombinationRulesNameOnlyLoadCasesOfThePosition)
                 NORVIK_SetString(h, "art", r.first);
                 NORVIK_SetString(h, "regel", r.second);
             }
-            if (c.bDeleteLoad2) {
-                const int hLast = Child(hInput, "last");
-                for (int h = Child(hLast, "lastgruppe"); h != 0; h = NORVIK_FindNextChild(h, "lastgruppe")) {
+            // A load case whose row the table keeps needs no loads: a rule naming it adds nothing.
+            const auto deleteLoadCase2 = [](int hParent, const char* pszChild) {
+                for (int h = Child(hParent, pszChild); h != 0; h = NORVIK_FindNextChild(h, pszChild)) {
                     if (NORVIK_GetInt(h, "lf") == 2) {
                         NORVIK_DeleteElement(h);
                         break;
                     }
                 }
-            }
+            };
+            if (c.nDelete2 >= 1)
+                deleteLoadCase2(Child(hInput, "last"), "lastgruppe");
+            if (c.nDelete2 >= 2)
+                deleteLoadCase2(Child(Child(hInput, "lastUeberlagerung"), "lastfaelle"), "lastfall");
         });
         std::string output;
         EXPECT_EQ(c.dwExit, RunHost("/calc \"" + strPath + "\"", &output)) << output;

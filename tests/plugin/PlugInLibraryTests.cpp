@@ -31,6 +31,17 @@ bool RunsHere(const PlugInModuleCase& module, const char* pszFilter)
     return false;
 }
 
+CString CopySample(const PlugInModuleCase& module, const CTestFolder& folder, const char* pszName,
+                   const std::function<void(int)>& change)
+{
+    const int hDoc = NORVIK_OpenDoc(CString(InstalledProgDir() + "\\..\\Beispiele\\" + module.pszSample));
+    change(hDoc);
+    const CString strPath = CString(folder.Path().c_str()) + "\\" + pszName;
+    NORVIK_SaveDocAs(hDoc, strPath);
+    NORVIK_CloseDoc(hDoc);
+    return strPath;
+}
+
 CString CopySampleWithText(const PlugInModuleCase& module, const CTestFolder& folder, const std::string& text,
                            const char* pszName, bool bWithoutSheet)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,11 @@ std::string PlugInModuleCaseName(const testing::TestParamInfo<PlugInModuleCase>&
 // Whether a host run of the module goes on in this process: in the installation's copy, for a
 // module with an input dialog; elsewhere the copy runs the tests of the filter.
 bool RunsHere(const PlugInModuleCase& module, const char* pszFilter);
+
+// A copy of the module's shipped sample under the name in the folder, changed by the function
+// (given the document) before it is saved.
+CString CopySample(const PlugInModuleCase& module, const CTestFolder& folder, const char* pszName,
+                   const std::function<void(int)>& change);
 
 // A copy of the module's sample under the name in the folder, with the text as its text document
 // (and with bWithoutSheet no variable sheet).

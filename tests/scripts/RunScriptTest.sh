@@ -208,14 +208,33 @@ run "$work/out15" "$uncombined"
 check "a pile with a load case in no combination ends with the status of a warning" test "$rc" = 4
 check "its verdict names the load case" has "$work/out15" "Load case 3 stands in no calculated combination (exit status 4)."
 check "it does not say that a proof is not shown" not has "$work/out15" "Not every proof is shown"
+# A copy of the sample whose own rules hold load case 1 in "GZT GEO BS-P", load case 2 only in
+# the proof given and in the characteristic one.
+only_in() {   # only_in FILE PROOF RULE
+    sed 's#lkmanuell="0"#lkmanuell="1"#
+         s#</lastUeberlagerung>#<results><result art="GZT GEO BS-P" regel="1.35*(1)" regelUser="1.35*(1)"/><result art="'"$2"'" regel="'"$3"'" regelUser="'"$3"'"/><result art="GZG charakteristisch" regel="1.00*(1) + 1.00*(2)" regelUser="1.00*(1) + 1.00*(2)"/></results>&#' \
+        "$sample" >"$1"
+}
 # A variable load case that only an accidental combination holds is named likewise.
 accidental=$work/Aussergewoehnlich.kvx
-sed 's#lkmanuell="0"#lkmanuell="1"#
-     s#</lastUeberlagerung>#<results><result art="GZT GEO BS-P" regel="1.35*(1)" regelUser="1.35*(1)"/><result art="GZT GEO BS-A" regel="1.00*(1) + 1.00*(2)" regelUser="1.00*(1) + 1.00*(2)"/><result art="GZG charakteristisch" regel="1.00*(1) + 1.00*(2)" regelUser="1.00*(1) + 1.00*(2)"/></results>&#' \
-    "$sample" >"$accidental"
+only_in "$accidental" "GZT GEO BS-A" "1.00*(1) + 1.00*(2)"
 run "$work/out15a" "$accidental"
 check "a pile with a load case only in an accidental combination ends with the status of a warning" test "$rc" = 4
 check "its verdict names the load case" has "$work/out15a" "Load case 2 stands only in accidental or seismic ultimate combinations (exit status 4)."
+# One that only a combination of equilibrium holds, which is no design situation of the pile.
+equilibrium=$work/Lagesicherheit.kvx
+only_in "$equilibrium" "GZT Lagesicherheit" "1.00*(1) + 1.50*(2)"
+run "$work/out15b" "$equilibrium"
+check "a pile with a load case only in a combination of equilibrium ends with the status of a warning" test "$rc" = 4
+check "its verdict names the load case" has "$work/out15b" "Load case 2 stands only in combinations of equilibrium or uplift, which are not calculated (exit status 4)."
+# A load of a load case the load-case table lacks: given an action of the simplified rules, said.
+given=$work/Neu.kvx
+sed 's#\(<lastgruppe lf="2"[^>]*/>\)#\1<lastgruppe lf="3" art="0" knoten="0" p="0" m="0" h="2" abstand="0" pl="0" pr="0" b="0"/>#' \
+    "$sample" >"$given"
+run "$work/out15c" "$given"
+check "a pile whose new load case was given an action ends with the status of a warning" test "$rc" = 4
+check "its verdict says so" has "$work/out15c" "The program gave a load case an action of the simplified rules, as the warning says (exit status 4)."
+check "the position keeps the action given" grep -q '<lastfall lf="3" einw="3"/>' "$given"
 # A source whose input its check refuses (no soil layer) and a pile importing its head
 # displacement: the pile is calculated with the value it holds, ends with the warning status and
 # names the value kept and the refusal.

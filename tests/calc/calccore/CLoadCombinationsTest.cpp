@@ -312,7 +312,8 @@ TEST(CLoadCombinationsTest, EveryCodeWithEveryActionGroupIsCombinedOrTheActionNa
 TEST(CLoadCombinationsTest, ACombinationOfAProofTheProgramDoesNotKnowIsRefusedByName)
 {
     // Neither left out nor calculated in another proof: the combination's proof as written and
-    // its rule are named. Without a rule it is none; every proof the generator writes is known.
+    // its rule are named. Without a rule it is none; every proof the generator writes is known,
+    // whatever its case; one of equilibrium is read, not calculated.
     struct Case
     {
         const char* pszArt;
@@ -321,7 +322,7 @@ TEST(CLoadCombinationsTest, ACombinationOfAProofTheProgramDoesNotKnowIsRefusedBy
     };
     const Case kCases[] = {
         { " GZT ständig/vorübergehend", "1.35*(1) + 1.50*(2)", true },
-        { "gzt GEO BS-P", "1.35*(1) + 1.50*(2)", true },
+        { "gzt GEO BS-P", "1.35*(1) + 1.50*(2)", false },
         { "", "1.35*(1) + 1.50*(2)", true },
         { "Tragfähigkeit", "1.35*(1) + 1.50*(2)", true },
         { "Tragfähigkeit", " ", false },
@@ -338,7 +339,7 @@ TEST(CLoadCombinationsTest, ACombinationOfAProofTheProgramDoesNotKnowIsRefusedBy
         try {
             lk.Read(CCalcElement(hInput), { 1, 2 }, {});
             EXPECT_FALSE(c.bRefused);
-            EXPECT_EQ(CCombinationRule::IsBlank(c.pszRule) ? 2u : 3u, lk.All().size());
+            EXPECT_EQ(CCombinationRule::IsBlank(c.pszRule) ? 2u : 3u, lk.All().size() + lk.NotOfThePile().size());
         }
         catch (const CCalcError& e) {
             EXPECT_TRUE(c.bRefused);
@@ -346,6 +347,144 @@ TEST(CLoadCombinationsTest, ACombinationOfAProofTheProgramDoesNotKnowIsRefusedBy
                           "\": der Nachweis ist unbekannt (erwartet ist \"GZT ...\" für die Tragfähigkeit oder \"GZG ...\" für "
                           "die Gebrauchstauglichkeit).",
                       e.what());
+        }
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
+TEST(CLoadCombinationsTest, AProofIsTakenForTheSituationItsWordsName)
+{
+    // A list of what counts: "GZT" and the words of one situation (GEO, STR beside them), in any
+    // case, the umlauts and "ß" spelt out or not; anything else is unknown and refused by name,
+    // the situations listed where the proof begins with "GZT".
+    typedef CCombinationRule R;
+    const std::pair<const char*, R::ESituation> kCases[] = {
+        { "GZT ständig/vorübergehend", R::situationPersistent },   { "gzt STAENDIG/VORUEBERGEHEND", R::situationPersistent },
+        { "GZT GEO BS-P", R::situationPersistent },                { "GZT STR BS-T", R::situationPersistent },
+        { "GZT  geo   bs-t ", R::situationPersistent },            { "GZT GEO LF2", R::situationPersistent },
+        { "GZT außergewöhnlich", R::situationAccidental },         { "GZT aussergewoehnlich", R::situationAccidental },
+        { "GZT AUSSERGEWÖHNLICH", R::situationAccidental },        { "GZT AUSSERGEWOEHNLICH", R::situationAccidental },
+        { "GZT STR BS-A außergewöhnlich", R::situationAccidental }, { "gzt bs-a", R::situationAccidental },
+        { "GZT Erdbeben", R::situationSeismic },                   { "GZT erdbeben", R::situationSeismic },
+        { "GZT Brand", R::situationFire },                         { "GZT BRAND", R::situationFire },
+        { "GZT Lagesicherheit", R::situationNotOfThePile },        { "GZT auftrieb", R::situationNotOfThePile },
+        { "GZG charakteristisch", R::situationServiceability },    { "gzg häufig", R::situationServiceability },
+        { "GZT Außergewöhnliche Situation", R::situationUnknown }, { "GZT Unfall", R::situationUnknown },
+        { "GZT", R::situationUnknown },                            { "GZT GEO", R::situationUnknown },
+        { "GZT BS-P BS-A", R::situationUnknown },                  { "GZT Lagesicherheit BS-P", R::situationUnknown },
+        { "GZTBS-P", R::situationUnknown },                        { " GZT GEO BS-P", R::situationUnknown },
+        { "GZT ständig", R::situationUnknown },                    { "Tragfähigkeit", R::situationUnknown },
+        { "", R::situationUnknown },
+    };
+    const std::string kSituations = "\": die Bemessungssituation ist unbekannt (erwartet ist nach \"GZT\" eines von: "
+                                    "ständig/vorübergehend, BS-P, BS-T, LF1, LF2, außergewöhnlich, BS-A, LF3, Erdbeben, "
+                                    "Brand, Lagesicherheit, Auftrieb; davor auch GEO oder STR).";
+    const std::string kProofs = "\": der Nachweis ist unbekannt (erwartet ist \"GZT ...\" für die Tragfähigkeit oder "
+                                "\"GZG ...\" für die Gebrauchstauglichkeit).";
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string("\"") + c.first + "\"");
+        EXPECT_EQ(c.second, R::Situation(c.first));
+        EXPECT_EQ(c.second != R::situationUnknown && c.second != R::situationServiceability, R::IsUltimate(c.first));
+        EXPECT_EQ(c.second == R::situationServiceability, R::IsServiceability(c.first));
+        EXPECT_EQ(c.second == R::situationAccidental, CLoadCombinations::IsAccidental(c.first));
+        EXPECT_EQ(c.second == R::situationAccidental || c.second == R::situationSeismic || c.second == R::situationFire,
+                  CLoadCombinations::IsExceptional(c.first));
+        // The calculation's list is the typed proof's.
+        const std::string strRefusal = R::KindRefusal(c.first, "1.35*(1)");
+        const std::string strArt = c.first;
+        const bool bUltimateWord = strArt == "GZT" || strArt.compare(0, 4, "GZT ") == 0;
+        if (c.second != R::situationUnknown)
+            EXPECT_EQ("", strRefusal);
+        else
+            EXPECT_EQ("Lastkombination \"" + strArt + "\" mit der Regel \"1.35*(1)" + (bUltimateWord ? kSituations : kProofs),
+                      strRefusal);
+        EXPECT_EQ("", R::KindRefusal(c.first, " ")) << "no rule, no combination";
+    }
+}
+
+TEST(CLoadCombinationsTest, ACombinationOfEquilibriumOrUpliftIsNotCalculatedAndHoldsNoLoadCase)
+{
+    // Load case 1 permanent, 2 variable: a combination of equilibrium or uplift proves neither
+    // the pile's bearing capacity nor its section. A variable load case it alone holds is named,
+    // a permanent one refused; one it holds besides a persistent one is held.
+    const char* const kOnlyNotOfThePile = "Lastfall 2 ist nur in Lastkombinationen GZT der Lagesicherheit oder des "
+                                          "Auftriebs angesetzt, die keine Bemessungssituation des Pfahls sind: seine "
+                                          "Lasten gehen in keinen Nachweis ein.";
+    const char* const kUltimateNotOfThePile = "Lastfall 2 ist nur in Lastkombinationen GZT der Lagesicherheit oder des "
+                                              "Auftriebs angesetzt, die keine Bemessungssituation des Pfahls sind: seine "
+                                              "Lasten gehen in keinen Nachweis der Tragfähigkeit ein.";
+    const char* const kPermanent = "Lastfall 1 kommt nur in Lastkombinationen GZT der Lagesicherheit oder des Auftriebs "
+                                   "vor, die keine Bemessungssituation des Pfahls sind: seine Lasten würden nicht angesetzt.";
+    struct Case
+    {
+        std::vector<std::pair<const char*, const char*>> rules;
+        size_t nCalculated;             // ultimate and serviceability ones of the position
+        const char* pszSentence;        // of load case 2
+        const char* pszError;
+        const char* why;
+    };
+    const Case kCases[] = {
+        { { { "GZT GEO BS-P", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" }, { "GZT Auftrieb", "1.00*(1) + 1.50*(2)" } },
+          2, kUltimateNotOfThePile, nullptr, "only uplift holds it of the ultimate ones" },
+        { { { "GZT GEO BS-P", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1)" }, { "GZT Lagesicherheit", "1.10*(1) + 1.50*(2)" } },
+          2, kOnlyNotOfThePile, nullptr, "only equilibrium holds it" },
+        { { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" }, { "GZT Lagesicherheit", "1.10*(1) + 1.50*(2)" } },
+          2, nullptr, nullptr, "a persistent one holds it too" },
+        { { { "GZT GEO BS-P", "1.50*(2)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" }, { "GZT Lagesicherheit", "1.35*(1) + 1.50*(2)" } },
+          2, nullptr, kPermanent, "a permanent one only in equilibrium" },
+        { { { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" }, { "GZT Auftrieb", "1.00*(1)" } },
+          1, nullptr, nullptr, "no ultimate design combination: the program's own" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        const int hDoc = NORVIK_CreateDoc("");
+        const int hInput = BuildInput(hDoc, c.rules);
+        AddActions(hInput, { { 1, 0, 0 }, { 2, 1, 0 } }, { 0.6 });
+        CLoadCombinations lk;
+        try {
+            lk.Read(CCalcElement(hInput), { 1, 2 }, { { 1.0 }, { 1.0 } });
+            EXPECT_EQ(nullptr, c.pszError);
+            size_t nCalculated = 0;
+            for (const CCombination& comb : lk.All()) {
+                EXPECT_NE(CCombinationRule::situationNotOfThePile, comb.eSituation) << comb.strArt;
+                nCalculated += comb.bDefault ? 0 : 1;
+            }
+            EXPECT_EQ(c.nCalculated, nCalculated);
+            ASSERT_EQ(1u, lk.NotOfThePile().size());
+            EXPECT_EQ(c.rules.back().first, lk.NotOfThePile()[0].strArt);
+            EXPECT_EQ(c.nCalculated == 1, lk.HasDefaultCombinations());
+            const std::vector<std::string> sentences = CReportBlocks::NotCombinedSentences(lk, true);
+            if (c.pszSentence)
+                EXPECT_EQ(std::vector<std::string>{ c.pszSentence }, sentences);
+            else
+                EXPECT_TRUE(sentences.empty()) << sentences.front();
+        } catch (const CCalcError& e) {
+            EXPECT_STREQ(c.pszError ? c.pszError : "", e.what());
+        }
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
+TEST(CLoadCombinationsTest, ARuleMayNameALoadCaseOfTheTableThatHasNoLoads)
+{
+    // Load cases 1 and 2 have loads; the table holds 3 as well (its loads deleted, or not yet
+    // entered): a rule naming it adds nothing; one naming 4, in neither, is refused by name.
+    for (int nLf : { 3, 4 }) {
+        SCOPED_TRACE(nLf);
+        const std::string strRule = "1.35*(1) + 1.50*(2) + 1.50*(" + std::to_string(nLf) + ")";
+        const int hDoc = NORVIK_CreateDoc("");
+        const int hInput = BuildInput(hDoc, { { "GZT GEO BS-P", strRule.c_str() }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } });
+        AddActions(hInput, { { 1, 0, 0 }, { 2, 1, 0 }, { 3, 1, 0 } }, { 0.6 });
+        CLoadCombinations lk;
+        try {
+            lk.Read(CCalcElement(hInput), { 1, 2 }, { { 1.0 }, { 1.0 } });
+            EXPECT_EQ(3, nLf);
+            EXPECT_TRUE(lk.NotCombined().empty());
+            EXPECT_TRUE(lk.NotCombined(true).empty());
+        } catch (const CCalcError& e) {
+            EXPECT_EQ(4, nLf);
+            EXPECT_EQ("Lastkombination \"GZT GEO BS-P\": die Regel \"" + strRule + "\" nennt Lastfall 4, den die Position "
+                      "nicht hat.", e.what());
         }
         NORVIK_CloseDoc(hDoc);
     }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AfxHookScopes.h"
@@ -477,6 +478,48 @@ TEST_F(CLKDlgTest, TheLoadCaseGridAssignsLoadCasesToActions)
     }
 }
 
+TEST_F(CLKDlgTest, TheLoadCaseGridShowsEveryLoadCaseInTheRowOfItsNumber)
+{
+    // A table as a file holds it: load case 2 had no action and was not stored, 5 comes before
+    // 4, 400 lies beyond what the grid shows. Each row is the load case of its number with its
+    // action; what no row shows stays in the data.
+    CLKData& data = m_position.m_lkData;
+    data.lastfaelle.RemoveAll();
+    for (const auto& row : { std::make_pair(1, 1), std::make_pair(3, 2), std::make_pair(5, 2), std::make_pair(4, 1),
+                             std::make_pair(400, 2) })
+        data.lastfaelle.Add(CLKData::LK_LastfallType{ row.first, row.second });
+    const auto rows = [&]() {
+        std::string out;
+        for (INT_PTR i = 0; i < data.lastfaelle.GetSize(); ++i)
+            out += (i > 0 ? " " : "") + std::to_string(data.lastfaelle[i].lf) + ":" + std::to_string(data.lastfaelle[i].einw);
+        return out;
+    };
+    CLoadCasePage page;
+    ASSERT_TRUE(page.Create(IDD_PAGESTEST_LOADS));
+    page.m_grid.m_pLKData = &data;
+    page.m_grid.SetupGrid();
+    page.m_grid.ExchangeData(FALSE);
+    ASSERT_EQ(6, page.m_grid.GetRowCount());
+    for (int r = 1; r <= 5; ++r) {
+        EXPECT_EQ(r, page.m_grid.GetInt(r, CLKDlg::CLKLastfallGrid::ColLastfall));
+        EXPECT_EQ(r == 1 || r == 4 ? 1 : r == 2 ? 0 : 2, page.m_grid.GetInt(r, CLKDlg::CLKLastfallGrid::ColEinw)) << r;
+    }
+    page.m_grid.ExchangeData(TRUE);
+    EXPECT_EQ("1:1 2:0 3:2 4:1 5:2 400:2", rows());
+
+    // The loads reach load case 3 only: a higher one with an action stays, one without goes.
+    page.m_grid.FollowLoadCases(3);
+    EXPECT_EQ("1:1 2:0 3:2 4:1 5:2 400:2", rows());
+    data.lastfaelle[4].einw = 0;
+    page.m_grid.ExchangeData(FALSE);
+    page.m_grid.FollowLoadCases(3);
+    EXPECT_EQ("1:1 2:0 3:2 4:1 400:2", rows());
+    EXPECT_EQ(5, page.m_grid.GetRowCount());
+    page.m_grid.SetLastfallCount(2);
+    EXPECT_EQ("1:1 2:0 400:2", rows()) << "told so, the table has two load cases";
+    page.DestroyWindow();
+}
+
 namespace
 {
 // An action's number typed into its row's cell as the user does: a click, the digits, Enter.
@@ -706,6 +749,10 @@ TEST_F(CLKDlgTest, ATypedRuleNamingALoadCaseThePositionLacksIsRefusedByName)
     data.results.Add(result);
     const char* const kUnknownProof = "\": der Nachweis ist unbekannt (erwartet ist \"GZT ...\" für die Tragfähigkeit oder "
                                       "\"GZG ...\" für die Gebrauchstauglichkeit).";
+    // The calculation's list of situations, in its words.
+    const char* const kUnknownSituation = "\": die Bemessungssituation ist unbekannt (erwartet ist nach \"GZT\" eines von: "
+                                          "ständig/vorübergehend, BS-P, BS-T, LF1, LF2, außergewöhnlich, BS-A, LF3, Erdbeben, "
+                                          "Brand, Lagesicherheit, Auftrieb; davor auch GEO oder STR).";
     struct Case
     {
         int nCol;
@@ -720,6 +767,9 @@ TEST_F(CLKDlgTest, ATypedRuleNamingALoadCaseThePositionLacksIsRefusedByName)
         { Grid::ColRegel, "1,35*(1)", "\" ist nicht lesbar (erwartet sind Faktoren mit Dezimalpunkt mal Lastfall, etwa \"1.35*(1) + 1.50*(2)\")." },
         { Grid::ColArt, " GZT ständig/vorübergehend", kUnknownProof },
         { Grid::ColArt, "Tragfähigkeit", kUnknownProof },
+        { Grid::ColArt, "GZT Unfall", kUnknownSituation },
+        { Grid::ColArt, "GZT Außergewöhnliche Situation", kUnknownSituation },
+        { Grid::ColArt, "gzt AUSSERGEWOEHNLICH", nullptr },
         { Grid::ColArt, "GZT STR BS-P", nullptr },
         { Grid::ColRegel, "1.00*(1) + 1.00*(2)", nullptr },
     };
@@ -761,6 +811,8 @@ TEST_F(CLKDlgTest, ATypedRuleNamingALoadCaseThePositionLacksIsRefusedByName)
                     EXPECT_TRUE(CWindowPicture::SavePng(pDlg->m_hWnd, "pages_lkresult_refused.png"));
                 if (c.pszText == std::string(" GZT ständig/vorübergehend"))
                     EXPECT_TRUE(CWindowPicture::SavePng(pDlg->m_hWnd, "pages_lkresult_proof_refused.png"));
+                if (c.pszText == std::string("GZT Unfall"))
+                    EXPECT_TRUE(CWindowPicture::SavePng(pDlg->m_hWnd, "pages_lkresult_situation_refused.png"));
             }
             if (Editor(grid) != nullptr)
                 Press(VK_ESCAPE);

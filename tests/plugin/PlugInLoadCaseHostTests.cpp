@@ -1,0 +1,301 @@
+// The load-case table of a position with generated combinations, through the host's calculation
+// (/calc) and through a window session that saves the position: every row keeps the action the
+// user gave it, a load case of the loads without one gets an action of the simplified rules and
+// is said, or is refused by name, and the rules are generated from the table as it stands. Every
+// module's test program runs it with its own case.
+#include <gtest/gtest.h>
+
+#include <afx.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <norvik.h>
+
+#include "CTestFolder.h"
+#include "HostRun.h"
+#include "PlugInModuleCase.h"
+
+namespace
+{
+typedef std::vector<std::pair<int, int>> Rows;   // (load case, action)
+
+int Child(int hElement, const char* pszName)
+{
+    return NORVIK_FindFirstChild(hElement, pszName);
+}
+
+int LoadCombinations(int hRoot)
+{
+    return Child(Child(hRoot, "input"), "lastUeberlagerung");
+}
+
+Rows TableOf(int hRoot)
+{
+    Rows rows;
+    for (int h = Child(Child(LoadCombinations(hRoot), "lastfaelle"), "lastfall"); h != 0; h = NORVIK_FindNextChild(h, "lastfall"))
+        rows.emplace_back(NORVIK_GetInt(h, "lf"), NORVIK_GetInt(h, "einw"));
+    return rows;
+}
+
+// The actions by number: (number, load group).
+Rows ActionsOf(int hRoot)
+{
+    Rows actions;
+    for (int h = Child(Child(LoadCombinations(hRoot), "einwirkungen"), "einwirkung"); h != 0;
+         h = NORVIK_FindNextChild(h, "einwirkung"))
+        actions.emplace_back(NORVIK_GetInt(h, "einw"), NORVIK_GetInt(h, "indexGruppeHHHH"));
+    return actions;
+}
+
+std::string ActionText(int hRoot, int nEinw)
+{
+    for (int h = Child(Child(LoadCombinations(hRoot), "einwirkungen"), "einwirkung"); h != 0;
+         h = NORVIK_FindNextChild(h, "einwirkung")) {
+        if (NORVIK_GetInt(h, "einw") == nEinw)
+            return NORVIK_GetString(h, "lastfaelle");
+    }
+    return "(none)";
+}
+
+std::vector<std::string> RulesOf(int hRoot)
+{
+    std::vector<std::string> rules;
+    for (int h = Child(Child(LoadCombinations(hRoot), "results"), "result"); h != 0; h = NORVIK_FindNextChild(h, "result"))
+        rules.push_back(NORVIK_GetString(h, "regel"));
+    return rules;
+}
+
+// A load of the load case beside the sample's first: an axial one, or a horizontal one.
+void AddLoad(int hInput, int nLf, double dValue, bool bAxial)
+{
+    const int hLast = Child(hInput, "last");
+    const int hLoad = NORVIK_AddChildElement(hLast, "lastgruppe");
+    NORVIK_SetInt(hLoad, "lf", nLf);
+    NORVIK_SetInt(hLoad, "knoten", NORVIK_GetInt(Child(hLast, "lastgruppe"), "knoten"));
+    NORVIK_SetString(hLoad, "bez", "Zusatzlast");
+    NORVIK_SetDouble(hLoad, bAxial ? "p" : "h", dValue);
+}
+
+void AddRow(int hInput, int nLf, int nEinw)
+{
+    const int hRow = NORVIK_AddChildElement(Child(Child(hInput, "lastUeberlagerung"), "lastfaelle"), "lastfall");
+    NORVIK_SetInt(hRow, "lf", nLf);
+    NORVIK_SetInt(hRow, "einw", nEinw);
+}
+
+void DeleteLoadsOf(int hInput, int nLf)
+{
+    const int hLast = Child(hInput, "last");
+    for (int h = Child(hLast, "lastgruppe"); h != 0;) {
+        const int hNext = NORVIK_FindNextChild(h, "lastgruppe");
+        if (nLf == 0 || NORVIK_GetInt(h, "lf") == nLf)
+            NORVIK_DeleteElement(h);
+        h = hNext;
+    }
+}
+
+bool AnyRuleNames(const std::vector<std::string>& rules, int nLf)
+{
+    const std::string strTerm = "*(" + std::to_string(nLf) + ")";
+    for (const std::string& str : rules) {
+        if (str.find(strTerm) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+}
+
+// The sample (load case 1 permanent, 2 variable, actions 1 and 2, generated rules) changed as a
+// user does; each through /calc and through a window session saving it.
+TEST_P(CPlugInModuleTest, TheLoadCaseTableKeepsWhatTheUserSetThroughCalcAndWindow)
+{
+    const PlugInModuleCase& module = GetParam();
+    const bool bAxial = std::string(module.pszName) == "Pelk";
+    const char* const kGiven3 = "Lastfall 3 hatte keine Einwirkung: ihm ist die Einwirkung 3 (Veränderliche Einwirkungen";
+    struct Case
+    {
+        const char* why;
+        std::function<void(int)> change;        // on "input"
+        Rows table;                             // the rows saved
+        Rows actions;                           // the actions saved: number, group
+        const char* pszSaid;                    // what the window's box and the result say
+        const char* pszRefused;                 // the input check's refusal through /calc
+        int nNamedLf;                           // a load case the rules name
+    };
+    const Case cases[] = {
+        { "load case 3 in action 2",
+          [&](int hInput) { AddLoad(hInput, 3, bAxial ? 180.0 : 60.0, bAxial); AddRow(hInput, 3, 2); },
+          { { 1, 1 }, { 2, 2 }, { 3, 2 } }, { { 1, 0 }, { 2, 1 } }, nullptr, nullptr, 3 },
+        { "the loads of load case 2 deleted", [&](int hInput) { DeleteLoadsOf(hInput, 2); },
+          { { 1, 1 }, { 2, 2 } }, { { 1, 0 }, { 2, 1 } }, nullptr, nullptr, 2 },
+        { "a load of a new load case 3", [&](int hInput) { AddLoad(hInput, 3, bAxial ? 50.0 : 20.0, bAxial); },
+          { { 1, 1 }, { 2, 2 }, { 3, 3 } }, { { 1, 0 }, { 2, 1 }, { 3, 1 } }, kGiven3, nullptr, 3 },
+        { "no loads", [&](int hInput) { DeleteLoadsOf(hInput, 0); },
+          { { 1, 1 }, { 2, 2 } }, { { 1, 0 }, { 2, 1 } }, nullptr, nullptr, 2 },
+        { "two loads of load case 1", [&](int hInput) { AddLoad(hInput, 1, bAxial ? 100.0 : 10.0, bAxial); },
+          { { 1, 1 }, { 2, 2 } }, { { 1, 0 }, { 2, 1 } }, nullptr, nullptr, 1 },
+        { "load case 3 in action 5, which nobody defined",
+          [&](int hInput) { AddLoad(hInput, 3, bAxial ? 50.0 : 20.0, bAxial); AddRow(hInput, 3, 5); },
+          { { 1, 1 }, { 2, 2 }, { 3, 5 } }, { { 1, 0 }, { 2, 1 } }, nullptr,
+          "LAST Lastfall 3 ist die Einwirkung 5 zugeordnet, die nicht definiert ist (\"Einwirkungen definieren\")", 2 },
+        { "a load of a new load case 4, beyond the simplified actions",
+          [&](int hInput) { AddLoad(hInput, 4, bAxial ? 50.0 : 20.0, bAxial); },
+          { { 1, 1 }, { 2, 2 } }, { { 1, 0 }, { 2, 1 } }, nullptr,
+          "LAST Lastfall 4 hat keine Einwirkung (die vereinfachten Kombinationsregeln haben die Einwirkungen 1 bis 3): "
+          "ihm in der Lastfalltabelle eine zuordnen", 2 },
+    };
+    int nCase = 0;
+    for (const Case& c : cases) {
+        for (bool bWindow : { false, true }) {
+            SCOPED_TRACE(std::string(c.why) + (bWindow ? ", window" : ", /calc"));
+            CTestFolder folder;
+            const std::string strName = "Lastfaelle" + std::to_string(++nCase) + ".kvx";
+            const CString strPath = CopySample(module, folder, strName.c_str(), [&](int hDoc) {
+                c.change(Child(NORVIK_GetRootElement(hDoc), "input"));
+            });
+            std::string output;
+            const DWORD dwExit = RunHostUnattended(std::string(InstalledProgDir()),
+                                                   (bWindow ? "\"" : "/calc \"") + std::string(strPath) + "\"", &output);
+            const int hDoc = NORVIK_OpenDoc(strPath);
+            const int hRoot = NORVIK_GetRootElement(hDoc);
+            EXPECT_EQ(c.table, TableOf(hRoot));
+            EXPECT_EQ(c.actions, ActionsOf(hRoot));
+            EXPECT_EQ("1 ", ActionText(hRoot, 1)) << "one row per load case";
+            const std::vector<std::string> rules = RulesOf(hRoot);
+            EXPECT_TRUE(AnyRuleNames(rules, c.nNamedLf)) << "the rules follow the table";
+            EXPECT_EQ(c.pszSaid != nullptr, output.find(c.pszSaid ? c.pszSaid : "hatte keine Einwirkung") != std::string::npos)
+                << output;
+            const int hResult = Child(hRoot, "result");
+            if (bWindow) {
+                EXPECT_EQ(0u, dwExit) << output;
+            } else if (c.pszRefused) {
+                EXPECT_EQ(1u, dwExit) << output;
+                EXPECT_NE(std::string::npos, std::string(NORVIK_GetString(hResult, "message")).find(c.pszRefused))
+                    << NORVIK_GetString(hResult, "message");
+            } else {
+                // A rule naming a load case without loads adds nothing: nothing is refused for it.
+                // The laterally loaded pile without any load is none to calculate.
+                const std::string strMessage = NORVIK_GetString(hResult, "message");
+                const bool bNoLoads = !bAxial && std::string(c.why) == "no loads";
+                EXPECT_EQ(bNoLoads ? 1 : 0, NORVIK_GetInt(hResult, "abbruch")) << strMessage;
+                EXPECT_EQ(std::string::npos, strMessage.find("den die Position nicht hat")) << strMessage;
+                if (c.pszSaid) {
+                    EXPECT_EQ(1, NORVIK_GetInt(hResult, "warnung"));
+                    EXPECT_NE(std::string::npos, strMessage.find(c.pszSaid)) << strMessage;
+                }
+            }
+            // The axial sample with load case 3 (180 kN) in the variable action 2: 1.35 x 1200 +
+            // 1.50 x (400 + 180) = 2490 kN against R_c,d = 2.482 MN.
+            if (!bWindow && bAxial && nCase == 1) {
+                EXPECT_EQ(3u, dwExit) << output;
+                const int hCompression = Child(hResult, "druck");
+                EXPECT_NEAR(2.490, NORVIK_GetDouble(hCompression, "einwirkung"), 1e-9);
+                EXPECT_NEAR(2.482, NORVIK_GetDouble(hCompression, "widerstand"), 5e-4);
+            }
+            NORVIK_CloseDoc(hDoc);
+            // Saved from the window, reopened and calculated: the table stays as it was saved,
+            // and nothing is given again.
+            if (bWindow) {
+                output.clear();
+                RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output);
+                const int hAgain = NORVIK_OpenDoc(strPath);
+                EXPECT_EQ(c.table, TableOf(NORVIK_GetRootElement(hAgain)));
+                EXPECT_EQ(c.actions, ActionsOf(NORVIK_GetRootElement(hAgain)));
+                EXPECT_EQ(std::string::npos, output.find("hatte keine Einwirkung")) << output;
+                NORVIK_CloseDoc(hAgain);
+            }
+        }
+    }
+}
+
+// The sample's own rules (load case 1 permanent, 2 variable) with the load case only in a rule of
+// each kind of proof, through /calc: a persistent or transient one holds it; an accidental or
+// seismic one, however spelt, holds a variable one with a warning and refuses a permanent one;
+// equilibrium and uplift are no design situation of the pile, alike, and are not calculated; a
+// situation the calculation does not know is refused by name.
+TEST_P(CPlugInModuleTest, AnUltimateKindHoldsALoadCaseAsItsSituationSays)
+{
+    const PlugInModuleCase& module = GetParam();
+    enum EOutcome { held, exceptional, notOfThePile, unknown };
+    const std::pair<const char*, EOutcome> kinds[] = {
+        { "GZT Lagesicherheit", notOfThePile },   { "GZT Auftrieb", notOfThePile },
+        { "GZT aussergewoehnlich", exceptional }, { "GZT Außergewöhnliche Situation", unknown },
+        { "GZT AUSSERGEWÖHNLICH", exceptional },  { "GZT erdbeben", exceptional },
+        { "GZT Unfall", unknown },                { "GZT GEO BS-T", held },
+    };
+    const std::string kVariableExceptional =
+        "Lastfall 2 ist nur in Lastkombinationen GZT einer außergewöhnlichen oder Erdbeben-Bemessungssituation "
+        "angesetzt: seine Lasten gehen in keinen Nachweis der ständigen und vorübergehenden Bemessungssituation ein.";
+    const std::string kVariableNotOfThePile =
+        "Lastfall 2 ist nur in Lastkombinationen GZT der Lagesicherheit oder des Auftriebs angesetzt, die keine "
+        "Bemessungssituation des Pfahls sind: seine Lasten gehen in keinen Nachweis der Tragfähigkeit ein.";
+    const std::string kPermanentExceptional =
+        "Lastfall 1 kommt nur in Lastkombinationen GZT einer außergewöhnlichen oder Erdbeben-Bemessungssituation vor: "
+        "seine Lasten würden in der ständigen und vorübergehenden nicht angesetzt.";
+    const std::string kPermanentNotOfThePile =
+        "Lastfall 1 kommt nur in Lastkombinationen GZT der Lagesicherheit oder des Auftriebs vor, die keine "
+        "Bemessungssituation des Pfahls sind: seine Lasten würden nicht angesetzt.";
+    const char* const kRule = "1.00*(1) + 1.50*(2)";
+    int nCase = 0;
+    for (const auto& kind : kinds) {
+        for (bool bPermanent : { false, true }) {
+            SCOPED_TRACE(std::string(kind.first) + (bPermanent ? ", permanent" : ", variable"));
+            CTestFolder folder;
+            const std::string strName = "Art" + std::to_string(++nCase) + ".kvx";
+            const CString strPath = CopySample(module, folder, strName.c_str(), [&](int hDoc) {
+                const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
+                NORVIK_SetInt(Child(hInput, "steu"), "lkmanuell", 1);
+                const int hResults = NORVIK_AddChildElement(Child(hInput, "lastUeberlagerung"), "results");
+                const std::pair<const char*, const char*> rules[] = {
+                    { "GZT GEO BS-P", bPermanent ? "1.50*(2)" : "1.35*(1)" },
+                    { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" },
+                    { kind.first, kRule } };
+                for (const auto& r : rules) {
+                    const int h = NORVIK_AddChildElement(hResults, "result");
+                    NORVIK_SetString(h, "art", r.first);
+                    NORVIK_SetString(h, "regel", r.second);
+                    NORVIK_SetString(h, "regelUser", r.second);
+                }
+            });
+            std::string output;
+            const DWORD dwExit = RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output);
+            const int hDoc = NORVIK_OpenDoc(strPath);
+            const int hResult = Child(NORVIK_GetRootElement(hDoc), "result");
+            const std::string strMessage = NORVIK_GetString(hResult, "message");
+            std::string strExpected;
+            switch (kind.second) {
+            case held:
+                break;
+            case exceptional:
+                strExpected = bPermanent ? kPermanentExceptional : kVariableExceptional;
+                break;
+            case notOfThePile:
+                strExpected = bPermanent ? kPermanentNotOfThePile : kVariableNotOfThePile;
+                break;
+            case unknown:
+                strExpected = std::string("Lastkombination \"") + kind.first + "\" mit der Regel \"" + kRule +
+                              "\": die Bemessungssituation ist unbekannt (erwartet ist nach \"GZT\" eines von: "
+                              "ständig/vorübergehend, BS-P, BS-T, LF1, LF2, außergewöhnlich, BS-A, LF3, Erdbeben, Brand, "
+                              "Lagesicherheit, Auftrieb; davor auch GEO oder STR).";
+                break;
+            }
+            const bool bRefused = kind.second == unknown || (bPermanent && kind.second != held);
+            if (bRefused) {
+                EXPECT_EQ(1u, dwExit) << output;
+                EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
+                EXPECT_EQ(strExpected, strMessage);
+            } else {
+                EXPECT_EQ(kind.second == held ? 0u : 4u, dwExit) << output;
+                EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch")) << strMessage;
+                if (!strExpected.empty())
+                    EXPECT_NE(std::string::npos, strMessage.find(strExpected)) << strMessage;
+                else
+                    EXPECT_EQ(0, NORVIK_GetInt(hResult, "warnung")) << strMessage;
+            }
+            NORVIK_CloseDoc(hDoc);
+        }
+    }
+}
