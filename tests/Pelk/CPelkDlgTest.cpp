@@ -16,6 +16,7 @@
 
 #include "AfxHookScopes.h"
 #include "CInputDlgFixture.h"
+#include "RefusalPageChecks.h"
 #include "PlauDialogProbe.h"
 #include "TypedNumberChecks.h"
 #include "CPelkDlg.h"
@@ -496,4 +497,10 @@ TEST_F(CPelkDlgTest, AFormulaThatCannotBeEvaluatedIsAnErrorOfTheCheck)
     EXPECT_EQ(CPelkDlg::TabGeom, dlg.GetCurrentTab());
     EXPECT_EQ(dlg.m_geom.m_grid01.GetSafeHwnd(), ::GetFocus());
     EXPECT_EQ(CCellID(2, 3), dlg.m_geom.m_grid01.GetFocusCell());
+}
+
+TEST_F(CPelkDlgTest, EachRefusalAfterACalculationLeadsToThePageWhereItIsMended)
+{
+    ExpectEachRefusalLeadsToItsPage<CMainFixture>(
+        [](std::function<void(int)> change) { return std::unique_ptr<CMainFixture>(new CMainFixture(change)); }, "pelk");
 }
