@@ -391,21 +391,21 @@ done
 # keyword from a folder without such a file is the axially loaded pile's sample.
 cp "$sample" "$work/Namen/pelk"
 rc=0
-(cd "$work/Namen" && TRX_RUN_HEADLESS=1 TRX_STANDIN_BATCH=1 timeout 600 bash "$here/scripts/run.sh" pelk) \
-    >"$work/outpelk" 2>&1 </dev/null || rc=$?
-echo "--- run.sh pelk from $work/Namen holding a position pelk (exit code $rc)"
-cat "$work/outpelk"
+(cd "$work/Namen" && run_in headless "$work/outpelk" pelk && exit "$rc") || rc=$?
 check "a position named pelk is calculated" test "$rc" = 0
 check "it is the file of that name" has "$work/outpelk" "Position:         $work/Namen/pelk"
 check "it is the laterally loaded pile it holds" line_has "$work/outpelk" "Head displacement w_k: " " 0.38 cm"
 rc=0
-(cd "$work" && TRX_RUN_HEADLESS=1 TRX_STANDIN_BATCH=1 timeout 600 bash "$here/scripts/run.sh" pelk) \
-    >"$work/outkeyword" 2>&1 </dev/null || rc=$?
-echo "--- run.sh pelk from $work (exit code $rc)"
-cat "$work/outkeyword"
+(cd "$work" && run_in headless "$work/outkeyword" pelk && exit "$rc") || rc=$?
 check "the keyword pelk calculates the axially loaded pile's sample" test "$rc" = 0
 check "it opens a copy of that sample" has "$work/outkeyword" "Pelk-Beispiel.kvx"
 check "it prints the axially loaded pile's proofs" line_has "$work/outkeyword" "Compression: " "E_d "
+
+# A position in UTF-16 with its byte order mark is a position, as the host reads it.
+sed 's/encoding="windows-1252"/encoding="UTF-16"/' "$sample" | iconv -f CP1252 -t UTF-16 >"$work/Namen/Breit.kvx"
+run_in headless "$work/outwide" "$work/Namen/Breit.kvx"
+check "a position in UTF-16 is calculated" test "$rc" = 0
+check "it prints its proofs" line_has "$work/outwide" "Head displacement w_k: " " 0.38 cm"
 
 # A step that fails on the way ends with the status of no result and a sentence naming it, never
 # with the step's own status: the packages (apt-get 100), the build (an unknown target), Wine
