@@ -129,7 +129,7 @@ bool CPelkData::CheckPlausibilityV2(CPlauCtrlV2* pMessages, int)
             error(NumberedText("BOME Dicke der ", i, ". Schicht <= 0"), kTabSoil, pSoil, nRow, 1);
     }
     if (m_bome.empty() || dBearing == 0.0)
-        error(TranslateData(kMsgNoBearing), -1, NULL, -1, -1);
+        error(TranslateData(kMsgNoBearing), kTabSoil, pSoil, -1, -1);
 
     for (size_t j = 0; j < m_last.loads.size(); ++j) {
         CheckLoadCaseNumber(pMessages, &TranslateData, j, kTabLoads, pLoads, kLoadCase);

@@ -117,6 +117,8 @@ CHostSession::CHostSession(CProgDB& db)
     , m_pPreviewDlg(NULL)
     , m_hDoc(0)
     , m_bSaveFailed(FALSE)
+    , m_bSavedOwnResult(FALSE)
+    , m_bSavedOwnDocument(FALSE)
     , m_bClosing(FALSE)
     , m_bCloseWhenAnswered(FALSE)
 {
@@ -225,6 +227,9 @@ BOOL CHostSession::Close(BOOL bSave)
         return !m_bClosing;
     BOOL bSaved = TRUE;
     m_bSaveFailed = FALSE;
+    m_bSavedOwnResult = FALSE;
+    m_bSavedOwnDocument = FALSE;
+    m_strSavedDocument.Empty();
     if (bSave) {
         // Taking the data back may ask the user (a value the page refuses): a close meanwhile
         // must not take them back a second time.
@@ -245,6 +250,14 @@ BOOL CHostSession::Close(BOOL bSave)
                 bSaved = FALSE;
                 m_bSaveFailed = TRUE;
             }
+        }
+        // What the saved file holds: a result of its input, and the result document of that
+        // result beside it (a script tells a result the user calculated from an old one).
+        if (bSaved) {
+            const int hRoot = NORVIK_GetRootElement(m_hDoc);
+            m_strSavedDocument = DerivePositionFilePath(NORVIK_GetCompleteFileName(m_hDoc), ".rtf");
+            m_bSavedOwnResult = HoldsResultOfItsInput(hRoot);
+            m_bSavedOwnDocument = m_bSavedOwnResult && IsResultDocumentOfResult(hRoot, m_strSavedDocument);
         }
     }
     m_bCloseWhenAnswered = FALSE;

@@ -55,6 +55,13 @@ public:
     // The file the position was last saved under after the user chose another name for it (its
     // own could not be written); "" when it was never saved under another name.
     const CString& GetSavedElsewhere() const { return m_strSavedElsewhere; }
+    // Whether the position, when the window last saved it, held a result calculated from the
+    // input it was saved with (complete or broken off); and whether the result document beside
+    // it was that result's. FALSE when it was not saved.
+    BOOL SavedWithOwnResult() const { return m_bSavedOwnResult; }
+    BOOL SavedWithOwnDocument() const { return m_bSavedOwnDocument; }
+    // The result document of the position as last saved; "" when it was not saved.
+    const CString& GetSavedDocument() const { return m_strSavedDocument; }
 
     // The exit statuses of CalculatePosition.
     enum CalcStatus
@@ -117,6 +124,9 @@ private:
     CString m_strPath;
     CString m_strSavedElsewhere;
     BOOL m_bSaveFailed;
+    BOOL m_bSavedOwnResult;
+    BOOL m_bSavedOwnDocument;
+    CString m_strSavedDocument;
     BOOL m_bClosing;            // Close is taking the data back and saving
     BOOL m_bCloseWhenAnswered;  // the user closed while a window held it: closed once answered
 };

@@ -6,6 +6,18 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-${TRX_BUILD_DIR:-$here/build}}
 
+# step DESCRIPTION COMMAND...: runs the command; when it fails, says which step failed, with the
+# command's status, and ends with that status.
+step() {
+    local what=$1 rc=0
+    shift
+    "$@" || rc=$?
+    if [ "$rc" != 0 ]; then
+        echo "setup.sh: $what failed ($1: exit code $rc)." >&2
+        exit "$rc"
+    fi
+}
+
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
           libz-mingw-w64-dev wine wine64 xvfb cmake ninja-build googletest ccache
           libreoffice-writer-nogui poppler-utils fonts-urw-base35 python3-fonttools)
@@ -16,8 +28,8 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq "${missing[@]}" >/dev/null
+    step "installing the packages" apt-get update -qq
+    step "installing the packages" apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
 
 launcher=()
@@ -34,9 +46,9 @@ configure=(-S "$here" -B "$build" -G Ninja
 # A configured tree is configured again only for other settings: the build itself runs CMake
 # again when a CMakeLists.txt or a globbed folder changes.
 if [ ! -f "$build/build.ninja" ] || [ "$(cat "$build/.trx-configure" 2>/dev/null)" != "${configure[*]}" ]; then
-    cmake "${configure[@]}" >/dev/null
+    step "configuring the build" cmake "${configure[@]}" >/dev/null
     echo "${configure[*]}" >"$build/.trx-configure"
 fi
 targets=()
 for t in ${TRX_TARGETS:-}; do targets+=(--target "$t"); done
-cmake --build "$build" --parallel "${TRX_JOBS:-$(nproc)}" "${targets[@]}"
+step "the build" cmake --build "$build" --parallel "${TRX_JOBS:-$(nproc)}" "${targets[@]}"

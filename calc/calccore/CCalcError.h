@@ -4,9 +4,26 @@
 #include <string>
 
 // A calculation that cannot be carried out for a reason in the input. The text is German and
-// goes to the user as the result's "message" with "abbruch" 1.
+// goes to the user as the result's "message" with "abbruch" 1; the part of the input it is
+// about, where one is named, as the result's "abbruch_quelle", so that the window can lead the
+// user to where it is mended.
 class CCalcError : public std::runtime_error
 {
 public:
-    explicit CCalcError(const std::string& strMessage);
+    // The part of the input a refusal is about.
+    enum Source
+    {
+        sourceUnnamed,          // not named: the input in general
+        sourceCalculation,      // none of the input: the calculation itself (a system it cannot solve)
+        sourceCombinations,     // the load combinations: their rules, load cases and actions
+    };
+
+    explicit CCalcError(const std::string& strMessage, Source source = sourceUnnamed);
+
+    Source GetSource() const { return m_source; }
+    // The text "abbruch_quelle" holds for the source; empty for one that names no part of the input.
+    static const char* SourceName(Source source);
+
+private:
+    Source m_source;
 };

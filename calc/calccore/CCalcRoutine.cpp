@@ -37,6 +37,8 @@ const char* const kVersion = "V ";
 const char* const kWarning = "warnung";
 // On a complete result: the proofs that are not met, named.
 const char* const kNotMet = "nicht_erfuellt";
+// On a result broken off: the part of the input the refusal is about, where it names one.
+const char* const kSource = "abbruch_quelle";
 
 // Binary attributes of "rtfFiles" larger than this are not read.
 const int kMaxRtfBytes = 64 * 1024 * 1024;
@@ -80,15 +82,18 @@ std::string FindSketch(const std::string& strName, const std::string& strDocPath
     return FileExists(strBeside) ? strBeside : std::string();
 }
 
-// Runs one step of the routine; false with the message when it fails.
+// Runs one step of the routine; false with the message when it fails, and in *pSource (when
+// given) the part of the input a refusal is about.
 template <class F>
-bool RunStep(F step, std::string& strMessage)
+bool RunStep(F step, std::string& strMessage, CCalcError::Source* pSource = nullptr)
 {
     try {
         step();
         return true;
     } catch (const CCalcError& e) {
         strMessage = e.what();
+        if (pSource)
+            *pSource = e.GetSource();
     } catch (const std::bad_alloc&) {
         strMessage = kOutOfMemory;
     } catch (const std::exception& e) {
@@ -101,7 +106,7 @@ bool RunStep(F step, std::string& strMessage)
 
 // Computes; false with the message when the input does not allow it. A complete calculation
 // with a warning says so in its message.
-bool RunModule(int hRoot, CPileModule& module, std::string& strMessage)
+bool RunModule(int hRoot, CPileModule& module, std::string& strMessage, CCalcError::Source* pSource = nullptr)
 {
     strMessage = kDone;
     return RunStep([&]() {
@@ -110,7 +115,7 @@ bool RunModule(int hRoot, CPileModule& module, std::string& strMessage)
         const std::string strWarning = module.Warning();
         if (!strWarning.empty())
             strMessage = kDoneWithWarning + strWarning;
-    }, strMessage);
+    }, strMessage, pSource);
 }
 
 // The output document of the position: its chapters, or when the calculation broke off, its
@@ -214,7 +219,9 @@ void CCalcRoutine::CalculateUnguarded(int hDoc, int nFlag, CPileModule& module)
     if (!hRoot)
         return;
     std::string strMessage;
-    bool bOk = RunModule(hRoot, module, strMessage);
+    CCalcError::Source source = CCalcError::sourceUnnamed;
+    bool bOk = RunModule(hRoot, module, strMessage, &source);
+    const bool bComputed = bOk;
     // Until the status is written last, the result reads as broken off: a run that stops on
     // the way is never taken for a complete one.
     CResultTree tree(hRoot);
@@ -236,6 +243,10 @@ void CCalcRoutine::CalculateUnguarded(int hDoc, int nFlag, CPileModule& module)
         exports = NewExports(hRoot, folders);
     }
     tree.SetStatus(bOk ? 0 : 1, strMessage, bOk ? module.NodeCount() : 0, bOk ? module.ElementCount() : 0);
+    // A refusal of the input names the part it is about; a failure after the computation names none.
+    const char* const pszSource = CCalcError::SourceName(source);
+    if (!bComputed && *pszSource != '\0')
+        NORVIK_SetString(tree.Element(), kSource, pszSource);
     if (bOk && !module.Warning().empty())
         NORVIK_SetInt(tree.Element(), kWarning, 1);
     const std::vector<std::string> notMet = bOk ? module.ProofsNotMet() : std::vector<std::string>();

@@ -134,6 +134,20 @@ bool CLoadCombinations::ParseRule(const std::string& strRule, std::vector<std::p
 void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& loadCases,
                              const std::vector<Effects>& effects, CCombinationChooser* pChooser)
 {
+    // Whatever it refuses is about the combinations, unless it names another source (the
+    // chooser's calculation).
+    try {
+        ReadCombinations(input, loadCases, effects, pChooser);
+    } catch (const CCalcError& e) {
+        if (e.GetSource() != CCalcError::sourceUnnamed)
+            throw;
+        throw CCalcError(e.what(), CCalcError::sourceCombinations);
+    }
+}
+
+void CLoadCombinations::ReadCombinations(const CCalcElement& input, const std::vector<int>& loadCases,
+                                         const std::vector<Effects>& effects, CCombinationChooser* pChooser)
+{
     m_combinations.clear();
     m_notOfThePile.clear();
     m_heldNotOfThePile.clear();
@@ -463,7 +477,14 @@ void CLoadCombinations::AddDefaults(const CCalcElement& lastUeberlagerung, const
         if (m_bKeepEvery) {
             choices = envelope.All(std::numeric_limits<size_t>::max() - 1);
         } else if (pChooser) {
-            choices = pChooser->Choose(envelope, bUlt);
+            // What the chooser's calculation refuses is not about the combinations.
+            try {
+                choices = pChooser->Choose(envelope, bUlt);
+            } catch (const CCalcError& e) {
+                if (e.GetSource() != CCalcError::sourceUnnamed)
+                    throw;
+                throw CCalcError(e.what(), CCalcError::sourceCalculation);
+            }
         } else {
             // The largest and the smallest value of each effect.
             const size_t nEffects = effects.empty() ? 0 : effects.front().size();

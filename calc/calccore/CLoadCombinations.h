@@ -68,7 +68,8 @@ public:
     // own combinations where an action cannot be combined
     // (named with the limit state; "Keine Lastkombinationen vorhanden." where the position has
     // no action types and no combination). Prestress takes the factor 1.0 in every one of the
-    // program's own combinations.
+    // program's own combinations. Every refusal names the combinations as its source, except
+    // one of pChooser's calculation.
     void Read(const CCalcElement& input, const std::vector<int>& loadCases, const std::vector<Effects>& effects,
               CCombinationChooser* pChooser = nullptr);
 
@@ -117,6 +118,9 @@ public:
     static std::vector<int> Distinct(std::vector<int> loadCases);
 
 private:
+    // Read's work; what it refuses names no source.
+    void ReadCombinations(const CCalcElement& input, const std::vector<int>& loadCases,
+                          const std::vector<Effects>& effects, CCombinationChooser* pChooser);
     void AddDefaults(const CCalcElement& lastUeberlagerung, const std::vector<int>& loadCases,
                      const std::vector<Effects>& effects, CCombinationChooser* pChooser, bool bUltimate,
                      bool bServiceability);

@@ -4,6 +4,7 @@
 #include "CImportData.h"
 #include "CProgressDlg.h"
 #include "CRegSettings.h"
+#include "FileHelpers.h"
 #include "FormulaEvaluation.h"
 #include "FormulaRecognition.h"
 #include "RtfForControl.h"
@@ -767,9 +768,6 @@ void CVexaSubDlg::WriteInputValues(CVexaSubData* pSub,
 
 int CVexaSubDlg::WriteTextFile(const char* pszPath, const char* pszText)
 {
-    FILE* pFile = fopen(pszPath, "wt");
-    if (pFile == NULL)
-        return EOF;
-    fprintf(pFile, "%s", pszText != NULL ? pszText : "");
-    return fclose(pFile);
+    // Written whole, as a file in text mode: a failure on the way leaves the file as it was.
+    return WriteNamedFile(pszPath, TextFileBytes(pszText)) ? 0 : EOF;
 }

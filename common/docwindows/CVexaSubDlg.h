@@ -94,7 +94,8 @@ public:
     void ExecuteCommand(UINT nID);
     // Shows the context menu at the screen point and runs the choice.
     void ShowContextMenu(CPoint ptScreen);
-    // Creates or truncates the file and writes the text; the result of the close.
+    // Writes the text into the file whole, as a file in text mode (a failure leaves the file as
+    // it was): 0, or EOF when it cannot be written.
     static int WriteTextFile(const char* pszPath, const char* pszText);
 
     // Inserting prepared content at the caret.

@@ -15,6 +15,23 @@ const char* const kTipVarDef = "common_stdValDlg.rtf";
 const char* const kMsgBrokenOff = "Die Berechnung wurde abgebrochen.";
 // Prefix of the page, the formula, why it fails.
 const char* const kMsgWarned = "Die Berechnung ist mit einer Warnung beendet.";
+
+// Where the part of the input that a refusal is about is mended: the page that holds it, shown
+// after a calculation the refusal broke off, and the sentence that leads there. An imported
+// value lies on the first page, the variable sheet or the text document (its title).
+const struct
+{
+    RefusalSource source;
+    int nTab;
+    const char* pszWhere;
+} kRefusalPlaces[] = {
+    { RefusalSource::Combinations, CPileMainDlg::TabLast,
+      "Zu ändern auf der Seite „Belastung“: „Einwirkungen definieren“, „Kombinationsregeln ansehen“." },
+    { RefusalSource::ImportedValues, CPileMainDlg::TabVarDef,
+      "Zu ändern auf der Seite „%s“ (Wertübernahme) oder in der Position, aus der der Wert stammt." },
+    { RefusalSource::TransferredLoads, CPileMainDlg::TabLast,
+      "Zu ändern auf der Seite „Belastung“: „Lastübernahme“, oder in der Position, aus der die Lasten stammen." },
+};
 }
 
 IMPLEMENT_DYNAMIC(CPileMainDlg, CMainDlgBase)
@@ -157,6 +174,23 @@ void CPileMainDlg::OnTabChanged()
     }
 }
 
+int CPileMainDlg::RefusalPlace(const std::vector<RefusalSource>& sources, CString& strWhere)
+{
+    int nTab = -1;
+    for (RefusalSource source : sources) {
+        for (const auto& place : kRefusalPlaces) {
+            if (place.source != source)
+                continue;
+            CString strSentence;
+            strSentence.Format(Translate(place.pszWhere), (LPCSTR)m_pile.GetVortextTabTitle());
+            strWhere += "\n\n" + strSentence;
+            if (nTab < 0)
+                nTab = place.nTab;
+        }
+    }
+    return nTab;
+}
+
 void CPileMainDlg::EnterResults()
 {
     // What the page showed belongs to the input before; the check may refuse this input.
@@ -172,17 +206,33 @@ void CPileMainDlg::EnterResults()
     const bool bBrokenOff = m_pile.IsResultBrokenOff() != FALSE && m_pile.IsResultRefused() == FALSE;
     // The input check refused and the user went to none of its cells: the same.
     const bool bRefused = !result.bCalculated && m_pile.IsResultOutdated() && m_tab.GetCurSel() == TabResults;
-    if (result.bCancelled || result.bNoResult || bBrokenOff || bRefused)
-        SelectTab(TabGeom, &m_tab);
+    // What a refusal is about leads to the page that holds it, and its message says where it is
+    // mended: a calculation broken off shows that page, one the check refused the page of its
+    // first error; any other the geometry.
+    std::vector<RefusalSource> sources;
+    m_pile.GetRefusalSources(sources);
+    CString strWhere;
+    const int nPlace = RefusalPlace(sources, strWhere);
+    if (result.bCancelled || result.bNoResult || bBrokenOff || bRefused) {
+        int nTab = TabGeom;
+        if (bBrokenOff && nPlace >= 0)
+            nTab = nPlace;
+        else if (bRefused && m_pile.GetRefusedTab() >= 0)
+            nTab = m_pile.GetRefusedTab();
+        SelectTab(nTab, &m_tab);
+    }
     if (bBrokenOff) {
         CString strText = Translate(kMsgBrokenOff);
         if (!m_pile.m_strMessage.IsEmpty())
             strText += "\n\n" + m_pile.m_strMessage;
-        AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(strText + strWhere, MB_OK | MB_ICONEXCLAMATION);
     }
-    // A complete result with a warning (a proof not shown): told once, when it is calculated.
+    // A complete result with a warning (a proof not shown, a value kept): told once, when it is
+    // calculated, with where what was kept is mended. The result stays shown: it rests on the
+    // warning, and every calculation of a kept value says it again.
     if (!bBrokenOff && result.bCalculated && m_pile.IsResultWarned())
-        AfxMessageBox(m_pile.m_strMessage.IsEmpty() ? Translate(kMsgWarned) : m_pile.m_strMessage, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox((m_pile.m_strMessage.IsEmpty() ? Translate(kMsgWarned) : m_pile.m_strMessage) + strWhere,
+                      MB_OK | MB_ICONEXCLAMATION);
     if (!bBrokenOff && (result.bCalculated || !m_pile.IsResultOutdated()))
         m_results.FillTree(TRUE);
     else {

@@ -6,6 +6,7 @@
 #include "CDlgVarDef.h"
 #include "CMainDlgBase.h"
 #include "CPlugInInputDlg.h"
+#include "RefusalSources.h"
 
 class CPileData;
 class CPlauCtrlV2;
@@ -105,6 +106,9 @@ private:
     void EnterResults();
     // Tab 0 is titled by the position data: the document editor's or the variable sheet's.
     void ShowVarDefTabTitle();
+    // The page that holds the first of the refusals' sources (-1 when none is on the list of
+    // places), and after strWhere, a paragraph each, where each is mended.
+    int RefusalPlace(const std::vector<RefusalSource>& sources, CString& strWhere);
 
     const CModuleTexts& m_moduleTexts;
     UINT m_nIDTab;

@@ -15,6 +15,7 @@
 #include "CVexaSubData.h"
 #include "CalcResult.h"
 #include "LabelledValue.h"
+#include "RefusalSources.h"
 #include "SketchMenuRequest.h"
 #include "ViewOptions.h"
 
@@ -230,6 +231,15 @@ public:
     // refused, missing): every imported value whose last refresh failed and every load transfer
     // that keeps the loads it took last, a line each saying which and why.
     void GetKeptImports(CStringArray& lines);
+    // The same, the imported values' lines and the load transfers' apart.
+    void GetKeptImports(CStringArray& values, CStringArray& loads);
+    // What the refusals of the document's result are about, in the order of RefusalSource: the
+    // part of the input a broken-off result names; of a complete one the imported values and
+    // the transferred loads kept (GetKeptImports). Empty for none.
+    void GetRefusalSources(std::vector<RefusalSource>& sources);
+    // The tab of the first error of the last check that refused the input and named one; -1
+    // when the last calculation's check refused nothing or named no tab.
+    int GetRefusedTab() const { return m_nRefusedTab; }
     // Whether the document's result is complete but ends with a warning ("warnung" not 0, say a
     // proof that is not shown); m_strMessage says which.
     BOOL IsResultWarned();
@@ -373,6 +383,7 @@ public:
     // Its document holds a number that is no number (BadNumberMessage): nothing is calculated
     // and nothing written into the document.
     bool m_bReadRefused;
+    int m_nRefusedTab;              // GetRefusedTab
     float m_fRangeMin;              // range of DrawValueDiagram's values; empty: min > max
     float m_fRangeMax;
 

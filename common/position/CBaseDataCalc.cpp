@@ -191,6 +191,7 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
 {
     CalcResult result{ 0, 0, 0, 0 };
     const int bSaveAlways = ReadSaveAlways();
+    m_nRefusedTab = -1;
 
     // What the position gives itself is said, with a user at once, and with the result.
     CStringArray given;
@@ -281,6 +282,12 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
                 AddEntryTexts(messages, texts);
                 texts.Append(given);
                 WriteRefusedResult(texts);
+                for (const CPlauCtrlV2::CPlauEntry& entry : messages.m_entries) {
+                    if (entry.kind == CPlauCtrlV2::KIND_ERROR && entry.tab >= 0) {
+                        m_nRefusedTab = entry.tab;
+                        break;
+                    }
+                }
             }
         }
         else {
@@ -484,19 +491,48 @@ BOOL CBaseData::IsResultRefused()
 
 void CBaseData::GetKeptImports(CStringArray& lines)
 {
-    lines.RemoveAll();
+    CStringArray loads;
+    GetKeptImports(lines, loads);
+    lines.Append(loads);
+}
+
+void CBaseData::GetKeptImports(CStringArray& values, CStringArray& loads)
+{
+    values.RemoveAll();
+    loads.RemoveAll();
     for (int i = 0; i < m_varDef.GetEntryCount(); ++i) {
         const CVarDef::CVarDefEntry* pEntry = m_varDef.m_entries[i];
         if (pEntry != NULL && !pEntry->GetImportMessage().IsEmpty()) {
             CString strLine;
             strLine.Format(Translate(kMsgKeptValue), (LPCSTR)pEntry->GetImportMessage());
-            lines.Add(strLine);
+            values.Add(strLine);
         }
     }
     for (INT_PTR k = 0; k < m_loadTransfers.GetSize(); ++k) {
         if (m_loadTransfers[k].aktiv && m_loadTransfers[k].IsSourceRefused())
-            lines.Add(m_loadTransfers[k].GetSourceRefusal());
+            loads.Add(m_loadTransfers[k].GetSourceRefusal());
     }
+}
+
+void CBaseData::GetRefusalSources(std::vector<RefusalSource>& sources)
+{
+    sources.clear();
+    const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(m_hDoc), kResult);
+    if (hResult == 0)
+        return;
+    if (NORVIK_GetIntWithDefault(hResult, kAbbruch, 0, 0) != 0) {
+        RefusalSource source = RefusalSource::Combinations;
+        if (ReadBrokenOffSource(hResult, source))
+            sources.push_back(source);
+        return;
+    }
+    CStringArray values;
+    CStringArray loads;
+    GetKeptImports(values, loads);
+    if (values.GetSize() > 0)
+        sources.push_back(RefusalSource::ImportedValues);
+    if (loads.GetSize() > 0)
+        sources.push_back(RefusalSource::TransferredLoads);
 }
 
 BOOL CBaseData::IsResultWarned()

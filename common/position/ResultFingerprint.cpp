@@ -32,6 +32,7 @@ const char* const kExports = "exports";
 const char* const kFolder  = "folder";
 const char* const kInputFingerprint  = "input_fingerprint";
 const char* const kResultFingerprint = "result_fingerprint";
+const char* const kOutputFingerprint = "output_fingerprint";
 
 // Of the result and of what the calculation exports: the folders of "exports" (the values a
 // variable sheet or a text document offers are "value" children of their own, written on every
@@ -83,6 +84,25 @@ bool HoldsOwnResult(int hRoot, const CFingerPrint& input)
     CFingerPrint stored;
     ReadStoredFingerprint(NORVIK_FindFirstChild(hRoot, kInfo), kResultFingerprint, stored);
     return stored == ResultFingerprint(hRoot, input);
+}
+
+bool HoldsResultOfItsInput(int hRoot)
+{
+    CFingerPrint input;
+    input.FromElement(NORVIK_FindFirstChild(hRoot, kInput));
+    return HoldsOwnResult(hRoot, input);
+}
+
+bool IsResultDocumentOfResult(int hRoot, const char* pszDocument)
+{
+    if (pszDocument == NULL || *pszDocument == '\0' || GetFileAttributesA(pszDocument) == INVALID_FILE_ATTRIBUTES)
+        return false;
+    CFingerPrint stored;
+    ReadStoredFingerprint(NORVIK_FindFirstChild(hRoot, kInfo), kOutputFingerprint, stored);
+    CFingerPrint current;
+    current.FromFile(pszDocument);
+    // A cleared fingerprint vouches for no document.
+    return stored != CFingerPrint() && stored == current;
 }
 
 namespace

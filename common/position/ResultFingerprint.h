@@ -21,6 +21,14 @@ void StoreResultFingerprint(int hRoot, const CFingerPrint& input);
 // Whether the root holds a "result" of this version's form that matches the fingerprint stored
 // of it together with the given input's.
 bool HoldsOwnResult(int hRoot, const CFingerPrint& input);
+// Whether the root holds a result of this version's form calculated from the input it holds
+// (complete or broken off): one calculated before the input was changed, of another version or
+// changed since its calculation is not.
+bool HoldsResultOfItsInput(int hRoot);
+// Whether the result document at that path is the one the root's result wrote: its fingerprint
+// is the one stored with the result. A document of an earlier calculation, one changed since and
+// a missing one are not.
+bool IsResultDocumentOfResult(int hRoot, const char* pszDocument);
 // Whether the root holds a result of this version's form, not a refused one, that matches the
 // fingerprint stored of it neither with the input it holds nor with the input it was calculated
 // from: it, or its exports, changed since its calculation. Another position takes no value and

@@ -87,9 +87,12 @@ public:
                                      const char* pszName);
     // The norm element of that path, added with the levels it lacks.
     int EnsureUserPath(const char* pszCategory, const char* pszSubcategory, const char* pszNorm, BOOL bUser);
-    // A text report of the whole tree; FALSE when the file cannot be created.
+    // A text report of the whole tree, written whole (a failure leaves the file as it was);
+    // FALSE when the file cannot be written.
     BOOL WriteMaterialReport(const char* pszPath);
     static void WritePropertyLines(FILE* pFile, int hElement, const char* pszPrefix);
+    // The lines WritePropertyLines writes.
+    static CString PropertyLines(int hElement, const char* pszPrefix);
 
     // Forgets the cached object.
     void ClearCache() { m_strCacheKey.Empty(); }

@@ -234,50 +234,59 @@ void CMateHandler::ReportUnreadableUser(const char* pszCategory, const char* psz
 
 BOOL CMateHandler::WriteMaterialReport(const char* pszPath)
 {
-    FILE* pFile = fopen(pszPath, "wt");
-    if (pFile == NULL)
-        return FALSE;
+    CString strText;
+    CString strLine;
     CStringArray categories;
     GetCategories(categories);
     for (INT_PTR c = 0; c < categories.GetSize(); ++c) {
         const CString& strCategory = categories[c];
-        fprintf(pFile, "\nKategorie: %s\n", (LPCSTR)TranslateMaterial(strCategory));
-        WritePropertyLines(pFile, FindCategoryElement(strCategory, FALSE), "\t");
+        strLine.Format("\nKategorie: %s\n", (LPCSTR)TranslateMaterial(strCategory));
+        strText += strLine + PropertyLines(FindCategoryElement(strCategory, FALSE), "\t");
         CStringArray subcategories;
         GetSubcategories(strCategory, subcategories);
         for (INT_PTR s = 0; s < subcategories.GetSize(); ++s) {
             const CString& strSub = subcategories[s];
-            fprintf(pFile, "\n\tUnterkategorie: %s\n", (LPCSTR)TranslateMaterial(strSub));
-            WritePropertyLines(pFile, FindSubcategoryElement(strCategory, strSub, FALSE), "\t\t");
+            strLine.Format("\n\tUnterkategorie: %s\n", (LPCSTR)TranslateMaterial(strSub));
+            strText += strLine + PropertyLines(FindSubcategoryElement(strCategory, strSub, FALSE), "\t\t");
             CStringArray norms;
             GetNorms(strCategory, strSub, norms);
             for (INT_PTR n = 0; n < norms.GetSize(); ++n) {
                 const CString& strNorm = norms[n];
-                fprintf(pFile, "\n\t\tNorm: %s\n", (LPCSTR)TranslateMaterial(strNorm));
-                WritePropertyLines(pFile, FindNormElement(strCategory, strSub, strNorm, FALSE), "\t\t\t");
+                strLine.Format("\n\t\tNorm: %s\n", (LPCSTR)TranslateMaterial(strNorm));
+                strText += strLine + PropertyLines(FindNormElement(strCategory, strSub, strNorm, FALSE), "\t\t\t");
                 CStringArray objects;
                 GetObjectNames(strCategory, strSub, strNorm, objects);
                 for (INT_PTR o = 0; o < objects.GetSize(); ++o) {
-                    fprintf(pFile, "\n\t\t\tObjekt: %s\n", (LPCSTR)objects[o]);
+                    strLine.Format("\n\t\t\tObjekt: %s\n", (LPCSTR)objects[o]);
                     CMateObj obj;
                     CString strObject = objects[o];
                     GetObject(obj, strCategory, strSub, strNorm, strObject);
-                    WritePropertyLines(pFile, obj.m_hObject, "\t\t\t\t");
+                    strText += strLine + PropertyLines(obj.m_hObject, "\t\t\t\t");
                 }
             }
         }
     }
-    fclose(pFile);
-    return TRUE;
+    // Written whole, as a file in text mode: a failure on the way leaves the file as it was.
+    return WriteNamedFile(pszPath, TextFileBytes(strText));
 }
 
 void CMateHandler::WritePropertyLines(FILE* pFile, int hElement, const char* pszPrefix)
 {
-    if (pFile == NULL || hElement == 0)
-        return;
+    if (pFile != NULL)
+        fputs(PropertyLines(hElement, pszPrefix), pFile);
+}
+
+CString CMateHandler::PropertyLines(int hElement, const char* pszPrefix)
+{
+    CString strLines;
+    if (hElement == 0)
+        return strLines;
     for (int h = NORVIK_FindFirstChild(hElement, kProperty); h != 0; h = NORVIK_FindNextChild(h, kProperty)) {
-        fprintf(pFile, "%s%-15s\t[%10s]\t= %-15s\t%s\n", pszPrefix, NORVIK_GetString(h, kShortName),
-                NORVIK_GetString(h, "Einheit"), NORVIK_GetString(h, "Wert01"),
-                (LPCSTR)TranslateMaterial(NORVIK_GetString(h, kName)));
+        CString strLine;
+        strLine.Format("%s%-15s\t[%10s]\t= %-15s\t%s\n", pszPrefix, NORVIK_GetString(h, kShortName),
+                       NORVIK_GetString(h, "Einheit"), NORVIK_GetString(h, "Wert01"),
+                       (LPCSTR)TranslateMaterial(NORVIK_GetString(h, kName)));
+        strLines += strLine;
     }
+    return strLines;
 }

@@ -7,12 +7,14 @@
 #include <memory>
 
 #include "CPrintInfo.h"
+#include "FileHelpers.h"
 
 namespace {
 
 // Texts of the printout and the export (shown in English by this grid in every language).
 const char* const kPageOf = "Page %d of %d";
 const char* const kSaveFailed = "Unable to save grid list";
+const char* const kSaveFailedAs = "%s \"%s\"";
 
 // The print font's characters measured together, as the page layout counts them.
 const char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSATUVWXYZ";
@@ -363,26 +365,23 @@ void CGridCtrl::PrintPageFooter(CDC* pDC, CPrintInfo* pInfo)
 
 BOOL CGridCtrl::Save(LPCSTR pszFileName, char cSeparator)
 {
-    CStdioFile file;
-    CFileException error;
-    if (!file.Open(pszFileName, CFile::modeWrite | CFile::modeCreate | CFile::typeText, &error)) {
-        error.ReportError();
-        return FALSE;
-    }
     const char szSeparator[2] = { cSeparator, 0 };
-    try {
-        for (int nRow = 0; nRow < m_nRows; ++nRow) {
-            for (int nCol = 0; nCol < m_nCols; ++nCol) {
-                file.WriteString(GetItemText(nRow, nCol));
-                file.WriteString(nCol + 1 < m_nCols ? szSeparator : "\n");
-            }
+    CString strText;
+    for (int nRow = 0; nRow < m_nRows; ++nRow) {
+        for (int nCol = 0; nCol < m_nCols; ++nCol) {
+            strText += GetItemText(nRow, nCol);
+            strText += nCol + 1 < m_nCols ? szSeparator : "\n";
         }
-        file.Close();
-    } catch (CFileException* e) {
-        e->Delete();
-        file.Abort();
-        AfxMessageBox(kSaveFailed);
-        return FALSE;
     }
-    return TRUE;
+    // Written whole: a failure on the way leaves the file as it was.
+    CString strNote;
+    CString strReason;
+    if (WriteNamedFile(pszFileName, TextFileBytes(strText), &strNote, &strReason))
+        return TRUE;
+    CString strMessage;
+    strMessage.Format(kSaveFailedAs, kSaveFailed, pszFileName);
+    if (!strReason.IsEmpty())
+        strMessage += " (" + strReason + ")";
+    AfxMessageBox(strMessage + "." + strNote);
+    return FALSE;
 }

@@ -99,10 +99,13 @@ BOOL SetFileReadOnly(const char* pszPath, BOOL bReadOnly)
     return TRUE;
 }
 
-BOOL WriteFileReplacing(const char* pszPath, const std::string& data, CString* pstrNote, CString* pstrReason)
+namespace
+{
+BOOL WriteWhole(const char* pszPath, const std::string& data, CString* pstrNote, CString* pstrReason,
+                CFileReplacer::LinkMode links)
 {
     CFileReplacer::Outcome outcome;
-    const bool bWritten = CFileReplacer::Write(pszPath, data, outcome, CFileReplacer::kReplaceLink);
+    const bool bWritten = CFileReplacer::Write(pszPath, data, outcome, links);
     const DWORD dwError = ::GetLastError();
     if (pstrNote != NULL)
         *pstrNote = OldContentNote(outcome.strOldCopy.c_str(), outcome.strCopyFolder.c_str(), outcome.dwCopyError);
@@ -110,6 +113,28 @@ BOOL WriteFileReplacing(const char* pszPath, const std::string& data, CString* p
         *pstrReason = bWritten || outcome.dwCopyError != 0 ? CString() : SaveFailureReason(pszPath, dwError);
     ::SetLastError(dwError);
     return bWritten ? TRUE : FALSE;
+}
+}
+
+BOOL WriteFileReplacing(const char* pszPath, const std::string& data, CString* pstrNote, CString* pstrReason)
+{
+    return WriteWhole(pszPath, data, pstrNote, pstrReason, CFileReplacer::kReplaceLink);
+}
+
+BOOL WriteNamedFile(const char* pszPath, const std::string& data, CString* pstrNote, CString* pstrReason)
+{
+    return WriteWhole(pszPath, data, pstrNote, pstrReason, CFileReplacer::kWriteThroughLink);
+}
+
+std::string TextFileBytes(const char* pszText)
+{
+    std::string bytes;
+    for (const char* p = pszText != NULL ? pszText : ""; *p != '\0'; ++p) {
+        if (*p == '\n')
+            bytes += '\r';
+        bytes += *p;
+    }
+    return bytes;
 }
 
 BOOL RemoveFileEntry(const char* pszPath)

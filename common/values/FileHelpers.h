@@ -31,6 +31,14 @@ BOOL MakeDirectory(CString strPath);
 // (no copy could be made); "" otherwise.
 BOOL WriteFileReplacing(const char* pszPath, const std::string& data, CString* pstrNote = NULL,
                         CString* pstrReason = NULL);
+// Writes a file whose name the caller was given (a report, a list the user saves) whole, as
+// WriteFileReplacing does, but where the name is a symbolic link the linked file gets the
+// content and the link stays (CFileReplacer::Write with kWriteThroughLink).
+BOOL WriteNamedFile(const char* pszPath, const std::string& data, CString* pstrNote = NULL,
+                    CString* pstrReason = NULL);
+// The bytes a text written to a file in text mode comes to: every line feed as carriage return
+// and line feed.
+std::string TextFileBytes(const char* pszText);
 // Removes a file whose name the program makes: a link under the name goes itself, what it
 // leads to stays (CFileReplacer::Remove). FALSE when nothing was removed.
 BOOL RemoveFileEntry(const char* pszPath);

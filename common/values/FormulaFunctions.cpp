@@ -55,17 +55,26 @@ CString ReadAngleUnitText()
     return text;
 }
 
-// The angle unit a registry text names: a whole number, written without blanks; any other text
-// ("1x", "2.5", " 1", "") counts as 0, radians.
+bool IsBlankOrTab(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// The angle unit a registry text names: a whole number, blanks and tabs around it allowed; any
+// other text ("1x", "2.5", "1 2", "", " ") counts as 0, radians.
 int AngleUnitOf(const CString& text)
 {
-    const char* const psz = text;
+    const char* psz = text;
+    while (IsBlankOrTab(*psz))
+        ++psz;
     const char* pDigits = psz[0] == '+' || psz[0] == '-' ? psz + 1 : psz;
     if (*pDigits < '0' || *pDigits > '9')
         return 0;
     char* pEnd = NULL;
     errno = 0;
     const long nUnit = strtol(psz, &pEnd, 10);
+    while (IsBlankOrTab(*pEnd))
+        ++pEnd;
     if (*pEnd != '\0' || errno == ERANGE || nUnit < INT_MIN || nUnit > INT_MAX)
         return 0;
     return static_cast<int>(nUnit);

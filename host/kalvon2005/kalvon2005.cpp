@@ -25,6 +25,23 @@ const char* const kAnswersVariable = "TRX_STANDIN_ANSWERS";
 // The line on the standard output that names the file a window session saved the position in
 // after its own file could not be written (scripts/run.sh reads it).
 const char* const kSavedElsewhere = "Gespeichert unter: %s\n";
+// The lines that say what the saved position holds: a result calculated from the input saved,
+// and the result document of that result (scripts/run.sh reports only such a result).
+const char* const kSavedOwnResult = "Gespeichert mit dem Ergebnis der gespeicherten Eingabe.\n";
+const char* const kSavedOwnDocument = "Ergebnisdokument dieses Ergebnisses: %s\n";
+
+// After a window session: the file the position was saved in when the user chose another name,
+// and what the saved position holds.
+void ReportSaved(const CHostSession& session)
+{
+    if (!session.GetSavedElsewhere().IsEmpty())
+        printf(kSavedElsewhere, static_cast<LPCSTR>(session.GetSavedElsewhere()));
+    if (session.SavedWithOwnResult())
+        printf("%s", kSavedOwnResult);
+    if (session.SavedWithOwnDocument())
+        printf(kSavedOwnDocument, static_cast<LPCSTR>(session.GetSavedDocument()));
+    fflush(stdout);
+}
 
 // Unattended runs: every box is written to the error output; a question takes the next answer
 // of TRX_STANDIN_ANSWERS while there is one. Every other box is answered by nobody: its default
@@ -75,14 +92,13 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
         if (bBatch) {
             // Unattended: the whole session without a user, the position saved on close.
             session.PumpUntilIdle();
-            return session.Close(TRUE) ? 0 : 1;
+            const int nExit = session.Close(TRUE) ? 0 : 1;
+            ReportSaved(session);
+            return nExit;
         }
         {
             const int nExit = session.Run();
-            if (!session.GetSavedElsewhere().IsEmpty()) {
-                printf(kSavedElsewhere, static_cast<LPCSTR>(session.GetSavedElsewhere()));
-                fflush(stdout);
-            }
+            ReportSaved(session);
             return nExit;
         }
     case CHostCommandLine::modeCalc:

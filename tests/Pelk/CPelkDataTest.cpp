@@ -332,11 +332,11 @@ TEST_F(CPelkDataTest, TheCheckReportsEachFaultWithItsInputCell)
           [](CPelkData& d) { d.m_bome[0].art = 1; d.m_bome[0].cu = 0.0; d.m_bome[0].d = 0.0; },
           { { E, "BOME Kohäsion der 1. Schicht <= 0", 3, 1, 5 }, { E, "BOME Dicke der 1. Schicht <= 0", 3, 1, 1 } } },
         { "fill only", [](CPelkData& d) { d.m_bome.resize(1); d.m_bome[0].art = 0; },
-          { { E, "BOME Keine tragfähige Schicht", -1, -1, -1 } } },
+          { { E, "BOME Keine tragfähige Schicht", 3, -1, -1 } } },
         { "rock without cone resistance",
           [](CPelkData& d) { d.m_bome.resize(1); d.m_bome[0].art = 3; d.m_bome[0].qs = 0.0; },
           { { E, "BOME Sondierspitzenwiderstand der 1. Schicht <= 0", 3, 1, 4 } } },
-        { "no layers", [](CPelkData& d) { d.m_bome.clear(); }, { { E, "BOME Keine tragfähige Schicht", -1, -1, -1 } } },
+        { "no layers", [](CPelkData& d) { d.m_bome.clear(); }, { { E, "BOME Keine tragfähige Schicht", 3, -1, -1 } } },
         // Soil values far outside what soils have: typed in kN/m² into cells of MN/m², say.
         { "cohesion typed in kN/m²", [](CPelkData& d) { d.m_bome[0].cu = 150.0; },
           { { W, "BOME Kohäsion c_u der 1. Schicht = 150 MN/m²: üblich sind 0.01 bis 1 MN/m²", 3, 1, 5 } } },

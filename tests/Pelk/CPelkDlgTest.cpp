@@ -17,6 +17,7 @@
 #include "AfxHookScopes.h"
 #include "CInputDlgFixture.h"
 #include "PileDataChecks.h"
+#include "RefusalPageChecks.h"
 #include "PlauDialogProbe.h"
 #include "TypedNumberChecks.h"
 #include "CPelkDlg.h"
@@ -499,4 +500,10 @@ TEST_F(CPelkDlgTest, AFormulaThatCannotBeEvaluatedIsAnErrorOfTheCheck)
     EXPECT_EQ(CPelkDlg::TabGeom, dlg.GetCurrentTab());
     EXPECT_EQ(dlg.m_geom.m_grid01.GetSafeHwnd(), ::GetFocus());
     EXPECT_EQ(CCellID(2, 3), dlg.m_geom.m_grid01.GetFocusCell());
+}
+
+TEST_F(CPelkDlgTest, EachRefusalAfterACalculationLeadsToThePageWhereItIsMended)
+{
+    ExpectEachRefusalLeadsToItsPage<CMainFixture>(
+        [](std::function<void(int)> change) { return std::unique_ptr<CMainFixture>(new CMainFixture(change)); }, "pelk");
 }

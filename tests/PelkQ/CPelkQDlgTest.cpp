@@ -14,6 +14,7 @@
 #include "AfxHookScopes.h"
 #include "CCommonMate03Dlg.h"
 #include "CInputDlgFixture.h"
+#include "RefusalPageChecks.h"
 #include "TypedNumberChecks.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
@@ -354,12 +355,12 @@ TEST_F(CPelkQDlgTest, InputThatCannotMakeAPileIsRefusedBeforeCalculatingAndLeads
         EXPECT_EQ(c.pFocus->GetSafeHwnd(), ::GetFocus());
         EXPECT_EQ(c.nFocusRow, c.pFocus->GetFocusRow());
         EXPECT_EQ(c.nFocusCol, c.pFocus->GetFocusColumn());
-        // Cancelled: the user is on the geometry.
+        // Cancelled: the user is on the page of the first error, where it is mended.
         shown.clear();
         answer = [](CDialog* pDlg) { PressPlauButton(pDlg, IDCANCEL); };
         f.ClickTab(CPelkQDlg::TabResults);
         EXPECT_EQ(1u, shown.size());
-        EXPECT_EQ(CPelkQDlg::TabGeom, dlg.GetCurrentTab());
+        EXPECT_EQ(c.nTab, dlg.GetCurrentTab());
         f.ClickTab(nTabOf[i]);
         f.Enter(*c.pTyped, c.nRow, c.nCol, pszRepair[i]);
     }
@@ -607,4 +608,10 @@ TEST_F(CPelkQDlgTest, AStoredRuleNamingALoadCaseThePositionLacksBreaksTheCalcula
         NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "input"), "lastUeberlagerung"), "results"),
         "result");
     EXPECT_STREQ(kRule, NORVIK_GetString(hRule, "regel"));
+}
+
+TEST_F(CPelkQDlgTest, EachRefusalAfterACalculationLeadsToThePageWhereItIsMended)
+{
+    ExpectEachRefusalLeadsToItsPage<CMainFixture>(
+        [](std::function<void(int)> change) { return std::unique_ptr<CMainFixture>(new CMainFixture(NULL, change)); }, "pelkq");
 }

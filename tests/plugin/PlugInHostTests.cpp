@@ -599,31 +599,6 @@ SourceExport FirstExportOf(const CString& strPosition)
     return first;
 }
 
-// A load transfer of the reaction of "Auflager A" of the position "Stuetze", as calculated before:
-// its load 7.5 in load case 3, and the action it made.
-void AddTransferFromStuetze(int hDoc)
-{
-    const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
-    const int hLu = NORVIK_AddChildElement(NORVIK_AddChildElement(hInput, "lastUebernahme"), "lu");
-    NORVIK_SetInt(hLu, "version", 1);
-    NORVIK_SetString(hLu, "position", "Stuetze");
-    NORVIK_SetString(hLu, "auflager", "Auflager A");
-    NORVIK_SetInt(hLu, "einwModus", 1);
-    NORVIK_SetDouble(hLu, "Faktor", 1.0);
-    NORVIK_SetInt(hLu, "aktiv", 1);
-    const int hLoad = NORVIK_AddChildElement(hLu, "load");
-    NORVIK_SetInt(hLoad, "lc", 3);
-    NORVIK_SetInt(hLoad, "ltype", 10);
-    NORVIK_SetInt(hLoad, "direction", 2);
-    NORVIK_SetDouble(hLoad, "val2", 7.5);
-    const int hAction = NORVIK_AddChildElement(Child(Child(hInput, "lastUeberlagerung"), "einwirkungen"), "einwirkung");
-    NORVIK_SetInt(hAction, "einw", 3);
-    NORVIK_SetInt(hAction, "indexGruppe", 1);
-    NORVIK_SetInt(hAction, "indexGruppeHHHH", 1);
-    NORVIK_SetInt(hAction, "indexKategorie", 1);
-    NORVIK_SetInt(hAction, "indexLuda", 1);
-    NORVIK_SetString(hAction, "desc", "3: Nutzlast");
-}
 
 // A copy of the sample that imports the first export of "Quelle", holding the value given, or
 // that takes the loads of "Stuetze".
@@ -701,15 +676,7 @@ TEST_P(CPlugInModuleTest, ALoadTransferFromASourceThatIsNoNumberKeepsItsLoads)
         SCOPED_TRACE(pszText);
         const bool bNumber = std::string(pszText) == "40";
         CTestFolder folder;
-        folder.WriteFile("Stuetze.kvx",
-                         std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                     "<root progname=\"MUFY\" modulename=\"H1\"><input><lastUeberlagerung version=\"2\">"
-                                     "<einwirkungen><einwirkung einw=\"1\" indexGruppe=\"1\" indexGruppeHHHH=\"1\" "
-                                     "indexKategorie=\"1\" alternativgruppe=\"0\" desc=\"Nutzlast\"/></einwirkungen>"
-                                     "</lastUeberlagerung></input><exports><folder desc=\"Auflager A\">"
-                                     "<folder desc=\"z-z\"><folder desc=\"1: Nutzlast\">"
-                                     "<value desc=\"max Az\" unit=\"kN\" val=\"") + pszText + "\"/>"
-                                     "</folder></folder></folder></exports></root>\n");
+        folder.WriteFile("Stuetze.kvx", StuetzeWithReaction(pszText));
         const CString strPath = CopySample(module, folder, "Pfahl.kvx", &AddTransferFromStuetze);
         std::string output;
         EXPECT_NE(1u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
@@ -1237,6 +1204,7 @@ TEST_P(CPlugInModuleTest, CombinationRulesNameOnlyLoadCasesOfThePosition)
                                    : std::string("Lastkombination \"GZT GEO BS-P\": die Regel \"") + c.pszUltimate + c.pszNamed,
                       strMessage);
             EXPECT_NE(std::string::npos, output.find(strMessage)) << output;
+            EXPECT_STREQ("lastkombinationen", NORVIK_GetString(hResult, "abbruch_quelle")) << "leads to the loads page";
             // Broken off: the rule stays as written, to be corrected.
             const int hRule = Child(Child(Child(Child(hRoot, "input"), "lastUeberlagerung"), "results"), "result");
             EXPECT_EQ(std::string(c.pszUltimate), NORVIK_GetString(hRule, "regel"));

@@ -198,6 +198,43 @@ std::vector<std::string> TranslationKeysOf(const char* pszSection, const std::fu
     return recording.keys;
 }
 
+void AddTransferFromStuetze(int hDoc)
+{
+    const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
+    const int hLu = NORVIK_AddChildElement(NORVIK_AddChildElement(hInput, "lastUebernahme"), "lu");
+    NORVIK_SetInt(hLu, "version", 1);
+    NORVIK_SetString(hLu, "position", "Stuetze");
+    NORVIK_SetString(hLu, "auflager", "Auflager A");
+    NORVIK_SetInt(hLu, "einwModus", 1);
+    NORVIK_SetDouble(hLu, "Faktor", 1.0);
+    NORVIK_SetInt(hLu, "aktiv", 1);
+    const int hLoad = NORVIK_AddChildElement(hLu, "load");
+    NORVIK_SetInt(hLoad, "lc", 3);
+    NORVIK_SetInt(hLoad, "ltype", 10);
+    NORVIK_SetInt(hLoad, "direction", 2);
+    NORVIK_SetDouble(hLoad, "val2", 7.5);
+    const int hAction = NORVIK_AddChildElement(
+        NORVIK_FindFirstChild(NORVIK_FindFirstChild(hInput, "lastUeberlagerung"), "einwirkungen"), "einwirkung");
+    NORVIK_SetInt(hAction, "einw", 3);
+    NORVIK_SetInt(hAction, "indexGruppe", 1);
+    NORVIK_SetInt(hAction, "indexGruppeHHHH", 1);
+    NORVIK_SetInt(hAction, "indexKategorie", 1);
+    NORVIK_SetInt(hAction, "indexLuda", 1);
+    NORVIK_SetString(hAction, "desc", "3: Nutzlast");
+}
+
+std::string StuetzeWithReaction(const char* pszValue)
+{
+    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<root progname=\"MUFY\" modulename=\"H1\"><input><lastUeberlagerung version=\"2\">"
+                       "<einwirkungen><einwirkung einw=\"1\" indexGruppe=\"1\" indexGruppeHHHH=\"1\" "
+                       "indexKategorie=\"1\" alternativgruppe=\"0\" desc=\"Nutzlast\"/></einwirkungen>"
+                       "</lastUeberlagerung></input><exports><folder desc=\"Auflager A\">"
+                       "<folder desc=\"z-z\"><folder desc=\"1: Nutzlast\">"
+                       "<value desc=\"max Az\" unit=\"kN\" val=\"") +
+           pszValue + "\"/></folder></folder></folder></exports></root>\n";
+}
+
 void WriteImportedValueSheet(int hInput, const char* pszVarPath, const char* pszVarName, double dValue,
                              const char* pszUnit, const char* pszDesc)
 {

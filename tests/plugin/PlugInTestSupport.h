@@ -57,6 +57,12 @@ void ClickTab(HWND hTabs, int nTab);
 std::string WindowText(HWND hWnd);
 // The texts the action looks up for translation in the section, in order.
 std::vector<std::string> TranslationKeysOf(const char* pszSection, const std::function<void()>& action);
+// A load transfer of the reaction of "Auflager A" of the position "Stuetze", as calculated before:
+// its load 7.5 in load case 3, and the action it made.
+void AddTransferFromStuetze(int hDoc);
+// The text of a position "Stuetze" whose "Auflager A" offers the reaction "max Az" with the text
+// given as its value.
+std::string StuetzeWithReaction(const char* pszValue);
 // Replaces the variable sheet below the position's "input" element by one imported value.
 void WriteImportedValueSheet(int hInput, const char* pszVarPath, const char* pszVarName, double dValue,
                              const char* pszUnit, const char* pszDesc = "");

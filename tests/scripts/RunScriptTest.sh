@@ -12,8 +12,14 @@
 #   calculation exports is not printed as that value; the proofs printed are those of the module
 #   the position's root element names; a result that marks a proof not met is never reported
 #   as met; a load case in no combination is named;
-# - a name that is no position file (missing, a folder, relative to another folder), with and
-#   without a display: said, with no host started.
+# - a name that is no position file (missing, a folder, relative to another folder, no XML, another
+#   root, another program), an empty name and more than one name, with and without a display:
+#   said, with no host started and nothing built; a file named "pelk" is that file;
+# - with and without a display alike: a pile not met, one broken off, one refused end with the
+#   same verdict and status, the window's read from the result it saved; a result of input
+#   changed since is none; the window sessions without a user calculate nothing and end so;
+# - a step that fails (packages, build, Wine, a crashing host, targets without the host) ends
+#   with 1 and names the step.
 # The window sessions run unattended (TRX_STANDIN_BATCH=1: opened, saved and closed without a
 # user) except the last, which RunScriptDriver.exe plays from outside the host.
 # Usage: RunScriptTest.sh <build folder> <RunScriptDriver.exe>
@@ -58,8 +64,14 @@ run() {   # run OUTPUT [run.sh arguments...]: run.sh's exit code in $rc, its out
     cat "$out"
 }
 
+# The window sessions without a user calculate nothing: the sample holds no result, and the run
+# ends with the status of no result, saying so.
+ends_without_result() {   # ends_without_result OUTPUT: the verdict of a run without a result, last
+    test "$rc" = 1 && test "$(tail -n 1 "$1")" = "No result (exit status 1)."
+}
 run "$work/out1"
-check "first run ends with success" test "$rc" = 0
+check "first run ends without a result" ends_without_result "$work/out1"
+check "first run says that the sample holds none" has "$work/out1" "Not calculated: the position holds no result (entering the results tab calculates it)."
 check "first run copies the sample" has "$work/out1" "Opening a fresh copy of the sample: $pos"
 check "first run saves the copy" has "$work/out1" "Position saved: $pos"
 
@@ -67,14 +79,14 @@ check "first run saves the copy" has "$work/out1" "Position saved: $pos"
 sed -i 's/posDesc="[^"]*"/posDesc="Bohrpfahl P1, vom Nutzer gesichert"/' "$pos"
 check "the change is in the copy" has "$pos" 'posDesc="Bohrpfahl P1, vom Nutzer gesichert"'
 run "$work/out2"
-check "second run ends with success" test "$rc" = 0
+check "second run ends without a result" ends_without_result "$work/out2"
 check "second run opens the saved copy" has "$work/out2" "Opening the copy of the sample saved before: $pos"
 check "second run names the option for a fresh copy" has "$work/out2" "bash scripts/run.sh --fresh starts again from the sample"
 check "second run saves the copy" has "$work/out2" "Position saved: $pos"
 check "the change is still there" has "$pos" 'posDesc="Bohrpfahl P1, vom Nutzer gesichert"'
 
 run "$work/out3" --fresh
-check "a fresh run ends with success" test "$rc" = 0
+check "a fresh run ends without a result" ends_without_result "$work/out3"
 check "a fresh run copies the sample" has "$work/out3" "Opening a fresh copy of the sample: $pos"
 check "a fresh run starts from the sample" cmp -s <(grep -o 'posDesc="[^"]*"' "$pos") <(grep -o 'posDesc="[^"]*"' "$sample")
 
@@ -134,7 +146,9 @@ run "$work/out8" "$designed"
 check "a pile whose section cannot be designed ends with the status of a proof not met" test "$rc" = 3
 check "its bending names no bars" line_has "$work/out8" "Bending: " \
     "as required > 452.39 cm², chosen none: the section cannot be designed (not met; rests on a warning)"
-check "its strut is not met" line_has "$work/out8" "Shear: " "V_Rd,max 2189.72 kN (not met; rests on a warning)"
+check "its strut is not met and rests on the load case left out" line_has "$work/out8" "Strut: " \
+    "V_Rd,max 2189.72 kN (not met; rests on a warning)"
+check "its stirrups rest on a warning" line_has "$work/out8" "Shear: " "cm²/m (rests on a warning)"
 check "its earth support is not met" line_has "$work/out8" "Earth support, utilisation: " "(not met; rests on a warning)"
 check "a soil section met rests on the load case left out" line_has "$work/out8" "Soil section 3, utilisation: " \
     "(rests on a warning)"
@@ -154,9 +168,23 @@ check "a pile whose proofs are not shown ends with the status of a proof not sho
 check "its earth support is a lower bound" line_has "$work/out9" "Earth support, utilisation: " \
     "≥ 0.29 (not shown, values are lower bounds)"
 check "its moment is a lower bound" line_has "$work/out9" "Bending: " "M_Ed ≥ "
-for value in "V_Ed ≥ " "a_sw,erf ≥ " "V_Ed,max ≥ " "(not shown, values are lower bounds)"; do
+for value in "V_Ed ≥ " "a_sw,erf ≥ " "(not shown, values are lower bounds)"; do
     check "its shear line: $value" line_has "$work/out9" "Shear: " "$value"
 done
+for value in "V_Ed,max ≥ " "(not shown, values are lower bounds)"; do
+    check "its strut line: $value" line_has "$work/out9" "Strut: " "$value"
+done
+# The same pile whose section cannot be designed, every load case in a combination: the stirrups
+# rest on the bars the bending cannot have, the strut does not; the strut alone is not met.
+undesigned=$work/Unbemessen.kvx
+sed 's/durchmesser="1.2"/durchmesser="0.8"/
+     s#\(<lastgruppe lf="2"[^>]*\) h="120" abstand="0"\([^>]*/>\)#\1 h="2560" abstand="0"\2\1 h="-2000" abstand="0.25"\2#' \
+    "$sample" >"$undesigned"
+run "$work/out9a" "$undesigned"
+check "a pile whose section cannot be designed ends with the status of a proof not met" test "$rc" = 3
+check "its stirrups rest on the bending's warning" line_has "$work/out9a" "Shear: " "cm²/m (rests on a warning)"
+check "its strut is not met" line_has "$work/out9a" "Strut: " "kN (not met)"
+check "its strut rests on no warning of the stirrups" not line_has "$work/out9a" "Strut: " "rests on a warning"
 # A variable of the sheet named as a value the calculation exports is not the calculation's: the
 # sample prints its own values, and the pile whose load case is left out, which exports none,
 # prints none.
@@ -291,6 +319,146 @@ cat "$work/outrel"
 check "a relative name from the caller's folder is calculated" test "$rc" = 0
 check "it is the position in the caller's folder" has "$work/outrel" "Position:         $work/Relativ.kvx"
 
+# With and without a display the run ends alike: the verdict and the status of the result the
+# position holds, read from the file the window saved. A pile with a proof not met, one whose
+# calculation broke off (a rule naming a load case it lacks) and one whose input the check refused
+# (no soil layer): each calculated without a display, then opened in the window and saved.
+run_in() {   # run_in MODE OUTPUT [run.sh arguments...]: MODE "window" or "headless"
+    local mode=$1 out=$2
+    shift 2
+    rc=0
+    if [ "$mode" = window ]; then
+        (unset TRX_RUN_HEADLESS; TRX_STANDIN_BATCH=1 timeout 600 bash "$here/scripts/run.sh" "$@") >"$out" 2>&1 </dev/null || rc=$?
+    else
+        TRX_RUN_HEADLESS=1 TRX_STANDIN_BATCH=1 timeout 600 bash "$here/scripts/run.sh" "$@" >"$out" 2>&1 </dev/null || rc=$?
+    fi
+    echo "--- run.sh $* $mode (exit code $rc)"
+    cat "$out"
+}
+# The lines of the result: its rows, what it says not met or warns of, and the verdict.
+result_lines() {
+    grep -E '^(Head displacement|Largest moment|Earth support|Soil section|Bending|Shear|Strut|Compression|Tension|Serviceability|Proofs not met|Warning:|No result|Every proof|A proof|Not every|Load case|An imported)' "$1" || true
+}
+sed 's#<bomegruppe [^>]*/>##g' "$sample" >"$work/Ohne-Schichten.kvx"
+sed 's#lkmanuell="0"#lkmanuell="1"#
+     s#</lastUeberlagerung>#<results><result art="GZT GEO BS-P" regel="1.35*(1) + 1.50*(99)" regelUser="1.35*(1) + 1.50*(99)"/><result art="GZG charakteristisch" regel="1.00*(1) + 1.00*(2)" regelUser="1.00*(1) + 1.00*(2)"/></results>&#' \
+    "$sample" >"$work/Regel-99.kvx"
+while IFS='|' read -r name source status verdict said; do
+    cp "$source" "$work/$name"
+    run_in headless "$work/outh-$name" "$work/$name"
+    headless_rc=$rc
+    run_in window "$work/outw-$name" "$work/$name"
+    check "$name without a display ends with $status" test "$headless_rc" = "$status"
+    check "$name with a display ends with $status" test "$rc" = "$status"
+    check "$name with a display saves the position" has "$work/outw-$name" "Position saved: $work/$name"
+    for out in "$work/outh-$name" "$work/outw-$name"; do
+        check "$name ends with its verdict ($out)" test "$(tail -n 1 "$out")" = "$verdict"
+    done
+    check "$name prints the same result in both modes" cmp -s <(result_lines "$work/outh-$name") <(result_lines "$work/outw-$name")
+    check "$name with a display says why" has "$work/outw-$name" "$said"
+done <<EOF2
+Nicht-erfuellt.kvx|$work/Abschnitt.kvx|3|A proof is not met (exit status 3).|Strut: V_Ed,max
+Abgebrochen.kvx|$work/Regel-99.kvx|1|No result (exit status 1).|The calculation failed: Lastkombination "GZT GEO BS-P": die Regel "1.35*(1) + 1.50*(99)" nennt Lastfall 99, den die Position nicht hat.
+Abgelehnt-Schichten.kvx|$work/Ohne-Schichten.kvx|1|No result (exit status 1).|The input check refused the input: BOME Summe Dicke der Schichten < Pfahllänge
+EOF2
+check "a pile with a proof not met opened in the window keeps its result" \
+    has "$work/outw-Nicht-erfuellt.kvx" "Gespeichert mit dem Ergebnis der gespeicherten Eingabe."
+check "its result document is that result's" has "$work/outw-Nicht-erfuellt.kvx" "Result document:  $work/Nicht-erfuellt.rtf"
+# A result calculated before the input was changed is not the position's: the window reports none.
+sed 's/\(<lastgruppe lf="2"[^>]*\) h="[^"]*"/\1 h="121"/' "$work/Nicht-erfuellt.kvx" >"$work/Geaendert.kvx"
+check "the changed position holds the result of the run before" has "$work/Geaendert.kvx" 'nicht_erfuellt="Abschnitt 1"'
+run_in window "$work/outw-changed" "$work/Geaendert.kvx"
+check "a result of input changed since ends without a result with a display" ends_without_result "$work/outw-changed"
+check "it says that the result is not of the input saved" has "$work/outw-changed" \
+    "Not calculated: the result the position holds is not that of its input as saved"
+check "it prints nothing of that result" not has "$work/outw-changed" "Proofs not met:"
+
+# Names and statuses, with and without a display: a name that is empty, more than one name, a
+# file that is no position (text, XML of another root, a root of another program), and a file
+# named like the keyword "pelk", which is that file. Each is said before anything is built or
+# started, and ends with 2.
+mkdir -p "$work/Namen"
+echo "Einkaufsliste" >"$work/Namen/Notiz.txt"
+printf '<?xml version="1.0"?>\n<!-- Liste -->\n<liste progname="PELKQ"/>\n' >"$work/Namen/Fremd.xml"
+printf '<?xml version="1.0" encoding="UTF-8"?>\n<root progname="MUFY" modulename="H1"><input/></root>\n' >"$work/Namen/Andere.kvx"
+printf '<?xml version="1.0" encoding="UTF-8"?>\n<root modulename="G1"><input/></root>\n' >"$work/Namen/Ohne-Programm.kvx"
+echo "kein Pfahl" >"$work/Namen/pelk"
+cp "$sample" "$work/Namen/Eins.kvx"
+cp "$sample" "$work/Namen/Zwei.kvx"
+for mode in window headless; do
+    # (arguments as the shell reads them|expected sentence)
+    while IFS='|' read -r args sentence; do
+        eval "set -- $args"
+        rc=0
+        (cd "$work/Namen" && run_in "$mode" "$work/outname" "$@" && exit "$rc") || rc=$?
+        check "run.sh $args ($mode) ends with the status of a name that is no position" test "$rc" = 2
+        check "run.sh $args ($mode) says why" has "$work/outname" "$sentence"
+        check "run.sh $args ($mode) builds and starts nothing" not grep -q 'Built so far\|> kalvon2005.exe\|^\[[0-9]*/[0-9]*\]\|^ninja: ' "$work/outname"
+    done <<EOF2
+''|run.sh: the name given is empty: no position file.
+Eins.kvx Zwei.kvx|run.sh: one position at most, not 2 ("Eins.kvx", "Zwei.kvx").
+--fresh Eins.kvx Zwei.kvx Notiz.txt|run.sh: one position at most, not 3 ("Eins.kvx", "Zwei.kvx", ...).
+Eins.kvx --fresh|run.sh: one position at most, not 2 ("Eins.kvx", "--fresh").
+Notiz.txt|run.sh: "Notiz.txt" is no position file: it holds no XML document ($work/Namen/Notiz.txt).
+Fremd.xml|run.sh: "Fremd.xml" is no position file: its root element is <liste>, not <root> ($work/Namen/Fremd.xml).
+Andere.kvx|run.sh: "Andere.kvx" is no position of the two modules: its root names progname="MUFY", not "PELKQ" or "PELK" ($work/Namen/Andere.kvx).
+Ohne-Programm.kvx|run.sh: "Ohne-Programm.kvx" is no position of the two modules: its root names no progname, not "PELKQ" or "PELK" ($work/Namen/Ohne-Programm.kvx).
+pelk|run.sh: "pelk" is no position file: it holds no XML document ($work/Namen/pelk).
+EOF2
+done
+# A position named "pelk" in the caller's folder is that position, not the keyword's sample; the
+# keyword from a folder without such a file is the axially loaded pile's sample.
+cp "$sample" "$work/Namen/pelk"
+rc=0
+(cd "$work/Namen" && run_in headless "$work/outpelk" pelk && exit "$rc") || rc=$?
+check "a position named pelk is calculated" test "$rc" = 0
+check "it is the file of that name" has "$work/outpelk" "Position:         $work/Namen/pelk"
+check "it is the laterally loaded pile it holds" line_has "$work/outpelk" "Head displacement w_k: " " 0.38 cm"
+rc=0
+(cd "$work" && run_in headless "$work/outkeyword" pelk && exit "$rc") || rc=$?
+check "the keyword pelk calculates the axially loaded pile's sample" test "$rc" = 0
+check "it opens a copy of that sample" has "$work/outkeyword" "Pelk-Beispiel.kvx"
+check "it prints the axially loaded pile's proofs" line_has "$work/outkeyword" "Compression: " "E_d "
+
+# A position in UTF-16 with its byte order mark is a position, as the host reads it.
+sed 's/encoding="windows-1252"/encoding="UTF-16"/' "$sample" | iconv -f CP1252 -t UTF-16 >"$work/Namen/Breit.kvx"
+run_in headless "$work/outwide" "$work/Namen/Breit.kvx"
+check "a position in UTF-16 is calculated" test "$rc" = 0
+check "it prints its proofs" line_has "$work/outwide" "Head displacement w_k: " " 0.38 cm"
+
+# A step that fails on the way ends with the status of no result and a sentence naming it, never
+# with the step's own status: the packages (apt-get 100), the build (an unknown target), Wine
+# (its server does not start; the host crashes with 5, in both modes), and a build that names
+# targets without the host.
+real_wine=$(command -v wine)
+real_wineserver=$(command -v wineserver)
+fake() {   # fake FOLDER NAME SCRIPT: a program of that name in the folder, running the script
+    mkdir -p "$1"
+    printf '#!/bin/bash\n%s\n' "$3" >"$1/$2"
+    chmod +x "$1/$2"
+}
+fake "$work/fake-apt" dpkg-query 'exit 1'
+fake "$work/fake-apt" apt-get 'exit 100'
+fake "$work/fake-crash" wine 'case "$1" in *kalvon2005.exe) exit 5 ;; esac; exec '"$real_wine"' "$@"'
+fake "$work/fake-server" wineserver 'if [ "$1" = -p ]; then exit 2; fi; exec '"$real_wineserver"' "$@"'
+fake "$work/fake-cmake" cmake 'exit 0'
+mkdir -p "$work/leer/install"
+while IFS='|' read -r what mode env sentence; do
+    echo "--- with $what"
+    rc=0
+    (eval "export $env" && run_in "$mode" "$work/outstep" "$work/Abschnitt.kvx" && exit "$rc") || rc=$?
+    check "$what ($mode) ends with the status of no result" ends_without_result "$work/outstep"
+    check "$what ($mode) names the step" has "$work/outstep" "$sentence"
+done <<EOF2
+failing packages|headless|PATH=$work/fake-apt:$PATH|setup.sh: installing the packages failed (apt-get: exit code 100).
+failing packages|headless|PATH=$work/fake-apt:$PATH|run.sh: installing and building (scripts/setup.sh) failed (exit code 100).
+an unknown target|headless|TRX_TARGETS=trx_no_such_target|setup.sh: the build failed (cmake: exit code 1).
+a Wine server that does not start|headless|PATH=$work/fake-server:$PATH|run.sh: starting Wine failed (exit code 1).
+a host that crashes|headless|PATH=$work/fake-crash:$PATH|The host ended with exit code 5, none of its statuses: it broke off (a crash, say).
+a host that crashes|window|PATH=$work/fake-crash:$PATH|Position not saved (the host ended with exit code 5): $work/Abschnitt.kvx
+targets without the host|headless|PATH=$work/fake-cmake:$PATH TRX_BUILD_DIR=$work/leer TRX_TARGETS=DlgPelkQ|run.sh: the host kalvon2005.exe is not built (TRX_TARGETS="DlgPelkQ" does not name it): nothing is calculated.
+EOF2
+
 # The copy cannot be saved (read-only): the user saves it under another name.
 chmod a-w "$pos"
 rm -f "$work/host.log"
@@ -318,6 +486,9 @@ check "run.sh names the file saved under another name" has "$work/out4" "Positio
 check "the position is in that file" has "$rescued" 'posDesc="'
 check "the question says why the copy could not be saved" has "$work/driver.log" "kann nicht gespeichert werden (die Datei ist schreibgesch"
 check "Wine's notes stay out of run.sh's output" test -z "$(grep '^wine: ' "$work/out4")"
+check "run.sh reports the result saved under another name" has "$work/out4" "Position:         $rescued"
+check "it has no result document beside that file" has "$work/out4" "Result document:  none of this result"
+check "it ends with the verdict of that result" test "$(tail -n 1 "$work/out4")" = "Every proof is met (exit status 0)."
 
 echo "$passed passed, $failed failed"
 test "$failed" = 0

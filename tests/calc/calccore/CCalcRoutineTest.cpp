@@ -30,7 +30,7 @@ const char* const kOwnFolder = "Testordner";
 class CFaultyModule : public CPileModule
 {
 public:
-    enum EFault { None, InResults, InExports, InChapters };
+    enum EFault { None, InResults, InExports, InChapters, InCombinations, InInput };
     explicit CFaultyModule(EFault fault) : m_fault(fault) {}
 
     std::string ProgramName() const override { return "Testpfahl"; }
@@ -40,7 +40,13 @@ public:
         nCount = 1;
         return kFolders;
     }
-    void Compute(int) override {}
+    void Compute(int) override
+    {
+        if (m_fault == InCombinations)
+            throw CCalcError("Regel nicht lesbar.", CCalcError::sourceCombinations);
+        if (m_fault == InInput)
+            throw CCalcError("Eingabe nicht rechenbar.");
+    }
     void CheckResults(const CResultCheck&) const override {}
     int NodeCount() const override { return 2; }
     int ElementCount() const override { return 1; }
@@ -87,6 +93,8 @@ TEST(CCalcRoutineTest, StatusStandsLastAndEveryLaterFailureBreaksOff)
         { "the exports run out of memory", CFaultyModule::InExports, false, 1, "Nicht genügend Speicher für die Berechnung." },
         { "a chapter of the document fails", CFaultyModule::InChapters, false, 1, "Kapitel nicht darstellbar." },
         { "the document cannot be saved", CFaultyModule::None, true, 1, "" },
+        { "the combinations are refused", CFaultyModule::InCombinations, false, 1, "Regel nicht lesbar." },
+        { "the input is refused", CFaultyModule::InInput, false, 1, "Eingabe nicht rechenbar." },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.pszWhy);
@@ -107,6 +115,9 @@ TEST(CCalcRoutineTest, StatusStandsLastAndEveryLaterFailureBreaksOff)
                                                              "\" kann nicht gespeichert werden (die Datei ist schreibgeschützt).";
         EXPECT_EQ(c.nAbbruch, NORVIK_GetInt(hResult, "abbruch"));
         EXPECT_EQ(strExpected, NORVIK_GetString(hResult, "message"));
+        // Only a refusal that names the part of the input it is about names its source.
+        EXPECT_STREQ(c.fault == CFaultyModule::InCombinations ? "lastkombinationen" : "",
+                     NORVIK_GetString(hResult, "abbruch_quelle"));
         const int hOwnFolder = NORVIK_FindFirstChildWithAttr(NORVIK_FindFirstChild(hRoot, "exports"), "desc", kOwnFolder);
         const std::string strDocument = CTestFolder::ReadFile(strOutput);
         if (c.nAbbruch == 0) {

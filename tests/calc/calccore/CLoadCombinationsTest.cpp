@@ -944,3 +944,54 @@ TEST(CLoadCombinationsTest, RepeatedRulesAsEveryPairOfRulesComparedFinds)
     EXPECT_LE(nFirst, 30u);
     NORVIK_CloseDoc(hDoc);
 }
+
+TEST(CLoadCombinationsTest, EveryRefusalNamesTheCombinationsAsItsSourceButTheChoosersCalculation)
+{
+    // What the combinations refuse leads the window to where they are mended, whichever check
+    // refuses: an unreadable rule, a load case the position lacks, a proof the program does not
+    // know, more load cases than it takes, an action that cannot be combined. What the chooser's
+    // own calculation refuses is not about them.
+    class CFailingChooser : public CCombinationChooser
+    {
+    public:
+        std::vector<CCombinationEnvelope::CChoice> Choose(const CCombinationEnvelope&, bool) override
+        {
+            throw CCalcError("Das System ist nicht lösbar.");
+        }
+    };
+    std::vector<int> many(301);
+    for (size_t i = 0; i < many.size(); ++i)
+        many[i] = static_cast<int>(i) + 1;
+    const struct
+    {
+        const char* pszWhy;
+        std::vector<std::pair<const char*, const char*>> rules;
+        std::vector<int> loadCases;
+        bool bChooser;
+        CCalcError::Source source;
+    } cases[] = {
+        { "unreadable", { { "GZT GEO BS-P", "1,35*(1)" } }, { 1, 2 }, false, CCalcError::sourceCombinations },
+        { "load case lacking", { { "GZT GEO BS-P", "1.35*(1) + 1.50*(99)" } }, { 1, 2 }, false, CCalcError::sourceCombinations },
+        { "unknown proof", { { " GZT ständig", "1.35*(1) + 1.50*(2)" } }, { 1, 2 }, false, CCalcError::sourceCombinations },
+        { "too many load cases", {}, many, false, CCalcError::sourceCombinations },
+        { "no action", {}, { 1, 2, 3 }, false, CCalcError::sourceCombinations },
+        { "the chooser's calculation", {}, { 1, 2 }, true, CCalcError::sourceCalculation },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszWhy);
+        const int hDoc = NORVIK_CreateDoc("");
+        const int hInput = BuildInput(hDoc, c.rules);
+        AddActions(hInput, { { 1, 0, 0 }, { 2, 1, 11 } }, {});
+        CFailingChooser chooser;
+        CLoadCombinations lk;
+        try {
+            lk.Read(CCalcElement(hInput), c.loadCases, std::vector<CLoadCombinations::Effects>(c.loadCases.size(), { 1.0 }),
+                    c.bChooser ? &chooser : nullptr);
+            ADD_FAILURE() << "read";
+        }
+        catch (const CCalcError& e) {
+            EXPECT_EQ(c.source, e.GetSource()) << e.what();
+        }
+        NORVIK_CloseDoc(hDoc);
+    }
+}

@@ -2,6 +2,7 @@
 // driver with the host's pre-translation (as the host forwards "PreTranslateMessage").
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 
 #include "AfxHookScopes.h"
 #include "CClipboardProbe.h"
+#include "CFailingWrites.h"
 #include "CBaseData.h"
 #include "CImportData.h"
 #include "CMessageBoxRecorder.h"
@@ -118,6 +120,23 @@ protected:
 
 };
 }  // namespace
+
+// The text file is written as in text mode, whole: over an old one, and a disk that fills up on
+// the way leaves the old one as it was.
+TEST(CVexaSubDlgTextFileTest, WritesTheTextWholeAsInTextMode)
+{
+    CTestFolder folder;
+    const std::string strPath = folder.Path("text.txt");
+    folder.WriteFile("text.txt", "alter Text, länger als der neue\r\n");
+    EXPECT_EQ(0, CVexaSubDlg::WriteTextFile(strPath.c_str(), "a = 1\nb = 2\n"));
+    EXPECT_EQ("a = 1\r\nb = 2\r\n", CTestFolder::ReadFile(strPath));
+    {
+        CFailingWrites failing;
+        EXPECT_EQ(EOF, CVexaSubDlg::WriteTextFile(strPath.c_str(), "c = 3\n"));
+    }
+    EXPECT_EQ("a = 1\r\nb = 2\r\n", CTestFolder::ReadFile(strPath));
+    EXPECT_EQ(EOF, CVexaSubDlg::WriteTextFile(folder.Path("fehlt\\text.txt").c_str(), "a"));
+}
 
 TEST_F(CVexaSubDlgTest, ToolbarsHoldTheirButtonsAndCombos)
 {

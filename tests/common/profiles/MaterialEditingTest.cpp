@@ -11,6 +11,7 @@
 
 #include <norvik.h>
 
+#include "CFailingWrites.h"
 #include "CMateHandler.h"
 #include "CMaterialCopy.h"
 #include "CMessageBoxRecorder.h"
@@ -419,4 +420,12 @@ TEST(MaterialEditingTest, TheReportListsTheWholeTree)
                                  "\nKategorie: Holz\n", "\n\t\t\tObjekt: B500B\n" })
         EXPECT_TRUE(Contains(strText, pszPart)) << pszPart;
     EXPECT_FALSE(CMateHandler::Global().WriteMaterialReport(dbs.Folder().Path("fehlt\\bericht.txt").c_str()));
+
+    // Written whole: a disk that fills up on the way leaves the report as it was.
+    const std::string strOld = CTestFolder::ReadFile(strPath);
+    {
+        CFailingWrites failing;
+        EXPECT_FALSE(CMateHandler::Global().WriteMaterialReport(strPath.c_str()));
+    }
+    EXPECT_EQ(strOld, CTestFolder::ReadFile(strPath));
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CFailingWrites.h"
 #include "CGridTestOwner.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
@@ -219,5 +220,26 @@ TEST(CGridCtrlPrintTest, AFileThatCannotBeWrittenIsReportedAndAnswersFalse)
     EXPECT_FALSE(grid.Save(folder.Path("fehlt\\liste.txt").c_str()));
     ASSERT_EQ(1u, CMessageBoxRecorder::Boxes().size());
     EXPECT_NE(std::string::npos, CMessageBoxRecorder::Boxes()[0].text.find("liste.txt"))
+        << CMessageBoxRecorder::Boxes()[0].text;
+}
+
+// The list is written whole: a disk that fills up on the way leaves the file as it was, and the
+// message says why.
+TEST(CGridCtrlPrintTest, AWriteThatFailsOnTheWayLeavesTheFileAsItWas)
+{
+    CTestFolder folder;
+    CGridTestOwner owner;
+    CGridCtrl grid;
+    MakeGrid(grid, owner, 3);
+    const std::string path = folder.Path("schichten.txt");
+    folder.WriteFile("schichten.txt", "alte Liste\r\n");
+    CMessageBoxRecorder boxes;
+    {
+        CFailingWrites failing;
+        EXPECT_FALSE(grid.Save(path.c_str(), ';'));
+    }
+    EXPECT_EQ("alte Liste\r\n", CTestFolder::ReadFile(path));
+    ASSERT_EQ(1u, CMessageBoxRecorder::Boxes().size());
+    EXPECT_NE(std::string::npos, CMessageBoxRecorder::Boxes()[0].text.find("der Datenträger ist voll"))
         << CMessageBoxRecorder::Boxes()[0].text;
 }

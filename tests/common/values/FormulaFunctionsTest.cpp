@@ -283,14 +283,25 @@ TEST(FormulaFunctionsTest, AngleUnitIsReadWhenTheModuleLoads)
         { "1", 1, degrees, sizeof(degrees) / sizeof(degrees[0]) },
         { "2", 2, gon, sizeof(gon) / sizeof(gon[0]) },
         { "7", 7, radians, sizeof(radians) / sizeof(radians[0]) },
-        // Read whole: a text that is no whole number is radians, whatever it begins with.
+        // Read whole, blanks and tabs around the number allowed: a text that is no whole number
+        // is radians, whatever it begins with.
         { "1x", 0, radians, sizeof(radians) / sizeof(radians[0]) },
         { "2.5", 0, radians, sizeof(radians) / sizeof(radians[0]) },
         { "1,0", 0, radians, sizeof(radians) / sizeof(radians[0]) },
-        { " 1", 0, radians, sizeof(radians) / sizeof(radians[0]) },
-        { "1 ", 0, radians, sizeof(radians) / sizeof(radians[0]) },
+        { " 1", 1, degrees, sizeof(degrees) / sizeof(degrees[0]) },
+        { "1 ", 1, degrees, sizeof(degrees) / sizeof(degrees[0]) },
+        { "\t2\t", 2, gon, sizeof(gon) / sizeof(gon[0]) },
+        { "  +1 \t ", 1, degrees, sizeof(degrees) / sizeof(degrees[0]) },
+        { "1 2", 0, radians, sizeof(radians) / sizeof(radians[0]) },
+        { "1 x", 0, radians, sizeof(radians) / sizeof(radians[0]) },
+        { "- 1", 0, radians, sizeof(radians) / sizeof(radians[0]) },
+        { " ", 0, radians, sizeof(radians) / sizeof(radians[0]) },
+        { "\t", 0, radians, sizeof(radians) / sizeof(radians[0]) },
+        { "\n1", 0, radians, sizeof(radians) / sizeof(radians[0]) },
+        { "1\n", 0, radians, sizeof(radians) / sizeof(radians[0]) },
         { "", 0, radians, sizeof(radians) / sizeof(radians[0]) },
         { "99999999999", 0, radians, sizeof(radians) / sizeof(radians[0]) },
+        { " 99999999999 ", 0, radians, sizeof(radians) / sizeof(radians[0]) },
         { "+1", 1, degrees, sizeof(degrees) / sizeof(degrees[0]) },
     };
 
