@@ -150,6 +150,32 @@ TEST_P(CPlugInModuleTest, AResultOfAnEarlierFormIsCalculatedAgainWithoutAWindow)
     NORVIK_CloseDoc(hDoc);
 }
 
+namespace
+{
+// A window session of the position without a user: opened in the host's window and saved when
+// it is closed, nothing edited.
+void OpenAndSaveInTheWindow(const CString& strPath)
+{
+    std::string output;
+    EXPECT_EQ(0u, RunHostUnattended(std::string(InstalledProgDir()), "\"" + std::string(strPath) + "\"", &output))
+        << output;
+}
+
+// The position's stored fingerprint of that name, as bytes ("" when it has none).
+std::string StoredFingerprint(const CString& strPath, const char* pszName)
+{
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    const int hInfo = Child(NORVIK_GetRootElement(hDoc), "info");
+    std::string bytes(16, '\0');
+    if (NORVIK_GetBinDataLength(hInfo, pszName) != 16)
+        bytes.clear();
+    else
+        NORVIK_GetBinDataN(hInfo, pszName, &bytes[0], 16);
+    NORVIK_CloseDoc(hDoc);
+    return bytes;
+}
+}
+
 TEST_P(CPlugInModuleTest, SilentCalcOfTheSampleCalculatesOnlyWhatChanged)
 {
     const PlugInModuleCase& module = GetParam();
@@ -175,8 +201,16 @@ TEST_P(CPlugInModuleTest, SilentCalcOfTheSampleCalculatesOnlyWhatChanged)
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(CString(folder.Path().c_str()) + "\\beispiel.rtf"));
     NORVIK_CloseDoc(hDoc);
 
-    // Nothing changed: nothing is calculated.
+    // Nothing changed: nothing is calculated, neither after a window session that changed
+    // nothing, which keeps the fingerprint of the input calculated; nothing is said of the result.
     ASSERT_EQ(0u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+    const std::string strInput = StoredFingerprint(strPath, "input_fingerprint");
+    ASSERT_EQ(16u, strInput.size());
+    ASSERT_NE(std::string(16, '\0'), strInput);
+    OpenAndSaveInTheWindow(strPath);
+    EXPECT_EQ(strInput, StoredFingerprint(strPath, "input_fingerprint"));
+    ASSERT_EQ(0u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+    EXPECT_EQ(std::string::npos, output.find("neu berechnet")) << output;
     hDoc = NORVIK_OpenDoc(strPath);
     EXPECT_EQ(1, NORVIK_GetInt(NORVIK_GetRootElement(hDoc), "testCalcCount"));
     // A changed load: calculated again.
@@ -776,40 +810,6 @@ TEST_P(CPlugInModuleTest, AResultOfALaterFormIsSaidToBeAnotherVersions)
     }
 }
 
-namespace
-{
-// A window session of the position without a user: opened in the host's window and saved when
-// it is closed, nothing edited.
-void OpenAndSaveInTheWindow(const CString& strPath)
-{
-    std::string output;
-    EXPECT_EQ(0u, RunHostUnattended(std::string(InstalledProgDir()), "\"" + std::string(strPath) + "\"", &output))
-        << output;
-}
-
-// The position's stored fingerprint of that name, as bytes ("" when it has none).
-std::string StoredFingerprint(const CString& strPath, const char* pszName)
-{
-    const int hDoc = NORVIK_OpenDoc(strPath);
-    const int hInfo = Child(NORVIK_GetRootElement(hDoc), "info");
-    std::string bytes(16, '\0');
-    if (NORVIK_GetBinDataLength(hInfo, pszName) != 16)
-        bytes.clear();
-    else
-        NORVIK_GetBinDataN(hInfo, pszName, &bytes[0], 16);
-    NORVIK_CloseDoc(hDoc);
-    return bytes;
-}
-
-int CalcCountOf(const CString& strPath)
-{
-    const int hDoc = NORVIK_OpenDoc(strPath);
-    const int nCount = NORVIK_GetInt(NORVIK_GetRootElement(hDoc), "testCalcCount");
-    NORVIK_CloseDoc(hDoc);
-    return nCount;
-}
-}
-
 // A source position whose stored result, or the exports its calculation wrote, changed since its
 // calculation (its marks removed, an export edited by hand) gives no value and no loads: the
 // position importing from it, or taking loads from it, is told so by the source's name, goes on
@@ -1123,29 +1123,6 @@ TEST_P(CPlugInModuleTest, CombinationRulesNameOnlyLoadCasesOfThePosition)
         EXPECT_EQ(std::string(module.pszSamplePosDesc), NORVIK_GetString(Child(hRoot, "input"), "posDesc"));
         NORVIK_CloseDoc(hDoc);
     }
-}
-
-// A window session that changes no input keeps the fingerprint of the input calculated: the
-// position is not calculated again by the next run, which says nothing of its stored result.
-TEST_P(CPlugInModuleTest, AWindowSessionThatChangesNothingKeepsTheInputsFingerprint)
-{
-    const PlugInModuleCase& module = GetParam();
-    CTestFolder folder;
-    const CString strPath = CopySample(module, folder, "Unveraendert.kvx", [](int hDoc) {
-        NORVIK_SetInt(NORVIK_GetRootElement(hDoc), "testCalcCount", 0);
-    });
-    std::string output;
-    const DWORD dwClean = RunHost("/calc \"" + strPath + "\"", &output);
-    ASSERT_NE(1u, dwClean) << output;
-    const std::string strInput = StoredFingerprint(strPath, "input_fingerprint");
-    ASSERT_EQ(16u, strInput.size());
-    ASSERT_NE(std::string(16, '\0'), strInput);
-    ASSERT_EQ(1, CalcCountOf(strPath));
-    OpenAndSaveInTheWindow(strPath);
-    EXPECT_EQ(strInput, StoredFingerprint(strPath, "input_fingerprint"));
-    EXPECT_EQ(dwClean, RunHost("/calc \"" + strPath + "\"", &output)) << output;
-    EXPECT_EQ(1, CalcCountOf(strPath)) << "not calculated again";
-    EXPECT_EQ(std::string::npos, output.find("neu berechnet")) << output;
 }
 
 namespace
