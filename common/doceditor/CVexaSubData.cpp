@@ -122,10 +122,11 @@ void WriteValues(int hParent, const char* pszList, const char* pszItem,
 }
 
 // Offers the values to other positions under the exports element, each by its description
-// (its name when it has none); what an earlier write offered of the withdrawn ones goes.
+// (its name when it has none); what an earlier write offered of the withdrawn ones goes. The
+// elements written are appended to pOffered when given.
 void OfferExportValues(int hExports, const CArray<CVexaSubData::CVariableDef, const CVexaSubData::CVariableDef&>& values,
-                       const CArray<CVexaSubData::CVariableDef, const CVexaSubData::CVariableDef&>& withdrawn =
-                           CArray<CVexaSubData::CVariableDef, const CVexaSubData::CVariableDef&>())
+                       const CArray<CVexaSubData::CVariableDef, const CVexaSubData::CVariableDef&>& withdrawn,
+                       std::vector<int>* pOffered)
 {
     for (INT_PTR i = 0; i < withdrawn.GetSize(); ++i) {
         const CVexaSubData::CVariableDef& value = withdrawn[i];
@@ -135,9 +136,28 @@ void OfferExportValues(int hExports, const CArray<CVexaSubData::CVariableDef, co
     for (INT_PTR i = 0; i < values.GetSize(); ++i) {
         const CVexaSubData::CVariableDef& value = values[i];
         const CString strPath(NORVIK_MakeValidElementName(value.desc));
-        WriteExportValue(hExports, strPath, value.desc.IsEmpty() ? value.varName : value.desc, value.varName,
-                         value.val, value.unit);
+        const int hValue = WriteExportValue(hExports, strPath, value.desc.IsEmpty() ? value.varName : value.desc,
+                                            value.varName, value.val, value.unit);
+        if (pOffered != NULL && hValue != 0)
+            pOffered->push_back(hValue);
     }
+}
+
+// The variables the text's formulas assign (their names as written), in text order.
+std::vector<CString> AssignedVariables(const CRtfStreamBuffer& text)
+{
+    std::vector<CString> names;
+    if (text.GetCount() != 1)
+        return names;
+    CFormulaList formulas;
+    FindFormulas(text, formulas, kVexaFormulaColour);
+    for (INT_PTR i = 0; i < formulas.GetSize(); ++i) {
+        const int nKind = ParseFormula(formulas[i]);
+        if (nKind == CVexaRichEditText::CFormula::KIND_ASSIGNMENT ||
+            nKind == CVexaRichEditText::CFormula::KIND_NAMED_RESULT)
+            names.push_back(formulas[i].m_strName);
+    }
+    return names;
 }
 
 // A hook argument inside double quotation marks.
@@ -354,20 +374,21 @@ void CVexaSubData::ForgetUnread()
     m_strUnreadReason.Empty();
 }
 
-int CVexaSubData::WriteUnread(int hElement, int hExports) const
+int CVexaSubData::WriteUnread(int hElement, int hExports, std::vector<int>* pOffered) const
 {
     if (hElement == 0 || m_hUnread == 0)
         return 0;
     const int hCopy = NORVIK_GetFirstChild(NORVIK_GetRootElement(m_hUnread));
-    // The values as the text's last write offered them: those stored with a number.
+    // The values as the text's last write offered them, one stored without a number offered
+    // without one.
     CArray<CVariableDef, const CVariableDef&> offered;
     const int hList = NORVIK_FindFirstChild(hCopy, kExportValues);
     for (int h = NORVIK_FindFirstChild(hList, kExportValue); hList != 0 && h != 0; h = NORVIK_FindNextChild(h, kExportValue)) {
         CVariableDef value;
-        if (*NORVIK_GetString(h, kVal) != '\0' && value.ReadXml(h))
+        if (value.ReadXml(h))
             offered.Add(value);
     }
-    OfferExportValues(hExports, offered);
+    OfferExportValues(hExports, offered, CArray<CVariableDef, const CVariableDef&>(), pOffered);
 
     CFingerPrint kept, there;
     kept.FromElement(hCopy);
@@ -379,7 +400,7 @@ int CVexaSubData::WriteUnread(int hElement, int hExports) const
     return NORVIK_CloneElementTree(hElement, hCopy);
 }
 
-int CVexaSubData::WriteXml(int hElement, int hExports)
+int CVexaSubData::WriteXml(int hElement, int hExports, std::vector<int>* pOffered)
 {
     if (hElement == 0 || m_rtfText.GetCount() == 0)
         return 0;
@@ -416,10 +437,32 @@ int CVexaSubData::WriteXml(int hElement, int hExports)
     if (m_pOwner != NULL)
         NORVIK_DeleteAllElements(hElement, kImportValues);
 
-    OfferExportValues(hExports, m_exportValues, m_withdrawnValues);
+    // Only what a formula of the text assigns is offered: a value whose formula was removed
+    // since the text was calculated stays in the list, for the calculation to decide on.
+    CArray<CVariableDef, const CVariableDef&> offered;
+    CArray<CVariableDef, const CVariableDef&> withdrawn;
+    withdrawn.Copy(m_withdrawnValues);
+    SplitByFormulas(offered, withdrawn);
+    OfferExportValues(hExports, offered, withdrawn, pOffered);
 
     RunDocumentHook(HOOK_EXIT_DOCUMENT);
     return 1;
+}
+
+void CVexaSubData::SplitByFormulas(CArray<CVariableDef, const CVariableDef&>& assigned,
+                                   CArray<CVariableDef, const CVariableDef&>& unassigned) const
+{
+    if (m_exportValues.GetSize() == 0)
+        return;
+    const std::vector<CString> names = AssignedVariables(m_rtfText);
+    for (INT_PTR i = 0; i < m_exportValues.GetSize(); ++i) {
+        CString strName(m_exportValues[i].varName);
+        strName.Trim();
+        bool bAssigned = false;
+        for (const CString& strAssigned : names)
+            bAssigned = bAssigned || strAssigned == strName;
+        (bAssigned ? assigned : unassigned).Add(m_exportValues[i]);
+    }
 }
 
 void CVexaSubData::ApplyImportedValues(BOOL bNoRecalculation)

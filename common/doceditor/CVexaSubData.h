@@ -3,6 +3,8 @@
 #include <afx.h>
 #include <afxtempl.h>
 
+#include <vector>
+
 #include "CRtfStreamBuffer.h"
 #include "CTableProp.h"
 #include "CTextEvaluation.h"
@@ -100,8 +102,11 @@ public:
     void ReadXml(int hElement);
     // Writes the "Vexa" element (text chunk 0, script, settings, values) and the export values
     // into the exports element; with an owner "OnExitDocument" runs. 1 when written, 0 without
-    // element or text. "importValues" is never written.
-    int WriteXml(int hElement, int hExports);
+    // element or text. "importValues" is never written. An export value whose variable no
+    // formula of the text assigns any more (the formula removed since the text was calculated)
+    // is not offered; it stays in the list until a calculation of the text drops it. The "value"
+    // elements offered are appended to pOffered when given.
+    int WriteXml(int hElement, int hExports, std::vector<int>* pOffered = NULL);
 
     // The element read last was not read: it is kept, byte for byte, until Clear. No text
     // (the editor's, or one converted from the variable sheet) takes its place.
@@ -114,9 +119,10 @@ public:
     // bounds of the control's layout do not keep a text from being read (ExceededRtfTextBound).
     void SetReadWithoutControl(BOOL bWithout) { m_bWithoutControl = bWithout; }
     // Makes the element the kept one, as it was read, and offers its export values as its last
-    // write stored them (not recalculated) in the exports element; 1 when written, 0 without
-    // element or kept element.
-    int WriteUnread(int hElement, int hExports) const;
+    // write stored them (not recalculated, one stored without a number offered without one) in
+    // the exports element (the elements appended to pOffered when given); 1 when written, 0
+    // without element or kept element.
+    int WriteUnread(int hElement, int hExports, std::vector<int>* pOffered = NULL) const;
 
     // Defines the position's imported values in the owner's formula parser (only with an owner
     // and a loaded text) and, unless bNoRecalculation is set, evaluates the document's formulas
@@ -179,6 +185,10 @@ public:
     CTextEvaluation m_evaluation;   // the text's last evaluation, for the editor page and the result document
 
 private:
+    // Appends the export values whose variable a formula of the text assigns to the first list,
+    // the others to the second.
+    void SplitByFormulas(CArray<CVariableDef, const CVariableDef&>& assigned,
+                         CArray<CVariableDef, const CVariableDef&>& unassigned) const;
     // Whether the document's own script may be loaded, asking the user in a window.
     void DecideOwnScript();
     CString OwnerPath() const;

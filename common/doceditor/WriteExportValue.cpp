@@ -51,17 +51,18 @@ int FindValue(int hParent, LPCSTR pszPath, LPCSTR pszDesc, bool bAdd)
 }
 }
 
-void WriteExportValue(int hParent, LPCSTR pszPath, LPCSTR pszDesc, LPCSTR pszVarName, double dVal, LPCSTR pszUnit)
+int WriteExportValue(int hParent, LPCSTR pszPath, LPCSTR pszDesc, LPCSTR pszVarName, double dVal, LPCSTR pszUnit)
 {
     const int hValue = FindValue(hParent, pszPath, pszDesc, true);
     if (hValue == 0)
-        return;
+        return 0;
     NORVIK_SetString(hValue, kDesc, Text(pszDesc));
     NORVIK_SetString(hValue, kVarName, Text(pszVarName));
     // Other positions take the value over: one that is not a number is not offered, and the one
     // an earlier save wrote goes, so that a position taking it over is told it has none.
     NORVIK_SetDouble(hValue, kVal, dVal);
     NORVIK_SetString(hValue, kUnit, Text(pszUnit));
+    return hValue;
 }
 
 void WithdrawExportValue(int hParent, LPCSTR pszPath, LPCSTR pszDesc, LPCSTR pszVarName)

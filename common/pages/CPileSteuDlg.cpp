@@ -86,7 +86,7 @@ void CPileSteuDlg::RefreshState()
     UpdateRadioData(FALSE, &m_pPile->m_nNorm, &m_nNormIndex, 0, 1, 12, 30);
     EnableNormControls();
     CWnd::UpdateData(FALSE);
-    OnNorm();
+    ShowNorm();
 }
 
 void CPileSteuDlg::EnableNormControls()
@@ -105,7 +105,7 @@ BOOL CPileSteuDlg::UpdateData(BOOL bSave)
     EnableNormControls();
     if (!bSave) {
         CWnd::UpdateData(FALSE);
-        OnNorm();
+        ShowNorm();
         return TRUE;
     }
     // With no radio checked the code, its load combinations and the captions stay.
@@ -163,9 +163,16 @@ void CPileSteuDlg::OnNorm()
 {
     if (m_pPile == NULL)
         return;
+    ShowNorm();
+    m_pPile->ClearInputFingerprint();
+}
+
+void CPileSteuDlg::ShowNorm()
+{
+    if (m_pPile == NULL)
+        return;
     UpdateData(TRUE);
     const int nShown = IsNormIndex(m_nNormIndex) ? m_nNormIndex : 0;
     for (int i = 0; i < 4; ++i)
         GetDlgItem(kNorms[i].nPicture)->ShowWindow(i == nShown ? SW_SHOW : SW_HIDE);
-    m_pPile->ClearInputFingerprint();
 }

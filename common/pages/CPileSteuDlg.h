@@ -36,7 +36,9 @@ public:
     // The position edited (a CPileData*).
     virtual void SetData(void* pData) override;
 
-    // Fills the page from the data and runs the code's handling (also after "SetData").
+    // Fills the page from the data, saves it once and shows the code's picture (also after
+    // "SetData"); the input is not marked changed: a session that changes nothing is not
+    // calculated again.
     void RefreshState();
     // Saving sets the code, the load-combination code and set-up from the radios; loading
     // shows the data and saves once more. Always TRUE.
@@ -58,7 +60,7 @@ protected:
     afx_msg void OnGeneral();
     afx_msg void OnOutput();
     afx_msg void OnSituation();
-    // Called when a code is chosen: saves, shows its picture, marks the input changed.
+    // Called when a code is chosen: as ShowNorm, and marks the input changed.
     afx_msg void OnNorm();
     DECLARE_MESSAGE_MAP()
 
@@ -66,6 +68,8 @@ protected:
 
 private:
     void EnableNormControls();
+    // Saves the page and shows the code's picture; loading the page does no more than this.
+    void ShowNorm();
 
     const CSwitchBox* m_pBoxes;
     int m_nBoxes;

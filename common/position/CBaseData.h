@@ -330,8 +330,14 @@ public:
     static int FindOrAddChild(int hParent, const char* pszName);
     // Writes the text document into its element below "input" and its export values into the
     // exports: the text that was read, or, when it was not read, the element as it was. The
-    // count of RTF chunks when there is neither (0, or more than one).
-    int WriteSubDocument(int hInput, int hExports);
+    // count of RTF chunks when there is neither (0, or more than one). The "value" elements
+    // offered are appended to pOffered when given.
+    int WriteSubDocument(int hInput, int hExports, std::vector<int>* pOffered = NULL);
+    // Writes what the position offers other positions below the root's "exports": the values
+    // of its variable sheet and of its text document ("value" children), those of an earlier
+    // write that neither offers any more removed; the calculation's folders stay. The result is
+    // WriteSubDocument's.
+    int WriteOfferedValues(int hRoot, int hInput);
 
     // Data, in declaration order.
     CArray<CResult, const CResult&> m_results;

@@ -403,9 +403,7 @@ int CBaseData::Export()
     const int hInput = NORVIK_FindFirstChild(hRoot, kInput);
     if (hRoot == 0 || hInput == 0)
         return 0;
-    const int hExports = FindOrAddChild(hRoot, kExports);
-    m_varDef.WriteExports(hExports);
-    return WriteSubDocument(hInput, hExports);
+    return WriteOfferedValues(hRoot, hInput);
 }
 
 void CBaseData::ShowOutput(CRichTextCtrl* pRichText)

@@ -3,6 +3,9 @@
 
 #include <afxwin.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <norvik.h>
 #include <tervan.h>
 
@@ -30,6 +33,7 @@ const char* const kVersion    = "version";
 const char* const kInfo       = "info";
 const char* const kInput      = "input";
 const char* const kExports    = "exports";
+const char* const kValue      = "value";
 const char* const kVexa       = "Vexa";
 const char* const kColors     = "colors";
 // "info"
@@ -161,15 +165,35 @@ void CBaseData::ReadDocument(int hDoc)
     }
 }
 
-int CBaseData::WriteSubDocument(int hInput, int hExports)
+int CBaseData::WriteSubDocument(int hInput, int hExports, std::vector<int>* pOffered)
 {
     // A text that was not read stays in the file as it is, and its last values stay offered:
     // nothing is written in its place.
     if (m_subDoc.HoldsUnreadText())
-        return m_subDoc.WriteUnread(FindOrAddChild(hInput, kVexa), hExports);
+        return m_subDoc.WriteUnread(FindOrAddChild(hInput, kVexa), hExports, pOffered);
     if (m_subDoc.m_rtfText.GetCount() == 1)
-        return m_subDoc.WriteXml(FindOrAddChild(hInput, kVexa), hExports);
+        return m_subDoc.WriteXml(FindOrAddChild(hInput, kVexa), hExports, pOffered);
     return m_subDoc.m_rtfText.GetCount();
+}
+
+int CBaseData::WriteOfferedValues(int hRoot, int hInput)
+{
+    const int hExports = FindOrAddChild(hRoot, kExports);
+    std::vector<int> offered;
+    m_varDef.WriteExports(hExports, &offered);
+    const int nResult = WriteSubDocument(hInput, hExports, &offered);
+    // A row deleted, unticked or renamed, a value taken out of the text's list or whose formula
+    // is gone: what an earlier write offered of it goes. Each value is written in place, so the
+    // values kept stay where they were.
+    std::sort(offered.begin(), offered.end());
+    std::vector<int> gone;
+    for (int h = NORVIK_FindFirstChild(hExports, kValue); h != 0; h = NORVIK_FindNextChild(h, kValue)) {
+        if (!std::binary_search(offered.begin(), offered.end(), h))
+            gone.push_back(h);
+    }
+    for (const int h : gone)
+        NORVIK_DeleteElement(h);
+    return nResult;
 }
 
 bool CBaseData::ConvertVarDefToSubDocument()
@@ -220,10 +244,7 @@ void CBaseData::WriteDocument(int hDoc)
     const int hInput = FindOrAddChild(hRoot, kInput);
     m_varDef.WriteXml(hInput);
 
-    const int hExports = FindOrAddChild(hRoot, kExports);
-    m_varDef.WriteExports(hExports);
-
-    WriteSubDocument(hInput, hExports);
+    WriteOfferedValues(hRoot, hInput);
 
     NORVIK_SetInt(hInput, kPage, m_nPage);
     NORVIK_SetString(hInput, kFreeText, m_freeText);

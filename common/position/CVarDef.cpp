@@ -218,7 +218,7 @@ void CVarDef::WriteXml(int hElement)
     }
 }
 
-void CVarDef::WriteExports(int hExports)
+void CVarDef::WriteExports(int hExports, std::vector<int>* pWritten)
 {
     if (hExports == 0)
         return;
@@ -237,8 +237,12 @@ void CVarDef::WriteExports(int hExports)
     }
     for (int i = 0; i < GetEntryCount(); ++i) {
         NamedValue named;
-        if (GetNamedValue(m_entries[i], named) && named.bExported)
-            WriteExportValue(hExports, named.desc, named.name, named.value, named.unit, found[named.name]);
+        if (!GetNamedValue(m_entries[i], named) || !named.bExported)
+            continue;
+        std::vector<int>& written = found[named.name];
+        WriteExportValue(hExports, named.desc, named.name, named.value, named.unit, written);
+        if (pWritten != NULL)
+            pWritten->push_back(written[0]);
     }
 }
 

@@ -236,8 +236,9 @@ public:
     // without the child or when there are several.
     void ReadXml(int hElement);
     void WriteXml(int hElement);
-    // Writes every exported variable and table sum into the position's "exports" element.
-    void WriteExports(int hExports);
+    // Writes every exported variable and table sum into the position's "exports" element; the
+    // "value" elements written are appended to pWritten when given.
+    void WriteExports(int hExports, std::vector<int>* pWritten = NULL);
     // Writes one exported value as a "value" child of the exports element. The value of that
     // variable name an earlier write left there is overwritten in place (further copies are
     // removed), so writing a position again and again does not pile values up.

@@ -33,6 +33,9 @@ const char* const kFolder  = "folder";
 const char* const kInputFingerprint  = "input_fingerprint";
 const char* const kResultFingerprint = "result_fingerprint";
 const char* const kOutputFingerprint = "output_fingerprint";
+// The input the result was calculated from: kept when "input_fingerprint" is cleared to have
+// the position calculated again.
+const char* const kResultInputFingerprint = "result_input_fingerprint";
 
 // Of the result and of what the calculation exports: the folders of "exports" (the values a
 // variable sheet or a text document offers are "value" children of their own, written on every
@@ -73,8 +76,10 @@ void ReadStoredFingerprint(int hInfo, const char* pszName, CFingerPrint& fingerp
 void StoreResultFingerprint(int hRoot, const CFingerPrint& input)
 {
     const int hInfo = NORVIK_FindFirstChild(hRoot, kInfo);
-    if (hInfo != 0)
-        NORVIK_SetBinData(hInfo, kResultFingerprint, CFingerPrint::SIZE, ResultFingerprint(hRoot, input).GetBytes(), 1);
+    if (hInfo == 0)
+        return;
+    NORVIK_SetBinData(hInfo, kResultFingerprint, CFingerPrint::SIZE, ResultFingerprint(hRoot, input).GetBytes(), 1);
+    NORVIK_SetBinData(hInfo, kResultInputFingerprint, CFingerPrint::SIZE, input.GetBytes(), 1);
 }
 
 bool HoldsOwnResult(int hRoot, const CFingerPrint& input)
@@ -111,17 +116,9 @@ StoredResult GetStoredResult(int hRoot)
 {
     if (HoldsResultOfEarlierForm(hRoot))
         return HoldsResultOfLaterForm(hRoot) ? StoredResult::Later : StoredResult::Earlier;
-    const int hInfo = NORVIK_FindFirstChild(hRoot, kInfo);
-    CFingerPrint storedInput;
-    ReadStoredFingerprint(hInfo, kInputFingerprint, storedInput);
-    CFingerPrint input;
-    input.FromElement(NORVIK_FindFirstChild(hRoot, kInput));
-    // A result of no form is another program's, which is calculated every time.
-    if (!IsResultOfCurrentForm(NORVIK_FindFirstChild(hRoot, kResult)) || storedInput != input ||
-        HoldsOwnResult(hRoot, input))
-        return StoredResult::None;
-    // Results of this form stored before their fingerprint was are an earlier version's too.
-    return NORVIK_GetBinDataLength(hInfo, kResultFingerprint) == 0 ? StoredResult::Earlier : StoredResult::Changed;
+    // A result of no form is another program's, which is calculated every time; whether the
+    // input changed since does not matter: a result changed by hand is said to be so.
+    return HoldsChangedResult(hRoot) ? StoredResult::Changed : StoredResult::None;
 }
 
 CString TextFor(StoredResult stored, const char* pszEarlier, const char* pszLater, const char* pszChanged)
@@ -136,20 +133,19 @@ CString TextFor(StoredResult stored, const char* pszEarlier, const char* pszLate
 
 bool HoldsChangedResult(int hRoot)
 {
+    if (!IsResultOfCurrentForm(NORVIK_FindFirstChild(hRoot, kResult)) || HoldsRefusedResult(hRoot))
+        return false;
+    // Checked against the input it was calculated from, whatever became of the input since: one
+    // edited, or cleared to be calculated again, is still that result's.
     const int hInfo = NORVIK_FindFirstChild(hRoot, kInfo);
-    if (!IsResultOfCurrentForm(NORVIK_FindFirstChild(hRoot, kResult)) || HoldsRefusedResult(hRoot) ||
-        NORVIK_GetBinDataLength(hInfo, kResultFingerprint) == 0)
-        return false;
-    CFingerPrint input;
-    input.FromElement(NORVIK_FindFirstChild(hRoot, kInput));
     CFingerPrint calculated;
-    ReadStoredFingerprint(hInfo, kInputFingerprint, calculated);
-    // A position whose input fingerprint was cleared (its input edited in the window, or
-    // calculated on a kept value) is to be calculated again and no longer says which input its
-    // result belongs to: it is taken as one whose input changed since its calculation.
-    if (calculated == CFingerPrint() && !HoldsOwnResult(hRoot, input))
-        return false;
-    return !HoldsOwnResult(hRoot, input) && !HoldsOwnResult(hRoot, calculated);
+    ReadStoredFingerprint(hInfo, kResultInputFingerprint, calculated);
+    if (!HoldsOwnResult(hRoot, calculated))
+        return true;
+    // The input fingerprint a calculation stores is the one it calculated from, or cleared.
+    CFingerPrint storedInput;
+    ReadStoredFingerprint(hInfo, kInputFingerprint, storedInput);
+    return storedInput != CFingerPrint() && storedInput != calculated;
 }
 
 bool IsStoredResultStale(int hRoot)

@@ -5,18 +5,19 @@
 class CFingerPrint;
 
 // A calculated result is stored with the fingerprint of the input it was calculated from
-// ("input_fingerprint" of "info") and with the fingerprint of itself together with that input's
-// ("result_fingerprint"), both written by the calculation sequence. The result's fingerprint
-// covers what other positions take from it as well: the calculation's exports. A stored result is this
-// version's result of the position's input only while it is of this version's form and both
-// match: one calculated from other input, one of another form and one changed since it was
-// calculated (its marks removed, a number damaged, another position's result copied in) are
-// calculated again.
+// ("input_fingerprint" of "info", cleared when the position is to be calculated again) and with
+// the fingerprint of itself together with that input's ("result_fingerprint"), both written by
+// the calculation sequence, which also keeps that input's fingerprint for the result
+// ("result_input_fingerprint", never cleared). The result's fingerprint covers what other
+// positions take from it as well: the calculation's exports. A stored result is this version's
+// result of the position's input only while it is of this version's form and both match: one
+// calculated from other input, one of another form and one changed since it was calculated (its
+// marks removed, a number damaged, another position's result copied in) are calculated again.
 
 // A stored fingerprint is used only when it has exactly its 16 bytes; anything else reads as
 // zero, which forces a new calculation.
 void ReadStoredFingerprint(int hInfo, const char* pszName, CFingerPrint& fingerprint);
-// Stores the fingerprint of the root's "result" together with the input's.
+// Stores the fingerprint of the root's "result" together with the input's, and the input's.
 void StoreResultFingerprint(int hRoot, const CFingerPrint& input);
 // Whether the root holds a "result" of this version's form that matches the fingerprint stored
 // of it together with the given input's.
@@ -29,20 +30,19 @@ bool HoldsResultOfItsInput(int hRoot);
 // is the one stored with the result. A document of an earlier calculation, one changed since and
 // a missing one are not.
 bool IsResultDocumentOfResult(int hRoot, const char* pszDocument);
-// Whether the root holds a result of this version's form, not a refused one, that matches the
-// fingerprint stored of it neither with the input it holds nor with the input it was calculated
-// from: it, or its exports, changed since its calculation. Another position takes no value and
-// no loads from it until it is calculated again. A result stored before results carried their
-// fingerprint is no such result, nor one whose input fingerprint was cleared (input edited in
-// the window): that one counts as input changed since its calculation.
+// Whether the root holds a result of this version's form, not a refused one, that no longer
+// matches the fingerprint stored of it with the input it was calculated from: it, or its
+// exports, changed since its calculation (or its fingerprints were removed or changed). Whether
+// the position's input was edited since, or cleared to be calculated again, does not matter.
+// Another position takes no value and no loads from it until it is calculated again.
 bool HoldsChangedResult(int hRoot);
-// Whether the root's stored result is calculated again although the input is the one it was
-// calculated from: an earlier version's, or one changed since (what StoredResultNote says).
+// Whether the root's stored result is calculated again for what it is, not for its input: an
+// earlier (or later) version's, or one changed since (what StoredResultNote says).
 bool IsStoredResultStale(int hRoot);
-// Why the root's stored result is calculated again although the input is the one it was
-// calculated from, in a sentence: it is an earlier version's, or it was changed since. Empty
-// when it is none of these (no result, other input, the result it stored, or a result of
-// another program, which carries no form).
+// Why the root's stored result is calculated again, in a sentence: it is an earlier version's,
+// or it was changed since its calculation. Empty when it is none of these (no result, the result
+// the calculation stored, whatever became of the input since, or a result of another program,
+// which carries no form).
 CString StoredResultNote(int hRoot);
 // The same as a status that fits one line of the result page while it calculates ("Ergebnis
 // einer früheren Programmversion: Position wird neu gerechnet..."); empty when there is none.

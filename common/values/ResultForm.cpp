@@ -10,10 +10,12 @@ namespace
 const char* const kForm = "ergebnisform";
 // Results without the number are of the form before it: no "nicht_erfuellt", no precondition
 // of the proofs and no load case outside every combination in their warning, and no proof
-// marked by itself as not met or resting on a warning.
+// marked by itself as not met or resting on a warning. Results of form 1 carry no fingerprint of
+// their own, or one that does not say which input they were calculated from: whether they were
+// changed since cannot be told.
 // Compared as written: a result whose number was damaged only counts as another form, as a
 // missing one does, and never refuses the position it is in.
-const char* const kCurrentForm = "1";
+const char* const kCurrentForm = "2";
 }
 
 void MarkResultForm(int hResult)

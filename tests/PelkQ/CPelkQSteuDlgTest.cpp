@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <norvik.h>
+
 #include "AfxHookScopes.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
@@ -90,6 +92,41 @@ TEST_F(CPelkQSteuDlgTest, TheStandardSetsCodesCaptionsPictureAndAnnex)
     page.UpdateData(FALSE);
     EXPECT_EQ(BST_CHECKED, page.IsDlgButtonChecked(IDC_STEU_NORM_EC));
     EXPECT_EQ(0, data.m_nNorm);
+}
+
+// Loading the page (shown, refreshed after "SetData", filled again) marks nothing: a session
+// that changes nothing leaves the input's fingerprint as the calculation stored it. Choosing a
+// code marks the input to be calculated again.
+TEST_F(CPelkQSteuDlgTest, LoadingThePageKeepsTheInputsFingerprintAndChoosingACodeClearsIt)
+{
+    CMessageBoxRecorder boxes;
+    CCountingPelkQData data;
+    data.m_nNorm = 0;
+    data.m_nLkNorm = 3;
+    data.m_hDoc = NORVIK_CreateDoc("");
+    const int hInfo = NORVIK_AddChildElement(NORVIK_GetRootElement(data.m_hDoc), "info");
+    const BYTE calculated[16] = { 7, 1, 2, 3 };
+    NORVIK_SetBinData(hInfo, "input_fingerprint", 16, calculated, 1);
+    const auto stored = [&]() {
+        BYTE bytes[16] = {};
+        NORVIK_GetBinDataN(hInfo, "input_fingerprint", bytes, 16);
+        return std::string(reinterpret_cast<const char*>(bytes), 16);
+    };
+    const std::string strCalculated(reinterpret_cast<const char*>(calculated), 16);
+    CPelkQPageHost host;
+    CPelkQSteuDlg page;
+    page.SetData(&data);
+    ASSERT_TRUE(host.Show(page, CPelkQSteuDlg::IDD));
+    EXPECT_EQ(strCalculated, stored()) << "shown";
+    page.RefreshState();
+    EXPECT_EQ(strCalculated, stored()) << "refreshed";
+    page.UpdateData(FALSE);
+    page.UpdateData(TRUE);
+    EXPECT_EQ(strCalculated, stored()) << "filled and saved";
+    Click(page, IDC_STEU_NORM_DIN);
+    EXPECT_EQ(std::string(16, '\0'), stored()) << "a code chosen";
+    NORVIK_CloseDoc(data.m_hDoc);
+    data.m_hDoc = 0;
 }
 
 namespace

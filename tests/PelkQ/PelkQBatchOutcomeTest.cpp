@@ -289,7 +289,7 @@ TEST_F(PelkQShippedBatchTest, AFailingPileWhoseResultThisVersionDidNotStoreIsCal
         EXPECT_NE(std::string::npos, output.find("Frueher.kvx: nicht erfüllt: Abschnitt 1")) << output;
         EXPECT_NE(std::string::npos, output.find(std::string("Frueher.kvx: ") + c.pszSaid)) << output;
         EXPECT_EQ("Abschnitt 1", ResultAttr(strPath, "nicht_erfuellt"));
-        EXPECT_EQ("1", ResultAttr(strPath, "ergebnisform"));
+        EXPECT_EQ("2", ResultAttr(strPath, "ergebnisform"));
     }
 }
 

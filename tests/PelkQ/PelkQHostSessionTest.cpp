@@ -249,8 +249,8 @@ TEST_F(PelkQHostSessionTest, ChangesMadeInTheHostsWindowAreCalculatedOnceAndSave
     EXPECT_TRUE(StartsWith(changed[2], "lastgruppe ")) << changed[2];
     EXPECT_NE(std::string::npos, changed[2].find(" h=\"95\""));
 
-    // Nothing changed: the same input and fingerprint. Loading the control page marks the
-    // position for a new calculation, so entering the results calculates once more.
+    // Nothing changed: the same input and fingerprint. Loading the control page marks nothing,
+    // so entering the results shows the stored result without calculating it again.
     {
         CSession s(strPath);
         ASSERT_TRUE(s.m_bOpen);
@@ -258,7 +258,7 @@ TEST_F(PelkQHostSessionTest, ChangesMadeInTheHostsWindowAreCalculatedOnceAndSave
         ASSERT_TRUE(s.m_session.Close(TRUE));
     }
     const SavedPosition third = ReadSaved(strPath);
-    EXPECT_EQ(3, third.nCalcCount);
+    EXPECT_EQ(2, third.nCalcCount);
     EXPECT_EQ(second.inputFingerprint, third.inputFingerprint);
     EXPECT_TRUE(ChangedLines(second.input, third.input).empty());
     EXPECT_TRUE(boxes.Boxes().empty()) << (boxes.Boxes().empty() ? "" : boxes.Boxes()[0].text);

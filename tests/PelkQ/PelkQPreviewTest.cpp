@@ -436,6 +436,17 @@ TEST_F(CPelkQPreviewTest, EnteringTheResultsOfAStoredResultChangedSinceItsCalcul
     data.PreparePreviewForResults();
     const std::string strStatus = "Ergebnis seit der Berechnung geändert: Position wird neu gerechnet...";
     EXPECT_NE(std::string::npos, GraphCalls(data.m_pGraphResult->GetSafeHwnd()).find(strStatus));
+    // So it does when the input is marked to be calculated again (a code chosen on the control
+    // page) and when the input was edited since.
+    data.ClearInputFingerprint();
+    VistrelClearCalls(data.m_pGraphResult->GetSafeHwnd());
+    data.PreparePreviewForResults();
+    EXPECT_NE(std::string::npos, GraphCalls(data.m_pGraphResult->GetSafeHwnd()).find(strStatus));
+    data.m_geom.laenge = data.m_geom.laenge.GetValue() + 1.0;
+    data.WriteDocument(data.m_hDoc);
+    VistrelClearCalls(data.m_pGraphResult->GetSafeHwnd());
+    data.PreparePreviewForResults();
+    EXPECT_NE(std::string::npos, GraphCalls(data.m_pGraphResult->GetSafeHwnd()).find(strStatus));
     // The status as the repaint shows it, kept for the picture.
     data.m_pGraphResult->SetTitle(strStatus.c_str(), 5, 15);
     SavePicture(*data.m_pGraphResult, "pelkq-results-status-changed.png");

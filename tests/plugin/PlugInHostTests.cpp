@@ -19,6 +19,7 @@
 #include "CMessageBoxRecorder.h"
 #include "CProgDB.h"
 #include "CTestFolder.h"
+#include "CVarDef.h"
 #include "HostRun.h"
 #include "PlugInModuleCase.h"
 #include "RefusedResults.h"
@@ -125,7 +126,7 @@ TEST_P(CPlugInModuleTest, AResultOfAnEarlierFormIsCalculatedAgainWithoutAWindow)
     const DWORD dwFirst = RunShippedHost("/calc \"" + strPath + "\"", &output);
     int hDoc = NORVIK_OpenDoc(strPath);
     int hResult = Child(NORVIK_GetRootElement(hDoc), "result");
-    EXPECT_EQ(1, NORVIK_GetInt(hResult, "ergebnisform"));
+    EXPECT_EQ(2, NORVIK_GetInt(hResult, "ergebnisform"));
     const std::string strMessage = NORVIK_GetString(hResult, "message");
     // As an earlier version wrote it: no form, and a message of its own.
     NORVIK_DeleteAttr(hResult, "ergebnisform");
@@ -137,8 +138,34 @@ TEST_P(CPlugInModuleTest, AResultOfAnEarlierFormIsCalculatedAgainWithoutAWindow)
     hDoc = NORVIK_OpenDoc(strPath);
     hResult = Child(NORVIK_GetRootElement(hDoc), "result");
     EXPECT_EQ(strMessage, NORVIK_GetString(hResult, "message")) << "calculated again";
-    EXPECT_EQ(1, NORVIK_GetInt(hResult, "ergebnisform"));
+    EXPECT_EQ(2, NORVIK_GetInt(hResult, "ergebnisform"));
     NORVIK_CloseDoc(hDoc);
+}
+
+namespace
+{
+// A window session of the position without a user: opened in the host's window and saved when
+// it is closed, nothing edited.
+void OpenAndSaveInTheWindow(const CString& strPath)
+{
+    std::string output;
+    EXPECT_EQ(0u, RunHostUnattended(std::string(InstalledProgDir()), "\"" + std::string(strPath) + "\"", &output))
+        << output;
+}
+
+// The position's stored fingerprint of that name, as bytes ("" when it has none).
+std::string StoredFingerprint(const CString& strPath, const char* pszName)
+{
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    const int hInfo = Child(NORVIK_GetRootElement(hDoc), "info");
+    std::string bytes(16, '\0');
+    if (NORVIK_GetBinDataLength(hInfo, pszName) != 16)
+        bytes.clear();
+    else
+        NORVIK_GetBinDataN(hInfo, pszName, &bytes[0], 16);
+    NORVIK_CloseDoc(hDoc);
+    return bytes;
+}
 }
 
 TEST_P(CPlugInModuleTest, SilentCalcOfTheSampleCalculatesOnlyWhatChanged)
@@ -166,8 +193,16 @@ TEST_P(CPlugInModuleTest, SilentCalcOfTheSampleCalculatesOnlyWhatChanged)
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(CString(folder.Path().c_str()) + "\\beispiel.rtf"));
     NORVIK_CloseDoc(hDoc);
 
-    // Nothing changed: nothing is calculated.
+    // Nothing changed: nothing is calculated, neither after a window session that changed
+    // nothing, which keeps the fingerprint of the input calculated; nothing is said of the result.
     ASSERT_EQ(0u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+    const std::string strInput = StoredFingerprint(strPath, "input_fingerprint");
+    ASSERT_EQ(16u, strInput.size());
+    ASSERT_NE(std::string(16, '\0'), strInput);
+    OpenAndSaveInTheWindow(strPath);
+    EXPECT_EQ(strInput, StoredFingerprint(strPath, "input_fingerprint"));
+    ASSERT_EQ(0u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+    EXPECT_EQ(std::string::npos, output.find("neu berechnet")) << output;
     hDoc = NORVIK_OpenDoc(strPath);
     EXPECT_EQ(1, NORVIK_GetInt(NORVIK_GetRootElement(hDoc), "testCalcCount"));
     // A changed load: calculated again.
@@ -835,7 +870,7 @@ TEST_P(CPlugInModuleTest, AResultOfALaterFormIsSaidToBeAnotherVersions)
     const std::string strOther = "Form.kvx: Das gespeicherte Ergebnis stammt von einer anderen Programmversion und wird "
                                  "neu berechnet.";
     const struct { const char* pszForm; const std::string* pSaid; } cases[] = {
-        { "99", &strOther }, { "2", &strOther }, { "0", &strEarlier }, { nullptr, &strEarlier },
+        { "99", &strOther }, { "3", &strOther }, { "0", &strEarlier }, { "1", &strEarlier }, { nullptr, &strEarlier },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszForm != nullptr ? c.pszForm : "(none)");
@@ -849,7 +884,7 @@ TEST_P(CPlugInModuleTest, AResultOfALaterFormIsSaidToBeAnotherVersions)
         output.clear();
         EXPECT_EQ(dwFirst, RunHost("/calc \"" + strPath + "\"", &output)) << output;
         EXPECT_NE(std::string::npos, output.find(*c.pSaid)) << output;
-        EXPECT_EQ(1, NORVIK_GetInt(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc = NORVIK_OpenDoc(strPath)), "result"),
+        EXPECT_EQ(2, NORVIK_GetInt(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc = NORVIK_OpenDoc(strPath)), "result"),
                                    "ergebnisform"));
         NORVIK_CloseDoc(hDoc);
     }
@@ -859,7 +894,9 @@ TEST_P(CPlugInModuleTest, AResultOfALaterFormIsSaidToBeAnotherVersions)
 // calculation (its marks removed, an export edited by hand) gives no value and no loads: the
 // position importing from it, or taking loads from it, is told so by the source's name, goes on
 // with the value or the loads it took last and ends with the warning status. The value it keeps
-// is its own, never the changed source's.
+// is its own, never the changed source's. So it is after a window session that changed nothing
+// saved the source, which keeps the fingerprint of the input calculated; the source's own run
+// says why it calculates it again.
 TEST_P(CPlugInModuleTest, ASourceWhoseResultChangedSinceItsCalculationGivesNothing)
 {
     const PlugInModuleCase& module = GetParam();
@@ -891,15 +928,24 @@ TEST_P(CPlugInModuleTest, ASourceWhoseResultChangedSinceItsCalculationGivesNothi
               NORVIK_SetDouble(Child(Child(Child(hRoot, "exports"), "folder"), "value"), "val", dValue * 2.0 + 1.0);
           } },
     };
+    const std::string strInput = StoredFingerprint(strCalculated, "input_fingerprint");
+    ASSERT_EQ(16u, strInput.size());
     for (const auto& change : changes) {
-        for (const bool bTransfer : { false, true }) {
-            SCOPED_TRACE(std::string(change.pszName) + (bTransfer ? ", load transfer" : ", imported value"));
+        for (const int nCase : { 0, 1, 2, 3 }) {
+            const bool bTransfer = (nCase & 1) != 0;
+            const bool bWindow = (nCase & 2) != 0;
+            SCOPED_TRACE(std::string(change.pszName) + (bTransfer ? ", load transfer" : ", imported value") +
+                         (bWindow ? ", saved in the window" : ""));
             const CString strSource(folder.Path(bTransfer ? "Stuetze.kvx" : "Quelle.kvx").c_str());
             ASSERT_TRUE(CopyFileA(strCalculated, strSource, FALSE));
             int hDoc = NORVIK_OpenDoc(strSource);
             change.change(NORVIK_GetRootElement(hDoc));
             ASSERT_EQ(1, NORVIK_SaveDoc(hDoc));
             NORVIK_CloseDoc(hDoc);
+            if (bWindow) {
+                OpenAndSaveInTheWindow(strSource);
+                EXPECT_EQ(strInput, StoredFingerprint(strSource, "input_fingerprint"));
+            }
             const std::string strNamed =
                 bTransfer ? "Lastübernahme: Die Lasten von Pos. Stuetze werden nicht übernommen: das Ergebnis der Datei '" +
                                 folder.Path("Stuetze.kvx") + "' wurde nach der Berechnung geändert, die Position ist neu "
@@ -915,6 +961,10 @@ TEST_P(CPlugInModuleTest, ASourceWhoseResultChangedSinceItsCalculationGivesNothi
             else
                 EXPECT_EQ(dKept, NORVIK_GetDouble(Child(Child(hInput, "vardef"), "entry"), "value"));
             NORVIK_CloseDoc(hDoc);
+            EXPECT_EQ(dwClean, RunHost("/calc \"" + strSource + "\"", &output)) << output;
+            EXPECT_NE(std::string::npos,
+                      output.find("Das gespeicherte Ergebnis wurde nach seiner Berechnung geändert und wird neu berechnet."))
+                << output;
         }
     }
 }
@@ -1230,4 +1280,144 @@ TEST_P(CPlugInModuleTest, CombinationRulesNameOnlyLoadCasesOfThePosition)
         EXPECT_EQ(std::string(module.pszSamplePosDesc), NORVIK_GetString(Child(hRoot, "input"), "posDesc"));
         NORVIK_CloseDoc(hDoc);
     }
+}
+
+namespace
+{
+// A variable row of the sheet, exported.
+CVarDef::CVarDefVariable* ExportedVariable(const char* pszDesc, const char* pszName, double dValue)
+{
+    CVarDef::CVarDefVariable* pRow = static_cast<CVarDef::CVarDefVariable*>(CVarDef::CreateEntry(CVarDef::TYPE_VARIABLE));
+    pRow->desc = pszDesc;
+    pRow->varName = pszName;
+    pRow->unit = "kN";
+    pRow->val = dValue;
+    pRow->bExported = TRUE;
+    return pRow;
+}
+
+// The text document's formulas, one a line, and its export values, a (description, name,
+// value) each.
+void WriteTextWithExports(int hInput, const std::vector<std::string>& formulas,
+                          const std::vector<std::pair<std::string, std::pair<std::string, double>>>& exports)
+{
+    std::string strText = "{\\rtf1{\\colortbl ;\\red7\\green13\\blue255;}Werte:\\par ";
+    for (const std::string& strFormula : formulas)
+        strText += "\\cf1 " + strFormula + "\\cf0\\par ";
+    strText += "}";
+    NORVIK_DeleteAllElements(hInput, "Vexa");
+    const int hVexa = NORVIK_AddChildElement(hInput, "Vexa");
+    NORVIK_SetBinData(hVexa, "rtfData", static_cast<int>(strText.size()), strText.data(), 1);
+    NORVIK_SetInt(hVexa, "isEmpty", 0);
+    const int hList = NORVIK_AddChildElement(hVexa, "exportValues");
+    for (const auto& value : exports) {
+        const int hValue = NORVIK_AddChildElement(hList, "exportValue");
+        NORVIK_SetString(hValue, "desc", value.first.c_str());
+        NORVIK_SetString(hValue, "varName", value.second.first.c_str());
+        NORVIK_SetDouble(hValue, "val", value.second.second);
+        NORVIK_SetString(hValue, "unit", "kN");
+    }
+}
+}
+
+// What a position offers other positions is what its variable sheet and its text document
+// offer when it is saved: a row deleted, unticked or renamed, a value taken out of the text's
+// list and one whose formula is gone leave nothing behind once the position is saved, even
+// without a calculation. A position importing such a value keeps its own, names the value and
+// ends with the warning status; what is still offered is taken, a renamed row's value as it is
+// now. The calculation's exports stay.
+TEST_P(CPlugInModuleTest, AValueTheSourceNoLongerOffersIsNamedAndNotTaken)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    const CString strTarget = CopySample(module, folder, "Ziel.kvx", [](int) {});
+    std::string output;
+    const DWORD dwClean = RunHost("/calc \"" + strTarget + "\"", &output);
+    ASSERT_NE(1u, dwClean) << output;
+    const DWORD dwKept = dwClean == 3u ? 3u : 4u;
+
+    // The source as calculated and saved: five rows of its sheet and three values of its text
+    // offered.
+    const CString strSource = CopySample(module, folder, "Quelle.kvx", [](int hDoc) {
+        const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
+        CVarDef sheet;
+        sheet.m_entries.Add(ExportedVariable("Entfällt", "A", 11.0));
+        sheet.m_entries.Add(ExportedVariable("Abgewählt", "B", 12.0));
+        sheet.m_entries.Add(ExportedVariable("Umbenannt", "C", 13.0));
+        sheet.m_entries.Add(ExportedVariable("Neuer Name", "N", 14.0));
+        sheet.m_entries.Add(ExportedVariable("Bleibt", "D", 15.0));
+        NORVIK_DeleteAllElements(hInput, "vardef");
+        sheet.WriteXml(hInput);
+        WriteTextWithExports(hInput, { "T1=21", "T2=22", "T3=23" },
+                             { { "Text eins", { "T1", 21.0 } }, { "Text zwei", { "T2", 22.0 } },
+                               { "Text drei", { "T3", 23.0 } } });
+    });
+    ASSERT_NE(1u, RunHost("/calc \"" + strSource + "\"", &output)) << output;
+    const SourceExport first = FirstExportOf(strSource);
+    ASSERT_FALSE(first.strPath.empty());
+
+    // Changed in its input and saved in the window, not calculated: a row deleted, one unticked,
+    // one renamed, one given another name and value; a value taken out of the text's list, the
+    // formula of another removed.
+    int hDoc = NORVIK_OpenDoc(strSource);
+    {
+        const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
+        CVarDef sheet;
+        CVarDef::CVarDefVariable* pUnticked = ExportedVariable("Abgewählt", "B", 12.0);
+        pUnticked->bExported = FALSE;
+        sheet.m_entries.Add(pUnticked);
+        sheet.m_entries.Add(ExportedVariable("Umbenannt jetzt", "C", 13.0));
+        sheet.m_entries.Add(ExportedVariable("Neuer Name", "N2", 24.0));
+        sheet.m_entries.Add(ExportedVariable("Bleibt", "D", 15.0));
+        NORVIK_DeleteAllElements(hInput, "vardef");
+        sheet.WriteXml(hInput);
+        WriteTextWithExports(hInput, { "T1=21", "T3=23" },
+                             { { "Text zwei", { "T2", 22.0 } }, { "Text drei", { "T3", 23.0 } } });
+    }
+    ASSERT_EQ(1, NORVIK_SaveDoc(hDoc));
+    NORVIK_CloseDoc(hDoc);
+    OpenAndSaveInTheWindow(strSource);
+    hDoc = NORVIK_OpenDoc(strSource);
+    const int hExports = Child(NORVIK_GetRootElement(hDoc), "exports");
+    std::string strOffered;
+    for (int h = Child(hExports, "value"); h != 0; h = NORVIK_FindNextChild(h, "value"))
+        strOffered += std::string(NORVIK_GetString(h, "desc")) + "=" + NORVIK_GetString(h, "val") + ";";
+    // Each in its place; the row of another name is a new one.
+    EXPECT_EQ("Umbenannt jetzt=13;Bleibt=15;Text drei=23;Neuer Name=24;", strOffered);
+    EXPECT_NE(0, Child(hExports, "folder")) << "the calculation's exports stay";
+    NORVIK_CloseDoc(hDoc);
+
+    const struct
+    {
+        const char* pszDesc;
+        double dTaken;      // 0: none, the value held stays
+    } cases[] = {
+        { "Entfällt", 0.0 }, { "Abgewählt", 0.0 }, { "Umbenannt", 0.0 }, { "Neuer Name", 24.0 }, { "Bleibt", 15.0 },
+        { "Text eins", 0.0 }, { "Text zwei", 0.0 }, { "Text drei", 23.0 },
+    };
+    const double dHeld = 999.5;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszDesc);
+        const CString strPosition = CopySample(module, folder, "MitWert.kvx", [&](int h) {
+            WriteImportedValueSheet(Child(NORVIK_GetRootElement(h), "input"), (std::string("Quelle\\") + c.pszDesc).c_str(),
+                                    "Quelle_Wert", dHeld, "kN", c.pszDesc);
+        });
+        if (c.dTaken == 0.0) {
+            ExpectCalculatedOnKeptValue(strPosition, dwKept,
+                                        std::string("Mit dem zuletzt übernommenen Wert gerechnet: Datei 'Quelle.kvx': "
+                                                    "Variable '") + c.pszDesc + "' nicht gefunden (alter Wert:999.50 kN).",
+                                        output);
+        } else {
+            output.clear();
+            EXPECT_EQ(dwClean, RunHost("/calc \"" + strPosition + "\"", &output)) << output;
+        }
+        hDoc = NORVIK_OpenDoc(strPosition);
+        const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
+        EXPECT_EQ(c.dTaken == 0.0 ? dHeld : c.dTaken, NORVIK_GetDouble(Child(Child(hInput, "vardef"), "entry"), "value"));
+        NORVIK_CloseDoc(hDoc);
+    }
+    // The calculation's export is taken as before.
+    const CString strPosition = CopyImportingSample(module, folder, false, first, first.dValue + 1.0);
+    output.clear();
+    EXPECT_EQ(dwClean, RunHost("/calc \"" + strPosition + "\"", &output)) << output;
 }

@@ -108,7 +108,7 @@ check "the calculation's message does not stand above the proofs not met" not ha
 # longer the result the calculation stored, and is calculated again.
 unmarked=$work/Ohne-Marken.kvx
 sed 's/ nicht_erfuellt="[^"]*"//g' "$failing" >"$unmarked"
-check "the unmarked result is of this version's form" has "$unmarked" 'ergebnisform="1"'
+check "the unmarked result is of this version's form" has "$unmarked" 'ergebnisform="2"'
 check "the unmarked result has no proof not met" not has "$unmarked" 'nicht_erfuellt='
 run "$work/out6b" "$unmarked"
 check "a failing pile whose marks were removed ends with the status of a proof not met" test "$rc" = 3

@@ -21,7 +21,9 @@
 
 namespace
 {
-const char kRtf[] = "{\\rtf1\\ansi Länge L = 12,5 m\\par}";
+// A text whose formulas assign the variables of the export values FillVexa writes.
+const char kRtf[] = "{\\rtf1\\ansi{\\colortbl ;\\red7\\green13\\blue255;}Länge L = 12,5 m\\par "
+                    "\\cf1 A = 12.5\\cf0\\par \\cf1 eta = 0.87\\cf0\\par}";
 const char kScript[] = "Function Flaeche(b, h)\r\n  Flaeche = b * h\r\nEnd Function\r\n";
 
 // A position document with an "input" element; the "Vexa" element below it.
@@ -398,7 +400,8 @@ TEST_F(CVexaSubDataTest, ATextBeyondItsBoundsIsNotTakenAndStaysInTheFile)
     EXPECT_EQ(0, position.m_subDoc.WriteUnread(target.hVexa, target.hExports));
 }
 
-// A kept text offers only the values its last write offered: those stored with a number.
+// A kept text offers the values its last write offered: one stored without a number is offered
+// without one, one stored with a text that is no number is not offered.
 TEST_F(CVexaSubDataTest, AKeptTextOffersTheValuesItsLastWriteOffered)
 {
     CMessageBoxRecorder boxes;
@@ -417,5 +420,49 @@ TEST_F(CVexaSubDataTest, AKeptTextOffersTheValuesItsLastWriteOffered)
 
     CPositionDoc target;
     EXPECT_EQ(1, position.m_subDoc.WriteUnread(target.hVexa, target.hExports));
-    EXPECT_EQ(std::vector<std::string>{ "Auflagerkraft=12.5 kN" }, OfferedValues(target.hExports));
+    EXPECT_EQ((std::vector<std::string>{ "Auflagerkraft=12.5 kN", "Ohne Zahl= m" }), OfferedValues(target.hExports));
+}
+
+// A text offers only the values a formula of it assigns: one whose formula was removed since
+// the text was calculated is not offered, and what an earlier write offered of it goes; it stays
+// in the text's list until a calculation of the text drops it.
+TEST_F(CVexaSubDataTest, AValueWhoseFormulaIsGoneIsNotOffered)
+{
+    const std::string strHead = "{\\rtf1{\\colortbl ;\\red7\\green13\\blue255;}";
+    const struct
+    {
+        const char* pszWhy;
+        std::string strText;
+        std::vector<std::string> offered;
+    } cases[] = {
+        { "both formulas", strHead + "\\cf1 A = 12.5\\cf0\\par \\cf1 eta = 2 * 3 = 6\\cf0\\par}",
+          { "Auflagerkraft=12.5 kN", "eta=0.87 %" } },
+        { "one removed", strHead + "\\cf1 A = 12.5\\cf0\\par}", { "Auflagerkraft=12.5 kN" } },
+        { "one left as text", strHead + "\\cf1 A = 12.5\\cf0\\par eta = 0.87\\par}", { "Auflagerkraft=12.5 kN" } },
+        { "a result without a name", strHead + "\\cf1 A = 12.5\\cf0\\par \\cf1 2 * 3 = 6\\cf0\\par}",
+          { "Auflagerkraft=12.5 kN" } },
+        { "no formulas", "{\\rtf1 A = 12.5\\par}", {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszWhy);
+        CPositionDoc source;
+        FillVexa(source.hVexa);
+        NORVIK_SetBinData(source.hVexa, "rtfData", static_cast<int>(c.strText.size()), c.strText.data(), 1);
+        CVexaSubData subDoc;
+        subDoc.ReadXml(source.hVexa);
+        CPositionDoc target;
+        // What an earlier write offered.
+        AddValue(target.hRoot, "exports", "value", "Auflagerkraft", "A", 12.5, "kN");
+        AddValue(target.hRoot, "exports", "value", "eta", "eta", 0.87, "%");
+        std::vector<int> offered;
+        ASSERT_EQ(1, subDoc.WriteXml(target.hVexa, target.hExports, &offered));
+        EXPECT_EQ(c.offered, OfferedValues(target.hExports));
+        EXPECT_EQ(c.offered.size(), offered.size());
+        EXPECT_EQ(2, subDoc.m_exportValues.GetSize());
+        int nListed = 0;
+        for (int h = NORVIK_FindFirstChild(NORVIK_FindFirstChild(target.hVexa, "exportValues"), "exportValue"); h != 0;
+             h = NORVIK_FindNextChild(h, "exportValue"))
+            ++nListed;
+        EXPECT_EQ(2, nListed);
+    }
 }

@@ -13,6 +13,7 @@
 #include "AfxHookScopes.h"
 #include "CClipboardProbe.h"
 #include "CFailingWrites.h"
+#include "CFingerPrint.h"
 #include "CBaseData.h"
 #include "CImportData.h"
 #include "CMessageBoxRecorder.h"
@@ -32,6 +33,7 @@
 #include "DocWindowsTestSupport.h"
 #include "HelpFiles.h"
 #include "MenuDump.h"
+#include "ResultFingerprint.h"
 #include "RtfForControl.h"
 #include "RtfPictureTexts.h"
 #include "RichEditPlaces.h"
@@ -640,17 +642,26 @@ TEST_F(CVexaSubDlgTest, ALoadRecordTakesNothingFromASourceWhoseResultChanged)
         SCOPED_TRACE(bChanged ? "changed" : "unchanged");
         folder.WriteFile("Quelle.kvx", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n"
                                        "<root progname=\"PELKQ\" modulename=\"G1\"><info/><input/>"
-                                       "<result ergebnisform=\"1\" abbruch=\"0\"/><exports><folder desc=\"Pfahl\">"
+                                       "<result ergebnisform=\"2\" abbruch=\"0\"/><exports><folder desc=\"Pfahl\">"
                                        "<value desc=\"eta\" varName=\"eta_EB\" val=\"0.91\" unit=\"-\"/>"
                                        "</folder></exports></root>\n");
-        if (bChanged) {
+        {
             const int hDoc = NORVIK_OpenDoc(folder.Path("Quelle.kvx").c_str());
-            // The fingerprints of a calculation of some input, which the stored result does not match.
-            const BYTE other[16] = { 1 };
-            const BYTE calculated[16] = { 2 };
-            const int hInfo = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "info");
-            NORVIK_SetBinData(hInfo, "result_fingerprint", 16, other, 1);
-            NORVIK_SetBinData(hInfo, "input_fingerprint", 16, calculated, 1);
+            const int hRoot = NORVIK_GetRootElement(hDoc);
+            const int hInfo = NORVIK_FindFirstChild(hRoot, "info");
+            if (bChanged) {
+                // The fingerprints of a calculation of some input, which the stored result does not match.
+                const BYTE other[16] = { 1 };
+                const BYTE calculated[16] = { 2 };
+                NORVIK_SetBinData(hInfo, "result_fingerprint", 16, other, 1);
+                NORVIK_SetBinData(hInfo, "input_fingerprint", 16, calculated, 1);
+            } else {
+                // As its calculation stored them.
+                CFingerPrint input;
+                input.FromElement(NORVIK_FindFirstChild(hRoot, "input"));
+                NORVIK_SetBinData(hInfo, "input_fingerprint", CFingerPrint::SIZE, input.GetBytes(), 1);
+                StoreResultFingerprint(hRoot, input);
+            }
             ASSERT_EQ(1, NORVIK_SaveDoc(hDoc));
             NORVIK_CloseDoc(hDoc);
         }

@@ -18,6 +18,7 @@
 #include "CDlgImpValWarning.h"
 #include "CDlgSimpleImportVal.h"
 #include "CDlgVarDef.h"
+#include "CFingerPrint.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
 #include "CTestFolder.h"
@@ -25,6 +26,7 @@
 #include "GridTestInput.h"
 #include "MenuDump.h"
 #include "PagesTestSupport.h"
+#include "ResultFingerprint.h"
 
 namespace
 {
@@ -40,6 +42,19 @@ void WritePosition(const CTestFolder& folder, const char* pszName, const char* p
     folder.WriteFile(pszName, std::string("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<root progname=\"") +
                                   pszProg + "\" modulename=\"" + pszModule + "\" version=\"2.50\">\n<info/>\n<input/>\n" +
                                   strExports + "</root>\n");
+}
+
+// Stores the fingerprints of the position's input and result as its calculation stores them.
+void StoreFingerprintsAsCalculated(const CTestFolder& folder, const char* pszName)
+{
+    const int hDoc = NORVIK_OpenDoc(folder.Path(pszName).c_str());
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    CFingerPrint input;
+    input.FromElement(NORVIK_FindFirstChild(hRoot, "input"));
+    NORVIK_SetBinData(NORVIK_FindFirstChild(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE, input.GetBytes(), 1);
+    StoreResultFingerprint(hRoot, input);
+    NORVIK_SaveDoc(hDoc);
+    NORVIK_CloseDoc(hDoc);
 }
 
 CImportData::ImpVal Value(const char* pszPath, const char* pszName, double dValue, const char* pszUnit)
@@ -299,17 +314,24 @@ TEST_F(CImportDialogTest, PositionsWithoutValuesOrDocumentShowWhy)
 
 TEST_F(CImportDialogTest, APilePositionWhoseResultAnEarlierVersionWroteOffersNoValue)
 {
-    // Its exports are that version's: none is offered until it is calculated again. The same
-    // values beside a result of this version's form are offered.
+    // Its exports are that version's: none is offered until it is calculated again, neither of
+    // a result of form 1, which carries no fingerprint of the input it was calculated from. The
+    // same values beside a result of this version's form are offered.
     const std::string strExports = "<exports>\n<folder desc=\"Pfahl\">\n"
                                    "<value desc=\"eta\" varName=\"eta_EB\" val=\"0.91\" unit=\"-\"/>\n</folder>\n</exports>\n";
     WritePosition(m_project, "Früher.kvx", "PELKQ", "G1",
                   "<result abbruch=\"0\" message=\"Berechnung fehlerfrei beendet.\"/>\n" + strExports);
-    WritePosition(m_project, "Neu.kvx", "PELKQ", "G1",
+    WritePosition(m_project, "Vorher.kvx", "PELKQ", "G1",
                   "<result ergebnisform=\"1\" abbruch=\"0\" message=\"Berechnung fehlerfrei beendet.\"/>\n" + strExports);
+    WritePosition(m_project, "Neu.kvx", "PELKQ", "G1",
+                  "<result ergebnisform=\"2\" abbruch=\"0\" message=\"Berechnung fehlerfrei beendet.\"/>\n" + strExports);
+    StoreFingerprintsAsCalculated(m_project, "Neu.kvx");
     RunFullDialog([&](CDlgImportVal& dlg) {
         ClickPosition(dlg, "Neu");
         EXPECT_EQ("Pfahl\n  eta [-] =   0.91\n", DumpTreeItems(dlg.m_tree));
+        ClickPosition(dlg, "Vorher");
+        EXPECT_EQ("Die Datei 'Vorher.kvx' ist neu zu berechnen!\n(Ergebnis einer früheren Programmversion)\n",
+                  DumpTreeItems(dlg.m_tree));
         ClickPosition(dlg, "Früher");
         EXPECT_EQ("Die Datei 'Früher.kvx' ist neu zu berechnen!\n(Ergebnis einer früheren Programmversion)\n",
                   DumpTreeItems(dlg.m_tree));
@@ -324,7 +346,7 @@ TEST_F(CImportDialogTest, APositionWhoseResultChangedSinceItsCalculationOffersNo
     // Its result or exports are not the ones its calculation stored the fingerprint of: none is
     // offered until it is calculated again, and the dialog says why.
     WritePosition(m_project, "Geändert.kvx", "PELKQ", "G1",
-                  "<result ergebnisform=\"1\" abbruch=\"0\" message=\"Berechnung fehlerfrei beendet.\"/>\n"
+                  "<result ergebnisform=\"2\" abbruch=\"0\" message=\"Berechnung fehlerfrei beendet.\"/>\n"
                   "<exports>\n<folder desc=\"Pfahl\">\n"
                   "<value desc=\"eta\" varName=\"eta_EB\" val=\"0.91\" unit=\"-\"/>\n</folder>\n</exports>\n");
     const int hDoc = NORVIK_OpenDoc(m_project.Path("Geändert.kvx").c_str());
@@ -351,7 +373,7 @@ TEST_F(CImportDialogTest, APositionWhoseInputItsCheckRefusedOffersNoValueAndSays
     // A refused result exports nothing: the dialog names the refusal in the check's words, not
     // an earlier version.
     WritePosition(m_project, "Abgelehnt.kvx", "PELKQ", "G1",
-                  "<result ergebnisform=\"1\" abgelehnt=\"1\" abbruch=\"1\" "
+                  "<result ergebnisform=\"2\" abgelehnt=\"1\" abbruch=\"1\" "
                   "message=\"BOME Keine Bodenschicht eingegeben\"/>\n");
     RunFullDialog([&](CDlgImportVal& dlg) {
         ClickPosition(dlg, "Abgelehnt");
@@ -369,8 +391,9 @@ TEST_F(CImportDialogTest, APositionWhoseCalculationBrokeOffOrOfALaterFormOffersN
     // A calculation broken off exports nothing: the dialog says so with the calculation's words.
     // A result of a later form is another version's, not an earlier one's.
     WritePosition(m_project, "Abgebrochen.kvx", "PELKQ", "G1",
-                  "<result ergebnisform=\"1\" abbruch=\"1\" "
+                  "<result ergebnisform=\"2\" abbruch=\"1\" "
                   "message=\"Die Regel nennt Lastfall 99, den die Position nicht hat.\"/>\n");
+    StoreFingerprintsAsCalculated(m_project, "Abgebrochen.kvx");
     WritePosition(m_project, "Später.kvx", "PELK", "G1",
                   "<result ergebnisform=\"99\" abbruch=\"0\" message=\"Berechnung fehlerfrei beendet.\"/>\n"
                   "<exports>\n<folder desc=\"Pfahl\">\n"

@@ -119,36 +119,42 @@ TEST_F(CPagesTest, RefreshTakesNothingFromAPileResultOfAnEarlierFormOrARefusedOn
           "Datei 'Quelle.kvx' ist mit einer früheren Programmversion berechnet und neu zu berechnen (alter Wert v=3.00 alt)." },
         { "PELK", "0", 3, 3.0,
           "Datei 'Quelle.kvx' ist mit einer früheren Programmversion berechnet und neu zu berechnen (alter Wert v=3.00 alt)." },
-        { "pelkq", "2", 3, 3.0,
+        // Form 1 carries no fingerprint that tells whether it was changed since its calculation.
+        { "PELKQ", "1", 3, 3.0,
+          "Datei 'Quelle.kvx' ist mit einer früheren Programmversion berechnet und neu zu berechnen (alter Wert v=3.00 alt)." },
+        { "pelkq", "3", 3, 3.0,
           "Datei 'Quelle.kvx' ist mit einer anderen Programmversion berechnet und neu zu berechnen (alter Wert v=3.00 alt)." },
         { "PELKQ", "99", 3, 3.0,
           "Datei 'Quelle.kvx' ist mit einer anderen Programmversion berechnet und neu zu berechnen (alter Wert v=3.00 alt)." },
         { "PELK", "x9", 3, 3.0,
           "Datei 'Quelle.kvx' ist mit einer früheren Programmversion berechnet und neu zu berechnen (alter Wert v=3.00 alt)." },
-        { "PELKQ", "1", 0, 0.5, "" },
+        { "PELKQ", "2", 0, 0.5, "" },
         { "PELKQ", nullptr, 0, 0.5, "" },
         { "ANDERS", "-", 0, 0.5, "" },
-        { "PELKQ", "1", 5, 3.0,
+        { "PELKQ", "2", 5, 3.0,
           "Datei 'Quelle.kvx' ist nicht berechnet, die Eingabeprüfung hat ihre Eingabe abgelehnt: Keine Bodenschicht; "
           "Warnung (alter Wert v=3.00 alt).", "1" },
-        { "ANDERS", "1", 5, 3.0,
+        { "ANDERS", "2", 5, 3.0,
           "Datei 'Quelle.kvx' ist nicht berechnet, die Eingabeprüfung hat ihre Eingabe abgelehnt: Keine Bodenschicht; "
           "Warnung (alter Wert v=3.00 alt).", "1" },
         // Refused by an earlier version: its form tells it, as it did.
         { "PELK", "-", 3, 3.0,
           "Datei 'Quelle.kvx' ist mit einer früheren Programmversion berechnet und neu zu berechnen (alter Wert v=3.00 alt).",
           "1" },
+        { "PELK", "1", 3, 3.0,
+          "Datei 'Quelle.kvx' ist mit einer früheren Programmversion berechnet und neu zu berechnen (alter Wert v=3.00 alt).",
+          "1" },
         // Broken off by its calculation, without exports: named so, in the calculation's words.
-        { "PELKQ", "1", 7, 3.0,
+        { "PELKQ", "2", 7, 3.0,
           "Datei 'Quelle.kvx' ist nicht berechnet, ihre Berechnung wurde abgebrochen: Keine Bodenschicht; Warnung "
           "(alter Wert v=3.00 alt).", "", false },
-        { "PELKQ", "1", 7, 3.0,
+        { "PELKQ", "2", 7, 3.0,
           "Datei 'Quelle.kvx' ist nicht berechnet, ihre Berechnung wurde abgebrochen: Keine Bodenschicht; Warnung "
           "(alter Wert v=3.00 alt).", "ja", false },
         // What a broken-off calculation exported is taken; a refusal's mark written otherwise marks
         // nothing.
-        { "PELKQ", "1", 0, 0.5, "", "", true },
-        { "PELKQ", "1", 0, 0.5, "", "ja", true },
+        { "PELKQ", "2", 0, 0.5, "", "", true },
+        { "PELKQ", "2", 0, 0.5, "", "ja", true },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.pszProgram) + " " + (c.pszForm != nullptr ? c.pszForm : "(no result)"));
@@ -175,6 +181,15 @@ TEST_F(CPagesTest, RefreshTakesNothingFromAPileResultOfAnEarlierFormOrARefusedOn
         NORVIK_SetString(hValue, "desc", "eta");
         NORVIK_SetDouble(hValue, "val", 0.5);
         NORVIK_SetString(hValue, "unit", "-");
+        // A result of this version's form as its calculation stored it, with its fingerprints.
+        if (c.pszForm != nullptr && std::string(c.pszForm) == "2") {
+            const int hInput = NORVIK_AddChildElement(hRoot, "input");
+            CFingerPrint input;
+            input.FromElement(hInput);
+            NORVIK_SetBinData(NORVIK_AddChildElement(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE,
+                              input.GetBytes(), 1);
+            StoreResultFingerprint(hRoot, input);
+        }
         ASSERT_EQ(1, NORVIK_SaveDoc(hSource));
         NORVIK_CloseDoc(hSource);
 
@@ -203,7 +218,7 @@ void WriteCalculatedSource(const std::string& strPath, const std::function<void(
     const int hInfo = NORVIK_AddChildElement(hRoot, "info");
     const int hResult = NORVIK_AddChildElement(hRoot, "result");
     NORVIK_SetInt(hResult, "abbruch", 0);
-    NORVIK_SetString(hResult, "ergebnisform", "1");
+    NORVIK_SetString(hResult, "ergebnisform", "2");
     NORVIK_SetString(hResult, "nicht_erfuellt", "Erdwiderstand");
     const int hExports = NORVIK_AddChildElement(hRoot, "exports");
     const int hFolder = NORVIK_AddChildElement(hExports, "folder");
@@ -261,7 +276,7 @@ const std::vector<SourceChange>& SourceChanges()
               NORVIK_DeleteAllElements(hRoot, "result");
               const int hResult = NORVIK_AddChildElement(hRoot, "result");
               NORVIK_SetInt(hResult, "abbruch", 0);
-              NORVIK_SetString(hResult, "ergebnisform", "1");
+              NORVIK_SetString(hResult, "ergebnisform", "2");
           },
           true },
         { "result's fingerprint damaged",
@@ -284,6 +299,33 @@ const std::vector<SourceChange>& SourceChanges()
               NORVIK_SetBinData(Child(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE, zero, 1);
           },
           false, true },
+        // The result is checked against the input it was calculated from, whatever the input's
+        // fingerprint says now.
+        { "marks removed, the input's fingerprint cleared",
+          [](int hRoot) {
+              NORVIK_DeleteAttr(Child(hRoot, "result"), "nicht_erfuellt");
+              const BYTE zero[CFingerPrint::SIZE] = {};
+              NORVIK_SetBinData(Child(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE, zero, 1);
+          },
+          true, true },
+        { "export edited, the input edited and its fingerprint cleared",
+          [](int hRoot) {
+              NORVIK_SetDouble(Child(Child(Child(hRoot, "exports"), "folder"), "value"), "val", 0.25);
+              NORVIK_SetDouble(Child(Child(hRoot, "input"), "pfahl"), "d", 1.5);
+              const BYTE zero[CFingerPrint::SIZE] = {};
+              NORVIK_SetBinData(Child(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE, zero, 1);
+          },
+          true, true },
+        { "result's fingerprint removed",
+          [](int hRoot) { NORVIK_DeleteAttr(Child(hRoot, "info"), "result_fingerprint"); }, true },
+        { "the fingerprint of the input it was calculated from removed",
+          [](int hRoot) { NORVIK_DeleteAttr(Child(hRoot, "info"), "result_input_fingerprint"); }, true },
+        { "the input's fingerprint another calculation's",
+          [](int hRoot) {
+              BYTE other[CFingerPrint::SIZE] = { 1, 2, 3 };
+              NORVIK_SetBinData(Child(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE, other, 1);
+          },
+          true, true },
     };
     return changes;
 }
@@ -337,8 +379,12 @@ TEST_F(CPagesTest, TheSourcesToCalculateIncludeAResultChangedSinceItsCalculation
         cases.push_back({ c.pszName, c.change, c.bChanged || c.bOtherInput ? 1 : 0 });
     cases.push_back({ "an earlier version's result",
                       [](int hRoot) { NORVIK_DeleteAttr(Child(hRoot, "result"), "ergebnisform"); }, 1 });
-    cases.push_back({ "stored before results carried their fingerprint",
-                      [](int hRoot) { NORVIK_DeleteAttr(Child(hRoot, "info"), "result_fingerprint"); }, 1 });
+    cases.push_back({ "stored before results carried the input they were calculated from (form 1)",
+                      [](int hRoot) {
+                          NORVIK_SetString(Child(hRoot, "result"), "ergebnisform", "1");
+                          NORVIK_DeleteAttr(Child(hRoot, "info"), "result_fingerprint");
+                          NORVIK_DeleteAttr(Child(hRoot, "info"), "result_input_fingerprint");
+                      }, 1 });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.strName);
         CTestFolder folder;

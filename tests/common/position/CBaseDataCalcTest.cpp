@@ -183,18 +183,19 @@ TEST_F(CCalculationTest, AResultOfAnotherFormIsCalculatedAgainWithItsOutput)
     const Case cases[] = {
         { nullptr, true, "no form: an earlier version's" },
         { "0", true, "form 0" },
-        { "2", true, "a later form" },
+        { "1", true, "form 1: an earlier version's, stored without the input it was calculated from" },
+        { "3", true, "a later form" },
         { "-1", true, "a form no version writes" },
         { "", true, "an empty form" },
-        { "1abc", true, "a damaged form: another one, the position is not refused" },
-        { "1.0", true, "a form no version writes so" },
-        { "1", false, "this version's form" },
+        { "2abc", true, "a damaged form: another one, the position is not refused" },
+        { "2.0", true, "a form no version writes so" },
+        { "2", false, "this version's form" },
     };
     CTestFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszWhy);
         ExpectCalculatedAgainAfter(folder, c.bAgain, [&c](int, int hResult) {
-            EXPECT_EQ(1, NORVIK_GetInt(hResult, "ergebnisform"));
+            EXPECT_EQ(2, NORVIK_GetInt(hResult, "ergebnisform"));
             if (c.pszForm == nullptr)
                 NORVIK_DeleteAttr(hResult, "ergebnisform");
             else
@@ -569,7 +570,7 @@ TEST_F(CCalculationTest, ARefusedCheckIsWrittenAsARefusedResultWithAUserOrWithou
             EXPECT_EQ(std::string(c.pszMessage), NORVIK_GetString(hResult, "message"));
             EXPECT_TRUE(IsZero(StoredFingerprint(hDoc, "input_fingerprint")));
             // Of this version's form, and marked as refused: an importer names the refusal.
-            EXPECT_EQ(std::string("1"), NORVIK_GetString(hResult, "ergebnisform"));
+            EXPECT_EQ(std::string("2"), NORVIK_GetString(hResult, "ergebnisform"));
             EXPECT_EQ(std::string("1"), NORVIK_GetString(hResult, "abgelehnt"));
             EXPECT_TRUE(data.IsResultRefused());
             EXPECT_TRUE(data.IsResultOutdated());
@@ -678,9 +679,10 @@ TEST_F(CCalculationTest, OutputShownInARichTextWindowOrOpened)
 
 TEST_F(CCalculationTest, AStoredResultCalculatedAgainOfTheSameInputIsSaidSoOnce)
 {
-    // Why a stored result of unchanged input is calculated again, for the error output of a run
+    // Why a stored result is calculated again for what it is, for the error output of a run
     // without a window and, shorter, the window's status while it calculates; nothing for a
     // result of other input (calculated again as always) or one that is the calculation's own.
+    // A result changed since its calculation is said to be so whatever became of the input.
     struct Said { std::string strNote, strStatus; };
     const Said earlier = { "Das gespeicherte Ergebnis stammt von einer früheren Programmversion und wird neu berechnet.",
                            "Ergebnis einer früheren Programmversion: Position wird neu gerechnet..." };
@@ -693,8 +695,24 @@ TEST_F(CCalculationTest, AStoredResultCalculatedAgainOfTheSameInputIsSaidSoOnce)
         { [](CCalcTestData&, int) {}, nullptr, "its own" },
         { [](CCalcTestData&, int hRoot) { NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "result"), "message"); },
           &changed, "changed" },
+        { [](CCalcTestData&, int hRoot) {
+              NORVIK_SetString(hRoot, "progname", "PELKQ");
+              NORVIK_SetString(NORVIK_FindFirstChild(hRoot, "result"), "ergebnisform", "1");
+              NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "info"), "result_fingerprint");
+          }, &earlier, "a pile result of form 1, stored before its fingerprint was" },
+        { [](CCalcTestData&, int hRoot) {
+              NORVIK_SetString(hRoot, "progname", "PELKQ");
+              NORVIK_SetString(NORVIK_FindFirstChild(hRoot, "result"), "ergebnisform", "1");
+          }, &earlier, "a pile result of form 1 with its fingerprint" },
         { [](CCalcTestData&, int hRoot) { NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "info"), "result_fingerprint"); },
-          &earlier, "stored before its fingerprint was" },
+          &changed, "its fingerprint removed" },
+        { [](CCalcTestData&, int hRoot) {
+              NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "info"), "result_input_fingerprint");
+          }, &changed, "the fingerprint of its input removed" },
+        { [](CCalcTestData& data, int hRoot) {
+              NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "result"), "message");
+              data.ClearInputFingerprint();
+          }, &changed, "changed, the input's fingerprint cleared" },
         { [](CCalcTestData&, int hRoot) {
               NORVIK_SetString(hRoot, "progname", "PELKQ");
               NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "result"), "ergebnisform");
@@ -709,11 +727,26 @@ TEST_F(CCalculationTest, AStoredResultCalculatedAgainOfTheSameInputIsSaidSoOnce)
           }, &earlier, "a pile result of form 0" },
         { [](CCalcTestData&, int hRoot) { NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "result"), "ergebnisform"); },
           nullptr, "another program's result, of no form: calculated every time" },
+        { [](CCalcTestData& data, int) {
+              data.m_strInput = "2";
+              data.WriteDocument(data.m_hDoc);
+          }, nullptr, "other input" },
+        { [](CCalcTestData& data, int) {
+              data.m_strInput = "2";
+              data.WriteDocument(data.m_hDoc);
+              data.ClearInputFingerprint();
+          }, nullptr, "other input, its fingerprint cleared" },
         { [](CCalcTestData& data, int hRoot) {
               NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "result"), "message");
               data.m_strInput = "2";
               data.WriteDocument(data.m_hDoc);
-          }, nullptr, "other input" },
+          }, &changed, "changed, and other input" },
+        { [](CCalcTestData& data, int hRoot) {
+              NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "result"), "message");
+              data.m_strInput = "2";
+              data.WriteDocument(data.m_hDoc);
+              data.ClearInputFingerprint();
+          }, &changed, "changed, and other input whose fingerprint was cleared" },
         { [](CCalcTestData&, int hRoot) { NORVIK_DeleteAllElements(hRoot, "result"); }, nullptr, "none" },
     };
     CTestFolder folder;

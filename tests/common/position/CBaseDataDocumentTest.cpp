@@ -123,6 +123,46 @@ TEST_F(CPositionDataTest, WritesFixtureBackInPlaceWithNothingLost)
     NORVIK_CloseDoc(hDoc);
 }
 
+// What the position offers under "exports" is what its sheet and its text offer when it is
+// written: a value of an earlier write that neither offers any more goes, even one offered
+// twice; the values kept stay where they are, and the calculation's folders and whatever else
+// stands there stay as they are.
+TEST_F(CPositionDataTest, AValueNoLongerOfferedLeavesTheExportsWhenWritten)
+{
+    const int hDoc = NORVIK_OpenDoc(FixtureDocumentPath().c_str());
+    ASSERT_NE(0, hDoc);
+    const int hExports = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "exports");
+    for (const char* pszName : { "X", "X" }) {
+        const int hStale = NORVIK_AddChildElement(hExports, "value");
+        NORVIK_SetString(hStale, "desc", "Entfallen");
+        NORVIK_SetString(hStale, "varName", pszName);
+        NORVIK_SetDouble(hStale, "val", 3.0);
+    }
+    NORVIK_SetString(NORVIK_AddChildElement(hExports, "notiz"), "text", "von Hand");
+    const auto dump = [&]() {
+        std::string strDump;
+        for (int h = NORVIK_GetFirstChild(hExports); h != 0; h = NORVIK_GetNextChild(h))
+            strDump += std::string(NORVIK_GetElementName(h)) + ":" + NORVIK_GetString(h, "desc") + ";";
+        return strDump;
+    };
+    CTestPositionData data;
+    SetFixtureAnnotations(data);
+    data.m_hDoc = hDoc;
+    data.ReadDocument(hDoc);
+    data.WriteDocument(hDoc);
+    EXPECT_EQ("value:Länge;folder:Pfahl;notiz:;", dump());
+    // The row unticked: its value goes too.
+    for (int i = 0; i < data.m_varDef.GetEntryCount(); ++i) {
+        CVarDef::CVarDefEntry* pEntry = data.m_varDef.m_entries[i];
+        if (pEntry != NULL && pEntry->type == CVarDef::TYPE_VARIABLE)
+            static_cast<CVarDef::CVarDefVariable*>(pEntry)->bExported = FALSE;
+    }
+    data.WriteDocument(hDoc);
+    EXPECT_EQ("folder:Pfahl;notiz:;", dump());
+    EXPECT_DOUBLE_EQ(0.42, NORVIK_GetDouble(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hExports, "folder"), "value"), "val"));
+    NORVIK_CloseDoc(hDoc);
+}
+
 TEST_F(CPositionDataTest, ChangedInputChangesOnlyItsAttributes)
 {
     const int hDoc = NORVIK_OpenDoc(FixtureDocumentPath().c_str());

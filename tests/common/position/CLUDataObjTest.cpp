@@ -31,6 +31,17 @@ struct SourceAction
     int alternative;
 };
 
+// Stores the fingerprints of the input and of the result as it stands, as the calculation
+// sequence stores them after a calculation.
+void StoreFingerprintsAsCalculated(int hRoot)
+{
+    CFingerPrint input;
+    input.FromElement(NORVIK_FindFirstChild(hRoot, "input"));
+    NORVIK_SetBinData(CBaseData::FindOrAddChild(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE,
+                      input.GetBytes(), 1);
+    StoreResultFingerprint(hRoot, input);
+}
+
 // Writes a source position: a program whose support reactions the transfer reads, its actions
 // (under pszActionNode of the root, or "input"), and the support reactions the tests' build of
 // the calculation library writes with its "exports" test switch: support "Auflager A" with x-x, y-y and z-z,
@@ -64,6 +75,12 @@ void WriteSource(const std::string& strPath, const char* pszProg, const char* ps
     CPelkQCalc calc;
     CCalcTestFrame::Calculate(hDoc, 0, calc);
     ASSERT_NE(0, NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "exports"));
+    // A pile position as its calculation sequence leaves it; another program's result carries no
+    // form of ours.
+    if (std::string(pszProg) == "PELKQ")
+        StoreFingerprintsAsCalculated(hRoot);
+    else
+        NORVIK_DeleteAttr(NORVIK_FindFirstChild(hRoot, "result"), "ergebnisform");
     ASSERT_EQ(1, NORVIK_SaveDoc(hDoc));
     NORVIK_CloseDoc(hDoc);
 }
@@ -469,10 +486,13 @@ TEST_F(CLoadTransferTest, ASourceWithAResultOfAnEarlierFormOrARefusedOneKeepsThe
         bool bExports = true;           // the source's calculation wrote its reactions
     };
     const Case kCases[] = {
-        { "1", NULL, NULL }, { NULL, NULL, &strEarlier }, { "0", NULL, &strEarlier }, { "", NULL, &strEarlier },
-        { "1", "1", &strRefused }, { NULL, "1", &strEarlier }, { "1", "ja", NULL }, { "1", "", NULL },
-        { "1", "", &strBrokenOff, false }, { "1", "ja", &strBrokenOff, false },
-        { "2", NULL, &strLater }, { "99", NULL, &strLater }, { "99", "1", &strLater },
+        { "2", NULL, NULL }, { NULL, NULL, &strEarlier }, { "0", NULL, &strEarlier }, { "", NULL, &strEarlier },
+        // Form 1, stored without the fingerprint that tells whether it changed since: an earlier
+        // version's as well.
+        { "1", NULL, &strEarlier },
+        { "2", "1", &strRefused }, { NULL, "1", &strEarlier }, { "1", "1", &strEarlier }, { "2", "ja", NULL },
+        { "2", "", NULL }, { "2", "", &strBrokenOff, false }, { "2", "ja", &strBrokenOff, false },
+        { "3", NULL, &strLater }, { "99", NULL, &strLater }, { "99", "1", &strLater },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.pszForm != NULL ? c.pszForm : "(none)") + " " +
@@ -492,6 +512,11 @@ TEST_F(CLoadTransferTest, ASourceWithAResultOfAnEarlierFormOrARefusedOneKeepsThe
         }
         if (!c.bExports)
             NORVIK_DeleteAllElements(NORVIK_GetRootElement(hSource), "exports");
+        // The result as its calculation stored it, of the form given; one of form 1 without the
+        // fingerprint of the input it was calculated from, as that version stored it.
+        StoreFingerprintsAsCalculated(NORVIK_GetRootElement(hSource));
+        if (c.pszForm != NULL && std::string(c.pszForm) == "1")
+            NORVIK_DeleteAttr(NORVIK_FindFirstChild(NORVIK_GetRootElement(hSource), "info"), "result_input_fingerprint");
         ASSERT_EQ(1, NORVIK_SaveDoc(hSource));
         NORVIK_CloseDoc(hSource);
 
@@ -526,6 +551,23 @@ TEST_F(CLoadTransferTest, ASourceWhoseResultOrReactionsChangedSinceItsCalculatio
           false },
         { "the result's message rewritten",
           [](int hRoot) { NORVIK_SetString(NORVIK_FindFirstChild(hRoot, "result"), "message", "von Hand"); }, false },
+        // Its input edited and marked to be calculated again (a code chosen in the window): the
+        // result is still checked against the input it was calculated from.
+        { "input edited, its fingerprint cleared",
+          [](int hRoot) {
+              NORVIK_SetInt(NORVIK_FindFirstChild(hRoot, "input"), "bearbeitet", 1);
+              const BYTE zero[CFingerPrint::SIZE] = {};
+              NORVIK_SetBinData(NORVIK_FindFirstChild(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE, zero, 1);
+          },
+          true },
+        { "input edited, its fingerprint cleared, the result's message rewritten",
+          [](int hRoot) {
+              NORVIK_SetInt(NORVIK_FindFirstChild(hRoot, "input"), "bearbeitet", 1);
+              const BYTE zero[CFingerPrint::SIZE] = {};
+              NORVIK_SetBinData(NORVIK_FindFirstChild(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE, zero, 1);
+              NORVIK_SetString(NORVIK_FindFirstChild(hRoot, "result"), "message", "von Hand");
+          },
+          false },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.pszName);
@@ -533,12 +575,6 @@ TEST_F(CLoadTransferTest, ASourceWhoseResultOrReactionsChangedSinceItsCalculatio
         const int hSource = NORVIK_OpenDoc(m_folder.Path("Pfahl.kvx").c_str());
         const int hRoot = NORVIK_GetRootElement(hSource);
         ASSERT_NE(0, NORVIK_FindFirstChild(hRoot, "result"));
-        // As the calculation sequence stores them.
-        CFingerPrint input;
-        input.FromElement(NORVIK_FindFirstChild(hRoot, "input"));
-        NORVIK_SetBinData(CBaseData::FindOrAddChild(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE,
-                          input.GetBytes(), 1);
-        StoreResultFingerprint(hRoot, input);
         c.change(hRoot);
         ASSERT_EQ(1, NORVIK_SaveDoc(hSource));
         NORVIK_CloseDoc(hSource);
