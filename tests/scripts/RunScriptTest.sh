@@ -243,12 +243,23 @@ only_in() {   # only_in FILE PROOF RULE
          s#</lastUeberlagerung>#<results><result art="GZT GEO BS-P" regel="1.35*(1)" regelUser="1.35*(1)"/><result art="'"$2"'" regel="'"$3"'" regelUser="'"$3"'"/><result art="GZG charakteristisch" regel="1.00*(1) + 1.00*(2)" regelUser="1.00*(1) + 1.00*(2)"/></results>&#' \
         "$sample" >"$1"
 }
-# A variable load case that only an accidental combination holds is named likewise.
-accidental=$work/Aussergewoehnlich.kvx
-only_in "$accidental" "GZT GEO BS-A" "1.00*(1) + 1.00*(2)"
-run "$work/out15a" "$accidental"
-check "a pile with a load case only in an accidental combination ends with the status of a warning" test "$rc" = 4
-check "its verdict names the load case" has "$work/out15a" "Load case 2 stands only in accidental or seismic ultimate combinations (exit status 4)."
+# A variable load case that only an accidental combination holds is named likewise, however its
+# proof is spelt (a user's spelling in the position's code page, Windows-1252).
+for accidental in "$work/Aussergewoehnlich.kvx:GZT GEO BS-A" \
+                  "$work/Situation.kvx:"$'GZT Au\xdfergew\xf6hnliche Situation'; do
+    only_in "${accidental%%:*}" "${accidental#*:}" "1.00*(1) + 1.00*(2)"
+    check "the proof of ${accidental%%:*} is written as given" grep -qF "art=\"${accidental#*:}\"" "${accidental%%:*}"
+    run "$work/out15a" "${accidental%%:*}"
+    check "a pile with a load case only in an accidental combination (${accidental%%:*}) ends with the status of a warning" test "$rc" = 4
+    check "its verdict names the load case" has "$work/out15a" "Load case 2 stands only in accidental or seismic ultimate combinations (exit status 4)."
+done
+# A proof whose words name no situation is refused.
+nosituation=$work/KeineSituation.kvx
+only_in "$nosituation" "GZT Situation" "1.00*(1) + 1.00*(2)"
+run "$work/out15e" "$nosituation"
+check "a pile with a proof naming no situation ends with the status of no result" test "$rc" = 1
+check "it names the proof" has "$work/out15e" 'Lastkombination "GZT Situation" mit der Regel "1.00*(1) + 1.00*(2)": die Bemessungssituation ist unbekannt'
+check "it says that there is no result" has "$work/out15e" "No result (exit status 1)."
 # One that only a combination of equilibrium holds, which is no design situation of the pile.
 equilibrium=$work/Lagesicherheit.kvx
 only_in "$equilibrium" "GZT Lagesicherheit" "1.00*(1) + 1.50*(2)"
