@@ -169,6 +169,18 @@ if [ -e "$sample" ] && [ -e "$plugin" ]; then
     TRX_STANDIN_BATCH=1 wine "$prog/kalvon2005.exe" /calc "$winpos" \
         >"$run/host.log" 2>&1 </dev/null || rc=$?
     show_host_log
+    # A file this run could not leave whole under its own name (the result document before, put
+    # back in vain, or a file torn by a failed write) keeps its old content in a copy the host
+    # named: the verdict names it too.
+    kept_copies() {
+        show_host_log | tr -d '\r' |
+            sed -n 's/.*Das vorige liegt unter \(.*\)\.$/\1/p; s/.*ihr bisheriger Inhalt liegt in \(.*\)\.$/\1/p'
+    }
+    while IFS= read -r copy; do
+        [ -n "$copy" ] || continue
+        unix=$(winepath -u "$copy" 2>/dev/null) || unix=
+        echo "Old content kept: $copy${unix:+ ($unix)}"
+    done < <(kept_copies)
     # Only a position calculated and saved by this run has a result to print (0, 3, 4); the one
     # in the file otherwise is an earlier run's, or of input the host refused: its message
     # above says why.
