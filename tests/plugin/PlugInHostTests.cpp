@@ -452,9 +452,16 @@ TEST_P(CPlugInModuleTest, ACalculationKeepsTheResultDocumentBeforeInEveryOrderOf
         CMessageBoxRecorder boxes;
         std::string output;
         if (order.bFullVolume) {
-            // Room for the position saved, not for the document.
-            const int nFreeKB = static_cast<int>(strPosition.size() / 1024) + 24;
-            ASSERT_GT(strDocument.size() / 1024, static_cast<size_t>(nFreeKB + 24)) << "a document larger than that room";
+            // Room for the position saved with the break-off, not for the document: the position's
+            // size measured where a folder of the document's name stops the document.
+            folder.MakeFolder("Probe");
+            folder.MakeFolder("Probe\\Pfahl.rtf");
+            const CString strProbe = CString(folder.Path("Probe\\Pfahl.kvx").c_str());
+            ASSERT_TRUE(CopyFileA(strPath, strProbe, FALSE));
+            EXPECT_EQ(1u, RunHost("/calc \"" + strProbe + "\"", &output)) << output;
+            output.clear();
+            const int nFreeKB = static_cast<int>(CTestFolder::ReadFile(std::string(strProbe)).size() / 1024) + 8;
+            ASSERT_GT(strDocument.size() / 1024, static_cast<size_t>(nFreeKB + 4)) << "a document larger than that room";
             ASSERT_TRUE(pVolume->Fill(nFreeKB)) << pVolume->FreeBytes() << " bytes left";
             EXPECT_EQ(1u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
             EXPECT_NE(std::string::npos, output.find("ist nicht berechnet: Das Ergebnisdokument \"" + strDocumentPath +
