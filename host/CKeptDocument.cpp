@@ -8,6 +8,7 @@ namespace
 {
 // Texts of the host.
 const char* const kMsgDocumentOfUnsaved = "Das Ergebnisdokument %s gehört zu der Berechnung, die nicht gespeichert werden konnte.";
+const char* const kMsgDocumentNotBack   = "Das Ergebnisdokument %s konnte nicht zurückgelegt werden.";
 const char* const kMsgDocumentKeptAt    = " Das vorige liegt unter %s.";
 
 // Whether the folder lists an entry of that name (a dangling link too).
@@ -46,10 +47,11 @@ void CKeptDocument::PutBack()
         m_strKept.clear();
         return;
     }
-    if (!HasEntry(m_strPath))
+    const bool bEntry = HasEntry(m_strPath);
+    if (!bEntry && m_strKept.empty())
         return;
     CString strText;
-    strText.Format(kMsgDocumentOfUnsaved, (LPCSTR)m_strPath);
+    strText.Format(bEntry ? kMsgDocumentOfUnsaved : kMsgDocumentNotBack, (LPCSTR)m_strPath);
     if (!m_strKept.empty()) {
         CString strKeptAt;
         strKeptAt.Format(kMsgDocumentKeptAt, m_strKept.c_str());

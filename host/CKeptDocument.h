@@ -5,9 +5,9 @@
 #include <string>
 
 // The result document of a calculation without a window as it was before the calculation, kept
-// under a second name (CFileReplacer::Keep) while the calculation may replace it: put back when
-// the position cannot be saved, so that the position and its document both stay as they were;
-// let go when the object goes.
+// under a second name or in a copy (CFileReplacer::Keep) while the calculation may replace it:
+// put back when the position cannot be saved, so that the position and its document both stay
+// as they were; let go when the object goes.
 class CKeptDocument
 {
 public:
@@ -18,8 +18,9 @@ public:
     CKeptDocument& operator=(const CKeptDocument&) = delete;
 
     // The document as it was, or none where there was none. Where that fails, says which
-    // document stands beside the position and where the one before lies. A document that could
-    // not be kept (a link under the name) stays as the calculation left it.
+    // document stands beside the position (or that the one before could not be put back) and
+    // where the one before lies, which then stays there. A document that could not be kept (a
+    // link under the name) stays as the calculation left it.
     void PutBack();
 
 private:

@@ -216,6 +216,18 @@ windows_path() {
 show_host_log() {
     iconv -c -f CP1252 -t UTF-8 "$run/host.log" 2>/dev/null || true
 }
+# A file the run could not leave whole under its own name (the result document before, put back
+# in vain, or a file torn by a failed write) keeps its old content in a copy the host named: the
+# run names it too.
+name_kept_copies() {
+    local copy unix
+    while IFS= read -r copy; do
+        [ -n "$copy" ] || continue
+        unix=$(winepath -u "$copy" 2>/dev/null) || unix=
+        echo "Old content kept: $copy${unix:+ ($unix)}"
+    done < <(show_host_log | tr -d '\r' |
+        sed -n 's/.*Das vorige liegt unter \(.*\)\.$/\1/p; s/.*ihr bisheriger Inhalt liegt in \(.*\)\.$/\1/p')
+}
 # Modification time and size of a file, to tell whether it was written.
 file_stamp() {
     stat -c '%.9Y %s' "$1" 2>/dev/null || echo none
@@ -495,6 +507,7 @@ if [ -n "$windowed" ]; then
     # Wine's own notes ("wine: Read access denied for device ..." when the file dialog of
     # "Speichern unter ..." looks at the drives) are not the host's: they stay in the log.
     show_host_log | grep -v '^wine: ' || true
+    name_kept_copies
     # The host names the file it saved the position in when the user chose another name
     # because the position's own file could not be written.
     host_line() {   # host_line START: the rest of the host's last line that starts so, as a Linux name
@@ -543,6 +556,7 @@ rc=0
 TRX_STANDIN_BATCH=1 wine "$prog/kalvon2005.exe" /calc "$winpos" \
     >"$run/host.log" 2>&1 </dev/null || rc=$?
 show_host_log
+name_kept_copies
 # Only a position calculated and saved by this run has a result to print (0, 3, 4); the one
 # in the file otherwise is an earlier run's, or of input the host refused: its message
 # above says why.

@@ -390,6 +390,9 @@ public:
     // and nothing written into the document.
     bool m_bReadRefused;
     int m_nRefusedTab;              // GetRefusedTab
+    // The last calculation was to write the result document and could not: the one standing
+    // is an earlier calculation's, and is not shown as this one's.
+    bool m_bOutputStale;
     float m_fRangeMin;              // range of DrawValueDiagram's values; empty: min > max
     float m_fRangeMax;
 

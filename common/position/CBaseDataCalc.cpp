@@ -132,6 +132,38 @@ bool CanAppendTo(const CString& strPath)
     return true;
 }
 
+// What tells a file written anew from the one found before: which file, its size and last write.
+struct FileStamp
+{
+    bool bExists = false;
+    BY_HANDLE_FILE_INFORMATION info = {};
+
+    bool operator==(const FileStamp& other) const
+    {
+        return bExists == other.bExists &&
+               (!bExists || (info.dwVolumeSerialNumber == other.info.dwVolumeSerialNumber &&
+                             info.nFileIndexHigh == other.info.nFileIndexHigh &&
+                             info.nFileIndexLow == other.info.nFileIndexLow &&
+                             info.nFileSizeHigh == other.info.nFileSizeHigh &&
+                             info.nFileSizeLow == other.info.nFileSizeLow &&
+                             CompareFileTime(&info.ftLastWriteTime, &other.info.ftLastWriteTime) == 0));
+    }
+};
+
+FileStamp StampOf(const CString& strPath)
+{
+    FileStamp stamp;
+    if (!FileExists(strPath))
+        return stamp;
+    const HANDLE hFile = CreateFileA(strPath, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return stamp;
+    stamp.bExists = GetFileInformationByHandle(hFile, &stamp.info) != FALSE;
+    CloseHandle(hFile);
+    return stamp;
+}
+
 int ReadSaveAlways()
 {
     int nValue = 0;
@@ -235,10 +267,11 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
             GetOutputFingerprint(&currentOutput);
             bOutputChanged = storedOutput != currentOutput;
         }
-        // Removed as a name: a link put there goes, and what it leads to stays.
-        if (bOutputChanged && !strOutput.IsEmpty())
-            RemoveFileEntry(strOutput);
     }
+    // The document before stays until a new one takes its place: one that cannot be written
+    // leaves it whole.
+    const FileStamp outputBefore = bOutputChanged ? StampOf(strOutput) : FileStamp();
+    m_bOutputStale = false;
 
     const bool bHasOutputRoutine = !pEntry->m_strRtfDLLName.IsEmpty() && !pEntry->m_strRtfProcName.IsEmpty();
     // Without an output library and routine the calculation routine writes the output itself.
@@ -331,7 +364,11 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
                 ClearInputFingerprint();
         }
         else {
-            // A refused check renders no output for input it refused.
+            // A refused check renders no output for input it refused, and the document of the
+            // result before goes with it. Removed as a name: a link put there goes, and what it
+            // leads to stays.
+            if (bOutputChanged && !strOutput.IsEmpty())
+                RemoveFileEntry(strOutput);
             bOutputChanged = FALSE;
         }
         result.bPlausibilityOk = bOk ? 1 : 0;
@@ -349,7 +386,13 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
         }
     }
 
-    if (bWithOutput && bOutputChanged)
+    // A document due that this run did not write is not its own: the one before stands, and
+    // the next run writes it again.
+    if (bWithOutput && bOutputChanged && outputBefore.bExists && StampOf(strOutput) == outputBefore) {
+        m_bOutputStale = true;
+        ClearOutputFingerprint();
+    }
+    else if (bWithOutput && bOutputChanged)
         StoreOutputFingerprint();
     else if (bWithOutput)
         StoreFingerprint(GetInfoElement(m_hDoc), kOutputFingerprint,
@@ -414,7 +457,7 @@ void CBaseData::ShowOutput(CRichTextCtrl* pRichText)
     Calculate(&result, TRUE, TRUE);
     CString strOutput;
     GetOutputFileName(&strOutput);
-    if (FileExists(strOutput)) {
+    if (!m_bOutputStale && FileExists(strOutput)) {
         try {
             pRichText->ShowRtfFile(strOutput);
             return;
@@ -433,7 +476,7 @@ void CBaseData::OpenOutput()
     Calculate(&result, TRUE, TRUE);
     CString strOutput;
     GetOutputFileName(&strOutput);
-    if (FileExists(strOutput) && g_pfnOutputDocument != NULL)
+    if (!m_bOutputStale && FileExists(strOutput) && g_pfnOutputDocument != NULL)
         g_pfnOutputDocument(strOutput);
 }
 

@@ -723,22 +723,81 @@ bool CFileReplacer::Keep(const char* pszPath, std::string* pstrKept)
     const std::wstring strFull = FullPathOfName(pszPath);
     if (strFull.empty())
         return false;
-    const HANDLE hFile = ::CreateFileW(strFull.c_str(), FILE_READ_ATTRIBUTES, kShareAll, NULL, OPEN_EXISTING,
+    const HANDLE hFile = ::CreateFileW(strFull.c_str(), GENERIC_READ, kShareAll, NULL, OPEN_EXISTING,
                                        FILE_ATTRIBUTE_NORMAL, NULL);
     if (hFile == INVALID_HANDLE_VALUE)
         return false;
-    const bool bOwn = IsOwnEntry(hFile, strFull);
-    ::CloseHandle(hFile);
-    if (!bOwn) {
+    if (!IsOwnEntry(hFile, strFull)) {
+        ::CloseHandle(hFile);
         ::SetLastError(ERROR_ACCESS_DENIED);
         return false;
     }
     std::wstring strKept;
-    if (!MakeUnderUniqueName(strFull + kBesideMark, std::wstring(), strKept, [&](const std::wstring& strName) {
+    if (MakeUnderUniqueName(strFull + kBesideMark, std::wstring(), strKept, [&](const std::wstring& strName) {
             return ::CreateHardLinkW(strName.c_str(), strFull.c_str(), NULL) != FALSE;
-        }))
+        })) {
+        ::CloseHandle(hFile);
+        *pstrKept = Narrow(strKept);
+        return true;
+    }
+    // No second name may be made beside it: its content is copied into the temporary folder.
+    std::string content;
+    WideOutcome outcome;
+    const HANDLE hCopy = ReadAll(hFile, content) ? CreateOldCopy(strFull.substr(strFull.find_last_of(L"\\/") + 1),
+                                                                 strKept, outcome)
+                                                 : INVALID_HANDLE_VALUE;
+    DWORD dwError = ::GetLastError();
+    ::CloseHandle(hFile);
+    if (hCopy == INVALID_HANDLE_VALUE) {
+        ::SetLastError(dwError);
+        return false;
+    }
+    const bool bCopied = WriteAll(hCopy, content) && ::FlushFileBuffers(hCopy);
+    dwError = ::GetLastError();
+    if (!bCopied)
+        DeleteOpenFile(hCopy);
+    ::CloseHandle(hCopy);
+    ::SetLastError(dwError);
+    if (!bCopied)
         return false;
     *pstrKept = Narrow(strKept);
+    return true;
+}
+
+namespace
+{
+// Whether the file of that name holds the bytes; false when it cannot be read.
+bool Holds(const std::wstring& strPath, const std::string& content)
+{
+    const HANDLE hFile = ::CreateFileW(strPath.c_str(), GENERIC_READ, kShareAll, NULL, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, NULL);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return false;
+    std::string found;
+    const bool bRead = ReadAll(hFile, found);
+    ::CloseHandle(hFile);
+    return bRead && found == content;
+}
+}
+
+bool CFileReplacer::PutBackCopy(const char* pszPath, const std::string& strCopy)
+{
+    const HANDLE hCopy = ::CreateFileW(Wide(strCopy.c_str()).c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, NULL);
+    if (hCopy == INVALID_HANDLE_VALUE)
+        return false;
+    std::string content;
+    const bool bRead = ReadAll(hCopy, content);
+    const DWORD dwError = ::GetLastError();
+    ::CloseHandle(hCopy);
+    if (!bRead) {
+        ::SetLastError(dwError);
+        return false;
+    }
+    // Still the content kept, or written back: the copy goes.
+    if (!Holds(FullPathOfName(pszPath), content) && !Write(pszPath, content, static_cast<std::string*>(NULL), kReplaceLink))
+        return false;
+    Discard(strCopy);
     return true;
 }
 
@@ -753,6 +812,8 @@ bool CFileReplacer::PutBack(const char* pszPath, const std::string& strKept)
                Remove(pszPath);
     }
     const std::wstring strKeptWide = Wide(strKept.c_str());
+    if (strKeptWide.compare(0, strFull.size() + 2, strFull + kBesideMark) != 0)
+        return PutBackCopy(pszPath, strKept);
     // The name may still be the kept file (one the run could not replace): its second name goes.
     FileState kept = {};
     FileState named = {};

@@ -78,17 +78,22 @@ public:
 
     // Keeps the file of that name (path in the ANSI code page) under a second name beside it, a
     // further link of the same file ("<name>.~" and eight hex digits): no byte is copied, so a
-    // full disk keeps it too, and what replaces or removes the name later leaves it whole. Only a
-    // file of its own is kept, not a folder nor a link. False, *pstrKept "", when there is no
-    // such file or it cannot be kept (the last error then says why).
+    // full disk keeps it too, and what replaces or removes the name later leaves it whole. Where
+    // no second name may be made beside it (a folder in which no file may be created), its
+    // content is copied into the temporary folder instead ("<name>.alt-xxxxxxxx<ext>", its
+    // owner's access only). Only a file of its own is kept, not a folder nor a link. False,
+    // *pstrKept "", when there is no such file or it cannot be kept (the last error then says
+    // why).
     static bool Keep(const char* pszPath, std::string* pstrKept);
     // Puts the name back as it was before Keep: the kept file in its place by one rename (where
-    // the name still is the kept file, its second name goes); with no file kept ("") the name is
-    // emptied of a file made since (a file of its own, never what a link leads to). False, with
-    // the system's error, when that fails.
+    // the name still is the kept file, its second name goes), a copy's content written back
+    // (Write, kReplaceLink) and the copy removed; with no file kept ("") the name is emptied of a
+    // file made since (a file of its own, never what a link leads to). False, with the system's
+    // error, when that fails: what was kept then stays.
     static bool PutBack(const char* pszPath, const std::string& strKept);
-    // Lets the kept file go: its second name is removed, a read-only file's too, and the file
-    // keeps its attributes under its other names. False, with the system's error, when it stays.
+    // Lets the kept file go: its second name is removed (the copy, where it is one), a
+    // read-only file's too, and the file keeps its attributes under its other names. False, with
+    // the system's error, when it stays.
     static bool Discard(const std::string& strKept);
 
     // Replaces the function that writes Write's blocks, to the target and to the copy of its old
@@ -97,4 +102,8 @@ public:
     typedef BOOL(WINAPI* PFNWRITEFILE)(HANDLE hFile, LPCVOID pData, DWORD nBytes, LPDWORD pnWritten,
                                        LPOVERLAPPED pOverlapped);
     static void SetWriteHook(PFNWRITEFILE pfnWrite);
+
+private:
+    // PutBack of a content copied by Keep.
+    static bool PutBackCopy(const char* pszPath, const std::string& strCopy);
 };

@@ -7,7 +7,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -384,6 +386,159 @@ TEST_P(CPlugInModuleTest, ACalculationOnAFullVolumeSaysTheDiskIsFull)
         EXPECT_EQ(names, CTestFolder::NamesIn(folder.Path("Voll")));
     }
 }
+
+namespace
+{
+// The name whose first write fails as on a full disk (the position's, by its end); the result
+// document, whose content is read then, and which another program then takes and holds without
+// letting it be written (g_bTake).
+std::string g_strFailingWrite;
+std::string g_strDocument;
+std::string g_strDocumentThen;
+bool g_bTake = false;
+HANDLE g_hTaken = INVALID_HANDLE_VALUE;
+
+int __stdcall FirstWriteOfNameFails(void* hFile, const void* pData, unsigned long nBytes, unsigned long* pnWritten,
+                                    void* pOverlapped)
+{
+    char szPath[MAX_PATH * 2] = {};
+    const DWORD n = GetFinalPathNameByHandleA(hFile, szPath, sizeof szPath, VOLUME_NAME_DOS);
+    const std::string strPath(szPath, n < sizeof szPath ? n : 0);
+    if (!g_strFailingWrite.empty() && strPath.size() >= g_strFailingWrite.size() &&
+        _stricmp(strPath.c_str() + strPath.size() - g_strFailingWrite.size(), g_strFailingWrite.c_str()) == 0) {
+        g_strFailingWrite.clear();
+        g_strDocumentThen = CTestFolder::ReadFile(g_strDocument);
+        if (g_bTake)
+            g_hTaken = CreateFileA(g_strDocument.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, NULL);
+        *pnWritten = 0;
+        SetLastError(ERROR_DISK_FULL);
+        return FALSE;
+    }
+    return WriteFile(hFile, pData, nBytes, pnWritten, static_cast<LPOVERLAPPED>(pOverlapped));
+}
+
+// The files of the temporary folder whose names start so.
+std::vector<std::string> TempFilesStarting(const std::string& strStart)
+{
+    char szTemp[MAX_PATH + 1] = {};
+    GetTempPathA(sizeof szTemp, szTemp);
+    std::vector<std::string> names;
+    for (const std::string& strName : CTestFolder::NamesIn(szTemp))
+        if (strName.compare(0, strStart.size(), strStart) == 0)
+            names.push_back(szTemp + strName);
+    return names;
+}
+}
+
+// A calculation without a window keeps the position and its result document whole in every order
+// of failure, and says where the document before lies where it cannot stay under its own name:
+// - the new document cannot be written (the volume has room for the position only): the
+//   position is saved with the break-off and its reason, and the document before stays;
+// - the position cannot be saved after the new document was written in place (a folder in which
+//   no file may be made): the document before, kept in a copy, is written back, and the copy goes;
+// - as before, and another program holds the new document then: the message names it and the
+//   copy that holds the one before, which stays.
+TEST_P(CPlugInModuleTest, ACalculationKeepsTheResultDocumentBeforeInEveryOrderOfFailure)
+{
+    const PlugInModuleCase& module = GetParam();
+    if (!RunsHere(module, "*CPlugInModuleTest.ACalculationKeepsTheResultDocumentBefore*"))
+        return;
+    const struct
+    {
+        const char* pszOrder;
+        bool bFullVolume;   // otherwise a locked folder and the position's first write failing
+        bool bTaken;        // the new document held by another program when the position fails
+    } orders[] = {
+        { "the document cannot be written, the position is saved", true, false },
+        { "the position cannot be saved after the document was written in place", false, false },
+        { "... and the new document is held by another program", false, true },
+    };
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.pszOrder);
+        CTestFolder folder;
+        folder.MakeFolder("Ort");
+        std::unique_ptr<CFullVolume> pVolume;
+        if (order.bFullVolume) {
+            pVolume.reset(new CFullVolume(folder.Path("Ort")));
+            if (!pVolume->IsMounted())
+                GTEST_SKIP() << "this machine lets no file system be mounted (mount -t tmpfs)";
+        }
+        const CString strPath = CalculatedAndChangedSample(module, folder, "Ort\\Pfahl.kvx");
+        const std::string strDocumentPath = folder.Path("Ort\\Pfahl.rtf");
+        const std::string strPosition = CTestFolder::ReadFile(std::string(strPath));
+        const std::string strDocument = CTestFolder::ReadFile(strDocumentPath);
+        ASSERT_FALSE(strDocument.empty());
+        const std::vector<std::string> copiesBefore = TempFilesStarting("Pfahl.alt-");
+        std::unique_ptr<CLockedFolder> pLocked;
+        CMessageBoxRecorder boxes;
+        std::string output;
+        if (order.bFullVolume) {
+            // Room for the position saved with the break-off, not for the document: the position's
+            // size measured where a folder of the document's name stops the document.
+            folder.MakeFolder("Probe");
+            folder.MakeFolder("Probe\\Pfahl.rtf");
+            const CString strProbe = CString(folder.Path("Probe\\Pfahl.kvx").c_str());
+            ASSERT_TRUE(CopyFileA(strPath, strProbe, FALSE));
+            EXPECT_EQ(1u, RunHost("/calc \"" + strProbe + "\"", &output)) << output;
+            output.clear();
+            const int nFreeKB = static_cast<int>(CTestFolder::ReadFile(std::string(strProbe)).size() / 1024) + 8;
+            ASSERT_GT(strDocument.size() / 1024, static_cast<size_t>(nFreeKB + 4)) << "a document larger than that room";
+            ASSERT_TRUE(pVolume->Fill(nFreeKB)) << pVolume->FreeBytes() << " bytes left";
+            EXPECT_EQ(1u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+            EXPECT_NE(std::string::npos, output.find("ist nicht berechnet: Das Ergebnisdokument \"" + strDocumentPath +
+                                                     "\" kann nicht gespeichert werden (der Datenträger ist voll).")) << output;
+            EXPECT_EQ(std::string::npos, output.find("Die Position " + std::string(strPath) + " kann nicht")) << output;
+            EXPECT_EQ("1", ResultAttrOf(strPath, "abbruch")) << "the position saved with the break-off";
+            EXPECT_EQ((std::vector<std::string>{ ".fuellung", "Pfahl.kvx", "Pfahl.rtf" }),
+                      CTestFolder::NamesIn(folder.Path("Ort")));
+        } else {
+            pLocked.reset(new CLockedFolder(folder.Path("Ort")));
+            if (!pLocked->IsLocked())
+                GTEST_SKIP() << "this file system does not let a folder be locked (chattr +i)";
+            g_strFailingWrite = "\\Ort\\Pfahl.kvx";
+            g_strDocument = strDocumentPath;
+            g_bTake = order.bTaken;
+            NORVIK_SetWriteHook(&FirstWriteOfNameFails);
+            int nExit = 0;
+            {
+                CHostSession calc(g_ProgDB);
+                nExit = calc.CalculatePosition(strPath);
+            }
+            NORVIK_SetWriteHook(NULL);
+            EXPECT_TRUE(g_strFailingWrite.empty()) << "the position's write failed";
+            EXPECT_FALSE(g_strDocumentThen.empty() || g_strDocumentThen == strDocument)
+                << "the new document written before the position";
+            EXPECT_EQ(1, nExit);
+            EXPECT_TRUE(strPosition == CTestFolder::ReadFile(std::string(strPath))) << "the position as it was";
+            for (const auto& box : boxes.Boxes())
+                output += box.text + "\n";
+            EXPECT_NE(std::string::npos, output.find("Die Position " + std::string(strPath) +
+                                                     " kann nicht gespeichert werden (der Datenträger ist voll).")) << output;
+        }
+        std::vector<std::string> copies = TempFilesStarting("Pfahl.alt-");
+        for (const std::string& strBefore : copiesBefore)
+            copies.erase(std::remove(copies.begin(), copies.end(), strBefore), copies.end());
+        if (order.bTaken) {
+            EXPECT_NE(INVALID_HANDLE_VALUE, g_hTaken) << "the new document taken";
+            CloseHandle(g_hTaken);
+            g_hTaken = INVALID_HANDLE_VALUE;
+            EXPECT_FALSE(strDocument == CTestFolder::ReadFile(strDocumentPath)) << "the new document stands";
+            ASSERT_EQ(1u, copies.size());
+            EXPECT_NE(std::string::npos, output.find("Das Ergebnisdokument " + strDocumentPath +
+                                                     " gehört zu der Berechnung, die nicht gespeichert werden konnte. "
+                                                     "Das vorige liegt unter " + copies[0] + ".")) << output;
+            EXPECT_TRUE(strDocument == CTestFolder::ReadFile(copies[0])) << "the document before in its copy";
+            DeleteFileA(copies[0].c_str());
+        } else {
+            EXPECT_TRUE(strDocument == CTestFolder::ReadFile(strDocumentPath)) << "the document as it was";
+            EXPECT_TRUE(copies.empty()) << copies.front();
+            EXPECT_EQ(std::string::npos, output.find("Das vorige")) << output;
+        }
+        if (!order.bFullVolume)
+            EXPECT_EQ((std::vector<std::string>{ "Pfahl.kvx", "Pfahl.rtf" }), CTestFolder::NamesIn(folder.Path("Ort")));
+        g_bTake = false;
+    }}
 
 TEST_P(CPlugInModuleTest, ExportThroughTheHost)
 {

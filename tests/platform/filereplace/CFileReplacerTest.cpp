@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -885,4 +886,49 @@ TEST(CFileReplacerTest, KeepsAFileAndPutsItBack)
     }
     const std::vector<std::string> expected = { "Ordner.rtf", "link.rtf", "pos.rtf" };
     EXPECT_EQ(expected, CTestFolder::NamesIn(folder.Path()));
+}
+
+// In a folder where no second name may be made, a file is kept in a copy in the temporary folder:
+// put back by writing its content in place, the copy then goes; where the name cannot be written
+// (another program holds it), the copy stays for the caller to name. Let go, the copy goes.
+TEST(CFileReplacerTest, KeepsAFileInACopyWhereNoSecondNameMayBeMade)
+{
+    CTestFolder folder;
+    folder.MakeFolder("Ablage");
+    folder.WriteFile("Ablage\\pos.rtf", "alt");
+    const std::string strPath = folder.Path("Ablage\\pos.rtf");
+    CLockedFolder locked(folder.Path("Ablage"));
+    if (!locked.IsLocked())
+        GTEST_SKIP() << "this file system does not let a folder be locked (chattr +i)";
+    char szTemp[MAX_PATH + 1] = {};
+    GetTempPathA(sizeof szTemp, szTemp);
+    const struct
+    {
+        const char* pszCase;
+        bool bHeld;
+    } cases[] = { { "put back", false }, { "the name held by another program", true } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        std::string strKept;
+        ASSERT_TRUE(CFileReplacer::Keep(strPath.c_str(), &strKept));
+        EXPECT_EQ(std::string(szTemp) + "pos.alt-", strKept.substr(0, strlen(szTemp) + 8));
+        EXPECT_EQ("alt", CTestFolder::ReadFile(strKept));
+        ASSERT_TRUE(CFileReplacer::Write(strPath.c_str(), "neu", nullptr, CFileReplacer::kReplaceLink));
+        EXPECT_EQ("neu", CTestFolder::ReadFile(strPath));
+        const HANDLE hHeld = c.bHeld ? CreateFileA(strPath.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING,
+                                                   FILE_ATTRIBUTE_NORMAL, NULL)
+                                     : INVALID_HANDLE_VALUE;
+        EXPECT_EQ(!c.bHeld, CFileReplacer::PutBack(strPath.c_str(), strKept));
+        if (hHeld != INVALID_HANDLE_VALUE)
+            CloseHandle(hHeld);
+        EXPECT_EQ(c.bHeld ? "neu" : "alt", CTestFolder::ReadFile(strPath));
+        EXPECT_EQ(c.bHeld, GetFileAttributesA(strKept.c_str()) != INVALID_FILE_ATTRIBUTES);
+        if (c.bHeld) {
+            EXPECT_EQ("alt", CTestFolder::ReadFile(strKept));
+            EXPECT_TRUE(CFileReplacer::Discard(strKept));
+            EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(strKept.c_str()));
+            ASSERT_TRUE(CFileReplacer::Write(strPath.c_str(), "alt", nullptr, CFileReplacer::kReplaceLink));
+        }
+        EXPECT_EQ(std::vector<std::string>{ "pos.rtf" }, CTestFolder::NamesIn(folder.Path("Ablage")));
+    }
 }
