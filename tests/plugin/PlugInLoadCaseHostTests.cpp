@@ -299,3 +299,28 @@ TEST_P(CPlugInModuleTest, AnUltimateKindHoldsALoadCaseAsItsSituationSays)
         }
     }
 }
+
+// A load case the calculation gave an action of its own (a load of a new load case 3) ends /calc
+// with the warning status and names the load case; the result document, which is printed and
+// filed, names it in its summary as well and does not say that every proof is met.
+TEST_P(CPlugInModuleTest, AnActionGivenToALoadCaseIsNamedInTheResultDocumentsSummary)
+{
+    const PlugInModuleCase& module = GetParam();
+    const bool bAxial = std::string(module.pszName) == "Pelk";
+    const std::string strGiven = "Lastfall 3 hatte keine Einwirkung: ihm ist die Einwirkung 3 (Veränderliche Einwirkungen";
+    CTestFolder folder;
+    // A small load: every proof of the sample stays met.
+    const CString strPath = CopySample(module, folder, "Gegeben.kvx", [&](int hDoc) {
+        AddLoad(Child(NORVIK_GetRootElement(hDoc), "input"), 3, 1.0, bAxial);
+    });
+    std::string output;
+    EXPECT_EQ(4u, RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output))
+        << output;
+    EXPECT_NE(std::string::npos, output.find(strGiven)) << output;
+    const std::string strDocument = CTestFolder::ReadFile(folder.Path("Gegeben.rtf"));
+    const size_t nSummary = strDocument.find("Zusammenfassung der Ergebnisse");
+    ASSERT_NE(std::string::npos, nSummary);
+    const std::string strSummary = strDocument.substr(nSummary);
+    EXPECT_NE(std::string::npos, strSummary.find(InRtf(strGiven))) << strSummary.substr(0, 6000);
+    EXPECT_EQ(std::string::npos, strSummary.find(InRtf("Alle Nachweise sind erfüllt."))) << strSummary.substr(0, 6000);
+}
