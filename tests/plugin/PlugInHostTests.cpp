@@ -15,6 +15,7 @@
 
 #include "CFullVolume.h"
 #include "CHostSession.h"
+#include "CInputDlgFixture.h"
 #include "CLockedFolder.h"
 #include "CMessageBoxRecorder.h"
 #include "CProgDB.h"
@@ -1423,4 +1424,47 @@ TEST_P(CPlugInModuleTest, AValueTheSourceNoLongerOffersIsNamedAndNotTaken)
     const CString strPosition = CopyImportingSample(module, folder, false, first, first.dValue + 1.0);
     output.clear();
     EXPECT_EQ(dwClean, RunHost("/calc \"" + strPosition + "\"", &output)) << output;
+}
+
+// A window session that changes nothing leaves the position's text document as it was stored,
+// whichever program wrote it (here: not Wine's control): the input stays the one calculated, the
+// host says that the position was saved with the result of its input, and the next /calc
+// calculates nothing, with the editor switched on or off.
+TEST_P(CPlugInModuleTest, AWindowSessionThatChangesNothingKeepsTheTextAndItsCalculation)
+{
+    const PlugInModuleCase& module = GetParam();
+    for (const int nVexa : { 0, 1 }) {
+        SCOPED_TRACE(nVexa ? "editor on" : "editor off");
+        CScopedOption vexa("bVexa", nVexa);
+        CTestFolder folder;
+        const CString strPath = CopySample(module, folder, "MitText.kvx", [](int hDoc) {
+            NORVIK_SetInt(NORVIK_GetRootElement(hDoc), "testCalcCount", 0);
+            WriteTextWithExports(Child(NORVIK_GetRootElement(hDoc), "input"), { "T1=21" },
+                                 { { "Text eins", { "T1", 21.0 } } });
+        });
+        std::string output;
+        const DWORD dwFirst = RunHost("/calc \"" + strPath + "\"", &output);
+        ASSERT_NE(1u, dwFirst) << output;
+        const std::string strInput = StoredFingerprint(strPath, "input_fingerprint");
+        const int hBefore = NORVIK_OpenDoc(strPath);
+        const std::string strText = NORVIK_GetString(Child(Child(NORVIK_GetRootElement(hBefore), "input"), "Vexa"), "rtfData");
+        NORVIK_CloseDoc(hBefore);
+        ASSERT_FALSE(strText.empty());
+
+        output.clear();
+        EXPECT_EQ(0u, RunHostUnattended(std::string(InstalledProgDir()), "\"" + std::string(strPath) + "\"", &output))
+            << output;
+        EXPECT_NE(std::string::npos, output.find("Gespeichert mit dem Ergebnis der gespeicherten Eingabe.")) << output;
+        EXPECT_EQ(strInput, StoredFingerprint(strPath, "input_fingerprint"));
+        const int hAfter = NORVIK_OpenDoc(strPath);
+        EXPECT_EQ(strText, NORVIK_GetString(Child(Child(NORVIK_GetRootElement(hAfter), "input"), "Vexa"), "rtfData"))
+            << "the text as it was stored";
+        NORVIK_CloseDoc(hAfter);
+
+        output.clear();
+        EXPECT_EQ(dwFirst, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        EXPECT_EQ(1, NORVIK_GetInt(NORVIK_GetRootElement(hDoc), "testCalcCount")) << "not calculated again";
+        NORVIK_CloseDoc(hDoc);
+    }
 }
