@@ -1468,3 +1468,41 @@ TEST_P(CPlugInModuleTest, AWindowSessionThatChangesNothingKeepsTheTextAndItsCalc
         NORVIK_CloseDoc(hDoc);
     }
 }
+
+// A source whose calculation broke off because its result document cannot be written (a folder
+// of its name) gives no value of its variable sheet either, as a source whose input was refused
+// gives none: a position importing an exported row of its sheet keeps its own value, names the
+// break-off with its reason and ends with the warning status.
+TEST_P(CPlugInModuleTest, ASourceWhoseCalculationBrokeOffGivesNoValueOfItsVariableSheet)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    const KeptValueRun run = PrepareKeptValueRun(module, folder);
+    ASSERT_FALSE(run.first.strPath.empty());
+    const CString strSource = CopySample(module, folder, "Quelle.kvx", [](int hDoc) {
+        const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
+        CVarDef sheet;
+        sheet.m_entries.Add(ExportedVariable("Bleibt", "D", 15.0));
+        NORVIK_DeleteAllElements(hInput, "vardef");
+        sheet.WriteXml(hInput);
+    });
+    folder.MakeFolder("Quelle.rtf");
+    const std::string strWhy = "Das Ergebnisdokument \"" + folder.Path("Quelle.rtf") +
+                               "\" kann nicht gespeichert werden (unter diesem Namen gibt es einen Ordner).";
+    std::string output;
+    EXPECT_EQ(1u, RunHost("/calc \"" + strSource + "\"", &output)) << output;
+    EXPECT_NE(std::string::npos, output.find(strWhy)) << output;
+
+    const double dHeld = 999.5;
+    const CString strPosition = CopySample(module, folder, "MitWert.kvx", [&](int h) {
+        WriteImportedValueSheet(Child(NORVIK_GetRootElement(h), "input"), "Quelle\\Bleibt", "Quelle_Wert", dHeld, "kN",
+                                "Bleibt");
+    });
+    ExpectCalculatedOnKeptValue(strPosition, run.dwKept,
+                                "Mit dem zuletzt übernommenen Wert gerechnet: Datei 'Quelle.kvx' ist nicht berechnet, ihre "
+                                "Berechnung wurde abgebrochen: " + strWhy,
+                                output);
+    const int hDoc = NORVIK_OpenDoc(strPosition);
+    EXPECT_EQ(dHeld, NORVIK_GetDouble(Child(Child(Child(NORVIK_GetRootElement(hDoc), "input"), "vardef"), "entry"), "value"));
+    NORVIK_CloseDoc(hDoc);
+}
