@@ -137,20 +137,22 @@ void CImportValDlgBase::FillExportTree(const CString& strPositionFile)
         m_tree.InsertItem(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kRefusedInputWhy));
         m_tree.InsertItem(RefusedResultText(hRoot));
     }
+    else if (hRoot != 0 && HoldsBrokenOffResult(hRoot)) {
+        // A calculation broken off offers nothing, not even its sheet's or text's values: its
+        // message says why.
+        CString strText;
+        strText.Format(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kRefusedInput), (LPCSTR)strPositionFile);
+        m_tree.InsertItem(strText);
+        m_tree.InsertItem(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kBrokenOffWhy));
+        m_tree.InsertItem(BrokenOffResultText(hRoot));
+    }
     else if (hRoot != 0) {
         const int hExports = NORVIK_FindFirstChild(hRoot, kExports);
         CStringArray texts;
         if (hExports != 0)
             CollectExports(hExports, strPositionFile.Left(strPositionFile.GetLength() - kExtensionLength), texts,
                            m_exports);
-        if (m_exports.GetSize() == 0 && HoldsBrokenOffResult(hRoot)) {
-            // A calculation broken off exports nothing: its message says why.
-            CString strText;
-            strText.Format(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kRefusedInput), (LPCSTR)strPositionFile);
-            m_tree.InsertItem(strText);
-            m_tree.InsertItem(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kBrokenOffWhy));
-            m_tree.InsertItem(BrokenOffResultText(hRoot));
-        } else if (m_exports.GetSize() == 0) {
+        if (m_exports.GetSize() == 0) {
             CString strText;
             strText.Format(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kNoExports), (LPCSTR)strPositionFile);
             m_tree.InsertItem(strText);
