@@ -324,3 +324,40 @@ TEST_P(CPlugInModuleTest, AnActionGivenToALoadCaseIsNamedInTheResultDocumentsSum
     EXPECT_NE(std::string::npos, strSummary.find(InRtf(strGiven))) << strSummary.substr(0, 6000);
     EXPECT_EQ(std::string::npos, strSummary.find(InRtf("Alle Nachweise sind erfüllt."))) << strSummary.substr(0, 6000);
 }
+
+// What the calculation gave a load case holds for every result of that input: a result document
+// written again (the old one gone) and a calculation again of the same input (a kept value makes
+// every run calculate) name it as well, whatever the run that gave it.
+TEST_P(CPlugInModuleTest, AnActionGivenToALoadCaseIsNamedInEveryDocumentOfItsInput)
+{
+    const PlugInModuleCase& module = GetParam();
+    const bool bAxial = std::string(module.pszName) == "Pelk";
+    const std::string strGiven = "Lastfall 3 hatte keine Einwirkung: ihm ist die Einwirkung 3 (Veränderliche Einwirkungen";
+    CTestFolder folder;
+    const CString strPath = CopySample(module, folder, "Gegeben.kvx", [&](int hDoc) {
+        AddLoad(Child(NORVIK_GetRootElement(hDoc), "input"), 3, 1.0, bAxial);
+    });
+    const std::string strCommand = "/calc \"" + std::string(strPath) + "\"";
+    std::string output;
+    ASSERT_EQ(4u, RunHostUnattended(std::string(InstalledProgDir()), strCommand, &output)) << output;
+    for (const char* pszStep : { "document written again", "calculated again" }) {
+        SCOPED_TRACE(pszStep);
+        const std::string strDocumentPath = folder.Path("Gegeben.rtf");
+        if (std::string(pszStep) == "document written again") {
+            ASSERT_TRUE(DeleteFileA(strDocumentPath.c_str()));
+        } else {
+            const int hDoc = NORVIK_OpenDoc(strPath);
+            NORVIK_DeleteAttr(Child(NORVIK_GetRootElement(hDoc), "info"), "input_fingerprint");
+            ASSERT_NE(0, NORVIK_SaveDoc(hDoc));
+            NORVIK_CloseDoc(hDoc);
+        }
+        output.clear();
+        EXPECT_EQ(4u, RunHostUnattended(std::string(InstalledProgDir()), strCommand, &output)) << output;
+        const std::string strDocument = CTestFolder::ReadFile(strDocumentPath);
+        const size_t nSummary = strDocument.find("Zusammenfassung der Ergebnisse");
+        ASSERT_NE(std::string::npos, nSummary);
+        const std::string strSummary = strDocument.substr(nSummary);
+        EXPECT_NE(std::string::npos, strSummary.find(InRtf(strGiven))) << strSummary.substr(0, 6000);
+        EXPECT_EQ(std::string::npos, strSummary.find(InRtf("Alle Nachweise sind erfüllt."))) << strSummary.substr(0, 6000);
+    }
+}
