@@ -79,6 +79,29 @@ void AddLoad(int hInput, int nLf, double dValue, bool bAxial)
     NORVIK_SetDouble(hLoad, bAxial ? "p" : "h", dValue);
 }
 
+const char* const kGivenAction = "Lastfall 3 hatte keine Einwirkung: ihm ist die Einwirkung 3 (Veränderliche Einwirkungen";
+
+// A copy of the sample with a small load of a new load case 3: every proof stays met.
+CString CopySampleWithNewLoadCase(const PlugInModuleCase& module, CTestFolder& folder, const char* pszName)
+{
+    const bool bAxial = std::string(module.pszName) == "Pelk";
+    return CopySample(module, folder, pszName, [&](int hDoc) {
+        AddLoad(Child(NORVIK_GetRootElement(hDoc), "input"), 3, 1.0, bAxial);
+    });
+}
+
+// The result document's summary names the action given to load case 3 and does not say that
+// every proof is met.
+void ExpectSummaryNamesGivenAction(const std::string& strDocumentPath)
+{
+    const std::string strDocument = CTestFolder::ReadFile(strDocumentPath);
+    const size_t nSummary = strDocument.find("Zusammenfassung der Ergebnisse");
+    ASSERT_NE(std::string::npos, nSummary);
+    const std::string strSummary = strDocument.substr(nSummary);
+    EXPECT_NE(std::string::npos, strSummary.find(InRtf(kGivenAction))) << strSummary.substr(0, 6000);
+    EXPECT_EQ(std::string::npos, strSummary.find(InRtf("Alle Nachweise sind erfüllt."))) << strSummary.substr(0, 6000);
+}
+
 void AddRow(int hInput, int nLf, int nEinw)
 {
     const int hRow = NORVIK_AddChildElement(Child(Child(hInput, "lastUeberlagerung"), "lastfaelle"), "lastfall");
@@ -306,23 +329,13 @@ TEST_P(CPlugInModuleTest, AnUltimateKindHoldsALoadCaseAsItsSituationSays)
 TEST_P(CPlugInModuleTest, AnActionGivenToALoadCaseIsNamedInTheResultDocumentsSummary)
 {
     const PlugInModuleCase& module = GetParam();
-    const bool bAxial = std::string(module.pszName) == "Pelk";
-    const std::string strGiven = "Lastfall 3 hatte keine Einwirkung: ihm ist die Einwirkung 3 (Veränderliche Einwirkungen";
     CTestFolder folder;
-    // A small load: every proof of the sample stays met.
-    const CString strPath = CopySample(module, folder, "Gegeben.kvx", [&](int hDoc) {
-        AddLoad(Child(NORVIK_GetRootElement(hDoc), "input"), 3, 1.0, bAxial);
-    });
+    const CString strPath = CopySampleWithNewLoadCase(module, folder, "Gegeben.kvx");
     std::string output;
     EXPECT_EQ(4u, RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output))
         << output;
-    EXPECT_NE(std::string::npos, output.find(strGiven)) << output;
-    const std::string strDocument = CTestFolder::ReadFile(folder.Path("Gegeben.rtf"));
-    const size_t nSummary = strDocument.find("Zusammenfassung der Ergebnisse");
-    ASSERT_NE(std::string::npos, nSummary);
-    const std::string strSummary = strDocument.substr(nSummary);
-    EXPECT_NE(std::string::npos, strSummary.find(InRtf(strGiven))) << strSummary.substr(0, 6000);
-    EXPECT_EQ(std::string::npos, strSummary.find(InRtf("Alle Nachweise sind erfüllt."))) << strSummary.substr(0, 6000);
+    EXPECT_NE(std::string::npos, output.find(kGivenAction)) << output;
+    ExpectSummaryNamesGivenAction(folder.Path("Gegeben.rtf"));
 }
 
 // What the calculation gave a load case holds for every result of that input: a result document
@@ -331,19 +344,15 @@ TEST_P(CPlugInModuleTest, AnActionGivenToALoadCaseIsNamedInTheResultDocumentsSum
 TEST_P(CPlugInModuleTest, AnActionGivenToALoadCaseIsNamedInEveryDocumentOfItsInput)
 {
     const PlugInModuleCase& module = GetParam();
-    const bool bAxial = std::string(module.pszName) == "Pelk";
-    const std::string strGiven = "Lastfall 3 hatte keine Einwirkung: ihm ist die Einwirkung 3 (Veränderliche Einwirkungen";
     CTestFolder folder;
-    const CString strPath = CopySample(module, folder, "Gegeben.kvx", [&](int hDoc) {
-        AddLoad(Child(NORVIK_GetRootElement(hDoc), "input"), 3, 1.0, bAxial);
-    });
+    const CString strPath = CopySampleWithNewLoadCase(module, folder, "Gegeben.kvx");
     const std::string strCommand = "/calc \"" + std::string(strPath) + "\"";
+    const std::string strDocumentPath = folder.Path("Gegeben.rtf");
     std::string output;
     ASSERT_EQ(4u, RunHostUnattended(std::string(InstalledProgDir()), strCommand, &output)) << output;
-    for (const char* pszStep : { "document written again", "calculated again" }) {
-        SCOPED_TRACE(pszStep);
-        const std::string strDocumentPath = folder.Path("Gegeben.rtf");
-        if (std::string(pszStep) == "document written again") {
+    for (const bool bDocumentOnly : { true, false }) {
+        SCOPED_TRACE(bDocumentOnly ? "document written again" : "calculated again");
+        if (bDocumentOnly) {
             ASSERT_TRUE(DeleteFileA(strDocumentPath.c_str()));
         } else {
             const int hDoc = NORVIK_OpenDoc(strPath);
@@ -353,11 +362,6 @@ TEST_P(CPlugInModuleTest, AnActionGivenToALoadCaseIsNamedInEveryDocumentOfItsInp
         }
         output.clear();
         EXPECT_EQ(4u, RunHostUnattended(std::string(InstalledProgDir()), strCommand, &output)) << output;
-        const std::string strDocument = CTestFolder::ReadFile(strDocumentPath);
-        const size_t nSummary = strDocument.find("Zusammenfassung der Ergebnisse");
-        ASSERT_NE(std::string::npos, nSummary);
-        const std::string strSummary = strDocument.substr(nSummary);
-        EXPECT_NE(std::string::npos, strSummary.find(InRtf(strGiven))) << strSummary.substr(0, 6000);
-        EXPECT_EQ(std::string::npos, strSummary.find(InRtf("Alle Nachweise sind erfüllt."))) << strSummary.substr(0, 6000);
+        ExpectSummaryNamesGivenAction(strDocumentPath);
     }
 }
