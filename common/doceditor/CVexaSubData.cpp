@@ -214,7 +214,7 @@ void CVexaSubData::SetOwnerFunctions(const OwnerFunctions* pFunctions)
 
 CVexaSubData::CVexaSubData()
     : m_bWord(0), m_bCase(0), m_nDirection(1), m_pathChecks(kPathCheckBlockSize), m_nFirstPage(1), m_bEmpty(1),
-      m_bConverted(0), m_pEditorPage(NULL), m_pOwner(NULL), m_hScript(0), m_bScriptAllowed(FALSE), m_hUnread(0), m_bWithoutControl(FALSE)
+      m_bConverted(0), m_bFromSheet(0), m_pEditorPage(NULL), m_pOwner(NULL), m_hScript(0), m_bScriptAllowed(FALSE), m_hUnread(0), m_bWithoutControl(FALSE)
 {
     m_pathChecks.InitHashTable(kPathCheckHashSize);
     m_hScript = MAKREL_StartSession();
@@ -235,6 +235,7 @@ void CVexaSubData::Clear()
     m_inputValues.RemoveAll();
     m_rtfText.RemoveAll();
     m_bEmpty = 1;
+    m_bFromSheet = 0;
     m_strScript.Empty();
     m_nFirstPage = 1;
     m_evaluation.Forget();

@@ -178,6 +178,7 @@ public:
     CArray<CVariableDef, const CVariableDef&> m_withdrawnValues;
     int m_bEmpty;                   // the editor holds nothing but the closing paragraph mark
     int m_bConverted;               // the text was taken over from the variable sheet
+    int m_bFromSheet;               // ... and not edited since: the position stores nothing of it
     CVexaSubDlg* m_pEditorPage;     // the page showing the document; not owned
     CBaseData* m_pOwner;            // the position holding this document; not owned
     int m_hScript;                  // script session

@@ -478,20 +478,23 @@ BOOL CVexaSubDlg::SaveData()
     // The position keeps the text it did not read; the editor has nothing to give it.
     if (HoldsUnreadText())
         return TRUE;
-    long nStart = 0, nEnd = 0;
-    m_editor.HasSelection(nStart, nEnd);
-    m_editor.SelectRange(0, -1);
-    long nAllStart = 0, nAllEnd = 0;
-    m_editor.HasSelection(nAllStart, nAllEnd);
-    m_pSubData->m_bEmpty = nAllStart == 0 && nAllEnd == 1;
-    m_editor.SelectRange(nStart, nEnd);
-    // Text typed since, or a text the editor no longer shows, is not calculated yet.
-    if (m_editor.SendMessage(EM_GETMODIFY) != 0 || m_pSubData->m_rtfText.GetCount() != 1
-        || GetRtfText(m_pSubData->m_rtfText) != m_strShownText)
+    // A text not edited goes back as the position holds it, byte for byte, whoever wrote it: the
+    // control's own form of it would change the input and have it calculated again.
+    if (!ShowsTextUnedited()) {
+        long nStart = 0, nEnd = 0;
+        m_editor.HasSelection(nStart, nEnd);
+        m_editor.SelectRange(0, -1);
+        long nAllStart = 0, nAllEnd = 0;
+        m_editor.HasSelection(nAllStart, nAllEnd);
+        m_pSubData->m_bEmpty = nAllStart == 0 && nAllEnd == 1;
+        m_editor.SelectRange(nStart, nEnd);
+        // Text typed since, or a text the editor no longer shows, is not calculated yet.
         m_bCalculated = FALSE;
-    if (!StreamOutWithinBounds(m_pSubData->m_rtfText))
-        return FALSE;
-    RememberShownText();
+        if (!StreamOutWithinBounds(m_pSubData->m_rtfText))
+            return FALSE;
+        RememberShownText(TRUE);
+        m_pSubData->m_bFromSheet = 0;
+    }
     if (m_toolBar2.m_cbZoom.GetSafeHwnd() != NULL)
         g_RegSettings.SetInt(kSettings, "iZoom", m_toolBar2.m_cbZoom.GetCurSel());
     return TRUE;
@@ -595,10 +598,27 @@ BOOL CVexaSubDlg::LoadData()
     return UpdateData(FALSE);
 }
 
-void CVexaSubDlg::RememberShownText()
+void CVexaSubDlg::RememberShownText(BOOL bGivenBack)
 {
     m_strShownText = m_pSubData->m_rtfText.GetCount() == 1 ? GetRtfText(m_pSubData->m_rtfText) : CString();
+    // What the editor gives back of the text it shows now tells a later edit, which its modify
+    // state may miss (a command that streams a text in).
+    if (bGivenBack) {
+        m_strShownOut = m_strShownText;
+    } else {
+        CRtfStreamBuffer out;
+        m_strShownOut = m_editor.StreamOut(out, FALSE) && out.GetCount() == 1 ? GetRtfText(out) : CString();
+    }
     m_editor.SendMessage(EM_SETMODIFY, FALSE);
+}
+
+BOOL CVexaSubDlg::ShowsTextUnedited()
+{
+    if (m_editor.SendMessage(EM_GETMODIFY) != 0 || m_pSubData->m_rtfText.GetCount() != 1 || m_strShownOut.IsEmpty()
+        || GetRtfText(m_pSubData->m_rtfText) != m_strShownText)
+        return FALSE;
+    CRtfStreamBuffer out;
+    return m_editor.StreamOut(out, FALSE) && out.GetCount() == 1 && GetRtfText(out) == m_strShownOut;
 }
 
 CString CVexaSubDlg::CalculationInputs() const

@@ -152,7 +152,8 @@ protected:
     // The editor, the toolbars' buttons and their combo boxes usable, or read-only and greyed.
     void EnableEditing(BOOL bEnable);
     // The sub-document's text is what the editor shows now.
-    void RememberShownText();
+    void RememberShownText(BOOL bGivenBack = FALSE);
+    BOOL ShowsTextUnedited();
     // What a calculation of the text reads besides the text, as one text.
     CString CalculationInputs() const;
     // Whether the editor shows the text calculated from these inputs and nothing changed since.
@@ -232,6 +233,7 @@ protected:
     BOOL m_bLayoutRegistered;
     BOOL m_bCalculating;
     CString m_strShownText;        // the text the editor read or wrote last
+    CString m_strShownOut;         // the editor's own form of it, as it gave it back then
     CString m_strNotShown;         // why the page does not show the position's text (TextBeyondThePage)
     BOOL m_bCalculated;            // the shown text is calculated ...
     CString m_strCalculatedInputs; // ... from these inputs

@@ -129,13 +129,15 @@ void CImportValDlgBase::FillExportTree(const CString& strPositionFile)
                                                                                             : kEarlierResultWhy;
         m_tree.InsertItem(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, pszWhy));
     }
-    else if (hRoot != 0 && HoldsRefusedResult(hRoot)) {
-        // Refused input exports nothing: the check's words say why.
+    else if (hRoot != 0 && (HoldsRefusedResult(hRoot) || HoldsBrokenOffResult(hRoot))) {
+        // Refused input and a calculation broken off offer nothing, not even the values of their
+        // sheet or text: the check's or the calculation's words say why.
+        const bool bRefused = HoldsRefusedResult(hRoot);
         CString strText;
         strText.Format(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kRefusedInput), (LPCSTR)strPositionFile);
         m_tree.InsertItem(strText);
-        m_tree.InsertItem(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kRefusedInputWhy));
-        m_tree.InsertItem(RefusedResultText(hRoot));
+        m_tree.InsertItem(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, bRefused ? kRefusedInputWhy : kBrokenOffWhy));
+        m_tree.InsertItem(bRefused ? RefusedResultText(hRoot) : BrokenOffResultText(hRoot));
     }
     else if (hRoot != 0) {
         const int hExports = NORVIK_FindFirstChild(hRoot, kExports);
@@ -143,14 +145,7 @@ void CImportValDlgBase::FillExportTree(const CString& strPositionFile)
         if (hExports != 0)
             CollectExports(hExports, strPositionFile.Left(strPositionFile.GetLength() - kExtensionLength), texts,
                            m_exports);
-        if (m_exports.GetSize() == 0 && HoldsBrokenOffResult(hRoot)) {
-            // A calculation broken off exports nothing: its message says why.
-            CString strText;
-            strText.Format(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kRefusedInput), (LPCSTR)strPositionFile);
-            m_tree.InsertItem(strText);
-            m_tree.InsertItem(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kBrokenOffWhy));
-            m_tree.InsertItem(BrokenOffResultText(hRoot));
-        } else if (m_exports.GetSize() == 0) {
+        if (m_exports.GetSize() == 0) {
             CString strText;
             strText.Format(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kNoExports), (LPCSTR)strPositionFile);
             m_tree.InsertItem(strText);

@@ -46,6 +46,8 @@ const char* const kRtfFiles  = "rtfFiles";
 const char* const kAbbruch   = "abbruch";
 const char* const kWarnung   = "warnung";
 const char* const kMessage   = "message";
+const char* const kNote      = "hinweis";
+const char* const kNoteText  = "text";
 const char* const kInputFingerprint  = "input_fingerprint";
 const char* const kOutputFingerprint = "output_fingerprint";
 
@@ -74,16 +76,35 @@ int GetInfoElement(int hDoc)
 
 // Marks a complete result as resting on a warning: the values the calculation kept because
 // their sources gave none, or what the position gave its own input, after what the result warns
-// of itself.
-void WarnInResult(int hResult, const CStringArray& kept)
+// of itself. What the position gave is said once, by the run that gave it: the result keeps it
+// ("hinweis" children) for every result document written of it later.
+void WarnInResult(int hResult, const CStringArray& kept, const CStringArray& given)
 {
     CString strMessage = NORVIK_GetIntWithDefault(hResult, kWarnung, 0, 0) != 0
                              ? CString(NORVIK_GetString(hResult, kMessage))
                              : Translate(kMsgDoneWithWarning);
     for (INT_PTR i = 0; i < kept.GetSize(); ++i)
         strMessage += " " + kept[i];
+    for (INT_PTR i = 0; i < given.GetSize(); ++i) {
+        strMessage += " " + given[i];
+        NORVIK_SetString(NORVIK_AddChildElement(hResult, kNote), kNoteText, given[i]);
+    }
     NORVIK_SetInt(hResult, kWarnung, 1);
     NORVIK_SetString(hResult, kMessage, strMessage);
+}
+
+// Appends what the root's stored result keeps of what the position was given when it was
+// calculated; nothing for a result that is not this version's own of that input.
+void AddGivenOfResult(int hRoot, const CFingerPrint& input, CStringArray& given)
+{
+    if (!HoldsOwnResult(hRoot, input))
+        return;
+    const int hResult = NORVIK_FindFirstChild(hRoot, kResult);
+    for (int h = NORVIK_FindFirstChild(hResult, kNote); h != 0; h = NORVIK_FindNextChild(h, kNote)) {
+        const CString strText = NORVIK_GetString(h, kNoteText);
+        if (!strText.IsEmpty())
+            given.Add(strText);
+    }
 }
 
 // The sentences, one a line.
@@ -246,6 +267,11 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     CFingerPrint currentInput;
     GetInputFingerprint(&currentInput);
     BOOL bInputChanged = storedInput != currentInput || !HoldsOwnResult(hRoot, currentInput);
+    // What the position was given holds for every result of the input it was given to: a result
+    // calculated again, or a document written again, of the same input names it as well.
+    CStringArray givenAll;
+    givenAll.Append(given);
+    AddGivenOfResult(hRoot, currentInput, givenAll);
     // Values kept because their source gave none are calculated with every time, and said.
     CStringArray kept;
     GetKeptImports(kept);
@@ -281,7 +307,11 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     if (bOutputChanged) {
         m_lkData.StoreProtocols();
         WriteVariableSheetRtf();
-        WriteOutputNotes(kept);
+        // The document names every warning the result rests on besides the calculation's own.
+        CStringArray notes;
+        notes.Append(kept);
+        notes.Append(givenAll);
+        WriteOutputNotes(notes);
     }
 
     if (bInputChanged) {
@@ -351,11 +381,8 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
                 result.bNoResult = 1;
             else
                 result.bCalculated = NORVIK_GetIntWithDefault(hResult, kAbbruch, 0, 0) == 0 ? 1 : 0;
-            CStringArray warnings;
-            warnings.Append(kept);
-            warnings.Append(given);
-            if (result.bCalculated && warnings.GetSize() > 0)
-                WarnInResult(hResult, warnings);
+            if (result.bCalculated && kept.GetSize() + givenAll.GetSize() > 0)
+                WarnInResult(hResult, kept, givenAll);
             // The input the routine calculated (a routine does not write into it), and its result.
             StoreFingerprint(GetInfoElement(m_hDoc), kInputFingerprint, currentInput);
             StoreResultFingerprint(hRoot, currentInput);

@@ -171,6 +171,10 @@ int CBaseData::WriteSubDocument(int hInput, int hExports, std::vector<int>* pOff
     // nothing is written in its place.
     if (m_subDoc.HoldsUnreadText())
         return m_subDoc.WriteUnread(FindOrAddChild(hInput, kVexa), hExports, pOffered);
+    // The sheet shown as a text is no input of the user's until he edits it: the position stays
+    // as it was stored, and its calculation with it.
+    if (m_subDoc.m_bFromSheet)
+        return m_subDoc.m_rtfText.GetCount();
     if (m_subDoc.m_rtfText.GetCount() == 1)
         return m_subDoc.WriteXml(FindOrAddChild(hInput, kVexa), hExports, pOffered);
     return m_subDoc.m_rtfText.GetCount();

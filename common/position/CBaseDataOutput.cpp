@@ -252,8 +252,9 @@ void CBaseData::WriteVariableSheetRtf()
     if (strTemp.IsEmpty())
         return;
     // A position read without the editor page (a calculation without dialog) has its sheet
-    // but no document: the sheet's output is not dropped then.
-    const bool bHasText = m_subDoc.m_rtfText.GetCount() == 1;
+    // but no document: the sheet's output is not dropped then. Neither is it for the sheet shown
+    // as a text and not edited, which the position does not store.
+    const bool bHasText = m_subDoc.m_rtfText.GetCount() == 1 && !m_subDoc.m_bFromSheet;
     if (ReadVexaSetting() && m_strProgName != kEbzuProgram && (bHasText || m_varDef.GetEntryCount() == 0)) {
         if (m_subDoc.m_bEmpty || !bHasText)
             return;

@@ -246,15 +246,18 @@ int CImportData::ImpVal::Refresh(const char* pszFolder)
         nResult = REFRESH_CHANGED_RESULT;
         NORVIK_CloseDoc(hDoc);
     }
+    else if (hDoc != 0 && HoldsBrokenOffResult(NORVIK_GetRootElement(hDoc))) {
+        // A calculation broken off gives nothing, neither its own values nor those of its sheet
+        // or text; its message says why.
+        nResult = REFRESH_BROKEN_OFF;
+        strWhy = BrokenOffResultText(NORVIK_GetRootElement(hDoc));
+        NORVIK_CloseDoc(hDoc);
+    }
     else if (hDoc != 0) {
         int hElement = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), kExports);
         for (INT_PTR i = 0; hElement != 0 && i < parts.GetSize(); ++i)
             hElement = NORVIK_FindFirstChildWithAttr(hElement, kDesc, parts[i]);
-        if (hElement == 0 && HoldsBrokenOffResult(NORVIK_GetRootElement(hDoc))) {
-            // A calculation broken off exports nothing; its message says why.
-            nResult = REFRESH_BROKEN_OFF;
-            strWhy = BrokenOffResultText(NORVIK_GetRootElement(hDoc));
-        } else if (hElement == 0) {
+        if (hElement == 0) {
             nResult = REFRESH_NOT_FOUND;
         } else if (ReadOfferedNumber(hElement, value, strWhy)) {
             unit = NORVIK_GetString(hElement, kUnit);

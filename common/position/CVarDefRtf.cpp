@@ -236,6 +236,7 @@ void CVarDef::ConvertToSubDocument(CVexaSubData& subDoc)
         subDoc.m_rtfText.AppendCopy(strText.GetString(), strText.GetLength());
         subDoc.m_bEmpty = 0;
         subDoc.m_bConverted = 1;
+        subDoc.m_bFromSheet = 1;
     }
     RemoveFileEntry(strFile);
 }

@@ -17,6 +17,7 @@
 
 #include "CFullVolume.h"
 #include "CHostSession.h"
+#include "CInputDlgFixture.h"
 #include "CLockedFolder.h"
 #include "CMessageBoxRecorder.h"
 #include "CProgDB.h"
@@ -1578,4 +1579,85 @@ TEST_P(CPlugInModuleTest, AValueTheSourceNoLongerOffersIsNamedAndNotTaken)
     const CString strPosition = CopyImportingSample(module, folder, false, first, first.dValue + 1.0);
     output.clear();
     EXPECT_EQ(dwClean, RunHost("/calc \"" + strPosition + "\"", &output)) << output;
+}
+
+// A window session that changes nothing leaves the position's text document as it was stored,
+// whichever program wrote it (here: not Wine's control): the input stays the one calculated, the
+// host says that the position was saved with the result of its input, and the next /calc
+// calculates nothing, with the editor switched on or off.
+TEST_P(CPlugInModuleTest, AWindowSessionThatChangesNothingKeepsTheTextAndItsCalculation)
+{
+    const PlugInModuleCase& module = GetParam();
+    for (const int nVexa : { 0, 1 }) {
+        SCOPED_TRACE(nVexa ? "editor on" : "editor off");
+        CScopedOption vexa("bVexa", nVexa);
+        CTestFolder folder;
+        const CString strPath = CopySample(module, folder, "MitText.kvx", [](int hDoc) {
+            NORVIK_SetInt(NORVIK_GetRootElement(hDoc), "testCalcCount", 0);
+            WriteTextWithExports(Child(NORVIK_GetRootElement(hDoc), "input"), { "T1=21" },
+                                 { { "Text eins", { "T1", 21.0 } } });
+        });
+        std::string output;
+        const DWORD dwFirst = RunHost("/calc \"" + strPath + "\"", &output);
+        ASSERT_NE(1u, dwFirst) << output;
+        const std::string strInput = StoredFingerprint(strPath, "input_fingerprint");
+        const int hBefore = NORVIK_OpenDoc(strPath);
+        const std::string strText = NORVIK_GetString(Child(Child(NORVIK_GetRootElement(hBefore), "input"), "Vexa"), "rtfData");
+        NORVIK_CloseDoc(hBefore);
+        ASSERT_FALSE(strText.empty());
+
+        output.clear();
+        EXPECT_EQ(0u, RunHostUnattended(std::string(InstalledProgDir()), "\"" + std::string(strPath) + "\"", &output))
+            << output;
+        EXPECT_NE(std::string::npos, output.find("Gespeichert mit dem Ergebnis der gespeicherten Eingabe.")) << output;
+        EXPECT_EQ(strInput, StoredFingerprint(strPath, "input_fingerprint"));
+        const int hAfter = NORVIK_OpenDoc(strPath);
+        EXPECT_EQ(strText, NORVIK_GetString(Child(Child(NORVIK_GetRootElement(hAfter), "input"), "Vexa"), "rtfData"))
+            << "the text as it was stored";
+        NORVIK_CloseDoc(hAfter);
+
+        output.clear();
+        EXPECT_EQ(dwFirst, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        EXPECT_EQ(1, NORVIK_GetInt(NORVIK_GetRootElement(hDoc), "testCalcCount")) << "not calculated again";
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
+// A source whose calculation broke off because its result document cannot be written (a folder
+// of its name) gives no value of its variable sheet either, as a source whose input was refused
+// gives none: a position importing an exported row of its sheet keeps its own value, names the
+// break-off with its reason and ends with the warning status.
+TEST_P(CPlugInModuleTest, ASourceWhoseCalculationBrokeOffGivesNoValueOfItsVariableSheet)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    const KeptValueRun run = PrepareKeptValueRun(module, folder);
+    ASSERT_FALSE(run.first.strPath.empty());
+    const CString strSource = CopySample(module, folder, "Quelle.kvx", [](int hDoc) {
+        const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
+        CVarDef sheet;
+        sheet.m_entries.Add(ExportedVariable("Bleibt", "D", 15.0));
+        NORVIK_DeleteAllElements(hInput, "vardef");
+        sheet.WriteXml(hInput);
+    });
+    folder.MakeFolder("Quelle.rtf");
+    const std::string strWhy = "Das Ergebnisdokument \"" + folder.Path("Quelle.rtf") +
+                               "\" kann nicht gespeichert werden (unter diesem Namen gibt es einen Ordner).";
+    std::string output;
+    EXPECT_EQ(1u, RunHost("/calc \"" + strSource + "\"", &output)) << output;
+    EXPECT_NE(std::string::npos, output.find(strWhy)) << output;
+
+    const double dHeld = 999.5;
+    const CString strPosition = CopySample(module, folder, "MitWert.kvx", [&](int h) {
+        WriteImportedValueSheet(Child(NORVIK_GetRootElement(h), "input"), "Quelle\\Bleibt", "Quelle_Wert", dHeld, "kN",
+                                "Bleibt");
+    });
+    ExpectCalculatedOnKeptValue(strPosition, run.dwKept,
+                                "Mit dem zuletzt übernommenen Wert gerechnet: Datei 'Quelle.kvx' ist nicht berechnet, ihre "
+                                "Berechnung wurde abgebrochen: " + strWhy,
+                                output);
+    const int hDoc = NORVIK_OpenDoc(strPosition);
+    EXPECT_EQ(dHeld, NORVIK_GetDouble(Child(Child(Child(NORVIK_GetRootElement(hDoc), "input"), "vardef"), "entry"), "value"));
+    NORVIK_CloseDoc(hDoc);
 }

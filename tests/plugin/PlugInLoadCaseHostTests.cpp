@@ -79,6 +79,29 @@ void AddLoad(int hInput, int nLf, double dValue, bool bAxial)
     NORVIK_SetDouble(hLoad, bAxial ? "p" : "h", dValue);
 }
 
+const char* const kGivenAction = "Lastfall 3 hatte keine Einwirkung: ihm ist die Einwirkung 3 (Veränderliche Einwirkungen";
+
+// A copy of the sample with a small load of a new load case 3: every proof stays met.
+CString CopySampleWithNewLoadCase(const PlugInModuleCase& module, CTestFolder& folder, const char* pszName)
+{
+    const bool bAxial = std::string(module.pszName) == "Pelk";
+    return CopySample(module, folder, pszName, [&](int hDoc) {
+        AddLoad(Child(NORVIK_GetRootElement(hDoc), "input"), 3, 1.0, bAxial);
+    });
+}
+
+// The result document's summary names the action given to load case 3 and does not say that
+// every proof is met.
+void ExpectSummaryNamesGivenAction(const std::string& strDocumentPath)
+{
+    const std::string strDocument = CTestFolder::ReadFile(strDocumentPath);
+    const size_t nSummary = strDocument.find("Zusammenfassung der Ergebnisse");
+    ASSERT_NE(std::string::npos, nSummary);
+    const std::string strSummary = strDocument.substr(nSummary);
+    EXPECT_NE(std::string::npos, strSummary.find(InRtf(kGivenAction))) << strSummary.substr(0, 6000);
+    EXPECT_EQ(std::string::npos, strSummary.find(InRtf("Alle Nachweise sind erfüllt."))) << strSummary.substr(0, 6000);
+}
+
 void AddRow(int hInput, int nLf, int nEinw)
 {
     const int hRow = NORVIK_AddChildElement(Child(Child(hInput, "lastUeberlagerung"), "lastfaelle"), "lastfall");
@@ -300,5 +323,48 @@ TEST_P(CPlugInModuleTest, AnUltimateKindHoldsALoadCaseAsItsSituationSays)
             }
             NORVIK_CloseDoc(hDoc);
         }
+    }
+}
+
+// A load case the calculation gave an action of its own (a load of a new load case 3) ends /calc
+// with the warning status and names the load case; the result document, which is printed and
+// filed, names it in its summary as well and does not say that every proof is met.
+TEST_P(CPlugInModuleTest, AnActionGivenToALoadCaseIsNamedInTheResultDocumentsSummary)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    const CString strPath = CopySampleWithNewLoadCase(module, folder, "Gegeben.kvx");
+    std::string output;
+    EXPECT_EQ(4u, RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output))
+        << output;
+    EXPECT_NE(std::string::npos, output.find(kGivenAction)) << output;
+    ExpectSummaryNamesGivenAction(folder.Path("Gegeben.rtf"));
+}
+
+// What the calculation gave a load case holds for every result of that input: a result document
+// written again (the old one gone) and a calculation again of the same input (a kept value makes
+// every run calculate) name it as well, whatever the run that gave it.
+TEST_P(CPlugInModuleTest, AnActionGivenToALoadCaseIsNamedInEveryDocumentOfItsInput)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    const CString strPath = CopySampleWithNewLoadCase(module, folder, "Gegeben.kvx");
+    const std::string strCommand = "/calc \"" + std::string(strPath) + "\"";
+    const std::string strDocumentPath = folder.Path("Gegeben.rtf");
+    std::string output;
+    ASSERT_EQ(4u, RunHostUnattended(std::string(InstalledProgDir()), strCommand, &output)) << output;
+    for (const bool bDocumentOnly : { true, false }) {
+        SCOPED_TRACE(bDocumentOnly ? "document written again" : "calculated again");
+        if (bDocumentOnly) {
+            ASSERT_TRUE(DeleteFileA(strDocumentPath.c_str()));
+        } else {
+            const int hDoc = NORVIK_OpenDoc(strPath);
+            NORVIK_DeleteAttr(Child(NORVIK_GetRootElement(hDoc), "info"), "input_fingerprint");
+            ASSERT_NE(0, NORVIK_SaveDoc(hDoc));
+            NORVIK_CloseDoc(hDoc);
+        }
+        output.clear();
+        EXPECT_EQ(4u, RunHostUnattended(std::string(InstalledProgDir()), strCommand, &output)) << output;
+        ExpectSummaryNamesGivenAction(strDocumentPath);
     }
 }
