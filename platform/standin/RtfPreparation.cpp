@@ -1,6 +1,7 @@
 #include "RtfPreparation.h"
 
 #include "CGlyphWidths.h"
+#include "CPictureDecoder.h"
 #include "HeldGroupBoxes.h"
 #include "RtfPictures.h"
 #include "RtfScanning.h"
@@ -827,22 +828,24 @@ const SLostDestination kLostDestinations[] = {
     { "tc", "Verzeichniseintrag" },
 };
 
-// After "\binN" at rtf[nPos]: where the raw bytes it announces end.
-int SkipBinary(const char* rtf, int nLength, const SWord& word)
-{
-    const long long nBytes = word.HasParam() ? std::max<long long>(ParamValue(rtf, word), 0) : 0;
-    return static_cast<int>(std::min<long long>(word.nEnd + nBytes, nLength));
-}
-
 // After the control at the backslash rtf[nPos], which a character follows: an escaped
-// character, or a control word with its delimiting blank and, for "\bin", the raw bytes it
-// announces.
+// character, or a control word with its delimiting blank. As the control reads it: "\binN"
+// is a word like any other, the bytes after it RTF (a picture among them is read as one).
 int ControlEnd(const char* rtf, int nLength, int nPos)
 {
     if (!IsRtfLetter(rtf[nPos + 1]))
         return nPos + 2;
-    const SWord word = ReadWord(rtf, nLength, nPos);
-    return word.Is(rtf, "bin") ? SkipBinary(rtf, nLength, word) : word.nEnd;
+    return ReadWord(rtf, nLength, nPos).nEnd;
+}
+
+// What the control word is when it begins a destination the control loses; null otherwise.
+const char* LostDestination(const char* rtf, const SWord& word)
+{
+    for (const SLostDestination& lost : kLostDestinations) {
+        if (word.Is(rtf, lost.pszWord))
+            return lost.pszWhat;
+    }
+    return nullptr;
 }
 
 // What the group at rtf[nOpen] is when the control loses it (its leading words, "\*" and
@@ -864,10 +867,9 @@ const char* LostGroupAt(const char* rtf, int nLength, int nOpen)
         if (!IsRtfLetter(rtf[i + 1]))
             return nullptr;
         const SWord word = ReadWord(rtf, nLength, i);
-        for (const SLostDestination& lost : kLostDestinations) {
-            if (word.Is(rtf, lost.pszWord))
-                return lost.pszWhat;
-        }
+        const char* pszWhat = LostDestination(rtf, word);
+        if (pszWhat != nullptr)
+            return pszWhat;
         if (!IsWordOf(rtf, word, kCharFormatWords))
             return nullptr;
         i = word.nEnd;
@@ -1219,6 +1221,9 @@ std::string ApplyEdits(const std::string& s, const std::vector<SEdit>& edits)
     out.reserve(s.size() + edits.size() * 8);
     size_t nCopied = 0;
     for (const SEdit& edit : edits) {
+        // Inside a part replaced before: gone with it.
+        if (static_cast<size_t>(edit.nStart) < nCopied)
+            continue;
         out.append(s, nCopied, static_cast<size_t>(edit.nStart) - nCopied);
         out += edit.strText;
         nCopied = static_cast<size_t>(edit.nEnd);
@@ -1291,28 +1296,32 @@ std::string PrepareForDisplay(const std::string& s, int nWidthTwips)
     std::vector<int> groupStarts;   // of the groups open inside the document's
     long long nPictureBytes = 0;
     std::map<std::string, std::string> boxes;   // by caption and size: many pictures are alike
+    CPictureDecoder decoder;
     WalkShownText(rtf, nLength, [&](EShown kind, int nStart, int nEnd, const SWord& word) {
         if (kind == EShown::Character && word.nEnd > word.nStart && word.Is(rtf, "pict") && !groupStarts.empty()) {
             // The control gets a bitmap, of the picture drawn anew where it can be drawn, else of
             // the box the editor shows, never the picture as it is. Those shown before count;
             // a box that does not fit beside them is not shown.
+            // The group as the control reads it: a picture whose data ("\\bin") a reader of the
+            // format reads past its end has no bytes every reader takes alike.
             std::string strData;
             const SRtfPicture picture = ReadRtfPicture(rtf, nLength, word.nStart, &strData);
+            const int nGroupEnd = GroupEnd(rtf, nLength, groupStarts.back());
             const long long nLeft = kMaxShownPictureBytes - nPictureBytes;
             std::string strShown;
             long long nBytes = 0;
-            if (IsDrawnForViewers(picture.kind)) {
+            if (IsDrawnForViewers(picture.kind) && picture.nEnd == nGroupEnd) {
                 long long nWidth = 0, nHeight = 0;
                 ShownPictureSize(picture, nWidth, nHeight);
-                nBytes = RtfPictureBytes(picture) + ShownBitmapBytes(nWidth, nHeight);
+                nBytes = RtfPictureBytes(picture) + ShownBitmapBytes(nWidth, nHeight) + kShownPictureBytes;
                 if (nBytes <= nLeft)
-                    strShown = RtfShownPicture(picture, strData, nWidth, nHeight);
+                    strShown = RtfShownPicture(picture, strData, nWidth, nHeight, decoder);
             }
             // A picture that cannot be drawn, or costs more than is left: its box.
             if (strShown.empty()) {
                 long long nWidth = 0, nHeight = 0;
                 HeldGroupBoxSize(std::max(picture.nGoalWidth, 1LL), std::max(picture.nGoalHeight, 1LL), nWidth, nHeight);
-                nBytes = ShownBitmapBytes(nWidth, nHeight);
+                nBytes = ShownBitmapBytes(nWidth, nHeight) + kShownPictureBytes;
                 const std::string strCaption = HeldGroupCaption(RtfPictureKindName(picture.kind));
                 std::string& strBox = boxes[strCaption + "|" + std::to_string(nWidth) + "x" + std::to_string(nHeight)];
                 if (strBox.empty() && nBytes <= nLeft)
@@ -1321,9 +1330,9 @@ std::string PrepareForDisplay(const std::string& s, int nWidthTwips)
                     strShown = strBox;
             }
             if (strShown.empty()) {
-                edits.push_back({ groupStarts.back(), picture.nEnd, kPictureNotShown });
+                edits.push_back({ groupStarts.back(), nGroupEnd, kPictureNotShown });
             } else {
-                edits.push_back({ groupStarts.back(), picture.nEnd, strShown });
+                edits.push_back({ groupStarts.back(), nGroupEnd, strShown });
                 nPictureBytes += nBytes;
             }
             bAfterParagraph = false;
@@ -1536,22 +1545,44 @@ std::vector<SRtfLostGroup> FindRtfGroupsTheControlLoses(const char* rtf, int nLe
     std::vector<SRtfLostGroup> groups;
     if (rtf == nullptr || !IsRtfDocument(rtf, nLength))
         return groups;
+    std::vector<int> opens;   // the groups open where the text is read, by their "{"
+    int nStar = -1;           // the last "\*"
     for (int i = 0; i < nLength; ++i) {
         const char c = rtf[i];
+        const char* pszWhat = nullptr;
+        int nStart = i;
+        int nEnd = i;
         if (c == '\\' && i + 1 < nLength) {
-            i = ControlEnd(rtf, nLength, i) - 1;
+            // Such a destination after other words or text of its group (inside the document's):
+            // the control reads the rest of the group as it. That rest, "\*" before it with it.
+            if (IsRtfLetter(rtf[i + 1]) && opens.size() >= 2)
+                pszWhat = LostDestination(rtf, ReadWord(rtf, nLength, i));
+            if (pszWhat == nullptr) {
+                if (rtf[i + 1] == '*')
+                    nStar = i;
+                i = ControlEnd(rtf, nLength, i) - 1;
+                continue;
+            }
+            if (nStar == i - 2)
+                nStart = nStar;
+            const int nClose = ClosingBrace(rtf, nLength, opens.back());
+            nEnd = nClose >= 0 ? nClose : nLength;
+        } else if (c == '{') {
+            pszWhat = LostGroupAt(rtf, nLength, i);
+            if (pszWhat == nullptr) {
+                opens.push_back(i);
+                continue;
+            }
+            nEnd = GroupEnd(rtf, nLength, i);
+        } else {
+            if (c == '}' && !opens.empty())
+                opens.pop_back();
             continue;
         }
-        if (c != '{')
-            continue;
-        const char* pszWhat = LostGroupAt(rtf, nLength, i);
-        if (pszWhat == nullptr)
-            continue;
-        const int nEnd = GroupEnd(rtf, nLength, i);
         // The size and kind of its first picture.
         SRtfPicture picture = { ERtfPictureKind::Other, 0, 0, 0, 0, 0, 0, nEnd };
         bool bPicture = false;
-        for (int p = FindRtfText(rtf, nEnd, "\\pict", i); p >= 0 && !bPicture; p = FindRtfText(rtf, nEnd, "\\pict", p + 5)) {
+        for (int p = FindRtfText(rtf, nEnd, "\\pict", nStart); p >= 0 && !bPicture; p = FindRtfText(rtf, nEnd, "\\pict", p + 5)) {
             if (IsWordAt(rtf, nEnd, p, "\\pict")) {
                 picture = ReadRtfPicture(rtf, nEnd, p);
                 bPicture = true;
@@ -1562,7 +1593,7 @@ std::vector<SRtfLostGroup> FindRtfGroupsTheControlLoses(const char* rtf, int nLe
         // Joined with the one before when only line breaks part them, or the mark of a comment
         // or footnote (which the control leaves out too).
         int nBetween = groups.empty() ? -1 : groups.back().nEnd;
-        while (nBetween >= 0 && nBetween < i) {
+        while (nBetween >= 0 && nBetween < nStart) {
             if (rtf[nBetween] == '\r' || rtf[nBetween] == '\n') {
                 ++nBetween;
             } else if (IsWordAt(rtf, nLength, nBetween, "\\chatn") || IsWordAt(rtf, nLength, nBetween, "\\chftn")) {
@@ -1571,10 +1602,10 @@ std::vector<SRtfLostGroup> FindRtfGroupsTheControlLoses(const char* rtf, int nLe
                 break;
             }
         }
-        if (nBetween == i) {
+        if (nBetween == nStart) {
             groups.back().nEnd = nEnd;
         } else {
-            groups.push_back(SRtfLostGroup{ i, nEnd, pszWhat, bPicture ? picture.nGoalWidth : 0,
+            groups.push_back(SRtfLostGroup{ nStart, nEnd, pszWhat, bPicture ? picture.nGoalWidth : 0,
                                             bPicture ? picture.nGoalHeight : 0 });
         }
         i = nEnd - 1;
