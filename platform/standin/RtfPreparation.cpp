@@ -668,11 +668,40 @@ struct SWalkEnd
     int nDepth;
 };
 
+// Where a picture ("\\pict") that stands outside every group but the document's ends for the
+// control, from nFrom on: the control reads no further than the next paragraph end outside the
+// groups it meets on the way (nor the document's end), and reads on after it, other pictures
+// among what follows.
+int DocumentPictureEnd(const char* rtf, int nLength, int nFrom)
+{
+    int nDepth = 0;
+    for (int i = nFrom; i < nLength; ++i) {
+        const char c = rtf[i];
+        if (c == '{') {
+            ++nDepth;
+        } else if (c == '}') {
+            if (--nDepth < 0)
+                return i;
+        } else if (c == '\\' && i + 1 < nLength) {
+            if (!IsRtfLetter(rtf[i + 1])) {
+                ++i;
+                continue;
+            }
+            const SWord word = ReadWord(rtf, nLength, i);
+            if (nDepth == 0 && IsWordOf(rtf, word, kParagraphEndWords))
+                return i;
+            i = word.nEnd - 1;
+        }
+    }
+    return nLength;
+}
+
 // Walks the text of an RTF document as the control shows it: fn(kind, nStart, nEnd, word) for
 // what it meets outside the groups it skips, with the table rows read up to it in tables. The
 // control's own rules:
 // - a destination it skips hides the rest of its group wherever it stands, and so does "\*"
-//   before text or before a destination it does not know;
+//   before text or before a destination it does not know; a picture hides the rest of its group,
+//   or, outside every group but the document's, the rest of its paragraph (DocumentPictureEnd);
 // - "\binN" means nothing to it: the bytes after it are read as RTF;
 // - it reads nothing after the document's group;
 // - a "\u" is followed by "\ucN" replacement characters (letters, "\'hh", "\\", "\{", "\}"),
@@ -767,7 +796,10 @@ template <class F> SWalkEnd WalkShownText(const char* rtf, int nLength, CTableRe
         if (word.Is(rtf, "pict")) {
             nReplacement = 0;
             shown(EShown::Character, word.nStart, word.nEnd, word);
-            nHiddenDepth = nDepth;
+            if (nDepth == 1)
+                i = DocumentPictureEnd(rtf, nLength, word.nEnd) - 1;
+            else
+                nHiddenDepth = nDepth;
             continue;
         }
         if (IsWordOf(rtf, word, kSkippedDestinations)) {
@@ -838,6 +870,27 @@ int ControlEnd(const char* rtf, int nLength, int nPos)
     return ReadWord(rtf, nLength, nPos).nEnd;
 }
 
+// What the editor's box says of "\\binN" and its bytes.
+const char* const kBinaryData = "Binärdaten";
+
+// After "\\binN" (N > 0) and its bytes, and after every group the control reads as opening in
+// them (it reads the bytes as RTF).
+int BinaryEnd(const char* rtf, int nLength, const SWord& word)
+{
+    const int nBytesEnd = static_cast<int>(std::min<long long>(word.nEnd + ParamValue(rtf, word), nLength));
+    int nDepth = 0;
+    int i = word.nEnd;
+    for (; i < nLength && (i < nBytesEnd || nDepth > 0); ++i) {
+        if (rtf[i] == '{')
+            ++nDepth;
+        else if (rtf[i] == '}')
+            nDepth = std::max(nDepth - 1, 0);
+        else if (rtf[i] == '\\' && i + 1 < nLength)
+            i = ControlEnd(rtf, nLength, i) - 1;
+    }
+    return std::min(i, nLength);
+}
+
 // What the control word is when it begins a destination the control loses; null otherwise.
 const char* LostDestination(const char* rtf, const SWord& word)
 {
@@ -900,6 +953,51 @@ int GroupEnd(const char* rtf, int nLength, int nOpen)
 {
     const int nClose = ClosingBrace(rtf, nLength, nOpen);
     return nClose >= 0 ? nClose + 1 : nLength;
+}
+
+// Reading on from rtf[nOpen] (a "{"), the first place at or after nAtLeast where the groups
+// opened since are closed again (or the text ends): as the control reads it, or with bBinary as
+// another reader does, for which the N bytes after "\\binN" are data. -1 when a group opened
+// before nOpen closes on the way.
+int ClosedAfter(const char* rtf, int nLength, int nOpen, int nAtLeast, bool bBinary)
+{
+    int nDepth = 0;
+    for (int i = nOpen; i < nLength; ++i) {
+        const char c = rtf[i];
+        if (c == '{') {
+            ++nDepth;
+        } else if (c == '}') {
+            if (--nDepth < 0)
+                return -1;
+        } else if (c == '\\' && i + 1 < nLength) {
+            const SWord word = IsRtfLetter(rtf[i + 1]) ? ReadWord(rtf, nLength, i) : SWord{ i, i, i, i };
+            const long long nBytes = bBinary && word.Is(rtf, "bin") ? std::max<long long>(ParamValue(rtf, word), 0) : 0;
+            i = static_cast<int>(std::min<long long>(ControlEnd(rtf, nLength, i) + nBytes, nLength)) - 1;
+        }
+        if (nDepth == 0 && i + 1 >= nAtLeast)
+            return i + 1;
+    }
+    return nLength;
+}
+
+// After the group that opens at rtf[nOpen] as both the control and another reader read it (the
+// bytes after "\\binN" RTF for the one, data for the other), with every group either reads as
+// opening inside it: what a picture's box holds, or a viewer replaces. Where the two readings
+// part the groups around it differently, the group as the control reads it: what replaces it
+// must leave the control's groups as they were.
+int HeldGroupEnd(const char* rtf, int nLength, int nOpen)
+{
+    const int nControl = GroupEnd(rtf, nLength, nOpen);
+    int nEnd = nControl;
+    // Each reading in turn goes on from where the other closed the group, until neither goes on.
+    for (int nSame = 0, nTurn = 1; nSame < 2; ++nTurn) {
+        const int nNext = ClosedAfter(rtf, nLength, nOpen, nEnd, nTurn % 2 == 1);
+        if (nNext < 0)
+            return nControl;
+        nSame = nNext == nEnd ? nSame + 1 : 0;
+        nEnd = nNext;
+    }
+    return nEnd;
 }
 
 // What the control's layout of a text takes, measured under Wine: memory, and time that grows
@@ -1298,19 +1396,24 @@ std::string PrepareForDisplay(const std::string& s, int nWidthTwips)
     std::map<std::string, std::string> boxes;   // by caption and size: many pictures are alike
     CPictureDecoder decoder;
     WalkShownText(rtf, nLength, [&](EShown kind, int nStart, int nEnd, const SWord& word) {
-        if (kind == EShown::Character && word.nEnd > word.nStart && word.Is(rtf, "pict") && !groupStarts.empty()) {
+        if (kind == EShown::Character && word.nEnd > word.nStart && word.Is(rtf, "pict")) {
             // The control gets a bitmap, of the picture drawn anew where it can be drawn, else of
             // the box the editor shows, never the picture as it is. Those shown before count;
             // a box that does not fit beside them is not shown.
-            // The group as the control reads it: a picture whose data ("\\bin") a reader of the
-            // format reads past its end has no bytes every reader takes alike.
+            // The group as the control and every other reader read it: a picture whose data
+            // ("\\bin") reaches past the group the control reads, or whose group the control
+            // reads on past its data, has no bytes all take alike.
+            // One outside every group but the document's, up to where the control ends it: not
+            // drawn, as other readers take the rest of the document for its data.
             std::string strData;
             const SRtfPicture picture = ReadRtfPicture(rtf, nLength, word.nStart, &strData);
-            const int nGroupEnd = GroupEnd(rtf, nLength, groupStarts.back());
+            const bool bInGroup = !groupStarts.empty();
+            const int nGroupStart = bInGroup ? groupStarts.back() : word.nStart;
+            const int nGroupEnd = bInGroup ? HeldGroupEnd(rtf, nLength, nGroupStart) : DocumentPictureEnd(rtf, nLength, word.nEnd);
             const long long nLeft = kMaxShownPictureBytes - nPictureBytes;
             std::string strShown;
             long long nBytes = 0;
-            if (IsDrawnForViewers(picture.kind) && picture.nEnd == nGroupEnd) {
+            if (IsDrawnForViewers(picture.kind) && bInGroup && picture.nEnd == nGroupEnd) {
                 long long nWidth = 0, nHeight = 0;
                 ShownPictureSize(picture, nWidth, nHeight);
                 nBytes = RtfPictureBytes(picture) + ShownBitmapBytes(nWidth, nHeight) + kShownPictureBytes;
@@ -1330,9 +1433,9 @@ std::string PrepareForDisplay(const std::string& s, int nWidthTwips)
                     strShown = strBox;
             }
             if (strShown.empty()) {
-                edits.push_back({ groupStarts.back(), nGroupEnd, kPictureNotShown });
+                edits.push_back({ nGroupStart, nGroupEnd, kPictureNotShown });
             } else {
-                edits.push_back({ groupStarts.back(), nGroupEnd, strShown });
+                edits.push_back({ nGroupStart, nGroupEnd, strShown });
                 nPictureBytes += nBytes;
             }
             bAfterParagraph = false;
@@ -1553,27 +1656,39 @@ std::vector<SRtfLostGroup> FindRtfGroupsTheControlLoses(const char* rtf, int nLe
         int nStart = i;
         int nEnd = i;
         if (c == '\\' && i + 1 < nLength) {
-            // Such a destination after other words or text of its group (inside the document's):
-            // the control reads the rest of the group as it. That rest, "\*" before it with it.
-            if (IsRtfLetter(rtf[i + 1]) && opens.size() >= 2)
-                pszWhat = LostDestination(rtf, ReadWord(rtf, nLength, i));
+            const SWord word = IsRtfLetter(rtf[i + 1]) ? ReadWord(rtf, nLength, i) : SWord{ i, i, i, i };
+            if (word.Is(rtf, "bin") && ParamValue(rtf, word) > 0) {
+                // Bytes that another reader takes as data and the control as RTF: they stay as they
+                // are, with the groups the control reads in them.
+                pszWhat = kBinaryData;
+                nEnd = BinaryEnd(rtf, nLength, word);
+            } else if (opens.size() >= 2 && word.nEnd > word.nStart) {
+                // Such a destination after other words or text of its group (inside the
+                // document's): the control reads the rest of the group as it.
+                pszWhat = LostDestination(rtf, word);
+                const int nClose = pszWhat != nullptr ? ClosingBrace(rtf, nLength, opens.back()) : -1;
+                nEnd = nClose >= 0 ? nClose : nLength;
+            } else if (word.Is(rtf, "pict")) {
+                // A picture outside every group but the document's, up to where the control ends it.
+                pszWhat = "Bild";
+                nEnd = DocumentPictureEnd(rtf, nLength, word.nEnd);
+            }
             if (pszWhat == nullptr) {
                 if (rtf[i + 1] == '*')
                     nStar = i;
                 i = ControlEnd(rtf, nLength, i) - 1;
                 continue;
             }
+            // "\*" before it goes with it.
             if (nStar == i - 2)
                 nStart = nStar;
-            const int nClose = ClosingBrace(rtf, nLength, opens.back());
-            nEnd = nClose >= 0 ? nClose : nLength;
         } else if (c == '{') {
             pszWhat = LostGroupAt(rtf, nLength, i);
             if (pszWhat == nullptr) {
                 opens.push_back(i);
                 continue;
             }
-            nEnd = GroupEnd(rtf, nLength, i);
+            nEnd = HeldGroupEnd(rtf, nLength, i);
         } else {
             if (c == '}' && !opens.empty())
                 opens.pop_back();
