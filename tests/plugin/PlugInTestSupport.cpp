@@ -17,6 +17,7 @@
 #include "CTestFolder.h"
 #include "CVarDef.h"
 #include "HostRun.h"
+#include "LimitedRun.h"
 #include "SystemFolders.h"
 
 namespace
@@ -97,7 +98,11 @@ std::string ReadFileText(const CString& strPath)
     return text;
 }
 
-DWORD RunInInstallationCopy(const char* pszFilter, std::string& strOutput)
+namespace
+{
+// Runs this program in a copy of the installation (see RunInInstallationCopy): run(program) runs
+// it there; false when the copy could not be made.
+bool InCopyOfInstallation(const std::function<void(const CString&)>& run)
 {
     CTestFolder folder;
     CFileSystem fs;
@@ -106,15 +111,35 @@ DWORD RunInInstallationCopy(const char* pszFilter, std::string& strOutput)
     const CString strProgram = strCopy + "\\prog" + strSelf.Mid(strSelf.ReverseFind('\\'));
     if (!fs.CreateFolder(strCopy) || !fs.CopyFolderTree(strCopy, InstalledProgDir() + "\\..") ||
         !CopyFileA(ExecutablePath(), strProgram, FALSE))
-        return 0xFFFF;
+        return false;
     SetEnvironmentVariableA(kInCopyVariable, "1");
-    const std::string strCmd = std::string("\"") + (LPCSTR)strProgram + "\" --gtest_filter=" + pszFilter;
-    const DWORD dwExit = RunCapturingOutput(strCmd, 120000, &strOutput);
+    run(strProgram);
     SetEnvironmentVariableA(kInCopyVariable, NULL);
     // Pictures it saved go beside this program, as its own do.
     const CString strOwnDir = ExecutablePath().Left(ExecutablePath().ReverseFind('\\'));
     fs.CopyFiles(strCopy + "\\prog\\*.png", strOwnDir, TRUE, CFileSystem::kAllFiles);
+    return true;
+}
+}
+
+DWORD RunInInstallationCopy(const char* pszFilter, std::string& strOutput)
+{
+    DWORD dwExit = 0xFFFF;
+    InCopyOfInstallation([&](const CString& strProgram) {
+        const std::string strCmd = std::string("\"") + (LPCSTR)strProgram + "\" --gtest_filter=" + pszFilter;
+        dwExit = RunCapturingOutput(strCmd, 120000, &strOutput);
+    });
     return dwExit;
+}
+
+SLimitedRun RunTestInInstallationCopyLimited(const char* pszTest, long nMegabytes, int nSeconds)
+{
+    SLimitedRun run = { false, -1, 0.0, 0, "(no copy of the installation)" };
+    InCopyOfInstallation([&](const CString& strProgram) {
+        run = RunLimited(static_cast<LPCSTR>(strProgram), { std::string("--gtest_filter=") + pszTest, "--gtest_also_run_disabled_tests" },
+                         nMegabytes, nSeconds);
+    });
+    return run;
 }
 
 HWND FindChildWhere(HWND hParent, const std::function<bool(HWND)>& match)

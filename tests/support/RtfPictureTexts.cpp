@@ -525,5 +525,23 @@ std::vector<SRtfHostilePicture> RtfHostilePictureTexts()
         { "the same after \"\\bin\", whose bytes Wine reads as RTF", "\\bin" + std::to_string(wmf.size()) + " " + wmf, "Bild (WMF)" },
         { "the same after a picture whose \"\\bin\" data reaches past its group's end",
           "{{\\pict\\pngblip\\bin1 }{\\pict\\pngblip 00}} " + wmf, "Bild (WMF)" },
+        { "the same after a picture outside every group but the document's, which Wine ends at the paragraph's end",
+          "\\pict\\pngblip 0102\\par " + wmf, "Bild (WMF)" },
     };
+}
+
+std::string RtfHostilePictureParagraphs()
+{
+    std::string strParagraphs;
+    for (const SRtfHostilePicture& hostile : RtfHostilePictureTexts())
+        strParagraphs += hostile.strGroup + "\\par ";
+    return strParagraphs;
+}
+
+std::string RtfOnePixelPictureParagraphs()
+{
+    std::string strParagraphs;
+    for (size_t i = 0; i < RtfHostilePictureTexts().size(); ++i)
+        strParagraphs += RtfPngPicture(1, 1) + "\\par ";
+    return strParagraphs;
 }

@@ -77,5 +77,10 @@ struct SRtfHostilePicture
 // pixels, a BMP of 32768 x 32768 run-length coded that ends Wine's BMP decoder), a JPEG with "FF
 // 00" before its frame header, a PNG claiming 60000 x 60000 pixels, a group naming two kinds, a
 // picture inside a picture, and a metafile Wine cannot convert after text of its group, after
-// "\bin" and after a picture whose "\bin" data reaches past its group.
+// "\bin", after a picture whose "\bin" data reaches past its group and after a picture outside
+// every group but the document's.
 std::vector<SRtfHostilePicture> RtfHostilePictureTexts();
+// Those groups, each in a paragraph of its own; and as many PNGs of 1 x 1 pixel, shown as large,
+// to measure them against.
+std::string RtfHostilePictureParagraphs();
+std::string RtfOnePixelPictureParagraphs();
