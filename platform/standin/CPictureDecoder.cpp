@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "CDrawnBitmap.h"
 
 namespace
 {
@@ -51,6 +50,7 @@ CPictureDecoder::~CPictureDecoder()
         if (p != nullptr)
             p->Release();
     }
+    m_pCanvas.reset();
     if (m_hDC != nullptr)
         ::DeleteDC(m_hDC);
     if (SUCCEEDED(m_hrCom))
@@ -120,7 +120,14 @@ bool CPictureDecoder::DrawBitmap(const BITMAPINFO* pInfo, const void* pBits, int
         return false;
     if (m_hDC == nullptr)
         m_hDC = ::CreateCompatibleDC(nullptr);
-    CDrawnBitmap own(nSourceWidth, nSourceHeight, true, m_hDC);
+    // The bitmap drawn on before, when it is as large: many small pictures are.
+    if (m_pCanvas == nullptr || m_pCanvas->Width() != nSourceWidth || m_pCanvas->Height() != nSourceHeight) {
+        m_pCanvas.reset();
+        m_pCanvas.reset(new CDrawnBitmap(nSourceWidth, nSourceHeight, true, m_hDC));
+    } else {
+        memset(m_pCanvas->Bits(), 0xFF, m_pCanvas->Stride() * static_cast<size_t>(nSourceHeight));
+    }
+    const CDrawnBitmap& own = *m_pCanvas;
     CReleased<IWICBitmap> bitmap;
     if (!own.IsMade() || ::StretchDIBits(m_hDC, 0, 0, nSourceWidth, nSourceHeight, 0, 0, nSourceWidth, nSourceHeight, pBits, pInfo,
                                          DIB_RGB_COLORS, SRCCOPY) == 0)

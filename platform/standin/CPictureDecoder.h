@@ -2,8 +2,10 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
+#include "CDrawnBitmap.h"
 #include "RtfPictures.h"
 
 struct IClassFactory;
@@ -47,4 +49,5 @@ private:
     IClassFactory* m_pPngDecoders = nullptr;
     IClassFactory* m_pJpegDecoders = nullptr;
     HDC m_hDC = nullptr;   // what GDI draws bitmaps with
+    std::unique_ptr<CDrawnBitmap> m_pCanvas;   // into, at their own size
 };
