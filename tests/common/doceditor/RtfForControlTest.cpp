@@ -452,10 +452,14 @@ TEST(RtfForControlTest, ViewersCountEachPictureBesidesItsBitmap)
 {
     // Thousands of small pictures took the viewer seconds whatever their pixels: each counts
     // kShownPictureBytes besides its bitmap, boxes of 60 x 20 pixels too.
+    // 30,000 of them would fit by their pixels alone.
     const std::string strSmall = "{\\pict\\pngblip\\picwgoal900\\pichgoal300 00}";
+    const int nPictures = 30000;
+    ASSERT_LT(nPictures * ShownBitmapBytes(900, 300), kMaxShownPictureBytes);
     const long long nFit = kMaxShownPictureBytes / (ShownBitmapBytes(900, 300) + kShownPictureBytes);
+    ASSERT_GT(nPictures, nFit);
     std::string strText = "{\\rtf1\\ansi ";
-    for (long long i = 0; i <= nFit; ++i)
+    for (int i = 0; i < nPictures; ++i)
         strText += strSmall + " ";
     strText += "Ende\\par}";
     const std::string strShown = PrepareRtfForViewer(strText.c_str(), static_cast<int>(strText.size()), 0);
