@@ -299,9 +299,12 @@ std::string RtfClaimingPngPicture(int nWidth, int nHeight)
     return Picture("pngblip", png, 8, 8);
 }
 
-std::string RtfClaimingJpegPicture(int nWidth, int nHeight)
+namespace
 {
-    std::string jpeg = Encoded(GUID_ContainerFormatJpeg, 8, 8);
+// A grey JPEG of 8 x 8 pixels whose frame header says w x h pixels: its decoder reads that many.
+std::string JpegSaying(int nWidth, int nHeight)
+{
+    std::string jpeg = Encoded(GUID_ContainerFormatJpeg, 8, 8, true);
     for (size_t i = 2; i + 9 < jpeg.size(); ++i) {
         const unsigned char nMarker = static_cast<unsigned char>(jpeg[i + 1]);
         if (static_cast<unsigned char>(jpeg[i]) == 0xFF && (nMarker == 0xC0 || nMarker == 0xC2)) {
@@ -312,7 +315,13 @@ std::string RtfClaimingJpegPicture(int nWidth, int nHeight)
             break;
         }
     }
-    return Picture("jpegblip", jpeg, 8, 8);
+    return jpeg;
+}
+}
+
+std::string RtfClaimingJpegPicture(int nWidth, int nHeight)
+{
+    return Picture("jpegblip", JpegSaying(nWidth, nHeight), 8, 8);
 }
 
 std::string RtfEmfPicture()
@@ -447,23 +456,6 @@ std::string RtfColourPicture(bool bPng, int nWidth, int nHeight, const std::vect
 
 namespace
 {
-// A grey JPEG of 8 x 8 pixels whose frame header says w x h pixels: its decoder reads that many.
-std::string JpegSaying(int nWidth, int nHeight)
-{
-    std::string jpeg = Encoded(GUID_ContainerFormatJpeg, 8, 8, true);
-    for (size_t i = 2; i + 9 < jpeg.size(); ++i) {
-        const unsigned char nMarker = static_cast<unsigned char>(jpeg[i + 1]);
-        if (static_cast<unsigned char>(jpeg[i]) == 0xFF && (nMarker == 0xC0 || nMarker == 0xC2)) {
-            jpeg[i + 5] = static_cast<char>((nHeight >> 8) & 0xFF);
-            jpeg[i + 6] = static_cast<char>(nHeight & 0xFF);
-            jpeg[i + 7] = static_cast<char>((nWidth >> 8) & 0xFF);
-            jpeg[i + 8] = static_cast<char>(nWidth & 0xFF);
-            break;
-        }
-    }
-    return jpeg;
-}
-
 // That JPEG with "FF 00" and two bytes after its start: a reader that jumps from segment to
 // segment by their lengths takes them for a segment, jumps into the application segment after
 // them and reads the frame header of 8 x 8 pixels it holds; the decoder passes over them and
@@ -496,6 +488,13 @@ std::string GifClaiming(int nWidth, int nHeight)
            std::string("\x2C\x00\x00\x00\x00", 5) + size + std::string("\x00\x02\x02\x4C\x01\x00\x3B", 7);
 }
 
+// The group with one hexadecimal digit more after its data.
+std::string WithDigitMore(std::string strGroup)
+{
+    strGroup.insert(strGroup.size() - 1, "0");
+    return strGroup;
+}
+
 std::string WithoutBraces(const std::string& strGroup)
 {
     return strGroup.substr(1, strGroup.size() - 2);
@@ -521,6 +520,23 @@ std::vector<SRtfHostilePicture> RtfHostilePictureTexts()
           Picture("pngblip\\jpegblip", JpegSaying(20000, 20000), 8, 8), "Bild" },
         { "picture inside a picture", "{\\pict\\pngblip\\picw8\\pich8\\picwgoal960\\pichgoal960 " +
                                           Picture("pngblip", RleBmpFile(32768, 32768), 8, 8) + Hex(jpeg) + "}", "Bild (PNG)" },
+        { "the same BMP file in a group of each other kind: a bitmap's", Picture("dibitmap0", RleBmpFile(32768, 32768), 8, 8),
+          "Bild (DIB)" },
+        { "a device-dependent bitmap's", Picture("wbitmap0", RleBmpFile(32768, 32768), 8, 8), "Bild (Bitmap)" },
+        { "an enhanced metafile's", Picture("emfblip", RleBmpFile(32768, 32768), 8, 8), "Bild (EMF)" },
+        { "a Windows metafile's", Picture("wmetafile8", RleBmpFile(32768, 32768), 8, 8), "Bild (WMF)" },
+        { "a Macintosh picture's", Picture("macpict", RleBmpFile(32768, 32768), 8, 8), "Bild" },
+        { "an OS/2 metafile's", Picture("pmmetafile0", RleBmpFile(32768, 32768), 8, 8), "Bild" },
+        { "a group naming no kind", Picture("picscalex100", RleBmpFile(32768, 32768), 8, 8), "Bild" },
+        { "its bitmap run-length coded of 32768 x 32768 pixels in a bitmap's group",
+          Picture("dibitmap0", RleBitmap(32768, 32768, std::string("\x00\x01", 2)), 8, 8), "Bild (DIB)" },
+        { "the BMP file in a PNG's group with a digit more (hex of odd length)",
+          WithDigitMore(Picture("pngblip", RleBmpFile(32768, 32768), 8, 8)), "Bild (PNG)" },
+        { "the BMP file in a PNG's group as a shape's picture, for older readers a Windows metafile that Wine cannot convert",
+          "{\\*\\shppict" + Picture("pngblip", RleBmpFile(32768, 32768), 8, 8) + "}{\\nonshppict" + wmf + "}", "Bild (PNG)" },
+        { "the BMP file as an object's data and in a PNG's group as its result",
+          "{\\object\\objemb\\objw160\\objh160{\\*\\objclass Paint.Picture}{\\*\\objdata " + Hex(RleBmpFile(32768, 32768)) +
+              "}{\\result" + Picture("pngblip", RleBmpFile(32768, 32768), 8, 8) + "}}", "Bild (PNG)" },
         { "Windows metafile that Wine cannot convert after text of its group", "{\\b fett" + WithoutBraces(wmf) + "}", "Bild (WMF)" },
         { "the same after \"\\bin\", whose bytes Wine reads as RTF", "\\bin" + std::to_string(wmf.size()) + " " + wmf, "Bild (WMF)" },
         { "the same after a picture whose \"\\bin\" data reaches past its group's end",

@@ -176,6 +176,24 @@ bool EndsWith(const std::string& text, const std::string& strEnd)
     return text.size() >= strEnd.size() && text.compare(text.size() - strEnd.size(), strEnd.size(), strEnd) == 0;
 }
 
+// The text without the groups that begin so.
+std::string WithoutGroups(std::string text, const std::string& strStart)
+{
+    for (size_t at = text.find(strStart); at != std::string::npos; at = text.find(strStart, at)) {
+        size_t nEnd = at;
+        for (int nDepth = 0; nEnd < text.size(); ++nEnd) {
+            if (text[nEnd] == '\\')
+                ++nEnd;
+            else if (text[nEnd] == '{')
+                ++nDepth;
+            else if (text[nEnd] == '}' && --nDepth == 0)
+                break;
+        }
+        text.erase(at, nEnd + 1 - at);
+    }
+    return text;
+}
+
 std::string DataOf(const std::string& strPicture)
 {
     std::string data;
@@ -184,25 +202,51 @@ std::string DataOf(const std::string& strPicture)
 }
 }
 
+namespace
+{
+// The hostile pictures, and each that is one picture group with its data as raw bytes after
+// "\\binN" instead of hexadecimal digits.
+std::vector<SRtfHostilePicture> HostileWithRawBytes()
+{
+    std::vector<SRtfHostilePicture> all = RtfHostilePictureTexts();
+    const size_t nGroups = all.size();
+    for (size_t i = 0; i < nGroups; ++i) {
+        const std::string& strGroup = all[i].strGroup;
+        const size_t nData = strGroup.find("\r\n");
+        if (strGroup.compare(0, 6, "{\\pict") != 0 || Count(strGroup, "\\pict") != 1 || nData == std::string::npos)
+            continue;
+        const std::string data = DataOf(strGroup);
+        all.push_back({ all[i].pszName, strGroup.substr(0, nData) + "\\bin" + std::to_string(data.size()) + " " + data + "}",
+                        all[i].pszShown });
+    }
+    return all;
+}
+}
+
 // Run by HostilePicturesCostTheViewersNoMoreThanPicturesOfOnePixel in a process of its own.
 TEST(ShownPicturesTest, DISABLED_HostilePicturesPreparedForTheViewers)
 {
-    for (const SRtfHostilePicture& hostile : RtfHostilePictureTexts()) {
-        SCOPED_TRACE(hostile.pszName);
+    const std::vector<SRtfHostilePicture> all = HostileWithRawBytes();
+    ASSERT_LT(RtfHostilePictureTexts().size() + 10, all.size());
+    for (size_t i = 0; i < all.size(); ++i) {
+        const SRtfHostilePicture& hostile = all[i];
+        SCOPED_TRACE(std::string(i < RtfHostilePictureTexts().size() ? "" : "after \"\\bin\": ") + hostile.pszName);
         const std::string strShown = Shown(hostile.strGroup);
         EXPECT_TRUE(ShowsBox(strShown, hostile.pszShown)) << strShown.substr(0, 300);
         EXPECT_TRUE(EndsWith(strShown, "\\par Nachher\\par}")) << strShown.substr(strShown.size() - std::min<size_t>(strShown.size(), 100));
-        // No picture of the text reaches the control: only the bitmaps drawn for it.
-        EXPECT_EQ(CountRtfPictures(strShown.c_str(), static_cast<int>(strShown.size())), Count(strShown, "{\\pict\\dibitmap0\\picw"));
+        // No picture of the text reaches the control: only the bitmaps drawn for it. It skips the
+        // copy for older readers.
+        const std::string strRead = WithoutGroups(strShown, "{\\nonshppict");
+        EXPECT_EQ(CountRtfPictures(strRead.c_str(), static_cast<int>(strRead.size())), Count(strRead, "{\\pict\\dibitmap0\\picw"));
         for (const char* pszKind : { "\\pngblip", "\\jpegblip", "\\wmetafile", "\\emfblip" })
-            EXPECT_EQ(std::string::npos, strShown.find(pszKind)) << pszKind;
+            EXPECT_EQ(std::string::npos, strRead.find(pszKind)) << pszKind;
     }
 }
 
 // Its measure: as many PNGs of 1 x 1 pixel, drawn.
 TEST(ShownPicturesTest, DISABLED_PicturesOfOnePixelPreparedForTheViewers)
 {
-    for (size_t i = 0; i < RtfHostilePictureTexts().size(); ++i) {
+    for (size_t i = 0; i < HostileWithRawBytes().size(); ++i) {
         const std::string strShown = Shown(RtfPngPicture(1, 1));
         EXPECT_FALSE(ShowsBox(strShown, "Bild (PNG)"));
         EXPECT_EQ(1, Count(strShown, "{\\pict\\dibitmap0\\picw64\\pich64"));
