@@ -260,18 +260,6 @@ const SShape kShapes[] = {
     { "glyph", 10000, 1, 200, true },
 };
 
-// Starts the command with the standard handles of this process; false when it cannot.
-bool Start(char* pszCommand, PROCESS_INFORMATION& pi)
-{
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
-    si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
-    si.hStdOutput = ::GetStdHandle(STD_OUTPUT_HANDLE);
-    si.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
-    return ::CreateProcessA(NULL, pszCommand, NULL, NULL, TRUE, 0, NULL, NULL, &si, &pi) != FALSE;
-}
-
 // The viewer, unattended, on the shape's text as a result document: its time and peak memory,
 // watched from here.
 void RunViewerOn(const SShape& shape, const std::string& strTag)
@@ -299,7 +287,7 @@ int RunShapes(const char* pszProgram, const char* pszFilter)
         snprintf(szCommand, sizeof szCommand, "\"%s\" %s %d %d %d %s", pszProgram, shape.pszKind, shape.nCharacters,
                  shape.nParagraphs, shape.nParameter, szTag);
         PROCESS_INFORMATION pi = {};
-        if (!Start(szCommand, pi)) {
+        if (!StartWithOwnHandles(szCommand, pi)) {
             printf("not started\n");
             continue;
         }

@@ -60,6 +60,17 @@ long ProcessStatusMegabytes(const std::string& strStatus, const char* pszKey)
     return nKb < 0 ? -1 : nKb / 1024;
 }
 
+bool StartWithOwnHandles(char* pszCommand, PROCESS_INFORMATION& pi)
+{
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
+    si.hStdOutput = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    si.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
+    return ::CreateProcessA(NULL, pszCommand, NULL, NULL, TRUE, 0, NULL, NULL, &si, &pi) != FALSE;
+}
+
 SViewerRun RunViewer(const std::string& strRtf, const std::string& strTag, double dGuardSeconds, long nGuardMegabytes)
 {
     SViewerRun run = { false, false, 0, 0.0, -1 };
@@ -74,15 +85,9 @@ SViewerRun RunViewer(const std::string& strRtf, const std::string& strTag, doubl
     char szCommand[1024];
     snprintf(szCommand, sizeof szCommand, "\"%s\\rtfview.exe\" \"%s\"", InstalledProgDir().c_str(), strPath.c_str());
     ::SetEnvironmentVariableA("TRX_STANDIN_BATCH", "1");
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
-    si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
-    si.hStdOutput = ::GetStdHandle(STD_OUTPUT_HANDLE);
-    si.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
     PROCESS_INFORMATION pi = {};
     const double dStart = BenchSeconds();
-    run.bStarted = ::CreateProcessA(NULL, szCommand, NULL, NULL, TRUE, 0, NULL, NULL, &si, &pi) != FALSE;
+    run.bStarted = StartWithOwnHandles(szCommand, pi);
     ::SetEnvironmentVariableA("TRX_STANDIN_BATCH", NULL);
     if (run.bStarted) {
         std::string strStatus;

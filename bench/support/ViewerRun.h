@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 
 // A program of the benchmark watched from outside: its process found in /proc (Wine opens files
@@ -11,6 +13,9 @@
 std::string ProcessStatusFile(const char* pszTag, const char* pszProgram);
 // A line of a process's status ("VmHWM:", "VmRSS:") in MB, -1 when it cannot be read.
 long ProcessStatusMegabytes(const std::string& strStatus, const char* pszKey);
+
+// Starts the command with the standard handles of this process; false when it cannot.
+bool StartWithOwnHandles(char* pszCommand, PROCESS_INFORMATION& pi);
 
 // What the viewer (rtfview.exe of the installation, unattended) took on a text.
 struct SViewerRun

@@ -22,7 +22,6 @@
 #include "CInputDlgFixture.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
-#include "CPilePreview.h"
 #include "CProgDB.h"
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
@@ -250,12 +249,7 @@ void ShowAndCalculatePictures(const PlugInModuleCase& module, const std::string&
         const HWND hEditor = ShowEditorPage(session);
         ASSERT_NE(nullptr, hEditor);
         EXPECT_NE(std::string::npos, WindowText(hEditor).find("nach dem Bild")) << WindowText(hEditor);
-        const HWND hPreview = session.GetPreviewDlg()->m_hWnd;
-        const HWND hPreviewTabs = FindChildOfClass(hPreview, "SysTabControl32");
-        ASSERT_NE(nullptr, hPreviewTabs);
-        ClickTab(hPreviewTabs, CPilePreview::PAGE_OUTPUT);
-        session.PumpUntilIdle();
-        const HWND hDocument = FindChildOfClass(hPreview, "RICHEDIT", true);
+        const HWND hDocument = ShowPreviewDocument(session);
         ASSERT_NE(nullptr, hDocument);
         EXPECT_NE(std::string::npos, WindowText(hDocument).find("nach dem Bild")) << WindowText(hDocument).substr(0, 400);
         ASSERT_TRUE(session.Close(TRUE));

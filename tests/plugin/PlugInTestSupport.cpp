@@ -12,6 +12,7 @@
 #include "CFileSystem.h"
 #include "CHostSession.h"
 #include "CMessageDriver.h"
+#include "CPilePreview.h"
 #include "CProgDB.h"
 #include "CRegSettings.h"
 #include "CTestFolder.h"
@@ -247,4 +248,16 @@ HWND ShowEditorPage(CHostSession& session)
         return nullptr;
     ClickTab(hTabs, 0);
     return FindChildOfClass(hInput, "RICHEDIT", true);
+}
+
+HWND ShowPreviewDocument(CHostSession& session)
+{
+    const HWND hPreview = session.GetPreviewDlg()->m_hWnd;
+    const HWND hTabs = FindChildOfClass(hPreview, "SysTabControl32");
+    EXPECT_NE(nullptr, hTabs);
+    if (hTabs == nullptr)
+        return nullptr;
+    ClickTab(hTabs, CPilePreview::PAGE_OUTPUT);
+    session.PumpUntilIdle();
+    return FindChildOfClass(hPreview, "RICHEDIT", true);
 }

@@ -64,5 +64,7 @@ void WriteImportedValueSheet(int hInput, const char* pszVarPath, const char* psz
                              const char* pszUnit, const char* pszDesc = "");
 // The editor's page of the session's input dialog shown; its control, null when there is none.
 HWND ShowEditorPage(CHostSession& session);
+// The preview's page of the result document shown; its control, null when there is none.
+HWND ShowPreviewDocument(CHostSession& session);
 // The texts of the tree items that can be seen, one a line.
 std::string TreeItemTexts(HWND hTree);
