@@ -47,6 +47,7 @@
 #include "RtfForControl.h"
 #include "RtfPictureTexts.h"
 #include "SystemFolders.h"
+#include "ViewerRun.h"
 
 namespace
 {
@@ -61,71 +62,18 @@ public:
     bool CheckPlausibility(CStringArray*, int) override { return true; }
 };
 
-// The status file of this process in /proc: Wine opens files in its server, for which
-// "/proc/self" would stand, so the process is found by a tag on its command line.
+// The status file of this process in /proc.
 std::string g_strStatus;
-
-// The status file of the process whose command line holds the tag and the program's name.
-std::string StatusFileOf(const char* pszTag, const char* pszProgram)
-{
-    std::string strStatus;
-    WIN32_FIND_DATAA found;
-    HANDLE hFind = ::FindFirstFileA("Z:\\proc\\*", &found);
-    if (hFind == INVALID_HANDLE_VALUE)
-        return strStatus;
-    do {
-        if (found.cFileName[0] < '0' || found.cFileName[0] > '9')
-            continue;
-        const std::string strDir = std::string("Z:\\proc\\") + found.cFileName;
-        FILE* pFile = fopen((strDir + "\\cmdline").c_str(), "rb");
-        if (pFile == NULL)
-            continue;
-        std::string strCommand;
-        char buffer[4096];
-        size_t n = 0;
-        while ((n = fread(buffer, 1, sizeof buffer, pFile)) > 0)
-            strCommand.append(buffer, n);
-        fclose(pFile);
-        for (char& c : strCommand) {
-            if (c == '\0')
-                c = ' ';
-        }
-        if (strCommand.find(pszTag) != std::string::npos && strCommand.find(pszProgram) != std::string::npos
-            && strCommand.find("sh -c") == std::string::npos) {
-            strStatus = strDir + "\\status";
-            break;
-        }
-    } while (::FindNextFileA(hFind, &found));
-    ::FindClose(hFind);
-    return strStatus;
-}
 
 void FindStatusFile(const char* pszTag)
 {
-    g_strStatus = StatusFileOf(pszTag, "rtflayout_bench");
+    g_strStatus = ProcessStatusFile(pszTag, "rtflayout_bench");
 }
 
-// A line of a process's status ("VmHWM:", "VmRSS:") in MB, -1 when it cannot be read.
-long StatusMegabytesOf(const std::string& strStatus, const char* pszKey)
-{
-    FILE* pFile = strStatus.empty() ? NULL : fopen(strStatus.c_str(), "r");
-    if (pFile == NULL)
-        return -1;
-    char szLine[256];
-    long nKb = -1;
-    const size_t nKey = strlen(pszKey);
-    while (fgets(szLine, sizeof szLine, pFile) != NULL) {
-        if (strncmp(szLine, pszKey, nKey) == 0)
-            nKb = atol(szLine + nKey);
-    }
-    fclose(pFile);
-    return nKb < 0 ? -1 : nKb / 1024;
-}
-
-// The same of this process.
+// A line of this process's status ("VmHWM:", "VmRSS:") in MB.
 long StatusMegabytes(const char* pszKey)
 {
-    return StatusMegabytesOf(g_strStatus, pszKey);
+    return ProcessStatusMegabytes(g_strStatus, pszKey);
 }
 
 double g_dStart = 0.0;
@@ -312,67 +260,15 @@ const SShape kShapes[] = {
     { "glyph", 10000, 1, 200, true },
 };
 
-// Starts the command with the standard handles of this process; false when it cannot.
-bool Start(char* pszCommand, PROCESS_INFORMATION& pi)
-{
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
-    si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
-    si.hStdOutput = ::GetStdHandle(STD_OUTPUT_HANDLE);
-    si.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
-    return ::CreateProcessA(NULL, pszCommand, NULL, NULL, TRUE, 0, NULL, NULL, &si, &pi) != FALSE;
-}
-
 // The viewer, unattended, on the shape's text as a result document: its time and peak memory,
 // watched from here.
-void RunViewer(const SShape& shape, const std::string& strTag)
+void RunViewerOn(const SShape& shape, const std::string& strTag)
 {
     printf("        viewer: ");
     fflush(stdout);
-    char szTemp[MAX_PATH] = "";
-    ::GetTempPathA(MAX_PATH, szTemp);
-    const std::string strPath = std::string(szTemp) + strTag + ".rtf";
     const std::string strRtf = Shape(shape.pszKind, shape.nCharacters, shape.nParagraphs, shape.nParameter);
-    FILE* pFile = fopen(strPath.c_str(), "wb");
-    if (pFile == NULL) {
-        printf("no file\n");
-        return;
-    }
-    fwrite(strRtf.data(), 1, strRtf.size(), pFile);
-    fclose(pFile);
-    char szCommand[1024];
-    snprintf(szCommand, sizeof szCommand, "\"%s\\rtfview.exe\" \"%s\"", InstalledProgDir().c_str(), strPath.c_str());
-    ::SetEnvironmentVariableA("TRX_STANDIN_BATCH", "1");
-    PROCESS_INFORMATION pi = {};
-    const double dStart = BenchSeconds();
-    if (!Start(szCommand, pi)) {
-        printf("not started\n");
-        ::DeleteFileA(strPath.c_str());
-        return;
-    }
-    std::string strStatus;
-    long nPeak = -1;
-    bool bStopped = false;
-    while (::WaitForSingleObject(pi.hProcess, 50) == WAIT_TIMEOUT) {
-        if (strStatus.empty())
-            strStatus = StatusFileOf(strTag.c_str(), "rtfview");
-        nPeak = std::max(nPeak, StatusMegabytesOf(strStatus, "VmHWM:"));
-        if (BenchSeconds() - dStart > kGuardSeconds || StatusMegabytesOf(strStatus, "VmRSS:") > kGuardMegabytes) {
-            ::TerminateProcess(pi.hProcess, 3);
-            bStopped = true;
-        }
-    }
-    DWORD nExit = 0;
-    ::GetExitCodeProcess(pi.hProcess, &nExit);
-    if (bStopped)
-        printf("stopped by the guard after %.1f s at %ld MB\n", BenchSeconds() - dStart, nPeak);
-    else
-        printf("%s in %.2f s; peak memory %ld MB\n", nExit == 0 ? "shown" : "not shown", BenchSeconds() - dStart, nPeak);
+    printf("%s", ViewerRunText(RunViewer(strRtf, strTag, kGuardSeconds, kGuardMegabytes)).c_str());
     fflush(stdout);
-    ::CloseHandle(pi.hThread);
-    ::CloseHandle(pi.hProcess);
-    ::DeleteFileA(strPath.c_str());
 }
 
 // Each shape whose kind begins with the filter in a process of its own, which prints its line,
@@ -391,7 +287,7 @@ int RunShapes(const char* pszProgram, const char* pszFilter)
         snprintf(szCommand, sizeof szCommand, "\"%s\" %s %d %d %d %s", pszProgram, shape.pszKind, shape.nCharacters,
                  shape.nParagraphs, shape.nParameter, szTag);
         PROCESS_INFORMATION pi = {};
-        if (!Start(szCommand, pi)) {
+        if (!StartWithOwnHandles(szCommand, pi)) {
             printf("not started\n");
             continue;
         }
@@ -402,7 +298,7 @@ int RunShapes(const char* pszProgram, const char* pszFilter)
         ::CloseHandle(pi.hThread);
         ::CloseHandle(pi.hProcess);
         if (shape.bViewer)
-            RunViewer(shape, std::string(szTag) + "v");
+            RunViewerOn(shape, std::string(szTag) + "v");
     }
     return 0;
 }

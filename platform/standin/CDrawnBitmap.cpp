@@ -2,17 +2,18 @@
 
 #include <string.h>
 
-CDrawnBitmap::CDrawnBitmap(int nWidth, int nHeight) : m_nWidth(nWidth), m_nHeight(nHeight)
+CDrawnBitmap::CDrawnBitmap(int nWidth, int nHeight, bool bTopDown, HDC hSharedDC)
+    : m_nWidth(nWidth), m_nHeight(nHeight), m_bOwnDC(hSharedDC == nullptr)
 {
     BITMAPINFOHEADER header;
     memset(&header, 0, sizeof header);
     header.biSize = sizeof header;
     header.biWidth = nWidth;
-    header.biHeight = nHeight;
+    header.biHeight = bTopDown ? -nHeight : nHeight;
     header.biPlanes = 1;
     header.biBitCount = 24;
     header.biCompression = BI_RGB;
-    m_hDC = ::CreateCompatibleDC(nullptr);
+    m_hDC = m_bOwnDC ? ::CreateCompatibleDC(nullptr) : hSharedDC;
     if (m_hDC != nullptr)
         m_hBitmap = ::CreateDIBSection(m_hDC, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &m_pBits, nullptr, 0);
     if (m_hBitmap != nullptr && m_pBits != nullptr) {
@@ -28,7 +29,7 @@ CDrawnBitmap::~CDrawnBitmap()
             ::SelectObject(m_hDC, m_hOld);
         ::DeleteObject(m_hBitmap);
     }
-    if (m_hDC != nullptr)
+    if (m_hDC != nullptr && m_bOwnDC)
         ::DeleteDC(m_hDC);
 }
 

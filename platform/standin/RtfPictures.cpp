@@ -51,8 +51,68 @@ unsigned Big16(const std::string& b, size_t at)
            static_cast<unsigned>(static_cast<unsigned char>(b[at + 1]));
 }
 
-// The size a picture's data says it has, in pixels; false when it says none.
-bool HeaderSize(ERtfPictureKind kind, const std::string& b, long long& nWidth, long long& nHeight)
+// The markers of a JPEG that stand alone, without a length: restarts and "TEM".
+bool IsJpegMarkerWithoutLength(unsigned nMarker)
+{
+    return nMarker == 0x01 || (nMarker >= 0xD0 && nMarker <= 0xD7);
+}
+
+// A frame's header: the start of frame markers (not the tables "C4" and "CC").
+bool IsJpegFrameMarker(unsigned nMarker)
+{
+    return nMarker >= 0xC0 && nMarker <= 0xCF && nMarker != 0xC4 && nMarker != 0xC8 && nMarker != 0xCC;
+}
+
+// The segments before a JPEG's first scan that its decoder passes over or reads by their length:
+// tables, restart interval, number of lines, application data and comments.
+bool IsJpegSegmentWithLength(unsigned nMarker)
+{
+    return IsJpegFrameMarker(nMarker) || nMarker == 0xC4 || nMarker == 0xCC || nMarker == 0xDB || nMarker == 0xDC ||
+           nMarker == 0xDD || (nMarker >= 0xE0 && nMarker <= 0xEF) || nMarker == 0xFE;
+}
+
+// The frame's size of a JPEG, read as its decoder reads it: the start of the image, then
+// segment after segment, each right after the one before (fill bytes "FF" before a marker
+// allowed), up to the start of the first scan, with one frame header among them. Anything else
+// (other bytes between segments, "FF 00", an unknown marker, a second frame header, a scan
+// before the frame) is no header read so: a decoder would pass over it or refuse, and might
+// read another frame than this reading.
+bool JpegFrameSize(const std::string& b, long long& nWidth, long long& nHeight)
+{
+    if (b.size() < 4 || static_cast<unsigned char>(b[0]) != 0xFF || static_cast<unsigned char>(b[1]) != 0xD8)
+        return false;
+    bool bFrame = false;
+    size_t i = 2;
+    for (;;) {
+        if (i >= b.size() || static_cast<unsigned char>(b[i]) != 0xFF)
+            return false;
+        while (i < b.size() && static_cast<unsigned char>(b[i]) == 0xFF)
+            ++i;
+        if (i >= b.size())
+            return false;
+        const unsigned nMarker = static_cast<unsigned char>(b[i++]);
+        if (nMarker == 0xDA)
+            return bFrame;
+        if (IsJpegMarkerWithoutLength(nMarker))
+            continue;
+        if (!IsJpegSegmentWithLength(nMarker) || i + 2 > b.size())
+            return false;
+        const size_t nSegment = Big16(b, i);
+        if (nSegment < 2 || nSegment > b.size() - i)
+            return false;
+        if (IsJpegFrameMarker(nMarker)) {
+            if (bFrame || nSegment < 8)
+                return false;
+            nHeight = Big16(b, i + 3);
+            nWidth = Big16(b, i + 5);
+            bFrame = true;
+        }
+        i += nSegment;
+    }
+}
+}
+
+bool RtfPictureDataSize(ERtfPictureKind kind, const std::string& b, long long& nWidth, long long& nHeight)
 {
     switch (kind) {
     case ERtfPictureKind::DeviceIndependentBitmap: {
@@ -64,7 +124,7 @@ bool HeaderSize(ERtfPictureKind kind, const std::string& b, long long& nWidth, l
             nHeight = Little16(b, 6);
             return true;
         }
-        if (nHeaderSize < 16 || b.size() < 12)
+        if (nHeaderSize < 16)
             return false;
         // Signed: a negative height is a bitmap stored top down.
         nWidth = std::abs(static_cast<long long>(static_cast<int>(Little32(b, 4))));
@@ -72,44 +132,21 @@ bool HeaderSize(ERtfPictureKind kind, const std::string& b, long long& nWidth, l
         return true;
     }
     case ERtfPictureKind::Png:
-        if (b.size() < 24 || b.compare(0, 8, "\x89PNG\r\n\x1a\n", 8) != 0 || b.compare(12, 4, "IHDR") != 0)
+        // The decoder takes the header only as the first chunk after the signature.
+        if (b.size() < 33 || b.compare(0, 8, "\x89PNG\r\n\x1a\n", 8) != 0 || Big32(b, 8) != 13 || b.compare(12, 4, "IHDR") != 0)
             return false;
         nWidth = Big32(b, 16);
         nHeight = Big32(b, 20);
         return true;
-    case ERtfPictureKind::Jpeg: {
-        if (b.size() < 4 || static_cast<unsigned char>(b[0]) != 0xFF || static_cast<unsigned char>(b[1]) != 0xD8)
-            return false;
-        // Segment after segment up to the frame's header.
-        size_t i = 2;
-        while (i + 3 < b.size()) {
-            const unsigned char c = static_cast<unsigned char>(b[i]);
-            const unsigned char nMarker = static_cast<unsigned char>(b[i + 1]);
-            if (c != 0xFF || nMarker == 0xFF) {
-                ++i;
-                continue;
-            }
-            if (nMarker == 0x01 || (nMarker >= 0xD0 && nMarker <= 0xD9)) {
-                i += 2;
-                continue;
-            }
-            const bool bFrame = nMarker >= 0xC0 && nMarker <= 0xCF && nMarker != 0xC4 && nMarker != 0xC8 && nMarker != 0xCC;
-            if (bFrame) {
-                if (i + 8 >= b.size())
-                    return false;
-                nHeight = Big16(b, i + 5);
-                nWidth = Big16(b, i + 7);
-                return true;
-            }
-            i += 2 + Big16(b, i + 2);
-        }
-        return false;
-    }
+    case ERtfPictureKind::Jpeg:
+        return JpegFrameSize(b, nWidth, nHeight);
     default:
         return false;
     }
 }
 
+namespace
+{
 // The pixels of the bitmap whose header begins at nAt of the data (a core or an info header):
 // its width times its height, 0 when there is none.
 long long BitmapPixels(const std::string& b, size_t nAt)
@@ -218,6 +255,35 @@ bool IsBitmap(ERtfPictureKind kind)
     return kind == ERtfPictureKind::DeviceIndependentBitmap || kind == ERtfPictureKind::DeviceDependentBitmap ||
            kind == ERtfPictureKind::Png || kind == ERtfPictureKind::Jpeg;
 }
+
+// The kinds a picture's group names by a control word.
+const ERtfPictureKind kKinds[] = {
+    ERtfPictureKind::DeviceIndependentBitmap, ERtfPictureKind::DeviceDependentBitmap, ERtfPictureKind::Png,
+    ERtfPictureKind::Jpeg, ERtfPictureKind::EnhancedMetafile, ERtfPictureKind::WindowsMetafile,
+};
+
+unsigned KindBit(ERtfPictureKind kind)
+{
+    return 1u << static_cast<unsigned>(kind);
+}
+
+// The kind the control word names; Other for any other word.
+ERtfPictureKind KindNamed(const std::string& strWord)
+{
+    if (strWord == "dibitmap")
+        return ERtfPictureKind::DeviceIndependentBitmap;
+    if (strWord == "wbitmap")
+        return ERtfPictureKind::DeviceDependentBitmap;
+    if (strWord == "pngblip")
+        return ERtfPictureKind::Png;
+    if (strWord == "jpegblip")
+        return ERtfPictureKind::Jpeg;
+    if (strWord == "emfblip")
+        return ERtfPictureKind::EnhancedMetafile;
+    if (strWord == "wmetafile")
+        return ERtfPictureKind::WindowsMetafile;
+    return ERtfPictureKind::Other;
+}
 }
 
 SRtfPicture ReadRtfPicture(const char* rtf, int nLength, int nPict, std::string* pData)
@@ -225,6 +291,7 @@ SRtfPicture ReadRtfPicture(const char* rtf, int nLength, int nPict, std::string*
     SRtfPicture picture = { ERtfPictureKind::Other, 0, 0, 0, 0, 0, 0, nLength };
     long long nPicW = 0, nPicH = 0, nGoalW = 0, nGoalH = 0, nScaleX = 100, nScaleY = 100;
     std::string data;
+    unsigned namedKinds = 0;
     int nHigh = -1;
     int nDepth = 0;   // of groups inside the picture's ("\*\picprop", "\*\blipuid"), whose text is no data
     int i = nPict + 5;   // after "\pict"
@@ -278,18 +345,9 @@ SRtfPicture ReadRtfPicture(const char* rtf, int nLength, int nPict, std::string*
                 continue;
             }
             if (nDepth == 0) {
-                if (strWord == "dibitmap")
-                    picture.kind = ERtfPictureKind::DeviceIndependentBitmap;
-                else if (strWord == "wbitmap")
-                    picture.kind = ERtfPictureKind::DeviceDependentBitmap;
-                else if (strWord == "pngblip")
-                    picture.kind = ERtfPictureKind::Png;
-                else if (strWord == "jpegblip")
-                    picture.kind = ERtfPictureKind::Jpeg;
-                else if (strWord == "emfblip")
-                    picture.kind = ERtfPictureKind::EnhancedMetafile;
-                else if (strWord == "wmetafile")
-                    picture.kind = ERtfPictureKind::WindowsMetafile;
+                const ERtfPictureKind named = KindNamed(strWord);
+                if (named != ERtfPictureKind::Other)
+                    namedKinds |= KindBit(named);
                 else if (strWord == "picw")
                     nPicW = nValue;
                 else if (strWord == "pich")
@@ -320,22 +378,35 @@ SRtfPicture ReadRtfPicture(const char* rtf, int nLength, int nPict, std::string*
         }
         ++i;
     }
+    // A group that names two kinds names none a reader takes alike: it counts as each of them.
+    for (ERtfPictureKind kind : kKinds) {
+        if (namedKinds == KindBit(kind))
+            picture.kind = kind;
+    }
     // The shown size: the goal, else the picture's own (pixels of a bitmap, 0.01 mm of a metafile).
-    const bool bBitmap = IsBitmap(picture.kind);
+    bool bBitmap = false;
+    for (ERtfPictureKind kind : kKinds)
+        bBitmap = bBitmap || ((namedKinds & KindBit(kind)) != 0 && IsBitmap(kind));
     const long long nOwnW = bBitmap ? Clamped(nPicW) * kTwipsPerPixel : Clamped(nPicW) * 1440 / 2540;
     const long long nOwnH = bBitmap ? Clamped(nPicH) * kTwipsPerPixel : Clamped(nPicH) * 1440 / 2540;
     picture.nGoalWidth = (nGoalW > 0 ? Clamped(nGoalW) : nOwnW) * Clamped(nScaleX) / 100;
     picture.nGoalHeight = (nGoalH > 0 ? Clamped(nGoalH) : nOwnH) * Clamped(nScaleY) / 100;
     if (bBitmap) {
         long long nHeaderW = 0, nHeaderH = 0;
-        HeaderSize(picture.kind, data, nHeaderW, nHeaderH);
+        for (ERtfPictureKind kind : kKinds) {
+            long long nKindW = 0, nKindH = 0;
+            if ((namedKinds & KindBit(kind)) != 0 && RtfPictureDataSize(kind, data, nKindW, nKindH)) {
+                nHeaderW = std::max(nHeaderW, nKindW);
+                nHeaderH = std::max(nHeaderH, nKindH);
+            }
+        }
         picture.nWidthPixels = Clamped(std::max({ nHeaderW, nPicW, Clamped(picture.nGoalWidth) / kTwipsPerPixel }));
         picture.nHeightPixels = Clamped(std::max({ nHeaderH, nPicH, Clamped(picture.nGoalHeight) / kTwipsPerPixel }));
     }
-    if (picture.kind == ERtfPictureKind::WindowsMetafile)
-        picture.nDrawnPixels = WmfDrawnPixels(data);
-    else if (picture.kind == ERtfPictureKind::EnhancedMetafile)
-        picture.nDrawnPixels = EmfDrawnPixels(data);
+    if ((namedKinds & KindBit(ERtfPictureKind::WindowsMetafile)) != 0)
+        picture.nDrawnPixels += WmfDrawnPixels(data);
+    if ((namedKinds & KindBit(ERtfPictureKind::EnhancedMetafile)) != 0)
+        picture.nDrawnPixels += EmfDrawnPixels(data);
     if (pData != nullptr)
         pData->swap(data);
     return picture;

@@ -37,8 +37,16 @@ struct SRtfPicture
 };
 
 // The picture whose "\pict" word begins at nPict: what follows it up to the end of its group;
-// its data bytes into pData when it is given.
+// its data bytes into pData when it is given. A group that names two kinds ("\pngblip" and
+// "\jpegblip") is of kind Other and counts as each of the kinds it names.
 SRtfPicture ReadRtfPicture(const char* rtf, int nLength, int nPict, std::string* pData = nullptr);
+
+// The size in pixels a picture's data gives itself as the decoder of its kind reads it: a
+// device-independent bitmap's header; a PNG's header chunk, which must follow its signature; a
+// JPEG's frame header among the segments before its first scan, each right after the one before
+// (a decoder would pass over other bytes or refuse them, and might read another frame). False
+// when the data does not begin as its kind does or holds no header read so.
+bool RtfPictureDataSize(ERtfPictureKind kind, const std::string& data, long long& nWidth, long long& nHeight);
 
 // The memory a control makes for a picture, as counted against the bounds: a bitmap kind
 // kRtfPictureBytesPerPixel for each of its pixels, a metafile as much for each pixel of the

@@ -1,6 +1,7 @@
 #include "RtfPreparation.h"
 
 #include "CGlyphWidths.h"
+#include "CPictureDecoder.h"
 #include "HeldGroupBoxes.h"
 #include "RtfPictures.h"
 #include "RtfScanning.h"
@@ -667,11 +668,40 @@ struct SWalkEnd
     int nDepth;
 };
 
+// Where a picture ("\\pict") that stands outside every group but the document's ends for the
+// control, from nFrom on: the control reads no further than the next paragraph end outside the
+// groups it meets on the way (nor the document's end), and reads on after it, other pictures
+// among what follows.
+int DocumentPictureEnd(const char* rtf, int nLength, int nFrom)
+{
+    int nDepth = 0;
+    for (int i = nFrom; i < nLength; ++i) {
+        const char c = rtf[i];
+        if (c == '{') {
+            ++nDepth;
+        } else if (c == '}') {
+            if (--nDepth < 0)
+                return i;
+        } else if (c == '\\' && i + 1 < nLength) {
+            if (!IsRtfLetter(rtf[i + 1])) {
+                ++i;
+                continue;
+            }
+            const SWord word = ReadWord(rtf, nLength, i);
+            if (nDepth == 0 && IsWordOf(rtf, word, kParagraphEndWords))
+                return i;
+            i = word.nEnd - 1;
+        }
+    }
+    return nLength;
+}
+
 // Walks the text of an RTF document as the control shows it: fn(kind, nStart, nEnd, word) for
 // what it meets outside the groups it skips, with the table rows read up to it in tables. The
 // control's own rules:
 // - a destination it skips hides the rest of its group wherever it stands, and so does "\*"
-//   before text or before a destination it does not know;
+//   before text or before a destination it does not know; a picture hides the rest of its group,
+//   or, outside every group but the document's, the rest of its paragraph (DocumentPictureEnd);
 // - "\binN" means nothing to it: the bytes after it are read as RTF;
 // - it reads nothing after the document's group;
 // - a "\u" is followed by "\ucN" replacement characters (letters, "\'hh", "\\", "\{", "\}"),
@@ -766,7 +796,10 @@ template <class F> SWalkEnd WalkShownText(const char* rtf, int nLength, CTableRe
         if (word.Is(rtf, "pict")) {
             nReplacement = 0;
             shown(EShown::Character, word.nStart, word.nEnd, word);
-            nHiddenDepth = nDepth;
+            if (nDepth == 1)
+                i = DocumentPictureEnd(rtf, nLength, word.nEnd) - 1;
+            else
+                nHiddenDepth = nDepth;
             continue;
         }
         if (IsWordOf(rtf, word, kSkippedDestinations)) {
@@ -827,22 +860,45 @@ const SLostDestination kLostDestinations[] = {
     { "tc", "Verzeichniseintrag" },
 };
 
-// After "\binN" at rtf[nPos]: where the raw bytes it announces end.
-int SkipBinary(const char* rtf, int nLength, const SWord& word)
-{
-    const long long nBytes = word.HasParam() ? std::max<long long>(ParamValue(rtf, word), 0) : 0;
-    return static_cast<int>(std::min<long long>(word.nEnd + nBytes, nLength));
-}
-
 // After the control at the backslash rtf[nPos], which a character follows: an escaped
-// character, or a control word with its delimiting blank and, for "\bin", the raw bytes it
-// announces.
+// character, or a control word with its delimiting blank. As the control reads it: "\binN"
+// is a word like any other, the bytes after it RTF (a picture among them is read as one).
 int ControlEnd(const char* rtf, int nLength, int nPos)
 {
     if (!IsRtfLetter(rtf[nPos + 1]))
         return nPos + 2;
-    const SWord word = ReadWord(rtf, nLength, nPos);
-    return word.Is(rtf, "bin") ? SkipBinary(rtf, nLength, word) : word.nEnd;
+    return ReadWord(rtf, nLength, nPos).nEnd;
+}
+
+// What the editor's box says of "\\binN" and its bytes.
+const char* const kBinaryData = "Binärdaten";
+
+// After "\\binN" (N > 0) and its bytes, and after every group the control reads as opening in
+// them (it reads the bytes as RTF).
+int BinaryEnd(const char* rtf, int nLength, const SWord& word)
+{
+    const int nBytesEnd = static_cast<int>(std::min<long long>(word.nEnd + ParamValue(rtf, word), nLength));
+    int nDepth = 0;
+    int i = word.nEnd;
+    for (; i < nLength && (i < nBytesEnd || nDepth > 0); ++i) {
+        if (rtf[i] == '{')
+            ++nDepth;
+        else if (rtf[i] == '}')
+            nDepth = std::max(nDepth - 1, 0);
+        else if (rtf[i] == '\\' && i + 1 < nLength)
+            i = ControlEnd(rtf, nLength, i) - 1;
+    }
+    return std::min(i, nLength);
+}
+
+// What the control word is when it begins a destination the control loses; null otherwise.
+const char* LostDestination(const char* rtf, const SWord& word)
+{
+    for (const SLostDestination& lost : kLostDestinations) {
+        if (word.Is(rtf, lost.pszWord))
+            return lost.pszWhat;
+    }
+    return nullptr;
 }
 
 // What the group at rtf[nOpen] is when the control loses it (its leading words, "\*" and
@@ -864,10 +920,9 @@ const char* LostGroupAt(const char* rtf, int nLength, int nOpen)
         if (!IsRtfLetter(rtf[i + 1]))
             return nullptr;
         const SWord word = ReadWord(rtf, nLength, i);
-        for (const SLostDestination& lost : kLostDestinations) {
-            if (word.Is(rtf, lost.pszWord))
-                return lost.pszWhat;
-        }
+        const char* pszWhat = LostDestination(rtf, word);
+        if (pszWhat != nullptr)
+            return pszWhat;
         if (!IsWordOf(rtf, word, kCharFormatWords))
             return nullptr;
         i = word.nEnd;
@@ -898,6 +953,51 @@ int GroupEnd(const char* rtf, int nLength, int nOpen)
 {
     const int nClose = ClosingBrace(rtf, nLength, nOpen);
     return nClose >= 0 ? nClose + 1 : nLength;
+}
+
+// Reading on from rtf[nOpen] (a "{"), the first place at or after nAtLeast where the groups
+// opened since are closed again (or the text ends): as the control reads it, or with bBinary as
+// another reader does, for which the N bytes after "\\binN" are data. -1 when a group opened
+// before nOpen closes on the way.
+int ClosedAfter(const char* rtf, int nLength, int nOpen, int nAtLeast, bool bBinary)
+{
+    int nDepth = 0;
+    for (int i = nOpen; i < nLength; ++i) {
+        const char c = rtf[i];
+        if (c == '{') {
+            ++nDepth;
+        } else if (c == '}') {
+            if (--nDepth < 0)
+                return -1;
+        } else if (c == '\\' && i + 1 < nLength) {
+            const SWord word = IsRtfLetter(rtf[i + 1]) ? ReadWord(rtf, nLength, i) : SWord{ i, i, i, i };
+            const long long nBytes = bBinary && word.Is(rtf, "bin") ? std::max<long long>(ParamValue(rtf, word), 0) : 0;
+            i = static_cast<int>(std::min<long long>(ControlEnd(rtf, nLength, i) + nBytes, nLength)) - 1;
+        }
+        if (nDepth == 0 && i + 1 >= nAtLeast)
+            return i + 1;
+    }
+    return nLength;
+}
+
+// After the group that opens at rtf[nOpen] as both the control and another reader read it (the
+// bytes after "\\binN" RTF for the one, data for the other), with every group either reads as
+// opening inside it: what a picture's box holds, or a viewer replaces. Where the two readings
+// part the groups around it differently, the group as the control reads it: what replaces it
+// must leave the control's groups as they were.
+int HeldGroupEnd(const char* rtf, int nLength, int nOpen)
+{
+    const int nControl = GroupEnd(rtf, nLength, nOpen);
+    int nEnd = nControl;
+    // Each reading in turn goes on from where the other closed the group, until neither goes on.
+    for (int nSame = 0, nTurn = 1; nSame < 2; ++nTurn) {
+        const int nNext = ClosedAfter(rtf, nLength, nOpen, nEnd, nTurn % 2 == 1);
+        if (nNext < 0)
+            return nControl;
+        nSame = nNext == nEnd ? nSame + 1 : 0;
+        nEnd = nNext;
+    }
+    return nEnd;
 }
 
 // What the control's layout of a text takes, measured under Wine: memory, and time that grows
@@ -1219,6 +1319,9 @@ std::string ApplyEdits(const std::string& s, const std::vector<SEdit>& edits)
     out.reserve(s.size() + edits.size() * 8);
     size_t nCopied = 0;
     for (const SEdit& edit : edits) {
+        // Inside a part replaced before: gone with it.
+        if (static_cast<size_t>(edit.nStart) < nCopied)
+            continue;
         out.append(s, nCopied, static_cast<size_t>(edit.nStart) - nCopied);
         out += edit.strText;
         nCopied = static_cast<size_t>(edit.nEnd);
@@ -1291,28 +1394,37 @@ std::string PrepareForDisplay(const std::string& s, int nWidthTwips)
     std::vector<int> groupStarts;   // of the groups open inside the document's
     long long nPictureBytes = 0;
     std::map<std::string, std::string> boxes;   // by caption and size: many pictures are alike
+    CPictureDecoder decoder;
     WalkShownText(rtf, nLength, [&](EShown kind, int nStart, int nEnd, const SWord& word) {
-        if (kind == EShown::Character && word.nEnd > word.nStart && word.Is(rtf, "pict") && !groupStarts.empty()) {
+        if (kind == EShown::Character && word.nEnd > word.nStart && word.Is(rtf, "pict")) {
             // The control gets a bitmap, of the picture drawn anew where it can be drawn, else of
             // the box the editor shows, never the picture as it is. Those shown before count;
             // a box that does not fit beside them is not shown.
+            // The group as the control and every other reader read it: a picture whose data
+            // ("\\bin") reaches past the group the control reads, or whose group the control
+            // reads on past its data, has no bytes all take alike.
+            // One outside every group but the document's, up to where the control ends it: not
+            // drawn, as other readers take the rest of the document for its data.
             std::string strData;
             const SRtfPicture picture = ReadRtfPicture(rtf, nLength, word.nStart, &strData);
+            const bool bInGroup = !groupStarts.empty();
+            const int nGroupStart = bInGroup ? groupStarts.back() : word.nStart;
+            const int nGroupEnd = bInGroup ? HeldGroupEnd(rtf, nLength, nGroupStart) : DocumentPictureEnd(rtf, nLength, word.nEnd);
             const long long nLeft = kMaxShownPictureBytes - nPictureBytes;
             std::string strShown;
             long long nBytes = 0;
-            if (IsDrawnForViewers(picture.kind)) {
+            if (IsDrawnForViewers(picture.kind) && bInGroup && picture.nEnd == nGroupEnd) {
                 long long nWidth = 0, nHeight = 0;
                 ShownPictureSize(picture, nWidth, nHeight);
-                nBytes = RtfPictureBytes(picture) + ShownBitmapBytes(nWidth, nHeight);
+                nBytes = RtfPictureBytes(picture) + ShownBitmapBytes(nWidth, nHeight) + kShownPictureBytes;
                 if (nBytes <= nLeft)
-                    strShown = RtfShownPicture(picture, strData, nWidth, nHeight);
+                    strShown = RtfShownPicture(picture, strData, nWidth, nHeight, decoder);
             }
             // A picture that cannot be drawn, or costs more than is left: its box.
             if (strShown.empty()) {
                 long long nWidth = 0, nHeight = 0;
                 HeldGroupBoxSize(std::max(picture.nGoalWidth, 1LL), std::max(picture.nGoalHeight, 1LL), nWidth, nHeight);
-                nBytes = ShownBitmapBytes(nWidth, nHeight);
+                nBytes = ShownBitmapBytes(nWidth, nHeight) + kShownPictureBytes;
                 const std::string strCaption = HeldGroupCaption(RtfPictureKindName(picture.kind));
                 std::string& strBox = boxes[strCaption + "|" + std::to_string(nWidth) + "x" + std::to_string(nHeight)];
                 if (strBox.empty() && nBytes <= nLeft)
@@ -1321,9 +1433,9 @@ std::string PrepareForDisplay(const std::string& s, int nWidthTwips)
                     strShown = strBox;
             }
             if (strShown.empty()) {
-                edits.push_back({ groupStarts.back(), picture.nEnd, kPictureNotShown });
+                edits.push_back({ nGroupStart, nGroupEnd, kPictureNotShown });
             } else {
-                edits.push_back({ groupStarts.back(), picture.nEnd, strShown });
+                edits.push_back({ nGroupStart, nGroupEnd, strShown });
                 nPictureBytes += nBytes;
             }
             bAfterParagraph = false;
@@ -1536,22 +1648,56 @@ std::vector<SRtfLostGroup> FindRtfGroupsTheControlLoses(const char* rtf, int nLe
     std::vector<SRtfLostGroup> groups;
     if (rtf == nullptr || !IsRtfDocument(rtf, nLength))
         return groups;
+    std::vector<int> opens;   // the groups open where the text is read, by their "{"
+    int nStar = -1;           // the last "\*"
     for (int i = 0; i < nLength; ++i) {
         const char c = rtf[i];
+        const char* pszWhat = nullptr;
+        int nStart = i;
+        int nEnd = i;
         if (c == '\\' && i + 1 < nLength) {
-            i = ControlEnd(rtf, nLength, i) - 1;
+            const SWord word = IsRtfLetter(rtf[i + 1]) ? ReadWord(rtf, nLength, i) : SWord{ i, i, i, i };
+            if (word.Is(rtf, "bin") && ParamValue(rtf, word) > 0) {
+                // Bytes that another reader takes as data and the control as RTF: they stay as they
+                // are, with the groups the control reads in them.
+                pszWhat = kBinaryData;
+                nEnd = BinaryEnd(rtf, nLength, word);
+            } else if (opens.size() >= 2 && word.nEnd > word.nStart) {
+                // Such a destination after other words or text of its group (inside the
+                // document's): the control reads the rest of the group as it.
+                pszWhat = LostDestination(rtf, word);
+                const int nClose = pszWhat != nullptr ? ClosingBrace(rtf, nLength, opens.back()) : -1;
+                nEnd = nClose >= 0 ? nClose : nLength;
+            } else if (word.Is(rtf, "pict")) {
+                // A picture outside every group but the document's, up to where the control ends it.
+                pszWhat = "Bild";
+                nEnd = DocumentPictureEnd(rtf, nLength, word.nEnd);
+            }
+            if (pszWhat == nullptr) {
+                if (rtf[i + 1] == '*')
+                    nStar = i;
+                i = ControlEnd(rtf, nLength, i) - 1;
+                continue;
+            }
+            // "\*" before it goes with it.
+            if (nStar == i - 2)
+                nStart = nStar;
+        } else if (c == '{') {
+            pszWhat = LostGroupAt(rtf, nLength, i);
+            if (pszWhat == nullptr) {
+                opens.push_back(i);
+                continue;
+            }
+            nEnd = HeldGroupEnd(rtf, nLength, i);
+        } else {
+            if (c == '}' && !opens.empty())
+                opens.pop_back();
             continue;
         }
-        if (c != '{')
-            continue;
-        const char* pszWhat = LostGroupAt(rtf, nLength, i);
-        if (pszWhat == nullptr)
-            continue;
-        const int nEnd = GroupEnd(rtf, nLength, i);
         // The size and kind of its first picture.
         SRtfPicture picture = { ERtfPictureKind::Other, 0, 0, 0, 0, 0, 0, nEnd };
         bool bPicture = false;
-        for (int p = FindRtfText(rtf, nEnd, "\\pict", i); p >= 0 && !bPicture; p = FindRtfText(rtf, nEnd, "\\pict", p + 5)) {
+        for (int p = FindRtfText(rtf, nEnd, "\\pict", nStart); p >= 0 && !bPicture; p = FindRtfText(rtf, nEnd, "\\pict", p + 5)) {
             if (IsWordAt(rtf, nEnd, p, "\\pict")) {
                 picture = ReadRtfPicture(rtf, nEnd, p);
                 bPicture = true;
@@ -1562,7 +1708,7 @@ std::vector<SRtfLostGroup> FindRtfGroupsTheControlLoses(const char* rtf, int nLe
         // Joined with the one before when only line breaks part them, or the mark of a comment
         // or footnote (which the control leaves out too).
         int nBetween = groups.empty() ? -1 : groups.back().nEnd;
-        while (nBetween >= 0 && nBetween < i) {
+        while (nBetween >= 0 && nBetween < nStart) {
             if (rtf[nBetween] == '\r' || rtf[nBetween] == '\n') {
                 ++nBetween;
             } else if (IsWordAt(rtf, nLength, nBetween, "\\chatn") || IsWordAt(rtf, nLength, nBetween, "\\chftn")) {
@@ -1571,10 +1717,10 @@ std::vector<SRtfLostGroup> FindRtfGroupsTheControlLoses(const char* rtf, int nLe
                 break;
             }
         }
-        if (nBetween == i) {
+        if (nBetween == nStart) {
             groups.back().nEnd = nEnd;
         } else {
-            groups.push_back(SRtfLostGroup{ i, nEnd, pszWhat, bPicture ? picture.nGoalWidth : 0,
+            groups.push_back(SRtfLostGroup{ nStart, nEnd, pszWhat, bPicture ? picture.nGoalWidth : 0,
                                             bPicture ? picture.nGoalHeight : 0 });
         }
         i = nEnd - 1;

@@ -30,6 +30,9 @@ const int kRtfViewerLineCharacters = 1000;
 // The memory the pictures a viewer shows may take together, as RtfPictureBytes counts a bitmap:
 // some 40 million pixels, which Wine took 10 to 18 s to make.
 const long long kMaxShownPictureBytes = 650LL * 1024 * 1024;
+// What each picture a viewer shows counts besides its bitmap: its drawing and the control's
+// object for it take time whatever its size.
+const long long kShownPictureBytes = 32LL * 1024;
 // The largest font a viewer shows, in half points: 200 points, some four characters a line.
 // Three paragraphs of 10,000 characters at -1638 half points took the viewer 39 s.
 const int kMaxViewerFontHalfPoints = 400;

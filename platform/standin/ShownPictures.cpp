@@ -1,10 +1,8 @@
 #include "ShownPictures.h"
 
-#include "CDrawnBitmap.h"
+#include "CPictureDecoder.h"
 
 #include <windows.h>
-#include <objbase.h>
-#include <wincodec.h>
 
 #include <string.h>
 
@@ -19,6 +17,10 @@ const long long kMaxShownWidth = 9000;
 const long long kMaxShownHeight = 12000;
 // Greys of a 4-bit bitmap.
 const int kGreys = 16;
+// Zero bytes after the header, counted in its size. Wine's control reads a bitmap's colour table
+// and pixels four bytes later than its header's size says (where its header and a table of one
+// colour would end): with them every reader takes the same pixels.
+const size_t kHeaderTail = 4;
 
 long long Pixels(long long nTwips)
 {
@@ -33,9 +35,9 @@ unsigned long Little32(const std::string& b, size_t at)
     return n;
 }
 
-// Draws the device-independent bitmap over the whole of the drawn one; false when its data does
-// not hold what its header says.
-bool DrawDib(const std::string& dib, CDrawnBitmap& drawn, int nWidth, int nHeight)
+// The device-independent bitmap drawn at nWidth x nHeight pixels (CPictureDecoder::DrawBitmap);
+// false when its data does not hold what its header says.
+bool DrawDib(const std::string& dib, CPictureDecoder& decoder, int nWidth, int nHeight, std::string& pixels)
 {
     if (dib.size() < 12)
         return false;
@@ -87,51 +89,10 @@ bool DrawDib(const std::string& dib, CDrawnBitmap& drawn, int nWidth, int nHeigh
     // Header and table apart from the bits, each where GDI reads it.
     const std::string table = dib.substr(0, nTable);
     const std::string bits = dib.substr(nTable, static_cast<size_t>(nNeeded));
-    ::SetStretchBltMode(drawn.DC(), HALFTONE);
-    ::SetBrushOrgEx(drawn.DC(), 0, 0, nullptr);
-    return ::StretchDIBits(drawn.DC(), 0, 0, nWidth, nHeight, 0, 0, static_cast<int>(nSourceWidth), static_cast<int>(nSourceHeight),
-                           bits.data(), reinterpret_cast<const BITMAPINFO*>(table.data()), DIB_RGB_COLORS, SRCCOPY) != 0;
+    return decoder.DrawBitmap(reinterpret_cast<const BITMAPINFO*>(table.data()), bits.data(), static_cast<int>(nSourceWidth),
+                              static_cast<int>(nSourceHeight), nWidth, nHeight, pixels);
 }
 
-// Reads the PNG or JPEG with Windows' imaging component, scaled to w x h, into the drawn bitmap;
-// false when it cannot be read.
-bool DrawEncoded(const std::string& data, CDrawnBitmap& drawn, int nWidth, int nHeight)
-{
-    const HRESULT hrInit = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    bool bDrawn = false;
-    IWICImagingFactory* pFactory = nullptr;
-    IWICStream* pStream = nullptr;
-    IWICBitmapDecoder* pDecoder = nullptr;
-    IWICBitmapFrameDecode* pFrame = nullptr;
-    IWICBitmapScaler* pScaler = nullptr;
-    IWICFormatConverter* pConverter = nullptr;
-    const size_t nStride = drawn.Stride();
-    std::string rows(nStride * static_cast<size_t>(nHeight), '\0');
-    if (SUCCEEDED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
-                                     reinterpret_cast<void**>(&pFactory))) &&
-        SUCCEEDED(pFactory->CreateStream(&pStream)) &&
-        SUCCEEDED(pStream->InitializeFromMemory(reinterpret_cast<BYTE*>(const_cast<char*>(data.data())), static_cast<DWORD>(data.size()))) &&
-        SUCCEEDED(pFactory->CreateDecoderFromStream(pStream, nullptr, WICDecodeMetadataCacheOnDemand, &pDecoder)) &&
-        SUCCEEDED(pDecoder->GetFrame(0, &pFrame)) && SUCCEEDED(pFactory->CreateBitmapScaler(&pScaler)) &&
-        SUCCEEDED(pScaler->Initialize(pFrame, static_cast<UINT>(nWidth), static_cast<UINT>(nHeight), WICBitmapInterpolationModeFant)) &&
-        SUCCEEDED(pFactory->CreateFormatConverter(&pConverter)) &&
-        SUCCEEDED(pConverter->Initialize(pScaler, GUID_WICPixelFormat24bppBGR, WICBitmapDitherTypeNone, nullptr, 0.0,
-                                         WICBitmapPaletteTypeCustom)) &&
-        SUCCEEDED(pConverter->CopyPixels(nullptr, static_cast<UINT>(nStride), static_cast<UINT>(rows.size()),
-                                         reinterpret_cast<BYTE*>(&rows[0])))) {
-        // Its rows come top down.
-        for (int y = 0; y < nHeight; ++y)
-            memcpy(drawn.Bits() + nStride * static_cast<size_t>(nHeight - 1 - y), rows.data() + nStride * static_cast<size_t>(y), nStride);
-        bDrawn = true;
-    }
-    for (IUnknown* p : std::initializer_list<IUnknown*>{ pConverter, pScaler, pFrame, pDecoder, pStream, pFactory }) {
-        if (p != nullptr)
-            p->Release();
-    }
-    if (SUCCEEDED(hrInit))
-        ::CoUninitialize();
-    return bDrawn;
-}
 }
 
 void ShownPictureSize(const SRtfPicture& picture, long long& nWidth, long long& nHeight)
@@ -152,19 +113,18 @@ void ShownPictureSize(const SRtfPicture& picture, long long& nWidth, long long& 
     }
 }
 
-std::string RtfShownPicture(const SRtfPicture& picture, const std::string& data, long long nWidth, long long nHeight)
+std::string RtfShownPicture(const SRtfPicture& picture, const std::string& data, long long nWidth, long long nHeight,
+                            CPictureDecoder& decoder)
 {
     const bool bDib = picture.kind == ERtfPictureKind::DeviceIndependentBitmap;
     if (!bDib && picture.kind != ERtfPictureKind::Png && picture.kind != ERtfPictureKind::Jpeg)
         return std::string();
     const int nW = static_cast<int>(Pixels(nWidth));
     const int nH = static_cast<int>(Pixels(nHeight));
-    CDrawnBitmap drawn(nW, nH);
-    if (!drawn.IsMade())
+    std::string pixels;
+    if (!(bDib ? DrawDib(data, decoder, nW, nH, pixels) : decoder.DrawEncoded(picture.kind, data, nW, nH, pixels)))
         return std::string();
-    if (!(bDib ? DrawDib(data, drawn, nW, nH) : DrawEncoded(data, drawn, nW, nH)))
-        return std::string();
-    return RtfBitmapForViewer(drawn.Pixels(), nW, nH, 24, nWidth, nHeight);
+    return RtfBitmapForViewer(pixels, nW, nH, 24, nWidth, nHeight);
 }
 
 std::string RtfBitmapForViewer(const std::string& pixels, int nWidthPixels, int nHeightPixels, int nBits,
@@ -172,7 +132,7 @@ std::string RtfBitmapForViewer(const std::string& pixels, int nWidthPixels, int 
 {
     BITMAPINFOHEADER header;
     memset(&header, 0, sizeof header);
-    header.biSize = sizeof header;
+    header.biSize = sizeof header + kHeaderTail;
     header.biWidth = nWidthPixels;
     header.biHeight = nHeightPixels;
     header.biPlanes = 1;
@@ -181,13 +141,12 @@ std::string RtfBitmapForViewer(const std::string& pixels, int nWidthPixels, int 
     header.biSizeImage = static_cast<DWORD>(pixels.size());
     header.biClrUsed = nBits == 4 ? kGreys : 0;
     std::string dib(reinterpret_cast<const char*>(&header), sizeof header);
+    dib.append(kHeaderTail, '\0');
     for (DWORD i = 0; i < header.biClrUsed; ++i) {
         const BYTE n = static_cast<BYTE>(i * 255 / (kGreys - 1));
         const RGBQUAD grey = { n, n, n, 0 };
         dib.append(reinterpret_cast<const char*>(&grey), sizeof grey);
     }
-    // Wine's control reads a bitmap's pixels four bytes after its colour table.
-    dib.append(4, '\0');
     dib += pixels;
     return "{\\pict\\dibitmap0\\picw" + std::to_string(nWidthPixels) + "\\pich" + std::to_string(nHeightPixels) +
            "\\picwgoal" + std::to_string(nWidth) + "\\pichgoal" + std::to_string(nHeight) + RtfPictureHex(dib) + "\r\n}";

@@ -22,6 +22,7 @@
 #include "CShownWindowDriver.h"
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
+#include "LimitedRun.h"
 #include "RtfPictureTexts.h"
 #include "SystemFolders.h"
 #include "CWindowPicture.h"
@@ -85,6 +86,23 @@ protected:
         NORVIK_SaveDoc(hDoc);
         NORVIK_CloseDoc(hDoc);
         return strPath;
+    }
+
+    // A session's tip pane shows a tip of the pictures between two lines, the text after them.
+    void ShowsTipOfPictures(const std::string& strParagraphs)
+    {
+        CHostSession session(*m_pDB);
+        ASSERT_TRUE(session.Open(WritePosition("Bilder.kvx", "TESTP", "T1"), FALSE));
+        const std::string strTipName = "Bilder" + std::to_string(::GetCurrentProcessId()) + ".rtf";
+        const CString strTip = GetInstallDir() + "\\tips\\" + strTipName.c_str();
+        const std::string strText = "{\\rtf1\\ansi Vor dem Bild\\par " + strParagraphs + " nach dem Bild\\par}";
+        CFile tip(strTip, CFile::modeCreate | CFile::modeWrite);
+        tip.Write(strText.data(), static_cast<UINT>(strText.size()));
+        tip.Close();
+        CHostSession::ShowRtfTip(strTipName.c_str());
+        ::DeleteFileA(strTip);
+        EXPECT_NE(-1, session.GetFrame().GetTipText().Find("nach dem Bild"));
+        session.Close(FALSE);
     }
 
     // The actions the plug-in received since the last call, in order.
@@ -666,6 +684,27 @@ TEST_F(HostFixture, TipCallbackShowsOnlyFilesOfTheTipsFolder)
     ::DeleteFileA(strTip);
     EXPECT_NE(-1, session.GetFrame().GetTipText().Find("nach dem Bild"));
     session.Close(FALSE);
+}
+
+// Run by HostilePicturesCostTheTipPaneNoMoreThanPicturesOfOnePixel in processes of their own:
+// a tip of the pictures between two lines, shown.
+TEST_F(HostFixture, DISABLED_HostilePicturesInTheTipPane)
+{
+    ShowsTipOfPictures(RtfHostilePictureParagraphs());
+}
+
+TEST_F(HostFixture, DISABLED_PicturesOfOnePixelInTheTipPane)
+{
+    ShowsTipOfPictures(RtfOnePixelPictureParagraphs());
+}
+
+TEST_F(HostFixture, HostilePicturesCostTheTipPaneNoMoreThanPicturesOfOnePixel)
+{
+    // The pane shows a tip as the viewer shows a document: a BMP run-length coded in a PNG's
+    // group ended the host.
+    const SLimitedRun measure = RunTestLimited("HostFixture.DISABLED_PicturesOfOnePixelInTheTipPane", kLimitedRunMegabytes, 300);
+    ASSERT_TRUE(measure.bRan && measure.nExitCode == 0) << measure.strOutput;
+    EXPECT_TRUE(CostsNoMoreThan(RunTestLimited("HostFixture.DISABLED_HostilePicturesInTheTipPane", kLimitedRunMegabytes, 300), measure));
 }
 
 TEST_F(HostFixture, CalculatesWithoutWindow)

@@ -26,10 +26,13 @@
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
 #include "HostRun.h"
+#include "LimitedRun.h"
 #include "PlugInModuleCase.h"
 #include "PlugInTestSupport.h"
 #include "RichEditPlaces.h"
+#include "RtfForControl.h"
 #include "RtfPictureTexts.h"
+#include "RtfPreparation.h"
 
 namespace
 {
@@ -316,4 +319,83 @@ TEST_P(CPlugInModuleTest, APicturesBoxClickedOnTheEditorPageIsCopiedOrCutAndPast
     EXPECT_EQ(1, CountOf(strSaved, strPng)) << strSaved.substr(0, 400);
     EXPECT_NE(std::string::npos, strSaved.find("Ziel"));
     EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+}
+
+namespace
+{
+// A window session of a position whose text holds the pictures between two lines, with the
+// editor on: the editor page shows the text after them, the preview's result document too, and
+// the session saves every group the editor holds byte for byte; a calculation through "/calc"
+// writes the text after them into the result document.
+void ShowAndCalculatePictures(const PlugInModuleCase& module, const std::string& strParagraphs)
+{
+    CScopedOption vexa("bVexa", 1);
+    CMessageBoxRecorder boxes;
+    CTestFolder folder;
+    const std::string strText = TextAround(strParagraphs);
+    std::vector<std::string> groups;
+    for (const SRtfLostGroup& group : FindRtfGroupsTheControlLoses(strText.c_str(), static_cast<int>(strText.size())))
+        groups.push_back(strText.substr(static_cast<size_t>(group.nStart), static_cast<size_t>(group.nEnd - group.nStart)));
+    const CString strPath = CopySampleWithText(module, folder, strText, "Bilder.kvx", true);
+    {
+        CHostSession session(g_ProgDB);
+        ASSERT_TRUE(session.Open(strPath));
+        const HWND hEditor = ShowEditorPage(session);
+        ASSERT_NE(nullptr, hEditor);
+        EXPECT_NE(std::string::npos, WindowText(hEditor).find("nach dem Bild")) << WindowText(hEditor);
+        const HWND hDocument = ShowPreviewDocument(session);
+        ASSERT_NE(nullptr, hDocument);
+        EXPECT_NE(std::string::npos, WindowText(hDocument).find("nach dem Bild")) << WindowText(hDocument).substr(0, 400);
+        ASSERT_TRUE(session.Close(TRUE));
+    }
+    const std::string strSaved = StoredText(strPath);
+    for (const std::string& strGroup : groups)
+        EXPECT_NE(std::string::npos, strSaved.find(strGroup)) << strGroup.substr(0, 80);
+    EXPECT_NE(std::string::npos, strSaved.find("Schluss"));
+    std::string output;
+    EXPECT_NE(1u, RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output)) << output;
+    EXPECT_NE(std::string::npos, CTestFolder::ReadFile(folder.Path("Bilder.rtf")).find("nach dem Bild"));
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+}
+}
+
+// Run by HostilePicturesCostTheEditorThePreviewAndACalculationNoMoreThanPicturesOfOnePixel, each
+// in a copy of the installation and a process of its own.
+// Those a position reads (the others claim sizes beyond its bounds: it says so, and leaves them
+// out of the window session and the result document).
+TEST_P(CPlugInModuleTest, DISABLED_HostilePicturesInAPosition)
+{
+    int nRead = 0;
+    std::string strParagraphs;
+    for (const SRtfHostilePicture& hostile : RtfHostilePictureTexts()) {
+        const std::string strText = TextAround(hostile.strGroup);
+        if (ExceededRtfTextBound(strText.c_str(), static_cast<int>(strText.size())).IsEmpty()) {
+            strParagraphs += hostile.strGroup + "\\par ";
+            ++nRead;
+        }
+    }
+    EXPECT_LE(10, nRead);
+    ShowAndCalculatePictures(GetParam(), strParagraphs);
+}
+
+TEST_P(CPlugInModuleTest, DISABLED_PicturesOfOnePixelInAPosition)
+{
+    std::string strParagraphs;
+    for (size_t i = 0; i < RtfHostilePictureTexts().size(); ++i)
+        strParagraphs += RtfPngPicture(1, 1) + "\\par ";
+    ShowAndCalculatePictures(GetParam(), strParagraphs);
+}
+
+TEST_P(CPlugInModuleTest, HostilePicturesCostTheEditorThePreviewAndACalculationNoMoreThanPicturesOfOnePixel)
+{
+    // With the editor on, "Vorschau Ausgabe" of a position holding a BMP run-length coded in a
+    // PNG's group ended the host within a second; a metafile after text of its group, or after
+    // "\bin", reached the editor's control as it was.
+    const PlugInModuleCase& module = GetParam();
+    if (!module.bHasInputDlg || InInstallationCopy())
+        return;
+    const SLimitedRun measure = RunTestInInstallationCopyLimited("*DISABLED_PicturesOfOnePixelInAPosition*", kLimitedRunMegabytes, 300);
+    ASSERT_TRUE(measure.bRan && measure.nExitCode == 0) << measure.strOutput;
+    EXPECT_TRUE(CostsNoMoreThan(RunTestInInstallationCopyLimited("*DISABLED_HostilePicturesInAPosition*", kLimitedRunMegabytes, 300),
+                                measure));
 }

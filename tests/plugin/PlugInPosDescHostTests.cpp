@@ -16,7 +16,6 @@
 #include "CHostSession.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
-#include "CPilePreview.h"
 #include "CProgDB.h"
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
@@ -116,12 +115,7 @@ TEST_P(CPlugInModuleTest, TheDescriptionTypedIntoTheHostsFieldHeadsTheResultDocu
         EXPECT_TRUE(::IsChild(session.GetInputDlg()->m_hWnd, ::GetFocus())) << "Enter goes on into the input";
 
         // The preview's result document: calculated with the typed description.
-        const HWND hPreview = session.GetPreviewDlg()->m_hWnd;
-        const HWND hPreviewTabs = FindChildOfClass(hPreview, "SysTabControl32");
-        ASSERT_NE(nullptr, hPreviewTabs);
-        ClickTab(hPreviewTabs, CPilePreview::PAGE_OUTPUT);
-        session.PumpUntilIdle();
-        const HWND hDocument = FindChildOfClass(hPreview, "RICHEDIT", true);
+        const HWND hDocument = ShowPreviewDocument(session);
         ASSERT_NE(nullptr, hDocument);
         const std::string strShown = WindowText(hDocument);
         EXPECT_NE(std::string::npos, strShown.find(std::string("Position: ") + kTyped)) << strShown.substr(0, 400);

@@ -12,11 +12,13 @@
 #include "CFileSystem.h"
 #include "CHostSession.h"
 #include "CMessageDriver.h"
+#include "CPilePreview.h"
 #include "CProgDB.h"
 #include "CRegSettings.h"
 #include "CTestFolder.h"
 #include "CVarDef.h"
 #include "HostRun.h"
+#include "LimitedRun.h"
 #include "SystemFolders.h"
 
 namespace
@@ -115,7 +117,11 @@ std::string InRtf(const std::string& strText)
     return strRtf;
 }
 
-DWORD RunInInstallationCopy(const char* pszFilter, std::string& strOutput)
+namespace
+{
+// Runs this program in a copy of the installation (see RunInInstallationCopy): run(program) runs
+// it there; false when the copy could not be made.
+bool InCopyOfInstallation(const std::function<void(const CString&)>& run)
 {
     CTestFolder folder;
     CFileSystem fs;
@@ -124,15 +130,35 @@ DWORD RunInInstallationCopy(const char* pszFilter, std::string& strOutput)
     const CString strProgram = strCopy + "\\prog" + strSelf.Mid(strSelf.ReverseFind('\\'));
     if (!fs.CreateFolder(strCopy) || !fs.CopyFolderTree(strCopy, InstalledProgDir() + "\\..") ||
         !CopyFileA(ExecutablePath(), strProgram, FALSE))
-        return 0xFFFF;
+        return false;
     SetEnvironmentVariableA(kInCopyVariable, "1");
-    const std::string strCmd = std::string("\"") + (LPCSTR)strProgram + "\" --gtest_filter=" + pszFilter;
-    const DWORD dwExit = RunCapturingOutput(strCmd, 120000, &strOutput);
+    run(strProgram);
     SetEnvironmentVariableA(kInCopyVariable, NULL);
     // Pictures it saved go beside this program, as its own do.
     const CString strOwnDir = ExecutablePath().Left(ExecutablePath().ReverseFind('\\'));
     fs.CopyFiles(strCopy + "\\prog\\*.png", strOwnDir, TRUE, CFileSystem::kAllFiles);
+    return true;
+}
+}
+
+DWORD RunInInstallationCopy(const char* pszFilter, std::string& strOutput)
+{
+    DWORD dwExit = 0xFFFF;
+    InCopyOfInstallation([&](const CString& strProgram) {
+        const std::string strCmd = std::string("\"") + (LPCSTR)strProgram + "\" --gtest_filter=" + pszFilter;
+        dwExit = RunCapturingOutput(strCmd, 120000, &strOutput);
+    });
     return dwExit;
+}
+
+SLimitedRun RunTestInInstallationCopyLimited(const char* pszTest, long nMegabytes, int nSeconds)
+{
+    SLimitedRun run = { false, -1, 0.0, 0, "(no copy of the installation)" };
+    InCopyOfInstallation([&](const CString& strProgram) {
+        run = RunLimited(static_cast<LPCSTR>(strProgram), { std::string("--gtest_filter=") + pszTest, "--gtest_also_run_disabled_tests" },
+                         nMegabytes, nSeconds);
+    });
+    return run;
 }
 
 HWND FindChildWhere(HWND hParent, const std::function<bool(HWND)>& match)
@@ -277,4 +303,16 @@ HWND ShowEditorPage(CHostSession& session)
         return nullptr;
     ClickTab(hTabs, 0);
     return FindChildOfClass(hInput, "RICHEDIT", true);
+}
+
+HWND ShowPreviewDocument(CHostSession& session)
+{
+    const HWND hPreview = session.GetPreviewDlg()->m_hWnd;
+    const HWND hTabs = FindChildOfClass(hPreview, "SysTabControl32");
+    EXPECT_NE(nullptr, hTabs);
+    if (hTabs == nullptr)
+        return nullptr;
+    ClickTab(hTabs, CPilePreview::PAGE_OUTPUT);
+    session.PumpUntilIdle();
+    return FindChildOfClass(hPreview, "RICHEDIT", true);
 }

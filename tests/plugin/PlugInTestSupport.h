@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "LimitedRun.h"
+
 class CHostSession;
 
 // Tests of a plug-in that need the globals of the tests' installation (settings, program
@@ -43,6 +45,9 @@ bool InInstallationCopy();
 // installation; the pictures they save come back beside this program. Its exit code (0xFFFF
 // when it did not start or end); its output in strOutput.
 DWORD RunInInstallationCopy(const char* pszFilter, std::string& strOutput);
+// The one test named (a test not run by itself, "DISABLED_" before its name) in such a copy, in
+// a process of its own under a limit of memory (RunLimited).
+SLimitedRun RunTestInInstallationCopyLimited(const char* pszTest, long nMegabytes, int nSeconds);
 // The first window below the parent (at any depth) that matches.
 HWND FindChildWhere(HWND hParent, const std::function<bool(HWND)>& match);
 // The first window below the parent whose class begins so, with bVisible one that is seen.
@@ -68,5 +73,7 @@ void WriteImportedValueSheet(int hInput, const char* pszVarPath, const char* psz
                              const char* pszUnit, const char* pszDesc = "");
 // The editor's page of the session's input dialog shown; its control, null when there is none.
 HWND ShowEditorPage(CHostSession& session);
+// The preview's page of the result document shown; its control, null when there is none.
+HWND ShowPreviewDocument(CHostSession& session);
 // The texts of the tree items that can be seen, one a line.
 std::string TreeItemTexts(HWND hTree);

@@ -61,8 +61,10 @@ std::string Pixels24(int nWidth, int nHeight)
     return pixels;
 }
 
-// A picture encoded by Windows' imaging component (PNG or JPEG), or empty.
-std::string Encoded(const GUID& container, int nWidth, int nHeight)
+// A picture encoded by Windows' imaging component (PNG or JPEG), or empty: 24 bits a pixel of
+// a pattern (or of the rows of BGR given, top down), or with bGrey 8 bits a pixel of grey, its
+// left half black and its right half white.
+std::string Encoded(const GUID& container, int nWidth, int nHeight, bool bGrey = false, const std::string* pPixels = nullptr)
 {
     const HRESULT hrInit = ::CoInitializeEx(NULL, COINIT_APARTMENTTHREADED);
     std::string bytes;
@@ -78,15 +80,21 @@ std::string Encoded(const GUID& container, int nWidth, int nHeight)
         && SUCCEEDED(pEncoder->Initialize(pStream, WICBitmapEncoderNoCache))
         && SUCCEEDED(pEncoder->CreateNewFrame(&pFrame, &pOptions)) && SUCCEEDED(pFrame->Initialize(pOptions))
         && SUCCEEDED(pFrame->SetSize(static_cast<UINT>(nWidth), static_cast<UINT>(nHeight)))) {
-        WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
-        std::string pixels(static_cast<size_t>(nWidth) * static_cast<size_t>(nHeight) * 3, '\0');
+        WICPixelFormatGUID format = bGrey ? GUID_WICPixelFormat8bppGray : GUID_WICPixelFormat24bppBGR;
+        const int nBytes = bGrey ? 1 : 3;
+        std::string pixels(static_cast<size_t>(nWidth) * static_cast<size_t>(nHeight) * nBytes, '\0');
         for (size_t i = 0; i < pixels.size(); ++i)
-            pixels[i] = static_cast<char>((i * 13) & 0xFF);
+            pixels[i] = static_cast<char>(bGrey ? (static_cast<int>(i % nWidth) < nWidth / 2 ? 0 : 255) : (i * 13) & 0xFF);
         HGLOBAL hGlobal = NULL;
         STATSTG stat;
         memset(&stat, 0, sizeof stat);
-        if (SUCCEEDED(pFrame->SetPixelFormat(&format))
-            && SUCCEEDED(pFrame->WritePixels(static_cast<UINT>(nHeight), static_cast<UINT>(nWidth * 3),
+        const WICPixelFormatGUID asked = format;
+        const UINT nStride = pPixels != nullptr ? static_cast<UINT>(pPixels->size() / static_cast<size_t>(nHeight))
+                                                : static_cast<UINT>(nWidth * nBytes);
+        if (pPixels != nullptr)
+            pixels = *pPixels;
+        if (SUCCEEDED(pFrame->SetPixelFormat(&format)) && IsEqualGUID(format, asked)
+            && SUCCEEDED(pFrame->WritePixels(static_cast<UINT>(nHeight), nStride,
                                              static_cast<UINT>(pixels.size()), reinterpret_cast<BYTE*>(&pixels[0])))
             && SUCCEEDED(pFrame->Commit()) && SUCCEEDED(pEncoder->Commit())
             && SUCCEEDED(::GetHGlobalFromStream(pStream, &hGlobal)) && SUCCEEDED(pStream->Stat(&stat, STATFLAG_NONAME))) {
@@ -291,9 +299,12 @@ std::string RtfClaimingPngPicture(int nWidth, int nHeight)
     return Picture("pngblip", png, 8, 8);
 }
 
-std::string RtfClaimingJpegPicture(int nWidth, int nHeight)
+namespace
 {
-    std::string jpeg = Encoded(GUID_ContainerFormatJpeg, 8, 8);
+// A grey JPEG of 8 x 8 pixels whose frame header says w x h pixels: its decoder reads that many.
+std::string JpegSaying(int nWidth, int nHeight)
+{
+    std::string jpeg = Encoded(GUID_ContainerFormatJpeg, 8, 8, true);
     for (size_t i = 2; i + 9 < jpeg.size(); ++i) {
         const unsigned char nMarker = static_cast<unsigned char>(jpeg[i + 1]);
         if (static_cast<unsigned char>(jpeg[i]) == 0xFF && (nMarker == 0xC0 || nMarker == 0xC2)) {
@@ -304,7 +315,13 @@ std::string RtfClaimingJpegPicture(int nWidth, int nHeight)
             break;
         }
     }
-    return Picture("jpegblip", jpeg, 8, 8);
+    return jpeg;
+}
+}
+
+std::string RtfClaimingJpegPicture(int nWidth, int nHeight)
+{
+    return Picture("jpegblip", JpegSaying(nWidth, nHeight), 8, 8);
 }
 
 std::string RtfEmfPicture()
@@ -408,4 +425,139 @@ std::vector<SRtfLostGroupText> RtfHostileMetafileTexts()
         { "enhanced metafile with a record of odd length", Picture("emfblip", Emf({ EmfRecord(EMR_RECTANGLE, Bytes(rect) + std::string(1, '\0'), 25) }), 1693, 1693) },
         { "enhanced metafile's bitmap record claiming 20000 x 20000 pixels", RtfEmfClaimingBitmapPicture(20000, 20000) },
     };
+}
+
+std::string RtfGreyJpegPicture(int nWidth, int nHeight)
+{
+    return Picture("jpegblip", Encoded(GUID_ContainerFormatJpeg, nWidth, nHeight, true), nWidth, nHeight);
+}
+
+std::string RtfColourPicture(bool bPng, int nWidth, int nHeight, const std::vector<COLORREF>& colours, int nGoalTwips)
+{
+    // Rows of BGR, each padded to four bytes: bottom up in a bitmap, top down for the encoder.
+    const size_t nStride = (static_cast<size_t>(nWidth) * 3 + 3) & ~static_cast<size_t>(3);
+    std::string pixels(nStride * static_cast<size_t>(nHeight), '\0');
+    for (int y = 0; y < nHeight; ++y) {
+        for (int x = 0; x < nWidth; ++x) {
+            const COLORREF c = colours[static_cast<size_t>(y * nWidth + x) % colours.size()];
+            char* p = &pixels[nStride * static_cast<size_t>(bPng ? y : nHeight - 1 - y) + static_cast<size_t>(x) * 3];
+            p[0] = static_cast<char>(GetBValue(c));
+            p[1] = static_cast<char>(GetGValue(c));
+            p[2] = static_cast<char>(GetRValue(c));
+        }
+    }
+    char szHead[160];
+    snprintf(szHead, sizeof szHead, "{\\pict\\%s\\picw%d\\pich%d\\picwgoal%d\\pichgoal%d", bPng ? "pngblip" : "dibitmap0",
+             nWidth, nHeight, nGoalTwips, nGoalTwips * nHeight / nWidth);
+    const std::string data = bPng ? Encoded(GUID_ContainerFormatPng, nWidth, nHeight, false, &pixels)
+                                  : Bytes(Header(nWidth, nHeight, 24, BI_RGB, static_cast<DWORD>(pixels.size()))) + pixels;
+    return szHead + Hex(data) + "}";
+}
+
+namespace
+{
+// That JPEG with "FF 00" and two bytes after its start: a reader that jumps from segment to
+// segment by their lengths takes them for a segment, jumps into the application segment after
+// them and reads the frame header of 8 x 8 pixels it holds; the decoder passes over them and
+// over that segment to the frame header of w x h pixels.
+std::string JpegHidingItsFrame(int nWidth, int nHeight)
+{
+    const std::string jpeg = JpegSaying(nWidth, nHeight);
+    const std::string strFake("\xFF\xC0\x00\x0B\x08\x00\x08\x00\x08\x01\x01\x11\x00", 13);
+    return jpeg.substr(0, 2) + std::string("\xFF\x00\x00\x06\xFF\xE1\x00\x0F", 8) + strFake + jpeg.substr(2);
+}
+
+// A BMP file (its file header first) of 8 bits a pixel, run-length coded, whose header claims
+// w x h pixels; its data is the end mark alone.
+std::string RleBmpFile(int nWidth, int nHeight)
+{
+    const std::string bitmap = RleBitmap(nWidth, nHeight, std::string("\x00\x01", 2));
+    BITMAPFILEHEADER file;
+    memset(&file, 0, sizeof file);
+    file.bfType = 0x4D42;
+    file.bfSize = static_cast<DWORD>(sizeof file + bitmap.size());
+    file.bfOffBits = static_cast<DWORD>(sizeof file + sizeof(BITMAPINFOHEADER) + 2 * sizeof(RGBQUAD));
+    return std::string(reinterpret_cast<const char*>(&file), sizeof file) + bitmap;
+}
+
+// A GIF whose screen and one image claim w x h pixels, with a few bytes of image data.
+std::string GifClaiming(int nWidth, int nHeight)
+{
+    const std::string size = Words({ nWidth, nHeight });
+    return std::string("GIF89a", 6) + size + std::string("\x80\x00\x00\x00\x00\x00\xFF\xFF\xFF", 9) +
+           std::string("\x2C\x00\x00\x00\x00", 5) + size + std::string("\x00\x02\x02\x4C\x01\x00\x3B", 7);
+}
+
+// The group with one hexadecimal digit more after its data.
+std::string WithDigitMore(std::string strGroup)
+{
+    strGroup.insert(strGroup.size() - 1, "0");
+    return strGroup;
+}
+
+std::string WithoutBraces(const std::string& strGroup)
+{
+    return strGroup.substr(1, strGroup.size() - 2);
+}
+}
+
+std::vector<SRtfHostilePicture> RtfHostilePictureTexts()
+{
+    const std::string wmf = RtfOddBitmapRecordWmfPicture();
+    const std::string jpeg = Encoded(GUID_ContainerFormatJpeg, 8, 8, true);
+    return {
+        { "JPEG with \"FF 00\" before its frame header of 20000 x 20000 pixels",
+          Picture("jpegblip", JpegHidingItsFrame(20000, 20000), 8, 8), "Bild (JPEG)" },
+        { "BMP of 20000 x 20000 pixels in a PNG's group", Picture("pngblip", RleBmpFile(20000, 20000), 8, 8), "Bild (PNG)" },
+        { "JPEG of 20000 x 20000 pixels in a PNG's group", Picture("pngblip", JpegSaying(20000, 20000), 8, 8), "Bild (PNG)" },
+        { "GIF of 20000 x 20000 pixels in a PNG's group", Picture("pngblip", GifClaiming(20000, 20000), 8, 8), "Bild (PNG)" },
+        { "PNG in a JPEG's group", Picture("jpegblip", Encoded(GUID_ContainerFormatPng, 8, 8), 8, 8), "Bild (JPEG)" },
+        { "BMP of 32768 x 32768 pixels, run-length coded, in a PNG's group", Picture("pngblip", RleBmpFile(32768, 32768), 8, 8),
+          "Bild (PNG)" },
+        { "the same in a JPEG's group", Picture("jpegblip", RleBmpFile(32768, 32768), 8, 8), "Bild (JPEG)" },
+        { "PNG claiming 60000 x 60000 pixels", RtfClaimingPngPicture(60000, 60000), "Bild (PNG)" },
+        { "JPEG of 20000 x 20000 pixels in a group naming a PNG and a JPEG",
+          Picture("pngblip\\jpegblip", JpegSaying(20000, 20000), 8, 8), "Bild" },
+        { "picture inside a picture", "{\\pict\\pngblip\\picw8\\pich8\\picwgoal960\\pichgoal960 " +
+                                          Picture("pngblip", RleBmpFile(32768, 32768), 8, 8) + Hex(jpeg) + "}", "Bild (PNG)" },
+        { "the same BMP file in a group of each other kind: a bitmap's", Picture("dibitmap0", RleBmpFile(32768, 32768), 8, 8),
+          "Bild (DIB)" },
+        { "a device-dependent bitmap's", Picture("wbitmap0", RleBmpFile(32768, 32768), 8, 8), "Bild (Bitmap)" },
+        { "an enhanced metafile's", Picture("emfblip", RleBmpFile(32768, 32768), 8, 8), "Bild (EMF)" },
+        { "a Windows metafile's", Picture("wmetafile8", RleBmpFile(32768, 32768), 8, 8), "Bild (WMF)" },
+        { "a Macintosh picture's", Picture("macpict", RleBmpFile(32768, 32768), 8, 8), "Bild" },
+        { "an OS/2 metafile's", Picture("pmmetafile0", RleBmpFile(32768, 32768), 8, 8), "Bild" },
+        { "a group naming no kind", Picture("picscalex100", RleBmpFile(32768, 32768), 8, 8), "Bild" },
+        { "its bitmap run-length coded of 32768 x 32768 pixels in a bitmap's group",
+          Picture("dibitmap0", RleBitmap(32768, 32768, std::string("\x00\x01", 2)), 8, 8), "Bild (DIB)" },
+        { "the BMP file in a PNG's group with a digit more (hex of odd length)",
+          WithDigitMore(Picture("pngblip", RleBmpFile(32768, 32768), 8, 8)), "Bild (PNG)" },
+        { "the BMP file in a PNG's group as a shape's picture, for older readers a Windows metafile that Wine cannot convert",
+          "{\\*\\shppict" + Picture("pngblip", RleBmpFile(32768, 32768), 8, 8) + "}{\\nonshppict" + wmf + "}", "Bild (PNG)" },
+        { "the BMP file as an object's data and in a PNG's group as its result",
+          "{\\object\\objemb\\objw160\\objh160{\\*\\objclass Paint.Picture}{\\*\\objdata " + Hex(RleBmpFile(32768, 32768)) +
+              "}{\\result" + Picture("pngblip", RleBmpFile(32768, 32768), 8, 8) + "}}", "Bild (PNG)" },
+        { "Windows metafile that Wine cannot convert after text of its group", "{\\b fett" + WithoutBraces(wmf) + "}", "Bild (WMF)" },
+        { "the same after \"\\bin\", whose bytes Wine reads as RTF", "\\bin" + std::to_string(wmf.size()) + " " + wmf, "Bild (WMF)" },
+        { "the same after a picture whose \"\\bin\" data reaches past its group's end",
+          "{{\\pict\\pngblip\\bin1 }{\\pict\\pngblip 00}} " + wmf, "Bild (WMF)" },
+        { "the same after a picture outside every group but the document's, which Wine ends at the paragraph's end",
+          "\\pict\\pngblip 0102\\par " + wmf, "Bild (WMF)" },
+    };
+}
+
+std::string RtfHostilePictureParagraphs()
+{
+    std::string strParagraphs;
+    for (const SRtfHostilePicture& hostile : RtfHostilePictureTexts())
+        strParagraphs += hostile.strGroup + "\\par ";
+    return strParagraphs;
+}
+
+std::string RtfOnePixelPictureParagraphs()
+{
+    std::string strParagraphs;
+    for (size_t i = 0; i < RtfHostilePictureTexts().size(); ++i)
+        strParagraphs += RtfPngPicture(1, 1) + "\\par ";
+    return strParagraphs;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
@@ -53,3 +55,32 @@ std::vector<SRtfLostGroupText> RtfLostGroupTexts();
 // whose bitmap claims 20000 x 20000 pixels with the data of a few, an enhanced metafile with a
 // record of odd length and one whose bitmap record claims 20000 x 20000 pixels.
 std::vector<SRtfLostGroupText> RtfHostileMetafileTexts();
+
+// "{\pict\jpegblip ...}" of a JPEG of 8 bits of grey a pixel, w x h pixels: its left half black,
+// its right half white.
+std::string RtfGreyJpegPicture(int nWidth, int nHeight);
+// "{\pict\dibitmap0 ...}" of a 24-bit bitmap, or with bPng "{\pict\pngblip ...}" of a PNG, of
+// w x h pixels of the colours given (row after row from the top, over again when there are
+// fewer), shown nGoalTwips wide.
+std::string RtfColourPicture(bool bPng, int nWidth, int nHeight, const std::vector<COLORREF>& colours, int nGoalTwips);
+
+// A group built to bring a picture's data to a decoder of another kind than its group names, to
+// a decoder of its kind with a size its header hides from a simpler reading, or to Wine's own
+// picture code past a viewer's preparation; and what a viewer shows for it: the box of that kind.
+struct SRtfHostilePicture
+{
+    const char* pszName;
+    std::string strGroup;
+    const char* pszShown;   // "Bild (PNG)"
+};
+// Data of another kind in a PNG's or a JPEG's group (a BMP and a JPEG and a GIF of 20000 x 20000
+// pixels, a BMP of 32768 x 32768 run-length coded that ends Wine's BMP decoder), a JPEG with "FF
+// 00" before its frame header, a PNG claiming 60000 x 60000 pixels, a group naming two kinds, a
+// picture inside a picture, and a metafile Wine cannot convert after text of its group, after
+// "\bin", after a picture whose "\bin" data reaches past its group and after a picture outside
+// every group but the document's.
+std::vector<SRtfHostilePicture> RtfHostilePictureTexts();
+// Those groups, each in a paragraph of its own; and as many PNGs of 1 x 1 pixel, shown as large,
+// to measure them against.
+std::string RtfHostilePictureParagraphs();
+std::string RtfOnePixelPictureParagraphs();

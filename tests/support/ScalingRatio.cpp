@@ -40,14 +40,20 @@ double ScalingRatio(const std::function<void(int)>& work, int nSize, int nLarge)
 {
     if (nLarge == 0)
         nLarge = 4 * nSize;
-    work(nSize);   // warms caches and allocators
-    // The best of three of each, taken in turns, so that both sizes meet the same state of the
+    return CostRatio([&] { work(nLarge); }, [&] { work(nSize); });
+}
+
+double CostRatio(const std::function<void()>& first, const std::function<void()>& second)
+{
+    second();   // warms caches and allocators
+    // The best of three of each, taken in turns, so that both meet the same state of the
     // machine's caches.
-    double dSmall = 1e30;
-    double dLarge = 1e30;
+    double dFirst = 1e30;
+    double dSecond = 1e30;
+    auto work = [](const std::function<void()>& f) { return [&f](int) { f(); }; };
     for (int i = 0; i < 3; ++i) {
-        dSmall = std::min(dSmall, Seconds(work, nSize));
-        dLarge = std::min(dLarge, Seconds(work, nLarge));
+        dSecond = std::min(dSecond, Seconds(work(second), 0));
+        dFirst = std::min(dFirst, Seconds(work(first), 0));
     }
-    return dLarge / std::max(dSmall, 1e-9);
+    return dFirst / std::max(dSecond, 1e-9);
 }

@@ -433,7 +433,7 @@ TEST(RtfForControlTest, ViewersShowPictureBoxesUpToTheirBound)
     // Each shown as large as a box is: 600 x 800 pixels.
     const std::string strLarge = "{\\pict\\pngblip\\picw8\\pich8\\picwgoal9000\\pichgoal12000 00}";
     const std::string strSmall = RtfWmfPicture();
-    const long long nFit = kMaxShownPictureBytes / ShownBitmapBytes(9000, 12000);
+    const long long nFit = kMaxShownPictureBytes / (ShownBitmapBytes(9000, 12000) + kShownPictureBytes);
     std::string strText = "{\\rtf1\\ansi ";
     for (long long i = 0; i <= nFit; ++i)
         strText += strLarge + " ";
@@ -446,6 +446,25 @@ TEST(RtfForControlTest, ViewersShowPictureBoxesUpToTheirBound)
     const size_t nNotShown = strShown.find(std::string(kPictureNotShown) + " " + strSmallBox + " Ende\\par}");
     ASSERT_NE(std::string::npos, nNotShown);
     EXPECT_EQ(strLargeBox + " ", strShown.substr(nNotShown - strLargeBox.size() - 1, strLargeBox.size() + 1));
+}
+
+TEST(RtfForControlTest, ViewersCountEachPictureBesidesItsBitmap)
+{
+    // Thousands of small pictures took the viewer seconds whatever their pixels: each counts
+    // kShownPictureBytes besides its bitmap, boxes of 60 x 20 pixels too.
+    // 30,000 of them would fit by their pixels alone.
+    const std::string strSmall = "{\\pict\\pngblip\\picwgoal900\\pichgoal300 00}";
+    const int nPictures = 30000;
+    ASSERT_LT(nPictures * ShownBitmapBytes(900, 300), kMaxShownPictureBytes);
+    const long long nFit = kMaxShownPictureBytes / (ShownBitmapBytes(900, 300) + kShownPictureBytes);
+    ASSERT_GT(nPictures, nFit);
+    std::string strText = "{\\rtf1\\ansi ";
+    for (int i = 0; i < nPictures; ++i)
+        strText += strSmall + " ";
+    strText += "Ende\\par}";
+    const std::string strShown = PrepareRtfForViewer(strText.c_str(), static_cast<int>(strText.size()), 0);
+    EXPECT_EQ(static_cast<int>(nFit), CountRtfPictures(strShown.c_str(), static_cast<int>(strShown.size())));
+    EXPECT_NE(std::string::npos, strShown.find(std::string(kPictureNotShown) + " Ende\\par}"));
 }
 
 namespace

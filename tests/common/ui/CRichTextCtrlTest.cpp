@@ -18,6 +18,7 @@
 #include "CMessageDriver.h"
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
+#include "LimitedRun.h"
 #include "RtfPictureTexts.h"
 #include "RtfPreparation.h"
 #include "UiTestResource.h"
@@ -125,6 +126,32 @@ TEST_F(CRichTextCtrlTest, PicturesAreShownAsTheyAreOrAsBoxesAndNoneEndsTheBox)
     m_page.MoveWindow(0, 0, 700, 400);
     CMessageDriver::PumpUntilIdle();
     EXPECT_TRUE(CWindowPicture::SavePng(m_page.GetSafeHwnd(), "richtext_pictures.png"));
+}
+
+// Run by HostilePicturesCostTheBoxNoMoreThanPicturesOfOnePixel in processes of their own.
+TEST_F(CRichTextCtrlTest, DISABLED_HostilePicturesInTheBox)
+{
+    m_folder.WriteFile("bilder.rtf", "{\\rtf1\\ansi Vor dem Bild\\par " + RtfHostilePictureParagraphs() + "nach dem Bild\\par}");
+    m_page.m_rtf.ShowRtfFile(m_folder.Path("bilder.rtf").c_str());
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_TRUE(ShowsInOrder(Shown(), { "Vor dem Bild\r\n", "nach dem Bild" }));
+}
+
+TEST_F(CRichTextCtrlTest, DISABLED_PicturesOfOnePixelInTheBox)
+{
+    m_folder.WriteFile("bilder.rtf", "{\\rtf1\\ansi Vor dem Bild\\par " + RtfOnePixelPictureParagraphs() + "nach dem Bild\\par}");
+    m_page.m_rtf.ShowRtfFile(m_folder.Path("bilder.rtf").c_str());
+    CMessageDriver::PumpUntilIdle();
+    EXPECT_TRUE(ShowsInOrder(Shown(), { "Vor dem Bild\r\n", "nach dem Bild" }));
+}
+
+TEST_F(CRichTextCtrlTest, HostilePicturesCostTheBoxNoMoreThanPicturesOfOnePixel)
+{
+    // The preview ("Vorschau Ausgabe") ended the host within a second on a BMP run-length coded
+    // in a PNG's group, and took hundreds of megabytes on a JPEG that hid its size.
+    const SLimitedRun measure = RunTestLimited("CRichTextCtrlTest.DISABLED_PicturesOfOnePixelInTheBox", kLimitedRunMegabytes, 300);
+    ASSERT_TRUE(measure.bRan && measure.nExitCode == 0) << measure.strOutput;
+    EXPECT_TRUE(CostsNoMoreThan(RunTestLimited("CRichTextCtrlTest.DISABLED_HostilePicturesInTheBox", kLimitedRunMegabytes, 300), measure));
 }
 
 TEST_F(CRichTextCtrlTest, PlainTextIsNeverReadAsRtf)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "CGridCellButton.h"
 #include "CGridCellCheck.h"
@@ -17,6 +18,8 @@
 #include "CountingGrid.h"
 #include "CTRXGridCellRadio.h"
 #include "CWindowPicture.h"
+#include "LimitedRun.h"
+#include "RtfPictureTexts.h"
 
 namespace {
 
@@ -201,6 +204,60 @@ TEST(CTRXGridCellRichTest, PictureOfEveryKindOfCell)
     grid.RedrawWindow();
     CMessageDriver::PumpFor(150);
     EXPECT_TRUE(CWindowPicture::SavePng(owner.m_hWnd, "grid_cells.png"));
+}
+
+namespace {
+
+// A grid whose rich-text heading shows the pictures between two texts, drawn; what its window
+// shows. A cell's text is one line: the pictures stand in it one after the other, each in a
+// group of its own (one outside every group would hide the rest of the line).
+std::string ShownInACell(const std::vector<std::string>& pictures)
+{
+    std::string strPictures;
+    for (const std::string& strPicture : pictures)
+        strPictures += "{" + strPicture + "} ";
+    CGridTestOwner owner;
+    CGridCtrl grid;
+    if (!grid.Create(CRect(0, 0, 300, 120), &owner, 100, WS_CHILD | WS_VISIBLE))
+        return std::string();
+    grid.SetRowCount(2);
+    grid.SetColumnCount(2);
+    grid.SetFixedRowCount(1);
+    grid.SetCellClass(0, 1, RUNTIME_CLASS(CTRXGridCellRich));
+    grid.SetItemText(0, 1, ("Vor dem Bild " + strPictures + "nach dem Bild").c_str());
+    grid.RedrawWindow();
+    CMessageDriver::PumpFor(100);
+    const CRichEditCtrl* pEdit = static_cast<CTRXGridCellRich*>(grid.GetCell(0, 1))->GetRichEdit();
+    if (pEdit == nullptr)
+        return std::string();
+    std::string text(static_cast<size_t>(::GetWindowTextLengthA(pEdit->m_hWnd)) + 1, '\0');
+    text.resize(static_cast<size_t>(::GetWindowTextA(pEdit->m_hWnd, &text[0], static_cast<int>(text.size()))));
+    return text;
+}
+
+}  // namespace
+
+// Run by HostilePicturesCostACellNoMoreThanPicturesOfOnePixel in processes of their own.
+TEST(CTRXGridCellRichTest, DISABLED_HostilePicturesInACell)
+{
+    std::vector<std::string> pictures;
+    for (const SRtfHostilePicture& hostile : RtfHostilePictureTexts())
+        pictures.push_back(hostile.strGroup);
+    EXPECT_NE(std::string::npos, ShownInACell(pictures).find("nach dem Bild"));
+}
+
+TEST(CTRXGridCellRichTest, DISABLED_PicturesOfOnePixelInACell)
+{
+    const std::vector<std::string> pictures(RtfHostilePictureTexts().size(), RtfPngPicture(1, 1));
+    EXPECT_NE(std::string::npos, ShownInACell(pictures).find("nach dem Bild"));
+}
+
+TEST(CTRXGridCellRichTest, HostilePicturesCostACellNoMoreThanPicturesOfOnePixel)
+{
+    // A cell's text comes from a catalogue: it is prepared as a document is.
+    const SLimitedRun measure = RunTestLimited("CTRXGridCellRichTest.DISABLED_PicturesOfOnePixelInACell", kLimitedRunMegabytes, 300);
+    ASSERT_TRUE(measure.bRan && measure.nExitCode == 0) << measure.strOutput;
+    EXPECT_TRUE(CostsNoMoreThan(RunTestLimited("CTRXGridCellRichTest.DISABLED_HostilePicturesInACell", kLimitedRunMegabytes, 300), measure));
 }
 
 // Dialogs name their font "MS Shell Dlg", which only the font mapper resolves: the rich text

@@ -13,6 +13,7 @@
 
 #include "ProgramsTestSupport.h"
 #include "HangGuard.h"
+#include "LimitedRun.h"
 #include "RtfPictureTexts.h"
 #include "RtfTestTexts.h"
 
@@ -237,6 +238,22 @@ TEST(RtfViewTest, MetafilesWineCannotConvertOrPlayLeaveTheViewerAndTheTextWhole)
     }
 }
 
+// The viewer on the groups between two lines (a file in the folder): its window saved as the
+// picture named and its pixels (32 bits, BGRX, top down); closed again, it must end with 0.
+void ViewAndCapture(CTestFolder& folder, const std::string& strGroups, const char* pszPicture, std::vector<BYTE>& pixels)
+{
+    folder.WriteFile("Bilder.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Vorher\\par " + strGroups + "\\par Nachher\\par}");
+    CProgramRun view("rtfview.exe", "\"" + folder.Path("Bilder.rtf") + "\"", folder.Path("viewer.log"), nullptr, true);
+    const HWND hWnd = ShownViewer();
+    ASSERT_NE(nullptr, hWnd);
+    Sleep(300);
+    EXPECT_TRUE(CWindowPicture::SavePng(hWnd, pszPicture));
+    int nWidth = 0, nHeight = 0;
+    ASSERT_TRUE(CWindowPicture::Capture(hWnd, nWidth, nHeight, pixels));
+    PostMessageA(hWnd, WM_CLOSE, 0, 0);
+    EXPECT_EQ(0u, view.Wait());
+}
+
 TEST(RtfViewTest, EveryPictureIsShownAsItIsOrAsTheBoxTheEditorShowsNeverAsAnotherPicture)
 {
     // Wine's control drew a blue bitmap red or magenta and left a PNG out: the viewer shows the
@@ -245,17 +262,10 @@ TEST(RtfViewTest, EveryPictureIsShownAsItIsOrAsTheBoxTheEditorShowsNeverAsAnothe
     std::string strDibs;
     for (WORD nBits : { 1, 4, 8, 16, 24, 32 })
         strDibs += BlueDibPicture(nBits) + " ";
-    folder.WriteFile("Bilder.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Vorher\\par " + strDibs + "\\par " +
-                                       RtfPngPicture(32, 32) + " " + RtfJpegPicture(32, 32) + "\\par " + RtfEmfPicture() +
-                                       " " + RtfOddBitmapRecordWmfPicture() + "\\par Nachher\\par}");
-    CProgramRun view("rtfview.exe", "\"" + folder.Path("Bilder.rtf") + "\"", folder.Path("viewer.log"), nullptr, true);
-    const HWND hWnd = ShownViewer();
-    ASSERT_NE(nullptr, hWnd);
-    Sleep(300);
-    EXPECT_TRUE(CWindowPicture::SavePng(hWnd, "rtfview-pictures.png"));
-    int nWidth = 0, nHeight = 0;
     std::vector<BYTE> pixels;
-    ASSERT_TRUE(CWindowPicture::Capture(hWnd, nWidth, nHeight, pixels));
+    ASSERT_NO_FATAL_FAILURE(ViewAndCapture(folder, strDibs + "\\par " + RtfPngPicture(32, 32) + " " + RtfJpegPicture(32, 32) +
+                                                       "\\par " + RtfEmfPicture() + " " + RtfOddBitmapRecordWmfPicture(),
+                                           "rtfview-pictures.png", pixels));
     // Rows of 64 pixels each: the bitmaps, the PNG and JPEG, the boxes.
     int nBlue = 0, nRedOrMagenta = 0, nGrey = 0, nOther = 0;
     for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
@@ -274,6 +284,103 @@ TEST(RtfViewTest, EveryPictureIsShownAsItIsOrAsTheBoxTheEditorShowsNeverAsAnothe
     EXPECT_LT(2 * 64 * 64 * 3 / 4, nGrey);
     EXPECT_LT(2 * 64 * 64 * 3 / 4, nOther);   // the PNG's and the JPEG's pixels, the texts
     EXPECT_GT(2 * 64 * 64 / 4, nRedOrMagenta) << "a blue bitmap read from the wrong bytes";
+}
+
+TEST(RtfViewTest, AGreyJpegAndAnEnlargedBitmapAreDrawnWithTheirOwnPixelsBesideABox)
+{
+    // A grey JPEG was shown as its box; a bitmap of 2 x 2 pixels shown 128 x 128 came out
+    // smeared and shifted (36 % of its pixels right).
+    const std::vector<COLORREF> colours = { RGB(255, 0, 0), RGB(0, 160, 0), RGB(0, 0, 255), RGB(255, 200, 0) };
+    CTestFolder folder;
+    std::vector<BYTE> pixels;
+    ASSERT_NO_FATAL_FAILURE(ViewAndCapture(folder, RtfGreyJpegPicture(16, 16) + " " + RtfColourPicture(false, 2, 2, colours, 1920) +
+                                                       " " + RtfHostilePictureTexts()[1].strGroup,
+                                           "rtfview-grey-enlarged-box.png", pixels));
+    // The JPEG's black half (32 x 64 pixels, text aside), each of the bitmap's colours in a block
+    // of 64 x 64 pixels exactly, and the box's grey.
+    int nBlack = 0, nGrey = 0;
+    std::vector<int> counts(colours.size(), 0);
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        const COLORREF c = RGB(pixels[i + 2], pixels[i + 1], pixels[i]);
+        nBlack += std::max({ pixels[i], pixels[i + 1], pixels[i + 2] }) < 40 ? 1 : 0;
+        nGrey += c == RGB(238, 238, 238) ? 1 : 0;
+        for (size_t k = 0; k < colours.size(); ++k)
+            counts[k] += c == colours[k] ? 1 : 0;
+    }
+    EXPECT_LE(32 * 64 * 9 / 10, nBlack) << "the grey JPEG's black half";
+    for (size_t k = 0; k < colours.size(); ++k)
+        EXPECT_EQ(64 * 64, counts[k]) << "colour " << k;
+    EXPECT_LT(64 * 64 * 3 / 4, nGrey) << "the box";
+}
+
+// The viewer, unattended, on a text of the groups between two lines, in a process of its own
+// under the limit of memory: what it cost, and the characters it showed (-1: none logged).
+SLimitedRun ViewLimited(CTestFolder& folder, const std::string& strName, const std::string& strGroups, int& nCharacters)
+{
+    const std::string strPath = folder.Path(strName + ".rtf");
+    const std::string strLog = folder.Path(strName + ".log");
+    folder.WriteFile(strName + ".rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Vorher\\par " + strGroups + "\\par Nachher\\par}");
+    SetEnvironmentVariableA("TRX_STANDIN_BATCH", "1");
+    SetEnvironmentVariableA("TRX_STANDIN_LOG", strLog.c_str());
+    const SLimitedRun run = RunLimited(CProgramRun::ProgramPath("rtfview.exe"), { strPath }, kLimitedRunMegabytes, 300);
+    SetEnvironmentVariableA("TRX_STANDIN_BATCH", nullptr);
+    SetEnvironmentVariableA("TRX_STANDIN_LOG", nullptr);
+    const std::string strLogged = CTestFolder::ReadFile(strLog);
+    const size_t nAt = strLogged.rfind(strPath + "\" angezeigt, ");
+    nCharacters = nAt == std::string::npos ? -1 : atoi(strLogged.c_str() + nAt + strPath.size() + 13);
+    return run;
+}
+
+TEST(RtfViewTest, HostilePicturesNeitherEndTheViewerNorCostItMoreThanAPictureOfOnePixel)
+{
+    // A BMP of 32768 x 32768 pixels run-length coded in a PNG's group ended the viewer within a
+    // second in Wine's BMP decoder; a JPEG of 20000 x 20000 pixels behind "FF 00", or in a PNG's
+    // group, took it hundreds of megabytes and seconds; a metafile after text of its group, or
+    // after a picture whose "\\bin" data reached past its group, reached Wine's control as it was.
+    CTestFolder folder;
+    int nMeasure = -1;
+    const SLimitedRun measure = ViewLimited(folder, "eins", RtfPngPicture(1, 1), nMeasure);
+    ASSERT_TRUE(measure.bRan && measure.nExitCode == 0) << measure.strOutput;
+    ASSERT_LT(15, nMeasure);   // "Vorher", the picture, "Nachher" and the paragraph ends
+    int nCase = 0;
+    for (const SRtfHostilePicture& hostile : RtfHostilePictureTexts()) {
+        SCOPED_TRACE(hostile.pszName);
+        int nShown = -1;
+        const SLimitedRun run = ViewLimited(folder, "feindlich" + std::to_string(++nCase), hostile.strGroup, nShown);
+        EXPECT_TRUE(CostsNoMoreThan(run, measure));
+        EXPECT_LE(nMeasure, nShown) << "the text after the picture";
+    }
+}
+
+TEST(RtfViewTest, PicturesAreDrawnWithTheirOwnPixels)
+{
+    // A grey JPEG was its box, a small bitmap shown larger came out smeared and shifted.
+    const std::vector<COLORREF> colours = { RGB(255, 0, 0), RGB(0, 160, 0), RGB(0, 0, 255), RGB(255, 200, 0) };
+    CTestFolder folder;
+    folder.WriteFile("Bilder.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Vorher\\par " + RtfGreyJpegPicture(16, 16) + " " +
+                                       RtfColourPicture(false, 2, 2, colours, 960) + " " + RtfColourPicture(true, 2, 2, colours, 960) +
+                                       " " + RtfHostilePictureTexts()[0].strGroup + "\\par Nachher\\par}");
+    CProgramRun view("rtfview.exe", "\"" + folder.Path("Bilder.rtf") + "\"", folder.Path("viewer.log"), nullptr, true);
+    const HWND hWnd = ShownViewer();
+    ASSERT_NE(nullptr, hWnd);
+    Sleep(300);
+    EXPECT_TRUE(CWindowPicture::SavePng(hWnd, "rtfview-own-pixels.png"));
+    int nWidth = 0, nHeight = 0;
+    std::vector<BYTE> pixels;
+    ASSERT_TRUE(CWindowPicture::Capture(hWnd, nWidth, nHeight, pixels));
+    // The bitmap's and the PNG's four pixels each a block of 32 x 32 of exactly their colour;
+    // the JPEG's black half.
+    std::vector<int> counts(colours.size(), 0);
+    int nBlack = 0;
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        const COLORREF c = RGB(pixels[i + 2], pixels[i + 1], pixels[i]);
+        for (size_t k = 0; k < colours.size(); ++k)
+            counts[k] += c == colours[k] ? 1 : 0;
+        nBlack += pixels[i] < 30 && pixels[i + 1] < 30 && pixels[i + 2] < 30 ? 1 : 0;
+    }
+    for (size_t k = 0; k < colours.size(); ++k)
+        EXPECT_EQ(2 * 32 * 32, counts[k]) << k;
+    EXPECT_LT(28 * 64, nBlack) << "the grey JPEG drawn";
     PostMessageA(hWnd, WM_CLOSE, 0, 0);
     EXPECT_EQ(0u, view.Wait());
 }
