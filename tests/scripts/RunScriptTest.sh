@@ -428,8 +428,8 @@ check "it prints its proofs" line_has "$work/outwide" "Head displacement w_k: " 
 
 # A step that fails on the way ends with the status of no result and a sentence naming it, never
 # with the step's own status: the packages (apt-get 100), the build (an unknown target), Wine
-# (its server does not start; the host crashes with 5, in both modes), and a build that names
-# targets without the host.
+# (its server does not start; the host crashes with 5, in both modes), a run stopped by a signal,
+# and a build that names targets without the host.
 real_wine=$(command -v wine)
 real_wineserver=$(command -v wineserver)
 fake() {   # fake FOLDER NAME SCRIPT: a program of that name in the folder, running the script
@@ -442,6 +442,13 @@ fake "$work/fake-apt" apt-get 'exit 100'
 fake "$work/fake-crash" wine 'case "$1" in *kalvon2005.exe) exit 5 ;; esac; exec '"$real_wine"' "$@"'
 fake "$work/fake-server" wineserver 'if [ "$1" = -p ]; then exit 2; fi; exec '"$real_wineserver"' "$@"'
 fake "$work/fake-cmake" cmake 'exit 0'
+# A build stopped from outside (a user's kill): the build sends TERM to the run.sh above it.
+fake "$work/fake-stop" cmake 'p=$PPID
+while [ "$p" -gt 1 ]; do
+    if tr "\0" " " </proc/$p/cmdline | grep -q "scripts/run.sh"; then kill -TERM "$p"; break; fi
+    p=$(awk "{print \$4}" /proc/$p/stat)
+done
+exit 0'
 mkdir -p "$work/leer/install"
 while IFS='|' read -r what mode env sentence; do
     echo "--- with $what"
@@ -456,6 +463,7 @@ an unknown target|headless|TRX_TARGETS=trx_no_such_target|setup.sh: the build fa
 a Wine server that does not start|headless|PATH=$work/fake-server:$PATH|run.sh: starting Wine failed (exit code 1).
 a host that crashes|headless|PATH=$work/fake-crash:$PATH|The host ended with exit code 5, none of its statuses: it broke off (a crash, say).
 a host that crashes|window|PATH=$work/fake-crash:$PATH|Position not saved (the host ended with exit code 5): $work/Abschnitt.kvx
+a run stopped by a signal|headless|PATH=$work/fake-stop:$PATH|run.sh: installing and building (scripts/setup.sh) was stopped (signal TERM).
 targets without the host|headless|PATH=$work/fake-cmake:$PATH TRX_BUILD_DIR=$work/leer TRX_TARGETS=DlgPelkQ|run.sh: the host kalvon2005.exe is not built (TRX_TARGETS="DlgPelkQ" does not name it): nothing is calculated.
 EOF2
 
