@@ -428,6 +428,10 @@ TEST_P(CPlugInModuleTest, APictureCopiedAndPastedOverAnotherPicturesBoxIsUndoneA
                 KeyThroughHost(session, hEditor, 'Z', true);
             EXPECT_EQ(2, PicturesOf(hEditor));
             EXPECT_EQ(strLoaded, WindowText(hEditor));
+            if (!c.bToolBar && !c.bWholeText) {
+                EXPECT_TRUE(CWindowPicture::SavePng(session.GetFrame().m_hWnd,
+                                                    (std::string(module.pszName) + "-editor-paste-over-box-undone.png").c_str()));
+            }
             if (c.bToolBar)
                 ClickToolBarButton(session, kRedoButton);
             else
