@@ -566,10 +566,25 @@ LRESULT COleRichEditCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (CopySelectionWithPictures())
             return (GetStyle() & ES_READONLY) != 0 ? 0 : SendMessage(WM_CLEAR);
         return ChangeWithPictures(message, wParam, lParam);
+    case EM_SETCHARFORMAT:
+    case EM_SETPARAFORMAT: {
+        // A format change is a step the control undoes.
+        const BOOL bCouldUndo = static_cast<BOOL>(SendMessage(EM_CANUNDO)), bCouldRedo = static_cast<BOOL>(SendMessage(EM_CANREDO));
+        const LRESULT nResult = CRichEditCtrl::WindowProc(message, wParam, lParam);
+        // Within a change the change itself tells.
+        if (m_hWnd != NULL && !m_bChanging && !m_bRestoring)
+            NotifyUndoState(bCouldUndo, bCouldRedo);
+        return nResult;
+    }
+    // Every message by which the control replaces the selection or deletes beside the caret.
     case WM_CHAR:
+    case WM_UNICHAR:
     case WM_IME_CHAR:
+    case WM_IME_STARTCOMPOSITION:
+    case WM_IME_COMPOSITION:
     case WM_CLEAR:
     case WM_PASTE:
+    case EM_PASTESPECIAL:
     case EM_REPLACESEL:
     case EM_SETTEXTEX:
     case WM_SETTEXT:
@@ -596,8 +611,23 @@ LRESULT COleRichEditCtrl::ChangeWithPictures(UINT message, WPARAM wParam, LPARAM
     const LONG nBefore = GetObjectCount();
     const long nLength = GetTextLength();
     const BOOL bCouldUndo = static_cast<BOOL>(SendMessage(EM_CANUNDO)), bCouldRedo = static_cast<BOOL>(SendMessage(EM_CANREDO));
+    // The pictures the message may take out, held while it runs so that none is freed and its
+    // address taken by a new one: one of them gone afterwards was removed, whatever came in its
+    // place (the count alone misses a paste over a box).
+    struct SHeld
+    {
+        std::vector<IOleObject*> objects;
+        ~SHeld()
+        {
+            for (IOleObject* pObject : objects)
+                pObject->Release();
+        }
+    } held;
+    long nFrom = 0, nTo = -1;   // an undo may take out any
+    const bool bMayRemove = !bWholeText && !m_bRestoring && nBefore > 0 && (GetStyle() & ES_READONLY) == 0 &&
+                            (bUndo || RemovableRange(message, wParam, nFrom, nTo)) && PicturesIn(nFrom, nTo, &held.objects);
     SRemoval removal = { std::string(), 0, 0, std::string(), 0, 0 };
-    if (!bWholeText && !m_bRestoring && nBefore > 0 && (GetStyle() & ES_READONLY) == 0 && (bUndo || MayRemovePicture(message, wParam))) {
+    if (bMayRemove) {
         CRtfStreamBuffer before;
         if (StreamOut(before, FALSE)) {
             removal.strBefore.assign(before.GetChunk(0), static_cast<size_t>(before.GetChunkSize(0)));
@@ -620,13 +650,14 @@ LRESULT COleRichEditCtrl::ChangeWithPictures(UINT message, WPARAM wParam, LPARAM
     }
     if (m_hWnd == NULL || m_bRestoring)
         return nResult;
-    const bool bRemoved = GetObjectCount() < nBefore;
+    const bool bRemoved = GetObjectCount() < nBefore || !HoldsAll(held.objects);
     if (bRemoved)
         SendMessage(EM_EMPTYUNDOBUFFER);
     if (bWholeText) {
         m_removalsUndone.clear();
         m_removalsRedone.clear();
-    } else if (!bUndo && (bRemoved || GetTextLength() != nLength || ((message == WM_CHAR || message == WM_IME_CHAR) && IsTypedCharacter(wParam)))) {
+    } else if (!bUndo && (bRemoved || GetTextLength() != nLength ||
+                          ((message == WM_CHAR || message == WM_UNICHAR || message == WM_IME_CHAR) && IsTypedCharacter(wParam)))) {
         // A change of its own: what was undone before cannot be redone.
         m_removalsRedone.clear();
     }
@@ -646,17 +677,29 @@ LRESULT COleRichEditCtrl::ChangeWithPictures(UINT message, WPARAM wParam, LPARAM
         if (records.size() > kMaxRemovalRecords)
             records.erase(records.begin());
     }
+    NotifyUndoState(bCouldUndo, bCouldRedo);
+    return nResult;
+}
+
+void COleRichEditCtrl::NotifyUndoState(BOOL bCouldUndo, BOOL bCouldRedo)
+{
     // The page shows whether there is anything to undo or redo.
     if (SendMessage(EM_CANUNDO) != bCouldUndo || SendMessage(EM_CANREDO) != bCouldRedo)
         NotifyCaretFormat();
-    return nResult;
 }
 
 bool COleRichEditCtrl::MayRemovePicture(UINT message, WPARAM wParam) const
 {
+    long nFrom = 0, nTo = 0;
+    return RemovableRange(message, wParam, nFrom, nTo) && PicturesIn(nFrom, nTo, NULL);
+}
+
+bool COleRichEditCtrl::RemovableRange(UINT message, WPARAM wParam, long& nFrom, long& nTo) const
+{
     long nStart = 0, nEnd = 0;
     GetSel(nStart, nEnd);
-    long nFrom = nStart, nTo = nEnd;
+    nFrom = nStart;
+    nTo = nEnd;
     const bool bCtrl = ::GetKeyState(VK_CONTROL) < 0;
     if (nStart == nEnd) {
         // What a key deletes at the caret: a character, or with Ctrl a word.
@@ -671,20 +714,58 @@ bool COleRichEditCtrl::MayRemovePicture(UINT message, WPARAM wParam) const
     } else if (message == WM_KEYDOWN && IsKeyThatKeepsText(wParam)) {
         return false;
     }
+    return true;
+}
+
+bool COleRichEditCtrl::PicturesIn(long nFrom, long nTo, std::vector<IOleObject*>* pHeld) const
+{
     IRichEditOle* pOle = NULL;
     if (!const_cast<COleRichEditCtrl*>(this)->SendMessage(EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&pOle)) || pOle == NULL)
         return false;
     bool bFound = false;
     const LONG nObjects = pOle->GetObjectCount();
-    for (LONG i = 0; i < nObjects && !bFound; ++i) {
+    for (LONG i = 0; i < nObjects && (pHeld != NULL || !bFound); ++i) {
         REOBJECT object;
         memset(&object, 0, sizeof object);
         object.cbStruct = sizeof object;
-        if (pOle->GetObject(i, &object, REO_GETOBJ_NO_INTERFACES) == S_OK)
-            bFound = object.cp >= nFrom && object.cp < nTo;
+        if (pOle->GetObject(i, &object, pHeld != NULL ? REO_GETOBJ_POLEOBJ : REO_GETOBJ_NO_INTERFACES) != S_OK)
+            continue;
+        const bool bWithin = object.cp >= nFrom && (nTo < 0 || object.cp < nTo);
+        bFound = bFound || bWithin;
+        if (object.poleobj != NULL) {
+            if (bWithin)
+                pHeld->push_back(object.poleobj);
+            else
+                object.poleobj->Release();
+        }
     }
     pOle->Release();
     return bFound;
+}
+
+bool COleRichEditCtrl::HoldsAll(const std::vector<IOleObject*>& objects) const
+{
+    if (objects.empty())
+        return true;
+    IRichEditOle* pOle = NULL;
+    if (!const_cast<COleRichEditCtrl*>(this)->SendMessage(EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&pOle)) || pOle == NULL)
+        return false;
+    std::vector<IOleObject*> held;
+    const LONG nObjects = pOle->GetObjectCount();
+    for (LONG i = 0; i < nObjects; ++i) {
+        REOBJECT object;
+        memset(&object, 0, sizeof object);
+        object.cbStruct = sizeof object;
+        if (pOle->GetObject(i, &object, REO_GETOBJ_POLEOBJ) != S_OK || object.poleobj == NULL)
+            continue;
+        held.push_back(object.poleobj);
+        object.poleobj->Release();
+    }
+    pOle->Release();
+    // Compared by address only: each of the objects is still referenced by the caller.
+    std::sort(held.begin(), held.end());
+    return std::all_of(objects.begin(), objects.end(),
+                       [&held](IOleObject* pObject) { return std::binary_search(held.begin(), held.end(), pObject); });
 }
 
 BOOL COleRichEditCtrl::CopySelectionWithPictures()
@@ -1553,7 +1634,7 @@ BOOL COleRichEditCtrl::PreTranslateMessage(MSG* pMsg)
             if (IsInTable(nStart)) {
                 // In a table Tab goes to the next cell, never into the cell's text: the control's
                 // own table handling (at the last cell it adds a row, as a word processor does).
-                DefWindowProc(WM_CHAR, '\t', 0);
+                SendMessage(WM_CHAR, '\t', 0);
                 return TRUE;
             }
             ReplaceSelection("\t", 1200);

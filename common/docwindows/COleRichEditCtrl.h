@@ -125,18 +125,29 @@ public:
 
 protected:
     // Wine's control ends the program when it undoes the removal of a picture (or redoes its
-    // insertion): a change that removes one empties the control's undo buffer, and the editor
-    // keeps its own record of it instead (the whole text before and after), which undo and redo
-    // take once the control has nothing of its own to undo or redo; the control's own undo of an
-    // insertion (a paste) that removes one is recorded so for redo. It draws no picture: after
-    // it painted, a box names each where it stands, drawn selected where the selection holds it
-    // (DrawPictureBoxes). A click on a box selects its picture.
+    // insertion): a change that takes one out, whatever it puts in its place (a paste over a
+    // selected box, say), empties the control's undo buffer, and the editor keeps its own record
+    // of it instead (the whole text before and after), which undo and redo take once the control
+    // has nothing of its own to undo or redo; the control's own undo of an insertion (a paste)
+    // that removes one is recorded so for redo. A format change tells the page whether there is
+    // anything to undo. It draws no picture: after it painted, a box names each where it stands,
+    // drawn selected where the selection holds it (DrawPictureBoxes). A click on a box selects
+    // its picture.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The message, sent to the control, followed by the records above.
     LRESULT ChangeWithPictures(UINT message, WPARAM wParam, LPARAM lParam);
-    // Whether the message may remove a picture: one lies in the selection it replaces, or next
-    // to the caret where it deletes.
+    // The characters [nFrom, nTo) the message may delete: the selection it replaces (whatever it
+    // inserts there), or next to the caret where it deletes. false when it deletes none.
+    bool RemovableRange(UINT message, WPARAM wParam, long& nFrom, long& nTo) const;
+    // Whether the message may remove a picture: one lies in that range.
     bool MayRemovePicture(UINT message, WPARAM wParam) const;
+    // Whether a picture lies within [nFrom, nTo) (nTo -1: to the end); pHeld: gets the objects
+    // of all of them, each with a reference the caller releases.
+    bool PicturesIn(long nFrom, long nTo, std::vector<IOleObject*>* pHeld) const;
+    // Whether the control holds each of the objects still.
+    bool HoldsAll(const std::vector<IOleObject*>& objects) const;
+    // Tells the page, when it changed, whether there is anything to undo or redo.
+    void NotifyUndoState(BOOL bCouldUndo, BOOL bCouldRedo);
     // A selection that holds pictures goes onto the clipboard as the text gives it out (with
     // their groups: Wine's control put only their boxes there, or nothing for a box alone), as
     // RTF and as text: within one paragraph as it is (a box in a table's cell alone), beyond it

@@ -11,6 +11,7 @@
 #include <richole.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -398,4 +399,133 @@ TEST_P(CPlugInModuleTest, HostilePicturesCostTheEditorThePreviewAndACalculationN
     ASSERT_TRUE(measure.bRan && measure.nExitCode == 0) << measure.strOutput;
     EXPECT_TRUE(CostsNoMoreThan(RunTestInInstallationCopyLimited("*DISABLED_HostilePicturesInAPosition*", kLimitedRunMegabytes, 300),
                                 measure));
+}
+
+namespace
+{
+// Where the editor's control holds its pictures (character positions), in order.
+std::vector<long> PicturePlaces(HWND hEditor)
+{
+    std::vector<long> places;
+    IRichEditOle* pOle = NULL;
+    if (!::SendMessageA(hEditor, EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&pOle)) || pOle == NULL)
+        return places;
+    for (LONG i = 0; i < pOle->GetObjectCount(); ++i) {
+        REOBJECT object = {};
+        object.cbStruct = sizeof object;
+        if (pOle->GetObject(i, &object, REO_GETOBJ_NO_INTERFACES) == S_OK)
+            places.push_back(object.cp);
+    }
+    pOle->Release();
+    return places;
+}
+
+// The editor page's toolbar buttons of copy, paste, undo and redo.
+const UINT kCopyButton = 11535, kPasteButton = 11536, kUndoButton = 11537, kRedoButton = 11538;
+
+// The button of the page's toolbar that holds it, clicked through the host's loop.
+void ClickToolBarButton(CHostSession& session, UINT nCommand)
+{
+    const HWND hBar = FindChildWhere(session.GetInputDlg()->m_hWnd, [nCommand](HWND hWnd) {
+        char szClass[64] = "";
+        ::GetClassNameA(hWnd, szClass, sizeof szClass);
+        return strcmp(szClass, TOOLBARCLASSNAMEA) == 0 && ::IsWindowVisible(hWnd) &&
+               ::SendMessageA(hWnd, TB_COMMANDTOINDEX, nCommand, 0) >= 0;
+    });
+    ASSERT_NE(nullptr, hBar);
+    RECT rc = {};
+    ::SendMessageA(hBar, TB_GETRECT, nCommand, reinterpret_cast<LPARAM>(&rc));
+    const LPARAM at = MAKELPARAM((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    ::PostMessageA(hBar, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::PostMessageA(hBar, WM_LBUTTONUP, 0, at);
+    session.PumpUntilIdle();
+}
+}
+
+TEST_P(CPlugInModuleTest, APictureCopiedAndPastedOverAnotherPicturesBoxIsUndoneAndRedone)
+{
+    // A box selected with a click and a paste holding a picture over it: the control's own undo
+    // of that paste puts the removed picture back, which ends Wine's control (and the host with
+    // its unsaved work).
+    const PlugInModuleCase& module = GetParam();
+    if (!RunsHere(module, "*CPlugInModuleTest.APictureCopiedAndPastedOverAnotherPicturesBox*"))
+        return;
+    CScopedOption vexa("bVexa", 1);
+    const std::string strPng = RtfPngPicture(16, 16), strJpg = RtfJpegPicture(8, 8);
+    const std::string strText = kHead + std::string("Vor dem Bild ") + strPng + " nach dem Bild\\par Zweites " + strJpg +
+                                " Bild\\par Schluss\\par}";
+    const struct
+    {
+        const char* pszName;
+        bool bToolBar;     // copy, paste, undo and redo with the page's buttons, else with the keys
+        bool bWholeText;   // the whole text copied (Ctrl+A), else the first picture's box alone
+        LONG nPictures;    // after the paste
+        int nPng, nJpg;    // saved after the paste was undone and done again
+    } cases[] = {
+        { "Strg+C, Strg+V, Strg+Z, Strg+Y", false, false, 2, 2, 0 },
+        { "Kopieren, Einfügen, Rückgängig, Wiederholen", true, false, 2, 2, 0 },
+        { "der ganze Text über das zweite Bild", false, true, 3, 2, 1 },
+    };
+    CMessageBoxRecorder boxes;
+    CTestFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const CString strPath = CopySampleWithText(module, folder, strText, "Ersetzt.kvx", true);
+        {
+            CHostSession session(g_ProgDB);
+            ASSERT_TRUE(session.Open(strPath));
+            const HWND hEditor = ShowEditorPage(session);
+            ASSERT_NE(nullptr, hEditor);
+            ASSERT_EQ(2, PicturesOf(hEditor));
+            const std::string strLoaded = WindowText(hEditor);
+            const std::vector<long> places = PicturePlaces(hEditor);
+            ASSERT_EQ(2u, places.size());
+            const long nJpg = places[1];
+            if (c.bWholeText) {
+                ::SetFocus(hEditor);
+                KeyThroughHost(session, hEditor, 'A', true);
+            } else {
+                ClickThroughHost(session, hEditor, MiddleOf(RichEditPicturePlace(hEditor, places[0])));
+            }
+            if (c.bToolBar)
+                ClickToolBarButton(session, kCopyButton);
+            else
+                KeyThroughHost(session, hEditor, 'C', true);
+            CMessageDriver::PumpFor(::GetDoubleClickTime() + 50);
+            ClickThroughHost(session, hEditor, MiddleOf(RichEditPicturePlace(hEditor, nJpg)));
+            DWORD nStart = 0, nEnd = 0;
+            ::SendMessageA(hEditor, EM_GETSEL, reinterpret_cast<WPARAM>(&nStart), reinterpret_cast<LPARAM>(&nEnd));
+            ASSERT_EQ(static_cast<DWORD>(nJpg), nStart);
+            ASSERT_EQ(static_cast<DWORD>(nJpg + 1), nEnd);
+            if (c.bToolBar)
+                ClickToolBarButton(session, kPasteButton);
+            else
+                KeyThroughHost(session, hEditor, 'V', true);
+            EXPECT_EQ(c.nPictures, PicturesOf(hEditor));
+            const std::string strPasted = WindowText(hEditor);
+            // One undo gives the second picture back, one redo the paste.
+            if (c.bToolBar)
+                ClickToolBarButton(session, kUndoButton);
+            else
+                KeyThroughHost(session, hEditor, 'Z', true);
+            EXPECT_EQ(2, PicturesOf(hEditor));
+            EXPECT_EQ(strLoaded, WindowText(hEditor));
+            if (!c.bToolBar && !c.bWholeText) {
+                EXPECT_TRUE(CWindowPicture::SavePng(session.GetFrame().m_hWnd,
+                                                    (std::string(module.pszName) + "-editor-paste-over-box-undone.png").c_str()));
+            }
+            if (c.bToolBar)
+                ClickToolBarButton(session, kRedoButton);
+            else
+                KeyThroughHost(session, hEditor, 'Y', true);
+            EXPECT_EQ(c.nPictures, PicturesOf(hEditor));
+            EXPECT_EQ(strPasted, WindowText(hEditor));
+            ASSERT_TRUE(session.Close(TRUE));
+        }
+        const std::string strSaved = StoredText(strPath);
+        EXPECT_EQ(c.nPng, CountOf(strSaved, strPng)) << strSaved.substr(0, 400);
+        EXPECT_EQ(c.nJpg, CountOf(strSaved, strJpg)) << strSaved.substr(0, 400);
+        EXPECT_NE(std::string::npos, strSaved.find("Schluss"));
+        EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <tom.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -1030,21 +1031,59 @@ TEST_F(COleRichEditCtrlTest, APictureCutAndPastedIsUndoneAndRedoneStepByStep)
         CtrlKey(hEditor, step.nKey);
         EXPECT_EQ(*step.pExpected, Out());
     }
-    // Text pasted over the picture selected: one undo gives the picture back, one redo the text.
-    Load(AroundGroup(strPng));
-    const std::string strAgain = Out();
-    Ctrl().SelectRange(13, 14);
-    CClipboardProbe::SetText("Ersatz");
-    CtrlKey(hEditor, 'V');
-    EXPECT_EQ(0, Ctrl().GetObjectCount());
-    const std::string strReplaced = Out();
-    EXPECT_NE(std::string::npos, strReplaced.find("Ersatz"));
-    CtrlKey(hEditor, 'Z');
-    EXPECT_EQ(strAgain, Out());
-    EXPECT_FALSE(Ctrl().CanUndo());
-    CtrlKey(hEditor, 'Y');
-    EXPECT_EQ(strReplaced, Out());
-    EXPECT_FALSE(Ctrl().SendMessage(EM_CANREDO));
+    // A paste over a selected picture: APictureReplacedByEveryRouteIsUndoneAndRedoneFromTheRecord.
+}
+
+TEST_F(COleRichEditCtrlTest, APictureReplacedByEveryRouteIsUndoneAndRedoneFromTheRecord)
+{
+    // A paste over a selected picture took several undos. A selected picture replaced by a text
+    // that brings a picture of its own left the number of pictures as it was, and a character or
+    // an input method's text came in past the record: the control's own undo put the removed
+    // picture back, which ends Wine's control.
+    const std::string strPng = RtfPngPicture(16, 16), strJpg = RtfJpegPicture(8, 8);
+    const std::string strBlock = std::string(kHeader) + "Baustein " + strJpg + " Ende\\par}";
+    const HWND hEditor = Ctrl().GetSafeHwnd();
+    const struct
+    {
+        const char* pszName;
+        std::function<void(COleRichEditCtrl&)> replace;
+        int nJpg;           // after the replacement
+        const char* pszIn;  // the text that came in
+    } cases[] = {
+        { "Text mit Strg+V", [&](COleRichEditCtrl&) { CClipboardProbe::SetText("Ersatz"); CtrlKey(hEditor, 'V'); }, 0, "Ersatz" },
+        { "Einfügen", [&](COleRichEditCtrl& ctrl) { SetClipboardRtf(strBlock); ctrl.SendMessage(WM_PASTE); }, 1, "Baustein" },
+        { "Strg+V", [&](COleRichEditCtrl&) { SetClipboardRtf(strBlock); CtrlKey(hEditor, 'V'); }, 1, "Baustein" },
+        { "Textbaustein", [&](COleRichEditCtrl& ctrl) { EXPECT_TRUE(ctrl.ReplaceSelRtf(strBlock.c_str())); }, 1, "Baustein" },
+        { "Auswahl neu gelesen",
+          [&](COleRichEditCtrl& ctrl) {
+              CRtfStreamBuffer buffer;
+              buffer.AppendCopy(strBlock.data(), static_cast<int>(strBlock.size()));
+              ctrl.StreamIn(buffer, TRUE);
+          },
+          1, "Baustein" },
+        { "Unicode-Zeichen", [](COleRichEditCtrl& ctrl) { ctrl.SendMessage(WM_UNICHAR, 'x'); }, 0, "Bild x nach" },
+        { "Eingabemethode", [](COleRichEditCtrl& ctrl) { ctrl.SendMessage(WM_IME_STARTCOMPOSITION); }, 0, "Bild  nach" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Load(AroundGroup(strPng));
+        Ctrl().SetFocus();
+        const std::string strLoaded = Out();
+        Ctrl().SelectRange(13, 14);
+        c.replace(Ctrl());
+        const std::string strReplaced = Out();
+        ASSERT_EQ(0, CountOf(strReplaced, strPng)) << strReplaced.substr(0, 600);
+        EXPECT_EQ(c.nJpg, CountOf(strReplaced, strJpg)) << strReplaced.substr(0, 600);
+        EXPECT_NE(std::string::npos, strReplaced.find(c.pszIn)) << strReplaced.substr(0, 600);
+        // One undo gives the picture back, one redo the replacement, both from the editor's record.
+        EXPECT_TRUE(Ctrl().CanUndo());
+        CtrlKey(hEditor, 'Z');
+        EXPECT_EQ(strLoaded, Out());
+        EXPECT_FALSE(Ctrl().CanUndo());
+        CtrlKey(hEditor, 'Y');
+        EXPECT_EQ(strReplaced, Out());
+        EXPECT_FALSE(Ctrl().SendMessage(EM_CANREDO));
+    }
 }
 
 TEST_F(COleRichEditCtrlTest, AHeldGroupIsCopiedPastedAndDeletedWithItsPicture)

@@ -366,6 +366,37 @@ TEST_F(CVexaSubDlgTest, UndoAndRedoFromTheToolbar)
     EXPECT_EQ("Anfang und mehr", PlainText(Editor()));
 }
 
+TEST_F(CVexaSubDlgTest, TheUndoAndRedoButtonsFollowAFormatSetWithTheToolbar)
+{
+    // A format set with a button is a change the control undoes: the undo button is enabled with
+    // it, and after the undo the redo button.
+    const struct
+    {
+        const char* pszName;
+        UINT nButton;
+        bool bSecondBar;
+    } cases[] = { { "fett", ID_VEXA_BOLD, false }, { "Formel", ID_VEXA_FORMULA, false }, { "Einzug", ID_VEXA_INDENT, true } };
+    CToolBarCtrl& bar = Page().GetFirstToolBar().GetToolBarCtrl();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        LoadDocument("Anfang und Ende\\par Zweite Zeile\\par");
+        Editor().SetFocus();
+        Editor().SelectRange(0, 6);
+        CMessageDriver::PumpUntilIdle();
+        ClickButton(c.bSecondBar ? static_cast<CToolBar&>(Page().GetSecondToolBar()) : static_cast<CToolBar&>(Page().GetFirstToolBar()), c.nButton);
+        CMessageDriver::PumpUntilIdle();
+        ASSERT_TRUE(Editor().CanUndo());
+        EXPECT_TRUE(bar.IsButtonEnabled(ID_VEXA_UNDO));
+        EXPECT_FALSE(bar.IsButtonEnabled(ID_VEXA_REDO));
+        // Undone with Ctrl+Z.
+        Editor().SendMessage(EM_UNDO);
+        CMessageDriver::PumpUntilIdle();
+        ASSERT_FALSE(Editor().CanUndo());
+        EXPECT_FALSE(bar.IsButtonEnabled(ID_VEXA_UNDO));
+        EXPECT_TRUE(bar.IsButtonEnabled(ID_VEXA_REDO));
+    }
+}
+
 TEST_F(CVexaSubDlgTest, ShortcutsReachTheirCommands)
 {
     LoadDocument("Eins\\par Zwei\\par Drei\\par");
