@@ -676,11 +676,12 @@ void ExpectCalculatedOnKeptValue(const CString& strPosition, DWORD dwKept, const
     EXPECT_EQ(std::string::npos, strSummary.find(InRtf("Alle Nachweise sind erfüllt."))) << strSummary.substr(0, 6000);
 }
 
-// The status a calculation on a kept value ends with (a warning, unless the sample's own status
+// The sample's own status, the status a calculation on a kept value ends with (a warning, unless the sample's own status
 // is a proof not met), and what the sample, calculated in the folder as "Berechnet.kvx", exports
 // first; an empty path when it could not be calculated.
 struct KeptValueRun
 {
+    DWORD dwClean = 0;
     DWORD dwKept = 0;
     SourceExport first;
 };
@@ -692,6 +693,7 @@ KeptValueRun PrepareKeptValueRun(const PlugInModuleCase& module, const CTestFold
     const CString strTarget = CopySample(module, folder, "Ziel.kvx", [](int) {});
     const DWORD dwClean = RunHost("/calc \"" + strTarget + "\"", &output);
     EXPECT_NE(1u, dwClean) << output;
+    run.dwClean = dwClean;
     run.dwKept = dwClean == 3u ? 3u : 4u;
     const CString strCalculated = CopySample(module, folder, "Berechnet.kvx", [](int) {});
     const DWORD dwCalculated = RunHost("/calc \"" + strCalculated + "\"", &output);
@@ -906,6 +908,7 @@ TEST_P(CPlugInModuleTest, ASourceWhoseResultChangedSinceItsCalculationGivesNothi
     const CString strCalculated(folder.Path("Berechnet.kvx").c_str());
     const KeptValueRun run = PrepareKeptValueRun(module, folder);
     ASSERT_FALSE(run.first.strPath.empty());
+    const DWORD dwClean = run.dwClean;
     const DWORD dwKept = run.dwKept;
     const SourceExport& first = run.first;
     const double dValue = first.dValue;
