@@ -583,15 +583,7 @@ TEST_F(CPelkQDlgTest, AStoredRuleNamingALoadCaseThePositionLacksBreaksTheCalcula
 {
     const char* const kRule = "1.35*(1) + 1.50*(99)";
     CMainFixture f(NULL, [&](int hInput) {
-        NORVIK_SetInt(NORVIK_FindFirstChild(hInput, "steu"), "lkmanuell", 1);
-        const int hResults = NORVIK_AddChildElement(NORVIK_FindFirstChild(hInput, "lastUeberlagerung"), "results");
-        const std::pair<const char*, const char*> rules[] = { { "GZT GEO BS-P", kRule },
-                                                              { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } };
-        for (const auto& r : rules) {
-            const int h = NORVIK_AddChildElement(hResults, "result");
-            NORVIK_SetString(h, "art", r.first);
-            NORVIK_SetString(h, "regel", r.second);
-        }
+        SetOwnRules(hInput, { { "GZT GEO BS-P", kRule }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } });
     });
     ASSERT_NE(nullptr, f.m_pDlg);
     CPelkQData& data = f.m_pDlg->m_data;
@@ -643,16 +635,9 @@ TEST_F(CPelkQDlgTest, AWarningOfALoadCaseTheCombinationsLeaveOutSaysWhereItIsMen
 {
     ModalHookScope hook([](CDialog* pDlg) { pDlg->EndDialog(IDOK); });
     CMainFixture f(NULL, [](int hInput) {
-        NORVIK_SetInt(NORVIK_FindFirstChild(hInput, "steu"), "lkmanuell", 1);
-        const int hResults = NORVIK_AddChildElement(NORVIK_FindFirstChild(hInput, "lastUeberlagerung"), "results");
-        const std::pair<const char*, const char*> rules[] = { { "GZT GEO BS-P", "1.35*(1)" },
-                                                              { "GZT Lagesicherheit", "0.90*(1) + 1.50*(2)" },
-                                                              { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } };
-        for (const auto& r : rules) {
-            const int h = NORVIK_AddChildElement(hResults, "result");
-            NORVIK_SetString(h, "art", r.first);
-            NORVIK_SetString(h, "regel", r.second);
-        }
+        SetOwnRules(hInput, { { "GZT GEO BS-P", "1.35*(1)" },
+                              { "GZT Lagesicherheit", "0.90*(1) + 1.50*(2)" },
+                              { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } });
     });
     ASSERT_NE(nullptr, f.m_pDlg);
     f.m_boxes.Boxes().clear();

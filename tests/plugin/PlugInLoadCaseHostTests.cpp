@@ -18,6 +18,7 @@
 #include "CTestFolder.h"
 #include "HostRun.h"
 #include "PlugInModuleCase.h"
+#include "PlugInTestSupport.h"
 
 namespace
 {
@@ -247,19 +248,10 @@ TEST_P(CPlugInModuleTest, AnUltimateKindHoldsALoadCaseAsItsSituationSays)
             CTestFolder folder;
             const std::string strName = "Art" + std::to_string(++nCase) + ".kvx";
             const CString strPath = CopySample(module, folder, strName.c_str(), [&](int hDoc) {
-                const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
-                NORVIK_SetInt(Child(hInput, "steu"), "lkmanuell", 1);
-                const int hResults = NORVIK_AddChildElement(Child(hInput, "lastUeberlagerung"), "results");
-                const std::pair<const char*, const char*> rules[] = {
-                    { "GZT GEO BS-P", bPermanent ? "1.50*(2)" : "1.35*(1)" },
-                    { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" },
-                    { kind.first, kRule } };
-                for (const auto& r : rules) {
-                    const int h = NORVIK_AddChildElement(hResults, "result");
-                    NORVIK_SetString(h, "art", r.first);
-                    NORVIK_SetString(h, "regel", r.second);
-                    NORVIK_SetString(h, "regelUser", r.second);
-                }
+                SetOwnRules(Child(NORVIK_GetRootElement(hDoc), "input"),
+                            { { "GZT GEO BS-P", bPermanent ? "1.50*(2)" : "1.35*(1)" },
+                              { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" },
+                              { kind.first, kRule } });
             });
             std::string output;
             const DWORD dwExit = RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output);
@@ -318,17 +310,8 @@ TEST_P(CPlugInModuleTest, AServiceabilityKindTheCodesDoNotNameIsRefusedByName)
         CTestFolder folder;
         const std::string strName = "Gebrauch" + std::to_string(++nCase) + ".kvx";
         const CString strPath = CopySample(module, folder, strName.c_str(), [&](int hDoc) {
-            const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
-            NORVIK_SetInt(Child(hInput, "steu"), "lkmanuell", 1);
-            const int hResults = NORVIK_AddChildElement(Child(hInput, "lastUeberlagerung"), "results");
-            const std::pair<const char*, const char*> rules[] = {
-                { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" }, { kind.first, kRule } };
-            for (const auto& r : rules) {
-                const int h = NORVIK_AddChildElement(hResults, "result");
-                NORVIK_SetString(h, "art", r.first);
-                NORVIK_SetString(h, "regel", r.second);
-                NORVIK_SetString(h, "regelUser", r.second);
-            }
+            SetOwnRules(Child(NORVIK_GetRootElement(hDoc), "input"),
+                        { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" }, { kind.first, kRule } });
         });
         std::string output;
         const DWORD dwExit = RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output);
