@@ -26,6 +26,7 @@ usage='Usage: bash scripts/run.sh [--fresh] [pelk | position.kvx]   (pelk: the a
 step="reading the arguments"
 finished=
 wine_started=
+stopped_by=
 end() {   # end STATUS: the run ends as it says
     finished=1
     exit "$1"
@@ -40,13 +41,21 @@ finish() {
     trap - EXIT
     if [ -n "$wine_started" ]; then trx_wine_stop; fi
     if [ -z "$finished" ]; then
-        echo "run.sh: $step failed (exit code $rc)." >&2
+        if [ -n "$stopped_by" ]; then
+            echo "run.sh: $step was stopped (signal $stopped_by)." >&2
+        else
+            echo "run.sh: $step failed (exit code $rc)." >&2
+        fi
         echo "No result (exit status 1)."
         exit 1
     fi
     exit "$rc"
 }
 trap finish EXIT
+# A run stopped by a signal says so: the status the shell passes on then is no step's.
+for signal in INT TERM HUP; do
+    trap "stopped_by=$signal; exit 1" "$signal"
+done
 
 fresh=
 if [ "${1:-}" = --fresh ]; then

@@ -19,34 +19,43 @@ const char* const kKind2 = "\": der Nachweis ist unbekannt (erwartet ist \"GZT .
 
 const char* const kSituation1 = "\": die Bemessungssituation ist unbekannt (erwartet ist nach \"GZT\" eines von: ";
 const char* const kSituation2 = "; davor auch ";
-const char* const kSituation3 = ").";
+const char* const kSituation3 = "; danach auch ";
+const char* const kSituation4 = ").";
 const char* const kUltimate = "GZT";
 const char* const kServiceability = "GZG";
 
 // The words a proof of the ultimate limit state holds after "GZT", as the program's codes name
 // them (the generator, and the situations LF 1 to 3 of the older codes), and the situation each
-// stands for; GEO and STR name the kind of the limit state only. One list for the calculation and
-// for the proof typed into the combinations table.
+// stands for; GEO and STR name the kind of the limit state only. An adjective is read with the
+// endings German gives it, on each part of a pair ("ständige/vorübergehende"). One list for the
+// calculation and for the proof typed into the combinations table.
 const struct
 {
     const char* pszWord;
     CCombinationRule::ESituation eSituation;
+    bool bAdjective;
 } kUltimateWords[] = {
-    { "ständig/vorübergehend", CCombinationRule::situationPersistent },
-    { "BS-P", CCombinationRule::situationPersistent },
-    { "BS-T", CCombinationRule::situationPersistent },
-    { "LF1", CCombinationRule::situationPersistent },
-    { "LF2", CCombinationRule::situationPersistent },
-    { "außergewöhnlich", CCombinationRule::situationAccidental },
-    { "BS-A", CCombinationRule::situationAccidental },
-    { "LF3", CCombinationRule::situationAccidental },
-    { "Erdbeben", CCombinationRule::situationSeismic },
-    { "Brand", CCombinationRule::situationFire },
-    { "Lagesicherheit", CCombinationRule::situationNotOfThePile },
-    { "Auftrieb", CCombinationRule::situationNotOfThePile },
-    { "GEO", CCombinationRule::situationUnknown },
-    { "STR", CCombinationRule::situationUnknown },
+    { "ständig/vorübergehend", CCombinationRule::situationPersistent, true },
+    { "BS-P", CCombinationRule::situationPersistent, false },
+    { "BS-T", CCombinationRule::situationPersistent, false },
+    { "LF1", CCombinationRule::situationPersistent, false },
+    { "LF2", CCombinationRule::situationPersistent, false },
+    { "außergewöhnlich", CCombinationRule::situationAccidental, true },
+    { "BS-A", CCombinationRule::situationAccidental, false },
+    { "LF3", CCombinationRule::situationAccidental, false },
+    { "Erdbeben", CCombinationRule::situationSeismic, false },
+    { "Brand", CCombinationRule::situationFire, false },
+    { "Lagesicherheit", CCombinationRule::situationNotOfThePile, false },
+    { "Auftrieb", CCombinationRule::situationNotOfThePile, false },
+    { "GEO", CCombinationRule::situationUnknown, false },
+    { "STR", CCombinationRule::situationUnknown, false },
 };
+// The endings of an adjective ("außergewöhnliche", "außergewöhnlicher", ...), the bare word first.
+const char* const kAdjectiveEndings[] = { "", "e", "er", "es", "en", "em" };
+// What the codes call a situation, one of which may follow its words as the last word
+// ("GZT außergewöhnliche Situation"): the design situation, the older codes' Lastfall (LF 1 to
+// 3) and the combination of a situation's actions.
+const char* const kSituationNouns[] = { "Situation", "Bemessungssituation", "Kombination", "Lastfall" };
 
 // The text compared: lower case, the umlauts and "ß" (Windows-1252) spelt out.
 std::string Folded(const std::string& str)
@@ -72,10 +81,52 @@ bool BeginsWithWord(const std::string& strFolded, const char* pszWord)
            (strFolded.size() == strWord.size() || strFolded[strWord.size()] == ' ' || strFolded[strWord.size()] == '\t');
 }
 
-// The situation the words after "GZT" name: one of the list, the same for every word that names one.
+// Every form of the list's words, folded, and the situation it stands for; built once: a
+// position may hold thousands of combinations.
+const std::vector<std::pair<std::string, CCombinationRule::ESituation>>& UltimateForms()
+{
+    static const std::vector<std::pair<std::string, CCombinationRule::ESituation>> forms = [] {
+        std::vector<std::pair<std::string, CCombinationRule::ESituation>> all;
+        for (const auto& word : kUltimateWords) {
+            const std::string strWord = Folded(word.pszWord);
+            for (const char* pszEnding : kAdjectiveEndings) {
+                std::string strForm;
+                size_t nPart = 0;
+                while (true) {
+                    const size_t nSlash = std::min(strWord.find('/', nPart), strWord.size());
+                    strForm += strWord.substr(nPart, nSlash - nPart) + pszEnding;
+                    if (nSlash == strWord.size())
+                        break;
+                    strForm += '/';
+                    nPart = nSlash + 1;
+                }
+                all.emplace_back(strForm, word.eSituation);
+                if (!word.bAdjective)
+                    break;
+            }
+        }
+        return all;
+    }();
+    return forms;
+}
+
+bool IsSituationNoun(const std::string& strFoldedWord)
+{
+    static const std::vector<std::string> nouns = [] {
+        std::vector<std::string> folded;
+        for (const char* pszNoun : kSituationNouns)
+            folded.push_back(Folded(pszNoun));
+        return folded;
+    }();
+    return std::find(nouns.begin(), nouns.end(), strFoldedWord) != nouns.end();
+}
+
+// The situation the words after "GZT" name: one of the list, the same for every word that names
+// one, and at most one noun of a situation after them.
 CCombinationRule::ESituation UltimateSituation(const std::string& strWords)
 {
     CCombinationRule::ESituation eSituation = CCombinationRule::situationUnknown;
+    bool bNoun = false;
     size_t nPos = 0;
     while (true) {
         nPos = strWords.find_first_not_of(" \t", nPos);
@@ -84,32 +135,29 @@ CCombinationRule::ESituation UltimateSituation(const std::string& strWords)
         const size_t nEnd = std::min(strWords.find_first_of(" \t", nPos), strWords.size());
         const std::string strWord = strWords.substr(nPos, nEnd - nPos);
         nPos = nEnd;
-        // The list folded once: a position may hold thousands of combinations.
-        static const std::vector<std::string> folded = [] {
-            std::vector<std::string> words;
-            for (const auto& word : kUltimateWords)
-                words.push_back(Folded(word.pszWord));
-            return words;
-        }();
-        bool bKnown = false;
-        for (size_t i = 0; i < folded.size(); ++i) {
-            const auto& word = kUltimateWords[i];
-            if (strWord != folded[i])
-                continue;
-            bKnown = true;
-            if (word.eSituation == CCombinationRule::situationUnknown)
-                break;
-            if (eSituation != CCombinationRule::situationUnknown && eSituation != word.eSituation)
-                return CCombinationRule::situationUnknown;
-            eSituation = word.eSituation;
-            break;
-        }
-        if (!bKnown)
+        // Nothing after the noun, and no noun without a situation ("GZT Situation").
+        if (bNoun)
             return CCombinationRule::situationUnknown;
+        if (IsSituationNoun(strWord)) {
+            if (eSituation == CCombinationRule::situationUnknown)
+                return CCombinationRule::situationUnknown;
+            bNoun = true;
+            continue;
+        }
+        const auto& forms = UltimateForms();
+        const auto form = std::find_if(forms.begin(), forms.end(), [&](const auto& f) { return f.first == strWord; });
+        if (form == forms.end())
+            return CCombinationRule::situationUnknown;
+        if (form->second == CCombinationRule::situationUnknown)
+            continue;
+        if (eSituation != CCombinationRule::situationUnknown && eSituation != form->second)
+            return CCombinationRule::situationUnknown;
+        eSituation = form->second;
     }
 }
 
-// "ständig/vorübergehend, BS-P, ...; davor auch GEO oder STR" for the refusal.
+// "ständig/vorübergehend, BS-P, ...; davor auch GEO oder STR; danach auch Situation, ..." for the
+// refusal.
 std::string UltimateWordsText()
 {
     std::string strSituations;
@@ -118,7 +166,11 @@ std::string UltimateWordsText()
         std::string& str = word.eSituation == CCombinationRule::situationUnknown ? strKinds : strSituations;
         str += (str.empty() ? "" : &str == &strKinds ? " oder " : ", ") + std::string(word.pszWord);
     }
-    return strSituations + kSituation2 + strKinds;
+    std::string strNouns;
+    const size_t nNouns = sizeof(kSituationNouns) / sizeof(kSituationNouns[0]);
+    for (size_t i = 0; i < nNouns; ++i)
+        strNouns += (i == 0 ? "" : i + 1 == nNouns ? " oder " : ", ") + std::string(kSituationNouns[i]);
+    return strSituations + kSituation2 + strKinds + kSituation3 + strNouns;
 }
 
 void AddFactor(CCombinationRule::Factors& factors, int nLoadCase, double dFactor)
@@ -238,7 +290,7 @@ std::string CCombinationRule::KindRefusal(const std::string& strArt, const std::
     if (IsBlank(strRule) || Situation(strArt) != situationUnknown)
         return std::string();
     if (BeginsWithWord(Folded(strArt), kUltimate))
-        return kRule1 + strArt + kKind1 + strRule + kSituation1 + UltimateWordsText() + kSituation3;
+        return kRule1 + strArt + kKind1 + strRule + kSituation1 + UltimateWordsText() + kSituation4;
     return kRule1 + strArt + kKind1 + strRule + kKind2;
 }
 

@@ -29,9 +29,10 @@ public:
         situationServiceability,    // "GZG ..."
     };
     // The situation of a proof by its text: "GZT" and the words the program's codes name a
-    // situation with (GEO or STR before them as the generator writes them), or "GZG ...";
-    // whatever the case, and with "ß", "ä", "ö", "ü" written as "ss", "ae", "oe", "ue" or not.
-    // Any other word, or words of two situations, leave it unknown.
+    // situation with (GEO or STR before them as the generator writes them, an adjective with its
+    // endings, a noun such as "Situation" last), or "GZG ..."; whatever the case, and with "ß",
+    // "ä", "ö", "ü" written as "ss", "ae", "oe", "ue" or not. Any other word, or words of two
+    // situations, leave it unknown.
     static ESituation Situation(const std::string& strArt);
     // Ultimate: a known ultimate situation; serviceability: "GZG ...".
     static bool IsUltimate(const std::string& strArt);

@@ -676,8 +676,8 @@ void ExpectCalculatedOnKeptValue(const CString& strPosition, DWORD dwKept, const
     EXPECT_EQ(std::string::npos, strSummary.find(InRtf("Alle Nachweise sind erfüllt."))) << strSummary.substr(0, 6000);
 }
 
-// The sample's own status, the status a calculation on a kept value ends with (a warning, unless the sample's own status
-// is a proof not met), and what the sample, calculated in the folder as "Berechnet.kvx", exports
+// The status the sample's own calculation ends with, the one a calculation on a kept value ends
+// with (a warning, unless the sample's own status is a proof not met), and what the sample, calculated in the folder as "Berechnet.kvx", exports
 // first; an empty path when it could not be calculated.
 struct KeptValueRun
 {

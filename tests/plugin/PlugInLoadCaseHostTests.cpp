@@ -224,9 +224,11 @@ TEST_P(CPlugInModuleTest, AnUltimateKindHoldsALoadCaseAsItsSituationSays)
     enum EOutcome { held, exceptional, notOfThePile, unknown };
     const std::pair<const char*, EOutcome> kinds[] = {
         { "GZT Lagesicherheit", notOfThePile },   { "GZT Auftrieb", notOfThePile },
-        { "GZT aussergewoehnlich", exceptional }, { "GZT Außergewöhnliche Situation", unknown },
+        { "GZT aussergewoehnlich", exceptional }, { "GZT Außergewöhnliche Situation", exceptional },
         { "GZT AUSSERGEWÖHNLICH", exceptional },  { "GZT erdbeben", exceptional },
+        { "gzt aussergewöhnlicher Lastfall", exceptional }, { "GZT Erdbeben Bemessungssituation", exceptional },
         { "GZT Unfall", unknown },                { "GZT GEO BS-T", held },
+        { "GZT außergewöhnlichkeit", unknown },   { "GZT Situation", unknown },
     };
     const std::string kVariableExceptional =
         "Lastfall 2 ist nur in Lastkombinationen GZT einer außergewöhnlichen oder Erdbeben-Bemessungssituation "
@@ -272,7 +274,8 @@ TEST_P(CPlugInModuleTest, AnUltimateKindHoldsALoadCaseAsItsSituationSays)
                 strExpected = std::string("Lastkombination \"") + kind.first + "\" mit der Regel \"" + kRule +
                               "\": die Bemessungssituation ist unbekannt (erwartet ist nach \"GZT\" eines von: "
                               "ständig/vorübergehend, BS-P, BS-T, LF1, LF2, außergewöhnlich, BS-A, LF3, Erdbeben, Brand, "
-                              "Lagesicherheit, Auftrieb; davor auch GEO oder STR).";
+                              "Lagesicherheit, Auftrieb; davor auch GEO oder STR; danach auch Situation, "
+                              "Bemessungssituation, Kombination oder Lastfall).";
                 break;
             }
             const bool bRefused = kind.second == unknown || (bPermanent && kind.second != held);

@@ -243,12 +243,23 @@ only_in() {   # only_in FILE PROOF RULE
          s#</lastUeberlagerung>#<results><result art="GZT GEO BS-P" regel="1.35*(1)" regelUser="1.35*(1)"/><result art="'"$2"'" regel="'"$3"'" regelUser="'"$3"'"/><result art="GZG charakteristisch" regel="1.00*(1) + 1.00*(2)" regelUser="1.00*(1) + 1.00*(2)"/></results>&#' \
         "$sample" >"$1"
 }
-# A variable load case that only an accidental combination holds is named likewise.
-accidental=$work/Aussergewoehnlich.kvx
-only_in "$accidental" "GZT GEO BS-A" "1.00*(1) + 1.00*(2)"
-run "$work/out15a" "$accidental"
-check "a pile with a load case only in an accidental combination ends with the status of a warning" test "$rc" = 4
-check "its verdict names the load case" has "$work/out15a" "Load case 2 stands only in accidental or seismic ultimate combinations (exit status 4)."
+# A variable load case that only an accidental combination holds is named likewise, however its
+# proof is spelt (a user's spelling in the position's code page, Windows-1252).
+for accidental in "$work/Aussergewoehnlich.kvx:GZT GEO BS-A" \
+                  "$work/Situation.kvx:"$'GZT Au\xdfergew\xf6hnliche Situation'; do
+    only_in "${accidental%%:*}" "${accidental#*:}" "1.00*(1) + 1.00*(2)"
+    check "the proof of ${accidental%%:*} is written as given" grep -qF "art=\"${accidental#*:}\"" "${accidental%%:*}"
+    run "$work/out15a" "${accidental%%:*}"
+    check "a pile with a load case only in an accidental combination (${accidental%%:*}) ends with the status of a warning" test "$rc" = 4
+    check "its verdict names the load case" has "$work/out15a" "Load case 2 stands only in accidental or seismic ultimate combinations (exit status 4)."
+done
+# A proof whose words name no situation is refused.
+nosituation=$work/KeineSituation.kvx
+only_in "$nosituation" "GZT Situation" "1.00*(1) + 1.00*(2)"
+run "$work/out15e" "$nosituation"
+check "a pile with a proof naming no situation ends with the status of no result" test "$rc" = 1
+check "it names the proof" has "$work/out15e" 'Lastkombination "GZT Situation" mit der Regel "1.00*(1) + 1.00*(2)": die Bemessungssituation ist unbekannt'
+check "it says that there is no result" has "$work/out15e" "No result (exit status 1)."
 # One that only a combination of equilibrium holds, which is no design situation of the pile.
 equilibrium=$work/Lagesicherheit.kvx
 only_in "$equilibrium" "GZT Lagesicherheit" "1.00*(1) + 1.50*(2)"
@@ -451,8 +462,8 @@ check "it prints its proofs" line_has "$work/outwide" "Head displacement w_k: " 
 
 # A step that fails on the way ends with the status of no result and a sentence naming it, never
 # with the step's own status: the packages (apt-get 100), the build (an unknown target), Wine
-# (its server does not start; the host crashes with 5, in both modes), and a build that names
-# targets without the host.
+# (its server does not start; the host crashes with 5, in both modes), a run stopped by a signal,
+# and a build that names targets without the host.
 real_wine=$(command -v wine)
 real_wineserver=$(command -v wineserver)
 fake() {   # fake FOLDER NAME SCRIPT: a program of that name in the folder, running the script
@@ -465,6 +476,13 @@ fake "$work/fake-apt" apt-get 'exit 100'
 fake "$work/fake-crash" wine 'case "$1" in *kalvon2005.exe) exit 5 ;; esac; exec '"$real_wine"' "$@"'
 fake "$work/fake-server" wineserver 'if [ "$1" = -p ]; then exit 2; fi; exec '"$real_wineserver"' "$@"'
 fake "$work/fake-cmake" cmake 'exit 0'
+# A build stopped from outside (a user's kill): the build sends TERM to the run.sh above it.
+fake "$work/fake-stop" cmake 'p=$PPID
+while [ "$p" -gt 1 ]; do
+    if tr "\0" " " </proc/$p/cmdline | grep -q "scripts/run.sh"; then kill -TERM "$p"; break; fi
+    p=$(awk "{print \$4}" /proc/$p/stat)
+done
+exit 0'
 mkdir -p "$work/leer/install"
 while IFS='|' read -r what mode env sentence; do
     echo "--- with $what"
@@ -479,6 +497,7 @@ an unknown target|headless|TRX_TARGETS=trx_no_such_target|setup.sh: the build fa
 a Wine server that does not start|headless|PATH=$work/fake-server:$PATH|run.sh: starting Wine failed (exit code 1).
 a host that crashes|headless|PATH=$work/fake-crash:$PATH|The host ended with exit code 5, none of its statuses: it broke off (a crash, say).
 a host that crashes|window|PATH=$work/fake-crash:$PATH|Position not saved (the host ended with exit code 5): $work/Abschnitt.kvx
+a run stopped by a signal|headless|PATH=$work/fake-stop:$PATH|run.sh: installing and building (scripts/setup.sh) was stopped (signal TERM).
 targets without the host|headless|PATH=$work/fake-cmake:$PATH TRX_BUILD_DIR=$work/leer TRX_TARGETS=DlgPelkQ|run.sh: the host kalvon2005.exe is not built (TRX_TARGETS="DlgPelkQ" does not name it): nothing is calculated.
 EOF2
 

@@ -354,9 +354,10 @@ TEST(CLoadCombinationsTest, ACombinationOfAProofTheProgramDoesNotKnowIsRefusedBy
 
 TEST(CLoadCombinationsTest, AProofIsTakenForTheSituationItsWordsName)
 {
-    // A list of what counts: "GZT" and the words of one situation (GEO, STR beside them), in any
-    // case, the umlauts and "ß" spelt out or not; anything else is unknown and refused by name,
-    // the situations listed where the proof begins with "GZT".
+    // A list of what counts: "GZT" and the words of one situation (GEO, STR beside them, an
+    // adjective with its endings, one noun of a situation last), in any case, the umlauts and "ß"
+    // spelt out or not; anything else is unknown and refused by name, the situations listed where
+    // the proof begins with "GZT".
     typedef CCombinationRule R;
     const std::pair<const char*, R::ESituation> kCases[] = {
         { "GZT ständig/vorübergehend", R::situationPersistent },   { "gzt STAENDIG/VORUEBERGEHEND", R::situationPersistent },
@@ -369,7 +370,29 @@ TEST(CLoadCombinationsTest, AProofIsTakenForTheSituationItsWordsName)
         { "GZT Brand", R::situationFire },                         { "GZT BRAND", R::situationFire },
         { "GZT Lagesicherheit", R::situationNotOfThePile },        { "GZT auftrieb", R::situationNotOfThePile },
         { "GZG charakteristisch", R::situationServiceability },    { "gzg häufig", R::situationServiceability },
-        { "GZT Außergewöhnliche Situation", R::situationUnknown }, { "GZT Unfall", R::situationUnknown },
+        // An adjective with its endings, a noun of the situation last.
+        { "GZT Außergewöhnliche Situation", R::situationAccidental }, { "GZT AUSSERGEWOEHNLICHE SITUATION", R::situationAccidental },
+        { "gzt aussergewöhnlicher Lastfall", R::situationAccidental }, { "GZT außergewöhnliches", R::situationAccidental },
+        { "GZT außergewöhnlichen Bemessungssituation", R::situationAccidental },
+        { "GZT STR BS-A außergewöhnlichem Kombination", R::situationAccidental },
+        { "GZT Erdbeben Situation", R::situationSeismic },         { "GZT ERDBEBEN bemessungssituation", R::situationSeismic },
+        { "GZT Brand Kombination", R::situationFire },            { "GZT GEO BS-P Situation", R::situationPersistent },
+        { "GZT ständige/vorübergehende Situation", R::situationPersistent },
+        { "GZT STAENDIGER/VORUEBERGEHENDER Lastfall", R::situationPersistent },
+        { "GZT Lagesicherheit Kombination", R::situationNotOfThePile },
+        // Near misses: no other form of a word, no noun alone, first, twice or in the plural.
+        { "GZT außergewöhnlichkeit", R::situationUnknown },       { "GZT Situation", R::situationUnknown },
+        { "GZT außergewöhnlichste", R::situationUnknown },        { "GZT außergewöhnlichee", R::situationUnknown },
+        { "GZT außergewöhnlic", R::situationUnknown },            { "GZT Erdbebene Situation", R::situationUnknown },
+        { "GZT Brandes", R::situationUnknown },                   { "GZT Erdbebensituation", R::situationUnknown },
+        { "GZT Erdbeben-Situation", R::situationUnknown },         { "GZT Situation außergewöhnlich", R::situationUnknown },
+        { "GZT außergewöhnliche Situation Kombination", R::situationUnknown },
+        { "GZT außergewöhnliche Situationen", R::situationUnknown }, { "GZT außergewöhnliche Situation BS-A", R::situationUnknown },
+        { "GZT GEO Situation", R::situationUnknown },             { "GZT BS-Ae", R::situationUnknown },
+        { "GZT ständige/vorübergehend", R::situationUnknown },    { "GZT ständig/vorübergehende", R::situationUnknown },
+        { "GZT ständige", R::situationUnknown },                  { "GZT außergewöhnliche Situation Erdbeben", R::situationUnknown },
+        { "GZT außergewöhnliche Erdbeben Situation", R::situationUnknown },
+        { "GZT Unfall", R::situationUnknown },                    { "GZT Unfall Situation", R::situationUnknown },
         { "GZT", R::situationUnknown },                            { "GZT GEO", R::situationUnknown },
         { "GZT BS-P BS-A", R::situationUnknown },                  { "GZT Lagesicherheit BS-P", R::situationUnknown },
         { "GZTBS-P", R::situationUnknown },                        { " GZT GEO BS-P", R::situationUnknown },
@@ -378,7 +401,8 @@ TEST(CLoadCombinationsTest, AProofIsTakenForTheSituationItsWordsName)
     };
     const std::string kSituations = "\": die Bemessungssituation ist unbekannt (erwartet ist nach \"GZT\" eines von: "
                                     "ständig/vorübergehend, BS-P, BS-T, LF1, LF2, außergewöhnlich, BS-A, LF3, Erdbeben, "
-                                    "Brand, Lagesicherheit, Auftrieb; davor auch GEO oder STR).";
+                                    "Brand, Lagesicherheit, Auftrieb; davor auch GEO oder STR; danach auch Situation, "
+                                    "Bemessungssituation, Kombination oder Lastfall).";
     const std::string kProofs = "\": der Nachweis ist unbekannt (erwartet ist \"GZT ...\" für die Tragfähigkeit oder "
                                 "\"GZG ...\" für die Gebrauchstauglichkeit).";
     for (const auto& c : kCases) {

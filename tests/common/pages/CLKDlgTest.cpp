@@ -752,7 +752,8 @@ TEST_F(CLKDlgTest, ATypedRuleNamingALoadCaseThePositionLacksIsRefusedByName)
     // The calculation's list of situations, in its words.
     const char* const kUnknownSituation = "\": die Bemessungssituation ist unbekannt (erwartet ist nach \"GZT\" eines von: "
                                           "ständig/vorübergehend, BS-P, BS-T, LF1, LF2, außergewöhnlich, BS-A, LF3, Erdbeben, "
-                                          "Brand, Lagesicherheit, Auftrieb; davor auch GEO oder STR).";
+                                          "Brand, Lagesicherheit, Auftrieb; davor auch GEO oder STR; danach auch Situation, "
+                                          "Bemessungssituation, Kombination oder Lastfall).";
     struct Case
     {
         int nCol;
@@ -768,7 +769,9 @@ TEST_F(CLKDlgTest, ATypedRuleNamingALoadCaseThePositionLacksIsRefusedByName)
         { Grid::ColArt, " GZT ständig/vorübergehend", kUnknownProof },
         { Grid::ColArt, "Tragfähigkeit", kUnknownProof },
         { Grid::ColArt, "GZT Unfall", kUnknownSituation },
-        { Grid::ColArt, "GZT Außergewöhnliche Situation", kUnknownSituation },
+        { Grid::ColArt, "GZT außergewöhnlichkeit", kUnknownSituation },
+        { Grid::ColArt, "GZT Situation", kUnknownSituation },
+        { Grid::ColArt, "GZT Außergewöhnliche Situation", nullptr },
         { Grid::ColArt, "gzt AUSSERGEWOEHNLICH", nullptr },
         { Grid::ColArt, "GZT STR BS-P", nullptr },
         { Grid::ColRegel, "1.00*(1) + 1.00*(2)", nullptr },
