@@ -3,6 +3,7 @@
 
 #include <afxwin.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <norvik.h>
@@ -323,6 +324,11 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
             warnings.Append(given);
             if (result.bCalculated && warnings.GetSize() > 0)
                 WarnInResult(hResult, warnings);
+            // What the warnings added here are about, for where they are mended.
+            if (result.bCalculated && given.GetSize() > 0)
+                AddWarningSource(hResult, RefusalSource::Combinations);
+            if (result.bCalculated && !strLeftOut.IsEmpty())
+                AddWarningSource(hResult, RefusalSource::Text);
             // The input the routine calculated (a routine does not write into it), and its result.
             StoreFingerprint(GetInfoElement(m_hDoc), kInputFingerprint, currentInput);
             StoreResultFingerprint(hRoot, currentInput);
@@ -524,6 +530,7 @@ void CBaseData::GetRefusalSources(std::vector<RefusalSource>& sources)
             sources.push_back(source);
         return;
     }
+    ReadWarningSources(hResult, sources);
     CStringArray values;
     CStringArray loads;
     GetKeptImports(values, loads);
@@ -531,6 +538,8 @@ void CBaseData::GetRefusalSources(std::vector<RefusalSource>& sources)
         sources.push_back(RefusalSource::ImportedValues);
     if (loads.GetSize() > 0)
         sources.push_back(RefusalSource::TransferredLoads);
+    std::sort(sources.begin(), sources.end());
+    sources.erase(std::unique(sources.begin(), sources.end()), sources.end());
 }
 
 BOOL CBaseData::IsResultWarned()
