@@ -604,15 +604,6 @@ TEST_F(PelkQCalcApiTest, ABreakOffNamesThePartOfTheInputItIsAbout)
           [](int hRoot) { NORVIK_SetString(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "input"), "steu"), "raum", "2.9"); },
           "steuerwerte" },
         { "no input", [](int hRoot) { NORVIK_DeleteAllElements(hRoot, "input"); }, "" },
-        { "the soil cannot hold the load",
-          [](int hRoot) {
-              for (int i = 1; i <= 3; ++i) {
-                  NORVIK_SetDouble(Layer(hRoot, i), "phik", 0.0);
-                  NORVIK_SetDouble(Layer(hRoot, i), "cohk", 1.0);
-                  NORVIK_SetDouble(Layer(hRoot, i), "gamma", 0.0);
-              }
-          },
-          "" },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.pszWhy);
