@@ -16,6 +16,10 @@ public:
         sourceUnnamed,          // not named: the input in general
         sourceCalculation,      // none of the input: the calculation itself (a system it cannot solve)
         sourceCombinations,     // the load combinations: their rules, load cases and actions
+        sourceLoads,            // the loads: their load cases, values and places
+        sourceSoil,             // the soil layers
+        sourceGeometry,         // the pile's geometry and material
+        sourceControls,         // the control values
     };
 
     explicit CCalcError(const std::string& strMessage, Source source = sourceUnnamed);
@@ -23,6 +27,19 @@ public:
     Source GetSource() const { return m_source; }
     // The text "abbruch_quelle" holds for the source; empty for one that names no part of the input.
     static const char* SourceName(Source source);
+
+    // Runs the step; what it refuses without naming a source is about the given source.
+    template <class F>
+    static auto Within(Source source, F step) -> decltype(step())
+    {
+        try {
+            return step();
+        } catch (const CCalcError& e) {
+            if (e.GetSource() != sourceUnnamed)
+                throw;
+            throw CCalcError(e.what(), source);
+        }
+    }
 
 private:
     Source m_source;

@@ -39,6 +39,8 @@ const char* const kWarning = "warnung";
 const char* const kNotMet = "nicht_erfuellt";
 // On a result broken off: the part of the input the refusal is about, where it names one.
 const char* const kSource = "abbruch_quelle";
+// On a complete result with a warning: the parts of the input the warning is about, named.
+const char* const kWarningSource = "warnung_quelle";
 
 // Binary attributes of "rtfFiles" larger than this are not read.
 const int kMaxRtfBytes = 64 * 1024 * 1024;
@@ -247,8 +249,18 @@ void CCalcRoutine::CalculateUnguarded(int hDoc, int nFlag, CPileModule& module)
     const char* const pszSource = CCalcError::SourceName(source);
     if (!bComputed && *pszSource != '\0')
         NORVIK_SetString(tree.Element(), kSource, pszSource);
-    if (bOk && !module.Warning().empty())
+    if (bOk && !module.Warning().empty()) {
         NORVIK_SetInt(tree.Element(), kWarning, 1);
+        // And the parts of the input the warning is about.
+        std::string strSources;
+        for (CCalcError::Source warned : module.WarningSources()) {
+            const std::string strName = CCalcError::SourceName(warned);
+            if (!strName.empty())
+                strSources += (strSources.empty() ? "" : " ") + strName;
+        }
+        if (!strSources.empty())
+            NORVIK_SetString(tree.Element(), kWarningSource, strSources.c_str());
+    }
     const std::vector<std::string> notMet = bOk ? module.ProofsNotMet() : std::vector<std::string>();
     if (!notMet.empty())
         NORVIK_SetString(tree.Element(), kNotMet, CReportBlocks::NotShownList(notMet).c_str());

@@ -136,13 +136,7 @@ void CLoadCombinations::Read(const CCalcElement& input, const std::vector<int>& 
 {
     // Whatever it refuses is about the combinations, unless it names another source (the
     // chooser's calculation).
-    try {
-        ReadCombinations(input, loadCases, effects, pChooser);
-    } catch (const CCalcError& e) {
-        if (e.GetSource() != CCalcError::sourceUnnamed)
-            throw;
-        throw CCalcError(e.what(), CCalcError::sourceCombinations);
-    }
+    CCalcError::Within(CCalcError::sourceCombinations, [&]() { ReadCombinations(input, loadCases, effects, pChooser); });
 }
 
 void CLoadCombinations::ReadCombinations(const CCalcElement& input, const std::vector<int>& loadCases,
@@ -478,13 +472,7 @@ void CLoadCombinations::AddDefaults(const CCalcElement& lastUeberlagerung, const
             choices = envelope.All(std::numeric_limits<size_t>::max() - 1);
         } else if (pChooser) {
             // What the chooser's calculation refuses is not about the combinations.
-            try {
-                choices = pChooser->Choose(envelope, bUlt);
-            } catch (const CCalcError& e) {
-                if (e.GetSource() != CCalcError::sourceUnnamed)
-                    throw;
-                throw CCalcError(e.what(), CCalcError::sourceCalculation);
-            }
+            choices = CCalcError::Within(CCalcError::sourceCalculation, [&]() { return pChooser->Choose(envelope, bUlt); });
         } else {
             // The largest and the smallest value of each effect.
             const size_t nEffects = effects.empty() ? 0 : effects.front().size();

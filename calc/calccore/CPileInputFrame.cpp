@@ -32,7 +32,7 @@ CCalcElement CPileInputFrame::ReadFrame(const CCalcElement& root)
         throw CCalcError(kNoInput);
     nNorm = root.Child("info").Int("norm");
     strPosDesc = input.Text("posDesc");
-    nLastfall = input.Child("steu").Int("lastfall") == 1 ? 1 : 0;
+    nLastfall = CCalcError::Within(CCalcError::sourceControls, [&]() { return input.Child("steu").Int("lastfall"); }) == 1 ? 1 : 0;
     switches.clear();
     return input;
 }
@@ -40,23 +40,25 @@ CCalcElement CPileInputFrame::ReadFrame(const CCalcElement& root)
 void CPileInputFrame::ReadSwitches(const CCalcElement& elem, std::initializer_list<const char*> names)
 {
     for (const char* pszName : names)
-        switches[pszName] = elem.Int(pszName);
+        switches[pszName] = CCalcError::Within(CCalcError::sourceControls, [&]() { return elem.Int(pszName); });
 }
 
 void CPileInputFrame::CheckCounts(size_t nLayers, size_t nLoads)
 {
-    if (nLayers > kMaxItems || nLoads > kMaxItems)
-        throw CCalcError(kTooMany);
+    if (nLayers > kMaxItems)
+        throw CCalcError(kTooMany, CCalcError::sourceSoil);
+    if (nLoads > kMaxItems)
+        throw CCalcError(kTooMany, CCalcError::sourceLoads);
 }
 
 void CPileInputFrame::CheckPile(size_t nLayers, double dLength)
 {
     if (nLayers == 0)
-        throw CCalcError(kNoLayers);
+        throw CCalcError(kNoLayers, CCalcError::sourceSoil);
     if (!(dLength > 0.0))
-        throw CCalcError(kLength);
+        throw CCalcError(kLength, CCalcError::sourceGeometry);
     if (dLength > kMaxLength)
-        throw CCalcError(kTooLong);
+        throw CCalcError(kTooLong, CCalcError::sourceGeometry);
 }
 
 void CPileInputFrame::CheckLoadCase(size_t nLoad, const std::string& strBez, int nLoadCase)
@@ -64,5 +66,6 @@ void CPileInputFrame::CheckLoadCase(size_t nLoad, const std::string& strBez, int
     if (nLoadCase >= 1 && nLoadCase <= MaxLoadCase)
         return;
     throw CCalcError(kLoad + std::to_string(nLoad + 1) + (strBez.empty() ? std::string() : " (" + strBez + ")") +
-                     kLoadCase1 + std::to_string(nLoadCase) + kLoadCase2 + std::to_string(MaxLoadCase) + ".");
+                     kLoadCase1 + std::to_string(nLoadCase) + kLoadCase2 + std::to_string(MaxLoadCase) + ".",
+                     CCalcError::sourceLoads);
 }

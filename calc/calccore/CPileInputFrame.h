@@ -28,11 +28,13 @@ protected:
     // when there is no input.
     CCalcElement ReadFrame(const CCalcElement& root);
     void ReadSwitches(const CCalcElement& elem, std::initializer_list<const char*> names);
-    // Throws CCalcError for more layers or loads than a pile has.
+    // Throws CCalcError for more layers or loads than a pile has, naming the soil or the loads.
     static void CheckCounts(size_t nLayers, size_t nLoads);
-    // Throws CCalcError when there is no layer or the length is not positive or beyond 500 m.
+    // Throws CCalcError when there is no layer (naming the soil) or the length is not positive or
+    // beyond 500 m (naming the geometry).
     static void CheckPile(size_t nLayers, double dLength);
-    // Throws CCalcError, naming the load, for a load-case number outside 1 to MaxLoadCase.
+    // Throws CCalcError, naming the load and the loads as its source, for a load-case number
+    // outside 1 to MaxLoadCase.
     template <class TLoad> static void CheckLoadCases(const std::vector<TLoad>& loads)
     {
         for (size_t i = 0; i < loads.size(); ++i)

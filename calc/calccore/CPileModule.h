@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "CCalcError.h"
+
 class CResultCheck;
 class CRtfDocument;
 
@@ -37,6 +39,9 @@ public:
     // (a proof that is not shown, loads that no combination holds, a precondition of the
     // proofs that is not met), in one text; empty where there is nothing.
     virtual std::string Warning() const { return std::string(); }
+    // After a successful Compute with a warning: the parts of the input it is about, where it
+    // names some (the load combinations for loads they leave out), each once.
+    virtual std::vector<CCalcError::Source> WarningSources() const { return std::vector<CCalcError::Source>(); }
     // After a successful Compute: the proofs that are not met, named as the result document's
     // summary names them.
     virtual std::vector<std::string> ProofsNotMet() const { return std::vector<std::string>(); }

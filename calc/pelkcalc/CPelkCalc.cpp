@@ -255,6 +255,13 @@ std::string CPelkCalc::Warning() const
     return CReportBlocks::Joined(Warnings());
 }
 
+std::vector<CCalcError::Source> CPelkCalc::WarningSources() const
+{
+    // The load cases left out are the combinations'; what the experience values assume names no
+    // single part of the input.
+    return NotCombined().empty() ? std::vector<CCalcError::Source>() : std::vector<CCalcError::Source>{ CCalcError::sourceCombinations };
+}
+
 void CPelkCalc::WriteResults(int hResult) const
 {
     // Every proof rests on the experience values and on the loads its combinations hold: the

@@ -45,7 +45,8 @@ struct CPelkInput : CPileInputFrame
     int nServiceability = 0;
     double dAllowedSettlement = 0.0;     // cm
 
-    // Throws CCalcError for input the calculation cannot take. The switches are the control
+    // Throws CCalcError for input the calculation cannot take, naming the part of the input it
+    // is about (the control values, geometry, soil or loads). The switches are the control
     // switches of "steu" and the output switches of "ausg".
     void Read(const CCalcElement& root);
     std::vector<int> LoadCases() const { return LoadCasesOf(loads); }

@@ -95,7 +95,7 @@ CPileResistance::CPileResistance(const CPelkInput& input)
     Shaft();
     Layers();
     if (!(Rk() > 0.0))
-        throw CCalcError(kNoBearing);
+        throw CCalcError(kNoBearing, CCalcError::sourceSoil);
     Line();
 }
 
@@ -105,33 +105,33 @@ void CPileResistance::Shaft()
     switch (in.nForm) {
     case 0:
         if (!(in.dDiameter > 0.0))
-            throw CCalcError(kCircle);
+            throw CCalcError(kCircle, CCalcError::sourceGeometry);
         m_dShaftArea = kPi * in.dDiameter * in.dDiameter / 4.0;
         m_dPerimeter = kPi * in.dDiameter;
         break;
     case 1:
         if (!(in.dWidth > 0.0 && in.dThickness > 0.0))
-            throw CCalcError(kRectangle);
+            throw CCalcError(kRectangle, CCalcError::sourceGeometry);
         m_dShaftArea = in.dWidth * in.dThickness;
         m_dPerimeter = 2.0 * (in.dWidth + in.dThickness);
         break;
     case 2:
         if (!(in.dArea > 0.0 && in.dPerimeter > 0.0))
-            throw CCalcError(kFree);
+            throw CCalcError(kFree, CCalcError::sourceGeometry);
         m_dShaftArea = in.dArea;
         m_dPerimeter = in.dPerimeter;
         break;
     default:
-        throw CCalcError(kForm);
+        throw CCalcError(kForm, CCalcError::sourceGeometry);
     }
     m_dShaftDiameter = std::sqrt(4.0 * m_dShaftArea / kPi);
     m_dBaseArea = m_dShaftArea;
     m_dSkinLength = in.dLength;
     if (in.nWithFoot) {
         if (!(in.dFoot > 0.0))
-            throw CCalcError(kFoot);
+            throw CCalcError(kFoot, CCalcError::sourceGeometry);
         if (in.dFootHeight >= in.dLength)
-            throw CCalcError(kFootHeight);
+            throw CCalcError(kFootHeight, CCalcError::sourceGeometry);
         m_dBaseArea = in.nForm == 2 ? in.dFoot : kPi * in.dFoot * in.dFoot / 4.0;
         m_dSkinLength = in.dLength - in.dFootHeight;
     }
@@ -182,11 +182,11 @@ void CPileResistance::Layers()
     // Rock has no experience values here: refuse it where the pile uses it.
     for (const CPart& p : m_parts) {
         if (m_input.layers[p.nLayer].art == CPelkInput::kRock)
-            throw CCalcError(kRock1 + std::to_string(p.nLayer + 1) + kRock2);
+            throw CCalcError(kRock1 + std::to_string(p.nLayer + 1) + kRock2, CCalcError::sourceSoil);
     }
     const CPelkInput::CLayer& base = m_input.layers[m_nBaseLayer];
     if (base.art == CPelkInput::kRock)
-        throw CCalcError(kRock1 + std::to_string(m_nBaseLayer + 1) + kRock2);
+        throw CCalcError(kRock1 + std::to_string(m_nBaseLayer + 1) + kRock2, CCalcError::sourceSoil);
     for (int k = 0; k < 3; ++k) {
         bool bOutside = false;
         if (base.art == CPelkInput::kCohesive)

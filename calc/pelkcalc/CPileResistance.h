@@ -34,8 +34,9 @@ public:
         bool bFootWarning = false;      // FootWarnings says the same where it is not met
     };
 
-    // Throws CCalcError for an invalid shaft or foot, for rock along the pile or at its foot (no
-    // experience values over the unconfined strength), and when no layer bears.
+    // Throws CCalcError for an invalid shaft or foot (naming the geometry), for rock along the
+    // pile or at its foot (no experience values over the unconfined strength) and when no layer
+    // bears (naming the soil).
     explicit CPileResistance(const CPelkInput& input);
 
     double ShaftArea() const { return m_dShaftArea; }

@@ -81,16 +81,16 @@ void CLateralPileModel::BuildMesh()
         const CPelkQInput::CLoad& l = m_input.loads[i];
         if (l.art == 0) {
             if (l.abstand < -kSame || l.abstand > L + kSame)
-                throw CCalcError(OutsideText(i));
+                throw CCalcError(OutsideText(i), CCalcError::sourceLoads);
             AddKey(l.abstand, kLoad);
         } else if (l.b > 0.0) {
             if (l.abstand >= L - kSame || l.abstand + l.b <= kSame)
-                throw CCalcError(OutsideText(i));
+                throw CCalcError(OutsideText(i), CCalcError::sourceLoads);
             // Taken whole or not at all: the part outside the pile would be lost unseen.
             if (l.abstand < -kSame)
-                throw CCalcError(LoadText(i, kAboveHead));
+                throw CCalcError(LoadText(i, kAboveHead), CCalcError::sourceLoads);
             if (l.abstand + l.b > L + kSame)
-                throw CCalcError(LoadText(i, kBelowFoot));
+                throw CCalcError(LoadText(i, kBelowFoot), CCalcError::sourceLoads);
             AddKey(l.abstand, kLoad);
             AddKey(l.abstand + l.b, kLoad);
         }
@@ -145,7 +145,7 @@ void CLateralPileModel::BuildMesh()
         }
     }
     if (!bBedded)
-        throw CCalcError(kNotBedded);
+        throw CCalcError(kNotBedded, m_input.dGround >= L - kSame ? CCalcError::sourceGeometry : CCalcError::sourceSoil);
 }
 
 void CLateralPileModel::ElementStiffness(int e, double K[4][4], const signed char* plastic) const
@@ -195,7 +195,7 @@ void CLateralPileModel::Assemble()
         }
     }
     if (!m_pSolver->Factorize())
-        throw CCalcError(kUnsolvable);
+        throw CCalcError(kUnsolvable, CCalcError::sourceCalculation);
 }
 
 int CLateralPileModel::NodeAt(double z) const

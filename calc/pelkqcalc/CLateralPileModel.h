@@ -58,8 +58,9 @@ public:
     // break down numerically although the springs hold the beam.
     enum EReduced { Settled, NoEquilibrium, NotSettled, Unsolvable };
 
-    // Builds the mesh and factorises; throws CCalcError when a load lies outside the pile, the
-    // pile has no bedding below the ground surface or its equations break down numerically.
+    // Builds the mesh and factorises; throws CCalcError when a load lies outside the pile (naming
+    // the loads), the pile has no bedding (naming the geometry where the ground lies below the
+    // foot, else the soil) or its equations break down numerically (the calculation).
     // Key depths (ground, water table, layer boundaries, load points) closer than 1 mm are one
     // node: the head, the foot and the soil's keys keep their depth, loads go to their node.
     CLateralPileModel(const CPelkQInput& input, const CSoilProfile& soil);

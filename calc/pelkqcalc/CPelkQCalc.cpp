@@ -142,7 +142,7 @@ void CPelkQCalc::Compute(int hRoot)
     m_input.Read(root);
     const std::vector<int> loadCases = m_input.LoadCases();
     if (loadCases.empty())
-        throw CCalcError(kNoLoads);
+        throw CCalcError(kNoLoads, CCalcError::sourceLoads);
     m_pSoil.reset(new CSoilProfile(m_input));
     m_pModel.reset(new CLateralPileModel(m_input, *m_pSoil));
     for (int nLoadCase : loadCases) {
@@ -902,6 +902,12 @@ std::string CPelkQCalc::Warning() const
     if (!names.empty())
         sentences.insert(sentences.begin(), kNotShown1 + CReportBlocks::NotShownList(names) + kNotShown2);
     return CReportBlocks::Joined(sentences);
+}
+
+std::vector<CCalcError::Source> CPelkQCalc::WarningSources() const
+{
+    // A proof not shown is the calculation's; the load cases left out are the combinations'.
+    return Warnings().empty() ? std::vector<CCalcError::Source>() : std::vector<CCalcError::Source>{ CCalcError::sourceCombinations };
 }
 
 void CPelkQCalc::WriteResults(int hResult) const

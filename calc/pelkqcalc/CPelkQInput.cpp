@@ -90,57 +90,64 @@ void CPelkQInput::ReadMaterial(const CCalcElement& mate, std::string& strConcret
 void CPelkQInput::Read(const CCalcElement& root)
 {
     const CCalcElement input = ReadFrame(root);
-    nRaum = input.Child("steu").Int("raum");
+    // What is refused names the part of the input it was read from.
+    nRaum = CCalcError::Within(CCalcError::sourceControls, [&]() { return input.Child("steu").Int("raum"); });
     ReadSwitches(input.Child("ausg"), { "pfahl", "trag", "gebrauch", "kontrollen", "einw", "alleberech", "rellk", "allelk",
                                         "eingabe", "svur", "svred", "espew", "widerlager", "gebrauch_h", "bemessung",
                                         "linie", "system", "bws", "mqv", "vorgabe" });
 
     const CCalcElement geom = input.Child("geom");
-    strBez = geom.Text("bez");
-    dDiameter = geom.Number("durchmesser", "Durchmesser");
-    dLength = geom.Number("laenge", "Länge");
-    dD1 = geom.Number("d1", "stat. Ergänzungshöhe");
-    dGround = std::max(0.0, geom.Number("okg", "Oberkante Gelände"));
-    dWater = std::max(0.0, geom.Number("gw", "Grundwasserstand"));
+    CCalcError::Within(CCalcError::sourceGeometry, [&]() {
+        strBez = geom.Text("bez");
+        dDiameter = geom.Number("durchmesser", "Durchmesser");
+        dLength = geom.Number("laenge", "Länge");
+        dD1 = geom.Number("d1", "stat. Ergänzungshöhe");
+        dGround = std::max(0.0, geom.Number("okg", "Oberkante Gelände"));
+        dWater = std::max(0.0, geom.Number("gw", "Grundwasserstand"));
 
-    ReadMaterial(input.Child("mate"), strConcrete, dFck, dEcm, strSteel, dFyk);
+        ReadMaterial(input.Child("mate"), strConcrete, dFck, dEcm, strSteel, dFyk);
+    });
 
     const std::vector<CCalcElement> bome = input.Child("bome").Children("bomegruppe");
     const std::vector<CCalcElement> last = input.Child("last").Children("lastgruppe");
     CheckCounts(bome.size(), last.size());
     layers.clear();
-    for (const CCalcElement& e : bome) {
-        CLayer l;
-        l.strKurz = e.Text("kurz");
-        l.strBez = e.Text("bez");
-        l.d = std::max(0.0, e.Number("d", "Schichtdicke"));
-        l.eso = e.Number("eso", "Steifemodul Eso") * 1000.0;
-        l.esu = e.Number("esu", "Steifemodul Esu") * 1000.0;
-        l.gamma = e.Number("gamma", "Wichte");
-        l.phik = e.Number("phik", "Reibungswinkel");
-        l.deltap = e.Number("deltap", "Wandreibungswinkel");
-        l.cohk = e.Number("cohk", "Kohäsion");
-        layers.push_back(l);
-    }
+    CCalcError::Within(CCalcError::sourceSoil, [&]() {
+        for (const CCalcElement& e : bome) {
+            CLayer l;
+            l.strKurz = e.Text("kurz");
+            l.strBez = e.Text("bez");
+            l.d = std::max(0.0, e.Number("d", "Schichtdicke"));
+            l.eso = e.Number("eso", "Steifemodul Eso") * 1000.0;
+            l.esu = e.Number("esu", "Steifemodul Esu") * 1000.0;
+            l.gamma = e.Number("gamma", "Wichte");
+            l.phik = e.Number("phik", "Reibungswinkel");
+            l.deltap = e.Number("deltap", "Wandreibungswinkel");
+            l.cohk = e.Number("cohk", "Kohäsion");
+            layers.push_back(l);
+        }
+    });
     const CCalcElement lastBlock = input.Child("last");
-    nServiceability = lastBlock.Int("gebrauch_nachweis_v");
-    dAllowedDisplacement = lastBlock.Number("gebrauch_verschiebung", "zulässige Kopfverschiebung");
-    dSurcharge = lastBlock.Number("auflast", "Auflast");
-    loads.clear();
-    for (const CCalcElement& e : last) {
-        CLoad l;
-        l.lf = e.Int("lf");
-        l.art = e.Int("art");
-        l.strBez = e.Text("bez");
-        l.p = e.Number("p", "Normalkraft");
-        l.m = e.Number("m", "Moment");
-        l.h = e.Number("h", "Horizontalkraft");
-        l.abstand = e.Number("abstand", "Lastabstand");
-        l.pl = e.Number("pl", "Streckenlast oben");
-        l.pr = e.Number("pr", "Streckenlast unten");
-        l.b = e.Number("b", "Lastlänge");
-        loads.push_back(l);
-    }
+    CCalcError::Within(CCalcError::sourceLoads, [&]() {
+        nServiceability = lastBlock.Int("gebrauch_nachweis_v");
+        dAllowedDisplacement = lastBlock.Number("gebrauch_verschiebung", "zulässige Kopfverschiebung");
+        dSurcharge = lastBlock.Number("auflast", "Auflast");
+        loads.clear();
+        for (const CCalcElement& e : last) {
+            CLoad l;
+            l.lf = e.Int("lf");
+            l.art = e.Int("art");
+            l.strBez = e.Text("bez");
+            l.p = e.Number("p", "Normalkraft");
+            l.m = e.Number("m", "Moment");
+            l.h = e.Number("h", "Horizontalkraft");
+            l.abstand = e.Number("abstand", "Lastabstand");
+            l.pl = e.Number("pl", "Streckenlast oben");
+            l.pr = e.Number("pr", "Streckenlast unten");
+            l.b = e.Number("b", "Lastlänge");
+            loads.push_back(l);
+        }
+    });
 
     CheckPile(layers.size(), dLength);
     CheckLoadCases(loads);
@@ -149,22 +156,22 @@ void CPelkQInput::Read(const CCalcElement& root)
     for (size_t i = 0; i < layers.size(); ++i) {
         const CLayer& l = layers[i];
         if (l.phik >= 90.0)
-            throw CCalcError(LayerName(i, l) + kPhiTooLarge);
+            throw CCalcError(LayerName(i, l) + kPhiTooLarge, CCalcError::sourceSoil);
         if (l.phik < 0.0)
-            throw CCalcError(LayerName(i, l) + kPhiNegative);
+            throw CCalcError(LayerName(i, l) + kPhiNegative, CCalcError::sourceSoil);
         if (l.phik == 0.0 && !(l.cohk > 0.0))
-            throw CCalcError(LayerName(i, l) + kPhiNeeded);
+            throw CCalcError(LayerName(i, l) + kPhiNeeded, CCalcError::sourceSoil);
         // A negative spring would pull the pile into the soil, a negative weight or cohesion
         // would lower the earth resistance below nothing: neither is a soil.
         if (l.eso < 0.0 || l.esu < 0.0)
-            throw CCalcError(LayerName(i, l) + kModulusNegative);
+            throw CCalcError(LayerName(i, l) + kModulusNegative, CCalcError::sourceSoil);
         if (l.gamma < 0.0)
-            throw CCalcError(LayerName(i, l) + kWeightNegative);
+            throw CCalcError(LayerName(i, l) + kWeightNegative, CCalcError::sourceSoil);
         if (l.cohk < 0.0)
-            throw CCalcError(LayerName(i, l) + kCohesionNegative);
+            throw CCalcError(LayerName(i, l) + kCohesionNegative, CCalcError::sourceSoil);
     }
     if (!(dDiameter > 0.0))
-        throw CCalcError(kDiameter);
+        throw CCalcError(kDiameter, CCalcError::sourceGeometry);
     if (!(dEcm > 0.0))
-        throw CCalcError(kConcrete);
+        throw CCalcError(kConcrete, CCalcError::sourceGeometry);
 }

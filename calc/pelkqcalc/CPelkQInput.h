@@ -55,7 +55,8 @@ struct CPelkQInput : CPileInputFrame
     double dSurcharge = 0.0;     // kN/m²
 
     // Reads the root's "info" and "input"; throws CCalcError for input the calculation cannot
-    // take (no input, no soil layer, diameter or length not positive, values that are no number).
+    // take (no input, no soil layer, diameter or length not positive, values that are no number),
+    // naming the part of the input it is about (the control values, geometry, soil or loads).
     void Read(const CCalcElement& root);
     std::vector<int> LoadCases() const { return LoadCasesOf(loads); }
 

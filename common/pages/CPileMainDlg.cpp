@@ -16,9 +16,10 @@ const char* const kMsgBrokenOff = "Die Berechnung wurde abgebrochen.";
 // Prefix of the page, the formula, why it fails.
 const char* const kMsgWarned = "Die Berechnung ist mit einer Warnung beendet.";
 
-// Where the part of the input that a refusal is about is mended: the page that holds it, shown
-// after a calculation the refusal broke off, and the sentence that leads there. An imported
-// value lies on the first page, the variable sheet or the text document (its title).
+// Where the part of the input that a refusal or a warning is about is mended: the page that
+// holds it, shown after a calculation the refusal broke off, and the sentence that leads there,
+// given the page's title. An imported value and the text lie on the first page, the variable
+// sheet or the text document.
 const struct
 {
     RefusalSource source;
@@ -26,11 +27,16 @@ const struct
     const char* pszWhere;
 } kRefusalPlaces[] = {
     { RefusalSource::Combinations, CPileMainDlg::TabLast,
-      "Zu ändern auf der Seite „Belastung“: „Einwirkungen definieren“, „Kombinationsregeln ansehen“." },
+      "Zu ändern auf der Seite „%s“: „Einwirkungen definieren“, „Kombinationsregeln ansehen“." },
+    { RefusalSource::Loads, CPileMainDlg::TabLast, "Zu ändern auf der Seite „%s“." },
+    { RefusalSource::Soil, CPileMainDlg::TabBome, "Zu ändern auf der Seite „%s“." },
+    { RefusalSource::Geometry, CPileMainDlg::TabGeom, "Zu ändern auf der Seite „%s“." },
+    { RefusalSource::Controls, CPileMainDlg::TabSteu, "Zu ändern auf der Seite „%s“." },
     { RefusalSource::ImportedValues, CPileMainDlg::TabVarDef,
       "Zu ändern auf der Seite „%s“ (Wertübernahme) oder in der Position, aus der der Wert stammt." },
     { RefusalSource::TransferredLoads, CPileMainDlg::TabLast,
-      "Zu ändern auf der Seite „Belastung“: „Lastübernahme“, oder in der Position, aus der die Lasten stammen." },
+      "Zu ändern auf der Seite „%s“: „Lastübernahme“, oder in der Position, aus der die Lasten stammen." },
+    { RefusalSource::Text, CPileMainDlg::TabVarDef, "Zu ändern auf der Seite „%s“: der Text der Position." },
 };
 }
 
@@ -181,8 +187,10 @@ int CPileMainDlg::RefusalPlace(const std::vector<RefusalSource>& sources, CStrin
         for (const auto& place : kRefusalPlaces) {
             if (place.source != source)
                 continue;
+            const CString strTitle =
+                place.nTab == TabVarDef ? CString(m_pile.GetVortextTabTitle()) : Translate(m_moduleTexts.tabs[place.nTab].pszCaption);
             CString strSentence;
-            strSentence.Format(Translate(place.pszWhere), (LPCSTR)m_pile.GetVortextTabTitle());
+            strSentence.Format(Translate(place.pszWhere), (LPCSTR)strTitle);
             strWhere += "\n\n" + strSentence;
             if (nTab < 0)
                 nTab = place.nTab;
@@ -227,8 +235,8 @@ void CPileMainDlg::EnterResults()
             strText += "\n\n" + m_pile.m_strMessage;
         AfxMessageBox(strText + strWhere, MB_OK | MB_ICONEXCLAMATION);
     }
-    // A complete result with a warning (a proof not shown, a value kept): told once, when it is
-    // calculated, with where what was kept is mended. The result stays shown: it rests on the
+    // A complete result with a warning (a proof not shown, loads left out, a value kept): told
+    // once, when it is calculated, with where what it is about is mended. The result stays shown: it rests on the
     // warning, and every calculation of a kept value says it again.
     if (!bBrokenOff && result.bCalculated && m_pile.IsResultWarned())
         AfxMessageBox((m_pile.m_strMessage.IsEmpty() ? Translate(kMsgWarned) : m_pile.m_strMessage) + strWhere,

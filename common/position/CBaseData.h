@@ -234,8 +234,9 @@ public:
     // The same, the imported values' lines and the load transfers' apart.
     void GetKeptImports(CStringArray& values, CStringArray& loads);
     // What the refusals of the document's result are about, in the order of RefusalSource: the
-    // part of the input a broken-off result names; of a complete one the imported values and
-    // the transferred loads kept (GetKeptImports). Empty for none.
+    // part of the input a broken-off result names; of a complete one the parts its warnings
+    // name and the imported values and transferred loads kept (GetKeptImports). Empty
+    // for none.
     void GetRefusalSources(std::vector<RefusalSource>& sources);
     // The tab of the first error of the last check that refused the input and named one; -1
     // when the last calculation's check refused nothing or named no tab.

@@ -3,6 +3,7 @@
 
 #include <afxwin.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <norvik.h>
@@ -383,6 +384,11 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
                 result.bCalculated = NORVIK_GetIntWithDefault(hResult, kAbbruch, 0, 0) == 0 ? 1 : 0;
             if (result.bCalculated && kept.GetSize() + givenAll.GetSize() > 0)
                 WarnInResult(hResult, kept, givenAll);
+            // What the warnings added here are about, for where they are mended.
+            if (result.bCalculated && givenAll.GetSize() > 0)
+                AddWarningSource(hResult, RefusalSource::Combinations);
+            if (result.bCalculated && !strLeftOut.IsEmpty())
+                AddWarningSource(hResult, RefusalSource::Text);
             // The input the routine calculated (a routine does not write into it), and its result.
             StoreFingerprint(GetInfoElement(m_hDoc), kInputFingerprint, currentInput);
             StoreResultFingerprint(hRoot, currentInput);
@@ -594,6 +600,7 @@ void CBaseData::GetRefusalSources(std::vector<RefusalSource>& sources)
             sources.push_back(source);
         return;
     }
+    ReadWarningSources(hResult, sources);
     CStringArray values;
     CStringArray loads;
     GetKeptImports(values, loads);
@@ -601,6 +608,8 @@ void CBaseData::GetRefusalSources(std::vector<RefusalSource>& sources)
         sources.push_back(RefusalSource::ImportedValues);
     if (loads.GetSize() > 0)
         sources.push_back(RefusalSource::TransferredLoads);
+    std::sort(sources.begin(), sources.end());
+    sources.erase(std::unique(sources.begin(), sources.end()), sources.end());
 }
 
 BOOL CBaseData::IsResultWarned()

@@ -583,15 +583,7 @@ TEST_F(CPelkQDlgTest, AStoredRuleNamingALoadCaseThePositionLacksBreaksTheCalcula
 {
     const char* const kRule = "1.35*(1) + 1.50*(99)";
     CMainFixture f(NULL, [&](int hInput) {
-        NORVIK_SetInt(NORVIK_FindFirstChild(hInput, "steu"), "lkmanuell", 1);
-        const int hResults = NORVIK_AddChildElement(NORVIK_FindFirstChild(hInput, "lastUeberlagerung"), "results");
-        const std::pair<const char*, const char*> rules[] = { { "GZT GEO BS-P", kRule },
-                                                              { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } };
-        for (const auto& r : rules) {
-            const int h = NORVIK_AddChildElement(hResults, "result");
-            NORVIK_SetString(h, "art", r.first);
-            NORVIK_SetString(h, "regel", r.second);
-        }
+        SetOwnRules(hInput, { { "GZT GEO BS-P", kRule }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } });
     });
     ASSERT_NE(nullptr, f.m_pDlg);
     CPelkQData& data = f.m_pDlg->m_data;
@@ -614,4 +606,45 @@ TEST_F(CPelkQDlgTest, EachRefusalAfterACalculationLeadsToThePageWhereItIsMended)
 {
     ExpectEachRefusalLeadsToItsPage<CMainFixture>(
         [](std::function<void(int)> change) { return std::unique_ptr<CMainFixture>(new CMainFixture(NULL, change)); }, "pelkq");
+}
+
+// A point load the input check lets through but the calculation cannot place (20 m below the
+// head of the 15 m pile): the calculation breaks off at that load, and the window leads to the
+// loads, where it is mended, as it does for a break-off at the load combinations.
+TEST_F(CPelkQDlgTest, ACalculationBrokenOffAtALoadLeadsToTheLoadsPage)
+{
+    ModalHookScope hook([](CDialog* pDlg) { pDlg->EndDialog(IDOK); });
+    CMainFixture f(NULL, [](int hInput) {
+        NORVIK_SetDouble(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hInput, "last"), "lastgruppe"), "abstand", 20.0);
+    });
+    ASSERT_NE(nullptr, f.m_pDlg);
+    f.m_boxes.Boxes().clear();
+    f.ClickTab(CPileMainDlg::TabResults);
+    ASSERT_FALSE(f.m_boxes.Boxes().empty());
+    const std::string strBox = f.m_boxes.Boxes().back().text;
+    EXPECT_EQ(0u, strBox.find("Die Berechnung wurde abgebrochen.\n\nDie 1. Last liegt außerhalb des Pfahls.")) << strBox;
+    EXPECT_TRUE(CWindowPicture::SavePng(f.m_frame.m_hWnd, "pelkq-refused-load-outside.png"));
+    EXPECT_EQ(CPileMainDlg::TabLast, f.m_pDlg->GetCurrentTab());
+    EXPECT_NE(std::string::npos, strBox.find("Zu ändern auf der Seite „Belastung“")) << strBox;
+}
+
+// The position's own rules hold the wind's load case 2 only in a combination of equilibrium,
+// which is not calculated: the result is complete and warns of it. The window's message says
+// where it is mended, as it does for a calculation broken off at the combinations.
+TEST_F(CPelkQDlgTest, AWarningOfALoadCaseTheCombinationsLeaveOutSaysWhereItIsMended)
+{
+    ModalHookScope hook([](CDialog* pDlg) { pDlg->EndDialog(IDOK); });
+    CMainFixture f(NULL, [](int hInput) {
+        SetOwnRules(hInput, { { "GZT GEO BS-P", "1.35*(1)" },
+                              { "GZT Lagesicherheit", "0.90*(1) + 1.50*(2)" },
+                              { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } });
+    });
+    ASSERT_NE(nullptr, f.m_pDlg);
+    f.m_boxes.Boxes().clear();
+    f.ClickTab(CPileMainDlg::TabResults);
+    ASSERT_FALSE(f.m_boxes.Boxes().empty());
+    const std::string strBox = f.m_boxes.Boxes().back().text;
+    EXPECT_NE(std::string::npos, strBox.find("Lastfall 2 ist nur in Lastkombinationen GZT der Lagesicherheit")) << strBox;
+    EXPECT_TRUE(CWindowPicture::SavePng(f.m_frame.m_hWnd, "pelkq-warned-not-of-the-pile.png"));
+    EXPECT_NE(std::string::npos, strBox.find("Zu ändern auf der Seite „Belastung“")) << strBox;
 }

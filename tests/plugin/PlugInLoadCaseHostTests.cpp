@@ -7,6 +7,7 @@
 
 #include <afx.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "CTestFolder.h"
 #include "HostRun.h"
 #include "PlugInModuleCase.h"
+#include "PlugInTestSupport.h"
 
 namespace
 {
@@ -271,19 +273,10 @@ TEST_P(CPlugInModuleTest, AnUltimateKindHoldsALoadCaseAsItsSituationSays)
             CTestFolder folder;
             const std::string strName = "Art" + std::to_string(++nCase) + ".kvx";
             const CString strPath = CopySample(module, folder, strName.c_str(), [&](int hDoc) {
-                const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
-                NORVIK_SetInt(Child(hInput, "steu"), "lkmanuell", 1);
-                const int hResults = NORVIK_AddChildElement(Child(hInput, "lastUeberlagerung"), "results");
-                const std::pair<const char*, const char*> rules[] = {
-                    { "GZT GEO BS-P", bPermanent ? "1.50*(2)" : "1.35*(1)" },
-                    { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" },
-                    { kind.first, kRule } };
-                for (const auto& r : rules) {
-                    const int h = NORVIK_AddChildElement(hResults, "result");
-                    NORVIK_SetString(h, "art", r.first);
-                    NORVIK_SetString(h, "regel", r.second);
-                    NORVIK_SetString(h, "regelUser", r.second);
-                }
+                SetOwnRules(Child(NORVIK_GetRootElement(hDoc), "input"),
+                            { { "GZT GEO BS-P", bPermanent ? "1.50*(2)" : "1.35*(1)" },
+                              { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" },
+                              { kind.first, kRule } });
             });
             std::string output;
             const DWORD dwExit = RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output);
@@ -366,5 +359,68 @@ TEST_P(CPlugInModuleTest, AnActionGivenToALoadCaseIsNamedInEveryDocumentOfItsInp
         output.clear();
         EXPECT_EQ(4u, RunHostUnattended(std::string(InstalledProgDir()), strCommand, &output)) << output;
         ExpectSummaryNamesGivenAction(strDocumentPath);
+    }
+}
+
+// The serviceability proofs are read from a list as the ultimate ones are: "GZG" and the words
+// the program's codes name after it (charakteristisch, häufig, quasi-ständig). A kind the codes do
+// not name is refused by name, through /calc, never calculated as a serviceability combination.
+TEST_P(CPlugInModuleTest, AServiceabilityKindTheCodesDoNotNameIsRefusedByName)
+{
+    const PlugInModuleCase& module = GetParam();
+    const std::pair<const char*, bool> kinds[] = {
+        { "GZG charakteristisch", true }, { "GZG quasi-ständig", true }, { "GZG Unfall", false },
+        { "GZGT GEO BS-P", false },
+    };
+    const char* const kRule = "1.00*(1) + 1.00*(2)";
+    int nCase = 0;
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.first);
+        CTestFolder folder;
+        const std::string strName = "Gebrauch" + std::to_string(++nCase) + ".kvx";
+        const CString strPath = CopySample(module, folder, strName.c_str(), [&](int hDoc) {
+            SetOwnRules(Child(NORVIK_GetRootElement(hDoc), "input"),
+                        { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" }, { kind.first, kRule } });
+        });
+        std::string output;
+        const DWORD dwExit = RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output);
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        const int hResult = Child(NORVIK_GetRootElement(hDoc), "result");
+        const std::string strMessage = NORVIK_GetString(hResult, "message");
+        if (kind.second) {
+            EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch")) << strMessage;
+        } else {
+            EXPECT_EQ(1u, dwExit) << output;
+            EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch")) << strMessage;
+            EXPECT_NE(std::string::npos, strMessage.find(std::string("Lastkombination \"") + kind.first + "\""))
+                << strMessage;
+        }
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
+// A row of the load-case table that names no load case (0) and an action nobody defined: the
+// position writes no such row, so the input check and the file must agree. Calculated twice
+// through /calc, the position ends alike both times; it is not refused for a row that the
+// refused run itself drops from the file without a word.
+TEST_P(CPlugInModuleTest, ARowNamingNoLoadCaseIsJudgedAsTheFileKeepsIt)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    const CString strPath = CopySample(module, folder, "Lastfall0.kvx", [&](int hDoc) {
+        AddRow(Child(NORVIK_GetRootElement(hDoc), "input"), 0, 5);
+    });
+    std::string first;
+    const DWORD dwFirst = RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &first);
+    int hDoc = NORVIK_OpenDoc(strPath);
+    const Rows afterFirst = TableOf(NORVIK_GetRootElement(hDoc));
+    NORVIK_CloseDoc(hDoc);
+    std::string second;
+    const DWORD dwSecond = RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &second);
+    EXPECT_EQ(dwFirst, dwSecond) << "first run:\n" << first << "\nsecond run:\n" << second;
+    if (dwFirst == 1u) {
+        // Refused: the row the refusal names is still in the file.
+        EXPECT_NE(afterFirst.end(), std::find(afterFirst.begin(), afterFirst.end(), std::make_pair(0, 5)))
+            << "the refused run dropped the row it was refused for:\n" << first;
     }
 }

@@ -261,6 +261,18 @@ std::string StuetzeWithReaction(const char* pszValue)
            pszValue + "\"/></folder></folder></folder></exports></root>\n";
 }
 
+void SetOwnRules(int hInput, const std::vector<std::pair<const char*, const char*>>& rules)
+{
+    NORVIK_SetInt(NORVIK_FindFirstChild(hInput, "steu"), "lkmanuell", 1);
+    const int hResults = NORVIK_AddChildElement(NORVIK_FindFirstChild(hInput, "lastUeberlagerung"), "results");
+    for (const auto& r : rules) {
+        const int h = NORVIK_AddChildElement(hResults, "result");
+        NORVIK_SetString(h, "art", r.first);
+        NORVIK_SetString(h, "regel", r.second);
+        NORVIK_SetString(h, "regelUser", r.second);
+    }
+}
+
 void WriteImportedValueSheet(int hInput, const char* pszVarPath, const char* pszVarName, double dValue,
                              const char* pszUnit, const char* pszDesc)
 {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LimitedRun.h"
@@ -68,6 +69,9 @@ void AddTransferFromStuetze(int hDoc);
 // The text of a position "Stuetze" whose "Auflager A" offers the reaction "max Az" with the text
 // given as its value.
 std::string StuetzeWithReaction(const char* pszValue);
+// Sets the position's own load combinations below its "input" element, each (proof, rule), as the
+// user writes them.
+void SetOwnRules(int hInput, const std::vector<std::pair<const char*, const char*>>& rules);
 // Replaces the variable sheet below the position's "input" element by one imported value.
 void WriteImportedValueSheet(int hInput, const char* pszVarPath, const char* pszVarName, double dValue,
                              const char* pszUnit, const char* pszDesc = "");

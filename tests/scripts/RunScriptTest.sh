@@ -383,6 +383,29 @@ check "a result of input changed since ends without a result with a display" end
 check "it says that the result is not of the input saved" has "$work/outw-changed" \
     "Not calculated: the result the position holds is not that of its input as saved"
 check "it prints nothing of that result" not has "$work/outw-changed" "Proofs not met:"
+# So is a break-off calculated before the rule was mended: the window reports no result of the
+# input saved, not the old break-off as this input's.
+sed 's/\(regel\(User\)\?="1\.35\*(1) + 1\.50\*\)(99)"/\1(2)"/g' "$work/Abgebrochen.kvx" >"$work/Abgebrochen-behoben.kvx"
+check "the mended rule names load case 2" not grep -q 'regel[A-Za-z]*="[^"]*(99)' "$work/Abgebrochen-behoben.kvx"
+check "the mended position holds the break-off of the run before" has "$work/Abgebrochen-behoben.kvx" 'nennt Lastfall 99'
+run_in window "$work/outw-mended" "$work/Abgebrochen-behoben.kvx"
+check "a break-off of input changed since ends without a result with a display" ends_without_result "$work/outw-mended"
+check "it says that the break-off is not of the input saved" has "$work/outw-mended" \
+    "Not calculated: the result the position holds is not that of its input as saved"
+check "it does not report the old break-off as this input's" not has "$work/outw-mended" "The calculation failed:"
+
+# A load case of the loads without a row of the load-case table is given the user's own action of
+# its number (a permanent one here, defined by the user), not one of the simplified rules: the
+# verdict says what the warning says.
+sed 's#\(<lastgruppe lf="2"[^>]*/>\)#\1<lastgruppe lf="3" art="0" knoten="0" bez="Zusatz" p="300" m="0" h="0" abstand="0" pl="0" pr="0" b="0"/>#
+     s#</einwirkungen>#<einwirkung einw="3" title="3" lastfaelle="" indexGruppe="0" indexGruppeHHHH="0" indexKategorie="0" indexKLED="0" einwNichtAufteilen="0" lastfallMax="0" lastfallMin="0" alternativgruppe="0" desc="3: Ausbau" readonly="0" maxmin="0" indexLuda="0"/>&#' \
+    "$sample" >"$work/Eigene-Einwirkung.kvx"
+run_in headless "$work/outh-own-action" "$work/Eigene-Einwirkung.kvx"
+check "a load case given the user's action ends with 4" test "$rc" = 4
+check "the warning names the user's action" has "$work/outh-own-action" \
+    "Lastfall 3 hatte keine Einwirkung: ihm ist die Einwirkung 3 (Ständige Einwirkungen) zugeordnet worden."
+check "the verdict does not call the user's action one of the simplified rules" \
+    not has "$work/outh-own-action" "an action of the simplified rules"
 
 # Names and statuses, with and without a display: a name that is empty, more than one name, a
 # file that is no position (text, XML of another root, a root of another program), and a file

@@ -413,6 +413,10 @@ TEST_F(PelkCalcApiTest, AnAccidentalActionLeftOutOfTheOwnCombinationsIsNamed)
         const std::string strText = RichEditText(strRtf, nullptr);
         EXPECT_NE(std::string::npos, strText.find(kLeftOut)) << strText.substr(0, 3000);
         EXPECT_EQ(c.bNowhere, strText.find(kNowhere) != std::string::npos);
+        // What the warning is about: the combinations, where it is mended.
+        if (c.bNowhere) {
+            EXPECT_STREQ("lastkombinationen", NORVIK_GetString(hResult, "warnung_quelle"));
+        }
         // The load case that acts nowhere is a warning, in red.
         EXPECT_EQ(c.bNowhere, strRtf.find("\\cf4 Au\\'dfergew\\'f6hnliche Einwirkungen") != std::string::npos);
         NORVIK_CloseDoc(hDoc);

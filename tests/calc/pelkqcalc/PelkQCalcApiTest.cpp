@@ -569,6 +569,55 @@ TEST_F(PelkQCalcApiTest, BadInputEndsWithAbbruchAndGermanMessage)
     Lib().rtf(0, 1);
 }
 
+// A calculation broken off at its input names the part of the input the refusal is about, so
+// that the window leads to the page where it is mended; one the input cannot mend names none.
+TEST_F(PelkQCalcApiTest, ABreakOffNamesThePartOfTheInputItIsAbout)
+{
+    struct Case { const char* pszWhy; void (*change)(int hRoot); const char* pszSource; };
+    const Case kCases[] = {
+        { "a point load below the foot",
+          [](int hRoot) { NORVIK_SetDouble(Load(hRoot, 1), "abstand", 20.0); }, "lasten" },
+        { "no loads", [](int hRoot) { NORVIK_DeleteAllElements(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "input"), "last"), "lastgruppe"); },
+          "lasten" },
+        { "load case 301", [](int hRoot) { NORVIK_SetInt(Load(hRoot, 2), "lf", 301); }, "lasten" },
+        { "an empty load", [](int hRoot) { NORVIK_SetString(Load(hRoot, 1), "h", ""); }, "lasten" },
+        { "a huge load", [](int hRoot) { NORVIK_SetDouble(Load(hRoot, 1), "h", 1e308); }, "lasten" },
+        { "no soil layer", [](int hRoot) { NORVIK_DeleteAllElements(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "input"), "bome"), "bomegruppe"); },
+          "bodenschichten" },
+        { "friction angle 90°", [](int hRoot) { NORVIK_SetDouble(Layer(hRoot, 2), "phik", 90.0); }, "bodenschichten" },
+        { "a weight that is no number", [](int hRoot) { NORVIK_SetString(Layer(hRoot, 2), "gamma", "19abc"); }, "bodenschichten" },
+        { "no stiffness",
+          [](int hRoot) {
+              for (int i = 1; i <= 3; ++i) {
+                  NORVIK_SetDouble(Layer(hRoot, i), "eso", 0.0);
+                  NORVIK_SetDouble(Layer(hRoot, i), "esu", 0.0);
+              }
+          },
+          "bodenschichten" },
+        { "ground below the foot", [](int hRoot) { NORVIK_SetDouble(Geom(hRoot), "okg", 20.0); }, "geometrie" },
+        { "diameter 0", [](int hRoot) { NORVIK_SetDouble(Geom(hRoot), "durchmesser", 0.0); }, "geometrie" },
+        { "huge length", [](int hRoot) { NORVIK_SetDouble(Geom(hRoot), "laenge", 1.0e6); }, "geometrie" },
+        { "a length that is no number", [](int hRoot) { NORVIK_SetString(Geom(hRoot), "laenge", "14.5.2"); }, "geometrie" },
+        { "a steel without the copy of its values",
+          [](int hRoot) { NORVIK_DeleteAllElements(Choice(hRoot, "betonstahl"), "objekt"); }, "geometrie" },
+        { "a switch that is no whole number",
+          [](int hRoot) { NORVIK_SetString(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "input"), "steu"), "raum", "2.9"); },
+          "steuerwerte" },
+        { "no input", [](int hRoot) { NORVIK_DeleteAllElements(hRoot, "input"); }, "" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszWhy);
+        const int hDoc = BuildPelkQDocument(TwoLoadCases());
+        c.change(NORVIK_GetRootElement(hDoc));
+        Lib().calc(hDoc, 0);
+        const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result");
+        ASSERT_NE(0, hResult);
+        EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch")) << NORVIK_GetString(hResult, "message");
+        EXPECT_STREQ(c.pszSource, NORVIK_GetString(hResult, "abbruch_quelle")) << NORVIK_GetString(hResult, "message");
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
 // Magnitudes that make the model meaningless never reach it: no "nan" in a result that says it
 // ended without fault, no proof that passes with a utilisation that is no number.
 TEST_F(PelkQCalcApiTest, HostileMagnitudesEndWithAbbruchNamingTheQuantity)
