@@ -171,7 +171,10 @@ CCombinationRule::ESituation WordsSituation(const std::string& strWords, const F
             return CCombinationRule::situationUnknown;
         if (form->second == CCombinationRule::situationUnknown)
             continue;
-        if (eSituation != CCombinationRule::situationUnknown && eSituation != form->second)
+        // Words of two situations name none; so do two serviceability combinations ("häufig
+        // selten"), each a proof of its own.
+        if (eSituation != CCombinationRule::situationUnknown &&
+            (eSituation != form->second || form->second == CCombinationRule::situationServiceability))
             return CCombinationRule::situationUnknown;
         eSituation = form->second;
     }
