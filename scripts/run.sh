@@ -408,8 +408,17 @@ verdict() {   # verdict ROWS BASE [host]: the rows printed of the proofs; the st
             if grep -q 'Das Ergebnisdokument enthält den Text der Position nicht' <<<"${warning:-}"; then
                 why="${why:+$why; }the result document goes without the position's text, as the warning says"
             fi
-            if grep -q 'hatte keine Einwirkung: ihm ist die Einwirkung\|war nicht definiert: sie ist als Einwirkung' <<<"${warning:-}"; then
+            # An action the program made after the simplified rules, or one the position defines
+            # given to a load case of its number: each as the warning names it.
+            local given
+            given=$(sed 's/zugeordnet worden/&\n/g' <<<"${warning:-}" |
+                grep -o 'hatte keine Einwirkung: ihm ist die Einwirkung .* zugeordnet worden' || true)
+            if grep -q 'der vereinfachten Kombinationsregeln zugeordnet worden' <<<"$given" ||
+                grep -q 'war nicht definiert: sie ist als Einwirkung' <<<"${warning:-}"; then
                 why="${why:+$why; }the program gave a load case an action of the simplified rules, as the warning says"
+            fi
+            if grep -v 'der vereinfachten Kombinationsregeln zugeordnet worden' <<<"$given" | grep -q .; then
+                why="${why:+$why; }the program gave a load case the position's action of its number, as the warning says"
             fi
             [ -z "$why" ] && why="a proof rests on a warning"
             echo "$(tr '[:lower:]' '[:upper:]' <<<"${why:0:1}")${why:1} (exit status 4)."
@@ -534,13 +543,13 @@ if [ -n "$windowed" ]; then
     fi
     [ -z "$saved" ] && no_result "$pos"
     # The result the window saved, where the host says that it is the one of the input saved:
-    # one calculated before the input was changed is none.
+    # one calculated, broken off or refused before the input was changed is none.
     step="reading the position saved"
     if ! grep -q '^Gespeichert mit dem Ergebnis der gespeicherten Eingabe\.' "$run/host.log"; then
         pos=$saved
         position_encoding
-        if [ "$(result_attr abbruch)" = 0 ]; then
-            echo "Not calculated: the result the position holds is not that of its input as saved (calculated before the input was changed, or by another version); entering the results tab calculates it." >&2
+        if [ -n "$(result_attr abbruch)" ]; then
+            echo "Not calculated: the result the position holds is not that of its input as saved (calculated, broken off or refused before the input was changed, or by another version); entering the results tab calculates it." >&2
             no_result "$saved"
         fi
     fi

@@ -64,9 +64,10 @@ typedef CArray<CLKData::LK_LastfallType, const CLKData::LK_LastfallType&> Lastfa
 
 // The load-case table by number: entry i is load case i + 1, up to nCount (-1: the highest
 // number of an entry, at most nMax), with the action the last of its entries with one gives it (0
-// none), as the calculation takes it; entries numbered above nMax follow as they are, and those
-// below 1, which name no load case and are never stored, go. A table read from a file lacks the
-// load cases without an action: the rows are their numbers, not their places.
+// none), as the calculation takes it; entries numbered above nMax, and those below 1 with an
+// action (which name no load case: the input check refuses them), follow as they are. A table
+// read from a file lacks the load cases without an action: the rows are their numbers, not their
+// places.
 void LayOutLastfaelle(LastfallArray& table, int nCount, int nMax)
 {
     if (nCount < 0) {
@@ -86,7 +87,7 @@ void LayOutLastfaelle(LastfallArray& table, int nCount, int nMax)
             laidOut[lastfall.lf - 1].einw = lastfall.einw;
     }
     for (INT_PTR i = 0; i < table.GetSize(); ++i) {
-        if (table[i].lf > nMax)
+        if (table[i].lf > nMax || (table[i].lf < 1 && table[i].einw > 0))
             laidOut.Add(table[i]);
     }
     table.Copy(laidOut);
@@ -426,7 +427,7 @@ void CLKDlg::CLKLastfallGrid::ExchangeData(BOOL bSave)
             saved.Add(lastfall);
         }
         for (INT_PTR i = 0; i < lastfaelle.GetSize(); ++i) {
-            if (lastfaelle[i].lf > nRows)
+            if (lastfaelle[i].lf > nRows || lastfaelle[i].lf < 1)
                 saved.Add(lastfaelle[i]);
         }
         lastfaelle.Copy(saved);

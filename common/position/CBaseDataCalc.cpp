@@ -462,6 +462,11 @@ void CBaseData::WriteRefusedResult(const CStringArray& messages)
     NORVIK_SetInt(hResult, kAbbruch, 1);
     NORVIK_SetString(hResult, kMessage, JoinedLines(messages));
     MarkResultRefused(hResult);
+    // The refusal is that of the input as it stands (so a host can tell it from one stored
+    // before the input was mended); it is checked again on every run all the same.
+    CFingerPrint input;
+    GetInputFingerprint(&input);
+    StoreResultFingerprint(hRoot, input);
     ClearInputFingerprint();
 }
 

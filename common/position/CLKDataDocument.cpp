@@ -292,13 +292,15 @@ void CLKData::WriteXml(int hInput)
             action.desc.Format("%d: %s", action.einw, (LPCSTR)strName);
     }
 
+    // A row with an action is kept whatever load case it names: one naming none (0) is refused
+    // by the input check on every run, not dropped by the first.
     bool bAnyLastfall = false;
     for (INT_PTR i = 0; i < lastfaelle.GetSize(); ++i)
-        bAnyLastfall = bAnyLastfall || (lastfaelle[i].lf > 0 && lastfaelle[i].einw > 0);
+        bAnyLastfall = bAnyLastfall || lastfaelle[i].einw > 0;
     if (bAnyLastfall) {
         const int hLastfaelle = NORVIK_AddChildElement(hElement, kLastfaelle);
         for (INT_PTR i = 0; i < lastfaelle.GetSize(); ++i) {
-            if (lastfaelle[i].lf <= 0 || lastfaelle[i].einw <= 0)
+            if (lastfaelle[i].einw <= 0)
                 continue;
             const int h = NORVIK_AddChildElement(hLastfaelle, kLastfall);
             NORVIK_SetInt(h, kLf, lastfaelle[i].lf);

@@ -31,6 +31,9 @@ const char* const kNoAction = "hat keine Einwirkung (die vereinfachten Kombinati
                               "1 bis 3): ihm in der Lastfalltabelle eine zuordnen";
 const char* const kUndefinedAction1 = "ist die Einwirkung";
 const char* const kUndefinedAction2 = "zugeordnet, die nicht definiert ist (\"Einwirkungen definieren\")";
+const char* const kRowWithoutLoadCase = "der Lastfalltabelle ist keiner (erlaubt sind 1 bis";
+const char* const kRowWithoutLoadCase2 = "): die Zeile mit der Einwirkung";
+const char* const kRowWithoutLoadCase3 = "steht nur in der Datei der Position und ist dort zu ändern";
 const char* const kMsgFormula = "%s Die Formel '%s' ist nicht berechenbar: %s";
 
 // The title of an empty 2D sketch: centred at the top, size 25.
@@ -378,6 +381,15 @@ void CPileData::CheckLoadCaseActions(CPlauCtrlV2* pMessages, CString (*pfnTransl
         }
     }
     for (INT_PTR i = 0; i < rows.GetSize(); ++i) {
+        // A row naming no load case: the grid has no place for it, the file keeps it.
+        if (rows[i].einw > 0 && rows[i].lf < 1) {
+            CString strTail;
+            strTail.Format("%s %d%s %d %s", (LPCSTR)pfnTranslate(kRowWithoutLoadCase),
+                           static_cast<int>(PileLoad::MaxLoadCase), (LPCSTR)pfnTranslate(kRowWithoutLoadCase2),
+                           rows[i].einw, (LPCSTR)pfnTranslate(kRowWithoutLoadCase3));
+            error(rows[i].lf, strTail);
+            continue;
+        }
         if (rows[i].einw <= 0 || m_lkData.HasEinwirkung(rows[i].einw))
             continue;
         CString strTail;

@@ -18,6 +18,7 @@ const char* const kKind2 = "\": der Nachweis ist unbekannt (erwartet ist \"GZT .
                            "\"GZG ...\" für die Gebrauchstauglichkeit).";
 
 const char* const kSituation1 = "\": die Bemessungssituation ist unbekannt (erwartet ist nach \"GZT\" eines von: ";
+const char* const kServiceSituation1 = "\": die Kombination ist unbekannt (erwartet ist nach \"GZG\" eines von: ";
 const char* const kSituation2 = "; davor auch ";
 const char* const kSituation3 = "; danach auch ";
 const char* const kSituation4 = ").";
@@ -29,12 +30,13 @@ const char* const kServiceability = "GZG";
 // stands for; GEO and STR name the kind of the limit state only. An adjective is read with the
 // endings German gives it, on each part of a pair ("ständige/vorübergehende"). One list for the
 // calculation and for the proof typed into the combinations table.
-const struct
+struct SituationWord
 {
     const char* pszWord;
     CCombinationRule::ESituation eSituation;
     bool bAdjective;
-} kUltimateWords[] = {
+};
+const SituationWord kUltimateWords[] = {
     { "ständig/vorübergehend", CCombinationRule::situationPersistent, true },
     { "BS-P", CCombinationRule::situationPersistent, false },
     { "BS-T", CCombinationRule::situationPersistent, false },
@@ -50,6 +52,16 @@ const struct
     { "GEO", CCombinationRule::situationUnknown, false },
     { "STR", CCombinationRule::situationUnknown, false },
 };
+// The combinations of the serviceability limit state the codes name after "GZG": the generator's
+// characteristic, frequent and quasi-permanent ones, and "selten", the older codes' name of the
+// characteristic one.
+const SituationWord kServiceabilityWords[] = {
+    { "charakteristisch", CCombinationRule::situationServiceability, true },
+    { "selten", CCombinationRule::situationServiceability, true },
+    { "häufig", CCombinationRule::situationServiceability, true },
+    { "quasi-ständig", CCombinationRule::situationServiceability, true },
+};
+typedef std::vector<std::pair<std::string, CCombinationRule::ESituation>> Forms;
 // The endings of an adjective ("außergewöhnliche", "außergewöhnlicher", ...), the bare word first.
 const char* const kAdjectiveEndings[] = { "", "e", "er", "es", "en", "em" };
 // What the codes call a situation, one of which may follow its words as the last word
@@ -81,32 +93,42 @@ bool BeginsWithWord(const std::string& strFolded, const char* pszWord)
            (strFolded.size() == strWord.size() || strFolded[strWord.size()] == ' ' || strFolded[strWord.size()] == '\t');
 }
 
-// Every form of the list's words, folded, and the situation it stands for; built once: a
-// position may hold thousands of combinations.
-const std::vector<std::pair<std::string, CCombinationRule::ESituation>>& UltimateForms()
+// Every form of the list's words, folded, and the situation it stands for.
+template <size_t N>
+Forms BuildForms(const SituationWord (&words)[N])
 {
-    static const std::vector<std::pair<std::string, CCombinationRule::ESituation>> forms = [] {
-        std::vector<std::pair<std::string, CCombinationRule::ESituation>> all;
-        for (const auto& word : kUltimateWords) {
-            const std::string strWord = Folded(word.pszWord);
-            for (const char* pszEnding : kAdjectiveEndings) {
-                std::string strForm;
-                size_t nPart = 0;
-                while (true) {
-                    const size_t nSlash = std::min(strWord.find('/', nPart), strWord.size());
-                    strForm += strWord.substr(nPart, nSlash - nPart) + pszEnding;
-                    if (nSlash == strWord.size())
-                        break;
-                    strForm += '/';
-                    nPart = nSlash + 1;
-                }
-                all.emplace_back(strForm, word.eSituation);
-                if (!word.bAdjective)
+    Forms all;
+    for (const auto& word : words) {
+        const std::string strWord = Folded(word.pszWord);
+        for (const char* pszEnding : kAdjectiveEndings) {
+            std::string strForm;
+            size_t nPart = 0;
+            while (true) {
+                const size_t nSlash = std::min(strWord.find('/', nPart), strWord.size());
+                strForm += strWord.substr(nPart, nSlash - nPart) + pszEnding;
+                if (nSlash == strWord.size())
                     break;
+                strForm += '/';
+                nPart = nSlash + 1;
             }
+            all.emplace_back(strForm, word.eSituation);
+            if (!word.bAdjective)
+                break;
         }
-        return all;
-    }();
+    }
+    return all;
+}
+
+// Built once: a position may hold thousands of combinations.
+const Forms& UltimateForms()
+{
+    static const Forms forms = BuildForms(kUltimateWords);
+    return forms;
+}
+
+const Forms& ServiceabilityForms()
+{
+    static const Forms forms = BuildForms(kServiceabilityWords);
     return forms;
 }
 
@@ -121,9 +143,9 @@ bool IsSituationNoun(const std::string& strFoldedWord)
     return std::find(nouns.begin(), nouns.end(), strFoldedWord) != nouns.end();
 }
 
-// The situation the words after "GZT" name: one of the list, the same for every word that names
-// one, and at most one noun of a situation after them.
-CCombinationRule::ESituation UltimateSituation(const std::string& strWords)
+// The situation the words after "GZT" or "GZG" name (forms: the words of its list): one of the
+// list, the same for every word that names one, and at most one noun of a situation after them.
+CCombinationRule::ESituation WordsSituation(const std::string& strWords, const Forms& forms)
 {
     CCombinationRule::ESituation eSituation = CCombinationRule::situationUnknown;
     bool bNoun = false;
@@ -144,33 +166,38 @@ CCombinationRule::ESituation UltimateSituation(const std::string& strWords)
             bNoun = true;
             continue;
         }
-        const auto& forms = UltimateForms();
         const auto form = std::find_if(forms.begin(), forms.end(), [&](const auto& f) { return f.first == strWord; });
         if (form == forms.end())
             return CCombinationRule::situationUnknown;
         if (form->second == CCombinationRule::situationUnknown)
             continue;
-        if (eSituation != CCombinationRule::situationUnknown && eSituation != form->second)
+        // Words of two situations name none; so do two serviceability combinations ("häufig
+        // selten"), each a proof of its own.
+        if (eSituation != CCombinationRule::situationUnknown &&
+            (eSituation != form->second || form->second == CCombinationRule::situationServiceability))
             return CCombinationRule::situationUnknown;
         eSituation = form->second;
     }
 }
 
 // "ständig/vorübergehend, BS-P, ...; davor auch GEO oder STR; danach auch Situation, ..." for the
-// refusal.
-std::string UltimateWordsText()
+// refusal (the kinds' part only where the list has some).
+template <size_t N>
+std::string WordsText(const SituationWord (&words)[N])
 {
     std::string strSituations;
     std::string strKinds;
-    for (const auto& word : kUltimateWords) {
+    for (const auto& word : words) {
         std::string& str = word.eSituation == CCombinationRule::situationUnknown ? strKinds : strSituations;
         str += (str.empty() ? "" : &str == &strKinds ? " oder " : ", ") + std::string(word.pszWord);
     }
+    if (!strKinds.empty())
+        strSituations += kSituation2 + strKinds;
     std::string strNouns;
     const size_t nNouns = sizeof(kSituationNouns) / sizeof(kSituationNouns[0]);
     for (size_t i = 0; i < nNouns; ++i)
         strNouns += (i == 0 ? "" : i + 1 == nNouns ? " oder " : ", ") + std::string(kSituationNouns[i]);
-    return strSituations + kSituation2 + strKinds + kSituation3 + strNouns;
+    return strSituations + kSituation3 + strNouns;
 }
 
 void AddFactor(CCombinationRule::Factors& factors, int nLoadCase, double dFactor)
@@ -264,13 +291,14 @@ bool CCombinationRule::IsBlank(const std::string& strRule)
 CCombinationRule::ESituation CCombinationRule::Situation(const std::string& strArt)
 {
     // A list of what counts: a situation the calculation does not know would be taken for one
-    // it does ("GZT Unfall" for a persistent one, "GZT AUSSERGEWÖHNLICH" too).
+    // it does ("GZT Unfall" for a persistent one, "GZT AUSSERGEWÖHNLICH" too, "GZG Unfall" for a
+    // serviceability one).
     const std::string strFolded = Folded(strArt);
-    if (strFolded.compare(0, 3, Folded(kServiceability)) == 0)
-        return situationServiceability;
-    if (!BeginsWithWord(strFolded, kUltimate))
-        return situationUnknown;
-    return UltimateSituation(strFolded.substr(3));
+    if (BeginsWithWord(strFolded, kServiceability))
+        return WordsSituation(strFolded.substr(3), ServiceabilityForms());
+    if (BeginsWithWord(strFolded, kUltimate))
+        return WordsSituation(strFolded.substr(3), UltimateForms());
+    return situationUnknown;
 }
 
 bool CCombinationRule::IsUltimate(const std::string& strArt)
@@ -289,8 +317,11 @@ std::string CCombinationRule::KindRefusal(const std::string& strArt, const std::
     // Left out, the rule would be calculated in no proof without a word.
     if (IsBlank(strRule) || Situation(strArt) != situationUnknown)
         return std::string();
-    if (BeginsWithWord(Folded(strArt), kUltimate))
-        return kRule1 + strArt + kKind1 + strRule + kSituation1 + UltimateWordsText() + kSituation4;
+    const std::string strFolded = Folded(strArt);
+    if (BeginsWithWord(strFolded, kUltimate))
+        return kRule1 + strArt + kKind1 + strRule + kSituation1 + WordsText(kUltimateWords) + kSituation4;
+    if (BeginsWithWord(strFolded, kServiceability))
+        return kRule1 + strArt + kKind1 + strRule + kServiceSituation1 + WordsText(kServiceabilityWords) + kSituation4;
     return kRule1 + strArt + kKind1 + strRule + kKind2;
 }
 

@@ -26,15 +26,16 @@ public:
         situationSeismic,           // ultimate, seismic
         situationFire,              // ultimate, fire
         situationNotOfThePile,      // ultimate, equilibrium or uplift: no design situation of the pile
-        situationServiceability,    // "GZG ..."
+        situationServiceability,    // "GZG" and a combination the codes name
     };
     // The situation of a proof by its text: "GZT" and the words the program's codes name a
     // situation with (GEO or STR before them as the generator writes them, an adjective with its
-    // endings, a noun such as "Situation" last), or "GZG ..."; whatever the case, and with "ß",
-    // "ä", "ö", "ü" written as "ss", "ae", "oe", "ue" or not. Any other word, or words of two
-    // situations, leave it unknown.
+    // endings, a noun such as "Situation" last), or "GZG" and the words they name a serviceability
+    // combination with ("charakteristisch", "häufig", ..., read alike); whatever the case, and
+    // with "ß", "ä", "ö", "ü" written as "ss", "ae", "oe", "ue" or not. Any other word, or words
+    // of two situations, leave it unknown.
     static ESituation Situation(const std::string& strArt);
-    // Ultimate: a known ultimate situation; serviceability: "GZG ...".
+    // Ultimate: a known ultimate situation; serviceability: a known serviceability combination.
     static bool IsUltimate(const std::string& strArt);
     static bool IsServiceability(const std::string& strArt);
     // Why the rule of the combination strArt cannot be calculated with the position's load
@@ -46,6 +47,6 @@ public:
     static std::string RuleRefusal(const std::string& strArt, const std::string& strRule, const std::vector<int>& loadCases);
     // Why the combination strArt with the rule cannot be calculated by its proof's text: the
     // message naming both where the rule is not blank and the proof's situation is unknown (the
-    // situations it may name, where it begins with "GZT"); empty else.
+    // words it may hold, where it begins with "GZT" or "GZG"); empty else.
     static std::string KindRefusal(const std::string& strArt, const std::string& strRule);
 };

@@ -69,21 +69,12 @@ void ExpectEachRefusalLeadsToItsPage(const std::function<std::unique_ptr<TFixtur
         std::string strSaid;        // the message of the refusal
         std::string strWhere;       // how the message ends: where it is mended
     } cases[] = {
-        // The rule names a load case whose loads were deleted after it was written.
+        // The rule names a load case that is neither in the load-case table nor among the loads.
         { "combinations",
-          [&](int hInput) {
-              ownRules(hInput, "GZT GEO BS-P", "1.35*(1) + 1.50*(2)");
-              const int hLast = NORVIK_FindFirstChild(hInput, "last");
-              for (int h = NORVIK_FindFirstChild(hLast, "lastgruppe"); h != 0; h = NORVIK_FindNextChild(h, "lastgruppe")) {
-                  if (NORVIK_GetInt(h, "lf") == 2) {
-                      NORVIK_DeleteElement(h);
-                      break;
-                  }
-              }
-          },
+          [&](int hInput) { ownRules(hInput, "GZT GEO BS-P", "1.35*(1) + 1.50*(99)"); },
           false, CPileMainDlg::TabLast,
-          "Die Berechnung wurde abgebrochen.\n\nLastkombination \"GZT GEO BS-P\": die Regel \"1.35*(1) + 1.50*(2)\" "
-          "nennt Lastfall 2, den die Position nicht hat.",
+          "Die Berechnung wurde abgebrochen.\n\nLastkombination \"GZT GEO BS-P\": die Regel \"1.35*(1) + 1.50*(99)\" "
+          "nennt Lastfall 99, den die Position nicht hat.",
           strCombinations },
         { "unknown-proof",
           [&](int hInput) { ownRules(hInput, " GZT ständig/vorübergehend", "1.35*(1) + 1.50*(2)"); },

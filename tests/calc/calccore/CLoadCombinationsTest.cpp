@@ -357,7 +357,7 @@ TEST(CLoadCombinationsTest, AProofIsTakenForTheSituationItsWordsName)
     // A list of what counts: "GZT" and the words of one situation (GEO, STR beside them, an
     // adjective with its endings, one noun of a situation last), in any case, the umlauts and "ß"
     // spelt out or not; anything else is unknown and refused by name, the situations listed where
-    // the proof begins with "GZT".
+    // the proof begins with "GZT", the combinations where it begins with "GZG".
     typedef CCombinationRule R;
     const std::pair<const char*, R::ESituation> kCases[] = {
         { "GZT ständig/vorübergehend", R::situationPersistent },   { "gzt STAENDIG/VORUEBERGEHEND", R::situationPersistent },
@@ -398,11 +398,27 @@ TEST(CLoadCombinationsTest, AProofIsTakenForTheSituationItsWordsName)
         { "GZTBS-P", R::situationUnknown },                        { " GZT GEO BS-P", R::situationUnknown },
         { "GZT ständig", R::situationUnknown },                    { "Tragfähigkeit", R::situationUnknown },
         { "", R::situationUnknown },
+        // Serviceability: "GZG" and a combination the codes name, read alike.
+        { "GZG quasi-ständig", R::situationServiceability },       { "GZG QUASI-STAENDIGE Kombination", R::situationServiceability },
+        { "gzg Häufige", R::situationServiceability },             { "GZG haeufig", R::situationServiceability },
+        { "GZG selten", R::situationServiceability },              { "GZG seltene Kombination", R::situationServiceability },
+        { "GZG charakteristische Kombination", R::situationServiceability },
+        { "GZG  Charakteristisch ", R::situationServiceability },
+        { "GZG", R::situationUnknown },                            { "GZG Unfall", R::situationUnknown },
+        { "GZG Kombination", R::situationUnknown },                { "GZG außergewöhnlich", R::situationUnknown },
+        { "GZG ständig/vorübergehend", R::situationUnknown },      { "GZG GEO BS-P", R::situationUnknown },
+        { "GZG quasi ständig", R::situationUnknown },              { "GZG häufig selten", R::situationUnknown },
+        { "GZG Häufigkeit", R::situationUnknown },                 { "GZG charakteristisch Kombination häufig", R::situationUnknown },
+        { "GZGT GEO BS-P", R::situationUnknown },                  { "GZG-häufig", R::situationUnknown },
+        { "GZT häufig", R::situationUnknown },                     { "GZTG charakteristisch", R::situationUnknown },
     };
     const std::string kSituations = "\": die Bemessungssituation ist unbekannt (erwartet ist nach \"GZT\" eines von: "
                                     "ständig/vorübergehend, BS-P, BS-T, LF1, LF2, außergewöhnlich, BS-A, LF3, Erdbeben, "
                                     "Brand, Lagesicherheit, Auftrieb; davor auch GEO oder STR; danach auch Situation, "
                                     "Bemessungssituation, Kombination oder Lastfall).";
+    const std::string kCombinations = "\": die Kombination ist unbekannt (erwartet ist nach \"GZG\" eines von: "
+                                      "charakteristisch, selten, häufig, quasi-ständig; danach auch Situation, "
+                                      "Bemessungssituation, Kombination oder Lastfall).";
     const std::string kProofs = "\": der Nachweis ist unbekannt (erwartet ist \"GZT ...\" für die Tragfähigkeit oder "
                                 "\"GZG ...\" für die Gebrauchstauglichkeit).";
     for (const auto& c : kCases) {
@@ -416,12 +432,15 @@ TEST(CLoadCombinationsTest, AProofIsTakenForTheSituationItsWordsName)
         // The calculation's list is the typed proof's.
         const std::string strRefusal = R::KindRefusal(c.first, "1.35*(1)");
         const std::string strArt = c.first;
-        const bool bUltimateWord = strArt == "GZT" || strArt.compare(0, 4, "GZT ") == 0;
+        const auto beginsWithWord = [&](const char* pszWord) {
+            return strArt == pszWord || strArt.compare(0, 4, std::string(pszWord) + " ") == 0;
+        };
+        const std::string& strExpected =
+            beginsWithWord("GZT") ? kSituations : beginsWithWord("GZG") ? kCombinations : kProofs;
         if (c.second != R::situationUnknown)
             EXPECT_EQ("", strRefusal);
         else
-            EXPECT_EQ("Lastkombination \"" + strArt + "\" mit der Regel \"1.35*(1)" + (bUltimateWord ? kSituations : kProofs),
-                      strRefusal);
+            EXPECT_EQ("Lastkombination \"" + strArt + "\" mit der Regel \"1.35*(1)" + strExpected, strRefusal);
         EXPECT_EQ("", R::KindRefusal(c.first, " ")) << "no rule, no combination";
     }
 }
