@@ -381,8 +381,9 @@ void CPileData::CheckLoadCaseActions(CPlauCtrlV2* pMessages, CString (*pfnTransl
         }
     }
     for (INT_PTR i = 0; i < rows.GetSize(); ++i) {
-        // A row naming no load case: the grid has no place for it, the file keeps it.
-        if (rows[i].einw > 0 && rows[i].lf < 1) {
+        // A row naming no load case the calculation takes: the grid has no place for it, the
+        // file keeps it.
+        if (rows[i].einw > 0 && (rows[i].lf < 1 || rows[i].lf > PileLoad::MaxLoadCase)) {
             CString strTail;
             strTail.Format("%s %d%s %d %s", (LPCSTR)pfnTranslate(kRowWithoutLoadCase),
                            static_cast<int>(PileLoad::MaxLoadCase), (LPCSTR)pfnTranslate(kRowWithoutLoadCase2),

@@ -399,28 +399,33 @@ TEST_P(CPlugInModuleTest, AServiceabilityKindTheCodesDoNotNameIsRefusedByName)
     }
 }
 
-// A row of the load-case table that names no load case (0) and an action nobody defined: the
-// position writes no such row, so the input check and the file must agree. Calculated twice
-// through /calc, the position ends alike both times; it is not refused for a row that the
-// refused run itself drops from the file without a word.
+// A row of the load-case table that names no load case the calculation takes (0, or beyond 300)
+// and an action: the grid has no place for it, so the input check and the file must agree.
+// Calculated twice through /calc, the position is refused both times, naming the row, which the
+// refused run keeps in the file.
 TEST_P(CPlugInModuleTest, ARowNamingNoLoadCaseIsJudgedAsTheFileKeepsIt)
 {
     const PlugInModuleCase& module = GetParam();
-    CTestFolder folder;
-    const CString strPath = CopySample(module, folder, "Lastfall0.kvx", [&](int hDoc) {
-        AddRow(Child(NORVIK_GetRootElement(hDoc), "input"), 0, 5);
-    });
-    std::string first;
-    const DWORD dwFirst = RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &first);
-    int hDoc = NORVIK_OpenDoc(strPath);
-    const Rows afterFirst = TableOf(NORVIK_GetRootElement(hDoc));
-    NORVIK_CloseDoc(hDoc);
-    std::string second;
-    const DWORD dwSecond = RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &second);
-    EXPECT_EQ(dwFirst, dwSecond) << "first run:\n" << first << "\nsecond run:\n" << second;
-    if (dwFirst == 1u) {
-        // Refused: the row the refusal names is still in the file.
-        EXPECT_NE(afterFirst.end(), std::find(afterFirst.begin(), afterFirst.end(), std::make_pair(0, 5)))
+    for (const std::pair<int, int> row : { std::make_pair(0, 5), std::make_pair(301, 2) }) {
+        SCOPED_TRACE(row.first);
+        CTestFolder folder;
+        const CString strPath = CopySample(module, folder, "Lastfall.kvx", [&](int hDoc) {
+            AddRow(Child(NORVIK_GetRootElement(hDoc), "input"), row.first, row.second);
+        });
+        std::string first;
+        const DWORD dwFirst = RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &first);
+        int hDoc = NORVIK_OpenDoc(strPath);
+        const Rows afterFirst = TableOf(NORVIK_GetRootElement(hDoc));
+        NORVIK_CloseDoc(hDoc);
+        std::string second;
+        const DWORD dwSecond = RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &second);
+        EXPECT_EQ(1u, dwFirst) << first;
+        EXPECT_EQ(dwFirst, dwSecond) << "first run:\n" << first << "\nsecond run:\n" << second;
+        EXPECT_NE(std::string::npos, second.find("LAST Lastfall " + std::to_string(row.first) +
+                                                 " der Lastfalltabelle ist keiner (erlaubt sind 1 bis 300)"))
+            << second;
+        // The row the refusal names is still in the file.
+        EXPECT_NE(afterFirst.end(), std::find(afterFirst.begin(), afterFirst.end(), row))
             << "the refused run dropped the row it was refused for:\n" << first;
     }
 }
