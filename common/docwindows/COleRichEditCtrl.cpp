@@ -571,9 +571,12 @@ LRESULT COleRichEditCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         // A format change is a step the control undoes.
         const BOOL bCouldUndo = static_cast<BOOL>(SendMessage(EM_CANUNDO)), bCouldRedo = static_cast<BOOL>(SendMessage(EM_CANREDO));
         const LRESULT nResult = CRichEditCtrl::WindowProc(message, wParam, lParam);
-        // Within a change the change itself tells.
-        if (m_hWnd != NULL && !m_bChanging && !m_bRestoring)
+        // Within a change the change itself tells. A format set is a change of its own: what
+        // was undone before cannot be redone.
+        if (m_hWnd != NULL && !m_bChanging && !m_bRestoring) {
+            m_removalsRedone.clear();
             NotifyUndoState(bCouldUndo, bCouldRedo);
+        }
         return nResult;
     }
     // Every message by which the control replaces the selection or deletes beside the caret.
@@ -656,7 +659,7 @@ LRESULT COleRichEditCtrl::ChangeWithPictures(UINT message, WPARAM wParam, LPARAM
     if (bWholeText) {
         m_removalsUndone.clear();
         m_removalsRedone.clear();
-    } else if (!bUndo && (bRemoved || GetTextLength() != nLength ||
+    } else if (!bUndo && (bRemoved || GetTextLength() != nLength || ReplacesSelection(message, wParam) ||
                           ((message == WM_CHAR || message == WM_UNICHAR || message == WM_IME_CHAR) && IsTypedCharacter(wParam)))) {
         // A change of its own: what was undone before cannot be redone.
         m_removalsRedone.clear();
@@ -679,6 +682,16 @@ LRESULT COleRichEditCtrl::ChangeWithPictures(UINT message, WPARAM wParam, LPARAM
     }
     NotifyUndoState(bCouldUndo, bCouldRedo);
     return nResult;
+}
+
+bool COleRichEditCtrl::ReplacesSelection(UINT message, WPARAM wParam)
+{
+    // Whatever it puts in, as long as it may be as what it replaces; the control pastes on its
+    // keys itself.
+    if (message == WM_KEYDOWN)
+        return (::GetKeyState(VK_CONTROL) < 0 && wParam == 'V') || (::GetKeyState(VK_SHIFT) < 0 && wParam == VK_INSERT);
+    return message == WM_PASTE || message == EM_PASTESPECIAL || message == EM_REPLACESEL || message == EM_SETTEXTEX ||
+           message == EM_STREAMIN || message == WM_CLEAR || message == WM_CUT || message == WM_IME_COMPOSITION;
 }
 
 void COleRichEditCtrl::NotifyUndoState(BOOL bCouldUndo, BOOL bCouldRedo)

@@ -147,6 +147,8 @@ protected:
     // Whether the control holds each of the objects still.
     bool HoldsAll(const std::vector<IOleObject*>& objects) const;
     // Tells the page, when it changed, whether there is anything to undo or redo.
+    // A message that replaces the selection by what it brings (a paste, a replacement, a stream).
+    static bool ReplacesSelection(UINT message, WPARAM wParam);
     void NotifyUndoState(BOOL bCouldUndo, BOOL bCouldRedo);
     // A selection that holds pictures goes onto the clipboard as the text gives it out (with
     // their groups: Wine's control put only their boxes there, or nothing for a box alone), as

@@ -1296,3 +1296,37 @@ TEST_F(COleRichEditCtrlTest, NoTextWrapsIntoMoreLinesThanItsBoundCounts)
         EXPECT_LE(nShown, nCounted);
     }
 }
+
+TEST_F(COleRichEditCtrlTest, AChangeAfterAPicturesRemovalWasUndoneLeavesNothingToRedo)
+{
+    // A picture deleted and the delete undone, then a change that keeps the text's length (a
+    // paste over as many characters, a format): Ctrl+Y took the editor's record and put back
+    // the whole text after the delete, the change lost without a word.
+    const std::string strPng = RtfPngPicture(16, 16);
+    const HWND hEditor = Ctrl().GetSafeHwnd();
+    const struct
+    {
+        const char* pszName;
+        std::function<void(COleRichEditCtrl&)> change;
+    } cases[] = {
+        { "Strg+V über drei Zeichen", [&](COleRichEditCtrl&) { CClipboardProbe::SetText("ABC"); CtrlKey(hEditor, 'V'); } },
+        { "fett", [](COleRichEditCtrl& ctrl) { ctrl.SetCharEffects(CFM_BOLD, CFE_BOLD, FALSE); } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Load(AroundGroup(strPng));
+        Ctrl().SetFocus();
+        Ctrl().SelectRange(13, 14);
+        CMessageDriver::KeyPress(hEditor, VK_DELETE);
+        ASSERT_EQ(0, Ctrl().GetObjectCount());
+        CtrlKey(hEditor, 'Z');
+        ASSERT_EQ(1, Ctrl().GetObjectCount());
+        Ctrl().SelectRange(0, 3);
+        c.change(Ctrl());
+        const std::string strChanged = Out();
+        EXPECT_FALSE(Ctrl().SendMessage(EM_CANREDO));
+        CtrlKey(hEditor, 'Y');
+        EXPECT_EQ(strChanged, Out());
+        EXPECT_EQ(1, Ctrl().GetObjectCount());
+    }
+}
