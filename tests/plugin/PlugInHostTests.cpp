@@ -1661,3 +1661,42 @@ TEST_P(CPlugInModuleTest, ASourceWhoseCalculationBrokeOffGivesNoValueOfItsVariab
     EXPECT_EQ(dHeld, NORVIK_GetDouble(Child(Child(Child(NORVIK_GetRootElement(hDoc), "input"), "vardef"), "entry"), "value"));
     NORVIK_CloseDoc(hDoc);
 }
+
+// A text holding a placeholder the editor resolves when it shows it (here the mark of a right-aligned
+// paragraph), editor on: a window session that changes nothing keeps it byte for byte, and the next
+// /calc calculates nothing.
+TEST_P(CPlugInModuleTest, AWindowSessionThatChangesNothingKeepsATextWithPlaceholders)
+{
+    const PlugInModuleCase& module = GetParam();
+    CScopedOption vexa("bVexa", 1);
+    CTestFolder folder;
+    const CString strPath = CopySample(module, folder, "Platz.kvx", [](int hDoc) {
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        NORVIK_SetInt(hRoot, "testCalcCount", 0);
+        const int hInput = Child(hRoot, "input");
+        NORVIK_DeleteAllElements(hInput, "Vexa");
+        const std::string strText = "{\\rtf1{\\colortbl ;\\red7\\green13\\blue255;}Werte: $R$\\par \\cf1 T1=21\\cf0\\par }";
+        const int hVexa = NORVIK_AddChildElement(hInput, "Vexa");
+        NORVIK_SetBinData(hVexa, "rtfData", static_cast<int>(strText.size()), strText.data(), 1);
+        NORVIK_SetInt(hVexa, "isEmpty", 0);
+    });
+    std::string output;
+    const DWORD dwFirst = RunHost("/calc \"" + strPath + "\"", &output);
+    ASSERT_NE(1u, dwFirst) << output;
+    const std::string strInput = StoredFingerprint(strPath, "input_fingerprint");
+    int hBefore = NORVIK_OpenDoc(strPath);
+    const std::string strText = NORVIK_GetString(Child(Child(NORVIK_GetRootElement(hBefore), "input"), "Vexa"), "rtfData");
+    NORVIK_CloseDoc(hBefore);
+    output.clear();
+    EXPECT_EQ(0u, RunHostUnattended(std::string(InstalledProgDir()), "\"" + std::string(strPath) + "\"", &output))
+        << output;
+    EXPECT_EQ(strInput, StoredFingerprint(strPath, "input_fingerprint")) << output;
+    const int hAfter = NORVIK_OpenDoc(strPath);
+    EXPECT_EQ(strText, NORVIK_GetString(Child(Child(NORVIK_GetRootElement(hAfter), "input"), "Vexa"), "rtfData"));
+    NORVIK_CloseDoc(hAfter);
+    output.clear();
+    EXPECT_EQ(dwFirst, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    EXPECT_EQ(1, NORVIK_GetInt(NORVIK_GetRootElement(hDoc), "testCalcCount")) << "not calculated again";
+    NORVIK_CloseDoc(hDoc);
+}
