@@ -494,6 +494,11 @@ BOOL CVexaSubDlg::SaveData()
             return FALSE;
         RememberShownText(TRUE);
         m_pSubData->m_bFromSheet = 0;
+        m_storedText.RemoveAll();
+    } else if (m_storedText.GetCount() == 1 && GetRtfText(m_pSubData->m_rtfText) == m_strStoredOwnForm &&
+               m_strShownText == m_strStoredOwnForm) {
+        // Read in the editor's own form and changed by nothing since: the position's bytes.
+        m_pSubData->m_rtfText.Assign(m_storedText);
     }
     if (m_toolBar2.m_cbZoom.GetSafeHwnd() != NULL)
         g_RegSettings.SetInt(kSettings, "iZoom", m_toolBar2.m_cbZoom.GetCurSel());
@@ -541,6 +546,8 @@ BOOL CVexaSubDlg::StreamOutWithinBounds(CRtfStreamBuffer& buf)
 
 BOOL CVexaSubDlg::LoadData()
 {
+    m_storedText.RemoveAll();
+    m_strStoredOwnForm.Empty();
     m_strNotShown = TextBeyondThePage();
     if (HoldsUnreadText()) {
         // Nothing can be written where the text stays as it is: the page says why, disabled.
@@ -557,8 +564,13 @@ BOOL CVexaSubDlg::LoadData()
         // not the clipboard, which may be full, locked or another program's.
         m_editor.StreamIn(m_pSubData->m_rtfText, FALSE);
         CRtfStreamBuffer own;
-        if (m_editor.StreamOut(own, FALSE) && own.GetCount() == 1)
+        if (m_editor.StreamOut(own, FALSE) && own.GetCount() == 1) {
+            if (!m_pSubData->m_bConverted) {
+                m_storedText.Assign(m_pSubData->m_rtfText);
+                m_strStoredOwnForm = GetRtfText(own);
+            }
             m_pSubData->m_rtfText.Assign(own);
+        }
         RememberShownText();
         m_bCalculated = FALSE;
         if (m_pSubData->m_bConverted)
@@ -614,8 +626,13 @@ void CVexaSubDlg::RememberShownText(BOOL bGivenBack)
 
 BOOL CVexaSubDlg::ShowsTextUnedited()
 {
-    if (m_editor.SendMessage(EM_GETMODIFY) != 0 || m_pSubData->m_rtfText.GetCount() != 1 || m_strShownOut.IsEmpty()
-        || GetRtfText(m_pSubData->m_rtfText) != m_strShownText)
+    if (m_editor.SendMessage(EM_GETMODIFY) != 0 || m_pSubData->m_rtfText.GetCount() != 1 || m_strShownOut.IsEmpty())
+        return FALSE;
+    // The position's bytes given back by a save before stand for the own form they were read in.
+    const CString strHeld = GetRtfText(m_pSubData->m_rtfText);
+    const bool bStoredGivenBack = m_storedText.GetCount() == 1 && m_strShownText == m_strStoredOwnForm &&
+                                  strHeld == GetRtfText(m_storedText);
+    if (strHeld != m_strShownText && !bStoredGivenBack)
         return FALSE;
     CRtfStreamBuffer out;
     return m_editor.StreamOut(out, FALSE) && out.GetCount() == 1 && GetRtfText(out) == m_strShownOut;

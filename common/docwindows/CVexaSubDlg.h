@@ -234,6 +234,10 @@ protected:
     BOOL m_bCalculating;
     CString m_strShownText;        // the text the editor read or wrote last
     CString m_strShownOut;         // the editor's own form of it, as it gave it back then
+    // A text read in the editor's own form first (its placeholders resolved): the position's
+    // bytes, and the own form they were read in, given back where nothing changed it.
+    CRtfStreamBuffer m_storedText;
+    CString m_strStoredOwnForm;
     CString m_strNotShown;         // why the page does not show the position's text (TextBeyondThePage)
     BOOL m_bCalculated;            // the shown text is calculated ...
     CString m_strCalculatedInputs; // ... from these inputs
