@@ -1402,8 +1402,11 @@ TEST_F(CVexaSubDlgTest, PicturesOfTheMessagesOfATextBeyondTheBounds)
     EXPECT_TRUE(CShownWindowDriver::HasRun());
     EXPECT_EQ("Vorher", PlainText(Editor()));
 
-    // A paragraph too long for the position, broken when saved.
+    // A paragraph too long for the position, broken when saved once edited (a text not edited
+    // goes back as the position holds it).
     LoadDocument(Words(kMaxRtfTextStretch + 1) + "\\par ");
+    Editor().SetSel(0, 0);
+    Editor().ReplaceSel("X");
     CShownWindowDriver::WhenShown(AfxGetAppName(), [](HWND hBox) {
         EXPECT_TRUE(CWindowPicture::SavePng(hBox, "docwindows_subdlg_paragraphs_broken.png", true));
         ::PostMessageA(hBox, WM_COMMAND, IDOK, 0);
