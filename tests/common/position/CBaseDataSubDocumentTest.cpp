@@ -105,10 +105,17 @@ TEST_F(CPositionDataTest, ASheetIsConvertedIntoTheDocumentOnlyWithTheEditorOnAnd
         EXPECT_EQ(c.bConverted, !data.m_subDoc.m_bEmpty);
         EXPECT_EQ(c.bConverted, data.m_subDoc.m_bConverted != 0);
         EXPECT_EQ(c.bConverted, TextOf(data.m_subDoc).find("L = 12.50") != std::string::npos);
-        // The sheet stays and is written back as it was, the document beside it.
+        // The sheet stays and is written back as it was; the document made of it is stored only
+        // once it is edited (the editor page clears the mark then), beside the sheet.
         data.WriteDocument(hDoc);
         EXPECT_EQ(strSheet, Dump(hDoc, "vardef"));
-        EXPECT_EQ(c.bConverted, NORVIK_FindFirstChild(InputOf(hDoc), "Vexa") != 0);
+        EXPECT_EQ(0, NORVIK_FindFirstChild(InputOf(hDoc), "Vexa"));
+        if (c.bConverted) {
+            data.m_subDoc.m_bFromSheet = 0;
+            data.WriteDocument(hDoc);
+            EXPECT_EQ(strSheet, Dump(hDoc, "vardef"));
+            EXPECT_NE(0, NORVIK_FindFirstChild(InputOf(hDoc), "Vexa"));
+        }
         NORVIK_CloseDoc(hDoc);
     }
 }
@@ -146,8 +153,8 @@ TEST_F(CPositionDataTest, SwitchingTheEditorBetweenReadsLosesNeitherSheetNorDocu
     const std::string strSheet = Dump(hDoc, "vardef");
     std::string strDocument;
     std::string strText;
-    // On: converted and saved; off: the sheet is shown again and the document kept; on again:
-    // the document as saved, not converted anew.
+    // On: converted, edited and saved; off: the sheet is shown again and the document kept; on
+    // again: the document as saved, not converted anew.
     for (int bVexa : { 1, 0, 1, 0 }) {
         SCOPED_TRACE(bVexa);
         CScopedSetting vexa("bVexa", bVexa);
@@ -155,8 +162,11 @@ TEST_F(CPositionDataTest, SwitchingTheEditorBetweenReadsLosesNeitherSheetNorDocu
         data.ReadDocument(hDoc);
         EXPECT_EQ(2, data.m_varDef.GetEntryCount());
         ASSERT_EQ(1, data.m_subDoc.m_rtfText.GetCount());
-        if (strText.empty())
+        EXPECT_EQ(strText.empty(), data.m_subDoc.m_bFromSheet != 0);
+        if (strText.empty()) {
             strText = TextOf(data.m_subDoc);
+            data.m_subDoc.m_bFromSheet = 0;   // edited on the page
+        }
         EXPECT_EQ(strText, TextOf(data.m_subDoc));
         data.WriteDocument(hDoc);
         EXPECT_EQ(strSheet, Dump(hDoc, "vardef"));

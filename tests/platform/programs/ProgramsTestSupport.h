@@ -21,6 +21,7 @@ public:
     // Waits at most three minutes for the program to end.
     DWORD Wait();
     const std::string& CommandLine() const { return m_strCommandLine; }
+    DWORD ProcessId() const { return m_pi.dwProcessId; }
 
     // Full path of a program of the tests' installation (or of a file beside its program folder).
     static std::string ProgramPath(const char* pszProgram);

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,15 +26,47 @@ bool Contains(const std::string& str, const std::string& strPart)
     return str.find(strPart) != std::string::npos;
 }
 
-// The viewer's window once it shows, or null when it never shows.
-HWND ShownViewer()
+// The window of the viewer run once it shows, or null when it never shows (another program's
+// viewer may show beside it).
+HWND ShownViewer(const CProgramRun& view)
 {
-    HWND hWnd = nullptr;
-    for (DWORD i = 0; i < kHangGuardMs / 50 && (hWnd == nullptr || !IsWindowVisible(hWnd)); ++i) {
+    struct SFound
+    {
+        DWORD dwProcess;
+        HWND hWnd;
+    } found = { view.ProcessId(), nullptr };
+    for (DWORD i = 0; i < kHangGuardMs / 50 && found.hWnd == nullptr; ++i) {
         Sleep(50);
-        hWnd = FindWindowA("TrxRtfView", nullptr);
+        EnumWindows(
+            [](HWND hWnd, LPARAM lParam) -> BOOL {
+                SFound& f = *reinterpret_cast<SFound*>(lParam);
+                DWORD dwProcess = 0;
+                char szClass[32] = "";
+                GetWindowThreadProcessId(hWnd, &dwProcess);
+                if (dwProcess != f.dwProcess || !GetClassNameA(hWnd, szClass, sizeof szClass) ||
+                    strcmp(szClass, "TrxRtfView") != 0 || !IsWindowVisible(hWnd))
+                    return TRUE;
+                f.hWnd = hWnd;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&found));
     }
-    return hWnd;
+    return found.hWnd;
+}
+
+// The viewer's pixels (32 bits, BGRX, top down) once they are drawn as bDrawn expects, or as
+// they are when they are not within the guard's time: the viewer draws in a process of its own,
+// later the busier the machine is.
+bool CaptureDrawn(HWND hWnd, std::vector<BYTE>& pixels, const std::function<bool(const std::vector<BYTE>&)>& bDrawn)
+{
+    int nWidth = 0, nHeight = 0;
+    for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < kHangGuardMs; Sleep(200)) {
+        if (!CWindowPicture::Capture(hWnd, nWidth, nHeight, pixels))
+            return false;
+        if (bDrawn(pixels))
+            return true;
+    }
+    return true;
 }
 
 TEST(RtfViewTest, ShowsAnRtfFileAndRefusesOthers)
@@ -70,7 +104,7 @@ TEST(RtfViewTest, ShowsTheDocumentInItsWindow)
                                   "\\red0\\green0\\blue255;}\\f0\\fs20{\\b\\fs28 Bemessung Bohrpfahl}\\par "
                                   "Pfahll\\'e4nge\\tab\\cf2 12,50 m\\cf1\\par Nachweis erf\\'fcllt\\par}");
     CProgramRun view("rtfview.exe", "\"" + folder.Path("Pos 1.rtf") + "\"", folder.Path("viewer.log"), nullptr, true);
-    const HWND hWnd = ShownViewer();
+    const HWND hWnd = ShownViewer(view);
     ASSERT_NE(nullptr, hWnd);
     char szTitle[128] = "";
     GetWindowTextA(hWnd, szTitle, sizeof szTitle);
@@ -162,7 +196,7 @@ TEST(RtfViewTest, TablesAfterAHeadingKeepTheirHeight)
     CTestFolder folder;
     folder.WriteFile("Pfahl.rtf", ResultDocument());
     CProgramRun view("rtfview.exe", "\"" + folder.Path("Pfahl.rtf") + "\"", folder.Path("viewer.log"), nullptr, true);
-    const HWND hWnd = ShownViewer();
+    const HWND hWnd = ShownViewer(view);
     ASSERT_NE(nullptr, hWnd);
     Sleep(300);
     EXPECT_TRUE(CWindowPicture::SavePng(hWnd, "rtfview-table.png"));
@@ -239,17 +273,16 @@ TEST(RtfViewTest, MetafilesWineCannotConvertOrPlayLeaveTheViewerAndTheTextWhole)
 }
 
 // The viewer on the groups between two lines (a file in the folder): its window saved as the
-// picture named and its pixels (32 bits, BGRX, top down); closed again, it must end with 0.
-void ViewAndCapture(CTestFolder& folder, const std::string& strGroups, const char* pszPicture, std::vector<BYTE>& pixels)
+// picture named and its pixels once drawn as bDrawn expects; closed again, it must end with 0.
+void ViewAndCapture(CTestFolder& folder, const std::string& strGroups, const char* pszPicture, std::vector<BYTE>& pixels,
+                    const std::function<bool(const std::vector<BYTE>&)>& bDrawn)
 {
     folder.WriteFile("Bilder.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Vorher\\par " + strGroups + "\\par Nachher\\par}");
     CProgramRun view("rtfview.exe", "\"" + folder.Path("Bilder.rtf") + "\"", folder.Path("viewer.log"), nullptr, true);
-    const HWND hWnd = ShownViewer();
+    const HWND hWnd = ShownViewer(view);
     ASSERT_NE(nullptr, hWnd);
-    Sleep(300);
+    ASSERT_TRUE(CaptureDrawn(hWnd, pixels, bDrawn));
     EXPECT_TRUE(CWindowPicture::SavePng(hWnd, pszPicture));
-    int nWidth = 0, nHeight = 0;
-    ASSERT_TRUE(CWindowPicture::Capture(hWnd, nWidth, nHeight, pixels));
     PostMessageA(hWnd, WM_CLOSE, 0, 0);
     EXPECT_EQ(0u, view.Wait());
 }
@@ -262,23 +295,27 @@ TEST(RtfViewTest, EveryPictureIsShownAsItIsOrAsTheBoxTheEditorShowsNeverAsAnothe
     std::string strDibs;
     for (WORD nBits : { 1, 4, 8, 16, 24, 32 })
         strDibs += BlueDibPicture(nBits) + " ";
+    // Rows of 64 pixels each: the bitmaps, the PNG and JPEG, the boxes.
+    int nBlue = 0, nRedOrMagenta = 0, nGrey = 0, nOther = 0;
+    const auto count = [&](const std::vector<BYTE>& pixels) {
+        nBlue = nRedOrMagenta = nGrey = nOther = 0;
+        for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+            const int b = pixels[i], g = pixels[i + 1], r = pixels[i + 2];
+            if (b > 200 && g < 60 && r < 60)
+                ++nBlue;
+            else if (r > 150 && g < 100)
+                ++nRedOrMagenta;
+            else if (b == 238 && g == 238 && r == 238)
+                ++nGrey;
+            else if (std::min({ r, g, b }) < 200)
+                ++nOther;
+        }
+        return 6 * 64 * 64 <= nBlue && 2 * 64 * 64 * 3 / 4 < nGrey && 2 * 64 * 64 * 3 / 4 < nOther;
+    };
     std::vector<BYTE> pixels;
     ASSERT_NO_FATAL_FAILURE(ViewAndCapture(folder, strDibs + "\\par " + RtfPngPicture(32, 32) + " " + RtfJpegPicture(32, 32) +
                                                        "\\par " + RtfEmfPicture() + " " + RtfOddBitmapRecordWmfPicture(),
-                                           "rtfview-pictures.png", pixels));
-    // Rows of 64 pixels each: the bitmaps, the PNG and JPEG, the boxes.
-    int nBlue = 0, nRedOrMagenta = 0, nGrey = 0, nOther = 0;
-    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
-        const int b = pixels[i], g = pixels[i + 1], r = pixels[i + 2];
-        if (b > 200 && g < 60 && r < 60)
-            ++nBlue;
-        else if (r > 150 && g < 100)
-            ++nRedOrMagenta;
-        else if (b == 238 && g == 238 && r == 238)
-            ++nGrey;
-        else if (std::min({ r, g, b }) < 200)
-            ++nOther;
-    }
+                                           "rtfview-pictures.png", pixels, count));
     EXPECT_LE(6 * 64 * 64, nBlue);
     EXPECT_GT(6 * 64 * 64 + 64 * 64, nBlue);
     EXPECT_LT(2 * 64 * 64 * 3 / 4, nGrey);
@@ -292,21 +329,27 @@ TEST(RtfViewTest, AGreyJpegAndAnEnlargedBitmapAreDrawnWithTheirOwnPixelsBesideAB
     // smeared and shifted (36 % of its pixels right).
     const std::vector<COLORREF> colours = { RGB(255, 0, 0), RGB(0, 160, 0), RGB(0, 0, 255), RGB(255, 200, 0) };
     CTestFolder folder;
-    std::vector<BYTE> pixels;
-    ASSERT_NO_FATAL_FAILURE(ViewAndCapture(folder, RtfGreyJpegPicture(16, 16) + " " + RtfColourPicture(false, 2, 2, colours, 1920) +
-                                                       " " + RtfHostilePictureTexts()[1].strGroup,
-                                           "rtfview-grey-enlarged-box.png", pixels));
     // The JPEG's black half (32 x 64 pixels, text aside), each of the bitmap's colours in a block
     // of 64 x 64 pixels exactly, and the box's grey.
     int nBlack = 0, nGrey = 0;
     std::vector<int> counts(colours.size(), 0);
-    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
-        const COLORREF c = RGB(pixels[i + 2], pixels[i + 1], pixels[i]);
-        nBlack += std::max({ pixels[i], pixels[i + 1], pixels[i + 2] }) < 40 ? 1 : 0;
-        nGrey += c == RGB(238, 238, 238) ? 1 : 0;
-        for (size_t k = 0; k < colours.size(); ++k)
-            counts[k] += c == colours[k] ? 1 : 0;
-    }
+    const auto count = [&](const std::vector<BYTE>& pixels) {
+        nBlack = nGrey = 0;
+        std::fill(counts.begin(), counts.end(), 0);
+        for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+            const COLORREF c = RGB(pixels[i + 2], pixels[i + 1], pixels[i]);
+            nBlack += std::max({ pixels[i], pixels[i + 1], pixels[i + 2] }) < 40 ? 1 : 0;
+            nGrey += c == RGB(238, 238, 238) ? 1 : 0;
+            for (size_t k = 0; k < colours.size(); ++k)
+                counts[k] += c == colours[k] ? 1 : 0;
+        }
+        return 32 * 64 * 9 / 10 <= nBlack && 64 * 64 * 3 / 4 < nGrey &&
+               std::all_of(counts.begin(), counts.end(), [](int n) { return n >= 64 * 64; });
+    };
+    std::vector<BYTE> pixels;
+    ASSERT_NO_FATAL_FAILURE(ViewAndCapture(folder, RtfGreyJpegPicture(16, 16) + " " + RtfColourPicture(false, 2, 2, colours, 1920) +
+                                                       " " + RtfHostilePictureTexts()[1].strGroup,
+                                           "rtfview-grey-enlarged-box.png", pixels, count));
     EXPECT_LE(32 * 64 * 9 / 10, nBlack) << "the grey JPEG's black half";
     for (size_t k = 0; k < colours.size(); ++k)
         EXPECT_EQ(64 * 64, counts[k]) << "colour " << k;
@@ -361,23 +404,26 @@ TEST(RtfViewTest, PicturesAreDrawnWithTheirOwnPixels)
                                        RtfColourPicture(false, 2, 2, colours, 960) + " " + RtfColourPicture(true, 2, 2, colours, 960) +
                                        " " + RtfHostilePictureTexts()[0].strGroup + "\\par Nachher\\par}");
     CProgramRun view("rtfview.exe", "\"" + folder.Path("Bilder.rtf") + "\"", folder.Path("viewer.log"), nullptr, true);
-    const HWND hWnd = ShownViewer();
+    const HWND hWnd = ShownViewer(view);
     ASSERT_NE(nullptr, hWnd);
-    Sleep(300);
-    EXPECT_TRUE(CWindowPicture::SavePng(hWnd, "rtfview-own-pixels.png"));
-    int nWidth = 0, nHeight = 0;
-    std::vector<BYTE> pixels;
-    ASSERT_TRUE(CWindowPicture::Capture(hWnd, nWidth, nHeight, pixels));
     // The bitmap's and the PNG's four pixels each a block of 32 x 32 of exactly their colour;
     // the JPEG's black half.
     std::vector<int> counts(colours.size(), 0);
     int nBlack = 0;
-    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
-        const COLORREF c = RGB(pixels[i + 2], pixels[i + 1], pixels[i]);
-        for (size_t k = 0; k < colours.size(); ++k)
-            counts[k] += c == colours[k] ? 1 : 0;
-        nBlack += pixels[i] < 30 && pixels[i + 1] < 30 && pixels[i + 2] < 30 ? 1 : 0;
-    }
+    const auto count = [&](const std::vector<BYTE>& pixels) {
+        std::fill(counts.begin(), counts.end(), 0);
+        nBlack = 0;
+        for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+            const COLORREF c = RGB(pixels[i + 2], pixels[i + 1], pixels[i]);
+            for (size_t k = 0; k < colours.size(); ++k)
+                counts[k] += c == colours[k] ? 1 : 0;
+            nBlack += pixels[i] < 30 && pixels[i + 1] < 30 && pixels[i + 2] < 30 ? 1 : 0;
+        }
+        return 28 * 64 < nBlack && std::all_of(counts.begin(), counts.end(), [](int n) { return n >= 2 * 32 * 32; });
+    };
+    std::vector<BYTE> pixels;
+    ASSERT_TRUE(CaptureDrawn(hWnd, pixels, count));
+    EXPECT_TRUE(CWindowPicture::SavePng(hWnd, "rtfview-own-pixels.png"));
     for (size_t k = 0; k < colours.size(); ++k)
         EXPECT_EQ(2 * 32 * 32, counts[k]) << k;
     EXPECT_LT(28 * 64, nBlack) << "the grey JPEG drawn";
