@@ -47,7 +47,9 @@ int CExecProg::Run()
     m_dwThreadId = pi.dwThreadId;
 
     for (;;) {
-        const bool bEnded = WaitForSingleObject(pi.hProcess, kEndTest) == WAIT_OBJECT_0;
+        // A program without a process handle (a Linux program under Wine) cannot be watched:
+        // it counts as ended, as nothing could tell otherwise.
+        const bool bEnded = WaitForSingleObject(pi.hProcess, kEndTest) != WAIT_TIMEOUT;
         Sleep(kPollInterval);
         CollectWindows();
         if (bEnded || HasMainWindow())

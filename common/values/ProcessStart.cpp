@@ -168,6 +168,11 @@ bool StartProcess(const char* pszCommandLine, int nShowCommand, PROCESS_INFORMAT
             ReportError(dwError);
         return false;
     }
+    // A Linux program named here is started by Wine without handles: no process handle, and a
+    // thread "handle" that is none of it. Callers would close (or wait on) whatever handle of
+    // this process has that value; they get none.
+    if (pi.hProcess == NULL || GetProcessId(pi.hProcess) != pi.dwProcessId)
+        ZeroMemory(&pi, sizeof(pi));
     return true;
 }
 

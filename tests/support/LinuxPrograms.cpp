@@ -31,8 +31,12 @@ bool StartLinuxProgram(std::string strCommandLine)
     PROCESS_INFORMATION pi = {};
     if (!CreateProcessA(nullptr, &strCommandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
         return false;
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
+    // Wine starts a Linux program without handles: no process handle, and a thread "handle"
+    // that is none of it (closing it closed the registry key of the current user once).
+    if (pi.hProcess != nullptr && GetProcessId(pi.hProcess) == pi.dwProcessId) {
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+    }
     return true;
 }
 

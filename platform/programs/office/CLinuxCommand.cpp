@@ -157,10 +157,15 @@ bool CLinuxCommand::Run(const char* pszScript, const std::vector<std::string>& a
     ZeroMemory(&si, sizeof si);
     si.cb = sizeof si;
     PROCESS_INFORMATION pi;
+    ZeroMemory(&pi, sizeof pi);
     if (!CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi))
         return false;
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
+    // Wine starts a Linux program without handles: no process handle, and a thread "handle"
+    // that is none of it (closing it would close whatever handle of ours has that value).
+    if (pi.hProcess != nullptr && GetProcessId(pi.hProcess) == pi.dwProcessId) {
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+    }
 
     const DWORD dwBegin = GetTickCount();
     DWORD dwMarker = INVALID_FILE_ATTRIBUTES;

@@ -137,3 +137,34 @@ TEST_F(CPositionDataTest, DeveloperUserIsASetting)
     }
     SetEnvironmentVariableA("TRXUSER", NULL);
 }
+
+TEST_F(CExecProgTest, ALinuxProgramThatCannotBeWatchedCountsAsEnded)
+{
+    // Wine starts it without a process handle: the polling for its windows never ended.
+    if (GetFileAttributesA("Z:\\bin\\true") == INVALID_FILE_ATTRIBUTES)
+        GTEST_SKIP() << "no Linux file system under Z:";
+    for (int bWait : { 0, 1 }) {
+        SCOPED_TRACE(bWait);
+        struct SRun
+        {
+            CCountingExecProg prog;
+            int nResult;
+        } run = { CCountingExecProg("Z:\\bin\\true", bWait, 100), -1 };
+        const HANDLE hThread = CreateThread(
+            NULL, 0,
+            [](LPVOID pRun) -> DWORD {
+                SRun& r = *static_cast<SRun*>(pRun);
+                r.nResult = r.prog.Run();
+                return 0;
+            },
+            &run, 0, NULL);
+        ASSERT_NE(nullptr, hThread);
+        const bool bEnded = WaitForSingleObject(hThread, kHangGuardMs) == WAIT_OBJECT_0;
+        if (!bEnded)
+            TerminateThread(hThread, 1);
+        CloseHandle(hThread);
+        ASSERT_TRUE(bEnded) << "Run did not return";
+        EXPECT_EQ(1, run.nResult);
+        EXPECT_EQ(bWait, run.prog.m_nFinished);
+    }
+}

@@ -169,3 +169,18 @@ TEST_F(ProcessStartTest, FullPathIsUsedAsItStands)
 }
 
 }  // namespace
+
+TEST_F(ProcessStartTest, ALinuxProgramIsStartedWithoutHandlesThatAreNone)
+{
+    // Wine starts a Linux program and hands back no process handle and a thread "handle" of
+    // some value: closing it closed whatever handle of the caller had that value (the registry
+    // key of the current user once, and every setting could no longer be written).
+    if (GetFileAttributesA("Z:\\bin\\true") == INVALID_FILE_ATTRIBUTES)
+        GTEST_SKIP() << "no Linux file system under Z:";
+    PROCESS_INFORMATION pi;
+    ASSERT_TRUE(StartProcess("Z:\\bin\\true", SW_HIDE, pi));
+    EXPECT_EQ(nullptr, pi.hProcess);
+    EXPECT_EQ(nullptr, pi.hThread);
+    EXPECT_EQ(0u, RunProgramAndWait("Z:\\bin\\true", SW_HIDE));
+    EXPECT_TRUE(CMessageBoxRecorder::Boxes().empty());
+}
