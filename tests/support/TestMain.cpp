@@ -60,6 +60,64 @@ void NTAPI MoveNewThreadToOwnDesktop(PVOID, DWORD dwReason, PVOID)
         ::SetThreadDesktop(g_hOwnDesktop);
 }
 
+// The text of a message box of this program (its caption and text), or "" when the window is none.
+std::string MessageBoxText(HWND hWnd)
+{
+    DWORD dwProcess = 0;
+    ::GetWindowThreadProcessId(hWnd, &dwProcess);
+    char szClass[16] = "";
+    if (dwProcess != ::GetCurrentProcessId() || !::IsWindowVisible(hWnd) ||
+        !::GetClassNameA(hWnd, szClass, sizeof szClass) || std::strcmp(szClass, "#32770") != 0)
+        return std::string();
+    const HWND hText = ::GetDlgItem(hWnd, 0xFFFF);   // the text of a message box
+    if (hText == nullptr)
+        return std::string();
+    char szCaption[256] = "";
+    char szText[2048] = "";
+    ::GetWindowTextA(hWnd, szCaption, sizeof szCaption);
+    ::GetWindowTextA(hText, szText, sizeof szText);
+    return std::string(szCaption) + ": " + szText;
+}
+
+// A message box that nobody answers would hold the program until CTest ends it, saying nothing:
+// one that stays three minutes ends the program with its text and the test that showed it.
+DWORD WINAPI WatchMessageBoxes(LPVOID)
+{
+    const DWORD kLimitMs = 180000;
+    HWND hSeen = nullptr;
+    DWORD dwSince = 0;
+    for (;;) {
+        ::Sleep(2000);
+        struct SFound
+        {
+            HWND hWnd;
+            std::string strText;
+        } found = { nullptr, std::string() };
+        ::EnumWindows(
+            [](HWND hWnd, LPARAM lParam) -> BOOL {
+                SFound& f = *reinterpret_cast<SFound*>(lParam);
+                f.strText = MessageBoxText(hWnd);
+                if (f.strText.empty())
+                    return TRUE;
+                f.hWnd = hWnd;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&found));
+        if (found.hWnd != hSeen) {
+            hSeen = found.hWnd;
+            dwSince = ::GetTickCount();
+            continue;
+        }
+        if (hSeen == nullptr || ::GetTickCount() - dwSince < kLimitMs)
+            continue;
+        const testing::TestInfo* pTest = testing::UnitTest::GetInstance()->current_test_info();
+        std::fprintf(stdout, "\nA message box waits unanswered in %s.%s: %s\n", pTest ? pTest->test_suite_name() : "?",
+                     pTest ? pTest->name() : "?", found.strText.c_str());
+        std::fflush(stdout);
+        ::TerminateProcess(::GetCurrentProcess(), 3);
+    }
+}
+
 }  // namespace
 
 // Called by the loader for every thread that starts (a callback of the program's thread-local data).
@@ -78,5 +136,7 @@ int main(int argc, char** argv)
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
     UseOwnDesktop();
     testing::InitGoogleTest(&argc, argv);
+    if (HANDLE hWatch = ::CreateThread(nullptr, 0, &WatchMessageBoxes, nullptr, 0, nullptr))
+        ::CloseHandle(hWatch);
     return RUN_ALL_TESTS();
 }
