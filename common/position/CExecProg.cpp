@@ -92,6 +92,10 @@ int CExecProg::GetWindows(CArray<HWND, HWND>* pWindows) const
 
 void CExecProg::CollectWindows()
 {
+    // Thread 0 would be every top-level window there is: a program started without one (a
+    // Linux program under Wine) has no windows to watch or close.
+    if (m_dwThreadId == 0)
+        return;
     EnumThreadWindows(m_dwThreadId, &CollectWindow, reinterpret_cast<LPARAM>(&m_windows));
 }
 

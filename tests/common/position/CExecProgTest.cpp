@@ -168,3 +168,26 @@ TEST_F(CExecProgTest, ALinuxProgramThatCannotBeWatchedCountsAsEnded)
         EXPECT_EQ(bWait, run.prog.m_nFinished);
     }
 }
+
+TEST_F(CExecProgTest, ALinuxProgramHasNoWindowsAndClosesNoneOfOthers)
+{
+    // Wine names no thread of a Linux program: the windows of "thread 0" are every top-level
+    // window there is, ours among them, and the object closed them all when it went.
+    if (GetFileAttributesA("Z:\\bin\\true") == INVALID_FILE_ATTRIBUTES)
+        GTEST_SKIP() << "no Linux file system under Z:";
+    const HWND hOwn = CreateWindowExA(0, "STATIC", "Eigenes Fenster", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200,
+                                      100, NULL, NULL, GetModuleHandleA(NULL), NULL);
+    ASSERT_NE(nullptr, hOwn);
+    {
+        CCountingExecProg prog("Z:\\bin\\true", 0, 100);
+        ASSERT_EQ(1, prog.Run());
+        CArray<HWND, HWND> windows;
+        EXPECT_EQ(0, prog.GetWindows(&windows));
+        EXPECT_FALSE(prog.HasOpenWindow());
+    }
+    MSG msg;
+    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE))
+        DispatchMessageA(&msg);
+    EXPECT_TRUE(IsWindow(hOwn)) << "a window of the caller was closed";
+    DestroyWindow(hOwn);
+}
