@@ -171,7 +171,7 @@ bool StartProcess(const char* pszCommandLine, int nShowCommand, PROCESS_INFORMAT
     // A Linux program named here is started by Wine without handles: no process handle, and a
     // thread "handle" that is none of it. Callers would close (or wait on) whatever handle of
     // this process has that value; they get none.
-    if (pi.hProcess == NULL || GetProcessId(pi.hProcess) != pi.dwProcessId)
+    if (pi.hProcess == NULL || pi.dwProcessId == 0 || GetProcessId(pi.hProcess) != pi.dwProcessId)
         ZeroMemory(&pi, sizeof(pi));
     return true;
 }

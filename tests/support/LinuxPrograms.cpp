@@ -33,7 +33,7 @@ bool StartLinuxProgram(std::string strCommandLine)
         return false;
     // Wine starts a Linux program without handles: no process handle, and a thread "handle"
     // that is none of it (closing it closed the registry key of the current user once).
-    if (pi.hProcess != nullptr && GetProcessId(pi.hProcess) == pi.dwProcessId) {
+    if (pi.hProcess != nullptr && pi.dwProcessId != 0 && GetProcessId(pi.hProcess) == pi.dwProcessId) {
         CloseHandle(pi.hThread);
         CloseHandle(pi.hProcess);
     }

@@ -162,7 +162,7 @@ bool CLinuxCommand::Run(const char* pszScript, const std::vector<std::string>& a
         return false;
     // Wine starts a Linux program without handles: no process handle, and a thread "handle"
     // that is none of it (closing it would close whatever handle of ours has that value).
-    if (pi.hProcess != nullptr && GetProcessId(pi.hProcess) == pi.dwProcessId) {
+    if (pi.hProcess != nullptr && pi.dwProcessId != 0 && GetProcessId(pi.hProcess) == pi.dwProcessId) {
         CloseHandle(pi.hThread);
         CloseHandle(pi.hProcess);
     }
