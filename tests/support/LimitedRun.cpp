@@ -61,7 +61,10 @@ void WriteAll(const std::string& strPath, const std::string& data)
 }
 }
 
-SLimitedRun RunLimited(const std::string& strProgram, const std::vector<std::string>& args, long nMegabytes, int nSeconds)
+namespace
+{
+SLimitedRun RunLimitedOnce(const std::string& strProgram, const std::vector<std::string>& args, long nMegabytes,
+                           int nSeconds)
 {
     SLimitedRun run = { false, -1, 0.0, 0, std::string() };
     static int s_nRun = 0;
@@ -91,6 +94,21 @@ SLimitedRun RunLimited(const std::string& strProgram, const std::vector<std::str
     }
     for (const std::string& strFile : { strRunner, strOutput, strResult })
         ::DeleteFileA(strFile.c_str());
+    return run;
+}
+}
+
+SLimitedRun RunLimited(const std::string& strProgram, const std::vector<std::string>& args, long nMegabytes, int nSeconds)
+{
+    // A program started from Linux joins the default desktop, which Wine closes once the last
+    // program on it has ended: one that joins while it closes gets the closing desktop's window
+    // and ends with X's "BadWindow" on its first window. It is run once more then.
+    SLimitedRun run = RunLimitedOnce(strProgram, args, nMegabytes, nSeconds);
+    if (run.bRan && run.nExitCode != 0 && run.strOutput.find("X Error of failed request:  BadWindow") != std::string::npos &&
+        run.strOutput.find("(X_CreateWindow)") != std::string::npos) {
+        std::printf("The desktop closed under the program; run again.\n");
+        run = RunLimitedOnce(strProgram, args, nMegabytes, nSeconds);
+    }
     return run;
 }
 
