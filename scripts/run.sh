@@ -10,7 +10,8 @@
 # with the exit status: 0 every proof met, 1 no result (not calculated, refused, broken off, not
 # saved, or a step before failed: packages, build, Wine), 3 calculated but a proof not met,
 # 4 calculated but a proof not shown (or loads in no combination, a precondition not met),
-# never better than the result's rows printed; 2 the name given is no position file.
+# never better than the result's rows printed; 2 the name given is no position file. What the
+# host did and what the position's result says is read by scripts/verdict.py, with an XML parser.
 # Usage: scripts/run.sh [--fresh] [pelk | position.kvx]   ("pelk" is the keyword unless the
 # current folder holds a file of that name: a name is a file when it is one)
 # (TRX_RUN_DIR: the folder of the copies, the Wine prefix and the host's log; default

@@ -249,8 +249,6 @@ def marked_row(label, template, element, result, root, marks):
     """A row with what the result says of its proof besides its values: not met, its governing
     combination not shown, or resting on a warning (load cases no combination holds, a
     precondition)."""
-    if element is None:
-        return Row(label + fill(template, {}, root))
     met_template, _, not_met_template = template.partition("|")
     own_not_met = flag(element, "nicht_erfuellt")
     text = label + fill(not_met_template if own_not_met and not_met_template else met_template, element, root)
