@@ -20,7 +20,7 @@ step() {
 
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
           libz-mingw-w64-dev wine wine64 xvfb cmake ninja-build googletest ccache
-          libreoffice-writer-nogui poppler-utils fonts-urw-base35 python3-fonttools)
+          libreoffice-writer-nogui poppler-utils fonts-urw-base35 python3 python3-fonttools)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")

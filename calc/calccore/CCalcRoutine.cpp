@@ -260,6 +260,9 @@ void CCalcRoutine::CalculateUnguarded(int hDoc, int nFlag, CPileModule& module)
         }
         if (!strSources.empty())
             NORVIK_SetString(tree.Element(), kWarningSource, strSources.c_str());
+        // And what it rests on, each cause by its kind.
+        for (const WarningCauseRecord& cause : module.WarningCauses())
+            AddWarningCause(tree.Element(), cause);
     }
     const std::vector<std::string> notMet = bOk ? module.ProofsNotMet() : std::vector<std::string>();
     if (!notMet.empty())

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CCalcError.h"
+#include "WarningCauses.h"
 
 class CResultCheck;
 class CRtfDocument;
@@ -42,6 +43,9 @@ public:
     // After a successful Compute with a warning: the parts of the input it is about, where it
     // names some (the load combinations for loads they leave out), each once.
     virtual std::vector<CCalcError::Source> WarningSources() const { return std::vector<CCalcError::Source>(); }
+    // After a successful Compute with a warning: what it rests on, a cause per sentence of the
+    // warning by its kind, in the order the warning names them.
+    virtual std::vector<WarningCauseRecord> WarningCauses() const { return std::vector<WarningCauseRecord>(); }
     // After a successful Compute: the proofs that are not met, named as the result document's
     // summary names them.
     virtual std::vector<std::string> ProofsNotMet() const { return std::vector<std::string>(); }

@@ -250,11 +250,34 @@ std::vector<std::string> CReportBlocks::NotCombinedSentences(const CLoadCombinat
                                                              EProofs proofs)
 {
     std::vector<std::string> sentences;
+    for (const CNotCombined& group : NotCombinedGroups(combinations, bServiceability, proofs))
+        AddCasesSentence(sentences, group.cause.loadCases, group.pszIs, group.pszAre);
+    return sentences;
+}
+
+std::vector<WarningCauseRecord> CReportBlocks::NotCombinedCauses(const CLoadCombinations& combinations, bool bServiceability,
+                                                                 EProofs proofs)
+{
+    std::vector<WarningCauseRecord> causes;
+    for (const CNotCombined& group : NotCombinedGroups(combinations, bServiceability, proofs))
+        causes.push_back(group.cause);
+    return causes;
+}
+
+std::vector<CReportBlocks::CNotCombined> CReportBlocks::NotCombinedGroups(const CLoadCombinations& combinations,
+                                                                          bool bServiceability, EProofs proofs)
+{
+    std::vector<CNotCombined> groups;
+    auto Add = [&groups](WarningCause cause, CauseLimitState state, const std::vector<int>& cases, const char* pszIs,
+                         const char* pszAre) {
+        if (!cases.empty())
+            groups.push_back(CNotCombined{ WarningCauseRecord{ cause, cases, state }, pszIs, pszAre });
+    };
     std::vector<int> nowhere, notOfThePile;
     for (int nLoadCase : combinations.NotCombined())
         (combinations.OnlyNotOfThePile(nLoadCase) ? notOfThePile : nowhere).push_back(nLoadCase);
-    AddCasesSentence(sentences, nowhere, kNotCombinedIs, kNotCombinedAre);
-    AddCasesSentence(sentences, notOfThePile, kOnlyNotOfThePileIs, kOnlyNotOfThePileAre);
+    Add(WarningCause::NoCombination, CauseLimitState::Every, nowhere, kNotCombinedIs, kNotCombinedAre);
+    Add(WarningCause::OnlyEquilibrium, CauseLimitState::Every, notOfThePile, kOnlyNotOfThePileIs, kOnlyNotOfThePileAre);
     if (proofs != serviceabilityProofs) {
         std::vector<int> none, exceptional, ultimateNotOfThePile;
         for (int nLoadCase : combinations.NotCombined(true)) {
@@ -263,13 +286,15 @@ std::vector<std::string> CReportBlocks::NotCombinedSentences(const CLoadCombinat
                                                                                  : none;
             cases.push_back(nLoadCase);
         }
-        AddCasesSentence(sentences, none, kNotUltimateIs, kNotUltimateAre);
-        AddCasesSentence(sentences, exceptional, kOnlyExceptionalIs, kOnlyExceptionalAre);
-        AddCasesSentence(sentences, ultimateNotOfThePile, kUltimateNotOfThePileIs, kUltimateNotOfThePileAre);
+        Add(WarningCause::NoCombination, CauseLimitState::Ultimate, none, kNotUltimateIs, kNotUltimateAre);
+        Add(WarningCause::OnlyAccidental, CauseLimitState::Ultimate, exceptional, kOnlyExceptionalIs, kOnlyExceptionalAre);
+        Add(WarningCause::OnlyEquilibrium, CauseLimitState::Ultimate, ultimateNotOfThePile, kUltimateNotOfThePileIs,
+            kUltimateNotOfThePileAre);
     }
     if (bServiceability && proofs != ultimateProofs)
-        AddCasesSentence(sentences, combinations.NotCombined(false), kNotServiceIs, kNotServiceAre);
-    return sentences;
+        Add(WarningCause::NoCombination, CauseLimitState::Serviceability, combinations.NotCombined(false), kNotServiceIs,
+            kNotServiceAre);
+    return groups;
 }
 
 std::string CReportBlocks::Joined(const std::vector<std::string>& sentences)

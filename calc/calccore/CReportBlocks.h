@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "WarningCauses.h"
+
 class CLoadCombinations;
 class CRtfDocument;
 struct CRtfFiles;
@@ -58,12 +60,26 @@ public:
     // serviceability one holds, as far as they concern the proofs; none where there is none.
     static std::vector<std::string> NotCombinedSentences(const CLoadCombinations& combinations, bool bServiceability,
                                                          EProofs proofs = everyProof);
+    // The same load cases as causes of the warning, one per sentence, in their order.
+    static std::vector<WarningCauseRecord> NotCombinedCauses(const CLoadCombinations& combinations, bool bServiceability,
+                                                             EProofs proofs = everyProof);
     // Sentences in one text, a blank between them.
     static std::string Joined(const std::vector<std::string>& sentences);
     // "Erdwiderlager, Abschnitt 2".
     static std::string NotShownList(const std::vector<std::string>& notShown);
 
 protected:
+    // A sentence of NotCombinedSentences: the load cases, what they are a cause of, its wording
+    // for one load case and for several.
+    struct CNotCombined
+    {
+        WarningCauseRecord cause;
+        const char* pszIs;
+        const char* pszAre;
+    };
+    static std::vector<CNotCombined> NotCombinedGroups(const CLoadCombinations& combinations, bool bServiceability,
+                                                       EProofs proofs);
+
     static std::string N(double d, int nDigits = 2);     // number
     static std::string E(const std::string& str);        // escaped text
     static std::string G(const char* pszSymbol);         // Greek letters of the Symbol font

@@ -262,6 +262,16 @@ std::vector<CCalcError::Source> CPelkCalc::WarningSources() const
     return NotCombined().empty() ? std::vector<CCalcError::Source>() : std::vector<CCalcError::Source>{ CCalcError::sourceCombinations };
 }
 
+std::vector<WarningCauseRecord> CPelkCalc::WarningCauses() const
+{
+    // In the order of Warning(): the load cases left out, then the preconditions not met.
+    std::vector<WarningCauseRecord> causes =
+        CReportBlocks::NotCombinedCauses(m_combinations, m_input.nServiceability == 1);
+    if (!Preconditions().empty())
+        causes.push_back(WarningCauseRecord{ WarningCause::Precondition, {}, CauseLimitState::Every });
+    return causes;
+}
+
 void CPelkCalc::WriteResults(int hResult) const
 {
     // Every proof rests on the experience values and on the loads its combinations hold: the

@@ -910,6 +910,18 @@ std::vector<CCalcError::Source> CPelkQCalc::WarningSources() const
     return Warnings().empty() ? std::vector<CCalcError::Source>() : std::vector<CCalcError::Source>{ CCalcError::sourceCombinations };
 }
 
+std::vector<WarningCauseRecord> CPelkQCalc::WarningCauses() const
+{
+    // In the order of Warning(): the proofs not shown, then the load cases left out.
+    std::vector<WarningCauseRecord> causes;
+    if (!ProofsNotShown().empty())
+        causes.push_back(WarningCauseRecord{ WarningCause::NotShown, {}, CauseLimitState::Every });
+    const std::vector<WarningCauseRecord> notCombined =
+        CReportBlocks::NotCombinedCauses(m_combinations, m_input.nServiceability == 1);
+    causes.insert(causes.end(), notCombined.begin(), notCombined.end());
+    return causes;
+}
+
 void CPelkQCalc::WriteResults(int hResult) const
 {
     // Each proof says what it is: a value whose governing combination is not shown is marked

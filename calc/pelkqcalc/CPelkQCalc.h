@@ -168,6 +168,7 @@ public:
     void CheckResults(const CResultCheck& check) const override;
     std::string Warning() const override;
     std::vector<CCalcError::Source> WarningSources() const override;
+    std::vector<WarningCauseRecord> WarningCauses() const override;
     std::vector<std::string> ProofsNotMet() const override;
     int NodeCount() const override;
     int ElementCount() const override;

@@ -141,7 +141,7 @@ bool CBaseData::HasSketch()
     return true;
 }
 
-void CBaseData::CompleteInput(CStringArray&)
+void CBaseData::CompleteInput(CStringArray&, std::vector<WarningCause>&)
 {
 }
 

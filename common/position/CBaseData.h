@@ -18,6 +18,7 @@
 #include "RefusalSources.h"
 #include "SketchMenuRequest.h"
 #include "ViewOptions.h"
+#include "WarningCauses.h"
 
 class CFingerPrint;
 class CPlauCtrlV2;
@@ -177,11 +178,12 @@ public:
     virtual bool HasSketch();
     // What the position gives its own input before it is written for a calculation or from the
     // window, where it can be said (a load case with loads and no action): a sentence each into
-    // notes, which the caller shows in a window and the calculation puts into its result. The
-    // base gives nothing.
-    virtual void CompleteInput(CStringArray& notes);
-    // CompleteInput, and with a user (not m_bSilent) a box that says what was given.
-    void CompleteInputAndSay(CStringArray& given);
+    // notes, which the caller shows in a window and the calculation puts into its result, and
+    // into causes what each is a cause of the result's warning of. The base gives nothing.
+    virtual void CompleteInput(CStringArray& notes, std::vector<WarningCause>& causes);
+    // CompleteInput, and with a user (not m_bSilent) a box that says what was given; the causes
+    // into *pCauses where it is given.
+    void CompleteInputAndSay(CStringArray& given, std::vector<WarningCause>* pCauses = NULL);
 
     // Annotations.
     static CAnnotation MakeAnnotation(int nId, const char* pszName, const char* pszText);

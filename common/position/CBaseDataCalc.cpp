@@ -49,6 +49,7 @@ const char* const kWarnung   = "warnung";
 const char* const kMessage   = "message";
 const char* const kNote      = "hinweis";
 const char* const kNoteText  = "text";
+const char* const kNoteKind  = "art";
 const char* const kInputFingerprint  = "input_fingerprint";
 const char* const kOutputFingerprint = "output_fingerprint";
 
@@ -78,8 +79,9 @@ int GetInfoElement(int hDoc)
 // Marks a complete result as resting on a warning: the values the calculation kept because
 // their sources gave none, or what the position gave its own input, after what the result warns
 // of itself. What the position gave is said once, by the run that gave it: the result keeps it
-// ("hinweis" children) for every result document written of it later.
-void WarnInResult(int hResult, const CStringArray& kept, const CStringArray& given)
+// ("hinweis" children, with the kind of cause each is, givenKinds, where known) for every result
+// document written of it later.
+void WarnInResult(int hResult, const CStringArray& kept, const CStringArray& given, const CStringArray& givenKinds)
 {
     CString strMessage = NORVIK_GetIntWithDefault(hResult, kWarnung, 0, 0) != 0
                              ? CString(NORVIK_GetString(hResult, kMessage))
@@ -88,23 +90,48 @@ void WarnInResult(int hResult, const CStringArray& kept, const CStringArray& giv
         strMessage += " " + kept[i];
     for (INT_PTR i = 0; i < given.GetSize(); ++i) {
         strMessage += " " + given[i];
-        NORVIK_SetString(NORVIK_AddChildElement(hResult, kNote), kNoteText, given[i]);
+        const int hNote = NORVIK_AddChildElement(hResult, kNote);
+        NORVIK_SetString(hNote, kNoteText, given[i]);
+        if (i < givenKinds.GetSize() && !givenKinds[i].IsEmpty())
+            NORVIK_SetString(hNote, kNoteKind, givenKinds[i]);
     }
     NORVIK_SetInt(hResult, kWarnung, 1);
     NORVIK_SetString(hResult, kMessage, strMessage);
 }
 
 // Appends what the root's stored result keeps of what the position was given when it was
-// calculated; nothing for a result that is not this version's own of that input.
-void AddGivenOfResult(int hRoot, const CFingerPrint& input, CStringArray& given)
+// calculated, and the kind of cause of each (empty where the result names none it knows);
+// nothing for a result that is not this version's own of that input.
+void AddGivenOfResult(int hRoot, const CFingerPrint& input, CStringArray& given, CStringArray& kinds)
 {
     if (!HoldsOwnResult(hRoot, input))
         return;
     const int hResult = NORVIK_FindFirstChild(hRoot, kResult);
     for (int h = NORVIK_FindFirstChild(hResult, kNote); h != 0; h = NORVIK_FindNextChild(h, kNote)) {
         const CString strText = NORVIK_GetString(h, kNoteText);
-        if (!strText.IsEmpty())
-            given.Add(strText);
+        if (strText.IsEmpty())
+            continue;
+        WarningCause cause;
+        given.Add(strText);
+        kinds.Add(FindWarningCause(NORVIK_GetString(h, kNoteKind), cause) ? WarningCauseName(cause) : "");
+    }
+}
+
+// Records below a complete result what its warnings added by the position rest on, each kind
+// once: the values and loads kept, a text the document goes without, the actions given.
+void RecordCauses(int hResult, const CStringArray& keptValues, const CStringArray& keptLoads, const CString& strLeftOut,
+                  const CStringArray& givenKinds)
+{
+    if (keptValues.GetSize() > 0)
+        AddWarningCause(hResult, WarningCause::KeptValue);
+    if (keptLoads.GetSize() > 0)
+        AddWarningCause(hResult, WarningCause::KeptLoads);
+    if (!strLeftOut.IsEmpty())
+        AddWarningCause(hResult, WarningCause::TextLeftOut);
+    for (INT_PTR i = 0; i < givenKinds.GetSize(); ++i) {
+        WarningCause cause;
+        if (FindWarningCause(givenKinds[i], cause))
+            AddWarningCause(hResult, cause);
     }
 }
 
@@ -249,7 +276,8 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
 
     // What the position gives itself is said, with a user at once, and with the result.
     CStringArray given;
-    CompleteInputAndSay(given);
+    std::vector<WarningCause> givenCauses;
+    CompleteInputAndSay(given, &givenCauses);
     WriteDocument(m_hDoc);
 
     const CProgDB::CProgEntry* pEntry = g_ProgDB.FindProgram(m_strProgName, m_strModuleName);
@@ -271,11 +299,18 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     // What the position was given holds for every result of the input it was given to: a result
     // calculated again, or a document written again, of the same input names it as well.
     CStringArray givenAll;
+    CStringArray givenKinds;
     givenAll.Append(given);
-    AddGivenOfResult(hRoot, currentInput, givenAll);
+    for (INT_PTR i = 0; i < given.GetSize(); ++i)
+        givenKinds.Add(i < static_cast<INT_PTR>(givenCauses.size()) ? WarningCauseName(givenCauses[i]) : "");
+    AddGivenOfResult(hRoot, currentInput, givenAll, givenKinds);
     // Values kept because their source gave none are calculated with every time, and said.
+    CStringArray keptValues;
+    CStringArray keptLoads;
+    GetKeptImports(keptValues, keptLoads);
     CStringArray kept;
-    GetKeptImports(kept);
+    kept.Append(keptValues);
+    kept.Append(keptLoads);
     // So is a text that the result document goes without.
     const CString strLeftOut = GetTextLeftOutNote();
     if (!strLeftOut.IsEmpty())
@@ -382,8 +417,10 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
                 result.bNoResult = 1;
             else
                 result.bCalculated = NORVIK_GetIntWithDefault(hResult, kAbbruch, 0, 0) == 0 ? 1 : 0;
-            if (result.bCalculated && kept.GetSize() + givenAll.GetSize() > 0)
-                WarnInResult(hResult, kept, givenAll);
+            if (result.bCalculated && kept.GetSize() + givenAll.GetSize() > 0) {
+                WarnInResult(hResult, kept, givenAll, givenKinds);
+                RecordCauses(hResult, keptValues, keptLoads, strLeftOut, givenKinds);
+            }
             // What the warnings added here are about, for where they are mended.
             if (result.bCalculated && givenAll.GetSize() > 0)
                 AddWarningSource(hResult, RefusalSource::Combinations);
@@ -443,9 +480,12 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     return result;
 }
 
-void CBaseData::CompleteInputAndSay(CStringArray& given)
+void CBaseData::CompleteInputAndSay(CStringArray& given, std::vector<WarningCause>* pCauses)
 {
-    CompleteInput(given);
+    std::vector<WarningCause> causes;
+    CompleteInput(given, causes);
+    if (pCauses != NULL)
+        *pCauses = causes;
     if (given.GetSize() > 0 && !m_bSilent)
         AfxMessageBox(JoinedLines(given), MB_OK | MB_ICONINFORMATION);
 }

@@ -180,11 +180,11 @@ void CPileData::ReadDocument(int hDoc)
     OnInputRead();
 }
 
-void CPileData::CompleteInput(CStringArray& notes)
+void CPileData::CompleteInput(CStringArray& notes, std::vector<WarningCause>& causes)
 {
     // Generated rules are formed from the load-case table as the user set it; a load case of the
     // loads that it gives no action would be left out of them.
-    if (m_steu.lkmanuell != 0 || !CompleteLoadCases(m_lkData, m_last.loads, notes))
+    if (m_steu.lkmanuell != 0 || !CompleteLoadCases(m_lkData, m_last.loads, notes, &causes))
         return;
     if (m_pMainDlg != NULL)
         m_pMainDlg->RefillLoadCases();

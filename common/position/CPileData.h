@@ -62,7 +62,7 @@ public:
     virtual void WriteDocument(int hDoc) override;
     // With generated combinations: load cases of the loads without an action in the load-case
     // table get one (CompleteLoadCases); the window's load-case grid shows them.
-    virtual void CompleteInput(CStringArray& notes) override;
+    virtual void CompleteInput(CStringArray& notes, std::vector<WarningCause>& causes) override;
     virtual void ResetInput() override;
     // Highlights the object in the 2D sketch and shows its input cell, if it has one.
     virtual void SetViewMode(CVistrel2D* pGraph, int nObjectId) override;

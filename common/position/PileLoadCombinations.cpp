@@ -101,7 +101,8 @@ void BuildLoadCasesFromLoads(CLKData& lkData, const std::vector<PileLoad>& loads
         lkData.lastfaelle.Add(CLKData::LK_LastfallType{ load.lf, load.lf });
 }
 
-bool CompleteLoadCases(CLKData& lkData, const std::vector<PileLoad>& loads, CStringArray& notes)
+bool CompleteLoadCases(CLKData& lkData, const std::vector<PileLoad>& loads, CStringArray& notes,
+                       std::vector<WarningCause>* pCauses)
 {
     CArray<CLKData::LK_LastfallType, const CLKData::LK_LastfallType&>& rows = lkData.lastfaelle;
     bool bChanged = false;
@@ -155,6 +156,8 @@ bool CompleteLoadCases(CLKData& lkData, const std::vector<PileLoad>& loads, CStr
         if (bMade)
             strNote += Translate(kOfTheSimplifiedRules) + " ";
         notes.Add(strNote + Translate(kGivenTail));
+        if (pCauses != nullptr)
+            pCauses->push_back(bMade ? WarningCause::ActionOfSimplifiedRules : WarningCause::ActionOfPosition);
     }
 
     // An action of the simplified rules that a row names and nobody defined is made as they
@@ -169,6 +172,8 @@ bool CompleteLoadCases(CLKData& lkData, const std::vector<PileLoad>& loads, CStr
                        (LPCSTR)ActionText(lkData, nEinw), (LPCSTR)Translate(kOfTheSimplifiedRules),
                        (LPCSTR)Translate(kMadeTail));
         notes.Add(strNote);
+        if (pCauses != nullptr)
+            pCauses->push_back(WarningCause::ActionOfSimplifiedRules);
     }
     return bChanged;
 }

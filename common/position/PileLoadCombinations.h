@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CLKData.h"
+#include "WarningCauses.h"
 
 struct PileLoad;
 
@@ -39,6 +40,9 @@ void BuildLoadCasesFromLoads(CLKData& lkData, const std::vector<PileLoad>& loads
 // gets the action of its number where one exists, or where the simplified rules have one (1 to
 // 3), that action as they make it; any other stays without (the input check names it). An action
 // of the simplified rules that a row names and no action has is made likewise. A row that repeats
-// another whole goes. Appends a sentence per row given and action made to notes; returns whether
-// the table or the actions changed.
-bool CompleteLoadCases(CLKData& lkData, const std::vector<PileLoad>& loads, CStringArray& notes);
+// another whole goes. Appends a sentence per row given and action made to notes, and where pCauses
+// is given, what each is a cause of a warning of (an action of the simplified rules, or the
+// position's own action of the load case's number); returns whether the table or the actions
+// changed.
+bool CompleteLoadCases(CLKData& lkData, const std::vector<PileLoad>& loads, CStringArray& notes,
+                       std::vector<WarningCause>* pCauses = nullptr);

@@ -26,6 +26,7 @@
 #include "HostRun.h"
 #include "PlugInModuleCase.h"
 #include "RefusedResults.h"
+#include "ResultCauses.h"
 #include "ResultFingerprint.h"
 
 namespace
@@ -1007,6 +1008,11 @@ TEST_P(CPlugInModuleTest, ARefusedSourceIsNamedAndACalculationOnAKeptValueEndsWi
                 ExpectCalculatedOnKeptValue(strPosition, dwKept, c.strNamed, output);
                 EXPECT_EQ(std::string::npos, output.find("früheren Programmversion")) << output;
                 EXPECT_EQ(std::string::npos, output.find("nicht gefunden")) << output;
+                // The result records what it rests on by its kind.
+                const int hDoc = NORVIK_OpenDoc(strPosition);
+                EXPECT_EQ(std::vector<std::string>{ c.bTransfer ? "lasten_behalten" : "wert_behalten" },
+                          ResultCauses(Child(NORVIK_GetRootElement(hDoc), "result")));
+                NORVIK_CloseDoc(hDoc);
             }
         }
     }

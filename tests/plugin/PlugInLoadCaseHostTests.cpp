@@ -19,6 +19,7 @@
 #include "HostRun.h"
 #include "PlugInModuleCase.h"
 #include "PlugInTestSupport.h"
+#include "ResultCauses.h"
 
 namespace
 {
@@ -211,6 +212,9 @@ TEST_P(CPlugInModuleTest, TheLoadCaseTableKeepsWhatTheUserSetThroughCalcAndWindo
                     EXPECT_EQ(1, NORVIK_GetInt(hResult, "warnung"));
                     EXPECT_NE(std::string::npos, strMessage.find(c.pszSaid)) << strMessage;
                 }
+                // What the warning rests on, by its kind: the action of the simplified rules given.
+                EXPECT_EQ(c.pszSaid ? std::vector<std::string>{ "einwirkung_vereinfacht" } : std::vector<std::string>(),
+                          ResultCauses(hResult));
             }
             // The axial sample with load case 3 (180 kN) in the variable action 2: 1.35 x 1200 +
             // 1.50 x (400 + 180) = 2490 kN against R_c,d = 2.482 MN.

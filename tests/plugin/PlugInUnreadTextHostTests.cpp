@@ -8,6 +8,7 @@
 #include <afxwin.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "HostRun.h"
 #include "PlugInModuleCase.h"
 #include "PlugInTestSupport.h"
+#include "ResultCauses.h"
 #include "RtfForControl.h"
 #include "RtfPictureTexts.h"
 #include "RtfTestTexts.h"
@@ -188,6 +190,11 @@ TEST_P(CPlugInModuleTest, ATextNotReadStaysInTheFileWhenTheHostCalculates)
                 << output;
             const std::string strDocument = ReadFileText(CString(folder.Path("Ungelesen.rtf").c_str()));
             EXPECT_EQ(bVexa != 0, strDocument.find(InRtf(strLeftOut)) != std::string::npos) << strDocument.substr(0, 3000);
+            // The result records the text left out by its kind.
+            const int hDoc = NORVIK_OpenDoc(strPath);
+            const std::vector<std::string> causes = ResultCauses(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result"));
+            NORVIK_CloseDoc(hDoc);
+            EXPECT_EQ(bVexa != 0, std::find(causes.begin(), causes.end(), "text_ausgelassen") != causes.end());
             // Calculated and saved, the element as it was, its value offered as it stored it.
             EXPECT_EQ(1, CalcCount(strPath));
             const std::string strAfter = VexaElementText(strPath);

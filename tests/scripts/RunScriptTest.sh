@@ -17,7 +17,9 @@
 #   said, with no host started and nothing built; a file named "pelk" is that file;
 # - with and without a display alike: a pile not met, one broken off, one refused end with the
 #   same verdict and status, the window's read from the result it saved; a result of input
-#   changed since is none; the window sessions without a user calculate nothing and end so;
+#   changed since is none; the window sessions without a user calculate nothing and end so; the
+#   window's run says what the host saved in its own words, with Linux names, and calls a result
+#   document beside the position that is not its result's an earlier result's;
 # - a step that fails (packages, build, Wine, a crashing host, targets without the host) ends
 #   with 1 and names the step.
 # The window sessions run unattended (TRX_STANDIN_BATCH=1: opened, saved and closed without a
@@ -372,9 +374,21 @@ Nicht-erfuellt.kvx|$work/Abschnitt.kvx|3|A proof is not met (exit status 3).|Str
 Abgebrochen.kvx|$work/Regel-99.kvx|1|No result (exit status 1).|The calculation failed: Lastkombination "GZT GEO BS-P": die Regel "1.35*(1) + 1.50*(99)" nennt Lastfall 99, den die Position nicht hat.
 Abgelehnt-Schichten.kvx|$work/Ohne-Schichten.kvx|1|No result (exit status 1).|The input check refused the input: BOME Summe Dicke der Schichten < Pfahllänge
 EOF2
-check "a pile with a proof not met opened in the window keeps its result" \
-    has "$work/outw-Nicht-erfuellt.kvx" "Gespeichert mit dem Ergebnis der gespeicherten Eingabe."
 check "its result document is that result's" has "$work/outw-Nicht-erfuellt.kvx" "Result document:  $work/Nicht-erfuellt.rtf"
+# The window's run says what the host saved in its own words, with Linux names: none of the
+# host's lines of it in German, no Windows name.
+check "the window's run says nothing of what was saved in the host's words" \
+    not grep -q 'Gespeichert\|Ergebnisdokument dieses' "$work/outw-Nicht-erfuellt.kvx"
+check "the window's run names no file by its Windows name" not grep -q 'Z:\\' "$work/outw-Nicht-erfuellt.kvx"
+# A result document beside the position that is not of its result (changed since it was
+# written) is said to be an earlier result's, not taken for this one's.
+cp "$work/Nicht-erfuellt.kvx" "$work/Frueher.kvx"
+cp "$work/Nicht-erfuellt.rtf" "$work/Frueher.rtf"
+echo '{\rtf1 frueher}' >>"$work/Frueher.rtf"
+run_in window "$work/outw-earlier" "$work/Frueher.kvx"
+check "a result whose document beside it is not its own ends with its verdict" test "$rc" = 3
+check "it says that the document beside the position belongs to an earlier result" has "$work/outw-earlier" \
+    "Result document:  none of this result: $work/Frueher.rtf beside the position belongs to an earlier result"
 # A result calculated before the input was changed is not the position's: the window reports none.
 sed 's/\(<lastgruppe lf="2"[^>]*\) h="[^"]*"/\1 h="121"/' "$work/Nicht-erfuellt.kvx" >"$work/Geaendert.kvx"
 check "the changed position holds the result of the run before" has "$work/Geaendert.kvx" 'nicht_erfuellt="Abschnitt 1"'
@@ -406,6 +420,8 @@ check "the warning names the user's action" has "$work/outh-own-action" \
     "Lastfall 3 hatte keine Einwirkung: ihm ist die Einwirkung 3 (Ständige Einwirkungen) zugeordnet worden."
 check "the verdict does not call the user's action one of the simplified rules" \
     not has "$work/outh-own-action" "an action of the simplified rules"
+check "the verdict says that the position's action was given" has "$work/outh-own-action" \
+    "The program gave a load case the position's action of its number, as the warning says (exit status 4)."
 
 # Names and statuses, with and without a display: a name that is empty, more than one name, a
 # file that is no position (text, XML of another root, a root of another program), and a file

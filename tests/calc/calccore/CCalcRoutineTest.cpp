@@ -11,12 +11,14 @@
 #include "CRtfDocument.h"
 #include "CTestFolder.h"
 #include "CalcTestSupport.h"
+#include "ResultCauses.h"
 #include "norvik.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -74,6 +76,20 @@ private:
 };
 
 const std::string kOldDocument = "{\\rtf1 altes Dokument}";
+
+// A module whose calculation completes with a warning, or breaks off at its results, and names
+// what the warning rests on.
+class CWarnedModule : public CFaultyModule
+{
+public:
+    explicit CWarnedModule(EFault fault) : CFaultyModule(fault) {}
+    std::string Warning() const override { return "Lastfall 3 fehlt. Die Vorgabe ist nicht erfüllt."; }
+    std::vector<WarningCauseRecord> WarningCauses() const override
+    {
+        return { WarningCauseRecord{ WarningCause::NoCombination, { 3 }, CauseLimitState::Ultimate },
+                 WarningCauseRecord{ WarningCause::Precondition, {}, CauseLimitState::Every } };
+    }
+};
 
 } // namespace
 
@@ -188,6 +204,34 @@ BOOL WINAPI TearingWrite(HANDLE hFile, LPCVOID pData, DWORD nBytes, LPDWORD pnWr
 }
 
 } // namespace
+
+// What a complete result's warning rests on is recorded below it, a cause by its kind, as the
+// module names them; a result that broke off records none.
+TEST(CCalcRoutineTest, AWarningRecordsWhatItRestsOnInItsOrderAndABreakOffNothing)
+{
+    struct Case
+    {
+        const char* pszWhy;
+        std::unique_ptr<CFaultyModule> pModule;
+        int nAbbruch;
+        std::vector<std::string> causes;
+    };
+    Case cases[] = {
+        { "nothing warned of", std::make_unique<CFaultyModule>(CFaultyModule::None), 0, {} },
+        { "a warning", std::make_unique<CWarnedModule>(CFaultyModule::None), 0, { "keine_kombination 3 GZT", "voraussetzung" } },
+        { "a warning, then the results fail", std::make_unique<CWarnedModule>(CFaultyModule::InResults), 1, {} },
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.pszWhy);
+        CTestFolder folder;
+        const int hDoc = NORVIK_CreateDoc(folder.Path("pos.kvx").c_str());
+        CCalcRoutine::Calculate(hDoc, 1, *c.pModule);
+        const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result");
+        EXPECT_EQ(c.nAbbruch, NORVIK_GetInt(hResult, "abbruch"));
+        EXPECT_EQ(c.causes, ResultCauses(hResult));
+        NORVIK_CloseDoc(hDoc);
+    }
+}
 
 // The result document lies where no file may be made, so it is written in place, and the device
 // fails that write and the write-back: the message names the copy of the document as it was.

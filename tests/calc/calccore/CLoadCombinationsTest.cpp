@@ -214,6 +214,75 @@ TEST(CLoadCombinationsTest, EachLimitStateCountsTheLoadCasesItHoldsOnItsOwn)
     }
 }
 
+TEST(CLoadCombinationsTest, EachSentenceOfTheLoadCasesLeftOutIsACauseOfItsKindWithItsLoadCases)
+{
+    // Load cases 1 permanent, 2 and 4 variable, 3 accidental: each sentence that names load cases
+    // left out is a cause of its kind, naming the same load cases and the limit state whose
+    // combinations leave them out, in the sentences' order.
+    struct Case
+    {
+        std::vector<std::pair<const char*, const char*>> rules;
+        std::vector<std::string> causes;
+        const char* why;
+    };
+    const Case kCases[] = {
+        { { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2) + 1.50*(4)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2) + 1.00*(4)" },
+            { "GZT BS-A", "1.00*(1) + 1.00*(3)" } },
+          {}, "every load case held" },
+        { { { "GZT GEO BS-P", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1)" } },
+          { "keine_kombination 2 3 4" }, "in none" },
+        { { { "GZT GEO BS-P", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2) + 1.00*(4)" },
+            { "GZT BS-A", "1.00*(1) + 1.00*(3)" } },
+          { "keine_kombination 2 4 GZT" }, "variable ones only in serviceability" },
+        { { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2) + 1.50*(4)" }, { "GZG charakteristisch", "1.00*(1)" },
+            { "GZT BS-A", "1.00*(1) + 1.00*(3)" } },
+          { "keine_kombination 2 4 GZG" }, "variable ones only in ultimate" },
+        { { { "GZT GEO BS-P", "1.35*(1) + 1.50*(4)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2) + 1.00*(4)" },
+            { "GZT GEO BS-A", "1.00*(1) + 1.00*(2) + 1.00*(3)" } },
+          { "nur_aussergewoehnlich 2 GZT" }, "one only in an accidental one" },
+        { { { "GZT GEO BS-P", "1.35*(1) + 1.50*(4)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(4)" },
+            { "GZT Lagesicherheit", "1.10*(1) + 1.50*(2)" }, { "GZT BS-A", "1.00*(1) + 1.00*(3)" } },
+          { "nur_lagesicherheit 2" }, "one only in equilibrium" },
+        { { { "GZT GEO BS-P", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" },
+            { "GZT Auftrieb", "1.00*(1) + 1.50*(4)" }, { "GZT GEO BS-A", "1.00*(1) + 1.00*(2) + 1.00*(3)" } },
+          { "nur_lagesicherheit 4", "nur_aussergewoehnlich 2 GZT" }, "one only in uplift, one only in an accidental one" },
+        { { { "GZT GEO BS-P", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" },
+            { "GZT Auftrieb", "1.00*(1) + 1.50*(4)" }, { "GZT Lagesicherheit", "1.10*(1) + 1.50*(2)" },
+            { "GZT BS-A", "1.00*(1) + 1.00*(3)" } },
+          { "nur_lagesicherheit 4", "nur_lagesicherheit 2 GZT" }, "one only in uplift, one held by serviceability and equilibrium" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        const int hDoc = NORVIK_CreateDoc("");
+        const int hInput = BuildInput(hDoc, c.rules);
+        AddActions(hInput, { { 1, 0, 0 }, { 2, 1, 0 }, { 3, 3, 0 }, { 4, 1, 0 } }, { 0.6 });
+        CLoadCombinations lk;
+        lk.Read(CCalcElement(hInput), { 1, 2, 3, 4 }, { { 1.0 }, { 1.0 }, { 1.0 }, { 1.0 } });
+        const std::vector<WarningCauseRecord> records = CReportBlocks::NotCombinedCauses(lk, true);
+        std::vector<std::string> causes;
+        for (const WarningCauseRecord& r : records) {
+            std::string str = WarningCauseName(r.cause);
+            for (int nLf : r.loadCases)
+                str += " " + std::to_string(nLf);
+            if (r.limitState != CauseLimitState::Every)
+                str += r.limitState == CauseLimitState::Ultimate ? " GZT" : " GZG";
+            causes.push_back(str);
+        }
+        EXPECT_EQ(c.causes, causes);
+        // A cause per sentence, its load cases those the sentence names.
+        const std::vector<std::string> sentences = CReportBlocks::NotCombinedSentences(lk, true);
+        ASSERT_EQ(sentences.size(), records.size());
+        for (size_t i = 0; i < records.size(); ++i) {
+            for (int nLf : records[i].loadCases)
+                EXPECT_NE(std::string::npos, sentences[i].find(" " + std::to_string(nLf))) << sentences[i];
+        }
+        // Without a serviceability proof its combinations leave out nothing that counts.
+        for (const WarningCauseRecord& r : CReportBlocks::NotCombinedCauses(lk, false))
+            EXPECT_NE(CauseLimitState::Serviceability, r.limitState);
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
 TEST(CLoadCombinationsTest, EveryCodeWithEveryActionGroupIsCombinedOrTheActionNamed)
 {
     // Load case 1 permanent, load case 2 of each group, as the generator combines them under each

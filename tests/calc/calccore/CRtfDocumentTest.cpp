@@ -32,6 +32,10 @@ TEST(CRtfDocumentTest, EscapesTextAndFormatsNumbers)
     EXPECT_EQ("1.50", CRtfDocument::Num(1.4999999, 2));
     EXPECT_EQ("0.00", CRtfDocument::Num(-0.001, 2)) << "no negative zero";
     EXPECT_EQ("-0.01", CRtfDocument::Num(-0.006, 2));
+    // Rounded as the stored number is, as the window and the main job's verdict show it: 2.295 is
+    // the double just below it, 0.125 an exact half.
+    EXPECT_EQ("2.29", CRtfDocument::Num(2.295, 2));
+    EXPECT_EQ("0.12", CRtfDocument::Num(0.125, 2));
     EXPECT_EQ("\\u947?", CRtfDocument::Greek("g")) << "gamma";
     EXPECT_EQ("\\u966?'\\u934?", CRtfDocument::Greek("f'F")) << "phi, a prime, capital phi";
     EXPECT_EQ("\\u966?", CRtfDocument::Greek("j")) << "the phi symbol as the plain phi";

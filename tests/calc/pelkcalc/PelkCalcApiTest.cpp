@@ -4,6 +4,7 @@
 #include "CTestFolder.h"
 #include "CalcTestSupport.h"
 #include "PelkTestDoc.h"
+#include "ResultCauses.h"
 #include "norvik.h"
 
 #include <windows.h>
@@ -514,5 +515,54 @@ TEST_F(PelkCalcApiTest, EveryProofSaysWhetherItIsMetAndWhatItRestsOnInTheResultA
         const bool bServiceWarned = std::find(c.warned.begin(), c.warned.end(), "gebrauch") != c.warned.end();
         EXPECT_EQ(bServiceWarned, strText.find("Nachweis nicht erbracht") != std::string::npos);
         EXPECT_EQ(c.rows.empty(), strText.find("Alle Nachweise sind erfüllt.") != std::string::npos);
+    }
+}
+
+// What a warning rests on is recorded below the result by its kind, in the order of its
+// sentences: the load cases left out (and by which limit state's combinations), then a
+// precondition of the proofs that is not met (the foot below the last layer).
+TEST_F(PelkCalcApiTest, AWarningRecordsWhatItRestsOnByItsKind)
+{
+    PelkTestSetup impact = PelkHandCase();
+    impact.loads.push_back({ 4, 800.0 });
+    impact.actions = { { 1, 0, 0 }, { 2, 1, 0 }, { 3, 1, 0 }, { 4, 3, 0 } };
+    impact.combinations = {};
+    const std::vector<CTestAction> kVariable = { { 1, 0, 0 }, { 2, 1, 0 }, { 3, 1, 0 } };
+    PelkTestSetup notUltimate = PelkHandCase();
+    notUltimate.actions = kVariable;
+    notUltimate.combinations[0].second = "1.35*(1)";
+    PelkTestSetup notService = PelkHandCase();
+    notService.actions = kVariable;
+    notService.combinations[2].second = "1.00*(1)";
+    PelkTestSetup deepFoot = PelkHandCase();
+    deepFoot.dLength = 18.0;
+    PelkTestSetup both = impact;
+    both.dLength = 18.0;
+    const struct
+    {
+        const char* why;
+        PelkTestSetup s;
+        std::vector<std::string> causes;
+    } kCases[] = {
+        { "met", PelkHandCase(), {} },
+        { "a load case in no combination", impact, { "keine_kombination 4" } },
+        { "a variable load case in no ultimate combination", notUltimate, { "keine_kombination 2 GZT" } },
+        { "a variable load case in no serviceability combination", notService, { "keine_kombination 2 GZG" } },
+        { "the foot below the last layer", deepFoot, { "voraussetzung" } },
+        { "both", both, { "keine_kombination 4", "voraussetzung" } },
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.why);
+        PelkTestSetup s = c.s;
+        s.switches.push_back({ "gebrauch", 1 });
+        CTestFolder folder;
+        const int hDoc = BuildPelkDocument(s, folder.Path("pos.kvx").c_str());
+        Lib().calc(hDoc, 0);
+        const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result");
+        ASSERT_EQ(0, NORVIK_GetInt(hResult, "abbruch")) << NORVIK_GetString(hResult, "message");
+        EXPECT_EQ(c.causes.empty() ? 0 : 1, NORVIK_GetIntWithDefault(hResult, "warnung", 0, 0))
+            << NORVIK_GetString(hResult, "message");
+        EXPECT_EQ(c.causes, ResultCauses(hResult)) << NORVIK_GetString(hResult, "message");
+        NORVIK_CloseDoc(hDoc);
     }
 }

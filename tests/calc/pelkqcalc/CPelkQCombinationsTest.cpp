@@ -719,6 +719,27 @@ TEST(CPelkQCombinationsTest, ProofBeyondTheLimitsGivesWhatEveryCombinationGivesO
     }
 }
 
+TEST(CPelkQCombinationsTest, ProofsNotShownAreTheFirstCauseOfTheWarning)
+{
+    // Beyond the combinations solved one by one the proofs are not shown: the warning says so
+    // first, and so do its causes.
+    for (const size_t nMaxSolved : { CPelkQCalc::kMaxSolved, size_t{ 8 } }) {
+        SCOPED_TRACE(nMaxSolved);
+        PelkQTestSetup s = Pulling(1, 10.0, 2.0, 2, 3);
+        s.bAllOutput = false;
+        PelkQComputed own(s, false, nMaxSolved);
+        const bool bShown = own.calc.OwnChoice().DesignShown();
+        ASSERT_EQ(nMaxSolved == CPelkQCalc::kMaxSolved, bShown);
+        const std::vector<WarningCauseRecord> causes = own.calc.WarningCauses();
+        EXPECT_EQ(bShown, own.calc.Warning().empty()) << own.calc.Warning();
+        ASSERT_EQ(bShown ? 0u : 1u, causes.size());
+        if (!bShown) {
+            EXPECT_EQ(WarningCause::NotShown, causes[0].cause);
+            EXPECT_TRUE(causes[0].loadCases.empty());
+        }
+    }
+}
+
 TEST(CPelkQCombinationsTest, LinesOfTheSummaryOverCombinationsNotShownAreMarkedAsLowerBounds)
 {
     // Beyond the combinations solved one by one with reduced bedding, the largest displacement,

@@ -3,6 +3,7 @@
 #include "CTestFolder.h"
 #include "CalcTestSupport.h"
 #include "PelkQTestDoc.h"
+#include "ResultCauses.h"
 #include "norvik.h"
 
 #include <windows.h>
@@ -813,4 +814,45 @@ TEST_F(PelkQCalcApiTest, OutputDocumentThatCannotBeWrittenBreaksOff)
     EXPECT_EQ(0, NORVIK_GetInt(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result"), "abbruch"));
     EXPECT_EQ(0u, CTestFolder::ReadFile(strOutput).find("{\\rtf1"));
     NORVIK_CloseDoc(hDoc);
+}
+
+// What a warning rests on is recorded below the result by its kind, in the order of its
+// sentences: the load case left out by every combination or by those of one limit state, held
+// only by an accidental or only by an equilibrium one.
+TEST_F(PelkQCalcApiTest, AWarningRecordsWhatItRestsOnByItsKind)
+{
+    const struct
+    {
+        const char* why;
+        std::vector<std::pair<std::string, std::string>> combinations;
+        std::vector<std::string> causes;
+    } kCases[] = {
+        { "met", TwoLoadCases().combinations, {} },
+        { "in no combination", { { "GZT GEO BS-P", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1)" } },
+          { "keine_kombination 2" } },
+        { "in no ultimate one", { { "GZT GEO BS-P", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } },
+          { "keine_kombination 2 GZT" } },
+        { "in no serviceability one", { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" }, { "GZG charakteristisch", "1.00*(1)" } },
+          { "keine_kombination 2 GZG" } },
+        { "only in an accidental one",
+          { { "GZT GEO BS-P", "1.35*(1)" }, { "GZT GEO BS-A", "1.00*(1) + 1.00*(2)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } },
+          { "nur_aussergewoehnlich 2 GZT" } },
+        { "only in one of equilibrium",
+          { { "GZT GEO BS-P", "1.35*(1)" }, { "GZT Lagesicherheit", "1.00*(1) + 1.50*(2)" }, { "GZG charakteristisch", "1.00*(1)" } },
+          { "nur_lagesicherheit 2" } },
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.why);
+        PelkQTestSetup s = TwoLoadCases();
+        s.actions = { { 1, 0, 0 }, { 2, 1, 0 } };
+        s.combinations = c.combinations;
+        const int hDoc = BuildPelkQDocument(s);
+        Lib().calc(hDoc, 0);
+        const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result");
+        ASSERT_EQ(0, NORVIK_GetInt(hResult, "abbruch")) << NORVIK_GetString(hResult, "message");
+        EXPECT_EQ(c.causes.empty() ? 0 : 1, NORVIK_GetIntWithDefault(hResult, "warnung", 0, 0))
+            << NORVIK_GetString(hResult, "message");
+        EXPECT_EQ(c.causes, ResultCauses(hResult)) << NORVIK_GetString(hResult, "message");
+        NORVIK_CloseDoc(hDoc);
+    }
 }

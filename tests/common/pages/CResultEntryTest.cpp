@@ -112,3 +112,27 @@ TEST(CResultEntryTest, AStoredValueThatIsNoNumberShowsNoRow)
         EXPECT_EQ(c.bNotShown, entry.notShown);
     }
 }
+
+// A value in two decimals is the stored number's: 2.295 is stored as the double just below it,
+// which rounds to 2.29, as the main job's verdict prints it too (scripts/verdict.py).
+TEST(CResultEntryTest, AValueIsRoundedAsTheStoredNumberIs)
+{
+    const struct
+    {
+        const char* pszStored;
+        const char* pszShown;
+    } cases[] = {
+        { "2.295", "2.29 MN" }, { "2.2950000000000004", "2.30 MN" }, { "0.125", "0.12 MN" }, { "0.375", "0.38 MN" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszStored);
+        const int hDoc = NORVIK_CreateDoc("");
+        const int hProof = NORVIK_AddChildElement(NORVIK_GetRootElement(hDoc), "druck");
+        NORVIK_SetString(hProof, "einwirkung", c.pszStored);
+        CResultRows rows(hProof, "", "");
+        rows.AddValue("Einwirkung", "einwirkung", " MN");
+        NORVIK_CloseDoc(hDoc);
+        ASSERT_EQ(1u, rows.Rows().size());
+        EXPECT_EQ(c.pszShown, std::string(rows.Rows()[0].back()));
+    }
+}

@@ -42,7 +42,11 @@ TEST(PileLoadCombinationsTest, CompleteLoadCasesKeepsEveryRowAndGivesALoadCaseWi
         Rows expected;
         std::vector<int> expectedActions;
         std::vector<std::string> notes;
+        // What each note is a cause of: the position's own action given, or one of the simplified rules.
+        std::vector<WarningCause> causes = {};
     };
+    const WarningCause kOwn = WarningCause::ActionOfPosition;
+    const WarningCause kSimplified = WarningCause::ActionOfSimplifiedRules;
     const char* const kGiven2 = "Lastfall 2 hatte keine Einwirkung: ihm ist die Einwirkung 2 (Veränderliche Einwirkungen) "
                                 "zugeordnet worden.";
     const char* const kMade3 = "Lastfall 3 hatte keine Einwirkung: ihm ist die Einwirkung 3 (Veränderliche Einwirkungen, "
@@ -52,21 +56,23 @@ TEST(PileLoadCombinationsTest, CompleteLoadCasesKeepsEveryRowAndGivesALoadCaseWi
         { "a row whose load case has no loads", { { 1, 1 }, { 2, 2 } }, { 1 }, { 1, 2 }, { { 1, 1 }, { 2, 2 } }, { 1, 2 }, {} },
         { "no loads", { { 1, 1 }, { 2, 2 } }, {}, { 1, 2 }, { { 1, 1 }, { 2, 2 } }, { 1, 2 }, {} },
         { "a load case without a row, its action there", { { 1, 1 } }, { 2, 1, 2 }, { 1, 2 }, { { 1, 1 }, { 2, 2 } }, { 1, 2 },
-          { kGiven2 } },
-        { "before the rows after it", { { 3, 2 } }, { 3, 2 }, { 1, 2 }, { { 2, 2 }, { 3, 2 } }, { 1, 2 }, { kGiven2 } },
+          { kGiven2 }, { kOwn } },
+        { "before the rows after it", { { 3, 2 } }, { 3, 2 }, { 1, 2 }, { { 2, 2 }, { 3, 2 } }, { 1, 2 }, { kGiven2 }, { kOwn } },
         { "a load case without a row, its action made", { { 1, 1 }, { 2, 2 } }, { 1, 2, 3 }, { 1, 2 },
-          { { 1, 1 }, { 2, 2 }, { 3, 3 } }, { 1, 2, 3 }, { kMade3 } },
+          { { 1, 1 }, { 2, 2 }, { 3, 3 } }, { 1, 2, 3 }, { kMade3 }, { kSimplified } },
         { "a row without an action", { { 1, 1 }, { 2, 2 }, { 3, 0 } }, { 3 }, { 1, 2 }, { { 1, 1 }, { 2, 2 }, { 3, 3 } },
-          { 1, 2, 3 }, { kMade3 } },
+          { 1, 2, 3 }, { kMade3 }, { kSimplified } },
         { "beyond the simplified actions", { { 1, 1 } }, { 1, 4 }, { 1, 2 }, { { 1, 1 } }, { 1, 2 }, {} },
         { "beyond them, its action there", { { 1, 1 } }, { 4 }, { 1, 2, 4 }, { { 1, 1 }, { 4, 4 } }, { 1, 2, 4 },
-          { "Lastfall 4 hatte keine Einwirkung: ihm ist die Einwirkung 4 (Veränderliche Einwirkungen) zugeordnet worden." } },
+          { "Lastfall 4 hatte keine Einwirkung: ihm ist die Einwirkung 4 (Veränderliche Einwirkungen) zugeordnet worden." },
+          { kOwn } },
         { "two loads and two equal rows of a load case", { { 1, 1 }, { 1, 1 }, { 2, 2 } }, { 1, 1, 2 }, { 1, 2 },
           { { 1, 1 }, { 2, 2 } }, { 1, 2 }, {} },
         { "a row of an action of the simplified rules nobody defined", { { 1, 1 }, { 5, 2 } }, { 1 }, { 1 },
           { { 1, 1 }, { 5, 2 } }, { 1, 2 },
           { "Einwirkung 2 war nicht definiert: sie ist als Einwirkung 2 (Veränderliche Einwirkungen) der vereinfachten "
-            "Kombinationsregeln angelegt worden." } },
+            "Kombinationsregeln angelegt worden." },
+          { kSimplified } },
         { "a row of another action nobody defined", { { 1, 1 }, { 3, 7 } }, { 1, 3 }, { 1, 2 }, { { 1, 1 }, { 3, 7 } }, { 1, 2 },
           {} },
     };
@@ -90,7 +96,9 @@ TEST(PileLoadCombinationsTest, CompleteLoadCasesKeepsEveryRowAndGivesALoadCaseWi
             loads.push_back(load);
         }
         CStringArray notes;
-        const bool bChanged = CompleteLoadCases(lk, loads, notes);
+        std::vector<WarningCause> causes;
+        const bool bChanged = CompleteLoadCases(lk, loads, notes, &causes);
+        EXPECT_EQ(c.causes, causes);
         EXPECT_EQ(c.expected, RowsOf(lk));
         EXPECT_EQ(c.expectedActions, ActionNumbers(lk));
         std::vector<std::string> said;

@@ -1,0 +1,481 @@
+#!/usr/bin/env python3
+"""The main job's verdict: what a position's result says, and the run's exit status.
+
+scripts/run.sh runs the host on a position and then this program once. It reads the host's
+output and the position the host saved, with an XML parser: the result is the element "result"
+(or "results") of the root, each proof the element at its path below it, the calculation's
+values those of its export folder "Pfahl". It prints where the result document lies, a row per
+proof with what the result marks of it, the proofs not met, the warning, and a last line that
+says what the exit status says: 0 every proof met, 1 no result, 3 a proof not met, 4 a proof not
+shown or resting on a warning, never better than the rows printed. What a warning rests on is
+read from the causes the result records ("ursache", by their kind "art"), not from its German
+sentences; a result that records none (an earlier version's) rests on "a warning".
+
+Usage:
+  verdict.py headless POSITION HOST_EXIT HOST_LOG
+      after "kalvon2005.exe /calc POSITION": the host's output is shown as it is.
+  verdict.py window POSITION HOST_EXIT HOST_LOG STAMP_BEFORE
+      after a window session on POSITION; STAMP_BEFORE is the position's "mtime size" before
+      it (stat -c '%.9Y %s'), to tell whether the host wrote it.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import traceback
+import xml.etree.ElementTree as ET
+
+# The host's lines that say what a window session saved (host/kalvon2005): said here in the
+# run's own words.
+SAVED_ELSEWHERE = "Gespeichert unter: "
+SAVED_OWN_RESULT = "Gespeichert mit dem Ergebnis der gespeicherten Eingabe."
+SAVED_OWN_DOCUMENT = "Ergebnisdokument dieses Ergebnisses: "
+# The host's messages that name the copy holding a file's old content.
+KEPT_COPY = (re.compile(r".*Das vorige liegt unter (.*)\.$"),
+             re.compile(r".*ihr bisheriger Inhalt liegt in (.*)\.$"))
+# The calculation's opening of a message that ends with a warning.
+DONE_WITH_WARNING = "Berechnung mit Warnung beendet. "
+WRITES_DOCUMENT = ('"Ergebnisdokument erzeugen" on the results tab, or the preview\'s '
+                   '"Vorschau Ausgabe", writes')
+
+# Marks of a row: every mark of its element (OWN); not its "not met", which is another row's
+# (MET: the shear's stirrups); or, of its warnings, only those of the whole calculation
+# (WARNED: the strut, which rests on nothing its proof alone warns of).
+OWN, MET, WARNED = "own", "met", "warned"
+
+# The rows of each module's proofs: the element below the result (an "{n}" in it counts 1, 2, ...
+# while there is one), the label, the values, the marks, and where the element is missing what
+# the row says then (None: no row). A value "{name}" is the element's attribute as a number of
+# two decimals, "{>name}" the same after "≥ " where the proof is not shown (a least value),
+# "{=name}" the attribute as written, "{@name unit}" the value the calculation exported of that
+# name with its unit. A template for a proof not met stands after a "|".
+ROWS = {
+    "PELK": [
+        ("druck", "Compression: ",
+         "E_d {einwirkung} MN, R_d {widerstand} MN, utilisation {ausnutzung} (load combination {=rel_lk})",
+         OWN, None),
+        ("zug", "Tension: ",
+         "E_d {einwirkung} MN, R_d {widerstand} MN, utilisation {ausnutzung} (load combination {=rel_lk})",
+         OWN, None),
+        ("gebrauch", "Serviceability: ",
+         "settlement {s_vorh} cm (allowed {s_zul} cm), utilisation {ausnutzung}", OWN, None),
+    ],
+    "PELKQ": [
+        ("gebrauch", "Head displacement w_k:       ", "{@w_k cm} (allowed {v_zul} cm)", OWN, "{@w_k cm}"),
+        ("", "Largest moment M_max:        ", "{@M_max kNm}", None, None),
+        ("nachweis_eb", "Earth support, utilisation:  ", "{>ausnutzung}", OWN, None),
+        ("nachweis_se/abschnitt{n}", "Soil section {n}, utilisation: ", "{>ausnutzung}", OWN, None),
+        ("bemessung/biegung", "Bending: ",
+         "M_Ed {>md} kNm, N_Ed {nd} kN, as required {>as} cm², chosen {asgew} cm²"
+         "|M_Ed {>md} kNm, N_Ed {nd} kN, as required > {as} cm², chosen none: the section cannot be designed",
+         OWN, None),
+        ("bemessung/schub", "Shear: ", "V_Ed {>ved} kN, V_Rd,ct {vrdct} kN, a_sw,erf {>asw} cm²/m", MET, None),
+        ("bemessung/schub", "Strut: ", "V_Ed,max {>ved_max} kN, V_Rd,max {vrdmax} kN", WARNED, None),
+    ],
+}
+
+# What each kind of cause the result records says (WarningCauses in common/values).
+CAUSES = {
+    "nicht_nachgewiesen": "not every proof is shown",
+    "voraussetzung": "a precondition of the proofs is not met, as the warning says",
+    "einwirkung_vereinfacht": "the program gave a load case an action of the simplified rules, as the warning says",
+    "einwirkung_position": "the program gave a load case the position's action of its number, as the warning says",
+    "wert_behalten": "an imported value was kept from a source that gave none, as the warning says",
+    "lasten_behalten": "transferred loads were kept from a source that gave none, as the warning says",
+    "text_ausgelassen": "the result document goes without the position's text, as the warning says",
+    "bild_ausgelassen": "the result document goes without a picture of the variable sheet, as the warning says",
+}
+# The kinds about load cases: what the load cases do, for one and for several.
+CASE_CAUSES = {
+    "keine_kombination": ("stands in no calculated {state}combination", "stand in no calculated {state}combination"),
+    "nur_aussergewoehnlich": ("stands only in accidental or seismic ultimate combinations",
+                              "stand only in accidental or seismic ultimate combinations"),
+    "nur_brand": ("stands only in ultimate combinations of fire", "stand only in ultimate combinations of fire"),
+    "nur_lagesicherheit": ("stands only in combinations of equilibrium or uplift, which are not calculated",
+                           "stand only in combinations of equilibrium or uplift, which are not calculated"),
+}
+LIMIT_STATES = {"": "", "GZT": "ultimate ", "GZG": "serviceability "}
+FALLBACK = "a proof rests on a warning"
+
+
+class End(Exception):
+    """The run ends with the status."""
+
+    def __init__(self, status):
+        super().__init__(status)
+        self.status = status
+
+
+def say(line=""):
+    print(line, flush=True)
+
+
+def say_error(line):
+    print(line, file=sys.stderr, flush=True)
+
+
+def no_result(position=None):
+    if position:
+        say(f"Position:         {position}")
+    say("No result (exit status 1).")
+    raise End(1)
+
+
+def host_lines(log):
+    """The host's output, one line each: its texts are in its code page, Windows-1252."""
+    try:
+        with open(log, "rb") as f:
+            text = f.read().decode("cp1252", errors="replace")
+    except OSError:
+        return []
+    lines = [line.rstrip("\r") for line in text.split("\n")]
+    if lines and lines[-1] == "":
+        lines.pop()
+    return lines
+
+
+def linux_path(name):
+    """The Linux name of a Windows name: drive Z: is the root; another asks winepath."""
+    if re.match(r"[Zz]:\\", name):
+        return name[2:].replace("\\", "/")
+    try:
+        unix = subprocess.run(["winepath", "-u", name], capture_output=True, text=True,
+                              stdin=subprocess.DEVNULL, timeout=60).stdout.strip()
+    except (OSError, subprocess.SubprocessError):
+        unix = ""
+    return unix if unix.startswith("/") and "\n" not in unix else ""
+
+
+def last_host_line(lines, start):
+    """The rest of the host's last line that starts so, as a Linux name; empty for none."""
+    found = [line[len(start):] for line in lines if line.startswith(start)]
+    return linux_path(found[-1]) if found and found[-1] else ""
+
+
+def name_kept_copies(lines):
+    """A file the run could not leave whole (the result document before, put back in vain, or a
+    file torn by a failed write) keeps its old content in a copy the host named: named too."""
+    for line in lines:
+        for pattern in KEPT_COPY:
+            match = pattern.match(line)
+            if match:
+                say(f"Old content kept: {linux_path(match.group(1)) or match.group(1)}")
+
+
+def file_stamp(path):
+    """Modification time and size, as stat -c '%.9Y %s' writes them."""
+    try:
+        st = os.stat(path)
+    except OSError:
+        return "none"
+    return f"{st.st_mtime_ns // 10**9}.{st.st_mtime_ns % 10**9:09d} {st.st_size}"
+
+
+def output_document(position):
+    """The result document beside the position: a final ".kvx" (any case) replaced by ".rtf"."""
+    folder, name = os.path.split(position)
+    if len(name) > 4 and name[-4:].lower() == ".kvx":
+        name = name[:-4]
+    return os.path.join(folder, name + ".rtf")
+
+
+def read_position(path):
+    """The position's root element; the file's code page is the parser's to read from its
+    declaration. One that cannot be read has no result."""
+    try:
+        return ET.parse(path).getroot()
+    except (ET.ParseError, OSError) as e:
+        say_error(f"The position cannot be read: {e}")
+        no_result(path)
+
+
+def result_of(root):
+    found = root.find("result")
+    return found if found is not None else root.find("results")
+
+
+def flag(element, name):
+    """Whether the element is marked so: any mark but "0" counts, never better than written."""
+    return element is not None and element.get(name, "0") not in ("", "0")
+
+
+def number(text):
+    try:
+        return f"{float(text):.2f}"
+    except (TypeError, ValueError):
+        return "(none)"
+
+
+def exported(root, name):
+    """The value the calculation exported in its folder "Pfahl"; a variable of the sheet of that
+    name (its row in the input, its export beside the folder) is not the calculation's."""
+    for folder in root.findall("exports/folder"):
+        if folder.get("desc") != "Pfahl":
+            continue
+        for value in folder.findall("value"):
+            if value.get("varName") == name and value.get("val") is not None:
+                return value.get("val")
+    return None
+
+
+class Row:
+    """A row printed of a proof, and what its marks make of the status."""
+
+    def __init__(self, text, not_met=False, not_shown=False, warned=False):
+        self.text = text
+        self.not_met = not_met
+        self.not_shown = not_shown
+        self.warned = warned
+
+
+def fill(template, element, root):
+    def field(match):
+        spec = match.group(1)
+        if spec.startswith("@"):
+            name, unit = spec[1:].split(" ", 1)
+            value = exported(root, name)
+            return f"{number(value)} {unit}" if value is not None else "not exported (not proven)"
+        if spec.startswith("="):
+            return element.get(spec[1:], "(none)")
+        if spec.startswith(">"):
+            bound = "≥ " if flag(element, "nicht_nachgewiesen") else ""
+            return bound + number(element.get(spec[1:]))
+        return number(element.get(spec))
+    return re.sub(r"\{([^}]*)\}", field, template)
+
+
+def marked_row(label, template, element, result, root, marks):
+    """A row with what the result says of its proof besides its values: not met, its governing
+    combination not shown, or resting on a warning (load cases no combination holds, a
+    precondition)."""
+    met_template, _, not_met_template = template.partition("|")
+    own_not_met = flag(element, "nicht_erfuellt")
+    text = label + fill(not_met_template if own_not_met and not_met_template else met_template, element, root)
+    said = []
+    if marks != MET and own_not_met:
+        said.append("not met")
+    not_shown = flag(element, "nicht_nachgewiesen")
+    if not_shown:
+        said.append("not shown, values are lower bounds")
+    warnings = [w.get("text", "") for w in element.iter("warnung")]
+    if marks == WARNED:
+        whole = {w.get("text", "") for w in result.findall("warnung")}
+        warnings = [w for w in warnings if w in whole]
+    if warnings:
+        said.append("rests on a warning")
+    if said:
+        text += f" ({'; '.join(said)})"
+    return Row(text, not_met="not met" in said, not_shown=not_shown, warned=bool(warnings))
+
+
+def rows(module, result, root):
+    printed = []
+    for path, label, template, marks, absent in ROWS[module]:
+        if not path:
+            printed.append(Row(label + fill(template, {}, root)))
+            continue
+        n = 1
+        while True:
+            element = result.find(path.replace("{n}", str(n)))
+            row_label = label.replace("{n}", str(n))
+            if element is not None:
+                printed.append(marked_row(row_label, template, element, result, root, marks))
+            elif absent is not None and n == 1:
+                printed.append(Row(row_label + fill(absent, {}, root)))
+            if "{n}" not in path or element is None:
+                break
+            n += 1
+    return printed
+
+
+def load_cases(cases):
+    if len(cases) == 1:
+        return f"load case {cases[0]}"
+    return f"load cases {', '.join(cases[:-1])} and {cases[-1]}"
+
+
+def cause_sentence(cause):
+    """What the recorded cause says; None for a kind this version does not know."""
+    kind = cause.get("art", "")
+    if kind in CAUSES:
+        return CAUSES[kind]
+    cases = cause.get("lastfaelle", "").split()
+    state = cause.get("grenzzustand", "")
+    if kind not in CASE_CAUSES or not cases or state not in LIMIT_STATES:
+        return None
+    one, several = CASE_CAUSES[kind]
+    return f"{load_cases(cases)} {(one if len(cases) == 1 else several).format(state=LIMIT_STATES[state])}"
+
+
+def reasons(result, printed):
+    """What the proofs rest on, by the causes the result records, in their order."""
+    why = []
+    if any(row.not_shown for row in printed):
+        why.append(CAUSES["nicht_nachgewiesen"])
+    unknown = False
+    for cause in result.findall("ursache"):
+        sentence = cause_sentence(cause)
+        if sentence is None:
+            unknown = True
+        elif sentence not in why:
+            why.append(sentence)
+    if unknown or not why:
+        why.append(FALLBACK)
+    text = "; ".join(why)
+    return text[0].upper() + text[1:]
+
+
+def verdict(result, printed, status, host):
+    """The last lines: what the exit status says, never better than the rows printed. A result
+    that marks a proof not met (or not shown, or resting on a warning) is not reported as met,
+    whatever status the host ended with."""
+    not_met = result.get("nicht_erfuellt", "")
+    if not_met:
+        say(f"Proofs not met:   {not_met}")
+    warned = flag(result, "warnung")
+    if warned:
+        message = result.get("message", "")
+        if message.startswith(DONE_WITH_WARNING):
+            message = message[len(DONE_WITH_WARNING):]
+        say(f"Warning:          {message}")
+    says = 0
+    if not_met or any(row.not_met for row in printed):
+        says = 3
+    elif warned or any(row.not_shown or row.warned for row in printed):
+        says = 4
+    rank = {3: 2, 4: 1}
+    if rank.get(says, 0) > rank.get(status, 0):
+        if host:
+            marked = "a proof not met" if says == 3 else "a proof not shown or resting on a warning"
+            say(f"The host ended with exit status {status}, though its result marks {marked}: run.sh ends with {says}.")
+        status = says
+    if status == 0:
+        say("Every proof is met (exit status 0).")
+    elif status == 3:
+        say("A proof is not met (exit status 3).")
+    else:
+        say(f"{reasons(result, printed)} (exit status 4).")
+    return status
+
+
+def report(position, root, status, host, document):
+    """What the position's result says, in both modes, and the status the run ends with.
+    status: the host's (host), or 0 for a result read from the file alone."""
+    module = root.get("progname")
+    if module not in ROWS:
+        say_error(f"The position names no module of the two: progname=\"{module or ''}\".")
+        no_result(position)
+    result = result_of(root)
+    broken_off = result.get("abbruch") if result is not None else None
+    try:
+        complete = broken_off is not None and int(broken_off) == 0
+    except ValueError:
+        complete = False
+    if not complete:
+        # A result that broke off, or none at all, has no results to print: its message.
+        if flag(result, "abgelehnt"):
+            say_error(f"The input check refused the input: {result.get('message', '')}")
+        elif broken_off is not None:
+            say_error(f"The calculation failed: {result.get('message', '')}")
+        else:
+            say_error("Not calculated: the position holds no result (entering the results tab calculates it).")
+        no_result(position)
+    say(f"Position:         {position}")
+    say(f"Result document:  {document}")
+    # The calculation ran to its end; whether the proofs hold, the verdict below says.
+    say("Calculation:      completed")
+    printed = rows(module, result, root)
+    for row in printed:
+        say(row.text)
+    raise End(verdict(result, printed, status, host))
+
+
+def headless(position, host_exit, log):
+    lines = host_lines(log)
+    for line in lines:
+        say(line)
+    name_kept_copies(lines)
+    # Only a position calculated and saved by this run has a result to print (0, 3, 4); the one
+    # in the file otherwise is an earlier run's, or of input the host refused: its message
+    # above says why.
+    if host_exit == 1:
+        no_result(position)
+    if host_exit not in (0, 3, 4):
+        say_error(f"The host ended with exit code {host_exit}, none of its statuses: it broke off (a crash, say).")
+        no_result(position)
+    report(position, read_position(position), host_exit, True, output_document(position))
+
+
+def window(position, host_exit, log, stamp_before):
+    lines = host_lines(log)
+    # Wine's own notes ("wine: Read access denied for device ..." when the file dialog of
+    # "Speichern unter ..." looks at the drives) are not the host's: they stay in the log. The
+    # host's lines of what it saved are said below.
+    for line in lines:
+        if not line.startswith(("wine: ", SAVED_ELSEWHERE, SAVED_OWN_RESULT, SAVED_OWN_DOCUMENT)):
+            say(line)
+    name_kept_copies(lines)
+    # The host names the file it saved the position in when the user chose another name because
+    # the position's own file could not be written. Saved only when the host ended on its own
+    # saying so and the file was written.
+    elsewhere = last_host_line(lines, SAVED_ELSEWHERE)
+    saved = None
+    if host_exit == 0 and elsewhere and os.path.exists(elsewhere):
+        say(f"Position saved under another name: {elsewhere} (its own file {position} could not be written)")
+        saved = elsewhere
+    elif host_exit == 0 and file_stamp(position) != stamp_before:
+        say(f"Position saved: {position}")
+        saved = position
+    elif host_exit == 0:
+        say_error(f"Position not saved (the host did not write it): {position}")
+    else:
+        say_error(f"Position not saved (the host ended with exit code {host_exit}): {position}")
+    if not saved:
+        no_result(position)
+    root = read_position(saved)
+    # The result the window saved, where the host says that it is the one of the input saved:
+    # one calculated, broken off or refused before the input was changed is none.
+    if not any(line.startswith(SAVED_OWN_RESULT) for line in lines):
+        result = result_of(root)
+        if result is not None and result.get("abbruch") is not None:
+            say_error("Not calculated: the result the position holds is not that of its input as saved (calculated,"
+                      " broken off or refused before the input was changed, or by another version); entering the"
+                      " results tab calculates it.")
+            no_result(saved)
+    document = last_host_line(lines, SAVED_OWN_DOCUMENT)
+    if not document:
+        # The window writes the document only when asked to: one beside the position is then an
+        # earlier result's, or one changed since it was written.
+        beside = output_document(saved)
+        if os.path.isfile(beside):
+            document = (f"none of this result: {beside} beside the position belongs to an earlier result or was"
+                        f" changed after it was written ({WRITES_DOCUMENT} one of this result)")
+        else:
+            document = f"none of this result ({WRITES_DOCUMENT} it)"
+    report(saved, root, 0, False, document)
+
+
+def main(args):
+    for stream in (sys.stdout, sys.stderr):
+        stream.reconfigure(encoding="utf-8", errors="surrogateescape", line_buffering=True)
+    try:
+        if len(args) == 4 and args[0] == "headless":
+            headless(args[1], int(args[2]), args[3])
+        elif len(args) == 5 and args[0] == "window":
+            window(args[1], int(args[2]), args[3], args[4])
+        else:
+            say_error(__doc__.split("Usage:", 1)[1].rstrip())
+            return 64
+    except End as end:
+        return end.status
+    return 70
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main(sys.argv[1:]))
+    except Exception:
+        # A fault of this program is not a verdict: run.sh names the step that failed.
+        traceback.print_exc()
+        sys.exit(70)
