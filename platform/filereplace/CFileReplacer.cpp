@@ -872,3 +872,20 @@ void CFileReplacer::SetWriteHook(PFNWRITEFILE pfnWrite)
 {
     g_pfnWriteBlock = pfnWrite != NULL ? pfnWrite : &::WriteFile;
 }
+
+bool CFileReplacer::IsLink(const char* pszPath, std::string* pstrLeadsTo)
+{
+    pstrLeadsTo->clear();
+    const std::wstring strFull = FullPathOfName(pszPath);
+    if (strFull.empty())
+        return false;
+    const HANDLE hFile = ::CreateFileW(strFull.c_str(), FILE_READ_ATTRIBUTES, kShareAll, NULL, OPEN_EXISTING,
+                                       FILE_FLAG_BACKUP_SEMANTICS, NULL);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return false;
+    const bool bLink = !IsOwnEntry(hFile, strFull);
+    if (bLink)
+        *pstrLeadsTo = Narrow(FinalPathOf(hFile));
+    ::CloseHandle(hFile);
+    return bLink;
+}

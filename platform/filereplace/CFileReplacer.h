@@ -95,6 +95,11 @@ public:
     // read-only file's too, and the file keeps its attributes under its other names. False, with
     // the system's error, when it stays.
     static bool Discard(const std::string& strKept);
+    // Whether the name (path in the ANSI code page) is a symbolic link to a file or a folder,
+    // which Keep does not keep; *pstrLeadsTo then holds the full path of what it leads to. False,
+    // *pstrLeadsTo "", for a file or folder of its own (a further name of a file too) and for a
+    // name that shows nothing (Wine shows a link that leads nowhere as nothing at all).
+    static bool IsLink(const char* pszPath, std::string* pstrLeadsTo);
 
     // Replaces the function that writes Write's blocks, to the target and to the copy of its old
     // content alike (tests: a disk that fills up); NULL restores WriteFile. Each module that

@@ -932,3 +932,42 @@ TEST(CFileReplacerTest, KeepsAFileInACopyWhereNoSecondNameMayBeMade)
         EXPECT_EQ(std::vector<std::string>{ "pos.rtf" }, CTestFolder::NamesIn(folder.Path("Ablage")));
     }
 }
+
+// A symbolic link, which Keep does not keep, is told from a file or folder of its own, and says
+// what it leads to; a further name of a file is a name of its own. A link that leads nowhere
+// shows nothing under Wine, as a missing name does.
+TEST(CFileReplacerTest, TellsALinkAndWhatItLeadsTo)
+{
+    CTestFolder folder;
+    folder.MakeFolder("Ablage");
+    folder.MakeFolder("anderswo");
+    folder.MakeFolder("Ablage\\Ordner.rtf");
+    folder.WriteFile("anderswo\\wertvoll.txt", "wertvoll");
+    folder.WriteFile("Ablage\\eigen.rtf", "eigen");
+    ASSERT_TRUE(CreateHardLinkA(folder.Path("Ablage\\zweitname.rtf").c_str(), folder.Path("anderswo\\wertvoll.txt").c_str(),
+                                nullptr));
+    const std::string strUnix = UnixPathOf(folder.Path("Ablage"));
+    ASSERT_EQ(0, RunLinuxCommand("ln -s ../anderswo/wertvoll.txt '" + strUnix + "/link.rtf' && ln -s ../anderswo '" +
+                                 strUnix + "/ordnerlink.rtf' && ln -s ../anderswo/fehlt.txt '" + strUnix + "/nirgends.rtf'"));
+    const struct
+    {
+        const char* pszName;
+        const char* pszLeadsTo;   // NULL: no link
+    } cases[] = {
+        { "eigen.rtf", NULL },
+        { "zweitname.rtf", NULL },
+        { "Ordner.rtf", NULL },
+        { "link.rtf", "anderswo\\wertvoll.txt" },
+        { "ordnerlink.rtf", "anderswo" },
+        { "nirgends.rtf", NULL },
+        { "fehlt.rtf", NULL },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        std::string strLeadsTo = "x";
+        EXPECT_EQ(c.pszLeadsTo != NULL, CFileReplacer::IsLink(folder.Path(std::string("Ablage\\") + c.pszName).c_str(), &strLeadsTo));
+        EXPECT_EQ(c.pszLeadsTo != NULL ? folder.Path(c.pszLeadsTo) : std::string(), strLeadsTo);
+    }
+    EXPECT_EQ("wertvoll", CTestFolder::ReadFile(folder.Path("anderswo\\wertvoll.txt")));
+    EXPECT_EQ((std::vector<std::string>{ "wertvoll.txt" }), CTestFolder::NamesIn(folder.Path("anderswo")));
+}
