@@ -1,6 +1,7 @@
 #include "CFileReplacer.h"
 
 #include <stdio.h>
+#include <string.h>
 #include <wchar.h>
 
 #include <algorithm>
@@ -210,6 +211,20 @@ BOOL DeleteOpenFile(HANDLE hFile)
 {
     FILE_DISPOSITION_INFO info = { TRUE };
     return ::SetFileInformationByHandle(hFile, FileDispositionInfo, &info, sizeof info);
+}
+
+// Gives the very file the handle has open (with delete access) the full path, in place of what
+// stands there. By its name Wine would move what a link of that name leads to.
+BOOL RenameOpenFile(HANDLE hFile, const std::wstring& strTarget)
+{
+    const size_t nName = strTarget.size() * sizeof(wchar_t);
+    std::vector<BYTE> buffer(sizeof(FILE_RENAME_INFO) + nName);
+    FILE_RENAME_INFO* pInfo = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    pInfo->ReplaceIfExists = TRUE;
+    pInfo->RootDirectory = NULL;
+    pInfo->FileNameLength = static_cast<DWORD>(nName);
+    memcpy(pInfo->FileName, strTarget.c_str(), nName);
+    return ::SetFileInformationByHandle(hFile, FileRenameInfo, pInfo, static_cast<DWORD>(buffer.size()));
 }
 
 // Removes the file of that name while it is still the one this write made; whatever else took
@@ -830,7 +845,22 @@ bool CFileReplacer::PutBack(const char* pszPath, const std::string& strKept)
         ::CloseHandle(hNamed);
     if (bSame)
         return Discard(strKept);
-    return ::MoveFileExW(strKeptWide.c_str(), strFull.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
+    // The kept file itself goes back, renamed by its handle: by its name Wine would move what a
+    // link swapped in under the second name leads to, from wherever it lies.
+    const HANDLE hOwn = ::CreateFileW(strKeptWide.c_str(), DELETE | FILE_READ_ATTRIBUTES, kShareAll, NULL, OPEN_EXISTING,
+                                      FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    if (hOwn == INVALID_HANDLE_VALUE)
+        return false;
+    if (!IsOwnEntry(hOwn, strKeptWide)) {
+        ::CloseHandle(hOwn);
+        ::SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
+    const BOOL bOk = RenameOpenFile(hOwn, strFull);
+    const DWORD dwError = ::GetLastError();
+    ::CloseHandle(hOwn);
+    ::SetLastError(dwError);
+    return bOk != FALSE;
 }
 
 bool CFileReplacer::Discard(const std::string& strKept)

@@ -85,8 +85,9 @@ public:
     // *pstrKept "", when there is no such file or it cannot be kept (the last error then says
     // why).
     static bool Keep(const char* pszPath, std::string* pstrKept);
-    // Puts the name back as it was before Keep: the kept file in its place by one rename (where
-    // the name still is the kept file, its second name goes), a copy's content written back
+    // Puts the name back as it was before Keep: the kept file in its place by one rename of the
+    // file itself (where the name still is the kept file, its second name goes; a link swapped in
+    // under the second name is not put back, and what it leads to is not moved), a copy's content written back
     // (Write, kReplaceLink) and the copy removed; with no file kept ("") the name is emptied of a
     // file made since (a file of its own, never what a link leads to). False, with the system's
     // error, when that fails: what was kept then stays.

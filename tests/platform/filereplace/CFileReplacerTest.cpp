@@ -971,3 +971,27 @@ TEST(CFileReplacerTest, TellsALinkAndWhatItLeadsTo)
     EXPECT_EQ("wertvoll", CTestFolder::ReadFile(folder.Path("anderswo\\wertvoll.txt")));
     EXPECT_EQ((std::vector<std::string>{ "wertvoll.txt" }), CTestFolder::NamesIn(folder.Path("anderswo")));
 }
+
+// A link swapped in under the second name of a kept file while it is kept: putting back moves
+// nothing from where the link leads (by its name Wine would move that file into the folder), and
+// the name keeps what it holds.
+TEST(CFileReplacerTest, PutsNothingBackThroughALinkSwappedInUnderTheSecondName)
+{
+    for (const char* pszLink : { "../anderswo/wertvoll.txt", "../anderswo/fehlt.txt" }) {
+        SCOPED_TRACE(pszLink);
+        CTestFolder folder;
+        folder.WriteFile("anderswo\\wertvoll.txt", "wertvoll");
+        folder.WriteFile("Ablage\\pos.rtf", "alt");
+        const std::string strPath = folder.Path("Ablage\\pos.rtf");
+        std::string strKept;
+        ASSERT_TRUE(CFileReplacer::Keep(strPath.c_str(), &strKept));
+        ASSERT_TRUE(CFileReplacer::Write(strPath.c_str(), "neu", nullptr, CFileReplacer::kReplaceLink));
+        const std::string strUnixKept = UnixPathOf(strKept);
+        ASSERT_EQ(0, RunLinuxCommand("rm '" + strUnixKept + "' && ln -s " + pszLink + " '" + strUnixKept + "'"));
+        EXPECT_FALSE(CFileReplacer::PutBack(strPath.c_str(), strKept));
+        EXPECT_EQ("wertvoll", CTestFolder::ReadFile(folder.Path("anderswo\\wertvoll.txt")));
+        EXPECT_EQ((std::vector<std::string>{ "wertvoll.txt" }), CTestFolder::NamesIn(folder.Path("anderswo")));
+        EXPECT_EQ("neu", CTestFolder::ReadFile(strPath));
+        EXPECT_EQ(0, RunLinuxCommand("test -L '" + strUnixKept + "'")) << "the link stays";
+    }
+}
