@@ -227,20 +227,6 @@ BOOL RenameOpenFile(HANDLE hFile, const std::wstring& strTarget)
     return ::SetFileInformationByHandle(hFile, FileRenameInfo, pInfo, static_cast<DWORD>(buffer.size()));
 }
 
-// Removes the file of that name while it is still the one this write made; whatever else took
-// the name (a link, another file) stays.
-void DeleteOwnFile(const std::wstring& strPath, const FileIdentity& own)
-{
-    const HANDLE hFile = ::CreateFileW(strPath.c_str(), DELETE | FILE_READ_ATTRIBUTES, kShareAll, NULL, OPEN_EXISTING,
-                                       FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, NULL);
-    if (hFile == INVALID_HANDLE_VALUE)
-        return;
-    FileState found;
-    if (StateOf(hFile, found) && found.identity == own)
-        DeleteOpenFile(hFile);
-    ::CloseHandle(hFile);
-}
-
 // Makes something under a new name "<prefix>" + eight hex digits + "<suffix>" (make: true when
 // made, else false with the system's error); another name is tried while one exists already.
 // False, strPath "", when nothing could be made.
@@ -525,8 +511,7 @@ bool WriteTarget(const std::wstring& strTarget, const std::string& data, bool bR
     if (hFile == INVALID_HANDLE_VALUE)
         return bExists && (!bReplaceLink || nLinks == 1) && WriteInPlace(strTarget, strName, data, bReplaceLink, outcome);
 
-    FileState own = {};
-    BOOL bOk = StateOf(hFile, own) && WriteAll(hFile, data) && ::FlushFileBuffers(hFile);
+    BOOL bOk = WriteAll(hFile, data) && ::FlushFileBuffers(hFile);
     if (!bOk) {
         const DWORD dwError = ::GetLastError();
         DeleteOpenFile(hFile);
@@ -534,8 +519,7 @@ bool WriteTarget(const std::wstring& strTarget, const std::string& data, bool bR
         ::SetLastError(dwError);
         return false;
     }
-    bOk = ::CloseHandle(hFile);
-    if (bOk && bExists) {
+    if (bExists) {
         // A file that another program holds open without letting it be deleted is not replaced:
         // Windows refuses the rename, and asking first makes Wine refuse it alike.
         const HANDLE hProbe = ::CreateFileW(strTarget.c_str(), DELETE, kShareAll, NULL, OPEN_EXISTING,
@@ -549,14 +533,16 @@ bool WriteTarget(const std::wstring& strTarget, const std::string& data, bool bR
         // new one, and a crash leaves one of them under the name. (A replace would move the old
         // file away first; Wine keeps neither its attributes nor its rights, so the new file
         // had its attributes from the start anyway and has a new file's Linux permissions.)
-        // With kReplaceLink a link under the name goes, and what it leads to stays.
-        bOk = ::MoveFileExW(strTemp.c_str(), strTarget.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+        // With kReplaceLink a link under the name goes, and what it leads to stays. The new file
+        // is renamed by its handle: by its name, a link swapped in meanwhile would move what it
+        // leads to.
+        bOk = RenameOpenFile(hFile, strTarget);
     }
-    if (!bOk) {
-        const DWORD dwError = ::GetLastError();
-        DeleteOwnFile(strTemp, own.identity);
-        ::SetLastError(dwError);
-    }
+    const DWORD dwError = ::GetLastError();
+    if (!bOk)
+        DeleteOpenFile(hFile);
+    ::CloseHandle(hFile);
+    ::SetLastError(dwError);
     return bOk != FALSE;
 }
 
@@ -568,18 +554,12 @@ bool RemoveLink(const std::wstring& strFull)
     const HANDLE hFile = CreateUnique(strFull + kBesideMark, std::wstring(), 0, NULL, strTemp);
     if (hFile == INVALID_HANDLE_VALUE)
         return false;
-    FileState own;
-    if (!StateOf(hFile, own)) {
-        const DWORD dwError = ::GetLastError();
-        DeleteOpenFile(hFile);
-        ::CloseHandle(hFile);
-        ::SetLastError(dwError);
-        return false;
-    }
-    ::CloseHandle(hFile);
-    const BOOL bMoved = ::MoveFileExW(strTemp.c_str(), strFull.c_str(), MOVEFILE_REPLACE_EXISTING);
+    // Renamed and removed by its handle: by its name, a link swapped in meanwhile would move or
+    // remove what it leads to.
+    const BOOL bMoved = RenameOpenFile(hFile, strFull);
     const DWORD dwError = ::GetLastError();
-    DeleteOwnFile(bMoved ? strFull : strTemp, own.identity);
+    DeleteOpenFile(hFile);
+    ::CloseHandle(hFile);
     ::SetLastError(dwError);
     return bMoved != FALSE;
 }

@@ -995,3 +995,42 @@ TEST(CFileReplacerTest, PutsNothingBackThroughALinkSwappedInUnderTheSecondName)
         EXPECT_EQ(0, RunLinuxCommand("test -L '" + strUnixKept + "'")) << "the link stays";
     }
 }
+
+namespace
+{
+// The new file beside the target, whose name gives way to a link to a file elsewhere while the
+// first block is written.
+std::string g_strSwapTo;
+bool g_bSwapped = false;
+
+BOOL WINAPI SwappingWrite(HANDLE hFile, LPCVOID pData, DWORD nBytes, LPDWORD pnWritten, LPOVERLAPPED pOverlapped)
+{
+    const std::string strPath = PathOf(hFile);
+    if (!g_bSwapped && strPath.find(".~") != std::string::npos) {
+        g_bSwapped = true;
+        const std::string strUnix = UnixPathOf(strPath);
+        RunLinuxCommand("rm '" + strUnix + "' && ln -s '" + g_strSwapTo + "' '" + strUnix + "'");
+    }
+    return WriteFile(hFile, pData, nBytes, pnWritten, pOverlapped);
+}
+}
+
+// A link swapped in under the name of the new file while it is written: the new file takes the
+// target's name by its own rename, and what the link leads to is neither moved nor written.
+TEST(CFileReplacerTest, ALinkSwappedInUnderTheNewFileMovesNothingFromElsewhere)
+{
+    for (const auto links : { CFileReplacer::kWriteThroughLink, CFileReplacer::kReplaceLink }) {
+        SCOPED_TRACE(links == CFileReplacer::kReplaceLink ? "a name the program makes" : "a name the user gave");
+        CTestFolder folder;
+        folder.WriteFile("anderswo\\wertvoll.txt", "wertvoll");
+        folder.WriteFile("Ablage\\pos.kvx", "alt");
+        g_strSwapTo = UnixPathOf(folder.Path("anderswo\\wertvoll.txt"));
+        g_bSwapped = false;
+        CFileReplacer::SetWriteHook(&SwappingWrite);
+        CFileReplacer::Write(folder.Path("Ablage\\pos.kvx").c_str(), "neu", nullptr, links);
+        CFileReplacer::SetWriteHook(NULL);
+        EXPECT_TRUE(g_bSwapped);
+        EXPECT_EQ("wertvoll", CTestFolder::ReadFile(folder.Path("anderswo\\wertvoll.txt")));
+        EXPECT_EQ((std::vector<std::string>{ "wertvoll.txt" }), CTestFolder::NamesIn(folder.Path("anderswo")));
+    }
+}
