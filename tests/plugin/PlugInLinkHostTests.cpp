@@ -224,15 +224,17 @@ struct DocumentBeside
     bool bHardLink;        // "Projekt\Pfahl.rtf" a further name of the document
     bool bOwnFile;         // "Projekt\Pfahl.rtf" a copy of the document
     bool bFolder;          // a folder under the name
+    bool bReadOnly;        // the copy read-only
 };
 
 const DocumentBeside kDocumentsBeside[] = {
-    { "a file of its own", NULL, false, true, false },
-    { "a further name of the document", NULL, true, false, false },
-    { "a symbolic link to the document", "../anderswo/ergebnis.rtf", false, false, false },
-    { "a link that leads nowhere", "../anderswo/fehlt.rtf", false, false, false },
-    { "a link to a folder", "../anderswo", false, false, false },
-    { "a folder", NULL, false, false, true },
+    { "a file of its own", NULL, false, true, false, false },
+    { "a read-only file of its own", NULL, false, true, false, true },
+    { "a further name of the document", NULL, true, false, false, false },
+    { "a symbolic link to the document", "../anderswo/ergebnis.rtf", false, false, false, false },
+    { "a link that leads nowhere", "../anderswo/fehlt.rtf", false, false, false, false },
+    { "a link to a folder", "../anderswo", false, false, false, false },
+    { "a folder", NULL, false, false, true, false },
 };
 
 // Whether the two names are the same file.
@@ -255,13 +257,14 @@ bool SameFile(const std::string& strFirst, const std::string& strSecond, DWORD* 
 }
 
 // A calculation without a window whose position cannot be saved (read-only) leaves the result
-// document beside it as it was, or says what stands there instead: a file of its own and a further
-// name of a document elsewhere are put back (every name of the document the same file with the
-// content before); a symbolic link, which no program here can make again, gives way to the
-// document of the calculation that was not saved, and the message says so and names the document
-// the link led to, which stays as it was; a link that leads nowhere (nothing, for Wine) leaves no
-// document of that calculation; a link to a folder and a folder stay. Nothing else is written or
-// made, here or elsewhere, and a second run leaves everything as the first left it.
+// document beside it as it was, or says what stands there instead: a file of its own (read-only
+// too) and a further name of a document elsewhere are put back (every name of the document the
+// same file with the content before); a symbolic link, which no program here can make again,
+// gives way to the document of the calculation that was not saved, and the message says so and
+// names the document the link led to, which stays as it was; a link that leads nowhere (nothing,
+// for Wine) leaves no document of that calculation; a link to a folder and a folder stay. Nothing
+// else is written or made, here or elsewhere, and a second run leaves everything as the first
+// left it.
 TEST_P(CPlugInModuleTest, ACalculationOfAReadOnlyPositionLeavesItsLinkedResultDocumentOrSaysWhatStandsThere)
 {
     const PlugInModuleCase& module = GetParam();
@@ -294,6 +297,8 @@ TEST_P(CPlugInModuleTest, ACalculationOfAReadOnlyPositionLeavesItsLinkedResultDo
             ASSERT_TRUE(CreateHardLinkA(strDocumentPath.c_str(), strLinkedPath.c_str(), NULL));
         if (beside.bOwnFile)
             ASSERT_TRUE(CopyFileA(strLinkedPath.c_str(), strDocumentPath.c_str(), TRUE));
+        if (beside.bReadOnly)
+            ASSERT_TRUE(SetFileAttributesA(strDocumentPath.c_str(), FILE_ATTRIBUTE_READONLY));
         if (beside.bFolder)
             folder.MakeFolder("Projekt\\Pfahl.rtf");
         ASSERT_TRUE(SetFileAttributesA(strPath, FILE_ATTRIBUTE_READONLY));
@@ -329,6 +334,8 @@ TEST_P(CPlugInModuleTest, ACalculationOfAReadOnlyPositionLeavesItsLinkedResultDo
                 if (beside.bOwnFile || beside.bHardLink) {
                     EXPECT_TRUE(strBefore == strStanding) << "the document as it was";
                     EXPECT_FALSE(IsLink());
+                    EXPECT_EQ(beside.bReadOnly,
+                              (GetFileAttributesA(strDocumentPath.c_str()) & FILE_ATTRIBUTE_READONLY) != 0);
                 }
                 if (beside.bHardLink) {
                     DWORD nLinks = 0;
@@ -348,5 +355,6 @@ TEST_P(CPlugInModuleTest, ACalculationOfAReadOnlyPositionLeavesItsLinkedResultDo
             EXPECT_EQ(std::vector<std::string>{ "Pfahl.kvx" }, names) << "nothing left beside the position";
         }
         SetFileAttributesA(strPath, FILE_ATTRIBUTE_NORMAL);
+        SetFileAttributesA(strDocumentPath.c_str(), FILE_ATTRIBUTE_NORMAL);
     }
 }
