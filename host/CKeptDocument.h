@@ -19,12 +19,33 @@ public:
 
     // The document as it was, or none where there was none. Where that fails, says which
     // document stands beside the position (or that the one before could not be put back) and
-    // where the one before lies, which then stays there. A document that could not be kept (a
-    // link under the name) stays as the calculation left it.
+    // where the one before lies, which then stays there. What could not be kept (a symbolic link
+    // under the name, which no program here can make again) is said alike when the calculation
+    // replaced or removed it, naming the file the link led to; what the calculation left as it
+    // was (a folder) needs no word.
     void PutBack();
 
 private:
+    // What a name shows: the file or folder it opens (through a link too), and whether it is a
+    // symbolic link and to what.
+    struct Sight
+    {
+        bool bOpens = false;
+        DWORD dwVolume = 0;
+        DWORD dwIndexHigh = 0;
+        DWORD dwIndexLow = 0;
+        ULONGLONG nSize = 0;
+        FILETIME written = {};
+        bool bLink = false;
+        std::string strLeadsTo;   // the full path of what the link leads to
+
+        bool operator==(const Sight& other) const;
+    };
+    static Sight Look(const CString& strPath);
+
     CString m_strPath;
     bool m_bNone;            // no entry under the name before
     std::string m_strKept;   // the document before under its second name; "" for none
+    bool m_bUnkept;          // an entry under the name that could not be kept (a link, a folder)
+    Sight m_before;          // what that entry showed before the calculation
 };

@@ -1,6 +1,7 @@
 #include "CFileReplacer.h"
 
 #include <stdio.h>
+#include <string.h>
 #include <wchar.h>
 
 #include <algorithm>
@@ -212,18 +213,18 @@ BOOL DeleteOpenFile(HANDLE hFile)
     return ::SetFileInformationByHandle(hFile, FileDispositionInfo, &info, sizeof info);
 }
 
-// Removes the file of that name while it is still the one this write made; whatever else took
-// the name (a link, another file) stays.
-void DeleteOwnFile(const std::wstring& strPath, const FileIdentity& own)
+// Gives the very file the handle has open (with delete access) the full path, in place of what
+// stands there. By its name Wine would move what a link of that name leads to.
+BOOL RenameOpenFile(HANDLE hFile, const std::wstring& strTarget)
 {
-    const HANDLE hFile = ::CreateFileW(strPath.c_str(), DELETE | FILE_READ_ATTRIBUTES, kShareAll, NULL, OPEN_EXISTING,
-                                       FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, NULL);
-    if (hFile == INVALID_HANDLE_VALUE)
-        return;
-    FileState found;
-    if (StateOf(hFile, found) && found.identity == own)
-        DeleteOpenFile(hFile);
-    ::CloseHandle(hFile);
+    const size_t nName = strTarget.size() * sizeof(wchar_t);
+    std::vector<BYTE> buffer(sizeof(FILE_RENAME_INFO) + nName);
+    FILE_RENAME_INFO* pInfo = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    pInfo->ReplaceIfExists = TRUE;
+    pInfo->RootDirectory = NULL;
+    pInfo->FileNameLength = static_cast<DWORD>(nName);
+    memcpy(pInfo->FileName, strTarget.c_str(), nName);
+    return ::SetFileInformationByHandle(hFile, FileRenameInfo, pInfo, static_cast<DWORD>(buffer.size()));
 }
 
 // Makes something under a new name "<prefix>" + eight hex digits + "<suffix>" (make: true when
@@ -510,8 +511,7 @@ bool WriteTarget(const std::wstring& strTarget, const std::string& data, bool bR
     if (hFile == INVALID_HANDLE_VALUE)
         return bExists && (!bReplaceLink || nLinks == 1) && WriteInPlace(strTarget, strName, data, bReplaceLink, outcome);
 
-    FileState own = {};
-    BOOL bOk = StateOf(hFile, own) && WriteAll(hFile, data) && ::FlushFileBuffers(hFile);
+    BOOL bOk = WriteAll(hFile, data) && ::FlushFileBuffers(hFile);
     if (!bOk) {
         const DWORD dwError = ::GetLastError();
         DeleteOpenFile(hFile);
@@ -519,8 +519,7 @@ bool WriteTarget(const std::wstring& strTarget, const std::string& data, bool bR
         ::SetLastError(dwError);
         return false;
     }
-    bOk = ::CloseHandle(hFile);
-    if (bOk && bExists) {
+    if (bExists) {
         // A file that another program holds open without letting it be deleted is not replaced:
         // Windows refuses the rename, and asking first makes Wine refuse it alike.
         const HANDLE hProbe = ::CreateFileW(strTarget.c_str(), DELETE, kShareAll, NULL, OPEN_EXISTING,
@@ -534,14 +533,16 @@ bool WriteTarget(const std::wstring& strTarget, const std::string& data, bool bR
         // new one, and a crash leaves one of them under the name. (A replace would move the old
         // file away first; Wine keeps neither its attributes nor its rights, so the new file
         // had its attributes from the start anyway and has a new file's Linux permissions.)
-        // With kReplaceLink a link under the name goes, and what it leads to stays.
-        bOk = ::MoveFileExW(strTemp.c_str(), strTarget.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+        // With kReplaceLink a link under the name goes, and what it leads to stays. The new file
+        // is renamed by its handle: by its name, a link swapped in meanwhile would move what it
+        // leads to.
+        bOk = RenameOpenFile(hFile, strTarget);
     }
-    if (!bOk) {
-        const DWORD dwError = ::GetLastError();
-        DeleteOwnFile(strTemp, own.identity);
-        ::SetLastError(dwError);
-    }
+    const DWORD dwError = ::GetLastError();
+    if (!bOk)
+        DeleteOpenFile(hFile);
+    ::CloseHandle(hFile);
+    ::SetLastError(dwError);
     return bOk != FALSE;
 }
 
@@ -553,18 +554,12 @@ bool RemoveLink(const std::wstring& strFull)
     const HANDLE hFile = CreateUnique(strFull + kBesideMark, std::wstring(), 0, NULL, strTemp);
     if (hFile == INVALID_HANDLE_VALUE)
         return false;
-    FileState own;
-    if (!StateOf(hFile, own)) {
-        const DWORD dwError = ::GetLastError();
-        DeleteOpenFile(hFile);
-        ::CloseHandle(hFile);
-        ::SetLastError(dwError);
-        return false;
-    }
-    ::CloseHandle(hFile);
-    const BOOL bMoved = ::MoveFileExW(strTemp.c_str(), strFull.c_str(), MOVEFILE_REPLACE_EXISTING);
+    // Renamed and removed by its handle: by its name, a link swapped in meanwhile would move or
+    // remove what it leads to.
+    const BOOL bMoved = RenameOpenFile(hFile, strFull);
     const DWORD dwError = ::GetLastError();
-    DeleteOwnFile(bMoved ? strFull : strTemp, own.identity);
+    DeleteOpenFile(hFile);
+    ::CloseHandle(hFile);
     ::SetLastError(dwError);
     return bMoved != FALSE;
 }
@@ -830,7 +825,22 @@ bool CFileReplacer::PutBack(const char* pszPath, const std::string& strKept)
         ::CloseHandle(hNamed);
     if (bSame)
         return Discard(strKept);
-    return ::MoveFileExW(strKeptWide.c_str(), strFull.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
+    // The kept file itself goes back, renamed by its handle: by its name Wine would move what a
+    // link swapped in under the second name leads to, from wherever it lies.
+    const HANDLE hOwn = ::CreateFileW(strKeptWide.c_str(), DELETE | FILE_READ_ATTRIBUTES, kShareAll, NULL, OPEN_EXISTING,
+                                      FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    if (hOwn == INVALID_HANDLE_VALUE)
+        return false;
+    if (!IsOwnEntry(hOwn, strKeptWide)) {
+        ::CloseHandle(hOwn);
+        ::SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
+    const BOOL bOk = RenameOpenFile(hOwn, strFull);
+    const DWORD dwError = ::GetLastError();
+    ::CloseHandle(hOwn);
+    ::SetLastError(dwError);
+    return bOk != FALSE;
 }
 
 bool CFileReplacer::Discard(const std::string& strKept)
@@ -871,4 +881,21 @@ bool CFileReplacer::Discard(const std::string& strKept)
 void CFileReplacer::SetWriteHook(PFNWRITEFILE pfnWrite)
 {
     g_pfnWriteBlock = pfnWrite != NULL ? pfnWrite : &::WriteFile;
+}
+
+bool CFileReplacer::IsLink(const char* pszPath, std::string* pstrLeadsTo)
+{
+    pstrLeadsTo->clear();
+    const std::wstring strFull = FullPathOfName(pszPath);
+    if (strFull.empty())
+        return false;
+    const HANDLE hFile = ::CreateFileW(strFull.c_str(), FILE_READ_ATTRIBUTES, kShareAll, NULL, OPEN_EXISTING,
+                                       FILE_FLAG_BACKUP_SEMANTICS, NULL);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return false;
+    const bool bLink = !IsOwnEntry(hFile, strFull);
+    if (bLink)
+        *pstrLeadsTo = Narrow(FinalPathOf(hFile));
+    ::CloseHandle(hFile);
+    return bLink;
 }

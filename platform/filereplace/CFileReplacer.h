@@ -85,8 +85,9 @@ public:
     // *pstrKept "", when there is no such file or it cannot be kept (the last error then says
     // why).
     static bool Keep(const char* pszPath, std::string* pstrKept);
-    // Puts the name back as it was before Keep: the kept file in its place by one rename (where
-    // the name still is the kept file, its second name goes), a copy's content written back
+    // Puts the name back as it was before Keep: the kept file in its place by one rename of the
+    // file itself (where the name still is the kept file, its second name goes; a link swapped in
+    // under the second name is not put back, and what it leads to is not moved), a copy's content written back
     // (Write, kReplaceLink) and the copy removed; with no file kept ("") the name is emptied of a
     // file made since (a file of its own, never what a link leads to). False, with the system's
     // error, when that fails: what was kept then stays.
@@ -95,6 +96,11 @@ public:
     // read-only file's too, and the file keeps its attributes under its other names. False, with
     // the system's error, when it stays.
     static bool Discard(const std::string& strKept);
+    // Whether the name (path in the ANSI code page) is a symbolic link to a file or a folder,
+    // which Keep does not keep; *pstrLeadsTo then holds the full path of what it leads to. False,
+    // *pstrLeadsTo "", for a file or folder of its own (a further name of a file too) and for a
+    // name that shows nothing (Wine shows a link that leads nowhere as nothing at all).
+    static bool IsLink(const char* pszPath, std::string* pstrLeadsTo);
 
     // Replaces the function that writes Write's blocks, to the target and to the copy of its old
     // content alike (tests: a disk that fills up); NULL restores WriteFile. Each module that

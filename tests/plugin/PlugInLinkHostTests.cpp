@@ -212,3 +212,149 @@ TEST_P(CPlugInModuleTest, TheHostStartsWithALinkUnderTheStartupTrace)
         EXPECT_EQ(std::vector<std::string>{ "wertvoll.txt" }, CTestFolder::NamesIn(folder.Path("anderswo")));
     }
 }
+
+namespace
+{
+// How the result document before lies beside the position; the document itself is the file
+// "anderswo\ergebnis.rtf" in every case.
+struct DocumentBeside
+{
+    const char* pszWhy;
+    const char* pszLink;   // "Projekt/Pfahl.rtf" a symbolic link to this; NULL: none
+    bool bHardLink;        // "Projekt\Pfahl.rtf" a further name of the document
+    bool bOwnFile;         // "Projekt\Pfahl.rtf" a copy of the document
+    bool bFolder;          // a folder under the name
+    bool bReadOnly;        // the copy read-only
+};
+
+const DocumentBeside kDocumentsBeside[] = {
+    { "a file of its own", NULL, false, true, false, false },
+    { "a read-only file of its own", NULL, false, true, false, true },
+    { "a further name of the document", NULL, true, false, false, false },
+    { "a symbolic link to the document", "../anderswo/ergebnis.rtf", false, false, false, false },
+    { "a link that leads nowhere", "../anderswo/fehlt.rtf", false, false, false, false },
+    { "a link to a folder", "../anderswo", false, false, false, false },
+    { "a folder", NULL, false, false, true, false },
+};
+
+// Whether the two names are the same file.
+bool SameFile(const std::string& strFirst, const std::string& strSecond, DWORD* pnLinks)
+{
+    BY_HANDLE_FILE_INFORMATION info[2] = {};
+    const std::string* names[2] = { &strFirst, &strSecond };
+    for (int i = 0; i < 2; ++i) {
+        const HANDLE hFile = CreateFileA(names[i]->c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
+                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+        if (hFile == INVALID_HANDLE_VALUE)
+            return false;
+        GetFileInformationByHandle(hFile, &info[i]);
+        CloseHandle(hFile);
+    }
+    *pnLinks = info[0].nNumberOfLinks;
+    return info[0].dwVolumeSerialNumber == info[1].dwVolumeSerialNumber && info[0].nFileIndexHigh == info[1].nFileIndexHigh &&
+           info[0].nFileIndexLow == info[1].nFileIndexLow;
+}
+}
+
+// A calculation without a window whose position cannot be saved (read-only) leaves the result
+// document beside it as it was, or says what stands there instead: a file of its own (read-only
+// too) and a further name of a document elsewhere are put back (every name of the document the
+// same file with the content before); a symbolic link, which no program here can make again,
+// gives way to the document of the calculation that was not saved, and the message says so and
+// names the document the link led to, which stays as it was; a link that leads nowhere (nothing,
+// for Wine) leaves no document of that calculation; a link to a folder and a folder stay. Nothing
+// else is written or made, here or elsewhere, and a second run leaves everything as the first
+// left it.
+TEST_P(CPlugInModuleTest, ACalculationOfAReadOnlyPositionLeavesItsLinkedResultDocumentOrSaysWhatStandsThere)
+{
+    const PlugInModuleCase& module = GetParam();
+    const std::string strProgDir(InstalledProgDir());
+    for (const DocumentBeside& beside : kDocumentsBeside) {
+        SCOPED_TRACE(beside.pszWhy);
+        CTestFolder folder;
+        folder.MakeFolder("Projekt");
+        folder.MakeFolder("anderswo");
+        const CString strPath = CString(folder.Path("Projekt\\Pfahl.kvx").c_str());
+        const std::string strDocumentPath = folder.Path("Projekt\\Pfahl.rtf");
+        const std::string strLinkedPath = folder.Path("anderswo\\ergebnis.rtf");
+        ASSERT_TRUE(CopyFileA(CString(InstalledProgDir() + "\\..\\Beispiele\\" + module.pszSample), strPath, FALSE));
+        std::string output;
+        ASSERT_NE(1u, RunHostUnattended(strProgDir, "/calc \"" + std::string(strPath) + "\"", &output)) << output;
+        // The stored result and its document are of the load before; the position now holds another.
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        const int hGroup = NORVIK_FindFirstChild(
+            NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input"), "last"), "lastgruppe");
+        NORVIK_SetDouble(hGroup, module.pszChangedLoadValue, NORVIK_GetDouble(hGroup, module.pszChangedLoadValue) + 30.0);
+        ASSERT_EQ(1, NORVIK_SaveDoc(hDoc));
+        NORVIK_CloseDoc(hDoc);
+        const std::string strBefore = CTestFolder::ReadFile(strDocumentPath);
+        ASSERT_GT(strBefore.size(), 100u);
+        ASSERT_TRUE(MoveFileA(strDocumentPath.c_str(), strLinkedPath.c_str()));
+        const std::string strUnix = UnixPathOf(folder.Path("Projekt"));
+        if (beside.pszLink != NULL)
+            ASSERT_EQ(0, RunLinuxCommand("ln -s '" + std::string(beside.pszLink) + "' '" + strUnix + "/Pfahl.rtf'"));
+        if (beside.bHardLink)
+            ASSERT_TRUE(CreateHardLinkA(strDocumentPath.c_str(), strLinkedPath.c_str(), NULL));
+        if (beside.bOwnFile)
+            ASSERT_TRUE(CopyFileA(strLinkedPath.c_str(), strDocumentPath.c_str(), TRUE));
+        if (beside.bReadOnly)
+            ASSERT_TRUE(SetFileAttributesA(strDocumentPath.c_str(), FILE_ATTRIBUTE_READONLY));
+        if (beside.bFolder)
+            folder.MakeFolder("Projekt\\Pfahl.rtf");
+        ASSERT_TRUE(SetFileAttributesA(strPath, FILE_ATTRIBUTE_READONLY));
+        const std::string strPosition = CTestFolder::ReadFile(std::string(strPath));
+        const auto IsLink = [&]() { return RunLinuxCommand("test -L '" + strUnix + "/Pfahl.rtf'") == 0; };
+        std::string strAfterFirst;
+        for (int nRun = 1; nRun <= 2; ++nRun) {
+            SCOPED_TRACE(nRun == 1 ? "first run" : "second run");
+            output.clear();
+            EXPECT_EQ(1u, RunHostUnattended(strProgDir, "/calc \"" + std::string(strPath) + "\"", &output)) << output;
+            EXPECT_NE(std::string::npos, output.find("Die Position " + std::string(strPath) +
+                                                     " kann nicht gespeichert werden (die Datei ist schreibgeschützt)."))
+                << output;
+            EXPECT_TRUE(strPosition == CTestFolder::ReadFile(std::string(strPath))) << "the position as it was";
+            EXPECT_TRUE(strBefore == CTestFolder::ReadFile(strLinkedPath)) << "the document elsewhere as it was";
+            EXPECT_EQ(std::vector<std::string>{ "ergebnis.rtf" }, CTestFolder::NamesIn(folder.Path("anderswo")));
+            const std::string strStanding = CTestFolder::ReadFile(strDocumentPath);
+            const std::string strUnsaved = "Das Ergebnisdokument " + strDocumentPath +
+                                           " gehört zu der Berechnung, die nicht gespeichert werden konnte.";
+            const bool bSaid = output.find(strUnsaved + " Das vorige liegt unter " + strLinkedPath + ".") != std::string::npos;
+            if (beside.pszLink != NULL && std::string(beside.pszLink) == "../anderswo/ergebnis.rtf") {
+                if (nRun == 1) {
+                    // The link as it was, or the document that took its place named.
+                    const bool bLinkKept = IsLink() && RunLinuxCommand("test $(readlink '" + strUnix + "/Pfahl.rtf') = '" +
+                                                                       beside.pszLink + "'") == 0;
+                    EXPECT_TRUE(bLinkKept || (bSaid && strStanding.size() > 100 && strStanding != strBefore)) << output;
+                    strAfterFirst = strStanding;
+                } else {
+                    EXPECT_TRUE(strAfterFirst == strStanding) << "as the first run left it";
+                }
+            } else {
+                EXPECT_EQ(std::string::npos, output.find("Ergebnisdokument " + strDocumentPath)) << output;
+                if (beside.bOwnFile || beside.bHardLink) {
+                    EXPECT_TRUE(strBefore == strStanding) << "the document as it was";
+                    EXPECT_FALSE(IsLink());
+                    EXPECT_EQ(beside.bReadOnly,
+                              (GetFileAttributesA(strDocumentPath.c_str()) & FILE_ATTRIBUTE_READONLY) != 0);
+                }
+                if (beside.bHardLink) {
+                    DWORD nLinks = 0;
+                    EXPECT_TRUE(SameFile(strDocumentPath, strLinkedPath, &nLinks)) << "still a name of the document";
+                    EXPECT_EQ(2u, nLinks);
+                }
+                if (beside.pszLink != NULL && std::string(beside.pszLink) == "../anderswo/fehlt.rtf")
+                    EXPECT_TRUE(IsLink() || RunLinuxCommand("test -e '" + strUnix + "/Pfahl.rtf'") != 0)
+                        << "no document of the calculation that was not saved";
+                if (beside.pszLink != NULL && std::string(beside.pszLink) == "../anderswo")
+                    EXPECT_TRUE(IsLink());
+                if (beside.bFolder)
+                    EXPECT_NE(0u, GetFileAttributesA(strDocumentPath.c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+            }
+            std::vector<std::string> names = CTestFolder::NamesIn(folder.Path("Projekt"));
+            names.erase(std::remove(names.begin(), names.end(), std::string("Pfahl.rtf")), names.end());
+            EXPECT_EQ(std::vector<std::string>{ "Pfahl.kvx" }, names) << "nothing left beside the position";
+        }
+        SetFileAttributesA(strPath, FILE_ATTRIBUTE_NORMAL);
+        SetFileAttributesA(strDocumentPath.c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+}

@@ -299,3 +299,45 @@ TEST_P(CPlugInModuleTest, ATextNotReadStaysInTheFileWhenAWindowSessionSavesIt)
         }
     }
 }
+
+// A text not read, exported under every code the module lists (the plug-in's "Export" through
+// /export), before any calculation and again from the exported position: each target holds the
+// element as it was and offers its values as the text last stored them, and the position exported
+// from stays byte for byte as it was, its own exports with it.
+TEST_P(CPlugInModuleTest, ATextNotReadKeepsItsExportValuesThroughEveryExport)
+{
+    const PlugInModuleCase& module = GetParam();
+    const std::string strProgDir(InstalledProgDir());
+    for (const UnreadText& text : UnreadTexts()) {
+        if (text.bLayout)
+            continue;
+        for (const int bVexa : { 0, 1 }) {
+            CScopedOption vexa("bVexa", bVexa);
+            CTestFolder folder;
+            const CString strPath = CopySampleWithUnreadText(module, folder, text);
+            std::string output;
+            // Calculated, so that the position's own exports hold the text's value as well.
+            RunHostUnattended(strProgDir, "/calc \"" + std::string(strPath) + "\"", &output);
+            ASSERT_EQ("12.5 kN", OfferedValue(strPath, "Auflagerkraft"));
+            const std::string strElement = VexaElementText(strPath);
+            for (const auto& code : module.codes) {
+                SCOPED_TRACE(std::string(text.pszWhy) + (bVexa ? ", editor on, " : ", editor off, ") + code.first + " " +
+                             code.second);
+                const std::string strSource = ReadFileText(strPath);
+                CString strFrom = strPath;
+                for (const char* pszTarget : { "Export.kvx", "Export2.kvx" }) {
+                    const CString strTarget = CString(folder.Path(pszTarget).c_str());
+                    EXPECT_EQ(0u, RunHostUnattended(strProgDir, "/export \"" + std::string(strFrom) + "\" " + code.first + " " +
+                                                                    code.second + " \"" + std::string(strTarget) + "\"",
+                                                    &output))
+                        << output;
+                    EXPECT_TRUE(strElement == VexaElementText(strTarget)) << pszTarget;
+                    EXPECT_EQ("12.5 kN", OfferedValue(strTarget, "Auflagerkraft")) << pszTarget;
+                    strFrom = strTarget;
+                }
+                EXPECT_TRUE(strSource == ReadFileText(strPath)) << "the position exported from as it was";
+                EXPECT_EQ("12.5 kN", OfferedValue(strPath, "Auflagerkraft"));
+            }
+        }
+    }
+}

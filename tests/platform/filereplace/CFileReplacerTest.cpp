@@ -932,3 +932,105 @@ TEST(CFileReplacerTest, KeepsAFileInACopyWhereNoSecondNameMayBeMade)
         EXPECT_EQ(std::vector<std::string>{ "pos.rtf" }, CTestFolder::NamesIn(folder.Path("Ablage")));
     }
 }
+
+// A symbolic link, which Keep does not keep, is told from a file or folder of its own, and says
+// what it leads to; a further name of a file is a name of its own. A link that leads nowhere
+// shows nothing under Wine, as a missing name does.
+TEST(CFileReplacerTest, TellsALinkAndWhatItLeadsTo)
+{
+    CTestFolder folder;
+    folder.MakeFolder("Ablage");
+    folder.MakeFolder("anderswo");
+    folder.MakeFolder("Ablage\\Ordner.rtf");
+    folder.WriteFile("anderswo\\wertvoll.txt", "wertvoll");
+    folder.WriteFile("Ablage\\eigen.rtf", "eigen");
+    ASSERT_TRUE(CreateHardLinkA(folder.Path("Ablage\\zweitname.rtf").c_str(), folder.Path("anderswo\\wertvoll.txt").c_str(),
+                                nullptr));
+    const std::string strUnix = UnixPathOf(folder.Path("Ablage"));
+    ASSERT_EQ(0, RunLinuxCommand("ln -s ../anderswo/wertvoll.txt '" + strUnix + "/link.rtf' && ln -s ../anderswo '" +
+                                 strUnix + "/ordnerlink.rtf' && ln -s ../anderswo/fehlt.txt '" + strUnix + "/nirgends.rtf'"));
+    const struct
+    {
+        const char* pszName;
+        const char* pszLeadsTo;   // NULL: no link
+    } cases[] = {
+        { "eigen.rtf", NULL },
+        { "zweitname.rtf", NULL },
+        { "Ordner.rtf", NULL },
+        { "link.rtf", "anderswo\\wertvoll.txt" },
+        { "ordnerlink.rtf", "anderswo" },
+        { "nirgends.rtf", NULL },
+        { "fehlt.rtf", NULL },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        std::string strLeadsTo = "x";
+        EXPECT_EQ(c.pszLeadsTo != NULL, CFileReplacer::IsLink(folder.Path(std::string("Ablage\\") + c.pszName).c_str(), &strLeadsTo));
+        EXPECT_EQ(c.pszLeadsTo != NULL ? folder.Path(c.pszLeadsTo) : std::string(), strLeadsTo);
+    }
+    EXPECT_EQ("wertvoll", CTestFolder::ReadFile(folder.Path("anderswo\\wertvoll.txt")));
+    EXPECT_EQ((std::vector<std::string>{ "wertvoll.txt" }), CTestFolder::NamesIn(folder.Path("anderswo")));
+}
+
+// A link swapped in under the second name of a kept file while it is kept: putting back moves
+// nothing from where the link leads (by its name Wine would move that file into the folder), and
+// the name keeps what it holds.
+TEST(CFileReplacerTest, PutsNothingBackThroughALinkSwappedInUnderTheSecondName)
+{
+    for (const char* pszLink : { "../anderswo/wertvoll.txt", "../anderswo/fehlt.txt" }) {
+        SCOPED_TRACE(pszLink);
+        CTestFolder folder;
+        folder.WriteFile("anderswo\\wertvoll.txt", "wertvoll");
+        folder.WriteFile("Ablage\\pos.rtf", "alt");
+        const std::string strPath = folder.Path("Ablage\\pos.rtf");
+        std::string strKept;
+        ASSERT_TRUE(CFileReplacer::Keep(strPath.c_str(), &strKept));
+        ASSERT_TRUE(CFileReplacer::Write(strPath.c_str(), "neu", nullptr, CFileReplacer::kReplaceLink));
+        const std::string strUnixKept = UnixPathOf(strKept);
+        ASSERT_EQ(0, RunLinuxCommand("rm '" + strUnixKept + "' && ln -s " + pszLink + " '" + strUnixKept + "'"));
+        EXPECT_FALSE(CFileReplacer::PutBack(strPath.c_str(), strKept));
+        EXPECT_EQ("wertvoll", CTestFolder::ReadFile(folder.Path("anderswo\\wertvoll.txt")));
+        EXPECT_EQ((std::vector<std::string>{ "wertvoll.txt" }), CTestFolder::NamesIn(folder.Path("anderswo")));
+        EXPECT_EQ("neu", CTestFolder::ReadFile(strPath));
+        EXPECT_EQ(0, RunLinuxCommand("test -L '" + strUnixKept + "'")) << "the link stays";
+    }
+}
+
+namespace
+{
+// The new file beside the target, whose name gives way to a link to a file elsewhere while the
+// first block is written.
+std::string g_strSwapTo;
+bool g_bSwapped = false;
+
+BOOL WINAPI SwappingWrite(HANDLE hFile, LPCVOID pData, DWORD nBytes, LPDWORD pnWritten, LPOVERLAPPED pOverlapped)
+{
+    const std::string strPath = PathOf(hFile);
+    if (!g_bSwapped && strPath.find(".~") != std::string::npos) {
+        g_bSwapped = true;
+        const std::string strUnix = UnixPathOf(strPath);
+        RunLinuxCommand("rm '" + strUnix + "' && ln -s '" + g_strSwapTo + "' '" + strUnix + "'");
+    }
+    return WriteFile(hFile, pData, nBytes, pnWritten, pOverlapped);
+}
+}
+
+// A link swapped in under the name of the new file while it is written: the new file takes the
+// target's name by its own rename, and what the link leads to is neither moved nor written.
+TEST(CFileReplacerTest, ALinkSwappedInUnderTheNewFileMovesNothingFromElsewhere)
+{
+    for (const auto links : { CFileReplacer::kWriteThroughLink, CFileReplacer::kReplaceLink }) {
+        SCOPED_TRACE(links == CFileReplacer::kReplaceLink ? "a name the program makes" : "a name the user gave");
+        CTestFolder folder;
+        folder.WriteFile("anderswo\\wertvoll.txt", "wertvoll");
+        folder.WriteFile("Ablage\\pos.kvx", "alt");
+        g_strSwapTo = UnixPathOf(folder.Path("anderswo\\wertvoll.txt"));
+        g_bSwapped = false;
+        CFileReplacer::SetWriteHook(&SwappingWrite);
+        CFileReplacer::Write(folder.Path("Ablage\\pos.kvx").c_str(), "neu", nullptr, links);
+        CFileReplacer::SetWriteHook(NULL);
+        EXPECT_TRUE(g_bSwapped);
+        EXPECT_EQ("wertvoll", CTestFolder::ReadFile(folder.Path("anderswo\\wertvoll.txt")));
+        EXPECT_EQ((std::vector<std::string>{ "wertvoll.txt" }), CTestFolder::NamesIn(folder.Path("anderswo")));
+    }
+}
