@@ -145,6 +145,10 @@ void CBaseData::CompleteInput(CStringArray&)
 {
 }
 
+void CBaseData::GetStandingNotes(CStringArray&)
+{
+}
+
 void CBaseData::ReservedHook1(int n)
 {
 }

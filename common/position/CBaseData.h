@@ -182,6 +182,11 @@ public:
     virtual void CompleteInput(CStringArray& notes);
     // CompleteInput, and with a user (not m_bSilent) a box that says what was given.
     void CompleteInputAndSay(CStringArray& given);
+    // What the input holds that the program chose and the user has not set yet, or that it
+    // lacks and the calculation goes on without: a sentence each into notes, which every
+    // calculation puts into its result (a warning) and its document, not only the one that gave
+    // it. The base has nothing.
+    virtual void GetStandingNotes(CStringArray& notes);
 
     // Annotations.
     static CAnnotation MakeAnnotation(int nId, const char* pszName, const char* pszText);

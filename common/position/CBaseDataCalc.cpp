@@ -94,6 +94,16 @@ void WarnInResult(int hResult, const CStringArray& kept, const CStringArray& giv
     NORVIK_SetString(hResult, kMessage, strMessage);
 }
 
+// Appends the sentence unless the list holds it already.
+void AddOnce(CStringArray& list, const CString& strText)
+{
+    for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+        if (list[i] == strText)
+            return;
+    }
+    list.Add(strText);
+}
+
 // Appends what the root's stored result keeps of what the position was given when it was
 // calculated; nothing for a result that is not this version's own of that input.
 void AddGivenOfResult(int hRoot, const CFingerPrint& input, CStringArray& given)
@@ -104,7 +114,7 @@ void AddGivenOfResult(int hRoot, const CFingerPrint& input, CStringArray& given)
     for (int h = NORVIK_FindFirstChild(hResult, kNote); h != 0; h = NORVIK_FindNextChild(h, kNote)) {
         const CString strText = NORVIK_GetString(h, kNoteText);
         if (!strText.IsEmpty())
-            given.Add(strText);
+            AddOnce(given, strText);
     }
 }
 
@@ -269,9 +279,14 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     GetInputFingerprint(&currentInput);
     BOOL bInputChanged = storedInput != currentInput || !HoldsOwnResult(hRoot, currentInput);
     // What the position was given holds for every result of the input it was given to: a result
-    // calculated again, or a document written again, of the same input names it as well.
+    // calculated again, or a document written again, of the same input names it as well; and
+    // what the input holds of the program's choosing, until the user sets it, every result.
     CStringArray givenAll;
     givenAll.Append(given);
+    CStringArray standing;
+    GetStandingNotes(standing);
+    for (INT_PTR i = 0; i < standing.GetSize(); ++i)
+        AddOnce(givenAll, standing[i]);
     AddGivenOfResult(hRoot, currentInput, givenAll);
     // Values kept because their source gave none are calculated with every time, and said.
     CStringArray kept;
