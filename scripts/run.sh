@@ -420,6 +420,12 @@ verdict() {   # verdict ROWS BASE [host]: the rows printed of the proofs; the st
             if grep -v 'der vereinfachten Kombinationsregeln zugeordnet worden' <<<"$given" | grep -q .; then
                 why="${why:+$why; }the program gave a load case the position's action of its number, as the warning says"
             fi
+            if grep -q 'Die Zeile der Lastfalltabelle mit dem Lastfall .* ist entfernt worden' <<<"${warning:-}"; then
+                why="${why:+$why; }a row of the load-case table naming no load case was removed, as the warning says"
+            fi
+            if grep -q 'hat keine Einwirkung: die eigenen Lastkombinationen setzen ihn' <<<"${warning:-}"; then
+                why="${why:+$why; }a load case has no action and is taken only by the position's own combinations, as the warning says"
+            fi
             [ -z "$why" ] && why="a proof rests on a warning"
             echo "$(tr '[:lower:]' '[:upper:]' <<<"${why:0:1}")${why:1} (exit status 4)."
             ;;

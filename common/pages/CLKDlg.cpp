@@ -414,8 +414,9 @@ void CLKDlg::CLKLastfallGrid::InitRow(int nRow)
 
 void CLKDlg::CLKLastfallGrid::OnCellChanged(int nRow, int nCol, int)
 {
-    // The user set the row's action, the same one again too: it is his from now on.
-    if (nCol == ColEinw)
+    // The user set the row's action, the same one again too: it is his from now on. An editor
+    // left without a key typed sets nothing.
+    if (nCol == ColEinw && !EditEndedUntyped())
         m_setByUser.insert(nRow);
 }
 
