@@ -198,7 +198,7 @@ void CPileData::CompleteInput(CStringArray& notes)
 
 void CPileData::GetStandingNotes(CStringArray& notes)
 {
-    GivenLoadCaseNotes(m_lkData, notes);
+    GivenLoadCaseNotes(m_lkData, m_last.loads, notes);
     // Own rules take a load case without an action as they name it: said, as the generated
     // ones give it one.
     if (m_steu.lkmanuell != 0)

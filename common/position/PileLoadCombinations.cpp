@@ -250,19 +250,28 @@ bool CompleteLoadCases(CLKData& lkData, const std::vector<PileLoad>& loads, CStr
     return bChanged;
 }
 
-void GivenLoadCaseNotes(CLKData& lkData, CStringArray& notes)
+void GivenLoadCaseNotes(CLKData& lkData, const std::vector<PileLoad>& loads, CStringArray& notes)
 {
+    // Only what a load acts in: a row of a load case without loads designs nothing.
+    const std::vector<int> cases = LoadCasesOf(loads);
+    const auto loaded = [&cases](int nLf) { return std::binary_search(cases.begin(), cases.end(), nLf); };
     const Rows& rows = lkData.lastfaelle;
     std::set<int> named;
     for (INT_PTR i = 0; i < rows.GetSize(); ++i) {
         if (!rows[i].bByProgram || rows[i].einw <= 0)
             continue;
-        notes.Add(GivenNote(lkData, rows[i].lf, rows[i].einw));
         named.insert(rows[i].einw);
+        if (loaded(rows[i].lf))
+            notes.Add(GivenNote(lkData, rows[i].lf, rows[i].einw));
     }
     for (INT_PTR i = 0; i < lkData.einwirkungen.GetSize(); ++i) {
         const CLKData::LK_EinwType& action = lkData.einwirkungen[i];
-        if (action.bByProgram && action.einw > 0 && named.count(action.einw) == 0)
+        if (!action.bByProgram || action.einw <= 0 || named.count(action.einw) != 0)
+            continue;
+        bool bActs = false;
+        for (INT_PTR k = 0; k < rows.GetSize() && !bActs; ++k)
+            bActs = rows[k].einw == action.einw && loaded(rows[k].lf);
+        if (bActs)
             notes.Add(MadeNote(lkData, action.einw));
     }
 }

@@ -49,10 +49,11 @@ void DropRowsWithoutLoadCase(CLKData& lkData, CStringArray& notes);
 // whether the table or the actions changed.
 bool CompleteLoadCases(CLKData& lkData, const std::vector<PileLoad>& loads, CStringArray& notes);
 
-// What the program gave and the user has not set yet, a sentence each, as CompleteLoadCases
-// said it when it gave it: each row marked as the program's, and each action it made that no
-// such row names.
-void GivenLoadCaseNotes(CLKData& lkData, CStringArray& notes);
+// What the program gave and the user has not set yet and a load acts in, a sentence each, as
+// CompleteLoadCases said it when it gave it: each row marked as the program's whose load case
+// has loads, and each action it made that no such row names and a row of a load case with loads
+// does.
+void GivenLoadCaseNotes(CLKData& lkData, const std::vector<PileLoad>& loads, CStringArray& notes);
 
 // For own combinations: a sentence per load case of the loads (1 to PileLoad::MaxLoadCase) that
 // the table gives no action.

@@ -92,7 +92,7 @@ TEST(PileLoadCombinationsTest, CompleteLoadCasesKeepsEveryRowAndGivesALoadCaseWi
           { { 1, 1 }, { 2, 2 } }, { 1, 2 }, {}, { 2 }, {} },
         { "given before, left as it is", { { 1, 1 }, { 2, 2 } }, { 1, 2 }, { 1, 2 }, { { 1, 1 }, { 2, 2 } }, { 1, 2 }, {},
           { 1 }, { 1 } },
-        { "a row of an action of the simplified rules nobody defined", { { 1, 1 }, { 5, 2 } }, { 1 }, { 1 },
+        { "a row of an action of the simplified rules nobody defined", { { 1, 1 }, { 5, 2 } }, { 1, 5 }, { 1 },
           { { 1, 1 }, { 5, 2 } }, { 1, 2 },
           { "Einwirkung 2 war nicht definiert: sie ist als Einwirkung 2 (Veränderliche Einwirkungen) der vereinfachten "
             "Kombinationsregeln angelegt worden; sie gilt als vom Programm gewählt, bis sie unter \"Einwirkungen "
@@ -155,7 +155,7 @@ TEST(PileLoadCombinationsTest, CompleteLoadCasesKeepsEveryRowAndGivesALoadCaseWi
         // What was given is said on every calculation after, in the same words, and given no
         // more.
         CStringArray standing;
-        GivenLoadCaseNotes(lk, standing);
+        GivenLoadCaseNotes(lk, loads, standing);
         if (c.markedBefore.empty())
             EXPECT_EQ(c.notes, Texts(standing));
         CStringArray again;
@@ -191,7 +191,7 @@ TEST(PileLoadCombinationsTest, WhatTheProgramGaveIsSaidUntilTheUserSetsIt)
     ASSERT_EQ(2, given.GetSize());
     const auto standing = [&]() {
         CStringArray notes;
-        GivenLoadCaseNotes(lk, notes);
+        GivenLoadCaseNotes(lk, loads, notes);
         return Texts(notes);
     };
     EXPECT_EQ(Texts(given), standing());
@@ -205,6 +205,11 @@ TEST(PileLoadCombinationsTest, WhatTheProgramGaveIsSaidUntilTheUserSetsIt)
                                         "worden; sie gilt als vom Programm gewählt, bis sie unter \"Einwirkungen "
                                         "definieren\" mit OK bestätigt wird." },
               standing());
+    // Without loads the action the program made designs nothing, and is not said.
+    std::vector<PileLoad> withoutThree(loads.begin(), loads.begin() + 2);
+    CStringArray notes;
+    GivenLoadCaseNotes(lk, withoutThree, notes);
+    EXPECT_EQ(0, notes.GetSize());
     // The actions dialog confirmed: nothing is the program's.
     lk.lastfaelle[1].bByProgram = TRUE;
     lk.TakeAsUsers();
