@@ -582,6 +582,14 @@ TEST_P(CPlugInModuleTest, AnActionTheProgramGaveIsSaidOnEveryCalculationUntilThe
     const bool bAxial = std::string(module.pszName) == "Pelk";
     CTestFolder folder;
     const CString strPath = CopySampleWithNewLoadCase(module, folder, "Gegeben.kvx");
+    // The tests' calculation libraries count their runs.
+    ChangeFile(strPath, [](int hRoot) { NORVIK_SetInt(hRoot, "testCalcCount", 0); });
+    const auto runs = [&]() {
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        const int nRuns = NORVIK_GetInt(NORVIK_GetRootElement(hDoc), "testCalcCount");
+        NORVIK_CloseDoc(hDoc);
+        return nRuns;
+    };
     const std::string strDocument = folder.Path("Gegeben.rtf");
     const char* const kMade = "Einwirkung 3 war nicht definiert: sie ist als Einwirkung 3 (Veränderliche Einwirkungen";
     const auto calc = [&](const char* pszStep, DWORD dwExpected, const char* pszSaid, const char* pszNotSaid) {
@@ -611,9 +619,12 @@ TEST_P(CPlugInModuleTest, AnActionTheProgramGaveIsSaidOnEveryCalculationUntilThe
     };
     calc("the run that gives it", 4, kGivenAction, nullptr);
     EXPECT_EQ("LF1= LF2= LF3=1 E1= E2= E3=1 ", marks());
+    // The marks are input the file holds: unchanged, it is not calculated again.
     calc("unchanged", 4, kGivenAction, nullptr);
+    EXPECT_EQ(1, runs());
     ChangeFile(strPath, [&](int hRoot) { ChangeFirstLoad(hRoot, module); });
     calc("after a load edit", 4, kGivenAction, nullptr);
+    EXPECT_EQ(2, runs());
     // A load of load case 4, which no action of the simplified rules fits: refused; without it
     // again, calculated.
     ChangeFile(strPath, [&](int hRoot) { AddLoad(Child(hRoot, "input"), 4, 1.0, bAxial); });
@@ -623,8 +634,10 @@ TEST_P(CPlugInModuleTest, AnActionTheProgramGaveIsSaidOnEveryCalculationUntilThe
     std::string output;
     EXPECT_EQ(0u, RunHostUnattended(std::string(InstalledProgDir()), "\"" + std::string(strPath) + "\"", &output)) << output;
     EXPECT_EQ("LF1= LF2= LF3=1 E1= E2= E3=1 ", marks()) << "a window save in which the user set nothing";
-    ChangeFile(strPath, [&](int hRoot) { ChangeFirstLoad(hRoot, module); });
     calc("after a window save", 4, kGivenAction, nullptr);
+    EXPECT_EQ(3, runs()) << "the window's save changed no input";
+    ChangeFile(strPath, [&](int hRoot) { ChangeFirstLoad(hRoot, module); });
+    calc("after a window save and a load edit", 4, kGivenAction, nullptr);
     // The user set load case 3's row (as the load-case grid stores it): the action the program
     // made is said still.
     ChangeFile(strPath, [&](int hRoot) {
