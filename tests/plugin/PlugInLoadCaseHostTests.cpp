@@ -1,8 +1,9 @@
-// The load-case table of a position with generated combinations, through the host's calculation
-// (/calc) and through a window session that saves the position: every row keeps the action the
-// user gave it, a load case of the loads without one gets an action of the simplified rules and
-// is said, or is refused by name, and the rules are generated from the table as it stands. Every
-// module's test program runs it with its own case.
+// The load-case table of a position, through the host's calculation (/calc) and through a window
+// session that saves the position: every row keeps the action the user gave it, a load case of
+// the loads without one gets an action of the simplified rules and is said on every calculation
+// until the user sets it, or is refused by name, and the rules are generated from the table as it
+// stands; a load case of two actions is refused naming both, the file kept as it was; a row naming
+// no load case is dropped and said once. Every module's test program runs it with its own case.
 #include <gtest/gtest.h>
 
 #include <afx.h>
