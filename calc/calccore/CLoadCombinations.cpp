@@ -35,6 +35,9 @@ const char* const kCaseOnlyNotOfThePile = "Lastfall %d kommt nur in Lastkombinat
                                           "Auftriebs vor, die keine Bemessungssituation des Pfahls sind: seine Lasten "
                                           "würden nicht angesetzt.";
 
+const char* const kTwoActions = "Lastfall %d ist %s Einwirkungen zugeordnet (%s): ihm in der Lastfalltabelle die eine "
+                                "zuordnen, die gelten soll.";
+
 // Partial factors of the program's own ultimate combinations (persistent situation, STR/GEO-2).
 const double kGammaGSup = 1.35;
 const double kGammaGInf = 1.00;
@@ -88,6 +91,36 @@ std::string FactorText(double d)
     while (nEnd > nPoint + 3 && str[nEnd - 1] == '0')
         --nEnd;
     return str.substr(0, nEnd);
+}
+
+// The refusal of the first load case the table gives two or more actions, naming them in the
+// order of their rows; empty when each load case has one at most.
+std::string Contradiction(const std::vector<CCalcElement>& cases)
+{
+    std::map<int, std::vector<int>> byLoadCase;
+    for (const CCalcElement& c : cases) {
+        const int nAction = c.Int("einw");
+        if (nAction <= 0)
+            continue;
+        std::vector<int>& actions = byLoadCase[c.Int("lf")];
+        if (std::find(actions.begin(), actions.end(), nAction) == actions.end())
+            actions.push_back(nAction);
+    }
+    for (const auto& entry : byLoadCase) {
+        if (entry.second.size() < 2)
+            continue;
+        std::string strActions;
+        for (size_t i = 0; i < entry.second.size(); ++i) {
+            if (i > 0)
+                strActions += i + 1 < entry.second.size() ? ", " : " und ";
+            strActions += std::to_string(entry.second[i]);
+        }
+        char buf[300];
+        snprintf(buf, sizeof(buf), kTwoActions, entry.first, entry.second.size() == 2 ? "zwei" : "mehreren",
+                 strActions.c_str());
+        return buf;
+    }
+    return std::string();
 }
 
 } // namespace
@@ -161,6 +194,10 @@ void CLoadCombinations::ReadCombinations(const CCalcElement& input, const std::v
         throw CCalcError(kTooManyCases);
     const CCalcElement lastUeberlagerung = input.Child("lastUeberlagerung");
     const std::vector<CCalcElement> cases = lastUeberlagerung.Child("lastfaelle").Children("lastfall");
+    // A load case the table gives two actions is of neither: its last row is no choice.
+    const std::string strContradiction = Contradiction(cases);
+    if (!strContradiction.empty())
+        throw CCalcError(strContradiction);
     // A rule may name a load case of the load-case table that has no loads (yet): it adds nothing.
     std::vector<int> named = loadCases;
     for (const CCalcElement& lastfall : cases) {

@@ -62,7 +62,8 @@ public:
     // loadCases: the position's load-case numbers, ascending, and effects one per load case:
     // a load case without any effect need not act. The program's own combinations are those
     // pChooser keeps, without one those of the extremes of the effects; more than 300 load
-    // cases are refused with CCalcError, and so is a rule of a proof whose situation the
+    // cases are refused with CCalcError, and so is a load-case table that gives a load case two
+    // actions (naming them), and a rule of a proof whose situation the
     // program does not know, one that cannot be read or names a load case neither in loadCases
     // nor in the position's load-case table (a load case without loads adds nothing), and so are
     // own combinations where an action cannot be combined

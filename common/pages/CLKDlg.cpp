@@ -31,6 +31,7 @@ const char* const kSimplifiedActions[] = { "ständige Last", "Verkehr additiv" }
 const char* const kHelpFile = "help\\Einwirkungen definieren.pdf";
 const char* const kAltitude = "Höhe über NN";
 const char* const kAskKeepChanges = "Die Einwirkungen wurden geändert. Sollen die Änderungen übernommen werden?";
+const char* const kTwoActionsTail = "ihm in der Lastfalltabelle die eine zuordnen, die gelten soll.";
 
 const int kEinwRowsAtSetup = 15;
 const int kLastfallRowsAtSetup = 11;
@@ -62,13 +63,13 @@ void TranslateAll(const CStringArray& texts, CStringArray& translated)
 
 typedef CArray<CLKData::LK_LastfallType, const CLKData::LK_LastfallType&> LastfallArray;
 
-// The load-case table by number: entry i is load case i + 1, up to nCount (-1: the highest
-// number of an entry, at most nMax), with the action the last of its entries with one gives it (0
-// none), as the calculation takes it; entries numbered above nMax, and those below 1 with an
-// action (which name no load case: the input check refuses them), follow as they are. A table
-// read from a file lacks the load cases without an action: the rows are their numbers, not their
-// places.
-void LayOutLastfaelle(LastfallArray& table, int nCount, int nMax)
+// The load-case table by number: the rows of load case 1, then 2, up to nCount (-1: the highest
+// number of an entry, at most nMax), each load case with the rows that give it an action in
+// their order, one row (i, 0) where none does; in a table that gives no load case two actions,
+// rows that repeat one are one row, the program's only where each of them was. Entries numbered
+// above nMax, and those below 1 with an action, follow as they are. A table read from a file
+// lacks the load cases without an action: the rows are their numbers, not their places.
+void LayOutLastfaelle(LastfallArray& table, int nCount, int nMax, bool bSound)
 {
     if (nCount < 0) {
         nCount = 0;
@@ -78,13 +79,19 @@ void LayOutLastfaelle(LastfallArray& table, int nCount, int nMax)
         }
     }
     LastfallArray laidOut;
-    laidOut.SetSize(nCount);
-    for (int i = 0; i < nCount; ++i)
-        laidOut[i] = CLKData::LK_LastfallType{ i + 1, 0 };
-    for (INT_PTR i = 0; i < table.GetSize(); ++i) {
-        const CLKData::LK_LastfallType& lastfall = table[i];
-        if (lastfall.lf >= 1 && lastfall.lf <= nCount && lastfall.einw > 0)
-            laidOut[lastfall.lf - 1].einw = lastfall.einw;
+    for (int nLf = 1; nLf <= nCount; ++nLf) {
+        const INT_PTR nFirst = laidOut.GetSize();
+        for (INT_PTR i = 0; i < table.GetSize(); ++i) {
+            const CLKData::LK_LastfallType& lastfall = table[i];
+            if (lastfall.lf != nLf || lastfall.einw <= 0)
+                continue;
+            if (bSound && laidOut.GetSize() > nFirst)
+                laidOut[nFirst].bByProgram = laidOut[nFirst].bByProgram && lastfall.bByProgram;
+            else
+                laidOut.Add(lastfall);
+        }
+        if (laidOut.GetSize() == nFirst)
+            laidOut.Add(CLKData::LK_LastfallType{ nLf, 0 });
     }
     for (INT_PTR i = 0; i < table.GetSize(); ++i) {
         if (table[i].lf > nMax || (table[i].lf < 1 && table[i].einw > 0))
@@ -405,8 +412,12 @@ void CLKDlg::CLKLastfallGrid::InitRow(int nRow)
     }
 }
 
-void CLKDlg::CLKLastfallGrid::OnCellChanged(int, int, int)
+void CLKDlg::CLKLastfallGrid::OnCellChanged(int nRow, int nCol, int)
 {
+    // The user set the row's action, the same one again too: it is his from now on. An editor
+    // left without a key typed sets nothing.
+    if (nCol == ColEinw && !EditEndedUntyped())
+        m_setByUser.insert(nRow);
 }
 
 void CLKDlg::CLKLastfallGrid::ExchangeData(BOOL bSave)
@@ -417,34 +428,62 @@ void CLKDlg::CLKLastfallGrid::ExchangeData(BOOL bSave)
     LastfallArray& lastfaelle = m_pLKData->lastfaelle;
     const bool bSimplified = m_pLKData->modus == 1;
     if (bSave) {
-        // The rows are load cases 1 to n; an entry of the data no row shows stays.
+        // The rows are load cases 1 to n. A row the user did not set keeps the entries the data
+        // holds of its load case as they are (two actions, an action the program gave); one he
+        // set is his action alone. An entry of the data no row shows stays.
         const int nRows = GetRowCount() - 1;
         LastfallArray saved;
         for (int r = 1; r <= nRows; ++r) {
             CLKData::LK_LastfallType lastfall;
             lastfall.lf = GetInt(r, ColLastfall);
             lastfall.einw = bSimplified ? GetComboIndex(r, ColEinw) + 1 : GetInt(r, ColEinw);
-            saved.Add(lastfall);
+            const bool bSet = m_setByUser.count(r) != 0 || static_cast<size_t>(r) >= m_shown.size() ||
+                              GetItemText(r, ColEinw) != m_shown[r];
+            const INT_PTR nBefore = saved.GetSize();
+            for (INT_PTR i = 0; i < lastfaelle.GetSize() && !bSet; ++i) {
+                if (lastfaelle[i].lf == lastfall.lf)
+                    saved.Add(lastfaelle[i]);
+            }
+            if (saved.GetSize() == nBefore)
+                saved.Add(lastfall);
+            if (bSet && static_cast<size_t>(r) < m_shown.size())
+                m_shown[r] = GetItemText(r, ColEinw);
         }
         for (INT_PTR i = 0; i < lastfaelle.GetSize(); ++i) {
             if (lastfaelle[i].lf > nRows || lastfaelle[i].lf < 1)
                 saved.Add(lastfaelle[i]);
         }
         lastfaelle.Copy(saved);
+        m_setByUser.clear();
     } else {
-        LayOutLastfaelle(lastfaelle, -1, MaxCount);
-        INT_PTR nShown = 0;
-        while (nShown < lastfaelle.GetSize() && lastfaelle[nShown].lf == nShown + 1)
-            ++nShown;
+        LayOutLastfaelle(lastfaelle, -1, MaxCount, m_pLKData->FindContradictions().empty());
+        int nShown = 0;
+        for (INT_PTR i = 0; i < lastfaelle.GetSize(); ++i) {
+            if (lastfaelle[i].lf <= MaxCount)
+                nShown = std::max(nShown, lastfaelle[i].lf);
+        }
         SetRows(1);
-        SetRows(static_cast<int>(nShown) + 1);
+        SetRows(nShown + 1);
+        m_shown.assign(static_cast<size_t>(nShown) + 1, CString());
+        m_setByUser.clear();
         for (int r = 1; r <= nShown; ++r) {
-            const CLKData::LK_LastfallType& lastfall = lastfaelle[r - 1];
-            SetInt(r, ColLastfall, lastfall.lf);
-            if (bSimplified)
-                SetComboIndex(r, ColEinw, lastfall.einw - 1);
+            // The action of the load case; none where its rows give it two: the user chooses.
+            int nEinw = 0;
+            bool bTwo = false;
+            for (INT_PTR i = 0; i < lastfaelle.GetSize(); ++i) {
+                if (lastfaelle[i].lf != r || lastfaelle[i].einw <= 0)
+                    continue;
+                bTwo = bTwo || (nEinw > 0 && nEinw != lastfaelle[i].einw);
+                nEinw = lastfaelle[i].einw;
+            }
+            SetInt(r, ColLastfall, r);
+            if (bTwo)
+                SetItemText(r, ColEinw, "");
+            else if (bSimplified)
+                SetComboIndex(r, ColEinw, nEinw - 1);
             else
-                SetInt(r, ColEinw, lastfall.einw);
+                SetInt(r, ColEinw, nEinw);
+            m_shown[r] = GetItemText(r, ColEinw);
         }
         InvalidateAll();
     }
@@ -458,7 +497,7 @@ void CLKDlg::CLKLastfallGrid::SetLastfallCount(int nCount)
     // A number beyond the calculation's limit (a position from elsewhere) grows no table.
     nCount = std::min(nCount, MaxCount);
     ExchangeData(TRUE);
-    LayOutLastfaelle(m_pLKData->lastfaelle, nCount, MaxCount);
+    LayOutLastfaelle(m_pLKData->lastfaelle, nCount, MaxCount, m_pLKData->FindContradictions().empty());
     ExchangeData(FALSE);
 }
 
@@ -573,6 +612,9 @@ void CLKDlg::ShowRules(BOOL bGenerateFirst)
     double dHoehe = 0.0;
     if (!ReadAltitude(dHoehe))
         return;
+    // The rules of a load case of two actions are generated by no choice of the program's.
+    if ((bGenerateFirst || !bShowGenerate) && SayContradictions())
+        return;
     if (bGenerateFirst)
         m_pLKData->Generate();
     TakeSettings(dHoehe);
@@ -582,6 +624,21 @@ void CLKDlg::ShowRules(BOOL bGenerateFirst)
     CLKResultDlg dlg(NULL);
     dlg.m_grid.m_pLKData = m_pLKData;
     dlg.DoModal();
+}
+
+bool CLKDlg::SayContradictions()
+{
+    CString strText;
+    for (const auto& contradiction : m_pLKData->FindContradictions()) {
+        if (!strText.IsEmpty())
+            strText += "\n";
+        strText += CLKData::ContradictionText(contradiction.first, contradiction.second) + ": " +
+                   Translate(kTwoActionsTail);
+    }
+    if (strText.IsEmpty())
+        return false;
+    AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
+    return true;
 }
 
 void CLKDlg::OnViewRules()
@@ -608,6 +665,8 @@ void CLKDlg::OnOK()
     TakeSettings(dHoehe);
     if (!m_pLKData->CheckEinwirkungNumbers())
         return;
+    // Confirmed: what the program gave the load cases and made of the actions is the user's.
+    m_pLKData->TakeAsUsers();
     if (!bShowGenerate && !bGenerated)
         m_pLKData->Generate();
     CDialog::OnOK();

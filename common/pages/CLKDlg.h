@@ -2,6 +2,9 @@
 
 #include <afxwin.h>
 
+#include <set>
+#include <vector>
+
 #include "CLKData.h"
 #include "CTRXGridCtrl.h"
 #include "PagesResource.h"
@@ -10,8 +13,8 @@
 // The action dialog "Einwirkungen definieren": a grid of the position's actions with their
 // load cases, load groups, categories and further properties, the switches of the permanent
 // actions' factors, the site altitude, and the buttons that show or generate the combination
-// rules. It edits the position's load-combination data in place; Cancel puts back the copy the
-// caller gave it.
+// rules. It edits the position's load-combination data in place; OK makes what the program gave
+// the load cases and made of the actions the user's, Cancel puts back the copy the caller gave it.
 class CLKDlg : public CDialog
 {
     DECLARE_DYNAMIC(CLKDlg)
@@ -67,8 +70,13 @@ public:
         CLKLastfallGrid();
 
         virtual void SetupGrid() override;
+        // Notes the row whose action the user set.
         virtual void OnCellChanged(int nRow, int nCol, int nCellType) override;
         virtual void InitRow(int nRow) override;
+        // Load: a row per load case 1 to the highest one of the data (at most MaxCount) with its
+        // action; empty where the data gives it two or more. Save: a row the user did not set
+        // keeps the data's entries of its load case as they are (the program's mark, two
+        // actions); one he set holds his action, as his.
         virtual void ExchangeData(BOOL bSave) override;
         // The most load cases a pile's calculation takes.
         static const int MaxCount = PileLoad::MaxLoadCase;
@@ -84,6 +92,8 @@ public:
 
     private:
         bool m_bInExchange;
+        std::vector<CString> m_shown;   // by row: the action cell's text as loaded
+        std::set<int> m_setByUser;      // rows whose action the user set since the last save
     };
 
     explicit CLKDlg(CWnd* pParent = NULL);
@@ -128,5 +138,7 @@ private:
     void TakeSettings(double dHoehe);
     // Shows the combinations when they exist or can be generated.
     void ShowRules(BOOL bGenerateFirst);
+    // A box naming each load case the table gives two actions; false, without one, when none.
+    bool SayContradictions();
     double m_dGInfFactorBefore;     // the position's factor when the dialog opened
 };

@@ -145,6 +145,10 @@ void CBaseData::CompleteInput(CStringArray&, std::vector<WarningCause>&)
 {
 }
 
+void CBaseData::GetStandingNotes(CStringArray&, std::vector<WarningCause>&)
+{
+}
+
 void CBaseData::ReservedHook1(int n)
 {
 }

@@ -179,11 +179,17 @@ public:
     // What the position gives its own input before it is written for a calculation or from the
     // window, where it can be said (a load case with loads and no action): a sentence each into
     // notes, which the caller shows in a window and the calculation puts into its result, and
-    // into causes what each is a cause of the result's warning of. The base gives nothing.
+    // into causes, one for each note, what it is a cause of the result's warning of. The base
+    // gives nothing.
     virtual void CompleteInput(CStringArray& notes, std::vector<WarningCause>& causes);
     // CompleteInput, and with a user (not m_bSilent) a box that says what was given; the causes
     // into *pCauses where it is given.
     void CompleteInputAndSay(CStringArray& given, std::vector<WarningCause>* pCauses = NULL);
+    // What the input holds that the program chose and the user has not set yet, or that it
+    // lacks and the calculation goes on without: a sentence each into notes and its cause into
+    // causes, which every calculation puts into its result (a warning) and its document, not
+    // only the one that gave it. The base has nothing.
+    virtual void GetStandingNotes(CStringArray& notes, std::vector<WarningCause>& causes);
 
     // Annotations.
     static CAnnotation MakeAnnotation(int nId, const char* pszName, const char* pszText);

@@ -99,6 +99,18 @@ void WarnInResult(int hResult, const CStringArray& kept, const CStringArray& giv
     NORVIK_SetString(hResult, kMessage, strMessage);
 }
 
+// Appends the sentence, and beside it in kinds the kind of its cause, unless the list holds it
+// already.
+void AddOnce(CStringArray& list, CStringArray& kinds, const CString& strText, const CString& strKind)
+{
+    for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+        if (list[i] == strText)
+            return;
+    }
+    list.Add(strText);
+    kinds.Add(strKind);
+}
+
 // Appends what the root's stored result keeps of what the position was given when it was
 // calculated, and the kind of cause of each (empty where the result names none it knows);
 // nothing for a result that is not this version's own of that input.
@@ -112,8 +124,7 @@ void AddGivenOfResult(int hRoot, const CFingerPrint& input, CStringArray& given,
         if (strText.IsEmpty())
             continue;
         WarningCause cause;
-        given.Add(strText);
-        kinds.Add(FindWarningCause(NORVIK_GetString(h, kNoteKind), cause) ? WarningCauseName(cause) : "");
+        AddOnce(given, kinds, strText, FindWarningCause(NORVIK_GetString(h, kNoteKind), cause) ? WarningCauseName(cause) : "");
     }
 }
 
@@ -297,12 +308,19 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     GetInputFingerprint(&currentInput);
     BOOL bInputChanged = storedInput != currentInput || !HoldsOwnResult(hRoot, currentInput);
     // What the position was given holds for every result of the input it was given to: a result
-    // calculated again, or a document written again, of the same input names it as well.
+    // calculated again, or a document written again, of the same input names it as well; and
+    // what the input holds of the program's choosing, until the user sets it, every result.
     CStringArray givenAll;
     CStringArray givenKinds;
     givenAll.Append(given);
     for (INT_PTR i = 0; i < given.GetSize(); ++i)
         givenKinds.Add(i < static_cast<INT_PTR>(givenCauses.size()) ? WarningCauseName(givenCauses[i]) : "");
+    CStringArray standing;
+    std::vector<WarningCause> standingCauses;
+    GetStandingNotes(standing, standingCauses);
+    for (INT_PTR i = 0; i < standing.GetSize(); ++i)
+        AddOnce(givenAll, givenKinds, standing[i],
+                i < static_cast<INT_PTR>(standingCauses.size()) ? WarningCauseName(standingCauses[i]) : "");
     AddGivenOfResult(hRoot, currentInput, givenAll, givenKinds);
     // Values kept because their source gave none are calculated with every time, and said.
     CStringArray keptValues;

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <utility>
 #include <vector>
 
 class CBaseData;
@@ -21,6 +22,9 @@ public:
     {
         int lf;
         int einw;
+        // The program gave the load case this action, the user has not set it yet
+        // ("programmseitig" on the stored row).
+        BOOL bByProgram = FALSE;
     };
 
     // One action.
@@ -42,6 +46,7 @@ public:
         BOOL readonly;              // the action's cells are locked
         int maxmin;                 // 0 receives maximum loads, 1 minimum loads
         int indexLuda;              // 1-based load transfer that created it; 0 entered by the user
+        BOOL bByProgram = FALSE;    // made by the program, not yet confirmed by the user ("programmseitig")
     };
 
     // One generated combination.
@@ -133,10 +138,18 @@ public:
     static BOOL GetSimplifiedEinwirkung(int nEinw, LK_EinwType& action);
     // Whether an action has the number.
     BOOL HasEinwirkung(int nEinw) const;
+    // The load cases the table gives two or more different actions, each with those actions in
+    // the order of their rows, by ascending load case; empty when no load case has more than one.
+    std::vector<std::pair<int, std::vector<int>>> FindContradictions() const;
+    // "Lastfall 2 ist zwei Einwirkungen zugeordnet (2 und 1)", translated, for one of them.
+    static CString ContradictionText(int nLf, const std::vector<int>& actions);
+    // Every row and action counts as set by the user (the actions dialog confirmed).
+    void TakeAsUsers();
     // Fills the factor record from the session.
     void GetFactors();
     // Generates the combinations; FALSE, leaving the previous ones, when there is nothing to
-    // generate or the input is wrong (reported).
+    // generate or the input is wrong (reported), or, without a word, when a load case has two
+    // actions (FindContradictions): the generator would take one of them.
     BOOL Generate();
     // Writes the protocols into the position document's "rtfFiles" element.
     void StoreProtocols();

@@ -52,6 +52,8 @@ const char* const kDesc                = "desc";
 const char* const kReadonly            = "readonly";
 const char* const kMaxMin              = "maxmin";
 const char* const kIndexLuda           = "indexLuda";
+// On a row or an action the program gave, until the user sets it; written only then.
+const char* const kByProgram           = "programmseitig";
 const char* const kResults             = "results";
 const char* const kResult              = "result";
 const char* const kArt                 = "art";
@@ -103,6 +105,7 @@ CLKData::LK_EinwType ReadAction(int h)
     action.readonly = NORVIK_GetInt(h, kReadonly) != 0;
     action.maxmin = NORVIK_GetInt(h, kMaxMin);
     action.indexLuda = NORVIK_GetInt(h, kIndexLuda);
+    action.bByProgram = NORVIK_GetIntWithDefault(h, kByProgram, 0, 0) != 0;
     return action;
 }
 
@@ -173,7 +176,8 @@ void CLKData::ReadXml(int hInput)
     lastfaelle.RemoveAll();
     const int hLastfaelle = NORVIK_FindFirstChild(hElement, kLastfaelle);
     for (int h = NORVIK_FindFirstChild(hLastfaelle, kLastfall); h != 0; h = NORVIK_FindNextChild(h, kLastfall)) {
-        LK_LastfallType lastfall = { NORVIK_GetInt(h, kLf), NORVIK_GetInt(h, kEinw) };
+        LK_LastfallType lastfall = { NORVIK_GetInt(h, kLf), NORVIK_GetInt(h, kEinw),
+                                     NORVIK_GetIntWithDefault(h, kByProgram, 0, 0) != 0 };
         lastfaelle.Add(lastfall);
     }
 
@@ -292,19 +296,22 @@ void CLKData::WriteXml(int hInput)
             action.desc.Format("%d: %s", action.einw, (LPCSTR)strName);
     }
 
-    // A row with an action is kept whatever load case it names: one naming none (0) is refused
-    // by the input check on every run, not dropped by the first.
+    // Every row of a load case and an action, in its order: two rows of one load case with
+    // different actions stay for the input check to name.
+    const auto written = [this](INT_PTR i) { return lastfaelle[i].lf > 0 && lastfaelle[i].einw > 0; };
     bool bAnyLastfall = false;
     for (INT_PTR i = 0; i < lastfaelle.GetSize(); ++i)
-        bAnyLastfall = bAnyLastfall || lastfaelle[i].einw > 0;
+        bAnyLastfall = bAnyLastfall || written(i);
     if (bAnyLastfall) {
         const int hLastfaelle = NORVIK_AddChildElement(hElement, kLastfaelle);
         for (INT_PTR i = 0; i < lastfaelle.GetSize(); ++i) {
-            if (lastfaelle[i].einw <= 0)
+            if (!written(i))
                 continue;
             const int h = NORVIK_AddChildElement(hLastfaelle, kLastfall);
             NORVIK_SetInt(h, kLf, lastfaelle[i].lf);
             NORVIK_SetInt(h, kEinw, lastfaelle[i].einw);
+            if (lastfaelle[i].bByProgram)
+                NORVIK_SetInt(h, kByProgram, 1);
         }
     }
 
@@ -335,6 +342,8 @@ void CLKData::WriteXml(int hInput)
             NORVIK_SetInt(h, kReadonly, action.readonly ? 1 : 0);
             NORVIK_SetInt(h, kMaxMin, action.maxmin);
             NORVIK_SetInt(h, kIndexLuda, action.indexLuda);
+            if (action.bByProgram)
+                NORVIK_SetInt(h, kByProgram, 1);
         }
     }
 

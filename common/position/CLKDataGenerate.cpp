@@ -2,6 +2,7 @@
 #include "CLKData.h"
 
 #include <algorithm>
+#include <map>
 
 #include <norvik.h>
 #include <tervan.h>
@@ -22,6 +23,11 @@ const char* const kMsgSimplified =
 const char* const kMsgNoAction = "Es ist keine Einwirkung definiert worden";
 const char* const kMsgTooManyLastfaelle =
     "Es können höchstens %d Lastfälle erzeugt werden; die Kombinationen werden nicht erzeugt.";
+// A load case of two actions: "Lastfall 2 ist zwei Einwirkungen zugeordnet (2 und 1)".
+const char* const kLoadCase = "Lastfall";
+const char* const kTwoActions = "ist zwei Einwirkungen zugeordnet";
+const char* const kSeveralActions = "ist mehreren Einwirkungen zugeordnet";
+const char* const kAnd = "und";
 
 // Document names.
 const char* const kRtfFiles       = "rtfFiles";
@@ -176,6 +182,46 @@ BOOL CLKData::HasEinwirkung(int nEinw) const
     return FALSE;
 }
 
+std::vector<std::pair<int, std::vector<int>>> CLKData::FindContradictions() const
+{
+    std::map<int, std::vector<int>> byLoadCase;
+    for (INT_PTR i = 0; i < lastfaelle.GetSize(); ++i) {
+        if (lastfaelle[i].einw <= 0)
+            continue;
+        std::vector<int>& actions = byLoadCase[lastfaelle[i].lf];
+        if (std::find(actions.begin(), actions.end(), lastfaelle[i].einw) == actions.end())
+            actions.push_back(lastfaelle[i].einw);
+    }
+    std::vector<std::pair<int, std::vector<int>>> found;
+    for (const auto& entry : byLoadCase) {
+        if (entry.second.size() > 1)
+            found.push_back(entry);
+    }
+    return found;
+}
+
+CString CLKData::ContradictionText(int nLf, const std::vector<int>& actions)
+{
+    CString strActions;
+    for (size_t i = 0; i < actions.size(); ++i) {
+        if (i > 0)
+            strActions += i + 1 < actions.size() ? ", " : " " + Translate(kAnd) + " ";
+        strActions.AppendFormat("%d", actions[i]);
+    }
+    CString strText;
+    strText.Format("%s %d %s (%s)", (LPCSTR)Translate(kLoadCase), nLf,
+                   (LPCSTR)Translate(actions.size() == 2 ? kTwoActions : kSeveralActions), (LPCSTR)strActions);
+    return strText;
+}
+
+void CLKData::TakeAsUsers()
+{
+    for (INT_PTR i = 0; i < lastfaelle.GetSize(); ++i)
+        lastfaelle[i].bByProgram = FALSE;
+    for (INT_PTR i = 0; i < einwirkungen.GetSize(); ++i)
+        einwirkungen[i].bByProgram = FALSE;
+}
+
 void CLKData::GetFactors()
 {
     sicherheitsbeiwerte.kombinationsbeiwerte.clear();
@@ -221,6 +267,9 @@ void CLKData::GetFactors()
 BOOL CLKData::Generate()
 {
     if (bNoGenerate)
+        return FALSE;
+    // A load case of two actions is none of either: the input check names it.
+    if (!FindContradictions().empty())
         return FALSE;
 
     CStringArray titles;            // generated load case k has title k - 1 (modes 1 and 2)

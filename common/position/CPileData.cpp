@@ -31,9 +31,7 @@ const char* const kNoAction = "hat keine Einwirkung (die vereinfachten Kombinati
                               "1 bis 3): ihm in der Lastfalltabelle eine zuordnen";
 const char* const kUndefinedAction1 = "ist die Einwirkung";
 const char* const kUndefinedAction2 = "zugeordnet, die nicht definiert ist (\"Einwirkungen definieren\")";
-const char* const kRowWithoutLoadCase = "der Lastfalltabelle ist keiner (erlaubt sind 1 bis";
-const char* const kRowWithoutLoadCase2 = "): die Zeile mit der Einwirkung";
-const char* const kRowWithoutLoadCase3 = "steht nur in der Datei der Position und ist dort zu ändern";
+const char* const kTwoActionsTail = "ihm in der Lastfalltabelle die eine zuordnen, die gelten soll";
 const char* const kMsgFormula = "%s Die Formel '%s' ist nicht berechenbar: %s";
 
 // The title of an empty 2D sketch: centred at the top, size 25.
@@ -78,6 +76,7 @@ void CPileData::ResetInput()
     m_last.Reset();
     m_ausg.Reset();
     m_user.Reset();
+    m_droppedRows.RemoveAll();
     ResetResultSummary();
 }
 
@@ -100,6 +99,7 @@ void CPileData::CopyPileInput(const CPileData& other)
     m_last = other.m_last;
     m_ausg = other.m_ausg;
     m_user = other.m_user;
+    m_droppedRows.Copy(other.m_droppedRows);
 }
 
 void CPileData::UpdateVariables()
@@ -171,6 +171,10 @@ void CPileData::ReadDocument(int hDoc)
     if (m_view.lastfall == 2)
         m_view.lastfall = 0;
 
+    // A row of the load-case table naming no load case adds no load: it goes, said once, by the
+    // next calculation or save.
+    DropRowsWithoutLoadCase(m_lkData, m_droppedRows);
+
     UpdateVariables();
     // Both modules number their codes alike: DIN 1, EC 0, SIA 12, ECNA 30; the combinations of
     // the Eurocode with its national annex follow the Eurocode's rules (3).
@@ -182,6 +186,9 @@ void CPileData::ReadDocument(int hDoc)
 
 void CPileData::CompleteInput(CStringArray& notes, std::vector<WarningCause>& causes)
 {
+    notes.Append(m_droppedRows);
+    causes.insert(causes.end(), static_cast<size_t>(m_droppedRows.GetSize()), WarningCause::RowDropped);
+    m_droppedRows.RemoveAll();
     // Generated rules are formed from the load-case table as the user set it; a load case of the
     // loads that it gives no action would be left out of them.
     if (m_steu.lkmanuell != 0 || !CompleteLoadCases(m_lkData, m_last.loads, notes, &causes))
@@ -190,13 +197,26 @@ void CPileData::CompleteInput(CStringArray& notes, std::vector<WarningCause>& ca
         m_pMainDlg->RefillLoadCases();
 }
 
+void CPileData::GetStandingNotes(CStringArray& notes, std::vector<WarningCause>& causes)
+{
+    GivenLoadCaseNotes(m_lkData, m_last.loads, notes, &causes);
+    // Own rules take a load case without an action as they name it: said, as the generated
+    // ones give it one.
+    if (m_steu.lkmanuell != 0)
+        LoadCasesWithoutActionNotes(m_lkData, m_last.loads, notes, &causes);
+}
+
 void CPileData::WriteDocument(int hDoc)
 {
     // An action no load case had is not made here: made with every field 0 it would be a
-    // permanent one nobody chose (the input check names the load case).
-    m_lkData.SyncEinwirkungen(FALSE);
-    if (m_steu.lkmanuell == 0)
-        m_lkData.Generate();
+    // permanent one nobody chose (the input check names the load case). A table that gives a
+    // load case two actions is written as it was read, the actions' lists of their load cases
+    // and the combinations included: the input check refuses it, and nothing is chosen for it.
+    if (m_lkData.FindContradictions().empty()) {
+        m_lkData.SyncEinwirkungen(FALSE);
+        if (m_steu.lkmanuell == 0)
+            m_lkData.Generate();
+    }
 
     // The module's input is written anew: what it no longer holds leaves the document.
     const int hRoot = NORVIK_GetRootElement(hDoc);
@@ -380,17 +400,17 @@ void CPileData::CheckLoadCaseActions(CPlauCtrlV2* pMessages, CString (*pfnTransl
                 error(load.lf, pfnTranslate(kNoAction));
         }
     }
+    // A load case the table gives two actions is none of either: no route chooses for the user.
+    for (const auto& contradiction : m_lkData.FindContradictions()) {
+        CString strText;
+        strText.Format("LAST %s: %s", (LPCSTR)CLKData::ContradictionText(contradiction.first, contradiction.second),
+                       (LPCSTR)pfnTranslate(kTwoActionsTail));
+        const int nLf = contradiction.first;
+        const bool bShown = nLf >= 1 && nLf <= PileLoad::MaxLoadCase;
+        pMessages->AddMessage(CPlauCtrlV2::KIND_ERROR, strText, nTab, bShown ? pLoadCases : NULL, bShown ? nLf : -1,
+                              bShown ? 2 : -1);
+    }
     for (INT_PTR i = 0; i < rows.GetSize(); ++i) {
-        // A row naming no load case the calculation takes: the grid has no place for it, the
-        // file keeps it.
-        if (rows[i].einw > 0 && (rows[i].lf < 1 || rows[i].lf > PileLoad::MaxLoadCase)) {
-            CString strTail;
-            strTail.Format("%s %d%s %d %s", (LPCSTR)pfnTranslate(kRowWithoutLoadCase),
-                           static_cast<int>(PileLoad::MaxLoadCase), (LPCSTR)pfnTranslate(kRowWithoutLoadCase2),
-                           rows[i].einw, (LPCSTR)pfnTranslate(kRowWithoutLoadCase3));
-            error(rows[i].lf, strTail);
-            continue;
-        }
         if (rows[i].einw <= 0 || m_lkData.HasEinwirkung(rows[i].einw))
             continue;
         CString strTail;

@@ -60,9 +60,13 @@ public:
     virtual void ReadResults(int hDoc) override;
     virtual void ReadDocument(int hDoc) override;
     virtual void WriteDocument(int hDoc) override;
-    // With generated combinations: load cases of the loads without an action in the load-case
-    // table get one (CompleteLoadCases); the window's load-case grid shows them.
+    // The rows of the load-case table that reading dropped (no load case), said once; with
+    // generated combinations, load cases of the loads without an action in the load-case table
+    // get one (CompleteLoadCases); the window's load-case grid shows them.
     virtual void CompleteInput(CStringArray& notes, std::vector<WarningCause>& causes) override;
+    // The actions the program gave load cases and made, until the user sets them
+    // (GivenLoadCaseNotes); with own combinations, the load cases of the loads without an action.
+    virtual void GetStandingNotes(CStringArray& notes, std::vector<WarningCause>& causes) override;
     virtual void ResetInput() override;
     // Highlights the object in the 2D sketch and shows its input cell, if it has one.
     virtual void SetViewMode(CVistrel2D* pGraph, int nObjectId) override;
@@ -75,9 +79,9 @@ public:
                              CTRXGridCtrl* pLoads, int nColumn) const;
     // For the modules' input check: with generated combinations an error for each load case of
     // the loads that the load-case table gives no action and CompleteInput cannot give one (no
-    // action of its number, above 3), and an error for each row that names an action nobody
-    // defined, each naming the load case and leading to its row of the load-case grid (column
-    // 2) on tab nTab.
+    // action of its number, above 3), an error for each load case the table gives two or more
+    // actions, naming them, and an error for each row that names an action nobody defined, each
+    // naming the load case and leading to its row of the load-case grid (column 2) on tab nTab.
     void CheckLoadCaseActions(CPlauCtrlV2* pMessages, CString (*pfnTranslate)(const char*), int nTab,
                               CTRXGridCtrl* pLoadCases) const;
     // For the modules' input check, with a window or without: an error for every value of the
@@ -157,4 +161,5 @@ protected:
 
 private:
     CModuleRules m_rules;
+    CStringArray m_droppedRows;     // what reading dropped of the load-case table, until said
 };

@@ -35,14 +35,32 @@ void ConfigurePileLoadCombinations(CLKData& lkData, int nLkNorm, int nLastfall, 
 // action of the same number (duplicates stay).
 void BuildLoadCasesFromLoads(CLKData& lkData, const std::vector<PileLoad>& loads);
 
+// Rows of a load case outside 1 to PileLoad::MaxLoadCase, which no load may have, are removed;
+// a sentence is appended to notes for each one that gave an action.
+void DropRowsWithoutLoadCase(CLKData& lkData, CStringArray& notes);
+
 // For generated combinations: every row of the load-case table stays as the user set it. A load
 // case of the loads (1 to PileLoad::MaxLoadCase) without a row, or whose rows give no action,
 // gets the action of its number where one exists, or where the simplified rules have one (1 to
 // 3), that action as they make it; any other stays without (the input check names it). An action
-// of the simplified rules that a row names and no action has is made likewise. A row that repeats
-// another whole goes. Appends a sentence per row given and action made to notes, and where pCauses
-// is given, what each is a cause of a warning of (an action of the simplified rules, or the
-// position's own action of the load case's number); returns whether the table or the actions
-// changed.
+// of the simplified rules that a row names and no action has is made likewise. Rows given and
+// actions made are marked as the program's (bByProgram). A row that repeats another whole goes.
+// A table that gives a load case two actions is left as it is (the input check refuses it).
+// Appends a sentence per row given and action made to notes (GivenLoadCaseNotes's), and where
+// pCauses is given, what each is a cause of a warning of (an action of the simplified rules, or
+// the position's own action of the load case's number); returns whether the table or the
+// actions changed.
 bool CompleteLoadCases(CLKData& lkData, const std::vector<PileLoad>& loads, CStringArray& notes,
                        std::vector<WarningCause>* pCauses = nullptr);
+
+// What the program gave and the user has not set yet and a load acts in, a sentence each, as
+// CompleteLoadCases said it when it gave it (and its cause into *pCauses where given): each row
+// marked as the program's whose load case has loads, and each action it made that no such row
+// names and a row of a load case with loads does.
+void GivenLoadCaseNotes(CLKData& lkData, const std::vector<PileLoad>& loads, CStringArray& notes,
+                        std::vector<WarningCause>* pCauses = nullptr);
+
+// For own combinations: a sentence per load case of the loads (1 to PileLoad::MaxLoadCase) that
+// the table gives no action (and WarningCause::NoAction for each into *pCauses where given).
+void LoadCasesWithoutActionNotes(const CLKData& lkData, const std::vector<PileLoad>& loads, CStringArray& notes,
+                                 std::vector<WarningCause>* pCauses = nullptr);

@@ -113,6 +113,7 @@ CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols)
       m_virtualInfo(),
       m_pMeasure(NULL),
       m_bInFinishEdit(FALSE),
+      m_bEndedUntyped(FALSE),
       m_pAlive(std::make_shared<bool>(true))
 {
     RegisterWindowClass();

@@ -375,6 +375,10 @@ public:
     // Where the key that ended an edit leads: Enter (as SetEnterKeyAs makes it), Tab, the arrow
     // and page keys move the focus cell as the key does and the editor opens there; others stay.
     void MoveOnAfterEdit(UINT nKey);
+    // While the text of a cell's editor is handed on (FinishEdit, OnCellChanged): TRUE when the
+    // editor was a text editor the user typed nothing into (left with Escape, or Enter, Tab or a
+    // click without a key); FALSE for one he typed into, a list, a paste.
+    BOOL EditEndedUntyped() const { return m_bEndedUntyped; }
 
 protected:
     virtual void PreSubclassWindow() override;
@@ -580,6 +584,7 @@ private:
     CFont m_scratchFont;
     CGridTextMeasure* m_pMeasure;
     BOOL m_bInFinishEdit;
+    BOOL m_bEndedUntyped;
     // FALSE once the grid is destroyed: handlers that notify the owner look at it afterwards,
     // since the owner may delete the grid meanwhile.
     std::shared_ptr<bool> m_pAlive;

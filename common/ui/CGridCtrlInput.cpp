@@ -860,8 +860,15 @@ void CGridCtrl::OnEndInPlaceEdit(NMHDR* pNMHDR, LRESULT* pResult)
     if (pCell == NULL || pCell->GetEditorWindow() != pNMHDR->hwndFrom)
         return;   // the cell that opened this editor is gone
     std::shared_ptr<bool> alive = m_pAlive;
+    // A text editor keeps whether anything was typed into it; Escape put its text back.
+    char szClass[16] = "";
+    ::GetClassNameA(pNMHDR->hwndFrom, szClass, sizeof szClass);
+    m_bEndedUntyped = _stricmp(szClass, "Edit") == 0 && ::SendMessageA(pNMHDR->hwndFrom, EM_GETMODIFY, 0, 0) == 0;
     FinishEdit(nRow, nCol, pInfo->item.text);
-    if (!*alive || !::IsWindow(m_hWnd) || ContinuesEdit(nRow, nCol))
+    if (!*alive || !::IsWindow(m_hWnd))
+        return;
+    m_bEndedUntyped = FALSE;
+    if (ContinuesEdit(nRow, nCol))
         return;
 
     // An owner that rebuilt its rows for the edit (a new row's first value) lost the focus cell:

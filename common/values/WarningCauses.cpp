@@ -27,6 +27,8 @@ const struct
     { WarningCause::Precondition, "voraussetzung" },
     { WarningCause::ActionOfSimplifiedRules, "einwirkung_vereinfacht" },
     { WarningCause::ActionOfPosition, "einwirkung_position" },
+    { WarningCause::NoAction, "ohne_einwirkung" },
+    { WarningCause::RowDropped, "zeile_entfernt" },
     { WarningCause::KeptValue, "wert_behalten" },
     { WarningCause::KeptLoads, "lasten_behalten" },
     { WarningCause::TextLeftOut, "text_ausgelassen" },

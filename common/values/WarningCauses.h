@@ -19,6 +19,8 @@ enum class WarningCause
     Precondition,             // "voraussetzung": a precondition of the proofs is not met
     ActionOfSimplifiedRules,  // "einwirkung_vereinfacht": a load case given an action of the simplified rules
     ActionOfPosition,         // "einwirkung_position": a load case given the position's action of its number
+    NoAction,                 // "ohne_einwirkung": own combinations take a load case of the loads without an action
+    RowDropped,               // "zeile_entfernt": a row of the load-case table naming no load case removed
     KeptValue,                // "wert_behalten": an imported value kept, its source gave none
     KeptLoads,                // "lasten_behalten": transferred loads kept, their source gave none
     TextLeftOut,              // "text_ausgelassen": the result document goes without the position's text

@@ -392,3 +392,42 @@ TEST_F(CPelkQLastDlgTest, TheActionsButtonGivesANewLoadCaseAnActionAndSaysSo)
                                                  "(Veränderliche Einwirkungen"))
         << f.m_boxes.Boxes()[0].text;
 }
+
+// "Einwirkungen definieren" on a new load case 3: the action the program gives it stays the
+// program's when the dialog is cancelled (its copy is taken after the action was given) and
+// through the page's save after it; OK makes it the user's. A second press gives nothing anew.
+TEST_F(CPelkQLastDlgTest, OnlyOKOfTheActionsMakesTheGivenActionTheUsers)
+{
+    for (const UINT nButton : { static_cast<UINT>(IDCANCEL), static_cast<UINT>(IDOK) }) {
+        SCOPED_TRACE(nButton == IDOK ? "OK" : "Cancel");
+        CLastFixture f({ MakeLoad(f.m_data, 1, 0, 10, 0, 30), MakeLoad(f.m_data, 2, 0, 5, 0, 0),
+                         MakeLoad(f.m_data, 3, 0, 5, 0, 0) });
+        SetLoadCases(f.m_data, { { 1, 1 }, { 2, 2 } });
+        f.m_page.UpdateData(FALSE);
+        f.m_page.UpdateData(TRUE);
+        const auto press = [&]() {
+            AFX_MODAL_HOOK previous = AfxSetModalHook([&](CDialog* pDlg) {
+                pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED), 0);
+            });
+            f.m_page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LAST_ACTIONS, BN_CLICKED),
+                                 reinterpret_cast<LPARAM>(f.m_page.GetDlgItem(IDC_LAST_ACTIONS)->m_hWnd));
+            AfxSetModalHook(previous);
+        };
+        press();
+        const CLKData& lk = f.m_data.m_lkData;
+        const bool bProgram = nButton == IDCANCEL;
+        ASSERT_EQ(3, lk.lastfaelle.GetSize());
+        EXPECT_EQ(bProgram, lk.lastfaelle[2].bByProgram != FALSE);
+        EXPECT_EQ(bProgram, lk.FindEinwirkung(3).bByProgram != FALSE);
+        f.m_page.UpdateData(TRUE);
+        EXPECT_EQ(bProgram, lk.lastfaelle[2].bByProgram != FALSE) << "the page's save keeps it";
+        EXPECT_EQ(3, f.m_page.m_gridLoadCases.GetInt(3, CLKDlg::CLKLastfallGrid::ColEinw));
+        press();
+        EXPECT_EQ(1u, f.m_boxes.Boxes().size()) << "given once";
+        CStringArray standing;
+        std::vector<WarningCause> causes;
+        f.m_data.GetStandingNotes(standing, causes);
+        EXPECT_EQ(bProgram ? 1 : 0, standing.GetSize());
+        EXPECT_EQ(static_cast<size_t>(standing.GetSize()), causes.size()) << "a cause for each note";
+    }
+}

@@ -931,7 +931,8 @@ TEST_P(CPlugInModuleTest, AStoredResultWhoseMarksAreChangedIsCalculatedAgain)
     EXPECT_EQ(std::string::npos, output.find("Das gespeicherte Ergebnis")) << output;
 }
 
-// A source position whose input its check refused holds a refused result of this version's
+// A source position whose input its check refused (no soil layers, a load case the load-case
+// table gives two actions) holds a refused result of this version's
 // form and no exports; one whose calculation broke off (a rule naming a load case it lacks) holds
 // that result and no exports either. A position importing a value from it, or taking loads from
 // it, is told that the source's input was refused (in the check's words) or that its calculation
@@ -951,6 +952,9 @@ TEST_P(CPlugInModuleTest, ARefusedSourceIsNamedAndACalculationOnAKeptValueEndsWi
     const std::string strBrokenOff =
         "Lastkombination \"GZT GEO BS-P\": die Regel \"1.35*(1) + 1.50*(99)\" nennt Lastfall 99, den die Position "
         "nicht hat.";
+    const std::string strTwoActions =
+        "LAST Lastfall 2 ist zwei Einwirkungen zugeordnet (2 und 1): ihm in der Lastfalltabelle die eine zuordnen, die "
+        "gelten soll";
     const struct
     {
         const char* pszSource;
@@ -974,6 +978,15 @@ TEST_P(CPlugInModuleTest, ARefusedSourceIsNamedAndACalculationOnAKeptValueEndsWi
           },
           "' ist nicht berechnet, ihre Berechnung wurde abgebrochen: " + strBrokenOff,
           "' ist nicht berechnet, ihre Berechnung wurde abgebrochen (" + strBrokenOff +
+              "). Die zuletzt übernommenen Lasten bleiben." },
+        { "a load case of two actions",
+          [](int hInput) {
+              const int hRow = NORVIK_AddChildElement(Child(Child(hInput, "lastUeberlagerung"), "lastfaelle"), "lastfall");
+              NORVIK_SetInt(hRow, "lf", 2);
+              NORVIK_SetInt(hRow, "einw", 1);
+          },
+          "' ist nicht berechnet, die Eingabeprüfung hat ihre Eingabe abgelehnt: " + strTwoActions,
+          "' ist nicht berechnet, die Eingabeprüfung hat ihre Eingabe abgelehnt (" + strTwoActions +
               "). Die zuletzt übernommenen Lasten bleiben." },
     };
     for (const auto& source : sources) {

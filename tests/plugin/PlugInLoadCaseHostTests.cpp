@@ -1,8 +1,9 @@
-// The load-case table of a position with generated combinations, through the host's calculation
-// (/calc) and through a window session that saves the position: every row keeps the action the
-// user gave it, a load case of the loads without one gets an action of the simplified rules and
-// is said, or is refused by name, and the rules are generated from the table as it stands. Every
-// module's test program runs it with its own case.
+// The load-case table of a position, through the host's calculation (/calc) and through a window
+// session that saves the position: every row keeps the action the user gave it, a load case of
+// the loads without one gets an action of the simplified rules and is said on every calculation
+// until the user sets it, or is refused by name, and the rules are generated from the table as it
+// stands; a load case of two actions is refused naming both, the file kept as it was; a row naming
+// no load case is dropped and said once. Every module's test program runs it with its own case.
 #include <gtest/gtest.h>
 
 #include <afx.h>
@@ -93,6 +94,14 @@ CString CopySampleWithNewLoadCase(const PlugInModuleCase& module, CTestFolder& f
     });
 }
 
+// The result document from its summary on; empty when it has none.
+std::string SummaryText(const std::string& strDocumentPath)
+{
+    const std::string strDocument = CTestFolder::ReadFile(strDocumentPath);
+    const size_t nSummary = strDocument.find("Zusammenfassung der Ergebnisse");
+    return nSummary == std::string::npos ? std::string() : strDocument.substr(nSummary);
+}
+
 // The result document's summary names the action given to load case 3 and does not say that
 // every proof is met.
 void ExpectSummaryNamesGivenAction(const std::string& strDocumentPath)
@@ -121,6 +130,22 @@ void DeleteLoadsOf(int hInput, int nLf)
             NORVIK_DeleteElement(h);
         h = hNext;
     }
+}
+
+// The first load a little larger: the input changes, every proof stays as it was.
+void ChangeFirstLoad(int hRoot, const PlugInModuleCase& module)
+{
+    const int hLoad = Child(Child(Child(hRoot, "input"), "last"), "lastgruppe");
+    NORVIK_SetDouble(hLoad, module.pszChangedLoadValue, NORVIK_GetDouble(hLoad, module.pszChangedLoadValue) + 1.0);
+}
+
+// The position file's "input" element as it stands in the file.
+std::string InputText(const CString& strPath)
+{
+    const std::string strFile = ReadFileText(strPath);
+    const size_t nStart = strFile.find("<input ");
+    const size_t nEnd = strFile.find("</input>");
+    return nStart == std::string::npos || nEnd == std::string::npos ? std::string() : strFile.substr(nStart, nEnd - nStart);
 }
 
 bool AnyRuleNames(const std::vector<std::string>& rules, int nLf)
@@ -226,14 +251,22 @@ TEST_P(CPlugInModuleTest, TheLoadCaseTableKeepsWhatTheUserSetThroughCalcAndWindo
             }
             NORVIK_CloseDoc(hDoc);
             // Saved from the window, reopened and calculated: the table stays as it was saved,
-            // and nothing is given again.
+            // nothing is given again, and what the window's save gave is said still: the user
+            // has not set it.
             if (bWindow) {
                 output.clear();
-                RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output);
+                const DWORD dwAgain =
+                    RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output);
                 const int hAgain = NORVIK_OpenDoc(strPath);
                 EXPECT_EQ(c.table, TableOf(NORVIK_GetRootElement(hAgain)));
                 EXPECT_EQ(c.actions, ActionsOf(NORVIK_GetRootElement(hAgain)));
-                EXPECT_EQ(std::string::npos, output.find("hatte keine Einwirkung")) << output;
+                EXPECT_EQ(c.pszSaid != nullptr, output.find(c.pszSaid ? c.pszSaid : "hatte keine Einwirkung") != std::string::npos)
+                    << output;
+                // A warning, unless a proof is not met anyway.
+                if (c.pszSaid) {
+                    EXPECT_NE(0u, dwAgain) << output;
+                    EXPECT_EQ(1, NORVIK_GetInt(Child(NORVIK_GetRootElement(hAgain), "result"), "warnung"));
+                }
                 NORVIK_CloseDoc(hAgain);
             }
         }
@@ -403,33 +436,265 @@ TEST_P(CPlugInModuleTest, AServiceabilityKindTheCodesDoNotNameIsRefusedByName)
     }
 }
 
-// A row of the load-case table that names no load case the calculation takes (0, or beyond 300)
-// and an action: the grid has no place for it, so the input check and the file must agree.
-// Calculated twice through /calc, the position is refused both times, naming the row, which the
-// refused run keeps in the file.
-TEST_P(CPlugInModuleTest, ARowNamingNoLoadCaseIsJudgedAsTheFileKeepsIt)
+// A row of the load-case table that names no load case (0, less, or beyond 300) and an action adds
+// no load, and the grid has no place for it: it is dropped when the position is read, said once
+// by the run that drops it (its result and document, or the window's box), and the position is
+// calculated. A run of the input after it says nothing of it.
+TEST_P(CPlugInModuleTest, ARowNamingNoLoadCaseIsDroppedAndSaidOnce)
 {
     const PlugInModuleCase& module = GetParam();
-    for (const std::pair<int, int> row : { std::make_pair(0, 5), std::make_pair(301, 2) }) {
-        SCOPED_TRACE(row.first);
-        CTestFolder folder;
-        const CString strPath = CopySample(module, folder, "Lastfall.kvx", [&](int hDoc) {
-            AddRow(Child(NORVIK_GetRootElement(hDoc), "input"), row.first, row.second);
-        });
-        std::string first;
-        const DWORD dwFirst = RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &first);
-        int hDoc = NORVIK_OpenDoc(strPath);
-        const Rows afterFirst = TableOf(NORVIK_GetRootElement(hDoc));
+    for (const std::pair<int, int> row : { std::make_pair(0, 5), std::make_pair(-1, 2), std::make_pair(301, 2) }) {
+        for (bool bWindow : { false, true }) {
+            SCOPED_TRACE(std::to_string(row.first) + (bWindow ? ", window" : ", /calc"));
+            CTestFolder folder;
+            const CString strPath = CopySample(module, folder, "Lastfall.kvx", [&](int hDoc) {
+                AddRow(Child(NORVIK_GetRootElement(hDoc), "input"), row.first, row.second);
+            });
+            const std::string strSaid = "Die Zeile der Lastfalltabelle mit dem Lastfall " + std::to_string(row.first) +
+                                        " und der Einwirkung " + std::to_string(row.second) +
+                                        " ist entfernt worden: Lastfälle haben die Nummern 1 bis 300, sie setzte keine "
+                                        "Last an.";
+            std::string first;
+            const DWORD dwFirst = RunHostUnattended(std::string(InstalledProgDir()),
+                                                    (bWindow ? "\"" : "/calc \"") + std::string(strPath) + "\"", &first);
+            EXPECT_EQ(bWindow ? 0u : 4u, dwFirst) << first;
+            EXPECT_NE(std::string::npos, first.find(strSaid)) << first;
+            int hDoc = NORVIK_OpenDoc(strPath);
+            EXPECT_EQ(Rows({ { 1, 1 }, { 2, 2 } }), TableOf(NORVIK_GetRootElement(hDoc)));
+            if (!bWindow) {
+                const int hResult = Child(NORVIK_GetRootElement(hDoc), "result");
+                EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch"));
+                EXPECT_NE(std::string::npos, std::string(NORVIK_GetString(hResult, "message")).find(strSaid));
+                const std::vector<std::string> causes = ResultCauses(hResult);
+                EXPECT_NE(causes.end(), std::find(causes.begin(), causes.end(), "zeile_entfernt"))
+                    << "the warning's cause recorded by its kind";
+                const std::string strDocument = CTestFolder::ReadFile(folder.Path("Lastfall.rtf"));
+                const size_t nSummary = strDocument.find("Zusammenfassung der Ergebnisse");
+                ASSERT_NE(std::string::npos, nSummary);
+                EXPECT_NE(std::string::npos, strDocument.find(InRtf(strSaid), nSummary));
+            }
+            // The next run of changed input (a load a little larger) is the position's own.
+            ChangeFirstLoad(NORVIK_GetRootElement(hDoc), module);
+            ASSERT_NE(0, NORVIK_SaveDoc(hDoc));
+            NORVIK_CloseDoc(hDoc);
+            std::string second;
+            const DWORD dwSecond =
+                RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &second);
+            EXPECT_EQ(0u, dwSecond) << second;
+            EXPECT_EQ(std::string::npos, second.find("Lastfalltabelle")) << second;
+        }
+    }
+}
+
+namespace
+{
+// The sample's rows of load case 2 replaced by those given.
+void SetRowsOfLoadCase2(int hRoot, const Rows& rows)
+{
+    const int hInput = Child(hRoot, "input");
+    const int hTable = Child(Child(hInput, "lastUeberlagerung"), "lastfaelle");
+    for (int h = Child(hTable, "lastfall"); h != 0;) {
+        const int hNext = NORVIK_FindNextChild(h, "lastfall");
+        if (NORVIK_GetInt(h, "lf") == 2)
+            NORVIK_DeleteElement(h);
+        h = hNext;
+    }
+    for (const auto& row : rows)
+        AddRow(hInput, row.first, row.second);
+}
+
+void ChangeFile(const CString& strPath, const std::function<void(int hRoot)>& change)
+{
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    change(NORVIK_GetRootElement(hDoc));
+    ASSERT_NE(0, NORVIK_SaveDoc(hDoc));
+    NORVIK_CloseDoc(hDoc);
+}
+}
+
+// A load-case table that gives load case 2 of the sample two actions (2, variable, and 1,
+// permanent) is contradictory: /calc refuses it naming both, and a window session saves it, as
+// neither takes one of them. The file's input stays byte for byte as it was, whatever the order
+// of the rows and a row repeating one of them. Rows repeating one action are that action.
+TEST_P(CPlugInModuleTest, ALoadCaseOfTwoActionsIsRefusedNamingBothAndKeptAsItWas)
+{
+    const PlugInModuleCase& module = GetParam();
+    const struct
+    {
+        Rows rows;
+        const char* pszActions;     // as the refusal names them; null: calculated
+    } cases[] = {
+        { { { 2, 2 }, { 2, 1 } }, "2 und 1" },
+        { { { 2, 1 }, { 2, 2 } }, "1 und 2" },
+        { { { 2, 2 }, { 2, 1 }, { 2, 2 } }, "2 und 1" },
+        { { { 2, 2 }, { 2, 2 } }, nullptr },
+    };
+    int nCase = 0;
+    for (const auto& c : cases) {
+        for (bool bWindow : { false, true }) {
+            SCOPED_TRACE(std::string(c.pszActions ? c.pszActions : "2 twice") + (bWindow ? ", window" : ", /calc"));
+            CTestFolder folder;
+            const std::string strName = "Zwei" + std::to_string(++nCase) + ".kvx";
+            const CString strPath = CopySample(module, folder, strName.c_str(), [](int) {});
+            // The sample as the program writes it, calculated; then the rows of load case 2.
+            std::string output;
+            ASSERT_NE(1u, RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output))
+                << output;
+            ChangeFile(strPath, [&](int hRoot) { SetRowsOfLoadCase2(hRoot, c.rows); });
+            const std::string strBefore = InputText(strPath);
+            ASSERT_FALSE(strBefore.empty());
+            output.clear();
+            const DWORD dwExit = RunHostUnattended(std::string(InstalledProgDir()),
+                                                   (bWindow ? "\"" : "/calc \"") + std::string(strPath) + "\"", &output);
+            const std::string strRefusal = std::string("LAST Lastfall 2 ist zwei Einwirkungen zugeordnet (") +
+                                           (c.pszActions ? c.pszActions : "") +
+                                           "): ihm in der Lastfalltabelle die eine zuordnen, die gelten soll";
+            if (c.pszActions == nullptr) {
+                EXPECT_EQ(0u, dwExit) << output;
+                const int hDoc = NORVIK_OpenDoc(strPath);
+                EXPECT_EQ(Rows({ { 1, 1 }, { 2, 2 } }), TableOf(NORVIK_GetRootElement(hDoc)));
+                EXPECT_EQ("2 ", ActionText(NORVIK_GetRootElement(hDoc), 2));
+                NORVIK_CloseDoc(hDoc);
+                continue;
+            }
+            EXPECT_EQ(strBefore, InputText(strPath)) << output;
+            if (bWindow) {
+                EXPECT_EQ(0u, dwExit) << output;
+                // The next /calc of what the window saved refuses it alike.
+                output.clear();
+                EXPECT_EQ(1u, RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"",
+                                                &output))
+                    << output;
+                EXPECT_EQ(strBefore, InputText(strPath)) << output;
+            } else {
+                EXPECT_EQ(1u, dwExit) << output;
+            }
+            EXPECT_NE(std::string::npos, output.find(strRefusal)) << output;
+            const int hDoc = NORVIK_OpenDoc(strPath);
+            const int hResult = Child(NORVIK_GetRootElement(hDoc), "result");
+            EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
+            EXPECT_EQ(strRefusal, std::string(NORVIK_GetString(hResult, "message")));
+            NORVIK_CloseDoc(hDoc);
+        }
+    }
+}
+
+// An action the program gives a load case with loads and no row (a new load case 3) is the
+// program's until the user sets it: every calculation says it (the result, its document's
+// summary, the warning status), after a load edit, after a refused run and after a window save
+// alike; once the user set the row, only the action the program made is said, and once he
+// confirmed the actions, nothing. The marks the file holds are what a save keeps.
+TEST_P(CPlugInModuleTest, AnActionTheProgramGaveIsSaidOnEveryCalculationUntilTheUserSetsIt)
+{
+    const PlugInModuleCase& module = GetParam();
+    const bool bAxial = std::string(module.pszName) == "Pelk";
+    CTestFolder folder;
+    const CString strPath = CopySampleWithNewLoadCase(module, folder, "Gegeben.kvx");
+    // The tests' calculation libraries count their runs.
+    ChangeFile(strPath, [](int hRoot) { NORVIK_SetInt(hRoot, "testCalcCount", 0); });
+    const auto runs = [&]() {
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        const int nRuns = NORVIK_GetInt(NORVIK_GetRootElement(hDoc), "testCalcCount");
         NORVIK_CloseDoc(hDoc);
-        std::string second;
-        const DWORD dwSecond = RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &second);
-        EXPECT_EQ(1u, dwFirst) << first;
-        EXPECT_EQ(dwFirst, dwSecond) << "first run:\n" << first << "\nsecond run:\n" << second;
-        EXPECT_NE(std::string::npos, second.find("LAST Lastfall " + std::to_string(row.first) +
-                                                 " der Lastfalltabelle ist keiner (erlaubt sind 1 bis 300)"))
-            << second;
-        // The row the refusal names is still in the file.
-        EXPECT_NE(afterFirst.end(), std::find(afterFirst.begin(), afterFirst.end(), row))
-            << "the refused run dropped the row it was refused for:\n" << first;
+        return nRuns;
+    };
+    const std::string strDocument = folder.Path("Gegeben.rtf");
+    const char* const kMade = "Einwirkung 3 war nicht definiert: sie ist als Einwirkung 3 (Veränderliche Einwirkungen";
+    const auto calc = [&](const char* pszStep, DWORD dwExpected, const char* pszSaid, const char* pszNotSaid) {
+        SCOPED_TRACE(pszStep);
+        std::string output;
+        EXPECT_EQ(dwExpected,
+                  RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output))
+            << output;
+        if (pszSaid != nullptr) {
+            EXPECT_NE(std::string::npos, output.find(pszSaid)) << output;
+            const std::string strSummary = SummaryText(strDocument);
+            EXPECT_NE(std::string::npos, strSummary.find(InRtf(pszSaid))) << strSummary.substr(0, 6000);
+        }
+        if (pszNotSaid != nullptr)
+            EXPECT_EQ(std::string::npos, output.find(pszNotSaid)) << output;
+    };
+    const auto marks = [&]() {
+        std::string strMarks;
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        const int hTable = LoadCombinations(NORVIK_GetRootElement(hDoc));
+        for (int h = Child(Child(hTable, "lastfaelle"), "lastfall"); h != 0; h = NORVIK_FindNextChild(h, "lastfall"))
+            strMarks += "LF" + std::to_string(NORVIK_GetInt(h, "lf")) + "=" + NORVIK_GetString(h, "programmseitig") + " ";
+        for (int h = Child(Child(hTable, "einwirkungen"), "einwirkung"); h != 0; h = NORVIK_FindNextChild(h, "einwirkung"))
+            strMarks += "E" + std::to_string(NORVIK_GetInt(h, "einw")) + "=" + NORVIK_GetString(h, "programmseitig") + " ";
+        NORVIK_CloseDoc(hDoc);
+        return strMarks;
+    };
+    calc("the run that gives it", 4, kGivenAction, nullptr);
+    EXPECT_EQ("LF1= LF2= LF3=1 E1= E2= E3=1 ", marks());
+    // The marks are input the file holds: unchanged, it is not calculated again.
+    calc("unchanged", 4, kGivenAction, nullptr);
+    EXPECT_EQ(1, runs());
+    ChangeFile(strPath, [&](int hRoot) { ChangeFirstLoad(hRoot, module); });
+    calc("after a load edit", 4, kGivenAction, nullptr);
+    EXPECT_EQ(2, runs());
+    // A load of load case 4, which no action of the simplified rules fits: refused; without it
+    // again, calculated.
+    ChangeFile(strPath, [&](int hRoot) { AddLoad(Child(hRoot, "input"), 4, 1.0, bAxial); });
+    calc("refused", 1, nullptr, nullptr);
+    ChangeFile(strPath, [&](int hRoot) { DeleteLoadsOf(Child(hRoot, "input"), 4); });
+    calc("after a refused run", 4, kGivenAction, nullptr);
+    std::string output;
+    EXPECT_EQ(0u, RunHostUnattended(std::string(InstalledProgDir()), "\"" + std::string(strPath) + "\"", &output)) << output;
+    EXPECT_EQ("LF1= LF2= LF3=1 E1= E2= E3=1 ", marks()) << "a window save in which the user set nothing";
+    calc("after a window save", 4, kGivenAction, nullptr);
+    EXPECT_EQ(3, runs()) << "the window's save changed no input";
+    ChangeFile(strPath, [&](int hRoot) { ChangeFirstLoad(hRoot, module); });
+    calc("after a window save and a load edit", 4, kGivenAction, nullptr);
+    // The user set load case 3's row (as the load-case grid stores it): the action the program
+    // made is said still.
+    ChangeFile(strPath, [&](int hRoot) {
+        for (int h = Child(Child(LoadCombinations(hRoot), "lastfaelle"), "lastfall"); h != 0; h = NORVIK_FindNextChild(h, "lastfall"))
+            NORVIK_DeleteAttr(h, "programmseitig");
+    });
+    calc("the row set", 4, kMade, "hatte keine Einwirkung");
+    // The actions confirmed (as "Einwirkungen definieren" stores them on OK): nothing.
+    ChangeFile(strPath, [&](int hRoot) {
+        for (int h = Child(Child(LoadCombinations(hRoot), "einwirkungen"), "einwirkung"); h != 0;
+             h = NORVIK_FindNextChild(h, "einwirkung"))
+            NORVIK_DeleteAttr(h, "programmseitig");
+    });
+    calc("the actions confirmed", 0, nullptr, "Einwirkung 3");
+    EXPECT_EQ("LF1= LF2= LF3= E1= E2= E3= ", marks());
+}
+
+// With own combinations a load case of the loads without an action (cleared in the grid, whose
+// save drops the row) is calculated with the factors its rules give it, and said on every
+// calculation, as the generated ones give it one and say so.
+TEST_P(CPlugInModuleTest, OwnRulesSayALoadCaseWithoutAnAction)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    const CString strPath = CopySample(module, folder, "Eigene.kvx", [](int hDoc) {
+        const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
+        SetOwnRules(hInput, { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } });
+        SetRowsOfLoadCase2(NORVIK_GetRootElement(hDoc), {});
+    });
+    const char* const kSaid = "Lastfall 2 hat keine Einwirkung: die eigenen Lastkombinationen setzen ihn mit ihren Faktoren "
+                              "an, ohne dass geprüft werden kann, ob er ständig, veränderlich oder außergewöhnlich ist; ihm "
+                              "in der Lastfalltabelle eine zuordnen.";
+    for (const char* pszRun : { "first", "again", "window", "after the window" }) {
+        SCOPED_TRACE(pszRun);
+        const bool bWindow = std::string(pszRun) == "window";
+        if (std::string(pszRun) == "again")
+            ChangeFile(strPath, [&](int hRoot) { ChangeFirstLoad(hRoot, module); });
+        std::string output;
+        const DWORD dwExit = RunHostUnattended(std::string(InstalledProgDir()),
+                                               (bWindow ? "\"" : "/calc \"") + std::string(strPath) + "\"", &output);
+        if (bWindow)
+            continue;
+        EXPECT_EQ(4u, dwExit) << output;
+        EXPECT_NE(std::string::npos, output.find(kSaid)) << output;
+        EXPECT_NE(std::string::npos, SummaryText(folder.Path("Eigene.rtf")).find(InRtf(kSaid)));
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        const std::vector<std::string> causes = ResultCauses(Child(NORVIK_GetRootElement(hDoc), "result"));
+        NORVIK_CloseDoc(hDoc);
+        EXPECT_NE(causes.end(), std::find(causes.begin(), causes.end(), "ohne_einwirkung"))
+            << "the warning's cause recorded by its kind";
     }
 }

@@ -68,6 +68,7 @@ void ExpectEachRefusalLeadsToItsPage(const std::function<std::unique_ptr<TFixtur
         int nTab;                   // the page shown afterwards
         std::string strSaid;        // the message of the refusal
         std::string strWhere;       // how the message ends: where it is mended
+        std::string strChecked;     // the check's first message, where the check refuses
     } cases[] = {
         // The rule names a load case that is neither in the load-case table nor among the loads.
         { "combinations",
@@ -87,7 +88,19 @@ void ExpectEachRefusalLeadsToItsPage(const std::function<std::unique_ptr<TFixtur
           [](int hInput) {
               NORVIK_SetDouble(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hInput, "bome"), "bomegruppe"), "d", 0.0);
           },
-          false, CPileMainDlg::TabBome, "", "" },
+          false, CPileMainDlg::TabBome, "", "", "BOME Dicke der 1. Schicht <= 0" },
+        // The load-case table gives load case 2 two actions: the check names both, on the loads
+        // page, and the calculation takes neither.
+        { "two-actions",
+          [](int hInput) {
+              const int hRow = NORVIK_AddChildElement(
+                  NORVIK_FindFirstChild(NORVIK_FindFirstChild(hInput, "lastUeberlagerung"), "lastfaelle"), "lastfall");
+              NORVIK_SetInt(hRow, "lf", 2);
+              NORVIK_SetInt(hRow, "einw", 1);
+          },
+          false, CPileMainDlg::TabLast, "", "",
+          "LAST Lastfall 2 ist zwei Einwirkungen zugeordnet (2 und 1): ihm in der Lastfalltabelle die eine zuordnen, "
+          "die gelten soll" },
         // A value imported from a position that is gone: calculated with the value kept, on the
         // variable sheet and in the text document.
         { "imported-value", importGone, false, CPileMainDlg::TabResults, strKeptValue, values("Vortexttabelle") },
@@ -127,7 +140,7 @@ void ExpectEachRefusalLeadsToItsPage(const std::function<std::unique_ptr<TFixtur
             // The check's list said it, each message with its page.
             ASSERT_EQ(1u, checks.size());
             ASSERT_FALSE(checks[0].messages.empty());
-            EXPECT_EQ("BOME Dicke der 1. Schicht <= 0", checks[0].messages[0]);
+            EXPECT_EQ(c.strChecked, checks[0].messages[0]);
             continue;
         }
         EXPECT_TRUE(checks.empty());

@@ -275,7 +275,13 @@ sed 's#\(<lastgruppe lf="2"[^>]*/>\)#\1<lastgruppe lf="3" art="0" knoten="0" p="
 run "$work/out15c" "$given"
 check "a pile whose new load case was given an action ends with the status of a warning" test "$rc" = 4
 check "its verdict says so" has "$work/out15c" "The program gave a load case an action of the simplified rules, as the warning says (exit status 4)."
-check "the position keeps the action given" grep -q '<lastfall lf="3" einw="3"/>' "$given"
+check "the position keeps the action given, as the program's" grep -q '<lastfall lf="3" einw="3" programmseitig="1"/>' "$given"
+# The load changed: the action is still the program's, and said.
+sed -i 's#\(<lastgruppe lf="3"[^>]*\) h="2"#\1 h="3"#' "$given"
+check "the load was changed" grep -q '<lastgruppe lf="3"[^>]* h="3"' "$given"
+run "$work/out15d" "$given"
+check "the next run of changed input ends with the status of a warning" test "$rc" = 4
+check "its verdict says it still" has "$work/out15d" "The program gave a load case an action of the simplified rules, as the warning says (exit status 4)."
 # A source whose input its check refuses (no soil layer) and a pile importing its head
 # displacement: the pile is calculated with the value it holds, ends with the warning status and
 # names the value kept and the refusal.
@@ -417,7 +423,7 @@ sed 's#\(<lastgruppe lf="2"[^>]*/>\)#\1<lastgruppe lf="3" art="0" knoten="0" bez
 run_in headless "$work/outh-own-action" "$work/Eigene-Einwirkung.kvx"
 check "a load case given the user's action ends with 4" test "$rc" = 4
 check "the warning names the user's action" has "$work/outh-own-action" \
-    "Lastfall 3 hatte keine Einwirkung: ihm ist die Einwirkung 3 (Ständige Einwirkungen) zugeordnet worden."
+    "Lastfall 3 hatte keine Einwirkung: ihm ist die Einwirkung 3 (Ständige Einwirkungen) zugeordnet worden;"
 check "the verdict does not call the user's action one of the simplified rules" \
     not has "$work/outh-own-action" "an action of the simplified rules"
 check "the verdict says that the position's action was given" has "$work/outh-own-action" \

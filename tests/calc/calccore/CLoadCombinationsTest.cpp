@@ -818,6 +818,54 @@ TEST(CLoadCombinationsTest, RefusesAPermanentOrUnassignedLoadCaseThatNoUltimateC
     }
 }
 
+TEST(CLoadCombinationsTest, ALoadCaseOfTwoActionsIsRefusedNamingBoth)
+{
+    // Load case 1 permanent (action 1); load case 2 in the rows given, of action 2 (variable) or
+    // 1. Its last row is no choice, nor its first: the table is refused with the position's own
+    // combinations and with the program's alike; rows repeating one action are that action.
+    struct Case { std::vector<CTestAction> rows; const char* pszError; };
+    const CTestAction kPermanent = { 1, 0, 0, 0, 1 };
+    const CTestAction kVariable2 = { 2, 1, 0, 0, 2 };
+    const CTestAction kPermanent2 = { 2, 0, 0, 0, 1 };
+    const char* const kTwo21 = "Lastfall 2 ist zwei Einwirkungen zugeordnet (2 und 1): ihm in der Lastfalltabelle die "
+                               "eine zuordnen, die gelten soll.";
+    const Case kCases[] = {
+        { { kPermanent, kVariable2, kPermanent2 }, kTwo21 },
+        { { kPermanent, kPermanent2, kVariable2 },
+          "Lastfall 2 ist zwei Einwirkungen zugeordnet (1 und 2): ihm in der Lastfalltabelle die eine zuordnen, die "
+          "gelten soll." },
+        { { kPermanent, kVariable2, kPermanent2, kVariable2 }, kTwo21 },
+        { { kPermanent, kVariable2, kPermanent2, { 2, 1, 0, 0, 3 } },
+          "Lastfall 2 ist mehreren Einwirkungen zugeordnet (2, 1 und 3): ihm in der Lastfalltabelle die eine zuordnen, "
+          "die gelten soll." },
+        { { kPermanent, kVariable2, kVariable2 }, nullptr },
+        { { kPermanent, kVariable2, { 4, 1, 0, 0, 2 }, { 4, 0, 0, 0, 1 } },
+          "Lastfall 4 ist zwei Einwirkungen zugeordnet (2 und 1): ihm in der Lastfalltabelle die eine zuordnen, die "
+          "gelten soll." },
+    };
+    for (const Case& c : kCases) {
+        for (const bool bOwn : { true, false }) {
+            SCOPED_TRACE(std::string(c.pszError ? c.pszError : "one action") + (bOwn ? ", own rules" : ", the program's"));
+            const int hDoc = NORVIK_CreateDoc("");
+            const int hInput =
+                BuildInput(hDoc, bOwn ? std::vector<std::pair<const char*, const char*>>{ { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" },
+                                                                                         { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } }
+                                      : std::vector<std::pair<const char*, const char*>>{});
+            AddActions(hInput, c.rows, { 0.6 });
+            CLoadCombinations lk;
+            try {
+                lk.Read(CCalcElement(hInput), { 1, 2 }, { { 1.0 }, { 2.0 } });
+                EXPECT_EQ(nullptr, c.pszError);
+                EXPECT_TRUE(lk.Combines(2));
+            } catch (const CCalcError& e) {
+                EXPECT_STREQ(c.pszError ? c.pszError : "", e.what());
+                EXPECT_EQ(CCalcError::sourceCombinations, e.GetSource());
+            }
+            NORVIK_CloseDoc(hDoc);
+        }
+    }
+}
+
 TEST(CLoadCombinationsTest, DistinctLoadCases)
 {
     EXPECT_EQ((std::vector<int>{ -1, 2, 3 }), CLoadCombinations::Distinct({ 3, 2, 3, -1, 2 }));

@@ -522,6 +522,128 @@ TEST_F(CLKDlgTest, TheLoadCaseGridShowsEveryLoadCaseInTheRowOfItsNumber)
 
 namespace
 {
+// The table as "load case:action", a "*" after a row the program gave, joined by blanks.
+std::string TableWithMarks(const CLKData& data)
+{
+    std::string out;
+    for (INT_PTR i = 0; i < data.lastfaelle.GetSize(); ++i)
+        out += (i > 0 ? " " : "") + std::to_string(data.lastfaelle[i].lf) + ":" + std::to_string(data.lastfaelle[i].einw) +
+               (data.lastfaelle[i].bByProgram ? "*" : "");
+    return out;
+}
+
+void TypeLoadCaseAction(CLKDlg::CLKLastfallGrid& grid, int nRow, const char* pszNumber)
+{
+    grid.GoToCell(nRow, CLKDlg::CLKLastfallGrid::ColEinw);
+    Type(pszNumber);
+    Press(VK_RETURN);
+    if (Editor(grid) != nullptr)
+        Press(VK_ESCAPE);
+}
+}  // namespace
+
+// Load case 2 given action 2 by the program, load case 3 in two actions (2 and 1, 2 twice): a
+// row the user did not set keeps what the table holds of its load case through every save,
+// however often the grid is laid out again; a load case of two actions shows none. A row the
+// user set holds his action alone, as his, the same one too.
+TEST_F(CLKDlgTest, TheLoadCaseGridKeepsWhatItsUserDidNotSet)
+{
+    CLKData& data = m_position.m_lkData;
+    data.lastfaelle.RemoveAll();
+    data.lastfaelle.Add(CLKData::LK_LastfallType{ 1, 1 });
+    data.lastfaelle.Add(CLKData::LK_LastfallType{ 2, 2, TRUE });
+    for (int nEinw : { 2, 1, 2 })
+        data.lastfaelle.Add(CLKData::LK_LastfallType{ 3, nEinw });
+    const std::string strRead = "1:1 2:2* 3:2 3:1 3:2";
+    CLoadCasePage page;
+    ASSERT_TRUE(page.Create(IDD_PAGESTEST_LOADS));
+    page.ShowWindow(SW_SHOW);
+    CLKDlg::CLKLastfallGrid& grid = page.m_grid;
+    grid.m_pLKData = &data;
+    grid.SetupGrid();
+    grid.ExchangeData(FALSE);
+    EXPECT_EQ(strRead, TableWithMarks(data));
+    ASSERT_EQ(4, grid.GetRowCount());
+    EXPECT_EQ("2", Str(grid.GetItemText(2, CLKDlg::CLKLastfallGrid::ColEinw)));
+    EXPECT_EQ("", Str(grid.GetItemText(3, CLKDlg::CLKLastfallGrid::ColEinw))) << "neither of the two";
+    grid.ExchangeData(TRUE);
+    EXPECT_EQ(strRead, TableWithMarks(data));
+    // What the loads page does on every change of the loads.
+    grid.FollowLoadCases(3);
+    grid.FollowLoadCases(2);
+    EXPECT_EQ(strRead, TableWithMarks(data));
+    EXPECT_TRUE(CWindowPicture::SavePng(page.m_hWnd, "pages_lastfaelle_zwei.png"));
+
+    // The user types the action the program gave: it is his now.
+    TypeLoadCaseAction(grid, 2, "2");
+    grid.ExchangeData(TRUE);
+    EXPECT_EQ("1:1 2:2 3:2 3:1 3:2", TableWithMarks(data));
+    // He chooses action 1 for load case 3: the other rows go.
+    TypeLoadCaseAction(grid, 3, "1");
+    grid.ExchangeData(TRUE);
+    EXPECT_EQ("1:1 2:2 3:1", TableWithMarks(data));
+    grid.ExchangeData(FALSE);
+    EXPECT_EQ("1", Str(grid.GetItemText(3, CLKDlg::CLKLastfallGrid::ColEinw)));
+
+    // In a sound table rows repeating an action are one, the program's where each was.
+    data.lastfaelle.Add(CLKData::LK_LastfallType{ 2, 2, TRUE });
+    data.lastfaelle.Add(CLKData::LK_LastfallType{ 1, 1, TRUE });
+    data.lastfaelle[0].bByProgram = TRUE;
+    grid.ExchangeData(FALSE);
+    grid.ExchangeData(TRUE);
+    EXPECT_EQ("1:1* 2:2 3:1", TableWithMarks(data));
+    page.DestroyWindow();
+}
+
+// What the program gave the load cases and made of the actions stays the program's when the
+// actions dialog is cancelled, and becomes the user's when it is confirmed with OK.
+TEST_F(CLKDlgTest, OnlyOKMakesWhatTheProgramGaveTheUsers)
+{
+    for (const UINT nButton : { static_cast<UINT>(IDCANCEL), static_cast<UINT>(IDOK) }) {
+        SCOPED_TRACE(nButton == IDOK ? "OK" : "Cancel");
+        CLKData& data = m_position.m_lkData;
+        data.lastfaelle[2].bByProgram = TRUE;
+        data.einwirkungen[1].bByProgram = TRUE;
+        const INT_PTR nResult = RunActionDialog([&](CDialog* pDlg) {
+            if (dynamic_cast<CLKResultDlg*>(pDlg) != nullptr) {
+                ClickControl(pDlg, IDOK);
+                return;
+            }
+            ClickControl(pDlg, nButton);
+        });
+        EXPECT_EQ(static_cast<INT_PTR>(nButton), nResult);
+        EXPECT_EQ(nButton == IDOK ? "1:1 2:2 3:2" : "1:1 2:2 3:2*", TableWithMarks(data));
+        EXPECT_EQ(nButton == IDOK ? FALSE : TRUE, data.einwirkungen[1].bByProgram);
+    }
+}
+
+// The rules of a table that gives a load case two actions are not generated for one of them:
+// the dialog says which load case and which actions, and shows no rules.
+TEST_F(CLKDlgTest, TheRulesOfALoadCaseOfTwoActionsAreNotShown)
+{
+    CLKData& data = m_position.m_lkData;
+    data.lastfaelle.Add(CLKData::LK_LastfallType{ 3, 1 });
+    bool bRulesShown = false;
+    RunActionDialog([&](CDialog* pDlg) {
+        if (dynamic_cast<CLKResultDlg*>(pDlg) != nullptr) {
+            bRulesShown = true;
+            ClickControl(pDlg, IDOK);
+            return;
+        }
+        ClickControl(pDlg, IDC_LKDLG_VIEWRULES);
+        ClickControl(pDlg, IDOK);
+    });
+    EXPECT_FALSE(bRulesShown);
+    ASSERT_EQ(1u, m_boxes.Boxes().size());
+    EXPECT_EQ("Lastfall 3 ist zwei Einwirkungen zugeordnet (2 und 1): ihm in der Lastfalltabelle die eine zuordnen, die "
+              "gelten soll.",
+              m_boxes.Boxes()[0].text);
+    EXPECT_EQ(0, data.results.GetSize());
+    EXPECT_EQ("1:1 2:2 3:2 3:1", TableWithMarks(data));
+}
+
+namespace
+{
 // An action's number typed into its row's cell as the user does: a click, the digits, Enter.
 void TypeActionNumber(CLKDlg::CLKEinwGrid& grid, int nRow, const char* pszNumber)
 {

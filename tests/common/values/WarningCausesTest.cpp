@@ -18,6 +18,7 @@ TEST(WarningCausesTest, EachKindIsRecordedByANameOfItsOwnThatReadsBack)
         WarningCause::OnlyFire,         WarningCause::OnlyEquilibrium, WarningCause::Precondition,
         WarningCause::ActionOfSimplifiedRules, WarningCause::ActionOfPosition, WarningCause::KeptValue,
         WarningCause::KeptLoads,        WarningCause::TextLeftOut,   WarningCause::PictureLeftOut,
+        WarningCause::NoAction,         WarningCause::RowDropped,
     };
     std::set<std::string> names;
     for (WarningCause kind : kKinds) {
