@@ -4,6 +4,7 @@
 #include "CImportData.h"
 #include "CProgressDlg.h"
 #include "CRegSettings.h"
+#include "CSourceJudgements.h"
 #include "FileHelpers.h"
 #include "FormulaEvaluation.h"
 #include "FormulaRecognition.h"
@@ -733,6 +734,7 @@ void CVexaSubDlg::TakeOverLoadRecords(const CStringArray& records)
     CBaseData* pPosition = GetPosition();
     if (pPosition == NULL)
         return;
+    CSourceJudgements judgements;
     for (INT_PTR i = 0; i < records.GetSize(); ++i) {
         CStringArray parts;
         SplitString(records[i], '|', &parts);
@@ -743,7 +745,7 @@ void CVexaSubDlg::TakeOverLoadRecords(const CStringArray& records)
         value.varName = parts[2];
         // A source that gives nothing to take (a text that is no number, a result not to be
         // taken) gives no value, not 0.
-        if (CImportData::ImpVal::FoundNothingToTake(value.Refresh())) {
+        if (CImportData::ImpVal::FoundNothingToTake(value.Refresh(NULL, &judgements))) {
             AfxMessageBox(value.message, MB_OK | MB_ICONEXCLAMATION);
             continue;
         }
