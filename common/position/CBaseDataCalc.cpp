@@ -631,6 +631,16 @@ void CBaseData::ClearInputFingerprint()
     StoreFingerprint(GetInfoElement(m_hDoc), kInputFingerprint, CFingerPrint());
 }
 
+void CBaseData::ClearInputFingerprintIfEdited()
+{
+    CFingerPrint stored;
+    ReadStoredFingerprint(GetInfoElement(m_hDoc), kInputFingerprint, stored);
+    CFingerPrint current;
+    GetInputFingerprint(&current);
+    if (stored != CFingerPrint() && stored != current)
+        ClearInputFingerprint();
+}
+
 void CBaseData::ClearOutputFingerprint()
 {
     StoreFingerprint(GetInfoElement(m_hDoc), kOutputFingerprint, CFingerPrint());
