@@ -4,6 +4,7 @@
 #include "CImportData.h"
 #include "CProgressDlg.h"
 #include "CRegSettings.h"
+#include "CSourceJudgements.h"
 #include "FileHelpers.h"
 #include "FormulaEvaluation.h"
 #include "FormulaRecognition.h"
@@ -626,14 +627,20 @@ void CVexaSubDlg::RememberShownText(BOOL bGivenBack)
 
 BOOL CVexaSubDlg::ShowsTextUnedited()
 {
-    if (m_editor.SendMessage(EM_GETMODIFY) != 0 || m_pSubData->m_rtfText.GetCount() != 1 || m_strShownOut.IsEmpty())
+    if (m_editor.SendMessage(EM_GETMODIFY) != 0 || m_strShownOut.IsEmpty())
         return FALSE;
-    // The position's bytes given back by a save before stand for the own form they were read in.
-    const CString strHeld = GetRtfText(m_pSubData->m_rtfText);
-    const bool bStoredGivenBack = m_storedText.GetCount() == 1 && m_strShownText == m_strStoredOwnForm &&
-                                  strHeld == GetRtfText(m_storedText);
-    if (strHeld != m_strShownText && !bStoredGivenBack)
-        return FALSE;
+    // A position without a text shows an empty page: left as it was shown, it stays without one.
+    const bool bNoText = m_pSubData->m_rtfText.GetCount() == 0 && m_strShownText.IsEmpty();
+    if (!bNoText) {
+        if (m_pSubData->m_rtfText.GetCount() != 1)
+            return FALSE;
+        // The position's bytes given back by a save before stand for the own form they were read in.
+        const CString strHeld = GetRtfText(m_pSubData->m_rtfText);
+        const bool bStoredGivenBack = m_storedText.GetCount() == 1 && m_strShownText == m_strStoredOwnForm &&
+                                      strHeld == GetRtfText(m_storedText);
+        if (strHeld != m_strShownText && !bStoredGivenBack)
+            return FALSE;
+    }
     CRtfStreamBuffer out;
     return m_editor.StreamOut(out, FALSE) && out.GetCount() == 1 && GetRtfText(out) == m_strShownOut;
 }
@@ -733,6 +740,7 @@ void CVexaSubDlg::TakeOverLoadRecords(const CStringArray& records)
     CBaseData* pPosition = GetPosition();
     if (pPosition == NULL)
         return;
+    CSourceJudgements judgements;
     for (INT_PTR i = 0; i < records.GetSize(); ++i) {
         CStringArray parts;
         SplitString(records[i], '|', &parts);
@@ -743,7 +751,7 @@ void CVexaSubDlg::TakeOverLoadRecords(const CStringArray& records)
         value.varName = parts[2];
         // A source that gives nothing to take (a text that is no number, a result not to be
         // taken) gives no value, not 0.
-        if (CImportData::ImpVal::FoundNothingToTake(value.Refresh())) {
+        if (CImportData::ImpVal::FoundNothingToTake(value.Refresh(NULL, &judgements))) {
             AfxMessageBox(value.message, MB_OK | MB_ICONEXCLAMATION);
             continue;
         }

@@ -4,9 +4,8 @@
 #include <tervan.h>
 
 #include "CProgDB.h"
-#include "EarlierResults.h"
 #include "RefusedResults.h"
-#include "ResultFingerprint.h"
+#include "SourceResults.h"
 #include "TreeItemPaths.h"
 
 namespace
@@ -22,6 +21,7 @@ const char* const kToCalculateAgain = "Die Datei '%s' ist neu zu berechnen!";
 const char* const kEarlierResultWhy = "(Ergebnis einer früheren Programmversion)";
 const char* const kLaterResultWhy = "(Ergebnis einer anderen Programmversion)";
 const char* const kChangedResultWhy = "(Ergebnis nach der Berechnung geändert)";
+const char* const kOtherInputWhy = "(Eingabe nach der Berechnung geändert)";
 const char* const kRefusedInput = "Die Datei '%s' ist nicht berechnet!";
 const char* const kRefusedInputWhy = "(Eingabe von der Prüfung abgelehnt:)";
 const char* const kBrokenOffWhy = "(Berechnung abgebrochen:)";
@@ -118,21 +118,25 @@ void CImportValDlgBase::FillExportTree(const CString& strPositionFile)
 
     const int hDoc = NORVIK_OpenDoc(CurrentFolder() + "\\" + strPositionFile);
     const int hRoot = hDoc != 0 ? NORVIK_GetRootElement(hDoc) : 0;
-    const bool bEarlier = hRoot != 0 && HoldsResultOfEarlierForm(hRoot);
-    if (bEarlier || (hRoot != 0 && HoldsChangedResult(hRoot))) {
-        // Values of an earlier version's result, or of one changed since its calculation, are not
-        // offered: it is calculated again first.
+    const SourceResult judged = hRoot != 0 ? JudgeSourceResult(hRoot) : SourceResult::Given;
+    if (judged == SourceResult::EarlierForm || judged == SourceResult::LaterForm || judged == SourceResult::Changed ||
+        judged == SourceResult::OtherInput) {
+        // Values of an earlier version's result, of one changed since its calculation or of one
+        // calculated from other input (the sheet's and the text's too) are not offered: it is
+        // calculated again first.
         CString strText;
         strText.Format(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kToCalculateAgain), (LPCSTR)strPositionFile);
         m_tree.InsertItem(strText);
-        const char* pszWhy = !bEarlier ? kChangedResultWhy : HoldsResultOfLaterForm(hRoot) ? kLaterResultWhy
-                                                                                            : kEarlierResultWhy;
+        const char* pszWhy = judged == SourceResult::Changed      ? kChangedResultWhy
+                             : judged == SourceResult::OtherInput ? kOtherInputWhy
+                             : judged == SourceResult::LaterForm  ? kLaterResultWhy
+                                                                  : kEarlierResultWhy;
         m_tree.InsertItem(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, pszWhy));
     }
-    else if (hRoot != 0 && (HoldsRefusedResult(hRoot) || HoldsBrokenOffResult(hRoot))) {
+    else if (judged == SourceResult::Refused || judged == SourceResult::BrokenOff) {
         // Refused input and a calculation broken off offer nothing, not even the values of their
         // sheet or text: the check's or the calculation's words say why.
-        const bool bRefused = HoldsRefusedResult(hRoot);
+        const bool bRefused = judged == SourceResult::Refused;
         CString strText;
         strText.Format(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kRefusedInput), (LPCSTR)strPositionFile);
         m_tree.InsertItem(strText);

@@ -254,6 +254,10 @@ public:
     BOOL IsResultWarned();
     // Zero fingerprints force the next calculation (input) or output (output).
     void ClearInputFingerprint();
+    // After the window wrote the input into the document: an input edited since its calculation
+    // no longer carries that calculation's fingerprint (cleared; storing the saved input's would
+    // vouch for a result not calculated from it). An unedited one keeps it.
+    void ClearInputFingerprintIfEdited();
     void ClearOutputFingerprint();
     void StoreInputFingerprint();
     // Stores the result document's fingerprint; zero when it is missing or locked.

@@ -361,6 +361,19 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     if (bOutputChanged) {
         m_lkData.StoreProtocols();
         WriteVariableSheetRtf();
+        // The text, evaluated for the document, may offer other values than it held (one that is
+        // no number any more is withdrawn): the input is written as it is saved, so that the
+        // calculation reads it and its fingerprint is that of the input saved.
+        const int hInput = NORVIK_FindFirstChild(hRoot, kInput);
+        if (hInput != 0) {
+            WriteOfferedValues(hRoot, hInput);
+            CFingerPrint evaluated;
+            GetInputFingerprint(&evaluated);
+            if (evaluated != currentInput) {
+                currentInput = evaluated;
+                bInputChanged = TRUE;
+            }
+        }
         // The document names every warning the result rests on besides the calculation's own.
         CStringArray notes;
         notes.Append(kept);
@@ -687,6 +700,16 @@ BOOL CBaseData::IsResultWarned()
 void CBaseData::ClearInputFingerprint()
 {
     StoreFingerprint(GetInfoElement(m_hDoc), kInputFingerprint, CFingerPrint());
+}
+
+void CBaseData::ClearInputFingerprintIfEdited()
+{
+    CFingerPrint stored;
+    ReadStoredFingerprint(GetInfoElement(m_hDoc), kInputFingerprint, stored);
+    CFingerPrint current;
+    GetInputFingerprint(&current);
+    if (stored != CFingerPrint() && stored != current)
+        ClearInputFingerprint();
 }
 
 void CBaseData::ClearOutputFingerprint()

@@ -12,10 +12,10 @@
 #include <tervan.h>
 
 #include "BadNumberMessage.h"
+#include "CSourceJudgements.h"
 #include "CVarDef.h"
-#include "EarlierResults.h"
 #include "RefusedResults.h"
-#include "ResultFingerprint.h"
+#include "SourceResults.h"
 
 namespace
 {
@@ -36,6 +36,9 @@ const char* const kMsgBrokenOff =
 const char* const kMsgChangedResult =
     "Datei '%s': das Ergebnis wurde nach der Berechnung geändert, die Position ist neu zu berechnen (alter Wert %s=%.2lf "
     "%s).";
+const char* const kMsgOtherInput =
+    "Datei '%s' ist für ihre Eingabe nicht berechnet: die Eingabe wurde nach der Berechnung geändert, die Position "
+    "ist neu zu berechnen (alter Wert %s=%.2lf %s).";
 const char* const kMsgNoNumber = "Datei '%s': %s (alter Wert %s=%.2lf %s).";
 const char* const kMsgNoNumberToTake = "Datei '%s': %s. Dieser Wert kann nicht übernommen werden.";
 const char* const kMsgOfferedWithout = "der Wert '%s' hat keine Zahl, %s";
@@ -211,7 +214,7 @@ void CImportData::ImpVal::WriteXml(int hElement)
     NORVIK_SetString(hElement, kUnit, unit);
 }
 
-int CImportData::ImpVal::Refresh(const char* pszFolder)
+int CImportData::ImpVal::Refresh(const char* pszFolder, CSourceJudgements* pJudgements)
 {
     CString strFileName;
     CStringArray parts;
@@ -224,47 +227,58 @@ int CImportData::ImpVal::Refresh(const char* pszFolder)
     CString strWhy;
     bool bLater = false;
     int hDoc = 0;
+    CString strPath;
     if (IsBareFileName(strFileName)) {
         const CString strFolder(pszFolder != NULL ? pszFolder : "");
-        hDoc = NORVIK_OpenDoc(strFolder.IsEmpty() ? strFileName : strFolder + "\\" + strFileName);
+        strPath = strFolder.IsEmpty() ? strFileName : strFolder + "\\" + strFileName;
+        hDoc = NORVIK_OpenDoc(strPath);
     }
-    if (hDoc != 0 && HoldsResultOfEarlierForm(NORVIK_GetRootElement(hDoc))) {
-        // Its exports are an earlier version's: none is taken until it is calculated again.
-        nResult = REFRESH_EARLIER_RESULT;
-        bLater = HoldsResultOfLaterForm(NORVIK_GetRootElement(hDoc));
-        NORVIK_CloseDoc(hDoc);
-    }
-    else if (hDoc != 0 && HoldsRefusedResult(NORVIK_GetRootElement(hDoc))) {
-        // Refused input exports nothing; the check's words say why.
-        nResult = REFRESH_REFUSED;
-        strWhy = RefusedResultText(NORVIK_GetRootElement(hDoc));
-        NORVIK_CloseDoc(hDoc);
-    }
-    else if (hDoc != 0 && HoldsChangedResult(NORVIK_GetRootElement(hDoc))) {
-        // Its result or its exports changed since its calculation: none is taken until it is
-        // calculated again.
-        nResult = REFRESH_CHANGED_RESULT;
-        NORVIK_CloseDoc(hDoc);
-    }
-    else if (hDoc != 0 && HoldsBrokenOffResult(NORVIK_GetRootElement(hDoc))) {
-        // A calculation broken off gives nothing, neither its own values nor those of its sheet
-        // or text; its message says why.
-        nResult = REFRESH_BROKEN_OFF;
-        strWhy = BrokenOffResultText(NORVIK_GetRootElement(hDoc));
-        NORVIK_CloseDoc(hDoc);
-    }
-    else if (hDoc != 0) {
-        int hElement = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), kExports);
-        for (INT_PTR i = 0; hElement != 0 && i < parts.GetSize(); ++i)
-            hElement = NORVIK_FindFirstChildWithAttr(hElement, kDesc, parts[i]);
-        if (hElement == 0) {
-            nResult = REFRESH_NOT_FOUND;
-        } else if (ReadOfferedNumber(hElement, value, strWhy)) {
-            unit = NORVIK_GetString(hElement, kUnit);
-            nResult = REFRESH_OK;
-        } else {
-            // A value that is no number stays what it was, and so does its unit.
-            nResult = REFRESH_NO_NUMBER;
+    if (hDoc != 0) {
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        const SourceResult judged = pJudgements != NULL ? pJudgements->Judge(strPath, hRoot) : JudgeSourceResult(hRoot);
+        switch (judged) {
+        case SourceResult::EarlierForm:
+        case SourceResult::LaterForm:
+            // Its exports are an earlier version's: none is taken until it is calculated again.
+            nResult = REFRESH_EARLIER_RESULT;
+            bLater = judged == SourceResult::LaterForm;
+            break;
+        case SourceResult::Refused:
+            // Refused input exports nothing; the check's words say why.
+            nResult = REFRESH_REFUSED;
+            strWhy = RefusedResultText(hRoot);
+            break;
+        case SourceResult::Changed:
+            // Its result or its exports changed since its calculation: none is taken until it is
+            // calculated again.
+            nResult = REFRESH_CHANGED_RESULT;
+            break;
+        case SourceResult::OtherInput:
+            // Its input was edited since its calculation: neither the calculation's values nor
+            // those of its sheet or text are that input's until it is calculated again.
+            nResult = REFRESH_OTHER_INPUT;
+            break;
+        case SourceResult::BrokenOff:
+            // A calculation broken off gives nothing, neither its own values nor those of its sheet
+            // or text; its message says why.
+            nResult = REFRESH_BROKEN_OFF;
+            strWhy = BrokenOffResultText(hRoot);
+            break;
+        case SourceResult::Given: {
+            int hElement = NORVIK_FindFirstChild(hRoot, kExports);
+            for (INT_PTR i = 0; hElement != 0 && i < parts.GetSize(); ++i)
+                hElement = NORVIK_FindFirstChildWithAttr(hElement, kDesc, parts[i]);
+            if (hElement == 0) {
+                nResult = REFRESH_NOT_FOUND;
+            } else if (ReadOfferedNumber(hElement, value, strWhy)) {
+                unit = NORVIK_GetString(hElement, kUnit);
+                nResult = REFRESH_OK;
+            } else {
+                // A value that is no number stays what it was, and so does its unit.
+                nResult = REFRESH_NO_NUMBER;
+            }
+            break;
+        }
         }
         NORVIK_CloseDoc(hDoc);
     }
@@ -278,6 +292,9 @@ int CImportData::ImpVal::Refresh(const char* pszFolder)
                        (LPCSTR)varName, value, (LPCSTR)unit);
     } else if (nResult == REFRESH_CHANGED_RESULT) {
         message.Format(TERVAN_Translate(kTrApp, kTrFile, kTrSection, kMsgChangedResult), (LPCSTR)strFileName,
+                       (LPCSTR)varName, value, (LPCSTR)unit);
+    } else if (nResult == REFRESH_OTHER_INPUT) {
+        message.Format(TERVAN_Translate(kTrApp, kTrFile, kTrSection, kMsgOtherInput), (LPCSTR)strFileName,
                        (LPCSTR)varName, value, (LPCSTR)unit);
     } else if (nResult == REFRESH_REFUSED) {
         message.Format(TERVAN_Translate(kTrApp, kTrFile, kTrSection, kMsgRefused), (LPCSTR)strFileName,
@@ -300,7 +317,7 @@ int CImportData::ImpVal::Refresh(const char* pszFolder)
 bool CImportData::ImpVal::FoundNothingToTake(int nRefresh)
 {
     return nRefresh == REFRESH_NO_NUMBER || nRefresh == REFRESH_EARLIER_RESULT || nRefresh == REFRESH_REFUSED ||
-           nRefresh == REFRESH_CHANGED_RESULT || nRefresh == REFRESH_BROKEN_OFF;
+           nRefresh == REFRESH_CHANGED_RESULT || nRefresh == REFRESH_OTHER_INPUT || nRefresh == REFRESH_BROKEN_OFF;
 }
 
 CImportData::CImportData()

@@ -7,6 +7,7 @@
 #include <norvik.h>
 
 #include "CBaseData.h"
+#include "CSourceJudgements.h"
 #include "DocumentElements.h"
 
 namespace
@@ -80,6 +81,8 @@ void CLUDataList::RecalcLoadTransfers()
     }
 
     const CString strTargetCode = CLUDataObj::GetProgramCode(NORVIK_GetRootElement(m_pOwner->m_hDoc));
+    // Each source judged once, however many of its supports are taken.
+    CSourceJudgements judgements;
     for (INT_PTR k = 0; k < GetSize(); ++k) {
         CLUDataObj& transfer = ElementAt(k);
         if (!transfer.aktiv)
@@ -91,7 +94,7 @@ void CLUDataList::RecalcLoadTransfers()
         // The target's code decides the load type the transfer writes, calculated or not.
         transfer.ProgModulDest = strTargetCode;
         if (!transfer.position.IsEmpty() && !transfer.auflager.IsEmpty())
-            transfer.Calc();
+            transfer.Calc(&judgements);
         if (transfer.IsSourceRefused()) {
             for (const CLKData::LK_EinwType& action : removed) {
                 if (action.indexLuda == transfer.m_nIndex)

@@ -13,6 +13,7 @@
 #include "CLoad.h"
 
 class CBaseData;
+class CSourceJudgements;
 
 // One load transfer: the support reactions that another position (the source) calculated for
 // one of its supports, taken over as loads of this position, with the actions they belong to.
@@ -70,8 +71,11 @@ public:
     void WriteXml(int hParent);
 
     // Calculation: recalculates the loads from the source's current document. Nothing changes
-    // when the source cannot be read; loads naming actions that are gone are then dropped.
-    void Calc();
+    // when the source cannot be read; loads naming actions that are gone are then dropped. A
+    // source whose stored result gives nothing (JudgeSourceResult) keeps the loads as they are,
+    // and says why; the source is judged by the pass given (once for all transfers of a source),
+    // or here.
+    void Calc(CSourceJudgements* pJudgements = NULL);
     // Drops the loads whose action the target no longer has (a note goes to the developer log).
     void DropLoadsOfMissingActions();
     // The program codes and actions of the source; read once per calculation.

@@ -9,9 +9,9 @@
 
 #include "BadNumberMessage.h"
 #include "CBaseData.h"
-#include "EarlierResults.h"
+#include "CSourceJudgements.h"
 #include "RefusedResults.h"
-#include "ResultFingerprint.h"
+#include "SourceResults.h"
 
 namespace
 {
@@ -35,6 +35,10 @@ const char* const kMsgSourceBrokenOff =
 const char* const kMsgSourceChanged =
     "Lastübernahme: Die Lasten von Pos. %s werden nicht übernommen: das Ergebnis der Datei '%s' wurde nach der "
     "Berechnung geändert, die Position ist neu zu berechnen. Die zuletzt übernommenen Lasten bleiben.";
+const char* const kMsgSourceOtherInput =
+    "Lastübernahme: Die Lasten von Pos. %s werden nicht übernommen: die Datei '%s' ist für ihre Eingabe nicht "
+    "berechnet, die Eingabe wurde nach der Berechnung geändert, die Position ist neu zu berechnen. Die zuletzt "
+    "übernommenen Lasten bleiben.";
 const char* const kMsgSourceNoNumber =
     "Lastübernahme: Die Lasten von Pos. %s werden nicht übernommen: in der Datei '%s' ist im Element \"%s\" das "
     "Attribut \"%s\" mit dem Text \"%s\" keine Zahl%s. Die zuletzt übernommenen Lasten bleiben.";
@@ -86,7 +90,7 @@ CLKData& CLUDataObj::TargetLk() const
     return m_pOwner->m_lkData;
 }
 
-void CLUDataObj::Calc()
+void CLUDataObj::Calc(CSourceJudgements* pJudgements)
 {
     ++m_nCalcCount;
     m_hTargetDoc = m_pOwner != NULL ? m_pOwner->m_hDoc : 0;
@@ -104,24 +108,35 @@ void CLUDataObj::Calc()
 
     const double dSpacingBefore = e;
     const CDouble xlBefore = xl;
-    if (HoldsResultOfEarlierForm(hSourceRoot)) {
-        // Reactions of an earlier version's result are not taken, as no imported value is.
+    // No reactions are taken from a source whose stored result gives none, as no imported value
+    // is: the message names the source and why.
+    const SourceResult judged =
+        pJudgements != NULL ? pJudgements->Judge(strSource, hSourceRoot) : JudgeSourceResult(hSourceRoot);
+    switch (judged) {
+    case SourceResult::EarlierForm:
+    case SourceResult::LaterForm:
         m_strSourceRefusal.Format(
-            Translate(HoldsResultOfLaterForm(hSourceRoot) ? kMsgSourceLaterResult : kMsgSourceEarlierResult),
+            Translate(judged == SourceResult::LaterForm ? kMsgSourceLaterResult : kMsgSourceEarlierResult),
             (LPCSTR)position, (LPCSTR)GetSourcePath());
-        RefuseSource(dSpacingBefore, xlBefore);
-        return;
-    }
-    if (HoldsRefusedResult(hSourceRoot)) {
-        // Refused input has no reactions to give.
+        break;
+    case SourceResult::Refused:
         m_strSourceRefusal.Format(Translate(kMsgSourceRefused), (LPCSTR)position, (LPCSTR)GetSourcePath(),
                                   (LPCSTR)RefusedResultText(hSourceRoot));
-        RefuseSource(dSpacingBefore, xlBefore);
-        return;
-    }
-    if (HoldsChangedResult(hSourceRoot)) {
-        // Reactions changed since the source's calculation are not the calculation's.
+        break;
+    case SourceResult::Changed:
         m_strSourceRefusal.Format(Translate(kMsgSourceChanged), (LPCSTR)position, (LPCSTR)GetSourcePath());
+        break;
+    case SourceResult::OtherInput:
+        m_strSourceRefusal.Format(Translate(kMsgSourceOtherInput), (LPCSTR)position, (LPCSTR)GetSourcePath());
+        break;
+    case SourceResult::BrokenOff:
+        m_strSourceRefusal.Format(Translate(kMsgSourceBrokenOff), (LPCSTR)position, (LPCSTR)GetSourcePath(),
+                                  (LPCSTR)BrokenOffResultText(hSourceRoot));
+        break;
+    case SourceResult::Given:
+        break;
+    }
+    if (!m_strSourceRefusal.IsEmpty()) {
         RefuseSource(dSpacingBefore, xlBefore);
         return;
     }
@@ -152,13 +167,6 @@ void CLUDataObj::Calc()
         const CString strDesc = NORVIK_GetString(h, kDesc);
         if (!strDesc.IsEmpty() && strDesc.CompareNoCase(auflager) == 0)
             supports.push_back(h);
-    }
-    if (HoldsBrokenOffResult(hSourceRoot)) {
-        // A calculation broken off has no reactions to give: its message says why.
-        m_strSourceRefusal.Format(Translate(kMsgSourceBrokenOff), (LPCSTR)position, (LPCSTR)GetSourcePath(),
-                                  (LPCSTR)BrokenOffResultText(hSourceRoot));
-        RefuseSource(dSpacingBefore, xlBefore);
-        return;
     }
     if (supports.empty()) {
         CString strText;

@@ -265,6 +265,7 @@ INT_PTR CPlugInEntry::OnGetData(const Args& a)
     CStringArray given;
     data.CompleteInputAndSay(given);
     data.WriteDocument(hDoc);
+    data.ClearInputFingerprintIfEdited();
     data.SetLastTab(pDlg->GetCurrentTab());
     return 1;
 }

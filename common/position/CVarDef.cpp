@@ -9,8 +9,8 @@
 #include <tervan.h>
 
 #include "CRegSettings.h"
+#include "CSourceJudgements.h"
 #include "DocumentElements.h"
-#include "ResultFingerprint.h"
 
 namespace
 {
@@ -175,6 +175,12 @@ void CVarDef::ReadXml(int hElement)
     }
     if (!bLegacy)
         bPageBreak = NORVIK_GetInt(hVarDef, kPageBreak) != 0;
+    // Each imported value is read again from its source, each source judged once.
+    CSourceJudgements judgements;
+    for (int i = 0; i < GetEntryCount(); ++i) {
+        if (m_entries[i] != NULL && m_entries[i]->type == TYPE_IMPVAL)
+            static_cast<CVarDefImpVal*>(m_entries[i])->impVal.Refresh(m_strProjectFolder, &judgements);
+    }
     // Formulas are linked to the rows above them at once, so a sheet written back before the
     // position's variables are rebuilt keeps its values.
     Recalculate();
@@ -399,21 +405,22 @@ void CVarDef::RefreshImportedValues(BOOL bAsk)
     CStringArray lines;
     std::vector<int> rows;
     CStringArray untakenLines;
+    CSourceJudgements judgements;
     for (int i = 0; i < GetEntryCount(); ++i) {
         CVarDefEntry* pEntry = m_entries[i];
         if (pEntry == NULL)
             continue;
         int nRefresh = CImportData::ImpVal::REFRESH_OK;
         if (pEntry->type == TYPE_IMPVAL)
-            nRefresh = static_cast<CVarDefImpVal*>(pEntry)->impVal.Refresh(m_strProjectFolder);
+            nRefresh = static_cast<CVarDefImpVal*>(pEntry)->impVal.Refresh(m_strProjectFolder, &judgements);
         if (pEntry->GetImportMessage().IsEmpty())
             continue;
         const CImportData::ImpVal& value = static_cast<CVarDefImpVal*>(pEntry)->impVal;
         CString strLine;
         strLine.Format("%s [%s] = %.2lf", (LPCSTR)value.varPath, (LPCSTR)value.unit, value.value);
         // A source that is there but gives nothing to take (its value no number, its result an
-        // earlier version's or changed since its calculation, its input refused by its check):
-        // the line says why.
+        // earlier version's, changed since its calculation or of other input, its input refused
+        // by its check): the line says why.
         if (CImportData::ImpVal::FoundNothingToTake(nRefresh)) {
             strLine += ": " + value.message;
             untakenLines.Add(strLine);
@@ -533,9 +540,12 @@ void CVarDef::CImpValPosListFinder::FindSourcePositions(const CString& strPositi
         unsigned char stored[16] = {};
         NORVIK_GetFingerPrint(hInput, current);
         const bool bStored = NORVIK_GetBinDataN(hInfo, kFingerprint, stored, sizeof(stored)) == sizeof(stored);
-        // A result of unchanged input that is an earlier version's or was changed since its
-        // calculation is calculated again as well: nothing is taken from it until then.
-        changedFlags.Add(!bStored || memcmp(current, stored, sizeof(stored)) != 0 || IsStoredResultStale(hSourceRoot)
-                             ? 1 : 0);
+        // A source that gives nothing until it is calculated again is calculated first as well: a
+        // result an earlier version's, changed since its calculation or of other input, whatever
+        // its stored fingerprints say. Each source is judged once.
+        const SourceResult judged = m_judgements.Judge(strSource, hSourceRoot);
+        const bool bToCalculate = judged == SourceResult::EarlierForm || judged == SourceResult::LaterForm ||
+                                  judged == SourceResult::Changed || judged == SourceResult::OtherInput;
+        changedFlags.Add(!bStored || memcmp(current, stored, sizeof(stored)) != 0 || bToCalculate ? 1 : 0);
     }
 }

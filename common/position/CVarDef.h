@@ -7,6 +7,7 @@
 
 #include "CDouble.h"
 #include "CImportData.h"
+#include "CSourceJudgements.h"
 #include "CTRXParser.h"
 
 class CVexaSubData;
@@ -150,7 +151,8 @@ public:
         double dHeight;
     };
 
-    // A value taken over from another position; refreshed from it when read.
+    // A value taken over from another position; the sheet refreshes it from there when it reads
+    // it (ReadXml), each source judged once for all of its values.
     class CVarDefImpVal : public CVarDefEntry
     {
     public:
@@ -203,9 +205,13 @@ public:
     public:
         // Appends the source path of every imported value of the position (a ".kvx" file) and,
         // for a source that could be opened, 1 when it is to be calculated: its input changed since
-        // its last calculation, or its stored result is an earlier version's or changed since.
+        // its last calculation, or its stored result is an earlier version's, changed since or not
+        // that of the input it holds.
         void FindSourcePositions(const CString& strPositionPath, CStringArray& sourcePaths,
                                  CArray<int, int>& changedFlags);
+
+    private:
+        CSourceJudgements m_judgements;
     };
 
     // Shows the failed refreshes of imported values; TRUE when confirmed, with the lines of rows
@@ -233,7 +239,8 @@ public:
     void SetEntryCount(int nCount);
 
     // The "vardef" child of the given element. Reading expects an empty sheet; nothing is read
-    // without the child or when there are several.
+    // without the child or when there are several. Imported values are refreshed from their
+    // sources.
     void ReadXml(int hElement);
     void WriteXml(int hElement);
     // Writes every exported variable and table sum into the position's "exports" element; the

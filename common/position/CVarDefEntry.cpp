@@ -310,7 +310,6 @@ void CVarDef::CVarDefImpVal::ReadData(int hElement)
 {
     CVarDefEntry::ReadData(hElement);
     impVal.ReadXml(hElement);
-    impVal.Refresh(GetDocumentFolder(hElement));
 }
 
 void CVarDef::CVarDefImpVal::WriteData(int hElement)

@@ -131,21 +131,45 @@ CString TextFor(StoredResult stored, const char* pszEarlier, const char* pszLate
 }
 }
 
-bool HoldsChangedResult(int hRoot)
+namespace
 {
-    if (!IsResultOfCurrentForm(NORVIK_FindFirstChild(hRoot, kResult)) || HoldsRefusedResult(hRoot))
-        return false;
+// Whether the root's result of this version's form no longer matches what its calculation stored
+// of it; the input it was calculated from in *pCalculated.
+bool ChangedSinceCalculation(int hRoot, CFingerPrint* pCalculated)
+{
     // Checked against the input it was calculated from, whatever became of the input since: one
     // edited, or cleared to be calculated again, is still that result's.
     const int hInfo = NORVIK_FindFirstChild(hRoot, kInfo);
-    CFingerPrint calculated;
-    ReadStoredFingerprint(hInfo, kResultInputFingerprint, calculated);
-    if (!HoldsOwnResult(hRoot, calculated))
+    ReadStoredFingerprint(hInfo, kResultInputFingerprint, *pCalculated);
+    if (!HoldsOwnResult(hRoot, *pCalculated))
         return true;
     // The input fingerprint a calculation stores is the one it calculated from, or cleared.
     CFingerPrint storedInput;
     ReadStoredFingerprint(hInfo, kInputFingerprint, storedInput);
-    return storedInput != CFingerPrint() && storedInput != calculated;
+    return storedInput != CFingerPrint() && storedInput != *pCalculated;
+}
+}
+
+bool HoldsChangedResult(int hRoot)
+{
+    if (!IsResultOfCurrentForm(NORVIK_FindFirstChild(hRoot, kResult)) || HoldsRefusedResult(hRoot))
+        return false;
+    CFingerPrint calculated;
+    return ChangedSinceCalculation(hRoot, &calculated);
+}
+
+ResultOfInput JudgeResultOfInput(int hRoot)
+{
+    if (!IsResultOfCurrentForm(NORVIK_FindFirstChild(hRoot, kResult)))
+        return ResultOfInput::NoResult;
+    CFingerPrint calculated;
+    if (ChangedSinceCalculation(hRoot, &calculated))
+        return ResultOfInput::Changed;
+    // The input as the file holds it now: a stored fingerprint of it may be a copy kept through
+    // an edit.
+    CFingerPrint input;
+    input.FromElement(NORVIK_FindFirstChild(hRoot, kInput));
+    return input == calculated ? ResultOfInput::OfItsInput : ResultOfInput::OfOtherInput;
 }
 
 bool IsStoredResultStale(int hRoot)

@@ -36,6 +36,14 @@ bool IsResultDocumentOfResult(int hRoot, const char* pszDocument);
 // the position's input was edited since, or cleared to be calculated again, does not matter.
 // Another position takes no value and no loads from it until it is calculated again.
 bool HoldsChangedResult(int hRoot);
+// What the root's stored result of this version's form is to the input the file holds now, whose
+// fingerprint is computed here (never taken from "input_fingerprint"): the result of that input
+// (complete, broken off or refused), one changed since its calculation (as HoldsChangedResult
+// says, refused or not) or one calculated from other input (the input edited since, in the window
+// or by hand). NoResult: none of this version's form (none, another version's or another
+// program's, which carries no fingerprint of this form).
+enum class ResultOfInput { NoResult, OfItsInput, Changed, OfOtherInput };
+ResultOfInput JudgeResultOfInput(int hRoot);
 // Whether the root's stored result is calculated again for what it is, not for its input: an
 // earlier (or later) version's, or one changed since (what StoredResultNote says).
 bool IsStoredResultStale(int hRoot);

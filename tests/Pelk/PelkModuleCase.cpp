@@ -4,6 +4,7 @@
 #include <norvik.h>
 
 #include "CPelkData.h"
+#include "PelkResource.h"
 #include "PlugInModuleCase.h"
 
 namespace
@@ -55,6 +56,7 @@ const PlugInModuleCase kPelk = {
     &CheckPelkResult,
     "BOME Keine tragfähige Schicht",
     "okg",
+    { 2, IDC_GEOM_GRID02, 1, 3 },
 };
 }
 

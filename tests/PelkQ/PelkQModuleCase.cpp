@@ -3,6 +3,7 @@
 
 #include <norvik.h>
 
+#include "PelkQResource.h"
 #include "PlugInModuleCase.h"
 
 namespace
@@ -41,6 +42,7 @@ const PlugInModuleCase kPelkQ = {
     &CheckPelkQResult,
     "BOME Keine Bodenschicht eingegeben",
     "neigung",
+    { 2, IDC_GEOM_GRID01, 1, 3 },
 };
 }
 

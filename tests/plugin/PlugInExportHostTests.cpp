@@ -17,6 +17,7 @@
 #include "CTestFolder.h"
 #include "PlugInModuleCase.h"
 #include "PlugInTestSupport.h"
+#include "ResultFingerprint.h"
 #include "SheetElement.h"
 
 namespace
@@ -109,8 +110,9 @@ double ImportedValue(const CString& strPath)
 // 1e200*1e200, 0/0, 1/0, sqrt(-1), ln(0), a name nothing defines), of the variable sheet and of
 // the text document with the editor on, saved by a window session or calculated by the host: the
 // source no longer offers the 10 of the earlier save, neither in its exports nor as the sheet's
-// value, and a position taking Q over is told by the value's name that there is none, keeps its
-// own value and ends with the warning status.
+// value, and a position taking Q over keeps its own value and ends with the warning status. It
+// is told by the value's name that there is none, or, of a source saved since its calculation,
+// that the source is not calculated for its input (which is told without a user as well).
 TEST_P(CPlugInModuleTest, AnExportWhoseValueIsNoLongerANumberOffersNone)
 {
     const PlugInModuleCase& module = GetParam();
@@ -123,11 +125,12 @@ TEST_P(CPlugInModuleTest, AnExportWhoseValueIsNoLongerANumberOffersNone)
         bool bCalculated;
         const char* pszOffered;     // what the source then offers as Q
         const char* pszTold;        // what the position taking it over is told
+        bool bToldWithoutUser;      // also by its calculation without a user
     } cases[] = {
-        { "a variable of the sheet, saved", false, false, "(no number)", "Datei 'Quelle.kvx': der Wert 'Q' hat keine Zahl, im Element \"root/exports/value\" fehlt das Attribut \"val\"" },
-        { "a variable of the sheet, calculated", false, true, "(no number)", "Datei 'Quelle.kvx': der Wert 'Q' hat keine Zahl, im Element \"root/exports/value\" fehlt das Attribut \"val\"" },
-        { "a value of the text document, saved", true, false, "", "Datei 'Quelle.kvx': Variable 'Q' nicht gefunden" },
-        { "a value of the text document, calculated", true, true, "", "Datei 'Quelle.kvx': Variable 'Q' nicht gefunden" },
+        { "a variable of the sheet, saved", false, false, "(no number)", "Datei 'Quelle.kvx' ist für ihre Eingabe nicht berechnet", true },
+        { "a variable of the sheet, calculated", false, true, "(no number)", "Datei 'Quelle.kvx': der Wert 'Q' hat keine Zahl, im Element \"root/exports/value\" fehlt das Attribut \"val\"", true },
+        { "a value of the text document, saved", true, false, "", "Datei 'Quelle.kvx' ist für ihre Eingabe nicht berechnet", true },
+        { "a value of the text document, calculated", true, true, "", "Datei 'Quelle.kvx': Variable 'Q' nicht gefunden", false },
     };
     // The text document reads a formula after a leading number that it cannot evaluate ("0/0",
     // "1/0", "10+nirgends") as that number, as it reads "5 m": those only of the sheet.
@@ -160,6 +163,13 @@ TEST_P(CPlugInModuleTest, AnExportWhoseValueIsNoLongerANumberOffersNone)
             }
         }
         EXPECT_EQ(c.pszOffered, OfferedQ(strSource)) << ReadFileText(strSource);
+        if (c.bCalculated) {
+            // The text withdrew its value when it was evaluated for the result document: the
+            // result is that of the input saved so.
+            const int hSource = NORVIK_OpenDoc(strSource);
+            EXPECT_TRUE(HoldsResultOfItsInput(NORVIK_GetRootElement(hSource)));
+            NORVIK_CloseDoc(hSource);
+        }
         if (!c.bText)
             EXPECT_EQ("", SheetValueOfQ(strSource)) << ReadFileText(strSource);
 
@@ -192,7 +202,7 @@ TEST_P(CPlugInModuleTest, AnExportWhoseValueIsNoLongerANumberOffersNone)
         std::string strTold;
         for (const auto& box : boxes.Boxes())
             strTold += box.text + "\n";
-        EXPECT_EQ(!c.bText, strTold.find(c.pszTold) != std::string::npos) << strTold;
+        EXPECT_EQ(c.bToldWithoutUser, strTold.find(c.pszTold) != std::string::npos) << strTold;
         EXPECT_EQ(std::string::npos, strTold.find("10.00")) << strTold;
     }
 }

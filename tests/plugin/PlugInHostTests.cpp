@@ -20,6 +20,8 @@
 #include "CInputDlgFixture.h"
 #include "CLockedFolder.h"
 #include "CMessageBoxRecorder.h"
+#include "CMessageDriver.h"
+#include "CPlugInInputDlg.h"
 #include "CProgDB.h"
 #include "CTestFolder.h"
 #include "CVarDef.h"
@@ -28,6 +30,7 @@
 #include "RefusedResults.h"
 #include "ResultCauses.h"
 #include "ResultFingerprint.h"
+#include "SheetElement.h"
 
 namespace
 {
@@ -1501,9 +1504,10 @@ void WriteTextWithExports(int hInput, const std::vector<std::string>& formulas,
 // What a position offers other positions is what its variable sheet and its text document
 // offer when it is saved: a row deleted, unticked or renamed, a value taken out of the text's
 // list and one whose formula is gone leave nothing behind once the position is saved, even
-// without a calculation. A position importing such a value keeps its own, names the value and
-// ends with the warning status; what is still offered is taken, a renamed row's value as it is
-// now. The calculation's exports stay.
+// without a calculation (nothing is taken of it then: it is not calculated for its input). Once
+// it is calculated, a position importing such a value keeps its own, names the value and ends
+// with the warning status; what is still offered is taken, a renamed row's value as it is now.
+// The calculation's exports stay.
 TEST_P(CPlugInModuleTest, AValueTheSourceNoLongerOffersIsNamedAndNotTaken)
 {
     const PlugInModuleCase& module = GetParam();
@@ -1564,6 +1568,7 @@ TEST_P(CPlugInModuleTest, AValueTheSourceNoLongerOffersIsNamedAndNotTaken)
     EXPECT_EQ("Umbenannt jetzt=13;Bleibt=15;Text drei=23;Neuer Name=24;", strOffered);
     EXPECT_NE(0, Child(hExports, "folder")) << "the calculation's exports stay";
     NORVIK_CloseDoc(hDoc);
+    ASSERT_NE(1u, RunHost("/calc \"" + strSource + "\"", &output)) << output;
 
     const struct
     {
@@ -1640,6 +1645,351 @@ TEST_P(CPlugInModuleTest, AWindowSessionThatChangesNothingKeepsTheTextAndItsCalc
         const int hDoc = NORVIK_OpenDoc(strPath);
         EXPECT_EQ(1, NORVIK_GetInt(NORVIK_GetRootElement(hDoc), "testCalcCount")) << "not calculated again";
         NORVIK_CloseDoc(hDoc);
+    }
+}
+
+namespace
+{
+// The position's file as it lies on the disk.
+std::string FileBytes(const CString& strPath)
+{
+    return CTestFolder::ReadFile(std::string(strPath));
+}
+
+// The fingerprints of the position's parts, each as 16 bytes: "info", "input", "result" and
+// "exports", whatever their order in the file.
+std::string ElementFingerprints(const CString& strPath)
+{
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    std::string strPrints;
+    for (const char* pszName : { "info", "input", "result", "exports" })
+        strPrints += ChildFingerprint(NORVIK_GetRootElement(hDoc), pszName);
+    NORVIK_CloseDoc(hDoc);
+    return strPrints;
+}
+
+// Where two texts part, for the message of a failed comparison: the sizes and what follows the
+// first byte that differs in each.
+std::string FirstDifference(const std::string& a, const std::string& b)
+{
+    size_t n = 0;
+    while (n < a.size() && n < b.size() && a[n] == b[n])
+        ++n;
+    const size_t nFrom = n > 80 ? n - 80 : 0;
+    return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + ", first difference at " +
+           std::to_string(n) + ":\n" + a.substr(nFrom, 400) + "\n----\n" + b.substr(nFrom, 400);
+}
+
+// Opens the position in the host's window in this process, types the text into the cell where
+// the user types the pile's length, and closes the window, which saves the position.
+void TypeLengthInTheWindow(const PlugInModuleCase& module, const CString& strPath, const char* pszLength)
+{
+    CMessageBoxRecorder boxes;
+    CHostSession session(g_ProgDB);
+    ASSERT_TRUE(session.Open(strPath));
+    CProgDB::CProgEntry* pEntry = session.GetEntry();
+    const CMessageDriver::PreTranslate previous = CMessageDriver::SetPreTranslate(
+        [pEntry](MSG* pMsg) { return pEntry->CallPreTranslateMessage(pMsg) != 0 ? TRUE : FALSE; });
+    session.GetFrame().SetForegroundWindow();
+    CMessageDriver::PumpUntilIdle();
+    CPlugInInputDlg* pInput = dynamic_cast<CPlugInInputDlg*>(session.GetInputDlg());
+    ASSERT_NE(nullptr, pInput);
+    const PlugInModuleCase::InputCell& cell = module.lengthCell;
+    pInput->ShowInputCell(cell.nTab, cell.nGridId, cell.nRow, cell.nColumn);
+    CMessageDriver::PumpUntilIdle();
+    CMessageDriver::TypeText(::GetFocus(), pszLength);
+    CMessageDriver::KeyPress(::GetFocus(), VK_RETURN);
+    CMessageDriver::KeyPress(::GetFocus(), VK_ESCAPE);
+    CMessageDriver::PumpUntilIdle();
+    CMessageDriver::SetPreTranslate(previous);
+    EXPECT_TRUE(session.Close(TRUE));
+}
+
+// A copy of the sample that imports two values of "Quelle" (what its calculation exports first,
+// and the row "Bleibt" of its sheet), each holding a value no source gave, and that takes the
+// loads of "Stuetze".
+CString CopyTakingSample(const PlugInModuleCase& module, const CTestFolder& folder, const SourceExport& first,
+                         double dHeldFirst, double dHeldRow)
+{
+    return CopySample(module, folder, "Ziel.kvx", [&](int hDoc) {
+        const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
+        CVarDef sheet;
+        const struct
+        {
+            std::string strPath;
+            const char* pszName;
+            double dHeld;
+            std::string strUnit;
+        } values[] = { { first.strPath, "Quelle_Wert", dHeldFirst, first.strUnit },
+                       { "Quelle\\Bleibt", "Quelle_Bleibt", dHeldRow, "kN" } };
+        for (const auto& v : values) {
+            CVarDef::CVarDefImpVal* pValue =
+                static_cast<CVarDef::CVarDefImpVal*>(CVarDef::CreateEntry(CVarDef::TYPE_IMPVAL));
+            pValue->impVal.varPath = v.strPath.c_str();
+            pValue->impVal.desc = v.strPath.substr(v.strPath.rfind('\\') + 1).c_str();
+            pValue->impVal.varName = v.pszName;
+            pValue->impVal.value = v.dHeld;
+            pValue->impVal.unit = v.strUnit.c_str();
+            sheet.m_entries.Add(pValue);
+        }
+        sheet.WriteXml(hInput);
+        AddTransferFromStuetze(hDoc);
+    });
+}
+
+// The value a position offers under the import path given ("Quelle\\folder\\value"); false when
+// it offers none or none that is a number.
+bool OfferedValue(const CString& strPosition, const std::string& strPath, double& dValue)
+{
+    const int hDoc = NORVIK_OpenDoc(strPosition);
+    int hElement = Child(NORVIK_GetRootElement(hDoc), "exports");
+    for (size_t nAt = strPath.find('\\'); hElement != 0 && nAt != std::string::npos;) {
+        const size_t nNext = strPath.find('\\', nAt + 1);
+        const std::string strDesc = strPath.substr(nAt + 1, nNext == std::string::npos ? std::string::npos : nNext - nAt - 1);
+        hElement = NORVIK_FindFirstChildWithAttr(hElement, "desc", strDesc.c_str());
+        nAt = nNext;
+    }
+    const bool bOffered = hElement != 0 && NORVIK_ReadDouble(hElement, "val", &dValue) > 0;
+    NORVIK_CloseDoc(hDoc);
+    return bOffered;
+}
+
+// What the position taking from "Quelle" and "Stuetze" holds after its run: its two imported
+// values and the first load of its transfer.
+struct Taken
+{
+    double dFirst = 0.0;
+    double dRow = 0.0;
+    double dLoad = 0.0;
+};
+
+Taken TakenBy(const CString& strPath)
+{
+    Taken taken;
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
+    const int hFirst = Child(Child(hInput, "vardef"), "entry");
+    taken.dFirst = NORVIK_GetDouble(hFirst, "value");
+    taken.dRow = NORVIK_GetDouble(NORVIK_FindNextChild(hFirst, "entry"), "value");
+    taken.dLoad = NORVIK_GetDouble(Child(Child(Child(hInput, "lastUebernahme"), "lu"), "load"), "val2");
+    NORVIK_CloseDoc(hDoc);
+    return taken;
+}
+}
+
+// A source whose stored result is not that of the input it holds now gives nothing, whatever its
+// stored fingerprints say: its input changed in one attribute by hand, the same saved in the
+// window without a user, its length typed in the window and the window closed (which saves it),
+// a row of its sheet no longer exported. A position importing from it (what its calculation
+// exports, its sheet's row) and taking its loads keeps its own values and loads, names the source
+// as not calculated for its input and ends with the warning status. Once the source is calculated
+// each takes what it gives. A source calculated and left as it is gives at once.
+TEST_P(CPlugInModuleTest, ASourceNotCalculatedForTheInputItHoldsGivesNothing)
+{
+    const PlugInModuleCase& module = GetParam();
+    if (!RunsHere(module, "*CPlugInModuleTest.ASourceNotCalculatedForTheInputItHolds*"))
+        return;
+    CTestFolder folder;
+    std::string output;
+    const DWORD dwKept = PrepareKeptValueRun(module, folder).dwKept;
+
+    // The source as calculated: its sheet exports the row "Bleibt", and the tests' calculation
+    // gives the reactions of a support "Auflager A" besides the module's own exports.
+    const CString strCalculated = CopySample(module, folder, "Berechnet.kvx", [](int hDoc) {
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        NORVIK_SetString(hRoot, "testCalcMode", "exports");
+        CVarDef sheet;
+        sheet.m_entries.Add(ExportedVariable("Bleibt", "D", 15.0));
+        sheet.WriteXml(Child(hRoot, "input"));
+    });
+    ASSERT_NE(1u, RunHost("/calc \"" + strCalculated + "\"", &output)) << output;
+    const SourceExport first = FirstExportOf(strCalculated);
+    ASSERT_FALSE(first.strPath.empty());
+    ASSERT_EQ(std::string::npos, first.strPath.find("Auflager")) << first.strPath;
+    const std::string strInput = StoredFingerprint(strCalculated, "input_fingerprint");
+    int hDoc = NORVIK_OpenDoc(strCalculated);
+    const double dLength = NORVIK_GetDouble(Child(Child(NORVIK_GetRootElement(hDoc), "input"), "geom"), "laenge");
+    NORVIK_CloseDoc(hDoc);
+    char szLonger[32];
+    sprintf(szLonger, "%g", dLength + 1.0);
+
+    const CString strSource(folder.Path("Quelle.kvx").c_str());
+    const CString strStuetze(folder.Path("Stuetze.kvx").c_str());
+    const auto editByHand = [&](const std::function<void(int hInput)>& edit) {
+        const int h = NORVIK_OpenDoc(strSource);
+        edit(Child(NORVIK_GetRootElement(h), "input"));
+        ASSERT_EQ(1, NORVIK_SaveDoc(h));
+        NORVIK_CloseDoc(h);
+    };
+    const auto longer = [&](int hInput) { NORVIK_SetDouble(Child(hInput, "geom"), "laenge", dLength + 1.0); };
+    const struct
+    {
+        const char* pszName;
+        bool bStale;
+        std::function<void()> make;     // from the calculated source, as "Quelle.kvx"
+    } sources[] = {
+        { "calculated", false, [] {} },
+        { "its length changed by hand", true, [&] { editByHand(longer); } },
+        { "its length changed by hand, then saved in the window",
+          true,
+          [&] {
+              editByHand(longer);
+              OpenAndSaveInTheWindow(strSource);
+              // The input saved is not the one calculated: its fingerprint does not stay.
+              EXPECT_NE(strInput, StoredFingerprint(strSource, "input_fingerprint"));
+          } },
+        { "its length typed in the window",
+          true,
+          [&] {
+              TypeLengthInTheWindow(module, strSource, szLonger);
+              EXPECT_NE(strInput, StoredFingerprint(strSource, "input_fingerprint"));
+          } },
+        { "its sheet's row no longer exported, by hand",
+          true,
+          [&] { editByHand([](int hInput) { NORVIK_SetInt(Child(Child(hInput, "vardef"), "entry"), "bExported", 0); }); } },
+    };
+    const double dHeldFirst = first.dValue + 1000.125;
+    const double dHeldRow = 999.5;
+    const std::string strStale =
+        "Mit dem zuletzt übernommenen Wert gerechnet: Datei 'Quelle.kvx' ist für ihre Eingabe nicht berechnet: die "
+        "Eingabe wurde nach der Berechnung geändert, die Position ist neu zu berechnen (alter Wert ";
+    const std::string strStaleLoads =
+        "Lastübernahme: Die Lasten von Pos. Stuetze werden nicht übernommen: die Datei '" + folder.Path("Stuetze.kvx") +
+        "' ist für ihre Eingabe nicht berechnet, die Eingabe wurde nach der Berechnung geändert, die Position ist neu zu "
+        "berechnen. Die zuletzt übernommenen Lasten bleiben.";
+    for (const auto& source : sources) {
+        SCOPED_TRACE(source.pszName);
+        ASSERT_TRUE(CopyFileA(strCalculated, strSource, FALSE));
+        source.make();
+        ASSERT_TRUE(CopyFileA(strSource, strStuetze, FALSE));
+        for (const bool bCalculated : { false, true }) {
+            SCOPED_TRACE(bCalculated ? "the source calculated" : "the source as it is");
+            if (bCalculated) {
+                ASSERT_NE(1u, RunHost("/calc \"" + strSource + "\"", &output)) << output;
+                ASSERT_TRUE(CopyFileA(strSource, strStuetze, FALSE));
+            }
+            const bool bStale = source.bStale && !bCalculated;
+            const CString strTarget = CopyTakingSample(module, folder, first, dHeldFirst, dHeldRow);
+            output.clear();
+            const DWORD dwExit = RunHost("/calc \"" + strTarget + "\"", &output);
+            const Taken taken = TakenBy(strTarget);
+            if (bStale) {
+                EXPECT_EQ(dwKept, dwExit) << output;
+                EXPECT_NE(std::string::npos, output.find(strStale + "Quelle_Wert=")) << output;
+                EXPECT_NE(std::string::npos, output.find(strStale + "Quelle_Bleibt=999.50 kN).")) << output;
+                EXPECT_NE(std::string::npos, output.find(strStaleLoads)) << output;
+                EXPECT_NE(std::string::npos, SummaryOf(strTarget).find(InRtf(strStaleLoads)));
+                EXPECT_EQ("1", ResultAttrOf(strTarget, "warnung"));
+                EXPECT_EQ(dHeldFirst, taken.dFirst);
+                EXPECT_EQ(dHeldRow, taken.dRow);
+                EXPECT_EQ(7.5, taken.dLoad);
+                continue;
+            }
+            EXPECT_NE(1u, dwExit) << output;
+            EXPECT_EQ(std::string::npos, output.find("ist für ihre Eingabe nicht berechnet")) << output;
+            EXPECT_EQ(std::string::npos, output.find("Lastübernahme")) << output;
+            EXPECT_NE(7.5, taken.dLoad) << "the source's reactions";
+            // What the source's calculation gives now: of another length it may export other
+            // values, and a row no longer exported is no longer offered.
+            double dOffered = 0.0;
+            if (OfferedValue(strSource, first.strPath, dOffered)) {
+                EXPECT_EQ(dOffered, taken.dFirst);
+            } else {
+                EXPECT_NE(std::string::npos, output.find("Datei 'Quelle.kvx': Variable '" +
+                                                         first.strPath.substr(first.strPath.rfind('\\') + 1) +
+                                                         "' nicht gefunden")) << output;
+                EXPECT_EQ(dHeldFirst, taken.dFirst);
+            }
+            if (OfferedValue(strSource, "Quelle\\Bleibt", dOffered)) {
+                EXPECT_EQ(15.0, taken.dRow);
+            } else {
+                EXPECT_NE(std::string::npos,
+                          output.find("Datei 'Quelle.kvx': Variable 'Bleibt' nicht gefunden (alter Wert:999.50 kN)."))
+                    << output;
+                EXPECT_EQ(dHeldRow, taken.dRow);
+            }
+            // A source calculated and left as it is offers both.
+            if (!source.bStale) {
+                EXPECT_EQ(first.dValue, taken.dFirst);
+                EXPECT_EQ(15.0, taken.dRow);
+            }
+        }
+    }
+}
+
+// A position of another program of the suite carries no fingerprint of this program's form: its
+// values and reactions are taken as it holds them, also after its input was changed.
+TEST_P(CPlugInModuleTest, ASourceOfAnotherProgramGivesWhatItHoldsWhateverItsInput)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    folder.WriteFile("Stuetze.kvx", StuetzeWithReaction("40"));
+    const CString strStuetze(folder.Path("Stuetze.kvx").c_str());
+    int hDoc = NORVIK_OpenDoc(strStuetze);
+    NORVIK_SetString(Child(Child(NORVIK_GetRootElement(hDoc), "input"), "lastUeberlagerung"), "bearbeitet", "1");
+    ASSERT_EQ(1, NORVIK_SaveDoc(hDoc));
+    NORVIK_CloseDoc(hDoc);
+    const CString strPath = CopySample(module, folder, "Pfahl.kvx", [](int h) {
+        WriteImportedValueSheet(Child(NORVIK_GetRootElement(h), "input"),
+                                "Stuetze\\Auflager A\\z-z\\1: Nutzlast\\max Az", "Stuetze_Az", 7.5, "kN", "max Az");
+        AddTransferFromStuetze(h);
+    });
+    std::string output;
+    EXPECT_NE(1u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+    EXPECT_EQ(std::string::npos, output.find("Stuetze")) << output;
+    hDoc = NORVIK_OpenDoc(strPath);
+    const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
+    EXPECT_EQ(40.0, NORVIK_GetDouble(Child(Child(hInput, "vardef"), "entry"), "value"));
+    EXPECT_EQ(40.0, NORVIK_GetDouble(Child(Child(Child(hInput, "lastUebernahme"), "lu"), "load"), "val2"));
+    NORVIK_CloseDoc(hDoc);
+}
+
+// With the document editor on, a window session that changes nothing writes back what it read,
+// with a text document or without one (the sample has neither a text nor a sheet), or with a
+// sheet shown as the text: no text is added, every element of the position holds what it held
+// (the module writes its input last), and the next /calc calculates nothing and leaves the file
+// byte for byte as the window saved it.
+TEST_P(CPlugInModuleTest, WithTheEditorOnAWindowSessionThatChangesNothingWritesBackWhatItRead)
+{
+    const PlugInModuleCase& module = GetParam();
+    CScopedOption vexa("bVexa", 1);
+    const struct
+    {
+        const char* pszName;
+        std::function<void(int hInput)> change;
+    } cases[] = {
+        { "no text", [](int) {} },
+        { "a text", [](int hInput) { WriteTextWithExports(hInput, { "T1=21" }, { { "Text eins", { "T1", 21.0 } } }); } },
+        { "a sheet and no text", [](int hInput) { WriteOneVariableSheet(hInput, "Pfahllänge", "L", 12.5, "m"); } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CTestFolder folder;
+        const CString strPath = CopySample(module, folder, "Editor.kvx", [&](int hDoc) {
+            NORVIK_SetInt(NORVIK_GetRootElement(hDoc), "testCalcCount", 0);
+            c.change(Child(NORVIK_GetRootElement(hDoc), "input"));
+        });
+        std::string output;
+        const DWORD dwFirst = RunHost("/calc \"" + strPath + "\"", &output);
+        ASSERT_NE(1u, dwFirst) << output;
+        const std::string strSaved = FileBytes(strPath);
+        const bool bText = strSaved.find("<Vexa") != std::string::npos;
+        EXPECT_EQ(std::string(c.pszName) == "a text", bText);
+
+        const std::string strElements = ElementFingerprints(strPath);
+
+        output.clear();
+        EXPECT_EQ(0u, RunHostUnattended(std::string(InstalledProgDir()), "\"" + std::string(strPath) + "\"", &output))
+            << output;
+        EXPECT_NE(std::string::npos, output.find("Gespeichert mit dem Ergebnis der gespeicherten Eingabe.")) << output;
+        const std::string strAfter = FileBytes(strPath);
+        EXPECT_EQ(bText, strAfter.find("<Vexa") != std::string::npos) << "no text added";
+        EXPECT_EQ(strElements, ElementFingerprints(strPath)) << "written back as read";
+
+        output.clear();
+        EXPECT_EQ(dwFirst, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+        const std::string strCalculated = FileBytes(strPath);
+        EXPECT_TRUE(strAfter == strCalculated) << "nothing written: " << FirstDifference(strAfter, strCalculated);
     }
 }
 

@@ -39,6 +39,15 @@ struct PlugInModuleCase
     const char* pszNoLayersMessage;
     // A value of "geom" the module reads and its calculation does not.
     const char* pszUncalculatedGeomValue;
+    // The cell of the input dialog where the user types the pile's length ("geom" "laenge"): tab,
+    // grid id, row and column, as the dialog's jump to an input cell takes them.
+    struct InputCell
+    {
+        int nTab;
+        int nGridId;
+        int nRow;
+        int nColumn;
+    } lengthCell;
 };
 
 // Fixture of the shared suites; each module's test program instantiates them with its case.

@@ -368,6 +368,31 @@ TEST_F(CImportDialogTest, APositionWhoseResultChangedSinceItsCalculationOffersNo
     EXPECT_TRUE(m_boxes.Boxes().empty());
 }
 
+TEST_F(CImportDialogTest, APositionWhoseInputWasEditedSinceItsCalculationOffersNoValue)
+{
+    // Its result is that of other input: its input was edited since its calculation, its stored
+    // fingerprints as they were. None of its values is offered, not even its sheet's, until it is
+    // calculated again, and the dialog says why.
+    WritePosition(m_project, "Bearbeitet.kvx", "PELKQ", "G1",
+                  "<result ergebnisform=\"2\" abbruch=\"0\" message=\"Berechnung fehlerfrei beendet.\"/>\n"
+                  "<exports>\n<value desc=\"Bleibt\" varName=\"D\" val=\"15\" unit=\"kN\"/>\n<folder desc=\"Pfahl\">\n"
+                  "<value desc=\"eta\" varName=\"eta_EB\" val=\"0.91\" unit=\"-\"/>\n</folder>\n</exports>\n");
+    StoreFingerprintsAsCalculated(m_project, "Bearbeitet.kvx");
+    const int hDoc = NORVIK_OpenDoc(m_project.Path("Bearbeitet.kvx").c_str());
+    NORVIK_SetDouble(NORVIK_AddChildElement(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input"), "geom"),
+                     "laenge", 11.0);
+    ASSERT_EQ(1, NORVIK_SaveDoc(hDoc));
+    NORVIK_CloseDoc(hDoc);
+    RunFullDialog([&](CDlgImportVal& dlg) {
+        ClickPosition(dlg, "Bearbeitet");
+        EXPECT_EQ("Die Datei 'Bearbeitet.kvx' ist neu zu berechnen!\n(Eingabe nach der Berechnung geändert)\n",
+                  DumpTreeItems(dlg.m_tree));
+        EXPECT_TRUE(CWindowPicture::SavePng(dlg.m_hWnd, "pages_importval_other_input.png"));
+        ClickControl(&dlg, IDCANCEL);
+    });
+    EXPECT_TRUE(m_boxes.Boxes().empty());
+}
+
 TEST_F(CImportDialogTest, APositionWhoseInputItsCheckRefusedOffersNoValueAndSaysWhy)
 {
     // A refused result exports nothing: the dialog names the refusal in the check's words, not

@@ -257,6 +257,7 @@ struct SourceChange
     std::function<void(int hRoot)> change;
     bool bChanged;      // its result or the calculation's exports changed: nothing is taken
     bool bOtherInput = false;   // its input is not the one calculated: it is to be calculated
+    bool bInputEdited = false;  // its input is not the one its result was calculated from: nothing is taken
 };
 
 const std::vector<SourceChange>& SourceChanges()
@@ -285,7 +286,7 @@ const std::vector<SourceChange>& SourceChanges()
         { "sheet value changed", [](int hRoot) { NORVIK_SetDouble(Child(Child(hRoot, "exports"), "value"), "val", 8.0); },
           false },
         { "input changed since",
-          [](int hRoot) { NORVIK_SetDouble(Child(Child(hRoot, "input"), "pfahl"), "d", 1.5); }, false, true },
+          [](int hRoot) { NORVIK_SetDouble(Child(Child(hRoot, "input"), "pfahl"), "d", 1.5); }, false, true, true },
         { "input's fingerprint cleared (calculated on a kept value)",
           [](int hRoot) {
               const BYTE zero[CFingerPrint::SIZE] = {};
@@ -298,7 +299,7 @@ const std::vector<SourceChange>& SourceChanges()
               const BYTE zero[CFingerPrint::SIZE] = {};
               NORVIK_SetBinData(Child(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE, zero, 1);
           },
-          false, true },
+          false, true, true },
         // The result is checked against the input it was calculated from, whatever the input's
         // fingerprint says now.
         { "marks removed, the input's fingerprint cleared",
@@ -334,8 +335,10 @@ const std::vector<SourceChange>& SourceChanges()
 // A result, or the calculation's exports, changed since the calculation (its marks removed, an
 // export edited by hand, another position's result copied in) is not what the calculation
 // vouches for: no value is taken from it, neither the calculation's nor the sheet's, and the
-// message names the source and says so. What the position writes itself on saving (its sheet's
-// values) and input changed since change nothing of it.
+// message names the source and says so. Nor is one taken from a result of other input (the
+// input edited since its calculation, whatever its stored fingerprint says): the message names
+// the source as not calculated for its input. What the position writes itself on saving (its
+// sheet's values) changes nothing of it.
 TEST_F(CPagesTest, RefreshTakesNothingFromAResultChangedSinceItsCalculation)
 {
     for (const SourceChange& c : SourceChanges()) {
@@ -352,6 +355,16 @@ TEST_F(CPagesTest, RefreshTakesNothingFromAResultChangedSinceItsCalculation)
                          "zu berechnen (alter Wert v=3.00 alt).",
                          value.message);
             EXPECT_EQ(CImportData::ImpVal::REFRESH_CHANGED_RESULT, sheetValue.Refresh(folder.Path().c_str()));
+            EXPECT_DOUBLE_EQ(4.0, sheetValue.value);
+        } else if (c.bInputEdited) {
+            EXPECT_EQ(CImportData::ImpVal::REFRESH_OTHER_INPUT, value.Refresh(folder.Path().c_str()));
+            EXPECT_DOUBLE_EQ(3.0, value.value);
+            EXPECT_STREQ("alt", value.unit);
+            EXPECT_STREQ("Datei 'Quelle.kvx' ist für ihre Eingabe nicht berechnet: die Eingabe wurde nach der Berechnung "
+                         "geändert, die Position ist neu zu berechnen (alter Wert v=3.00 alt).",
+                         value.message);
+            EXPECT_TRUE(CImportData::ImpVal::FoundNothingToTake(CImportData::ImpVal::REFRESH_OTHER_INPUT));
+            EXPECT_EQ(CImportData::ImpVal::REFRESH_OTHER_INPUT, sheetValue.Refresh(folder.Path().c_str()));
             EXPECT_DOUBLE_EQ(4.0, sheetValue.value);
         } else {
             EXPECT_EQ(CImportData::ImpVal::REFRESH_OK, value.Refresh(folder.Path().c_str()));

@@ -527,20 +527,26 @@ TEST_F(CLoadTransferTest, ASourceWithAResultOfAnEarlierFormOrARefusedOneKeepsThe
 
 // The reactions a transfer reads are among what the source's calculation vouches for: a source
 // whose result or reactions changed since its calculation gives no loads, the transfer's loads stay
-// and the message names the source. Unchanged, the same source gives its loads.
+// and the message names the source. So does a source whose input was edited since its
+// calculation, whatever its stored fingerprint says: it is named as not calculated for its input.
+// Unchanged, the same source gives its loads.
 TEST_F(CLoadTransferTest, ASourceWhoseResultOrReactionsChangedSinceItsCalculationKeepsTheTransfersLoads)
 {
     const std::string strChanged = "Lastübernahme: Die Lasten von Pos. Pfahl werden nicht übernommen: das Ergebnis der "
                                    "Datei '" + m_folder.Path("Pfahl.kvx") + "' wurde nach der Berechnung geändert, die "
                                    "Position ist neu zu berechnen. Die zuletzt übernommenen Lasten bleiben.";
+    const std::string strOtherInput = "Lastübernahme: Die Lasten von Pos. Pfahl werden nicht übernommen: die Datei '" +
+                                      m_folder.Path("Pfahl.kvx") + "' ist für ihre Eingabe nicht berechnet, die Eingabe "
+                                      "wurde nach der Berechnung geändert, die Position ist neu zu berechnen. Die zuletzt "
+                                      "übernommenen Lasten bleiben.";
     struct Case
     {
         const char* pszName;
         void (*change)(int hRoot);
-        bool bTaken;
+        const std::string* pExpected;   // NULL: the loads are taken
     };
     const Case kCases[] = {
-        { "unchanged", [](int) {}, true },
+        { "unchanged", [](int) {}, NULL },
         { "a reaction edited",
           [](int hRoot) {
               int h = NORVIK_FindFirstChild(hRoot, "exports");
@@ -548,18 +554,22 @@ TEST_F(CLoadTransferTest, ASourceWhoseResultOrReactionsChangedSinceItsCalculatio
                   h = NORVIK_FindFirstChild(h, "folder");
               NORVIK_SetDouble(NORVIK_FindFirstChild(h, "value"), "val", 1234.5);
           },
-          false },
+          &strChanged },
         { "the result's message rewritten",
-          [](int hRoot) { NORVIK_SetString(NORVIK_FindFirstChild(hRoot, "result"), "message", "von Hand"); }, false },
-        // Its input edited and marked to be calculated again (a code chosen in the window): the
-        // result is still checked against the input it was calculated from.
+          [](int hRoot) { NORVIK_SetString(NORVIK_FindFirstChild(hRoot, "result"), "message", "von Hand"); }, &strChanged },
+        // Its input edited by hand, its fingerprints as they were.
+        { "input edited",
+          [](int hRoot) { NORVIK_SetInt(NORVIK_FindFirstChild(hRoot, "input"), "bearbeitet", 1); }, &strOtherInput },
+        // Its input edited and marked to be calculated again (a code chosen in the window).
         { "input edited, its fingerprint cleared",
           [](int hRoot) {
               NORVIK_SetInt(NORVIK_FindFirstChild(hRoot, "input"), "bearbeitet", 1);
               const BYTE zero[CFingerPrint::SIZE] = {};
               NORVIK_SetBinData(NORVIK_FindFirstChild(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE, zero, 1);
           },
-          true },
+          &strOtherInput },
+        // The result is still checked against the input it was calculated from: one changed since
+        // is named so first.
         { "input edited, its fingerprint cleared, the result's message rewritten",
           [](int hRoot) {
               NORVIK_SetInt(NORVIK_FindFirstChild(hRoot, "input"), "bearbeitet", 1);
@@ -567,7 +577,14 @@ TEST_F(CLoadTransferTest, ASourceWhoseResultOrReactionsChangedSinceItsCalculatio
               NORVIK_SetBinData(NORVIK_FindFirstChild(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE, zero, 1);
               NORVIK_SetString(NORVIK_FindFirstChild(hRoot, "result"), "message", "von Hand");
           },
-          false },
+          &strChanged },
+        // Calculated on a kept value: the input's fingerprint cleared, the input the one calculated.
+        { "its fingerprint cleared",
+          [](int hRoot) {
+              const BYTE zero[CFingerPrint::SIZE] = {};
+              NORVIK_SetBinData(NORVIK_FindFirstChild(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE, zero, 1);
+          },
+          NULL },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.pszName);
@@ -579,7 +596,7 @@ TEST_F(CLoadTransferTest, ASourceWhoseResultOrReactionsChangedSinceItsCalculatio
         ASSERT_EQ(1, NORVIK_SaveDoc(hSource));
         NORVIK_CloseDoc(hSource);
 
-        ExpectTransferFromPfahl(m_folder, c.bTaken ? NULL : &strChanged);
+        ExpectTransferFromPfahl(m_folder, c.pExpected);
     }
     EXPECT_EQ(0, NORVIK_GetOpenDocCount());
 }

@@ -1,0 +1,24 @@
+#include "SourceResults.h"
+
+#include "EarlierResults.h"
+#include "RefusedResults.h"
+#include "ResultFingerprint.h"
+
+SourceResult JudgeSourceResult(int hSourceRoot)
+{
+    if (HoldsResultOfEarlierForm(hSourceRoot))
+        return HoldsResultOfLaterForm(hSourceRoot) ? SourceResult::LaterForm : SourceResult::EarlierForm;
+    // Refused input gives nothing, whatever became of it since: the check's words say why.
+    if (HoldsRefusedResult(hSourceRoot))
+        return SourceResult::Refused;
+    switch (JudgeResultOfInput(hSourceRoot)) {
+    case ResultOfInput::Changed:
+        return SourceResult::Changed;
+    case ResultOfInput::OfOtherInput:
+        return SourceResult::OtherInput;
+    case ResultOfInput::NoResult:
+    case ResultOfInput::OfItsInput:
+        break;
+    }
+    return HoldsBrokenOffResult(hSourceRoot) ? SourceResult::BrokenOff : SourceResult::Given;
+}
