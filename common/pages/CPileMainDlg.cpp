@@ -13,8 +13,8 @@ namespace
 {
 const char* const kTipVarDef = "common_stdValDlg.rtf";
 const char* const kMsgBrokenOff = "Die Berechnung wurde abgebrochen.";
-// Prefix of the page, the formula, why it fails.
-const char* const kMsgWarned = "Die Berechnung ist mit einer Warnung beendet.";
+// After the warning of a calculation: the results stay, and show it.
+const char* const kMsgWarningShown = "Die Warnung steht bei den Ergebnissen unter „Warnungen“.";
 
 // Where the part of the input that a refusal or a warning is about is mended: the page that
 // holds it, shown after a calculation the refusal broke off, and the sentence that leads there,
@@ -235,18 +235,24 @@ void CPileMainDlg::EnterResults()
             strText += "\n\n" + m_pile.m_strMessage;
         AfxMessageBox(strText + strWhere, MB_OK | MB_ICONEXCLAMATION);
     }
-    // A complete result with a warning (a proof not shown, loads left out, a value kept): told
-    // once, when it is calculated, with where what it is about is mended. The result stays shown: it rests on the
-    // warning, and every calculation of a kept value says it again.
-    if (!bBrokenOff && result.bCalculated && m_pile.IsResultWarned())
-        AfxMessageBox((m_pile.m_strMessage.IsEmpty() ? Translate(kMsgWarned) : m_pile.m_strMessage) + strWhere,
-                      MB_OK | MB_ICONEXCLAMATION);
-    if (!bBrokenOff && (result.bCalculated || !m_pile.IsResultOutdated()))
+    if (!bBrokenOff && (result.bCalculated || !m_pile.IsResultOutdated())) {
         m_results.FillTree(TRUE);
-    else {
+        // A complete result with a warning (a proof not shown, loads left out, a value kept, an
+        // action given) is a result: the page stays on it, with its warnings chosen and where
+        // what they are about is mended.
+        if (m_pile.IsResultWarned()) {
+            strWhere.TrimLeft("\n");
+            m_results.ShowWarnings(strWhere);
+        }
+    } else {
         m_results.m_pNoResultsGraph = m_pile.m_pGraphResult;
         m_results.ShowNoResults();
     }
+    // Told when it is calculated, over the results that show it; one box a matter: what a box
+    // said before (an action given, a value or loads kept, a text not read) is not said again,
+    // and when that is all, the results show it alone.
+    if (!bBrokenOff && result.bCalculated && m_pile.IsResultWarned() && !m_pile.GetWarningNotSaid().IsEmpty())
+        AfxMessageBox(m_pile.GetWarningNotSaid() + "\n\n" + Translate(kMsgWarningShown), MB_OK | MB_ICONEXCLAMATION);
     if (m_tab.GetCurSel() == TabResults)
         SendTip(m_moduleTexts.pszTipResults);
     m_results.EnableOwnerUpdate(TRUE);

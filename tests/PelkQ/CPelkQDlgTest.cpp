@@ -629,8 +629,9 @@ TEST_F(CPelkQDlgTest, ACalculationBrokenOffAtALoadLeadsToTheLoadsPage)
 }
 
 // The position's own rules hold the wind's load case 2 only in a combination of equilibrium,
-// which is not calculated: the result is complete and warns of it. The window's message says
-// where it is mended, as it does for a calculation broken off at the combinations.
+// which is not calculated: the result is complete and warns of it. The window's message says it
+// and keeps the results, whose warnings say where it is mended, as a calculation broken off at
+// the combinations does.
 TEST_F(CPelkQDlgTest, AWarningOfALoadCaseTheCombinationsLeaveOutSaysWhereItIsMended)
 {
     ModalHookScope hook([](CDialog* pDlg) { pDlg->EndDialog(IDOK); });
@@ -646,5 +647,8 @@ TEST_F(CPelkQDlgTest, AWarningOfALoadCaseTheCombinationsLeaveOutSaysWhereItIsMen
     const std::string strBox = f.m_boxes.Boxes().back().text;
     EXPECT_NE(std::string::npos, strBox.find("Lastfall 2 ist nur in Lastkombinationen GZT der Lagesicherheit")) << strBox;
     EXPECT_TRUE(CWindowPicture::SavePng(f.m_frame.m_hWnd, "pelkq-warned-not-of-the-pile.png"));
-    EXPECT_NE(std::string::npos, strBox.find("Zu ändern auf der Seite „Belastung“")) << strBox;
+    EXPECT_EQ(CPileMainDlg::TabResults, f.m_pDlg->GetCurrentTab());
+    CString strPane;
+    f.m_pDlg->m_results.GetDlgItemText(IDC_RESULTS_TEXT, strPane);
+    EXPECT_NE(-1, strPane.Find("Zu ändern auf der Seite „Belastung“")) << (LPCSTR)strPane;
 }
