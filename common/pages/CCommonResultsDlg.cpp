@@ -246,12 +246,16 @@ BOOL CCommonResultsDlg::ShowWarnings(const CString& strWhere)
         if (hItem == NULL)
             return FALSE;
         m_strWarningsWhere = strWhere;
-        // Shown anew also where it is chosen already (a copy, as OnTreeSelChanged shows it).
+        // Shown anew also where it is chosen already (a copy, as OnTreeSelChanged shows it). The
+        // sketches keep the result they show: the warnings have none of their own.
         if (m_tree.GetSelectedItem() == hItem) {
             const CResultEntry shown = entry;
             ShowEntry(shown);
-        } else
+        } else {
+            m_bKeepSelectedResult = true;
             m_tree.SelectItem(hItem);
+            m_bKeepSelectedResult = false;
+        }
         m_tree.EnsureVisible(hItem);
         UpdateData(FALSE);
         return TRUE;
@@ -376,7 +380,8 @@ void CCommonResultsDlg::OnTreeSelChanged(NMHDR*, LRESULT* pResult)
         const CResultEntry shown = *pEntry;
         ShowEntry(shown);
     }
-    SelectResult(nId);
+    if (!m_bKeepSelectedResult)
+        SelectResult(nId);
     UpdateData(FALSE);
 }
 

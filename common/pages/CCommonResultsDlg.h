@@ -46,7 +46,8 @@ public:
     void ClearResults();
     // Chooses the entry of the result's warnings, where the tree has one, and shows strWhere
     // after its text, whenever it is shown until the tree is filled again: where what the
-    // warnings are about is mended. FALSE when there is no such entry.
+    // warnings are about is mended. The position's selected result stays (the sketches show the
+    // entry chosen before). FALSE when there is no such entry.
     BOOL ShowWarnings(const CString& strWhere);
 
     // Data, in declaration order.
@@ -59,6 +60,7 @@ public:
     bool bOwnerUpdate;
     CStringArray m_documents;                   // opened by "Einzelpunktnachweise mit TR-TEGY"
     CString m_strWarningsWhere;                 // ShowWarnings
+    bool m_bKeepSelectedResult = false;         // ShowWarnings chooses an entry without a sketch
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX) override;

@@ -261,7 +261,8 @@ TEST_F(CPelkQDlgTest, ACalculationThatBreaksOffSaysWhyOnTheGeometry)
 TEST_F(CPelkQDlgTest, ACalculationThatEndsWithAWarningSaysSoOnceOnTheResults)
 {
     // A complete result whose message is a warning (a proof whose governing combination is not
-    // shown): the results are shown, and the user is told when it is calculated.
+    // shown): the results are shown with their warnings chosen, and the user is told when it is
+    // calculated.
     const std::string strMessage = "Berechnung mit Warnung beendet. Nicht nachgewiesen: Erdwiderlager (von den programmseitigen "
                                    "Lastkombinationen ist die maßgebende nicht gezeigt, siehe Ergebnisdokument).";
     CMainFixture f;
@@ -275,7 +276,10 @@ TEST_F(CPelkQDlgTest, ACalculationThatEndsWithAWarningSaysSoOnceOnTheResults)
     EXPECT_EQ(CPelkQDlg::TabResults, f.m_pDlg->GetCurrentTab());
     ASSERT_EQ(1u, f.m_boxes.Boxes().size());
     const std::string strBox = f.m_boxes.Boxes()[0].text;
-    EXPECT_EQ(strMessage, strBox) << "the message says that it is a warning";
+    EXPECT_EQ(strMessage + "\n\nDie Warnung steht bei den Ergebnissen unter „Warnungen“.", strBox)
+        << "the message says that it is a warning";
+    CCommonResultsDlg& results = f.m_pDlg->m_results;
+    EXPECT_EQ("Warnungen", std::string(results.m_tree.GetItemText(results.m_tree.GetSelectedItem())));
     EXPECT_EQ(static_cast<UINT>(MB_ICONEXCLAMATION), f.m_boxes.Boxes()[0].type & MB_ICONMASK);
 
     // Back on the results without a change: nothing is calculated, nothing said again.
