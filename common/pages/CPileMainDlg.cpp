@@ -1,10 +1,12 @@
 #include "CPileMainDlg.h"
 
+#include "CFormulaEngine.h"
 #include "CPileData.h"
 #include "CPilePreviewDlg.h"
 #include "CPlauCtrlV2.h"
 #include "CPlugInEntry.h"
 #include "CTRXGridCtrl.h"
+#include "CTRXParser.h"
 #include "GridNumbers.h"
 #include "HelpFiles.h"
 #include "ShowRtfTip.h"
@@ -13,6 +15,8 @@ namespace
 {
 const char* const kTipVarDef = "common_stdValDlg.rtf";
 const char* const kMsgBrokenOff = "Die Berechnung wurde abgebrochen.";
+// Prefix of the page, the formula, the warning of the angle unit's setting.
+const char* const kMsgFormulaAngle = "%s Die Formel '%s': %s";
 // After the warning of a calculation: the results stay, and show it.
 const char* const kMsgWarningShown = "Die Warnung steht bei den Ergebnissen unter „Warnungen“.";
 
@@ -38,6 +42,27 @@ const struct
       "Zu ändern auf der Seite „%s“: „Lastübernahme“, oder in der Position, aus der die Lasten stammen." },
     { RefusalSource::Text, CPileMainDlg::TabVarDef, "Zu ändern auf der Seite „%s“: der Text der Position." },
 };
+}
+
+namespace
+{
+// A formula of a cell that a function calculates in radians because the angle unit's setting
+// names none: the warning, after the page's prefix and the formula. FALSE for any other.
+bool FormulaAngleWarning(const CString& strFormat, const char* pszPrefix, const CDouble& value, CString& strText)
+{
+    if (value.m_bIsNumber || value.m_pParser == NULL)
+        return false;
+    CTRXParser& parser = *value.m_pParser;
+    parser.Evaluate(value.m_strText, NULL);
+    for (INT_PTR i = 0; i < parser.m_warnings.GetSize(); ++i) {
+        if (parser.m_warnings[i].m_nCode != CFormulaEngine::WARN_ANGLE_UNIT)
+            continue;
+        strText.Format(strFormat, pszPrefix, static_cast<LPCSTR>(value.m_strText),
+                       static_cast<LPCSTR>(parser.m_warnings[i].m_strText));
+        return true;
+    }
+    return false;
+}
 }
 
 IMPLEMENT_DYNAMIC(CPileMainDlg, CMainDlgBase)
@@ -335,11 +360,13 @@ void CPileMainDlg::AddFormulaErrors(CPlauCtrlV2* pMessages)
             for (int r = pGrid->GetFixedRowCount(); r < pGrid->GetRowCount(); ++r) {
                 for (int c = pGrid->GetFixedColumnCount(); c < pGrid->GetColumnCount(); ++c) {
                     const CTRXGridCtrl::cellInfo* pInfo = pGrid->GetCellInfo(r, c);
-                    CString strText;
-                    if (pInfo == NULL || pInfo->m_nType != CTRXGridCtrl::CellFormula || pInfo->m_pFormula == NULL ||
-                        !CPileData::FormulaErrorText(tab.pszPrefix, *pInfo->m_pFormula, strText))
+                    if (pInfo == NULL || pInfo->m_nType != CTRXGridCtrl::CellFormula || pInfo->m_pFormula == NULL)
                         continue;
-                    pMessages->AddMessage(CPlauCtrlV2::KIND_ERROR, strText, tab.nTab, pGrid, r, c);
+                    CString strText;
+                    if (CPileData::FormulaErrorText(tab.pszPrefix, *pInfo->m_pFormula, strText))
+                        pMessages->AddMessage(CPlauCtrlV2::KIND_ERROR, strText, tab.nTab, pGrid, r, c);
+                    else if (FormulaAngleWarning(Translate(kMsgFormulaAngle), tab.pszPrefix, *pInfo->m_pFormula, strText))
+                        pMessages->AddMessage(CPlauCtrlV2::KIND_WARNING, strText, tab.nTab, pGrid, r, c);
                 }
             }
         }
