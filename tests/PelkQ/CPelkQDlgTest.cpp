@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <afxwin.h>
+#include <commctrl.h>
 
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "AfxHookScopes.h"
 #include "CCommonMate03Dlg.h"
+#include "CDlgImportVal.h"
 #include "CInputDlgFixture.h"
 #include "RefusalPageChecks.h"
 #include "TypedNumberChecks.h"
@@ -21,6 +23,7 @@
 #include "CShownWindowDriver.h"
 #include "CPelkQDlg.h"
 #include "CPelkQEntry.h"
+#include "CProgDB.h"
 #include "CWindowPicture.h"
 #include "GridTestInput.h"
 #include "LoadCaseNumberChecks.h"
@@ -295,6 +298,30 @@ TEST_F(CPelkQDlgTest, ACalculationThatEndsWithAWarningSaysSoOnceOnTheResults)
     });
     MessageBoxA(NULL, strBox.c_str(), "Kalvon", MB_OK | MB_ICONEXCLAMATION);
     EXPECT_TRUE(CShownWindowDriver::HasRun());
+}
+
+// The lists of the results page and of the value import show the program's icons, which every
+// page and every dialog of the module share: a dialog that goes (the value import closed, a
+// position closed) leaves them to the next one.
+TEST_F(CPelkQDlgTest, TheResultsPageLeavesTheProgramsIconsToTheNextDialog)
+{
+    const auto icons = []() { return ImageList_GetImageCount(g_ProgDB.GetImageList()->GetSafeHandle()); };
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        CMainFixture f;
+        ASSERT_NE(nullptr, f.m_pDlg);
+        {
+            ModalHookScope hook([](CDialog* pDlg) { pDlg->EndDialog(IDCANCEL); });
+            CDlgImportVal dlg;
+            dlg.m_pData = &f.m_pDlg->m_data;
+            dlg.DoModal();
+        }
+        EXPECT_GT(icons(), 0) << "after the value import";
+        f.ClickTab(CPelkQDlg::TabResults);
+        EXPECT_EQ(CPelkQDlg::TabResults, f.m_pDlg->GetCurrentTab());
+        EXPECT_GT(icons(), 0);
+    }
+    EXPECT_GT(icons(), 0) << "after the dialog went";
 }
 
 TEST_F(CPelkQDlgTest, InputThatCannotMakeAPileIsRefusedBeforeCalculatingAndLeadsToItsCell)

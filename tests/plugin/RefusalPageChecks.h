@@ -132,6 +132,16 @@ void ExpectEachRefusalLeadsToItsPage(const std::function<std::unique_ptr<TFixtur
           },
           false, CPileMainDlg::TabResults, strGiven, strCombinations + "\n\n" + values("Vortexttabelle"), "",
           { "Lastfall 3", "Quelle" } },
+        // A text that cannot be read, said when it is read: the result document goes without it.
+        { "text-not-read",
+          [](int hInput) {
+              NORVIK_DeleteAllElements(hInput, "Vexa");
+              const int hVexa = NORVIK_AddChildElement(hInput, "Vexa");
+              NORVIK_SetString(hVexa, "rtfData", "kein%base64!");
+              NORVIK_SetInt(hVexa, "isEmpty", 0);
+          },
+          true, CPileMainDlg::TabResults, "Das Ergebnisdokument enthält den Text der Position nicht.",
+          "Zu ändern auf der Seite „Vexa Vortext“: der Text der Position.", "", { "beschädigt" } },
         // The calculation's own warning: its box.
         { "not-of-the-pile",
           [&](int hInput) {
