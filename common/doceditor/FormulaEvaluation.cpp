@@ -14,6 +14,7 @@
 
 #include "CDocumentScriptTrust.h"
 #include "CDouble.h"
+#include "CFormulaEngine.h"
 #include "CRegSettings.h"
 #include "CRtfStreamBuffer.h"
 #include "CTRXParser.h"
@@ -634,7 +635,7 @@ BOOL EvaluateFormula(CFormulaList& formulas, int nIndex, int hScript, CTRXParser
     // A formula that cannot be evaluated, or names what nothing defines, defines no value (it
     // shows 0 or its last value with its warning).
     // The evaluation's warnings tell it (a second one would draw other random numbers).
-    const bool bDefined = value.m_bIsNumber || pParser->m_warnings.GetSize() == 0;
+    const bool bDefined = value.m_bIsNumber || !pParser->HasValueWarnings();
     CString strRest;
     const bool bLeadingNumberOnly = IsLeadingNumberOnly(f, value, *pParser, strRest);
     if (bLeadingNumberOnly)
@@ -648,7 +649,7 @@ BOOL EvaluateFormula(CFormulaList& formulas, int nIndex, int hScript, CTRXParser
     }
     if (!bShowable) {
         strResult = ResultPlaceholder(nDigits);
-        if (pParser->m_warnings.GetSize() == 0)
+        if (!pParser->HasValueWarnings())
             SetWarning(f, 0, std::isfinite(v) ? "Ergebnis zu gro\xdf" : "Ergebnis ist keine Zahl");
     }
     // A value that is no number is never defined: later formulas report it as unknown.
@@ -664,13 +665,20 @@ BOOL EvaluateFormula(CFormulaList& formulas, int nIndex, int hScript, CTRXParser
     RemoveWarningMarks(strFragment);
 
     if (f.m_strWarningText.IsEmpty() && pParser->m_warnings.GetSize() > 0) {
-        f.m_nWarningCode = pParser->m_warnings[0].m_nCode;
-        f.m_strWarningText = pParser->m_warnings[0].m_strText;
+        // The first that leaves the value none, before the angle unit's, under which it stands.
+        INT_PTR nShown = 0;
+        while (nShown + 1 < pParser->m_warnings.GetSize() &&
+               pParser->m_warnings[nShown].m_nCode == CFormulaEngine::WARN_ANGLE_UNIT)
+            ++nShown;
+        f.m_nWarningCode = pParser->m_warnings[nShown].m_nCode;
+        f.m_strWarningText = pParser->m_warnings[nShown].m_strText;
     }
     // A definition without a result says so where its value is not what its text reads (only
-    // the leading number, or 0 for a name not defined): Wine's control keeps no wavy underline.
-    // A unit after the number stays a warning of the underline alone.
-    const bool bValueHidden = bLeadingNumberOnly || f.m_nWarningCode == kWarningUnknownVariable;
+    // the leading number, 0 for a name not defined, an angle in radians where the setting names
+    // no unit): Wine's control keeps no wavy underline. A unit after the number stays a warning
+    // of the underline alone.
+    const bool bValueHidden = bLeadingNumberOnly || f.m_nWarningCode == kWarningUnknownVariable ||
+                              f.m_nWarningCode == CFormulaEngine::WARN_ANGLE_UNIT;
     const CString strMark = MarkWarning(f);
     if (strFragment.Find(kResultPlaceholder) >= 0)
         strFragment.Replace(kResultPlaceholder, f.m_strResult + strMark);

@@ -58,7 +58,7 @@ BOOL Calculate(CRtfStreamBuffer& buffer, COLORREF crFormula, CVexaSubData* pSubD
         CDouble number(0.0, pParser);
         number.SetFromString(value.varName);
         const double dValue = number.GetValue();
-        if (pParser->m_warnings.GetSize() > 0) {
+        if (pParser->HasValueWarnings()) {
             pSubDoc->m_withdrawnValues.Add(value);
             pSubDoc->m_exportValues.RemoveAt(i);
             continue;

@@ -180,6 +180,7 @@ void CCommonResultsDlg::FillTree(BOOL bExpand)
 {
     if (m_pEntries == NULL)
         return;
+    m_strWarningsWhere.Empty();
     m_tree.DeleteAllItems();
     ClearEntry();
     HTREEITEM hFirst = NULL;
@@ -225,12 +226,53 @@ void CCommonResultsDlg::ShowNoResults()
 
 void CCommonResultsDlg::ClearResults()
 {
+    m_strWarningsWhere.Empty();
     if (!::IsWindow(m_tree.GetSafeHwnd()))
         return;
     m_tree.DeleteAllItems();
     ClearEntry();
     RedrawTree(&m_tree);
     UpdateData(FALSE);
+}
+
+BOOL CCommonResultsDlg::ShowWarnings(const CString& strWhere)
+{
+    if (m_pEntries == NULL || !::IsWindow(m_tree.GetSafeHwnd()))
+        return FALSE;
+    for (const CResultEntry& entry : *m_pEntries) {
+        if (!entry.ofWarnings)
+            continue;
+        const HTREEITEM hItem = FindItem(TVI_ROOT, entry.id);
+        if (hItem == NULL)
+            return FALSE;
+        m_strWarningsWhere = strWhere;
+        // Shown anew also where it is chosen already (a copy, as OnTreeSelChanged shows it). The
+        // sketches keep the result they show: the warnings have none of their own.
+        if (m_tree.GetSelectedItem() == hItem) {
+            const CResultEntry shown = entry;
+            ShowEntry(shown);
+        } else {
+            m_bKeepSelectedResult = true;
+            m_tree.SelectItem(hItem);
+            m_bKeepSelectedResult = false;
+        }
+        m_tree.EnsureVisible(hItem);
+        UpdateData(FALSE);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+HTREEITEM CCommonResultsDlg::FindItem(HTREEITEM hParent, int nId) const
+{
+    HTREEITEM hItem = hParent == TVI_ROOT ? m_tree.GetRootItem() : m_tree.GetChildItem(hParent);
+    for (; hItem != NULL; hItem = m_tree.GetNextSiblingItem(hItem)) {
+        if (static_cast<int>(m_tree.GetItemData(hItem)) == nId)
+            return hItem;
+        if (const HTREEITEM hBelow = FindItem(hItem, nId))
+            return hBelow;
+    }
+    return NULL;
 }
 
 void CCommonResultsDlg::ShowEntry(const CResultEntry& entry)
@@ -278,6 +320,8 @@ void CCommonResultsDlg::ShowEntry(const CResultEntry& entry)
     }
 
     CString strText = entry.text;
+    if (entry.ofWarnings && !m_strWarningsWhere.IsEmpty())
+        strText += (strText.IsEmpty() ? "" : "\n\n") + m_strWarningsWhere;
     strText.Remove('\r');
     strText.Replace("\n", "\r\n");
     strText.Replace(kRtfParagraph, "\r\n");
@@ -336,7 +380,8 @@ void CCommonResultsDlg::OnTreeSelChanged(NMHDR*, LRESULT* pResult)
         const CResultEntry shown = *pEntry;
         ShowEntry(shown);
     }
-    SelectResult(nId);
+    if (!m_bKeepSelectedResult)
+        SelectResult(nId);
     UpdateData(FALSE);
 }
 

@@ -44,6 +44,11 @@ public:
     // Empties the tree and the chosen entry's panes: the results shown belong to input that
     // is being checked and calculated anew.
     void ClearResults();
+    // Chooses the entry of the result's warnings, where the tree has one, and shows strWhere
+    // after its text, whenever it is shown until the tree is filled again: where what the
+    // warnings are about is mended. The position's selected result stays (the sketches show the
+    // entry chosen before). FALSE when there is no such entry.
+    BOOL ShowWarnings(const CString& strWhere);
 
     // Data, in declaration order.
     CTreeCtrl m_tree;
@@ -54,6 +59,8 @@ public:
     CVistrel2D* m_pNoResultsGraph;              // set by the module; not owned
     bool bOwnerUpdate;
     CStringArray m_documents;                   // opened by "Einzelpunktnachweise mit TR-TEGY"
+    CString m_strWarningsWhere;                 // ShowWarnings
+    bool m_bKeepSelectedResult = false;         // ShowWarnings chooses an entry without a sketch
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX) override;
@@ -80,6 +87,8 @@ private:
     void ClearEntry();
     // The entry of the tree item's data; NULL for a level made for a path.
     const CResultEntry* FindEntry(int nId) const;
+    // The item below hParent (the root for TVI_ROOT), at any depth, whose data is nId; NULL for none.
+    HTREEITEM FindItem(HTREEITEM hParent, int nId) const;
     // Whether the item's proof, or one below it, failed or is not proven.
     bool HasFailed(HTREEITEM hItem) const;
     // The value column of the list's row with "≥ " before the value.

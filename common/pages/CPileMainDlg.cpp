@@ -1,10 +1,12 @@
 #include "CPileMainDlg.h"
 
+#include "CFormulaEngine.h"
 #include "CPileData.h"
 #include "CPilePreviewDlg.h"
 #include "CPlauCtrlV2.h"
 #include "CPlugInEntry.h"
 #include "CTRXGridCtrl.h"
+#include "CTRXParser.h"
 #include "GridNumbers.h"
 #include "HelpFiles.h"
 #include "ShowRtfTip.h"
@@ -13,8 +15,10 @@ namespace
 {
 const char* const kTipVarDef = "common_stdValDlg.rtf";
 const char* const kMsgBrokenOff = "Die Berechnung wurde abgebrochen.";
-// Prefix of the page, the formula, why it fails.
-const char* const kMsgWarned = "Die Berechnung ist mit einer Warnung beendet.";
+// Prefix of the page, the formula, the warning of the angle unit's setting.
+const char* const kMsgFormulaAngle = "%s Die Formel '%s': %s";
+// After the warning of a calculation: the results stay, and show it.
+const char* const kMsgWarningShown = "Die Warnung steht bei den Ergebnissen unter „Warnungen“.";
 
 // Where the part of the input that a refusal or a warning is about is mended: the page that
 // holds it, shown after a calculation the refusal broke off, and the sentence that leads there,
@@ -38,6 +42,27 @@ const struct
       "Zu ändern auf der Seite „%s“: „Lastübernahme“, oder in der Position, aus der die Lasten stammen." },
     { RefusalSource::Text, CPileMainDlg::TabVarDef, "Zu ändern auf der Seite „%s“: der Text der Position." },
 };
+}
+
+namespace
+{
+// A formula of a cell that a function calculates in radians because the angle unit's setting
+// names none: the warning, after the page's prefix and the formula. FALSE for any other.
+bool FormulaAngleWarning(const CString& strFormat, const char* pszPrefix, const CDouble& value, CString& strText)
+{
+    if (value.m_bIsNumber || value.m_pParser == NULL)
+        return false;
+    CTRXParser& parser = *value.m_pParser;
+    parser.Evaluate(value.m_strText, NULL);
+    for (INT_PTR i = 0; i < parser.m_warnings.GetSize(); ++i) {
+        if (parser.m_warnings[i].m_nCode != CFormulaEngine::WARN_ANGLE_UNIT)
+            continue;
+        strText.Format(strFormat, pszPrefix, static_cast<LPCSTR>(value.m_strText),
+                       static_cast<LPCSTR>(parser.m_warnings[i].m_strText));
+        return true;
+    }
+    return false;
+}
 }
 
 IMPLEMENT_DYNAMIC(CPileMainDlg, CMainDlgBase)
@@ -235,18 +260,24 @@ void CPileMainDlg::EnterResults()
             strText += "\n\n" + m_pile.m_strMessage;
         AfxMessageBox(strText + strWhere, MB_OK | MB_ICONEXCLAMATION);
     }
-    // A complete result with a warning (a proof not shown, loads left out, a value kept): told
-    // once, when it is calculated, with where what it is about is mended. The result stays shown: it rests on the
-    // warning, and every calculation of a kept value says it again.
-    if (!bBrokenOff && result.bCalculated && m_pile.IsResultWarned())
-        AfxMessageBox((m_pile.m_strMessage.IsEmpty() ? Translate(kMsgWarned) : m_pile.m_strMessage) + strWhere,
-                      MB_OK | MB_ICONEXCLAMATION);
-    if (!bBrokenOff && (result.bCalculated || !m_pile.IsResultOutdated()))
+    if (!bBrokenOff && (result.bCalculated || !m_pile.IsResultOutdated())) {
         m_results.FillTree(TRUE);
-    else {
+        // A complete result with a warning (a proof not shown, loads left out, a value kept, an
+        // action given) is a result: the page stays on it, with its warnings chosen and where
+        // what they are about is mended.
+        if (m_pile.IsResultWarned()) {
+            strWhere.TrimLeft("\n");
+            m_results.ShowWarnings(strWhere);
+        }
+    } else {
         m_results.m_pNoResultsGraph = m_pile.m_pGraphResult;
         m_results.ShowNoResults();
     }
+    // Told when it is calculated, over the results that show it; one box a matter: what a box
+    // said before (an action given, a value or loads kept, a text not read) is not said again,
+    // and when that is all, the results show it alone.
+    if (!bBrokenOff && result.bCalculated && m_pile.IsResultWarned() && !m_pile.GetWarningNotSaid().IsEmpty())
+        AfxMessageBox(m_pile.GetWarningNotSaid() + "\n\n" + Translate(kMsgWarningShown), MB_OK | MB_ICONEXCLAMATION);
     if (m_tab.GetCurSel() == TabResults)
         SendTip(m_moduleTexts.pszTipResults);
     m_results.EnableOwnerUpdate(TRUE);
@@ -329,11 +360,13 @@ void CPileMainDlg::AddFormulaErrors(CPlauCtrlV2* pMessages)
             for (int r = pGrid->GetFixedRowCount(); r < pGrid->GetRowCount(); ++r) {
                 for (int c = pGrid->GetFixedColumnCount(); c < pGrid->GetColumnCount(); ++c) {
                     const CTRXGridCtrl::cellInfo* pInfo = pGrid->GetCellInfo(r, c);
-                    CString strText;
-                    if (pInfo == NULL || pInfo->m_nType != CTRXGridCtrl::CellFormula || pInfo->m_pFormula == NULL ||
-                        !CPileData::FormulaErrorText(tab.pszPrefix, *pInfo->m_pFormula, strText))
+                    if (pInfo == NULL || pInfo->m_nType != CTRXGridCtrl::CellFormula || pInfo->m_pFormula == NULL)
                         continue;
-                    pMessages->AddMessage(CPlauCtrlV2::KIND_ERROR, strText, tab.nTab, pGrid, r, c);
+                    CString strText;
+                    if (CPileData::FormulaErrorText(tab.pszPrefix, *pInfo->m_pFormula, strText))
+                        pMessages->AddMessage(CPlauCtrlV2::KIND_ERROR, strText, tab.nTab, pGrid, r, c);
+                    else if (FormulaAngleWarning(Translate(kMsgFormulaAngle), tab.pszPrefix, *pInfo->m_pFormula, strText))
+                        pMessages->AddMessage(CPlauCtrlV2::KIND_WARNING, strText, tab.nTab, pGrid, r, c);
                 }
             }
         }

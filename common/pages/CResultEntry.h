@@ -25,6 +25,9 @@ struct CResultEntry
     // be designed, a strut beyond its resistance); failedValue says why, else the utilisation.
     bool failed = false;
     CString failedValue;
+    // The entry of the result's warnings (CResultRows::AppendWarningsEntry): chosen after a
+    // calculation that ends with a warning.
+    bool ofWarnings = false;
 
     // Whether the entry is shown as a proof not met: it fails or is not proven.
     bool NotMet() const { return Failed() || notShown || !warnings.empty(); }

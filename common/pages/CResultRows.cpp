@@ -89,8 +89,16 @@ void CResultRows::AppendWarningsEntry(std::vector<CResultEntry>& entries, int hR
 {
     CResultEntry entry;
     entry.warnings = CResultRows(hResult, "", "").Warnings();
-    if (entry.warnings.empty())
+    const bool bWarned =
+        NORVIK_GetIntWithDefault(hResult, "abbruch", 0, 0) == 0 && NORVIK_GetIntWithDefault(hResult, "warnung", 0, 0) != 0;
+    if (entry.warnings.empty() && !bWarned)
         return;
+    if (bWarned) {
+        entry.text = NORVIK_GetString(hResult, "message");
+        if (entry.warnings.empty() && !entry.text.IsEmpty())
+            entry.warnings.push_back(entry.text);
+    }
+    entry.ofWarnings = true;
     entry.id = nId;
     entry.path = strPath;
     entry.iconId = nIconId;

@@ -252,6 +252,11 @@ public:
     // Whether the document's result is complete but ends with a warning ("warnung" not 0, say a
     // proof that is not shown); m_strMessage says which.
     BOOL IsResultWarned();
+    // What the warning of the last calculation adds to what a box said before, with a user (an
+    // action given to a load case; a value, loads or a text kept where each arose): the
+    // calculation's own warning, and what an earlier calculation of the same input gave. Empty
+    // when it calculated nothing, warned of nothing, or all of it was said.
+    const CString& GetWarningNotSaid() const { return m_strWarningNotSaid; }
     // Zero fingerprints force the next calculation (input) or output (output).
     void ClearInputFingerprint();
     // After the window wrote the input into the document: an input edited since its calculation
@@ -403,6 +408,7 @@ public:
     // and nothing written into the document.
     bool m_bReadRefused;
     int m_nRefusedTab;              // GetRefusedTab
+    CString m_strWarningNotSaid;    // GetWarningNotSaid
     // The last calculation was to write the result document and could not: the one standing
     // is an earlier calculation's, and is not shown as this one's.
     bool m_bOutputStale;

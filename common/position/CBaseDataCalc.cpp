@@ -111,6 +111,29 @@ void AddOnce(CStringArray& list, CStringArray& kinds, const CString& strText, co
     kinds.Add(strKind);
 }
 
+// What a complete result's warning adds to the sentences said in a box before the calculation:
+// its own warning (as the calculation routine wrote it, before WarnInResult), then the values it
+// kept and what the position was given, each only where it was not said. Empty for a result
+// without a warning, or one whose every sentence was said.
+CString WarningNotSaid(int hResult, const CStringArray& kept, const CStringArray& given, const CStringArray& said)
+{
+    const bool bOwnWarning = NORVIK_GetIntWithDefault(hResult, kWarnung, 0, 0) != 0;
+    CString strMore;
+    for (const CStringArray* pLines : { &kept, &given }) {
+        for (INT_PTR i = 0; i < pLines->GetSize(); ++i) {
+            bool bSaid = false;
+            for (INT_PTR j = 0; j < said.GetSize() && !bSaid; ++j)
+                bSaid = said[j] == pLines->GetAt(i);
+            if (!bSaid)
+                strMore += " " + pLines->GetAt(i);
+        }
+    }
+    if (!bOwnWarning && strMore.IsEmpty())
+        return CString();
+    const CString strOwn = NORVIK_GetString(hResult, kMessage);
+    return (bOwnWarning && !strOwn.IsEmpty() ? strOwn : Translate(kMsgDoneWithWarning)) + strMore;
+}
+
 // Appends what the root's stored result keeps of what the position was given when it was
 // calculated, and the kind of cause of each (empty where the result names none it knows);
 // nothing for a result that is not this version's own of that input.
@@ -284,11 +307,16 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     CalcResult result{ 0, 0, 0, 0 };
     const int bSaveAlways = ReadSaveAlways();
     m_nRefusedTab = -1;
+    m_strWarningNotSaid.Empty();
 
     // What the position gives itself is said, with a user at once, and with the result.
     CStringArray given;
     std::vector<WarningCause> givenCauses;
     CompleteInputAndSay(given, &givenCauses);
+    // Said in a box: a warning of the result does not say it again.
+    CStringArray said;
+    if (!m_bSilent)
+        said.Append(given);
     WriteDocument(m_hDoc);
 
     const CProgDB::CProgEntry* pEntry = g_ProgDB.FindProgram(m_strProgName, m_strModuleName);
@@ -333,6 +361,11 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     const CString strLeftOut = GetTextLeftOutNote();
     if (!strLeftOut.IsEmpty())
         kept.Add(strLeftOut);
+    // With a user, a box said each of them where it arose: a value that cannot be refreshed
+    // when the position's imports are (CVarDef), a load transfer that keeps its loads when it is
+    // calculated (CLUDataObj), a text not read when it is read (CVexaSubData).
+    if (!m_bSilent)
+        said.Append(kept);
     bInputChanged = bInputChanged || kept.GetSize() > 0;
 
     BOOL bOutputChanged = FALSE;
@@ -448,6 +481,8 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
                 result.bNoResult = 1;
             else
                 result.bCalculated = NORVIK_GetIntWithDefault(hResult, kAbbruch, 0, 0) == 0 ? 1 : 0;
+            if (result.bCalculated)
+                m_strWarningNotSaid = WarningNotSaid(hResult, kept, givenAll, said);
             if (result.bCalculated && kept.GetSize() + givenAll.GetSize() > 0) {
                 WarnInResult(hResult, kept, givenAll, givenKinds);
                 RecordCauses(hResult, keptValues, keptLoads, strLeftOut, givenKinds);

@@ -120,7 +120,7 @@ void CMateObj::Recalc()
                 continue;
             double dResult = 0.0;
             // An undefined name evaluates to 0 with a warning: that is no result either.
-            if (!parser.Evaluate(strFormula, &dResult) || parser.m_warnings.GetSize() > 0)
+            if (!parser.Evaluate(strFormula, &dResult) || parser.HasValueWarnings())
                 continue;
             const CString strNew = Printed(dResult);
             if (LookupValue(m_values, strShort) != strNew)

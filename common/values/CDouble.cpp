@@ -103,7 +103,7 @@ double CDouble::GetDefinedValue() const
 {
     // A name nothing defines counts 0 with a warning: no value either.
     if (!m_bIsNumber && m_pParser != nullptr &&
-        (!m_pParser->Evaluate(m_strText, &m_dValue) || m_pParser->m_warnings.GetSize() > 0))
+        (!m_pParser->Evaluate(m_strText, &m_dValue) || m_pParser->HasValueWarnings()))
         return std::numeric_limits<double>::quiet_NaN();
     return m_dValue;
 }

@@ -87,6 +87,7 @@ double CFormulaEngine::Evaluate(const std::string& formula)
 double CFormulaEngine::ParseAll()
 {
     m_nDepth = 0;
+    m_bAngleUnitWarned = false;
     NextToken(false);
     const double value = ParseList();
     if (m_nToken != TOKEN_END) {
@@ -356,6 +357,12 @@ double CFormulaEngine::ParseFunctionCall(const std::string& name)
     }
     NextToken(true);
     --m_nDepth;
+    // A setting that names no angle unit is named once an evaluation, where a function uses it.
+    if (count == 1 && !m_bAngleUnitWarned && UsesAngleUnit(name) && !GetAngleUnitWarning().empty()) {
+        m_messages.push_back(GetAngleUnitWarning());
+        m_codes.push_back(WARN_ANGLE_UNIT);
+        m_bAngleUnitWarned = true;
+    }
     switch (count) {
     case 1: return pfn1(args[0]);
     case 2: return pfn2(args[0], args[1]);

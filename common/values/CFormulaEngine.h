@@ -41,7 +41,9 @@ public:
         ERR_SYMBOL = 0x80,
         ERR_TRAILING_TEXT = 0x100,
         ERR_EXPECTED = 0x200,
-        ERR_NESTING = 0x400
+        ERR_NESTING = 0x400,
+        // The value stands: a function used the angle unit, which its setting does not name.
+        WARN_ANGLE_UNIT = 0x800
     };
 
     // Deepest nesting of brackets, calls, signs, "!" and assignments ("((1))" is two levels);
@@ -103,6 +105,7 @@ private:
     std::string m_tokenText;
     double m_dNumber = 0.0;
     int m_nDepth = 0;
+    bool m_bAngleUnitWarned = false;    // this evaluation's WARN_ANGLE_UNIT is recorded
     SymbolMap m_symbols;
     const SymbolMap* m_pShared = nullptr;
 };

@@ -61,6 +61,10 @@ public:
     // are replaced by this evaluation's messages in both cases. Never throws.
     BOOL Evaluate(const CString& strFormula, double* pResult);
 
+    // Whether a warning of the last evaluation leaves its value none (a name nothing defines, a
+    // failure): every warning but that of the angle unit's setting, under which the value stands.
+    BOOL HasValueWarnings() const;
+
     // Appends all variables (of the linked parsers too), ordered by full name, description, unit
     // and value; returns their number.
     int GetVariables(CStringArray& paths, CStringArray& descriptions, CStringArray& units,

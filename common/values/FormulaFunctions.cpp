@@ -30,6 +30,12 @@ const double kHalfPi = 1.5707963267948966;
 // Registry value of the angle unit (HKEY_CURRENT_USER).
 const char* const kAngleUnitKey = "Software\\TRX\\kalvon2005";
 const char* const kAngleUnitValue = "angleUnit";
+// A setting that names no unit, given its text (reaches the user as a parser warning).
+const char* const kWarningAngleUnit =
+    "Winkel im Bogenmaß gerechnet: die Einstellung angleUnit „%s“ ist keine Winkeleinheit (0 Bogenmaß, 1 Grad, 2 Gon)";
+const int kMaxQuotedSetting = 40;
+// The functions that take (sin, cos, tan, cot) or give (the inverses) an angle in the unit.
+const char* const kAngleFunctions[] = { "sin", "cos", "tan", "cot", "asin", "acos", "atan", "acot" };
 
 // A larger number of throws would keep the user's thread busy for seconds.
 const int kMaxDiceThrows = 1000000;
@@ -41,6 +47,7 @@ FormulaFunctions3 g_functions3;
 int g_nAngleUnit = -1;   // -1 until read
 unsigned long g_nRandomDraws = 0;
 bool g_bAngleUnitRead = false;
+std::string g_angleUnitWarning;     // GetAngleUnitWarning
 
 // The angle unit as its registry text; "0" or empty when the key or value cannot be read.
 CString ReadAngleUnitText()
@@ -61,9 +68,10 @@ bool IsBlankOrTab(char c)
 }
 
 // The angle unit a registry text names: a whole number, blanks and tabs around it allowed; any
-// other text ("1x", "2.5", "1 2", "", " ") counts as 0, radians.
-int AngleUnitOf(const CString& text)
+// other text ("1x", "2.5", "1 2", "", " ") counts as 0, radians. bWhole tells whether it is one.
+int AngleUnitOf(const CString& text, bool& bWhole)
 {
+    bWhole = false;
     const char* psz = text;
     while (IsBlankOrTab(*psz))
         ++psz;
@@ -77,7 +85,26 @@ int AngleUnitOf(const CString& text)
         ++pEnd;
     if (*pEnd != '\0' || errno == ERANGE || nUnit < INT_MIN || nUnit > INT_MAX)
         return 0;
+    bWhole = true;
     return static_cast<int>(nUnit);
+}
+
+// The warning of a setting's text that names no unit; empty for one that names one, and for an
+// empty text (the value missing reads as one).
+std::string AngleUnitWarningOf(const CString& text, int nUnit, bool bWhole)
+{
+    if (text.IsEmpty() || (bWhole && nUnit >= 0 && nUnit <= 2))
+        return std::string();
+    // The text quoted as it is, but for control characters, which the warning shows as blanks,
+    // and for what goes beyond a line.
+    CString strShown = text.GetLength() > kMaxQuotedSetting ? text.Left(kMaxQuotedSetting) + "…" : text;
+    for (int i = 0; i < strShown.GetLength(); ++i) {
+        if (static_cast<unsigned char>(strShown[i]) < ' ')
+            strShown.SetAt(i, ' ');
+    }
+    CString strWarning;
+    strWarning.Format(kWarningAngleUnit, (LPCSTR)strShown);
+    return std::string(strWarning);
 }
 
 double AngleIn(double x)
@@ -269,10 +296,28 @@ int SeedRandom()
 int GetAngleUnit()
 {
     if (!g_bAngleUnitRead) {
-        g_nAngleUnit = AngleUnitOf(ReadAngleUnitText());
+        const CString text = ReadAngleUnitText();
+        bool bWhole = false;
+        g_nAngleUnit = AngleUnitOf(text, bWhole);
+        g_angleUnitWarning = AngleUnitWarningOf(text, g_nAngleUnit, bWhole);
         g_bAngleUnitRead = true;
     }
     return g_nAngleUnit;
+}
+
+const std::string& GetAngleUnitWarning()
+{
+    GetAngleUnit();
+    return g_angleUnitWarning;
+}
+
+bool UsesAngleUnit(const std::string& name)
+{
+    for (const char* pszName : kAngleFunctions) {
+        if (name == pszName)
+            return true;
+    }
+    return false;
 }
 
 int RandomBelow(int n)

@@ -33,6 +33,13 @@ int SeedRandom();
 // 0 radians, 1 degrees, 2 gon (any other value behaves like radians). Read from the registry
 // on first use and kept until the module is unloaded.
 int GetAngleUnit();
+// Read with the unit: what a formula whose function uses the unit is warned of where the
+// setting's text names no unit ("1x", "2.5", "7": radians all the same), naming the setting and
+// the text; empty where it names one, or is missing or empty (radians, the default).
+const std::string& GetAngleUnitWarning();
+// Whether the function of that name takes or gives an angle in the unit (sin, cos, tan, cot and
+// their inverses; not the hyperbolic ones, "rad" and "grad").
+bool UsesAngleUnit(const std::string& name);
 
 // 0 .. n-1 for n > 0, else 0.
 int RandomBelow(int n);

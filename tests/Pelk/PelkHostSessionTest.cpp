@@ -144,7 +144,11 @@ TEST_F(PelkHostSessionTest, ThePositionOpensInTheHostsWindowIsCalculatedAndSaved
 
         // Each proof chosen in the results tree is drawn on the preview's "Ergebnis Ausgabe".
         CCommonResultsDlg& results = static_cast<CPelkDlg*>(session.GetInputDlg())->m_results;
-        EXPECT_EQ(2u, results.m_tree.GetCount()) << "the sample's compression and serviceability";
+        // At a length of 12 m the bearing layer below the foot is thinner than the values of
+        // experience take: the result rests on a warning, and its warnings are chosen.
+        EXPECT_EQ(3u, results.m_tree.GetCount()) << "the sample's compression and serviceability, and the warnings";
+        EXPECT_EQ("Warnungen", std::string(results.m_tree.GetItemText(results.m_tree.GetSelectedItem())));
+        EXPECT_TRUE(CWindowPicture::SavePng(session.GetFrame().m_hWnd, "pelk-host-warned.png"));
         EXPECT_EQ("", UnpaintedTreeItems(results.m_tree.m_hWnd)) << "every item shows before any is clicked";
         EXPECT_TRUE(CWindowPicture::SavePng(results.m_hWnd, "pelk-host-results-page.png"));
         const HWND hResultGraph = FindDescendantById(hPreview, IDC_PILE_PREVIEW_RESULT_GRAPH);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <afxwin.h>
+#include <commctrl.h>
 
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "AfxHookScopes.h"
 #include "CCommonMate03Dlg.h"
+#include "CDlgImportVal.h"
 #include "CInputDlgFixture.h"
 #include "RefusalPageChecks.h"
 #include "TypedNumberChecks.h"
@@ -21,6 +23,7 @@
 #include "CShownWindowDriver.h"
 #include "CPelkQDlg.h"
 #include "CPelkQEntry.h"
+#include "CProgDB.h"
 #include "CWindowPicture.h"
 #include "GridTestInput.h"
 #include "LoadCaseNumberChecks.h"
@@ -261,7 +264,8 @@ TEST_F(CPelkQDlgTest, ACalculationThatBreaksOffSaysWhyOnTheGeometry)
 TEST_F(CPelkQDlgTest, ACalculationThatEndsWithAWarningSaysSoOnceOnTheResults)
 {
     // A complete result whose message is a warning (a proof whose governing combination is not
-    // shown): the results are shown, and the user is told when it is calculated.
+    // shown): the results are shown with their warnings chosen, and the user is told when it is
+    // calculated.
     const std::string strMessage = "Berechnung mit Warnung beendet. Nicht nachgewiesen: Erdwiderlager (von den programmseitigen "
                                    "Lastkombinationen ist die maßgebende nicht gezeigt, siehe Ergebnisdokument).";
     CMainFixture f;
@@ -275,7 +279,10 @@ TEST_F(CPelkQDlgTest, ACalculationThatEndsWithAWarningSaysSoOnceOnTheResults)
     EXPECT_EQ(CPelkQDlg::TabResults, f.m_pDlg->GetCurrentTab());
     ASSERT_EQ(1u, f.m_boxes.Boxes().size());
     const std::string strBox = f.m_boxes.Boxes()[0].text;
-    EXPECT_EQ(strMessage, strBox) << "the message says that it is a warning";
+    EXPECT_EQ(strMessage + "\n\nDie Warnung steht bei den Ergebnissen unter „Warnungen“.", strBox)
+        << "the message says that it is a warning";
+    CCommonResultsDlg& results = f.m_pDlg->m_results;
+    EXPECT_EQ("Warnungen", std::string(results.m_tree.GetItemText(results.m_tree.GetSelectedItem())));
     EXPECT_EQ(static_cast<UINT>(MB_ICONEXCLAMATION), f.m_boxes.Boxes()[0].type & MB_ICONMASK);
 
     // Back on the results without a change: nothing is calculated, nothing said again.
@@ -291,6 +298,30 @@ TEST_F(CPelkQDlgTest, ACalculationThatEndsWithAWarningSaysSoOnceOnTheResults)
     });
     MessageBoxA(NULL, strBox.c_str(), "Kalvon", MB_OK | MB_ICONEXCLAMATION);
     EXPECT_TRUE(CShownWindowDriver::HasRun());
+}
+
+// The lists of the results page and of the value import show the program's icons, which every
+// page and every dialog of the module share: a dialog that goes (the value import closed, a
+// position closed) leaves them to the next one.
+TEST_F(CPelkQDlgTest, TheResultsPageLeavesTheProgramsIconsToTheNextDialog)
+{
+    const auto icons = []() { return ImageList_GetImageCount(g_ProgDB.GetImageList()->GetSafeHandle()); };
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        CMainFixture f;
+        ASSERT_NE(nullptr, f.m_pDlg);
+        {
+            ModalHookScope hook([](CDialog* pDlg) { pDlg->EndDialog(IDCANCEL); });
+            CDlgImportVal dlg;
+            dlg.m_pData = &f.m_pDlg->m_data;
+            dlg.DoModal();
+        }
+        EXPECT_GT(icons(), 0) << "after the value import";
+        f.ClickTab(CPelkQDlg::TabResults);
+        EXPECT_EQ(CPelkQDlg::TabResults, f.m_pDlg->GetCurrentTab());
+        EXPECT_GT(icons(), 0);
+    }
+    EXPECT_GT(icons(), 0) << "after the dialog went";
 }
 
 TEST_F(CPelkQDlgTest, InputThatCannotMakeAPileIsRefusedBeforeCalculatingAndLeadsToItsCell)
@@ -629,8 +660,9 @@ TEST_F(CPelkQDlgTest, ACalculationBrokenOffAtALoadLeadsToTheLoadsPage)
 }
 
 // The position's own rules hold the wind's load case 2 only in a combination of equilibrium,
-// which is not calculated: the result is complete and warns of it. The window's message says
-// where it is mended, as it does for a calculation broken off at the combinations.
+// which is not calculated: the result is complete and warns of it. The window's message says it
+// and keeps the results, whose warnings say where it is mended, as a calculation broken off at
+// the combinations does.
 TEST_F(CPelkQDlgTest, AWarningOfALoadCaseTheCombinationsLeaveOutSaysWhereItIsMended)
 {
     ModalHookScope hook([](CDialog* pDlg) { pDlg->EndDialog(IDOK); });
@@ -646,5 +678,8 @@ TEST_F(CPelkQDlgTest, AWarningOfALoadCaseTheCombinationsLeaveOutSaysWhereItIsMen
     const std::string strBox = f.m_boxes.Boxes().back().text;
     EXPECT_NE(std::string::npos, strBox.find("Lastfall 2 ist nur in Lastkombinationen GZT der Lagesicherheit")) << strBox;
     EXPECT_TRUE(CWindowPicture::SavePng(f.m_frame.m_hWnd, "pelkq-warned-not-of-the-pile.png"));
-    EXPECT_NE(std::string::npos, strBox.find("Zu ändern auf der Seite „Belastung“")) << strBox;
+    EXPECT_EQ(CPileMainDlg::TabResults, f.m_pDlg->GetCurrentTab());
+    CString strPane;
+    f.m_pDlg->m_results.GetDlgItemText(IDC_RESULTS_TEXT, strPane);
+    EXPECT_NE(-1, strPane.Find("Zu ändern auf der Seite „Belastung“")) << (LPCSTR)strPane;
 }

@@ -206,7 +206,8 @@ TEST(FormulaFunctionsTest, RollDiceSumsThrows)
     EXPECT_LE(value, 18.0);
 }
 
-// Angle unit: read from the registry once per load of a module. Each case loads a module of its
+// Angle unit: read from the registry once per load of a module; a text that names no unit is
+// named in a warning of each formula whose function uses it. Each case loads a module of its
 // own, since this program's unit may already have been read.
 namespace {
 
@@ -214,6 +215,7 @@ const char* const kAngleKey = "Software\\TRX\\kalvon2005";
 
 typedef BOOL (*PFNEVALUATE)(const char*, double*, char*, int);
 typedef int (*PFNANGLEUNIT)();
+typedef double (*PFNDEFINEDVALUE)(const char*);
 
 void SetAngleUnitValue(const char* text)
 {
@@ -240,15 +242,35 @@ struct AngleCase
     double value;
 };
 
-void ExpectAngleCases(PFNEVALUATE pfnEvaluate, const AngleCase* cases, size_t count)
+// Each formula gives its value; one that calls sin, cos, tan, cot or an inverse warns that the
+// setting names no unit where it does (strNamed, the setting's text as the warning quotes it;
+// null: it names one), once however many such functions it calls.
+void ExpectAngleCases(PFNEVALUATE pfnEvaluate, const AngleCase* cases, size_t count, const char* pszNamed)
 {
+    const std::string strWarning =
+        pszNamed == nullptr ? std::string()
+                            : std::string("Winkel im Bogenmaß gerechnet: die Einstellung angleUnit „") + pszNamed +
+                                  "“ ist keine Winkeleinheit (0 Bogenmaß, 1 Grad, 2 Gon)";
     for (size_t i = 0; i < count; ++i) {
         SCOPED_TRACE(cases[i].formula);
         double value = kSentinel;
-        char warning[256] = "";
+        char warning[512] = "";
         EXPECT_TRUE(pfnEvaluate(cases[i].formula, &value, warning, sizeof(warning))) << warning;
         EXPECT_NEAR(cases[i].value, value, 1e-9);
+        const std::string formula = cases[i].formula;
+        const bool bAngle = formula.find("sin(") == 0 || formula.find("cos(") == 0 || formula.find("tan(") == 0 ||
+                            formula.find("cot(") == 0 || formula.find("asin(") == 0 || formula.find("acos(") == 0 ||
+                            formula.find("atan(") == 0 || formula.find("acot(") == 0;
+        EXPECT_EQ(bAngle ? strWarning : std::string(), std::string(warning));
     }
+    // Named once a formula, and along with the formula's other warnings.
+    char warning[512] = "";
+    double value = kSentinel;
+    EXPECT_TRUE(pfnEvaluate("sin(1) + cos(1) + atan(tan(1)) + acot(1)", &value, warning, sizeof(warning)));
+    EXPECT_EQ(strWarning, std::string(warning));
+    EXPECT_TRUE(pfnEvaluate("sin(1) + nirgends", &value, warning, sizeof(warning)));
+    EXPECT_EQ(strWarning.empty() ? "'nirgends' nicht definiert" : strWarning + "\n'nirgends' nicht definiert",
+              std::string(warning));
 }
 
 }  // namespace
@@ -271,38 +293,48 @@ TEST(FormulaFunctionsTest, AngleUnitIsReadWhenTheModuleLoads)
         { "cos(100)", 0.0 }, { "sin(100)", 1.0 }, { "asin(1)", 100.0 }, { "atan(1)", 50.0 },
         { "tan(50)", 1.0 }, { "grad(pi)", 180.0 }, { "rad(180)", pi }, { "cosh(1)", std::cosh(1.0) },
     };
+    const std::string strLong(60, '9');
+    const std::string strLongShown = std::string(40, '9') + "…";
     const struct
     {
         const char* registryText;   // null: no value
         int unit;
         const AngleCase* cases;
         size_t count;
+        const char* named;          // as the warning quotes the text; null: it names a unit
     } units[] = {
-        { nullptr, 0, radians, sizeof(radians) / sizeof(radians[0]) },
-        { "0", 0, radians, sizeof(radians) / sizeof(radians[0]) },
-        { "1", 1, degrees, sizeof(degrees) / sizeof(degrees[0]) },
-        { "2", 2, gon, sizeof(gon) / sizeof(gon[0]) },
-        { "7", 7, radians, sizeof(radians) / sizeof(radians[0]) },
+        // Missing or empty: radians, the default, without a word.
+        { nullptr, 0, radians, sizeof(radians) / sizeof(radians[0]), nullptr },
+        { "", 0, radians, sizeof(radians) / sizeof(radians[0]), nullptr },
+        { "0", 0, radians, sizeof(radians) / sizeof(radians[0]), nullptr },
+        { "1", 1, degrees, sizeof(degrees) / sizeof(degrees[0]), nullptr },
+        { "2", 2, gon, sizeof(gon) / sizeof(gon[0]), nullptr },
+        // A whole number that is no unit behaves like radians, named.
+        { "7", 7, radians, sizeof(radians) / sizeof(radians[0]), "7" },
+        { "-1", -1, radians, sizeof(radians) / sizeof(radians[0]), "-1" },
         // Read whole, blanks and tabs around the number allowed: a text that is no whole number
-        // is radians, whatever it begins with.
-        { "1x", 0, radians, sizeof(radians) / sizeof(radians[0]) },
-        { "2.5", 0, radians, sizeof(radians) / sizeof(radians[0]) },
-        { "1,0", 0, radians, sizeof(radians) / sizeof(radians[0]) },
-        { " 1", 1, degrees, sizeof(degrees) / sizeof(degrees[0]) },
-        { "1 ", 1, degrees, sizeof(degrees) / sizeof(degrees[0]) },
-        { "\t2\t", 2, gon, sizeof(gon) / sizeof(gon[0]) },
-        { "  +1 \t ", 1, degrees, sizeof(degrees) / sizeof(degrees[0]) },
-        { "1 2", 0, radians, sizeof(radians) / sizeof(radians[0]) },
-        { "1 x", 0, radians, sizeof(radians) / sizeof(radians[0]) },
-        { "- 1", 0, radians, sizeof(radians) / sizeof(radians[0]) },
-        { " ", 0, radians, sizeof(radians) / sizeof(radians[0]) },
-        { "\t", 0, radians, sizeof(radians) / sizeof(radians[0]) },
-        { "\n1", 0, radians, sizeof(radians) / sizeof(radians[0]) },
-        { "1\n", 0, radians, sizeof(radians) / sizeof(radians[0]) },
-        { "", 0, radians, sizeof(radians) / sizeof(radians[0]) },
-        { "99999999999", 0, radians, sizeof(radians) / sizeof(radians[0]) },
-        { " 99999999999 ", 0, radians, sizeof(radians) / sizeof(radians[0]) },
-        { "+1", 1, degrees, sizeof(degrees) / sizeof(degrees[0]) },
+        // is radians, whatever it begins with, and named.
+        { "1x", 0, radians, sizeof(radians) / sizeof(radians[0]), "1x" },
+        { "2.5", 0, radians, sizeof(radians) / sizeof(radians[0]), "2.5" },
+        { "1,0", 0, radians, sizeof(radians) / sizeof(radians[0]), "1,0" },
+        { " 1", 1, degrees, sizeof(degrees) / sizeof(degrees[0]), nullptr },
+        { "1 ", 1, degrees, sizeof(degrees) / sizeof(degrees[0]), nullptr },
+        { " 1 ", 1, degrees, sizeof(degrees) / sizeof(degrees[0]), nullptr },
+        { "\t2\t", 2, gon, sizeof(gon) / sizeof(gon[0]), nullptr },
+        { "  +1 \t ", 1, degrees, sizeof(degrees) / sizeof(degrees[0]), nullptr },
+        { "1 2", 0, radians, sizeof(radians) / sizeof(radians[0]), "1 2" },
+        { "1 x", 0, radians, sizeof(radians) / sizeof(radians[0]), "1 x" },
+        { "- 1", 0, radians, sizeof(radians) / sizeof(radians[0]), "- 1" },
+        { " ", 0, radians, sizeof(radians) / sizeof(radians[0]), " " },
+        // Control characters are quoted as blanks.
+        { "\t", 0, radians, sizeof(radians) / sizeof(radians[0]), " " },
+        { "\n1", 0, radians, sizeof(radians) / sizeof(radians[0]), " 1" },
+        { "1\n", 0, radians, sizeof(radians) / sizeof(radians[0]), "1 " },
+        { "99999999999", 0, radians, sizeof(radians) / sizeof(radians[0]), "99999999999" },
+        { " 99999999999 ", 0, radians, sizeof(radians) / sizeof(radians[0]), " 99999999999 " },
+        // A long text is quoted by its beginning.
+        { strLong.c_str(), 0, radians, sizeof(radians) / sizeof(radians[0]), strLongShown.c_str() },
+        { "+1", 1, degrees, sizeof(degrees) / sizeof(degrees[0]), nullptr },
     };
 
     for (const auto& u : units) {
@@ -314,16 +346,22 @@ TEST(FormulaFunctionsTest, AngleUnitIsReadWhenTheModuleLoads)
             reinterpret_cast<void*>(GetProcAddress(hModule, "FormulaTestEvaluate")));
         auto pfnAngleUnit = reinterpret_cast<PFNANGLEUNIT>(
             reinterpret_cast<void*>(GetProcAddress(hModule, "FormulaTestAngleUnit")));
+        auto pfnDefinedValue = reinterpret_cast<PFNDEFINEDVALUE>(
+            reinterpret_cast<void*>(GetProcAddress(hModule, "FormulaTestDefinedValue")));
         ASSERT_NE(nullptr, pfnEvaluate);
         ASSERT_NE(nullptr, pfnAngleUnit);
+        ASSERT_NE(nullptr, pfnDefinedValue);
+        // The warning leaves the value a value: a cell or a variable of the sheet keeps it.
+        EXPECT_NEAR(u.cases[0].value, pfnDefinedValue(u.cases[0].formula), 1e-9);
+        EXPECT_TRUE(std::isnan(pfnDefinedValue("sin(1) + nirgends"))) << "a name nothing defines is none all the same";
 
-        ExpectAngleCases(pfnEvaluate, u.cases, u.count);
+        ExpectAngleCases(pfnEvaluate, u.cases, u.count, u.named);
         EXPECT_EQ(u.unit, pfnAngleUnit());
 
         // A change while the module is loaded takes effect only at the next load.
         SetAngleUnitValue(u.unit == 1 ? "2" : "1");
         EXPECT_EQ(u.unit, pfnAngleUnit());
-        ExpectAngleCases(pfnEvaluate, u.cases, u.count);
+        ExpectAngleCases(pfnEvaluate, u.cases, u.count, u.named);
         ASSERT_TRUE(FreeLibrary(hModule));
     }
 }

@@ -1,6 +1,7 @@
 // Test module: builds the formula globals at load and evaluates formulas for the loading program.
 #include <windows.h>
 
+#include "CDouble.h"
 #include "CModuleGlobals.h"
 #include "CTRXParser.h"
 #include "FormulaFunctions.h"
@@ -15,7 +16,7 @@ CModuleGlobals g_globals(kSteps);
 
 }  // namespace
 
-// TRUE and the value, or FALSE and the first warning's text in pszWarning.
+// TRUE and the value, or FALSE; the warnings' texts in pszWarning, a line each.
 extern "C" __declspec(dllexport) BOOL FormulaTestEvaluate(const char* pszFormula, double* pValue,
                                                           char* pszWarning, int nWarningSize)
 {
@@ -23,10 +24,22 @@ extern "C" __declspec(dllexport) BOOL FormulaTestEvaluate(const char* pszFormula
     parser.m_pLinkedParser = &g_DefaultParser;
     const BOOL ok = parser.Evaluate(pszFormula, pValue);
     if (pszWarning != NULL && nWarningSize > 0) {
-        const char* text = parser.m_warnings.GetSize() > 0 ? (LPCSTR)parser.m_warnings[0].m_strText : "";
-        lstrcpynA(pszWarning, text, nWarningSize);
+        CString strWarnings;
+        for (INT_PTR i = 0; i < parser.m_warnings.GetSize(); ++i)
+            strWarnings += (i > 0 ? "\n" : "") + parser.m_warnings[i].m_strText;
+        lstrcpynA(pszWarning, strWarnings, nWarningSize);
     }
     return ok;
+}
+
+// The value of the formula as a value cell defines it (CDouble::GetDefinedValue).
+extern "C" __declspec(dllexport) double FormulaTestDefinedValue(const char* pszFormula)
+{
+    CTRXParser parser;
+    parser.m_pLinkedParser = &g_DefaultParser;
+    CDouble value(0.0, &parser);
+    value.SetFromString(pszFormula);
+    return value.GetDefinedValue();
 }
 
 extern "C" __declspec(dllexport) int FormulaTestAngleUnit()
