@@ -74,6 +74,13 @@ trx_wine_start() {
             if [ -n "${TRX_XVFB_PID:-}" ]; then kill "$TRX_XVFB_PID" 2>/dev/null || true; fi
             return 1
         fi
+        # Wine's service processes (services, explorer, winedevice, plugplay, rpcss ...) start
+        # with the first program of a server and write to its output for as long as they run.
+        # Started here, they write to the boot's log, not to the output of the program that
+        # follows: Wine 8's driver host sometimes crashes as it starts ("Unhandled page fault
+        # on read access to 0000000000000008" in ntoskrnl's IoCreateDevice, a race of its own),
+        # which in the host's log would read as the host's.
+        wineboot >>"$root/wineboot.log" 2>&1 </dev/null || true
         return
     fi
     {
