@@ -392,11 +392,12 @@ verdict() {   # verdict ROWS BASE [host]: the rows printed of the proofs; the st
             grep -q 'not shown' <<<"$1" && why="not every proof is shown"
             if grep -q '^Nicht nachgewiesen: ' <<<"${warning:-}"; then why="not every proof is shown"; fi
             local cases
-            cases=$(grep -o 'Lastfall [0-9]* ist in keiner berechneten Lastkombination\( GZ[TG]\)\?\|Die Lastfälle [^.:]* sind in keiner berechneten Lastkombination\( GZ[TG]\)\?\|Lastfall [0-9]* ist nur in Lastkombinationen GZT einer außergewöhnlichen\|Die Lastfälle [^.:]* sind nur in Lastkombinationen GZT einer außergewöhnlichen\|Lastfall [0-9]* ist nur in Lastkombinationen GZT der Lagesicherheit\|Die Lastfälle [^.:]* sind nur in Lastkombinationen GZT der Lagesicherheit' <<<"${warning:-}" |
+            cases=$(grep -o 'Lastfall [0-9]* ist in keiner berechneten Lastkombination\( GZ[TG]\)\?\|Die Lastfälle [^.:]* sind in keiner berechneten Lastkombination\( GZ[TG]\)\?\|Lastfall [0-9]* ist nur in Lastkombinationen GZT einer [^.:]*Bemessungssituation\|Die Lastfälle [^.:]* sind nur in Lastkombinationen GZT einer [^.:]*Bemessungssituation\|Lastfall [0-9]* ist nur in Lastkombinationen GZT der Lagesicherheit\|Die Lastfälle [^.:]* sind nur in Lastkombinationen GZT der Lagesicherheit' <<<"${warning:-}" |
                 sed 's/^Lastfall \(.*\) ist in keiner berechneten Lastkombination/load case \1 stands in no calculated combination/
                      s/^Die Lastfälle \(.*\) sind in keiner berechneten Lastkombination/load cases \1 stand in no calculated combination/
-                     s/^Lastfall \(.*\) ist nur in Lastkombinationen GZT einer außergewöhnlichen/load case \1 stands only in accidental or seismic ultimate combinations/
-                     s/^Die Lastfälle \(.*\) sind nur in Lastkombinationen GZT einer außergewöhnlichen/load cases \1 stand only in accidental or seismic ultimate combinations/
+                     s/^Lastfall \(.*\) ist nur in Lastkombinationen GZT einer \(.*\)Bemessungssituation$/load case \1 stands only in \2 ultimate combinations/
+                     s/^Die Lastfälle \(.*\) sind nur in Lastkombinationen GZT einer \(.*\)Bemessungssituation$/load cases \1 stand only in \2 ultimate combinations/
+                     s/außergewöhnlichen/accidental/; s/Erdbeben-/seismic/; s/Brand-/fire/; s/ oder / or /; s/  */ /g
                      s/^Lastfall \(.*\) ist nur in Lastkombinationen GZT der Lagesicherheit/load case \1 stands only in combinations of equilibrium or uplift, which are not calculated/
                      s/^Die Lastfälle \(.*\) sind nur in Lastkombinationen GZT der Lagesicherheit/load cases \1 stand only in combinations of equilibrium or uplift, which are not calculated/
                      s/combination GZT$/ultimate combination/; s/combination GZG$/serviceability combination/

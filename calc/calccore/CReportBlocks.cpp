@@ -5,6 +5,7 @@
 #include "CRtfDocument.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -58,12 +59,11 @@ const char* const kNotServiceIs = " ist in keiner berechneten Lastkombination GZ
                                   "Nachweis der Gebrauchstauglichkeit ein.";
 const char* const kNotServiceAre = " sind in keiner berechneten Lastkombination GZG angesetzt: ihre Lasten gehen in keinen "
                                    "Nachweis der Gebrauchstauglichkeit ein.";
-const char* const kOnlyExceptionalIs = " ist nur in Lastkombinationen GZT einer außergewöhnlichen oder Erdbeben-"
-                                      "Bemessungssituation angesetzt: seine Lasten gehen in keinen Nachweis der ständigen "
-                                      "und vorübergehenden Bemessungssituation ein.";
-const char* const kOnlyExceptionalAre = " sind nur in Lastkombinationen GZT einer außergewöhnlichen oder Erdbeben-"
-                                       "Bemessungssituation angesetzt: ihre Lasten gehen in keinen Nachweis der ständigen "
-                                       "und vorübergehenden Bemessungssituation ein.";
+const char* const kOnlyExceptional = " nur in Lastkombinationen GZT einer ";
+const char* const kOnlyExceptionalIs = " angesetzt: seine Lasten gehen in keinen Nachweis der ständigen und vorübergehenden "
+                                       "Bemessungssituation ein.";
+const char* const kOnlyExceptionalAre = " angesetzt: ihre Lasten gehen in keinen Nachweis der ständigen und vorübergehenden "
+                                        "Bemessungssituation ein.";
 const char* const kOnlyNotOfThePileIs = " ist nur in Lastkombinationen GZT der Lagesicherheit oder des Auftriebs angesetzt, "
                                         "die keine Bemessungssituation des Pfahls sind: seine Lasten gehen in keinen "
                                         "Nachweis ein.";
@@ -256,15 +256,21 @@ std::vector<std::string> CReportBlocks::NotCombinedSentences(const CLoadCombinat
     AddCasesSentence(sentences, nowhere, kNotCombinedIs, kNotCombinedAre);
     AddCasesSentence(sentences, notOfThePile, kOnlyNotOfThePileIs, kOnlyNotOfThePileAre);
     if (proofs != serviceabilityProofs) {
-        std::vector<int> none, exceptional, ultimateNotOfThePile;
+        std::vector<int> none, ultimateNotOfThePile;
+        // Named by the situations that hold them: "… einer Brand-Bemessungssituation …".
+        std::map<std::vector<CCombinationRule::ESituation>, std::vector<int>> exceptional;
         for (int nLoadCase : combinations.NotCombined(true)) {
-            std::vector<int>& cases = combinations.OnlyExceptional(nLoadCase)    ? exceptional
-                                      : combinations.OnlyNotOfThePile(nLoadCase) ? ultimateNotOfThePile
-                                                                                 : none;
-            cases.push_back(nLoadCase);
+            if (combinations.OnlyExceptional(nLoadCase))
+                exceptional[combinations.ExceptionalSituations(nLoadCase)].push_back(nLoadCase);
+            else
+                (combinations.OnlyNotOfThePile(nLoadCase) ? ultimateNotOfThePile : none).push_back(nLoadCase);
         }
         AddCasesSentence(sentences, none, kNotUltimateIs, kNotUltimateAre);
-        AddCasesSentence(sentences, exceptional, kOnlyExceptionalIs, kOnlyExceptionalAre);
+        for (const auto& e : exceptional) {
+            const std::string strSituations = kOnlyExceptional + CLoadCombinations::ExceptionalText(e.first);
+            AddCasesSentence(sentences, e.second, (" ist" + strSituations + kOnlyExceptionalIs).c_str(),
+                             (" sind" + strSituations + kOnlyExceptionalAre).c_str());
+        }
         AddCasesSentence(sentences, ultimateNotOfThePile, kUltimateNotOfThePileIs, kUltimateNotOfThePileAre);
     }
     if (bServiceability && proofs != ultimateProofs)

@@ -167,8 +167,9 @@ void CPileData::ReadDocument(int hDoc)
     if (hLast != 0)
         m_last.ReadXml(hLast);
     ReadPileOutputSwitches(hInput, m_ausg, m_user);
-    // A third design situation is no longer offered.
-    if (m_view.lastfall == 2)
+    // A third design situation is no longer offered; any other value but the temporary one
+    // reads as the persistent one, as the calculation reads it.
+    if (m_view.lastfall != 1)
         m_view.lastfall = 0;
 
     UpdateVariables();
