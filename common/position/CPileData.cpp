@@ -118,7 +118,9 @@ void CPileData::LinkValues()
 
 void CPileData::ConfigureLoadCombinations()
 {
-    ConfigurePileLoadCombinations(m_lkData, m_nLkNorm, m_view.lastfall, m_last.gebrauch_nachweis_v != 0,
+    // The setting as the calculation reads it: any stored value but the temporary one is the
+    // persistent one, so that the generated proofs name the setting they are designed with.
+    ConfigurePileLoadCombinations(m_lkData, m_nLkNorm, m_view.lastfall == 1 ? 1 : 0, m_last.gebrauch_nachweis_v != 0,
                                   *m_rules.pProofTable);
 }
 
@@ -167,9 +169,8 @@ void CPileData::ReadDocument(int hDoc)
     if (hLast != 0)
         m_last.ReadXml(hLast);
     ReadPileOutputSwitches(hInput, m_ausg, m_user);
-    // A third design situation is no longer offered; any other value but the temporary one
-    // reads as the persistent one, as the calculation reads it.
-    if (m_view.lastfall != 1)
+    // A third design situation is no longer offered.
+    if (m_view.lastfall == 2)
         m_view.lastfall = 0;
 
     UpdateVariables();
