@@ -831,8 +831,11 @@ TEST_F(CLKDlgTest, ATypedRuleNamingALoadCaseThePositionLacksIsRefusedByName)
         ::SetWindowTextA(Editor(grid), "GZT Erdrutsch");
         Press(VK_RETURN);
         CMessageDriver::PumpUntilIdle();
-        ASSERT_EQ(nBoxes + 1, m_boxes.Boxes().size());
-        EXPECT_EQ(std::string("Lastkombination \"GZT Erdrutsch\" ohne Regel") + (kUnknownSituation + 1), m_boxes.Boxes().back().text);
+        // Failing, the hook goes on to close the dialog.
+        EXPECT_EQ(nBoxes + 1, m_boxes.Boxes().size());
+        if (m_boxes.Boxes().size() > nBoxes)
+            EXPECT_EQ(std::string("Lastkombination \"GZT Erdrutsch\" ohne Regel") + (kUnknownSituation + 1),
+                      m_boxes.Boxes().back().text);
         if (Editor(grid) != nullptr)
             Press(VK_ESCAPE);
         CMessageDriver::PumpUntilIdle();
