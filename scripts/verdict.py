@@ -98,6 +98,8 @@ CASE_CAUSES = {
                            "stand only in combinations of equilibrium or uplift, which are not calculated"),
 }
 LIMIT_STATES = {"": "", "GZT": "ultimate ", "GZG": "serviceability "}
+# The exceptional situations a cause of load cases held only by them names ("situationen").
+SITUATIONS = {"aussergewoehnlich": "accidental", "erdbeben": "seismic", "brand": "fire"}
 FALLBACK = "a proof rests on a warning"
 
 
@@ -307,7 +309,17 @@ def cause_sentence(cause):
     if kind not in CASE_CAUSES or not cases or state not in LIMIT_STATES:
         return None
     one, several = CASE_CAUSES[kind]
-    return f"{load_cases(cases)} {(one if len(cases) == 1 else several).format(state=LIMIT_STATES[state])}"
+    sentence = f"{load_cases(cases)} {(one if len(cases) == 1 else several).format(state=LIMIT_STATES[state])}"
+    situations = cause.get("situationen", "").split()
+    if kind == "nur_aussergewoehnlich" and situations:
+        # The situations that hold them, as the result names them; one it does not know leaves
+        # the sentence as an earlier result's.
+        if any(name not in SITUATIONS for name in situations):
+            return sentence
+        words = [SITUATIONS[name] for name in situations]
+        named = words[0] if len(words) == 1 else ", ".join(words[:-1]) + " or " + words[-1]
+        sentence = f"{load_cases(cases)} {'stands' if len(cases) == 1 else 'stand'} only in {named} ultimate combinations"
+    return sentence
 
 
 def reasons(result, printed):

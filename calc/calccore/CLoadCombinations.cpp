@@ -28,9 +28,14 @@ const char* const kNoCombinations = "Keine Lastkombinationen vorhanden.";
 const char* const kCaseWithoutAction = "Lastfall %d hat keine Einwirkung: die programmseitigen Lastkombinationen %s können nicht gebildet werden.";
 const char* const kActionNotCombined = "Einwirkung %d (Lastfall %d, %s) kann in den programmseitigen Lastkombinationen %s nicht angesetzt werden.";
 const char* const kCaseNotCombined = "Lastfall %d kommt in keiner Lastkombination GZT vor: seine Lasten würden nicht angesetzt.";
-const char* const kCaseOnlyExceptional = "Lastfall %d kommt nur in Lastkombinationen GZT einer außergewöhnlichen oder "
-                                         "Erdbeben-Bemessungssituation vor: seine Lasten würden in der ständigen und "
-                                         "vorübergehenden nicht angesetzt.";
+const char* const kCaseOnlyExceptional = "Lastfall %d kommt nur in Lastkombinationen GZT einer %s vor: seine Lasten "
+                                         "würden in der ständigen und vorübergehenden nicht angesetzt.";
+// The exceptional situations as the texts of a load case held only by them name them, before
+// "Bemessungssituation".
+const char* const kAccidentalWord = "außergewöhnlichen";
+const char* const kSeismicWord = "Erdbeben-";
+const char* const kFireWord = "Brand-";
+const char* const kDesignSituation = "Bemessungssituation";
 const char* const kCaseOnlyNotOfThePile = "Lastfall %d kommt nur in Lastkombinationen GZT der Lagesicherheit oder des "
                                           "Auftriebs vor, die keine Bemessungssituation des Pfahls sind: seine Lasten "
                                           "würden nicht angesetzt.";
@@ -152,6 +157,23 @@ bool CLoadCombinations::IsExceptional(const std::string& strArt)
     return IsExceptionalSituation(CCombinationRule::Situation(strArt));
 }
 
+int CLoadCombinations::Lastfall(const CCalcElement& input)
+{
+    return CCalcError::Within(CCalcError::sourceControls, [&]() { return input.Child("steu").Int("lastfall"); }) == 1 ? 1 : 0;
+}
+
+std::string CLoadCombinations::ExceptionalText(const std::vector<CCombinationRule::ESituation>& situations)
+{
+    std::string str;
+    for (size_t i = 0; i < situations.size(); ++i) {
+        const char* const pszWord = situations[i] == CCombinationRule::situationAccidental ? kAccidentalWord
+                                    : situations[i] == CCombinationRule::situationSeismic  ? kSeismicWord
+                                                                                            : kFireWord;
+        str += (i == 0 ? "" : i + 1 == situations.size() ? " oder " : ", ") + std::string(pszWord);
+    }
+    return str + (!str.empty() && str.back() == '-' ? "" : " ") + kDesignSituation;
+}
+
 std::vector<int> CLoadCombinations::Distinct(std::vector<int> loadCases)
 {
     std::sort(loadCases.begin(), loadCases.end());
@@ -205,6 +227,7 @@ void CLoadCombinations::ReadCombinations(const CCalcElement& input, const std::v
             named.push_back(lastfall.Int("lf"));
     }
     const CCalcElement results = lastUeberlagerung.Child("results");
+    const int nLastfall = Lastfall(input);
     bool bUltimate = false;
     bool bService = false;
     std::set<int> seen;
@@ -215,9 +238,18 @@ void CLoadCombinations::ReadCombinations(const CCalcElement& input, const std::v
         // A combination without a rule is none; one of a proof the program does not know, or
         // whose rule cannot be read or names a load case the position does not have, is refused
         // by its text rather than left out or calculated with a part of it.
-        if (CCombinationRule::IsBlank(c.strRegel))
+        if (CCombinationRule::IsBlank(c.strRegel)) {
+            // What its proof names is said all the same: "GZT Erdrutsch" without a rule was meant.
+            const std::string strKind = CCombinationRule::KindRefusal(c.strArt, c.strRegel);
+            if (!strKind.empty())
+                throw CCalcError(strKind);
             continue;
-        const std::string strRefusal = CCombinationRule::Refusal(c.strArt, c.strRegel, named);
+        }
+        std::string strRefusal = CCombinationRule::Refusal(c.strArt, c.strRegel, named);
+        // A proof of the setting the position is not set to would be designed with the factors of
+        // the other.
+        if (strRefusal.empty())
+            strRefusal = CCombinationRule::SettingRefusal(c.strArt, c.strRegel, nLastfall);
         if (!strRefusal.empty())
             throw CCalcError(strRefusal);
         ParseRule(c.strRegel, c.factors);
@@ -557,11 +589,14 @@ void CLoadCombinations::CheckEveryLoadActs(const CCalcElement& lastUeberlagerung
             continue;
         const CCalcElement* pAction = FindAction(cases, actions, loadCases[i]);
         if (!pAction || IsPermanentGroup(ActionGroup(*pAction)) || ActionGroup(*pAction) == kPrestressGroup) {
-            char buf[300];
-            const char* const pszFormat = heldExceptional.count(loadCases[i]) != 0 ? kCaseOnlyExceptional
-                                          : m_heldNotOfThePile.count(loadCases[i]) != 0 ? kCaseOnlyNotOfThePile
-                                                                                         : kCaseNotCombined;
-            snprintf(buf, sizeof(buf), pszFormat, loadCases[i]);
+            char buf[400];
+            if (heldExceptional.count(loadCases[i]) != 0) {
+                snprintf(buf, sizeof(buf), kCaseOnlyExceptional, loadCases[i],
+                         ExceptionalText(ExceptionalSituations(loadCases[i])).c_str());
+            } else {
+                snprintf(buf, sizeof(buf), m_heldNotOfThePile.count(loadCases[i]) != 0 ? kCaseOnlyNotOfThePile : kCaseNotCombined,
+                         loadCases[i]);
+            }
             throw CCalcError(buf);
         }
     }
@@ -575,6 +610,18 @@ bool CLoadCombinations::Combines(int nLoadCase) const
 bool CLoadCombinations::OnlyExceptional(int nLoadCase) const
 {
     return m_heldUltimate.count(nLoadCase) == 0 && m_heldExceptional.count(nLoadCase) != 0;
+}
+
+std::vector<CCombinationRule::ESituation> CLoadCombinations::ExceptionalSituations(int nLoadCase) const
+{
+    std::vector<CCombinationRule::ESituation> situations;
+    for (const CCombinationRule::ESituation e :
+         { CCombinationRule::situationAccidental, CCombinationRule::situationSeismic, CCombinationRule::situationFire }) {
+        if (std::any_of(m_combinations.begin(), m_combinations.end(),
+                        [&](const CCombination& c) { return c.bUltimate && c.eSituation == e && c.Factor(nLoadCase) != 0.0; }))
+            situations.push_back(e);
+    }
+    return situations;
 }
 
 bool CLoadCombinations::OnlyNotOfThePile(int nLoadCase) const

@@ -63,14 +63,15 @@ public:
     // a load case without any effect need not act. The program's own combinations are those
     // pChooser keeps, without one those of the extremes of the effects; more than 300 load
     // cases are refused with CCalcError, and so is a load-case table that gives a load case two
-    // actions (naming them), and a rule of a proof whose situation the
-    // program does not know, one that cannot be read or names a load case neither in loadCases
+    // actions (naming them), a proof whose situation the program does not know (with a rule or
+    // without), a rule of a proof naming the setting of the fundamental combination the position
+    // is not set to (Lastfall), one that cannot be read or names a load case neither in loadCases
     // nor in the position's load-case table (a load case without loads adds nothing), and so are
     // own combinations where an action cannot be combined
     // (named with the limit state; "Keine Lastkombinationen vorhanden." where the position has
     // no action types and no combination). Prestress takes the factor 1.0 in every one of the
     // program's own combinations. Every refusal names the combinations as its source, except
-    // one of pChooser's calculation.
+    // one of pChooser's calculation and a setting that cannot be read.
     void Read(const CCalcElement& input, const std::vector<int>& loadCases, const std::vector<Effects>& effects,
               CCombinationChooser* pChooser = nullptr);
 
@@ -100,6 +101,9 @@ public:
     // Whether only accidental, seismic or fire combinations hold the load case, not being one of
     // an accidental or seismic action.
     bool OnlyExceptional(int nLoadCase) const;
+    // The exceptional situations (accidental, seismic, fire, in this order) of the ultimate
+    // combinations that hold the load case.
+    std::vector<CCombinationRule::ESituation> ExceptionalSituations(int nLoadCase) const;
     // Whether of the ultimate combinations only those of equilibrium or uplift hold the load case.
     bool OnlyNotOfThePile(int nLoadCase) const;
     // The other combinations whose results are those of c (c the first of its factors).
@@ -115,6 +119,12 @@ public:
     // Whether the proof is of an accidental, seismic or fire situation, not a persistent or
     // transient one.
     static bool IsExceptional(const std::string& strArt);
+    // The exceptional situations as a load case held only by them is named: "außergewöhnlichen
+    // oder Erdbeben-Bemessungssituation", "Brand-Bemessungssituation", ...
+    static std::string ExceptionalText(const std::vector<CCombinationRule::ESituation>& situations);
+    // The position's setting of the fundamental combination, "steu" "lastfall": 1 transient, 0
+    // persistent (so is any other value); the control values named where it cannot be read.
+    static int Lastfall(const CCalcElement& input);
     // The distinct load-case numbers of a position's loads, ascending.
     static std::vector<int> Distinct(std::vector<int> loadCases);
 

@@ -32,7 +32,7 @@ CCalcElement CPileInputFrame::ReadFrame(const CCalcElement& root)
         throw CCalcError(kNoInput);
     nNorm = root.Child("info").Int("norm");
     strPosDesc = input.Text("posDesc");
-    nLastfall = CCalcError::Within(CCalcError::sourceControls, [&]() { return input.Child("steu").Int("lastfall"); }) == 1 ? 1 : 0;
+    nLastfall = CLoadCombinations::Lastfall(input);
     switches.clear();
     return input;
 }

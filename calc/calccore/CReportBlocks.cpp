@@ -5,6 +5,7 @@
 #include "CRtfDocument.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -58,12 +59,11 @@ const char* const kNotServiceIs = " ist in keiner berechneten Lastkombination GZ
                                   "Nachweis der Gebrauchstauglichkeit ein.";
 const char* const kNotServiceAre = " sind in keiner berechneten Lastkombination GZG angesetzt: ihre Lasten gehen in keinen "
                                    "Nachweis der Gebrauchstauglichkeit ein.";
-const char* const kOnlyExceptionalIs = " ist nur in Lastkombinationen GZT einer außergewöhnlichen oder Erdbeben-"
-                                      "Bemessungssituation angesetzt: seine Lasten gehen in keinen Nachweis der ständigen "
-                                      "und vorübergehenden Bemessungssituation ein.";
-const char* const kOnlyExceptionalAre = " sind nur in Lastkombinationen GZT einer außergewöhnlichen oder Erdbeben-"
-                                       "Bemessungssituation angesetzt: ihre Lasten gehen in keinen Nachweis der ständigen "
-                                       "und vorübergehenden Bemessungssituation ein.";
+const char* const kOnlyExceptional = " nur in Lastkombinationen GZT einer ";
+const char* const kOnlyExceptionalIs = " angesetzt: seine Lasten gehen in keinen Nachweis der ständigen und vorübergehenden "
+                                       "Bemessungssituation ein.";
+const char* const kOnlyExceptionalAre = " angesetzt: ihre Lasten gehen in keinen Nachweis der ständigen und vorübergehenden "
+                                        "Bemessungssituation ein.";
 const char* const kOnlyNotOfThePileIs = " ist nur in Lastkombinationen GZT der Lagesicherheit oder des Auftriebs angesetzt, "
                                         "die keine Bemessungssituation des Pfahls sind: seine Lasten gehen in keinen "
                                         "Nachweis ein.";
@@ -88,6 +88,13 @@ void AddCasesSentence(std::vector<std::string>& sentences, const std::vector<int
     sentences.push_back(str + (cases.size() > 1 ? pszAre : pszIs));
 }
 
+// The name a cause records for an exceptional situation that holds load cases ("situationen").
+const char* ExceptionalSituationName(CCombinationRule::ESituation eSituation)
+{
+    return eSituation == CCombinationRule::situationAccidental ? "aussergewoehnlich"
+           : eSituation == CCombinationRule::situationSeismic  ? "erdbeben"
+                                                                : "brand";
+}
 } // namespace
 
 void CReportBlocks::WriteCombinations(CRtfDocument& doc, const CLoadCombinations& combinations, const CRtfFiles& files,
@@ -251,7 +258,7 @@ std::vector<std::string> CReportBlocks::NotCombinedSentences(const CLoadCombinat
 {
     std::vector<std::string> sentences;
     for (const CNotCombined& group : NotCombinedGroups(combinations, bServiceability, proofs))
-        AddCasesSentence(sentences, group.cause.loadCases, group.pszIs, group.pszAre);
+        AddCasesSentence(sentences, group.cause.loadCases, group.strIs.c_str(), group.strAre.c_str());
     return sentences;
 }
 
@@ -268,10 +275,10 @@ std::vector<CReportBlocks::CNotCombined> CReportBlocks::NotCombinedGroups(const 
                                                                           bool bServiceability, EProofs proofs)
 {
     std::vector<CNotCombined> groups;
-    auto Add = [&groups](WarningCause cause, CauseLimitState state, const std::vector<int>& cases, const char* pszIs,
-                         const char* pszAre) {
+    auto Add = [&groups](WarningCause cause, CauseLimitState state, const std::vector<int>& cases, const std::string& strIs,
+                         const std::string& strAre, const std::vector<std::string>& situations = {}) {
         if (!cases.empty())
-            groups.push_back(CNotCombined{ WarningCauseRecord{ cause, cases, state }, pszIs, pszAre });
+            groups.push_back(CNotCombined{ WarningCauseRecord{ cause, cases, state, situations }, strIs, strAre });
     };
     std::vector<int> nowhere, notOfThePile;
     for (int nLoadCase : combinations.NotCombined())
@@ -279,15 +286,25 @@ std::vector<CReportBlocks::CNotCombined> CReportBlocks::NotCombinedGroups(const 
     Add(WarningCause::NoCombination, CauseLimitState::Every, nowhere, kNotCombinedIs, kNotCombinedAre);
     Add(WarningCause::OnlyEquilibrium, CauseLimitState::Every, notOfThePile, kOnlyNotOfThePileIs, kOnlyNotOfThePileAre);
     if (proofs != serviceabilityProofs) {
-        std::vector<int> none, exceptional, ultimateNotOfThePile;
+        std::vector<int> none, ultimateNotOfThePile;
+        // Named by the situations that hold them: "… einer Brand-Bemessungssituation …".
+        std::map<std::vector<CCombinationRule::ESituation>, std::vector<int>> exceptional;
         for (int nLoadCase : combinations.NotCombined(true)) {
-            std::vector<int>& cases = combinations.OnlyExceptional(nLoadCase)    ? exceptional
-                                      : combinations.OnlyNotOfThePile(nLoadCase) ? ultimateNotOfThePile
-                                                                                 : none;
-            cases.push_back(nLoadCase);
+            if (combinations.OnlyExceptional(nLoadCase))
+                exceptional[combinations.ExceptionalSituations(nLoadCase)].push_back(nLoadCase);
+            else
+                (combinations.OnlyNotOfThePile(nLoadCase) ? ultimateNotOfThePile : none).push_back(nLoadCase);
         }
         Add(WarningCause::NoCombination, CauseLimitState::Ultimate, none, kNotUltimateIs, kNotUltimateAre);
-        Add(WarningCause::OnlyAccidental, CauseLimitState::Ultimate, exceptional, kOnlyExceptionalIs, kOnlyExceptionalAre);
+        for (const auto& e : exceptional) {
+            const std::string strSituations = kOnlyExceptional + CLoadCombinations::ExceptionalText(e.first);
+            std::vector<std::string> names;
+            for (CCombinationRule::ESituation eSituation : e.first)
+                names.push_back(ExceptionalSituationName(eSituation));
+            const bool bOnlyFire = e.first.size() == 1 && e.first.front() == CCombinationRule::situationFire;
+            Add(bOnlyFire ? WarningCause::OnlyFire : WarningCause::OnlyAccidental, CauseLimitState::Ultimate, e.second,
+                " ist" + strSituations + kOnlyExceptionalIs, " sind" + strSituations + kOnlyExceptionalAre, names);
+        }
         Add(WarningCause::OnlyEquilibrium, CauseLimitState::Ultimate, ultimateNotOfThePile, kUltimateNotOfThePileIs,
             kUltimateNotOfThePileAre);
     }

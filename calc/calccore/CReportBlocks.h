@@ -74,8 +74,8 @@ protected:
     struct CNotCombined
     {
         WarningCauseRecord cause;
-        const char* pszIs;
-        const char* pszAre;
+        std::string strIs;
+        std::string strAre;
     };
     static std::vector<CNotCombined> NotCombinedGroups(const CLoadCombinations& combinations, bool bServiceability,
                                                        EProofs proofs);

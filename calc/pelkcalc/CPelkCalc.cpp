@@ -95,6 +95,7 @@ bool CPelkCalc::FactorsBySituation() const
 
 double CPelkCalc::PersistentGamma() const
 {
+    // The position's setting: a proof naming the other was refused when it was read.
     if (!FactorsBySituation())
         return kGammaCompression;
     return m_input.nLastfall == 1 ? 1.30 : 1.40;

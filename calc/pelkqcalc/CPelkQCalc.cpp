@@ -358,6 +358,7 @@ double CPelkQCalc::GammaRe(const CCombination& c) const
 {
     if (c.bAccidental)
         return 1.20;
+    // The position's setting: a proof naming the other was refused when it was read.
     return m_input.nLastfall == 1 ? 1.30 : 1.40;
 }
 

@@ -107,8 +107,8 @@ BOOL CLKResultDlg::CLKResultGrid::CheckEditText(int nRow, int nCol, const CStrin
     std::vector<int> loadCases;
     for (INT_PTR i = 0; i < m_pLKData->lastfaelle.GetSize(); ++i)
         loadCases.push_back(m_pLKData->lastfaelle[i].lf);
-    // A proof the calculation does not know is refused where a rule stands beside it; a rule
-    // may be typed before its proof.
+    // A proof the calculation does not know is refused where a rule stands beside it, and one of
+    // a limit state ("GZT ...", "GZG ...") without one too; a rule may be typed before its proof.
     const std::string strArt = nCol == ColArt ? std::string(static_cast<LPCSTR>(strText))
                                               : std::string(static_cast<LPCSTR>(GetItemText(nRow, ColArt)));
     const std::string strRule = nCol == ColRegel ? std::string(static_cast<LPCSTR>(strText))

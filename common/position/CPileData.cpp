@@ -118,7 +118,9 @@ void CPileData::LinkValues()
 
 void CPileData::ConfigureLoadCombinations()
 {
-    ConfigurePileLoadCombinations(m_lkData, m_nLkNorm, m_view.lastfall, m_last.gebrauch_nachweis_v != 0,
+    // The setting as the calculation reads it: any stored value but the temporary one is the
+    // persistent one, so that the generated proofs name the setting they are designed with.
+    ConfigurePileLoadCombinations(m_lkData, m_nLkNorm, m_view.lastfall == 1 ? 1 : 0, m_last.gebrauch_nachweis_v != 0,
                                   *m_rules.pProofTable);
 }
 

@@ -21,20 +21,34 @@ public:
     enum ESituation
     {
         situationUnknown,           // refused by name
-        situationPersistent,        // ultimate, persistent or transient
+        situationPersistent,        // ultimate, the fundamental combination: persistent or transient
         situationAccidental,        // ultimate, accidental
         situationSeismic,           // ultimate, seismic
         situationFire,              // ultimate, fire
         situationNotOfThePile,      // ultimate, equilibrium or uplift: no design situation of the pile
         situationServiceability,    // "GZG" and a combination the codes name
     };
-    // The situation of a proof by its text: "GZT" and the words the program's codes name a
-    // situation with (GEO or STR before them as the generator writes them, an adjective with its
-    // endings, a noun such as "Situation" last), or "GZG" and the words they name a serviceability
-    // combination with ("charakteristisch", "häufig", ..., read alike); whatever the case, and
-    // with "ß", "ä", "ö", "ü" written as "ss", "ae", "oe", "ue" or not. Any other word, or words
-    // of two situations, leave it unknown.
+    // Which of the position's two settings of the fundamental combination a proof names: the
+    // position is set to one ("lastfall" 0: BS-P, LF1; 1: BS-T, LF2) and designs every such
+    // proof with its factors.
+    enum ESetting
+    {
+        settingEither,              // none: the proof follows the position's setting
+        settingPersistent,          // "BS-P", "LF1"
+        settingTransient,           // "BS-T", "LF2", "zeitlich befristet"
+    };
+    // The situation of a proof by its text, as engineers write it: "GZT" and the words the codes
+    // name a situation with (an adjective with its endings, two of one situation joined by "und"
+    // or "/", a noun such as "Situation" after them), the kinds of the limit state (STR, GEO,
+    // GEO-2, ...) anywhere and in brackets, or nothing but kinds (the fundamental combination); or
+    // "GZG" and the words they name a serviceability combination with ("charakteristisch",
+    // "häufig", ...); whatever the case, with "ß", "ä", "ö", "ü" written as "ss", "ae", "oe",
+    // "ue" or not, non-breaking blanks as blanks, blanks round a "/", "LF 1" as "LF1". Any other
+    // word, or words of two situations, leave it unknown.
     static ESituation Situation(const std::string& strArt);
+    // The setting a proof of the fundamental combination names (read as Situation reads it);
+    // settingEither for any other.
+    static ESetting Setting(const std::string& strArt);
     // Ultimate: a known ultimate situation; serviceability: a known serviceability combination.
     static bool IsUltimate(const std::string& strArt);
     static bool IsServiceability(const std::string& strArt);
@@ -46,7 +60,13 @@ public:
     // Refusal without the proof's text, which is checked on its own (KindRefusal).
     static std::string RuleRefusal(const std::string& strArt, const std::string& strRule, const std::vector<int>& loadCases);
     // Why the combination strArt with the rule cannot be calculated by its proof's text: the
-    // message naming both where the rule is not blank and the proof's situation is unknown (the
-    // words it may hold, where it begins with "GZT" or "GZG"); empty else.
+    // message naming both where the proof's situation is unknown (the words it may hold, where it
+    // begins with "GZT" or "GZG"); without a rule only where it begins with "GZT" or "GZG" (a
+    // proof of a limit state meant as one); empty else.
     static std::string KindRefusal(const std::string& strArt, const std::string& strRule);
+    // Why the combination strArt with the rule cannot be calculated at the position's setting
+    // (nLastfall 0 persistent, 1 transient): the message naming the combination, the setting its
+    // proof names and the position's; empty where the proof names none or the position's, and
+    // for a blank rule.
+    static std::string SettingRefusal(const std::string& strArt, const std::string& strRule, int nLastfall);
 };

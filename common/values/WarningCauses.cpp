@@ -13,6 +13,7 @@ const char* const kCause = "ursache";
 const char* const kKind = "art";
 const char* const kLoadCases = "lastfaelle";
 const char* const kLimitState = "grenzzustand";
+const char* const kSituations = "situationen";
 
 const struct
 {
@@ -78,6 +79,11 @@ void AddWarningCause(int hResult, const WarningCauseRecord& record)
     NORVIK_SetString(hCause, kLoadCases, strCases.c_str());
     if (record.limitState != CauseLimitState::Every)
         NORVIK_SetString(hCause, kLimitState, record.limitState == CauseLimitState::Ultimate ? "GZT" : "GZG");
+    std::string strSituations;
+    for (const std::string& strSituation : record.situations)
+        strSituations += (strSituations.empty() ? "" : " ") + strSituation;
+    if (!strSituations.empty())
+        NORVIK_SetString(hCause, kSituations, strSituations.c_str());
 }
 
 void AddWarningCause(int hResult, WarningCause cause)

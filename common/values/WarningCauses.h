@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 // What a complete result's warning rests on, each cause recorded below the result by its kind, so
@@ -7,7 +8,9 @@
 // reading the sentences of the message, whose wording may change. A cause is an element
 // "ursache" of "result" with its kind in "art"; one about load cases names them in "lastfaelle"
 // (numbers separated by blanks) and, where only one limit state's combinations leave them out,
-// that limit state in "grenzzustand" ("GZT" or "GZG"). A result of an earlier version records
+// that limit state in "grenzzustand" ("GZT" or "GZG"); one about load cases held only by
+// exceptional situations names those in "situationen" ("aussergewoehnlich", "erdbeben", "brand",
+// separated by blanks). A result of an earlier version records
 // none: its reader falls back on "a proof rests on a warning".
 enum class WarningCause
 {
@@ -41,6 +44,7 @@ struct WarningCauseRecord
     WarningCause cause;
     std::vector<int> loadCases;
     CauseLimitState limitState = CauseLimitState::Every;
+    std::vector<std::string> situations;    // the exceptional situations that hold the load cases
 };
 
 // The text "art" holds for the kind.

@@ -1371,7 +1371,7 @@ TEST_P(CPlugInModuleTest, CombinationRulesNameOnlyLoadCasesOfThePosition)
     };
     const std::string kNotUltimate = "Lastfall 2 ist in keiner berechneten Lastkombination GZT angesetzt: seine Lasten gehen "
                                      "in keinen Nachweis der Tragfähigkeit ein.";
-    const std::string kOnlyAccidental = "Lastfall 2 ist nur in Lastkombinationen GZT einer außergewöhnlichen oder Erdbeben-"
+    const std::string kOnlyAccidental = "Lastfall 2 ist nur in Lastkombinationen GZT einer außergewöhnlichen "
                                         "Bemessungssituation angesetzt: seine Lasten gehen in keinen Nachweis der ständigen "
                                         "und vorübergehenden Bemessungssituation ein.";
     const Case cases[] = {
@@ -1383,7 +1383,7 @@ TEST_P(CPlugInModuleTest, CombinationRulesNameOnlyLoadCasesOfThePosition)
         { "1.35*(1)", 0, 4, nullptr },
         { "1.35*(1)", 0, 4, nullptr, "1.00*(1) + 1.00*(2)" },
         { "1.50*(2)", 0, 1, nullptr, "1.00*(1) + 1.00*(2)", "GZT GEO BS-P",
-          "Lastfall 1 kommt nur in Lastkombinationen GZT einer außergewöhnlichen oder Erdbeben-Bemessungssituation vor: "
+          "Lastfall 1 kommt nur in Lastkombinationen GZT einer außergewöhnlichen Bemessungssituation vor: "
           "seine Lasten würden in der ständigen und vorübergehenden nicht angesetzt." },
         { "1.35*(1) + 1.50*(2)", 0, 1, nullptr, nullptr, " GZT ständig/vorübergehend",
           "Lastkombination \" GZT ständig/vorübergehend\" mit der Regel \"1.35*(1) + 1.50*(2)\": der Nachweis ist unbekannt "

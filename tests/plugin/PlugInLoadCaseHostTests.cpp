@@ -274,46 +274,49 @@ TEST_P(CPlugInModuleTest, TheLoadCaseTableKeepsWhatTheUserSetThroughCalcAndWindo
 }
 
 // The sample's own rules (load case 1 permanent, 2 variable) with the load case only in a rule of
-// each kind of proof, through /calc: a persistent or transient one holds it; an accidental or
-// seismic one, however spelt, holds a variable one with a warning and refuses a permanent one;
-// equilibrium and uplift are no design situation of the pile, alike, and are not calculated; a
-// situation the calculation does not know is refused by name.
+// each kind of proof, through /calc: a persistent or transient one holds it; an accidental,
+// seismic or fire one, however spelt, holds a variable one with a warning naming its situation
+// and refuses a permanent one; equilibrium and uplift are no design situation of the pile, alike,
+// and are not calculated; a situation the calculation does not know is refused by name.
 TEST_P(CPlugInModuleTest, AnUltimateKindHoldsALoadCaseAsItsSituationSays)
 {
     const PlugInModuleCase& module = GetParam();
     enum EOutcome { held, exceptional, notOfThePile, unknown };
-    const std::pair<const char*, EOutcome> kinds[] = {
+    const char* const kAccidental = "außergewöhnlichen Bemessungssituation";
+    const char* const kSeismic = "Erdbeben-Bemessungssituation";
+    struct Kind
+    {
+        const char* pszArt;
+        EOutcome eOutcome;
+        const char* pszSituation = nullptr;   // how an exceptional one is named
+    };
+    const Kind kinds[] = {
         { "GZT Lagesicherheit", notOfThePile },   { "GZT Auftrieb", notOfThePile },
-        { "GZT aussergewoehnlich", exceptional }, { "GZT Außergewöhnliche Situation", exceptional },
-        { "GZT AUSSERGEWÖHNLICH", exceptional },  { "GZT erdbeben", exceptional },
-        { "gzt aussergewöhnlicher Lastfall", exceptional }, { "GZT Erdbeben Bemessungssituation", exceptional },
-        { "GZT Unfall", unknown },                { "GZT GEO BS-T", held },
+        { "GZT aussergewoehnlich", exceptional, kAccidental }, { "GZT Außergewöhnliche Situation", exceptional, kAccidental },
+        { "GZT AUSSERGEWÖHNLICH", exceptional, kAccidental },  { "GZT erdbeben", exceptional, kSeismic },
+        { "gzt aussergewöhnlicher Lastfall", exceptional, kAccidental }, { "GZT Erdbeben Bemessungssituation", exceptional, kSeismic },
+        { "GZT Brand", exceptional, "Brand-Bemessungssituation" },
+        { "GZT Unfall", unknown },                { "GZT Ständige und vorübergehende Situation", held },
         { "GZT außergewöhnlichkeit", unknown },   { "GZT Situation", unknown },
     };
-    const std::string kVariableExceptional =
-        "Lastfall 2 ist nur in Lastkombinationen GZT einer außergewöhnlichen oder Erdbeben-Bemessungssituation "
-        "angesetzt: seine Lasten gehen in keinen Nachweis der ständigen und vorübergehenden Bemessungssituation ein.";
     const std::string kVariableNotOfThePile =
         "Lastfall 2 ist nur in Lastkombinationen GZT der Lagesicherheit oder des Auftriebs angesetzt, die keine "
         "Bemessungssituation des Pfahls sind: seine Lasten gehen in keinen Nachweis der Tragfähigkeit ein.";
-    const std::string kPermanentExceptional =
-        "Lastfall 1 kommt nur in Lastkombinationen GZT einer außergewöhnlichen oder Erdbeben-Bemessungssituation vor: "
-        "seine Lasten würden in der ständigen und vorübergehenden nicht angesetzt.";
     const std::string kPermanentNotOfThePile =
         "Lastfall 1 kommt nur in Lastkombinationen GZT der Lagesicherheit oder des Auftriebs vor, die keine "
         "Bemessungssituation des Pfahls sind: seine Lasten würden nicht angesetzt.";
     const char* const kRule = "1.00*(1) + 1.50*(2)";
     int nCase = 0;
-    for (const auto& kind : kinds) {
+    for (const Kind& kind : kinds) {
         for (bool bPermanent : { false, true }) {
-            SCOPED_TRACE(std::string(kind.first) + (bPermanent ? ", permanent" : ", variable"));
+            SCOPED_TRACE(std::string(kind.pszArt) + (bPermanent ? ", permanent" : ", variable"));
             CTestFolder folder;
             const std::string strName = "Art" + std::to_string(++nCase) + ".kvx";
             const CString strPath = CopySample(module, folder, strName.c_str(), [&](int hDoc) {
                 SetOwnRules(Child(NORVIK_GetRootElement(hDoc), "input"),
                             { { "GZT GEO BS-P", bPermanent ? "1.50*(2)" : "1.35*(1)" },
                               { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" },
-                              { kind.first, kRule } });
+                              { kind.pszArt, kRule } });
             });
             std::string output;
             const DWORD dwExit = RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output);
@@ -321,30 +324,34 @@ TEST_P(CPlugInModuleTest, AnUltimateKindHoldsALoadCaseAsItsSituationSays)
             const int hResult = Child(NORVIK_GetRootElement(hDoc), "result");
             const std::string strMessage = NORVIK_GetString(hResult, "message");
             std::string strExpected;
-            switch (kind.second) {
+            switch (kind.eOutcome) {
             case held:
                 break;
             case exceptional:
-                strExpected = bPermanent ? kPermanentExceptional : kVariableExceptional;
+                strExpected = bPermanent ? "Lastfall 1 kommt nur in Lastkombinationen GZT einer " + std::string(kind.pszSituation) +
+                                               " vor: seine Lasten würden in der ständigen und vorübergehenden nicht angesetzt."
+                                         : "Lastfall 2 ist nur in Lastkombinationen GZT einer " + std::string(kind.pszSituation) +
+                                               " angesetzt: seine Lasten gehen in keinen Nachweis der ständigen und "
+                                               "vorübergehenden Bemessungssituation ein.";
                 break;
             case notOfThePile:
                 strExpected = bPermanent ? kPermanentNotOfThePile : kVariableNotOfThePile;
                 break;
             case unknown:
-                strExpected = std::string("Lastkombination \"") + kind.first + "\" mit der Regel \"" + kRule +
+                strExpected = std::string("Lastkombination \"") + kind.pszArt + "\" mit der Regel \"" + kRule +
                               "\": die Bemessungssituation ist unbekannt (erwartet ist nach \"GZT\" eines von: "
-                              "ständig/vorübergehend, BS-P, BS-T, LF1, LF2, außergewöhnlich, BS-A, LF3, Erdbeben, Brand, "
-                              "Lagesicherheit, Auftrieb; davor auch GEO oder STR; danach auch Situation, "
-                              "Bemessungssituation, Kombination oder Lastfall).";
+                              "ständig, vorübergehend, BS-P, LF1, BS-T, LF2, zeitlich befristet, außergewöhnlich, BS-A, "
+                              "LF3, Erdbeben, Brand, Lagesicherheit, EQU, Auftrieb, UPL; daneben auch STR, GEO, GEO-2 "
+                              "oder GEO-3; danach auch Situation, Bemessungssituation, Kombination oder Lastfall).";
                 break;
             }
-            const bool bRefused = kind.second == unknown || (bPermanent && kind.second != held);
+            const bool bRefused = kind.eOutcome == unknown || (bPermanent && kind.eOutcome != held);
             if (bRefused) {
                 EXPECT_EQ(1u, dwExit) << output;
                 EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
                 EXPECT_EQ(strExpected, strMessage);
             } else {
-                EXPECT_EQ(kind.second == held ? 0u : 4u, dwExit) << output;
+                EXPECT_EQ(kind.eOutcome == held ? 0u : 4u, dwExit) << output;
                 EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch")) << strMessage;
                 if (!strExpected.empty())
                     EXPECT_NE(std::string::npos, strMessage.find(strExpected)) << strMessage;

@@ -253,7 +253,7 @@ for accidental in "$work/Aussergewoehnlich.kvx:GZT GEO BS-A" \
     check "the proof of ${accidental%%:*} is written as given" grep -qF "art=\"${accidental#*:}\"" "${accidental%%:*}"
     run "$work/out15a" "${accidental%%:*}"
     check "a pile with a load case only in an accidental combination (${accidental%%:*}) ends with the status of a warning" test "$rc" = 4
-    check "its verdict names the load case" has "$work/out15a" "Load case 2 stands only in accidental or seismic ultimate combinations (exit status 4)."
+    check "its verdict names the load case" has "$work/out15a" "Load case 2 stands only in accidental ultimate combinations (exit status 4)."
 done
 # A proof whose words name no situation is refused.
 nosituation=$work/KeineSituation.kvx

@@ -4,5 +4,6 @@
 #include <vector>
 
 // The causes a result records of its warning, in their order, each as "art", followed by its
-// "lastfaelle" and its "grenzzustand" where it has them: "keine_kombination 2 3 GZT".
+// "lastfaelle", its "grenzzustand" and its "situationen" where it has them:
+// "keine_kombination 2 3 GZT", "nur_aussergewoehnlich 2 GZT brand".
 std::vector<std::string> ResultCauses(int hResult);

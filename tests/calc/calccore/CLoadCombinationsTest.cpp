@@ -165,17 +165,24 @@ TEST(CLoadCombinationsTest, EachLimitStateCountsTheLoadCasesItHoldsOnItsOwn)
         std::vector<std::pair<const char*, const char*>> rules;
         std::vector<int> nowhere, ultimate, service;
         const char* why;
-        bool bOnlyExceptional = false;     // load case 2 held by an accidental, seismic or fire one
+        const char* pszOnlyExceptional = nullptr;   // load case 2 held only by these accidental, seismic or fire ones
     };
     const Case kCases[] = {
         { { { "GZT GEO BS-P", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" }, { "GZT BS-A", "1.00*(1) + 1.00*(3)" } },
           {}, { 2 }, {}, "variable only in serviceability" },
         { { { "GZT GEO BS-P", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" }, { "GZT GEO BS-A", "1.00*(1) + 1.00*(2) + 1.00*(3)" } },
-          {}, { 2 }, {}, "variable only in an accidental ultimate one", true },
+          {}, { 2 }, {}, "variable only in an accidental ultimate one", "außergewöhnlichen Bemessungssituation" },
         { { { "GZT STR BS-P", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" }, { "GZT außergewöhnlich", "1.00*(1) + 1.00*(2) + 1.00*(3)" } },
-          {}, { 2 }, {}, "variable only in an accidental one of the older codes", true },
+          {}, { 2 }, {}, "variable only in an accidental one of the older codes", "außergewöhnlichen Bemessungssituation" },
         { { { "GZT ständig/vorübergehend", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" }, { "GZT Erdbeben", "1.00*(1) + 0.30*(2)" }, { "GZT Brand", "1.00*(1) + 0.50*(2) + 1.00*(3)" } },
-          {}, { 2 }, {}, "variable only in seismic and fire ones", true },
+          {}, { 2 }, {}, "variable only in seismic and fire ones", "Erdbeben- oder Brand-Bemessungssituation" },
+        { { { "GZT ständig/vorübergehend", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" }, { "GZT Brand", "1.00*(1) + 0.50*(2) + 1.00*(3)" } },
+          {}, { 2 }, {}, "variable only in a fire one", "Brand-Bemessungssituation" },
+        { { { "GZT ständig/vorübergehend", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" }, { "GZT Erdbeben", "1.00*(1) + 0.30*(2) + 1.00*(3)" } },
+          {}, { 2 }, {}, "variable only in a seismic one", "Erdbeben-Bemessungssituation" },
+        { { { "GZT ständig/vorübergehend", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" }, { "GZT Brand", "1.00*(1) + 0.50*(2)" },
+            { "GZT BS-A", "1.00*(1) + 1.00*(2) + 1.00*(3)" }, { "GZT Erdbeben", "1.00*(1) + 0.30*(2)" } },
+          {}, { 2 }, {}, "variable in accidental, seismic and fire ones", "außergewöhnlichen, Erdbeben- oder Brand-Bemessungssituation" },
         { { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" }, { "GZT Lagesicherheit", "1.10*(1)" }, { "GZT Erdbeben", "1.00*(1) + 1.00*(3)" } },
           {}, {}, {}, "the accidental load case held by a seismic one" },
         { { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" }, { "GZG charakteristisch", "1.00*(1)" }, { "GZT BS-A", "1.00*(1) + 1.00*(3)" } },
@@ -194,16 +201,22 @@ TEST(CLoadCombinationsTest, EachLimitStateCountsTheLoadCasesItHoldsOnItsOwn)
         EXPECT_EQ(c.ultimate, lk.NotCombined(true));
         EXPECT_EQ(c.service, lk.NotCombined(false));
         const std::vector<std::string> sentences = CReportBlocks::NotCombinedSentences(lk, true);
-        EXPECT_EQ(!c.ultimate.empty() && !c.bOnlyExceptional, std::any_of(sentences.begin(), sentences.end(), [](const std::string& str) {
+        const bool bOnlyExceptional = c.pszOnlyExceptional != nullptr;
+        EXPECT_EQ(!c.ultimate.empty() && !bOnlyExceptional, std::any_of(sentences.begin(), sentences.end(), [](const std::string& str) {
                       return str == "Lastfall 2 ist in keiner berechneten Lastkombination GZT angesetzt: seine Lasten gehen in "
                                     "keinen Nachweis der Tragfähigkeit ein.";
                   }));
-        EXPECT_EQ(c.bOnlyExceptional, std::any_of(sentences.begin(), sentences.end(), [](const std::string& str) {
-                      return str == "Lastfall 2 ist nur in Lastkombinationen GZT einer außergewöhnlichen oder Erdbeben-"
-                                    "Bemessungssituation angesetzt: seine Lasten gehen in keinen Nachweis der ständigen und "
-                                    "vorübergehenden Bemessungssituation ein.";
+        // Named by the situations that hold it, fire too.
+        if (bOnlyExceptional)
+            EXPECT_NE(sentences.end(), std::find(sentences.begin(), sentences.end(),
+                                                 "Lastfall 2 ist nur in Lastkombinationen GZT einer " + std::string(c.pszOnlyExceptional) +
+                                                     " angesetzt: seine Lasten gehen in keinen Nachweis der ständigen und "
+                                                     "vorübergehenden Bemessungssituation ein."))
+                << CReportBlocks::Joined(sentences);
+        EXPECT_EQ(bOnlyExceptional, std::any_of(sentences.begin(), sentences.end(), [](const std::string& str) {
+                      return str.find("ist nur in Lastkombinationen GZT einer") != std::string::npos;
                   }));
-        EXPECT_EQ(c.bOnlyExceptional, lk.OnlyExceptional(2));
+        EXPECT_EQ(bOnlyExceptional, lk.OnlyExceptional(2));
         EXPECT_EQ(!c.service.empty(), std::any_of(sentences.begin(), sentences.end(), [](const std::string& str) {
                       return str == "Lastfall 2 ist in keiner berechneten Lastkombination GZG angesetzt: seine Lasten gehen in "
                                     "keinen Nachweis der Gebrauchstauglichkeit ein.";
@@ -239,13 +252,19 @@ TEST(CLoadCombinationsTest, EachSentenceOfTheLoadCasesLeftOutIsACauseOfItsKindWi
           { "keine_kombination 2 4 GZG" }, "variable ones only in ultimate" },
         { { { "GZT GEO BS-P", "1.35*(1) + 1.50*(4)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2) + 1.00*(4)" },
             { "GZT GEO BS-A", "1.00*(1) + 1.00*(2) + 1.00*(3)" } },
-          { "nur_aussergewoehnlich 2 GZT" }, "one only in an accidental one" },
+          { "nur_aussergewoehnlich 2 GZT aussergewoehnlich" }, "one only in an accidental one" },
+        { { { "GZT GEO BS-P", "1.35*(1) + 1.50*(4)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2) + 1.00*(4)" },
+            { "GZT Brand", "1.00*(1) + 1.00*(2)" }, { "GZT BS-A", "1.00*(1) + 1.00*(3)" } },
+          { "nur_brand 2 GZT brand" }, "one only in a fire one" },
+        { { { "GZT GEO BS-P", "1.35*(1) + 1.50*(4)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2) + 1.00*(4)" },
+            { "GZT Brand", "1.00*(1) + 1.00*(2)" }, { "GZT Erdbeben", "1.00*(1) + 1.00*(2) + 1.00*(3)" } },
+          { "nur_aussergewoehnlich 2 GZT erdbeben brand" }, "one only in a seismic and a fire one" },
         { { { "GZT GEO BS-P", "1.35*(1) + 1.50*(4)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(4)" },
             { "GZT Lagesicherheit", "1.10*(1) + 1.50*(2)" }, { "GZT BS-A", "1.00*(1) + 1.00*(3)" } },
           { "nur_lagesicherheit 2" }, "one only in equilibrium" },
         { { { "GZT GEO BS-P", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" },
             { "GZT Auftrieb", "1.00*(1) + 1.50*(4)" }, { "GZT GEO BS-A", "1.00*(1) + 1.00*(2) + 1.00*(3)" } },
-          { "nur_lagesicherheit 4", "nur_aussergewoehnlich 2 GZT" }, "one only in uplift, one only in an accidental one" },
+          { "nur_lagesicherheit 4", "nur_aussergewoehnlich 2 GZT aussergewoehnlich" }, "one only in uplift, one only in an accidental one" },
         { { { "GZT GEO BS-P", "1.35*(1)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" },
             { "GZT Auftrieb", "1.00*(1) + 1.50*(4)" }, { "GZT Lagesicherheit", "1.10*(1) + 1.50*(2)" },
             { "GZT BS-A", "1.00*(1) + 1.00*(3)" } },
@@ -266,6 +285,8 @@ TEST(CLoadCombinationsTest, EachSentenceOfTheLoadCasesLeftOutIsACauseOfItsKindWi
                 str += " " + std::to_string(nLf);
             if (r.limitState != CauseLimitState::Every)
                 str += r.limitState == CauseLimitState::Ultimate ? " GZT" : " GZG";
+            for (const std::string& strSituation : r.situations)
+                str += " " + strSituation;
             causes.push_back(str);
         }
         EXPECT_EQ(c.causes, causes);
@@ -290,8 +311,12 @@ TEST(CLoadCombinationsTest, EveryCodeWithEveryActionGroupIsCombinedOrTheActionNa
     const char* const kCodes[] = { "DIN 1055-100", "DIN 18800", "SIA 260:2003", "EC", "EC_NAD", "EC_NAF" };
     for (int nCode = 0; nCode < 6; ++nCode) {
         for (int nGroup = 0; nGroup <= 6; ++nGroup) {
-            for (bool bUltimateOnly : { false, true }) {
-                SCOPED_TRACE(std::string(kCodes[nCode]) + ", group " + std::to_string(nGroup) + (bUltimateOnly ? ", GZT only" : ""));
+            for (int nCase = 0; nCase < 4; ++nCase) {
+                const bool bUltimateOnly = nCase % 2 == 1;
+                // At each setting of the position the proofs of the other are not asked for.
+                const int nLastfall = nCase / 2;
+                SCOPED_TRACE(std::string(kCodes[nCode]) + ", group " + std::to_string(nGroup) + (bUltimateOnly ? ", GZT only" : "") +
+                             ", setting " + std::to_string(nLastfall));
                 const int h = TOLVEX_StartSession();
                 TOLVEX_SetNorm(h, kCodes[nCode]);
                 TOLVEX_SetLastfall(h, 1, 1);
@@ -304,6 +329,8 @@ TEST(CLoadCombinationsTest, EveryCodeWithEveryActionGroupIsCombinedOrTheActionNa
                 std::vector<std::pair<std::string, std::string>> rules;
                 for (int j = 0; j < TOLVEX_GetNumOfKombi(h); ++j) {
                     const std::string strArt = TOLVEX_GetKombiTypStr(h, j);
+                    if (strArt.find(nLastfall == 1 ? "BS-P" : "BS-T") != std::string::npos)
+                        continue;
                     if (!bUltimateOnly || strArt.compare(0, 3, "GZT") == 0)
                         rules.emplace_back(strArt, TOLVEX_GetKombiStr(h, j));
                 }
@@ -315,6 +342,7 @@ TEST(CLoadCombinationsTest, EveryCodeWithEveryActionGroupIsCombinedOrTheActionNa
                 const int hInput = BuildInput(hDoc, written);
                 AddActions(hInput, { { 1, 0, 0 }, { 2, nGroup, 0 } }, {});
                 NORVIK_SetInt(NORVIK_FindFirstChild(hInput, "lastUeberlagerung"), "lknorm", nCode);
+                NORVIK_SetInt(NORVIK_AddChildElement(hInput, "steu"), "lastfall", nLastfall);
                 CLoadCombinations lk;
                 try {
                     lk.Read(CCalcElement(hInput), { 1, 2 }, { { 1.0 }, { 2.0 } });
@@ -423,94 +451,168 @@ TEST(CLoadCombinationsTest, ACombinationOfAProofTheProgramDoesNotKnowIsRefusedBy
 
 TEST(CLoadCombinationsTest, AProofIsTakenForTheSituationItsWordsName)
 {
-    // A list of what counts: "GZT" and the words of one situation (GEO, STR beside them, an
-    // adjective with its endings, one noun of a situation last), in any case, the umlauts and "ß"
-    // spelt out or not; anything else is unknown and refused by name, the situations listed where
-    // the proof begins with "GZT", the combinations where it begins with "GZG".
+    // A list of what counts, read as engineers write it: "GZT" and the words of one situation (an
+    // adjective with its endings, two of one situation joined by "und" or "/", blanks round the
+    // "/", one noun of a situation last), the kinds STR, GEO, GEO-2, GEO-3 anywhere and in
+    // brackets, "LF 1" as "LF1", non-breaking blanks as blanks, in any case, the umlauts and "ß"
+    // spelt out or not; "GZT" with nothing but kinds is the fundamental combination. Of the
+    // fundamental combination only BS-P, LF1 and BS-T, LF2, "zeitlich befristet" name one of the
+    // position's two settings; "ständig", "vorübergehend" follow it. Anything else is unknown and
+    // refused by name, with a rule or without, the situations listed where the proof begins with
+    // "GZT", the combinations where it begins with "GZG".
     typedef CCombinationRule R;
-    const std::pair<const char*, R::ESituation> kCases[] = {
-        { "GZT ständig/vorübergehend", R::situationPersistent },   { "gzt STAENDIG/VORUEBERGEHEND", R::situationPersistent },
-        { "GZT GEO BS-P", R::situationPersistent },                { "GZT STR BS-T", R::situationPersistent },
-        { "GZT  geo   bs-t ", R::situationPersistent },            { "GZT GEO LF2", R::situationPersistent },
-        { "GZT außergewöhnlich", R::situationAccidental },         { "GZT aussergewoehnlich", R::situationAccidental },
-        { "GZT AUSSERGEWÖHNLICH", R::situationAccidental },        { "GZT AUSSERGEWOEHNLICH", R::situationAccidental },
-        { "GZT STR BS-A außergewöhnlich", R::situationAccidental }, { "gzt bs-a", R::situationAccidental },
-        { "GZT Erdbeben", R::situationSeismic },                   { "GZT erdbeben", R::situationSeismic },
-        { "GZT Brand", R::situationFire },                         { "GZT BRAND", R::situationFire },
-        { "GZT Lagesicherheit", R::situationNotOfThePile },        { "GZT auftrieb", R::situationNotOfThePile },
-        { "GZG charakteristisch", R::situationServiceability },    { "gzg häufig", R::situationServiceability },
-        // An adjective with its endings, a noun of the situation last.
-        { "GZT Außergewöhnliche Situation", R::situationAccidental }, { "GZT AUSSERGEWOEHNLICHE SITUATION", R::situationAccidental },
-        { "gzt aussergewöhnlicher Lastfall", R::situationAccidental }, { "GZT außergewöhnliches", R::situationAccidental },
-        { "GZT außergewöhnlichen Bemessungssituation", R::situationAccidental },
-        { "GZT STR BS-A außergewöhnlichem Kombination", R::situationAccidental },
-        { "GZT Erdbeben Situation", R::situationSeismic },         { "GZT ERDBEBEN bemessungssituation", R::situationSeismic },
-        { "GZT Brand Kombination", R::situationFire },            { "GZT GEO BS-P Situation", R::situationPersistent },
-        { "GZT ständige/vorübergehende Situation", R::situationPersistent },
-        { "GZT STAENDIGER/VORUEBERGEHENDER Lastfall", R::situationPersistent },
-        { "GZT Lagesicherheit Kombination", R::situationNotOfThePile },
-        // Near misses: no other form of a word, no noun alone, first, twice or in the plural.
-        { "GZT außergewöhnlichkeit", R::situationUnknown },       { "GZT Situation", R::situationUnknown },
-        { "GZT außergewöhnlichste", R::situationUnknown },        { "GZT außergewöhnlichee", R::situationUnknown },
-        { "GZT außergewöhnlic", R::situationUnknown },            { "GZT Erdbebene Situation", R::situationUnknown },
-        { "GZT Brandes", R::situationUnknown },                   { "GZT Erdbebensituation", R::situationUnknown },
-        { "GZT Erdbeben-Situation", R::situationUnknown },         { "GZT Situation außergewöhnlich", R::situationUnknown },
-        { "GZT außergewöhnliche Situation Kombination", R::situationUnknown },
-        { "GZT außergewöhnliche Situationen", R::situationUnknown }, { "GZT außergewöhnliche Situation BS-A", R::situationUnknown },
-        { "GZT GEO Situation", R::situationUnknown },             { "GZT BS-Ae", R::situationUnknown },
-        { "GZT ständige/vorübergehend", R::situationUnknown },    { "GZT ständig/vorübergehende", R::situationUnknown },
-        { "GZT ständige", R::situationUnknown },                  { "GZT außergewöhnliche Situation Erdbeben", R::situationUnknown },
-        { "GZT außergewöhnliche Erdbeben Situation", R::situationUnknown },
-        { "GZT Unfall", R::situationUnknown },                    { "GZT Unfall Situation", R::situationUnknown },
-        { "GZT", R::situationUnknown },                            { "GZT GEO", R::situationUnknown },
-        { "GZT BS-P BS-A", R::situationUnknown },                  { "GZT Lagesicherheit BS-P", R::situationUnknown },
-        { "GZTBS-P", R::situationUnknown },                        { " GZT GEO BS-P", R::situationUnknown },
-        { "GZT ständig", R::situationUnknown },                    { "Tragfähigkeit", R::situationUnknown },
-        { "", R::situationUnknown },
-        // Serviceability: "GZG" and a combination the codes name, read alike.
-        { "GZG quasi-ständig", R::situationServiceability },       { "GZG QUASI-STAENDIGE Kombination", R::situationServiceability },
-        { "gzg Häufige", R::situationServiceability },             { "GZG haeufig", R::situationServiceability },
-        { "GZG selten", R::situationServiceability },              { "GZG seltene Kombination", R::situationServiceability },
-        { "GZG charakteristische Kombination", R::situationServiceability },
-        { "GZG  Charakteristisch ", R::situationServiceability },
-        { "GZG", R::situationUnknown },                            { "GZG Unfall", R::situationUnknown },
-        { "GZG Kombination", R::situationUnknown },                { "GZG außergewöhnlich", R::situationUnknown },
-        { "GZG ständig/vorübergehend", R::situationUnknown },      { "GZG GEO BS-P", R::situationUnknown },
-        { "GZG quasi ständig", R::situationUnknown },              { "GZG häufig selten", R::situationUnknown },
-        { "GZG Häufigkeit", R::situationUnknown },                 { "GZG charakteristisch Kombination häufig", R::situationUnknown },
-        { "GZGT GEO BS-P", R::situationUnknown },                  { "GZG-häufig", R::situationUnknown },
-        { "GZT häufig", R::situationUnknown },                     { "GZTG charakteristisch", R::situationUnknown },
+    const R::ESituation P = R::situationPersistent;
+    const R::ESetting E = R::settingEither, BSP = R::settingPersistent, BST = R::settingTransient;
+    struct Case
+    {
+        const char* pszArt;
+        R::ESituation eSituation;
+        R::ESetting eSetting;
     };
-    const std::string kSituations = "\": die Bemessungssituation ist unbekannt (erwartet ist nach \"GZT\" eines von: "
-                                    "ständig/vorübergehend, BS-P, BS-T, LF1, LF2, außergewöhnlich, BS-A, LF3, Erdbeben, "
-                                    "Brand, Lagesicherheit, Auftrieb; davor auch GEO oder STR; danach auch Situation, "
-                                    "Bemessungssituation, Kombination oder Lastfall).";
-    const std::string kCombinations = "\": die Kombination ist unbekannt (erwartet ist nach \"GZG\" eines von: "
+    const Case kCases[] = {
+        // The generator's sixteen, as every code writes them.
+        { "GZT ständig/vorübergehend", P, E },                   { "GZT außergewöhnlich", R::situationAccidental, E },
+        { "GZT Erdbeben", R::situationSeismic, E },              { "GZT Lagesicherheit", R::situationNotOfThePile, E },
+        { "GZT Auftrieb", R::situationNotOfThePile, E },         { "GZG charakteristisch", R::situationServiceability, E },
+        { "GZT GEO BS-P", P, BSP },                              { "GZT GEO BS-T", P, BST },
+        { "GZT GEO BS-A", R::situationAccidental, E },           { "GZT STR BS-P", P, BSP },
+        { "GZT STR BS-T", P, BST },                              { "GZT STR BS-A", R::situationAccidental, E },
+        { "GZG häufig", R::situationServiceability, E },         { "GZG quasi-ständig", R::situationServiceability, E },
+        { "GZT Brand", R::situationFire, E },
+        // What engineers write, and the result document's own words.
+        { "GZT Ständige und vorübergehende Situation", P, E },   { "GZT ständige und vorübergehende Bemessungssituation", P, E },
+        { "GZT ständigen und vorübergehenden Bemessungssituation", P, E },
+        { "GZT ständig", P, E },                                 { "GZT vorübergehend", P, E },
+        { "GZT ständige", P, E },                                { "GZT vorübergehende Situation", P, E },
+        { "GZT ständig / vorübergehend", P, E },                 { "GZT ständige /vorübergehende Situation", P, E },
+        { "GZT LF 1", P, BSP },                                  { "GZT LF 2", P, BST },
+        { "GZT LF 3", R::situationAccidental, E },               { "GZT GEO LF2", P, BST },
+        { "GZT STR/GEO BS-P", P, BSP },                          { "GZT STR/GEO-2 BS-P", P, BSP },
+        { "GZT STR / GEO-3 BS-T", P, BST },                      { "GZT BS-P (STR)", P, BSP },
+        { "GZT (STR/GEO) BS-T", P, BST },                        { "GZT BS-A (GEO-2)", R::situationAccidental, E },
+        { "GZT\xA0" "BS-P", P, BSP },                             { "GZT\xA0ständig\xA0/\xA0vorübergehend", P, E },
+        { "GZT BS-T\xA0(STR)", P, BST },                         { "GZT LF\xA0" "1", P, BSP },
+        { "GZT", P, E },                                         { "GZT GEO", P, E },
+        { "GZT STR/GEO", P, E },                                 { "GZT (GEO-2)", P, E },
+        { "GZT  ", P, E },                                       { "GZT\xA0", P, E },
+        { "GZT zeitlich befristet", P, BST },                    { "GZT Zeitlich befristete Situation", P, BST },
+        { "GZT BS-T zeitlich befristet", P, BST },               { "GZT BS-P Situation (STR)", P, BSP },
+        { "GZT EQU", R::situationNotOfThePile, E },               { "GZT UPL", R::situationNotOfThePile, E },
+        { "gzt STAENDIG/VORUEBERGEHEND", P, E },                 { "GZT  geo   bs-t ", P, BST },
+        { "GZT Lagesicherheit und Auftrieb", R::situationNotOfThePile, E },
+        // The other situations, however spelt.
+        { "GZT aussergewoehnlich", R::situationAccidental, E },  { "GZT AUSSERGEWÖHNLICH", R::situationAccidental, E },
+        { "GZT AUSSERGEWOEHNLICH", R::situationAccidental, E },  { "GZT STR BS-A außergewöhnlich", R::situationAccidental, E },
+        { "gzt bs-a", R::situationAccidental, E },               { "GZT erdbeben", R::situationSeismic, E },
+        { "GZT BRAND", R::situationFire, E },                    { "GZT auftrieb", R::situationNotOfThePile, E },
+        { "GZT Außergewöhnliche Situation", R::situationAccidental, E },
+        { "GZT AUSSERGEWOEHNLICHE SITUATION", R::situationAccidental, E },
+        { "gzt aussergewöhnlicher Lastfall", R::situationAccidental, E }, { "GZT außergewöhnliches", R::situationAccidental, E },
+        { "GZT außergewöhnlichen Bemessungssituation", R::situationAccidental, E },
+        { "GZT STR BS-A außergewöhnlichem Kombination", R::situationAccidental, E },
+        { "GZT Erdbeben Situation", R::situationSeismic, E },    { "GZT ERDBEBEN bemessungssituation", R::situationSeismic, E },
+        { "GZT Brand Kombination", R::situationFire, E },        { "GZT GEO BS-P Situation", P, BSP },
+        { "GZT ständige/vorübergehende Situation", P, E },       { "GZT STAENDIGER/VORUEBERGEHENDER Lastfall", P, E },
+        { "GZT Lagesicherheit Kombination", R::situationNotOfThePile, E },
+        // Near misses: no other form of a word, no noun alone, first, twice or in the plural, no
+        // misspelt situation, no two situations or settings, brackets and "und" only round words.
+        { "GZT außergewöhnlichkeit", R::situationUnknown, E },   { "GZT Situation", R::situationUnknown, E },
+        { "GZT außergewöhnlichste", R::situationUnknown, E },    { "GZT außergewöhnlichee", R::situationUnknown, E },
+        { "GZT außergewöhnlic", R::situationUnknown, E },        { "GZT Erdbebene Situation", R::situationUnknown, E },
+        { "GZT Brandes", R::situationUnknown, E },               { "GZT Erdbebensituation", R::situationUnknown, E },
+        { "GZT Erdbeben-Situation", R::situationUnknown, E },     { "GZT Situation außergewöhnlich", R::situationUnknown, E },
+        { "GZT außergewöhnliche Situation Kombination", R::situationUnknown, E },
+        { "GZT außergewöhnliche Situationen", R::situationUnknown, E },
+        { "GZT außergewöhnliche Situation BS-A", R::situationUnknown, E },
+        { "GZT GEO Situation", R::situationUnknown, E },         { "GZT BS-Ae", R::situationUnknown, E },
+        { "GZT ständige/vorübergehend", R::situationUnknown, E }, { "GZT ständig/vorübergehende", R::situationUnknown, E },
+        { "GZT ständige und vorübergehend", R::situationUnknown, E },
+        { "GZT außergewöhnliche Situation Erdbeben", R::situationUnknown, E },
+        { "GZT außergewöhnliche Erdbeben Situation", R::situationUnknown, E },
+        { "GZT Unfall", R::situationUnknown, E },                { "GZT Unfall Situation", R::situationUnknown, E },
+        { "GZT ausergewöhnlich", R::situationUnknown, E },       { "GZT aussergewönlich", R::situationUnknown, E },
+        { "GZT außergewöhnlich/Unfall", R::situationUnknown, E }, { "GZT Erdbeeben", R::situationUnknown, E },
+        { "GZT Brant", R::situationUnknown, E },                 { "GZT Lagesicherhiet", R::situationUnknown, E },
+        { "GZT BS-P BS-A", R::situationUnknown, E },             { "GZT Lagesicherheit BS-P", R::situationUnknown, E },
+        { "GZT außergewöhnlich und Erdbeben", R::situationUnknown, E },
+        { "GZT BS-P BS-T", R::situationUnknown, E },             { "GZT LF1 LF2", R::situationUnknown, E },
+        { "GZT BS-P/BS-T", R::situationUnknown, E },             { "GZT BS-P zeitlich befristet", R::situationUnknown, E },
+        { "GZT befristet", R::situationUnknown, E },             { "GZT zeitlich", R::situationUnknown, E },
+        { "GZT LF 4", R::situationUnknown, E },                  { "GZT LF", R::situationUnknown, E },
+        { "GZT HYD", R::situationUnknown, E },                   { "GZT STR/BS-P", R::situationUnknown, E },
+        { "GZT (BS-P", R::situationUnknown, E },                 { "GZT BS-P)", R::situationUnknown, E },
+        { "GZT ()", R::situationUnknown, E },                    { "GZT ((STR))", R::situationUnknown, E },
+        { "GZT und BS-P", R::situationUnknown, E },              { "GZT ständig und", R::situationUnknown, E },
+        { "GZT (STR) und BS-P", R::situationUnknown, E },        { "GZT BS-P, STR", R::situationUnknown, E },
+        { "GZTBS-P", R::situationUnknown, E },                   { " GZT GEO BS-P", R::situationUnknown, E },
+        { "GZT/BS-P", R::situationUnknown, E },                  { "Tragfähigkeit", R::situationUnknown, E },
+        { "", R::situationUnknown, E },
+        // Serviceability: "GZG" and a combination the codes name, read alike.
+        { "GZG QUASI-STAENDIGE Kombination", R::situationServiceability, E },
+        { "gzg Häufige", R::situationServiceability, E },        { "GZG haeufig", R::situationServiceability, E },
+        { "GZG selten", R::situationServiceability, E },         { "GZG seltene Kombination", R::situationServiceability, E },
+        { "GZG charakteristische Kombination", R::situationServiceability, E },
+        { "GZG  Charakteristisch ", R::situationServiceability, E },
+        { "GZG\xA0" "charakteristische\xA0Kombination", R::situationServiceability, E },
+        { "GZG", R::situationUnknown, E },                       { "GZG Unfall", R::situationUnknown, E },
+        { "GZG Kombination", R::situationUnknown, E },           { "GZG außergewöhnlich", R::situationUnknown, E },
+        { "GZG ständig/vorübergehend", R::situationUnknown, E }, { "GZG GEO BS-P", R::situationUnknown, E },
+        { "GZG quasi ständig", R::situationUnknown, E },         { "GZG häufig selten", R::situationUnknown, E },
+        { "GZG häufig/selten", R::situationUnknown, E },         { "GZG häufig und selten", R::situationUnknown, E },
+        { "GZG Häufigkeit", R::situationUnknown, E },            { "GZG charakteristisch Kombination häufig", R::situationUnknown, E },
+        { "GZGT GEO BS-P", R::situationUnknown, E },             { "GZG-häufig", R::situationUnknown, E },
+        { "GZT häufig", R::situationUnknown, E },                { "GZTG charakteristisch", R::situationUnknown, E },
+        { "GZG STR", R::situationUnknown, E },
+    };
+    const std::string kSituations = ": die Bemessungssituation ist unbekannt (erwartet ist nach \"GZT\" eines von: "
+                                    "ständig, vorübergehend, BS-P, LF1, BS-T, LF2, zeitlich befristet, außergewöhnlich, "
+                                    "BS-A, LF3, Erdbeben, Brand, Lagesicherheit, EQU, Auftrieb, UPL; daneben auch STR, "
+                                    "GEO, GEO-2 oder GEO-3; danach auch Situation, Bemessungssituation, Kombination oder "
+                                    "Lastfall).";
+    const std::string kCombinations = ": die Kombination ist unbekannt (erwartet ist nach \"GZG\" eines von: "
                                       "charakteristisch, selten, häufig, quasi-ständig; danach auch Situation, "
                                       "Bemessungssituation, Kombination oder Lastfall).";
-    const std::string kProofs = "\": der Nachweis ist unbekannt (erwartet ist \"GZT ...\" für die Tragfähigkeit oder "
+    const std::string kProofs = ": der Nachweis ist unbekannt (erwartet ist \"GZT ...\" für die Tragfähigkeit oder "
                                 "\"GZG ...\" für die Gebrauchstauglichkeit).";
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(std::string("\"") + c.first + "\"");
-        EXPECT_EQ(c.second, R::Situation(c.first));
-        EXPECT_EQ(c.second != R::situationUnknown && c.second != R::situationServiceability, R::IsUltimate(c.first));
-        EXPECT_EQ(c.second == R::situationServiceability, R::IsServiceability(c.first));
-        EXPECT_EQ(c.second == R::situationAccidental, CLoadCombinations::IsAccidental(c.first));
-        EXPECT_EQ(c.second == R::situationAccidental || c.second == R::situationSeismic || c.second == R::situationFire,
-                  CLoadCombinations::IsExceptional(c.first));
-        // The calculation's list is the typed proof's.
-        const std::string strRefusal = R::KindRefusal(c.first, "1.35*(1)");
-        const std::string strArt = c.first;
+    const std::string kNamed[] = { "\"Ständig/vorübergehend\" (BS-P, LF1)", "\"Zeitlich befristet\" (BS-T, LF2)" };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string("\"") + c.pszArt + "\"");
+        EXPECT_EQ(c.eSituation, R::Situation(c.pszArt));
+        EXPECT_EQ(c.eSetting, R::Setting(c.pszArt));
+        EXPECT_EQ(c.eSituation != R::situationUnknown && c.eSituation != R::situationServiceability, R::IsUltimate(c.pszArt));
+        EXPECT_EQ(c.eSituation == R::situationServiceability, R::IsServiceability(c.pszArt));
+        EXPECT_EQ(c.eSituation == R::situationAccidental, CLoadCombinations::IsAccidental(c.pszArt));
+        EXPECT_EQ(c.eSituation == R::situationAccidental || c.eSituation == R::situationSeismic || c.eSituation == R::situationFire,
+                  CLoadCombinations::IsExceptional(c.pszArt));
+        // The calculation's list is the typed proof's; a proof of a limit state is named without
+        // a rule too, anything else without a rule is no combination.
+        const std::string strArt = c.pszArt;
         const auto beginsWithWord = [&](const char* pszWord) {
             return strArt == pszWord || strArt.compare(0, 4, std::string(pszWord) + " ") == 0;
         };
-        const std::string& strExpected =
-            beginsWithWord("GZT") ? kSituations : beginsWithWord("GZG") ? kCombinations : kProofs;
-        if (c.second != R::situationUnknown)
-            EXPECT_EQ("", strRefusal);
-        else
-            EXPECT_EQ("Lastkombination \"" + strArt + "\" mit der Regel \"1.35*(1)" + strExpected, strRefusal);
-        EXPECT_EQ("", R::KindRefusal(c.first, " ")) << "no rule, no combination";
+        const bool bLimitState = beginsWithWord("GZT") || beginsWithWord("GZG");
+        const std::string& strExpected = beginsWithWord("GZT") ? kSituations : beginsWithWord("GZG") ? kCombinations : kProofs;
+        if (c.eSituation != R::situationUnknown) {
+            EXPECT_EQ("", R::KindRefusal(c.pszArt, "1.35*(1)"));
+            EXPECT_EQ("", R::KindRefusal(c.pszArt, " "));
+        } else {
+            EXPECT_EQ("Lastkombination \"" + strArt + "\" mit der Regel \"1.35*(1)\"" + strExpected, R::KindRefusal(c.pszArt, "1.35*(1)"));
+            EXPECT_EQ(bLimitState ? "Lastkombination \"" + strArt + "\" ohne Regel" + strExpected : std::string(),
+                      R::KindRefusal(c.pszArt, " "));
+        }
+        // At each setting of the position: refused naming both where the proof names the other.
+        for (int nLastfall : { 0, 1 }) {
+            const R::ESetting ePosition = nLastfall == 1 ? BST : BSP;
+            const std::string strRefusal = R::SettingRefusal(c.pszArt, "1.35*(1)", nLastfall);
+            if (c.eSetting == E || c.eSetting == ePosition)
+                EXPECT_EQ("", strRefusal) << nLastfall;
+            else
+                EXPECT_EQ("Lastkombination \"" + strArt + "\" mit der Regel \"1.35*(1)\": der Nachweis nennt die "
+                          "Bemessungssituation " + kNamed[1 - nLastfall] + ", die Position ist aber auf " + kNamed[nLastfall] +
+                          " eingestellt (zu ändern ist der Nachweis oder die Bemessungssituation der Steuerwerte).",
+                          strRefusal) << nLastfall;
+            EXPECT_EQ("", R::SettingRefusal(c.pszArt, " ", nLastfall)) << "no rule, no combination";
+        }
     }
 }
 
@@ -574,6 +676,100 @@ TEST(CLoadCombinationsTest, ACombinationOfEquilibriumOrUpliftIsNotCalculatedAndH
             EXPECT_STREQ(c.pszError ? c.pszError : "", e.what());
         }
         NORVIK_CloseDoc(hDoc);
+    }
+}
+
+TEST(CLoadCombinationsTest, AProofNamingTheOtherSettingIsRefusedNamingBoth)
+{
+    // The position designs every proof of the fundamental combination with the factors of its
+    // setting: a proof that names the other (BS-P, LF1 at "(LF2) Zeitlich befristet"; BS-T, LF2,
+    // "zeitlich befristet" at "(LF1)") is refused naming both, never designed with the factors of
+    // the setting it does not name; one that names neither follows the setting.
+    struct Case
+    {
+        const char* pszArt;
+        int nLastfall;
+        bool bRefused;
+    };
+    const Case kCases[] = {
+        { "GZT BS-P", 1, true },                   { "GZT LF1", 1, true },
+        { "GZT GEO BS-P", 1, true },               { "GZT LF 1 (STR)", 1, true },
+        { "GZT BS-T", 0, true },                   { "GZT LF2", 0, true },
+        { "GZT zeitlich befristet", 0, true },     { "GZT STR/GEO-2 BS-T", 0, true },
+        { "GZT BS-P", 0, false },                  { "GZT LF1", 0, false },
+        { "GZT BS-T", 1, false },                  { "GZT Zeitlich befristete Situation", 1, false },
+        { "GZT ständig/vorübergehend", 0, false }, { "GZT ständig/vorübergehend", 1, false },
+        { "GZT ständig", 1, false },               { "GZT vorübergehend", 0, false },
+        { "GZT", 0, false },                       { "GZT STR/GEO", 1, false },
+        { "GZT BS-P (STR)", 0, false },            { "GZT LF 2", 1, false },
+    };
+    const char* const kRule = "1.35*(1) + 1.50*(2)";
+    const std::string kNamed[] = { "\"Ständig/vorübergehend\" (BS-P, LF1)", "\"Zeitlich befristet\" (BS-T, LF2)" };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.pszArt) + " at setting " + std::to_string(c.nLastfall));
+        const int hDoc = NORVIK_CreateDoc("");
+        const int hInput = BuildInput(hDoc, { { c.pszArt, kRule }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } });
+        AddActions(hInput, { { 1, 0, 0 }, { 2, 1, 0 } }, { 0.6 });
+        NORVIK_SetInt(NORVIK_AddChildElement(hInput, "steu"), "lastfall", c.nLastfall);
+        CLoadCombinations lk;
+        try {
+            lk.Read(CCalcElement(hInput), { 1, 2 }, { { 1.0 }, { 1.0 } });
+            EXPECT_FALSE(c.bRefused);
+            ASSERT_EQ(1u, lk.Ultimate().size());
+            EXPECT_EQ(c.pszArt, lk.Ultimate()[0]->strArt);
+        } catch (const CCalcError& e) {
+            EXPECT_TRUE(c.bRefused) << e.what();
+            EXPECT_EQ(CCalcError::sourceCombinations, e.GetSource());
+            EXPECT_EQ(std::string("Lastkombination \"") + c.pszArt + "\" mit der Regel \"" + kRule +
+                          "\": der Nachweis nennt die Bemessungssituation " + kNamed[1 - c.nLastfall] +
+                          ", die Position ist aber auf " + kNamed[c.nLastfall] +
+                          " eingestellt (zu ändern ist der Nachweis oder die Bemessungssituation der Steuerwerte).",
+                      e.what());
+        }
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
+TEST(CLoadCombinationsTest, AProofOfALimitStateWithoutARuleIsNamedWhereItsSituationIsUnknown)
+{
+    // A combination without a rule holds nothing; one whose proof names a situation the program
+    // does not know ("GZT Erdrutsch") was meant as one and is refused by name, as it is with a
+    // rule. A row of another kind without a rule, or a blank one, is none.
+    struct Case
+    {
+        const char* pszArt;
+        const char* pszRefusal;
+    };
+    const Case kCases[] = {
+        { "GZT Erdrutsch", "Lastkombination \"GZT Erdrutsch\" ohne Regel: die Bemessungssituation ist unbekannt (erwartet "
+                           "ist nach \"GZT\" eines von: ständig, vorübergehend, BS-P, LF1, BS-T, LF2, zeitlich befristet, "
+                           "außergewöhnlich, BS-A, LF3, Erdbeben, Brand, Lagesicherheit, EQU, Auftrieb, UPL; daneben auch "
+                           "STR, GEO, GEO-2 oder GEO-3; danach auch Situation, Bemessungssituation, Kombination oder "
+                           "Lastfall)." },
+        { "GZG Unfall", "Lastkombination \"GZG Unfall\" ohne Regel: die Kombination ist unbekannt (erwartet ist nach "
+                        "\"GZG\" eines von: charakteristisch, selten, häufig, quasi-ständig; danach auch Situation, "
+                        "Bemessungssituation, Kombination oder Lastfall)." },
+        { "GZT BS-A", nullptr },
+        { "Bemerkung", nullptr },
+        { "", nullptr },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszArt);
+        for (const char* pszRule : { "", " " }) {
+            const int hDoc = NORVIK_CreateDoc("");
+            const int hInput = BuildInput(hDoc, { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" }, { c.pszArt, pszRule } });
+            AddActions(hInput, { { 1, 0, 0 }, { 2, 1, 0 } }, { 0.6 });
+            CLoadCombinations lk;
+            try {
+                lk.Read(CCalcElement(hInput), { 1, 2 }, { { 1.0 }, { 1.0 } });
+                EXPECT_EQ(nullptr, c.pszRefusal);
+                EXPECT_EQ(1u, lk.Ultimate().size());
+            } catch (const CCalcError& e) {
+                EXPECT_STREQ(c.pszRefusal ? c.pszRefusal : "", e.what());
+                EXPECT_EQ(CCalcError::sourceCombinations, e.GetSource());
+            }
+            NORVIK_CloseDoc(hDoc);
+        }
     }
 }
 
@@ -779,9 +975,13 @@ TEST(CLoadCombinationsTest, RefusesAPermanentOrUnassignedLoadCaseThatNoUltimateC
     const std::vector<CTestAction> kAll = { { 1, 0, 0 }, { 2, 1, 0 }, { 3, 1, 0 } };
     const char* const kLost1 = "Lastfall 1 kommt in keiner Lastkombination GZT vor: seine Lasten würden nicht angesetzt.";
     const char* const kLost2 = "Lastfall 2 kommt in keiner Lastkombination GZT vor: seine Lasten würden nicht angesetzt.";
-    const char* const kOnly1 = "Lastfall 1 kommt nur in Lastkombinationen GZT einer außergewöhnlichen oder Erdbeben-"
-                               "Bemessungssituation vor: seine Lasten würden in der ständigen und vorübergehenden nicht "
-                               "angesetzt.";
+    const char* const kOnly1 = "Lastfall 1 kommt nur in Lastkombinationen GZT einer außergewöhnlichen Bemessungssituation vor: "
+                               "seine Lasten würden in der ständigen und vorübergehenden nicht angesetzt.";
+    const char* const kOnly1SeismicFire = "Lastfall 1 kommt nur in Lastkombinationen GZT einer Erdbeben- oder "
+                                          "Brand-Bemessungssituation vor: seine Lasten würden in der ständigen und "
+                                          "vorübergehenden nicht angesetzt.";
+    const char* const kOnly1Fire = "Lastfall 1 kommt nur in Lastkombinationen GZT einer Brand-Bemessungssituation vor: "
+                                   "seine Lasten würden in der ständigen und vorübergehenden nicht angesetzt.";
     struct Case { std::vector<std::pair<const char*, const char*>> combinations; std::vector<CTestAction> actions; const char* pszError; const char* why; };
     const Case kCases[] = {
         { { { "GZT GEO BS-P", "1.35*(1) + 1.50*(2)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } }, kAll, nullptr, "all held" },
@@ -798,8 +998,10 @@ TEST(CLoadCombinationsTest, RefusesAPermanentOrUnassignedLoadCaseThatNoUltimateC
           "named twice, adding up to nothing" },
         { { { "GZT GEO BS-P", "1.50*(2)" }, { "GZT GEO BS-A", "1.00*(1) + 1.00*(2)" } }, kAll, kOnly1,
           "a permanent load case only in an accidental one" },
-        { { { "GZT ständig/vorübergehend", "1.50*(2)" }, { "GZT Erdbeben", "1.00*(1)" }, { "GZT Brand", "1.00*(1)" } }, kAll, kOnly1,
-          "a permanent load case only in seismic and fire ones" },
+        { { { "GZT ständig/vorübergehend", "1.50*(2)" }, { "GZT Erdbeben", "1.00*(1)" }, { "GZT Brand", "1.00*(1)" } }, kAll,
+          kOnly1SeismicFire, "a permanent load case only in seismic and fire ones" },
+        { { { "GZT ständig/vorübergehend", "1.50*(2)" }, { "GZT Brand", "1.00*(1)" } }, kAll, kOnly1Fire,
+          "a permanent load case only in a fire one" },
         { { { "GZT GEO BS-A", "1.00*(1) + 1.00*(2)" } }, kAll, kOnly1, "only accidental ultimate ones" },
     };
     for (const Case& c : kCases) {
@@ -1133,6 +1335,8 @@ TEST(CLoadCombinationsTest, EveryRefusalNamesTheCombinationsAsItsSourceButTheCho
         { "unreadable", { { "GZT GEO BS-P", "1,35*(1)" } }, { 1, 2 }, false, CCalcError::sourceCombinations },
         { "load case lacking", { { "GZT GEO BS-P", "1.35*(1) + 1.50*(99)" } }, { 1, 2 }, false, CCalcError::sourceCombinations },
         { "unknown proof", { { " GZT ständig", "1.35*(1) + 1.50*(2)" } }, { 1, 2 }, false, CCalcError::sourceCombinations },
+        { "unknown proof without a rule", { { "GZT Erdrutsch", "" } }, { 1, 2 }, false, CCalcError::sourceCombinations },
+        { "the other setting", { { "GZT BS-T", "1.35*(1) + 1.50*(2)" } }, { 1, 2 }, false, CCalcError::sourceCombinations },
         { "too many load cases", {}, many, false, CCalcError::sourceCombinations },
         { "no action", {}, { 1, 2, 3 }, false, CCalcError::sourceCombinations },
         { "the chooser's calculation", {}, { 1, 2 }, true, CCalcError::sourceCalculation },

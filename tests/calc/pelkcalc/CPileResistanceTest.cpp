@@ -310,6 +310,11 @@ TEST(CPileResistanceTest, FootTemporarySituationAndReductions)
     s.dFoot = 1.5;
     s.dFootHeight = 1.0;
     s.nLastfall = 1;
+    // The proofs of the temporary situation the position is set to.
+    for (auto& comb : s.combinations) {
+        if (comb.first == "GZT GEO BS-P")
+            comb.first = "GZT GEO LF2";
+    }
     s.switches = { { "redfuss", 1 } };
     Computed c(s);
     const CPileResistance& r = c.calc.Resistance();

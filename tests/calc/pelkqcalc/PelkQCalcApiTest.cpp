@@ -836,7 +836,7 @@ TEST_F(PelkQCalcApiTest, AWarningRecordsWhatItRestsOnByItsKind)
           { "keine_kombination 2 GZG" } },
         { "only in an accidental one",
           { { "GZT GEO BS-P", "1.35*(1)" }, { "GZT GEO BS-A", "1.00*(1) + 1.00*(2)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } },
-          { "nur_aussergewoehnlich 2 GZT" } },
+          { "nur_aussergewoehnlich 2 GZT aussergewoehnlich" } },
         { "only in one of equilibrium",
           { { "GZT GEO BS-P", "1.35*(1)" }, { "GZT Lagesicherheit", "1.00*(1) + 1.50*(2)" }, { "GZG charakteristisch", "1.00*(1)" } },
           { "nur_lagesicherheit 2" } },

@@ -873,9 +873,10 @@ TEST_F(CLKDlgTest, ATypedRuleNamingALoadCaseThePositionLacksIsRefusedByName)
                                       "\"GZG ...\" für die Gebrauchstauglichkeit).";
     // The calculation's list of situations, in its words.
     const char* const kUnknownSituation = "\": die Bemessungssituation ist unbekannt (erwartet ist nach \"GZT\" eines von: "
-                                          "ständig/vorübergehend, BS-P, BS-T, LF1, LF2, außergewöhnlich, BS-A, LF3, Erdbeben, "
-                                          "Brand, Lagesicherheit, Auftrieb; davor auch GEO oder STR; danach auch Situation, "
-                                          "Bemessungssituation, Kombination oder Lastfall).";
+                                          "ständig, vorübergehend, BS-P, LF1, BS-T, LF2, zeitlich befristet, außergewöhnlich, "
+                                          "BS-A, LF3, Erdbeben, Brand, Lagesicherheit, EQU, Auftrieb, UPL; daneben auch STR, "
+                                          "GEO, GEO-2 oder GEO-3; danach auch Situation, Bemessungssituation, Kombination oder "
+                                          "Lastfall).";
     struct Case
     {
         int nCol;
@@ -943,6 +944,23 @@ TEST_F(CLKDlgTest, ATypedRuleNamingALoadCaseThePositionLacksIsRefusedByName)
                 Press(VK_ESCAPE);
             CMessageDriver::PumpUntilIdle();
         }
+        // A proof typed into a new row, no rule beside it yet: one the calculation does not know
+        // is refused all the same, the words it may hold named.
+        const size_t nBoxes = m_boxes.Boxes().size();
+        grid.GoToCell(2, Grid::ColArt);
+        Press(VK_F2);
+        ASSERT_NE(nullptr, Editor(grid));
+        ::SetWindowTextA(Editor(grid), "GZT Erdrutsch");
+        Press(VK_RETURN);
+        CMessageDriver::PumpUntilIdle();
+        // Failing, the hook goes on to close the dialog.
+        EXPECT_EQ(nBoxes + 1, m_boxes.Boxes().size());
+        if (m_boxes.Boxes().size() > nBoxes)
+            EXPECT_EQ(std::string("Lastkombination \"GZT Erdrutsch\" ohne Regel") + (kUnknownSituation + 1),
+                      m_boxes.Boxes().back().text);
+        if (Editor(grid) != nullptr)
+            Press(VK_ESCAPE);
+        CMessageDriver::PumpUntilIdle();
         ClickControl(pDlg, IDOK);
     });
     CLKResultDlg dlg(NULL);

@@ -43,12 +43,13 @@ TEST(WarningCausesTest, ACauseAboutLoadCasesNamesThemAndItsLimitStateAnotherStan
     AddWarningCause(hResult, WarningCauseRecord{ WarningCause::NoCombination, { 3 }, CauseLimitState::Every });
     AddWarningCause(hResult, WarningCauseRecord{ WarningCause::NoCombination, { 2, 4, 17 }, CauseLimitState::Ultimate });
     AddWarningCause(hResult, WarningCauseRecord{ WarningCause::NoCombination, { 5 }, CauseLimitState::Serviceability });
-    AddWarningCause(hResult, WarningCauseRecord{ WarningCause::OnlyAccidental, { 6 }, CauseLimitState::Ultimate });
+    AddWarningCause(hResult, WarningCauseRecord{ WarningCause::OnlyAccidental, { 6 }, CauseLimitState::Ultimate,
+                                                 { "aussergewoehnlich", "brand" } });
     AddWarningCause(hResult, WarningCause::KeptValue);
     AddWarningCause(hResult, WarningCause::TextLeftOut);
     const std::vector<std::string> kExpected = {
         "wert_behalten", "keine_kombination 3", "keine_kombination 2 4 17 GZT", "keine_kombination 5 GZG",
-        "nur_aussergewoehnlich 6 GZT", "text_ausgelassen",
+        "nur_aussergewoehnlich 6 GZT aussergewoehnlich brand", "text_ausgelassen",
     };
     EXPECT_EQ(kExpected, ResultCauses(hResult));
     AddWarningCause(0, WarningCause::KeptLoads);
