@@ -284,9 +284,19 @@ void Scans(int nSide)
             const std::string data = JpegOfShape(shape);
             const double dMany = DecodeSeconds(data, bRead);
             const long long nBeyond = ComponentScans(shape) - kind.nComponents;
-            printf("    %4d scans (%8zu bytes): %.3f s, %5.2f times one scan; %.2f ns a pixel and component (%s)\n", nScans,
-                   data.size(), dMany, dMany / std::max(dOne, 1e-9),
-                   nBeyond > 0 ? (dMany - dOne) * 1e9 / nPixels / static_cast<double>(nBeyond) : 0.0, bRead ? "read" : "not read");
+            // The count of its scans before any decoder is given it: what the bound's reading costs.
+            double dCount = 1e30;
+            for (int i = 0; i < 3; ++i) {
+                const double dStart = ThreadSeconds();
+                SRtfPictureData read;
+                for (int j = 0; j < 10; ++j)
+                    ReadRtfPictureData(ERtfPictureKind::Jpeg, data, read);
+                dCount = std::min(dCount, (ThreadSeconds() - dStart) / 10);
+            }
+            printf("    %4d scans (%8zu bytes): %.3f s, %5.2f times one scan; %.2f ns a pixel and component (%s); counted in %.2f ms\n",
+                   nScans, data.size(), dMany, dMany / std::max(dOne, 1e-9),
+                   nBeyond > 0 ? (dMany - dOne) * 1e9 / nPixels / static_cast<double>(nBeyond) : 0.0, bRead ? "read" : "not read",
+                   dCount * 1000);
         }
         fflush(stdout);
     }
