@@ -281,6 +281,13 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     if (!strLeftOut.IsEmpty())
         kept.Add(strLeftOut);
     bInputChanged = bInputChanged || kept.GetSize() > 0;
+    // Pictures of the sheet that the result document goes without, which the input decides:
+    // said with every result of it, as warnings.
+    CStringArray picturesLeftOut;
+    GetPicturesLeftOutNotes(picturesLeftOut);
+    CStringArray warned;
+    warned.Append(kept);
+    warned.Append(picturesLeftOut);
 
     BOOL bOutputChanged = FALSE;
     CString strOutput;
@@ -310,7 +317,7 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
         WriteVariableSheetRtf();
         // The document names every warning the result rests on besides the calculation's own.
         CStringArray notes;
-        notes.Append(kept);
+        notes.Append(warned);
         notes.Append(givenAll);
         WriteOutputNotes(notes);
     }
@@ -382,13 +389,15 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
                 result.bNoResult = 1;
             else
                 result.bCalculated = NORVIK_GetIntWithDefault(hResult, kAbbruch, 0, 0) == 0 ? 1 : 0;
-            if (result.bCalculated && kept.GetSize() + givenAll.GetSize() > 0)
-                WarnInResult(hResult, kept, givenAll);
+            if (result.bCalculated && warned.GetSize() + givenAll.GetSize() > 0)
+                WarnInResult(hResult, warned, givenAll);
             // What the warnings added here are about, for where they are mended.
             if (result.bCalculated && givenAll.GetSize() > 0)
                 AddWarningSource(hResult, RefusalSource::Combinations);
             if (result.bCalculated && !strLeftOut.IsEmpty())
                 AddWarningSource(hResult, RefusalSource::Text);
+            if (result.bCalculated && picturesLeftOut.GetSize() > 0)
+                AddWarningSource(hResult, RefusalSource::Pictures);
             // The input the routine calculated (a routine does not write into it), and its result.
             StoreFingerprint(GetInfoElement(m_hDoc), kInputFingerprint, currentInput);
             StoreResultFingerprint(hRoot, currentInput);
