@@ -285,6 +285,14 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     // said with every result of it, as warnings.
     CStringArray picturesLeftOut;
     GetPicturesLeftOutNotes(picturesLeftOut);
+    // A complete result of this input stored without naming them was calculated without saying
+    // so (by an earlier version): calculated again, once.
+    const int hStoredResult = NORVIK_FindFirstChild(hRoot, kResult);
+    if (picturesLeftOut.GetSize() > 0 && hStoredResult != 0 && NORVIK_GetIntWithDefault(hStoredResult, kAbbruch, 0, 0) == 0) {
+        std::vector<RefusalSource> named;
+        ReadWarningSources(hStoredResult, named);
+        bInputChanged = bInputChanged || std::find(named.begin(), named.end(), RefusalSource::Pictures) == named.end();
+    }
     CStringArray warned;
     warned.Append(kept);
     warned.Append(picturesLeftOut);

@@ -1,6 +1,7 @@
 // CVarDef: the sheet as RTF, for the result document and for the document editor.
 #include "CVarDef.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>

@@ -15,16 +15,19 @@
 
 #include <norvik.h>
 
+#include "CFingerPrint.h"
 #include "CHostSession.h"
 #include "CInputDlgFixture.h"
 #include "CMessageBoxRecorder.h"
 #include "CProgDB.h"
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
+#include "HostRun.h"
 #include "LimitedRun.h"
 #include "PictureFiles.h"
 #include "PlugInModuleCase.h"
 #include "PlugInTestSupport.h"
+#include "ResultFingerprint.h"
 
 namespace
 {
@@ -66,6 +69,7 @@ CString CopySampleWithSheetPicture(const PlugInModuleCase& module, const CTestFo
 {
     return CopySample(module, folder, "Bild.kvx", [&](int hDoc) {
         const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
+        NORVIK_SetInt(NORVIK_GetRootElement(hDoc), "testCalcCount", 0);
         NORVIK_DeleteAllElements(hInput, "vardef");
         NORVIK_DeleteAllElements(hInput, "Vexa");
         const int hSheet = NORVIK_AddChildElement(hInput, "vardef");
@@ -92,6 +96,15 @@ std::string GroupStarting(const std::string& strRtf, const std::string& strStart
 {
     const size_t nAt = strRtf.find(strStart);
     return nAt == std::string::npos ? std::string() : strRtf.substr(nAt, strRtf.find('}', nAt) + 1 - nAt);
+}
+
+// How often the tests' calculation library calculated the position.
+int CalcCount(const CString& strPath)
+{
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    const int nCount = NORVIK_GetInt(NORVIK_GetRootElement(hDoc), "testCalcCount");
+    NORVIK_CloseDoc(hDoc);
+    return nCount;
 }
 
 std::string ResultText(const CString& strPath, const char* pszName)
@@ -229,3 +242,41 @@ TEST_P(CPlugInModuleTest, ASheetPictureOfEveryKindReachesTheDocumentAndThePrevie
     }
 }
 
+
+TEST_P(CPlugInModuleTest, AResultStoredWithoutNamingASheetPictureLeftOutIsCalculatedAgain)
+{
+    // A result of the input as an earlier version stored it, which wrote its document without
+    // the picture and without a word: "/calc" calculates again and names the picture, once.
+    const PlugInModuleCase& module = GetParam();
+    CScopedOption vexa("bVexa", 0);
+    const SSheetPicture& gif = kSheetPictures[kSheetPictureCount - 1];
+    CTestFolder folder;
+    const CString strPath = CopySampleWithSheetPicture(module, folder, gif, gif.pfnMake());
+    const std::string strArgs = "/calc \"" + std::string(strPath) + "\"";
+    std::string output;
+    const DWORD dwWarned = RunHostUnattended(std::string(InstalledProgDir()), strArgs, &output);
+    ASSERT_TRUE(dwWarned == 3u || dwWarned == 4u) << output;
+    ASSERT_NE(std::string::npos, ResultText(strPath, "warnung_quelle").find("bilder"));
+    ASSERT_EQ(1, CalcCount(strPath));
+    {
+        // The warning and its source taken out, its fingerprints as the calculation stores them.
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        const int hResult = NORVIK_FindFirstChild(hRoot, "result");
+        NORVIK_DeleteAttr(hResult, "warnung_quelle");
+        NORVIK_DeleteAttr(hResult, "warnung");
+        NORVIK_SetString(hResult, "message", "Berechnung erfolgreich beendet.");
+        CFingerPrint input;
+        input.FromElement(NORVIK_FindFirstChild(hRoot, "input"));
+        StoreResultFingerprint(hRoot, input);
+        NORVIK_SaveDoc(hDoc);
+        NORVIK_CloseDoc(hDoc);
+    }
+    EXPECT_EQ(dwWarned, RunHostUnattended(std::string(InstalledProgDir()), strArgs, &output)) << output;
+    EXPECT_NE(std::string::npos, ResultText(strPath, "warnung_quelle").find("bilder"));
+    EXPECT_EQ(2, CalcCount(strPath));
+    EXPECT_NE(std::string::npos, CTestFolder::ReadFile(folder.Path("Bild.rtf")).find(InRtf(LeftOutInPlace(gif))));
+    // Named since: not calculated again.
+    EXPECT_EQ(dwWarned, RunHostUnattended(std::string(InstalledProgDir()), strArgs, &output)) << output;
+    EXPECT_EQ(2, CalcCount(strPath));
+}
