@@ -83,6 +83,8 @@ const char* const kMsgPictureLeftOut = "Das Ergebnisdokument enthält %s der Var
 const char* const kMsgPictureInPlace = "[%s der Variablenliste nicht übernommen: %s]";
 const char* const kPictureNamed = "das Bild „%s“";
 const char* const kPictureNamedInPlace = "Bild „%s“";
+const char* const kPicture = "das Bild";
+const char* const kPictureInPlace = "Bild";
 const char* const kSketch = "die Skizze";
 const char* const kSketchInPlace = "Skizze";
 const char* const kWhyKind = "Bilder im Format %s werden nicht übernommen, nur PNG, JPEG, BMP und EMF";
@@ -103,9 +105,10 @@ CString Translate(const char* pszText)
 struct SSheetPicture
 {
     int nRow;                           // from 1
+    bool bSketch;
     const std::vector<BYTE>* pBytes;
     CString strExtension;               // the kind it is read as
-    CString strName;                    // its file name without folders; empty for a sketch
+    CString strName;                    // its file name without folders
     double dWidth;
     double dHeight;
 };
@@ -123,12 +126,12 @@ std::vector<SSheetPicture> SheetPictures(const CVarDef& sheet)
             if (strName.GetLength() > kMaxShownName)
                 strName = strName.Left(kMaxShownName) + "...";
             if (!pPicture->buffer.empty())
-                pictures.push_back({ i + 1, &pPicture->buffer, PictureExtension(pPicture->fileName), strName,
+                pictures.push_back({ i + 1, false, &pPicture->buffer, PictureExtension(pPicture->fileName), strName,
                                      pPicture->dWidth, pPicture->dHeight });
         } else if (pEntry != NULL && pEntry->type == CVarDef::TYPE_SKIZZE) {
             const CVarDef::CVarDefSkizze* pSketch = static_cast<const CVarDef::CVarDefSkizze*>(pEntry);
             if (!pSketch->buffer.empty())
-                pictures.push_back({ i + 1, &pSketch->buffer, kSketchExtension, CString(), pSketch->dWidth,
+                pictures.push_back({ i + 1, true, &pSketch->buffer, kSketchExtension, CString(), pSketch->dWidth,
                                      pSketch->dHeight });
         }
     }
@@ -163,8 +166,10 @@ CString WhyLeftOut(EDocumentPicture taken, const SSheetPicture& picture)
 // What the picture is, for the user: a picture by its file name, or a sketch.
 CString PictureWhat(const SSheetPicture& picture, bool bInPlace)
 {
-    if (picture.strName.IsEmpty() && picture.strExtension == kSketchExtension)
+    if (picture.bSketch)
         return Translate(bInPlace ? kSketchInPlace : kSketch);
+    if (picture.strName.IsEmpty())
+        return Translate(bInPlace ? kPictureInPlace : kPicture);
     CString strWhat;
     strWhat.Format(Translate(bInPlace ? kPictureNamedInPlace : kPictureNamed), (LPCSTR)picture.strName);
     return strWhat;
