@@ -41,6 +41,7 @@ const struct
     { RefusalSource::TransferredLoads, CPileMainDlg::TabLast,
       "Zu ändern auf der Seite „%s“: „Lastübernahme“, oder in der Position, aus der die Lasten stammen." },
     { RefusalSource::Text, CPileMainDlg::TabVarDef, "Zu ändern auf der Seite „%s“: der Text der Position." },
+    { RefusalSource::Pictures, CPileMainDlg::TabVarDef, "Zu ändern auf der Seite „%s“: die Bilder der Variablenliste." },
 };
 }
 

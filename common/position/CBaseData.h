@@ -302,6 +302,11 @@ public:
     // Writes the variable sheet (or, with the setting "bVexa", the sub-document) as RTF into the
     // "vardef" attribute of the document's "rtfFiles" for the output routine.
     void WriteVariableSheetRtf();
+    // Whether the result document holds the variable sheet (not the text document in its place).
+    bool OutputHoldsVariableSheet();
+    // The pictures and sketches of the variable sheet that the result document goes without
+    // (CVarDef::GetPicturesLeftOut), a sentence each for its summary; none when it holds no sheet.
+    void GetPicturesLeftOutNotes(CStringArray& notes);
     // Why the result document goes without the position's text, which it would hold (the text
     // editor switched on) but the position did not read (CVexaSubData::HoldsUnreadText), in a
     // sentence for its summary; empty when it holds the text.

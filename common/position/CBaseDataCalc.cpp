@@ -152,9 +152,10 @@ void AddGivenOfResult(int hRoot, const CFingerPrint& input, CStringArray& given,
 }
 
 // Records below a complete result what its warnings added by the position rest on, each kind
-// once: the values and loads kept, a text the document goes without, the actions given.
+// once: the values and loads kept, a text or a picture of the sheet the document goes without,
+// the actions given.
 void RecordCauses(int hResult, const CStringArray& keptValues, const CStringArray& keptLoads, const CString& strLeftOut,
-                  const CStringArray& givenKinds)
+                  const CStringArray& picturesLeftOut, const CStringArray& givenKinds)
 {
     if (keptValues.GetSize() > 0)
         AddWarningCause(hResult, WarningCause::KeptValue);
@@ -162,6 +163,8 @@ void RecordCauses(int hResult, const CStringArray& keptValues, const CStringArra
         AddWarningCause(hResult, WarningCause::KeptLoads);
     if (!strLeftOut.IsEmpty())
         AddWarningCause(hResult, WarningCause::TextLeftOut);
+    if (picturesLeftOut.GetSize() > 0)
+        AddWarningCause(hResult, WarningCause::PictureLeftOut);
     for (INT_PTR i = 0; i < givenKinds.GetSize(); ++i) {
         WarningCause cause;
         if (FindWarningCause(givenKinds[i], cause))
@@ -367,6 +370,21 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     if (!m_bSilent)
         said.Append(kept);
     bInputChanged = bInputChanged || kept.GetSize() > 0;
+    // Pictures of the sheet that the result document goes without, which the input decides:
+    // said with every result of it, as warnings.
+    CStringArray picturesLeftOut;
+    GetPicturesLeftOutNotes(picturesLeftOut);
+    // A complete result of this input stored without naming them was calculated without saying
+    // so (by an earlier version): calculated again, once.
+    const int hStoredResult = NORVIK_FindFirstChild(hRoot, kResult);
+    if (picturesLeftOut.GetSize() > 0 && hStoredResult != 0 && NORVIK_GetIntWithDefault(hStoredResult, kAbbruch, 0, 0) == 0) {
+        std::vector<RefusalSource> named;
+        ReadWarningSources(hStoredResult, named);
+        bInputChanged = bInputChanged || std::find(named.begin(), named.end(), RefusalSource::Pictures) == named.end();
+    }
+    CStringArray warned;
+    warned.Append(kept);
+    warned.Append(picturesLeftOut);
 
     BOOL bOutputChanged = FALSE;
     CString strOutput;
@@ -409,7 +427,7 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
         }
         // The document names every warning the result rests on besides the calculation's own.
         CStringArray notes;
-        notes.Append(kept);
+        notes.Append(warned);
         notes.Append(givenAll);
         WriteOutputNotes(notes);
     }
@@ -482,16 +500,18 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
             else
                 result.bCalculated = NORVIK_GetIntWithDefault(hResult, kAbbruch, 0, 0) == 0 ? 1 : 0;
             if (result.bCalculated)
-                m_strWarningNotSaid = WarningNotSaid(hResult, kept, givenAll, said);
-            if (result.bCalculated && kept.GetSize() + givenAll.GetSize() > 0) {
-                WarnInResult(hResult, kept, givenAll, givenKinds);
-                RecordCauses(hResult, keptValues, keptLoads, strLeftOut, givenKinds);
+                m_strWarningNotSaid = WarningNotSaid(hResult, warned, givenAll, said);
+            if (result.bCalculated && warned.GetSize() + givenAll.GetSize() > 0) {
+                WarnInResult(hResult, warned, givenAll, givenKinds);
+                RecordCauses(hResult, keptValues, keptLoads, strLeftOut, picturesLeftOut, givenKinds);
             }
             // What the warnings added here are about, for where they are mended.
             if (result.bCalculated && givenAll.GetSize() > 0)
                 AddWarningSource(hResult, RefusalSource::Combinations);
             if (result.bCalculated && !strLeftOut.IsEmpty())
                 AddWarningSource(hResult, RefusalSource::Text);
+            if (result.bCalculated && picturesLeftOut.GetSize() > 0)
+                AddWarningSource(hResult, RefusalSource::Pictures);
             // The input the routine calculated (a routine does not write into it), and its result.
             StoreFingerprint(GetInfoElement(m_hDoc), kInputFingerprint, currentInput);
             StoreResultFingerprint(hRoot, currentInput);

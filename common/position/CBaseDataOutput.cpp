@@ -251,24 +251,38 @@ void CBaseData::WriteVariableSheetRtf()
     const CString strTemp = DerivePositionFilePath(NORVIK_GetCompleteFileName(m_hDoc), ".tmp.rtf");
     if (strTemp.IsEmpty())
         return;
-    // A position read without the editor page (a calculation without dialog) has its sheet
-    // but no document: the sheet's output is not dropped then. Neither is it for the sheet shown
-    // as a text and not edited, which the position does not store.
+    // The text document, where it takes the sheet's place.
     const bool bHasText = m_subDoc.m_rtfText.GetCount() == 1 && !m_subDoc.m_bFromSheet;
-    if (ReadVexaSetting() && m_strProgName != kEbzuProgram && (bHasText || m_varDef.GetEntryCount() == 0)) {
-        if (m_subDoc.m_bEmpty || !bHasText)
+    if (!OutputHoldsVariableSheet()) {
+        if (!ReadVexaSetting() || m_strProgName == kEbzuProgram || m_subDoc.m_bEmpty || !bHasText)
             return;
         CalculateOwnSubDocument(kFormulaColour, &m_subDoc);
         WriteSubDocumentRtf(strTemp, 1, m_nPage, NULL, m_subDoc.m_rtfText);
     }
     else {
-        if (m_varDef.GetEntryCount() == 0)
-            return;
         m_varDef.WriteRtf(strTemp, FALSE);
     }
     const int hRtfFiles = FindOrAddChild(NORVIK_GetRootElement(m_hDoc), kRtfFiles);
     NORVIK_StoreFileInAttr(hRtfFiles, kVarDef, strTemp, 1);
     RemoveFileEntry(strTemp);
+}
+
+bool CBaseData::OutputHoldsVariableSheet()
+{
+    if (m_strProgName == kVexaProgram || m_varDef.GetEntryCount() == 0)
+        return false;
+    // A position read without the editor page (a calculation without dialog) has its sheet
+    // but no document: the sheet's output is not dropped then. Neither is it for the sheet shown
+    // as a text and not edited, which the position does not store.
+    const bool bHasText = m_subDoc.m_rtfText.GetCount() == 1 && !m_subDoc.m_bFromSheet;
+    return !ReadVexaSetting() || m_strProgName == kEbzuProgram || !bHasText;
+}
+
+void CBaseData::GetPicturesLeftOutNotes(CStringArray& notes)
+{
+    notes.RemoveAll();
+    if (OutputHoldsVariableSheet())
+        m_varDef.GetPicturesLeftOut(notes);
 }
 
 CString CBaseData::GetTextLeftOutNote()

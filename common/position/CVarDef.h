@@ -268,9 +268,14 @@ public:
     void Recalculate();
 
     // Writes the sheet as a new RTF file: the result document's form, or with bEditorForm the
-    // document editor's (one table per value row, values in colour 2). FALSE when the file
-    // could not be written.
+    // document editor's (one table per value row, values in colour 2, no pictures). FALSE when
+    // the file could not be written. The result document's form holds each picture and sketch in
+    // its own form where the document's readers take it, within the bound of the pictures a
+    // viewer shows (CDocumentPictures); in the place of one it does not take a paragraph says why.
     BOOL WriteRtf(const char* pszPath, BOOL bEditorForm);
+    // The pictures and sketches the result document's form goes without, a sentence each for
+    // its summary (what the sheet's rows hold decides, the same as in WriteRtf).
+    void GetPicturesLeftOut(CStringArray& notes) const;
     // Takes the sheet over into the empty sub-document as its text, once, when the document
     // editor is switched on; the sheet stays as it is.
     void ConvertToSubDocument(CVexaSubData& subDoc);

@@ -1,13 +1,16 @@
 // CVarDef: the sheet as RTF, for the result document and for the document editor.
 #include "CVarDef.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include <windows.h>
 
+#include <CDocumentPictures.h>
 #include <quarnel.h>
+#include <tervan.h>
 
 #include "CVexaSubData.h"
 #include "FileHelpers.h"
@@ -69,15 +72,129 @@ BOOL WriteBytes(const CString& strPath, const std::vector<BYTE>& bytes)
     return WriteFileReplacing(strPath, std::string(bytes.begin(), bytes.end()));
 }
 
-// A picture's bytes as a temporary file inserted into the document; a row whose file cannot
-// be written is left out.
-void InsertPicture(const std::vector<BYTE>& bytes, const CString& strExtension, double dWidth, double dHeight)
+// Translations of the sheet's texts.
+const char* const kTrApp = "TRX Eingabe";
+const char* const kTrFile = "kalvon_i_common";
+const char* const kTrSection = "VarDef";
+
+// What the result document says of a picture or sketch it goes without: in its place, and in its
+// summary.
+const char* const kMsgPictureLeftOut = "Das Ergebnisdokument enthält %s der Variablenliste (Zeile %d) nicht: %s.";
+const char* const kMsgPictureInPlace = "[%s der Variablenliste nicht übernommen: %s]";
+const char* const kPictureNamed = "das Bild „%s“";
+const char* const kPictureNamedInPlace = "Bild „%s“";
+const char* const kPicture = "das Bild";
+const char* const kPictureInPlace = "Bild";
+const char* const kSketch = "die Skizze";
+const char* const kSketchInPlace = "Skizze";
+const char* const kWhyKind = "Bilder im Format %s werden nicht übernommen, nur PNG, JPEG, BMP und EMF";
+const char* const kWhyNotOfKind = "die Daten sind kein lesbares Bild im Format %s";
+const char* const kWhyTooLarge = "zu viele Bildpunkte für ein Dokument";
+const char* const kWhyFull = "mit den Bildern davor zu viele Bildpunkte für ein Dokument";
+const char* const kWhyNotDrawn = "die Daten enthalten nicht das Bild, das ihr Kopf angibt";
+const char* const kWhyNotWritten = "eine temporäre Datei konnte nicht geschrieben werden";
+// A picture's file name is shown with at most so many characters.
+const int kMaxShownName = 60;
+
+CString Translate(const char* pszText)
 {
-    const CString strFile = MakeTempFile(strExtension);
-    if (!strFile.IsEmpty() && WriteBytes(strFile, bytes))
-        Quarnel_InsertPicture(strFile, 0, dWidth, dHeight);
-    if (!strFile.IsEmpty())
-        RemoveFileEntry(strFile);
+    return CString(TERVAN_Translate(kTrApp, kTrFile, kTrSection, pszText));
+}
+
+// A picture row or sketch row of the result document, in the order of the sheet.
+struct SSheetPicture
+{
+    int nRow;                           // from 1
+    bool bSketch;
+    const std::vector<BYTE>* pBytes;
+    CString strExtension;               // the kind it is read as
+    CString strName;                    // its file name without folders
+    double dWidth;
+    double dHeight;
+};
+
+// The picture and sketch rows that hold bytes, which the result document's form writes.
+std::vector<SSheetPicture> SheetPictures(const CVarDef& sheet)
+{
+    std::vector<SSheetPicture> pictures;
+    for (int i = 0; i < sheet.GetEntryCount(); ++i) {
+        const CVarDef::CVarDefEntry* pEntry = sheet.m_entries[i];
+        if (pEntry != NULL && pEntry->type == CVarDef::TYPE_PICTURE) {
+            const CVarDef::CVarDefPicture* pPicture = static_cast<const CVarDef::CVarDefPicture*>(pEntry);
+            CString strName = pPicture->fileName;
+            strName = strName.Mid(std::max(strName.ReverseFind('\\'), strName.ReverseFind('/')) + 1);
+            if (strName.GetLength() > kMaxShownName)
+                strName = strName.Left(kMaxShownName) + "...";
+            if (!pPicture->buffer.empty())
+                pictures.push_back({ i + 1, false, &pPicture->buffer, PictureExtension(pPicture->fileName), strName,
+                                     pPicture->dWidth, pPicture->dHeight });
+        } else if (pEntry != NULL && pEntry->type == CVarDef::TYPE_SKIZZE) {
+            const CVarDef::CVarDefSkizze* pSketch = static_cast<const CVarDef::CVarDefSkizze*>(pEntry);
+            if (!pSketch->buffer.empty())
+                pictures.push_back({ i + 1, true, &pSketch->buffer, kSketchExtension, CString(), pSketch->dWidth,
+                                     pSketch->dHeight });
+        }
+    }
+    return pictures;
+}
+
+// The picture given to the document's pictures (those before it counted): its group when it is
+// taken, else why not.
+EDocumentPicture TakePicture(CDocumentPictures& pictures, const SSheetPicture& picture, std::string& strRtf)
+{
+    const std::string bytes(picture.pBytes->begin(), picture.pBytes->end());
+    return pictures.Add(bytes, static_cast<LPCSTR>(picture.strExtension), picture.dWidth, picture.dHeight, strRtf);
+}
+
+// Why a picture is not taken, in a clause.
+CString WhyLeftOut(EDocumentPicture taken, const SSheetPicture& picture)
+{
+    CString strFormat = picture.strExtension.Mid(1);
+    strFormat.MakeUpper();
+    CString strWhy;
+    switch (taken) {
+    case EDocumentPicture::KindNotTaken: strWhy.Format(Translate(kWhyKind), (LPCSTR)strFormat); break;
+    case EDocumentPicture::NotOfItsKind: strWhy.Format(Translate(kWhyNotOfKind), (LPCSTR)strFormat); break;
+    case EDocumentPicture::TooLarge: strWhy = Translate(kWhyTooLarge); break;
+    case EDocumentPicture::DocumentFull: strWhy = Translate(kWhyFull); break;
+    case EDocumentPicture::NotDrawn: strWhy = Translate(kWhyNotDrawn); break;
+    default: strWhy = Translate(kWhyNotWritten); break;
+    }
+    return strWhy;
+}
+
+// What the picture is, for the user: a picture by its file name, or a sketch.
+CString PictureWhat(const SSheetPicture& picture, bool bInPlace)
+{
+    if (picture.bSketch)
+        return Translate(bInPlace ? kSketchInPlace : kSketch);
+    if (picture.strName.IsEmpty())
+        return Translate(bInPlace ? kPictureInPlace : kPicture);
+    CString strWhat;
+    strWhat.Format(Translate(bInPlace ? kPictureNamedInPlace : kPictureNamed), (LPCSTR)picture.strName);
+    return strWhat;
+}
+
+// The picture's bytes as a temporary file inserted into the document, when the document's
+// pictures take it; in its place, when they do not or its file cannot be written, a paragraph that
+// says so.
+void InsertPicture(CDocumentPictures& pictures, const SSheetPicture& picture)
+{
+    std::string strRtf;
+    const EDocumentPicture taken = TakePicture(pictures, picture, strRtf);
+    bool bInserted = false;
+    if (taken == EDocumentPicture::Taken) {
+        const CString strFile = MakeTempFile(picture.strExtension);
+        bInserted = !strFile.IsEmpty() && WriteBytes(strFile, *picture.pBytes) &&
+                    Quarnel_InsertPicture(strFile, 0, picture.dWidth, picture.dHeight) != 0;
+        if (!strFile.IsEmpty())
+            RemoveFileEntry(strFile);
+    }
+    if (bInserted)
+        return;
+    CString strText;
+    strText.Format(Translate(kMsgPictureInPlace), (LPCSTR)PictureWhat(picture, true), (LPCSTR)WhyLeftOut(taken, picture));
+    Quarnel_AddParagraph(0, "\\i " + EscapeRtfText(strText));
 }
 
 // The tables of the result document's form: at most one open, value or import table.
@@ -126,6 +243,10 @@ BOOL CVarDef::WriteRtf(const char* pszPath, BOOL bEditorForm)
     if (!Quarnel_Open(pszPath, 0, 1, 0, kOpenParams))
         return FALSE;
     CSheetTables tables;
+    // The pictures and sketches of the document, counted together; in the sheet's order.
+    CDocumentPictures pictures;
+    const std::vector<SSheetPicture> sheetPictures = bEditorForm ? std::vector<SSheetPicture>() : SheetPictures(*this);
+    size_t nPicture = 0;
     for (int i = 0; i < GetEntryCount(); ++i) {
         CVarDefEntry* pEntry = m_entries[i];
         if (pEntry == NULL)
@@ -187,23 +308,13 @@ BOOL CVarDef::WriteRtf(const char* pszPath, BOOL bEditorForm)
             Quarnel_AddParagraph(0, ApplyFormat(EscapeRtfText(static_cast<CVarDefText*>(pEntry)->text), pEntry->format,
                                                 pEntry->textHeight));
             continue;
-        case TYPE_PICTURE: {
-            const CVarDefPicture* pPicture = static_cast<CVarDefPicture*>(pEntry);
-            if (bEditorForm || pPicture->buffer.empty())
-                continue;
-            tables.Close();
-            InsertPicture(pPicture->buffer, PictureExtension(pPicture->fileName), pPicture->dWidth,
-                          pPicture->dHeight);
+        case TYPE_PICTURE:
+        case TYPE_SKIZZE:
+            if (nPicture < sheetPictures.size() && sheetPictures[nPicture].nRow == i + 1) {
+                tables.Close();
+                InsertPicture(pictures, sheetPictures[nPicture++]);
+            }
             continue;
-        }
-        case TYPE_SKIZZE: {
-            const CVarDefSkizze* pSketch = static_cast<CVarDefSkizze*>(pEntry);
-            if (bEditorForm || pSketch->buffer.empty())
-                continue;
-            tables.Close();
-            InsertPicture(pSketch->buffer, kSketchExtension, pSketch->dWidth, pSketch->dHeight);
-            continue;
-        }
         default:
             continue;
         }
@@ -221,6 +332,22 @@ BOOL CVarDef::WriteRtf(const char* pszPath, BOOL bEditorForm)
     if (bPageBreak && !bEditorForm)
         Quarnel_AppendRtf(kPageBreak);
     return Quarnel_Close(0) != 0;
+}
+
+void CVarDef::GetPicturesLeftOut(CStringArray& notes) const
+{
+    notes.RemoveAll();
+    CDocumentPictures pictures;
+    for (const SSheetPicture& picture : SheetPictures(*this)) {
+        std::string strRtf;
+        const EDocumentPicture taken = TakePicture(pictures, picture, strRtf);
+        if (taken == EDocumentPicture::Taken)
+            continue;
+        CString strNote;
+        strNote.Format(Translate(kMsgPictureLeftOut), (LPCSTR)PictureWhat(picture, false), picture.nRow,
+                       (LPCSTR)WhyLeftOut(taken, picture));
+        notes.Add(strNote);
+    }
 }
 
 void CVarDef::ConvertToSubDocument(CVexaSubData& subDoc)

@@ -24,6 +24,7 @@ const struct
     { "geometrie", RefusalSource::Geometry },
     { "steuerwerte", RefusalSource::Controls },
     { "text", RefusalSource::Text },
+    { "bilder", RefusalSource::Pictures },
 };
 
 bool FindSource(const char* pszName, RefusalSource& source)

@@ -14,6 +14,7 @@ enum class RefusalSource
     ImportedValues,     // an imported value was kept because its source gave none
     TransferredLoads,   // transferred loads were kept because their source gave none
     Text,               // the position's text, which the result document goes without
+    Pictures,           // pictures of the variable sheet, which the result document goes without
 };
 
 // The source a broken-off result names ("abbruch_quelle"), by the list of the sources the

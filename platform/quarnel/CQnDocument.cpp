@@ -71,6 +71,7 @@ void CQnDocument::Reset()
     m_strHeader.clear();
     m_strPageHeader.clear();
     m_body.Clear();
+    m_pPictures.reset();
 }
 
 void CQnDocument::SetOutputFile(const char* pszPath)
@@ -92,6 +93,7 @@ bool CQnDocument::Open(const char* pszName, const std::vector<std::string>& para
 {
     m_bOpen = false;
     m_body.Clear();
+    m_pPictures.reset(new CDocumentPictures);
     m_strPath = pszName && *pszName ? pszName : m_strOutputFile;
     if (m_strPath.empty())
         return false;
@@ -158,7 +160,7 @@ bool CQnDocument::AddParagraph(int nStyle, const char* pszRtf)
 bool CQnDocument::InsertPicture(const char* pszFile, double dWidthCm, double dHeightCm)
 {
     std::string strPicture;
-    if (!m_bOpen || !CQnPicture::ToRtf(pszFile, dWidthCm, dHeightCm, strPicture))
+    if (!m_bOpen || !CQnPicture::ToRtf(pszFile, dWidthCm, dHeightCm, *m_pPictures, strPicture))
         return false;
     m_body.AddParagraph(kNormal, strPicture);
     return true;
@@ -185,5 +187,6 @@ bool CQnDocument::Close()
     const std::string strRtf =
         CQnRtfText::CutColourTable(m_strHeader, nColours) + m_strPageHeader + m_body.Body() + "}\r\n";
     m_body.Clear();
+    m_pPictures.reset();
     return CRtfWriter::SaveFile(m_strPath.c_str(), strRtf);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <CDocumentPictures.h>
 #include <CRtfWriter.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,8 @@ public:
     bool AddCell(const char* pszRtf);                         // needs an open table
     bool EndTable();
     bool AddParagraph(int nStyle, const char* pszRtf);        // -2 heading 1, -1 heading 2, else normal
+    // The picture file as its own kind of picture group (CQnPicture); the pictures of the
+    // document count together.
     bool InsertPicture(const char* pszFile, double dWidthCm, double dHeightCm);
     bool AppendRtf(const char* pszRtf);
     // Writes the file and ends the document, also when the file cannot be written.
@@ -40,4 +44,5 @@ private:
     std::string m_strHeader;        // the template's, up to its body
     std::string m_strPageHeader;
     CRtfWriter m_body;
+    std::unique_ptr<CDocumentPictures> m_pPictures;   // of the open document
 };

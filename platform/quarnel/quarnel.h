@@ -41,9 +41,14 @@ int Quarnel_AddCell(const char* pszRtf);
 int Quarnel_EndTable(void);
 // One paragraph, ending an open table first: nStyle -2 heading 1, -1 heading 2, else normal.
 int Quarnel_AddParagraph(int nStyle, const char* pszRtf);
-// A picture paragraph: an EMF file, or a picture OLE reads (BMP, JPEG, GIF, PNG) drawn into an
-// EMF; size in cm (0: the picture's own, one of them 0: proportional). The caller may delete
-// the file afterwards. 0 (nothing inserted) when the file is no readable picture.
+// A picture paragraph of a PNG, JPEG, BMP or EMF file, its kind that of the file name's
+// extension: a PNG, JPEG or EMF as it is ("\pngblip", "\jpegblip", "\emfblip"), a BMP drawn
+// anew as a device-independent bitmap; size in cm (0: the picture's own, 96 pixels an inch, one
+// of them 0: proportional). The pictures of a document are counted as the viewers count them,
+// before any is decoded, and together within the bound of what a viewer shows. The caller may
+// delete the file afterwards. 0 (nothing inserted) when the file cannot be read, is of another
+// kind (a GIF), its data is not of its kind or does not hold its size as the decoder reads it,
+// or it counts for more than the document's pictures before it left.
 int Quarnel_InsertPicture(const char* pszFile, int nReserved, double dWidthCm, double dHeightCm);
 // Appends RTF as it is, ending an open table first; of a complete document ("{\rtf ...}")
 // only its body, without its header groups and its closing brace.

@@ -19,6 +19,7 @@
 #include "CShownWindowDriver.h"
 #include "CWindowPicture.h"
 #include "PagesResource.h"
+#include "PictureFiles.h"
 #include "PlauDialogProbe.h"
 #include "PlugInTestSupport.h"
 
@@ -163,6 +164,26 @@ void ExpectEachRefusalLeadsToItsPage(const std::function<std::unique_ptr<TFixtur
                                     { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } });
           },
           false, CPileMainDlg::TabResults, strNotOfThePile, strCombinations, strNotOfThePile, { "Lagesicherheit" } },
+        // A picture of the variable sheet that the result document does not take: calculated,
+        // the picture named.
+        { "sheet-picture",
+          [](int hInput) {
+              NORVIK_DeleteAllElements(hInput, "vardef");
+              const int hSheet = NORVIK_AddChildElement(hInput, "vardef");
+              NORVIK_SetString(hSheet, "version", "1.1");
+              NORVIK_SetInt(hSheet, "numOfEntries", 1);
+              const int hEntry = NORVIK_AddChildElement(hSheet, "entry");
+              NORVIK_SetInt(hEntry, "idx", 0);
+              NORVIK_SetInt(hEntry, "type", 4);
+              const std::string gif = GifFile(32, 32);
+              NORVIK_SetBinData(hEntry, "fileBuffer", static_cast<int>(gif.size()), gif.data(), 0);
+              NORVIK_SetString(hEntry, "fileName", "logo.gif");
+          },
+          false, CPileMainDlg::TabResults,
+          "Das Ergebnisdokument enthält das Bild „logo.gif“ der Variablenliste (Zeile 1) nicht: Bilder im Format GIF "
+          "werden nicht übernommen",
+          "Zu ändern auf der Seite „Vortexttabelle“: die Bilder der Variablenliste.",
+          "Das Ergebnisdokument enthält das Bild „logo.gif“ der Variablenliste (Zeile 1) nicht", { "logo.gif" } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszCase);

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstring>
 #include <regex>
 #include <string>
 #include <vector>
@@ -19,6 +21,8 @@
 #include "CWindowPicture.h"
 #include "NorvikTreeDump.h"
 #include "PagesTestSupport.h"
+#include "PictureFiles.h"
+#include "RtfPictureTexts.h"
 
 namespace
 {
@@ -422,8 +426,10 @@ TEST(CVarDefTest, PictureRowsNeedBytesAndASafeExtension)
         CVarDef sheet;
         CVarDef::CVarDefPicture* pPicture = new CVarDef::CVarDefPicture;
         pPicture->fileName = c.fileName;
+        // Bytes of the kind the name gives (every name but a PNG's gives a BMP).
+        const std::string bytes = strstr(c.fileName, ".png") != nullptr ? PngFile(4, 4) : BmpFile(4, 4);
         if (c.withBytes)
-            pPicture->buffer = MakeMetafileBytes();
+            pPicture->buffer.assign(bytes.begin(), bytes.end());
         sheet.m_entries.Add(pPicture);
         CQuarnelCalls calls;
         sheet.WriteRtf(folder.Path("bild.rtf").c_str(), FALSE);
@@ -431,6 +437,78 @@ TEST(CVarDefTest, PictureRowsNeedBytesAndASafeExtension)
         strCalls = strCalls.substr(strCalls.find('\n') + 1);
         EXPECT_EQ(std::string(c.expected) + "EndTable()\nClose(0)\n", strCalls);
     }
+}
+
+namespace
+{
+size_t CountOf(const std::string& text, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++n;
+    return n;
+}
+
+CVarDef::CVarDefPicture* AddPicture(CVarDef& sheet, const char* pszFileName, const std::string& bytes)
+{
+    CVarDef::CVarDefPicture* pPicture = new CVarDef::CVarDefPicture;
+    pPicture->fileName = pszFileName;
+    pPicture->buffer.assign(bytes.begin(), bytes.end());
+    pPicture->dWidth = 4.0;
+    sheet.m_entries.Add(pPicture);
+    return pPicture;
+}
+}
+
+TEST(CVarDefTest, APictureTheDocumentDoesNotTakeIsSaidInItsPlaceAndNamedForTheSummary)
+{
+    // Each kind the document's pictures do not take, the data of another kind than the name's,
+    // a header claiming 16000 x 16000 pixels, a sketch that is no metafile, and, of four PNGs of
+    // 3000 x 3000 pixels, the one beyond what the pictures may take together. Before, each went
+    // to the system's picture loader, and what it could not read was left out without a word.
+    CVarDef sheet;
+    AddPicture(sheet, "C:\\Bilder\\logo.gif", GifFile(16, 16));
+    AddPicture(sheet, "foto.png", JpegFile(16, 16));
+    AddPicture(sheet, "riesig.jpg", ClaimingJpegFile(16000, 16000));
+    CVarDef::CVarDefSkizze* pSketch = new CVarDef::CVarDefSkizze;
+    const std::string png = PngFile(8, 8);
+    pSketch->buffer.assign(png.begin(), png.end());
+    sheet.m_entries.Add(pSketch);
+    AddPicture(sheet, "bild.png", png);
+    const std::string tall = PictureGroupData(RtfClaimingPngPicture(3000, 3000));
+    for (int i = 0; i < 5; ++i)
+        AddPicture(sheet, "gross.png", tall);
+    CStringArray notes;
+    sheet.GetPicturesLeftOut(notes);
+    std::string strNotes;
+    for (INT_PTR i = 0; i < notes.GetSize(); ++i)
+        strNotes += std::string(notes[i]) + "\n";
+    EXPECT_EQ("Das Ergebnisdokument enthält das Bild „logo.gif“ der Variablenliste (Zeile 1) nicht: Bilder im Format GIF "
+              "werden nicht übernommen, nur PNG, JPEG, BMP und EMF.\n"
+              "Das Ergebnisdokument enthält das Bild „foto.png“ der Variablenliste (Zeile 2) nicht: die Daten sind kein "
+              "lesbares Bild im Format PNG.\n"
+              "Das Ergebnisdokument enthält das Bild „riesig.jpg“ der Variablenliste (Zeile 3) nicht: zu viele Bildpunkte "
+              "für ein Dokument.\n"
+              "Das Ergebnisdokument enthält die Skizze der Variablenliste (Zeile 4) nicht: die Daten sind kein lesbares Bild "
+              "im Format EMF.\n"
+              "Das Ergebnisdokument enthält das Bild „gross.png“ der Variablenliste (Zeile 10) nicht: mit den Bildern davor "
+              "zu viele Bildpunkte für ein Dokument.\n",
+              strNotes);
+
+    // The document: the same pictures left out, each said in its place.
+    CTestFolder folder;
+    CQuarnelCalls calls;
+    ASSERT_TRUE(sheet.WriteRtf(folder.Path("blatt.rtf").c_str(), FALSE));
+    const std::string strCalls = CallsWithoutTempNames(calls);
+    EXPECT_EQ(5, static_cast<int>(std::count(strCalls.begin(), strCalls.end(), '[')));
+    EXPECT_NE(std::string::npos, strCalls.find("AddParagraph(0, \"\\i [Bild „logo.gif“ der Variablenliste nicht übernommen: "
+                                              "Bilder im Format GIF werden nicht übernommen, nur PNG, JPEG, BMP und EMF]\")"))
+        << strCalls;
+    EXPECT_NE(std::string::npos, strCalls.find("AddParagraph(0, \"\\i [Skizze der Variablenliste nicht übernommen: "))
+        << strCalls;
+    EXPECT_EQ(5u, CountOf(strCalls, "InsertPicture(\"temp.png\", 0, 4.00, 0.00)"));
+    const std::string strRtf = CTestFolder::ReadFile(folder.Path("blatt.rtf"));
+    EXPECT_EQ(5u, CountOf(strRtf, "{\\pict\\pngblip"));
 }
 
 TEST(CVarDefTest, WritesTheEditorsFormAndConvertsOnce)

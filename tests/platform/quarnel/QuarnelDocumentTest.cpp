@@ -5,6 +5,8 @@
 #include <CRichEditProbe.h>
 #include <CTestFolder.h>
 #include <CWindowPicture.h>
+#include <PictureFiles.h>
+#include <RtfPictureTexts.h>
 
 #include <windows.h>
 
@@ -245,31 +247,78 @@ std::string BmpBytes(int nWidth, int nHeight)
     return bytes;
 }
 
-TEST_F(QuarnelDocumentTest, PicturesGoInAsEnhancedMetafiles)
+// The picture group of the document that begins so, from "{" to its "}".
+std::string GroupStarting(const std::string& strRtf, const std::string& strStart)
 {
+    const size_t nAt = strRtf.find(strStart);
+    return nAt == std::string::npos ? std::string() : strRtf.substr(nAt, strRtf.find('}', nAt) + 1 - nAt);
+}
+
+TEST_F(QuarnelDocumentTest, PicturesGoInInTheirOwnForm)
+{
+    // A PNG, a JPEG and a metafile as they are, a BMP drawn as a bitmap every reader reads alike;
+    // before, each was drawn into a metafile (the PNG of 200 x 100 pixels went missing).
     const std::string strEmf = WriteEmf(m_folder.Path("temp.emf"));
+    const std::string png = PngFile(200, 100);
+    const std::string jpeg = JpegFile(64, 48);
     m_folder.WriteFile("temp.bmp", BmpBytes(40, 20));
+    m_folder.WriteFile("bild.png", png);
+    m_folder.WriteFile("foto.JPG", jpeg);
     m_folder.WriteFile("kaputt.bmp", "BM kein Bild");
     m_folder.WriteFile("leer.emf", "");
+    m_folder.WriteFile("bild.gif", GifFile(20, 20));
+    m_folder.WriteFile("foto.png", jpeg);
+    m_folder.WriteFile("riesig.jpg", ClaimingJpegFile(16000, 16000));
     const std::string strPath = m_folder.Path("bilder.rtf");
     ASSERT_EQ(1, Quarnel_Open(strPath.c_str(), 0, 1, 0, kNoLogo));
     EXPECT_EQ(1, Quarnel_InsertPicture(strEmf.c_str(), 0, 8.0, 0.0));
     EXPECT_EQ(1, Quarnel_InsertPicture(strEmf.c_str(), 0, 0.0, 0.0));
     EXPECT_EQ(1, Quarnel_InsertPicture(m_folder.Path("temp.bmp").c_str(), 0, 4.0, 2.0));
+    EXPECT_EQ(1, Quarnel_InsertPicture(m_folder.Path("bild.png").c_str(), 0, 0.0, 0.0));
+    EXPECT_EQ(1, Quarnel_InsertPicture(m_folder.Path("foto.JPG").c_str(), 0, 4.0, 0.0));
     EXPECT_EQ(0, Quarnel_InsertPicture(m_folder.Path("kaputt.bmp").c_str(), 0, 4.0, 2.0));
     EXPECT_EQ(0, Quarnel_InsertPicture(m_folder.Path("leer.emf").c_str(), 0, 4.0, 2.0));
     EXPECT_EQ(0, Quarnel_InsertPicture(m_folder.Path("fehlt.emf").c_str(), 0, 4.0, 2.0));
     EXPECT_EQ(0, Quarnel_InsertPicture(nullptr, 0, 4.0, 2.0));
+    EXPECT_EQ(0, Quarnel_InsertPicture(m_folder.Path("bild.gif").c_str(), 0, 4.0, 2.0)) << "a kind not sized";
+    EXPECT_EQ(0, Quarnel_InsertPicture(m_folder.Path("foto.png").c_str(), 0, 4.0, 2.0)) << "a JPEG named as a PNG";
+    EXPECT_EQ(0, Quarnel_InsertPicture(m_folder.Path("riesig.jpg").c_str(), 0, 4.0, 2.0)) << "16000 x 16000";
     ASSERT_EQ(1, Quarnel_Close(0));
 
     CRichEditProbe probe;
     const std::string strRtf = Load(probe, strPath);
-    EXPECT_EQ(3u, CountOf(strRtf, "{\\pict\\emfblip"));
+    EXPECT_EQ(2u, CountOf(strRtf, "{\\pict\\emfblip"));
     EXPECT_TRUE(Contains(strRtf, "\\picw5000\\pich3000\\picwgoal4536\\pichgoal2722")) << "8 cm wide, in proportion";
     EXPECT_TRUE(Contains(strRtf, "\\picw5000\\pich3000\\picwgoal2835\\pichgoal1701")) << "natural size";
-    EXPECT_TRUE(Contains(strRtf, "\\picwgoal2268\\pichgoal1134")) << "the bitmap at 4 cm x 2 cm";
+    EXPECT_TRUE(Contains(strRtf, "{\\pict\\dibitmap0\\picw151\\pich75\\picwgoal2268\\pichgoal1134")) << "the bitmap at 4 cm x 2 cm";
+    EXPECT_EQ(png, PictureGroupData(GroupStarting(strRtf, "{\\pict\\pngblip\\picw200\\pich100\\picwgoal3000\\pichgoal1500")))
+        << "its own size";
+    EXPECT_EQ(jpeg, PictureGroupData(GroupStarting(strRtf, "{\\pict\\jpegblip\\picw64\\pich48\\picwgoal2268\\pichgoal1701")));
+    EXPECT_EQ(5u, CountOf(strRtf, "{\\pict"));
+    // Wine's control shows the metafiles and the bitmap; the PNG and the JPEG only a viewer
+    // draws for it.
     EXPECT_EQ(3, probe.ObjectCount());
     CWindowPicture::SavePng(probe.Window(), "quarnel_bilder.png");
+}
+
+TEST_F(QuarnelDocumentTest, ThePicturesOfADocumentCountTogetherBeforeAnyIsDecoded)
+{
+    // PNGs of a few bytes claiming 3000 x 3000 pixels, 144 MB each as a viewer counts them: the
+    // document takes four, not a fifth; one of 7000 x 7000 not at all. The next document starts
+    // anew.
+    m_folder.WriteFile("gross.png", PictureGroupData(RtfClaimingPngPicture(3000, 3000)));
+    m_folder.WriteFile("riesig.png", PictureGroupData(RtfClaimingPngPicture(7000, 7000)));
+    const std::string strPicture = m_folder.Path("gross.png");
+    for (int nDocument = 0; nDocument < 2; ++nDocument) {
+        const std::string strPath = m_folder.Path("viele.rtf");
+        ASSERT_EQ(1, Quarnel_Open(strPath.c_str(), 0, 1, 0, kNoLogo));
+        EXPECT_EQ(0, Quarnel_InsertPicture(m_folder.Path("riesig.png").c_str(), 0, 4.0, 4.0));
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(1, Quarnel_InsertPicture(strPicture.c_str(), 0, 4.0, 4.0)) << i;
+        EXPECT_EQ(0, Quarnel_InsertPicture(strPicture.c_str(), 0, 4.0, 4.0));
+        ASSERT_EQ(1, Quarnel_Close(0));
+        EXPECT_EQ(4u, CountOf(CTestFolder::ReadFile(strPath), "{\\pict\\pngblip"));
+    }
 }
 
 TEST_F(QuarnelDocumentTest, CallsWithoutDocumentOrWithBadArgumentsAnswerZero)

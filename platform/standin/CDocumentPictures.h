@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+// What became of a picture file given to a document.
+enum class EDocumentPicture
+{
+    Taken,          // in the document
+    KindNotTaken,   // of a kind the document does not take (GIF, TIFF, WMF ...): not read at all
+    NotOfItsKind,   // its data does not begin as its kind does, or holds no size read so
+    TooLarge,       // counts alone for more than the document's pictures may take together
+    DocumentFull,   // counts for more than the pictures before it left
+    NotDrawn,       // a bitmap whose data does not hold what its header says
+};
+
+// The picture files of one RTF document (the variable sheet's pictures and sketches), each as a
+// picture group in its own form where the document's readers take it: a PNG as "\pngblip", a JPEG
+// as "\jpegblip", an enhanced metafile as "\emfblip", each with its bytes as they are; a BMP drawn
+// anew as the viewers draw one (RtfShownPicture), the form of a bitmap that Wine's rich edit reads
+// as every other reader does. No picture is decoded to be written but a BMP.
+// The checks are the viewers': the kind is the one the name's extension gives, and the data must
+// begin as that kind does; the size is read from the header as the decoder reads it
+// (RtfPictureDataSize); each picture counts as a viewer counts one it draws (RtfPictureBytes, the
+// bitmap at its shown size and kShownPictureBytes), before any decoder is called, and the pictures
+// of the document together within the bound of the pictures a viewer shows (kMaxShownPictureBytes).
+class CDocumentPictures
+{
+public:
+    CDocumentPictures();
+    CDocumentPictures(const CDocumentPictures&) = delete;
+    CDocumentPictures& operator=(const CDocumentPictures&) = delete;
+
+    // The picture file's bytes, of the kind of the extension (".png", ".jpg", ".jpeg", ".jpe",
+    // ".jfif", ".bmp", ".dib", ".emf", in any case), shown dWidthCm x dHeightCm (0 x 0 or a value
+    // that is no length: its own size, 96 pixels an inch; one of them 0: in proportion). When it
+    // is taken, its group "{\pict ...}" into strRtf and its count added to the document's; strRtf
+    // is emptied otherwise. The same files in the same order get the same answers.
+    EDocumentPicture Add(const std::string& bytes, const std::string& strExtension, double dWidthCm, double dHeightCm,
+                         std::string& strRtf);
+
+private:
+    long long m_nBytes;   // counted for the pictures taken
+};
