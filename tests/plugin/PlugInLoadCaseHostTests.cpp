@@ -443,13 +443,29 @@ TEST_P(CPlugInModuleTest, AServiceabilityKindTheCodesDoNotNameIsRefusedByName)
 TEST_P(CPlugInModuleTest, ARowNamingNoLoadCaseIsDroppedAndSaidOnce)
 {
     const PlugInModuleCase& module = GetParam();
+    enum Route { Calc, Window, CalcOfCalculated };
     for (const std::pair<int, int> row : { std::make_pair(0, 5), std::make_pair(-1, 2), std::make_pair(301, 2) }) {
-        for (bool bWindow : { false, true }) {
-            SCOPED_TRACE(std::to_string(row.first) + (bWindow ? ", window" : ", /calc"));
+        for (Route route : { Calc, Window, CalcOfCalculated }) {
+            const bool bWindow = route == Window;
+            SCOPED_TRACE(std::to_string(row.first) +
+                         (bWindow ? ", window" : route == Calc ? ", /calc" : ", /calc of a calculated position"));
             CTestFolder folder;
             const CString strPath = CopySample(module, folder, "Lastfall.kvx", [&](int hDoc) {
-                AddRow(Child(NORVIK_GetRootElement(hDoc), "input"), row.first, row.second);
+                if (route != CalcOfCalculated)
+                    AddRow(Child(NORVIK_GetRootElement(hDoc), "input"), row.first, row.second);
             });
+            // A position calculated as the program wrote it, the row then put in by hand: its
+            // input is the one of the stored result once the row is dropped.
+            if (route == CalcOfCalculated) {
+                std::string output;
+                ASSERT_EQ(0u, RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"",
+                                                &output))
+                    << output;
+                const int hCalculated = NORVIK_OpenDoc(strPath);
+                AddRow(Child(NORVIK_GetRootElement(hCalculated), "input"), row.first, row.second);
+                ASSERT_NE(0, NORVIK_SaveDoc(hCalculated));
+                NORVIK_CloseDoc(hCalculated);
+            }
             const std::string strSaid = "Die Zeile der Lastfalltabelle mit dem Lastfall " + std::to_string(row.first) +
                                         " und der Einwirkung " + std::to_string(row.second) +
                                         " ist entfernt worden: Lastfälle haben die Nummern 1 bis 300, sie setzte keine "
