@@ -16,11 +16,13 @@
 
 #include <norvik.h>
 
+#include "CFingerPrint.h"
 #include "CTestFolder.h"
 #include "HostRun.h"
 #include "PlugInModuleCase.h"
 #include "PlugInTestSupport.h"
 #include "ResultCauses.h"
+#include "ResultFingerprint.h"
 
 namespace
 {
@@ -593,6 +595,62 @@ TEST_P(CPlugInModuleTest, ALoadCaseOfTwoActionsIsRefusedNamingBothAndKeptAsItWas
             NORVIK_CloseDoc(hDoc);
         }
     }
+}
+
+// The version before calculated a table that gives load case 2 two actions with the action of
+// its last row, and stored the result as the one of that input (of the form this version writes).
+// Such a result is none of this version's: /calc calculates again and refuses the table by name,
+// and a position importing a value from it keeps its own until then, saying why, and names the
+// refusal afterwards.
+TEST_P(CPlugInModuleTest, AResultOfATableOfTwoActionsIsAnEarlierVersionsOnEveryRoute)
+{
+    const PlugInModuleCase& module = GetParam();
+    const bool bAxial = std::string(module.pszName) == "Pelk";
+    CTestFolder folder;
+    const CString strSource = CopySample(module, folder, "Quelle.kvx", [](int) {});
+    const auto calc = [&](const CString& strPath, std::string& output) {
+        output.clear();
+        return RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output);
+    };
+    std::string output;
+    ASSERT_EQ(0u, calc(strSource, output)) << output;
+    // The table as the version before left it: both rows, saved by a window session as this
+    // version writes them, the stored result the one of that input.
+    ChangeFile(strSource, [](int hRoot) { SetRowsOfLoadCase2(hRoot, { { 2, 2 }, { 2, 1 } }); });
+    ASSERT_EQ(0u, RunHostUnattended(std::string(InstalledProgDir()), "\"" + std::string(strSource) + "\"", &output))
+        << output;
+    ChangeFile(strSource, [](int hRoot) {
+        CFingerPrint input;
+        input.FromElement(Child(hRoot, "input"));
+        NORVIK_SetBinData(Child(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE, input.GetBytes(), 1);
+        StoreResultFingerprint(hRoot, input);
+        ASSERT_EQ(0, NORVIK_GetInt(Child(hRoot, "result"), "abbruch"));
+    });
+    const std::string strBefore = InputText(strSource);
+    const std::string strRefusal = "LAST Lastfall 2 ist zwei Einwirkungen zugeordnet (2 und 1): ihm in der "
+                                   "Lastfalltabelle die eine zuordnen, die gelten soll";
+    // A position importing a value of it.
+    const CString strTarget = CopySample(module, folder, "Ziel.kvx", [&](int hDoc) {
+        const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
+        if (bAxial)
+            WriteImportedValueSheet(hInput, "Quelle\\Pfahl\\Ausnutzung Druck", "Quelle_eta_D", 0.5, "-", "Ausnutzung Druck");
+        else
+            WriteImportedValueSheet(hInput, "Quelle\\Pfahl\\Kopfverschiebung", "Quelle_w_k", 0.5, "cm", "Kopfverschiebung");
+    });
+    EXPECT_EQ(4u, calc(strTarget, output)) << output;
+    EXPECT_NE(std::string::npos, output.find("Datei 'Quelle.kvx' ist mit einer früheren Programmversion berechnet"))
+        << output;
+    // The position itself: calculated again, and refused.
+    EXPECT_EQ(1u, calc(strSource, output)) << output;
+    EXPECT_NE(std::string::npos, output.find(strRefusal)) << output;
+    EXPECT_NE(std::string::npos, output.find("Das gespeicherte Ergebnis stammt von einer früheren Programmversion"))
+        << output;
+    EXPECT_EQ(strBefore, InputText(strSource));
+    const int hDoc = NORVIK_OpenDoc(strSource);
+    EXPECT_EQ(1, NORVIK_GetInt(Child(NORVIK_GetRootElement(hDoc), "result"), "abbruch"));
+    NORVIK_CloseDoc(hDoc);
+    EXPECT_EQ(4u, calc(strTarget, output)) << output;
+    EXPECT_NE(std::string::npos, output.find(strRefusal)) << output;
 }
 
 // An action the program gives a load case with loads and no row (a new load case 3) is the
