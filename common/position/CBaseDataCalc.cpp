@@ -338,6 +338,10 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     CFingerPrint currentInput;
     GetInputFingerprint(&currentInput);
     BOOL bInputChanged = storedInput != currentInput || !HoldsOwnResult(hRoot, currentInput);
+    // What this run gave the position is said by its result: it is calculated, also where the
+    // input written is the one the stored result is of (a row dropped on reading that a hand
+    // edit put into a calculated position).
+    bInputChanged = bInputChanged || given.GetSize() > 0;
     // What the position was given holds for every result of the input it was given to: a result
     // calculated again, or a document written again, of the same input names it as well; and
     // what the input holds of the program's choosing, until the user sets it, every result.

@@ -141,6 +141,9 @@ public:
     // The load cases the table gives two or more different actions, each with those actions in
     // the order of their rows, by ascending load case; empty when no load case has more than one.
     std::vector<std::pair<int, std::vector<int>>> FindContradictions() const;
+    // The same of a load-case table given as its rows.
+    static std::vector<std::pair<int, std::vector<int>>>
+    FindContradictions(const CArray<LK_LastfallType, const LK_LastfallType&>& rows);
     // "Lastfall 2 ist zwei Einwirkungen zugeordnet (2 und 1)", translated, for one of them.
     static CString ContradictionText(int nLf, const std::vector<int>& actions);
     // Every row and action counts as set by the user (the actions dialog confirmed).

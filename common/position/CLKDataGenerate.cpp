@@ -184,13 +184,19 @@ BOOL CLKData::HasEinwirkung(int nEinw) const
 
 std::vector<std::pair<int, std::vector<int>>> CLKData::FindContradictions() const
 {
+    return FindContradictions(lastfaelle);
+}
+
+std::vector<std::pair<int, std::vector<int>>>
+CLKData::FindContradictions(const CArray<LK_LastfallType, const LK_LastfallType&>& rows)
+{
     std::map<int, std::vector<int>> byLoadCase;
-    for (INT_PTR i = 0; i < lastfaelle.GetSize(); ++i) {
-        if (lastfaelle[i].einw <= 0)
+    for (INT_PTR i = 0; i < rows.GetSize(); ++i) {
+        if (rows[i].einw <= 0)
             continue;
-        std::vector<int>& actions = byLoadCase[lastfaelle[i].lf];
-        if (std::find(actions.begin(), actions.end(), lastfaelle[i].einw) == actions.end())
-            actions.push_back(lastfaelle[i].einw);
+        std::vector<int>& actions = byLoadCase[rows[i].lf];
+        if (std::find(actions.begin(), actions.end(), rows[i].einw) == actions.end())
+            actions.push_back(rows[i].einw);
     }
     std::vector<std::pair<int, std::vector<int>>> found;
     for (const auto& entry : byLoadCase) {

@@ -4,6 +4,9 @@
 
 #include <norvik.h>
 
+#include "CLKData.h"
+#include "PileLoads.h"
+#include "RefusedResults.h"
 #include "ResultForm.h"
 
 namespace
@@ -12,8 +15,30 @@ namespace
 const char* const kProgName = "progname";
 const char* const kResult   = "result";
 
+const char* const kInput = "input";
+const char* const kLastUeberlagerung = "lastUeberlagerung";
+const char* const kLastfaelle = "lastfaelle";
+const char* const kLastfall = "lastfall";
+const char* const kLf = "lf";
+const char* const kEinw = "einw";
+
 // The programs whose results the pile modules' calculation libraries write.
 const char* const kPilePrograms[] = { "PELK", "PELKQ" };
+
+// Whether the position's load-case table gives a load case two actions, as the modules read it
+// (rows of no load case are dropped on reading).
+bool GivesALoadCaseTwoActions(int hRoot)
+{
+    CArray<CLKData::LK_LastfallType, const CLKData::LK_LastfallType&> rows;
+    const int hTable = NORVIK_FindFirstChild(
+        NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, kInput), kLastUeberlagerung), kLastfaelle);
+    for (int h = NORVIK_FindFirstChild(hTable, kLastfall); h != 0; h = NORVIK_FindNextChild(h, kLastfall)) {
+        const CLKData::LK_LastfallType row = { NORVIK_GetInt(h, kLf), NORVIK_GetInt(h, kEinw) };
+        if (row.lf >= 1 && row.lf <= PileLoad::MaxLoadCase)
+            rows.Add(row);
+    }
+    return !CLKData::FindContradictions(rows).empty();
+}
 }
 
 bool HoldsResultOfEarlierForm(int hRoot)
@@ -23,7 +48,13 @@ bool HoldsResultOfEarlierForm(int hRoot)
     for (const char* pszProgram : kPilePrograms)
         bPile = bPile || strProgram.CompareNoCase(pszProgram) == 0;
     const int hResult = NORVIK_FindFirstChild(hRoot, kResult);
-    return bPile && hResult != 0 && !IsResultOfCurrentForm(hResult);
+    if (!bPile || hResult == 0)
+        return false;
+    if (!IsResultOfCurrentForm(hResult))
+        return true;
+    // This version refuses a table that gives a load case two actions: a result of one that is
+    // neither refused nor broken off was calculated with one of them, by the version before.
+    return !HoldsRefusedResult(hRoot) && !HoldsBrokenOffResult(hRoot) && GivesALoadCaseTwoActions(hRoot);
 }
 
 bool HoldsResultOfLaterForm(int hRoot)

@@ -84,7 +84,7 @@ void StoreResultFingerprint(int hRoot, const CFingerPrint& input)
 
 bool HoldsOwnResult(int hRoot, const CFingerPrint& input)
 {
-    if (!IsResultOfCurrentForm(NORVIK_FindFirstChild(hRoot, kResult)))
+    if (!IsResultOfCurrentForm(NORVIK_FindFirstChild(hRoot, kResult)) || HoldsResultOfEarlierForm(hRoot))
         return false;
     CFingerPrint stored;
     ReadStoredFingerprint(NORVIK_FindFirstChild(hRoot, kInfo), kResultFingerprint, stored);

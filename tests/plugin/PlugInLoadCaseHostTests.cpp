@@ -16,11 +16,13 @@
 
 #include <norvik.h>
 
+#include "CFingerPrint.h"
 #include "CTestFolder.h"
 #include "HostRun.h"
 #include "PlugInModuleCase.h"
 #include "PlugInTestSupport.h"
 #include "ResultCauses.h"
+#include "ResultFingerprint.h"
 
 namespace
 {
@@ -450,13 +452,29 @@ TEST_P(CPlugInModuleTest, AServiceabilityKindTheCodesDoNotNameIsRefusedByName)
 TEST_P(CPlugInModuleTest, ARowNamingNoLoadCaseIsDroppedAndSaidOnce)
 {
     const PlugInModuleCase& module = GetParam();
+    enum Route { Calc, Window, CalcOfCalculated };
     for (const std::pair<int, int> row : { std::make_pair(0, 5), std::make_pair(-1, 2), std::make_pair(301, 2) }) {
-        for (bool bWindow : { false, true }) {
-            SCOPED_TRACE(std::to_string(row.first) + (bWindow ? ", window" : ", /calc"));
+        for (Route route : { Calc, Window, CalcOfCalculated }) {
+            const bool bWindow = route == Window;
+            SCOPED_TRACE(std::to_string(row.first) +
+                         (bWindow ? ", window" : route == Calc ? ", /calc" : ", /calc of a calculated position"));
             CTestFolder folder;
             const CString strPath = CopySample(module, folder, "Lastfall.kvx", [&](int hDoc) {
-                AddRow(Child(NORVIK_GetRootElement(hDoc), "input"), row.first, row.second);
+                if (route != CalcOfCalculated)
+                    AddRow(Child(NORVIK_GetRootElement(hDoc), "input"), row.first, row.second);
             });
+            // A position calculated as the program wrote it, the row then put in by hand: its
+            // input is the one of the stored result once the row is dropped.
+            if (route == CalcOfCalculated) {
+                std::string output;
+                ASSERT_EQ(0u, RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"",
+                                                &output))
+                    << output;
+                const int hCalculated = NORVIK_OpenDoc(strPath);
+                AddRow(Child(NORVIK_GetRootElement(hCalculated), "input"), row.first, row.second);
+                ASSERT_NE(0, NORVIK_SaveDoc(hCalculated));
+                NORVIK_CloseDoc(hCalculated);
+            }
             const std::string strSaid = "Die Zeile der Lastfalltabelle mit dem Lastfall " + std::to_string(row.first) +
                                         " und der Einwirkung " + std::to_string(row.second) +
                                         " ist entfernt worden: Lastfälle haben die Nummern 1 bis 300, sie setzte keine "
@@ -584,6 +602,62 @@ TEST_P(CPlugInModuleTest, ALoadCaseOfTwoActionsIsRefusedNamingBothAndKeptAsItWas
             NORVIK_CloseDoc(hDoc);
         }
     }
+}
+
+// The version before calculated a table that gives load case 2 two actions with the action of
+// its last row, and stored the result as the one of that input (of the form this version writes).
+// Such a result is none of this version's: /calc calculates again and refuses the table by name,
+// and a position importing a value from it keeps its own until then, saying why, and names the
+// refusal afterwards.
+TEST_P(CPlugInModuleTest, AResultOfATableOfTwoActionsIsAnEarlierVersionsOnEveryRoute)
+{
+    const PlugInModuleCase& module = GetParam();
+    const bool bAxial = std::string(module.pszName) == "Pelk";
+    CTestFolder folder;
+    const CString strSource = CopySample(module, folder, "Quelle.kvx", [](int) {});
+    const auto calc = [&](const CString& strPath, std::string& output) {
+        output.clear();
+        return RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output);
+    };
+    std::string output;
+    ASSERT_EQ(0u, calc(strSource, output)) << output;
+    // The table as the version before left it: both rows, saved by a window session as this
+    // version writes them, the stored result the one of that input.
+    ChangeFile(strSource, [](int hRoot) { SetRowsOfLoadCase2(hRoot, { { 2, 2 }, { 2, 1 } }); });
+    ASSERT_EQ(0u, RunHostUnattended(std::string(InstalledProgDir()), "\"" + std::string(strSource) + "\"", &output))
+        << output;
+    ChangeFile(strSource, [](int hRoot) {
+        CFingerPrint input;
+        input.FromElement(Child(hRoot, "input"));
+        NORVIK_SetBinData(Child(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE, input.GetBytes(), 1);
+        StoreResultFingerprint(hRoot, input);
+        ASSERT_EQ(0, NORVIK_GetInt(Child(hRoot, "result"), "abbruch"));
+    });
+    const std::string strBefore = InputText(strSource);
+    const std::string strRefusal = "LAST Lastfall 2 ist zwei Einwirkungen zugeordnet (2 und 1): ihm in der "
+                                   "Lastfalltabelle die eine zuordnen, die gelten soll";
+    // A position importing a value of it.
+    const CString strTarget = CopySample(module, folder, "Ziel.kvx", [&](int hDoc) {
+        const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
+        if (bAxial)
+            WriteImportedValueSheet(hInput, "Quelle\\Pfahl\\Ausnutzung Druck", "Quelle_eta_D", 0.5, "-", "Ausnutzung Druck");
+        else
+            WriteImportedValueSheet(hInput, "Quelle\\Pfahl\\Kopfverschiebung", "Quelle_w_k", 0.5, "cm", "Kopfverschiebung");
+    });
+    EXPECT_EQ(4u, calc(strTarget, output)) << output;
+    EXPECT_NE(std::string::npos, output.find("Datei 'Quelle.kvx' ist mit einer früheren Programmversion berechnet"))
+        << output;
+    // The position itself: calculated again, and refused.
+    EXPECT_EQ(1u, calc(strSource, output)) << output;
+    EXPECT_NE(std::string::npos, output.find(strRefusal)) << output;
+    EXPECT_NE(std::string::npos, output.find("Das gespeicherte Ergebnis stammt von einer früheren Programmversion"))
+        << output;
+    EXPECT_EQ(strBefore, InputText(strSource));
+    const int hDoc = NORVIK_OpenDoc(strSource);
+    EXPECT_EQ(1, NORVIK_GetInt(Child(NORVIK_GetRootElement(hDoc), "result"), "abbruch"));
+    NORVIK_CloseDoc(hDoc);
+    EXPECT_EQ(4u, calc(strTarget, output)) << output;
+    EXPECT_NE(std::string::npos, output.find(strRefusal)) << output;
 }
 
 // An action the program gives a load case with loads and no row (a new load case 3) is the

@@ -71,6 +71,24 @@ void ExpectEachRefusalLeadsToItsPage(const std::function<std::unique_ptr<TFixtur
         NORVIK_SetDouble(hLoad, "h", 1.0);
         NORVIK_SetDouble(hLoad, "p", 1.0);
     };
+    // The same load case given its action by an earlier calculation: the row and the action
+    // the program made, each marked as the program's.
+    const std::function<void(int)> givenBefore = [&](int hInput) {
+        newLoadCase(hInput);
+        const int hTable = NORVIK_FindFirstChild(hInput, "lastUeberlagerung");
+        const int hRow = NORVIK_AddChildElement(NORVIK_FindFirstChild(hTable, "lastfaelle"), "lastfall");
+        NORVIK_SetInt(hRow, "lf", 3);
+        NORVIK_SetInt(hRow, "einw", 3);
+        NORVIK_SetInt(hRow, "programmseitig", 1);
+        const int hAction = NORVIK_AddChildElement(NORVIK_FindFirstChild(hTable, "einwirkungen"), "einwirkung");
+        NORVIK_SetInt(hAction, "einw", 3);
+        NORVIK_SetString(hAction, "title", "3: Veränderliche Einwirkungen, Kat. E Lagerräume");
+        NORVIK_SetString(hAction, "lastfaelle", "3 ");
+        for (const char* pszOne : { "indexGruppe", "indexGruppeHHHH", "einwNichtAufteilen", "programmseitig" })
+            NORVIK_SetInt(hAction, pszOne, 1);
+        NORVIK_SetInt(hAction, "indexKategorie", 6);
+        NORVIK_SetInt(hAction, "indexKLED", 3);
+    };
     const std::string strKeptValue = "Mit dem zuletzt übernommenen Wert gerechnet: Datei 'Quelle.kvx'";
     const std::string strGiven = "Lastfall 3 hatte keine Einwirkung: ihm ist die Einwirkung 3";
     const std::string strNotOfThePile = "Lastfall 2 ist nur in Lastkombinationen GZT der Lagesicherheit";
@@ -138,6 +156,10 @@ void ExpectEachRefusalLeadsToItsPage(const std::function<std::unique_ptr<TFixtur
           strLoads, "", { "Stuetze" } },
         // The action given is said once, before the calculation.
         { "action-given", newLoadCase, false, CPileMainDlg::TabResults, strGiven, strCombinations, "",
+          { "Lastfall 3" } },
+        // Given by an earlier calculation and not set by the user since: said on this one as
+        // well, by its box and by the results.
+        { "action-given-before", givenBefore, false, CPileMainDlg::TabResults, strGiven, strCombinations, strGiven,
           { "Lastfall 3" } },
         { "action-given-value-kept",
           [&](int hInput) {
