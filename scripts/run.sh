@@ -106,6 +106,36 @@ root_progname() {
     if [[ $1 =~ $pattern ]]; then printf '%s\n' "${BASH_REMATCH[2]}${BASH_REMATCH[3]}"; fi
 }
 
+# The first character of a Linux name that the host, a Windows program of code page 1252, would
+# read as another one, so that it would open, calculate and write another file than the one named
+# (Wine maps "ł" to "l"; "\" ends a folder's name), as it is shown ("\x0A" for a control
+# character, which no Windows name holds); nothing for a name the host reads as it is.
+foreign_character() {
+    (
+        LC_ALL=C.UTF-8
+        name=$1
+        case "$name" in
+            *\\* | *[[:cntrl:]]*) ;;
+            *) if printf '%s' "$name" | iconv -f UTF-8 -t CP1252 >/dev/null 2>&1; then exit; fi ;;
+        esac
+        for ((i = 0; i < ${#name}; i++)); do
+            c=${name:i:1}
+            case "$c" in
+                \\) printf '%s\n' "$c"; exit ;;
+                [[:cntrl:]]) printf '\\x%02X\n' "'$c"; exit ;;
+            esac
+            if ! printf '%s' "$c" | iconv -f UTF-8 -t CP1252 >/dev/null 2>&1; then
+                printf '%s\n' "$c"
+                exit
+            fi
+        done
+    )
+}
+# Why the host cannot be given the name.
+foreign_name() {   # foreign_name NAME CHARACTER
+    printf '%s\n' "it holds \"$2\", which the host (a Windows program of code page 1252) reads as another character or as a folder's end: it would work on another file than $1"
+}
+
 # The position: a sample by the keyword, or the file named, a relative name taken from the
 # caller's folder. "pelk" is the keyword unless the caller's folder holds a file of that name. A
 # name that is no position file of the two modules is said and ends the run before anything is
@@ -130,6 +160,12 @@ if [ $# = 1 ] && { [ "$1" != pelk ] || [ -f "$PWD/pelk" ]; }; then
         end 2
     elif [ ! -f "$1" ] || [ ! -r "$1" ]; then
         echo "run.sh: \"$given\" is no position file that can be read ($1)." >&2
+        end 2
+    fi
+    # The host must be able to name it: one it would read as another file's name is refused.
+    foreign=$(foreign_character "$1")
+    if [ -n "$foreign" ]; then
+        echo "run.sh: the name \"$given\" cannot be given to the host: $(foreign_name "$1" "$foreign")." >&2
         end 2
     fi
     # A position is an XML document whose root element "root" names one of the two modules.
@@ -198,8 +234,13 @@ trx_wine_start "$run" reuse
 # here, without starting a Wine program whose messages could come out instead of a name; only a
 # prefix without that drive asks winepath, whose answer must be a drive path.
 windows_path() {
-    local path
+    local path foreign
     path=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+    foreign=$(foreign_character "$path")
+    if [ -n "$foreign" ]; then
+        echo "run.sh: the position $path cannot be given to the host: $(foreign_name "$path" "$foreign")." >&2
+        return 1
+    fi
     if [ "$(readlink "$WINEPREFIX/dosdevices/z:" 2>/dev/null)" = / ]; then
         printf 'Z:%s\n' "${path//\//\\}"
         return

@@ -19,6 +19,7 @@ Usage:
       it (stat -c '%.9Y %s'), to tell whether the host wrote it.
 """
 
+import math
 import os
 import re
 import subprocess
@@ -204,11 +205,21 @@ def flag(element, name):
     return element is not None and element.get(name, "0") not in ("", "0")
 
 
+# A number as the program's reader of positions takes it: blanks around it, a "+" or "-", digits
+# with a point, an exponent; finite. Not what Python's float() takes besides ("1_000", "１５",
+# "nan", "inf"), which the window shows as no value.
+NUMBER = re.compile(r"[ \t\r\n]*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?[ \t\r\n]*")
+
+
 def number(text):
-    try:
-        return f"{float(text):.2f}"
-    except (TypeError, ValueError):
+    match = NUMBER.fullmatch(text) if text is not None else None
+    if not match:
         return "(none)"
+    value = float(text)
+    # Beyond the range of a double it would read as infinity or 0: not its value.
+    if not math.isfinite(value) or (value == 0 and re.search("[1-9]", match.group(1))):
+        return "(none)"
+    return f"{value:.2f}"
 
 
 def exported(root, name):
@@ -306,7 +317,9 @@ def cause_sentence(cause):
         return CAUSES[kind]
     cases = cause.get("lastfaelle", "").split()
     state = cause.get("grenzzustand", "")
-    if kind not in CASE_CAUSES or not cases or state not in LIMIT_STATES:
+    # Load cases are numbers the calculation wrote; a list of anything else names none.
+    if kind not in CASE_CAUSES or not cases or state not in LIMIT_STATES or \
+            not all(re.fullmatch("[1-9][0-9]*", case) for case in cases):
         return None
     one, several = CASE_CAUSES[kind]
     sentence = f"{load_cases(cases)} {(one if len(cases) == 1 else several).format(state=LIMIT_STATES[state])}"

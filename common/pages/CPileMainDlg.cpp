@@ -277,8 +277,10 @@ void CPileMainDlg::EnterResults()
     // Told when it is calculated, over the results that show it; one box a matter: what a box
     // said before (an action given, a value or loads kept, a text not read) is not said again,
     // and when that is all, the results show it alone.
-    if (!bBrokenOff && result.bCalculated && m_pile.IsResultWarned() && !m_pile.GetWarningNotSaid().IsEmpty())
+    if (!bBrokenOff && result.bCalculated && m_pile.IsResultWarned() && !m_pile.GetWarningNotSaid().IsEmpty()) {
         AfxMessageBox(m_pile.GetWarningNotSaid() + "\n\n" + Translate(kMsgWarningShown), MB_OK | MB_ICONEXCLAMATION);
+        m_pile.NoteWarningSaid();
+    }
     if (m_tab.GetCurSel() == TabResults)
         SendTip(m_moduleTexts.pszTipResults);
     m_results.EnableOwnerUpdate(TRUE);

@@ -257,6 +257,9 @@ public:
     // calculation's own warning, and what an earlier calculation of the same input gave. Empty
     // when it calculated nothing, warned of nothing, or all of it was said.
     const CString& GetWarningNotSaid() const { return m_strWarningNotSaid; }
+    // GetWarningNotSaid was said in a box: while the position is open, a later calculation's box
+    // leaves out what it said.
+    void NoteWarningSaid();
     // Zero fingerprints force the next calculation (input) or output (output).
     void ClearInputFingerprint();
     // After the window wrote the input into the document: an input edited since its calculation
@@ -414,6 +417,10 @@ public:
     bool m_bReadRefused;
     int m_nRefusedTab;              // GetRefusedTab
     CString m_strWarningNotSaid;    // GetWarningNotSaid
+    CStringArray m_warningNotSaidParts;     // its warning and sentences, for NoteWarningSaid
+    // What a box said while the position is open: the actions given, the warnings said after a
+    // calculation.
+    CStringArray m_saidInBoxes;
     // The last calculation was to write the result document and could not: the one standing
     // is an earlier calculation's, and is not shown as this one's.
     bool m_bOutputStale;

@@ -111,27 +111,40 @@ void AddOnce(CStringArray& list, CStringArray& kinds, const CString& strText, co
     kinds.Add(strKind);
 }
 
-// What a complete result's warning adds to the sentences said in a box before the calculation:
-// its own warning (as the calculation routine wrote it, before WarnInResult), then the values it
-// kept and what the position was given, each only where it was not said. Empty for a result
-// without a warning, or one whose every sentence was said.
-CString WarningNotSaid(int hResult, const CStringArray& kept, const CStringArray& given, const CStringArray& said)
+bool Holds(const CStringArray& list, const CString& strText)
 {
-    const bool bOwnWarning = NORVIK_GetIntWithDefault(hResult, kWarnung, 0, 0) != 0;
+    for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+        if (list[i] == strText)
+            return true;
+    }
+    return false;
+}
+
+// What a complete result's warning adds to the sentences said in a box before: its own warning
+// (as the calculation routine wrote it, before WarnInResult), then the values it kept and what
+// the position was given, each only where it was not said; what it says into parts. Empty for a
+// result without a warning, or one whose every sentence was said.
+CString WarningNotSaid(int hResult, const CStringArray& kept, const CStringArray& given, const CStringArray& said,
+                       CStringArray& parts)
+{
+    parts.RemoveAll();
+    const CString strOwn = NORVIK_GetIntWithDefault(hResult, kWarnung, 0, 0) != 0 ? CString(NORVIK_GetString(hResult, kMessage))
+                                                                                 : CString();
     CString strMore;
     for (const CStringArray* pLines : { &kept, &given }) {
         for (INT_PTR i = 0; i < pLines->GetSize(); ++i) {
-            bool bSaid = false;
-            for (INT_PTR j = 0; j < said.GetSize() && !bSaid; ++j)
-                bSaid = said[j] == pLines->GetAt(i);
-            if (!bSaid)
+            if (!Holds(said, pLines->GetAt(i)) && !Holds(parts, pLines->GetAt(i))) {
                 strMore += " " + pLines->GetAt(i);
+                parts.Add(pLines->GetAt(i));
+            }
         }
     }
-    if (!bOwnWarning && strMore.IsEmpty())
+    const bool bOwnSaid = strOwn.IsEmpty() || Holds(said, strOwn);
+    if (bOwnSaid && strMore.IsEmpty())
         return CString();
-    const CString strOwn = NORVIK_GetString(hResult, kMessage);
-    return (bOwnWarning && !strOwn.IsEmpty() ? strOwn : Translate(kMsgDoneWithWarning)) + strMore;
+    if (!bOwnSaid)
+        parts.Add(strOwn);
+    return (bOwnSaid ? Translate(kMsgDoneWithWarning) : strOwn) + strMore;
 }
 
 // Appends what the root's stored result keeps of what the position was given when it was
@@ -311,15 +324,17 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     const int bSaveAlways = ReadSaveAlways();
     m_nRefusedTab = -1;
     m_strWarningNotSaid.Empty();
+    m_warningNotSaidParts.RemoveAll();
 
     // What the position gives itself is said, with a user at once, and with the result.
     CStringArray given;
     std::vector<WarningCause> givenCauses;
     CompleteInputAndSay(given, &givenCauses);
-    // Said in a box: a warning of the result does not say it again.
+    // Said in a box, by this run or before while the position is open: a warning of the result
+    // does not say it again.
     CStringArray said;
     if (!m_bSilent)
-        said.Append(given);
+        said.Append(m_saidInBoxes);
     WriteDocument(m_hDoc);
 
     const CProgDB::CProgEntry* pEntry = g_ProgDB.FindProgram(m_strProgName, m_strModuleName);
@@ -504,7 +519,7 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
             else
                 result.bCalculated = NORVIK_GetIntWithDefault(hResult, kAbbruch, 0, 0) == 0 ? 1 : 0;
             if (result.bCalculated)
-                m_strWarningNotSaid = WarningNotSaid(hResult, warned, givenAll, said);
+                m_strWarningNotSaid = WarningNotSaid(hResult, warned, givenAll, said, m_warningNotSaidParts);
             if (result.bCalculated && warned.GetSize() + givenAll.GetSize() > 0) {
                 WarnInResult(hResult, warned, givenAll, givenKinds);
                 RecordCauses(hResult, keptValues, keptLoads, strLeftOut, picturesLeftOut, givenKinds);
@@ -576,8 +591,21 @@ void CBaseData::CompleteInputAndSay(CStringArray& given, std::vector<WarningCaus
     CompleteInput(given, causes);
     if (pCauses != NULL)
         *pCauses = causes;
-    if (given.GetSize() > 0 && !m_bSilent)
+    if (given.GetSize() > 0 && !m_bSilent) {
         AfxMessageBox(JoinedLines(given), MB_OK | MB_ICONINFORMATION);
+        for (INT_PTR i = 0; i < given.GetSize(); ++i) {
+            if (!Holds(m_saidInBoxes, given[i]))
+                m_saidInBoxes.Add(given[i]);
+        }
+    }
+}
+
+void CBaseData::NoteWarningSaid()
+{
+    for (INT_PTR i = 0; i < m_warningNotSaidParts.GetSize(); ++i) {
+        if (!Holds(m_saidInBoxes, m_warningNotSaidParts[i]))
+            m_saidInBoxes.Add(m_warningNotSaidParts[i]);
+    }
 }
 
 void CBaseData::WriteRefusedResult(const CStringArray& messages)

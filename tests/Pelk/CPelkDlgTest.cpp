@@ -507,3 +507,9 @@ TEST_F(CPelkDlgTest, EachRefusalAfterACalculationLeadsToThePageWhereItIsMended)
     ExpectEachRefusalLeadsToItsPage<CMainFixture>(
         [](std::function<void(int)> change) { return std::unique_ptr<CMainFixture>(new CMainFixture(change)); }, "pelk");
 }
+
+TEST_F(CPelkDlgTest, EachMatterOfAWarningIsBoxedOnceThroughASecondCalculation)
+{
+    ExpectEachMatterIsBoxedOnceThroughASecondCalculation<CMainFixture>(
+        [](std::function<void(int)> change) { return std::unique_ptr<CMainFixture>(new CMainFixture(change)); });
+}

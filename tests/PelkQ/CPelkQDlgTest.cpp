@@ -639,6 +639,12 @@ TEST_F(CPelkQDlgTest, EachRefusalAfterACalculationLeadsToThePageWhereItIsMended)
         [](std::function<void(int)> change) { return std::unique_ptr<CMainFixture>(new CMainFixture(NULL, change)); }, "pelkq");
 }
 
+TEST_F(CPelkQDlgTest, EachMatterOfAWarningIsBoxedOnceThroughASecondCalculation)
+{
+    ExpectEachMatterIsBoxedOnceThroughASecondCalculation<CMainFixture>(
+        [](std::function<void(int)> change) { return std::unique_ptr<CMainFixture>(new CMainFixture(NULL, change)); });
+}
+
 // A point load the input check lets through but the calculation cannot place (20 m below the
 // head of the 15 m pile): the calculation breaks off at that load, and the window leads to the
 // loads, where it is mended, as it does for a break-off at the load combinations.

@@ -20,6 +20,7 @@
 #include "CWindowPicture.h"
 #include "PagesResource.h"
 #include "PictureFiles.h"
+#include "PositionResource.h"
 #include "PlauDialogProbe.h"
 #include "PlugInTestSupport.h"
 
@@ -292,5 +293,86 @@ void ExpectEachRefusalLeadsToItsPage(const std::function<std::unique_ptr<TFixtur
         });
         MessageBoxA(NULL, strBox.c_str(), "Kalvon", MB_OK | MB_ICONEXCLAMATION);
         EXPECT_TRUE(CShownWindowDriver::HasRun());
+    }
+}
+
+// A warning's matter comes in one box while the position is open, also through a second
+// calculation of changed input in the same session: the load case given an action (said
+// before the first calculation, and standing until the user sets one), the value kept (said when
+// the imports are refreshed) and the calculation's own warning (said after the first). The
+// results show each again, their warnings chosen.
+template <class TFixture>
+void ExpectEachMatterIsBoxedOnceThroughASecondCalculation(
+    const std::function<std::unique_ptr<TFixture>(std::function<void(int)>)>& make)
+{
+    const std::function<void(int)> newLoadCase = [](int hInput) {
+        const int hLast = NORVIK_FindFirstChild(hInput, "last");
+        const int hLoad = NORVIK_AddChildElement(hLast, "lastgruppe");
+        NORVIK_SetInt(hLoad, "lf", 3);
+        NORVIK_SetInt(hLoad, "knoten", NORVIK_GetInt(NORVIK_FindFirstChild(hLast, "lastgruppe"), "knoten"));
+        NORVIK_SetDouble(hLoad, "h", 1.0);
+        NORVIK_SetDouble(hLoad, "p", 1.0);
+    };
+    const std::function<void(int)> importGone = [](int hInput) {
+        WriteImportedValueSheet(hInput, "Quelle\\Pfahl\\Kopfverschiebung", "Quelle_w_k", 0.38, "cm", "Kopfverschiebung");
+    };
+    const std::function<void(int)> notOfThePile = [](int hInput) {
+        SetOwnRules(hInput, { { "GZT GEO BS-P", "1.35*(1)" },
+                              { "GZT Lagesicherheit", "0.90*(1) + 1.50*(2)" },
+                              { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } });
+    };
+    const struct
+    {
+        const char* pszCase;
+        std::function<void(int hInput)> change;
+        std::string strMatter;      // said in one box from the opening on
+        std::string strPane;        // what the warnings' pane says after each calculation
+    } cases[] = {
+        { "action-given", newLoadCase, "Lastfall 3 hatte keine Einwirkung", "Lastfall 3 hatte keine Einwirkung" },
+        { "value-kept", importGone, "Quelle", "Mit dem zuletzt übernommenen Wert gerechnet: Datei 'Quelle.kvx'" },
+        { "not-of-the-pile", notOfThePile, "Lastfall 2 ist nur in Lastkombinationen GZT der Lagesicherheit",
+          "Lastfall 2 ist nur in Lastkombinationen GZT der Lagesicherheit" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        CScopedOption vexa("bVexa", 0);
+        ModalHookScope hook([&](CDialog* pDlg) {
+            if (dynamic_cast<CPlauCtrlV2::CPlauDlg*>(pDlg) != NULL)
+                PressPlauButton(pDlg, IDC_PLAU_START);
+            else
+                pDlg->EndDialog(IDOK);
+        });
+        std::unique_ptr<TFixture> pFixture = make(c.change);
+        TFixture& f = *pFixture;
+        ASSERT_NE(nullptr, f.m_pDlg);
+        const double dDiameter = f.m_pDlg->m_data.m_geom.durchmesser.GetValue();
+        for (int nRun = 1; nRun <= 2; ++nRun) {
+            SCOPED_TRACE(nRun == 1 ? "the first calculation" : "the second calculation, of a larger diameter");
+            if (nRun == 2) {
+                // The geometry page, filled with the larger diameter, takes it back as the
+                // user's when the results are entered.
+                f.ClickTab(CPileMainDlg::TabLast);
+                f.m_pDlg->m_data.m_geom.durchmesser = dDiameter + 0.05;
+                f.ClickTab(CPileMainDlg::TabGeom);
+            }
+            f.ClickTab(CPileMainDlg::TabResults);
+            ASSERT_EQ(CPileMainDlg::TabResults, f.m_pDlg->GetCurrentTab());
+            CCommonResultsDlg& results = f.m_pDlg->m_results;
+            EXPECT_EQ("Warnungen", std::string(results.m_tree.GetItemText(results.m_tree.GetSelectedItem())));
+            CString strPane;
+            results.GetDlgItem(IDC_RESULTS_TEXT)->GetWindowText(strPane);
+            EXPECT_NE(std::string::npos, std::string(strPane).find(c.strPane)) << strPane;
+        }
+        EXPECT_NEAR(dDiameter + 0.05,
+                    NORVIK_GetDouble(NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_GetRootElement(f.m_hDoc), "input"),
+                                                           "geom"),
+                                     "durchmesser"),
+                    1e-9)
+            << "calculated again";
+        const std::vector<std::string> all = f.m_boxes.Texts();
+        const auto nBoxes = std::count_if(all.begin(), all.end(), [&](const std::string& strText) {
+            return strText.find(c.strMatter) != std::string::npos;
+        });
+        EXPECT_EQ(1, nBoxes) << testing::PrintToString(all);
     }
 }

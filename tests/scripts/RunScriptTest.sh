@@ -441,6 +441,13 @@ printf '<?xml version="1.0" encoding="UTF-8"?>\n<root modulename="G1"><input/></
 echo "kein Pfahl" >"$work/Namen/pelk"
 cp "$sample" "$work/Namen/Eins.kvx"
 cp "$sample" "$work/Namen/Zwei.kvx"
+# Names the host would read as another file's: Wine gives it "Pfahl-l.kvx" for "Pfahl-ł.kvx" and
+# the file b.kvx of the folder a for "a\b.kvx"; both lie beside them.
+cp "$sample" "$work/Namen/Pfahl-ł.kvx"
+cp "$sample" "$work/Namen/Pfahl-l.kvx"
+cp "$sample" "$work/Namen/a\b.kvx"
+mkdir -p "$work/Namen/a"
+cp "$sample" "$work/Namen/a/b.kvx"
 for mode in window headless; do
     # (arguments as the shell reads them|expected sentence)
     while IFS='|' read -r args sentence; do
@@ -460,8 +467,12 @@ Fremd.xml|run.sh: "Fremd.xml" is no position file: its root element is <liste>, 
 Andere.kvx|run.sh: "Andere.kvx" is no position of the two modules: its root names progname="MUFY", not "PELKQ" or "PELK" ($work/Namen/Andere.kvx).
 Ohne-Programm.kvx|run.sh: "Ohne-Programm.kvx" is no position of the two modules: its root names no progname, not "PELKQ" or "PELK" ($work/Namen/Ohne-Programm.kvx).
 pelk|run.sh: "pelk" is no position file: it holds no XML document ($work/Namen/pelk).
+Pfahl-ł.kvx|run.sh: the name "Pfahl-ł.kvx" cannot be given to the host: it holds "ł", which the host (a Windows program of code page 1252) reads as another character or as a folder's end: it would work on another file than $work/Namen/Pfahl-ł.kvx.
+'a\b.kvx'|run.sh: the name "a\b.kvx" cannot be given to the host: it holds "\", which the host (a Windows program of code page 1252) reads as another character or as a folder's end: it would work on another file than $work/Namen/a\b.kvx.
 EOF2
 done
+check "the files the host would have read instead are as they were" cmp -s "$sample" "$work/Namen/Pfahl-l.kvx"
+check "the folder's file the host would have read instead is as it was" cmp -s "$sample" "$work/Namen/a/b.kvx"
 # A position named "pelk" in the caller's folder is that position, not the keyword's sample; the
 # keyword from a folder without such a file is the axially loaded pile's sample.
 cp "$sample" "$work/Namen/pelk"

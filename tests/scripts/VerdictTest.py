@@ -273,6 +273,12 @@ CASES = [
                                                               {"art": "keine_kombination"}]},
      4, 4, "The result document goes without the position's text, as the warning says; a proof rests on a warning "
            "(exit status 4).", []),
+    ("a cause whose load cases are damaged", "PELKQ",
+     {"result": True, "attributes": warned("..."), "causes": [{"art": "keine_kombination", "lastfaelle": "3 x"},
+                                                              {"art": "nur_brand", "lastfaelle": "0"},
+                                                              {"art": "keine_kombination", "lastfaelle": "-2"},
+                                                              {"art": "nur_aussergewoehnlich", "lastfaelle": "\uff13"}]},
+     4, 4, "A proof rests on a warning (exit status 4).", []),
     ("a proof not met before a warning", "PELKQ",
      {"result": True, "attributes": warned("...", nicht_erfuellt="Abschnitt 1"), "section1": "1.2",
       "section": ' nicht_erfuellt="1"', "causes": [{"art": "wert_behalten"}]},
@@ -364,6 +370,19 @@ class VerdictTest(unittest.TestCase):
                                                 causes=[{"art": "keine_kombination", "lastfaelle": "2 3"}]))
                 self.expect(run, 4, "Load cases 2 and 3 stand in no calculated combination (exit status 4).",
                             [f"Warning:          {shown}"])
+
+    def test_a_number_the_program_does_not_read_is_none(self):
+        # What the position's reader takes as a number and the window shows, and what it does
+        # not: no value, as the window shows none, never a value Python's float() makes of it.
+        for text, shown in (("2.2", "2.20"), (" +2.2\t", "2.20"), ("2.2e0", "2.20"), (".5", "0.50"),
+                            ("1_000", "(none)"), ("\uff11\uff15", "(none)"), ("nan", "(none)"), ("inf", "(none)"),
+                            ("-Infinity", "(none)"), ("1e400", "(none)"), ("1e-400", "(none)"), ("0x10", "(none)"),
+                            ("1,5", "(none)"), ("+-1", "(none)"), ("", "(none)")):
+            with self.subTest(text):
+                run = self.run_verdict(position("PELK", result=True, action=text))
+                self.expect(run, 0, "Every proof is met (exit status 0).",
+                            [f"Compression: E_d {shown} MN, R_d 2.48 MN, utilisation 0.89 (load combination 2)"],
+                            ["Traceback"])
 
     def test_a_file_that_is_no_xml_has_no_result(self):
         run = self.run_verdict(b"<?xml version=\"1.0\"?>\n<root progname=\"PELKQ\"><result abbruch=\"0\">")
