@@ -91,6 +91,8 @@ const char* const kWhyKind = "Bilder im Format %s werden nicht übernommen, nur 
 const char* const kWhyNotOfKind = "die Daten sind kein lesbares Bild im Format %s";
 const char* const kWhyTooLarge = "zu viele Bildpunkte für ein Dokument";
 const char* const kWhyFull = "mit den Bildern davor zu viele Bildpunkte für ein Dokument";
+const char* const kWhyTooMuchData = "zu viele Bilddaten für ein Dokument";
+const char* const kWhyDataFull = "mit den Bildern davor zu viele Bilddaten für ein Dokument";
 const char* const kWhyNotDrawn = "die Daten enthalten nicht das Bild, das ihr Kopf angibt";
 const char* const kWhyNotWritten = "eine temporäre Datei konnte nicht geschrieben werden";
 // A picture's file name is shown with at most so many characters.
@@ -158,6 +160,8 @@ CString WhyLeftOut(EDocumentPicture taken, const SSheetPicture& picture)
     case EDocumentPicture::TooLarge: strWhy = Translate(kWhyTooLarge); break;
     case EDocumentPicture::DocumentFull: strWhy = Translate(kWhyFull); break;
     case EDocumentPicture::NotDrawn: strWhy = Translate(kWhyNotDrawn); break;
+    case EDocumentPicture::TooMuchData: strWhy = Translate(kWhyTooMuchData); break;
+    case EDocumentPicture::DocumentDataFull: strWhy = Translate(kWhyDataFull); break;
     default: strWhy = Translate(kWhyNotWritten); break;
     }
     return strWhy;

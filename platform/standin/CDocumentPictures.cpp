@@ -124,7 +124,7 @@ std::string GroupHead(const char* pszKind, long long nPicW, long long nPicH, lon
 }
 }
 
-CDocumentPictures::CDocumentPictures() : m_nBytes(0)
+CDocumentPictures::CDocumentPictures() : m_nBytes(0), m_nText(0)
 {
 }
 
@@ -185,6 +185,14 @@ EDocumentPicture CDocumentPictures::Add(const std::string& bytes, const std::str
     } else {
         strRtf = strHead + RtfPictureHex(*pData) + "\r\n}";
     }
+    // The group as written: a few pixels may come with data of megabytes (a text chunk, a bitmap
+    // of few colours drawn anew at 24 bits a pixel).
+    const long long nText = static_cast<long long>(strRtf.size());
+    if (nText > kMaxDocumentPictureText || nText > kMaxDocumentPictureText - m_nText) {
+        strRtf.clear();
+        return nText > kMaxDocumentPictureText ? EDocumentPicture::TooMuchData : EDocumentPicture::DocumentDataFull;
+    }
     m_nBytes += nBytes;
+    m_nText += nText;
     return EDocumentPicture::Taken;
 }
