@@ -156,6 +156,9 @@ EDocumentPicture CDocumentPictures::Add(const std::string& bytes, const std::str
                 return EDocumentPicture::NotOfItsKind;
             pData = &bitmap;
         }
+        SRtfPictureData read;
+        if (kind == ERtfPictureKind::Jpeg && ReadRtfPictureData(kind, *pData, read) && read.nScans > kMaxJpegScans)
+            return EDocumentPicture::TooManyScans;
         if (!RtfPictureDataSize(kind, *pData, nPicW, nPicH) || nPicW <= 0 || nPicH <= 0)
             return EDocumentPicture::NotOfItsKind;
         pszKind = kind == ERtfPictureKind::Png ? "pngblip" : kind == ERtfPictureKind::Jpeg ? "jpegblip" : "dibitmap0";

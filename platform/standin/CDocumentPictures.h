@@ -8,6 +8,7 @@ enum class EDocumentPicture
     Taken,          // in the document
     KindNotTaken,   // of a kind the document does not take (GIF, TIFF, WMF ...): not read at all
     NotOfItsKind,   // its data does not begin as its kind does, or holds no size read so
+    TooManyScans,   // a JPEG of more scans than its decoder is given (kMaxJpegScans)
     TooLarge,       // counts alone for more than the document's pictures may take together
     DocumentFull,   // counts for more than the pictures before it left
     NotDrawn,       // a bitmap whose data does not hold what its header says
