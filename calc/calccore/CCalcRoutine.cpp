@@ -33,6 +33,7 @@ const char* const kPosition = "Position: ";
 const char* const kAborted = "Berechnung abgebrochen";
 const char* const kSketches = "Skizzen";
 const char* const kVersion = "V ";
+const char* const kSheetTooLarge = "Das Ergebnisdokument kann die Variablenliste nicht aufnehmen: sie ist größer als 64 MB.";
 // Set on a complete result whose message is a warning.
 const char* const kWarning = "warnung";
 // On a complete result: the proofs that are not met, named.
@@ -54,6 +55,12 @@ std::string ReadBinText(int hElem, const char* pszName)
     if (NORVIK_GetBinDataN(hElem, pszName, &str[0], nLength) != nLength)
         return std::string();
     return str;
+}
+
+// Whether the binary attribute holds more than ReadBinText reads.
+bool IsBinTextTooLarge(int hElem, const char* pszName)
+{
+    return hElem != 0 && NORVIK_GetBinDataLength(hElem, pszName) > kMaxRtfBytes;
 }
 
 bool IsAbsolutePath(const std::string& str)
@@ -128,6 +135,10 @@ void BuildOutputDocument(int hDoc, const CPileModule& module, bool bOk, const st
     const CCalcElement root(NORVIK_GetRootElement(hDoc));
     const CCalcElement input = root.Child("input");
     const CCalcElement rtfFiles = root.Child("rtfFiles");
+    // A variable sheet beyond what is read (its texts can make it so) is not left out without a
+    // word: the document cannot be written whole. The document of the break-off goes without it.
+    if (bOk && IsBinTextTooLarge(rtfFiles.Handle(), "vardef"))
+        throw CCalcError(kSheetTooLarge);
     CRtfFiles files;
     files.strVarDef = ReadBinText(rtfFiles.Handle(), "vardef");
     files.strGammaPsi = ReadBinText(rtfFiles.Handle(), "lastueberlagerung_gammaPsi");

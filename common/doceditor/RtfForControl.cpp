@@ -1,6 +1,7 @@
 #include "RtfForControl.h"
 
 #include <string>
+#include <vector>
 
 #include "FormulaRecognition.h"
 #include "RtfTables.h"
@@ -17,7 +18,54 @@ const char* const kMsgTooLongStretch = "%s enthält mehr als %d Zeichen ohne Abs
 const char* const kMsgTooManyLongStretches = "%s enthält zu viele lange Absätze.";
 const char* const kMsgTooCostlyLayout =
     "%s enthält zu viele oder zu lange Absätze für ihre Breite\n(schmale Spalten, große Schrift oder breite Einzüge).";
+const char* const kMsgTooCostlyPictures = "%s enthält Bilder, die zusammen zu viel Speicher für die Anzeige brauchen";
+const char* const kMostOf = ", am meisten ";
+const char* const kNamedPicture = ". Bild (";
+const char* const kPixels = " Bildpunkte)";
+const char* const kDrawnPixels = ", zeichnet Bitmaps von ";
+const char* const kDrawnPixelsEnd = " Bildpunkten)";
+const char* const kAnd = " und ";
 const char* const kPositionText = "Der Text der Position";
+
+// A picture's kind for the user.
+const char* KindWord(ERtfPictureKind kind)
+{
+    switch (kind) {
+    case ERtfPictureKind::DeviceIndependentBitmap:
+    case ERtfPictureKind::DeviceDependentBitmap: return "Bitmap";
+    case ERtfPictureKind::Png: return "PNG";
+    case ERtfPictureKind::Jpeg: return "JPEG";
+    case ERtfPictureKind::EnhancedMetafile: return "EMF";
+    case ERtfPictureKind::WindowsMetafile: return "WMF";
+    default: return "unbekannter Art";
+    }
+}
+
+// The pictures of the text that count most, each at least a tenth of all, named as the user finds
+// them: by their place among the text's pictures, their kind and the pixels they count. None
+// where many count alike.
+CString CostliestPictures(const char* rtf, int nLength)
+{
+    const SRtfStretches stretches = MeasureRtfTextStretches(rtf, nLength, kEditorLineWidthTwips);
+    std::vector<SRtfPictureCost> pictures;
+    for (const SRtfPictureCost& cost : stretches.costliestPictures) {
+        if (cost.nBytes >= stretches.nPictureBytes / 10)
+            pictures.push_back(cost);
+    }
+    CString strNames;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const SRtfPicture& picture = pictures[i].picture;
+        std::string strName = "das " + std::to_string(pictures[i].nNumber) + kNamedPicture + KindWord(picture.kind);
+        if (picture.nWidthPixels > 0 && picture.nHeightPixels > 0)
+            strName += ", " + std::to_string(picture.nWidthPixels) + " x " + std::to_string(picture.nHeightPixels) + kPixels;
+        else
+            strName += kDrawnPixels + std::to_string(picture.nDrawnPixels) + kDrawnPixelsEnd;
+        if (i > 0)
+            strNames += i + 1 == pictures.size() ? kAnd : ", ";
+        strNames += strName.c_str();
+    }
+    return strNames;
+}
 
 bool IsDigit(char c)
 {
@@ -79,8 +127,10 @@ ERtfTextBound FindExceededRtfTextBound(const char* rtf, int nLength, bool bHeldG
         return kRtfTooLongStretch;
     if (stretches.nSquares > kMaxRtfTextStretchSquares)
         return kRtfTooManyLongStretches;
+    // Said as what takes the larger part: breaking paragraphs does not make pictures smaller.
     if (stretches.nLayoutBytes > kMaxRtfTextLayoutBytes)
-        return kRtfTooCostlyLayout;
+        return stretches.nPictureBytes >= stretches.nLayoutBytes - stretches.nPictureBytes ? kRtfTooCostlyPictures
+                                                                                          : kRtfTooCostlyLayout;
     return kRtfWithinBounds;
 }
 
@@ -89,7 +139,7 @@ bool ExceedsRtfTextHeldGroups(const char* rtf, int nLength)
     return FindRtfGroupsTheControlLoses(rtf, nLength).size() > static_cast<size_t>(kMaxRtfTextHeldGroups);
 }
 
-CString DescribeRtfTextBound(ERtfTextBound bound, const char* pszSubject)
+CString DescribeRtfTextBound(ERtfTextBound bound, const char* pszSubject, const char* rtf, int nLength)
 {
     CString strWhy;
     switch (bound) {
@@ -101,11 +151,19 @@ CString DescribeRtfTextBound(ERtfTextBound bound, const char* pszSubject)
     case kRtfTooLongStretch: strWhy.Format(kMsgTooLongStretch, pszSubject, kMaxRtfTextStretch); break;
     case kRtfTooManyLongStretches: strWhy.Format(kMsgTooManyLongStretches, pszSubject); break;
     case kRtfTooCostlyLayout: strWhy.Format(kMsgTooCostlyLayout, pszSubject); break;
+    case kRtfTooCostlyPictures: {
+        strWhy.Format(kMsgTooCostlyPictures, pszSubject);
+        const CString strNames = rtf != nullptr ? CostliestPictures(rtf, nLength) : CString();
+        if (!strNames.IsEmpty())
+            strWhy += kMostOf + strNames;
+        strWhy += ".";
+        break;
+    }
     }
     return strWhy;
 }
 
 CString ExceededRtfTextBound(const char* rtf, int nLength, bool bLayout)
 {
-    return DescribeRtfTextBound(FindExceededRtfTextBound(rtf, nLength, false, bLayout), kPositionText);
+    return DescribeRtfTextBound(FindExceededRtfTextBound(rtf, nLength, false, bLayout), kPositionText, rtf, nLength);
 }

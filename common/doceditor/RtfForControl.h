@@ -40,6 +40,8 @@ enum ERtfTextBound
     kRtfTooLongStretch,
     kRtfTooManyLongStretches,
     kRtfTooCostlyLayout,
+    // The same bound, its pictures the larger part of what the layout takes.
+    kRtfTooCostlyPictures,
 };
 // With bHeldGroups the editor page's bound of held groups counts too (the page, and what goes
 // into its control); a position reads its text without it. Without bLayout the bounds of the
@@ -50,8 +52,10 @@ ERtfTextBound FindExceededRtfTextBound(const char* rtf, int nLength, bool bHeldG
 // pictures (kMaxRtfTextHeldGroups).
 bool ExceedsRtfTextHeldGroups(const char* rtf, int nLength);
 // The bound as what a text holds beyond it, after pszSubject ("Der Text der Position"):
-// "Der Text der Position enthält mehr als 10000 Formeln."; "" for kRtfWithinBounds.
-CString DescribeRtfTextBound(ERtfTextBound bound, const char* pszSubject);
+// "Der Text der Position enthält mehr als 10000 Formeln."; "" for kRtfWithinBounds. Given the
+// text, the pictures of kRtfTooCostlyPictures that count most are named ("das 2. Bild (JPEG,
+// 6000 x 6000 Bildpunkte)").
+CString DescribeRtfTextBound(ERtfTextBound bound, const char* pszSubject, const char* rtf = nullptr, int nLength = 0);
 // Why a position's text holds more than these bounds (those of reading it: not the editor page's
 // bound of held groups; without bLayout not those of the control's layout either), as a message
 // for the user; "" when it does not.

@@ -1027,7 +1027,8 @@ BOOL COleRichEditCtrl::MayInsert(const char* pText, int nLength, bool bPutBackHe
     if (bound == kRtfWithinBounds)
         return TRUE;
     CString strMessage;
-    strMessage.Format(Translate(kMsgNotInserted), static_cast<LPCSTR>(DescribeRtfTextBound(bound, Translate("Er"))));
+    strMessage.Format(Translate(kMsgNotInserted), static_cast<LPCSTR>(DescribeRtfTextBound(bound, Translate("Er"), original.data(),
+                                                                                           static_cast<int>(original.size()))));
     MessageBox(strMessage, kCaption, MB_OK | MB_ICONINFORMATION);
     return FALSE;
 }

@@ -537,7 +537,8 @@ BOOL CVexaSubDlg::StreamOutWithinBounds(CRtfStreamBuffer& buf)
     }
     if (bound != kRtfWithinBounds) {
         CString strMessage;
-        strMessage.Format(Translate(kMsgTextNotTaken), static_cast<LPCSTR>(DescribeRtfTextBound(bound, Translate("Er"))));
+        strMessage.Format(Translate(kMsgTextNotTaken),
+                          static_cast<LPCSTR>(DescribeRtfTextBound(bound, Translate("Er"), text.GetChunk(0), text.GetChunkSize(0))));
         AfxMessageBox(strMessage, MB_OK | MB_ICONWARNING);
         return FALSE;
     }

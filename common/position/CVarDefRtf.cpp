@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <CDocumentPictures.h>
+#include <RtfPictures.h>
 #include <quarnel.h>
 #include <tervan.h>
 
@@ -89,8 +90,11 @@ const char* const kSketch = "die Skizze";
 const char* const kSketchInPlace = "Skizze";
 const char* const kWhyKind = "Bilder im Format %s werden nicht übernommen, nur PNG, JPEG, BMP und EMF";
 const char* const kWhyNotOfKind = "die Daten sind kein lesbares Bild im Format %s";
+const char* const kWhyTooManyScans = "das Bild ist in mehr als %d Durchgängen (Scans) gespeichert";
 const char* const kWhyTooLarge = "zu viele Bildpunkte für ein Dokument";
 const char* const kWhyFull = "mit den Bildern davor zu viele Bildpunkte für ein Dokument";
+const char* const kWhyTooMuchData = "zu viele Bilddaten für ein Dokument";
+const char* const kWhyDataFull = "mit den Bildern davor zu viele Bilddaten für ein Dokument";
 const char* const kWhyNotDrawn = "die Daten enthalten nicht das Bild, das ihr Kopf angibt";
 const char* const kWhyNotWritten = "eine temporäre Datei konnte nicht geschrieben werden";
 // A picture's file name is shown with at most so many characters.
@@ -155,9 +159,12 @@ CString WhyLeftOut(EDocumentPicture taken, const SSheetPicture& picture)
     switch (taken) {
     case EDocumentPicture::KindNotTaken: strWhy.Format(Translate(kWhyKind), (LPCSTR)strFormat); break;
     case EDocumentPicture::NotOfItsKind: strWhy.Format(Translate(kWhyNotOfKind), (LPCSTR)strFormat); break;
+    case EDocumentPicture::TooManyScans: strWhy.Format(Translate(kWhyTooManyScans), kMaxJpegScans); break;
     case EDocumentPicture::TooLarge: strWhy = Translate(kWhyTooLarge); break;
     case EDocumentPicture::DocumentFull: strWhy = Translate(kWhyFull); break;
     case EDocumentPicture::NotDrawn: strWhy = Translate(kWhyNotDrawn); break;
+    case EDocumentPicture::TooMuchData: strWhy = Translate(kWhyTooMuchData); break;
+    case EDocumentPicture::DocumentDataFull: strWhy = Translate(kWhyDataFull); break;
     default: strWhy = Translate(kWhyNotWritten); break;
     }
     return strWhy;

@@ -124,7 +124,7 @@ std::string GroupHead(const char* pszKind, long long nPicW, long long nPicH, lon
 }
 }
 
-CDocumentPictures::CDocumentPictures() : m_nBytes(0)
+CDocumentPictures::CDocumentPictures() : m_nBytes(0), m_nText(0)
 {
 }
 
@@ -156,6 +156,9 @@ EDocumentPicture CDocumentPictures::Add(const std::string& bytes, const std::str
                 return EDocumentPicture::NotOfItsKind;
             pData = &bitmap;
         }
+        SRtfPictureData read;
+        if (kind == ERtfPictureKind::Jpeg && ReadRtfPictureData(kind, *pData, read) && read.nScans > kMaxJpegScans)
+            return EDocumentPicture::TooManyScans;
         if (!RtfPictureDataSize(kind, *pData, nPicW, nPicH) || nPicW <= 0 || nPicH <= 0)
             return EDocumentPicture::NotOfItsKind;
         pszKind = kind == ERtfPictureKind::Png ? "pngblip" : kind == ERtfPictureKind::Jpeg ? "jpegblip" : "dibitmap0";
@@ -185,6 +188,14 @@ EDocumentPicture CDocumentPictures::Add(const std::string& bytes, const std::str
     } else {
         strRtf = strHead + RtfPictureHex(*pData) + "\r\n}";
     }
+    // The group as written: a few pixels may come with data of megabytes (a text chunk, a bitmap
+    // of few colours drawn anew at 24 bits a pixel).
+    const long long nText = static_cast<long long>(strRtf.size());
+    if (nText > kMaxDocumentPictureText || nText > kMaxDocumentPictureText - m_nText) {
+        strRtf.clear();
+        return nText > kMaxDocumentPictureText ? EDocumentPicture::TooMuchData : EDocumentPicture::DocumentDataFull;
+    }
     m_nBytes += nBytes;
+    m_nText += nText;
     return EDocumentPicture::Taken;
 }

@@ -8,10 +8,19 @@ enum class EDocumentPicture
     Taken,          // in the document
     KindNotTaken,   // of a kind the document does not take (GIF, TIFF, WMF ...): not read at all
     NotOfItsKind,   // its data does not begin as its kind does, or holds no size read so
+    TooManyScans,   // a JPEG of more scans than its decoder is given (kMaxJpegScans)
     TooLarge,       // counts alone for more than the document's pictures may take together
     DocumentFull,   // counts for more than the pictures before it left
     NotDrawn,       // a bitmap whose data does not hold what its header says
+    TooMuchData,    // its group alone takes more of the document than its pictures may together
+    DocumentDataFull,   // its group takes more than the groups before it left
 };
+
+// What the picture groups of one document may take of it together, as written (a picture's data
+// in hexadecimal digits, twice its bytes): the calculation reads the variable sheet's document
+// back whole, at most 64 MB of it, and the sheet's texts need room beside its pictures. Beyond,
+// the whole sheet went missing from the result document.
+const long long kMaxDocumentPictureText = 48LL * 1024 * 1024;
 
 // The picture files of one RTF document (the variable sheet's pictures and sketches), each as a
 // picture group in its own form where the document's readers take it: a PNG as "\pngblip", a JPEG
@@ -22,7 +31,8 @@ enum class EDocumentPicture
 // begin as that kind does; the size is read from the header as the decoder reads it
 // (RtfPictureDataSize); each picture counts as a viewer counts one it draws (RtfPictureBytes, the
 // bitmap at its shown size and kShownPictureBytes), before any decoder is called, and the pictures
-// of the document together within the bound of the pictures a viewer shows (kMaxShownPictureBytes).
+// of the document together within the bound of the pictures a viewer shows (kMaxShownPictureBytes)
+// and their groups within kMaxDocumentPictureText.
 class CDocumentPictures
 {
 public:
@@ -40,4 +50,5 @@ public:
 
 private:
     long long m_nBytes;   // counted for the pictures taken
+    long long m_nText;    // their groups
 };

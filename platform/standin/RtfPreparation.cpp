@@ -1070,6 +1070,7 @@ public:
     long long Bytes() const { return m_nBytes + m_nPictureBytes; }
     long long Lines() const { return m_nLines; }
     long long PictureBytes() const { return m_nPictureBytes; }
+    const std::vector<SRtfPictureCost>& CostliestPictures() const { return m_costliest; }
 
     void Shown(EShown kind, const char* rtf, int nStart, int nEnd, const SWord& word, const CTableReading& tables)
     {
@@ -1091,7 +1092,10 @@ public:
             if (word.nEnd > word.nStart && word.Is(rtf, "pict")) {
                 ++m_stretch.nCharacters;
                 ++m_stretch.nPictures;
-                m_nPictureBytes += RtfPictureBytes(ReadRtfPicture(rtf, m_nLength, word.nStart));
+                const SRtfPicture picture = ReadRtfPicture(rtf, m_nLength, word.nStart);
+                const long long nBytes = RtfPictureBytes(picture);
+                m_nPictureBytes += nBytes;
+                KeepIfCostly({ ++m_nPictures, picture, nBytes });
                 return;
             }
             unsigned nCode = 0;
@@ -1122,6 +1126,19 @@ public:
     }
 
 private:
+    // The picture among the costliest, those after it among equals.
+    void KeepIfCostly(const SRtfPictureCost& cost)
+    {
+        auto at = m_costliest.begin();
+        while (at != m_costliest.end() && at->nBytes >= cost.nBytes)
+            ++at;
+        if (at - m_costliest.begin() >= kMaxCostliestPictures)
+            return;
+        m_costliest.insert(at, cost);
+        if (m_costliest.size() > static_cast<size_t>(kMaxCostliestPictures))
+            m_costliest.pop_back();
+    }
+
     void Begin()
     {
         m_stretch = SLaidStretch{ 0, 0, 0, 0, 0, 0, m_nIndent, 0, false };
@@ -1292,6 +1309,8 @@ private:
     long long m_nBytes = 0;
     long long m_nLines = 0;
     long long m_nPictureBytes = 0;
+    int m_nPictures = 0;
+    std::vector<SRtfPictureCost> m_costliest;
     long long m_nFontSize = kDefaultFontHalfPoints;
     int m_nFont = 0;
     std::vector<SFormat> m_formats;   // per open group
@@ -1598,7 +1617,7 @@ std::string PrepareRtfForViewer(const char* rtf, int nLength, int nWidthTwips)
 
 SRtfStretches MeasureRtfTextStretches(const char* rtf, int nLength, int nLineWidthTwips)
 {
-    SRtfStretches stretches = { 0, 0, 0, 0, 0 };
+    SRtfStretches stretches = { 0, 0, 0, 0, 0, {} };
     if (rtf == nullptr)
         return stretches;
     long long nStretch = 0;
@@ -1640,6 +1659,7 @@ SRtfStretches MeasureRtfTextStretches(const char* rtf, int nLength, int nLineWid
     stretches.nLayoutBytes = layout.Bytes();
     stretches.nLines = layout.Lines();
     stretches.nPictureBytes = layout.PictureBytes();
+    stretches.costliestPictures = layout.CostliestPictures();
     return stretches;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+
+#include "RtfPictures.h"
 #include <vector>
 
 // RTF that reaches a rich-edit control comes from files other people made; Wine's control ends
@@ -105,6 +107,15 @@ std::string PrepareRtfForViewer(const char* rtf, int nLength, int nWidthTwips);
 // wide as the widest of its kind or as its glyph in its font where that is wider (CGlyphWidths),
 // at its size as the control takes it: a negative size at its magnitude (a font that high
 // without its leading), one of less than two half points as the control's default.
+// A picture as the layout counts it: the how-manieth of the text the control shows (from 1).
+struct SRtfPictureCost
+{
+    int nNumber;
+    SRtfPicture picture;
+    long long nBytes;         // RtfPictureBytes
+};
+// The pictures that count most, named where the pictures make a text too costly.
+const int kMaxCostliestPictures = 3;
 struct SRtfStretches
 {
     int nLongest;
@@ -112,6 +123,9 @@ struct SRtfStretches
     long long nLayoutBytes;   // the pictures' included
     long long nLines;         // the most lines they wrap into
     long long nPictureBytes;
+    // The kMaxCostliestPictures pictures that count most, the costliest first (in the text's
+    // order among equals).
+    std::vector<SRtfPictureCost> costliestPictures;
 };
 SRtfStretches MeasureRtfTextStretches(const char* rtf, int nLength, int nLineWidthTwips);
 

@@ -312,3 +312,50 @@ TEST_P(CPlugInModuleTest, AResultStoredWithoutNamingASheetPictureLeftOutIsCalcul
     EXPECT_EQ(dwWarned, RunHostUnattended(std::string(InstalledProgDir()), strArgs, &output)) << output;
     EXPECT_EQ(2, CalcCount(strPath));
 }
+
+TEST_P(CPlugInModuleTest, SheetPicturesOfMuchDataLeaveTheSheetInTheDocument)
+{
+    // Two PNGs of 4 x 4 pixels, each with a text chunk of 17 MB, written into the document as
+    // they are, in hexadecimal digits: together more of the sheet's document than the
+    // calculation reads back (64 MB). Before, the whole sheet went missing from the result
+    // document, its texts too, with exit status 0; now the second picture is left out and named.
+    const PlugInModuleCase& module = GetParam();
+    CScopedOption vexa("bVexa", 0);
+    CTestFolder folder;
+    const std::string bytes = PngFileWithText(4, 4, 17 * 1024 * 1024);
+    const CString strPath = CopySample(module, folder, "Bild.kvx", [&](int hDoc) {
+        const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
+        NORVIK_DeleteAllElements(hInput, "vardef");
+        NORVIK_DeleteAllElements(hInput, "Vexa");
+        const int hSheet = NORVIK_AddChildElement(hInput, "vardef");
+        NORVIK_SetString(hSheet, "version", "1.1");
+        NORVIK_SetInt(hSheet, "numOfEntries", 4);
+        const char* const kNames[4] = { "Vor dem Bild", "erstes.png", "zweites.png", "Nach dem Bild" };
+        for (int i = 0; i < 4; ++i) {
+            const int hEntry = NORVIK_AddChildElement(hSheet, "entry");
+            NORVIK_SetInt(hEntry, "idx", i);
+            NORVIK_SetInt(hEntry, "type", i == 1 || i == 2 ? 4 : 3);
+            if (i == 0 || i == 3) {
+                NORVIK_SetString(hEntry, "text", kNames[i]);
+                continue;
+            }
+            NORVIK_SetBinData(hEntry, "fileBuffer", static_cast<int>(bytes.size()), bytes.data(), 0);
+            NORVIK_SetString(hEntry, "fileName", kNames[i]);
+            NORVIK_SetDouble(hEntry, "dWidth", 4.0);
+            NORVIK_SetDouble(hEntry, "dHeight", 0.0);
+        }
+    });
+    std::string output;
+    const DWORD dwExit = RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output);
+    EXPECT_TRUE(dwExit == 3u || dwExit == 4u) << output;
+    const std::string strDocument = CTestFolder::ReadFile(folder.Path("Bild.rtf"));
+    EXPECT_NE(std::string::npos, strDocument.find("Vor dem Bild"));
+    EXPECT_NE(std::string::npos, strDocument.find("Nach dem Bild"));
+    EXPECT_TRUE(bytes == PictureGroupData(GroupStarting(strDocument, "{\\pict\\pngblip\\picw4\\pich4"))) << "the first as it is";
+    EXPECT_NE(std::string::npos, strDocument.find(InRtf("[Bild „zweites.png“ der Variablenliste nicht übernommen: mit den Bildern "
+                                                       "davor zu viele Bilddaten für ein Dokument]")))
+        << strDocument.substr(0, 3000);
+    EXPECT_NE(std::string::npos, strDocument.find(InRtf("Das Ergebnisdokument enthält das Bild „zweites.png“ der Variablenliste "
+                                                       "(Zeile 3) nicht: ")));
+    EXPECT_NE(std::string::npos, ResultText(strPath, "warnung_quelle").find("bilder"));
+}

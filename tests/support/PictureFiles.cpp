@@ -114,6 +114,14 @@ std::string ZeroPngFile(int nWidth, int nHeight, int nBits)
            PngChunk("IEND", std::string());
 }
 
+std::string PngFileWithText(int nWidth, int nHeight, size_t nTextBytes)
+{
+    const std::string png = ZeroPngFile(nWidth, nHeight, 8);
+    // After the signature and the header chunk (8 + 25 bytes).
+    const std::string text = PngChunk("tEXt", "Comment" + std::string(1, '\0') + std::string(nTextBytes, 'x'));
+    return png.substr(0, 33) + text + png.substr(33);
+}
+
 std::string ClaimingJpegFile(int nWidth, int nHeight)
 {
     return PictureGroupData(RtfClaimingJpegPicture(nWidth, nHeight));

@@ -13,6 +13,9 @@ std::string BmpFile(int nWidth, int nHeight);
 // A PNG of w x h pixels of grey of nBits bits (1 or 8), all of them 0, compressed: a few bytes
 // for each million pixels.
 std::string ZeroPngFile(int nWidth, int nHeight, int nBits);
+// Such a PNG of 8 bits with a text chunk of nTextBytes letters after its header: a few pixels
+// with data of megabytes.
+std::string PngFileWithText(int nWidth, int nHeight, size_t nTextBytes);
 // A JPEG of 8 x 8 pixels whose frame header claims w x h.
 std::string ClaimingJpegFile(int nWidth, int nHeight);
 // A BMP file whose header claims w x h pixels of 8 bits run-length coded, with nothing but the

@@ -102,15 +102,19 @@ TEST(CCalcRoutineTest, StatusStandsLastAndEveryLaterFailureBreaksOff)
         bool bReadOnly;          // the old output document is marked read-only
         int nAbbruch;
         const char* pszMessage;  // "" for the message of the document that cannot be saved
+        bool bLargeSheet;        // the position's variable sheet is larger than the document reads
     };
     const Case kCases[] = {
-        { "nothing fails", CFaultyModule::None, false, 0, "Berechnung fehlerfrei beendet." },
-        { "the results throw", CFaultyModule::InResults, false, 1, "Interner Fehler der Berechnung: Ergebnisse" },
-        { "the exports run out of memory", CFaultyModule::InExports, false, 1, "Nicht genügend Speicher für die Berechnung." },
-        { "a chapter of the document fails", CFaultyModule::InChapters, false, 1, "Kapitel nicht darstellbar." },
-        { "the document cannot be saved", CFaultyModule::None, true, 1, "" },
-        { "the combinations are refused", CFaultyModule::InCombinations, false, 1, "Regel nicht lesbar." },
-        { "the input is refused", CFaultyModule::InInput, false, 1, "Eingabe nicht rechenbar." },
+        { "nothing fails", CFaultyModule::None, false, 0, "Berechnung fehlerfrei beendet.", false },
+        { "the results throw", CFaultyModule::InResults, false, 1, "Interner Fehler der Berechnung: Ergebnisse", false },
+        { "the exports run out of memory", CFaultyModule::InExports, false, 1, "Nicht genügend Speicher für die Berechnung.", false },
+        { "a chapter of the document fails", CFaultyModule::InChapters, false, 1, "Kapitel nicht darstellbar.", false },
+        { "the document cannot be saved", CFaultyModule::None, true, 1, "", false },
+        { "the combinations are refused", CFaultyModule::InCombinations, false, 1, "Regel nicht lesbar.", false },
+        { "the input is refused", CFaultyModule::InInput, false, 1, "Eingabe nicht rechenbar.", false },
+        // Before, the document went without the whole sheet, its texts too, and the run completed.
+        { "the variable sheet is larger than the document reads", CFaultyModule::None, false, 1,
+          "Das Ergebnisdokument kann die Variablenliste nicht aufnehmen: sie ist größer als 64 MB.", true },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.pszWhy);
@@ -121,6 +125,11 @@ TEST(CCalcRoutineTest, StatusStandsLastAndEveryLaterFailureBreaksOff)
             SetFileAttributesA(strOutput.c_str(), FILE_ATTRIBUTE_READONLY);
         const int hDoc = NORVIK_CreateDoc(folder.Path("pos.kvx").c_str());
         const int hRoot = NORVIK_GetRootElement(hDoc);
+        if (c.bLargeSheet) {
+            const std::string strSheet = "{\\rtf1 Variablenliste " + std::string(64 * 1024 * 1024, 'x') + "}";
+            NORVIK_SetBinData(NORVIK_AddChildElement(hRoot, "rtfFiles"), "vardef", static_cast<int>(strSheet.size()),
+                              strSheet.data(), 0);
+        }
         CFaultyModule module(c.fault);
         CCalcRoutine::Calculate(hDoc, 1, module);
 
@@ -153,6 +162,7 @@ TEST(CCalcRoutineTest, StatusStandsLastAndEveryLaterFailureBreaksOff)
             if (c.nAbbruch != 0) {
                 EXPECT_NE(std::string::npos, strText.find(strExpected));
             }
+            EXPECT_EQ(std::string::npos, strDocument.find("Variablenliste xxxx")) << "the document of a break-off without it";
         }
         // Only the output document: nothing else is left in the folder.
         WIN32_FIND_DATAA find;

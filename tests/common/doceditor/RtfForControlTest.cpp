@@ -8,6 +8,7 @@
 
 #include "CRichEditProbe.h"
 #include "HeldGroupBoxes.h"
+#include "PictureEncodings.h"
 #include "RtfForControl.h"
 #include "RtfPictureTexts.h"
 #include "RtfPictures.h"
@@ -332,6 +333,24 @@ TEST(RtfForControlTest, PicturesAndNegativeSizesCountAsTheControlMakesThem)
 {
     const char* const kMsgLayout = "Der Text der Position enthält zu viele oder zu lange Absätze für ihre Breite\n"
                                    "(schmale Spalten, große Schrift oder breite Einzüge).";
+    // Where the pictures are the larger part, the message says so and names those that count
+    // most; before, it spoke of paragraphs, and the editor broke the text's paragraphs in vain.
+    const std::string strPictures = "Der Text der Position enthält Bilder, die zusammen zu viel Speicher für die Anzeige "
+                                    "brauchen, am meisten ";
+    const std::string strBitmap = strPictures + "das 1. Bild (Bitmap, 20000 x 20000 Bildpunkte).";
+    const std::string strPng = strPictures + "das 1. Bild (PNG, 20000 x 20000 Bildpunkte).";
+    const std::string strJpeg = strPictures + "das 1. Bild (JPEG, 20000 x 20000 Bildpunkte).";
+    const std::string strWmf = strPictures + "das 1. Bild (WMF, zeichnet Bitmaps von 400000000 Bildpunkten).";
+    const std::string strEmf = strPictures + "das 1. Bild (EMF, zeichnet Bitmaps von 400000000 Bildpunkten).";
+    // A JPEG of 100 scans and a PNG, each beyond the bound, after a small picture the message
+    // does not name.
+    const std::string strScans =
+        RtfPngPicture(64, 64) + " " +
+        "{\\pict\\jpegblip\\picwgoal960\\pichgoal960" +
+        RtfPictureHex(JpegOfShape(SJpegShape{ 6000, 6000, 3, EJpegCoding::Progressive, 100, false, false })) + "} " +
+        RtfClaimingPngPicture(6500, 6500);
+    const std::string strTwo =
+        strPictures + "das 2. Bild (JPEG, 6000 x 6000 Bildpunkte) und das 3. Bild (PNG, 6500 x 6500 Bildpunkte).";
     const std::string strHead = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20 Vor dem Bild ";
     const std::string strTail = " nach dem Bild\\par}";
     const std::string strWide = "{\\pict\\wbitmap0\\picw20000\\pich20000\\wbmbitspixel24\\wbmplanes1 00}";
@@ -339,22 +358,31 @@ TEST(RtfForControlTest, PicturesAndNegativeSizesCountAsTheControlMakesThem)
     {
         const char* pszName;
         std::string strPicture;
-        const char* pszWhy;
+        std::string strWhy;
     } cases[] = {
         // A header of 20000 x 20000 pixels in a few hundred bytes: Wine took gigabytes and minutes.
-        { "a bitmap claiming 20000 x 20000 pixels", RtfClaimingDibPicture(20000, 20000), kMsgLayout },
-        { "a PNG claiming them", RtfClaimingPngPicture(20000, 20000), kMsgLayout },
-        { "a JPEG claiming them", RtfClaimingJpegPicture(20000, 20000), kMsgLayout },
-        { "a device-dependent bitmap of that size", strWide, kMsgLayout },
-        { "a small picture shown that large", "{\\pict\\pngblip\\picw8\\pich8\\picwgoal300000\\pichgoal300000 00}", kMsgLayout },
+        { "a bitmap claiming 20000 x 20000 pixels", RtfClaimingDibPicture(20000, 20000), strBitmap },
+        { "a PNG claiming them", RtfClaimingPngPicture(20000, 20000), strPng },
+        { "a JPEG claiming them", RtfClaimingJpegPicture(20000, 20000), strJpeg },
+        { "a device-dependent bitmap of that size", strWide, strBitmap },
+        { "a small picture shown that large", "{\\pict\\pngblip\\picw8\\pich8\\picwgoal300000\\pichgoal300000 00}", strPng },
         { "a bitmap claiming 5000 x 5000 pixels", RtfClaimingDibPicture(5000, 5000), "" },
         { "a bitmap of 64 x 64 pixels", RtfDibPicture(64, 64), "" },
         { "a PNG", RtfPngPicture(64, 64), "" },
         { "a metafile", RtfWmfPicture(), "" },
         // Wine took 17 to 23 s and 2 GB each time it played a record of that size.
-        { "a metafile drawing a bitmap claiming 20000 x 20000 pixels", RtfWmfClaimingBitmapPicture(20000, 20000), kMsgLayout },
-        { "an enhanced one", RtfEmfClaimingBitmapPicture(20000, 20000), kMsgLayout },
+        { "a metafile drawing a bitmap claiming 20000 x 20000 pixels", RtfWmfClaimingBitmapPicture(20000, 20000), strWmf },
+        { "an enhanced one", RtfEmfClaimingBitmapPicture(20000, 20000), strEmf },
         { "a metafile drawing one claiming 5000 x 5000 pixels", RtfWmfClaimingBitmapPicture(5000, 5000), "" },
+        { "a JPEG of 6000 x 6000 pixels and 100 scans and a PNG of 6500 x 6500", strScans, strTwo },
+        // Many alike: none named.
+        { "300 bitmaps claiming 1000 x 1000 pixels", [] {
+              std::string s;
+              for (int i = 0; i < 300; ++i)
+                  s += RtfClaimingDibPicture(1000, 1000) + " ";
+              return s;
+          }(),
+          "Der Text der Position enthält Bilder, die zusammen zu viel Speicher für die Anzeige brauchen." },
         // The control lays \\fs-N out at N half points: each character on a line of its own.
         { "9,000 characters at -20000 half points", "{\\fs-20000 " + std::string(9000, 'x') + "}", kMsgLayout },
         { "9,000 characters at -1638 half points", "{\\fs-1638 " + std::string(9000, 'x') + "}", kMsgLayout },
@@ -363,7 +391,7 @@ TEST(RtfForControlTest, PicturesAndNegativeSizesCountAsTheControlMakesThem)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
         const std::string strText = strHead + c.strPicture + strTail;
-        EXPECT_STREQ(c.pszWhy, ExceededRtfTextBound(strText.data(), static_cast<int>(strText.size())));
+        EXPECT_STREQ(c.strWhy.c_str(), ExceededRtfTextBound(strText.data(), static_cast<int>(strText.size())));
     }
     // What a picture counts: 16 bytes a pixel of what it claims, and its data.
     const std::string strClaiming = strHead + RtfClaimingDibPicture(20000, 20000) + strTail;
@@ -583,7 +611,7 @@ SRtfStretches ControlStretches(CRichEditProbe& control, const std::string& rtf)
     GETTEXTEX get = { static_cast<DWORD>(text.size() * sizeof(wchar_t)), GT_DEFAULT, 1200, nullptr, nullptr };
     text.resize(static_cast<size_t>(
         ::SendMessageW(hEdit, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&get), reinterpret_cast<LPARAM>(&text[0]))));
-    SRtfStretches stretches = { 0, 0, 0, 0, 0 };
+    SRtfStretches stretches = { 0, 0, 0, 0, 0, {} };
     long long nStretch = 0;
     auto end = [&] {
         stretches.nLongest = std::max(stretches.nLongest, static_cast<int>(nStretch));

@@ -112,7 +112,7 @@ std::string Prepared(const std::string& strRtf)
 // and tabs.
 SRtfStretches ShownStretches(const std::string& strText)
 {
-    SRtfStretches stretches = { 0, 0, 0, 0, 0 };
+    SRtfStretches stretches = { 0, 0, 0, 0, 0, {} };
     long long nStretch = 0;
     for (size_t i = 0; i <= strText.size(); ++i) {
         const char c = i < strText.size() ? strText[i] : '\r';

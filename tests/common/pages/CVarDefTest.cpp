@@ -21,6 +21,7 @@
 #include "CWindowPicture.h"
 #include "NorvikTreeDump.h"
 #include "PagesTestSupport.h"
+#include "PictureEncodings.h"
 #include "PictureFiles.h"
 #include "RtfPictureTexts.h"
 
@@ -478,6 +479,9 @@ TEST(CVarDefTest, APictureTheDocumentDoesNotTakeIsSaidInItsPlaceAndNamedForTheSu
     const std::string tall = PictureGroupData(RtfClaimingPngPicture(3000, 3000));
     for (int i = 0; i < 5; ++i)
         AddPicture(sheet, "gross.png", tall);
+    // A JPEG of more scans than its decoder is given: said so, not as data that is no JPEG.
+    AddPicture(sheet, "scans.jpg", JpegOfShape(SJpegShape{ 64, 64, 3, EJpegCoding::Progressive, 101, false, false }));
+    AddPicture(sheet, "hundert.jpg", JpegOfShape(SJpegShape{ 64, 64, 3, EJpegCoding::Progressive, 100, false, false }));
     CStringArray notes;
     sheet.GetPicturesLeftOut(notes);
     std::string strNotes;
@@ -492,7 +496,9 @@ TEST(CVarDefTest, APictureTheDocumentDoesNotTakeIsSaidInItsPlaceAndNamedForTheSu
               "Das Ergebnisdokument enthält die Skizze der Variablenliste (Zeile 4) nicht: die Daten sind kein lesbares Bild "
               "im Format EMF.\n"
               "Das Ergebnisdokument enthält das Bild „gross.png“ der Variablenliste (Zeile 10) nicht: mit den Bildern davor "
-              "zu viele Bildpunkte für ein Dokument.\n",
+              "zu viele Bildpunkte für ein Dokument.\n"
+              "Das Ergebnisdokument enthält das Bild „scans.jpg“ der Variablenliste (Zeile 11) nicht: das Bild ist in mehr "
+              "als 100 Durchgängen (Scans) gespeichert.\n",
               strNotes);
 
     // The document: the same pictures left out, each said in its place.
@@ -500,7 +506,7 @@ TEST(CVarDefTest, APictureTheDocumentDoesNotTakeIsSaidInItsPlaceAndNamedForTheSu
     CQuarnelCalls calls;
     ASSERT_TRUE(sheet.WriteRtf(folder.Path("blatt.rtf").c_str(), FALSE));
     const std::string strCalls = CallsWithoutTempNames(calls);
-    EXPECT_EQ(5, static_cast<int>(std::count(strCalls.begin(), strCalls.end(), '[')));
+    EXPECT_EQ(6, static_cast<int>(std::count(strCalls.begin(), strCalls.end(), '[')));
     EXPECT_NE(std::string::npos, strCalls.find("AddParagraph(0, \"\\i [Bild „logo.gif“ der Variablenliste nicht übernommen: "
                                               "Bilder im Format GIF werden nicht übernommen, nur PNG, JPEG, BMP und EMF]\")"))
         << strCalls;

@@ -321,6 +321,26 @@ TEST_F(QuarnelDocumentTest, ThePicturesOfADocumentCountTogetherBeforeAnyIsDecode
     }
 }
 
+TEST_F(QuarnelDocumentTest, ThePicturesOfADocumentTakeNoMoreOfItThanTheCalculationReadsBack)
+{
+    // PNGs of 4 x 4 pixels with a text chunk of 17 MB, 34.5 MB each as written: the document
+    // takes one, not a second beside it; one of 25 MB not at all. The calculation reads the
+    // sheet's document back whole up to 64 MB: before, two of them made it drop the whole sheet.
+    m_folder.WriteFile("text.png", PngFileWithText(4, 4, 17 * 1024 * 1024));
+    m_folder.WriteFile("viel.png", PngFileWithText(4, 4, 25 * 1024 * 1024));
+    m_folder.WriteFile("klein.png", PngFile(4, 4));
+    const std::string strPath = m_folder.Path("daten.rtf");
+    ASSERT_EQ(1, Quarnel_Open(strPath.c_str(), 0, 1, 0, kNoLogo));
+    EXPECT_EQ(0, Quarnel_InsertPicture(m_folder.Path("viel.png").c_str(), 0, 4.0, 4.0));
+    EXPECT_EQ(1, Quarnel_InsertPicture(m_folder.Path("text.png").c_str(), 0, 4.0, 4.0));
+    EXPECT_EQ(0, Quarnel_InsertPicture(m_folder.Path("text.png").c_str(), 0, 4.0, 4.0));
+    EXPECT_EQ(1, Quarnel_InsertPicture(m_folder.Path("klein.png").c_str(), 0, 4.0, 4.0)) << "a small one still fits";
+    ASSERT_EQ(1, Quarnel_Close(0));
+    const std::string strRtf = CTestFolder::ReadFile(strPath);
+    EXPECT_EQ(2u, CountOf(strRtf, "{\\pict\\pngblip"));
+    EXPECT_LT(strRtf.size(), 48u * 1024 * 1024);
+}
+
 TEST_F(QuarnelDocumentTest, CallsWithoutDocumentOrWithBadArgumentsAnswerZero)
 {
     EXPECT_EQ(0, Quarnel_BeginTable(2, kValueWidths));
