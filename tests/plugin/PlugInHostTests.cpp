@@ -28,6 +28,7 @@
 #include "CTestFolder.h"
 #include "CVarDef.h"
 #include "HostRun.h"
+#include "LinuxPrograms.h"
 #include "PlauDialogProbe.h"
 #include "PlugInModuleCase.h"
 #include "PositionResource.h"
@@ -564,6 +565,44 @@ TEST_P(CPlugInModuleTest, ExportThroughTheHost)
     ASSERT_NE(0, hDoc);
     EXPECT_EQ(std::string(module.pszSamplePosDesc), NORVIK_GetString(Child(NORVIK_GetRootElement(hDoc), "input"), "posDesc"));
     NORVIK_CloseDoc(hDoc);
+}
+
+// An export whose target is the position exported from, under its own name or another spelling
+// of it, or a symbolic or hard link to it (a position is written through its links), would put
+// the copy in its place (its result gone, or another module's position): it is refused by name
+// and the position stays byte for byte as it was, the links too.
+TEST_P(CPlugInModuleTest, AnExportOntoThePositionItselfIsRefusedAndLeavesItAsItWas)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    folder.MakeFolder("Ort");
+    const CString strPath = CopySample(module, folder, "Ort\\Quelle.kvx", [](int) {});
+    std::string output;
+    ASSERT_NE(1u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+    const std::string strBefore = CTestFolder::ReadFile(std::string(strPath));
+    const std::string strFolder = folder.Path();
+    ASSERT_EQ(0, RunLinuxCommand("ln -s 'Ort/Quelle.kvx' '" + UnixPathOf(strFolder) + "/Verweis.kvx'"));
+    ASSERT_TRUE(CreateHardLinkA((strFolder + "\\Name.kvx").c_str(), strPath, NULL));
+    for (const std::string& strTarget : { std::string(strPath), strFolder + "\\ORT\\QUELLE.KVX",
+                                          strFolder + "\\Ort\\..\\Ort\\Quelle.kvx", strFolder + "\\Verweis.kvx",
+                                          strFolder + "\\Name.kvx" }) {
+        // Every code the module exports to.
+        for (const auto& code : module.codes) {
+            SCOPED_TRACE(strTarget + " " + code.first + " " + code.second);
+            output.clear();
+            EXPECT_EQ(1u, RunHost(CString(("/export \"" + std::string(strPath) + "\" " + code.first + " " +
+                                           code.second + " \"" + strTarget + "\"").c_str()),
+                                  &output))
+                << output;
+            EXPECT_NE(std::string::npos,
+                      output.find("Die Position " + strTarget + " kann nicht auf sich selbst exportiert werden."))
+                << output;
+            EXPECT_TRUE(strBefore == CTestFolder::ReadFile(std::string(strPath))) << "the position as it was";
+        }
+    }
+    EXPECT_EQ((std::vector<std::string>{ "Quelle.kvx", "Quelle.rtf" }), CTestFolder::NamesIn(folder.Path("Ort")));
+    EXPECT_EQ(0, RunLinuxCommand("test -L '" + UnixPathOf(strFolder) + "/Verweis.kvx'"));
+    EXPECT_TRUE(strBefore == CTestFolder::ReadFile(strFolder + "\\Name.kvx"));
 }
 
 namespace
