@@ -34,6 +34,29 @@ std::vector<const CWnd*>& ModuleWindows()
     return windows;
 }
 
+// Said when an export's target is the position exported from.
+const char* const kMsgExportOntoItself = "Die Position %s kann nicht auf sich selbst exportiert werden.";
+
+// Whether the two names are one file (another spelling of the name, a further name of it); false
+// when either cannot be opened.
+bool IsSameFile(const char* pszFirst, const char* pszSecond)
+{
+    BY_HANDLE_FILE_INFORMATION info[2] = {};
+    const char* names[2] = { pszFirst, pszSecond };
+    for (int i = 0; i < 2; ++i) {
+        const HANDLE hFile = CreateFileA(names[i], FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                         NULL, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, NULL);
+        if (hFile == INVALID_HANDLE_VALUE)
+            return false;
+        const BOOL bRead = GetFileInformationByHandle(hFile, &info[i]);
+        CloseHandle(hFile);
+        if (!bRead)
+            return false;
+    }
+    return info[0].dwVolumeSerialNumber == info[1].dwVolumeSerialNumber &&
+           info[0].nFileIndexHigh == info[1].nFileIndexHigh && info[0].nFileIndexLow == info[1].nFileIndexLow;
+}
+
 CString JoinedCode(const CString& strProgName, const CString& strModuleName)
 {
     CString strCode = strProgName + strModuleName;
@@ -365,6 +388,13 @@ INT_PTR CPlugInEntry::OnExport(const Args& a)
     const int nCode = FindCode(*pProgName, *pModuleName);
     if (nCode < 0 && !m_bExportForeignCodes)
         return 0;
+    // The copy would take the place of the position it is made of.
+    if (IsSameFile(NORVIK_GetCompleteFileName(hSource), *pPath)) {
+        CString strText;
+        strText.Format(kMsgExportOntoItself, (LPCSTR)*pPath);
+        AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
     std::unique_ptr<CBaseData> pData(NewData());
     // No window: nothing is asked while the documents are read.
     pData->m_bSilent = true;

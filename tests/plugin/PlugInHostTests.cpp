@@ -15,22 +15,28 @@
 
 #include <norvik.h>
 
+#include "AfxHookScopes.h"
 #include "CFullVolume.h"
 #include "CHostSession.h"
 #include "CInputDlgFixture.h"
 #include "CLockedFolder.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
+#include "CPlauCtrlV2.h"
 #include "CPlugInInputDlg.h"
 #include "CProgDB.h"
 #include "CTestFolder.h"
 #include "CVarDef.h"
 #include "HostRun.h"
+#include "LinuxPrograms.h"
+#include "PlauDialogProbe.h"
 #include "PlugInModuleCase.h"
+#include "PositionResource.h"
 #include "RefusedResults.h"
 #include "ResultCauses.h"
 #include "ResultFingerprint.h"
 #include "SheetElement.h"
+#include "SourceResults.h"
 
 namespace
 {
@@ -559,6 +565,44 @@ TEST_P(CPlugInModuleTest, ExportThroughTheHost)
     ASSERT_NE(0, hDoc);
     EXPECT_EQ(std::string(module.pszSamplePosDesc), NORVIK_GetString(Child(NORVIK_GetRootElement(hDoc), "input"), "posDesc"));
     NORVIK_CloseDoc(hDoc);
+}
+
+// An export whose target is the position exported from, under its own name or another spelling
+// of it, or a symbolic or hard link to it (a position is written through its links), would put
+// the copy in its place (its result gone, or another module's position): it is refused by name
+// and the position stays byte for byte as it was, the links too.
+TEST_P(CPlugInModuleTest, AnExportOntoThePositionItselfIsRefusedAndLeavesItAsItWas)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    folder.MakeFolder("Ort");
+    const CString strPath = CopySample(module, folder, "Ort\\Quelle.kvx", [](int) {});
+    std::string output;
+    ASSERT_NE(1u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+    const std::string strBefore = CTestFolder::ReadFile(std::string(strPath));
+    const std::string strFolder = folder.Path();
+    ASSERT_EQ(0, RunLinuxCommand("ln -s 'Ort/Quelle.kvx' '" + UnixPathOf(strFolder) + "/Verweis.kvx'"));
+    ASSERT_TRUE(CreateHardLinkA((strFolder + "\\Name.kvx").c_str(), strPath, NULL));
+    for (const std::string& strTarget : { std::string(strPath), strFolder + "\\ORT\\QUELLE.KVX",
+                                          strFolder + "\\Ort\\..\\Ort\\Quelle.kvx", strFolder + "\\Verweis.kvx",
+                                          strFolder + "\\Name.kvx" }) {
+        // Every code the module exports to.
+        for (const auto& code : module.codes) {
+            SCOPED_TRACE(strTarget + " " + code.first + " " + code.second);
+            output.clear();
+            EXPECT_EQ(1u, RunHost(CString(("/export \"" + std::string(strPath) + "\" " + code.first + " " +
+                                           code.second + " \"" + strTarget + "\"").c_str()),
+                                  &output))
+                << output;
+            EXPECT_NE(std::string::npos,
+                      output.find("Die Position " + strTarget + " kann nicht auf sich selbst exportiert werden."))
+                << output;
+            EXPECT_TRUE(strBefore == CTestFolder::ReadFile(std::string(strPath))) << "the position as it was";
+        }
+    }
+    EXPECT_EQ((std::vector<std::string>{ "Quelle.kvx", "Quelle.rtf" }), CTestFolder::NamesIn(folder.Path("Ort")));
+    EXPECT_EQ(0, RunLinuxCommand("test -L '" + UnixPathOf(strFolder) + "/Verweis.kvx'"));
+    EXPECT_TRUE(strBefore == CTestFolder::ReadFile(strFolder + "\\Name.kvx"));
 }
 
 namespace
@@ -1914,6 +1958,120 @@ TEST_P(CPlugInModuleTest, ASourceNotCalculatedForTheInputItHoldsGivesNothing)
                 EXPECT_EQ(15.0, taken.dRow);
             }
         }
+    }
+}
+
+namespace
+{
+// Opens the position in the host's window in this process, types the pile's length where the
+// user types it (none: nothing typed), calculates on the results tab (the input check started
+// where it asks) and closes the window, which saves the position.
+void CalculateInTheWindow(const PlugInModuleCase& module, const CString& strPath, const char* pszLength)
+{
+    CMessageBoxRecorder boxes;
+    CHostSession session(g_ProgDB);
+    ASSERT_TRUE(session.Open(strPath));
+    CProgDB::CProgEntry* pEntry = session.GetEntry();
+    const CMessageDriver::PreTranslate previous = CMessageDriver::SetPreTranslate(
+        [pEntry](MSG* pMsg) { return pEntry->CallPreTranslateMessage(pMsg) != 0 ? TRUE : FALSE; });
+    session.GetFrame().SetForegroundWindow();
+    CMessageDriver::PumpUntilIdle();
+    CPlugInInputDlg* pInput = dynamic_cast<CPlugInInputDlg*>(session.GetInputDlg());
+    ASSERT_NE(nullptr, pInput);
+    if (pszLength != nullptr) {
+        const PlugInModuleCase::InputCell& cell = module.lengthCell;
+        pInput->ShowInputCell(cell.nTab, cell.nGridId, cell.nRow, cell.nColumn);
+        CMessageDriver::PumpUntilIdle();
+        CMessageDriver::TypeText(::GetFocus(), pszLength);
+        CMessageDriver::KeyPress(::GetFocus(), VK_RETURN);
+        CMessageDriver::KeyPress(::GetFocus(), VK_ESCAPE);
+        CMessageDriver::PumpUntilIdle();
+    }
+    {
+        ModalHookScope hook([](CDialog* pDlg) {
+            if (dynamic_cast<CPlauCtrlV2::CPlauDlg*>(pDlg) != NULL)
+                PressPlauButton(pDlg, IDC_PLAU_START);
+            else
+                pDlg->EndDialog(IDOK);
+        });
+        const HWND hTabs = FindChildOfClass(session.GetInputDlg()->m_hWnd, "SysTabControl32");
+        ASSERT_NE(nullptr, hTabs);
+        ClickTab(hTabs, 5);
+        session.PumpUntilIdle();
+        EXPECT_EQ(5, static_cast<int>(::SendMessageA(hTabs, TCM_GETCURSEL, 0, 0))) << "calculated";
+    }
+    CMessageDriver::SetPreTranslate(previous);
+    EXPECT_TRUE(session.Close(TRUE));
+}
+}
+
+// A source calculated in the window and saved when the window closes holds the result of the
+// input it was saved with, with the document editor on or off, with a text or without one, its
+// input edited in that session or not (then the window, on the results, writes back what it
+// read): a position importing from it takes what it gives, with no word of a source not
+// calculated for its input.
+TEST_P(CPlugInModuleTest, ASourceCalculatedInTheWindowGivesWhatItsCalculationGave)
+{
+    const PlugInModuleCase& module = GetParam();
+    if (!RunsHere(module, "*CPlugInModuleTest.ASourceCalculatedInTheWindowGives*"))
+        return;
+    const struct
+    {
+        const char* pszName;
+        bool bEditor;
+        bool bText;
+        bool bTyped;
+    } cases[] = {
+        { "editor off, its length typed", false, false, true },
+        { "editor on, no text, its length typed", true, false, true },
+        { "editor on, a text, its length typed", true, true, true },
+        { "editor on, no text, nothing typed", true, false, false },
+        { "editor on, a text, nothing typed", true, true, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CScopedOption vexa("bVexa", c.bEditor ? 1 : 0);
+        CTestFolder folder;
+        const CString strSource = CopySample(module, folder, "Quelle.kvx", [&](int hDoc) {
+            if (c.bText)
+                WriteTextWithExports(Child(NORVIK_GetRootElement(hDoc), "input"), { "T1=21" },
+                                     { { "Text eins", { "T1", 21.0 } } });
+        });
+        std::string output;
+        ASSERT_NE(1u, RunHost("/calc \"" + strSource + "\"", &output)) << output;
+        int hDoc = NORVIK_OpenDoc(strSource);
+        const double dLength = NORVIK_GetDouble(Child(Child(NORVIK_GetRootElement(hDoc), "input"), "geom"), "laenge");
+        NORVIK_CloseDoc(hDoc);
+        // Shorter: the soil below the pile's foot stays deep enough for every proof to be shown.
+        char szShorter[32];
+        sprintf(szShorter, "%g", dLength - 0.5);
+        const std::string strCalculated = ElementFingerprints(strSource);
+        CalculateInTheWindow(module, strSource, c.bTyped ? szShorter : nullptr);
+        // Calculated already: the window writes back what it read (the module writes its input last).
+        if (!c.bTyped)
+            EXPECT_EQ(strCalculated, ElementFingerprints(strSource));
+
+        hDoc = NORVIK_OpenDoc(strSource);
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        EXPECT_EQ(c.bTyped ? dLength - 0.5 : dLength, NORVIK_GetDouble(Child(Child(hRoot, "input"), "geom"), "laenge"));
+        EXPECT_TRUE(HoldsResultOfItsInput(hRoot));
+        EXPECT_EQ(static_cast<int>(SourceResult::Given), static_cast<int>(JudgeSourceResult(hRoot)));
+        NORVIK_CloseDoc(hDoc);
+
+        const SourceExport first = FirstExportOf(strSource);
+        ASSERT_FALSE(first.strPath.empty());
+        const CString strTarget = CopySample(module, folder, "Ziel.kvx", [&](int h) {
+            WriteImportedValueSheet(Child(NORVIK_GetRootElement(h), "input"), first.strPath.c_str(), "Quelle_Wert",
+                                    first.dValue + 1000.125, first.strUnit.c_str(),
+                                    first.strPath.substr(first.strPath.rfind('\\') + 1).c_str());
+        });
+        output.clear();
+        EXPECT_NE(1u, RunHost("/calc \"" + strTarget + "\"", &output)) << output;
+        EXPECT_EQ(std::string::npos, output.find("Quelle.kvx")) << output;
+        hDoc = NORVIK_OpenDoc(strTarget);
+        EXPECT_EQ(first.dValue, NORVIK_GetDouble(Child(Child(Child(NORVIK_GetRootElement(hDoc), "input"), "vardef"), "entry"),
+                                                 "value"));
+        NORVIK_CloseDoc(hDoc);
     }
 }
 
