@@ -144,7 +144,10 @@ function(trx_add_test_program name)
     trx_target_defaults(${name})
     trx_check_resource_ids(${name})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TRX_TEST_DIR})
-    add_test(NAME ${name} COMMAND ${name} --gtest_color=no
+    # Each on an X server of its own (scripts/wine-own-display.sh): a test that reads the
+    # screen reads its own program's desktop, not one that a program beside it shows over it.
+    add_test(NAME ${name}
+             COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/wine-own-display.sh ${TRX_WINE} $<TARGET_FILE:${name}> --gtest_color=no
              WORKING_DIRECTORY ${TRX_TEST_DIR})
     # Modules of the program folder are found through Wine's search path.
     set_tests_properties(${name} PROPERTIES
