@@ -88,6 +88,7 @@ CAUSES = {
     "lasten_behalten": "transferred loads were kept from a source that gave none, as the warning says",
     "text_ausgelassen": "the result document goes without the position's text, as the warning says",
     "bild_ausgelassen": "the result document goes without a picture of the variable sheet, as the warning says",
+    "winkel_bogenmass": "an angle was calculated in radians because the angle setting names no unit, as the warning says",
 }
 # The kinds about load cases: what the load cases do, for one and for several.
 CASE_CAUSES = {

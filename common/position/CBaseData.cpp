@@ -149,6 +149,10 @@ void CBaseData::GetStandingNotes(CStringArray&, std::vector<WarningCause>&)
 {
 }
 
+void CBaseData::GetInputValues(std::vector<const CDouble*>&) const
+{
+}
+
 void CBaseData::ReservedHook1(int n)
 {
 }

@@ -190,6 +190,9 @@ public:
     // causes, which every calculation puts into its result (a warning) and its document, not
     // only the one that gave it. The base has nothing.
     virtual void GetStandingNotes(CStringArray& notes, std::vector<WarningCause>& causes);
+    // The values of the input the calculation reads that may be formulas (not the variable
+    // sheet's), appended. The base has none.
+    virtual void GetInputValues(std::vector<const CDouble*>& values) const;
 
     // Annotations.
     static CAnnotation MakeAnnotation(int nId, const char* pszName, const char* pszText);
@@ -314,6 +317,11 @@ public:
     // editor switched on) but the position did not read (CVexaSubData::HoldsUnreadText), in a
     // sentence for its summary; empty when it holds the text.
     CString GetTextLeftOutNote();
+    // The angle unit's warning (GetAngleUnitWarning) when a formula of the input (GetInputValues)
+    // or of the variable sheet takes an angle in radians because the setting names no unit, for
+    // the result's warning and the document's summary; empty otherwise. Decided on every run,
+    // from the input and the setting as they are.
+    CString GetAngleUnitNote();
     // Hands the output routine what the result document's summary names besides the
     // calculation's own warnings, a sentence each ("hinweis" children of "rtfFiles").
     void WriteOutputNotes(const CStringArray& notes);

@@ -166,9 +166,9 @@ void AddGivenOfResult(int hRoot, const CFingerPrint& input, CStringArray& given,
 
 // Records below a complete result what its warnings added by the position rest on, each kind
 // once: the values and loads kept, a text or a picture of the sheet the document goes without,
-// the actions given.
+// an angle taken in radians, the actions given.
 void RecordCauses(int hResult, const CStringArray& keptValues, const CStringArray& keptLoads, const CString& strLeftOut,
-                  const CStringArray& picturesLeftOut, const CStringArray& givenKinds)
+                  const CStringArray& picturesLeftOut, bool bAngleInRadians, const CStringArray& givenKinds)
 {
     if (keptValues.GetSize() > 0)
         AddWarningCause(hResult, WarningCause::KeptValue);
@@ -178,6 +178,8 @@ void RecordCauses(int hResult, const CStringArray& keptValues, const CStringArra
         AddWarningCause(hResult, WarningCause::TextLeftOut);
     if (picturesLeftOut.GetSize() > 0)
         AddWarningCause(hResult, WarningCause::PictureLeftOut);
+    if (bAngleInRadians)
+        AddWarningCause(hResult, WarningCause::AngleInRadians);
     for (INT_PTR i = 0; i < givenKinds.GetSize(); ++i) {
         WarningCause cause;
         if (FindWarningCause(givenKinds[i], cause))
@@ -192,6 +194,16 @@ CString JoinedLines(const CStringArray& lines)
     for (INT_PTR i = 0; i < lines.GetSize(); ++i)
         strText += (i > 0 ? "\n" : "") + lines[i];
     return strText;
+}
+
+// Whether an entry of the check says the sentence.
+bool ListsText(const CPlauCtrlV2& messages, const CString& strText)
+{
+    for (const CPlauCtrlV2::CPlauEntry& entry : messages.m_entries) {
+        if (entry.text.Find(strText) >= 0)
+            return true;
+    }
+    return false;
 }
 
 // Appends the texts of the check's entries, in their order.
@@ -401,9 +413,20 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
         ReadWarningSources(hStoredResult, named);
         bInputChanged = bInputChanged || std::find(named.begin(), named.end(), RefusalSource::Pictures) == named.end();
     }
+    // A formula that took an angle in radians because the setting names no unit, which the
+    // input and the setting decide: said with every result of them, once, as a warning. The
+    // setting is not part of the input: a complete result stored under another (whose warning
+    // names the unit's setting where this one names a unit, or the other way round) is calculated
+    // again.
+    const CString strAngleNote = GetAngleUnitNote();
+    if (hStoredResult != 0 && NORVIK_GetIntWithDefault(hStoredResult, kAbbruch, 0, 0) == 0 &&
+        HoldsWarningCause(hStoredResult, WarningCause::AngleInRadians) != !strAngleNote.IsEmpty())
+        bInputChanged = TRUE;
     CStringArray warned;
     warned.Append(kept);
     warned.Append(picturesLeftOut);
+    if (!strAngleNote.IsEmpty())
+        warned.Add(strAngleNote);
 
     BOOL bOutputChanged = FALSE;
     CString strOutput;
@@ -464,6 +487,10 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
             if (!m_bSilent && (!bOk || messages.GetWarningCount() > 0)) {
                 CPlauCtrlV2::CPlauDlg dlg(NULL);
                 dlg.SetEntries(&messages);
+                // The check names the angle unit's setting at the cell that uses it: the
+                // result's warning does not say it again.
+                if (!strAngleNote.IsEmpty() && ListsText(messages, strAngleNote))
+                    said.Add(strAngleNote);
                 const INT_PTR nAnswer = dlg.DoModal();
                 if (nAnswer == kPlauJump) {
                     messages.JumpToInputField(dlg.GetSelectedEntry());
@@ -522,7 +549,8 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
                 m_strWarningNotSaid = WarningNotSaid(hResult, warned, givenAll, said, m_warningNotSaidParts);
             if (result.bCalculated && warned.GetSize() + givenAll.GetSize() > 0) {
                 WarnInResult(hResult, warned, givenAll, givenKinds);
-                RecordCauses(hResult, keptValues, keptLoads, strLeftOut, picturesLeftOut, givenKinds);
+                RecordCauses(hResult, keptValues, keptLoads, strLeftOut, picturesLeftOut, !strAngleNote.IsEmpty(),
+                             givenKinds);
             }
             // What the warnings added here are about, for where they are mended.
             if (result.bCalculated && givenAll.GetSize() > 0)

@@ -11,6 +11,7 @@
 #include "CVistrel2D.h"
 #include "CVistrel3D.h"
 #include "FileHelpers.h"
+#include "FormulaFunctions.h"
 #include "NormNames.h"
 #include "PositionPaths.h"
 #include "SubDocumentOutput.h"
@@ -293,6 +294,20 @@ CString CBaseData::GetTextLeftOutNote()
     CString strNote;
     strNote.Format(Translate(kMsgTextLeftOut), (LPCSTR)m_subDoc.GetUnreadReason());
     return strNote;
+}
+
+CString CBaseData::GetAngleUnitNote()
+{
+    // Nothing is evaluated while the setting names a unit.
+    const std::string& strWarning = GetAngleUnitWarning();
+    if (strWarning.empty())
+        return CString();
+    std::vector<const CDouble*> values;
+    GetInputValues(values);
+    bool bUsed = m_varDef.UsesUnnamedAngleUnit();
+    for (size_t i = 0; i < values.size() && !bUsed; ++i)
+        bUsed = values[i]->UsesUnnamedAngleUnit();
+    return bUsed ? CString(strWarning.c_str()) : CString();
 }
 
 void CBaseData::WriteOutputNotes(const CStringArray& notes)

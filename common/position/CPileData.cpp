@@ -432,6 +432,14 @@ bool CPileData::FormulaErrorText(const char* pszPrefix, const CDouble& value, CS
     return true;
 }
 
+void CPileData::GetInputValues(std::vector<const CDouble*>& values) const
+{
+    m_geom.Values(values);
+    for (const CBomeGruppe& layer : m_bome)
+        layer.Values(values);
+    m_last.Values(values);
+}
+
 void CPileData::AddFormulaErrors(CPlauCtrlV2* pMessages) const
 {
     std::vector<const CDouble*> geometry, soil, loads;

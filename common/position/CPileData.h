@@ -67,6 +67,8 @@ public:
     // The actions the program gave load cases and made, until the user sets them
     // (GivenLoadCaseNotes); with own combinations, the load cases of the loads without an action.
     virtual void GetStandingNotes(CStringArray& notes, std::vector<WarningCause>& causes) override;
+    // The geometry's, soil layers' and loads' values.
+    virtual void GetInputValues(std::vector<const CDouble*>& values) const override;
     virtual void ResetInput() override;
     // Highlights the object in the 2D sketch and shows its input cell, if it has one.
     virtual void SetViewMode(CVistrel2D* pGraph, int nObjectId) override;

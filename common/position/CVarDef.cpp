@@ -362,6 +362,22 @@ void CVarDef::Recalculate()
     }
 }
 
+bool CVarDef::UsesUnnamedAngleUnit()
+{
+    Recalculate();
+    for (int i = 0; i < GetEntryCount(); ++i) {
+        const CVarDefEntry* pEntry = m_entries[i];
+        const CDouble* pValue = NULL;
+        if (pEntry != NULL && pEntry->type == TYPE_VARIABLE)
+            pValue = &static_cast<const CVarDefVariable*>(pEntry)->val;
+        else if (pEntry != NULL && pEntry->type == TYPE_FORMULA)
+            pValue = &static_cast<const CVarDefFormula*>(pEntry)->val;
+        if (pValue != NULL && pValue->UsesUnnamedAngleUnit())
+            return true;
+    }
+    return false;
+}
+
 void CVarDef::GetVariables(CStringArray& names, CStringArray& descriptions, CStringArray& units,
                            CArray<double, double>& values, BOOL bOnlyExported)
 {

@@ -266,6 +266,9 @@ public:
     // Defines the sheet's variables row by row: each row sees the rows above it, the imported
     // values and the global variables. Sums the value rows into the table sums.
     void Recalculate();
+    // Whether a formula of a variable or value row, evaluated where Recalculate evaluates it,
+    // takes an angle in radians because the angle unit's setting names no unit (recalculates).
+    bool UsesUnnamedAngleUnit();
 
     // Writes the sheet as a new RTF file: the result document's form, or with bEditorForm the
     // document editor's (one table per value row, values in colour 2, no pictures). FALSE when

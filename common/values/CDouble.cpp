@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "CFormulaEngine.h"
 #include "CTRXParser.h"
 #include "norvik.h"
 
@@ -114,6 +115,18 @@ CString CDouble::GetText() const
         return m_strText;
     m_strText.Format("%lg", m_dValue);
     return m_strText;
+}
+
+bool CDouble::UsesUnnamedAngleUnit() const
+{
+    if (m_bIsNumber || m_pParser == nullptr)
+        return false;
+    m_pParser->Evaluate(m_strText, NULL);
+    for (INT_PTR i = 0; i < m_pParser->m_warnings.GetSize(); ++i) {
+        if (m_pParser->m_warnings[i].m_nCode == CFormulaEngine::WARN_ANGLE_UNIT)
+            return true;
+    }
+    return false;
 }
 
 void CDouble::SetFromString(const char* pszText)

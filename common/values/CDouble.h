@@ -32,6 +32,10 @@ public:
     double GetDefinedValue() const;
     // A plain number as "%lg" (kept as the display text), or the formula text.
     CString GetText() const;
+    // Whether the formula, evaluated, takes or gives an angle in radians because the angle
+    // unit's setting names no unit (a function of it warns so); false for a plain number. The
+    // value stays.
+    bool UsesUnnamedAngleUnit() const;
     // Takes a text: a number, or a formula when the text is more than a number. A text whose
     // evaluation fails after a leading number ("5 m", "1.20 m") is that number; a text without
     // one is a formula, not evaluated now. Where a person types, the whole-number rule of

@@ -34,6 +34,7 @@ const struct
     { WarningCause::KeptLoads, "lasten_behalten" },
     { WarningCause::TextLeftOut, "text_ausgelassen" },
     { WarningCause::PictureLeftOut, "bild_ausgelassen" },
+    { WarningCause::AngleInRadians, "winkel_bogenmass" },
 };
 }
 
@@ -57,18 +58,24 @@ bool FindWarningCause(const char* pszName, WarningCause& cause)
     return false;
 }
 
+bool HoldsWarningCause(int hResult, WarningCause cause)
+{
+    const char* const pszName = WarningCauseName(cause);
+    for (int h = NORVIK_FindFirstChild(hResult, kCause); h != 0; h = NORVIK_FindNextChild(h, kCause)) {
+        const char* const pszKind = NORVIK_GetString(h, kKind);
+        if (pszKind != NULL && strcmp(pszKind, pszName) == 0)
+            return true;
+    }
+    return false;
+}
+
 void AddWarningCause(int hResult, const WarningCauseRecord& record)
 {
     if (hResult == 0)
         return;
     const char* const pszName = WarningCauseName(record.cause);
-    if (record.loadCases.empty()) {
-        for (int h = NORVIK_FindFirstChild(hResult, kCause); h != 0; h = NORVIK_FindNextChild(h, kCause)) {
-            const char* const pszKnown = NORVIK_GetString(h, kKind);
-            if (pszKnown != NULL && strcmp(pszKnown, pszName) == 0)
-                return;
-        }
-    }
+    if (record.loadCases.empty() && HoldsWarningCause(hResult, record.cause))
+        return;
     const int hCause = NORVIK_AddChildElement(hResult, kCause);
     NORVIK_SetString(hCause, kKind, pszName);
     if (record.loadCases.empty())

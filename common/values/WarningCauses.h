@@ -28,6 +28,7 @@ enum class WarningCause
     KeptLoads,                // "lasten_behalten": transferred loads kept, their source gave none
     TextLeftOut,              // "text_ausgelassen": the result document goes without the position's text
     PictureLeftOut,           // "bild_ausgelassen": ... without a picture of the variable sheet
+    AngleInRadians,           // "winkel_bogenmass": a formula's angle in radians, the setting names no unit
 };
 
 // The limit state whose combinations leave load cases out; Every: all combinations do.
@@ -54,3 +55,5 @@ void AddWarningCause(int hResult, const WarningCauseRecord& record);
 void AddWarningCause(int hResult, WarningCause cause);
 // The kind an element "art" names, by the list; false for a name not on it.
 bool FindWarningCause(const char* pszName, WarningCause& cause);
+// Whether the result element records a cause of the kind.
+bool HoldsWarningCause(int hResult, WarningCause cause);

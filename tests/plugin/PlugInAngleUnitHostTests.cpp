@@ -2,12 +2,15 @@
 // that names no unit: the formulas whose functions use it are calculated in radians, and each
 // says so where it stands, in the text document (the editor of a window session, the result
 // document of a calculation without a window) and in an input cell (the input check before the
-// window calculates). The module reads the setting once a load, so the test runs in a process of
-// its own. Every module's test program runs it with its own case.
+// window calculates); a formula of the input or of the variable sheet makes the result a warning
+// of every route that names the setting once. The module reads the setting once a load, so the
+// tests run in a process of their own: the window's in a copy of the installation, the host's
+// calculations each in the host's. Every module's test program runs them with its own case.
 #include <gtest/gtest.h>
 
 #include <afxwin.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -23,10 +26,12 @@
 #include "CProgDB.h"
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
+#include "HostRun.h"
 #include "PlauDialogProbe.h"
 #include "PlugInModuleCase.h"
 #include "PlugInTestSupport.h"
 #include "PositionResource.h"
+#include "ResultCauses.h"
 
 namespace
 {
@@ -55,6 +60,109 @@ private:
         RegCloseKey(hKey);
     }
 };
+
+// The start of the angle unit's warning, and the whole warning of a setting's text.
+const char* const kAngleWarningStart = "Winkel im Bogenmaß gerechnet";
+
+std::string AngleWarning(const std::string& strSetting)
+{
+    return std::string(kAngleWarningStart) + ": die Einstellung angleUnit „" + strSetting +
+           "“ ist keine Winkeleinheit (0 Bogenmaß, 1 Grad, 2 Gon)";
+}
+
+// The sample with its diameter as the formula, "D" standing for the sample's diameter, and with
+// pszSheet a variable sheet of one variable "w" of that formula in place of the sample's; no
+// text document.
+CString CopySampleWithFormulas(const PlugInModuleCase& module, const CTestFolder& folder, const char* pszDiameter,
+                               const char* pszSheet)
+{
+    return CopySample(module, folder, "Winkel.kvx", [&](int hDoc) {
+        NORVIK_SetInt(NORVIK_GetRootElement(hDoc), "testCalcCount", 0);
+        const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
+        NORVIK_DeleteAllElements(hInput, "Vexa");
+        const int hGeom = NORVIK_FindFirstChild(hInput, "geom");
+        char szDiameter[32] = "";
+        std::snprintf(szDiameter, sizeof szDiameter, "%.15g", NORVIK_GetDouble(hGeom, "durchmesser"));
+        std::string strDiameter = pszDiameter;
+        strDiameter.replace(strDiameter.find('D'), 1, szDiameter);
+        NORVIK_DeleteAllElements(hGeom, "durchmesser");
+        NORVIK_SetString(NORVIK_AddChildElement(hGeom, "durchmesser"), "exp", strDiameter.c_str());
+        if (pszSheet == nullptr)
+            return;
+        NORVIK_DeleteAllElements(hInput, "vardef");
+        const int hSheet = NORVIK_AddChildElement(hInput, "vardef");
+        NORVIK_SetString(hSheet, "version", "1.1");
+        NORVIK_SetInt(hSheet, "numOfEntries", 1);
+        const int hEntry = NORVIK_AddChildElement(hSheet, "entry");
+        NORVIK_SetInt(hEntry, "idx", 0);
+        NORVIK_SetInt(hEntry, "type", 0);
+        NORVIK_SetString(hEntry, "desc", "Winkelwert");
+        NORVIK_SetString(hEntry, "varName", "w");
+        NORVIK_SetDouble(hEntry, "val", 0.0);
+        NORVIK_SetString(NORVIK_AddChildElement(hEntry, "val"), "exp", pszSheet);
+    });
+}
+
+// What a /calc of the position gave: its exit status and output, the message of its result, its
+// document, the causes the result records and how often the position was calculated.
+struct SAngleCalc
+{
+    DWORD dwExit = 0;
+    std::string strOutput;
+    std::string strMessage;
+    std::string strDocument;
+    std::vector<std::string> causes;
+    int nCalculated = 0;
+};
+
+// How often the text is found in the other.
+size_t CountOf(const std::string& strIn, const std::string& strText)
+{
+    size_t nCount = 0;
+    for (size_t n = strIn.find(strText); n != std::string::npos; n = strIn.find(strText, n + 1))
+        ++nCount;
+    return nCount;
+}
+
+SAngleCalc CalculateUnder(const char* pszSetting, const CString& strPath, const CTestFolder& folder)
+{
+    CScopedAngleSetting setting(pszSetting);
+    SAngleCalc calc;
+    calc.dwExit = RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &calc.strOutput);
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    const int hResult = NORVIK_FindFirstChild(hRoot, "result");
+    calc.strMessage = NORVIK_GetString(hResult, "message");
+    calc.causes = ResultCauses(hResult);
+    calc.nCalculated = NORVIK_GetInt(hRoot, "testCalcCount");
+    NORVIK_CloseDoc(hDoc);
+    calc.strDocument = ReadFileText(CString(folder.Path("Winkel.rtf").c_str()));
+    return calc;
+}
+
+// The calculation said the angle unit's warning of the setting's text (null: none) once, as a
+// warning, in each place: the host's output, the result with its cause, the document's summary
+// (which then does not say that every proof is met); or said nothing of an angle, with the
+// sample's status.
+::testing::AssertionResult Says(const SAngleCalc& calc, const char* pszSetting, DWORD dwClean)
+{
+    const bool bSays = pszSetting != nullptr;
+    const DWORD dwWanted = bSays && dwClean == 0u ? 4u : dwClean;
+    const std::string strSaid = bSays ? AngleWarning(pszSetting) : std::string(kAngleWarningStart);
+    const size_t nOutput = CountOf(calc.strOutput, strSaid);
+    const size_t nMessage = CountOf(calc.strMessage, strSaid);
+    const size_t nDocument = CountOf(calc.strDocument, InRtf(strSaid));
+    const bool bCause = std::find(calc.causes.begin(), calc.causes.end(), "winkel_bogenmass") != calc.causes.end();
+    const bool bAllMet = calc.strDocument.find(InRtf("Alle Nachweise sind erfüllt")) != std::string::npos;
+    const size_t nWanted = bSays ? 1 : 0;
+    if (calc.dwExit == dwWanted && nOutput == nWanted && nMessage == nWanted && nDocument == nWanted && bCause == bSays &&
+        (!bSays || !bAllMet))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "exit " << calc.dwExit << " (wanted " << dwWanted << "); said " << nOutput
+                                         << " times in the output, " << nMessage << " in the result, " << nDocument
+                                         << " in the document (wanted " << nWanted << "); cause " << bCause
+                                         << ", all met " << bAllMet << ": " << calc.strOutput;
+}
 
 std::string TextRtf(const std::string& body)
 {
@@ -125,11 +233,22 @@ TEST_P(CPlugInModuleTest, AFormulaUsingAnAngleUnitTheSettingDoesNotNameSaysSoWhe
         EXPECT_EQ((std::vector<std::string>{ "GEOM Die Formel '" + strDiameter + "': " + strWarning }), checks[0].messages);
         EXPECT_TRUE(checks[0].bStartShown);
         EXPECT_EQ(5, static_cast<int>(::SendMessageA(hTabs, TCM_GETCURSEL, 0, 0))) << "calculated";
+        // The result records the warning, as every route's does, and its cause; the check said
+        // it, so no box after the calculation says it again (below).
+        const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(session.GetDocument()), "result");
+        EXPECT_EQ(1, NORVIK_GetInt(hResult, "warnung"));
+        EXPECT_NE(std::string::npos, std::string(NORVIK_GetString(hResult, "message")).find(strWarning))
+            << NORVIK_GetString(hResult, "message");
+        const std::vector<std::string> causes = ResultCauses(hResult);
+        EXPECT_NE(causes.end(), std::find(causes.begin(), causes.end(), "winkel_bogenmass"));
+        EXPECT_TRUE(CWindowPicture::SavePng(session.GetFrame().m_hWnd,
+                                            (std::string(module.pszName) + "-angle-unit-results.png").c_str()));
         EXPECT_TRUE(session.Close(FALSE));
     }
     {
+        // The diameter's cos makes the result a warning (the sample's is 0).
         CHostSession calc(g_ProgDB);
-        EXPECT_EQ(0, calc.CalculatePosition(strPath));
+        EXPECT_EQ(4, calc.CalculatePosition(strPath));
     }
     // The result document: the formula with its warning; the value, in radians, offered.
     const std::string strDocument = ReadFileText(CString(folder.Path("Winkel.rtf").c_str()));
@@ -151,4 +270,70 @@ TEST_P(CPlugInModuleTest, AFormulaUsingAnAngleUnitTheSettingDoesNotNameSaysSoWhe
     EXPECT_TRUE(bOffered);
     EXPECT_NEAR(std::sin(30.0), dOffered, 1e-9);
     EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+}
+
+// Without a window (/calc, the plug-in's "SilentCalc"), where nobody is asked: a formula of the
+// input or of the variable sheet whose function takes an angle in radians because the setting
+// names no unit ends the calculation with the warning status, naming the setting once in the
+// host's output, the result (with its cause) and the document's summary; under a setting that
+// names a unit, and for functions that take no angle (cosh), nothing is said. The setting is
+// not part of the input: a result stored under another is calculated again, one stored under
+// this one says it when it is read again.
+TEST_P(CPlugInModuleTest, AFormulaOfTheInputUsingAnAngleUnitTheSettingDoesNotNameIsAWarningOfTheResult)
+{
+    // Before, the input check's warning was dropped where nobody is asked: exit 0, "Alle
+    // Nachweise sind erfüllt", nothing in the result, its document or the host's output.
+    const PlugInModuleCase& module = GetParam();
+    if (!module.bHasInputDlg)
+        return;
+    CScopedOption vexa("bVexa", 0);
+    DWORD dwClean = 0;
+    {
+        CTestFolder folder;
+        const CString strPath = CopySampleWithFormulas(module, folder, "D", nullptr);
+        const SAngleCalc sample = CalculateUnder(nullptr, strPath, folder);
+        dwClean = sample.dwExit;
+        ASSERT_TRUE(dwClean == 0u || dwClean == 3u) << sample.strOutput;
+    }
+    const struct
+    {
+        const char* pszWhy;
+        const char* pszSetting;
+        const char* pszDiameter;
+        const char* pszSheet;
+        const char* pszSaid;     // the setting's text the warning names; null: nothing said
+    } kCases[] = {
+        { "cos in the diameter, the setting naming no unit", "1x", "D*cos(0)", nullptr, "1x" },
+        { "cos in the diameter, degrees", "1", "D*cos(0)", nullptr, nullptr },
+        { "cos in the diameter, radians named", "0", "D*cos(0)", nullptr, nullptr },
+        { "the inverse atan in the diameter, a whole number naming no unit", "7", "D+atan(0)", nullptr, "7" },
+        { "cosh in the diameter, the setting naming no unit", "1x", "D*cosh(0)", nullptr, nullptr },
+        { "sin in the variable sheet, the setting naming no unit", "1x", "D", "sin(0)", "1x" },
+        { "sin in the variable sheet, degrees", "1", "D", "sin(0)", nullptr },
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszWhy);
+        CTestFolder folder;
+        const CString strPath = CopySampleWithFormulas(module, folder, c.pszDiameter, c.pszSheet);
+        const SAngleCalc calc = CalculateUnder(c.pszSetting, strPath, folder);
+        EXPECT_TRUE(Says(calc, c.pszSaid, dwClean));
+        EXPECT_EQ(1, calc.nCalculated);
+    }
+    // One position through settings: calculated again whenever the setting's warning comes or
+    // goes, read again as it was stored while it stays (the result stored under "1x" names that
+    // text under "2.5" as well: both are radians).
+    CTestFolder folder;
+    const CString strPath = CopySampleWithFormulas(module, folder, "D*cos(0)", nullptr);
+    const struct
+    {
+        const char* pszSetting;
+        const char* pszSaid;
+        int nCalculated;
+    } kRuns[] = { { "1", nullptr, 1 }, { "1x", "1x", 2 }, { "1x", "1x", 2 }, { "2.5", "1x", 2 }, { "1", nullptr, 3 } };
+    for (const auto& run : kRuns) {
+        SCOPED_TRACE(std::string("setting ") + run.pszSetting);
+        const SAngleCalc calc = CalculateUnder(run.pszSetting, strPath, folder);
+        EXPECT_TRUE(Says(calc, run.pszSaid, dwClean));
+        EXPECT_EQ(run.nCalculated, calc.nCalculated);
+    }
 }

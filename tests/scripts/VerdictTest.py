@@ -262,6 +262,13 @@ CASES = [
     ("a picture of the variable sheet left out", "PELK",
      {"result": True, "attributes": warned("..."), "causes": [{"art": "bild_ausgelassen"}]},
      4, 4, "The result document goes without a picture of the variable sheet, as the warning says (exit status 4).", []),
+    ("an angle calculated in radians", "PELKQ",
+     {"result": True, "attributes": warned("Winkel im Bogenmaß gerechnet: die Einstellung angleUnit „1x“ ist keine "
+                                           "Winkeleinheit (0 Bogenmaß, 1 Grad, 2 Gon)"),
+      "causes": [{"art": "winkel_bogenmass"}]},
+     4, 4, "An angle was calculated in radians because the angle setting names no unit, as the warning says (exit status 4).",
+     ["Warning:          Winkel im Bogenmaß gerechnet: die Einstellung angleUnit „1x“ ist keine Winkeleinheit "
+      "(0 Bogenmaß, 1 Grad, 2 Gon)"]),
     ("several causes, one twice, in their order", "PELKQ",
      {"result": True, "attributes": warned("..."), "eb": ' nicht_nachgewiesen="1"',
       "causes": [{"art": "nicht_nachgewiesen"}, {"art": "keine_kombination", "lastfaelle": "3"}, {"art": "wert_behalten"},

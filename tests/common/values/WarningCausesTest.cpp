@@ -18,7 +18,7 @@ TEST(WarningCausesTest, EachKindIsRecordedByANameOfItsOwnThatReadsBack)
         WarningCause::OnlyFire,         WarningCause::OnlyEquilibrium, WarningCause::Precondition,
         WarningCause::ActionOfSimplifiedRules, WarningCause::ActionOfPosition, WarningCause::KeptValue,
         WarningCause::KeptLoads,        WarningCause::TextLeftOut,   WarningCause::PictureLeftOut,
-        WarningCause::NoAction,         WarningCause::RowDropped,
+        WarningCause::NoAction,         WarningCause::RowDropped,    WarningCause::AngleInRadians,
     };
     std::set<std::string> names;
     for (WarningCause kind : kKinds) {
@@ -52,6 +52,10 @@ TEST(WarningCausesTest, ACauseAboutLoadCasesNamesThemAndItsLimitStateAnotherStan
         "nur_aussergewoehnlich 6 GZT aussergewoehnlich brand", "text_ausgelassen",
     };
     EXPECT_EQ(kExpected, ResultCauses(hResult));
+    EXPECT_TRUE(HoldsWarningCause(hResult, WarningCause::TextLeftOut));
+    EXPECT_TRUE(HoldsWarningCause(hResult, WarningCause::NoCombination));
+    EXPECT_FALSE(HoldsWarningCause(hResult, WarningCause::AngleInRadians));
+    EXPECT_FALSE(HoldsWarningCause(0, WarningCause::AngleInRadians));
     AddWarningCause(0, WarningCause::KeptLoads);
     NORVIK_CloseDoc(hDoc);
 }
