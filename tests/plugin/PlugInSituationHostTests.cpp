@@ -217,3 +217,39 @@ TEST_P(CPlugInModuleTest, AResultOfAProofThisVersionRefusesIsAnEarlierVersions)
         NORVIK_CloseDoc(hDoc);
     }
 }
+
+// The version before refused proofs engineers write ("GZT ständig", "GZT LF 1", "GZT BS-P (STR)")
+// and stored the refusal as the result of that input. This version reads them: /calc calculates
+// the position again instead of repeating a refusal it would not make.
+TEST_P(CPlugInModuleTest, ARefusalOfAProofThisVersionReadsIsCalculatedAgain)
+{
+    const PlugInModuleCase& module = GetParam();
+    for (const char* pszArt : { "GZT ständig", "GZT LF 1", "GZT BS-P (STR)" }) {
+        SCOPED_TRACE(pszArt);
+        CTestFolder folder;
+        const CString strPath = CopySample(module, folder, "Position.kvx", [&](int hDoc) {
+            SetOwnRules(Child(NORVIK_GetRootElement(hDoc), "input"),
+                        { { "GZT Unfall", "1.35*(1) + 1.50*(2)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } });
+        });
+        std::string output;
+        ASSERT_EQ(1u, RunHostUnattended(std::string(InstalledProgDir()), CalcCommand(strPath), &output)) << output;
+        // The proof and the refusal as the version before left them.
+        ChangeFile(strPath, [&](int hRoot) {
+            const int hResults = Child(Child(Child(hRoot, "input"), "lastUeberlagerung"), "results");
+            NORVIK_SetString(Child(hResults, "result"), "art", pszArt);
+            const int hResult = Child(hRoot, "result");
+            ASSERT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
+            std::string strMessage = NORVIK_GetString(hResult, "message");
+            strMessage.replace(strMessage.find("GZT Unfall"), 10, pszArt);
+            NORVIK_SetString(hResult, "message", strMessage.c_str());
+            CFingerPrint input;
+            input.FromElement(Child(hRoot, "input"));
+            NORVIK_SetBinData(Child(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE, input.GetBytes(), 1);
+            StoreResultFingerprint(hRoot, input);
+        });
+        EXPECT_EQ(0u, RunHostUnattended(std::string(InstalledProgDir()), CalcCommand(strPath), &output)) << output;
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        EXPECT_EQ(0, NORVIK_GetInt(Child(NORVIK_GetRootElement(hDoc), "result"), "abbruch"));
+        NORVIK_CloseDoc(hDoc);
+    }
+}
