@@ -75,9 +75,11 @@ void CLKResultDlg::CLKResultGrid::ExchangeData(BOOL bSave)
             for (int r = 1; r < GetRowCount(); ++r) {
                 CLKData::LK_ResultType result;
                 result.art = GetText(r, ColArt);
-                if (result.art.IsEmpty())
-                    continue;
                 result.regel = result.regelUser = GetText(r, ColRegel);
+                // A row with neither is none; a rule typed without its proof stays, for the
+                // calculation to name, as it does in a file.
+                if (result.art.IsEmpty() && CCombinationRule::IsBlank(static_cast<LPCSTR>(result.regel)))
+                    continue;
                 saved.Add(result);
             }
             results.Copy(saved);

@@ -365,6 +365,14 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     CFingerPrint currentInput;
     GetInputFingerprint(&currentInput);
     BOOL bInputChanged = storedInput != currentInput || !HoldsOwnResult(hRoot, currentInput);
+    // A result the calculation broke off at the combinations is calculated again: the reading of
+    // the combinations comes first and is quick, and what an earlier version refused there (a
+    // proof as engineers write it, say) this one may read, and calculate.
+    RefusalSource brokenOffSource = RefusalSource::Loads;
+    const int hStored = NORVIK_FindFirstChild(hRoot, kResult);
+    bInputChanged = bInputChanged || (hStored != 0 && NORVIK_GetIntWithDefault(hStored, kAbbruch, 0, 0) != 0 &&
+                                      ReadBrokenOffSource(hStored, brokenOffSource) &&
+                                      brokenOffSource == RefusalSource::Combinations);
     // What this run gave the position is said by its result: it is calculated, also where the
     // input written is the one the stored result is of (a row dropped on reading that a hand
     // edit put into a calculated position).

@@ -4,6 +4,7 @@
 
 #include <norvik.h>
 
+#include "CCombinationRule.h"
 #include "CLKData.h"
 #include "PileLoads.h"
 #include "RefusedResults.h"
@@ -21,6 +22,10 @@ const char* const kLastfaelle = "lastfaelle";
 const char* const kLastfall = "lastfall";
 const char* const kLf = "lf";
 const char* const kEinw = "einw";
+const char* const kResults = "results";
+const char* const kArt = "art";
+const char* const kRegel = "regel";
+const char* const kSteu = "steu";
 
 // The programs whose results the pile modules' calculation libraries write.
 const char* const kPilePrograms[] = { "PELK", "PELKQ" };
@@ -39,6 +44,24 @@ bool GivesALoadCaseTwoActions(int hRoot)
     }
     return !CLKData::FindContradictions(rows).empty();
 }
+
+// Whether a combination of the position is one the calculation refuses by its proof, as it reads
+// them: a proof of no situation it knows (with a rule or without), or one naming the setting of
+// the fundamental combination the position is not set to.
+bool RefusesACombinationByItsProof(int hRoot)
+{
+    const int hInput = NORVIK_FindFirstChild(hRoot, kInput);
+    const int nLastfall = NORVIK_GetInt(NORVIK_FindFirstChild(hInput, kSteu), kLastfall) == 1 ? 1 : 0;
+    const int hResults = NORVIK_FindFirstChild(NORVIK_FindFirstChild(hInput, kLastUeberlagerung), kResults);
+    for (int h = NORVIK_FindFirstChild(hResults, kResult); h != 0; h = NORVIK_FindNextChild(h, kResult)) {
+        const std::string strArt = NORVIK_GetString(h, kArt);
+        const std::string strRule = NORVIK_GetString(h, kRegel);
+        if (!CCombinationRule::KindRefusal(strArt, strRule).empty() ||
+            !CCombinationRule::SettingRefusal(strArt, strRule, nLastfall).empty())
+            return true;
+    }
+    return false;
+}
 }
 
 bool HoldsResultOfEarlierForm(int hRoot)
@@ -53,8 +76,12 @@ bool HoldsResultOfEarlierForm(int hRoot)
     if (!IsResultOfCurrentForm(hResult))
         return true;
     // This version refuses a table that gives a load case two actions: a result of one that is
-    // neither refused nor broken off was calculated with one of them, by the version before.
-    return !HoldsRefusedResult(hRoot) && !HoldsBrokenOffResult(hRoot) && GivesALoadCaseTwoActions(hRoot);
+    // neither refused nor broken off was calculated with one of them, by the version before. So
+    // it refuses a proof naming the setting the position is not set to (which the version before
+    // designed with the position's factors) and a proof of no known situation without a rule
+    // (which it left out without a word).
+    return !HoldsRefusedResult(hRoot) && !HoldsBrokenOffResult(hRoot) &&
+           (GivesALoadCaseTwoActions(hRoot) || RefusesACombinationByItsProof(hRoot));
 }
 
 bool HoldsResultOfLaterForm(int hRoot)

@@ -124,6 +124,21 @@ bool BeginsWithWord(const std::string& strFolded, const char* pszWord)
            (strFolded.size() == strWord.size() || strFolded[strWord.size()] == ' ');
 }
 
+// Whether the text, blanks before it aside, begins with the letters of "GZT" or "GZG", whatever
+// follows them ("GZT: Erdrutsch", "GZT-STR"): a proof of a limit state meant as one.
+bool BeginsWithLimitState(const std::string& strFolded)
+{
+    const size_t nStart = strFolded.find_first_not_of(' ');
+    if (nStart == std::string::npos)
+        return false;
+    for (const char* pszKind : { kUltimate, kServiceability }) {
+        const std::string strKind = Folded(pszKind);
+        if (strFolded.compare(nStart, strKind.size(), strKind) == 0)
+            return true;
+    }
+    return false;
+}
+
 // Every form of the list's words, folded.
 template <size_t N>
 Forms BuildForms(const SituationWord (&words)[N])
@@ -458,11 +473,10 @@ bool CCombinationRule::IsServiceability(const std::string& strArt)
 std::string CCombinationRule::KindRefusal(const std::string& strArt, const std::string& strRule)
 {
     // Left out, the rule would be calculated in no proof without a word; a proof of a limit
-    // state without a rule ("GZT Erdrutsch") was meant as one all the same. Anything else
-    // without a rule is no combination.
+    // state without a rule ("GZT Erdrutsch", "GZT: Erdrutsch") was meant as one all the same.
+    // Anything else without a rule is no combination.
     const std::string strFolded = Folded(strArt);
-    if (Situation(strArt) != situationUnknown ||
-        (IsBlank(strRule) && !BeginsWithWord(strFolded, kUltimate) && !BeginsWithWord(strFolded, kServiceability)))
+    if (Situation(strArt) != situationUnknown || (IsBlank(strRule) && !BeginsWithLimitState(strFolded)))
         return std::string();
     const std::string strWhy = BeginsWithWord(strFolded, kUltimate)
                                    ? kSituation1 + WordsText(kUltimateWords) + kSituation4

@@ -61,8 +61,9 @@ public:
     static std::string RuleRefusal(const std::string& strArt, const std::string& strRule, const std::vector<int>& loadCases);
     // Why the combination strArt with the rule cannot be calculated by its proof's text: the
     // message naming both where the proof's situation is unknown (the words it may hold, where it
-    // begins with "GZT" or "GZG"); without a rule only where it begins with "GZT" or "GZG" (a
-    // proof of a limit state meant as one); empty else.
+    // begins with "GZT" or "GZG"); without a rule only where it begins with the letters "GZT" or
+    // "GZG", blanks before them aside and whatever follows them (a proof of a limit state meant
+    // as one); empty else.
     static std::string KindRefusal(const std::string& strArt, const std::string& strRule);
     // Why the combination strArt with the rule cannot be calculated at the position's setting
     // (nLastfall 0 persistent, 1 transient): the message naming the combination, the setting its

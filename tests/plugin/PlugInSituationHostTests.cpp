@@ -7,16 +7,19 @@
 
 #include <afx.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <norvik.h>
 
+#include "CFingerPrint.h"
 #include "CTestFolder.h"
 #include "HostRun.h"
 #include "PlugInModuleCase.h"
 #include "PlugInTestSupport.h"
+#include "ResultFingerprint.h"
 
 namespace
 {
@@ -38,6 +41,14 @@ std::vector<std::string> ProofsOf(int hRoot)
 std::string CalcCommand(const CString& strPath)
 {
     return "/calc \"" + std::string(strPath) + "\"";
+}
+
+void ChangeFile(const CString& strPath, const std::function<void(int hRoot)>& change)
+{
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    change(NORVIK_GetRootElement(hDoc));
+    ASSERT_NE(0, NORVIK_SaveDoc(hDoc));
+    NORVIK_CloseDoc(hDoc);
 }
 }
 
@@ -138,5 +149,107 @@ TEST_P(CPlugInModuleTest, TheGeneratedCombinationsAreCalculatedAtEitherSettingUn
             EXPECT_EQ(nLkNorm != kDin18800, bOwn);
             NORVIK_CloseDoc(hDoc);
         }
+    }
+}
+
+// The version before calculated a proof naming the setting the position is not set to with the
+// factors of the position's setting, and a proof of no situation it knew without a rule as none,
+// and stored the result as the one of that input (of the form this version writes). Such a result
+// is none of this version's: /calc calculates again and refuses it by name, and a position
+// importing a value of it keeps its own until then, saying why.
+TEST_P(CPlugInModuleTest, AResultOfAProofThisVersionRefusesIsAnEarlierVersions)
+{
+    const PlugInModuleCase& module = GetParam();
+    const bool bAxial = std::string(module.pszName) == "Pelk";
+    struct Case
+    {
+        const char* pszArt;
+        const char* pszRule;
+        int nLastfall;
+        const char* pszRefusal;   // the beginning of what /calc says then
+    };
+    const Case cases[] = {
+        { "GZT BS-P", "1.35*(1) + 1.50*(2)", 1,
+          "Lastkombination \"GZT BS-P\" mit der Regel \"1.35*(1) + 1.50*(2)\": der Nachweis nennt die Bemessungssituation" },
+        { "GZT LF2", "1.35*(1) + 1.50*(2)", 0,
+          "Lastkombination \"GZT LF2\" mit der Regel \"1.35*(1) + 1.50*(2)\": der Nachweis nennt die Bemessungssituation" },
+        { "GZT Erdrutsch", "", 0, "Lastkombination \"GZT Erdrutsch\" ohne Regel: die Bemessungssituation ist unbekannt" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszArt);
+        CTestFolder folder;
+        const CString strSource = CopySample(module, folder, "Quelle.kvx", [&](int hDoc) {
+            const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
+            NORVIK_SetInt(Child(hInput, "steu"), "lastfall", c.nLastfall);
+            SetOwnRules(hInput, { { "GZT ständig/vorübergehend", "1.35*(1) + 1.50*(2)" },
+                                  { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } });
+        });
+        std::string output;
+        ASSERT_EQ(0u, RunHostUnattended(std::string(InstalledProgDir()), CalcCommand(strSource), &output)) << output;
+        // The rule as the version before left it beside its result.
+        ChangeFile(strSource, [&](int hRoot) {
+            const int hResults = Child(Child(Child(hRoot, "input"), "lastUeberlagerung"), "results");
+            const int h = NORVIK_AddChildElement(hResults, "result");
+            NORVIK_SetString(h, "art", c.pszArt);
+            NORVIK_SetString(h, "regel", c.pszRule);
+            NORVIK_SetString(h, "regelUser", c.pszRule);
+            CFingerPrint input;
+            input.FromElement(Child(hRoot, "input"));
+            NORVIK_SetBinData(Child(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE, input.GetBytes(), 1);
+            StoreResultFingerprint(hRoot, input);
+            ASSERT_EQ(0, NORVIK_GetInt(Child(hRoot, "result"), "abbruch"));
+        });
+        const CString strTarget = CopySample(module, folder, "Ziel.kvx", [&](int hDoc) {
+            const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
+            if (bAxial)
+                WriteImportedValueSheet(hInput, "Quelle\\Pfahl\\Ausnutzung Druck", "Quelle_eta_D", 0.5, "-", "Ausnutzung Druck");
+            else
+                WriteImportedValueSheet(hInput, "Quelle\\Pfahl\\Kopfverschiebung", "Quelle_w_k", 0.5, "cm", "Kopfverschiebung");
+        });
+        EXPECT_EQ(4u, RunHostUnattended(std::string(InstalledProgDir()), CalcCommand(strTarget), &output)) << output;
+        EXPECT_NE(std::string::npos, output.find("Datei 'Quelle.kvx' ist mit einer früheren Programmversion berechnet"))
+            << output;
+        // The position itself: calculated again, and refused.
+        EXPECT_EQ(1u, RunHostUnattended(std::string(InstalledProgDir()), CalcCommand(strSource), &output)) << output;
+        EXPECT_NE(std::string::npos, output.find(c.pszRefusal)) << output;
+        const int hDoc = NORVIK_OpenDoc(strSource);
+        EXPECT_EQ(1, NORVIK_GetInt(Child(NORVIK_GetRootElement(hDoc), "result"), "abbruch"));
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
+// The version before refused proofs engineers write ("GZT ständig", "GZT LF 1", "GZT BS-P (STR)")
+// and stored the refusal as the result of that input. This version reads them: /calc calculates
+// the position again instead of repeating a refusal it would not make.
+TEST_P(CPlugInModuleTest, ARefusalOfAProofThisVersionReadsIsCalculatedAgain)
+{
+    const PlugInModuleCase& module = GetParam();
+    for (const char* pszArt : { "GZT ständig", "GZT LF 1", "GZT BS-P (STR)" }) {
+        SCOPED_TRACE(pszArt);
+        CTestFolder folder;
+        const CString strPath = CopySample(module, folder, "Position.kvx", [&](int hDoc) {
+            SetOwnRules(Child(NORVIK_GetRootElement(hDoc), "input"),
+                        { { "GZT Unfall", "1.35*(1) + 1.50*(2)" }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } });
+        });
+        std::string output;
+        ASSERT_EQ(1u, RunHostUnattended(std::string(InstalledProgDir()), CalcCommand(strPath), &output)) << output;
+        // The proof and the refusal as the version before left them.
+        ChangeFile(strPath, [&](int hRoot) {
+            const int hResults = Child(Child(Child(hRoot, "input"), "lastUeberlagerung"), "results");
+            NORVIK_SetString(Child(hResults, "result"), "art", pszArt);
+            const int hResult = Child(hRoot, "result");
+            ASSERT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
+            std::string strMessage = NORVIK_GetString(hResult, "message");
+            strMessage.replace(strMessage.find("GZT Unfall"), 10, pszArt);
+            NORVIK_SetString(hResult, "message", strMessage.c_str());
+            CFingerPrint input;
+            input.FromElement(Child(hRoot, "input"));
+            NORVIK_SetBinData(Child(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE, input.GetBytes(), 1);
+            StoreResultFingerprint(hRoot, input);
+        });
+        EXPECT_EQ(0u, RunHostUnattended(std::string(InstalledProgDir()), CalcCommand(strPath), &output)) << output;
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        EXPECT_EQ(0, NORVIK_GetInt(Child(NORVIK_GetRootElement(hDoc), "result"), "abbruch"));
+        NORVIK_CloseDoc(hDoc);
     }
 }

@@ -585,12 +585,16 @@ TEST(CLoadCombinationsTest, AProofIsTakenForTheSituationItsWordsName)
         EXPECT_EQ(c.eSituation == R::situationAccidental || c.eSituation == R::situationSeismic || c.eSituation == R::situationFire,
                   CLoadCombinations::IsExceptional(c.pszArt));
         // The calculation's list is the typed proof's; a proof of a limit state is named without
-        // a rule too, anything else without a rule is no combination.
+        // a rule too (the letters "GZT" or "GZG" first, blanks before them aside, whatever
+        // follows), anything else without a rule is no combination.
         const std::string strArt = c.pszArt;
         const auto beginsWithWord = [&](const char* pszWord) {
             return strArt == pszWord || strArt.compare(0, 4, std::string(pszWord) + " ") == 0;
         };
-        const bool bLimitState = beginsWithWord("GZT") || beginsWithWord("GZG");
+        std::string strLetters = strArt.substr(std::min(strArt.size(), strArt.find_first_not_of(' ')), 3);
+        for (char& ch : strLetters)
+            ch = static_cast<char>(tolower(static_cast<unsigned char>(ch)));
+        const bool bLimitState = strLetters == "gzt" || strLetters == "gzg";
         const std::string& strExpected = beginsWithWord("GZT") ? kSituations : beginsWithWord("GZG") ? kCombinations : kProofs;
         if (c.eSituation != R::situationUnknown) {
             EXPECT_EQ("", R::KindRefusal(c.pszArt, "1.35*(1)"));
@@ -749,6 +753,13 @@ TEST(CLoadCombinationsTest, AProofOfALimitStateWithoutARuleIsNamedWhereItsSituat
         { "GZG Unfall", "Lastkombination \"GZG Unfall\" ohne Regel: die Kombination ist unbekannt (erwartet ist nach "
                         "\"GZG\" eines von: charakteristisch, selten, häufig, quasi-ständig; danach auch Situation, "
                         "Bemessungssituation, Kombination oder Lastfall)." },
+        // "GZT" or "GZG" glued to what follows, or after blanks, is meant as a proof all the same.
+        { "GZT: Erdrutsch", "Lastkombination \"GZT: Erdrutsch\" ohne Regel: der Nachweis ist unbekannt (erwartet ist "
+                            "\"GZT ...\" für die Tragfähigkeit oder \"GZG ...\" für die Gebrauchstauglichkeit)." },
+        { "GZT-STR", "Lastkombination \"GZT-STR\" ohne Regel: der Nachweis ist unbekannt (erwartet ist \"GZT ...\" für "
+                     "die Tragfähigkeit oder \"GZG ...\" für die Gebrauchstauglichkeit)." },
+        { " gzg Unfall", "Lastkombination \" gzg Unfall\" ohne Regel: der Nachweis ist unbekannt (erwartet ist \"GZT ...\" "
+                         "für die Tragfähigkeit oder \"GZG ...\" für die Gebrauchstauglichkeit)." },
         { "GZT BS-A", nullptr },
         { "Bemerkung", nullptr },
         { "", nullptr },

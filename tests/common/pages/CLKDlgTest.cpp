@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "AfxHookScopes.h"
+#include "CCombinationRule.h"
 #include "CLKResultDlg.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
@@ -970,4 +971,44 @@ TEST_F(CLKDlgTest, ATypedRuleNamingALoadCaseThePositionLacksIsRefusedByName)
     ASSERT_EQ(1, data.results.GetSize());
     EXPECT_EQ("GZT STR BS-P", Str(data.results[0].art));
     EXPECT_EQ("1.00*(1) + 1.00*(2)", Str(data.results[0].regel));
+}
+
+// A rule typed into a new row without a proof beside it is kept by OK, as the file keeps it, so
+// that the calculation names it ("der Nachweis ist unbekannt"); left out, the combination the user
+// typed would be calculated in no proof without a word, while /calc refuses the same row of a
+// file. A row without a proof and without a rule is none.
+TEST_F(CLKDlgTest, ARuleTypedWithoutAProofIsKeptForTheCalculationToName)
+{
+    using Grid = CLKResultDlg::CLKResultGrid;
+    CLKData& data = m_position.m_lkData;
+    data.bEditResults = 1;
+    CLKData::LK_ResultType result;
+    result.art = "GZT GEO BS-P";
+    result.regel = result.regelUser = "1.35*(1) + 1.50*(2)";
+    data.results.Add(result);
+    ModalHookScope hook([&](CDialog* pDlg) {
+        CLKResultDlg* pResults = dynamic_cast<CLKResultDlg*>(pDlg);
+        ASSERT_NE(nullptr, pResults);
+        Grid& grid = pResults->m_grid;
+        grid.GoToCell(2, Grid::ColRegel);
+        Press(VK_F2);
+        ASSERT_NE(nullptr, Editor(grid));
+        ::SetWindowTextA(Editor(grid), "1.00*(1) + 1.50*(2)");
+        Press(VK_RETURN);
+        CMessageDriver::PumpUntilIdle();
+        if (Editor(grid) != nullptr)
+            Press(VK_ESCAPE);
+        CMessageDriver::PumpUntilIdle();
+        ClickControl(pDlg, IDOK);
+    });
+    CLKResultDlg dlg(NULL);
+    dlg.m_grid.m_pLKData = &data;
+    EXPECT_EQ(IDOK, dlg.DoModal());
+    EXPECT_TRUE(m_boxes.Boxes().empty());
+    ASSERT_EQ(2, data.results.GetSize());
+    EXPECT_EQ("GZT GEO BS-P", Str(data.results[0].art));
+    EXPECT_EQ("", Str(data.results[1].art));
+    EXPECT_EQ("1.00*(1) + 1.50*(2)", Str(data.results[1].regel));
+    EXPECT_EQ("1.00*(1) + 1.50*(2)", Str(data.results[1].regelUser));
+    EXPECT_NE("", CCombinationRule::KindRefusal(Str(data.results[1].art), Str(data.results[1].regel)));
 }
