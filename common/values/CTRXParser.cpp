@@ -146,6 +146,10 @@ CTRXParser& CTRXParser::operator=(const CTRXParser& other)
 void CTRXParser::SetVariable(const CString& strPath, const CString& strDescription, const CString& strUnit,
                              double dValue)
 {
+    // A table that is current stays so with this one name put right: a text that defines its
+    // variables one by one, each evaluated against those before, would otherwise build the
+    // whole table again for every formula.
+    const bool bKeepTable = m_symbols.bHasTable && IsSymbolCacheCurrent();
     const CString strName = ShortName(strPath);
     CVariable* pVariable = NULL;
     void* pRecord = NULL;
@@ -169,6 +173,51 @@ void CTRXParser::SetVariable(const CString& strPath, const CString& strDescripti
     sortKey.Format(kSortKeyFormat, (LPCSTR)strPath, (LPCSTR)strDescription, (LPCSTR)strUnit, dValue);
     pVariable->m_sortKey = (LPCSTR)sortKey;
     Touch();
+    if (bKeepTable)
+        UpdateSymbol(strName);
+}
+
+void CTRXParser::UpdateSymbol(const CString& strName)
+{
+    // Links in a circle take the sorted list: the table is built anew.
+    for (const CTRXParser *pSlow = this, *pFast = this; pFast != nullptr && pFast->m_pLinkedParser != nullptr;) {
+        pSlow = pSlow->m_pLinkedParser;
+        pFast = pFast->m_pLinkedParser->m_pLinkedParser;
+        if (pSlow == pFast) {
+            m_symbols.bBuilt = false;
+            return;
+        }
+    }
+    // As the whole table merges the parsers, the furthest up the links first: the variable of
+    // the latest sort key, of equal keys the one further up; a constant where there is none.
+    const std::string* pKey = nullptr;
+    double dValue = 0.0;
+    for (const CTRXParser* pParser = this; pParser != nullptr; pParser = pParser->m_pLinkedParser) {
+        void* pRecord = NULL;
+        if (!pParser->m_variables.Lookup(strName, pRecord))
+            continue;
+        const CVariable* pVariable = static_cast<const CVariable*>(pRecord);
+        if (pKey != nullptr && pVariable->m_sortKey < *pKey)
+            continue;
+        pKey = &pVariable->m_sortKey;
+        dValue = pVariable->m_dValue;
+    }
+    const std::string name((LPCSTR)strName);
+    bool bFound = pKey != nullptr;
+    if (!bFound && (name == "pi" || name == "e")) {
+        bFound = true;
+        dValue = name == "pi" ? 3.141592653589793 : 2.718281828459045;
+    }
+    if (bFound)
+        m_symbols.symbols[name] = dValue;
+    else
+        m_symbols.symbols.erase(name);
+    if (pKey != nullptr)
+        m_symbols.keys[name] = pKey;
+    else
+        m_symbols.keys.erase(name);
+    m_symbols.nEpoch = g_nSymbolEpoch;
+    m_symbols.nOwnStamp = m_nStamp;
 }
 
 bool CTRXParser::IsCacheValid() const

@@ -143,6 +143,8 @@ private:
     void ChangedForDependents();
     bool IsCacheValid() const;
     bool IsSymbolCacheCurrent() const;
+    // Puts the one short name of a current table right after its variable here was set.
+    void UpdateSymbol(const CString& strName);
     // Adds this parser's own variables; of two with one short name the later sort key wins.
     void MergeOwnVariables(std::map<std::string, double>& symbols,
                            std::map<std::string, const std::string*>& keys) const;
