@@ -187,7 +187,10 @@ void RtfToPlainText(CString& strOut, const char* pszFragment, int nPos, const CA
     const bool bGreek = pSwitches != NULL && pSwitches->GetSize() > 0 && nLength < 10000;
     std::string out;
     out.reserve(static_cast<size_t>(nLength));
+    // The offsets only where they are asked for.
     std::vector<int> offsets;
+    if (pOffsets != NULL)
+        offsets.reserve(static_cast<size_t>(nLength));
     int nCursor = 0;
     WalkFragment(
         pszFragment, nLength,
@@ -197,12 +200,14 @@ void RtfToPlainText(CString& strOut, const char* pszFragment, int nPos, const CA
                 InSymbolRun(*pSwitches, nCursor, nPos + i)) {
                 for (const char* p = g_greekNames[uch]; *p != '\0'; ++p) {
                     out += *p;
-                    offsets.push_back(i);
+                    if (pOffsets != NULL)
+                        offsets.push_back(i);
                 }
                 return;
             }
             out += ch;
-            offsets.push_back(i);
+            if (pOffsets != NULL)
+                offsets.push_back(i);
         },
         [](int, int) {});
     strOut = CString(out.data(), static_cast<int>(out.size()));
@@ -238,24 +243,25 @@ void BlankControlWords(CString& strOut, const char* pszFragment)
 BOOL TakeCharRun(CString& strText, FormulaCharClass nClass, BOOL bFromEnd)
 {
     InitFormulaTables();
-    const std::string text(static_cast<LPCSTR>(strText), static_cast<size_t>(strText.GetLength()));
+    // Read where it lies: the run is copied out before the text is replaced.
+    const char* const text = strText;
     const bool* cls = g_classes[nClass];
     size_t a = 0;
-    size_t b = text.size();
+    size_t b = static_cast<size_t>(strText.GetLength());
     if (!bFromEnd) {
         while (a < b && text[a] == ' ')
             ++a;
         size_t e = a;
         while (e < b && cls[static_cast<unsigned char>(text[e])])
             ++e;
-        strText = CString(text.data() + a, static_cast<int>(e - a));
+        strText = CString(text + a, static_cast<int>(e - a));
     } else {
         while (b > a && text[b - 1] == ' ')
             --b;
         size_t s = b;
         while (s > a && cls[static_cast<unsigned char>(text[s - 1])])
             --s;
-        strText = CString(text.data() + s, static_cast<int>(b - s));
+        strText = CString(text + s, static_cast<int>(b - s));
     }
     return TRUE;
 }

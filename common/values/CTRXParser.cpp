@@ -53,6 +53,17 @@ CString FormatEntry(const CString& strLabel, const CString& strName, double dVal
 
 CTRXParser g_DefaultParser;
 
+const std::string& CTRXParser::CVariable::SortKey() const
+{
+    if (!m_bSortKey) {
+        CString key;
+        key.Format(kSortKeyFormat, (LPCSTR)m_strPath, (LPCSTR)m_strDescription, (LPCSTR)m_strUnit, m_dValue);
+        m_sortKey = (LPCSTR)key;
+        m_bSortKey = true;
+    }
+    return m_sortKey;
+}
+
 CTRXParser::CParserWarning& CTRXParser::CParserWarning::operator=(const CParserWarning& other)
 {
     m_nCode = other.m_nCode;
@@ -169,9 +180,7 @@ void CTRXParser::SetVariable(const CString& strPath, const CString& strDescripti
     pVariable->m_strDescription = strDescription;
     pVariable->m_strUnit = strUnit;
     pVariable->m_dValue = dValue;
-    CString sortKey;
-    sortKey.Format(kSortKeyFormat, (LPCSTR)strPath, (LPCSTR)strDescription, (LPCSTR)strUnit, dValue);
-    pVariable->m_sortKey = (LPCSTR)sortKey;
+    pVariable->ForgetSortKey();
     Touch();
     if (bKeepTable)
         UpdateSymbol(strName);
@@ -190,20 +199,20 @@ void CTRXParser::UpdateSymbol(const CString& strName)
     }
     // As the whole table merges the parsers, the furthest up the links first: the variable of
     // the latest sort key, of equal keys the one further up; a constant where there is none.
-    const std::string* pKey = nullptr;
+    const CVariable* pWinner = nullptr;
     double dValue = 0.0;
     for (const CTRXParser* pParser = this; pParser != nullptr; pParser = pParser->m_pLinkedParser) {
         void* pRecord = NULL;
         if (!pParser->m_variables.Lookup(strName, pRecord))
             continue;
         const CVariable* pVariable = static_cast<const CVariable*>(pRecord);
-        if (pKey != nullptr && pVariable->m_sortKey < *pKey)
+        if (pWinner != nullptr && pVariable->SortKey() < pWinner->SortKey())
             continue;
-        pKey = &pVariable->m_sortKey;
+        pWinner = pVariable;
         dValue = pVariable->m_dValue;
     }
     const std::string name((LPCSTR)strName);
-    bool bFound = pKey != nullptr;
+    bool bFound = pWinner != nullptr;
     if (!bFound && (name == "pi" || name == "e")) {
         bFound = true;
         dValue = name == "pi" ? 3.141592653589793 : 2.718281828459045;
@@ -212,8 +221,8 @@ void CTRXParser::UpdateSymbol(const CString& strName)
         m_symbols.symbols[name] = dValue;
     else
         m_symbols.symbols.erase(name);
-    if (pKey != nullptr)
-        m_symbols.keys[name] = pKey;
+    if (pWinner != nullptr)
+        m_symbols.keys[name] = pWinner;
     else
         m_symbols.keys.erase(name);
     m_symbols.nEpoch = g_nSymbolEpoch;
@@ -291,7 +300,7 @@ bool CTRXParser::IsSymbolCacheCurrent() const
 }
 
 void CTRXParser::MergeOwnVariables(std::map<std::string, double>& symbols,
-                                   std::map<std::string, const std::string*>& keys) const
+                                   std::map<std::string, const CVariable*>& keys) const
 {
     POSITION pos = m_variables.GetStartPosition();
     while (pos != NULL) {
@@ -303,9 +312,9 @@ void CTRXParser::MergeOwnVariables(std::map<std::string, double>& symbols,
         // A constant has no key: every variable hides it. Of equal keys the one further up the
         // links stays, as in the sorted list.
         const auto it = keys.find(name);
-        if (it != keys.end() && !(*it->second < pVariable->m_sortKey))
+        if (it != keys.end() && !(it->second->SortKey() < pVariable->SortKey()))
             continue;
-        keys[name] = &pVariable->m_sortKey;
+        keys[name] = pVariable;
         symbols[name] = pVariable->m_dValue;
     }
 }
@@ -330,7 +339,7 @@ const std::map<std::string, double>& CTRXParser::GetSymbols()
     }
 
     std::map<std::string, double> symbols;
-    std::map<std::string, const std::string*> keys;
+    std::map<std::string, const CVariable*> keys;
     if (pBase != nullptr) {
         symbols.swap(pBase->m_symbols.symbols);
         keys.swap(pBase->m_symbols.keys);
