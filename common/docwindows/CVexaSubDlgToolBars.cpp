@@ -471,12 +471,17 @@ void CVexaSubDlg::EnableEditing(BOOL bEnable)
             continue;
         pBar->EnableWindow(bEnable);
         CToolBarCtrl& bar = pBar->GetToolBarCtrl();
-        for (int i = 0; i < bar.GetButtonCount(); ++i) {
+        const int nButtons = bar.GetButtonCount();
+        for (int i = 0; i < nButtons; ++i) {
             TBBUTTON button = {};
-            if (bar.GetButton(i, &button) && (button.fsStyle & TBSTYLE_SEP) == 0)
-                bar.EnableButton(button.idCommand, bEnable && (button.idCommand != ID_VEXA_OPEN_OUTPUT || !m_bEmbedded) &&
-                                                       (button.idCommand != ID_VEXA_UNDO || m_editor.CanUndo()) &&
-                                                       (button.idCommand != ID_VEXA_REDO || m_editor.SendMessage(EM_CANREDO) != 0));
+            if (!bar.GetButton(i, &button) || (button.fsStyle & TBSTYLE_SEP) != 0)
+                continue;
+            const bool bEnabled = bEnable && (button.idCommand != ID_VEXA_OPEN_OUTPUT || !m_bEmbedded) &&
+                                  (button.idCommand != ID_VEXA_UNDO || m_editor.CanUndo()) &&
+                                  (button.idCommand != ID_VEXA_REDO || m_editor.SendMessage(EM_CANREDO) != 0);
+            // A button already so is left as it is.
+            if (((button.fsState & TBSTATE_ENABLED) != 0) != bEnabled)
+                bar.EnableButton(button.idCommand, bEnabled);
         }
     }
     for (CComboBox* pCombo : { &m_toolBar2.m_cbStyle, &m_toolBar2.m_cbHeight, &m_toolBar2.m_cbZoom }) {
