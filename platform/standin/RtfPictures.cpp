@@ -71,13 +71,26 @@ bool IsJpegSegmentWithLength(unsigned nMarker)
            nMarker == 0xDD || (nMarker >= 0xE0 && nMarker <= 0xEF) || nMarker == 0xFE;
 }
 
-// The frame's size of a JPEG, read as its decoder reads it: the start of the image, then
-// segment after segment, each right after the one before (fill bytes "FF" before a marker
-// allowed), up to the start of the first scan, with one frame header among them. Anything else
-// (other bytes between segments, "FF 00", an unknown marker, a second frame header, a scan
-// before the frame) is no header read so: a decoder would pass over it or refuse, and might
-// read another frame than this reading.
-bool JpegFrameSize(const std::string& b, long long& nWidth, long long& nHeight)
+// A JPEG's frame as its decoder reads it up to its first scan.
+struct SJpegFrame
+{
+    long long nWidth = 0;
+    long long nHeight = 0;
+    int nComponents = 0;
+    int nMostH = 1;             // the largest sampling factors: a unit of the interleaved scans
+    int nMostV = 1;             // is 8 times them pixels wide and high
+    bool bProgressive = false;
+    bool bArithmetic = false;
+    size_t nFirstScan = 0;      // where the marker of its first scan begins
+};
+
+// The frame of a JPEG, read as its decoder reads it: the start of the image, then segment after
+// segment, each right after the one before (fill bytes "FF" before a marker allowed), up to the
+// start of the first scan, with one frame header among them, as long as its components make
+// it. Anything else (other bytes between segments, "FF 00", an unknown marker, a second frame
+// header, a scan before the frame) is no header read so: a decoder would pass over it or refuse,
+// and might read another frame than this reading.
+bool ReadJpegFrame(const std::string& b, SJpegFrame& frame)
 {
     if (b.size() < 4 || static_cast<unsigned char>(b[0]) != 0xFF || static_cast<unsigned char>(b[1]) != 0xD8)
         return false;
@@ -86,13 +99,16 @@ bool JpegFrameSize(const std::string& b, long long& nWidth, long long& nHeight)
     for (;;) {
         if (i >= b.size() || static_cast<unsigned char>(b[i]) != 0xFF)
             return false;
+        const size_t nMarkerAt = i;
         while (i < b.size() && static_cast<unsigned char>(b[i]) == 0xFF)
             ++i;
         if (i >= b.size())
             return false;
         const unsigned nMarker = static_cast<unsigned char>(b[i++]);
-        if (nMarker == 0xDA)
+        if (nMarker == 0xDA) {
+            frame.nFirstScan = nMarkerAt;
             return bFrame;
+        }
         if (IsJpegMarkerWithoutLength(nMarker))
             continue;
         if (!IsJpegSegmentWithLength(nMarker) || i + 2 > b.size())
@@ -103,46 +119,197 @@ bool JpegFrameSize(const std::string& b, long long& nWidth, long long& nHeight)
         if (IsJpegFrameMarker(nMarker)) {
             if (bFrame || nSegment < 8)
                 return false;
-            nHeight = Big16(b, i + 3);
-            nWidth = Big16(b, i + 5);
+            frame.nHeight = Big16(b, i + 3);
+            frame.nWidth = Big16(b, i + 5);
+            frame.nComponents = static_cast<unsigned char>(b[i + 7]);
+            // The decoder takes a frame header only as long as its components make it.
+            if (nSegment != 8 + 3 * static_cast<size_t>(frame.nComponents))
+                return false;
+            for (int c = 0; c < frame.nComponents; ++c) {
+                const unsigned nSampling = static_cast<unsigned char>(b[i + 9 + 3 * static_cast<size_t>(c)]);
+                frame.nMostH = std::max(frame.nMostH, static_cast<int>(nSampling >> 4));
+                frame.nMostV = std::max(frame.nMostV, static_cast<int>(nSampling & 15));
+            }
+            frame.bProgressive = nMarker == 0xC2 || nMarker == 0xC6 || nMarker == 0xCA || nMarker == 0xCE;
+            frame.bArithmetic = nMarker >= 0xC9;
             bFrame = true;
         }
         i += nSegment;
     }
 }
+
+// Where the decoder meets the next marker from nAt on, past entropy-coded data and what it
+// passes over between segments: "FF 00" is a data byte "FF", fill bytes "FF" stand before a
+// marker, a restart marker ("D0" to "D7") or "TEM" ("01") leaves it in the scan. A marker below
+// "C0" the decoder either passes over (at a restart) or stops at: passed over here too, so that
+// no scan after it goes uncounted. The position of the marker's byte, or the data's end.
+size_t NextJpegMarker(const std::string& b, size_t nAt)
+{
+    const char* p = b.data();
+    const size_t nSize = b.size();
+    while (nAt < nSize) {
+        const void* pFF = memchr(p + nAt, 0xFF, nSize - nAt);
+        if (pFF == nullptr)
+            return nSize;
+        nAt = static_cast<size_t>(static_cast<const char*>(pFF) - p);
+        while (nAt < nSize && static_cast<unsigned char>(p[nAt]) == 0xFF)
+            ++nAt;
+        if (nAt >= nSize)
+            return nSize;
+        const unsigned nMarker = static_cast<unsigned char>(p[nAt]);
+        if (nMarker >= 0xC0 && !(nMarker >= 0xD0 && nMarker <= 0xD7))
+            return nAt;
+        ++nAt;
+    }
+    return nSize;
 }
 
-bool RtfPictureDataSize(ERtfPictureKind kind, const std::string& b, long long& nWidth, long long& nHeight)
+// The scans of a JPEG its decoder reads, from its first on, and the components they hold
+// together. A progressive frame, and a sequential one whose first scan lacks one of its
+// components, make the decoder read scan after scan up to the end of the image before it draws
+// a line, each over the whole picture; any other frame it draws from its first scan alone. The
+// decoder stops at a segment it does not know, a second frame or image, and the data's end.
+// Counted up to one scan beyond kMaxJpegScans.
+void ReadJpegScans(const std::string& b, const SJpegFrame& frame, int& nScans, long long& nComponentScans)
 {
+    nScans = 0;
+    nComponentScans = 0;
+    size_t i = frame.nFirstScan;
+    while (i < b.size() && nScans <= kMaxJpegScans) {
+        while (i < b.size() && static_cast<unsigned char>(b[i]) == 0xFF)
+            ++i;
+        if (i >= b.size())
+            return;
+        const unsigned nMarker = static_cast<unsigned char>(b[i++]);
+        if (nMarker == 0xD9)
+            return;
+        if (IsJpegMarkerWithoutLength(nMarker)) {
+            i = NextJpegMarker(b, i);
+            continue;
+        }
+        if (nMarker != 0xDA && (!IsJpegSegmentWithLength(nMarker) || IsJpegFrameMarker(nMarker)))
+            return;
+        if (i + 2 > b.size())
+            return;
+        const size_t nSegment = Big16(b, i);
+        if (nSegment < 2 || nSegment > b.size() - i)
+            return;
+        if (nMarker == 0xDA) {
+            // The decoder takes a scan's header only as long as its one to four components make it.
+            const int nInScan = nSegment > 2 ? static_cast<unsigned char>(b[i + 2]) : 0;
+            if (nInScan < 1 || nInScan > 4 || nSegment != 6 + 2 * static_cast<size_t>(nInScan))
+                return;
+            ++nScans;
+            nComponentScans += nInScan;
+            if (nScans == 1 && !frame.bProgressive && nInScan >= frame.nComponents)
+                return;
+        }
+        i = NextJpegMarker(b, i + nSegment);
+    }
+}
+
+// What each pixel of a picture counts by its pixel format: about a fifth more than the viewer
+// took for a picture of that kind and format, at least kRtfPictureBytesPerPixel. The viewer keeps
+// the decoded picture, a copy its converter to 32 bits a pixel reads from and the 4 bytes a pixel
+// its scaler reads (a bitmap is drawn by GDI into 24 bits and copied once more first). Peak
+// memory for a picture of 4000 x 4000 pixels (a bitmap of more than 8 bits 2000 x 2000) shown
+// 960 twips wide, less that for one of 1 x 1 pixel and less the text, the most of several runs:
+// a PNG of 16 bits a sample with alpha took 20.1 bytes a pixel (as much grey with alpha, and
+// grey or colour with a transparent colour, which the decoder makes into 16 bits of red, green,
+// blue and alpha), without 16.1; every other PNG and every JPEG (progressive, arithmetic, CMYK)
+// 10.2 bytes at most; a bitmap of 32 bits 29.6, of 24 bits 25.6, of 16 bits 21.6 with the copies
+// of its data (which counts apart, a byte a byte), of 1 bit 13.4, of 8 bits 12.2.
+long long BytesPerPixel(ERtfPictureKind kind, const std::string& b)
+{
+    if (kind == ERtfPictureKind::Png && b.size() >= 25 && static_cast<unsigned char>(b[24]) > 8)
+        return 24;
+    if (kind == ERtfPictureKind::DeviceIndependentBitmap && b.size() >= 16) {
+        const unsigned nBits = Little32(b, 0) == 12 ? Little16(b, 10) : Little16(b, 14);
+        if (nBits > 16)
+            return 30;
+        if (nBits > 8)
+            return 24;
+    }
+    return kRtfPictureBytesPerPixel;
+}
+
+// What a JPEG's scans count: the pixels the decoder goes over, scan by scan, each component at
+// the frame's size in whole units of its interleaved scans, beyond one pass over each of its
+// components (which its pixels' count stands for: a picture of one scan counts as before).
+// Measured in this process (the decoder's processor time on a picture of 4000 x 4000 pixels,
+// each scan once more against the picture of one scan): Huffman-coded scans took at most 1.0 ns a
+// pixel and component (the empty scans of a progressive JPEG 0.3 to 0.4 ns, with data 0.4 to
+// 0.45 ns, the scans of one component of a sequential one 0.6 to 0.7 ns, in a picture of coded
+// coefficients 0.9 ns); arithmetic-coded ones up to 5 ns (scans of 58 bytes whose every block
+// holds one coefficient at its end), which no amount of data bounds. Counted a quarter of a byte
+// and 2 bytes a pixel: the scans of a text within the viewers' bound take its decoder some 2 s,
+// a few times what the largest picture of one scan takes it.
+const long long kHuffmanScanBytesPer8Pixels = 2;
+const long long kArithmeticScanBytesPer8Pixels = 16;
+
+long long JpegScanBytes(const SJpegFrame& frame, long long nComponentScans)
+{
+    const long long nUnitW = 8LL * frame.nMostH;
+    const long long nUnitH = 8LL * frame.nMostV;
+    const long long nPixels = (frame.nWidth + nUnitW - 1) / nUnitW * nUnitW * ((frame.nHeight + nUnitH - 1) / nUnitH * nUnitH);
+    const long long nBeyond = std::max(nComponentScans - frame.nComponents, 0LL);
+    return nPixels / 8 * nBeyond * (frame.bArithmetic ? kArithmeticScanBytesPer8Pixels : kHuffmanScanBytesPer8Pixels);
+}
+}
+
+bool ReadRtfPictureData(ERtfPictureKind kind, const std::string& b, SRtfPictureData& read)
+{
+    read = SRtfPictureData();
     switch (kind) {
     case ERtfPictureKind::DeviceIndependentBitmap: {
         if (b.size() < 12)
             return false;
         const unsigned long nHeaderSize = Little32(b, 0);
+        read.nBytesPerPixel = BytesPerPixel(kind, b);
         if (nHeaderSize == 12) {
-            nWidth = Little16(b, 4);
-            nHeight = Little16(b, 6);
+            read.nWidth = Little16(b, 4);
+            read.nHeight = Little16(b, 6);
             return true;
         }
         if (nHeaderSize < 16)
             return false;
         // Signed: a negative height is a bitmap stored top down.
-        nWidth = std::abs(static_cast<long long>(static_cast<int>(Little32(b, 4))));
-        nHeight = std::abs(static_cast<long long>(static_cast<int>(Little32(b, 8))));
+        read.nWidth = std::abs(static_cast<long long>(static_cast<int>(Little32(b, 4))));
+        read.nHeight = std::abs(static_cast<long long>(static_cast<int>(Little32(b, 8))));
         return true;
     }
     case ERtfPictureKind::Png:
         // The decoder takes the header only as the first chunk after the signature.
         if (b.size() < 33 || b.compare(0, 8, "\x89PNG\r\n\x1a\n", 8) != 0 || Big32(b, 8) != 13 || b.compare(12, 4, "IHDR") != 0)
             return false;
-        nWidth = Big32(b, 16);
-        nHeight = Big32(b, 20);
+        read.nWidth = Big32(b, 16);
+        read.nHeight = Big32(b, 20);
+        read.nBytesPerPixel = BytesPerPixel(kind, b);
         return true;
-    case ERtfPictureKind::Jpeg:
-        return JpegFrameSize(b, nWidth, nHeight);
+    case ERtfPictureKind::Jpeg: {
+        SJpegFrame frame;
+        if (!ReadJpegFrame(b, frame))
+            return false;
+        read.nWidth = frame.nWidth;
+        read.nHeight = frame.nHeight;
+        long long nComponentScans = 0;
+        ReadJpegScans(b, frame, read.nScans, nComponentScans);
+        read.nScanBytes = JpegScanBytes(frame, nComponentScans);
+        return true;
+    }
     default:
         return false;
     }
+}
+
+bool RtfPictureDataSize(ERtfPictureKind kind, const std::string& b, long long& nWidth, long long& nHeight)
+{
+    SRtfPictureData read;
+    if (!ReadRtfPictureData(kind, b, read) || read.nScans > kMaxJpegScans)
+        return false;
+    nWidth = read.nWidth;
+    nHeight = read.nHeight;
+    return true;
 }
 
 namespace
@@ -394,10 +561,14 @@ SRtfPicture ReadRtfPicture(const char* rtf, int nLength, int nPict, std::string*
     if (bBitmap) {
         long long nHeaderW = 0, nHeaderH = 0;
         for (ERtfPictureKind kind : kKinds) {
-            long long nKindW = 0, nKindH = 0;
-            if ((namedKinds & KindBit(kind)) != 0 && RtfPictureDataSize(kind, data, nKindW, nKindH)) {
-                nHeaderW = std::max(nHeaderW, nKindW);
-                nHeaderH = std::max(nHeaderH, nKindH);
+            SRtfPictureData read;
+            if ((namedKinds & KindBit(kind)) != 0 && ReadRtfPictureData(kind, data, read)) {
+                nHeaderW = std::max(nHeaderW, read.nWidth);
+                nHeaderH = std::max(nHeaderH, read.nHeight);
+                picture.nBytesPerPixel = std::max(picture.nBytesPerPixel, read.nBytesPerPixel);
+                // A JPEG of more scans is never decoded: the viewers show its box.
+                if (read.nScans <= kMaxJpegScans)
+                    picture.nScanBytes = std::max(picture.nScanBytes, read.nScanBytes);
             }
         }
         picture.nWidthPixels = Clamped(std::max({ nHeaderW, nPicW, Clamped(picture.nGoalWidth) / kTwipsPerPixel }));
@@ -415,11 +586,11 @@ SRtfPicture ReadRtfPicture(const char* rtf, int nLength, int nPict, std::string*
 long long RtfPictureBytes(const SRtfPicture& picture)
 {
     // Each side at most 10^9 pixels: their product fits, and beyond a bound far above any text's
-    // the count stays there instead of overflowing.
-    const long long nPixels = std::min(picture.nWidthPixels * picture.nHeightPixels, kMaxDimension * kMaxDimension) +
-                              picture.nDrawnPixels;
-    const long long nMost = 1000000000000000000LL / kRtfPictureBytesPerPixel;
-    return std::min(nPixels, nMost) * kRtfPictureBytesPerPixel + picture.nDataBytes;
+    // each count stays there instead of overflowing (BytesPerPixel: at most 30 bytes a pixel).
+    const long long nMost = 1000000000000000000LL / 64;
+    const long long nPixels = std::min(picture.nWidthPixels * picture.nHeightPixels, kMaxDimension * kMaxDimension);
+    return std::min(nPixels, nMost) * picture.nBytesPerPixel + std::min(picture.nDrawnPixels, nMost) * kRtfPictureBytesPerPixel +
+           std::min(picture.nScanBytes, nMost) + picture.nDataBytes;
 }
 
 const char* RtfPictureKindName(ERtfPictureKind kind)
