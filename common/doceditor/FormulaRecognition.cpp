@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CRtfStreamBuffer.h"
@@ -596,9 +598,9 @@ void FindFormulas(const CRtfStreamBuffer& buffer, CFormulaList& formulas, COLORR
     size_t nSearch = 0;
     size_t nSwitch = 0;
     size_t nSumRange = 0;
-    // Collected first: the list grows by a fixed step, and adding one by one would copy it
-    // again and again in a long document.
-    std::vector<CVexaRichEditText::CFormula> found;
+    // Collected first, each where it is made: the list grows by a fixed step, and adding one by
+    // one would copy it again and again in a long document.
+    std::deque<CVexaRichEditText::CFormula> found;
     // The pieces are met in text order, so the next paragraph and row end found stay valid until
     // a piece passes them: the text is searched once from start to end.
     size_t nParAt = text.find("\\par\r\n");
@@ -633,7 +635,8 @@ void FindFormulas(const CRtfStreamBuffer& buffer, CFormulaList& formulas, COLORR
                 e = nRow;
                 nNext = nRow + 4;
             }
-            CVexaRichEditText::CFormula f;
+            found.emplace_back();
+            CVexaRichEditText::CFormula& f = found.back();
             f.m_strText = CString(pszText + s, static_cast<int>(e - s));
             f.m_nStart = static_cast<int>(s);
             f.m_nEnd = static_cast<int>(e);
@@ -658,7 +661,8 @@ void FindFormulas(const CRtfStreamBuffer& buffer, CFormulaList& formulas, COLORR
                 for (size_t r = nSumRange; r < sumStarts.size() && sumStarts[r] < f.m_nStart; ++r)
                     if (f.m_nStart < sumEnds[r])
                         f.m_bInSumRange = TRUE;
-                found.push_back(f);
+            } else {
+                found.pop_back();
             }
             s = nNext;
         }
@@ -667,5 +671,5 @@ void FindFormulas(const CRtfStreamBuffer& buffer, CFormulaList& formulas, COLORR
     const INT_PTR nOld = formulas.GetSize();
     formulas.SetSize(nOld + static_cast<INT_PTR>(found.size()));
     for (size_t i = 0; i < found.size(); ++i)
-        formulas[nOld + static_cast<INT_PTR>(i)] = found[i];
+        formulas[nOld + static_cast<INT_PTR>(i)] = std::move(found[i]);
 }
