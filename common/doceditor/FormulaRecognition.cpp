@@ -321,13 +321,38 @@ BOOL IsNumberText(CString& strText)
     return TRUE;
 }
 
+namespace
+{
+// Whether the text up to its first zero byte is a plain decimal number between blanks ("-12",
+// "3.", " 0.50 "), which " %lf %c" reads whole.
+bool IsPlainDecimal(const char* p)
+{
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    if (*p == '-')
+        ++p;
+    if (!IsDigit(*p))
+        return false;
+    while (IsDigit(*p))
+        ++p;
+    if (*p == '.') {
+        ++p;
+        while (IsDigit(*p))
+            ++p;
+    }
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    return *p == '\0';
+}
+}
+
 int CountResultDigits(const CString& strText)
 {
     CString str(strText);
     str.Replace(',', '.');
     double d = 0.0;
     char chRest = '\0';
-    if (sscanf(str, " %lf %c", &d, &chRest) == 1) {
+    if (IsPlainDecimal(str) || sscanf(str, " %lf %c", &d, &chRest) == 1) {
         const int nPoint = str.Find('.');
         if (nPoint < 0)
             return 0;
