@@ -48,6 +48,31 @@ CVexaRichEditText::CFormula& CVexaRichEditText::CFormula::operator=(const CFormu
     return *this;
 }
 
+CVexaRichEditText::CFormula& CVexaRichEditText::CFormula::operator=(CFormula&& other)
+{
+    if (this == &other)
+        return *this;
+    m_nKind = other.m_nKind;
+    m_strText = std::move(other.m_strText);
+    m_nStart = other.m_nStart;
+    m_nEnd = other.m_nEnd;
+    m_nResultPos = other.m_nResultPos;
+    m_nResultLength = other.m_nResultLength;
+    m_symbolSwitches.Copy(other.m_symbolSwitches);
+    m_strSource = std::move(other.m_strSource);
+    m_strName = std::move(other.m_strName);
+    m_strExpression = std::move(other.m_strExpression);
+    m_strResult = std::move(other.m_strResult);
+    m_strUnit = std::move(other.m_strUnit);
+    m_nDigits = other.m_nDigits;
+    m_nArialFont = other.m_nArialFont;
+    m_nSymbolFont = other.m_nSymbolFont;
+    m_nWarningCode = other.m_nWarningCode;
+    m_strWarningText = std::move(other.m_strWarningText);
+    m_bInSumRange = other.m_bInSumRange;
+    return *this;
+}
+
 // ---- CRtfTableMap ----
 
 CVexaRichEditText::CRtfTableMap::CRtfTableMap() : m_indexMap(10)

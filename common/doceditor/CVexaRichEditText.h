@@ -29,6 +29,8 @@ public:
         CFormula(const CFormula& other);
         virtual ~CFormula();
         CFormula& operator=(const CFormula& other);
+        // Takes the texts over; other keeps what is left of them.
+        CFormula& operator=(CFormula&& other);
 
         int m_nKind;
         CString m_strText;          // the RTF fragment; evaluation rewrites it

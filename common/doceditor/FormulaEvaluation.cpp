@@ -227,6 +227,12 @@ double SumResults(const CFormulaList& formulas, int nFirst, int nLast)
 BOOL EvaluateFunctions(CFormulaList& formulas, int nIndex, int hScript, CTRXParser* pParser)
 {
     CVexaRichEditText::CFormula& f = formulas[nIndex];
+    // An expression without a call or a sum stays as it is.
+    bool bCalls = strchr(f.m_strExpression, '@') != NULL;
+    for (int r = 0; r < kSumFunctionCount && !bCalls; ++r)
+        bCalls = strstr(f.m_strExpression, kSumFunctions[r].szName) != NULL;
+    if (!bCalls)
+        return TRUE;
     CString e = f.m_strExpression;
 
     for (int r = 0; r < kSumFunctionCount; ++r) {
@@ -412,9 +418,10 @@ bool ShouldMark(int nCode)
 
 void RemoveWarningUnderline(CString& strFragment)
 {
-    if (strFragment.Left(8) == "\\ulwave ")
+    if (strFragment.GetLength() >= 8 && memcmp(static_cast<LPCSTR>(strFragment), "\\ulwave ", 8) == 0)
         strFragment.Delete(0, 8);
-    if (strFragment.Right(8) == "\\ulnone ")
+    if (strFragment.GetLength() >= 8 &&
+        memcmp(static_cast<LPCSTR>(strFragment) + strFragment.GetLength() - 8, "\\ulnone ", 8) == 0)
         strFragment.Delete(strFragment.GetLength() - 8, 8);
     strFragment.Replace("\\ulwave \\", "\\");
     strFragment.Replace("\\ulwave", "");

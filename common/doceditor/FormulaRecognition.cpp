@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CRtfStreamBuffer.h"
@@ -187,7 +189,10 @@ void RtfToPlainText(CString& strOut, const char* pszFragment, int nPos, const CA
     const bool bGreek = pSwitches != NULL && pSwitches->GetSize() > 0 && nLength < 10000;
     std::string out;
     out.reserve(static_cast<size_t>(nLength));
+    // The offsets only where they are asked for.
     std::vector<int> offsets;
+    if (pOffsets != NULL)
+        offsets.reserve(static_cast<size_t>(nLength));
     int nCursor = 0;
     WalkFragment(
         pszFragment, nLength,
@@ -197,12 +202,14 @@ void RtfToPlainText(CString& strOut, const char* pszFragment, int nPos, const CA
                 InSymbolRun(*pSwitches, nCursor, nPos + i)) {
                 for (const char* p = g_greekNames[uch]; *p != '\0'; ++p) {
                     out += *p;
-                    offsets.push_back(i);
+                    if (pOffsets != NULL)
+                        offsets.push_back(i);
                 }
                 return;
             }
             out += ch;
-            offsets.push_back(i);
+            if (pOffsets != NULL)
+                offsets.push_back(i);
         },
         [](int, int) {});
     strOut = CString(out.data(), static_cast<int>(out.size()));
@@ -238,24 +245,25 @@ void BlankControlWords(CString& strOut, const char* pszFragment)
 BOOL TakeCharRun(CString& strText, FormulaCharClass nClass, BOOL bFromEnd)
 {
     InitFormulaTables();
-    const std::string text(static_cast<LPCSTR>(strText), static_cast<size_t>(strText.GetLength()));
+    // Read where it lies: the run is copied out before the text is replaced.
+    const char* const text = strText;
     const bool* cls = g_classes[nClass];
     size_t a = 0;
-    size_t b = text.size();
+    size_t b = static_cast<size_t>(strText.GetLength());
     if (!bFromEnd) {
         while (a < b && text[a] == ' ')
             ++a;
         size_t e = a;
         while (e < b && cls[static_cast<unsigned char>(text[e])])
             ++e;
-        strText = CString(text.data() + a, static_cast<int>(e - a));
+        strText = CString(text + a, static_cast<int>(e - a));
     } else {
         while (b > a && text[b - 1] == ' ')
             --b;
         size_t s = b;
         while (s > a && cls[static_cast<unsigned char>(text[s - 1])])
             --s;
-        strText = CString(text.data() + s, static_cast<int>(b - s));
+        strText = CString(text + s, static_cast<int>(b - s));
     }
     return TRUE;
 }
@@ -313,13 +321,38 @@ BOOL IsNumberText(CString& strText)
     return TRUE;
 }
 
+namespace
+{
+// Whether the text up to its first zero byte is a plain decimal number between blanks ("-12",
+// "3.", " 0.50 "), which " %lf %c" reads whole.
+bool IsPlainDecimal(const char* p)
+{
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    if (*p == '-')
+        ++p;
+    if (!IsDigit(*p))
+        return false;
+    while (IsDigit(*p))
+        ++p;
+    if (*p == '.') {
+        ++p;
+        while (IsDigit(*p))
+            ++p;
+    }
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    return *p == '\0';
+}
+}
+
 int CountResultDigits(const CString& strText)
 {
     CString str(strText);
     str.Replace(',', '.');
     double d = 0.0;
     char chRest = '\0';
-    if (sscanf(str, " %lf %c", &d, &chRest) == 1) {
+    if (IsPlainDecimal(str) || sscanf(str, " %lf %c", &d, &chRest) == 1) {
         const int nPoint = str.Find('.');
         if (nPoint < 0)
             return 0;
@@ -590,9 +623,9 @@ void FindFormulas(const CRtfStreamBuffer& buffer, CFormulaList& formulas, COLORR
     size_t nSearch = 0;
     size_t nSwitch = 0;
     size_t nSumRange = 0;
-    // Collected first: the list grows by a fixed step, and adding one by one would copy it
-    // again and again in a long document.
-    std::vector<CVexaRichEditText::CFormula> found;
+    // Collected first, each where it is made: the list grows by a fixed step, and adding one by
+    // one would copy it again and again in a long document.
+    std::deque<CVexaRichEditText::CFormula> found;
     // The pieces are met in text order, so the next paragraph and row end found stay valid until
     // a piece passes them: the text is searched once from start to end.
     size_t nParAt = text.find("\\par\r\n");
@@ -627,7 +660,8 @@ void FindFormulas(const CRtfStreamBuffer& buffer, CFormulaList& formulas, COLORR
                 e = nRow;
                 nNext = nRow + 4;
             }
-            CVexaRichEditText::CFormula f;
+            found.emplace_back();
+            CVexaRichEditText::CFormula& f = found.back();
             f.m_strText = CString(pszText + s, static_cast<int>(e - s));
             f.m_nStart = static_cast<int>(s);
             f.m_nEnd = static_cast<int>(e);
@@ -652,7 +686,8 @@ void FindFormulas(const CRtfStreamBuffer& buffer, CFormulaList& formulas, COLORR
                 for (size_t r = nSumRange; r < sumStarts.size() && sumStarts[r] < f.m_nStart; ++r)
                     if (f.m_nStart < sumEnds[r])
                         f.m_bInSumRange = TRUE;
-                found.push_back(f);
+            } else {
+                found.pop_back();
             }
             s = nNext;
         }
@@ -661,5 +696,5 @@ void FindFormulas(const CRtfStreamBuffer& buffer, CFormulaList& formulas, COLORR
     const INT_PTR nOld = formulas.GetSize();
     formulas.SetSize(nOld + static_cast<INT_PTR>(found.size()));
     for (size_t i = 0; i < found.size(); ++i)
-        formulas[nOld + static_cast<INT_PTR>(i)] = found[i];
+        formulas[nOld + static_cast<INT_PTR>(i)] = std::move(found[i]);
 }

@@ -77,6 +77,15 @@ CString GetRtfText(const CRtfStreamBuffer& buffer)
     return CString(pszText, static_cast<int>(strnlen(pszText, static_cast<size_t>(buffer.GetChunkSize(0)))));
 }
 
+bool RtfTextEquals(const CRtfStreamBuffer& buffer, const CString& strText)
+{
+    if (buffer.GetCount() == 0)
+        return strText.IsEmpty();
+    const char* pszText = buffer.GetChunk(0);
+    const size_t nLength = strnlen(pszText, static_cast<size_t>(buffer.GetChunkSize(0)));
+    return nLength == static_cast<size_t>(strText.GetLength()) && memcmp(pszText, strText, nLength) == 0;
+}
+
 void SetRtfText(CRtfStreamBuffer& buffer, const char* pszText, int nLength)
 {
     buffer.RemoveAll();

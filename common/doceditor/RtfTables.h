@@ -31,5 +31,7 @@ void ReplaceTextFonts(CRtfStreamBuffer& buffer);
 
 // Text of chunk 0 up to its first zero byte; "" without a chunk.
 CString GetRtfText(const CRtfStreamBuffer& buffer);
+// Whether that text is strText, without a copy of it.
+bool RtfTextEquals(const CRtfStreamBuffer& buffer, const CString& strText);
 // The buffer becomes one chunk holding the text and its terminating zero.
 void SetRtfText(CRtfStreamBuffer& buffer, const char* pszText, int nLength);

@@ -94,6 +94,38 @@ CString FitForControl(const char* rtf, int nLength, bool bPutBackHeld)
     return CString(prepared.data(), static_cast<int>(prepared.size()));
 }
 
+// A message that leaves the text and its formats as they are: painting, sizing, showing, focus,
+// scrolling, the mouse's moves, the selection, and the questions and settings that only read or
+// show. Every other message may change them.
+bool LeavesTextAsItIs(UINT message)
+{
+    switch (message) {
+    case WM_PAINT: case WM_NCPAINT: case WM_ERASEBKGND: case WM_PRINTCLIENT: case WM_SETREDRAW:
+    case WM_SIZE: case WM_MOVE: case WM_WINDOWPOSCHANGING: case WM_WINDOWPOSCHANGED: case WM_NCCALCSIZE:
+    case WM_SHOWWINDOW: case WM_ENABLE: case WM_CANCELMODE: case WM_SETFOCUS: case WM_KILLFOCUS:
+    case WM_NCHITTEST: case WM_SETCURSOR: case WM_MOUSEMOVE: case WM_NCMOUSEMOVE: case WM_MOUSEACTIVATE:
+    case WM_CAPTURECHANGED: case WM_TIMER: case WM_VSCROLL: case WM_HSCROLL: case WM_MOUSEWHEEL:
+    case WM_GETDLGCODE: case WM_GETFONT: case WM_GETTEXT: case WM_GETTEXTLENGTH: case WM_GETOBJECT:
+    case WM_STYLECHANGING: case WM_STYLECHANGED: case WM_COPY: case WM_CONTEXTMENU:
+    case WM_IME_SETCONTEXT: case WM_IME_NOTIFY: case WM_DESTROY: case WM_NCDESTROY:
+    case EM_GETSEL: case EM_EXGETSEL: case EM_SETSEL: case EM_EXSETSEL: case EM_HIDESELECTION:
+    case EM_SELECTIONTYPE: case EM_GETSELTEXT: case EM_GETTEXTRANGE: case EM_GETTEXTEX:
+    case EM_GETTEXTLENGTHEX: case EM_STREAMOUT: case EM_GETMODIFY: case EM_SETMODIFY: case EM_CANUNDO:
+    case EM_CANREDO: case EM_CANPASTE: case EM_GETCHARFORMAT: case EM_GETPARAFORMAT:
+    case EM_GETEVENTMASK: case EM_SETEVENTMASK: case EM_GETZOOM: case EM_SETZOOM: case EM_GETRECT:
+    case EM_SETRECT: case EM_SETRECTNP: case EM_GETLINECOUNT: case EM_LINEINDEX: case EM_LINELENGTH:
+    case EM_LINEFROMCHAR: case EM_EXLINEFROMCHAR: case EM_GETLINE: case EM_POSFROMCHAR:
+    case EM_CHARFROMPOS: case EM_GETFIRSTVISIBLELINE: case EM_SCROLL: case EM_LINESCROLL:
+    case EM_SCROLLCARET: case EM_GETSCROLLPOS: case EM_SETSCROLLPOS: case EM_FINDTEXT: case EM_FINDTEXTEX:
+    case EM_FINDTEXTW: case EM_FINDTEXTEXW: case EM_FINDWORDBREAK: case EM_GETOLEINTERFACE:
+    case EM_SETREADONLY: case EM_GETLIMITTEXT: case EM_GETOPTIONS: case EM_SETOPTIONS: case EM_GETTEXTMODE:
+    case EM_GETUNDONAME: case EM_GETREDONAME:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A character that typing puts into the text (not one that Ctrl makes of a letter, Ctrl+Z's say).
 bool IsTypedCharacter(WPARAM c)
 {
@@ -263,10 +295,23 @@ BOOL COleRichEditCtrl::StreamOutText(CRtfStreamBuffer& buf, BOOL bSelection, boo
     buf.RemoveAll();
     if (bSelection && bWholeTables)
         WidenSelectionToTables();
+    EDITSTREAM es;
+    es.dwCookie = reinterpret_cast<DWORD_PTR>(&buf);
+    es.dwError = 0;
+    es.pfnCallback = StreamOutCallback;
+    CRichEditCtrl::StreamOut(bSelection ? (SF_RTF | SFF_SELECTION) : SF_RTF, es);
+    buf.Consolidate();
+    if (buf.GetCount() == 0)
+        buf.AddChunk(0);
+    // The control ends its text with a zero byte, which is no part of the RTF.
+    int nSize = buf.GetChunkSize(0);
+    while (nSize > 0 && buf.GetChunk(0)[nSize - 1] == '\0')
+        --nSize;
+    const char* pOut = buf.GetChunk(0);
     // Per table row, the digits its first cell begins with (rows are "\r\n" ... "\r\n",
-    // other paragraphs end with "\r" alone).
+    // other paragraphs end with "\r" alone); a text without rows has none to mark.
     CArray<int, int> leadingDigits;
-    {
+    if (FindRtfText(pOut, nSize, "\\trowd", 0) >= 0) {
         long nStart = 0, nEnd = -1;
         if (bSelection)
             GetSel(nStart, nEnd);
@@ -283,20 +328,7 @@ BOOL COleRichEditCtrl::StreamOutText(CRtfStreamBuffer& buf, BOOL bSelection, boo
             bRowStart = !bRowStart;
         }
     }
-    EDITSTREAM es;
-    es.dwCookie = reinterpret_cast<DWORD_PTR>(&buf);
-    es.dwError = 0;
-    es.pfnCallback = StreamOutCallback;
-    CRichEditCtrl::StreamOut(bSelection ? (SF_RTF | SFF_SELECTION) : SF_RTF, es);
-    buf.Consolidate();
-    if (buf.GetCount() == 0)
-        buf.AddChunk(0);
-    // The control ends its text with a zero byte, which is no part of the RTF.
-    int nSize = buf.GetChunkSize(0);
-    while (nSize > 0 && buf.GetChunk(0)[nSize - 1] == '\0')
-        --nSize;
     // Nothing the control held may be missing from what replaces the stored text.
-    const char* pOut = buf.GetChunk(0);
     if (es.dwError != 0 || !IsWholeRtfDocument(pOut, nSize)
         || (!bSelection && CountRtfPictures(pOut, nSize) < GetObjectCount())) {
         buf.RemoveAll();
@@ -512,8 +544,24 @@ LONG COleRichEditCtrl::GetObjectCount() const
     return nObjects;
 }
 
+void COleRichEditCtrl::CallBeforeChange(std::function<void()> fn)
+{
+    m_beforeChange = std::move(fn);
+}
+
+void COleRichEditCtrl::CallBeforeChange()
+{
+    // Cleared first: what fn sends the control does not call it again.
+    const std::function<void()> fn = std::move(m_beforeChange);
+    m_beforeChange = nullptr;
+    if (fn)
+        fn();
+}
+
 LRESULT COleRichEditCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (m_beforeChange && !LeavesTextAsItIs(message))
+        CallBeforeChange();
     switch (message) {
     case WM_PAINT: {
         const LRESULT nResult = CRichEditCtrl::WindowProc(message, wParam, lParam);
@@ -870,6 +918,8 @@ void COleRichEditCtrl::StreamIn(CRtfStreamBuffer& buf, BOOL bSelection)
         return;
     }
     buf.ResetReadPosition(0);
+    // Before the window may be made anew.
+    CallBeforeChange();
     if (!bSelection) {
         m_pictureNames.clear();
         if (GetTextLength() > kRecreateLength)

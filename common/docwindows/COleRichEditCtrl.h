@@ -122,6 +122,13 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // The embedded objects (pictures) the control holds.
     LONG GetObjectCount() const;
+    // fn is called once: just before the control is sent the first message that may change its
+    // text or formats (any but those known to leave both as they are) or a text is streamed in,
+    // or by CallBeforeChange(). It replaces one still due; an empty fn cancels it. What fn reads
+    // of the control then is what the control held when fn was given.
+    void CallBeforeChange(std::function<void()> fn);
+    // Calls the one due now, if any.
+    void CallBeforeChange();
 
 protected:
     // Wine's control ends the program when it undoes the removal of a picture (or redoes its
@@ -219,6 +226,7 @@ protected:
     std::vector<SRemoval> m_removalsRedone;   // what redo takes
     bool m_bRestoring;                         // a record's text is being put back
     bool m_bChanging;                          // ChangeWithPictures passes a message on
+    std::function<void()> m_beforeChange;      // due before the next change (CallBeforeChange)
 };
 
 #include "CRtfTableRow.h"

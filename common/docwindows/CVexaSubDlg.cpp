@@ -17,6 +17,9 @@
 #include <tervan.h>
 
 #include <stdio.h>
+#include <string.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -49,10 +52,22 @@ const char* const kMsgTextNotShown = "\nDer Editor zeigt ihn nicht. Die Position
 
 const CVexaSubDlg::PageFunctions* s_pPageFunctions = NULL;
 
-// Placeholders that the editor resolves when it reads the text (formula marks among them).
-bool HasPlaceholders(const CString& strText)
+// Placeholders that the editor resolves when it reads the text (formula marks among them), up
+// to its first zero byte.
+bool HasPlaceholders(const CRtfStreamBuffer& text)
 {
-    return strText.Find("$FC2$") >= 0 || strText.Find("$SYMBOL_D$") >= 0 || strText.Find("$R$") >= 0;
+    if (text.GetCount() == 0)
+        return false;
+    const char* const pText = text.GetChunk(0);
+    const char* const pEnd = pText + strnlen(pText, static_cast<size_t>(text.GetChunkSize(0)));
+    for (const char* p = std::find(pText, pEnd, '$'); p != pEnd; p = std::find(p + 1, pEnd, '$')) {
+        for (const char* pszMark : { "$FC2$", "$SYMBOL_D$", "$R$" }) {
+            const size_t nMark = strlen(pszMark);
+            if (static_cast<size_t>(pEnd - p) >= nMark && memcmp(p, pszMark, nMark) == 0)
+                return true;
+        }
+    }
+    return false;
 }
 }
 
@@ -98,6 +113,7 @@ CVexaSubDlg::CVexaSubDlg(CWnd* pParent)
       m_hAutoTextDoc(0),
       m_bLayoutRegistered(FALSE),
       m_bCalculating(FALSE),
+      m_bShownOutDue(FALSE),
       m_bCalculated(FALSE)
 {
 }
@@ -106,6 +122,7 @@ CVexaSubDlg::~CVexaSubDlg()
 {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
     DestroySymbolDialog();
+    m_editor.CallBeforeChange(nullptr);
     if (m_toolBar2.m_cbStyle.GetSafeHwnd() != NULL)
         m_toolBar2.m_cbStyle.DestroyWindow();
     if (m_toolBar2.m_cbHeight.GetSafeHwnd() != NULL)
@@ -496,7 +513,7 @@ BOOL CVexaSubDlg::SaveData()
         RememberShownText(TRUE);
         m_pSubData->m_bFromSheet = 0;
         m_storedText.RemoveAll();
-    } else if (m_storedText.GetCount() == 1 && GetRtfText(m_pSubData->m_rtfText) == m_strStoredOwnForm &&
+    } else if (m_storedText.GetCount() == 1 && RtfTextEquals(m_pSubData->m_rtfText, m_strStoredOwnForm) &&
                m_strShownText == m_strStoredOwnForm) {
         // Read in the editor's own form and changed by nothing since: the position's bytes.
         m_pSubData->m_rtfText.Assign(m_storedText);
@@ -560,7 +577,7 @@ BOOL CVexaSubDlg::LoadData()
         m_bCalculated = FALSE;
         return UpdateData(FALSE);
     }
-    if (m_pSubData->m_bConverted || HasPlaceholders(GetRtfText(m_pSubData->m_rtfText))) {
+    if (m_pSubData->m_bConverted || HasPlaceholders(m_pSubData->m_rtfText)) {
         // The editor reads the text taken over from the variable sheet, or one whose
         // placeholders mark formulas, in its own form first; the round trip goes through RTF,
         // not the clipboard, which may be full, locked or another program's.
@@ -597,7 +614,7 @@ BOOL CVexaSubDlg::LoadData()
             e->Delete();
         }
         if (m_pSubData->m_rtfText.GetCount() != 1 || m_editor.SendMessage(EM_GETMODIFY) != 0
-            || GetRtfText(m_pSubData->m_rtfText) != m_strShownText) {
+            || !RtfTextEquals(m_pSubData->m_rtfText, m_strShownText)) {
             m_editor.StreamIn(m_pSubData->m_rtfText, FALSE);
             RememberShownText();
         }
@@ -616,18 +633,32 @@ void CVexaSubDlg::RememberShownText(BOOL bGivenBack)
 {
     m_strShownText = m_pSubData->m_rtfText.GetCount() == 1 ? GetRtfText(m_pSubData->m_rtfText) : CString();
     // What the editor gives back of the text it shows now tells a later edit, which its modify
-    // state may miss (a command that streams a text in).
+    // state may miss (a command that streams a text in). It is taken when it is first needed:
+    // the editor calls for it before anything may change its text.
+    m_strShownOut.Empty();
+    m_bShownOutDue = !bGivenBack;
     if (bGivenBack) {
         m_strShownOut = m_strShownText;
+        m_editor.CallBeforeChange(nullptr);
     } else {
-        CRtfStreamBuffer out;
-        m_strShownOut = m_editor.StreamOut(out, FALSE) && out.GetCount() == 1 ? GetRtfText(out) : CString();
+        m_editor.CallBeforeChange([this] { TakeShownOut(); });
     }
     m_editor.SendMessage(EM_SETMODIFY, FALSE);
 }
 
+void CVexaSubDlg::TakeShownOut()
+{
+    if (!m_bShownOutDue)
+        return;
+    m_bShownOutDue = FALSE;
+    m_editor.CallBeforeChange(nullptr);
+    CRtfStreamBuffer out;
+    m_strShownOut = m_editor.StreamOut(out, FALSE) && out.GetCount() == 1 ? GetRtfText(out) : CString();
+}
+
 BOOL CVexaSubDlg::ShowsTextUnedited()
 {
+    TakeShownOut();
     if (m_editor.SendMessage(EM_GETMODIFY) != 0 || m_strShownOut.IsEmpty())
         return FALSE;
     // A position without a text shows an empty page: left as it was shown, it stays without one.
@@ -636,14 +667,13 @@ BOOL CVexaSubDlg::ShowsTextUnedited()
         if (m_pSubData->m_rtfText.GetCount() != 1)
             return FALSE;
         // The position's bytes given back by a save before stand for the own form they were read in.
-        const CString strHeld = GetRtfText(m_pSubData->m_rtfText);
         const bool bStoredGivenBack = m_storedText.GetCount() == 1 && m_strShownText == m_strStoredOwnForm &&
-                                      strHeld == GetRtfText(m_storedText);
-        if (strHeld != m_strShownText && !bStoredGivenBack)
+                                      RtfTextEquals(m_pSubData->m_rtfText, GetRtfText(m_storedText));
+        if (!RtfTextEquals(m_pSubData->m_rtfText, m_strShownText) && !bStoredGivenBack)
             return FALSE;
     }
     CRtfStreamBuffer out;
-    return m_editor.StreamOut(out, FALSE) && out.GetCount() == 1 && GetRtfText(out) == m_strShownOut;
+    return m_editor.StreamOut(out, FALSE) && out.GetCount() == 1 && RtfTextEquals(out, m_strShownOut);
 }
 
 CString CVexaSubDlg::CalculationInputs() const
@@ -672,7 +702,7 @@ BOOL CVexaSubDlg::IsCalculated(const CString& strInputs) const
     if (!m_bCalculated || strInputs != m_strCalculatedInputs || m_pSubData->m_rtfText.GetCount() != 1
         || m_editor.SendMessage(EM_GETMODIFY) != 0)
         return FALSE;
-    return GetRtfText(m_pSubData->m_rtfText) == m_strShownText;
+    return RtfTextEquals(m_pSubData->m_rtfText, m_strShownText);
 }
 
 void CVexaSubDlg::RememberCalculation(const CString& strInputs)

@@ -151,8 +151,10 @@ protected:
     CString TextBeyondThePage() const;
     // The editor, the toolbars' buttons and their combo boxes usable, or read-only and greyed.
     void EnableEditing(BOOL bEnable);
-    // The sub-document's text is what the editor shows now.
+    // The sub-document's text is what the editor shows now; what the editor gives back of it is
+    // taken when first needed, at the latest before its text changes (TakeShownOut).
     void RememberShownText(BOOL bGivenBack = FALSE);
+    void TakeShownOut();
     BOOL ShowsTextUnedited();
     // What a calculation of the text reads besides the text, as one text.
     CString CalculationInputs() const;
@@ -234,6 +236,7 @@ protected:
     BOOL m_bCalculating;
     CString m_strShownText;        // the text the editor read or wrote last
     CString m_strShownOut;         // the editor's own form of it, as it gave it back then
+    BOOL m_bShownOutDue;           // that form is still to be taken from the editor
     // A text read in the editor's own form first (its placeholders resolved): the position's
     // bytes, and the own form they were read in, given back where nothing changed it.
     CRtfStreamBuffer m_storedText;

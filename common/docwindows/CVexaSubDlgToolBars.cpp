@@ -4,6 +4,8 @@
 
 #include <commctrl.h>
 
+#include <map>
+
 // The page's two toolbars: button tables, pictures drawn in code, the combo boxes over
 // separators and their contents.
 
@@ -341,6 +343,37 @@ HIMAGELIST MakeImages(const UINT* pIDs, int nCount)
     return hImages;
 }
 
+// The pictures of each button table, drawn once while the module is loaded: every bar gets a
+// copy of its list.
+class CDrawnImages
+{
+public:
+    CDrawnImages() = default;
+    CDrawnImages(const CDrawnImages&) = delete;
+    CDrawnImages& operator=(const CDrawnImages&) = delete;
+    ~CDrawnImages()
+    {
+        for (const auto& drawn : m_lists)
+            ImageList_Destroy(drawn.second);
+    }
+    HIMAGELIST CopyFor(const UINT* pIDs, int nCount)
+    {
+        auto it = m_lists.find(pIDs);
+        if (it == m_lists.end()) {
+            const HIMAGELIST hDrawn = MakeImages(pIDs, nCount);
+            if (hDrawn == NULL)
+                return NULL;
+            it = m_lists.emplace(pIDs, hDrawn).first;
+        }
+        return ImageList_Duplicate(it->second);
+    }
+
+private:
+    std::map<const UINT*, HIMAGELIST> m_lists;
+};
+
+CDrawnImages g_drawnImages;
+
 // The bar with its buttons and pictures; button 22 x 21 pixels so that both bars fit above the
 // editor.
 BOOL SetupBar(CToolBar& bar, CWnd* pParent, UINT nID, const UINT* pIDs, int nCount, HIMAGELIST& hImages)
@@ -350,7 +383,7 @@ BOOL SetupBar(CToolBar& bar, CWnd* pParent, UINT nID, const UINT* pIDs, int nCou
         return FALSE;
     // The sizes first: a new picture size empties the image list.
     bar.SetSizes(CSize(22, 21), CSize(kImageWidth, kImageHeight));
-    hImages = MakeImages(pIDs, nCount);
+    hImages = g_drawnImages.CopyFor(pIDs, nCount);
     if (hImages != NULL)
         bar.SendMessage(TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(hImages));
     if (!bar.SetButtons(pIDs, nCount))
@@ -438,12 +471,17 @@ void CVexaSubDlg::EnableEditing(BOOL bEnable)
             continue;
         pBar->EnableWindow(bEnable);
         CToolBarCtrl& bar = pBar->GetToolBarCtrl();
-        for (int i = 0; i < bar.GetButtonCount(); ++i) {
+        const int nButtons = bar.GetButtonCount();
+        for (int i = 0; i < nButtons; ++i) {
             TBBUTTON button = {};
-            if (bar.GetButton(i, &button) && (button.fsStyle & TBSTYLE_SEP) == 0)
-                bar.EnableButton(button.idCommand, bEnable && (button.idCommand != ID_VEXA_OPEN_OUTPUT || !m_bEmbedded) &&
-                                                       (button.idCommand != ID_VEXA_UNDO || m_editor.CanUndo()) &&
-                                                       (button.idCommand != ID_VEXA_REDO || m_editor.SendMessage(EM_CANREDO) != 0));
+            if (!bar.GetButton(i, &button) || (button.fsStyle & TBSTYLE_SEP) != 0)
+                continue;
+            const bool bEnabled = bEnable && (button.idCommand != ID_VEXA_OPEN_OUTPUT || !m_bEmbedded) &&
+                                  (button.idCommand != ID_VEXA_UNDO || m_editor.CanUndo()) &&
+                                  (button.idCommand != ID_VEXA_REDO || m_editor.SendMessage(EM_CANREDO) != 0);
+            // A button already so is left as it is.
+            if (((button.fsState & TBSTATE_ENABLED) != 0) != bEnabled)
+                bar.EnableButton(button.idCommand, bEnabled);
         }
     }
     for (CComboBox* pCombo : { &m_toolBar2.m_cbStyle, &m_toolBar2.m_cbHeight, &m_toolBar2.m_cbZoom }) {

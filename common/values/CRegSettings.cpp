@@ -155,13 +155,7 @@ BOOL ReadText(const CString& strKeyPath, LPCSTR pszName, CString& strText)
 {
     if (!pszName)
         return FALSE;
-    CRegistry reg;
-    reg.Connect(HKEY_CURRENT_USER);
-    if (!reg.Open(strKeyPath, CRegistry::kAllAccess))
-        return FALSE;
-    const BOOL bRead = reg.GetStringValue(pszName, strText);
-    reg.Close();
-    return bRead;
+    return CRegistry::ReadStringValue(HKEY_CURRENT_USER, strKeyPath, pszName, strText);
 }
 
 // Reads a REG_DWORD into the field only when the read succeeds.

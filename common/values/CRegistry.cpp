@@ -315,6 +315,26 @@ BOOL CRegistry::GetSecurity(SECURITY_INFORMATION info, PSECURITY_DESCRIPTOR pDes
     return m_lErrorCode == ERROR_SUCCESS;
 }
 
+BOOL CRegistry::ReadStringValue(HKEY hKeyRoot, LPCSTR pszSubKey, LPCSTR pszName, CString& strValue, REGSAM access)
+{
+    if (pszName == NULL)
+        return FALSE;
+    HKEY hKey = NULL;
+    if (RegOpenKeyExA(hKeyRoot, pszSubKey, 0, access, &hKey) != ERROR_SUCCESS)
+        return FALSE;
+    char szBuffer[kTextBufferSize + 1] = {};
+    DWORD dwType = REG_SZ;
+    DWORD dwSize = kTextBufferSize;
+    const LONG lRead = RegQueryValueExA(hKey, pszName, NULL, &dwType, reinterpret_cast<LPBYTE>(szBuffer), &dwSize);
+    RegCloseKey(hKey);
+    if (lRead != ERROR_SUCCESS) {
+        strValue.Empty();
+        return FALSE;
+    }
+    strValue = szBuffer;
+    return TRUE;
+}
+
 BOOL CRegistry::GetStringValue(LPCSTR pszName, CString& strValue)
 {
     if (!Given(pszName, m_lErrorCode))

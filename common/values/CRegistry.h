@@ -21,6 +21,11 @@ public:
     CRegistry(const CRegistry&) = delete;
     CRegistry& operator=(const CRegistry&) = delete;
 
+    // One text value of a key below the root key, as Open and GetStringValue read it, without
+    // what Connect and Open ask besides (the computer's name, the key's information).
+    static BOOL ReadStringValue(HKEY hKeyRoot, LPCSTR pszSubKey, LPCSTR pszName, CString& strValue,
+                                REGSAM access = kAllAccess);
+
     virtual BOOL Close();
     // HKEY_CLASSES_ROOT and HKEY_CURRENT_USER take no computer name (error 6).
     virtual BOOL Connect(HKEY hKeyRoot, LPCSTR pszComputerName = NULL);

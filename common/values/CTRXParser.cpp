@@ -53,6 +53,17 @@ CString FormatEntry(const CString& strLabel, const CString& strName, double dVal
 
 CTRXParser g_DefaultParser;
 
+const std::string& CTRXParser::CVariable::SortKey() const
+{
+    if (!m_bSortKey) {
+        CString key;
+        key.Format(kSortKeyFormat, (LPCSTR)m_strPath, (LPCSTR)m_strDescription, (LPCSTR)m_strUnit, m_dValue);
+        m_sortKey = (LPCSTR)key;
+        m_bSortKey = true;
+    }
+    return m_sortKey;
+}
+
 CTRXParser::CParserWarning& CTRXParser::CParserWarning::operator=(const CParserWarning& other)
 {
     m_nCode = other.m_nCode;
@@ -146,6 +157,10 @@ CTRXParser& CTRXParser::operator=(const CTRXParser& other)
 void CTRXParser::SetVariable(const CString& strPath, const CString& strDescription, const CString& strUnit,
                              double dValue)
 {
+    // A table that is current stays so with this one name put right: a text that defines its
+    // variables one by one, each evaluated against those before, would otherwise build the
+    // whole table again for every formula.
+    const bool bKeepTable = m_symbols.bHasTable && IsSymbolCacheCurrent();
     const CString strName = ShortName(strPath);
     CVariable* pVariable = NULL;
     void* pRecord = NULL;
@@ -165,10 +180,53 @@ void CTRXParser::SetVariable(const CString& strPath, const CString& strDescripti
     pVariable->m_strDescription = strDescription;
     pVariable->m_strUnit = strUnit;
     pVariable->m_dValue = dValue;
-    CString sortKey;
-    sortKey.Format(kSortKeyFormat, (LPCSTR)strPath, (LPCSTR)strDescription, (LPCSTR)strUnit, dValue);
-    pVariable->m_sortKey = (LPCSTR)sortKey;
+    pVariable->ForgetSortKey();
     Touch();
+    if (bKeepTable)
+        UpdateSymbol(strName);
+}
+
+void CTRXParser::UpdateSymbol(const CString& strName)
+{
+    // Links in a circle take the sorted list: the table is built anew.
+    for (const CTRXParser *pSlow = this, *pFast = this; pFast != nullptr && pFast->m_pLinkedParser != nullptr;) {
+        pSlow = pSlow->m_pLinkedParser;
+        pFast = pFast->m_pLinkedParser->m_pLinkedParser;
+        if (pSlow == pFast) {
+            m_symbols.bBuilt = false;
+            return;
+        }
+    }
+    // As the whole table merges the parsers, the furthest up the links first: the variable of
+    // the latest sort key, of equal keys the one further up; a constant where there is none.
+    const CVariable* pWinner = nullptr;
+    double dValue = 0.0;
+    for (const CTRXParser* pParser = this; pParser != nullptr; pParser = pParser->m_pLinkedParser) {
+        void* pRecord = NULL;
+        if (!pParser->m_variables.Lookup(strName, pRecord))
+            continue;
+        const CVariable* pVariable = static_cast<const CVariable*>(pRecord);
+        if (pWinner != nullptr && pVariable->SortKey() < pWinner->SortKey())
+            continue;
+        pWinner = pVariable;
+        dValue = pVariable->m_dValue;
+    }
+    const std::string name((LPCSTR)strName);
+    bool bFound = pWinner != nullptr;
+    if (!bFound && (name == "pi" || name == "e")) {
+        bFound = true;
+        dValue = name == "pi" ? 3.141592653589793 : 2.718281828459045;
+    }
+    if (bFound)
+        m_symbols.symbols[name] = dValue;
+    else
+        m_symbols.symbols.erase(name);
+    if (pWinner != nullptr)
+        m_symbols.keys[name] = pWinner;
+    else
+        m_symbols.keys.erase(name);
+    m_symbols.nEpoch = g_nSymbolEpoch;
+    m_symbols.nOwnStamp = m_nStamp;
 }
 
 bool CTRXParser::IsCacheValid() const
@@ -242,7 +300,7 @@ bool CTRXParser::IsSymbolCacheCurrent() const
 }
 
 void CTRXParser::MergeOwnVariables(std::map<std::string, double>& symbols,
-                                   std::map<std::string, const std::string*>& keys) const
+                                   std::map<std::string, const CVariable*>& keys) const
 {
     POSITION pos = m_variables.GetStartPosition();
     while (pos != NULL) {
@@ -254,9 +312,9 @@ void CTRXParser::MergeOwnVariables(std::map<std::string, double>& symbols,
         // A constant has no key: every variable hides it. Of equal keys the one further up the
         // links stays, as in the sorted list.
         const auto it = keys.find(name);
-        if (it != keys.end() && !(*it->second < pVariable->m_sortKey))
+        if (it != keys.end() && !(it->second->SortKey() < pVariable->SortKey()))
             continue;
-        keys[name] = &pVariable->m_sortKey;
+        keys[name] = pVariable;
         symbols[name] = pVariable->m_dValue;
     }
 }
@@ -281,7 +339,7 @@ const std::map<std::string, double>& CTRXParser::GetSymbols()
     }
 
     std::map<std::string, double> symbols;
-    std::map<std::string, const std::string*> keys;
+    std::map<std::string, const CVariable*> keys;
     if (pBase != nullptr) {
         symbols.swap(pBase->m_symbols.symbols);
         keys.swap(pBase->m_symbols.keys);

@@ -21,7 +21,15 @@ public:
         CString m_strDescription;
         CString m_strUnit;
         double m_dValue = 0.0;
-        std::string m_sortKey;      // "path|description|unit|value", as the sorted list orders
+
+        // "path|description|unit|value", as the sorted list orders; made when first asked for.
+        const std::string& SortKey() const;
+        // The fields above changed: the key is made anew when next asked for.
+        void ForgetSortKey() { m_bSortKey = false; }
+
+    private:
+        mutable std::string m_sortKey;
+        mutable bool m_bSortKey = false;
     };
 
     // One message of the last evaluation or of a variable redefined since.
@@ -138,7 +146,7 @@ private:
         unsigned long long nOwnStamp = 0;
         const CTRXParser* pLink = nullptr;
         std::map<std::string, double> symbols;
-        std::map<std::string, const std::string*> keys;   // short name -> sort key of the winner
+        std::map<std::string, const CVariable*> keys;   // short name -> the winner (its sort key)
     };
 
     void DeleteVariables();
@@ -147,9 +155,11 @@ private:
     void ChangedForDependents();
     bool IsCacheValid() const;
     bool IsSymbolCacheCurrent() const;
+    // Puts the one short name of a current table right after its variable here was set.
+    void UpdateSymbol(const CString& strName);
     // Adds this parser's own variables; of two with one short name the later sort key wins.
     void MergeOwnVariables(std::map<std::string, double>& symbols,
-                           std::map<std::string, const std::string*>& keys) const;
+                           std::map<std::string, const CVariable*>& keys) const;
     const std::vector<SortedVariable>& GetSortedVariables();
     const std::map<std::string, double>& GetSymbols();
     // The engine's table from the sorted list, for links that run in a circle.

@@ -1511,6 +1511,28 @@ std::string PrepareForDisplay(const std::string& s, int nWidthTwips)
 }
 }
 
+namespace
+{
+// Whether a word that defines a table row stands anywhere in the text: without one no row is
+// read (CTableReading), and nothing is mended.
+bool MayHoldTableRows(const char* rtf, int nLength)
+{
+    static const char* const kRowWords[] = { "trowd", "cellx", "trleft", "trgaph", "intbl", "itap" };
+    const char* const pEnd = rtf + nLength;
+    for (const char* p = static_cast<const char*>(memchr(rtf, '\\', static_cast<size_t>(nLength))); p != nullptr;
+         p = static_cast<const char*>(memchr(p + 1, '\\', static_cast<size_t>(pEnd - p - 1)))) {
+        for (const char* pszWord : kRowWords) {
+            const size_t n = strlen(pszWord);
+            if (static_cast<size_t>(pEnd - p - 1) >= n && memcmp(p + 1, pszWord, n) == 0)
+                return true;
+        }
+        if (pEnd - p <= 1)
+            break;
+    }
+    return false;
+}
+}
+
 std::string RepairRtf(const char* rtf, int nLength)
 {
     if (rtf == nullptr || nLength <= 0)
@@ -1523,7 +1545,7 @@ std::string RepairTableRows(const char* rtf, int nLength)
     if (rtf == nullptr || nLength <= 0)
         return std::string();
     const std::string s(rtf, static_cast<size_t>(nLength));
-    if (!IsRtfDocument(rtf, nLength))
+    if (!IsRtfDocument(rtf, nLength) || !MayHoldTableRows(rtf, nLength))
         return s;
     std::vector<SEdit> edits;
     CTableReading tables;

@@ -4,7 +4,9 @@
 
 #include <afx.h>
 
+#include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,47 @@ TEST(FormulaRecognitionTest, CharacterRunsAndDigits)
     EXPECT_EQ(4, CountResultDigits("#.####"));
     EXPECT_EQ(2, CountResultDigits("-"));
     EXPECT_EQ(2, CountResultDigits("1.5 2.5"));
+}
+
+// The digits of a result text as the number reader finds them, for every text of a few signs:
+// a plain number is counted without the reader, and counts as the reader counts it.
+TEST(FormulaRecognitionTest, ResultDigitsOfPlainNumbersAreThoseTheNumberReaderCounts)
+{
+    const auto ReaderCount = [](const std::string& strText) {
+        std::string str(strText);
+        for (char& c : str)
+            c = c == ',' ? '.' : c;
+        double d = 0.0;
+        char chRest = '\0';
+        if (sscanf(str.c_str(), " %lf %c", &d, &chRest) == 1) {
+            const size_t nPoint = str.find('.');
+            if (nPoint == std::string::npos || nPoint >= strlen(str.c_str()))
+                return 0;
+            int n = 0;
+            while (nPoint + 1 + n < str.size() && str[nPoint + 1 + n] >= '0' && str[nPoint + 1 + n] <= '9')
+                ++n;
+            return n;
+        }
+        const size_t nHash = str.find("#.");
+        if (nHash == std::string::npos)
+            return 2;
+        int n = 0;
+        while (nHash + 2 + n < str.size() && str[nHash + 2 + n] == '#')
+            ++n;
+        return n;
+    };
+    std::vector<std::string> texts = { "3.", "-0.50", "\t7\t", "12ab", "1e3", "  -", ".5", "+2.25", "1.2.3", "-.5",
+                                       "0,125 ", "- 1", "5 .", "#.##", "", " ", "00.010" };
+    const char kSigns[] = "0123456789.,- \t#e+";
+    std::mt19937 random(20261216);
+    for (int i = 0; i < 3000; ++i) {
+        std::string str;
+        for (int n = static_cast<int>(random() % 7); n > 0; --n)
+            str += kSigns[random() % (sizeof kSigns - 1)];
+        texts.push_back(str);
+    }
+    for (const std::string& str : texts)
+        ASSERT_EQ(ReaderCount(str), CountResultDigits(str.c_str())) << "\"" << str << "\"";
 }
 
 TEST(FormulaRecognitionTest, FindsTheColouredPiecesWithUnitsAndGreekLetters)

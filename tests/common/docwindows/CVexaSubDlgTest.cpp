@@ -246,6 +246,94 @@ TEST_F(CVexaSubDlgTest, DataExchangeMovesTheDocumentBothWays)
     EXPECT_EQ(0, m_position.m_subDoc.m_bEmpty);
 }
 
+// A text read and not edited goes back as the position holds it; what the editor gives back of
+// it is taken once it is needed, so a change its modify state misses (a command's, say) still
+// counts: whatever changes the text or its formats, a long text made anew and a change after
+// painting, sizing, zoom and the selection alike.
+TEST_F(CVexaSubDlgTest, AChangeTheModifyStateMissesIsSavedAndOtherwiseThePositionsBytesGoBack)
+{
+    // Longer than the editor deletes: its window is made anew for the next text.
+    std::string strLong;
+    for (int i = 0; i < 1200; ++i)
+        strLong += "Zeile " + std::to_string(i) + " mit etwas Text\\par ";
+    const struct
+    {
+        const char* pszWhat;
+        bool bLong;
+        std::function<void(COleRichEditCtrl&)> change;
+        bool bChanged;
+        const char* pszSaved;   // in the saved text where it changed
+    } cases[] = {
+        { "nothing", false, [](COleRichEditCtrl&) {}, false, "" },
+        { "painted, sized, zoomed, selected", false,
+          [](COleRichEditCtrl& editor) {
+              editor.SetSel(2, 5);
+              editor.SendMessage(EM_SETZOOM, 150, 100);
+              CRect rc;
+              editor.GetWindowRect(&rc);
+              editor.SetWindowPos(NULL, 0, 0, rc.Width() - 20, rc.Height() - 10, SWP_NOMOVE | SWP_NOZORDER);
+              editor.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME | RDW_ERASENOW);
+              editor.SetReadOnly(TRUE);
+              editor.SetReadOnly(FALSE);
+              CMessageDriver::PumpUntilIdle();
+          },
+          false, "" },
+        { "the same text streamed in again", true,
+          [&](COleRichEditCtrl& editor) {
+              CRtfStreamBuffer text;
+              text.Assign(m_position.m_subDoc.m_rtfText);
+              editor.StreamIn(text, FALSE);
+          },
+          false, "" },
+        { "another text streamed in", false,
+          [](COleRichEditCtrl& editor) {
+              CRtfStreamBuffer text;
+              SetChunkText(text, std::string(kHeader) + "Anders\\par }");
+              editor.StreamIn(text, FALSE);
+          },
+          true, "Anders" },
+        { "another text streamed into a long one", true,
+          [](COleRichEditCtrl& editor) {
+              CRtfStreamBuffer text;
+              SetChunkText(text, std::string(kHeader) + "Anders\\par }");
+              editor.StreamIn(text, FALSE);
+          },
+          true, "Anders" },
+        { "a format", false,
+          [](COleRichEditCtrl& editor) {
+              CHARFORMAT2A cf = {};
+              cf.cbSize = sizeof cf;
+              cf.dwMask = CFM_BOLD;
+              cf.dwEffects = CFE_BOLD;
+              editor.SendMessage(EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&cf));
+          },
+          true, "\\b" },
+        { "a replacement", false,
+          [](COleRichEditCtrl& editor) {
+              editor.SetSel(0, 0);
+              editor.SendMessage(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>("Vorne "));
+          },
+          true, "Vorne Text" },
+        { "a new window text", false,
+          [](COleRichEditCtrl& editor) { editor.SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Neu")); },
+          true, "Neu" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        LoadDocument(c.bLong ? strLong : "Text\\par zweite Zeile\\par ");
+        const std::string strHeld = ChunkText(m_position.m_subDoc.m_rtfText);
+        c.change(Editor());
+        Editor().SendMessage(EM_SETMODIFY, FALSE);
+        const std::string strSaved = SavedText();
+        if (!c.bChanged) {
+            EXPECT_TRUE(strSaved == strHeld) << "the position's bytes go back";
+            continue;
+        }
+        EXPECT_FALSE(strSaved == strHeld) << "the change is saved";
+        EXPECT_NE(std::string::npos, strSaved.find(c.pszSaved)) << strSaved.substr(0, 400);
+    }
+}
+
 TEST_F(CVexaSubDlgTest, FormulaMarkedByKeyIsCalculated)
 {
     LoadDocument("Text\\par");

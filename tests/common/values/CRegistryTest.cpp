@@ -69,6 +69,32 @@ TEST_F(CRegistryTest, MissingValuesLeaveNumbersAndArraysButEmptyTexts)
     EXPECT_DOUBLE_EQ(2.5, reg.ReadBinaryDouble("fehlt", 2.5));
 }
 
+// One value read by itself gives what an opened key's reader gives, value by value: a text, a
+// number's bytes, a text of the buffer's size, one beyond it, and a missing value or key.
+TEST_F(CRegistryTest, AValueReadByItselfIsWhatTheOpenedKeyGives)
+{
+    CRegistry reg;
+    CreateTestKey(reg);
+    EXPECT_TRUE(reg.SetValue("Name", "Müller"));
+    EXPECT_TRUE(reg.SetValue("Zahl", static_cast<DWORD>(0x00414243u)));
+    EXPECT_TRUE(reg.SetValue("Voll", CString('x', 2048)));
+    EXPECT_TRUE(reg.SetValue("Lang", CString('y', 4000)));
+    EXPECT_TRUE(reg.SetValue("Leer", ""));
+    Reopen(reg);
+    for (const char* pszName : { "Name", "Zahl", "Voll", "Lang", "Leer", "fehlt" }) {
+        SCOPED_TRACE(pszName);
+        CString strOpened("alt"), strAlone("alt");
+        const BOOL bOpened = reg.GetStringValue(pszName, strOpened);
+        EXPECT_EQ(bOpened, CRegistry::ReadStringValue(HKEY_CURRENT_USER, kTestKey, pszName, strAlone));
+        EXPECT_EQ(std::string(strOpened), std::string(strAlone));
+    }
+    reg.Close();
+    RegDeleteTreeA(HKEY_CURRENT_USER, kTestKey);
+    CString strKept("alt");
+    EXPECT_FALSE(CRegistry::ReadStringValue(HKEY_CURRENT_USER, kTestKey, "Name", strKept));
+    EXPECT_EQ("alt", strKept) << "without the key the caller's text stays, as Open leaves it";
+}
+
 TEST_F(CRegistryTest, TextAndNumberRoundTrip)
 {
     CRegistry reg;

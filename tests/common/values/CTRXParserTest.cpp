@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -278,6 +279,59 @@ TEST(CTRXParserTest, SameShortNameInLinkedParser)
 
     linked.SetVariable("C\\L", "Länge", "m", 3.0);
     EXPECT_EQ(3.0, Value(parser, "L"));
+}
+
+// A table the engine reads is kept as variables are set one by one (as a text defines them,
+// each formula evaluated against those before): whatever is set where, every parser of a chain
+// sees what its whole list says, the variable of the latest sort key of each short name (equal
+// keys hold equal values) and a constant where no variable has its name.
+TEST(CTRXParserTest, TablesKeptAcrossDefinitionsSeeWhatTheListSays)
+{
+    const char* const kNames[] = { "a", "b", "pi", "e" };
+    const char* const kGroups[] = { "", "A\\", "B\\", "A\\B\\" };
+    const char* const kTexts[] = { "", "x", "y" };
+    std::mt19937 random(20261215);
+    for (int round = 0; round < 40; ++round) {
+        CTRXParser top, middle, bottom, side;
+        middle.m_pLinkedParser = &top;
+        bottom.m_pLinkedParser = &middle;
+        side.m_pLinkedParser = &middle;
+        CTRXParser* const parsers[] = { &top, &middle, &bottom, &side };
+        for (int step = 0; step < 60; ++step) {
+            CTRXParser& target = *parsers[random() % 4];
+            if (random() % 25 == 0) {
+                target.Clear();
+            } else {
+                const std::string strPath = std::string(kGroups[random() % 4]) + kNames[random() % 4];
+                target.SetVariable(strPath.c_str(), kTexts[random() % 3], kTexts[random() % 3],
+                                   static_cast<double>(random() % 3));
+            }
+            // Asked in a random order: some tables are at hand, some are handed on or built.
+            for (int k = 0; k < 4; ++k) {
+                CTRXParser& parser = *parsers[random() % 4];
+                const Listed listed = List(parser);
+                for (const char* pszName : kNames) {
+                    double dExpected = strcmp(pszName, "pi") == 0 ? 3.141592653589793
+                                       : strcmp(pszName, "e") == 0 ? 2.718281828459045
+                                                                   : 0.0;
+                    bool bDefined = dExpected != 0.0;
+                    for (size_t i = 0; i < listed.paths.size(); ++i) {
+                        const std::string& strPath = listed.paths[i];
+                        const size_t nSlash = strPath.rfind('\\');
+                        if (strPath.substr(nSlash == std::string::npos ? 0 : nSlash + 1) == pszName) {
+                            dExpected = listed.values[i];
+                            bDefined = true;
+                        }
+                    }
+                    double dValue = kSentinel;
+                    EXPECT_TRUE(parser.Evaluate(pszName, &dValue));
+                    ASSERT_EQ(bDefined ? dExpected : 0.0, dValue)
+                        << "round " << round << ", step " << step << ", name " << pszName << ": " << Warnings(parser);
+                    ASSERT_EQ(bDefined, parser.m_warnings.GetSize() == 0) << Warnings(parser);
+                }
+            }
+        }
+    }
 }
 
 TEST(CTRXParserTest, VariableHidesConstant)
