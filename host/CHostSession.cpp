@@ -108,6 +108,17 @@ CString ReadTextFile(const CString& strPath)
     fclose(pFile);
     return strText;
 }
+
+// Whether a file stands under the name, as given or as its full path, where a save writes (Wine
+// forms the full path of a "\\?\" name as of any other: "Ziel.kvx." is saved as "Ziel.kvx").
+bool FileStandsAt(const char* pszPath)
+{
+    if (GetFileAttributesA(pszPath) != INVALID_FILE_ATTRIBUTES)
+        return true;
+    char szFull[MAX_PATH * 4] = "";
+    const DWORD nFull = GetFullPathNameA(pszPath, sizeof szFull, szFull, NULL);
+    return nFull > 0 && nFull < sizeof szFull && GetFileAttributesA(szFull) != INVALID_FILE_ATTRIBUTES;
+}
 }
 
 CHostSession::CHostSession(CProgDB& db)
@@ -553,7 +564,7 @@ int CHostSession::ExportPosition(const char* pszSource, const char* pszProgName,
             CString strProg = pszProgName;
             CString strModule = pszModuleName;
             CString strTarget = pszTarget;
-            const bool bExisted = GetFileAttributesA(pszTarget) != INVALID_FILE_ATTRIBUTES;
+            const bool bExisted = FileStandsAt(pszTarget);
             // The plug-in saves and closes the target itself; its answer tells only whether the
             // code was its own, so a target that did not come into being is looked for here.
             NORVIK_ClearBadNumber(hSource);
@@ -563,7 +574,7 @@ int CHostSession::ExportPosition(const char* pszSource, const char* pszProgName,
                 Report("%s", strRefusal);
                 nExit = 1;
             }
-            else if (!bExisted && GetFileAttributesA(pszTarget) == INVALID_FILE_ATTRIBUTES) {
+            else if (!bExisted && !FileStandsAt(pszTarget)) {
                 Report("%s", CannotSaveText(pszTarget));
                 nExit = 1;
             }

@@ -19,9 +19,11 @@
 #include "CRichTextCtrl.h"
 #include "CVistrel2D.h"
 #include "FileHelpers.h"
+#include "FormulaFunctions.h"
 #include "PositionPaths.h"
 #include "RefusedResults.h"
 #include "ResultFingerprint.h"
+#include "SourceResults.h"
 
 namespace
 {
@@ -427,8 +429,20 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     // names the unit's setting where this one names a unit, or the other way round) is calculated
     // again.
     const CString strAngleNote = GetAngleUnitNote();
-    if (hStoredResult != 0 && NORVIK_GetIntWithDefault(hStoredResult, kAbbruch, 0, 0) == 0 &&
-        HoldsWarningCause(hStoredResult, WarningCause::AngleInRadians) != !strAngleNote.IsEmpty())
+    const bool bStoredComplete = hStoredResult != 0 && NORVIK_GetIntWithDefault(hStoredResult, kAbbruch, 0, 0) == 0;
+    if (bStoredComplete && HoldsWarningCause(hStoredResult, WarningCause::AngleInRadians) != !strAngleNote.IsEmpty())
+        bInputChanged = TRUE;
+    // So is one whose warning quotes another text of the setting than the one set now.
+    if (bStoredComplete && !strAngleNote.IsEmpty() &&
+        CString(NORVIK_GetString(hStoredResult, kMessage)).Find(strAngleNote) < 0)
+        bInputChanged = TRUE;
+    // And one calculated under another unit, where a formula of the input uses it, whose
+    // formulas give other values now (also where the values written of them stay, cos(0)), or
+    // stored without its unit: the result records it, for the positions that take from it.
+    const bool bCallsAngleFunction = InputCallsAngleFunction();
+    int nStoredUnit = 0;
+    if (bStoredComplete && bCallsAngleFunction &&
+        (!ReadResultAngleUnit(hStoredResult, nStoredUnit) || nStoredUnit != GetAngleUnit()))
         bInputChanged = TRUE;
     CStringArray warned;
     warned.Append(kept);
@@ -555,6 +569,8 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
                 result.bCalculated = NORVIK_GetIntWithDefault(hResult, kAbbruch, 0, 0) == 0 ? 1 : 0;
             if (result.bCalculated)
                 m_strWarningNotSaid = WarningNotSaid(hResult, warned, givenAll, said, m_warningNotSaidParts);
+            if (result.bCalculated && bCallsAngleFunction)
+                WriteResultAngleUnit(hResult, GetAngleUnit());
             if (result.bCalculated && warned.GetSize() + givenAll.GetSize() > 0) {
                 WarnInResult(hResult, warned, givenAll, givenKinds);
                 RecordCauses(hResult, keptValues, keptLoads, strLeftOut, picturesLeftOut, !strAngleNote.IsEmpty(),

@@ -310,6 +310,17 @@ CString CBaseData::GetAngleUnitNote()
     return bUsed ? CString(strWarning.c_str()) : CString();
 }
 
+bool CBaseData::InputCallsAngleFunction() const
+{
+    std::vector<const CDouble*> values;
+    GetInputValues(values);
+    for (const CDouble* pValue : values) {
+        if (pValue->CallsAngleFunction())
+            return true;
+    }
+    return m_varDef.CallsAngleFunction();
+}
+
 void CBaseData::WriteOutputNotes(const CStringArray& notes)
 {
     const int hRoot = NORVIK_GetRootElement(m_hDoc);

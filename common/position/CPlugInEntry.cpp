@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <norvik.h>
 
@@ -37,24 +38,46 @@ std::vector<const CWnd*>& ModuleWindows()
 // Said when an export's target is the position exported from.
 const char* const kMsgExportOntoItself = "Die Position %s kann nicht auf sich selbst exportiert werden.";
 
+// The identity of the file a name leads to (links followed); false when it cannot be opened.
+bool ReadFileIdentity(const char* pszName, BY_HANDLE_FILE_INFORMATION& info)
+{
+    const HANDLE hFile = CreateFileA(pszName, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     NULL, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, NULL);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return false;
+    const BOOL bRead = GetFileInformationByHandle(hFile, &info);
+    CloseHandle(hFile);
+    return bRead != FALSE;
+}
+
+// The identities of the files a name may lead to: as given, and as its full path, where a save
+// writes (Wine forms the full path of a "\\?\" name as of any other: a trailing dot or blank
+// goes, "." and ".." are resolved, so that the save reaches a file the name as given does not).
+std::vector<BY_HANDLE_FILE_INFORMATION> FileIdentities(const char* pszName)
+{
+    std::vector<BY_HANDLE_FILE_INFORMATION> identities;
+    BY_HANDLE_FILE_INFORMATION info = {};
+    if (ReadFileIdentity(pszName, info))
+        identities.push_back(info);
+    char szFull[MAX_PATH * 4] = "";
+    const DWORD nFull = GetFullPathNameA(pszName, sizeof szFull, szFull, NULL);
+    if (nFull > 0 && nFull < sizeof szFull && ReadFileIdentity(szFull, info))
+        identities.push_back(info);
+    return identities;
+}
+
 // Whether the two names are one file (another spelling of the name, a further name of it); false
 // when either cannot be opened.
 bool IsSameFile(const char* pszFirst, const char* pszSecond)
 {
-    BY_HANDLE_FILE_INFORMATION info[2] = {};
-    const char* names[2] = { pszFirst, pszSecond };
-    for (int i = 0; i < 2; ++i) {
-        const HANDLE hFile = CreateFileA(names[i], FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                         NULL, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, NULL);
-        if (hFile == INVALID_HANDLE_VALUE)
-            return false;
-        const BOOL bRead = GetFileInformationByHandle(hFile, &info[i]);
-        CloseHandle(hFile);
-        if (!bRead)
-            return false;
+    for (const BY_HANDLE_FILE_INFORMATION& first : FileIdentities(pszFirst)) {
+        for (const BY_HANDLE_FILE_INFORMATION& second : FileIdentities(pszSecond)) {
+            if (first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+                first.nFileIndexHigh == second.nFileIndexHigh && first.nFileIndexLow == second.nFileIndexLow)
+                return true;
+        }
     }
-    return info[0].dwVolumeSerialNumber == info[1].dwVolumeSerialNumber &&
-           info[0].nFileIndexHigh == info[1].nFileIndexHigh && info[0].nFileIndexLow == info[1].nFileIndexLow;
+    return false;
 }
 
 CString JoinedCode(const CString& strProgName, const CString& strModuleName)

@@ -378,6 +378,20 @@ bool CVarDef::UsesUnnamedAngleUnit()
     return false;
 }
 
+bool CVarDef::CallsAngleFunction() const
+{
+    for (int i = 0; i < GetEntryCount(); ++i) {
+        const CVarDefEntry* pEntry = m_entries[i];
+        if (pEntry != NULL && pEntry->type == TYPE_VARIABLE &&
+            static_cast<const CVarDefVariable*>(pEntry)->val.CallsAngleFunction())
+            return true;
+        if (pEntry != NULL && pEntry->type == TYPE_FORMULA &&
+            static_cast<const CVarDefFormula*>(pEntry)->val.CallsAngleFunction())
+            return true;
+    }
+    return false;
+}
+
 void CVarDef::GetVariables(CStringArray& names, CStringArray& descriptions, CStringArray& units,
                            CArray<double, double>& values, BOOL bOnlyExported)
 {

@@ -269,6 +269,9 @@ public:
     // Whether a formula of a variable or value row, evaluated where Recalculate evaluates it,
     // takes an angle in radians because the angle unit's setting names no unit (recalculates).
     bool UsesUnnamedAngleUnit();
+    // Whether a formula of a variable or value row calls a function that takes or gives an angle
+    // in the setting's unit, whatever the setting.
+    bool CallsAngleFunction() const;
 
     // Writes the sheet as a new RTF file: the result document's form, or with bEditorForm the
     // document editor's (one table per value row, values in colour 2, no pictures). FALSE when

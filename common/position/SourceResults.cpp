@@ -1,8 +1,33 @@
 #include "SourceResults.h"
 
+#include <norvik.h>
+
 #include "EarlierResults.h"
+#include "FormulaFunctions.h"
 #include "RefusedResults.h"
 #include "ResultFingerprint.h"
+#include "WarningCauses.h"
+
+namespace
+{
+const char* const kResult = "result";
+const char* const kAngleUnit = "winkeleinheit";
+}
+
+bool ReadResultAngleUnit(int hResult, int& nUnit)
+{
+    if (hResult == 0)
+        return false;
+    if (NORVIK_ReadInt(hResult, kAngleUnit, &nUnit) > 0)
+        return true;
+    nUnit = 0;
+    return HoldsWarningCause(hResult, WarningCause::AngleInRadians);
+}
+
+void WriteResultAngleUnit(int hResult, int nUnit)
+{
+    NORVIK_SetInt(hResult, kAngleUnit, nUnit);
+}
 
 SourceResult JudgeSourceResult(int hSourceRoot)
 {
@@ -23,5 +48,11 @@ SourceResult JudgeSourceResult(int hSourceRoot)
     case ResultOfInput::OfItsInput:
         break;
     }
+    // The angle unit is set for the user, not in the input: a result calculated under another
+    // unit than the one set now, where a formula of the input uses it, is not what the source's
+    // input gives now (its own calculation calculates it again).
+    int nUnit = 0;
+    if (ReadResultAngleUnit(NORVIK_FindFirstChild(hSourceRoot, kResult), nUnit) && nUnit != GetAngleUnit())
+        return SourceResult::OtherInput;
     return HoldsBrokenOffResult(hSourceRoot) ? SourceResult::BrokenOff : SourceResult::Given;
 }

@@ -23,3 +23,12 @@ enum class SourceResult
 // input, a calculation broken off. The fingerprint of the source's input is computed, once per
 // call: a stored one may be a copy kept through an edit.
 SourceResult JudgeSourceResult(int hSourceRoot);
+
+// The angle unit (0 radians, 1 degrees, 2 gon) a complete result was calculated under, where a
+// formula of the position's input or variable sheet calls a function of it: its formulas give
+// other values under another unit, so the result holds for that unit only (the result's
+// "winkeleinheit"; a result without it that records an angle taken in radians, 0). False where
+// the result records none.
+bool ReadResultAngleUnit(int hResult, int& nUnit);
+// Records the unit on a complete result.
+void WriteResultAngleUnit(int hResult, int nUnit);

@@ -7,6 +7,8 @@
 
 #include "CFormulaEngine.h"
 #include "CTRXParser.h"
+#include "FormulaFunctions.h"
+#include "NormalizeFormula.h"
 #include "norvik.h"
 
 namespace {
@@ -127,6 +129,11 @@ bool CDouble::UsesUnnamedAngleUnit() const
             return true;
     }
     return false;
+}
+
+bool CDouble::CallsAngleFunction() const
+{
+    return !m_bIsNumber && ::CallsAngleFunction(NormalizeFormulaText(m_strText));
 }
 
 void CDouble::SetFromString(const char* pszText)

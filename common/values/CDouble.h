@@ -36,6 +36,9 @@ public:
     // unit's setting names no unit (a function of it warns so); false for a plain number. The
     // value stays.
     bool UsesUnnamedAngleUnit() const;
+    // Whether the formula calls a function that takes or gives an angle in the unit of the
+    // setting, whatever the setting (CallsAngleFunction); false for a plain number.
+    bool CallsAngleFunction() const;
     // Takes a text: a number, or a formula when the text is more than a number. A text whose
     // evaluation fails after a leading number ("5 m", "1.20 m") is that number; a text without
     // one is a formula, not evaluated now. Where a person types, the whole-number rule of

@@ -320,6 +320,30 @@ bool UsesAngleUnit(const std::string& name)
     return false;
 }
 
+bool CallsAngleFunction(const std::string& formula)
+{
+    // Names as the engine reads them: a letter, then letters, digits and "_".
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const auto isNameChar = [&](char c) { return isLetter(c) || (c >= '0' && c <= '9') || c == '_'; };
+    size_t n = 0;
+    while (n < formula.size()) {
+        if (!isLetter(formula[n])) {
+            ++n;
+            continue;
+        }
+        const size_t nStart = n;
+        while (n < formula.size() && isNameChar(formula[n]))
+            ++n;
+        const std::string name = formula.substr(nStart, n - nStart);
+        size_t nNext = n;
+        while (nNext < formula.size() && (formula[nNext] == ' ' || (formula[nNext] >= '\t' && formula[nNext] <= '\r')))
+            ++nNext;
+        if (nNext < formula.size() && formula[nNext] == '(' && UsesAngleUnit(name))
+            return true;
+    }
+    return false;
+}
+
 int RandomBelow(int n)
 {
     if (n <= 0)

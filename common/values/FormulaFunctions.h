@@ -40,6 +40,9 @@ const std::string& GetAngleUnitWarning();
 // Whether the function of that name takes or gives an angle in the unit (sin, cos, tan, cot and
 // their inverses; not the hyperbolic ones, "rad" and "grad").
 bool UsesAngleUnit(const std::string& name);
+// Whether a formula text (normalised, NormalizeFormula) calls such a function, whatever the
+// setting: its name as a name of the text, a bracket after it (without one it is a variable).
+bool CallsAngleFunction(const std::string& formula);
 
 // 0 .. n-1 for n > 0, else 0.
 int RandomBelow(int n);

@@ -320,8 +320,9 @@ TEST_P(CPlugInModuleTest, AFormulaOfTheInputUsingAnAngleUnitTheSettingDoesNotNam
         EXPECT_EQ(1, calc.nCalculated);
     }
     // One position through settings: calculated again whenever the setting's warning comes or
-    // goes, read again as it was stored while it stays (the result stored under "1x" names that
-    // text under "2.5" as well: both are radians).
+    // goes or quotes another text, and whenever the unit changes (cos(0) is 1 in every unit, but
+    // the result holds for its unit only: positions taking from it judge it by that), read again
+    // as it was stored while the setting stays.
     CTestFolder folder;
     const CString strPath = CopySampleWithFormulas(module, folder, "D*cos(0)", nullptr);
     const struct
@@ -329,11 +330,98 @@ TEST_P(CPlugInModuleTest, AFormulaOfTheInputUsingAnAngleUnitTheSettingDoesNotNam
         const char* pszSetting;
         const char* pszSaid;
         int nCalculated;
-    } kRuns[] = { { "1", nullptr, 1 }, { "1x", "1x", 2 }, { "1x", "1x", 2 }, { "2.5", "1x", 2 }, { "1", nullptr, 3 } };
+    } kRuns[] = { { "1", nullptr, 1 }, { "1x", "1x", 2 }, { "1x", "1x", 2 }, { "2.5", "2.5", 3 }, { "1", nullptr, 4 },
+                  { "2", nullptr, 5 }, { "2", nullptr, 5 } };
     for (const auto& run : kRuns) {
         SCOPED_TRACE(std::string("setting ") + run.pszSetting);
         const SAngleCalc calc = CalculateUnder(run.pszSetting, strPath, folder);
         EXPECT_TRUE(Says(calc, run.pszSaid, dwClean));
         EXPECT_EQ(run.nCalculated, calc.nCalculated);
+    }
+}
+
+// The setting is the same for the position that imports a value and for its source: a source
+// whose result was calculated under another angle unit than the one now set, where a formula of
+// its input uses one, gives what its own calculation would not give now. The importer keeps its
+// own value and names the source, until the source is calculated again, which it then is, also
+// where the formula's value is the same in both units.
+TEST_P(CPlugInModuleTest, ASourceCalculatedUnderAnotherAngleUnitGivesNothingUntilCalculatedAgain)
+{
+    const PlugInModuleCase& module = GetParam();
+    if (!module.bHasInputDlg)
+        return;
+    CScopedOption vexa("bVexa", 0);
+    const bool bAxial = std::string(module.pszName) == "Pelk";
+    const char* const pszValue = bAxial ? "Winkel\\Pfahl\\Ausnutzung Druck" : "Winkel\\Pfahl\\Kopfverschiebung";
+    const char* const pszDesc = bAxial ? "Ausnutzung Druck" : "Kopfverschiebung";
+    const auto calc = [&](const char* pszSetting, const CString& strPath, std::string& output) {
+        CScopedAngleSetting setting(pszSetting);
+        output.clear();
+        return RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output);
+    };
+    // What the source offers of the value, and what the target holds of it.
+    const auto offered = [&](const CString& strSource) {
+        const int hDoc = NORVIK_OpenDoc(strSource);
+        double dValue = -1.0;
+        const int hFolder = NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "exports"), "folder");
+        for (int h = NORVIK_FindFirstChild(hFolder, "value"); h != 0; h = NORVIK_FindNextChild(h, "value")) {
+            if (std::string(NORVIK_GetString(h, "desc")) == pszDesc)
+                NORVIK_ReadDouble(h, "val", &dValue);
+        }
+        NORVIK_CloseDoc(hDoc);
+        return dValue;
+    };
+    const auto held = [&](const CString& strTarget) {
+        const int hDoc = NORVIK_OpenDoc(strTarget);
+        const int hSheet = NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input"), "vardef");
+        const double dValue = NORVIK_GetDouble(NORVIK_FindFirstChild(hSheet, "entry"), "value");
+        NORVIK_CloseDoc(hDoc);
+        return dValue;
+    };
+    const std::string strKept = "Datei 'Winkel.kvx' ist für ihre Eingabe nicht berechnet";
+    const struct
+    {
+        const char* pszWhy;
+        const char* pszDiameter;
+    } kSources[] = {
+        { "a formula whose value differs between the units", "D+0.05*sin(30)" },
+        { "a formula whose value is the same in every unit", "D*cos(0)" },
+    };
+    for (const auto& source : kSources) {
+        SCOPED_TRACE(source.pszWhy);
+        CTestFolder folder;
+        const CString strSource = CopySampleWithFormulas(module, folder, source.pszDiameter, nullptr);
+        const CString strTarget = CopySample(module, folder, "Ziel.kvx", [&](int hDoc) {
+            WriteImportedValueSheet(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input"), pszValue, "Winkel_w",
+                                    0.5, bAxial ? "-" : "cm", pszDesc);
+        });
+        std::string output;
+        // (the setting, the position calculated, whether the target keeps its value)
+        const struct
+        {
+            const char* pszSetting;
+            bool bSource;
+            bool bKept;
+        } kRuns[] = {
+            { "1x", true, false },  { "1", false, true },   { "1", true, false }, { "1", false, false },
+            { "2", false, true },   { "2", true, false },   { "2", false, false }, { "1x", false, true },
+            { "1x", true, false },  { "1x", false, false }, { "0", false, false },
+        };
+        double dHeld = 0.5;
+        for (const auto& run : kRuns) {
+            SCOPED_TRACE(std::string("setting ") + run.pszSetting + (run.bSource ? ", the source" : ", the target"));
+            const DWORD dwExit = calc(run.pszSetting, run.bSource ? strSource : strTarget, output);
+            if (run.bSource) {
+                EXPECT_NE(1u, dwExit) << output;
+                continue;
+            }
+            EXPECT_EQ(run.bKept, output.find(strKept) != std::string::npos) << output;
+            if (run.bKept) {
+                EXPECT_EQ(dHeld, held(strTarget)) << "its own value kept";
+            } else {
+                dHeld = held(strTarget);
+                EXPECT_EQ(offered(strSource), dHeld) << output;
+            }
+        }
     }
 }

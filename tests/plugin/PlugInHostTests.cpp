@@ -565,6 +565,13 @@ TEST_P(CPlugInModuleTest, ExportThroughTheHost)
     ASSERT_NE(0, hDoc);
     EXPECT_EQ(std::string(module.pszSamplePosDesc), NORVIK_GetString(Child(NORVIK_GetRootElement(hDoc), "input"), "posDesc"));
     NORVIK_CloseDoc(hDoc);
+    // A target of the "\\?\" form with a trailing dot is saved where Wine's full path of it leads,
+    // without the dot: it is there, not a target that could not be saved.
+    output.clear();
+    EXPECT_EQ(0u, RunHost("/export \"" + strPath + "\" " + own.pszProgName + " " + own.pszModuleName + " \"\\\\?\\" +
+                          CString(folder.Path().c_str()) + "\\Kopie2.kvx.\"", &output)) << output;
+    EXPECT_EQ(std::string::npos, output.find("kann nicht gespeichert werden")) << output;
+    EXPECT_NE(0u, CTestFolder::ReadFile(folder.Path("Kopie2.kvx")).size());
 }
 
 // An export whose target is the position exported from, under its own name or another spelling
@@ -583,9 +590,14 @@ TEST_P(CPlugInModuleTest, AnExportOntoThePositionItselfIsRefusedAndLeavesItAsItW
     const std::string strFolder = folder.Path();
     ASSERT_EQ(0, RunLinuxCommand("ln -s 'Ort/Quelle.kvx' '" + UnixPathOf(strFolder) + "/Verweis.kvx'"));
     ASSERT_TRUE(CreateHardLinkA((strFolder + "\\Name.kvx").c_str(), strPath, NULL));
+    // A name of the "\\?\" form ends or goes through the folders as written, but Wine forms the
+    // full path of such a name as of any other, and a save writes there: a trailing dot or blank,
+    // a folder that is not there before "..".
+    const std::string strLong = "\\\\?\\" + std::string(strPath);
     for (const std::string& strTarget : { std::string(strPath), strFolder + "\\ORT\\QUELLE.KVX",
                                           strFolder + "\\Ort\\..\\Ort\\Quelle.kvx", strFolder + "\\Verweis.kvx",
-                                          strFolder + "\\Name.kvx" }) {
+                                          strFolder + "\\Name.kvx", strLong + ".", strLong + " ",
+                                          "\\\\?\\" + strFolder + "\\Nichts\\..\\Ort\\Quelle.kvx" }) {
         // Every code the module exports to.
         for (const auto& code : module.codes) {
             SCOPED_TRACE(strTarget + " " + code.first + " " + code.second);
