@@ -15,6 +15,8 @@ namespace
 // Document names.
 const char* const kProgName = "progname";
 const char* const kResult   = "result";
+const char* const kExports  = "exports";
+const char* const kFolder   = "folder";
 
 const char* const kInput = "input";
 const char* const kLastUeberlagerung = "lastUeberlagerung";
@@ -29,6 +31,16 @@ const char* const kSteu = "steu";
 
 // The programs whose results the pile modules' calculation libraries write.
 const char* const kPilePrograms[] = { "PELK", "PELKQ" };
+
+bool IsPilePosition(int hRoot)
+{
+    const CString strProgram = NORVIK_GetString(hRoot, kProgName);
+    for (const char* pszProgram : kPilePrograms) {
+        if (strProgram.CompareNoCase(pszProgram) == 0)
+            return true;
+    }
+    return false;
+}
 
 // Whether the position's load-case table gives a load case two actions, as the modules read it
 // (rows of no load case are dropped on reading).
@@ -66,12 +78,8 @@ bool RefusesACombinationByItsProof(int hRoot)
 
 bool HoldsResultOfEarlierForm(int hRoot)
 {
-    const CString strProgram = NORVIK_GetString(hRoot, kProgName);
-    bool bPile = false;
-    for (const char* pszProgram : kPilePrograms)
-        bPile = bPile || strProgram.CompareNoCase(pszProgram) == 0;
     const int hResult = NORVIK_FindFirstChild(hRoot, kResult);
-    if (!bPile || hResult == 0)
+    if (!IsPilePosition(hRoot) || hResult == 0)
         return false;
     if (!IsResultOfCurrentForm(hResult))
         return true;
@@ -87,4 +95,10 @@ bool HoldsResultOfEarlierForm(int hRoot)
 bool HoldsResultOfLaterForm(int hRoot)
 {
     return HoldsResultOfEarlierForm(hRoot) && IsResultOfLaterForm(NORVIK_FindFirstChild(hRoot, kResult));
+}
+
+bool HoldsExportsWithoutResult(int hRoot)
+{
+    return IsPilePosition(hRoot) && NORVIK_FindFirstChild(hRoot, kResult) == 0 &&
+           NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, kExports), kFolder) != 0;
 }

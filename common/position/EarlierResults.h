@@ -13,3 +13,10 @@
 bool HoldsResultOfEarlierForm(int hRoot);
 // Whether that result's form is a later version's (what is said of it is then "another version").
 bool HoldsResultOfLaterForm(int hRoot);
+// Whether the root is a pile module's position whose calculation's exports (the "folder" children
+// of "exports") stand without a result: the calculation writes them only together with its result
+// and they are removed with it, so the result was removed since (by hand, or the file damaged).
+// Another position takes nothing from it until it is calculated again. The values its variable
+// sheet and its text document offer ("value" children of "exports") are no such exports: a pile
+// position without a result and without those folders gives them as it holds them.
+bool HoldsExportsWithoutResult(int hRoot);

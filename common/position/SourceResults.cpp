@@ -11,6 +11,9 @@ SourceResult JudgeSourceResult(int hSourceRoot)
     // Refused input gives nothing, whatever became of it since: the check's words say why.
     if (HoldsRefusedResult(hSourceRoot))
         return SourceResult::Refused;
+    // The calculation's exports without the result they came with: that result was removed since.
+    if (HoldsExportsWithoutResult(hSourceRoot))
+        return SourceResult::Changed;
     switch (JudgeResultOfInput(hSourceRoot)) {
     case ResultOfInput::Changed:
         return SourceResult::Changed;

@@ -4,14 +4,16 @@
 // stored result, judged from what the source's file holds now. Every reader of a source judges it
 // so: the value import, the load transfer, the value dialogs and the list of sources to calculate
 // first. A source of another program of the suite carries no result of this form and gives its
-// values as it holds them.
+// values as it holds them; so does a pile position not calculated (neither a result nor the
+// calculation's exports), whose sheet's and text's values are derived from its input.
 enum class SourceResult
 {
-    Given,          // a result of the input the file holds, no result, or another program's
+    Given,          // a result of the input the file holds, none (nor its exports), or another program's
     EarlierForm,    // a pile module's result of an earlier version's form
     LaterForm,      // a pile module's result of a later version's form
     Refused,        // its input check refused its input
-    Changed,        // its result or the calculation's exports changed since its calculation
+    Changed,        // its result or the calculation's exports changed since its calculation (or
+                    // its result removed, the calculation's exports left)
     OtherInput,     // calculated from other input: the input was edited since (in the window or by hand)
     BrokenOff,      // its calculation broke off and exports nothing
 };

@@ -1826,8 +1826,10 @@ Taken TakenBy(const CString& strPath)
 // window without a user, its length typed in the window and the window closed (which saves it),
 // a row of its sheet no longer exported. A position importing from it (what its calculation
 // exports, its sheet's row) and taking its loads keeps its own values and loads, names the source
-// as not calculated for its input and ends with the warning status. Once the source is calculated
-// each takes what it gives. A source calculated and left as it is gives at once.
+// as not calculated for its input and ends with the warning status. So does a source whose result
+// was removed by hand, its calculation's exports left, its input changed or not: it is named as a
+// result changed since its calculation. Once the source is calculated each takes what it gives. A
+// source calculated and left as it is gives at once.
 TEST_P(CPlugInModuleTest, ASourceNotCalculatedForTheInputItHoldsGivesNothing)
 {
     const PlugInModuleCase& module = GetParam();
@@ -1866,16 +1868,31 @@ TEST_P(CPlugInModuleTest, ASourceNotCalculatedForTheInputItHoldsGivesNothing)
         NORVIK_CloseDoc(h);
     };
     const auto longer = [&](int hInput) { NORVIK_SetDouble(Child(hInput, "geom"), "laenge", dLength + 1.0); };
+    const auto removeResult = [&] {
+        const int h = NORVIK_OpenDoc(strSource);
+        NORVIK_DeleteAllElements(NORVIK_GetRootElement(h), "result");
+        ASSERT_EQ(1, NORVIK_SaveDoc(h));
+        NORVIK_CloseDoc(h);
+    };
+    // What a stale source is named as: not calculated for its input, or a result changed since.
+    enum Stale { Fresh, OtherInput, Changed };
     const struct
     {
         const char* pszName;
-        bool bStale;
+        Stale stale;
         std::function<void()> make;     // from the calculated source, as "Quelle.kvx"
     } sources[] = {
-        { "calculated", false, [] {} },
-        { "its length changed by hand", true, [&] { editByHand(longer); } },
+        { "calculated", Fresh, [] {} },
+        { "its length changed by hand", OtherInput, [&] { editByHand(longer); } },
+        { "its result removed by hand", Changed, removeResult },
+        { "its length changed and its result removed by hand",
+          Changed,
+          [&] {
+              editByHand(longer);
+              removeResult();
+          } },
         { "its length changed by hand, then saved in the window",
-          true,
+          OtherInput,
           [&] {
               editByHand(longer);
               OpenAndSaveInTheWindow(strSource);
@@ -1883,24 +1900,30 @@ TEST_P(CPlugInModuleTest, ASourceNotCalculatedForTheInputItHoldsGivesNothing)
               EXPECT_NE(strInput, StoredFingerprint(strSource, "input_fingerprint"));
           } },
         { "its length typed in the window",
-          true,
+          OtherInput,
           [&] {
               TypeLengthInTheWindow(module, strSource, szLonger);
               EXPECT_NE(strInput, StoredFingerprint(strSource, "input_fingerprint"));
           } },
         { "its sheet's row no longer exported, by hand",
-          true,
+          OtherInput,
           [&] { editByHand([](int hInput) { NORVIK_SetInt(Child(Child(hInput, "vardef"), "entry"), "bExported", 0); }); } },
     };
     const double dHeldFirst = first.dValue + 1000.125;
     const double dHeldRow = 999.5;
-    const std::string strStale =
+    const std::string strOtherInput =
         "Mit dem zuletzt übernommenen Wert gerechnet: Datei 'Quelle.kvx' ist für ihre Eingabe nicht berechnet: die "
         "Eingabe wurde nach der Berechnung geändert, die Position ist neu zu berechnen (alter Wert ";
-    const std::string strStaleLoads =
+    const std::string strOtherInputLoads =
         "Lastübernahme: Die Lasten von Pos. Stuetze werden nicht übernommen: die Datei '" + folder.Path("Stuetze.kvx") +
         "' ist für ihre Eingabe nicht berechnet, die Eingabe wurde nach der Berechnung geändert, die Position ist neu zu "
         "berechnen. Die zuletzt übernommenen Lasten bleiben.";
+    const std::string strChanged = "Mit dem zuletzt übernommenen Wert gerechnet: Datei 'Quelle.kvx': das Ergebnis wurde "
+                                   "nach der Berechnung geändert, die Position ist neu zu berechnen (alter Wert ";
+    const std::string strChangedLoads =
+        "Lastübernahme: Die Lasten von Pos. Stuetze werden nicht übernommen: das Ergebnis der Datei '" +
+        folder.Path("Stuetze.kvx") +
+        "' wurde nach der Berechnung geändert, die Position ist neu zu berechnen. Die zuletzt übernommenen Lasten bleiben.";
     for (const auto& source : sources) {
         SCOPED_TRACE(source.pszName);
         ASSERT_TRUE(CopyFileA(strCalculated, strSource, FALSE));
@@ -1912,12 +1935,14 @@ TEST_P(CPlugInModuleTest, ASourceNotCalculatedForTheInputItHoldsGivesNothing)
                 ASSERT_NE(1u, RunHost("/calc \"" + strSource + "\"", &output)) << output;
                 ASSERT_TRUE(CopyFileA(strSource, strStuetze, FALSE));
             }
-            const bool bStale = source.bStale && !bCalculated;
+            const bool bStale = source.stale != Fresh && !bCalculated;
             const CString strTarget = CopyTakingSample(module, folder, first, dHeldFirst, dHeldRow);
             output.clear();
             const DWORD dwExit = RunHost("/calc \"" + strTarget + "\"", &output);
             const Taken taken = TakenBy(strTarget);
             if (bStale) {
+                const std::string& strStale = source.stale == Changed ? strChanged : strOtherInput;
+                const std::string& strStaleLoads = source.stale == Changed ? strChangedLoads : strOtherInputLoads;
                 EXPECT_EQ(dwKept, dwExit) << output;
                 EXPECT_NE(std::string::npos, output.find(strStale + "Quelle_Wert=")) << output;
                 EXPECT_NE(std::string::npos, output.find(strStale + "Quelle_Bleibt=999.50 kN).")) << output;
@@ -1931,6 +1956,7 @@ TEST_P(CPlugInModuleTest, ASourceNotCalculatedForTheInputItHoldsGivesNothing)
             }
             EXPECT_NE(1u, dwExit) << output;
             EXPECT_EQ(std::string::npos, output.find("ist für ihre Eingabe nicht berechnet")) << output;
+            EXPECT_EQ(std::string::npos, output.find("nach der Berechnung geändert")) << output;
             EXPECT_EQ(std::string::npos, output.find("Lastübernahme")) << output;
             EXPECT_NE(7.5, taken.dLoad) << "the source's reactions";
             // What the source's calculation gives now: of another length it may export other
@@ -1953,7 +1979,7 @@ TEST_P(CPlugInModuleTest, ASourceNotCalculatedForTheInputItHoldsGivesNothing)
                 EXPECT_EQ(dHeldRow, taken.dRow);
             }
             // A source calculated and left as it is offers both.
-            if (!source.bStale) {
+            if (source.stale == Fresh) {
                 EXPECT_EQ(first.dValue, taken.dFirst);
                 EXPECT_EQ(15.0, taken.dRow);
             }

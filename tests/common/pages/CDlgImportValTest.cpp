@@ -18,7 +18,6 @@
 #include "CDlgImpValWarning.h"
 #include "CDlgSimpleImportVal.h"
 #include "CDlgVarDef.h"
-#include "CFingerPrint.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
 #include "CTestFolder.h"
@@ -26,7 +25,6 @@
 #include "GridTestInput.h"
 #include "MenuDump.h"
 #include "PagesTestSupport.h"
-#include "ResultFingerprint.h"
 
 namespace
 {
@@ -47,14 +45,17 @@ void WritePosition(const CTestFolder& folder, const char* pszName, const char* p
 // Stores the fingerprints of the position's input and result as its calculation stores them.
 void StoreFingerprintsAsCalculated(const CTestFolder& folder, const char* pszName)
 {
-    const int hDoc = NORVIK_OpenDoc(folder.Path(pszName).c_str());
-    const int hRoot = NORVIK_GetRootElement(hDoc);
-    CFingerPrint input;
-    input.FromElement(NORVIK_FindFirstChild(hRoot, "input"));
-    NORVIK_SetBinData(NORVIK_FindFirstChild(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE, input.GetBytes(), 1);
-    StoreResultFingerprint(hRoot, input);
-    NORVIK_SaveDoc(hDoc);
-    NORVIK_CloseDoc(hDoc);
+    ::StoreFingerprintsAsCalculated(folder.Path(pszName));
+}
+
+// A pile position as its calculation leaves it: a result of this version's form, the exports
+// given (the calculation's folders and the sheet's values) and the fingerprints of both.
+void WriteCalculatedPosition(const CTestFolder& folder, const char* pszName, const char* pszProg,
+                             const std::string& strExports)
+{
+    WritePosition(folder, pszName, pszProg, "G1",
+                  "<result ergebnisform=\"2\" abbruch=\"0\" message=\"Berechnung fehlerfrei beendet.\"/>\n" + strExports);
+    StoreFingerprintsAsCalculated(folder, pszName);
 }
 
 CImportData::ImpVal Value(const char* pszPath, const char* pszName, double dValue, const char* pszUnit)
@@ -153,19 +154,19 @@ std::string GridRows(CImportValGrid& grid)
     return out;
 }
 
-// A project of the laterally loaded pile: column 3 exports its length and two support
-// reactions, the wall a line load; a position without exports, one with an empty exports
-// element, one of a program the suite does not know, and a file that is no document. The
-// position's sheet holds a variable and the wall's load, taken over earlier.
+// A project of the laterally loaded pile: column 3, calculated, exports its length and two
+// support reactions, the wall, not calculated, its sheet's line load; a position without exports,
+// one with an empty exports element, one of a program the suite does not know, and a file that is
+// no document. The position's sheet holds a variable and the wall's load, taken over earlier.
 class CImportDialogTest : public CPagesTest
 {
 protected:
     void SetUp() override
     {
-        WritePosition(m_project, "Stütze 3.kvx", "PELKQ", "G1",
-                      "<exports>\n<value desc=\"Länge\" varName=\"L\" val=\"3.5\" unit=\"m\"/>\n"
-                      "<folder desc=\"Auflager\">\n<value desc=\"Ax\" varName=\"A-x\" val=\"12.5\" unit=\"kN\"/>\n"
-                      "<value desc=\"Az\" varName=\"Az\" val=\"-812.5\" unit=\"kN\"/>\n</folder>\n</exports>\n");
+        WriteCalculatedPosition(m_project, "Stütze 3.kvx", "PELKQ",
+                                "<exports>\n<value desc=\"Länge\" varName=\"L\" val=\"3.5\" unit=\"m\"/>\n"
+                                "<folder desc=\"Auflager\">\n<value desc=\"Ax\" varName=\"A-x\" val=\"12.5\" unit=\"kN\"/>\n"
+                                "<value desc=\"Az\" varName=\"Az\" val=\"-812.5\" unit=\"kN\"/>\n</folder>\n</exports>\n");
         WritePosition(m_project, "Wand.kvx", "PELK", "G1",
                       "<exports>\n<value desc=\"Last\" varName=\"q\" val=\"5\" unit=\"kN/m\"/>\n</exports>\n");
         WritePosition(m_project, "Leer.kvx", "PELKQ", "G1", "<exports/>\n");
@@ -344,7 +345,8 @@ TEST_F(CImportDialogTest, APilePositionWhoseResultAnEarlierVersionWroteOffersNoV
 TEST_F(CImportDialogTest, APositionWhoseResultChangedSinceItsCalculationOffersNoValue)
 {
     // Its result or exports are not the ones its calculation stored the fingerprint of: none is
-    // offered until it is calculated again, and the dialog says why.
+    // offered until it is calculated again, and the dialog says why. So for a pile position whose
+    // result was removed, the calculation's exports left: not even its sheet's value is offered.
     WritePosition(m_project, "Geändert.kvx", "PELKQ", "G1",
                   "<result ergebnisform=\"2\" abbruch=\"0\" message=\"Berechnung fehlerfrei beendet.\"/>\n"
                   "<exports>\n<folder desc=\"Pfahl\">\n"
@@ -358,7 +360,13 @@ TEST_F(CImportDialogTest, APositionWhoseResultChangedSinceItsCalculationOffersNo
     NORVIK_SetBinData(hInfo, "input_fingerprint", 16, calculated, 1);
     ASSERT_EQ(1, NORVIK_SaveDoc(hDoc));
     NORVIK_CloseDoc(hDoc);
+    WritePosition(m_project, "Ohne Ergebnis.kvx", "PELK", "G1",
+                  "<exports>\n<value desc=\"Bleibt\" varName=\"D\" val=\"15\" unit=\"kN\"/>\n<folder desc=\"Pfahl\">\n"
+                  "<value desc=\"Ausnutzung Druck\" varName=\"eta_D\" val=\"0.894\" unit=\"-\"/>\n</folder>\n</exports>\n");
     RunFullDialog([&](CDlgImportVal& dlg) {
+        ClickPosition(dlg, "Ohne Ergebnis");
+        EXPECT_EQ("Die Datei 'Ohne Ergebnis.kvx' ist neu zu berechnen!\n(Ergebnis nach der Berechnung geändert)\n",
+                  DumpTreeItems(dlg.m_tree));
         ClickPosition(dlg, "Geändert");
         EXPECT_EQ("Die Datei 'Geändert.kvx' ist neu zu berechnen!\n(Ergebnis nach der Berechnung geändert)\n",
                   DumpTreeItems(dlg.m_tree));
@@ -486,9 +494,9 @@ TEST_F(CImportDialogTest, TheSheetGridImportsAValueFromAFixturePosition)
 // names the source's file, element, attribute and text, and takes the others.
 TEST_F(CImportDialogTest, AValueThatIsNoNumberInItsSourceIsNotTaken)
 {
-    WritePosition(m_project, "Balken.kvx", "PELKQ", "G1",
-                  "<exports>\n<folder desc=\"Auflager\">\n<value desc=\"Ax\" varName=\"Ax\" val=\"12,5\" unit=\"kN\"/>\n"
-                  "<value desc=\"Az\" varName=\"Az\" val=\"7\" unit=\"kN\"/>\n</folder>\n</exports>\n");
+    WriteCalculatedPosition(m_project, "Balken.kvx", "PELKQ",
+                            "<exports>\n<folder desc=\"Auflager\">\n<value desc=\"Ax\" varName=\"Ax\" val=\"12,5\" unit=\"kN\"/>\n"
+                            "<value desc=\"Az\" varName=\"Az\" val=\"7\" unit=\"kN\"/>\n</folder>\n</exports>\n");
     const std::string strWhy = "Datei 'Balken.kvx': im Element \"root/exports/folder/value\" ist das Attribut \"val\" "
                                "mit dem Text \"12,5\" keine Zahl (Dezimalkomma; eine Zahl steht hier mit Dezimalpunkt: \"12.5\"). Dieser Wert kann nicht "
                                "übernommen werden.";

@@ -129,7 +129,15 @@ TEST_F(CPagesTest, RefreshTakesNothingFromAPileResultOfAnEarlierFormOrARefusedOn
         { "PELK", "x9", 3, 3.0,
           "Datei 'Quelle.kvx' ist mit einer früheren Programmversion berechnet und neu zu berechnen (alter Wert v=3.00 alt)." },
         { "PELKQ", "2", 0, 0.5, "" },
-        { "PELKQ", nullptr, 0, 0.5, "" },
+        // The calculation's exports without a result: it was removed since (its exports go with it).
+        { "PELKQ", nullptr, 6, 3.0,
+          "Datei 'Quelle.kvx': das Ergebnis wurde nach der Berechnung geändert, die Position ist neu zu berechnen (alter "
+          "Wert v=3.00 alt)." },
+        { "pelk", nullptr, 6, 3.0,
+          "Datei 'Quelle.kvx': das Ergebnis wurde nach der Berechnung geändert, die Position ist neu zu berechnen (alter "
+          "Wert v=3.00 alt)." },
+        // Another program's exports carry no result of this form.
+        { "ANDERS", nullptr, 0, 0.5, "" },
         { "ANDERS", "-", 0, 0.5, "" },
         { "PELKQ", "2", 5, 3.0,
           "Datei 'Quelle.kvx' ist nicht berechnet, die Eingabeprüfung hat ihre Eingabe abgelehnt: Keine Bodenschicht; "
@@ -319,6 +327,14 @@ const std::vector<SourceChange>& SourceChanges()
           true, true },
         { "result's fingerprint removed",
           [](int hRoot) { NORVIK_DeleteAttr(Child(hRoot, "info"), "result_fingerprint"); }, true },
+        // The calculation writes its exports only with its result and removes them with it.
+        { "result removed", [](int hRoot) { NORVIK_DeleteAllElements(hRoot, "result"); }, true },
+        { "result removed, the input changed since",
+          [](int hRoot) {
+              NORVIK_DeleteAllElements(hRoot, "result");
+              NORVIK_SetDouble(Child(Child(hRoot, "input"), "pfahl"), "d", 1.5);
+          },
+          true, true },
         { "the fingerprint of the input it was calculated from removed",
           [](int hRoot) { NORVIK_DeleteAttr(Child(hRoot, "info"), "result_input_fingerprint"); }, true },
         { "the input's fingerprint another calculation's",
@@ -374,6 +390,27 @@ TEST_F(CPagesTest, RefreshTakesNothingFromAResultChangedSinceItsCalculation)
             EXPECT_NE(4.0, sheetValue.value);
         }
     }
+    EXPECT_EQ(0, NORVIK_GetOpenDocCount());
+}
+
+// A pile position not calculated (no result, and no calculation's exports) offers what its
+// variable sheet offers: that is derived from its input, not from a result.
+TEST_F(CPagesTest, RefreshTakesTheSheetsValueOfAPilePositionNotCalculated)
+{
+    CTestFolder folder;
+    WriteCalculatedSource(folder.Path("Quelle.kvx"), [](int hRoot) {
+        NORVIK_DeleteAllElements(hRoot, "result");
+        NORVIK_DeleteAllElements(Child(hRoot, "exports"), "folder");
+        for (const char* pszName : { "input_fingerprint", "result_fingerprint", "result_input_fingerprint" })
+            NORVIK_DeleteAttr(Child(hRoot, "info"), pszName);
+    });
+    CImportData::ImpVal sheetValue = MakeValue("Quelle\\Q", "q", 4.0, "alt");
+    EXPECT_EQ(CImportData::ImpVal::REFRESH_OK, sheetValue.Refresh(folder.Path().c_str()));
+    EXPECT_DOUBLE_EQ(7.0, sheetValue.value);
+    EXPECT_STREQ("kN", sheetValue.unit);
+    CImportData::ImpVal value = MakeValue("Quelle\\Pfahl\\eta", "v", 3.0, "alt");
+    EXPECT_EQ(CImportData::ImpVal::REFRESH_NOT_FOUND, value.Refresh(folder.Path().c_str()));
+    EXPECT_DOUBLE_EQ(3.0, value.value);
     EXPECT_EQ(0, NORVIK_GetOpenDocCount());
 }
 

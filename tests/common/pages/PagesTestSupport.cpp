@@ -7,13 +7,16 @@
 
 #include <algorithm>
 
+#include <norvik.h>
 #include <quarnel.h>
 #include <tolvex.h>
 
+#include "CFingerPrint.h"
 #include "CMessageDriver.h"
 #include "CProgDB.h"
 #include "CRegSettings.h"
 #include "PagesTestResource.h"
+#include "ResultFingerprint.h"
 #include "SystemFolders.h"
 
 void CPagesTest::SetUpTestSuite()
@@ -26,12 +29,50 @@ void CPagesTest::TearDownTestSuite()
     CRegSettings::DestroyGlobal();
 }
 
+void StoreFingerprintsAsCalculated(const std::string& strPath)
+{
+    const int hDoc = NORVIK_OpenDoc(strPath.c_str());
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    CFingerPrint input;
+    input.FromElement(NORVIK_FindFirstChild(hRoot, "input"));
+    NORVIK_SetBinData(NORVIK_FindFirstChild(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE, input.GetBytes(), 1);
+    StoreResultFingerprint(hRoot, input);
+    EXPECT_EQ(1, NORVIK_SaveDoc(hDoc)) << strPath;
+    NORVIK_CloseDoc(hDoc);
+}
+
+namespace
+{
+// Gives each position of the folder that holds a result not of its input (its fingerprints not
+// stored yet) the fingerprints its calculation stores.
+void StoreFixtureFingerprints(const std::string& strFolder)
+{
+    WIN32_FIND_DATAA found = {};
+    const HANDLE hFind = FindFirstFileA((strFolder + "\\*.kvx").c_str(), &found);
+    if (hFind == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        const std::string strPath = strFolder + "\\" + found.cFileName;
+        const int hDoc = NORVIK_OpenDoc(strPath.c_str());
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        const bool bToStore = NORVIK_FindFirstChild(hRoot, "result") != 0 && !HoldsResultOfItsInput(hRoot);
+        NORVIK_CloseDoc(hDoc);
+        if (bToStore)
+            StoreFingerprintsAsCalculated(strPath);
+    } while (FindNextFileA(hFind, &found));
+    FindClose(hFind);
+}
+}
+
 std::string PagesFixtureFolder()
 {
     char szPath[MAX_PATH] = {};
     GetModuleFileNameA(NULL, szPath, MAX_PATH);
     std::string strPath(szPath);
-    return strPath.substr(0, strPath.find_last_of('\\')) + "\\pages_fixture";
+    const std::string strFolder = strPath.substr(0, strPath.find_last_of('\\')) + "\\pages_fixture";
+    static const bool bStored = (StoreFixtureFingerprints(strFolder), true);
+    (void)bStored;
+    return strFolder;
 }
 
 CQuarnelCalls::CQuarnelCalls()

@@ -19,8 +19,15 @@ public:
     static void TearDownTestSuite();
 };
 
-// The folder of the source positions beside the test program ("pages_fixture").
+// The folder of the source positions beside the test program ("pages_fixture"). Its pile
+// positions that hold a result hold it as their calculation stored it: the fingerprints of their
+// input and result are computed on the first call (the files carry the result alone, so that they
+// may be read and edited as text).
 std::string PagesFixtureFolder();
+
+// Stores the fingerprints of the position's input and result in its file as its calculation
+// stores them.
+void StoreFingerprintsAsCalculated(const std::string& strPath);
 
 // Records the output library's calls ("BeginTable(2, 6.00, 10.00)", ...) for its lifetime.
 class CQuarnelCalls

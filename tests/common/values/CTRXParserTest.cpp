@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -327,6 +328,81 @@ TEST(CTRXParserTest, TablesKeptAcrossDefinitionsSeeWhatTheListSays)
                     EXPECT_TRUE(parser.Evaluate(pszName, &dValue));
                     ASSERT_EQ(bDefined ? dExpected : 0.0, dValue)
                         << "round " << round << ", step " << step << ", name " << pszName << ": " << Warnings(parser);
+                    ASSERT_EQ(bDefined, parser.m_warnings.GetSize() == 0) << Warnings(parser);
+                }
+            }
+        }
+    }
+}
+
+// Whatever is done to a set of parsers (variables set, redefined or of names differing in case,
+// cleared, parsers linked anew, in a circle, assigned, destroyed and made again), every parser's
+// formula sees what its whole list says: the variable of the latest sort key of each short name,
+// a constant where no variable has its name, and nothing else.
+TEST(CTRXParserTest, RandomChangesOfLinkedParsersSeeWhatTheListSays)
+{
+    const char* const kNames[] = { "a", "A", "b", "pi", "e", "Pi" };
+    const char* const kGroups[] = { "", "A\\", "a\\", "B\\", "A\\B\\" };
+    const char* const kTexts[] = { "", "x", "X", "y|" };
+    const double kValues[] = { 0.0, -0.0, 1.0, 2.0, 1.0 + 1e-12, -3.5, 1e300 };
+    const int kParsers = 6;
+    std::mt19937 random(20261217);
+    for (int round = 0; round < 60; ++round) {
+        std::vector<std::unique_ptr<CTRXParser>> parsers;
+        for (int i = 0; i < kParsers; ++i)
+            parsers.emplace_back(new CTRXParser);
+        for (int step = 0; step < 120; ++step) {
+            const int nTarget = static_cast<int>(random() % kParsers);
+            CTRXParser& target = *parsers[nTarget];
+            const int nWhat = static_cast<int>(random() % 40);
+            if (nWhat == 0) {
+                target.Clear();
+            } else if (nWhat <= 6) {
+                // Linked to another parser, itself or none; circles arise.
+                const int nLink = static_cast<int>(random() % (kParsers + 1));
+                target.m_pLinkedParser = nLink == kParsers ? nullptr : parsers[nLink].get();
+            } else if (nWhat == 7) {
+                target = *parsers[random() % kParsers];
+            } else if (nWhat == 8) {
+                // Destroyed and made again: the parsers linked to it are linked to the new one.
+                CTRXParser* pOld = parsers[nTarget].get();
+                std::vector<int> linked;
+                for (int i = 0; i < kParsers; ++i) {
+                    if (i != nTarget && parsers[i]->m_pLinkedParser == pOld) {
+                        parsers[i]->m_pLinkedParser = nullptr;
+                        linked.push_back(i);
+                    }
+                }
+                parsers[nTarget].reset(new CTRXParser);
+                for (int i : linked)
+                    parsers[i]->m_pLinkedParser = parsers[nTarget].get();
+            } else {
+                const std::string strPath = std::string(kGroups[random() % 5]) + kNames[random() % 6];
+                target.SetVariable(strPath.c_str(), kTexts[random() % 4], kTexts[random() % 4],
+                                   kValues[random() % 7]);
+            }
+            // Asked in a random order: some tables are at hand, some are handed on or built.
+            for (int k = 0; k < 3; ++k) {
+                CTRXParser& parser = *parsers[random() % kParsers];
+                const Listed listed = List(parser);
+                for (const char* pszName : kNames) {
+                    double dExpected = strcmp(pszName, "pi") == 0 ? 3.141592653589793
+                                       : strcmp(pszName, "e") == 0 ? 2.718281828459045
+                                                                   : 0.0;
+                    bool bDefined = dExpected != 0.0;
+                    for (size_t i = 0; i < listed.paths.size(); ++i) {
+                        const std::string& strPath = listed.paths[i];
+                        const size_t nSlash = strPath.rfind('\\');
+                        if (strPath.substr(nSlash == std::string::npos ? 0 : nSlash + 1) == pszName) {
+                            dExpected = listed.values[i];
+                            bDefined = true;
+                        }
+                    }
+                    double dValue = kSentinel;
+                    EXPECT_TRUE(parser.Evaluate(pszName, &dValue));
+                    ASSERT_EQ(0, memcmp(&dExpected, &dValue, sizeof dValue))
+                        << "round " << round << ", step " << step << ", name " << pszName << ": " << dValue
+                        << " instead of " << dExpected << " " << Warnings(parser);
                     ASSERT_EQ(bDefined, parser.m_warnings.GetSize() == 0) << Warnings(parser);
                 }
             }

@@ -15,6 +15,7 @@
 #include "AfxHookScopes.h"
 #include "CBaseData.h"
 #include "CClipboardProbe.h"
+#include "CFingerPrint.h"
 #include "CMateHandler.h"
 #include "CMenuCreator.h"
 #include "CMessageBoxRecorder.h"
@@ -28,12 +29,17 @@
 #include "CWindowPicture.h"
 #include "ImportTestSupport.h"
 #include "PreparedContent.h"
+#include "ResultFingerprint.h"
 #include "SystemFolders.h"
 
 namespace
 {
+// A calculated pile position (its fingerprints are stored when it is written).
 const char* const kSourcePosition = R"xml(<?xml version="1.0" encoding="windows-1252"?>
 <root progname="PELKQ" version="2">
+  <info/>
+  <input/>
+  <result ergebnisform="2" abbruch="0" message="Berechnung fehlerfrei beendet."/>
   <exports>
     <value desc="Auflagerkraft A" varName="A" val="12.5" unit="kN"/>
     <folder desc="Lager {B}"><value desc="Moment" varName="M" val="3" unit="kNm"/></folder>
@@ -101,6 +107,16 @@ protected:
     void TakeOver(const char* pszPath, const char* pszName)
     {
         m_folder.WriteFile("Quelle.kvx", kSourcePosition);
+        // The fingerprints of its input and result, as its calculation stores them.
+        const int hDoc = NORVIK_OpenDoc(m_folder.Path("Quelle.kvx").c_str());
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        CFingerPrint input;
+        input.FromElement(NORVIK_FindFirstChild(hRoot, "input"));
+        NORVIK_SetBinData(NORVIK_FindFirstChild(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE,
+                          input.GetBytes(), 1);
+        StoreResultFingerprint(hRoot, input);
+        EXPECT_EQ(1, NORVIK_SaveDoc(hDoc));
+        NORVIK_CloseDoc(hDoc);
         m_position.m_varDef.m_strProjectFolder = m_folder.Path().c_str();
         CImportData::ImpVal value;
         value.varPath = pszPath;
