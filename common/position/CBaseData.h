@@ -322,9 +322,9 @@ public:
     // the result's warning and the document's summary; empty otherwise. Decided on every run,
     // from the input and the setting as they are.
     CString GetAngleUnitNote();
-    // Whether a formula of the input (GetInputValues) or of the variable sheet calls a function
-    // that takes or gives an angle in the setting's unit, whatever the setting: its result then
-    // holds for that unit only.
+    // Whether a formula of the input (GetInputValues), of the variable sheet or of the text
+    // document calls a function that takes or gives an angle in the setting's unit, whatever the
+    // setting: its result (and what it offers other positions) then holds for that unit only.
     bool InputCallsAngleFunction() const;
     // Hands the output routine what the result document's summary names besides the
     // calculation's own warnings, a sentence each ("hinweis" children of "rtfFiles").

@@ -318,7 +318,7 @@ bool CBaseData::InputCallsAngleFunction() const
         if (pValue->CallsAngleFunction())
             return true;
     }
-    return m_varDef.CallsAngleFunction();
+    return m_varDef.CallsAngleFunction() || m_subDoc.CallsAngleFunction();
 }
 
 void CBaseData::WriteOutputNotes(const CStringArray& notes)
