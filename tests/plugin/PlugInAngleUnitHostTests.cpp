@@ -564,3 +564,41 @@ TEST_P(CPlugInModuleTest, AnAngleUnitOnAResultWithoutAngleFunctionIsClearedByIts
         }
     }
 }
+
+// A load transfer's start given as a formula calling an angle function: the loads it transfers,
+// and so the result, hold for the unit calculated under; the result records it, and the position
+// is calculated again under another unit, once.
+TEST_P(CPlugInModuleTest, ALoadTransferWhoseStartCallsAnAngleFunctionRecordsTheUnit)
+{
+    const PlugInModuleCase& module = GetParam();
+    if (!module.bHasInputDlg)
+        return;
+    CScopedOption vexa("bVexa", 0);
+    CTestFolder folder;
+    folder.WriteFile("Stuetze.kvx", StuetzeWithReaction("40"));
+    const CString strPath = CopySample(module, folder, "Pfahl.kvx", [](int hDoc) {
+        AddTransferFromStuetze(hDoc);
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        NORVIK_SetInt(hRoot, "testCalcCount", 0);
+        const int hLu = NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "input"), "lastUebernahme"), "lu");
+        NORVIK_SetString(NORVIK_AddChildElement(hLu, "xa"), "exp", "0.5*sin(30)");
+    });
+    const struct
+    {
+        const char* pszSetting;
+        const char* pszUnit;
+        int nCalculated;
+    } kRuns[] = { { "1", "1", 1 }, { "1", "1", 1 }, { "2", "2", 2 }, { "0", "0", 3 }, { "0", "0", 3 } };
+    for (const auto& run : kRuns) {
+        SCOPED_TRACE(std::string("setting ") + run.pszSetting);
+        CScopedAngleSetting setting(run.pszSetting);
+        std::string output;
+        EXPECT_NE(1u, RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output))
+            << output;
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        EXPECT_EQ(std::string(run.pszUnit), NORVIK_GetString(NORVIK_FindFirstChild(hRoot, "result"), "winkeleinheit"));
+        EXPECT_EQ(run.nCalculated, NORVIK_GetInt(hRoot, "testCalcCount"));
+        NORVIK_CloseDoc(hDoc);
+    }
+}
