@@ -14,7 +14,9 @@
 #include "CRegSettings.h"
 #include "EditMacroFile.h"
 #include "FormulaEvaluation.h"
+#include "FormulaFunctions.h"
 #include "FormulaRecognition.h"
+#include "NormalizeFormula.h"
 #include "RtfForControl.h"
 #include "SystemFolders.h"
 #include "WriteExportValue.h"
@@ -448,6 +450,20 @@ int CVexaSubData::WriteXml(int hElement, int hExports, std::vector<int>* pOffere
 
     RunDocumentHook(HOOK_EXIT_DOCUMENT);
     return 1;
+}
+
+bool CVexaSubData::CallsAngleFunction() const
+{
+    if (m_rtfText.GetCount() != 1)
+        return false;
+    CFormulaList formulas;
+    FindFormulas(m_rtfText, formulas, kVexaFormulaColour);
+    for (INT_PTR i = 0; i < formulas.GetSize(); ++i) {
+        if (ParseFormula(formulas[i]) >= CVexaRichEditText::CFormula::KIND_ASSIGNMENT &&
+            ::CallsAngleFunction(NormalizeFormulaText(formulas[i].m_strExpression)))
+            return true;
+    }
+    return false;
 }
 
 void CVexaSubData::SplitByFormulas(CArray<CVariableDef, const CVariableDef&>& assigned,

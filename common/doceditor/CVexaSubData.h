@@ -111,6 +111,10 @@ public:
     // The element read last was not read: it is kept, byte for byte, until Clear. No text
     // (the editor's, or one converted from the variable sheet) takes its place.
     BOOL HoldsUnreadText() const { return !m_strUnread.IsEmpty(); }
+    // Whether a formula of the text calls a function that takes or gives an angle in the unit of
+    // the setting, whatever the setting: what it gives (its values offered to other positions)
+    // holds for that unit only.
+    bool CallsAngleFunction() const;
     // Why it was not read, as the user was told; empty when a text was read.
     const CString& GetUnreadMessage() const { return m_strUnread; }
     // The same without what it means for the position: the bound, or that the text is damaged.

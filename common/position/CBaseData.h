@@ -317,14 +317,17 @@ public:
     // editor switched on) but the position did not read (CVexaSubData::HoldsUnreadText), in a
     // sentence for its summary; empty when it holds the text.
     CString GetTextLeftOutNote();
-    // The angle unit's warning (GetAngleUnitWarning) when a formula of the input (GetInputValues)
+    // The angle unit's warning (GetAngleUnitWarning) when a formula of the input (GetFormulaValues)
     // or of the variable sheet takes an angle in radians because the setting names no unit, for
     // the result's warning and the document's summary; empty otherwise. Decided on every run,
     // from the input and the setting as they are.
     CString GetAngleUnitNote();
-    // Whether a formula of the input (GetInputValues) or of the variable sheet calls a function
-    // that takes or gives an angle in the setting's unit, whatever the setting: its result then
-    // holds for that unit only.
+    // The values of the input that may be formulas: GetInputValues, then those of the load
+    // transfers (their start and length, and their loads').
+    void GetFormulaValues(std::vector<const CDouble*>& values) const;
+    // Whether a formula of the input (GetFormulaValues), of the variable sheet or of the text
+    // document calls a function that takes or gives an angle in the setting's unit, whatever the
+    // setting: its result (and what it offers other positions) then holds for that unit only.
     bool InputCallsAngleFunction() const;
     // Hands the output routine what the result document's summary names besides the
     // calculation's own warnings, a sentence each ("hinweis" children of "rtfFiles").

@@ -303,22 +303,29 @@ CString CBaseData::GetAngleUnitNote()
     if (strWarning.empty())
         return CString();
     std::vector<const CDouble*> values;
-    GetInputValues(values);
+    GetFormulaValues(values);
     bool bUsed = m_varDef.UsesUnnamedAngleUnit();
     for (size_t i = 0; i < values.size() && !bUsed; ++i)
         bUsed = values[i]->UsesUnnamedAngleUnit();
     return bUsed ? CString(strWarning.c_str()) : CString();
 }
 
+void CBaseData::GetFormulaValues(std::vector<const CDouble*>& values) const
+{
+    GetInputValues(values);
+    for (INT_PTR i = 0; i < m_loadTransfers.GetSize(); ++i)
+        m_loadTransfers[i].FormulaValues(values);
+}
+
 bool CBaseData::InputCallsAngleFunction() const
 {
     std::vector<const CDouble*> values;
-    GetInputValues(values);
+    GetFormulaValues(values);
     for (const CDouble* pValue : values) {
         if (pValue->CallsAngleFunction())
             return true;
     }
-    return m_varDef.CallsAngleFunction();
+    return m_varDef.CallsAngleFunction() || m_subDoc.CallsAngleFunction();
 }
 
 void CBaseData::WriteOutputNotes(const CStringArray& notes)

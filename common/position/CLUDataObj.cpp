@@ -257,6 +257,19 @@ void CLUDataObj::Reset()
     }
 }
 
+void CLUDataObj::FormulaValues(std::vector<const CDouble*>& values) const
+{
+    values.push_back(&xa);
+    values.push_back(&xl);
+    for (INT_PTR i = 0; i < m_load.GetSize(); ++i) {
+        const CLoad& load = m_load[i];
+        for (const CDouble* p : { &load.offset, &load.length, &load.ey, &load.ez })
+            values.push_back(p);
+        for (int k = 0; k < 6; ++k)
+            values.push_back(&load.Val(k));
+    }
+}
+
 BOOL CLUDataObj::ReadXml(int hParent, BOOL bFirst)
 {
     const int hLu = bFirst ? NORVIK_FindFirstChild(hParent, kLu) : NORVIK_FindNextChild(m_hCurLu, kLu);

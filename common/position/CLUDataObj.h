@@ -76,6 +76,9 @@ public:
     // and says why; the source is judged by the pass given (once for all transfers of a source),
     // or here.
     void Calc(CSourceJudgements* pJudgements = NULL);
+    // Appends the values of the transfer that may be formulas: its start and length, and those
+    // of the loads it gives.
+    void FormulaValues(std::vector<const CDouble*>& values) const;
     // Drops the loads whose action the target no longer has (a note goes to the developer log).
     void DropLoadsOfMissingActions();
     // The program codes and actions of the source; read once per calculation.

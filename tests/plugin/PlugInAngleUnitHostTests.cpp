@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -423,5 +424,181 @@ TEST_P(CPlugInModuleTest, ASourceCalculatedUnderAnotherAngleUnitGivesNothingUnti
                 EXPECT_EQ(offered(strSource), dHeld) << output;
             }
         }
+    }
+}
+
+// A source whose only angle function stands in its text document, which offers that formula's
+// value: the value holds for the unit it was calculated under, as a result's does; the importer
+// keeps its own value until the source is calculated again under the unit now set, which it then
+// is, once.
+TEST_P(CPlugInModuleTest, ASourceWhoseTextAloneCallsAnAngleFunctionGivesNothingUnderAnotherUnit)
+{
+    // Before, the source's result recorded no unit and was not calculated again: the importer
+    // took sin(30) in radians under degrees.
+    const PlugInModuleCase& module = GetParam();
+    if (!module.bHasInputDlg)
+        return;
+    CTestFolder folder;
+    const CString strSource =
+        CopySampleWithText(module, folder, TextRtf("\\cf2 a = sin(30)\\cf0\\par "), "Winkel.kvx");
+    {
+        const int hDoc = NORVIK_OpenDoc(strSource);
+        NORVIK_SetInt(NORVIK_GetRootElement(hDoc), "testCalcCount", 0);
+        const int hInput = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input");
+        const int hValue =
+            NORVIK_AddChildElement(NORVIK_AddChildElement(NORVIK_FindFirstChild(hInput, "Vexa"), "exportValues"),
+                                   "exportValue");
+        NORVIK_SetString(hValue, "varName", "a");
+        NORVIK_SetString(hValue, "desc", "Winkelwert");
+        NORVIK_SaveDoc(hDoc);
+        NORVIK_CloseDoc(hDoc);
+    }
+    const CString strTarget = CopySample(module, folder, "Ziel.kvx", [&](int hDoc) {
+        WriteImportedValueSheet(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input"), "Winkel\\Winkelwert",
+                                "Winkel_a", 0.25, "", "Winkelwert");
+    });
+    const auto calc = [&](const char* pszSetting, const CString& strPath, std::string& output) {
+        CScopedAngleSetting setting(pszSetting);
+        CScopedOption vexa("bVexa", 1);
+        output.clear();
+        return RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output);
+    };
+    const auto held = [&]() {
+        const int hDoc = NORVIK_OpenDoc(strTarget);
+        const int hSheet = NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input"), "vardef");
+        const double dValue = NORVIK_GetDouble(NORVIK_FindFirstChild(hSheet, "entry"), "value");
+        NORVIK_CloseDoc(hDoc);
+        return dValue;
+    };
+    const auto calculated = [&]() {
+        const int hDoc = NORVIK_OpenDoc(strSource);
+        const int nCount = NORVIK_GetInt(NORVIK_GetRootElement(hDoc), "testCalcCount");
+        NORVIK_CloseDoc(hDoc);
+        return nCount;
+    };
+    const std::string strKept = "Datei 'Winkel.kvx' ist für ihre Eingabe nicht berechnet";
+    const struct
+    {
+        const char* pszSetting;
+        bool bSource;
+        int nCalculated;    // the source's calculations so far
+        bool bKept;
+        double dHeld;       // what the target holds after the run
+    } kRuns[] = {
+        { "0", true, 1, false, 0.0 },           { "0", false, 1, false, std::sin(30.0) },
+        { "1", false, 1, true, std::sin(30.0) }, { "1", true, 2, false, 0.0 },
+        { "1", true, 2, false, 0.0 },           { "1", false, 2, false, 0.5 },
+    };
+    std::string output;
+    for (const auto& run : kRuns) {
+        SCOPED_TRACE(std::string("setting ") + run.pszSetting + (run.bSource ? ", the source" : ", the target"));
+        const DWORD dwExit = calc(run.pszSetting, run.bSource ? strSource : strTarget, output);
+        EXPECT_NE(1u, dwExit) << output;
+        EXPECT_EQ(run.nCalculated, calculated());
+        if (run.bSource)
+            continue;
+        EXPECT_EQ(run.bKept, output.find(strKept) != std::string::npos) << output;
+        EXPECT_NEAR(run.dHeld, held(), 1e-9) << output;
+    }
+}
+
+// A unit on a result whose input calls no angle function (written by hand): the result holds for
+// every unit, so the source's next calculation clears it, once; the importer then takes the
+// value, and no setting makes the source be calculated again or its file be written otherwise.
+TEST_P(CPlugInModuleTest, AnAngleUnitOnAResultWithoutAngleFunctionIsClearedByItsNextCalculation)
+{
+    const PlugInModuleCase& module = GetParam();
+    if (!module.bHasInputDlg)
+        return;
+    CScopedOption vexa("bVexa", 0);
+    const bool bAxial = std::string(module.pszName) == "Pelk";
+    const char* const pszValue = bAxial ? "Winkel\\Pfahl\\Ausnutzung Druck" : "Winkel\\Pfahl\\Kopfverschiebung";
+    const char* const pszDesc = bAxial ? "Ausnutzung Druck" : "Kopfverschiebung";
+    const char* const kUnits[] = { "1", "7", "-1", "abc", "0" };
+    for (const char* pszUnit : kUnits) {
+        SCOPED_TRACE(std::string("winkeleinheit ") + pszUnit);
+        CTestFolder folder;
+        const CString strSource = CopySampleWithFormulas(module, folder, "D", nullptr);
+        const CString strTarget = CopySample(module, folder, "Ziel.kvx", [&](int hDoc) {
+            WriteImportedValueSheet(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input"), pszValue, "Winkel_w",
+                                    0.5, bAxial ? "-" : "cm", pszDesc);
+        });
+        const auto calc = [&](const char* pszSetting, const CString& strPath) {
+            CScopedAngleSetting setting(pszSetting);
+            std::string output;
+            RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output);
+            return output;
+        };
+        const auto source = [&](const std::function<void(int)>& change) {
+            const int hDoc = NORVIK_OpenDoc(strSource);
+            change(hDoc);
+            NORVIK_CloseDoc(hDoc);
+        };
+        calc("1", strSource);
+        source([&](int hDoc) {
+            NORVIK_SetString(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "result"), "winkeleinheit", pszUnit);
+            NORVIK_SaveDoc(hDoc);
+        });
+        calc("1", strSource);
+        std::string strUnit = "?";
+        int nCalculated = 0;
+        const auto read = [&](int hDoc) {
+            const int hRoot = NORVIK_GetRootElement(hDoc);
+            strUnit = NORVIK_GetString(NORVIK_FindFirstChild(hRoot, "result"), "winkeleinheit");
+            nCalculated = NORVIK_GetInt(hRoot, "testCalcCount");
+        };
+        source(read);
+        EXPECT_EQ("", strUnit) << "the result records no unit";
+        EXPECT_EQ(2, nCalculated);
+        const std::string strOutput = calc("1", strTarget);
+        EXPECT_EQ(std::string::npos, strOutput.find("Winkel.kvx")) << strOutput;
+        // Under other settings the source stays as it is.
+        calc("2", strSource);
+        const std::string strBefore = ReadFileText(strSource);
+        for (const char* pszSetting : { "1x", "0", "2" }) {
+            SCOPED_TRACE(std::string("setting ") + pszSetting);
+            calc(pszSetting, strSource);
+            EXPECT_TRUE(strBefore == ReadFileText(strSource));
+            source(read);
+            EXPECT_EQ(2, nCalculated);
+        }
+    }
+}
+
+// A load transfer's start given as a formula calling an angle function: the loads it transfers,
+// and so the result, hold for the unit calculated under; the result records it, and the position
+// is calculated again under another unit, once.
+TEST_P(CPlugInModuleTest, ALoadTransferWhoseStartCallsAnAngleFunctionRecordsTheUnit)
+{
+    const PlugInModuleCase& module = GetParam();
+    if (!module.bHasInputDlg)
+        return;
+    CScopedOption vexa("bVexa", 0);
+    CTestFolder folder;
+    folder.WriteFile("Stuetze.kvx", StuetzeWithReaction("40"));
+    const CString strPath = CopySample(module, folder, "Pfahl.kvx", [](int hDoc) {
+        AddTransferFromStuetze(hDoc);
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        NORVIK_SetInt(hRoot, "testCalcCount", 0);
+        const int hLu = NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, "input"), "lastUebernahme"), "lu");
+        NORVIK_SetString(NORVIK_AddChildElement(hLu, "xa"), "exp", "0.5*sin(30)");
+    });
+    const struct
+    {
+        const char* pszSetting;
+        const char* pszUnit;
+        int nCalculated;
+    } kRuns[] = { { "1", "1", 1 }, { "1", "1", 1 }, { "2", "2", 2 }, { "0", "0", 3 }, { "0", "0", 3 } };
+    for (const auto& run : kRuns) {
+        SCOPED_TRACE(std::string("setting ") + run.pszSetting);
+        CScopedAngleSetting setting(run.pszSetting);
+        std::string output;
+        EXPECT_NE(1u, RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output))
+            << output;
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        EXPECT_EQ(std::string(run.pszUnit), NORVIK_GetString(NORVIK_FindFirstChild(hRoot, "result"), "winkeleinheit"));
+        EXPECT_EQ(run.nCalculated, NORVIK_GetInt(hRoot, "testCalcCount"));
+        NORVIK_CloseDoc(hDoc);
     }
 }
