@@ -83,24 +83,28 @@ bool ShownOnScreen(HWND hWnd)
         },
         reinterpret_cast<LPARAM>(&others));
     const std::vector<RECT>& covers = others.rects;
-    int nWidth = 0, nHeight = 0, nScreenWidth = 0, nScreenHeight = 0;
-    std::vector<BYTE> own, screen;
+    // The window draws its picture anew; the screen is read at its place only after the thread
+    // has waited, when Wine has handed that drawing to the screen. Read at once (right after
+    // drawing the whole desktop anew), the screen showed the window half drawn, its background
+    // erased and its buttons not yet drawn, look after look on a busy machine.
+    int nWidth = 0, nHeight = 0, nShownWidth = 0, nShownHeight = 0;
+    std::vector<BYTE> own, shown;
     if (!CWindowPicture::Capture(hWnd, nWidth, nHeight, own, true) ||
-        !CWindowPicture::Capture(::GetDesktopWindow(), nScreenWidth, nScreenHeight, screen))
+        !CWindowPicture::CaptureScreen(hWnd, nShownWidth, nShownHeight, shown) || nShownWidth != nWidth ||
+        nShownHeight != nHeight)
         return false;
-    RECT rc = {};
+    RECT rc = {}, screen = {};
     ::GetWindowRect(hWnd, &rc);
+    ::GetWindowRect(::GetDesktopWindow(), &screen);
     size_t nSame = 0, nAll = 0;
     for (int y = 0; y < nHeight; ++y) {
         for (int x = 0; x < nWidth; ++x) {
-            const int sx = rc.left + x, sy = rc.top + y;
-            const POINT pt = { sx, sy };
-            if (sx < 0 || sy < 0 || sx >= nScreenWidth || sy >= nScreenHeight ||
+            const POINT pt = { rc.left + x, rc.top + y };
+            if (!::PtInRect(&screen, pt) ||
                 std::any_of(covers.begin(), covers.end(), [&pt](const RECT& r) { return ::PtInRect(&r, pt) != FALSE; }))
                 continue;
-            const BYTE* a = &own[(static_cast<size_t>(y) * nWidth + x) * 4];
-            const BYTE* b = &screen[(static_cast<size_t>(sy) * nScreenWidth + sx) * 4];
-            nSame += a[0] == b[0] && a[1] == b[1] && a[2] == b[2] ? 1 : 0;
+            const size_t i = (static_cast<size_t>(y) * nWidth + x) * 4;
+            nSame += own[i] == shown[i] && own[i + 1] == shown[i + 1] && own[i + 2] == shown[i + 2] ? 1 : 0;
             ++nAll;
         }
     }
