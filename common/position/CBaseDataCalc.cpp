@@ -101,18 +101,6 @@ void WarnInResult(int hResult, const CStringArray& kept, const CStringArray& giv
     NORVIK_SetString(hResult, kMessage, strMessage);
 }
 
-// Appends the sentence, and beside it in kinds the kind of its cause, unless the list holds it
-// already.
-void AddOnce(CStringArray& list, CStringArray& kinds, const CString& strText, const CString& strKind)
-{
-    for (INT_PTR i = 0; i < list.GetSize(); ++i) {
-        if (list[i] == strText)
-            return;
-    }
-    list.Add(strText);
-    kinds.Add(strKind);
-}
-
 bool Holds(const CStringArray& list, const CString& strText)
 {
     for (INT_PTR i = 0; i < list.GetSize(); ++i) {
@@ -120,6 +108,25 @@ bool Holds(const CStringArray& list, const CString& strText)
             return true;
     }
     return false;
+}
+
+// Appends the sentence, and beside it in kinds the kind of its cause, unless the list holds it
+// already.
+void AddOnce(CStringArray& list, CStringArray& kinds, const CString& strText, const CString& strKind)
+{
+    if (Holds(list, strText))
+        return;
+    list.Add(strText);
+    kinds.Add(strKind);
+}
+
+// Appends each of the texts the list does not hold yet.
+void AddEachOnce(CStringArray& list, const CStringArray& texts)
+{
+    for (INT_PTR i = 0; i < texts.GetSize(); ++i) {
+        if (!Holds(list, texts[i]))
+            list.Add(texts[i]);
+    }
 }
 
 // What a complete result's warning adds to the sentences said in a box before: its own warning
@@ -371,9 +378,10 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     // the combinations comes first and is quick, and what an earlier version refused there (a
     // proof as engineers write it, say) this one may read, and calculate.
     RefusalSource brokenOffSource = RefusalSource::Loads;
-    const int hStored = NORVIK_FindFirstChild(hRoot, kResult);
-    bInputChanged = bInputChanged || (hStored != 0 && NORVIK_GetIntWithDefault(hStored, kAbbruch, 0, 0) != 0 &&
-                                      ReadBrokenOffSource(hStored, brokenOffSource) &&
+    const int hStoredResult = NORVIK_FindFirstChild(hRoot, kResult);
+    const bool bStoredComplete = hStoredResult != 0 && NORVIK_GetIntWithDefault(hStoredResult, kAbbruch, 0, 0) == 0;
+    bInputChanged = bInputChanged || (hStoredResult != 0 && !bStoredComplete &&
+                                      ReadBrokenOffSource(hStoredResult, brokenOffSource) &&
                                       brokenOffSource == RefusalSource::Combinations);
     // What this run gave the position is said by its result: it is calculated, also where the
     // input written is the one the stored result is of (a row dropped on reading that a hand
@@ -417,8 +425,7 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     GetPicturesLeftOutNotes(picturesLeftOut);
     // A complete result of this input stored without naming them was calculated without saying
     // so (by an earlier version): calculated again, once.
-    const int hStoredResult = NORVIK_FindFirstChild(hRoot, kResult);
-    if (picturesLeftOut.GetSize() > 0 && hStoredResult != 0 && NORVIK_GetIntWithDefault(hStoredResult, kAbbruch, 0, 0) == 0) {
+    if (picturesLeftOut.GetSize() > 0 && bStoredComplete) {
         std::vector<RefusalSource> named;
         ReadWarningSources(hStoredResult, named);
         bInputChanged = bInputChanged || std::find(named.begin(), named.end(), RefusalSource::Pictures) == named.end();
@@ -429,7 +436,6 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     // names the unit's setting where this one names a unit, or the other way round) is calculated
     // again.
     const CString strAngleNote = GetAngleUnitNote();
-    const bool bStoredComplete = hStoredResult != 0 && NORVIK_GetIntWithDefault(hStoredResult, kAbbruch, 0, 0) == 0;
     if (bStoredComplete && HoldsWarningCause(hStoredResult, WarningCause::AngleInRadians) != !strAngleNote.IsEmpty())
         bInputChanged = TRUE;
     // So is one whose warning quotes another text of the setting than the one set now.
@@ -645,19 +651,13 @@ void CBaseData::CompleteInputAndSay(CStringArray& given, std::vector<WarningCaus
         *pCauses = causes;
     if (given.GetSize() > 0 && !m_bSilent) {
         AfxMessageBox(JoinedLines(given), MB_OK | MB_ICONINFORMATION);
-        for (INT_PTR i = 0; i < given.GetSize(); ++i) {
-            if (!Holds(m_saidInBoxes, given[i]))
-                m_saidInBoxes.Add(given[i]);
-        }
+        AddEachOnce(m_saidInBoxes, given);
     }
 }
 
 void CBaseData::NoteWarningSaid()
 {
-    for (INT_PTR i = 0; i < m_warningNotSaidParts.GetSize(); ++i) {
-        if (!Holds(m_saidInBoxes, m_warningNotSaidParts[i]))
-            m_saidInBoxes.Add(m_warningNotSaidParts[i]);
-    }
+    AddEachOnce(m_saidInBoxes, m_warningNotSaidParts);
 }
 
 void CBaseData::WriteRefusedResult(const CStringArray& messages)
