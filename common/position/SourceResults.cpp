@@ -5,6 +5,7 @@
 #include "EarlierResults.h"
 #include "FormulaFunctions.h"
 #include "RefusedResults.h"
+#include "ResultForm.h"
 #include "ResultFingerprint.h"
 #include "WarningCauses.h"
 
@@ -32,7 +33,8 @@ void WriteResultAngleUnit(int hResult, int nUnit)
 SourceResult JudgeSourceResult(int hSourceRoot)
 {
     if (HoldsResultOfEarlierForm(hSourceRoot))
-        return HoldsResultOfLaterForm(hSourceRoot) ? SourceResult::LaterForm : SourceResult::EarlierForm;
+        return IsResultOfLaterForm(NORVIK_FindFirstChild(hSourceRoot, kResult)) ? SourceResult::LaterForm
+                                                                                 : SourceResult::EarlierForm;
     // Refused input gives nothing, whatever became of it since: the check's words say why.
     if (HoldsRefusedResult(hSourceRoot))
         return SourceResult::Refused;
