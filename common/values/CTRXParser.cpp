@@ -18,6 +18,31 @@ const char* const kEntryFormat = "%s\t(%s=%lg %s)";
 const char* const kSortKeyFormat = "%s|%s|%s|%16.16le";
 
 const int kHashSize = 137;
+
+// The constants the engine knows, which every variable of their name hides.
+const struct
+{
+    const char* pszName;
+    double dValue;
+} kConstants[] = { { "pi", 3.141592653589793 }, { "e", 2.718281828459045 } };
+
+void AddConstants(std::map<std::string, double>& symbols)
+{
+    for (const auto& constant : kConstants)
+        symbols[constant.pszName] = constant.dValue;
+}
+
+// The constant of that name; false for a name of none.
+bool FindConstant(const std::string& name, double& dValue)
+{
+    for (const auto& constant : kConstants) {
+        if (name == constant.pszName) {
+            dValue = constant.dValue;
+            return true;
+        }
+    }
+    return false;
+}
 const double kRedefinitionTolerance = 1e-8;
 
 // Stamps are never reused, so a cache never mistakes a new parser for a destroyed one that
@@ -212,12 +237,7 @@ void CTRXParser::UpdateSymbol(const CString& strName)
         dValue = pVariable->m_dValue;
     }
     const std::string name((LPCSTR)strName);
-    bool bFound = pWinner != nullptr;
-    if (!bFound && (name == "pi" || name == "e")) {
-        bFound = true;
-        dValue = name == "pi" ? 3.141592653589793 : 2.718281828459045;
-    }
-    if (bFound)
+    if (pWinner != nullptr || FindConstant(name, dValue))
         m_symbols.symbols[name] = dValue;
     else
         m_symbols.symbols.erase(name);
@@ -346,8 +366,7 @@ const std::map<std::string, double>& CTRXParser::GetSymbols()
         pBase->m_symbols.bHasTable = false;
         pBase->m_symbols.bDependedOn = true;
     } else {
-        symbols["pi"] = 3.141592653589793;
-        symbols["e"] = 2.718281828459045;
+        AddConstants(symbols);
     }
     for (size_t k = pending.size(); k-- > 0;) {
         CTRXParser* pParser = pending[k];
@@ -378,8 +397,7 @@ const std::map<std::string, double>& CTRXParser::GetSymbolsFromList()
         // As the engine starts: the constants first, then every variable in sorted order, so
         // the last of several with one short name wins and a variable hides a constant.
         m_cache.symbols.clear();
-        m_cache.symbols["pi"] = 3.141592653589793;
-        m_cache.symbols["e"] = 2.718281828459045;
+        AddConstants(m_cache.symbols);
         for (const SortedVariable& entry : sorted)
             m_cache.symbols[entry.shortName] = entry.dValue;
         m_cache.bSymbolsBuilt = true;
