@@ -362,17 +362,28 @@ void CVarDef::Recalculate()
     }
 }
 
+namespace
+{
+// The values of the variable and value rows, which may be formulas, in the sheet's order.
+std::vector<const CDouble*> RowFormulaValues(const CVarDef& sheet)
+{
+    std::vector<const CDouble*> values;
+    for (int i = 0; i < sheet.GetEntryCount(); ++i) {
+        const CVarDef::CVarDefEntry* pEntry = sheet.m_entries[i];
+        if (pEntry != NULL && pEntry->type == CVarDef::TYPE_VARIABLE)
+            values.push_back(&static_cast<const CVarDef::CVarDefVariable*>(pEntry)->val);
+        else if (pEntry != NULL && pEntry->type == CVarDef::TYPE_FORMULA)
+            values.push_back(&static_cast<const CVarDef::CVarDefFormula*>(pEntry)->val);
+    }
+    return values;
+}
+}
+
 bool CVarDef::UsesUnnamedAngleUnit()
 {
     Recalculate();
-    for (int i = 0; i < GetEntryCount(); ++i) {
-        const CVarDefEntry* pEntry = m_entries[i];
-        const CDouble* pValue = NULL;
-        if (pEntry != NULL && pEntry->type == TYPE_VARIABLE)
-            pValue = &static_cast<const CVarDefVariable*>(pEntry)->val;
-        else if (pEntry != NULL && pEntry->type == TYPE_FORMULA)
-            pValue = &static_cast<const CVarDefFormula*>(pEntry)->val;
-        if (pValue != NULL && pValue->UsesUnnamedAngleUnit())
+    for (const CDouble* pValue : RowFormulaValues(*this)) {
+        if (pValue->UsesUnnamedAngleUnit())
             return true;
     }
     return false;
@@ -380,13 +391,8 @@ bool CVarDef::UsesUnnamedAngleUnit()
 
 bool CVarDef::CallsAngleFunction() const
 {
-    for (int i = 0; i < GetEntryCount(); ++i) {
-        const CVarDefEntry* pEntry = m_entries[i];
-        if (pEntry != NULL && pEntry->type == TYPE_VARIABLE &&
-            static_cast<const CVarDefVariable*>(pEntry)->val.CallsAngleFunction())
-            return true;
-        if (pEntry != NULL && pEntry->type == TYPE_FORMULA &&
-            static_cast<const CVarDefFormula*>(pEntry)->val.CallsAngleFunction())
+    for (const CDouble* pValue : RowFormulaValues(*this)) {
+        if (pValue->CallsAngleFunction())
             return true;
     }
     return false;
