@@ -53,12 +53,8 @@ std::string g_angleUnitWarning;     // GetAngleUnitWarning
 CString ReadAngleUnitText()
 {
     CString text("0");
-    CRegistry registry;
-    if (registry.Connect(HKEY_CURRENT_USER)) {
-        if (registry.Open(kAngleUnitKey, CRegistry::kAllAccess))
-            registry.GetStringValue(kAngleUnitValue, text);   // empties the text when unreadable
-        registry.Close();
-    }
+    // Empties the text when the key opens but the value cannot be read.
+    CRegistry::ReadStringValue(HKEY_CURRENT_USER, kAngleUnitKey, kAngleUnitValue, text);
     return text;
 }
 
