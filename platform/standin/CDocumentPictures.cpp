@@ -156,10 +156,15 @@ EDocumentPicture CDocumentPictures::Add(const std::string& bytes, const std::str
                 return EDocumentPicture::NotOfItsKind;
             pData = &bitmap;
         }
+        // Read once: its size, and a JPEG's scans, which no decoder is given beyond kMaxJpegScans.
         SRtfPictureData read;
-        if (kind == ERtfPictureKind::Jpeg && ReadRtfPictureData(kind, *pData, read) && read.nScans > kMaxJpegScans)
+        if (!ReadRtfPictureData(kind, *pData, read))
+            return EDocumentPicture::NotOfItsKind;
+        if (read.nScans > kMaxJpegScans)
             return EDocumentPicture::TooManyScans;
-        if (!RtfPictureDataSize(kind, *pData, nPicW, nPicH) || nPicW <= 0 || nPicH <= 0)
+        nPicW = read.nWidth;
+        nPicH = read.nHeight;
+        if (nPicW <= 0 || nPicH <= 0)
             return EDocumentPicture::NotOfItsKind;
         pszKind = kind == ERtfPictureKind::Png ? "pngblip" : kind == ERtfPictureKind::Jpeg ? "jpegblip" : "dibitmap0";
         dOwnW = static_cast<double>(nPicW * kTwipsPerPixel);

@@ -29,7 +29,7 @@ const long long kMaxDocumentPictureText = 48LL * 1024 * 1024;
 // as every other reader does. No picture is decoded to be written but a BMP.
 // The checks are the viewers': the kind is the one the name's extension gives, and the data must
 // begin as that kind does; the size is read from the header as the decoder reads it
-// (RtfPictureDataSize); each picture counts as a viewer counts one it draws (RtfPictureBytes, the
+// (ReadRtfPictureData); each picture counts as a viewer counts one it draws (RtfPictureBytes, the
 // bitmap at its shown size and kShownPictureBytes), before any decoder is called, and the pictures
 // of the document together within the bound of the pictures a viewer shows (kMaxShownPictureBytes)
 // and their groups within kMaxDocumentPictureText.
