@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "ByteOrder.h"
 #include "CPictureDecoder.h"
 #include "RtfPictures.h"
 #include "RtfPreparation.h"
@@ -24,19 +25,6 @@ const long long kMaxGoalTwips = 1000000000LL;
 // The file header of a BMP before its bitmap, and the smallest header of an enhanced metafile.
 const size_t kBitmapFileHeader = 14;
 const size_t kEmfHeader = 88;
-
-unsigned long Little32(const std::string& b, size_t at)
-{
-    unsigned long n = 0;
-    for (int i = 3; i >= 0; --i)
-        n = n << 8 | static_cast<unsigned char>(b[at + static_cast<size_t>(i)]);
-    return n;
-}
-
-unsigned Little16(const std::string& b, size_t at)
-{
-    return static_cast<unsigned>(static_cast<unsigned char>(b[at])) | static_cast<unsigned>(static_cast<unsigned char>(b[at + 1])) << 8;
-}
 
 // The kind a file name's extension names; Other for every kind the document does not take.
 ERtfPictureKind KindOfExtension(const std::string& strExtension)

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ByteOrder.h"
 #include "RtfScanning.h"
 
 namespace
@@ -21,34 +22,6 @@ const long long kTwipsPerPixel = 15;
 long long Clamped(long long n)
 {
     return std::min(std::max(n, 0LL), kMaxDimension);
-}
-
-unsigned long Little32(const std::string& b, size_t at)
-{
-    return static_cast<unsigned long>(static_cast<unsigned char>(b[at])) |
-           static_cast<unsigned long>(static_cast<unsigned char>(b[at + 1])) << 8 |
-           static_cast<unsigned long>(static_cast<unsigned char>(b[at + 2])) << 16 |
-           static_cast<unsigned long>(static_cast<unsigned char>(b[at + 3])) << 24;
-}
-
-unsigned Little16(const std::string& b, size_t at)
-{
-    return static_cast<unsigned>(static_cast<unsigned char>(b[at])) |
-           static_cast<unsigned>(static_cast<unsigned char>(b[at + 1])) << 8;
-}
-
-unsigned long Big32(const std::string& b, size_t at)
-{
-    return static_cast<unsigned long>(static_cast<unsigned char>(b[at])) << 24 |
-           static_cast<unsigned long>(static_cast<unsigned char>(b[at + 1])) << 16 |
-           static_cast<unsigned long>(static_cast<unsigned char>(b[at + 2])) << 8 |
-           static_cast<unsigned long>(static_cast<unsigned char>(b[at + 3]));
-}
-
-unsigned Big16(const std::string& b, size_t at)
-{
-    return static_cast<unsigned>(static_cast<unsigned char>(b[at])) << 8 |
-           static_cast<unsigned>(static_cast<unsigned char>(b[at + 1]));
 }
 
 // The markers of a JPEG that stand alone, without a length: restarts and "TEM".
