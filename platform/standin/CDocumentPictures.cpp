@@ -15,9 +15,6 @@
 
 namespace
 {
-// A picture file beyond this is not read: its data alone would be a large part of what the
-// document's pictures may take, and its group twice as much again.
-const size_t kMaxFileBytes = 64 * 1024 * 1024;
 // Twips per pixel at 96 pixels an inch, per cm, and the longest side a picture is counted at.
 const long long kTwipsPerPixel = 15;
 const double kTwipsPerCm = 567.0;
@@ -123,7 +120,7 @@ EDocumentPicture CDocumentPictures::Add(const std::string& bytes, const std::str
     const ERtfPictureKind kind = KindOfExtension(strExtension);
     if (kind == ERtfPictureKind::Other)
         return EDocumentPicture::KindNotTaken;
-    if (bytes.size() > kMaxFileBytes)
+    if (bytes.size() > kMaxDocumentPictureFileBytes)
         return EDocumentPicture::TooLarge;
 
     // The picture's data, the words of its group, its own size in them and in twips.

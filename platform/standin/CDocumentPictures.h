@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stddef.h>
+
 #include <string>
 
 // What became of a picture file given to a document.
@@ -15,6 +17,10 @@ enum class EDocumentPicture
     TooMuchData,    // its group alone takes more of the document than its pictures may together
     DocumentDataFull,   // its group takes more than the groups before it left
 };
+
+// A picture file beyond this is not read: its data alone would be a large part of what the
+// document's pictures may take, and its group twice as much again.
+const size_t kMaxDocumentPictureFileBytes = 64 * 1024 * 1024;
 
 // What the picture groups of one document may take of it together, as written (a picture's data
 // in hexadecimal digits, twice its bytes): the calculation reads the variable sheet's document
