@@ -208,7 +208,7 @@ long long BytesPerPixel(ERtfPictureKind kind, const std::string& b)
 
 // What a JPEG's scans count: the pixels the decoder goes over, scan by scan, each component at
 // the frame's size in whole units of its interleaved scans, beyond one pass over each of its
-// components (which its pixels' count stands for: a picture of one scan counts as before).
+// components (which its pixels' count stands for: a picture of one scan counts its pixels alone).
 // Measured in this process (the decoder's processor time on a picture of 4000 x 4000 pixels,
 // each scan once more against the picture of one scan): Huffman-coded scans took at most 1.0 ns a
 // pixel and component (the empty scans of a progressive JPEG 0.3 to 0.4 ns, with data 0.4 to
