@@ -246,19 +246,19 @@ class Row:
 
 
 def fill(template, element, root):
-    def field(match):
-        spec = match.group(1)
-        if spec.startswith("@"):
-            name, unit = spec[1:].split(" ", 1)
+    def filled(match):
+        field = match.group(1)
+        if field.startswith("@"):
+            name, unit = field[1:].split(" ", 1)
             value = exported(root, name)
             return f"{number(value)} {unit}" if value is not None else "not exported (not proven)"
-        if spec.startswith("="):
-            return element.get(spec[1:], "(none)")
-        if spec.startswith(">"):
+        if field.startswith("="):
+            return element.get(field[1:], "(none)")
+        if field.startswith(">"):
             bound = "≥ " if flag(element, "nicht_nachgewiesen") else ""
-            return bound + number(element.get(spec[1:]))
-        return number(element.get(spec))
-    return re.sub(r"\{([^}]*)\}", field, template)
+            return bound + number(element.get(field[1:]))
+        return number(element.get(field))
+    return re.sub(r"\{([^}]*)\}", filled, template)
 
 
 def marked_row(label, template, element, result, root, marks):

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ByteOrder.h"
 #include "HeldGroupBoxes.h"
 #include "RtfPictures.h"
 #include "RtfPreparation.h"
@@ -42,14 +43,6 @@ std::string BoxPicture(const char* pszWhat, long long nWidth, long long nHeight,
         ::GetEnhMetaFileBits(hMeta, static_cast<UINT>(bits.size()), reinterpret_cast<BYTE*>(&bits[0]));
     ::DeleteEnhMetaFile(hMeta);
     return bComment ? bits : std::string();
-}
-
-unsigned long Little32(const std::string& b, size_t at)
-{
-    return static_cast<unsigned long>(static_cast<unsigned char>(b[at])) |
-           static_cast<unsigned long>(static_cast<unsigned char>(b[at + 1])) << 8 |
-           static_cast<unsigned long>(static_cast<unsigned char>(b[at + 2])) << 16 |
-           static_cast<unsigned long>(static_cast<unsigned char>(b[at + 3])) << 24;
 }
 
 // The group an enhanced metafile holds; false when it holds none.

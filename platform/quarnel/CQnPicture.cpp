@@ -9,9 +9,7 @@
 
 namespace {
 
-// Larger files are not read: the document's pictures do not take them.
-const DWORD kMaxFileSize = 64 * 1024 * 1024;
-
+// Larger files than the document's pictures take are not read.
 bool ReadFileBytes(const char* pszPath, std::string& bytes)
 {
     HANDLE hFile = CreateFileA(pszPath, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
@@ -20,7 +18,7 @@ bool ReadFileBytes(const char* pszPath, std::string& bytes)
     DWORD dwHigh = 0;
     const DWORD dwSize = GetFileSize(hFile, &dwHigh);
     bool bOk = false;
-    if (dwSize != INVALID_FILE_SIZE && dwHigh == 0 && dwSize > 0 && dwSize <= kMaxFileSize) {
+    if (dwSize != INVALID_FILE_SIZE && dwHigh == 0 && dwSize > 0 && dwSize <= kMaxDocumentPictureFileBytes) {
         bytes.resize(dwSize);
         DWORD dwRead = 0;
         bOk = ReadFile(hFile, &bytes[0], dwSize, &dwRead, NULL) && dwRead == dwSize;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "ByteOrder.h"
 #include "CPictureDecoder.h"
 #include "RtfPictures.h"
 #include "RtfPreparation.h"
@@ -14,9 +15,6 @@
 
 namespace
 {
-// A picture file beyond this is not read: its data alone would be a large part of what the
-// document's pictures may take, and its group twice as much again.
-const size_t kMaxFileBytes = 64 * 1024 * 1024;
 // Twips per pixel at 96 pixels an inch, per cm, and the longest side a picture is counted at.
 const long long kTwipsPerPixel = 15;
 const double kTwipsPerCm = 567.0;
@@ -24,19 +22,6 @@ const long long kMaxGoalTwips = 1000000000LL;
 // The file header of a BMP before its bitmap, and the smallest header of an enhanced metafile.
 const size_t kBitmapFileHeader = 14;
 const size_t kEmfHeader = 88;
-
-unsigned long Little32(const std::string& b, size_t at)
-{
-    unsigned long n = 0;
-    for (int i = 3; i >= 0; --i)
-        n = n << 8 | static_cast<unsigned char>(b[at + static_cast<size_t>(i)]);
-    return n;
-}
-
-unsigned Little16(const std::string& b, size_t at)
-{
-    return static_cast<unsigned>(static_cast<unsigned char>(b[at])) | static_cast<unsigned>(static_cast<unsigned char>(b[at + 1])) << 8;
-}
 
 // The kind a file name's extension names; Other for every kind the document does not take.
 ERtfPictureKind KindOfExtension(const std::string& strExtension)
@@ -135,7 +120,7 @@ EDocumentPicture CDocumentPictures::Add(const std::string& bytes, const std::str
     const ERtfPictureKind kind = KindOfExtension(strExtension);
     if (kind == ERtfPictureKind::Other)
         return EDocumentPicture::KindNotTaken;
-    if (bytes.size() > kMaxFileBytes)
+    if (bytes.size() > kMaxDocumentPictureFileBytes)
         return EDocumentPicture::TooLarge;
 
     // The picture's data, the words of its group, its own size in them and in twips.
@@ -156,10 +141,15 @@ EDocumentPicture CDocumentPictures::Add(const std::string& bytes, const std::str
                 return EDocumentPicture::NotOfItsKind;
             pData = &bitmap;
         }
+        // Read once: its size, and a JPEG's scans, which no decoder is given beyond kMaxJpegScans.
         SRtfPictureData read;
-        if (kind == ERtfPictureKind::Jpeg && ReadRtfPictureData(kind, *pData, read) && read.nScans > kMaxJpegScans)
+        if (!ReadRtfPictureData(kind, *pData, read))
+            return EDocumentPicture::NotOfItsKind;
+        if (read.nScans > kMaxJpegScans)
             return EDocumentPicture::TooManyScans;
-        if (!RtfPictureDataSize(kind, *pData, nPicW, nPicH) || nPicW <= 0 || nPicH <= 0)
+        nPicW = read.nWidth;
+        nPicH = read.nHeight;
+        if (nPicW <= 0 || nPicH <= 0)
             return EDocumentPicture::NotOfItsKind;
         pszKind = kind == ERtfPictureKind::Png ? "pngblip" : kind == ERtfPictureKind::Jpeg ? "jpegblip" : "dibitmap0";
         dOwnW = static_cast<double>(nPicW * kTwipsPerPixel);

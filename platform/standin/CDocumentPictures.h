@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stddef.h>
+
 #include <string>
 
 // What became of a picture file given to a document.
@@ -16,6 +18,10 @@ enum class EDocumentPicture
     DocumentDataFull,   // its group takes more than the groups before it left
 };
 
+// A picture file beyond this is not read: its data alone would be a large part of what the
+// document's pictures may take, and its group twice as much again.
+const size_t kMaxDocumentPictureFileBytes = 64 * 1024 * 1024;
+
 // What the picture groups of one document may take of it together, as written (a picture's data
 // in hexadecimal digits, twice its bytes): the calculation reads the variable sheet's document
 // back whole, at most 64 MB of it, and the sheet's texts need room beside its pictures. Beyond,
@@ -29,7 +35,7 @@ const long long kMaxDocumentPictureText = 48LL * 1024 * 1024;
 // as every other reader does. No picture is decoded to be written but a BMP.
 // The checks are the viewers': the kind is the one the name's extension gives, and the data must
 // begin as that kind does; the size is read from the header as the decoder reads it
-// (RtfPictureDataSize); each picture counts as a viewer counts one it draws (RtfPictureBytes, the
+// (ReadRtfPictureData); each picture counts as a viewer counts one it draws (RtfPictureBytes, the
 // bitmap at its shown size and kShownPictureBytes), before any decoder is called, and the pictures
 // of the document together within the bound of the pictures a viewer shows (kMaxShownPictureBytes)
 // and their groups within kMaxDocumentPictureText.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ByteOrder.h"
 #include "RtfScanning.h"
 
 namespace
@@ -21,34 +22,6 @@ const long long kTwipsPerPixel = 15;
 long long Clamped(long long n)
 {
     return std::min(std::max(n, 0LL), kMaxDimension);
-}
-
-unsigned long Little32(const std::string& b, size_t at)
-{
-    return static_cast<unsigned long>(static_cast<unsigned char>(b[at])) |
-           static_cast<unsigned long>(static_cast<unsigned char>(b[at + 1])) << 8 |
-           static_cast<unsigned long>(static_cast<unsigned char>(b[at + 2])) << 16 |
-           static_cast<unsigned long>(static_cast<unsigned char>(b[at + 3])) << 24;
-}
-
-unsigned Little16(const std::string& b, size_t at)
-{
-    return static_cast<unsigned>(static_cast<unsigned char>(b[at])) |
-           static_cast<unsigned>(static_cast<unsigned char>(b[at + 1])) << 8;
-}
-
-unsigned long Big32(const std::string& b, size_t at)
-{
-    return static_cast<unsigned long>(static_cast<unsigned char>(b[at])) << 24 |
-           static_cast<unsigned long>(static_cast<unsigned char>(b[at + 1])) << 16 |
-           static_cast<unsigned long>(static_cast<unsigned char>(b[at + 2])) << 8 |
-           static_cast<unsigned long>(static_cast<unsigned char>(b[at + 3]));
-}
-
-unsigned Big16(const std::string& b, size_t at)
-{
-    return static_cast<unsigned>(static_cast<unsigned char>(b[at])) << 8 |
-           static_cast<unsigned>(static_cast<unsigned char>(b[at + 1]));
 }
 
 // The markers of a JPEG that stand alone, without a length: restarts and "TEM".
@@ -235,7 +208,7 @@ long long BytesPerPixel(ERtfPictureKind kind, const std::string& b)
 
 // What a JPEG's scans count: the pixels the decoder goes over, scan by scan, each component at
 // the frame's size in whole units of its interleaved scans, beyond one pass over each of its
-// components (which its pixels' count stands for: a picture of one scan counts as before).
+// components (which its pixels' count stands for: a picture of one scan counts its pixels alone).
 // Measured in this process (the decoder's processor time on a picture of 4000 x 4000 pixels,
 // each scan once more against the picture of one scan): Huffman-coded scans took at most 1.0 ns a
 // pixel and component (the empty scans of a progressive JPEG 0.3 to 0.4 ns, with data 0.4 to

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "RtfPictures.h"
-#include <vector>
 
 // RTF that reaches a rich-edit control comes from files other people made; Wine's control ends
 // the program or stalls on some of it. Every control of the system (the document editor, the
@@ -93,6 +93,16 @@ std::string PrepareRtfForControl(const char* rtf, int nLength);
 //   picture that does not fit is shown as its box, a box that does not fit as kPictureNotShown.
 std::string PrepareRtfForViewer(const char* rtf, int nLength, int nWidthTwips);
 
+// A picture as the layout counts it: the how-manieth of the text the control shows (from 1).
+struct SRtfPictureCost
+{
+    int nNumber;
+    SRtfPicture picture;
+    long long nBytes;         // RtfPictureBytes
+};
+// The pictures that count most, named where the pictures make a text too costly.
+const int kMaxCostliestPictures = 3;
+
 // The stretches of text without a paragraph, line or cell end or tab in the text as a control
 // reads it after PrepareRtfForControl (of a text that is no RTF, one that does not start with
 // "{\rtf", the lines cut by tabs): the characters of the longest, and the sum of the squares of
@@ -107,15 +117,6 @@ std::string PrepareRtfForViewer(const char* rtf, int nLength, int nWidthTwips);
 // wide as the widest of its kind or as its glyph in its font where that is wider (CGlyphWidths),
 // at its size as the control takes it: a negative size at its magnitude (a font that high
 // without its leading), one of less than two half points as the control's default.
-// A picture as the layout counts it: the how-manieth of the text the control shows (from 1).
-struct SRtfPictureCost
-{
-    int nNumber;
-    SRtfPicture picture;
-    long long nBytes;         // RtfPictureBytes
-};
-// The pictures that count most, named where the pictures make a text too costly.
-const int kMaxCostliestPictures = 3;
 struct SRtfStretches
 {
     int nLongest;

@@ -1,5 +1,6 @@
 #include "ShownPictures.h"
 
+#include "ByteOrder.h"
 #include "CPictureDecoder.h"
 
 #include <windows.h>
@@ -25,14 +26,6 @@ const size_t kHeaderTail = 4;
 long long Pixels(long long nTwips)
 {
     return std::max(nTwips / kTwipsPerPixel, 1LL);
-}
-
-unsigned long Little32(const std::string& b, size_t at)
-{
-    unsigned long n = 0;
-    for (int i = 3; i >= 0; --i)
-        n = n << 8 | static_cast<unsigned char>(b[at + static_cast<size_t>(i)]);
-    return n;
 }
 
 // The device-independent bitmap drawn at nWidth x nHeight pixels (CPictureDecoder::DrawBitmap);
