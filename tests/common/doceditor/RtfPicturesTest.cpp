@@ -166,10 +166,13 @@ TEST(RtfPicturesTest, TheScansOfAJpegAreCountedAsItsDecoderMeetsThem)
         const double dRatio = CostRatio([&] { bRead = DecodeDirectly(GUID_ContainerFormatJpeg, c.jpeg); },
                                         [&] { DecodeDirectly(GUID_ContainerFormatJpeg, one); });
         std::printf("%-60s %4d scans counted, the decoder's work %5.1f times one scan's\n", c.pszName, read.nScans, dRatio);
+        // A scan the decoder meets costs it a part of a first scan's work that differs from one
+        // machine and load to the next (401 scans 6.5 to 13.6 times one on one busy machine):
+        // twice the highest a picture of one scan reaches tells the two apart.
         if (c.nScans == 1) {
             EXPECT_GT(2.0, dRatio);
         } else if (c.nScans > kMaxJpegScans) {
-            EXPECT_LT(10.0, dRatio);
+            EXPECT_LT(4.0, dRatio);
         }
         // Shown as the picture where the decoder reads it, else as its box.
         const std::string strShown = Prepared(Text(Group("jpegblip", c.jpeg, nSide, nSide)));
