@@ -188,12 +188,29 @@ def output_document(position):
 
 def read_position(path):
     """The position's root element; the file's code page is the parser's to read from its
-    declaration. One that cannot be read has no result."""
+    declaration. The parser is handed the whole file in one call: given it in pieces, it scans
+    a token that is not yet complete (a sheet's picture, base64 in one attribute of up to 86 MB)
+    from its start again with every piece, in time that grows with the square of its length. One
+    that cannot be read has no result."""
     try:
-        return ET.parse(path).getroot()
+        with open(path, "rb") as f:
+            data = f.read()
+        parser = ET.XMLParser()
+        parser.feed(data)
+        del data
+        return parser.close()
     except (ET.ParseError, OSError) as e:
-        say_error(f"The position cannot be read: {e}")
-        no_result(path)
+        reason = str(e)
+    except LookupError as e:
+        # An encoding Python does not know, or one that is no text's ("hex", "rot13").
+        reason = f"the encoding its declaration names is none of text ({str(e).split(';')[0]})"
+    except ValueError as e:
+        # An encoding of several bytes a character that the parser does not take ("UTF-7").
+        reason = f"the encoding its declaration names cannot be read ({e})"
+    except (MemoryError, OverflowError):
+        reason = f"it is too large to be read at once ({os.path.getsize(path)} bytes)"
+    say_error(f"The position cannot be read: {reason}")
+    no_result(path)
 
 
 def result_of(root):
@@ -201,26 +218,55 @@ def result_of(root):
     return found if found is not None else root.find("results")
 
 
-def flag(element, name):
-    """Whether the element is marked so: any mark but "0" counts, never better than written."""
-    return element is not None and element.get(name, "0") not in ("", "0")
+# The numbers of a position as the program's reader takes them (platform/norvik): blanks (space,
+# tab, CR, LF) around them; a whole number a "+" or "-" and ASCII digits, within the range of an
+# int; a decimal number digits with a point and an exponent, finite. Not what Python's int() and
+# float() take besides ("0_0", "٠", "１５", "nan", "inf", a no-break space around it), which the
+# host reads as no number.
+BLANKS = " \t\r\n"
+WHOLE = re.compile(r"[+-]?[0-9]+")
+DECIMAL = re.compile(r"[+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+)([eE][+-]?[0-9]+)?")
+INT_RANGE = range(-2**31, 2**31)
 
 
-# A number as the program's reader of positions takes it: blanks around it, a "+" or "-", digits
-# with a point, an exponent; finite. Not what Python's float() takes besides ("1_000", "１５",
-# "nan", "inf"), which the window shows as no value.
-NUMBER = re.compile(r"[ \t\r\n]*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?[ \t\r\n]*")
+def whole_number(text):
+    """The whole number the text is; None for none (as the host's NORVIK_ReadInt refuses it)."""
+    text = text.strip(BLANKS) if text is not None else ""
+    if not WHOLE.fullmatch(text):
+        return None
+    # More digits than an int has are beyond its range (and Python's int() of thousands of them
+    # an error of its own).
+    digits = text.lstrip("+-").lstrip("0") or "0"
+    if len(digits) > 10:
+        return None
+    value = int(text[0] + digits if text[0] in "+-" else digits)
+    return value if value in INT_RANGE else None
 
 
-def number(text):
-    match = NUMBER.fullmatch(text) if text is not None else None
+def decimal_number(text):
+    """The finite number the text is; None for none."""
+    text = text.strip(BLANKS) if text is not None else ""
+    match = DECIMAL.fullmatch(text)
     if not match:
-        return "(none)"
+        return None
     value = float(text)
     # Beyond the range of a double it would read as infinity or 0: not its value.
     if not math.isfinite(value) or (value == 0 and re.search("[1-9]", match.group(1))):
-        return "(none)"
-    return f"{value:.2f}"
+        return None
+    return value
+
+
+def flag(element, name):
+    """Whether the element is marked so: a mark that is no whole number counts, as the host
+    counts a "warnung" or "nicht_nachgewiesen" of that kind; never better than written."""
+    mark = element.get(name) if element is not None else None
+    return mark is not None and whole_number(mark) != 0
+
+
+def number(text):
+    """A value as the window shows it: two decimals, "(none)" for no number."""
+    value = decimal_number(text)
+    return "(none)" if value is None else f"{value:.2f}"
 
 
 def exported(root, name):
@@ -316,7 +362,8 @@ def cause_sentence(cause):
     kind = cause.get("art", "")
     if kind in CAUSES:
         return CAUSES[kind]
-    cases = cause.get("lastfaelle", "").split()
+    cases = cause.get("lastfaelle", "").strip(BLANKS)
+    cases = re.split("[ \t\r\n]+", cases) if cases else []
     state = cause.get("grenzzustand", "")
     # Load cases are numbers the calculation wrote; a list of anything else names none.
     if kind not in CASE_CAUSES or not cases or state not in LIMIT_STATES or \
@@ -396,10 +443,8 @@ def report(position, root, status, host, document):
         no_result(position)
     result = result_of(root)
     broken_off = result.get("abbruch") if result is not None else None
-    try:
-        complete = broken_off is not None and int(broken_off) == 0
-    except ValueError:
-        complete = False
+    # One whose mark is no whole number is none, as the host takes it.
+    complete = whole_number(broken_off) == 0
     if not complete:
         # A result that broke off, or none at all, has no results to print: its message.
         if flag(result, "abgelehnt"):

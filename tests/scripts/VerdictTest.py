@@ -284,7 +284,8 @@ CASES = [
      {"result": True, "attributes": warned("..."), "causes": [{"art": "keine_kombination", "lastfaelle": "3 x"},
                                                               {"art": "nur_brand", "lastfaelle": "0"},
                                                               {"art": "keine_kombination", "lastfaelle": "-2"},
-                                                              {"art": "nur_aussergewoehnlich", "lastfaelle": "\uff13"}]},
+                                                              {"art": "nur_aussergewoehnlich", "lastfaelle": "\uff13"},
+                                                              {"art": "nur_brand", "lastfaelle": "2\u00a03"}]},
      4, 4, "A proof rests on a warning (exit status 4).", []),
     ("a proof not met before a warning", "PELKQ",
      {"result": True, "attributes": warned("...", nicht_erfuellt="Abschnitt 1"), "section1": "1.2",
@@ -381,20 +382,75 @@ class VerdictTest(unittest.TestCase):
     def test_a_number_the_program_does_not_read_is_none(self):
         # What the position's reader takes as a number and the window shows, and what it does
         # not: no value, as the window shows none, never a value Python's float() makes of it.
-        for text, shown in (("2.2", "2.20"), (" +2.2\t", "2.20"), ("2.2e0", "2.20"), (".5", "0.50"),
+        for text, shown in (("2.2", "2.20"), (" +2.2\t", "2.20"), ("2.2e0", "2.20"), (".5", "0.50"), ("+.5", "0.50"),
+                            ("2.", "2.00"), ("&#9;2.2&#10;", "2.20"), ("0" * 10000 + "2.2", "2.20"),
                             ("1_000", "(none)"), ("\uff11\uff15", "(none)"), ("nan", "(none)"), ("inf", "(none)"),
                             ("-Infinity", "(none)"), ("1e400", "(none)"), ("1e-400", "(none)"), ("0x10", "(none)"),
-                            ("1,5", "(none)"), ("+-1", "(none)"), ("", "(none)")):
-            with self.subTest(text):
+                            ("1,5", "(none)"), ("+-1", "(none)"), ("", "(none)"), ("\u0662.2", "(none)"),
+                            ("2\u066b2", "(none)"), ("&#160;2.2", "(none)"), ("- 2.2", "(none)"), ("2.2e", "(none)"),
+                            (".", "(none)"), ("9" * 10000, "(none)"), ("9" * 10000 + "x", "(none)")):
+            with self.subTest(text[:20]):
                 run = self.run_verdict(position("PELK", result=True, action=text))
                 self.expect(run, 0, "Every proof is met (exit status 0).",
                             [f"Compression: E_d {shown} MN, R_d 2.48 MN, utilisation 0.89 (load combination 2)"],
                             ["Traceback"])
 
-    def test_a_file_that_is_no_xml_has_no_result(self):
-        run = self.run_verdict(b"<?xml version=\"1.0\"?>\n<root progname=\"PELKQ\"><result abbruch=\"0\">")
-        self.expect(run, 1, "No result (exit status 1).", [], ["Traceback", "Calculation:"])
-        self.assertIn("The position cannot be read", run.err)
+    def test_a_position_that_cannot_be_read_has_no_result(self):
+        # Not well-formed, or in an encoding the parser cannot read as text: said in a sentence,
+        # never a traceback.
+        cases = [
+            ("no XML", b"<?xml version=\"1.0\"?>\n<root progname=\"PELKQ\"><result abbruch=\"0\">", "no element found"),
+            ("an unknown encoding", position("PELKQ", result=True, encoding="x-foo", text_encoding="utf-8"),
+             "the encoding its declaration names is none of text (unknown encoding: x-foo)"),
+            ("a codec of bytes", position("PELKQ", result=True, encoding="hex", text_encoding="utf-8"),
+             "the encoding its declaration names is none of text ('hex' is not a text encoding)"),
+            ("a codec of text to text", position("PELKQ", result=True, encoding="rot13", text_encoding="utf-8"),
+             "the encoding its declaration names is none of text ('rot13' is not a text encoding)"),
+            ("an encoding of several bytes a character", position("PELKQ", result=True, encoding="UTF-7",
+                                                                  text_encoding="utf-7"),
+             "the encoding its declaration names cannot be read (multi-byte encodings are not supported)"),
+        ]
+        for what, content, reason in cases:
+            with self.subTest(what):
+                run = self.run_verdict(content)
+                self.expect(run, 1, "No result (exit status 1).", [], ["Traceback", "Calculation:"])
+                self.assertTrue(run.err.startswith(f"The position cannot be read: {reason}"), str(run))
+
+    def test_marks_are_whole_numbers_as_the_host_reads_them(self):
+        # A result is complete only where its "abbruch" reads as 0, and a mark ("warnung",
+        # "nicht_nachgewiesen") that is no whole number counts as set, as the host's reader takes
+        # them: blanks (space, tab, CR, LF) and a sign around ASCII digits, within an int; not
+        # another script's digits, "_" between them, a no-break space or a decimal number, which
+        # Python's int() takes.
+        met = "Every proof is met (exit status 0)."
+        whole = [" 0 ", "+0", "-0", "00", "&#9;0&#13;&#10;"]
+        none = ["\u0660", "0_0", "\uff10", "&#160;0", "0.0", "1e0", "0x0", "", " ", "- 0", "99999999999"]
+        shown = "Earth support, utilisation:  0.29"
+        not_shown = "Earth support, utilisation:  ≥ 0.29 (not shown, values are lower bounds)"
+        # (mark, its text, host exit, status, last line, lines the output holds)
+        cases = []
+        for text in whole:
+            cases += [("abbruch", text, 0, 0, met, ["Calculation:      completed"]),
+                      ("warnung", text, 0, 0, met, [shown]),
+                      ("nicht_nachgewiesen", text, 0, 0, met, [shown])]
+        for text in none:
+            # The host ends with 1 here; one that ends with 0 for it (an earlier version) does not
+            # make it a result.
+            cases += [("abbruch", text, 0, 1, "No result (exit status 1).",
+                       ["The calculation failed: " + MET_MESSAGE]),
+                      ("warnung", text, 4, 4, "A proof rests on a warning (exit status 4).",
+                       ["Warning:          " + MET_MESSAGE]),
+                      ("nicht_nachgewiesen", text, 0, 4, "Not every proof is shown (exit status 4).",
+                       [not_shown, "The host ended with exit status 0, though its result marks a proof not shown or"
+                                   " resting on a warning: run.sh ends with 4."])]
+        for name, text, host_exit, status, last, lines in cases:
+            with self.subTest(f'{name}="{text}"'):
+                if name == "nicht_nachgewiesen":
+                    arguments = {"result": True, "eb": f' nicht_nachgewiesen="{text}"'}
+                else:
+                    arguments = {"result": True, "attributes": {name: text}}
+                run = self.run_verdict(position("PELKQ", **arguments), host_exit=host_exit)
+                self.expect(run, status, last, lines, ["Traceback"])
 
     def test_the_host_output_after_calc_is_shown_as_it_is(self):
         log = "Position {folder}\\Pfahl.kvx: nicht erfüllt: Abschnitt 1\r\nwine: eine Notiz\r\n"
