@@ -135,6 +135,52 @@ foreign_character() {
 foreign_name() {   # foreign_name NAME CHARACTER
     printf '%s\n' "it holds \"$2\", which the host (a Windows program of code page 1252) reads as another character or as a folder's end: it would work on another file than $1"
 }
+# The longest Windows name of a position the host opens, in characters ("Z:" and the
+# backslashes counted): its file calls of code page 1252 take names of up to 259 under Wine.
+host_longest_name=259
+# Why the host cannot be given the file of this Linux name (the whole name, as it is passed to
+# the host as "Z:" and the name with "\" for "/"): it would work on another file than the one
+# named, or open none; nothing for a name the host reads as it is.
+host_name_problem() {
+    (
+        LC_ALL=C.UTF-8
+        path=$1
+        foreign=$(foreign_character "$path")
+        if [ -n "$foreign" ]; then
+            foreign_name "$path" "$foreign"
+            exit
+        fi
+        # Windows drops a dot or a blank at the end of each part of a name: "d./x.kvx." is d/x.kvx.
+        rest=${path#/}
+        while [ -n "$rest" ]; do
+            part=${rest%%/*}
+            case "$part" in
+                *.) printf '%s\n' "its part \"$part\" ends with a dot, which Windows drops from a name: the host would work on another file than \"$path\""; exit ;;
+                *' ') printf '%s\n' "its part \"$part\" ends with a blank, which Windows drops from a name: the host would work on another file than \"$path\""; exit ;;
+            esac
+            [ "$part" = "$rest" ] && break
+            rest=${rest#*/}
+        done
+        # Characters no Windows name holds (a ":" only after the drive "Z:" given to the host).
+        character=$(printf '%s' "$path" | grep -o '[*?<>|":]' | head -n 1)
+        if [ -n "$character" ]; then
+            printf '%s\n' "it holds \"$character\", which no Windows name holds: the host cannot open \"$path\""
+            exit
+        fi
+        # A last part that names a device (with any extension, in any case, blanks before the
+        # extension dropped): Wine opens the device, not the file.
+        stem=${part%%.*}
+        stem=${stem%"${stem##*[! ]}"}
+        case "${stem^^}" in
+            CON | PRN | AUX | NUL | COM[1-9] | LPT[1-9] | 'CONIN$' | 'CONOUT$')
+                printf '%s\n' "\"$part\" names the device ${stem^^} to the host (a Windows program), not a file: it cannot open \"$path\""
+                exit ;;
+        esac
+        if [ $((${#path} + 2)) -gt "$host_longest_name" ]; then
+            printf '%s\n' "its Windows name (Z: and the name) is $((${#path} + 2)) characters long, longer than the $host_longest_name the host opens: it cannot open \"$path\""
+        fi
+    )
+}
 
 # The position: a sample by the keyword, or the file named, a relative name taken from the
 # caller's folder. "pelk" is the keyword unless the caller's folder holds a file of that name. A
@@ -162,10 +208,11 @@ if [ $# = 1 ] && { [ "$1" != pelk ] || [ -f "$PWD/pelk" ]; }; then
         echo "run.sh: \"$given\" is no position file that can be read ($1)." >&2
         end 2
     fi
-    # The host must be able to name it: one it would read as another file's name is refused.
-    foreign=$(foreign_character "$1")
-    if [ -n "$foreign" ]; then
-        echo "run.sh: the name \"$given\" cannot be given to the host: $(foreign_name "$1" "$foreign")." >&2
+    # The host must be able to name it: one it would read as another file's name, or cannot
+    # open, is refused.
+    problem=$(host_name_problem "$1")
+    if [ -n "$problem" ]; then
+        echo "run.sh: the name \"$given\" cannot be given to the host: $problem." >&2
         end 2
     fi
     # A position is an XML document whose root element "root" names one of the two modules.
@@ -234,11 +281,11 @@ trx_wine_start "$run" reuse
 # here, without starting a Wine program whose messages could come out instead of a name; only a
 # prefix without that drive asks winepath, whose answer must be a drive path.
 windows_path() {
-    local path foreign
+    local path problem
     path=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-    foreign=$(foreign_character "$path")
-    if [ -n "$foreign" ]; then
-        echo "run.sh: the position $path cannot be given to the host: $(foreign_name "$path" "$foreign")." >&2
+    problem=$(host_name_problem "$path")
+    if [ -n "$problem" ]; then
+        echo "run.sh: the position $path cannot be given to the host: $problem." >&2
         return 1
     fi
     if [ "$(readlink "$WINEPREFIX/dosdevices/z:" 2>/dev/null)" = / ]; then
@@ -248,7 +295,15 @@ windows_path() {
     local win
     win=$(winepath -w "$path" 2>/dev/null) || win=
     case "$win" in
-        [A-Za-z]:\\*) if [ "$(printf '%s\n' "$win" | wc -l)" = 1 ]; then printf '%s\n' "$win"; return; fi ;;
+        [A-Za-z]:\\*)
+            if [ "$(printf '%s\n' "$win" | wc -l)" = 1 ]; then
+                if [ "$(printf '%s' "$win" | iconv -f UTF-8 -t CP1252 | wc -c)" -gt "$host_longest_name" ]; then
+                    echo "run.sh: the position's Windows name $win is longer than the $host_longest_name characters the host opens." >&2
+                    return 1
+                fi
+                printf '%s\n' "$win"
+                return
+            fi ;;
     esac
     echo "Wine gave no Windows name for $path: ${win:-(nothing)}" >&2
     return 1

@@ -473,6 +473,53 @@ EOF2
 done
 check "the files the host would have read instead are as they were" cmp -s "$sample" "$work/Namen/Pfahl-l.kvx"
 check "the folder's file the host would have read instead is as it was" cmp -s "$sample" "$work/Namen/a/b.kvx"
+
+# Names the host would read as another file's (Windows drops a dot or a blank at the end of each
+# part of a name) or cannot open (a device's name, a character no Windows name holds, a Windows
+# name longer than the host opens), each beside a position of another content: refused before
+# anything is built or started, with the reason; nothing is written, and the position named and
+# the one beside it stay as they were. The longest Windows name the host opens is calculated.
+beside=$work/Daneben
+# A folder whose Windows name ("Z:" and the name) of a position "Lang.kvx" in it is 260 characters
+# long; "Lan.kvx" beside it is 259.
+long=$(printf '%*s' $((258 - ${#beside} - 1 - 9)) '' | tr ' ' L)
+mkdir -p "$beside/d" "$beside/d." "$beside/$long"
+position_of() {   # position_of FILE DESCRIPTION: the sample under another description
+    sed "s/posDesc=\"[^\"]*\"/posDesc=\"$2\"/" "$sample" >"$1"
+}
+file_state() {   # file_state FOLDER: every name below it, with the size, time and content of the files
+    (cd "$1" && find . -print0 | sort -z | xargs -0 stat -c '%n %s %.9Y' && find . -type f -print0 | sort -z | xargs -0 sha256sum)
+}
+for mode in window headless; do
+    # (name given in the folder $beside|the position beside it|the reason said)
+    while IFS='|' read -r given other reason; do
+        position_of "$beside/$given" "genannt"
+        position_of "$beside/$other" "daneben"
+        cp "$beside/$given" "$work/named-before"
+        cp "$beside/$other" "$work/beside-before"
+        file_state "$beside" >"$work/state-before"
+        rc=0
+        (cd "$beside" && run_in "$mode" "$work/outbeside" "$given" && exit "$rc") || rc=$?
+        check "run.sh \"$given\" ($mode) ends with the status of a name that is no position" test "$rc" = 2
+        check "run.sh \"$given\" ($mode) says why" has "$work/outbeside" "run.sh: the name \"$given\" cannot be given to the host: $reason."
+        check "run.sh \"$given\" ($mode) builds and starts nothing" not grep -q 'Built so far\|> kalvon2005.exe\|^\[[0-9]*/[0-9]*\]\|^ninja: ' "$work/outbeside"
+        check "run.sh \"$given\" ($mode) writes nothing" cmp -s "$work/state-before" <(file_state "$beside")
+        check "run.sh \"$given\" ($mode) leaves the position named as it was" cmp -s "$work/named-before" "$beside/$given"
+        check "run.sh \"$given\" ($mode) leaves $other beside it as it was" cmp -s "$work/beside-before" "$beside/$other"
+    done <<EOF2
+x.kvx.|x.kvx|its part "x.kvx." ends with a dot, which Windows drops from a name: the host would work on another file than "$beside/x.kvx."
+y.kvx |y.kvx|its part "y.kvx " ends with a blank, which Windows drops from a name: the host would work on another file than "$beside/y.kvx "
+d./x.kvx|d/x.kvx|its part "d." ends with a dot, which Windows drops from a name: the host would work on another file than "$beside/d./x.kvx"
+CON.kvx|CON.rtf|"CON.kvx" names the device CON to the host (a Windows program), not a file: it cannot open "$beside/CON.kvx"
+nul .kvx|nul.kvx|"nul .kvx" names the device NUL to the host (a Windows program), not a file: it cannot open "$beside/nul .kvx"
+a*b.kvx|ab.kvx|it holds "*", which no Windows name holds: the host cannot open "$beside/a*b.kvx"
+a:b.kvx|a.kvx|it holds ":", which no Windows name holds: the host cannot open "$beside/a:b.kvx"
+$long/Lang.kvx|$long/Lan.kvx|its Windows name (Z: and the name) is 260 characters long, longer than the 259 the host opens: it cannot open "$beside/$long/Lang.kvx"
+EOF2
+done
+run_in headless "$work/outlongest" "$beside/$long/Lan.kvx"
+check "the position of the longest Windows name the host opens is calculated" test "$rc" = 0
+check "it is that position" has "$work/outlongest" "Position:         $beside/$long/Lan.kvx"
 # A position named "pelk" in the caller's folder is that position, not the keyword's sample; the
 # keyword from a folder without such a file is the axially loaded pile's sample.
 cp "$sample" "$work/Namen/pelk"
