@@ -141,10 +141,39 @@ def host_lines(log):
     return lines
 
 
+def upper_case(name):
+    """The name in capitals, a character at a time, as Windows compares names ("ß" stays)."""
+    return "".join(c.upper() if len(c.upper()) == 1 else c for c in name)
+
+
+def found_file(path):
+    """The Linux file that Wine opens or writes for this name. Windows finds names regardless of
+    case: a part that names nothing as written is the first entry of its folder, in the folder's
+    order, that differs from it only in case ("p.rtf" for "P.rtf"); the name as written where
+    there is none."""
+    found = "/"
+    parts = [part for part in path.split("/") if part]
+    for i, part in enumerate(parts):
+        name = os.path.join(found, part)
+        if not os.path.lexists(name):
+            try:
+                entries = os.listdir(found)
+            except OSError:
+                entries = []
+            wanted = upper_case(part)
+            entry = next((entry for entry in entries if upper_case(entry) == wanted), None)
+            if entry is None:
+                return os.path.join(name, *parts[i + 1:])
+            name = os.path.join(found, entry)
+        found = name
+    return found
+
+
 def linux_path(name):
-    """The Linux name of a Windows name: drive Z: is the root; another asks winepath."""
+    """The Linux name of the file a Windows name names: drive Z: is the root; another asks
+    winepath."""
     if re.match(r"[Zz]:\\", name):
-        return name[2:].replace("\\", "/")
+        return found_file(name[2:].replace("\\", "/"))
     try:
         unix = subprocess.run(["winepath", "-u", name], capture_output=True, text=True,
                               stdin=subprocess.DEVNULL, timeout=60).stdout.strip()
@@ -179,11 +208,12 @@ def file_stamp(path):
 
 
 def output_document(position):
-    """The result document beside the position: a final ".kvx" (any case) replaced by ".rtf"."""
+    """The result document beside the position: a final ".kvx" (any case) replaced by ".rtf",
+    the file Wine finds for that name."""
     folder, name = os.path.split(position)
     if len(name) > 4 and name[-4:].lower() == ".kvx":
         name = name[:-4]
-    return os.path.join(folder, name + ".rtf")
+    return found_file(os.path.join(folder, name + ".rtf"))
 
 
 def read_position(path):

@@ -379,6 +379,41 @@ class VerdictTest(unittest.TestCase):
                 self.expect(run, 4, "Load cases 2 and 3 stand in no calculated combination (exit status 4).",
                             [f"Warning:          {shown}"])
 
+    def test_the_result_document_is_the_file_wine_writes(self):
+        # Wine finds a name regardless of case: the document of "Pfahl.kvx" is "pfahl.RTF" where
+        # that file is beside it and "Pfahl.rtf" is not, the first of several in the folder's
+        # order; the one of the name as written where it is there.
+        own = "Gespeichert mit dem Ergebnis der gespeicherten Eingabe.\r\n"
+        document = "Ergebnisdokument dieses Ergebnisses: {folder}\\Pfahl.rtf\r\n"
+        writes = '"Ergebnisdokument erzeugen" on the results tab, or the preview\'s "Vorschau Ausgabe", writes'
+        for beside in (["pfahl.RTF"], ["PFAHL.rtf", "pfahl.rtf"], ["pfahl.rtf", "Pfahl.rtf"]):
+            with self.subTest(beside):
+                for name in os.listdir(self.folder):
+                    os.remove(os.path.join(self.folder, name))
+                for name in beside:
+                    with open(os.path.join(self.folder, name), "wb") as f:
+                        f.write(b"{\\rtf1 alt}")
+                found = "Pfahl.rtf" if "Pfahl.rtf" in beside else next(
+                    name for name in os.listdir(self.folder) if name.lower() == "pfahl.rtf")
+                found = os.path.join(self.folder, found)
+                for mode, log, said in (("headless", "", f"Result document:  {found}"),
+                                        ("window", own + document, f"Result document:  {found}"),
+                                        ("window", own,
+                                         f"Result document:  none of this result: {found} beside the position belongs"
+                                         f" to an earlier result or was changed after it was written ({writes} one of"
+                                         f" this result)")):
+                    run = self.run_verdict(position("PELKQ", result=True), mode=mode, host_log=log)
+                    self.expect(run, 0, "Every proof is met (exit status 0).", [said])
+        # A position saved under another name, typed in another case than the file's.
+        elsewhere = os.path.join(self.folder, "Gerettet.kvx")
+        with open(elsewhere, "wb") as f:
+            f.write(position("PELK", result=True, compression=' nicht_erfuellt="1"', attributes={"nicht_erfuellt": "Druck"}))
+        run = self.run_verdict(position("PELK", result=True), mode="window",
+                               host_log="Gespeichert unter: {folder}\\GERETTET.KVX\r\n" + own)
+        self.expect(run, 3, "A proof is not met (exit status 3).",
+                    [f"Position saved under another name: {elsewhere} (its own file {run.position} could not be written)",
+                     f"Position:         {elsewhere}"])
+
     def test_a_number_the_program_does_not_read_is_none(self):
         # What the position's reader takes as a number and the window shows, and what it does
         # not: no value, as the window shows none, never a value Python's float() makes of it.
