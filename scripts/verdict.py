@@ -19,13 +19,16 @@ Usage:
       it (stat -c '%.9Y %s'), to tell whether the host wrote it.
 """
 
+import codecs
 import math
 import os
 import re
+import string
 import subprocess
 import sys
 import traceback
 import xml.etree.ElementTree as ET
+from xml.parsers import expat
 
 # The host's lines that say what a window session saved (host/kalvon2005): said here in the
 # run's own words.
@@ -216,27 +219,83 @@ def output_document(position):
     return found_file(os.path.join(folder, name + ".rtf"))
 
 
+# The encodings the host's reader (platform/norvik) reads a position in, by the name its XML
+# declaration gives (in any case; UTF-8 where it gives none): US-ASCII as UTF-8, ISO-8859-1 as
+# Windows-1252. A byte order mark of UTF-16 goes before the name; one of UTF-8 is passed over.
+HOST_ENCODINGS = {"utf-8": "utf-8", "utf8": "utf-8", "us-ascii": "utf-8", "windows-1252": "cp1252",
+                  "cp1252": "cp1252", "iso-8859-1": "cp1252", "latin1": "cp1252", "iso_8859-1": "cp1252"}
+ASCII_LOWER = str.maketrans(string.ascii_uppercase, string.ascii_lowercase)
+# The five bytes Windows-1252 leaves unused are the characters of their numbers, as Windows reads
+# them.
+codecs.register_error("unused-1252", lambda e: (e.object[e.start:e.end].decode("latin-1"), e.end))
+
+
+class Declared(Exception):
+    """The parser has come past the XML declaration."""
+
+
+def declared_encoding(data):
+    """The encoding the XML declaration names, as the parser reads it; None for none. The
+    parser stops at the declaration, or at the root where there is none."""
+    # The declaration is ASCII in every encoding the host reads.
+    parser = expat.ParserCreate("iso-8859-1")
+    names = []
+
+    def declaration(version, encoding, standalone):
+        names.append(encoding)
+        raise Declared
+
+    def element(name, attributes):
+        raise Declared
+
+    parser.XmlDeclHandler = declaration
+    parser.StartElementHandler = element
+    try:
+        parser.Parse(data, True)
+    except (Declared, expat.ExpatError):
+        pass
+    return names[0] if names else None
+
+
+def host_text(data):
+    """The position's text as the host reads it; ValueError with the reason where it reads none."""
+    if data[:2] in (b"\xff\xfe", b"\xfe\xff"):
+        encoding = "utf-16-le" if data[:1] == b"\xff" else "utf-16-be"
+        try:
+            return data[2:].decode(encoding)
+        except UnicodeDecodeError as e:
+            raise ValueError(f"its bytes after the byte order mark of UTF-16 are no UTF-16 text ({e.reason} at byte"
+                             f" {e.start + 2})") from None
+    start = 3 if data[:3] == b"\xef\xbb\xbf" else 0
+    if start:
+        data = data[start:]
+    name = declared_encoding(data)
+    encoding = HOST_ENCODINGS.get((name or "utf-8").translate(ASCII_LOWER))
+    if encoding is None:
+        raise ValueError(f'its declaration names the encoding "{name}", which the program does not read (it reads'
+                         f' UTF-8, US-ASCII, Windows-1252, ISO-8859-1, and UTF-16 with a byte order mark)')
+    try:
+        return data.decode(encoding, errors="unused-1252" if encoding == "cp1252" else "strict")
+    except UnicodeDecodeError as e:
+        raise ValueError(f"its bytes are no UTF-8 text ({e.reason} at byte {e.start + start})") from None
+
+
 def read_position(path):
-    """The position's root element; the file's code page is the parser's to read from its
-    declaration. The parser is handed the whole file in one call: given it in pieces, it scans
-    a token that is not yet complete (a sheet's picture, base64 in one attribute of up to 86 MB)
-    from its start again with every piece, in time that grows with the square of its length. One
-    that cannot be read has no result."""
+    """The position's root element. Its text is read in the encodings the host reads, and one
+    the host does not read is none here either (an encoding Python knows besides, "koi8-r", or
+    none of text, "hex"). The parser is handed the whole text in one call: given it in pieces, it
+    scans a token that is not yet complete (a sheet's picture, base64 in one attribute of up to
+    86 MB) from its start again with every piece, in time that grows with the square of its
+    length. One that cannot be read has no result."""
     try:
         with open(path, "rb") as f:
-            data = f.read()
+            text = host_text(f.read())
         parser = ET.XMLParser()
-        parser.feed(data)
-        del data
+        parser.feed(text)
+        del text
         return parser.close()
-    except (ET.ParseError, OSError) as e:
+    except (ET.ParseError, OSError, ValueError) as e:
         reason = str(e)
-    except LookupError as e:
-        # An encoding Python does not know, or one that is no text's ("hex", "rot13").
-        reason = f"the encoding its declaration names is none of text ({str(e).split(';')[0]})"
-    except ValueError as e:
-        # An encoding of several bytes a character that the parser does not take ("UTF-7").
-        reason = f"the encoding its declaration names cannot be read ({e})"
     except (MemoryError, OverflowError):
         reason = f"it is too large to be read at once ({os.path.getsize(path)} bytes)"
     say_error(f"The position cannot be read: {reason}")

@@ -379,6 +379,35 @@ class VerdictTest(unittest.TestCase):
                 self.expect(run, 4, "Load cases 2 and 3 stand in no calculated combination (exit status 4).",
                             [f"Warning:          {shown}"])
 
+    def test_the_encodings_the_host_reads_are_read(self):
+        # As the host's reader takes them: the byte order mark of UTF-16 before whatever the
+        # declaration names, "utf8" and US-ASCII as UTF-8, a byte order mark of UTF-8 before a
+        # declaration of Windows-1252, ISO-8859-1 as Windows-1252, whose five unused bytes are the
+        # characters of their numbers.
+        message = "Die Lastfälle 2 und 3 gehen in keinen Nachweis ein (Lastfall „3“)."
+
+        def warned_position(encoding, text_encoding, shown=message):
+            return position("PELKQ", result=True, encoding=encoding, text_encoding=text_encoding,
+                            attributes=warned(shown), causes=[{"art": "keine_kombination", "lastfaelle": "2 3"}])
+        cases = [
+            ("UTF-16 with a mark, the declaration naming UTF-8", b"\xff\xfe" + warned_position("UTF-8", "utf-16-le"),
+             message),
+            ("UTF-16 with a mark, the declaration naming none the host reads",
+             b"\xfe\xff" + warned_position("x-foo", "utf-16-be"), message),
+            ("utf8", warned_position("utf8", "utf-8"), message),
+            ("US-ASCII holding UTF-8", warned_position("US-ASCII", "utf-8"), message),
+            ("a byte order mark of UTF-8 before Windows-1252", b"\xef\xbb\xbf" + warned_position("Windows-1252", "cp1252"),
+             message),
+            ("ISO-8859-1 as Windows-1252", warned_position("iso-8859-1", "cp1252"), message),
+            ("a byte unused in Windows-1252", warned_position("cp1252", "latin-1", "Lastfall \x813\x9d."),
+             "Lastfall \x813\x9d."),
+        ]
+        for what, content, shown in cases:
+            with self.subTest(what):
+                run = self.run_verdict(content)
+                self.expect(run, 4, "Load cases 2 and 3 stand in no calculated combination (exit status 4).",
+                            [f"Warning:          {shown}"])
+
     def test_the_result_document_is_the_file_wine_writes(self):
         # Wine finds a name regardless of case: the document of "Pfahl.kvx" is "pfahl.RTF" where
         # that file is beside it and "Pfahl.rtf" is not, the first of several in the folder's
@@ -431,19 +460,40 @@ class VerdictTest(unittest.TestCase):
                             ["Traceback"])
 
     def test_a_position_that_cannot_be_read_has_no_result(self):
-        # Not well-formed, or in an encoding the parser cannot read as text: said in a sentence,
-        # never a traceback.
+        # Not well-formed, or in an encoding the host does not read (its reader takes UTF-8,
+        # US-ASCII, Windows-1252, ISO-8859-1, and UTF-16 only after its byte order mark), also
+        # where Python reads it: said in a sentence, never a traceback, never a result the host
+        # would not read.
+        reads = "which the program does not read (it reads UTF-8, US-ASCII, Windows-1252, ISO-8859-1, and UTF-16 with" \
+                " a byte order mark)"
         cases = [
             ("no XML", b"<?xml version=\"1.0\"?>\n<root progname=\"PELKQ\"><result abbruch=\"0\">", "no element found"),
             ("an unknown encoding", position("PELKQ", result=True, encoding="x-foo", text_encoding="utf-8"),
-             "the encoding its declaration names is none of text (unknown encoding: x-foo)"),
+             f'its declaration names the encoding "x-foo", {reads}'),
             ("a codec of bytes", position("PELKQ", result=True, encoding="hex", text_encoding="utf-8"),
-             "the encoding its declaration names is none of text ('hex' is not a text encoding)"),
+             f'its declaration names the encoding "hex", {reads}'),
             ("a codec of text to text", position("PELKQ", result=True, encoding="rot13", text_encoding="utf-8"),
-             "the encoding its declaration names is none of text ('rot13' is not a text encoding)"),
+             f'its declaration names the encoding "rot13", {reads}'),
             ("an encoding of several bytes a character", position("PELKQ", result=True, encoding="UTF-7",
                                                                   text_encoding="utf-7"),
-             "the encoding its declaration names cannot be read (multi-byte encodings are not supported)"),
+             f'its declaration names the encoding "UTF-7", {reads}'),
+            ("an encoding Python reads and the host does not", position("PELKQ", result=True, encoding="koi8-r",
+                                                                        text_encoding="utf-8"),
+             f'its declaration names the encoding "koi8-r", {reads}'),
+            ("another Latin code page", position("PELKQ", result=True, encoding="ISO-8859-15", text_encoding="latin-1"),
+             f'its declaration names the encoding "ISO-8859-15", {reads}'),
+            ("UTF-16 without a byte order mark", position("PELKQ", result=True, encoding="UTF-16",
+                                                          text_encoding="utf-16-le"),
+             f'its declaration names the encoding "UTF-16", {reads}'),
+            ("a byte order mark of UTF-8 before another encoding", b"\xef\xbb\xbf" + position(
+                "PELKQ", result=True, encoding="koi8-r", text_encoding="utf-8"),
+             f'its declaration names the encoding "koi8-r", {reads}'),
+            ("bytes that are no UTF-8", position("PELKQ", result=True, encoding="US-ASCII", text_encoding="cp1252",
+                                                 attributes={"message": "Ger\u00e4t"}),
+             "its bytes are no UTF-8 text (invalid continuation byte at byte "),
+            ("a byte order mark of UTF-16 before bytes that are none", b"\xff\xfe" + position(
+                "PELKQ", result=True, text_encoding="utf-16-le")[:-1],
+             "its bytes after the byte order mark of UTF-16 are no UTF-16 text (truncated data at byte "),
         ]
         for what, content, reason in cases:
             with self.subTest(what):
