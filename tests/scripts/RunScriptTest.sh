@@ -14,7 +14,9 @@
 #   as met; a load case in no combination is named;
 # - a name that is no position file (missing, a folder, relative to another folder, no XML, another
 #   root, another program), an empty name and more than one name, with and without a display:
-#   said, with no host started and nothing built; a file named "pelk" is that file;
+#   said, with no host started and nothing built; a file named "pelk" is that file; a name the host
+#   would read or save as another file's (also where a link leads to such a name, or a part
+#   ends with a newline) is refused, and "lnk/../P.kvx" is the file the system names so;
 # - with and without a display alike: a pile not met, one broken off, one refused end with the
 #   same verdict and status, the window's read from the result it saved; a result of input
 #   changed since is none; the window sessions without a user calculate nothing and end so; the
@@ -520,6 +522,64 @@ done
 run_in headless "$work/outlongest" "$beside/$long/Lan.kvx"
 check "the position of the longest Windows name the host opens is calculated" test "$rc" = 0
 check "it is that position" has "$work/outlongest" "Position:         $beside/$long/Lan.kvx"
+# A name whose last part leads by a link to a file the host would save as another's (the host
+# saves a position in the file its name leads to, by that file's Windows name: a dot at the end of
+# a part, which Windows drops; a device's name), and names with a newline at the end of a part
+# (which "$(...)" drops), each beside the position the host or run.sh would take instead: refused
+# before anything runs, with the reason; nothing is written. ("<NL>" in the table is a newline.)
+holds() {   # holds FILE TEXT: the file holds the text, lines and all
+    local text
+    text=$(cat "$1")
+    [[ $text == *"$2"* ]]
+}
+links=$work/Verweise
+mkdir -p "$links/x." "$links/x" "$links/nl"$'\n' "$links/nl"
+position_of "$links/x.kvx." genannt
+ln -s x.kvx. "$links/Punkt.kvx"
+position_of "$links/x.kvx" daneben
+position_of "$links/x./in.kvx" genannt
+ln -s x. "$links/xl"
+position_of "$links/x/in.kvx" daneben
+position_of "$links/CON.kvx" genannt
+ln -s CON.kvx "$links/Geraet.kvx"
+position_of "$links/z.kvx"$'\n' genannt
+position_of "$links/z.kvx" daneben
+position_of "$links/nl"$'\n'"/z.kvx" genannt
+position_of "$links/nl/z.kvx" daneben
+file_state "$links" >"$work/state-before"
+for mode in window headless; do
+    # (name given in the folder $links|the reason said)
+    while IFS='|' read -r given reason; do
+        given=${given//<NL>/$'\n'}
+        reason=${reason//<NL>/$'\n'}
+        rc=0
+        (cd "$links" && run_in "$mode" "$work/outlink" "$given" && exit "$rc") || rc=$?
+        check "run.sh \"$given\" ($mode) ends with the status of a name that is no position" test "$rc" = 2
+        check "run.sh \"$given\" ($mode) says why" holds "$work/outlink" "run.sh: the name \"$given\" cannot be given to the host: $reason."
+        check "run.sh \"$given\" ($mode) builds and starts nothing" not grep -q 'Built so far\|> kalvon2005.exe\|^\[[0-9]*/[0-9]*\]\|^ninja: ' "$work/outlink"
+        check "run.sh \"$given\" ($mode) writes nothing" cmp -s "$work/state-before" <(file_state "$links")
+    done <<EOF2
+Punkt.kvx|the host saves it in the file a link leads to, "$links/x.kvx.", and its part "x.kvx." ends with a dot, which Windows drops from a name: the host would work on another file than "$links/x.kvx."
+xl/in.kvx|the host saves it in the file a link leads to, "$links/x./in.kvx", and its part "x." ends with a dot, which Windows drops from a name: the host would work on another file than "$links/x./in.kvx"
+Geraet.kvx|the host saves it in the file a link leads to, "$links/CON.kvx", and "CON.kvx" names the device CON to the host (a Windows program), not a file: it cannot open "$links/CON.kvx"
+z.kvx<NL>|it holds "\x0A", which the host (a Windows program of code page 1252) reads as another character or as a folder's end: it would work on another file than $links/z.kvx<NL>
+nl<NL>/z.kvx|it holds "\x0A", which the host (a Windows program of code page 1252) reads as another character or as a folder's end: it would work on another file than $links/nl<NL>/z.kvx
+EOF2
+done
+# ".." is the folder above the one reached, as the system takes it: "lnk/../P.kvx" through a link
+# to echt/unter is echt/P.kvx, not the P.kvx beside the link.
+mkdir -p "$links/echt/unter"
+ln -s echt/unter "$links/lnk"
+position_of "$links/echt/P.kvx" gemeint
+position_of "$links/P.kvx" daneben
+cp "$links/P.kvx" "$work/beside-before"
+for mode in window headless; do
+    rc=0
+    (cd "$links" && run_in "$mode" "$work/outdots" lnk/../P.kvx && exit "$rc") || rc=$?
+    check "run.sh lnk/../P.kvx ($mode) works on the position the system names so" has "$work/outdots" "Position:         $links/echt/P.kvx"
+    check "run.sh lnk/../P.kvx ($mode) leaves the P.kvx beside the link as it was" cmp -s "$work/beside-before" "$links/P.kvx"
+done
+check "run.sh lnk/../P.kvx calculates the position the system names so" test "$rc" = 0
 # A position named "pelk" in the caller's folder is that position, not the keyword's sample; the
 # keyword from a folder without such a file is the axially loaded pile's sample.
 cp "$sample" "$work/Namen/pelk"
