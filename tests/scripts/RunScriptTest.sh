@@ -580,6 +580,24 @@ for mode in window headless; do
     check "run.sh lnk/../P.kvx ($mode) leaves the P.kvx beside the link as it was" cmp -s "$work/beside-before" "$links/P.kvx"
 done
 check "run.sh lnk/../P.kvx calculates the position the system names so" test "$rc" = 0
+# Wine finds a name regardless of case: beside P.kvx the host writes the result document into
+# an earlier p.rtf (there being no P.rtf), and run.sh names that file, the one the host wrote,
+# with and without a display; the window's look at the document beside the position takes it too.
+cased=$work/Schreibung
+mkdir -p "$cased"
+cp "$sample" "$cased/P.kvx"
+echo '{\rtf1 alt}' >"$cased/p.rtf"
+run_in headless "$work/outcase" "$cased/P.kvx"
+check "P.kvx beside p.rtf is calculated" test "$rc" = 0
+check "run.sh names the document the host wrote" has "$work/outcase" "Result document:  $cased/p.rtf"
+check "the host wrote it into p.rtf" not grep -q 'rtf1 alt' "$cased/p.rtf"
+check "there is no P.rtf" test ! -e "$cased/P.rtf"
+run_in window "$work/outcase" "$cased/P.kvx"
+check "P.kvx beside p.rtf, saved by the window, ends with its result" test "$rc" = 0
+check "the window's run names the document of the result, p.rtf" has "$work/outcase" "Result document:  $cased/p.rtf"
+echo ' ' >>"$cased/p.rtf"
+run_in window "$work/outcase" "$cased/P.kvx"
+check "the window's run calls p.rtf changed since the result an earlier result's" has "$work/outcase" "Result document:  none of this result: $cased/p.rtf beside the position belongs to an earlier result"
 # A position named "pelk" in the caller's folder is that position, not the keyword's sample; the
 # keyword from a folder without such a file is the axially loaded pile's sample.
 cp "$sample" "$work/Namen/pelk"
