@@ -257,27 +257,27 @@ def declared_encoding(data):
     return names[0] if names else None
 
 
-def host_text(data):
-    """The position's text as the host reads it; ValueError with the reason where it reads none."""
+def host_reading(data):
+    """What the parser is handed to read the position as the host reads it, and the encoding it
+    reads it in (None for a text); ValueError with the reason where the host reads none."""
     if data[:2] in (b"\xff\xfe", b"\xfe\xff"):
         encoding = "utf-16-le" if data[:1] == b"\xff" else "utf-16-be"
         try:
-            return data[2:].decode(encoding)
+            return data[2:].decode(encoding), None
         except UnicodeDecodeError as e:
             raise ValueError(f"its bytes after the byte order mark of UTF-16 are no UTF-16 text ({e.reason} at byte"
                              f" {e.start + 2})") from None
     start = 3 if data[:3] == b"\xef\xbb\xbf" else 0
-    if start:
-        data = data[start:]
-    name = declared_encoding(data)
+    name = declared_encoding(data[start:])
     encoding = HOST_ENCODINGS.get((name or "utf-8").translate(ASCII_LOWER))
     if encoding is None:
         raise ValueError(f'its declaration names the encoding "{name}", which the program does not read (it reads'
                          f' UTF-8, US-ASCII, Windows-1252, ISO-8859-1, and UTF-16 with a byte order mark)')
-    try:
-        return data.decode(encoding, errors="unused-1252" if encoding == "cp1252" else "strict")
-    except UnicodeDecodeError as e:
-        raise ValueError(f"its bytes are no UTF-8 text ({e.reason} at byte {e.start + start})") from None
+    if encoding == "utf-8":
+        # The parser reads UTF-8 itself, whatever the declaration names, as strictly, and passes
+        # over its byte order mark.
+        return data, "utf-8"
+    return data[start:].decode(encoding, errors="unused-1252"), None
 
 
 def read_position(path):
@@ -289,10 +289,10 @@ def read_position(path):
     length. One that cannot be read has no result."""
     try:
         with open(path, "rb") as f:
-            text = host_text(f.read())
-        parser = ET.XMLParser()
-        parser.feed(text)
-        del text
+            content, encoding = host_reading(f.read())
+        parser = ET.XMLParser(encoding=encoding)
+        parser.feed(content)
+        del content
         return parser.close()
     except (ET.ParseError, OSError, ValueError) as e:
         reason = str(e)

@@ -490,7 +490,7 @@ class VerdictTest(unittest.TestCase):
              f'its declaration names the encoding "koi8-r", {reads}'),
             ("bytes that are no UTF-8", position("PELKQ", result=True, encoding="US-ASCII", text_encoding="cp1252",
                                                  attributes={"message": "Ger\u00e4t"}),
-             "its bytes are no UTF-8 text (invalid continuation byte at byte "),
+             "not well-formed (invalid token): line 5, column "),
             ("a byte order mark of UTF-16 before bytes that are none", b"\xff\xfe" + position(
                 "PELKQ", result=True, text_encoding="utf-16-le")[:-1],
              "its bytes after the byte order mark of UTF-16 are no UTF-16 text (truncated data at byte "),
