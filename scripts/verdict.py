@@ -454,9 +454,9 @@ def cause_sentence(cause):
     cases = cause.get("lastfaelle", "").strip(BLANKS)
     cases = re.split("[ \t\r\n]+", cases) if cases else []
     state = cause.get("grenzzustand", "")
-    # Load cases are numbers the calculation wrote; a list of anything else names none.
+    # Load cases are numbers the calculation wrote, 1 to 300; a list of anything else names none.
     if kind not in CASE_CAUSES or not cases or state not in LIMIT_STATES or \
-            not all(re.fullmatch("[1-9][0-9]*", case) for case in cases):
+            not all(re.fullmatch("[1-9][0-9]{0,2}", case) and int(case) <= 300 for case in cases):
         return None
     one, several = CASE_CAUSES[kind]
     sentence = f"{load_cases(cases)} {(one if len(cases) == 1 else several).format(state=LIMIT_STATES[state])}"
