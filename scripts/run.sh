@@ -178,24 +178,16 @@ host_name_problem() {
             exit
         fi
         problem=$(dropped_part "$path")
-        if [ -n "$problem" ]; then
-            printf '%s\n' "$problem"
-            exit
-        fi
         # Characters no Windows name holds (a ":" only after the drive "Z:" given to the host).
         character=$(printf '%s' "$path" | grep -o '[*?<>|":]' | head -n 1)
-        if [ -n "$character" ]; then
-            printf '%s\n' "it holds \"$character\", which no Windows name holds: the host cannot open \"$path\""
-            exit
+        if [ -z "$problem" ] && [ -n "$character" ]; then
+            problem="it holds \"$character\", which no Windows name holds: the host cannot open \"$path\""
         fi
-        problem=$(device_name "$path")
-        if [ -n "$problem" ]; then
-            printf '%s\n' "$problem"
-            exit
+        [ -n "$problem" ] || problem=$(device_name "$path")
+        if [ -z "$problem" ] && [ $((${#path} + 2)) -gt "$host_longest_name" ]; then
+            problem="its Windows name (Z: and the name) is $((${#path} + 2)) characters long, longer than the $host_longest_name the host opens: it cannot open \"$path\""
         fi
-        if [ $((${#path} + 2)) -gt "$host_longest_name" ]; then
-            printf '%s\n' "its Windows name (Z: and the name) is $((${#path} + 2)) characters long, longer than the $host_longest_name the host opens: it cannot open \"$path\""
-        fi
+        [ -z "$problem" ] || printf '%s\n' "$problem"
     )
 }
 # Why the host cannot save the position in the file a link leads to, by that file's Windows

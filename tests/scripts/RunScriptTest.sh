@@ -492,6 +492,22 @@ position_of() {   # position_of FILE DESCRIPTION: the sample under another descr
 file_state() {   # file_state FOLDER: every name below it, with the size, time and content of the files
     (cd "$1" && find . -print0 | sort -z | xargs -0 stat -c '%n %s %.9Y' && find . -type f -print0 | sort -z | xargs -0 sha256sum)
 }
+holds() {   # holds FILE TEXT: the file holds the text, lines and all
+    local text
+    text=$(cat "$1")
+    [[ $text == *"$2"* ]]
+}
+refused() {   # refused FOLDER MODE NAME REASON: run.sh given the name in the folder ends with 2 and the
+    # reason, before anything is built or started, and writes nothing there
+    local folder=$1 mode=$2 given=$3 reason=$4
+    file_state "$folder" >"$work/state-before"
+    rc=0
+    (cd "$folder" && run_in "$mode" "$work/outrefused" "$given" && exit "$rc") || rc=$?
+    check "run.sh \"$given\" ($mode) ends with the status of a name that is no position" test "$rc" = 2
+    check "run.sh \"$given\" ($mode) says why" holds "$work/outrefused" "run.sh: the name \"$given\" cannot be given to the host: $reason."
+    check "run.sh \"$given\" ($mode) builds and starts nothing" not grep -q 'Built so far\|> kalvon2005.exe\|^\[[0-9]*/[0-9]*\]\|^ninja: ' "$work/outrefused"
+    check "run.sh \"$given\" ($mode) writes nothing" cmp -s "$work/state-before" <(file_state "$folder")
+}
 for mode in window headless; do
     # (name given in the folder $beside|the position beside it|the reason said)
     while IFS='|' read -r given other reason; do
@@ -499,13 +515,7 @@ for mode in window headless; do
         position_of "$beside/$other" "daneben"
         cp "$beside/$given" "$work/named-before"
         cp "$beside/$other" "$work/beside-before"
-        file_state "$beside" >"$work/state-before"
-        rc=0
-        (cd "$beside" && run_in "$mode" "$work/outbeside" "$given" && exit "$rc") || rc=$?
-        check "run.sh \"$given\" ($mode) ends with the status of a name that is no position" test "$rc" = 2
-        check "run.sh \"$given\" ($mode) says why" has "$work/outbeside" "run.sh: the name \"$given\" cannot be given to the host: $reason."
-        check "run.sh \"$given\" ($mode) builds and starts nothing" not grep -q 'Built so far\|> kalvon2005.exe\|^\[[0-9]*/[0-9]*\]\|^ninja: ' "$work/outbeside"
-        check "run.sh \"$given\" ($mode) writes nothing" cmp -s "$work/state-before" <(file_state "$beside")
+        refused "$beside" "$mode" "$given" "$reason"
         check "run.sh \"$given\" ($mode) leaves the position named as it was" cmp -s "$work/named-before" "$beside/$given"
         check "run.sh \"$given\" ($mode) leaves $other beside it as it was" cmp -s "$work/beside-before" "$beside/$other"
     done <<EOF2
@@ -527,11 +537,6 @@ check "it is that position" has "$work/outlongest" "Position:         $beside/$l
 # a part, which Windows drops; a device's name), and names with a newline at the end of a part
 # (which "$(...)" drops), each beside the position the host or run.sh would take instead: refused
 # before anything runs, with the reason; nothing is written. ("<NL>" in the table is a newline.)
-holds() {   # holds FILE TEXT: the file holds the text, lines and all
-    local text
-    text=$(cat "$1")
-    [[ $text == *"$2"* ]]
-}
 links=$work/Verweise
 mkdir -p "$links/x." "$links/x" "$links/nl"$'\n' "$links/nl"
 position_of "$links/x.kvx." genannt
@@ -546,18 +551,10 @@ position_of "$links/z.kvx"$'\n' genannt
 position_of "$links/z.kvx" daneben
 position_of "$links/nl"$'\n'"/z.kvx" genannt
 position_of "$links/nl/z.kvx" daneben
-file_state "$links" >"$work/state-before"
 for mode in window headless; do
     # (name given in the folder $links|the reason said)
     while IFS='|' read -r given reason; do
-        given=${given//<NL>/$'\n'}
-        reason=${reason//<NL>/$'\n'}
-        rc=0
-        (cd "$links" && run_in "$mode" "$work/outlink" "$given" && exit "$rc") || rc=$?
-        check "run.sh \"$given\" ($mode) ends with the status of a name that is no position" test "$rc" = 2
-        check "run.sh \"$given\" ($mode) says why" holds "$work/outlink" "run.sh: the name \"$given\" cannot be given to the host: $reason."
-        check "run.sh \"$given\" ($mode) builds and starts nothing" not grep -q 'Built so far\|> kalvon2005.exe\|^\[[0-9]*/[0-9]*\]\|^ninja: ' "$work/outlink"
-        check "run.sh \"$given\" ($mode) writes nothing" cmp -s "$work/state-before" <(file_state "$links")
+        refused "$links" "$mode" "${given//<NL>/$'\n'}" "${reason//<NL>/$'\n'}"
     done <<EOF2
 Punkt.kvx|the host saves it in the file a link leads to, "$links/x.kvx.", and its part "x.kvx." ends with a dot, which Windows drops from a name: the host would work on another file than "$links/x.kvx."
 xl/in.kvx|the host saves it in the file a link leads to, "$links/x./in.kvx", and its part "x." ends with a dot, which Windows drops from a name: the host would work on another file than "$links/x./in.kvx"

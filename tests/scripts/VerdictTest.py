@@ -468,28 +468,20 @@ class VerdictTest(unittest.TestCase):
         # would not read.
         reads = "which the program does not read (it reads UTF-8, US-ASCII, Windows-1252, ISO-8859-1, and UTF-16 with" \
                 " a byte order mark)"
-        cases = [
-            ("no XML", b"<?xml version=\"1.0\"?>\n<root progname=\"PELKQ\"><result abbruch=\"0\">", "no element found"),
-            ("an unknown encoding", position("PELKQ", result=True, encoding="x-foo", text_encoding="utf-8"),
-             f'its declaration names the encoding "x-foo", {reads}'),
-            ("a codec of bytes", position("PELKQ", result=True, encoding="hex", text_encoding="utf-8"),
-             f'its declaration names the encoding "hex", {reads}'),
-            ("a codec of text to text", position("PELKQ", result=True, encoding="rot13", text_encoding="utf-8"),
-             f'its declaration names the encoding "rot13", {reads}'),
-            ("an encoding of several bytes a character", position("PELKQ", result=True, encoding="UTF-7",
-                                                                  text_encoding="utf-7"),
-             f'its declaration names the encoding "UTF-7", {reads}'),
-            ("an encoding Python reads and the host does not", position("PELKQ", result=True, encoding="koi8-r",
-                                                                        text_encoding="utf-8"),
-             f'its declaration names the encoding "koi8-r", {reads}'),
-            ("another Latin code page", position("PELKQ", result=True, encoding="ISO-8859-15", text_encoding="latin-1"),
-             f'its declaration names the encoding "ISO-8859-15", {reads}'),
-            ("UTF-16 without a byte order mark", position("PELKQ", result=True, encoding="UTF-16",
-                                                          text_encoding="utf-16-le"),
-             f'its declaration names the encoding "UTF-16", {reads}'),
-            ("a byte order mark of UTF-8 before another encoding", b"\xef\xbb\xbf" + position(
-                "PELKQ", result=True, encoding="koi8-r", text_encoding="utf-8"),
-             f'its declaration names the encoding "koi8-r", {reads}'),
+        cases = [("no XML", b"<?xml version=\"1.0\"?>\n<root progname=\"PELKQ\"><result abbruch=\"0\">", "no element found")]
+        # (what, the encoding declared, the one the file is written in, bytes before it)
+        for what, declared, written, mark in (
+                ("an unknown encoding", "x-foo", "utf-8", b""),
+                ("a codec of bytes", "hex", "utf-8", b""),
+                ("a codec of text to text", "rot13", "utf-8", b""),
+                ("an encoding of several bytes a character", "UTF-7", "utf-7", b""),
+                ("an encoding Python reads and the host does not", "koi8-r", "utf-8", b""),
+                ("another Latin code page", "ISO-8859-15", "latin-1", b""),
+                ("UTF-16 without a byte order mark", "UTF-16", "utf-16-le", b""),
+                ("a byte order mark of UTF-8 before another encoding", "koi8-r", "utf-8", b"\xef\xbb\xbf")):
+            cases.append((what, mark + position("PELKQ", result=True, encoding=declared, text_encoding=written),
+                          f'its declaration names the encoding "{declared}", {reads}'))
+        cases += [
             ("bytes that are no UTF-8", position("PELKQ", result=True, encoding="US-ASCII", text_encoding="cp1252",
                                                  attributes={"message": "Ger\u00e4t"}),
              "not well-formed (invalid token): line 5, column "),
