@@ -135,6 +135,73 @@ foreign_character() {
 foreign_name() {   # foreign_name NAME CHARACTER
     printf '%s\n' "it holds \"$2\", which the host (a Windows program of code page 1252) reads as another character or as a folder's end: it would work on another file than $1"
 }
+# The longest Windows name of a position the host opens, in characters ("Z:" and the
+# backslashes counted): its file calls of code page 1252 take names of up to 259 under Wine.
+host_longest_name=259
+# A part of the Linux name that Windows reads as another (a dot or a blank at its end, which it
+# drops: "d./x.kvx." is d/x.kvx), said; nothing for none.
+dropped_part() {   # dropped_part PATH
+    local path=$1 rest part
+    rest=${path#/}
+    while [ -n "$rest" ]; do
+        part=${rest%%/*}
+        case "$part" in
+            *.) printf '%s\n' "its part \"$part\" ends with a dot, which Windows drops from a name: the host would work on another file than \"$path\""; return ;;
+            *' ') printf '%s\n' "its part \"$part\" ends with a blank, which Windows drops from a name: the host would work on another file than \"$path\""; return ;;
+        esac
+        [ "$part" = "$rest" ] && break
+        rest=${rest#*/}
+    done
+}
+# A last part of the Linux name that names a device (with any extension, in any case, blanks
+# before the extension dropped), said: Wine opens the device, not the file. Nothing for none.
+device_name() {   # device_name PATH
+    local path=$1 part stem
+    part=${path##*/}
+    stem=${part%%.*}
+    stem=${stem%"${stem##*[! ]}"}
+    case "${stem^^}" in
+        CON | PRN | AUX | NUL | COM[1-9] | LPT[1-9] | 'CONIN$' | 'CONOUT$')
+            printf '%s\n' "\"$part\" names the device ${stem^^} to the host (a Windows program), not a file: it cannot open \"$path\"" ;;
+    esac
+}
+# Why the host cannot be given the file of this Linux name (the whole name, as it is passed to
+# the host as "Z:" and the name with "\" for "/"): it would work on another file than the one
+# named, or open none; nothing for a name the host reads as it is.
+host_name_problem() {
+    (
+        LC_ALL=C.UTF-8
+        path=$1
+        foreign=$(foreign_character "$path")
+        if [ -n "$foreign" ]; then
+            foreign_name "$path" "$foreign"
+            exit
+        fi
+        problem=$(dropped_part "$path")
+        # Characters no Windows name holds (a ":" only after the drive "Z:" given to the host).
+        character=$(printf '%s' "$path" | grep -o '[*?<>|":]' | head -n 1)
+        if [ -z "$problem" ] && [ -n "$character" ]; then
+            problem="it holds \"$character\", which no Windows name holds: the host cannot open \"$path\""
+        fi
+        [ -n "$problem" ] || problem=$(device_name "$path")
+        if [ -z "$problem" ] && [ $((${#path} + 2)) -gt "$host_longest_name" ]; then
+            problem="its Windows name (Z: and the name) is $((${#path} + 2)) characters long, longer than the $host_longest_name the host opens: it cannot open \"$path\""
+        fi
+        [ -z "$problem" ] || printf '%s\n' "$problem"
+    )
+}
+# Why the host cannot save the position in the file a link leads to, by that file's Windows
+# name: it would write another file, or none; nothing where it can.
+host_final_problem() {   # host_final_problem FINAL_PATH
+    (
+        LC_ALL=C.UTF-8
+        problem=$(dropped_part "$1")
+        [ -n "$problem" ] || problem=$(device_name "$1")
+        if [ -n "$problem" ]; then
+            printf '%s\n' "the host saves it in the file a link leads to, \"$1\", and $problem"
+        fi
+    )
+}
 
 # The position: a sample by the keyword, or the file named, a relative name taken from the
 # caller's folder. "pelk" is the keyword unless the caller's folder holds a file of that name. A
@@ -148,9 +215,20 @@ if [ $# = 1 ] && { [ "$1" != pelk ] || [ -f "$PWD/pelk" ]; }; then
         /*) ;;
         *) set -- "$PWD/$given" ;;
     esac
-    # Its folder written out (without "..") where it exists.
-    if folder=$(cd "$(dirname "$1")" 2>/dev/null && pwd); then
-        set -- "${folder%/}/$(basename "$1")"
+    # Its folder written out (without "." and "..") where it exists, as the system finds it:
+    # ".." is the folder above the one reached, through a link the link's target's, not the name
+    # as written less its last part ("cd" without -P). Newlines at the end of a part are kept:
+    # "$(...)" alone drops them.
+    folder=$(dirname -- "$1" && echo .)
+    folder=${folder%$'\n.'}
+    case "/$folder/" in
+        */../*) resolve=-P ;;
+        *) resolve=-L ;;
+    esac
+    if folder=$(cd "$resolve" -- "$folder" 2>/dev/null && pwd "$resolve" && echo .); then
+        name=$(basename -- "$1" && echo .)
+        set -- "${folder%$'\n.'}"
+        set -- "${1%/}/${name%$'\n.'}"
     fi
     if [ -d "$1" ]; then
         echo "run.sh: \"$given\" is a folder, not a position file ($1)." >&2
@@ -162,10 +240,19 @@ if [ $# = 1 ] && { [ "$1" != pelk ] || [ -f "$PWD/pelk" ]; }; then
         echo "run.sh: \"$given\" is no position file that can be read ($1)." >&2
         end 2
     fi
-    # The host must be able to name it: one it would read as another file's name is refused.
-    foreign=$(foreign_character "$1")
-    if [ -n "$foreign" ]; then
-        echo "run.sh: the name \"$given\" cannot be given to the host: $(foreign_name "$1" "$foreign")." >&2
+    # The host must be able to name it: one it would read as another file's name, or cannot
+    # open, is refused.
+    # (A newline that ends the name stays in the reason.)
+    problem=$(host_name_problem "$1" && echo .)
+    problem=${problem%.}
+    problem=${problem%$'\n'}
+    # The host saves a position in the file its name leads to by links, by that file's Windows
+    # name (the link stays): that name too must be the file's.
+    if [ -z "$problem" ] && final=$(realpath -e -- "$1" && echo .) && [ "${final%$'\n.'}" != "$1" ]; then
+        problem=$(host_final_problem "${final%$'\n.'}")
+    fi
+    if [ -n "$problem" ]; then
+        echo "run.sh: the name \"$given\" cannot be given to the host: $problem." >&2
         end 2
     fi
     # A position is an XML document whose root element "root" names one of the two modules.
@@ -234,11 +321,11 @@ trx_wine_start "$run" reuse
 # here, without starting a Wine program whose messages could come out instead of a name; only a
 # prefix without that drive asks winepath, whose answer must be a drive path.
 windows_path() {
-    local path foreign
+    local path problem
     path=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-    foreign=$(foreign_character "$path")
-    if [ -n "$foreign" ]; then
-        echo "run.sh: the position $path cannot be given to the host: $(foreign_name "$path" "$foreign")." >&2
+    problem=$(host_name_problem "$path")
+    if [ -n "$problem" ]; then
+        echo "run.sh: the position $path cannot be given to the host: $problem." >&2
         return 1
     fi
     if [ "$(readlink "$WINEPREFIX/dosdevices/z:" 2>/dev/null)" = / ]; then
@@ -248,7 +335,15 @@ windows_path() {
     local win
     win=$(winepath -w "$path" 2>/dev/null) || win=
     case "$win" in
-        [A-Za-z]:\\*) if [ "$(printf '%s\n' "$win" | wc -l)" = 1 ]; then printf '%s\n' "$win"; return; fi ;;
+        [A-Za-z]:\\*)
+            if [ "$(printf '%s\n' "$win" | wc -l)" = 1 ]; then
+                if [ "$(printf '%s' "$win" | iconv -f UTF-8 -t CP1252 | wc -c)" -gt "$host_longest_name" ]; then
+                    echo "run.sh: the position's Windows name $win is longer than the $host_longest_name characters the host opens." >&2
+                    return 1
+                fi
+                printf '%s\n' "$win"
+                return
+            fi ;;
     esac
     echo "Wine gave no Windows name for $path: ${win:-(nothing)}" >&2
     return 1

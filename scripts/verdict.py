@@ -19,13 +19,16 @@ Usage:
       it (stat -c '%.9Y %s'), to tell whether the host wrote it.
 """
 
+import codecs
 import math
 import os
 import re
+import string
 import subprocess
 import sys
 import traceback
 import xml.etree.ElementTree as ET
+from xml.parsers import expat
 
 # The host's lines that say what a window session saved (host/kalvon2005): said here in the
 # run's own words.
@@ -141,10 +144,39 @@ def host_lines(log):
     return lines
 
 
+def upper_case(name):
+    """The name in capitals, a character at a time, as Windows compares names ("ß" stays)."""
+    return "".join(c.upper() if len(c.upper()) == 1 else c for c in name)
+
+
+def found_file(path):
+    """The Linux file that Wine opens or writes for this name. Windows finds names regardless of
+    case: a part that names nothing as written is the first entry of its folder, in the folder's
+    order, that differs from it only in case ("p.rtf" for "P.rtf"); the name as written where
+    there is none."""
+    found = "/"
+    parts = [part for part in path.split("/") if part]
+    for i, part in enumerate(parts):
+        name = os.path.join(found, part)
+        if not os.path.lexists(name):
+            try:
+                entries = os.listdir(found)
+            except OSError:
+                entries = []
+            wanted = upper_case(part)
+            entry = next((entry for entry in entries if upper_case(entry) == wanted), None)
+            if entry is None:
+                return os.path.join(name, *parts[i + 1:])
+            name = os.path.join(found, entry)
+        found = name
+    return found
+
+
 def linux_path(name):
-    """The Linux name of a Windows name: drive Z: is the root; another asks winepath."""
+    """The Linux name of the file a Windows name names: drive Z: is the root; another asks
+    winepath."""
     if re.match(r"[Zz]:\\", name):
-        return name[2:].replace("\\", "/")
+        return found_file(name[2:].replace("\\", "/"))
     try:
         unix = subprocess.run(["winepath", "-u", name], capture_output=True, text=True,
                               stdin=subprocess.DEVNULL, timeout=60).stdout.strip()
@@ -179,21 +211,95 @@ def file_stamp(path):
 
 
 def output_document(position):
-    """The result document beside the position: a final ".kvx" (any case) replaced by ".rtf"."""
+    """The result document beside the position: a final ".kvx" (any case) replaced by ".rtf",
+    the file Wine finds for that name."""
     folder, name = os.path.split(position)
     if len(name) > 4 and name[-4:].lower() == ".kvx":
         name = name[:-4]
-    return os.path.join(folder, name + ".rtf")
+    return found_file(os.path.join(folder, name + ".rtf"))
+
+
+# The encodings the host's reader (platform/norvik) reads a position in, by the name its XML
+# declaration gives (in any case; UTF-8 where it gives none): US-ASCII as UTF-8, ISO-8859-1 as
+# Windows-1252. A byte order mark of UTF-16 goes before the name; one of UTF-8 is passed over.
+HOST_ENCODINGS = {"utf-8": "utf-8", "utf8": "utf-8", "us-ascii": "utf-8", "windows-1252": "cp1252",
+                  "cp1252": "cp1252", "iso-8859-1": "cp1252", "latin1": "cp1252", "iso_8859-1": "cp1252"}
+ASCII_LOWER = str.maketrans(string.ascii_uppercase, string.ascii_lowercase)
+# The five bytes Windows-1252 leaves unused are the characters of their numbers, as Windows reads
+# them.
+codecs.register_error("unused-1252", lambda e: (e.object[e.start:e.end].decode("latin-1"), e.end))
+
+
+class Declared(Exception):
+    """The parser has come past the XML declaration."""
+
+
+def declared_encoding(data):
+    """The encoding the XML declaration names, as the parser reads it; None for none. The
+    parser stops at the declaration, or at the root where there is none."""
+    # The declaration is ASCII in every encoding the host reads.
+    parser = expat.ParserCreate("iso-8859-1")
+    names = []
+
+    def declaration(version, encoding, standalone):
+        names.append(encoding)
+        raise Declared
+
+    def element(name, attributes):
+        raise Declared
+
+    parser.XmlDeclHandler = declaration
+    parser.StartElementHandler = element
+    try:
+        parser.Parse(data, True)
+    except (Declared, expat.ExpatError):
+        pass
+    return names[0] if names else None
+
+
+def host_reading(data):
+    """What the parser is handed to read the position as the host reads it, and the encoding it
+    reads it in (None for a text); ValueError with the reason where the host reads none."""
+    if data[:2] in (b"\xff\xfe", b"\xfe\xff"):
+        encoding = "utf-16-le" if data[:1] == b"\xff" else "utf-16-be"
+        try:
+            return data[2:].decode(encoding), None
+        except UnicodeDecodeError as e:
+            raise ValueError(f"its bytes after the byte order mark of UTF-16 are no UTF-16 text ({e.reason} at byte"
+                             f" {e.start + 2})") from None
+    start = 3 if data[:3] == b"\xef\xbb\xbf" else 0
+    name = declared_encoding(data[start:])
+    encoding = HOST_ENCODINGS.get((name or "utf-8").translate(ASCII_LOWER))
+    if encoding is None:
+        raise ValueError(f'its declaration names the encoding "{name}", which the program does not read (it reads'
+                         f' UTF-8, US-ASCII, Windows-1252, ISO-8859-1, and UTF-16 with a byte order mark)')
+    if encoding == "utf-8":
+        # The parser reads UTF-8 itself, whatever the declaration names, as strictly, and passes
+        # over its byte order mark.
+        return data, "utf-8"
+    return data[start:].decode(encoding, errors="unused-1252"), None
 
 
 def read_position(path):
-    """The position's root element; the file's code page is the parser's to read from its
-    declaration. One that cannot be read has no result."""
+    """The position's root element. Its text is read in the encodings the host reads, and one
+    the host does not read is none here either (an encoding Python knows besides, "koi8-r", or
+    none of text, "hex"). The parser is handed the whole text in one call: given it in pieces, it
+    scans a token that is not yet complete (a sheet's picture, base64 in one attribute of up to
+    86 MB) from its start again with every piece, in time that grows with the square of its
+    length. One that cannot be read has no result."""
     try:
-        return ET.parse(path).getroot()
-    except (ET.ParseError, OSError) as e:
-        say_error(f"The position cannot be read: {e}")
-        no_result(path)
+        with open(path, "rb") as f:
+            content, encoding = host_reading(f.read())
+        parser = ET.XMLParser(encoding=encoding)
+        parser.feed(content)
+        del content
+        return parser.close()
+    except (ET.ParseError, OSError, ValueError) as e:
+        reason = str(e)
+    except (MemoryError, OverflowError):
+        reason = f"it is too large to be read at once ({os.path.getsize(path)} bytes)"
+    say_error(f"The position cannot be read: {reason}")
+    no_result(path)
 
 
 def result_of(root):
@@ -201,26 +307,55 @@ def result_of(root):
     return found if found is not None else root.find("results")
 
 
-def flag(element, name):
-    """Whether the element is marked so: any mark but "0" counts, never better than written."""
-    return element is not None and element.get(name, "0") not in ("", "0")
+# The numbers of a position as the program's reader takes them (platform/norvik): blanks (space,
+# tab, CR, LF) around them; a whole number a "+" or "-" and ASCII digits, within the range of an
+# int; a decimal number digits with a point and an exponent, finite. Not what Python's int() and
+# float() take besides ("0_0", "٠", "１５", "nan", "inf", a no-break space around it), which the
+# host reads as no number.
+BLANKS = " \t\r\n"
+WHOLE = re.compile(r"[+-]?[0-9]+")
+DECIMAL = re.compile(r"[+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+)([eE][+-]?[0-9]+)?")
+INT_RANGE = range(-2**31, 2**31)
 
 
-# A number as the program's reader of positions takes it: blanks around it, a "+" or "-", digits
-# with a point, an exponent; finite. Not what Python's float() takes besides ("1_000", "１５",
-# "nan", "inf"), which the window shows as no value.
-NUMBER = re.compile(r"[ \t\r\n]*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?[ \t\r\n]*")
+def whole_number(text):
+    """The whole number the text is; None for none (as the host's NORVIK_ReadInt refuses it)."""
+    text = text.strip(BLANKS) if text is not None else ""
+    if not WHOLE.fullmatch(text):
+        return None
+    # More digits than an int has are beyond its range (and Python's int() of thousands of them
+    # an error of its own).
+    digits = text.lstrip("+-").lstrip("0") or "0"
+    if len(digits) > 10:
+        return None
+    value = int(text[0] + digits if text[0] in "+-" else digits)
+    return value if value in INT_RANGE else None
 
 
-def number(text):
-    match = NUMBER.fullmatch(text) if text is not None else None
+def decimal_number(text):
+    """The finite number the text is; None for none."""
+    text = text.strip(BLANKS) if text is not None else ""
+    match = DECIMAL.fullmatch(text)
     if not match:
-        return "(none)"
+        return None
     value = float(text)
     # Beyond the range of a double it would read as infinity or 0: not its value.
     if not math.isfinite(value) or (value == 0 and re.search("[1-9]", match.group(1))):
-        return "(none)"
-    return f"{value:.2f}"
+        return None
+    return value
+
+
+def flag(element, name):
+    """Whether the element is marked so: a mark that is no whole number counts, as the host
+    counts a "warnung" or "nicht_nachgewiesen" of that kind; never better than written."""
+    mark = element.get(name) if element is not None else None
+    return mark is not None and whole_number(mark) != 0
+
+
+def number(text):
+    """A value as the window shows it: two decimals, "(none)" for no number."""
+    value = decimal_number(text)
+    return "(none)" if value is None else f"{value:.2f}"
 
 
 def exported(root, name):
@@ -316,11 +451,12 @@ def cause_sentence(cause):
     kind = cause.get("art", "")
     if kind in CAUSES:
         return CAUSES[kind]
-    cases = cause.get("lastfaelle", "").split()
+    cases = cause.get("lastfaelle", "").strip(BLANKS)
+    cases = re.split("[ \t\r\n]+", cases) if cases else []
     state = cause.get("grenzzustand", "")
-    # Load cases are numbers the calculation wrote; a list of anything else names none.
+    # Load cases are numbers the calculation wrote, 1 to 300; a list of anything else names none.
     if kind not in CASE_CAUSES or not cases or state not in LIMIT_STATES or \
-            not all(re.fullmatch("[1-9][0-9]*", case) for case in cases):
+            not all(re.fullmatch("[1-9][0-9]{0,2}", case) and int(case) <= 300 for case in cases):
         return None
     one, several = CASE_CAUSES[kind]
     sentence = f"{load_cases(cases)} {(one if len(cases) == 1 else several).format(state=LIMIT_STATES[state])}"
@@ -396,10 +532,8 @@ def report(position, root, status, host, document):
         no_result(position)
     result = result_of(root)
     broken_off = result.get("abbruch") if result is not None else None
-    try:
-        complete = broken_off is not None and int(broken_off) == 0
-    except ValueError:
-        complete = False
+    # One whose mark is no whole number is none, as the host takes it.
+    complete = whole_number(broken_off) == 0
     if not complete:
         # A result that broke off, or none at all, has no results to print: its message.
         if flag(result, "abgelehnt"):

@@ -14,7 +14,9 @@
 #   as met; a load case in no combination is named;
 # - a name that is no position file (missing, a folder, relative to another folder, no XML, another
 #   root, another program), an empty name and more than one name, with and without a display:
-#   said, with no host started and nothing built; a file named "pelk" is that file;
+#   said, with no host started and nothing built; a file named "pelk" is that file; a name the host
+#   would read or save as another file's (also where a link leads to such a name, or a part
+#   ends with a newline) is refused, and "lnk/../P.kvx" is the file the system names so;
 # - with and without a display alike: a pile not met, one broken off, one refused end with the
 #   same verdict and status, the window's read from the result it saved; a result of input
 #   changed since is none; the window sessions without a user calculate nothing and end so; the
@@ -473,6 +475,126 @@ EOF2
 done
 check "the files the host would have read instead are as they were" cmp -s "$sample" "$work/Namen/Pfahl-l.kvx"
 check "the folder's file the host would have read instead is as it was" cmp -s "$sample" "$work/Namen/a/b.kvx"
+
+# Names the host would read as another file's (Windows drops a dot or a blank at the end of each
+# part of a name) or cannot open (a device's name, a character no Windows name holds, a Windows
+# name longer than the host opens), each beside a position of another content: refused before
+# anything is built or started, with the reason; nothing is written, and the position named and
+# the one beside it stay as they were. The longest Windows name the host opens is calculated.
+beside=$work/Daneben
+# A folder whose Windows name ("Z:" and the name) of a position "Lang.kvx" in it is 260 characters
+# long; "Lan.kvx" beside it is 259.
+long=$(printf '%*s' $((258 - ${#beside} - 1 - 9)) '' | tr ' ' L)
+mkdir -p "$beside/d" "$beside/d." "$beside/$long"
+position_of() {   # position_of FILE DESCRIPTION: the sample under another description
+    sed "s/posDesc=\"[^\"]*\"/posDesc=\"$2\"/" "$sample" >"$1"
+}
+file_state() {   # file_state FOLDER: every name below it, with the size, time and content of the files
+    (cd "$1" && find . -print0 | sort -z | xargs -0 stat -c '%n %s %.9Y' && find . -type f -print0 | sort -z | xargs -0 sha256sum)
+}
+holds() {   # holds FILE TEXT: the file holds the text, lines and all
+    local text
+    text=$(cat "$1")
+    [[ $text == *"$2"* ]]
+}
+refused() {   # refused FOLDER MODE NAME REASON: run.sh given the name in the folder ends with 2 and the
+    # reason, before anything is built or started, and writes nothing there
+    local folder=$1 mode=$2 given=$3 reason=$4
+    file_state "$folder" >"$work/state-before"
+    rc=0
+    (cd "$folder" && run_in "$mode" "$work/outrefused" "$given" && exit "$rc") || rc=$?
+    check "run.sh \"$given\" ($mode) ends with the status of a name that is no position" test "$rc" = 2
+    check "run.sh \"$given\" ($mode) says why" holds "$work/outrefused" "run.sh: the name \"$given\" cannot be given to the host: $reason."
+    check "run.sh \"$given\" ($mode) builds and starts nothing" not grep -q 'Built so far\|> kalvon2005.exe\|^\[[0-9]*/[0-9]*\]\|^ninja: ' "$work/outrefused"
+    check "run.sh \"$given\" ($mode) writes nothing" cmp -s "$work/state-before" <(file_state "$folder")
+}
+for mode in window headless; do
+    # (name given in the folder $beside|the position beside it|the reason said)
+    while IFS='|' read -r given other reason; do
+        position_of "$beside/$given" "genannt"
+        position_of "$beside/$other" "daneben"
+        cp "$beside/$given" "$work/named-before"
+        cp "$beside/$other" "$work/beside-before"
+        refused "$beside" "$mode" "$given" "$reason"
+        check "run.sh \"$given\" ($mode) leaves the position named as it was" cmp -s "$work/named-before" "$beside/$given"
+        check "run.sh \"$given\" ($mode) leaves $other beside it as it was" cmp -s "$work/beside-before" "$beside/$other"
+    done <<EOF2
+x.kvx.|x.kvx|its part "x.kvx." ends with a dot, which Windows drops from a name: the host would work on another file than "$beside/x.kvx."
+y.kvx |y.kvx|its part "y.kvx " ends with a blank, which Windows drops from a name: the host would work on another file than "$beside/y.kvx "
+d./x.kvx|d/x.kvx|its part "d." ends with a dot, which Windows drops from a name: the host would work on another file than "$beside/d./x.kvx"
+CON.kvx|CON.rtf|"CON.kvx" names the device CON to the host (a Windows program), not a file: it cannot open "$beside/CON.kvx"
+nul .kvx|nul.kvx|"nul .kvx" names the device NUL to the host (a Windows program), not a file: it cannot open "$beside/nul .kvx"
+a*b.kvx|ab.kvx|it holds "*", which no Windows name holds: the host cannot open "$beside/a*b.kvx"
+a:b.kvx|a.kvx|it holds ":", which no Windows name holds: the host cannot open "$beside/a:b.kvx"
+$long/Lang.kvx|$long/Lan.kvx|its Windows name (Z: and the name) is 260 characters long, longer than the 259 the host opens: it cannot open "$beside/$long/Lang.kvx"
+EOF2
+done
+run_in headless "$work/outlongest" "$beside/$long/Lan.kvx"
+check "the position of the longest Windows name the host opens is calculated" test "$rc" = 0
+check "it is that position" has "$work/outlongest" "Position:         $beside/$long/Lan.kvx"
+# A name whose last part leads by a link to a file the host would save as another's (the host
+# saves a position in the file its name leads to, by that file's Windows name: a dot at the end of
+# a part, which Windows drops; a device's name), and names with a newline at the end of a part
+# (which "$(...)" drops), each beside the position the host or run.sh would take instead: refused
+# before anything runs, with the reason; nothing is written. ("<NL>" in the table is a newline.)
+links=$work/Verweise
+mkdir -p "$links/x." "$links/x" "$links/nl"$'\n' "$links/nl"
+position_of "$links/x.kvx." genannt
+ln -s x.kvx. "$links/Punkt.kvx"
+position_of "$links/x.kvx" daneben
+position_of "$links/x./in.kvx" genannt
+ln -s x. "$links/xl"
+position_of "$links/x/in.kvx" daneben
+position_of "$links/CON.kvx" genannt
+ln -s CON.kvx "$links/Geraet.kvx"
+position_of "$links/z.kvx"$'\n' genannt
+position_of "$links/z.kvx" daneben
+position_of "$links/nl"$'\n'"/z.kvx" genannt
+position_of "$links/nl/z.kvx" daneben
+for mode in window headless; do
+    # (name given in the folder $links|the reason said)
+    while IFS='|' read -r given reason; do
+        refused "$links" "$mode" "${given//<NL>/$'\n'}" "${reason//<NL>/$'\n'}"
+    done <<EOF2
+Punkt.kvx|the host saves it in the file a link leads to, "$links/x.kvx.", and its part "x.kvx." ends with a dot, which Windows drops from a name: the host would work on another file than "$links/x.kvx."
+xl/in.kvx|the host saves it in the file a link leads to, "$links/x./in.kvx", and its part "x." ends with a dot, which Windows drops from a name: the host would work on another file than "$links/x./in.kvx"
+Geraet.kvx|the host saves it in the file a link leads to, "$links/CON.kvx", and "CON.kvx" names the device CON to the host (a Windows program), not a file: it cannot open "$links/CON.kvx"
+z.kvx<NL>|it holds "\x0A", which the host (a Windows program of code page 1252) reads as another character or as a folder's end: it would work on another file than $links/z.kvx<NL>
+nl<NL>/z.kvx|it holds "\x0A", which the host (a Windows program of code page 1252) reads as another character or as a folder's end: it would work on another file than $links/nl<NL>/z.kvx
+EOF2
+done
+# ".." is the folder above the one reached, as the system takes it: "lnk/../P.kvx" through a link
+# to echt/unter is echt/P.kvx, not the P.kvx beside the link.
+mkdir -p "$links/echt/unter"
+ln -s echt/unter "$links/lnk"
+position_of "$links/echt/P.kvx" gemeint
+position_of "$links/P.kvx" daneben
+cp "$links/P.kvx" "$work/beside-before"
+for mode in window headless; do
+    rc=0
+    (cd "$links" && run_in "$mode" "$work/outdots" lnk/../P.kvx && exit "$rc") || rc=$?
+    check "run.sh lnk/../P.kvx ($mode) works on the position the system names so" has "$work/outdots" "Position:         $links/echt/P.kvx"
+    check "run.sh lnk/../P.kvx ($mode) leaves the P.kvx beside the link as it was" cmp -s "$work/beside-before" "$links/P.kvx"
+done
+check "run.sh lnk/../P.kvx calculates the position the system names so" test "$rc" = 0
+# Wine finds a name regardless of case: beside P.kvx the host writes the result document into
+# an earlier p.rtf (there being no P.rtf), and run.sh names that file, the one the host wrote,
+# with and without a display; the window's look at the document beside the position takes it too.
+cased=$work/Schreibung
+mkdir -p "$cased"
+cp "$sample" "$cased/P.kvx"
+echo '{\rtf1 alt}' >"$cased/p.rtf"
+run_in headless "$work/outcase" "$cased/P.kvx"
+check "P.kvx beside p.rtf is calculated" test "$rc" = 0
+check "run.sh names the document the host wrote" has "$work/outcase" "Result document:  $cased/p.rtf"
+check "the host wrote it into p.rtf" not grep -q 'rtf1 alt' "$cased/p.rtf"
+check "there is no P.rtf" test ! -e "$cased/P.rtf"
+run_in window "$work/outcase" "$cased/P.kvx"
+check "P.kvx beside p.rtf, saved by the window, ends with its result" test "$rc" = 0
+check "the window's run names the document of the result, p.rtf" has "$work/outcase" "Result document:  $cased/p.rtf"
+echo ' ' >>"$cased/p.rtf"
+run_in window "$work/outcase" "$cased/P.kvx"
+check "the window's run calls p.rtf changed since the result an earlier result's" has "$work/outcase" "Result document:  none of this result: $cased/p.rtf beside the position belongs to an earlier result"
 # A position named "pelk" in the caller's folder is that position, not the keyword's sample; the
 # keyword from a folder without such a file is the axially loaded pile's sample.
 cp "$sample" "$work/Namen/pelk"

@@ -284,7 +284,10 @@ CASES = [
      {"result": True, "attributes": warned("..."), "causes": [{"art": "keine_kombination", "lastfaelle": "3 x"},
                                                               {"art": "nur_brand", "lastfaelle": "0"},
                                                               {"art": "keine_kombination", "lastfaelle": "-2"},
-                                                              {"art": "nur_aussergewoehnlich", "lastfaelle": "\uff13"}]},
+                                                              {"art": "nur_aussergewoehnlich", "lastfaelle": "\uff13"},
+                                                              {"art": "nur_brand", "lastfaelle": "2\u00a03"},
+                                                              {"art": "keine_kombination", "lastfaelle": "2 301"},
+                                                              {"art": "nur_brand", "lastfaelle": "9" * 10000}]},
      4, 4, "A proof rests on a warning (exit status 4).", []),
     ("a proof not met before a warning", "PELKQ",
      {"result": True, "attributes": warned("...", nicht_erfuellt="Abschnitt 1"), "section1": "1.2",
@@ -378,23 +381,155 @@ class VerdictTest(unittest.TestCase):
                 self.expect(run, 4, "Load cases 2 and 3 stand in no calculated combination (exit status 4).",
                             [f"Warning:          {shown}"])
 
+    def test_the_encodings_the_host_reads_are_read(self):
+        # As the host's reader takes them: the byte order mark of UTF-16 before whatever the
+        # declaration names, "utf8" and US-ASCII as UTF-8, a byte order mark of UTF-8 before a
+        # declaration of Windows-1252, ISO-8859-1 as Windows-1252, whose five unused bytes are the
+        # characters of their numbers.
+        message = "Die Lastfälle 2 und 3 gehen in keinen Nachweis ein (Lastfall „3“)."
+
+        def warned_position(encoding, text_encoding, shown=message):
+            return position("PELKQ", result=True, encoding=encoding, text_encoding=text_encoding,
+                            attributes=warned(shown), causes=[{"art": "keine_kombination", "lastfaelle": "2 3"}])
+        cases = [
+            ("UTF-16 with a mark, the declaration naming UTF-8", b"\xff\xfe" + warned_position("UTF-8", "utf-16-le"),
+             message),
+            ("UTF-16 with a mark, the declaration naming none the host reads",
+             b"\xfe\xff" + warned_position("x-foo", "utf-16-be"), message),
+            ("utf8", warned_position("utf8", "utf-8"), message),
+            ("US-ASCII holding UTF-8", warned_position("US-ASCII", "utf-8"), message),
+            ("a byte order mark of UTF-8 before Windows-1252", b"\xef\xbb\xbf" + warned_position("Windows-1252", "cp1252"),
+             message),
+            ("ISO-8859-1 as Windows-1252", warned_position("iso-8859-1", "cp1252"), message),
+            ("a byte unused in Windows-1252", warned_position("cp1252", "latin-1", "Lastfall \x813\x9d."),
+             "Lastfall \x813\x9d."),
+        ]
+        for what, content, shown in cases:
+            with self.subTest(what):
+                run = self.run_verdict(content)
+                self.expect(run, 4, "Load cases 2 and 3 stand in no calculated combination (exit status 4).",
+                            [f"Warning:          {shown}"])
+
+    def test_the_result_document_is_the_file_wine_writes(self):
+        # Wine finds a name regardless of case: the document of "Pfahl.kvx" is "pfahl.RTF" where
+        # that file is beside it and "Pfahl.rtf" is not, the first of several in the folder's
+        # order; the one of the name as written where it is there.
+        own = "Gespeichert mit dem Ergebnis der gespeicherten Eingabe.\r\n"
+        document = "Ergebnisdokument dieses Ergebnisses: {folder}\\Pfahl.rtf\r\n"
+        writes = '"Ergebnisdokument erzeugen" on the results tab, or the preview\'s "Vorschau Ausgabe", writes'
+        for beside in (["pfahl.RTF"], ["PFAHL.rtf", "pfahl.rtf"], ["pfahl.rtf", "Pfahl.rtf"]):
+            with self.subTest(beside):
+                for name in os.listdir(self.folder):
+                    os.remove(os.path.join(self.folder, name))
+                for name in beside:
+                    with open(os.path.join(self.folder, name), "wb") as f:
+                        f.write(b"{\\rtf1 alt}")
+                found = "Pfahl.rtf" if "Pfahl.rtf" in beside else next(
+                    name for name in os.listdir(self.folder) if name.lower() == "pfahl.rtf")
+                found = os.path.join(self.folder, found)
+                for mode, log, said in (("headless", "", f"Result document:  {found}"),
+                                        ("window", own + document, f"Result document:  {found}"),
+                                        ("window", own,
+                                         f"Result document:  none of this result: {found} beside the position belongs"
+                                         f" to an earlier result or was changed after it was written ({writes} one of"
+                                         f" this result)")):
+                    run = self.run_verdict(position("PELKQ", result=True), mode=mode, host_log=log)
+                    self.expect(run, 0, "Every proof is met (exit status 0).", [said])
+        # A position saved under another name, typed in another case than the file's.
+        elsewhere = os.path.join(self.folder, "Gerettet.kvx")
+        with open(elsewhere, "wb") as f:
+            f.write(position("PELK", result=True, compression=' nicht_erfuellt="1"', attributes={"nicht_erfuellt": "Druck"}))
+        run = self.run_verdict(position("PELK", result=True), mode="window",
+                               host_log="Gespeichert unter: {folder}\\GERETTET.KVX\r\n" + own)
+        self.expect(run, 3, "A proof is not met (exit status 3).",
+                    [f"Position saved under another name: {elsewhere} (its own file {run.position} could not be written)",
+                     f"Position:         {elsewhere}"])
+
     def test_a_number_the_program_does_not_read_is_none(self):
         # What the position's reader takes as a number and the window shows, and what it does
         # not: no value, as the window shows none, never a value Python's float() makes of it.
-        for text, shown in (("2.2", "2.20"), (" +2.2\t", "2.20"), ("2.2e0", "2.20"), (".5", "0.50"),
+        for text, shown in (("2.2", "2.20"), (" +2.2\t", "2.20"), ("2.2e0", "2.20"), (".5", "0.50"), ("+.5", "0.50"),
+                            ("2.", "2.00"), ("&#9;2.2&#10;", "2.20"), ("0" * 10000 + "2.2", "2.20"),
                             ("1_000", "(none)"), ("\uff11\uff15", "(none)"), ("nan", "(none)"), ("inf", "(none)"),
                             ("-Infinity", "(none)"), ("1e400", "(none)"), ("1e-400", "(none)"), ("0x10", "(none)"),
-                            ("1,5", "(none)"), ("+-1", "(none)"), ("", "(none)")):
-            with self.subTest(text):
+                            ("1,5", "(none)"), ("+-1", "(none)"), ("", "(none)"), ("\u0662.2", "(none)"),
+                            ("2\u066b2", "(none)"), ("&#160;2.2", "(none)"), ("- 2.2", "(none)"), ("2.2e", "(none)"),
+                            (".", "(none)"), ("9" * 10000, "(none)"), ("9" * 10000 + "x", "(none)")):
+            with self.subTest(text[:20]):
                 run = self.run_verdict(position("PELK", result=True, action=text))
                 self.expect(run, 0, "Every proof is met (exit status 0).",
                             [f"Compression: E_d {shown} MN, R_d 2.48 MN, utilisation 0.89 (load combination 2)"],
                             ["Traceback"])
 
-    def test_a_file_that_is_no_xml_has_no_result(self):
-        run = self.run_verdict(b"<?xml version=\"1.0\"?>\n<root progname=\"PELKQ\"><result abbruch=\"0\">")
-        self.expect(run, 1, "No result (exit status 1).", [], ["Traceback", "Calculation:"])
-        self.assertIn("The position cannot be read", run.err)
+    def test_a_position_that_cannot_be_read_has_no_result(self):
+        # Not well-formed, or in an encoding the host does not read (its reader takes UTF-8,
+        # US-ASCII, Windows-1252, ISO-8859-1, and UTF-16 only after its byte order mark), also
+        # where Python reads it: said in a sentence, never a traceback, never a result the host
+        # would not read.
+        reads = "which the program does not read (it reads UTF-8, US-ASCII, Windows-1252, ISO-8859-1, and UTF-16 with" \
+                " a byte order mark)"
+        cases = [("no XML", b"<?xml version=\"1.0\"?>\n<root progname=\"PELKQ\"><result abbruch=\"0\">", "no element found")]
+        # (what, the encoding declared, the one the file is written in, bytes before it)
+        for what, declared, written, mark in (
+                ("an unknown encoding", "x-foo", "utf-8", b""),
+                ("a codec of bytes", "hex", "utf-8", b""),
+                ("a codec of text to text", "rot13", "utf-8", b""),
+                ("an encoding of several bytes a character", "UTF-7", "utf-7", b""),
+                ("an encoding Python reads and the host does not", "koi8-r", "utf-8", b""),
+                ("another Latin code page", "ISO-8859-15", "latin-1", b""),
+                ("UTF-16 without a byte order mark", "UTF-16", "utf-16-le", b""),
+                ("a byte order mark of UTF-8 before another encoding", "koi8-r", "utf-8", b"\xef\xbb\xbf")):
+            cases.append((what, mark + position("PELKQ", result=True, encoding=declared, text_encoding=written),
+                          f'its declaration names the encoding "{declared}", {reads}'))
+        cases += [
+            ("bytes that are no UTF-8", position("PELKQ", result=True, encoding="US-ASCII", text_encoding="cp1252",
+                                                 attributes={"message": "Ger\u00e4t"}),
+             "not well-formed (invalid token): line 5, column "),
+            ("a byte order mark of UTF-16 before bytes that are none", b"\xff\xfe" + position(
+                "PELKQ", result=True, text_encoding="utf-16-le")[:-1],
+             "its bytes after the byte order mark of UTF-16 are no UTF-16 text (truncated data at byte "),
+        ]
+        for what, content, reason in cases:
+            with self.subTest(what):
+                run = self.run_verdict(content)
+                self.expect(run, 1, "No result (exit status 1).", [], ["Traceback", "Calculation:"])
+                self.assertTrue(run.err.startswith(f"The position cannot be read: {reason}"), str(run))
+
+    def test_marks_are_whole_numbers_as_the_host_reads_them(self):
+        # A result is complete only where its "abbruch" reads as 0, and a mark ("warnung",
+        # "nicht_nachgewiesen") that is no whole number counts as set, as the host's reader takes
+        # them: blanks (space, tab, CR, LF) and a sign around ASCII digits, within an int; not
+        # another script's digits, "_" between them, a no-break space or a decimal number, which
+        # Python's int() takes.
+        met = "Every proof is met (exit status 0)."
+        whole = [" 0 ", "+0", "-0", "00", "&#9;0&#13;&#10;"]
+        none = ["\u0660", "0_0", "\uff10", "&#160;0", "0.0", "1e0", "0x0", "", " ", "- 0", "99999999999"]
+        shown = "Earth support, utilisation:  0.29"
+        not_shown = "Earth support, utilisation:  ≥ 0.29 (not shown, values are lower bounds)"
+        # (mark, its text, host exit, status, last line, lines the output holds)
+        cases = []
+        for text in whole:
+            cases += [("abbruch", text, 0, 0, met, ["Calculation:      completed"]),
+                      ("warnung", text, 0, 0, met, [shown]),
+                      ("nicht_nachgewiesen", text, 0, 0, met, [shown])]
+        for text in none:
+            # The host ends with 1 here; one that ends with 0 for it (an earlier version) does not
+            # make it a result.
+            cases += [("abbruch", text, 0, 1, "No result (exit status 1).",
+                       ["The calculation failed: " + MET_MESSAGE]),
+                      ("warnung", text, 4, 4, "A proof rests on a warning (exit status 4).",
+                       ["Warning:          " + MET_MESSAGE]),
+                      ("nicht_nachgewiesen", text, 0, 4, "Not every proof is shown (exit status 4).",
+                       [not_shown, "The host ended with exit status 0, though its result marks a proof not shown or"
+                                   " resting on a warning: run.sh ends with 4."])]
+        for name, text, host_exit, status, last, lines in cases:
+            with self.subTest(f'{name}="{text}"'):
+                if name == "nicht_nachgewiesen":
+                    arguments = {"result": True, "eb": f' nicht_nachgewiesen="{text}"'}
+                else:
+                    arguments = {"result": True, "attributes": {name: text}}
+                run = self.run_verdict(position("PELKQ", **arguments), host_exit=host_exit)
+                self.expect(run, status, last, lines, ["Traceback"])
 
     def test_the_host_output_after_calc_is_shown_as_it_is(self):
         log = "Position {folder}\\Pfahl.kvx: nicht erfüllt: Abschnitt 1\r\nwine: eine Notiz\r\n"
