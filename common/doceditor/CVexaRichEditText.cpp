@@ -8,13 +8,13 @@
 
 CVexaRichEditText::CFormula::CFormula()
     : m_nKind(KIND_NONE), m_nStart(-1), m_nEnd(-1), m_nResultPos(-1), m_nResultLength(-1), m_nDigits(2),
-      m_nArialFont(-1), m_nSymbolFont(-1), m_nWarningCode(0), m_bInSumRange(0)
+      m_nArialFont(-1), m_nSymbolFont(-1), m_nWarningCode(0), m_bInSumRange(0), m_bAngleInRadians(false)
 {
 }
 
 CVexaRichEditText::CFormula::CFormula(const CFormula& other)
     : m_nKind(KIND_NONE), m_nStart(-1), m_nEnd(-1), m_nResultPos(-1), m_nResultLength(-1), m_nDigits(2),
-      m_nArialFont(-1), m_nSymbolFont(-1), m_nWarningCode(0), m_bInSumRange(0)
+      m_nArialFont(-1), m_nSymbolFont(-1), m_nWarningCode(0), m_bInSumRange(0), m_bAngleInRadians(false)
 {
     *this = other;
 }
@@ -45,6 +45,7 @@ CVexaRichEditText::CFormula& CVexaRichEditText::CFormula::operator=(const CFormu
     m_nWarningCode = other.m_nWarningCode;
     m_strWarningText = other.m_strWarningText;
     m_bInSumRange = other.m_bInSumRange;
+    m_bAngleInRadians = other.m_bAngleInRadians;
     return *this;
 }
 
@@ -70,6 +71,7 @@ CVexaRichEditText::CFormula& CVexaRichEditText::CFormula::operator=(CFormula&& o
     m_nWarningCode = other.m_nWarningCode;
     m_strWarningText = std::move(other.m_strWarningText);
     m_bInSumRange = other.m_bInSumRange;
+    m_bAngleInRadians = other.m_bAngleInRadians;
     return *this;
 }
 

@@ -50,6 +50,7 @@ public:
         int m_nWarningCode;
         CString m_strWarningText;
         int m_bInSumRange;          // the fragment starts inside a range marked "/*S+*/" ... "/*S-*/"
+        bool m_bAngleInRadians;     // evaluated with an angle in radians: the setting names no unit
     };
 
     // One table of the RTF header ("\colortbl", "\fonttbl", "\stylesheet"): the entries' texts,

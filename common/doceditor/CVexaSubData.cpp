@@ -466,6 +466,29 @@ bool CVexaSubData::CallsAngleFunction() const
     return false;
 }
 
+bool CVexaSubData::UsesUnnamedAngleUnit()
+{
+    CTRXParser* pParser = GetOwnerParser();
+    if (GetAngleUnitWarning().empty() || m_rtfText.GetCount() != 1 || pParser == NULL)
+        return false;
+    CTRXParser before(*pParser);
+    before.m_warnings.Copy(pParser->m_warnings);
+    pParser->Clear();
+    ApplyImportedValues(TRUE);
+    CRtfStreamBuffer text;
+    text.Assign(m_rtfText);
+    CFormulaList formulas;
+    EvaluateFormulas(text, kVexaFormulaColour, formulas, GetScriptSession(), NULL, pParser, NULL);
+    pParser->Clear();
+    *pParser = before;
+    pParser->m_warnings.Copy(before.m_warnings);
+    for (INT_PTR i = 0; i < formulas.GetSize(); ++i) {
+        if (formulas[i].m_bAngleInRadians)
+            return true;
+    }
+    return false;
+}
+
 void CVexaSubData::SplitByFormulas(CArray<CVariableDef, const CVariableDef&>& assigned,
                                    CArray<CVariableDef, const CVariableDef&>& unassigned) const
 {

@@ -115,6 +115,11 @@ public:
     // the setting, whatever the setting: what it gives (its values offered to other positions)
     // holds for that unit only.
     bool CallsAngleFunction() const;
+    // Whether a formula of the text takes an angle in radians because the setting "angleUnit"
+    // names no unit, evaluated as the result document's evaluation evaluates it
+    // (CalculateOwnSubDocument: from the imported values), on a copy: the text and the owner's
+    // variables stay as they are. Nothing is evaluated while the setting names a unit.
+    bool UsesUnnamedAngleUnit();
     // Why it was not read, as the user was told; empty when a text was read.
     const CString& GetUnreadMessage() const { return m_strUnread; }
     // The same without what it means for the position: the bound, or that the text is damaged.

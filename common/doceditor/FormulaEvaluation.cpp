@@ -284,6 +284,7 @@ BOOL EvaluateFunctions(CFormulaList& formulas, int nIndex, int hScript, CTRXPars
             CDouble value(0.0, pParser);
             value.SetFromString(strArgument);
             const double d = value.GetValue();
+            f.m_bAngleInRadians = f.m_bAngleInRadians || (!value.m_bIsNumber && pParser->TookAngleInRadians());
             // "inf" or "nan" would be printed into a check text or handed to a script; a check
             // text prints its numbers in full, and bar counts and diameters as whole numbers.
             const size_t nArgument = values.size();
@@ -622,6 +623,7 @@ BOOL EvaluateFormula(CFormulaList& formulas, int nIndex, int hScript, CTRXParser
     CVexaRichEditText::CFormula& f = formulas[nIndex];
     f.m_nWarningCode = 0;
     f.m_strWarningText.Empty();
+    f.m_bAngleInRadians = false;
     EvaluateFunctions(formulas, nIndex, hScript, pParser);
     if (f.m_nKind == CVexaRichEditText::CFormula::KIND_NONE) {
         MarkIncompleteFormula(f);
@@ -639,6 +641,7 @@ BOOL EvaluateFormula(CFormulaList& formulas, int nIndex, int hScript, CTRXParser
     CDouble value(0.0, pParser);
     value.SetFromString(f.m_strExpression);
     const double v = value.GetValue();
+    f.m_bAngleInRadians = f.m_bAngleInRadians || (!value.m_bIsNumber && pParser->TookAngleInRadians());
     // A formula that cannot be evaluated, or names what nothing defines, defines no value (it
     // shows 0 or its last value with its warning).
     // The evaluation's warnings tell it (a second one would draw other random numbers).

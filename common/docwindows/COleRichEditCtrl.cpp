@@ -927,6 +927,13 @@ void COleRichEditCtrl::StreamIn(CRtfStreamBuffer& buf, BOOL bSelection)
     }
     StreamInText(buf.GetChunk(0), buf.GetChunkSize(0), bSelection);
     ResolvePlaceholders(!bSelection && !MayHoldDollarSign(buf.GetChunk(0), buf.GetChunkSize(0)));
+    if (!bSelection) {
+        // A whole new text begins the history (the control empties it itself): the resolution of
+        // its placeholders is part of reading it, no step to undo, which would put them back.
+        const BOOL bCouldUndo = static_cast<BOOL>(SendMessage(EM_CANUNDO)), bCouldRedo = static_cast<BOOL>(SendMessage(EM_CANREDO));
+        SendMessage(EM_EMPTYUNDOBUFFER);
+        NotifyUndoState(bCouldUndo, bCouldRedo);
+    }
 }
 
 void COleRichEditCtrl::RecreateEmpty()

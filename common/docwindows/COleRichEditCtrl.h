@@ -38,7 +38,8 @@ public:
     BOOL StreamOutForCommand(CRtfStreamBuffer& buf, BOOL bSelection);
     // The RTF of buf replaces the whole content or the selection; a buffer without exactly
     // one chunk loads the free text template instead. Text that is not RTF is read as plain
-    // text. The groups the control would lose go in as pictures that hold them.
+    // text. The groups the control would lose go in as pictures that hold them. A whole text,
+    // its placeholders resolved, begins the undo history.
     void StreamIn(CRtfStreamBuffer& buf, BOOL bSelection);
     // Sets the control up and loads "Vorlagen\Freie Textvorlage.rtf" of the data folder; a
     // missing template raises the class library's file error (the settings stay).

@@ -659,7 +659,9 @@ void CVexaSubDlg::TakeShownOut()
 BOOL CVexaSubDlg::ShowsTextUnedited()
 {
     TakeShownOut();
-    if (m_editor.SendMessage(EM_GETMODIFY) != 0 || m_strShownOut.IsEmpty())
+    // Edits undone leave the control's modify state set: with nothing left to undo, the text
+    // itself tells (below).
+    if ((m_editor.SendMessage(EM_GETMODIFY) != 0 && m_editor.SendMessage(EM_CANUNDO) != 0) || m_strShownOut.IsEmpty())
         return FALSE;
     // A position without a text shows an empty page: left as it was shown, it stays without one.
     const bool bNoText = m_pSubData->m_rtfText.GetCount() == 0 && m_strShownText.IsEmpty();

@@ -310,6 +310,8 @@ public:
     void WriteVariableSheetRtf();
     // Whether the result document holds the variable sheet (not the text document in its place).
     bool OutputHoldsVariableSheet();
+    // Whether the result document holds the text document, calculated, in the sheet's place.
+    bool OutputHoldsText();
     // The pictures and sketches of the variable sheet that the result document goes without
     // (CVarDef::GetPicturesLeftOut), a sentence each for its summary; none when it holds no sheet.
     void GetPicturesLeftOutNotes(CStringArray& notes);
@@ -317,10 +319,11 @@ public:
     // editor switched on) but the position did not read (CVexaSubData::HoldsUnreadText), in a
     // sentence for its summary; empty when it holds the text.
     CString GetTextLeftOutNote();
-    // The angle unit's warning (GetAngleUnitWarning) when a formula of the input (GetFormulaValues)
-    // or of the variable sheet takes an angle in radians because the setting names no unit, for
-    // the result's warning and the document's summary; empty otherwise. Decided on every run,
-    // from the input and the setting as they are.
+    // The angle unit's warning (GetAngleUnitWarning) when a formula of the input (GetFormulaValues),
+    // of the variable sheet or of the text document the result document holds (OutputHoldsText)
+    // takes an angle in radians because the setting names no unit, for the result's warning and
+    // the document's summary; empty otherwise. Decided on every run, from the input and the
+    // setting as they are.
     CString GetAngleUnitNote();
     // The values of the input that may be formulas: GetInputValues, then those of the load
     // transfers (their start and length, and their loads').

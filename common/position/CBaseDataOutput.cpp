@@ -253,9 +253,8 @@ void CBaseData::WriteVariableSheetRtf()
     if (strTemp.IsEmpty())
         return;
     // The text document, where it takes the sheet's place.
-    const bool bHasText = m_subDoc.m_rtfText.GetCount() == 1 && !m_subDoc.m_bFromSheet;
     if (!OutputHoldsVariableSheet()) {
-        if (!ReadVexaSetting() || m_strProgName == kEbzuProgram || m_subDoc.m_bEmpty || !bHasText)
+        if (!OutputHoldsText())
             return;
         CalculateOwnSubDocument(kFormulaColour, &m_subDoc);
         WriteSubDocumentRtf(strTemp, 1, m_nPage, NULL, m_subDoc.m_rtfText);
@@ -277,6 +276,13 @@ bool CBaseData::OutputHoldsVariableSheet()
     // as a text and not edited, which the position does not store.
     const bool bHasText = m_subDoc.m_rtfText.GetCount() == 1 && !m_subDoc.m_bFromSheet;
     return !ReadVexaSetting() || m_strProgName == kEbzuProgram || !bHasText;
+}
+
+bool CBaseData::OutputHoldsText()
+{
+    const bool bHasText = m_subDoc.m_rtfText.GetCount() == 1 && !m_subDoc.m_bFromSheet;
+    return m_strProgName != kVexaProgram && !OutputHoldsVariableSheet() && ReadVexaSetting() &&
+           m_strProgName != kEbzuProgram && !m_subDoc.m_bEmpty && bHasText;
 }
 
 void CBaseData::GetPicturesLeftOutNotes(CStringArray& notes)
@@ -307,6 +313,9 @@ CString CBaseData::GetAngleUnitNote()
     bool bUsed = m_varDef.UsesUnnamedAngleUnit();
     for (size_t i = 0; i < values.size() && !bUsed; ++i)
         bUsed = values[i]->UsesUnnamedAngleUnit();
+    // The text document's formulas, where the result document holds it.
+    if (!bUsed && OutputHoldsText())
+        bUsed = m_subDoc.UsesUnnamedAngleUnit();
     return bUsed ? CString(strWarning.c_str()) : CString();
 }
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "CFormulaEngine.h"
 #include "CTRXParser.h"
 #include "FormulaFunctions.h"
 #include "NormalizeFormula.h"
@@ -124,11 +123,7 @@ bool CDouble::UsesUnnamedAngleUnit() const
     if (m_bIsNumber || m_pParser == nullptr)
         return false;
     m_pParser->Evaluate(m_strText, NULL);
-    for (INT_PTR i = 0; i < m_pParser->m_warnings.GetSize(); ++i) {
-        if (m_pParser->m_warnings[i].m_nCode == CFormulaEngine::WARN_ANGLE_UNIT)
-            return true;
-    }
-    return false;
+    return m_pParser->TookAngleInRadians() != FALSE;
 }
 
 bool CDouble::CallsAngleFunction() const

@@ -476,6 +476,15 @@ BOOL CTRXParser::HasValueWarnings() const
     return FALSE;
 }
 
+BOOL CTRXParser::TookAngleInRadians() const
+{
+    for (INT_PTR i = 0; i < m_warnings.GetSize(); ++i) {
+        if (m_warnings[i].m_nCode == CFormulaEngine::WARN_ANGLE_UNIT)
+            return TRUE;
+    }
+    return FALSE;
+}
+
 void CTRXParser::GetVariableMenu(CStringArray& texts, CStringArray& shortNames)
 {
     for (const SortedVariable& entry : GetSortedVariables()) {

@@ -72,6 +72,9 @@ public:
     // Whether a warning of the last evaluation leaves its value none (a name nothing defines, a
     // failure): every warning but that of the angle unit's setting, under which the value stands.
     BOOL HasValueWarnings() const;
+    // Whether the last evaluation took an angle in radians because the setting "angleUnit" names
+    // no unit (a warning of the engine's code WARN_ANGLE_UNIT).
+    BOOL TookAngleInRadians() const;
 
     // Appends all variables (of the linked parsers too), ordered by full name, description, unit
     // and value; returns their number.

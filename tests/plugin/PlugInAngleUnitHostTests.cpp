@@ -143,9 +143,9 @@ SAngleCalc CalculateUnder(const char* pszSetting, const CString& strPath, const 
 
 // The calculation said the angle unit's warning of the setting's text (null: none) once, as a
 // warning, in each place: the host's output, the result with its cause, the document's summary
-// (which then does not say that every proof is met); or said nothing of an angle, with the
-// sample's status.
-::testing::AssertionResult Says(const SAngleCalc& calc, const char* pszSetting, DWORD dwClean)
+// (which then does not say that every proof is met), where the document says it besides after
+// nMarks formulas of its text; or said nothing of an angle, with the sample's status.
+::testing::AssertionResult Says(const SAngleCalc& calc, const char* pszSetting, DWORD dwClean, size_t nMarks = 0)
 {
     const bool bSays = pszSetting != nullptr;
     const DWORD dwWanted = bSays && dwClean == 0u ? 4u : dwClean;
@@ -156,12 +156,13 @@ SAngleCalc CalculateUnder(const char* pszSetting, const CString& strPath, const 
     const bool bCause = std::find(calc.causes.begin(), calc.causes.end(), "winkel_bogenmass") != calc.causes.end();
     const bool bAllMet = calc.strDocument.find(InRtf("Alle Nachweise sind erfüllt")) != std::string::npos;
     const size_t nWanted = bSays ? 1 : 0;
-    if (calc.dwExit == dwWanted && nOutput == nWanted && nMessage == nWanted && nDocument == nWanted && bCause == bSays &&
+    if (calc.dwExit == dwWanted && nOutput == nWanted && nMessage == nWanted && nDocument == nWanted + (bSays ? nMarks : 0) &&
+        bCause == bSays &&
         (!bSays || !bAllMet))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "exit " << calc.dwExit << " (wanted " << dwWanted << "); said " << nOutput
                                          << " times in the output, " << nMessage << " in the result, " << nDocument
-                                         << " in the document (wanted " << nWanted << "); cause " << bCause
+                                         << " in the document (wanted " << nWanted + (bSays ? nMarks : 0) << "); cause " << bCause
                                          << ", all met " << bAllMet << ": " << calc.strOutput;
 }
 
@@ -273,6 +274,50 @@ TEST_P(CPlugInModuleTest, AFormulaUsingAnAngleUnitTheSettingDoesNotNameSaysSoWhe
     EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
 }
 
+// The window: a formula of the text document alone takes its angle in radians. No input cell
+// names it, so the check asks nothing; the result is a warning naming the setting once, with its
+// cause, and a box after the calculation says it, once.
+TEST_P(CPlugInModuleTest, AFormulaOfTheTextUsingAnAngleUnitTheSettingDoesNotNameIsAWarningInTheWindow)
+{
+    // Before, the result was none ("warnung" 0, no cause) and no box said it.
+    const PlugInModuleCase& module = GetParam();
+    CScopedAngleSetting setting("1x");
+    if (!RunsHere(module, "*CPlugInModuleTest.AFormulaOfTheTextUsingAnAngleUnitTheSettingDoesNotNameIsAWarningInTheWindow*"))
+        return;
+    const std::string strWarning = AngleWarning("1x");
+    CScopedOption vexa("bVexa", 1);
+    CMessageBoxRecorder boxes;
+    CTestFolder folder;
+    const CString strPath = CopySampleWithText(module, folder, TextRtf("\\cf2 a = sin(30)\\cf0\\par "), "Winkel.kvx");
+    CHostSession session(g_ProgDB);
+    ASSERT_TRUE(session.Open(strPath));
+    const HWND hEditor = ShowEditorPage(session);
+    ASSERT_NE(nullptr, hEditor);
+    EXPECT_NE(std::string::npos, WindowText(hEditor).find("a = sin(30)[(" + strWarning + ")]")) << WindowText(hEditor);
+    int nChecks = 0;
+    ModalHookScope hook([&](CDialog* pDlg) {
+        nChecks += dynamic_cast<CPlauCtrlV2::CPlauDlg*>(pDlg) != NULL ? 1 : 0;
+        pDlg->EndDialog(IDOK);
+    });
+    const HWND hTabs = FindChildOfClass(session.GetInputDlg()->m_hWnd, "SysTabControl32");
+    ASSERT_NE(nullptr, hTabs);
+    ClickTab(hTabs, 5);
+    session.PumpUntilIdle();
+    EXPECT_EQ(0, nChecks);
+    EXPECT_EQ(5, static_cast<int>(::SendMessageA(hTabs, TCM_GETCURSEL, 0, 0))) << "calculated";
+    const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(session.GetDocument()), "result");
+    EXPECT_EQ(1, NORVIK_GetInt(hResult, "warnung"));
+    EXPECT_EQ(1u, CountOf(NORVIK_GetString(hResult, "message"), strWarning)) << NORVIK_GetString(hResult, "message");
+    const std::vector<std::string> causes = ResultCauses(hResult);
+    EXPECT_NE(causes.end(), std::find(causes.begin(), causes.end(), "winkel_bogenmass"));
+    const std::vector<std::string> texts = CMessageBoxRecorder::Texts();
+    ASSERT_EQ(1u, texts.size());
+    EXPECT_EQ(1u, CountOf(texts[0], strWarning)) << texts[0];
+    EXPECT_TRUE(CWindowPicture::SavePng(session.GetFrame().m_hWnd,
+                                        (std::string(module.pszName) + "-angle-unit-text-results.png").c_str()));
+    EXPECT_TRUE(session.Close(FALSE));
+}
+
 // Without a window (/calc, the plug-in's "SilentCalc"), where nobody is asked: a formula of the
 // input or of the variable sheet whose function takes an angle in radians because the setting
 // names no unit ends the calculation with the warning status, naming the setting once in the
@@ -337,6 +382,80 @@ TEST_P(CPlugInModuleTest, AFormulaOfTheInputUsingAnAngleUnitTheSettingDoesNotNam
         SCOPED_TRACE(std::string("setting ") + run.pszSetting);
         const SAngleCalc calc = CalculateUnder(run.pszSetting, strPath, folder);
         EXPECT_TRUE(Says(calc, run.pszSaid, dwClean));
+        EXPECT_EQ(run.nCalculated, calc.nCalculated);
+    }
+}
+
+// A formula of the text document, which the result document holds in the variable sheet's place
+// (the setting "bVexa" on), whose function takes an angle in radians because the setting names no
+// unit makes the result a warning as one of the input does: said once in the host's output, the
+// result (with its cause) and the document's summary, besides the mark after each such formula.
+// The next /calc of the unchanged position decides again, under the setting then set.
+TEST_P(CPlugInModuleTest, AFormulaOfTheTextUsingAnAngleUnitTheSettingDoesNotNameIsAWarningOfTheResult)
+{
+    // Before, only the marks after the formulas said it: exit 0, "Alle Nachweise sind erfüllt",
+    // nothing in the result or the host's output.
+    const PlugInModuleCase& module = GetParam();
+    if (!module.bHasInputDlg)
+        return;
+    CScopedOption vexa("bVexa", 1);
+    const auto copy = [&](const CTestFolder& folder, const char* pszBody) {
+        const CString strPath = CopySampleWithText(module, folder, TextRtf(pszBody), "Winkel.kvx");
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        NORVIK_SetInt(NORVIK_GetRootElement(hDoc), "testCalcCount", 0);
+        NORVIK_SaveDoc(hDoc);
+        NORVIK_CloseDoc(hDoc);
+        return strPath;
+    };
+    DWORD dwClean = 0;
+    {
+        CTestFolder folder;
+        const SAngleCalc sample = CalculateUnder("1x", copy(folder, "\\cf2 a = 2*3\\cf0"), folder);
+        dwClean = sample.dwExit;
+        ASSERT_TRUE(dwClean == 0u || dwClean == 3u) << sample.strOutput;
+        ASSERT_TRUE(Says(sample, nullptr, dwClean));
+    }
+    const struct
+    {
+        const char* pszWhy;
+        const char* pszSetting;
+        const char* pszBody;
+        const char* pszSaid;    // the setting's text the warning names; null: nothing said
+        size_t nMarks;          // formulas marked
+    } kCases[] = {
+        { "sin in a definition, the setting naming no unit", "1x", "\\cf2 a = sin(30)\\cf0", "1x", 1 },
+        { "sin in a definition, degrees", "1", "\\cf2 a = sin(30)\\cf0", nullptr, 0 },
+        { "sin in a definition, radians named", "0", "\\cf2 a = sin(30)\\cf0", nullptr, 0 },
+        { "cos in a result, a whole number naming no unit", "7", "\\cf2 b = cos(60) = 0.00\\cf0", "7", 1 },
+        { "the inverse atan of a defined value", "1x", "\\cf2 x = 0.5\\cf0\\par \\cf2 c = atan(x)\\cf0", "1x", 1 },
+        { "two formulas using it: said once", "1x",
+          "\\cf2 a = sin(30)\\cf0\\par \\cf2 b = cos(60) = 0.00\\cf0", "1x", 2 },
+        { "cosh, the setting naming no unit", "1x", "\\cf2 d = cosh(0)\\cf0", nullptr, 0 },
+        { "sin in the text, not a formula", "1x", "a = sin(30)", nullptr, 0 },
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszWhy);
+        CTestFolder folder;
+        const SAngleCalc calc = CalculateUnder(c.pszSetting, copy(folder, c.pszBody), folder);
+        EXPECT_TRUE(Says(calc, c.pszSaid, dwClean, c.nMarks));
+        EXPECT_EQ(1, calc.nCalculated);
+    }
+    // One position through settings of the same unit, radians: calculated again whenever the
+    // warning comes or goes or quotes another text, read again as it was stored while the setting
+    // stays.
+    CTestFolder folder;
+    const CString strPath = copy(folder, "\\cf2 a = sin(30)\\cf0");
+    const struct
+    {
+        const char* pszSetting;
+        const char* pszSaid;
+        int nCalculated;
+    } kRuns[] = { { "0", nullptr, 1 },     { "1x", "1x", 2 },   { "1x", "1x", 2 },
+                  { "2.5", "2.5", 3 },     { "0", nullptr, 4 }, { "0", nullptr, 4 } };
+    for (const auto& run : kRuns) {
+        SCOPED_TRACE(std::string("setting ") + run.pszSetting);
+        const SAngleCalc calc = CalculateUnder(run.pszSetting, strPath, folder);
+        EXPECT_TRUE(Says(calc, run.pszSaid, dwClean, run.pszSaid != nullptr ? 1 : 0));
         EXPECT_EQ(run.nCalculated, calc.nCalculated);
     }
 }

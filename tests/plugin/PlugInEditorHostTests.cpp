@@ -620,3 +620,101 @@ TEST_P(CPlugInModuleTest, WithTheEditorATextOfMoreFieldsThanThePageHoldsIsInTheR
     EXPECT_NE(std::string::npos, strText.find("Ende"));
     EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
 }
+
+
+// Ctrl+Z on the editor's page at once after opening, and an edit undone, as a user presses them
+// through the host's loop: the editor undoes nothing of its reading of the text (its placeholders
+// resolved: the right alignment of "$R$", the formula colour of "$FC2$"…"$FC0$", the diameter
+// sign of "$SYMBOL_D$"), and the position keeps its text as it holds it, byte for byte.
+TEST_P(CPlugInModuleTest, WithTheEditorCtrlZAtOnceAndAnEditUndoneLeaveTheSavedTextAsItWas)
+{
+    // Before, Ctrl+Z at once put the placeholders back one by one, and the position was saved
+    // with them in the control's form: a "$FC0$" without its "$FC2$" stayed in the text for good,
+    // its formula no longer in the formula colour, not calculated; an edit undone still saved
+    // the control's form of the text.
+    const PlugInModuleCase& module = GetParam();
+    if (!RunsHere(module, "*CPlugInModuleTest.WithTheEditorCtrlZAtOnce*"))
+        return;
+    const auto rtf = [](const char* pszBody) {
+        return std::string("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}"
+                           "{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}\\pard\\f0\\fs20 ") +
+               pszBody + "}";
+    };
+    const struct
+    {
+        const char* pszWhy;
+        const char* pszBody;
+        const char* pszFormula;     // as shown: calculated as it stands
+    } kTexts[] = {
+        { "placeholders", "Summe$R$\\par $FC2$Q = 4*2 = 8$FC0$ kN\\par Pfahl $SYMBOL_D$ 90\\par", "Q = 4*2 = 8 kN" },
+        { "a formula", "\\cf2 P = 2*3 = 6\\cf0\\par Ende\\par", "P = 2*3 = 6" },
+    };
+    const struct
+    {
+        const char* pszWhy;
+        int nAtOnce;            // Ctrl+Z pressed before anything else
+        const char* pszTyped;   // typed at the end, then
+        int nAfter;             // Ctrl+Z pressed after it
+        bool bEdited;           // the text saved holds what was typed
+    } kKeys[] = {
+        { "nothing pressed", 0, "", 0, false },
+        { "Ctrl+Z at once", 1, "", 0, false },
+        { "Ctrl+Z three times at once", 3, "", 0, false },
+        { "a character typed, then undone", 0, "x", 1, false },
+        { "a character typed, undone, and Ctrl+Z once more", 0, "x", 2, false },
+        { "a character typed, not undone", 0, "x", 0, true },
+    };
+    for (const auto& text : kTexts) {
+        SCOPED_TRACE(text.pszWhy);
+        const std::string strText = rtf(text.pszBody);
+        std::string strUnedited;
+        for (const auto& keys : kKeys) {
+            SCOPED_TRACE(keys.pszWhy);
+            CScopedOption vexa("bVexa", 1);
+            CMessageBoxRecorder boxes;
+            CTestFolder folder;
+            const CString strPath = CopySampleWithText(module, folder, strText, "Undo.kvx");
+            {
+                CHostSession session(g_ProgDB);
+                ASSERT_TRUE(session.Open(strPath));
+                const HWND hEditor = ShowEditorPage(session);
+                ASSERT_NE(nullptr, hEditor);
+                const std::string strShown = WindowText(hEditor);
+                EXPECT_EQ(std::string::npos, strShown.find('$')) << strShown;
+                EXPECT_NE(std::string::npos, strShown.find(text.pszFormula)) << strShown;
+                EXPECT_EQ(0, ::SendMessageA(hEditor, EM_CANUNDO, 0, 0)) << "something to undo after opening";
+                ::SetFocus(hEditor);
+                for (int i = 0; i < keys.nAtOnce; ++i)
+                    KeyThroughHost(session, hEditor, 'Z', true);
+                EXPECT_EQ(strShown, WindowText(hEditor));
+                if (keys.nAtOnce > 0 && std::string(text.pszWhy) == "placeholders")
+                    EXPECT_TRUE(CWindowPicture::SavePng(session.GetFrame().m_hWnd,
+                                                        (std::string(module.pszName) + "-editor-undo-at-once.png").c_str()));
+                if (*keys.pszTyped != '\0') {
+                    ::SendMessageA(hEditor, EM_SETSEL, static_cast<WPARAM>(-1), -1);
+                    CMessageDriver::TypeText(hEditor, keys.pszTyped);
+                    session.PumpUntilIdle();
+                    EXPECT_EQ(strShown + keys.pszTyped, WindowText(hEditor));
+                }
+                for (int i = 0; i < keys.nAfter; ++i)
+                    KeyThroughHost(session, hEditor, 'Z', true);
+                EXPECT_EQ(strShown + (keys.bEdited ? keys.pszTyped : ""), WindowText(hEditor));
+                ASSERT_TRUE(session.Close(TRUE));
+            }
+            const int hDoc = NORVIK_OpenDoc(strPath);
+            const std::string strSaved =
+                BinaryText(NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input"), "Vexa"), "rtfData");
+            NORVIK_CloseDoc(hDoc);
+            if (strUnedited.empty()) {
+                // Left as it was read: the position's bytes (the stored chunk ends in a zero).
+                strUnedited = strSaved;
+                EXPECT_EQ(strText, strSaved.substr(0, strSaved.find('\0'))) << strSaved;
+            }
+            if (keys.bEdited)
+                EXPECT_NE(std::string::npos, strSaved.find(std::string(keys.pszTyped) + "\\par")) << strSaved;
+            else
+                EXPECT_EQ(strUnedited, strSaved);
+            EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+        }
+    }
+}
