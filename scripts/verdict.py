@@ -87,6 +87,7 @@ CAUSES = {
     "einwirkung_position": "the program gave a load case the position's action of its number, as the warning says",
     "ohne_einwirkung": "a load case has no action and is taken only by the position's own combinations, as the warning says",
     "zeile_entfernt": "a row of the load-case table naming no load case was removed, as the warning says",
+    "lastkombinationsnorm": "the file named other load combinations than its design code forms, and the design code's were taken, as the warning says",
     "wert_behalten": "an imported value was kept from a source that gave none, as the warning says",
     "lasten_behalten": "transferred loads were kept from a source that gave none, as the warning says",
     "text_ausgelassen": "the result document goes without the position's text, as the warning says",

@@ -530,6 +530,7 @@ CLKDlg::CLKDlg(CWnd* pParent)
       bGenerated(FALSE),
       bShowGenerate(FALSE),
       m_bGammaInf(TRUE),
+      m_nLastfall(-1),
       m_dGInfFactorBefore(1.0)
 {
 }
@@ -623,6 +624,7 @@ void CLKDlg::ShowRules(BOOL bGenerateFirst)
     bGenerated = TRUE;
     CLKResultDlg dlg(NULL);
     dlg.m_grid.m_pLKData = m_pLKData;
+    dlg.m_grid.m_nLastfall = m_nLastfall;
     dlg.DoModal();
 }
 

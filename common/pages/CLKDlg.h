@@ -114,6 +114,9 @@ public:
     BOOL bShowGenerate;             // set by the caller: the generate button is shown and the
                                     // combinations count as present
     BOOL m_bGammaInf;               // permanent actions also with gamma_G,inf
+    int m_nLastfall;                // set by the caller: the position's setting of the fundamental
+                                    // combination (0 persistent, 1 transient), which a proof typed
+                                    // into the combinations is checked against; -1 none
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX) override;

@@ -27,7 +27,7 @@ CString Translate(const char* pszText)
 // ---------------------------------------------------------------------------------------
 // The grid
 
-CLKResultDlg::CLKResultGrid::CLKResultGrid() : m_pLKData(NULL), m_bInExchange(false)
+CLKResultDlg::CLKResultGrid::CLKResultGrid() : m_pLKData(NULL), m_nLastfall(-1), m_bInExchange(false)
 {
 }
 
@@ -109,15 +109,18 @@ BOOL CLKResultDlg::CLKResultGrid::CheckEditText(int nRow, int nCol, const CStrin
     std::vector<int> loadCases;
     for (INT_PTR i = 0; i < m_pLKData->lastfaelle.GetSize(); ++i)
         loadCases.push_back(m_pLKData->lastfaelle[i].lf);
-    // A proof the calculation does not know is refused where a rule stands beside it, and one of
-    // a limit state ("GZT ...", "GZG ...") without one too; a rule may be typed before its proof.
+    // A proof the calculation does not know, or one naming the setting the position is not set
+    // to, is refused where a rule stands beside it, and one of a limit state ("GZT ...",
+    // "GZG ...") without one too; a rule may be typed before its proof.
     const std::string strArt = nCol == ColArt ? std::string(static_cast<LPCSTR>(strText))
                                               : std::string(static_cast<LPCSTR>(GetItemText(nRow, ColArt)));
     const std::string strRule = nCol == ColRegel ? std::string(static_cast<LPCSTR>(strText))
                                                  : std::string(static_cast<LPCSTR>(GetItemText(nRow, ColRegel)));
-    const std::string strRefusal = nCol == ColArt ? CCombinationRule::KindRefusal(strArt, strRule)
-                                   : strArt.empty() ? CCombinationRule::RuleRefusal(strArt, strRule, loadCases)
-                                                    : CCombinationRule::Refusal(strArt, strRule, loadCases);
+    std::string strRefusal = nCol == ColArt ? CCombinationRule::KindRefusal(strArt, strRule)
+                             : strArt.empty() ? CCombinationRule::RuleRefusal(strArt, strRule, loadCases)
+                                              : CCombinationRule::Refusal(strArt, strRule, loadCases);
+    if (strRefusal.empty() && m_nLastfall >= 0)
+        strRefusal = CCombinationRule::SettingRefusal(strArt, strRule, m_nLastfall);
     if (strRefusal.empty())
         return TRUE;
     strMessage = strRefusal.c_str();

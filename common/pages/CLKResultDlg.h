@@ -29,12 +29,16 @@ public:
         virtual void InitRow(int nRow) override;
         virtual void OnMenuCommand(int nRow, int nCol, UINT nID) override;
         virtual void ExchangeData(BOOL bSave) override;
-        // A rule is refused, the cell keeping what was typed, where it cannot be read or names a
-        // load case the position does not have.
+        // A rule or a proof is refused, the cell keeping what was typed, where the calculation
+        // would refuse it, in its words: a rule that cannot be read or names a load case the
+        // position does not have, a proof of a situation it does not know or naming the setting
+        // the position is not set to.
         virtual BOOL CheckEditText(int nRow, int nCol, const CString& strText, CString& strMessage) const override;
 
         // Data
         CLKData* m_pLKData;             // the data shown; set by the caller; not owned
+        int m_nLastfall;                // the position's setting (0 persistent, 1 transient); set
+                                        // by the caller; -1: no setting to check against
 
     private:
         bool m_bInExchange;

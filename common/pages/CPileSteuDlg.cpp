@@ -2,6 +2,7 @@
 
 #include "CDlgAllg.h"
 #include "CPileData.h"
+#include "PileLoadCombinations.h"
 
 namespace
 {
@@ -14,20 +15,19 @@ const char* const kSituation2 = "(BS-T) Zeitlich befristet";
 const char* const kLoadCase1 = "(LF1) Ständig/vorübergeh.";
 const char* const kLoadCase2 = "(LF2) Zeitlich befristet";
 
-// Per radio index: the code, its load-combination code, whether it speaks of design situations,
-// and its picture.
+// Per radio index: the code, whether it speaks of design situations, and its picture; the code
+// of its load combinations is the position's (PileLkNormOfNorm).
 struct NormChoice
 {
     int nNorm;
-    int nLkNorm;
     bool bSituations;
     UINT nPicture;
 };
 const NormChoice kNorms[] = {
-    { 0, 3, true, CPileSteuDlg::IdcPictureEc },
-    { 1, 0, false, CPileSteuDlg::IdcPictureDin },
-    { 12, 2, false, CPileSteuDlg::IdcPictureSia },
-    { 30, 3, true, CPileSteuDlg::IdcPictureEcNa },
+    { 0, true, CPileSteuDlg::IdcPictureEc },
+    { 1, false, CPileSteuDlg::IdcPictureDin },
+    { 12, false, CPileSteuDlg::IdcPictureSia },
+    { 30, true, CPileSteuDlg::IdcPictureEcNa },
 };
 const int kNormWithAnnex = 30;
 
@@ -111,7 +111,7 @@ BOOL CPileSteuDlg::UpdateData(BOOL bSave)
     // With no radio checked the code, its load combinations and the captions stay.
     if (IsNormIndex(m_nNormIndex)) {
         const NormChoice& choice = kNorms[m_nNormIndex];
-        m_pPile->m_nLkNorm = choice.nLkNorm;
+        m_pPile->m_nLkNorm = PileLkNormOfNorm(choice.nNorm);
         SetDlgItemText(IdcSituationGroup, Translate(choice.bSituations ? kGroupSituation : kGroupLoadCase));
         SetDlgItemText(IdcSituation1, Translate(choice.bSituations ? kSituation1 : kLoadCase1));
         SetDlgItemText(IdcSituation2, Translate(choice.bSituations ? kSituation2 : kLoadCase2));

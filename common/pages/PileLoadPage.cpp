@@ -16,6 +16,8 @@ void DefinePileActions(CPileData& data, CLKDlg::CLKLastfallGrid& loadCases)
     CLKDlg dlg;
     *dlg.m_pLKDataCopy = data.m_lkData;
     dlg.m_pLKData = &data.m_lkData;
+    // A proof typed into the combinations is checked at the setting the calculation reads.
+    dlg.m_nLastfall = data.m_view.lastfall == 1 ? 1 : 0;
     const bool bManual = data.m_steu.lkmanuell != 0;
     data.m_lkData.bEditResults = bManual;
     dlg.bShowGenerate = bManual;

@@ -102,6 +102,11 @@ CLKData& CLKData::operator=(const CLKData& other)
     return *this;
 }
 
+const char* CLKData::NormName(int nCode)
+{
+    return nCode >= 0 && nCode < kNumNorms ? kNormNames[nCode] : NULL;
+}
+
 int CLKData::MapKategorieToEC(int nKategorie)
 {
     return nKategorie >= 0 && nKategorie < static_cast<int>(sizeof(kKategorieToEC) / sizeof(int))

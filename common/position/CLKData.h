@@ -104,6 +104,8 @@ public:
     // Mode 1, 2 or 3; another value is reported and stored all the same.
     void SetModus(int nModus);
     static int MapKategorieToEC(int nKategorie);
+    // The name the session knows a code by ("DIN 1055-100", ..., "EC_NAF"); NULL for another.
+    static const char* NormName(int nCode);
     static int MapKategorieFromEC(int nKategorie);
 
     // Lists for the dialogs, as the session names them.

@@ -65,7 +65,9 @@ void CPileData::ResetInput()
     m_nMaterialGroup = 0;
     m_nNorm = 0;
     m_nLaenderCode = 0;
-    m_nLkNorm = 0;
+    // The combinations of the Eurocode, as the control page gives them to it: a new position
+    // holds no code that a read would take as contradicting.
+    m_nLkNorm = PileLkNormOfNorm(m_nNorm);
     m_bIsTemplate = 0;
     m_bWendrix = false;
 
@@ -77,6 +79,7 @@ void CPileData::ResetInput()
     m_ausg.Reset();
     m_user.Reset();
     m_droppedRows.RemoveAll();
+    m_strLkNormTaken.Empty();
     ResetResultSummary();
 }
 
@@ -100,6 +103,7 @@ void CPileData::CopyPileInput(const CPileData& other)
     m_ausg = other.m_ausg;
     m_user = other.m_user;
     m_droppedRows.Copy(other.m_droppedRows);
+    m_strLkNormTaken = other.m_strLkNormTaken;
 }
 
 void CPileData::UpdateVariables()
@@ -182,6 +186,9 @@ void CPileData::ReadDocument(int hDoc)
     // the Eurocode with its national annex follow the Eurocode's rules (3).
     ApplyDefaultNorm(1, 0, 12, 30);
     ApplyDefaultLkNorm(0, 3, 2, 3);
+    // The design code forms the combinations on every route, as the control page sets them in
+    // the window: a file naming others is read so, and says it once.
+    m_strLkNormTaken = TakeLkNormOfNorm(m_nNorm, m_nLkNorm);
     ConfigureLoadCombinations();
     OnInputRead();
 }
@@ -191,6 +198,11 @@ void CPileData::CompleteInput(CStringArray& notes, std::vector<WarningCause>& ca
     notes.Append(m_droppedRows);
     causes.insert(causes.end(), static_cast<size_t>(m_droppedRows.GetSize()), WarningCause::RowDropped);
     m_droppedRows.RemoveAll();
+    if (!m_strLkNormTaken.IsEmpty()) {
+        notes.Add(m_strLkNormTaken);
+        causes.push_back(WarningCause::LkNormOfDesignCode);
+        m_strLkNormTaken.Empty();
+    }
     // Generated rules are formed from the load-case table as the user set it; a load case of the
     // loads that it gives no action would be left out of them.
     if (m_steu.lkmanuell != 0 || !CompleteLoadCases(m_lkData, m_last.loads, notes, &causes))

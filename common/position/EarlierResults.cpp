@@ -6,6 +6,7 @@
 
 #include "CCombinationRule.h"
 #include "CLKData.h"
+#include "PileLoadCombinations.h"
 #include "PileLoads.h"
 #include "RefusedResults.h"
 #include "ResultForm.h"
@@ -28,6 +29,11 @@ const char* const kResults = "results";
 const char* const kArt = "art";
 const char* const kRegel = "regel";
 const char* const kSteu = "steu";
+const char* const kInfo = "info";
+const char* const kNorm = "norm";
+const char* const kLkNorm = "lknorm";
+// The code the calculation takes where the combination data names none.
+const int kCalculationsLkNorm = 3;
 
 // The programs whose results the pile modules' calculation libraries write.
 const char* const kPilePrograms[] = { "PELK", "PELKQ" };
@@ -68,11 +74,21 @@ bool RefusesACombinationByItsProof(int hRoot)
     for (int h = NORVIK_FindFirstChild(hResults, kResult); h != 0; h = NORVIK_FindNextChild(h, kResult)) {
         const std::string strArt = NORVIK_GetString(h, kArt);
         const std::string strRule = NORVIK_GetString(h, kRegel);
-        if (!CCombinationRule::KindRefusal(strArt, strRule).empty() ||
-            !CCombinationRule::SettingRefusal(strArt, strRule, nLastfall).empty())
+        if (!CCombinationRule::ProofRefusal(strArt, strRule, nLastfall).empty())
             return true;
     }
     return false;
+}
+
+// Whether the position's result was calculated with other load combinations than its design
+// code forms them by, as the calculation read them from its input: this version reads a file
+// naming others with the design code's on every route.
+bool CalculatedWithOtherLkNorm(int hRoot)
+{
+    const int hCombinations = NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, kInput), kLastUeberlagerung);
+    const int nOfNorm = PileLkNormOfNorm(NORVIK_GetInt(NORVIK_FindFirstChild(hRoot, kInfo), kNorm));
+    return hCombinations != 0 && nOfNorm >= 0 &&
+           nOfNorm != NORVIK_GetIntWithDefault(hCombinations, kLkNorm, kCalculationsLkNorm, 0);
 }
 }
 
@@ -85,11 +101,13 @@ bool HoldsResultOfEarlierForm(int hRoot)
         return true;
     // This version refuses a table that gives a load case two actions: a result of one that is
     // neither refused nor broken off was calculated with one of them, by the version before. So
-    // it refuses a proof naming the setting the position is not set to (which the version before
-    // designed with the position's factors) and a proof of no known situation without a rule
-    // (which it left out without a word).
+    // it refuses a proof naming the setting the position is not set to (which the versions before
+    // designed with the position's factors, "ständig" among them), two situations and a proof of
+    // no known situation without a rule (which they left out without a word). And it forms the
+    // combinations by the design code, where /calc of the versions before formed them by the
+    // file's code.
     return !HoldsRefusedResult(hRoot) && !HoldsBrokenOffResult(hRoot) &&
-           (GivesALoadCaseTwoActions(hRoot) || RefusesACombinationByItsProof(hRoot));
+           (GivesALoadCaseTwoActions(hRoot) || RefusesACombinationByItsProof(hRoot) || CalculatedWithOtherLkNorm(hRoot));
 }
 
 bool HoldsResultOfLaterForm(int hRoot)

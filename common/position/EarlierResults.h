@@ -8,8 +8,13 @@
 // result, hold none. So is a complete result of this version's form in a position whose
 // load-case table gives a load case two actions: this version refuses such a table, the version
 // before calculated it with the action of the last row; and one beside a combination whose proof
-// this version refuses (a setting the position is not set to, which the version before designed
-// with the position's factors; no known situation without a rule, which it left out).
+// this version refuses (a setting the position is not set to, which the versions before designed
+// with the position's factors: "BS-P" at the transient setting, and "ständig" there or
+// "vorübergehend" at the persistent one, which they read as following the setting; two
+// situations, "ständig (BS-T)", which they read as one; no known situation without a rule, which
+// they left out); and one calculated with other load combinations (the "lknorm" of its
+// combination data) than its design code ("norm") forms them by, as /calc of the versions before
+// calculated a file naming others.
 bool HoldsResultOfEarlierForm(int hRoot);
 // Whether that result's form is a later version's (what is said of it is then "another version").
 bool HoldsResultOfLaterForm(int hRoot);

@@ -22,6 +22,23 @@ const char* const kRowDropped1 = "Die Zeile der Lastfalltabelle mit dem Lastfall
 const char* const kRowDropped2 = "und der Einwirkung";
 const char* const kRowDropped3 = "ist entfernt worden: Lastfälle haben die Nummern 1 bis";
 const char* const kRowDropped4 = ", sie setzte keine Last an.";
+const char* const kLkNorm1 = "Die Datei nennt für die Lastkombinationen";
+const char* const kLkNorm2 = ", die Bemessungsnorm";
+const char* const kLkNorm3 = "bildet sie aber nach";
+const char* const kLkNorm4 = ": sie werden danach gebildet, wie die Seite \"Steuerwerte\" es zur Bemessungsnorm einstellt.";
+// The design codes as the control page names them.
+struct DesignCode
+{
+    int nNorm;
+    int nLkNorm;
+    const char* pszName;
+};
+const DesignCode kDesignCodes[] = {
+    { 0, 3, "DIN EN 1992 / 1997" },
+    { 1, 0, "DIN 1045-1 / DIN 1054" },
+    { 12, 2, "SIA 262 / SIA 267" },
+    { 30, 3, "DIN EN 1992 / 1997 / NA" },
+};
 const char* const kNoOwnAction = "hat keine Einwirkung: die eigenen Lastkombinationen setzen ihn mit ihren Faktoren an, "
                                  "ohne dass geprüft werden kann, ob er ständig, veränderlich oder außergewöhnlich "
                                  "ist; ihm in der Lastfalltabelle eine zuordnen.";
@@ -126,6 +143,49 @@ bool HasActionRow(const Rows& rows, int nLf)
     }
     return false;
 }
+}
+
+namespace
+{
+const DesignCode* FindDesignCode(int nNorm)
+{
+    for (const DesignCode& code : kDesignCodes) {
+        if (code.nNorm == nNorm)
+            return &code;
+    }
+    return NULL;
+}
+
+// The code's name in quotes and its number, "EC" (lknorm 3); the number alone for a code the
+// session does not know.
+CString LkNormText(int nLkNorm)
+{
+    CString strText;
+    if (const char* pszName = CLKData::NormName(nLkNorm))
+        strText.Format("\"%s\" (lknorm %d)", pszName, nLkNorm);
+    else
+        strText.Format("lknorm %d", nLkNorm);
+    return strText;
+}
+}
+
+int PileLkNormOfNorm(int nNorm)
+{
+    const DesignCode* pCode = FindDesignCode(nNorm);
+    return pCode != NULL ? pCode->nLkNorm : -1;
+}
+
+CString TakeLkNormOfNorm(int nNorm, int& nLkNorm)
+{
+    const DesignCode* pCode = FindDesignCode(nNorm);
+    if (pCode == NULL || pCode->nLkNorm == nLkNorm)
+        return CString();
+    CString strNote;
+    strNote.Format("%s %s%s \"%s\" (norm %d) %s %s%s", (LPCSTR)Translate(kLkNorm1), (LPCSTR)LkNormText(nLkNorm),
+                   (LPCSTR)Translate(kLkNorm2), pCode->pszName, nNorm, (LPCSTR)Translate(kLkNorm3),
+                   (LPCSTR)LkNormText(pCode->nLkNorm), (LPCSTR)Translate(kLkNorm4));
+    nLkNorm = pCode->nLkNorm;
+    return strNote;
 }
 
 void ConfigurePileLoadCombinations(CLKData& lkData, int nLkNorm, int nLastfall, bool bServiceability,

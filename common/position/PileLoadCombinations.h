@@ -31,6 +31,18 @@ typedef PileProofRule PileProofTable[CLKData::NUM_NACHWEISE];
 void ConfigurePileLoadCombinations(CLKData& lkData, int nLkNorm, int nLastfall, bool bServiceability,
                                    const PileProofTable& table);
 
+// The code of the load combinations ("lknorm") a pile position's design code ("norm") forms them
+// by, as the control page sets it: the Eurocode (0) and the Eurocode with its national annex (30)
+// 3 ("EC"), DIN 1045-1 / DIN 1054 (1) 0 ("DIN 1055-100"), SIA 262 / SIA 267 (12) 2
+// ("SIA 260:2003"); -1 for a design code the page does not offer.
+int PileLkNormOfNorm(int nNorm);
+
+// Where the code of the load combinations is not the one the design code forms them by (only a
+// hand-edited or foreign file holds such: the control page sets it from the design code), sets it
+// to that one and returns the sentence that says so; empty, nLkNorm untouched, where they agree
+// or the design code is none the page offers.
+CString TakeLkNormOfNorm(int nNorm, int& nLkNorm);
+
 // One load case per load, in load order, numbered with the load's "lf" and belonging to the
 // action of the same number (duplicates stay).
 void BuildLoadCasesFromLoads(CLKData& lkData, const std::vector<PileLoad>& loads);

@@ -14,69 +14,113 @@ const char* const kUnreadable = "\" ist nicht lesbar (erwartet sind Faktoren mit
 const char* const kMissingCase1 = "\" nennt Lastfall ";
 const char* const kMissingCase2 = ", den die Position nicht hat.";
 const char* const kKind1 = "\" mit der Regel \"";
-const char* const kKind2 = "\": der Nachweis ist unbekannt (erwartet ist \"GZT ...\" für die Tragfähigkeit oder "
-                           "\"GZG ...\" für die Gebrauchstauglichkeit).";
+const char* const kKind2 = "\": der Nachweis ist unbekannt, ";
+const char* const kKind3 = " (erwartet ist \"GZT ...\" für die Tragfähigkeit oder \"GZG ...\" für die Gebrauchstauglichkeit).";
+const char* const kEmptyProof = "er ist leer";
+const char* const kBlankFirst = "er beginnt mit einem Leerzeichen";
 
-const char* const kSituation1 = "\": die Bemessungssituation ist unbekannt (erwartet ist nach \"GZT\" eines von: ";
-const char* const kServiceSituation1 = "\": die Kombination ist unbekannt (erwartet ist nach \"GZG\" eines von: ";
-const char* const kSituation2 = "; daneben auch ";
-const char* const kSituation3 = "; danach auch ";
+const char* const kSituation1 = "\": die Bemessungssituation ist unbekannt, ";
+const char* const kServiceSituation1 = "\": die Kombination ist unbekannt, ";
+const char* const kSituation2 = " (erwartet ist nach \"";
+const char* const kSituation3 = "\" eines von: ";
+const char* const kSituationKinds = "; daneben auch ";
+const char* const kSituationNounsAfter = "; danach auch ";
 const char* const kSituation4 = ").";
+const char* const kTwoSituations = "\": der Nachweis nennt zwei Bemessungssituationen: \"";
+const char* const kTwoCombinations = "\": der Nachweis nennt zwei Kombinationen: \"";
+const char* const kTwoAnd = "\" und \"";
+const char* const kTwoEnd = "\".";
 const char* const kWithoutRule = "\" ohne Regel";
-const char* const kSetting1 = "\": der Nachweis nennt die Bemessungssituation ";
-const char* const kSetting2 = ", die Position ist aber auf ";
-const char* const kSetting3 = " eingestellt (zu ändern ist der Nachweis oder die Bemessungssituation der Steuerwerte).";
+const char* const kSetting1 = "\": der Nachweis nennt mit \"";
+const char* const kSetting2 = "\" die Bemessungssituation ";
+const char* const kSetting3 = ", die Position ist aber auf ";
+const char* const kSetting4 = " eingestellt (zu ändern ist der Nachweis oder die Bemessungssituation der Steuerwerte).";
 const char* const kSettingPersistent = "\"Ständig/vorübergehend\" (BS-P, LF1)";
 const char* const kSettingTransient = "\"Zeitlich befristet\" (BS-T, LF2)";
 const char* const kUltimate = "GZT";
 const char* const kServiceability = "GZG";
 
+// What was not understood, each a clause after the refusal's first words ('"Unfall" wird nicht
+// verstanden'): the word or bracket as written comes between them.
+const char* const kNotUnderstood = " wird nicht verstanden";
+const char* const kNounWithout1 = " steht ohne ";
+const char* const kNounWithout2 = " davor";
+const char* const kAfterNoun1 = "nach \"";
+const char* const kAfterNoun2 = "\" wird \"";
+const char* const kOnlyInBrackets = "\" nur in Klammern verstanden";
+const char* const kAfterNounNot = "\" nicht verstanden";
+const char* const kKindAndSituation = " verbindet eine Art des Grenzzustands mit einer Bemessungssituation";
+const char* const kTwoEndings1 = "in \"";
+const char* const kTwoEndings2 = "\" haben die Wörter verschiedene Endungen";
+const char* const kNestedBracket = "\"(\" steht in einer Klammer";
+const char* const kOpenBracket = "\"(\" wird nicht geschlossen";
+const char* const kEmptyBracket = "die Klammer \"()\" ist leer";
+const char* const kLoneBracket = "\")\" schließt keine Klammer";
+const char* const kLoneAnd = "\"und\" verbindet keine zwei Wörter";
+const char* const kNothingAfter1 = "nach \"";
+const char* const kNothingAfter2 = "\" steht keine Kombination";
+const char* const kOfUltimate = "Bemessungssituation";
+const char* const kOfServiceability = "Art der Kombination";
+
+typedef CCombinationRule R;
+
+// How a word of the lists is written: an adjective with the endings German gives it, a name
+// without endings, one of the codes' abbreviations (which may follow a noun of a situation in
+// brackets: "GZT ständige Situation (BS-P)"), or a kind of the limit state.
+enum EForm
+{
+    formAdjective,
+    formName,
+    formAbbreviation,
+    formKind,
+};
+
 // The words a proof of the ultimate limit state holds after "GZT" as the codes and engineers
-// name the situations (the generator's, those of the older codes' LF 1 to 3, the setting's
-// "zeitlich befristet"), the situation each stands for and the setting it names; STR, GEO and
-// their variants name the kind of the limit state only. "ständig" and "vorübergehend" name the
-// fundamental combination, which the generator writes "ständig/vorübergehend" at either setting:
-// only the codes' marks and "zeitlich befristet" name one of the two. An adjective is read with
-// the endings German gives it. One list for the calculation and for the proof typed into the
-// combinations table.
+// name the situations, the situation each stands for and the setting it names. The codes name
+// the persistent situation "ständig" (BS-P; LF 1 of the older ones) and the transient one
+// "vorübergehend" (BS-T, LF 2, the setting's "zeitlich befristet"): each of the two words alone
+// names its setting, only both together ("ständig/vorübergehend", as the generator writes the
+// fundamental combination at either setting) name none. One list for the calculation and for
+// the proof typed into the combinations table.
 struct SituationWord
 {
     const char* pszWord;
-    CCombinationRule::ESituation eSituation;   // situationUnknown: a kind of the limit state
-    CCombinationRule::ESetting eSetting;
-    bool bAdjective;
+    R::ESituation eSituation;   // situationUnknown: a kind of the limit state
+    R::ESetting eSetting;
+    EForm eForm;
+    bool bPair;                 // one of the two words that together name both settings
 };
-typedef CCombinationRule R;
 const SituationWord kUltimateWords[] = {
-    { "ständig", R::situationPersistent, R::settingEither, true },
-    { "vorübergehend", R::situationPersistent, R::settingEither, true },
-    { "BS-P", R::situationPersistent, R::settingPersistent, false },
-    { "LF1", R::situationPersistent, R::settingPersistent, false },
-    { "BS-T", R::situationPersistent, R::settingTransient, false },
-    { "LF2", R::situationPersistent, R::settingTransient, false },
-    { "zeitlich befristet", R::situationPersistent, R::settingTransient, true },
-    { "außergewöhnlich", R::situationAccidental, R::settingEither, true },
-    { "BS-A", R::situationAccidental, R::settingEither, false },
-    { "LF3", R::situationAccidental, R::settingEither, false },
-    { "Erdbeben", R::situationSeismic, R::settingEither, false },
-    { "Brand", R::situationFire, R::settingEither, false },
-    { "Lagesicherheit", R::situationNotOfThePile, R::settingEither, false },
-    { "EQU", R::situationNotOfThePile, R::settingEither, false },
-    { "Auftrieb", R::situationNotOfThePile, R::settingEither, false },
-    { "UPL", R::situationNotOfThePile, R::settingEither, false },
-    { "STR", R::situationUnknown, R::settingEither, false },
-    { "GEO", R::situationUnknown, R::settingEither, false },
-    { "GEO-2", R::situationUnknown, R::settingEither, false },
-    { "GEO-3", R::situationUnknown, R::settingEither, false },
+    { "ständig", R::situationPersistent, R::settingPersistent, formAdjective, true },
+    { "vorübergehend", R::situationPersistent, R::settingTransient, formAdjective, true },
+    { "BS-P", R::situationPersistent, R::settingPersistent, formAbbreviation, false },
+    { "LF1", R::situationPersistent, R::settingPersistent, formAbbreviation, false },
+    { "BS-T", R::situationPersistent, R::settingTransient, formAbbreviation, false },
+    { "LF2", R::situationPersistent, R::settingTransient, formAbbreviation, false },
+    { "zeitlich befristet", R::situationPersistent, R::settingTransient, formAdjective, false },
+    { "außergewöhnlich", R::situationAccidental, R::settingEither, formAdjective, false },
+    { "BS-A", R::situationAccidental, R::settingEither, formAbbreviation, false },
+    { "LF3", R::situationAccidental, R::settingEither, formAbbreviation, false },
+    { "Erdbeben", R::situationSeismic, R::settingEither, formName, false },
+    { "BS-E", R::situationSeismic, R::settingEither, formAbbreviation, false },
+    { "Brand", R::situationFire, R::settingEither, formName, false },
+    { "Lagesicherheit", R::situationNotOfThePile, R::settingEither, formName, false },
+    { "EQU", R::situationNotOfThePile, R::settingEither, formAbbreviation, false },
+    { "Auftrieb", R::situationNotOfThePile, R::settingEither, formName, false },
+    { "UPL", R::situationNotOfThePile, R::settingEither, formAbbreviation, false },
+    { "STR", R::situationUnknown, R::settingEither, formKind, false },
+    { "GEO", R::situationUnknown, R::settingEither, formKind, false },
+    { "GEO-2", R::situationUnknown, R::settingEither, formKind, false },
+    { "GEO-3", R::situationUnknown, R::settingEither, formKind, false },
 };
 // The combinations of the serviceability limit state the codes name after "GZG": the generator's
 // characteristic, frequent and quasi-permanent ones, and "selten", the older codes' name of the
 // characteristic one.
 const SituationWord kServiceabilityWords[] = {
-    { "charakteristisch", R::situationServiceability, R::settingEither, true },
-    { "selten", R::situationServiceability, R::settingEither, true },
-    { "häufig", R::situationServiceability, R::settingEither, true },
-    { "quasi-ständig", R::situationServiceability, R::settingEither, true },
+    { "charakteristisch", R::situationServiceability, R::settingEither, formAdjective, false },
+    { "selten", R::situationServiceability, R::settingEither, formAdjective, false },
+    { "häufig", R::situationServiceability, R::settingEither, formAdjective, false },
+    { "quasi-ständig", R::situationServiceability, R::settingEither, formAdjective, false },
 };
 // The endings of an adjective ("außergewöhnliche", "außergewöhnlicher", ...), the bare word first.
 const char* const kAdjectiveEndings[] = { "", "e", "er", "es", "en", "em" };
@@ -86,17 +130,53 @@ const int kNoEnding = -1;
 // a situation's actions.
 const char* const kSituationNouns[] = { "Situation", "Bemessungssituation", "Kombination", "Lastfall" };
 
-// One form of a word of the list, folded: its situation, setting and ending (kNoEnding for a
-// word that is no adjective).
+// One form of a word of the list, folded, with its ending (kNoEnding for a word that is no
+// adjective).
 struct Form
 {
     std::string strForm;
-    CCombinationRule::ESituation eSituation;
-    CCombinationRule::ESetting eSetting;
+    const SituationWord* pWord;
     int nEnding;
 };
 typedef std::vector<Form> Forms;
-typedef std::pair<CCombinationRule::ESituation, CCombinationRule::ESetting> ProofReading;
+
+// What a proof's text names: its situation and setting, the word (as written) that names the
+// setting; or, for an unknown situation, what was not understood, or the two situations (or
+// settings) its words name.
+struct ProofReading
+{
+    R::ESituation eSituation = R::situationUnknown;
+    R::ESetting eSetting = R::settingEither;
+    std::string strSettingWord;
+    std::string strWhy;
+    std::string strFirst;
+    std::string strSecond;
+};
+
+ProofReading NotUnderstood(const std::string& strWhy)
+{
+    ProofReading reading;
+    reading.strWhy = strWhy;
+    return reading;
+}
+
+ProofReading TwoNamed(const std::string& strFirst, const std::string& strSecond)
+{
+    ProofReading reading;
+    reading.strFirst = strFirst;
+    reading.strSecond = strSecond;
+    return reading;
+}
+
+std::string Quoted(const std::string& str)
+{
+    return "\"" + str + "\"";
+}
+
+bool IsBlankChar(char ch)
+{
+    return ch == ' ' || ch == '\t' || static_cast<unsigned char>(ch) == 0xA0;
+}
 
 // The text compared: lower case, the umlauts and "ß" (Windows-1252) spelt out, a non-breaking
 // blank (as the position's code page and the document give it) a blank.
@@ -146,12 +226,12 @@ Forms BuildForms(const SituationWord (&words)[N])
     Forms all;
     for (const auto& word : words) {
         const std::string strWord = Folded(word.pszWord);
-        if (!word.bAdjective) {
-            all.push_back({ strWord, word.eSituation, word.eSetting, kNoEnding });
+        if (word.eForm != formAdjective) {
+            all.push_back({ strWord, &word, kNoEnding });
             continue;
         }
         for (size_t i = 0; i < sizeof(kAdjectiveEndings) / sizeof(kAdjectiveEndings[0]); ++i)
-            all.push_back({ strWord + kAdjectiveEndings[i], word.eSituation, word.eSetting, static_cast<int>(i) });
+            all.push_back({ strWord + kAdjectiveEndings[i], &word, static_cast<int>(i) });
     }
     return all;
 }
@@ -185,141 +265,264 @@ bool IsDigits(const std::string& str)
     return !str.empty() && std::all_of(str.begin(), str.end(), [](char ch) { return isdigit(static_cast<unsigned char>(ch)) != 0; });
 }
 
-// The words of a folded text as engineers space them: blanks round a "/" dropped, a bracket a
-// word of its own, "lf 1" one word, "zeitlich" one word with the word after it, and two words
-// joined by "und" one pair ("ständige/vorübergehende"). False where a bracket is not closed,
-// holds another or nothing, or "und" stands where it joins no two words.
-bool Words(const std::string& strFolded, std::vector<std::string>& words)
+// A part of a word between "/" (or "und"), as written and folded.
+struct Part
 {
-    std::string str;
-    for (size_t i = 0; i < strFolded.size(); ++i) {
-        if (strFolded[i] == '/') {
-            while (!str.empty() && str.back() == ' ')
-                str.pop_back();
-            str += '/';
-            while (i + 1 < strFolded.size() && strFolded[i + 1] == ' ')
+    std::string strText;
+    std::string strFolded;
+};
+
+// A word as engineers space them, as written (blanks one blank), its parts, and whether it
+// stands in brackets.
+struct Word
+{
+    std::string strText;
+    std::vector<Part> parts;
+    bool bBracketed;
+};
+
+// The parts of a token joined by "/".
+std::vector<Part> PartsOf(const std::string& strToken)
+{
+    std::vector<Part> parts;
+    size_t nPart = 0;
+    while (true) {
+        const size_t nSlash = std::min(strToken.find('/', nPart), strToken.size());
+        const std::string strText = strToken.substr(nPart, nSlash - nPart);
+        parts.push_back({ strText, Folded(strText) });
+        if (nSlash == strToken.size())
+            break;
+        nPart = nSlash + 1;
+    }
+    return parts;
+}
+
+// The tokens of a text as written: blanks round a "/" dropped, a bracket a token of its own,
+// non-breaking blanks and tabs as blanks.
+std::vector<std::string> Tokens(const std::string& str)
+{
+    std::string strSpaced;
+    for (size_t i = 0; i < str.size(); ++i) {
+        const char ch = IsBlankChar(str[i]) ? ' ' : str[i];
+        if (ch == '/') {
+            while (!strSpaced.empty() && strSpaced.back() == ' ')
+                strSpaced.pop_back();
+            strSpaced += '/';
+            while (i + 1 < str.size() && IsBlankChar(str[i + 1]))
                 ++i;
-        } else if (strFolded[i] == '(' || strFolded[i] == ')') {
-            str += std::string(" ") + strFolded[i] + " ";
+        } else if (ch == '(' || ch == ')') {
+            strSpaced += std::string(" ") + ch + " ";
         } else {
-            str += strFolded[i];
+            strSpaced += ch;
         }
     }
-    std::vector<std::string> split;
+    std::vector<std::string> tokens;
     size_t nPos = 0;
-    while ((nPos = str.find_first_not_of(' ', nPos)) != std::string::npos) {
-        const size_t nEnd = std::min(str.find(' ', nPos), str.size());
-        split.push_back(str.substr(nPos, nEnd - nPos));
+    while ((nPos = strSpaced.find_first_not_of(' ', nPos)) != std::string::npos) {
+        const size_t nEnd = std::min(strSpaced.find(' ', nPos), strSpaced.size());
+        tokens.push_back(strSpaced.substr(nPos, nEnd - nPos));
         nPos = nEnd;
     }
+    return tokens;
+}
+
+// The words of a text: "LF 1" one word, "zeitlich" one word with the word after it, and two
+// words joined by "und" one pair ("ständige und vorübergehende" as "ständige/vorübergehende").
+// False, with what was not understood, where a bracket is not closed, holds another or nothing,
+// or "und" stands where it joins no two words.
+bool Words(const std::string& str, std::vector<Word>& words, std::string& strWhy)
+{
+    const std::vector<std::string> tokens = Tokens(str);
     words.clear();
     bool bOpen = false;
-    for (size_t i = 0; i < split.size(); ++i) {
-        const std::string& strWord = split[i];
-        const bool bNext = i + 1 < split.size() && split[i + 1] != "(" && split[i + 1] != ")";
-        if (strWord == "(") {
-            if (bOpen || !bNext)
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const std::string& strToken = tokens[i];
+        const std::string strFolded = Folded(strToken);
+        const bool bNext = i + 1 < tokens.size() && tokens[i + 1] != "(" && tokens[i + 1] != ")";
+        if (strToken == "(") {
+            strWhy = bOpen || (i + 1 < tokens.size() && tokens[i + 1] == "(") ? kNestedBracket
+                     : i + 1 == tokens.size()                                  ? kOpenBracket
+                     : !bNext                                                  ? kEmptyBracket
+                                                                               : "";
+            if (!strWhy.empty())
                 return false;
             bOpen = true;
-        } else if (strWord == ")") {
-            if (!bOpen)
+        } else if (strToken == ")") {
+            if (!bOpen) {
+                strWhy = kLoneBracket;
                 return false;
+            }
             bOpen = false;
-        } else if (strWord == "lf" && bNext && IsDigits(split[i + 1])) {
-            words.push_back(strWord + split[++i]);
-        } else if (strWord == Folded("zeitlich") && bNext) {
-            words.push_back(strWord + " " + split[++i]);
-        } else if (strWord == "und") {
-            if (words.empty() || !bNext || split[i - 1] == "(" || split[i - 1] == ")")
+        } else if (strFolded == "lf" && bNext && IsDigits(tokens[i + 1])) {
+            words.push_back({ strToken + " " + tokens[i + 1], { { strToken + " " + tokens[i + 1], "lf" + tokens[i + 1] } }, bOpen });
+            ++i;
+        } else if (strFolded == Folded("zeitlich") && bNext) {
+            const std::string strText = strToken + " " + tokens[i + 1];
+            words.push_back({ strText, { { strText, Folded(strText) } }, bOpen });
+            ++i;
+        } else if (strFolded == "und") {
+            if (words.empty() || !bNext || tokens[i - 1] == "(" || tokens[i - 1] == ")") {
+                strWhy = kLoneAnd;
                 return false;
-            words.back() += "/" + split[++i];
+            }
+            Word& joined = words.back();
+            joined.strText += " " + strToken + " " + tokens[i + 1];
+            for (const Part& part : PartsOf(tokens[++i]))
+                joined.parts.push_back(part);
         } else {
-            words.push_back(strWord);
+            words.push_back({ strToken, PartsOf(strToken), bOpen });
         }
     }
-    return !bOpen;
+    if (bOpen) {
+        strWhy = kOpenBracket;
+        return false;
+    }
+    return true;
+}
+
+// Settings that do not contradict: either gives way to the one named, and the word naming it is
+// kept.
+bool JoinSetting(R::ESetting& eTo, std::string& strToWord, R::ESetting eNamed, const std::string& strNamedWord)
+{
+    if (eTo != R::settingEither && eNamed != R::settingEither && eTo != eNamed)
+        return false;
+    if (eNamed != R::settingEither && eTo == R::settingEither) {
+        eTo = eNamed;
+        strToWord = strNamedWord;
+    }
+    return true;
+}
+
+// What one word names (its parts all kinds, or all of one situation with one ending): its
+// situation (situationUnknown for kinds only), its setting and the part naming it, and whether
+// every part is an abbreviation. A pair of "ständig" and "vorübergehend" names both settings,
+// which is none of the two; any other two settings contradict.
+struct WordReading
+{
+    R::ESituation eSituation = R::situationUnknown;
+    R::ESetting eSetting = R::settingEither;
+    std::string strSettingPart;
+    bool bAbbreviations = true;
+    size_t nSituationParts = 0;
+};
+
+bool ReadWord(const Word& word, const Forms& forms, WordReading& read, ProofReading& refusal)
+{
+    size_t nKinds = 0;
+    int nEnding = kNoEnding;
+    std::string strSituationPart;
+    // The pair's two words and the other parts are joined apart: the pair names none.
+    R::ESetting ePair = R::settingEither;
+    std::string strPairPart;
+    bool bBothOfPair = false;
+    R::ESetting eOther = R::settingEither;
+    std::string strOtherPart;
+    for (const Part& part : word.parts) {
+        const auto form = std::find_if(forms.begin(), forms.end(), [&](const Form& f) { return f.strForm == part.strFolded; });
+        if (form == forms.end()) {
+            refusal = NotUnderstood(Quoted(part.strText.empty() ? word.strText : part.strText) + kNotUnderstood);
+            return false;
+        }
+        const SituationWord& w = *form->pWord;
+        if (w.eForm == formKind) {
+            ++nKinds;
+            continue;
+        }
+        ++read.nSituationParts;
+        read.bAbbreviations = read.bAbbreviations && w.eForm == formAbbreviation;
+        if (read.eSituation != R::situationUnknown && read.eSituation != w.eSituation) {
+            refusal = TwoNamed(strSituationPart, part.strText);
+            return false;
+        }
+        if (read.eSituation == R::situationUnknown)
+            strSituationPart = part.strText;
+        read.eSituation = w.eSituation;
+        if (w.bPair) {
+            if (ePair != R::settingEither && ePair != w.eSetting)
+                bBothOfPair = true;
+            else if (ePair == R::settingEither) {
+                ePair = w.eSetting;
+                strPairPart = part.strText;
+            }
+        } else if (!JoinSetting(eOther, strOtherPart, w.eSetting, part.strText)) {
+            refusal = TwoNamed(strOtherPart, part.strText);
+            return false;
+        }
+        if (form->nEnding != kNoEnding) {
+            if (nEnding != kNoEnding && nEnding != form->nEnding) {
+                refusal = NotUnderstood(kTwoEndings1 + word.strText + kTwoEndings2);
+                return false;
+            }
+            nEnding = form->nEnding;
+        }
+    }
+    if (nKinds > 0 && read.nSituationParts > 0) {
+        refusal = NotUnderstood(Quoted(word.strText) + kKindAndSituation);
+        return false;
+    }
+    read.eSetting = bBothOfPair ? R::settingEither : ePair;
+    read.strSettingPart = bBothOfPair ? std::string() : strPairPart;
+    if (!JoinSetting(read.eSetting, read.strSettingPart, eOther, strOtherPart)) {
+        refusal = TwoNamed(read.strSettingPart, strOtherPart);
+        return false;
+    }
+    return true;
 }
 
 // The situation and setting the words after "GZT" or "GZG" name (forms: the words of its list):
-// each word one of the list, or two or more of one situation joined by "/" with one ending; one
-// situation for every word that names one, settings that do not contradict, at most one noun of
-// a situation after them and only kinds of the limit state after the noun. Words of the ultimate
-// limit state that name no situation (none, or only kinds) are the fundamental combination.
+// each word one of the list, or two or more of one situation joined by "/" or "und" with one
+// ending; one situation for every word that names one, settings that do not contradict, at most
+// one noun of a situation after them and after the noun only kinds of the limit state and, in
+// brackets, abbreviations of the same situation. Words of the ultimate limit state that name no
+// situation (none, or only kinds) are the fundamental combination.
 ProofReading WordsSituation(const std::string& strWords, const Forms& forms, bool bUltimate)
 {
-    const ProofReading unknown(R::situationUnknown, R::settingEither);
-    std::vector<std::string> words;
-    if (!Words(strWords, words))
-        return unknown;
-    R::ESituation eSituation = R::situationUnknown;
-    R::ESetting eSetting = R::settingEither;
-    // Settings that do not contradict: either gives way to the one named.
-    const auto joinSetting = [](R::ESetting& eTo, R::ESetting eNamed) {
-        if (eTo != R::settingEither && eNamed != R::settingEither && eTo != eNamed)
-            return false;
-        if (eNamed != R::settingEither)
-            eTo = eNamed;
-        return true;
-    };
-    bool bNoun = false;
-    for (const std::string& strWord : words) {
-        if (IsSituationNoun(strWord)) {
+    std::vector<Word> words;
+    std::string strWhy;
+    if (!Words(strWords, words, strWhy))
+        return NotUnderstood(strWhy);
+    ProofReading reading;
+    std::string strSituationWord;
+    std::string strNoun;
+    for (const Word& word : words) {
+        if (word.parts.size() == 1 && IsSituationNoun(word.parts[0].strFolded)) {
             // No noun without a situation ("GZT Situation"), and one only.
-            if (eSituation == R::situationUnknown || bNoun)
-                return unknown;
-            bNoun = true;
+            if (reading.eSituation == R::situationUnknown)
+                return NotUnderstood(Quoted(word.strText) + kNounWithout1 + (bUltimate ? kOfUltimate : kOfServiceability) +
+                                     kNounWithout2);
+            if (!strNoun.empty())
+                return NotUnderstood(kAfterNoun1 + strNoun + kAfterNoun2 + word.strText + kAfterNounNot);
+            strNoun = word.strText;
             continue;
         }
-        // The parts of a pair: all kinds, or all of one situation with one ending.
-        size_t nKinds = 0;
-        size_t nParts = 0;
-        R::ESituation eWord = R::situationUnknown;
-        R::ESetting eWordSetting = R::settingEither;
-        int nEnding = kNoEnding;
-        size_t nPart = 0;
-        while (true) {
-            const size_t nSlash = std::min(strWord.find('/', nPart), strWord.size());
-            const std::string strPart = strWord.substr(nPart, nSlash - nPart);
-            const auto form = std::find_if(forms.begin(), forms.end(), [&](const Form& f) { return f.strForm == strPart; });
-            if (form == forms.end())
-                return unknown;
-            ++nParts;
-            if (form->eSituation == R::situationUnknown) {
-                ++nKinds;
-            } else {
-                if (eWord != R::situationUnknown && eWord != form->eSituation)
-                    return unknown;
-                eWord = form->eSituation;
-                if (!joinSetting(eWordSetting, form->eSetting))
-                    return unknown;
-                if (form->nEnding != kNoEnding) {
-                    if (nEnding != kNoEnding && nEnding != form->nEnding)
-                        return unknown;
-                    nEnding = form->nEnding;
-                }
-            }
-            if (nSlash == strWord.size())
-                break;
-            nPart = nSlash + 1;
-        }
-        if (nKinds > 0 && nKinds < nParts)
-            return unknown;
-        const bool bKind = nKinds == nParts;
-        if (bKind)
+        WordReading read;
+        ProofReading refusal;
+        if (!ReadWord(word, forms, read, refusal))
+            return refusal;
+        if (read.eSituation == R::situationUnknown)
             continue;
-        // Nothing but kinds after the noun; two serviceability combinations ("häufig selten",
-        // "häufig/selten") are each a proof of their own.
-        if (bNoun || (eWord == R::situationServiceability && (nParts > 1 || eSituation != R::situationUnknown)))
-            return unknown;
-        if (eSituation != R::situationUnknown && eSituation != eWord)
-            return unknown;
-        eSituation = eWord;
-        if (!joinSetting(eSetting, eWordSetting))
-            return unknown;
+        // Two serviceability combinations ("häufig selten", "häufig/selten") are each a proof of
+        // their own.
+        if (read.eSituation == R::situationServiceability && read.nSituationParts > 1)
+            return TwoNamed(word.parts[0].strText, word.parts[1].strText);
+        if (reading.eSituation != R::situationUnknown &&
+            (reading.eSituation != read.eSituation || read.eSituation == R::situationServiceability))
+            return TwoNamed(strSituationWord, word.strText);
+        if (!JoinSetting(reading.eSetting, reading.strSettingWord, read.eSetting, read.strSettingPart))
+            return TwoNamed(reading.strSettingWord, read.strSettingPart);
+        // After the noun, only the abbreviation of the situation it names, in brackets.
+        if (!strNoun.empty() && !(word.bBracketed && read.bAbbreviations))
+            return NotUnderstood(kAfterNoun1 + strNoun + kAfterNoun2 + word.strText +
+                                 (read.bAbbreviations ? kOnlyInBrackets : kAfterNounNot));
+        if (reading.eSituation == R::situationUnknown)
+            strSituationWord = word.strText;
+        reading.eSituation = read.eSituation;
     }
-    if (eSituation == R::situationUnknown && bUltimate)
-        return ProofReading(R::situationPersistent, R::settingEither);
-    return ProofReading(eSituation, eSetting);
+    if (reading.eSituation == R::situationUnknown && !bUltimate)
+        return NotUnderstood(kNothingAfter1 + std::string(kServiceability) + kNothingAfter2);
+    if (reading.eSituation == R::situationUnknown)
+        reading.eSituation = R::situationPersistent;
+    return reading;
 }
 
 // The situation and setting of a proof's text.
@@ -330,10 +533,10 @@ ProofReading ReadProof(const std::string& strArt)
     // serviceability one).
     const std::string strFolded = Folded(strArt);
     if (BeginsWithWord(strFolded, kServiceability))
-        return WordsSituation(strFolded.substr(3), ServiceabilityForms(), false);
+        return WordsSituation(strArt.substr(3), ServiceabilityForms(), false);
     if (BeginsWithWord(strFolded, kUltimate))
-        return WordsSituation(strFolded.substr(3), UltimateForms(), true);
-    return ProofReading(R::situationUnknown, R::settingEither);
+        return WordsSituation(strArt.substr(3), UltimateForms(), true);
+    return ProofReading();
 }
 
 // "ständig, vorübergehend, BS-P, ...; daneben auch STR, GEO, ...; danach auch Situation, ..." for
@@ -344,7 +547,7 @@ std::string WordsText(const SituationWord (&words)[N])
     std::string strSituations;
     std::vector<const char*> kinds;
     for (const auto& word : words) {
-        if (word.eSituation == R::situationUnknown)
+        if (word.eForm == formKind)
             kinds.push_back(word.pszWord);
         else
             strSituations += (strSituations.empty() ? "" : ", ") + std::string(word.pszWord);
@@ -356,9 +559,21 @@ std::string WordsText(const SituationWord (&words)[N])
         return str;
     };
     if (!kinds.empty())
-        strSituations += kSituation2 + list(kinds);
-    return strSituations + kSituation3 +
+        strSituations += kSituationKinds + list(kinds);
+    return strSituations + kSituationNounsAfter +
            list(std::vector<const char*>(std::begin(kSituationNouns), std::end(kSituationNouns)));
+}
+
+// The first word of a text that begins neither with "GZT" nor with "GZG", as what was not
+// understood.
+std::string FirstWordNotUnderstood(const std::string& strArt)
+{
+    if (strArt.empty())
+        return kEmptyProof;
+    if (IsBlankChar(strArt[0]))
+        return kBlankFirst;
+    const auto end = std::find_if(strArt.begin(), strArt.end(), IsBlankChar);
+    return Quoted(std::string(strArt.begin(), end)) + kNotUnderstood;
 }
 
 void AddFactor(CCombinationRule::Factors& factors, int nLoadCase, double dFactor)
@@ -451,12 +666,12 @@ bool CCombinationRule::IsBlank(const std::string& strRule)
 
 CCombinationRule::ESituation CCombinationRule::Situation(const std::string& strArt)
 {
-    return ReadProof(strArt).first;
+    return ReadProof(strArt).eSituation;
 }
 
 CCombinationRule::ESetting CCombinationRule::Setting(const std::string& strArt)
 {
-    return ReadProof(strArt).second;
+    return ReadProof(strArt).eSetting;
 }
 
 bool CCombinationRule::IsUltimate(const std::string& strArt)
@@ -476,13 +691,20 @@ std::string CCombinationRule::KindRefusal(const std::string& strArt, const std::
     // state without a rule ("GZT Erdrutsch", "GZT: Erdrutsch") was meant as one all the same.
     // Anything else without a rule is no combination.
     const std::string strFolded = Folded(strArt);
-    if (Situation(strArt) != situationUnknown || (IsBlank(strRule) && !BeginsWithLimitState(strFolded)))
+    const ProofReading reading = ReadProof(strArt);
+    if (reading.eSituation != situationUnknown || (IsBlank(strRule) && !BeginsWithLimitState(strFolded)))
         return std::string();
-    const std::string strWhy = BeginsWithWord(strFolded, kUltimate)
-                                   ? kSituation1 + WordsText(kUltimateWords) + kSituation4
-                               : BeginsWithWord(strFolded, kServiceability)
-                                   ? kServiceSituation1 + WordsText(kServiceabilityWords) + kSituation4
-                                   : std::string(kKind2);
+    const bool bUltimate = BeginsWithWord(strFolded, kUltimate);
+    const bool bServiceability = BeginsWithWord(strFolded, kServiceability);
+    std::string strWhy;
+    if (!bUltimate && !bServiceability)
+        strWhy = kKind2 + FirstWordNotUnderstood(strArt) + kKind3;
+    else if (reading.strWhy.empty())
+        strWhy = (bUltimate ? kTwoSituations : kTwoCombinations) + reading.strFirst + kTwoAnd + reading.strSecond + kTwoEnd;
+    else
+        strWhy = (bUltimate ? kSituation1 : kServiceSituation1) + reading.strWhy + kSituation2 +
+                 (bUltimate ? kUltimate : kServiceability) + kSituation3 +
+                 (bUltimate ? WordsText(kUltimateWords) : WordsText(kServiceabilityWords)) + kSituation4;
     // Each reason begins by closing the quoted rule.
     if (IsBlank(strRule))
         return kRule1 + strArt + kWithoutRule + strWhy.substr(1);
@@ -494,11 +716,18 @@ std::string CCombinationRule::SettingRefusal(const std::string& strArt, const st
     // Designed with the factors of the position's setting, the proof would be calculated in a
     // situation it does not name, the less safe one of the two as often as the other.
     const ESetting ePosition = nLastfall == 1 ? settingTransient : settingPersistent;
-    const ESetting eNamed = Setting(strArt);
-    if (IsBlank(strRule) || eNamed == settingEither || eNamed == ePosition)
+    const ProofReading reading = ReadProof(strArt);
+    if (IsBlank(strRule) || reading.eSetting == settingEither || reading.eSetting == ePosition)
         return std::string();
     const auto name = [](ESetting e) { return e == settingTransient ? kSettingTransient : kSettingPersistent; };
-    return kRule1 + strArt + kKind1 + strRule + kSetting1 + name(eNamed) + kSetting2 + name(ePosition) + kSetting3;
+    return kRule1 + strArt + kKind1 + strRule + kSetting1 + reading.strSettingWord + kSetting2 + name(reading.eSetting) +
+           kSetting3 + name(ePosition) + kSetting4;
+}
+
+std::string CCombinationRule::ProofRefusal(const std::string& strArt, const std::string& strRule, int nLastfall)
+{
+    const std::string strKind = KindRefusal(strArt, strRule);
+    return strKind.empty() ? SettingRefusal(strArt, strRule, nLastfall) : strKind;
 }
 
 std::string CCombinationRule::Refusal(const std::string& strArt, const std::string& strRule, const std::vector<int>& loadCases)

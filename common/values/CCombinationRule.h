@@ -34,20 +34,23 @@ public:
     enum ESetting
     {
         settingEither,              // none: the proof follows the position's setting
-        settingPersistent,          // "BS-P", "LF1"
-        settingTransient,           // "BS-T", "LF2", "zeitlich befristet"
+        settingPersistent,          // "ständig", "BS-P", "LF1"
+        settingTransient,           // "vorübergehend", "BS-T", "LF2", "zeitlich befristet"
     };
     // The situation of a proof by its text, as engineers write it: "GZT" and the words the codes
     // name a situation with (an adjective with its endings, two of one situation joined by "und"
-    // or "/", a noun such as "Situation" after them), the kinds of the limit state (STR, GEO,
-    // GEO-2, ...) anywhere and in brackets, or nothing but kinds (the fundamental combination); or
-    // "GZG" and the words they name a serviceability combination with ("charakteristisch",
-    // "häufig", ...); whatever the case, with "ß", "ä", "ö", "ü" written as "ss", "ae", "oe",
-    // "ue" or not, non-breaking blanks as blanks, blanks round a "/", "LF 1" as "LF1". Any other
-    // word, or words of two situations, leave it unknown.
+    // or "/", a noun such as "Situation" after them, after the noun the situation's abbreviation
+    // in brackets), the kinds of the limit state (STR, GEO, GEO-2, ...) anywhere and in brackets,
+    // or nothing but kinds (the fundamental combination); or "GZG" and the words they name a
+    // serviceability combination with ("charakteristisch", "häufig", ...); whatever the case,
+    // with "ß", "ä", "ö", "ü" written as "ss", "ae", "oe", "ue" or not, non-breaking blanks as
+    // blanks, blanks round a "/", "LF 1" as "LF1". "ständig" alone names the persistent
+    // situation and "vorübergehend" alone the transient one; only both together name the
+    // fundamental combination at either setting. Any other word, or words of two situations or
+    // settings ("ständig (BS-T)"), leave it unknown.
     static ESituation Situation(const std::string& strArt);
     // The setting a proof of the fundamental combination names (read as Situation reads it);
-    // settingEither for any other.
+    // settingEither for any other, and for one naming both ("ständig/vorübergehend", "GZT").
     static ESetting Setting(const std::string& strArt);
     // Ultimate: a known ultimate situation; serviceability: a known serviceability combination.
     static bool IsUltimate(const std::string& strArt);
@@ -60,14 +63,18 @@ public:
     // Refusal without the proof's text, which is checked on its own (KindRefusal).
     static std::string RuleRefusal(const std::string& strArt, const std::string& strRule, const std::vector<int>& loadCases);
     // Why the combination strArt with the rule cannot be calculated by its proof's text: the
-    // message naming both where the proof's situation is unknown (the words it may hold, where it
-    // begins with "GZT" or "GZG"); without a rule only where it begins with the letters "GZT" or
-    // "GZG", blanks before them aside and whatever follows them (a proof of a limit state meant
-    // as one); empty else.
+    // message naming both where the proof's situation is unknown, with what was not understood
+    // (a word or a bracket, as written) and the words it may hold, or the two situations it
+    // names (where it begins with "GZT" or "GZG"); without a rule only where it begins with the
+    // letters "GZT" or "GZG", blanks before them aside and whatever follows them (a proof of a
+    // limit state meant as one); empty else.
     static std::string KindRefusal(const std::string& strArt, const std::string& strRule);
     // Why the combination strArt with the rule cannot be calculated at the position's setting
-    // (nLastfall 0 persistent, 1 transient): the message naming the combination, the setting its
-    // proof names and the position's; empty where the proof names none or the position's, and
-    // for a blank rule.
+    // (nLastfall 0 persistent, 1 transient): the message naming the combination, the word of its
+    // proof that names the other setting, that setting and the position's; empty where the
+    // proof names none or the position's, and for a blank rule.
     static std::string SettingRefusal(const std::string& strArt, const std::string& strRule, int nLastfall);
+    // Why the calculation refuses the combination by its proof at the position's setting:
+    // KindRefusal, else SettingRefusal; empty where it takes it.
+    static std::string ProofRefusal(const std::string& strArt, const std::string& strRule, int nLastfall);
 };

@@ -30,6 +30,7 @@ const struct
     { WarningCause::ActionOfPosition, "einwirkung_position" },
     { WarningCause::NoAction, "ohne_einwirkung" },
     { WarningCause::RowDropped, "zeile_entfernt" },
+    { WarningCause::LkNormOfDesignCode, "lastkombinationsnorm" },
     { WarningCause::KeptValue, "wert_behalten" },
     { WarningCause::KeptLoads, "lasten_behalten" },
     { WarningCause::TextLeftOut, "text_ausgelassen" },

@@ -477,6 +477,13 @@ TEST_F(CPelkDataTest, TheResultSummaryLeavesOutWhatIsMissing)
     NORVIK_CloseDoc(hDoc);
 }
 
+// No rule the module has generated is refused at the setting it was generated for.
+TEST_F(CPelkDataTest, EveryGeneratedProofIsTakenAtItsSetting)
+{
+    CPelkData data;
+    EXPECT_GT(ExpectEveryGeneratedProofTakenAtItsSetting(data), 0u);
+}
+
 TEST_F(CPelkDataTest, LoadCombinationsAreSetUpForTheModule)
 {
     // Switches 2, 14 and 15 keep their value (preset 1 here); serviceability changes nothing.

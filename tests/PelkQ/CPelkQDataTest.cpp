@@ -139,7 +139,7 @@ TEST_F(CPelkQDataTest, ResetInputGivesTheModulesDefaults)
     EXPECT_EQ(0.0, data.m_geom.laenge.GetValue());
     EXPECT_EQ("", std::string(data.m_geom.bez));
     EXPECT_EQ(0, data.m_nNorm);
-    EXPECT_EQ(0, data.m_nLkNorm);
+    EXPECT_EQ(3, data.m_nLkNorm) << "the Eurocode's combinations, as the control page gives them to it";
     EXPECT_EQ(1, data.m_view.bemassung2d);
     EXPECT_EQ(1, data.m_view.skizze3d);
     EXPECT_EQ(1, data.m_view.koecherloch3d);
@@ -767,6 +767,13 @@ TEST(CPelkQDataPickTest, SketchObjectsLeadToTheirInputCells)
             EXPECT_EQ(c.cell.column, cell.column) << c.id;
         }
     }
+}
+
+// No rule the module has generated is refused at the setting it was generated for.
+TEST_F(CPelkQDataTest, EveryGeneratedProofIsTakenAtItsSetting)
+{
+    CPelkQData data;
+    EXPECT_GT(ExpectEveryGeneratedProofTakenAtItsSetting(data), 0u);
 }
 
 TEST_F(CPelkQDataTest, LoadCombinationsAreSetUpForTheModule)

@@ -13,22 +13,19 @@
 #include "CInPlaceList.h"
 #include "CInputDlgFixture.h"
 #include "CLKDlg.h"
+#include "CLKResultDlg.h"
 #include "CDlgImportVal.h"
 #include "CMessageBoxRecorder.h"
 #include "CMessageDriver.h"
 #include "CPelkQLastDlg.h"
 #include "CWindowPicture.h"
+#include "GridTestInput.h"
 #include "PelkQPageHost.h"
 #include "PlugInTestSupport.h"
 #include "ShowRtfTip.h"
 
 namespace
 {
-void Press(UINT vk)
-{
-    CMessageDriver::KeyPress(::GetFocus(), vk);
-}
-
 std::vector<std::string> g_tips;
 void RecordTip(const char* pszTipFile)
 {
@@ -430,4 +427,64 @@ TEST_F(CPelkQLastDlgTest, OnlyOKOfTheActionsMakesTheGivenActionTheUsers)
         EXPECT_EQ(bProgram ? 1 : 0, standing.GetSize());
         EXPECT_EQ(static_cast<size_t>(standing.GetSize()), causes.size()) << "a cause for each note";
     }
+}
+
+// With the position's own combinations, "Einwirkungen definieren" and its combinations take the
+// position's setting along: at "(BS-T) Zeitlich befristet" a proof typed that names the persistent
+// setting ("GZT BS-P", "GZT ständig") is refused when it is typed, in the calculation's words,
+// the text kept in the cell's editor to be mended; the combination keeps its proof.
+TEST_F(CPelkQLastDlgTest, AProofTypedIntoTheCombinationsIsCheckedAtThePositionsSetting)
+{
+    CLastFixture f({ MakeLoad(f.m_data, 1, 0, 10, 0, 30), MakeLoad(f.m_data, 2, 0, 5, 0, 0) });
+    SetLoadCases(f.m_data, { { 1, 1 }, { 2, 2 } });
+    f.m_data.m_view.lastfall = 1;
+    f.m_data.m_steu.lkmanuell = 1;
+    CLKData::LK_ResultType result;
+    result.art = "GZT GEO BS-T";
+    result.regel = result.regelUser = "1.20*(1) + 1.30*(2)";
+    f.m_data.m_lkData.results.RemoveAll();
+    f.m_data.m_lkData.results.Add(result);
+    f.m_page.UpdateData(FALSE);
+    f.m_page.UpdateData(TRUE);
+    std::vector<std::string> said;
+    std::vector<std::string> editors;
+    AFX_MODAL_HOOK previous = AfxSetModalHook([&](CDialog* pDlg) {
+        CLKResultDlg* pResults = dynamic_cast<CLKResultDlg*>(pDlg);
+        if (pResults == nullptr) {
+            pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LKDLG_VIEWRULES, BN_CLICKED), 0);
+            pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            return;
+        }
+        CLKResultDlg::CLKResultGrid& grid = pResults->m_grid;
+        for (const char* pszText : { "GZT BS-P", "GZT ständig" }) {
+            const size_t nBoxes = f.m_boxes.Boxes().size();
+            grid.GoToCell(1, CLKResultDlg::CLKResultGrid::ColArt);
+            Press(VK_F2);
+            ASSERT_NE(nullptr, Editor(grid));
+            ::SetWindowTextA(Editor(grid), pszText);
+            Press(VK_RETURN);
+            CMessageDriver::PumpUntilIdle();
+            said.push_back(f.m_boxes.Boxes().size() > nBoxes ? f.m_boxes.Boxes().back().text : std::string("(taken)"));
+            editors.push_back(Editor(grid) != nullptr ? EditorText(grid) : std::string("(closed)"));
+            if (std::string(pszText) == "GZT BS-P")
+                EXPECT_TRUE(CWindowPicture::SavePng(pDlg->m_hWnd, "pelkq_lkresult_setting_refused.png"));
+            if (Editor(grid) != nullptr)
+                Press(VK_ESCAPE);
+            CMessageDriver::PumpUntilIdle();
+        }
+        pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    f.m_page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LAST_ACTIONS, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(f.m_page.GetDlgItem(IDC_LAST_ACTIONS)->m_hWnd));
+    AfxSetModalHook(previous);
+    const std::string kTail = " die Bemessungssituation \"Ständig/vorübergehend\" (BS-P, LF1), die Position ist aber auf "
+                              "\"Zeitlich befristet\" (BS-T, LF2) eingestellt (zu ändern ist der Nachweis oder die "
+                              "Bemessungssituation der Steuerwerte).";
+    EXPECT_EQ((std::vector<std::string>{
+                  "Lastkombination \"GZT BS-P\" mit der Regel \"1.20*(1) + 1.30*(2)\": der Nachweis nennt mit \"BS-P\"" + kTail,
+                  "Lastkombination \"GZT ständig\" mit der Regel \"1.20*(1) + 1.30*(2)\": der Nachweis nennt mit \"ständig\"" + kTail }),
+              said);
+    EXPECT_EQ((std::vector<std::string>{ "GZT BS-P", "GZT ständig" }), editors) << "the text typed, to be mended";
+    ASSERT_EQ(1, f.m_data.m_lkData.results.GetSize());
+    EXPECT_EQ("GZT GEO BS-T", Str(f.m_data.m_lkData.results[0].art));
 }

@@ -7,6 +7,7 @@
 
 #include <norvik.h>
 
+#include "CCombinationRule.h"
 #include "CPlauCtrlV2.h"
 
 int NewPilePosition(const char* pszProgName)
@@ -60,6 +61,52 @@ void ExpectLoadCombinationSetUp(CPileData& data, const ProofSwitchCase& c)
     EXPECT_EQ(0, data.m_lkData.bWithLastfaelle);
     EXPECT_EQ(0, data.m_lkData.nachweisMitGammaInf);
     EXPECT_EQ(1, data.m_lkData.mitAlternativLasten);
+}
+
+size_t ExpectEveryGeneratedProofTakenAtItsSetting(CPileData& data)
+{
+    size_t nRules = 0;
+    for (int nLkNorm = 0; nLkNorm <= 5; ++nLkNorm) {
+        for (int nLastfall : { 0, 1 }) {
+            for (int nServiceability : { 0, 1 }) {
+                SCOPED_TRACE("lknorm " + std::to_string(nLkNorm) + ", setting " + std::to_string(nLastfall) +
+                             ", serviceability " + std::to_string(nServiceability));
+                CLKData& lk = data.m_lkData;
+                lk.einwirkungen.RemoveAll();
+                lk.lastfaelle.RemoveAll();
+                lk.results.RemoveAll();
+                // Permanent, variable, accidental.
+                for (int nEinw : { 1, 2, 3 }) {
+                    CLKData::LK_EinwType action = CLKData::LK_EinwType();
+                    action.einw = nEinw;
+                    action.indexGruppe = action.indexGruppeHHHH = nEinw == 1 ? 0 : nEinw == 2 ? 1 : 3;
+                    lk.einwirkungen.Add(action);
+                    lk.lastfaelle.Add(CLKData::LK_LastfallType{ nEinw, nEinw });
+                }
+                data.m_nLkNorm = nLkNorm;
+                data.m_view.lastfall = nLastfall;
+                data.m_last.gebrauch_nachweis_v = nServiceability;
+                data.ConfigureLoadCombinations();
+                lk.SyncEinwirkungen(FALSE);
+                lk.Generate();
+                // Of DIN 18800 the axial module switches no proof on.
+                if (nLkNorm != 1)
+                    EXPECT_GT(lk.results.GetSize(), 0);
+                for (INT_PTR i = 0; i < lk.results.GetSize(); ++i) {
+                    const std::string strArt = static_cast<LPCSTR>(lk.results[i].art);
+                    const std::string strRule = static_cast<LPCSTR>(lk.results[i].regel);
+                    EXPECT_EQ("", CCombinationRule::ProofRefusal(strArt, strRule, nLastfall));
+                    const CCombinationRule::ESetting eSetting = CCombinationRule::Setting(strArt);
+                    EXPECT_TRUE(eSetting == CCombinationRule::settingEither ||
+                                eSetting == (nLastfall == 1 ? CCombinationRule::settingTransient
+                                                            : CCombinationRule::settingPersistent))
+                        << strArt;
+                    ++nRules;
+                }
+            }
+        }
+    }
+    return nRules;
 }
 
 void ExpectPlauCheck(CPileData& data, const std::vector<PlauMessage>& expected, const char* pszWhat)

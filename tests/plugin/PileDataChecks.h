@@ -30,6 +30,13 @@ struct ProofSwitchCase
 // pile module sets.
 void ExpectLoadCombinationSetUp(CPileData& data, const ProofSwitchCase& c);
 
+// Under every code of the load-combination data (0 to 5), at either setting, with the
+// serviceability proof and without, with a permanent, a variable and an accidental action: the
+// module's generated proofs are each one the calculation takes at that setting, none naming the
+// other setting; rules are generated under each code but DIN 18800 (whose proofs the axial
+// module's switches leave out). The count of rules generated in all.
+size_t ExpectEveryGeneratedProofTakenAtItsSetting(CPileData& data);
+
 // One message the input check must give: kind, text, tab, row and column of its cell.
 struct PlauMessage
 {

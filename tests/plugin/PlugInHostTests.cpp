@@ -1360,20 +1360,28 @@ TEST_P(CPlugInModuleTest, AFormulaNamingAnUndefinedVariableIsRefusedWithoutAWind
     NORVIK_CloseDoc(hDoc);
 }
 
-// The sample with a prestress action (load case 3, 100 kN down the pile) under every code the
-// program offers, its combinations as the program forms them: calculated, prestress at 1.0 in
-// the ultimate ones too. Axial pile under DIN 18800, whose generated set holds no rule, by hand:
-// E_d = 1.35 x 1200 + 1.50 x 400 + 1.00 x 100 = 2320 kN.
+// The sample with a prestress action (load case 3, 100 kN down the pile) under every design code
+// the program offers, its combinations as the program forms them by the code's rules (a file
+// naming other rules than its design code is read with the design code's): calculated,
+// prestress at 1.0 in the ultimate ones too. Axial pile under DIN 1045-1 / DIN 1054, whose rules
+// are DIN 1055-100's, by hand: E_d = 1.35 x 1200 + 1.50 x 400 + 1.00 x 100 = 2320 kN. (The rules
+// of DIN 18800, which no design code takes, are the calculation library's tests'; the lateral
+// pile's sample holds the materials of the Eurocode's design codes only.)
 TEST_P(CPlugInModuleTest, EveryCodeWithAPrestressActionIsCalculated)
 {
     const PlugInModuleCase& module = GetParam();
-    for (int nCode = 0; nCode <= 5; ++nCode) {
-        SCOPED_TRACE("lknorm " + std::to_string(nCode));
+    const bool bAxial = std::string(module.pszName) == "Pelk";
+    const std::vector<std::pair<int, int>> kCodes = bAxial ? std::vector<std::pair<int, int>>{ { 0, 3 }, { 1, 0 }, { 12, 2 }, { 30, 3 } }
+                                                           : std::vector<std::pair<int, int>>{ { 0, 3 }, { 30, 3 } };
+    for (const auto& code : kCodes) {
+        const int nCode = code.second;
+        SCOPED_TRACE("norm " + std::to_string(code.first) + ", lknorm " + std::to_string(nCode));
         CTestFolder folder;
-        const CString strPath = CopySample(module, folder, ("Vorspannung" + std::to_string(nCode) + ".kvx").c_str(), [&](int hDoc) {
+        const CString strPath = CopySample(module, folder, ("Vorspannung" + std::to_string(code.first) + ".kvx").c_str(), [&](int hDoc) {
             const int hRoot = NORVIK_GetRootElement(hDoc);
             const int hInput = Child(hRoot, "input");
             const int hLk = Child(hInput, "lastUeberlagerung");
+            NORVIK_SetInt(Child(hRoot, "info"), "norm", code.first);
             NORVIK_SetInt(Child(hRoot, "info"), "lknorm", nCode);
             NORVIK_SetInt(hLk, "lknorm", nCode);
             const int hCase = NORVIK_AddChildElement(Child(hLk, "lastfaelle"), "lastfall");
@@ -1398,7 +1406,8 @@ TEST_P(CPlugInModuleTest, EveryCodeWithAPrestressActionIsCalculated)
         const int hDoc = NORVIK_OpenDoc(strPath);
         const int hResult = Child(NORVIK_GetRootElement(hDoc), "result");
         EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch")) << NORVIK_GetString(hResult, "message");
-        if (nCode == 1 && std::string(module.pszName) == "Pelk") {
+        EXPECT_EQ(std::string::npos, output.find("Die Datei nennt")) << output;
+        if (code.first == 1 && std::string(module.pszName) == "Pelk") {
             const int hCompression = Child(hResult, "druck");
             ASSERT_NE(0, hCompression);
             EXPECT_NEAR(2.32, NORVIK_GetDouble(hCompression, "einwirkung"), 1e-9);
@@ -1442,8 +1451,9 @@ TEST_P(CPlugInModuleTest, CombinationRulesNameOnlyLoadCasesOfThePosition)
           "Lastfall 1 kommt nur in Lastkombinationen GZT einer außergewöhnlichen Bemessungssituation vor: "
           "seine Lasten würden in der ständigen und vorübergehenden nicht angesetzt." },
         { "1.35*(1) + 1.50*(2)", 0, 1, nullptr, nullptr, " GZT ständig/vorübergehend",
-          "Lastkombination \" GZT ständig/vorübergehend\" mit der Regel \"1.35*(1) + 1.50*(2)\": der Nachweis ist unbekannt "
-          "(erwartet ist \"GZT ...\" für die Tragfähigkeit oder \"GZG ...\" für die Gebrauchstauglichkeit)." },
+          "Lastkombination \" GZT ständig/vorübergehend\" mit der Regel \"1.35*(1) + 1.50*(2)\": der Nachweis ist unbekannt, "
+          "er beginnt mit einem Leerzeichen (erwartet ist \"GZT ...\" für die Tragfähigkeit oder \"GZG ...\" für die "
+          "Gebrauchstauglichkeit)." },
     };
     int nCase = 0;
     for (const Case& c : cases) {

@@ -290,16 +290,19 @@ TEST_P(CPlugInModuleTest, AnUltimateKindHoldsALoadCaseAsItsSituationSays)
     {
         const char* pszArt;
         EOutcome eOutcome;
-        const char* pszSituation = nullptr;   // how an exceptional one is named
+        const char* pszSituation = nullptr;   // how an exceptional one is named; of an unknown one, what
+                                              // was not understood
     };
     const Kind kinds[] = {
         { "GZT Lagesicherheit", notOfThePile },   { "GZT Auftrieb", notOfThePile },
         { "GZT aussergewoehnlich", exceptional, kAccidental }, { "GZT Außergewöhnliche Situation", exceptional, kAccidental },
         { "GZT AUSSERGEWÖHNLICH", exceptional, kAccidental },  { "GZT erdbeben", exceptional, kSeismic },
         { "gzt aussergewöhnlicher Lastfall", exceptional, kAccidental }, { "GZT Erdbeben Bemessungssituation", exceptional, kSeismic },
-        { "GZT Brand", exceptional, "Brand-Bemessungssituation" },
-        { "GZT Unfall", unknown },                { "GZT Ständige und vorübergehende Situation", held },
-        { "GZT außergewöhnlichkeit", unknown },   { "GZT Situation", unknown },
+        { "GZT Brand", exceptional, "Brand-Bemessungssituation" }, { "GZT BS-E", exceptional, kSeismic },
+        { "GZT Unfall", unknown, "\"Unfall\" wird nicht verstanden" },
+        { "GZT Ständige und vorübergehende Situation", held },
+        { "GZT außergewöhnlichkeit", unknown, "\"außergewöhnlichkeit\" wird nicht verstanden" },
+        { "GZT Situation", unknown, "\"Situation\" steht ohne Bemessungssituation davor" },
     };
     const std::string kVariableNotOfThePile =
         "Lastfall 2 ist nur in Lastkombinationen GZT der Lagesicherheit oder des Auftriebs angesetzt, die keine "
@@ -341,10 +344,11 @@ TEST_P(CPlugInModuleTest, AnUltimateKindHoldsALoadCaseAsItsSituationSays)
                 break;
             case unknown:
                 strExpected = std::string("Lastkombination \"") + kind.pszArt + "\" mit der Regel \"" + kRule +
-                              "\": die Bemessungssituation ist unbekannt (erwartet ist nach \"GZT\" eines von: "
-                              "ständig, vorübergehend, BS-P, LF1, BS-T, LF2, zeitlich befristet, außergewöhnlich, BS-A, "
-                              "LF3, Erdbeben, Brand, Lagesicherheit, EQU, Auftrieb, UPL; daneben auch STR, GEO, GEO-2 "
-                              "oder GEO-3; danach auch Situation, Bemessungssituation, Kombination oder Lastfall).";
+                              "\": die Bemessungssituation ist unbekannt, " + kind.pszSituation +
+                              " (erwartet ist nach \"GZT\" eines von: ständig, vorübergehend, BS-P, LF1, BS-T, LF2, "
+                              "zeitlich befristet, außergewöhnlich, BS-A, LF3, Erdbeben, BS-E, Brand, Lagesicherheit, "
+                              "EQU, Auftrieb, UPL; daneben auch STR, GEO, GEO-2 oder GEO-3; danach auch Situation, "
+                              "Bemessungssituation, Kombination oder Lastfall).";
                 break;
             }
             const bool bRefused = kind.eOutcome == unknown || (bPermanent && kind.eOutcome != held);

@@ -52,10 +52,10 @@ void ChangeFile(const CString& strPath, const std::function<void(int hRoot)>& ch
 }
 }
 
-// "GZT BS-P" and "GZT LF1" at "(LF2) Zeitlich befristet", "GZT BS-T" at "(LF1)": refused naming
-// the combination, the setting its proof names and the position's, never designed with the
-// factors of the other setting; the file keeps the rules and the setting. A proof naming the
-// position's setting, or none, is calculated.
+// "GZT BS-P", "GZT LF1" and "GZT ständig" at "(LF2) Zeitlich befristet", "GZT BS-T" at "(LF1)":
+// refused naming the combination, the word of its proof naming a setting, that setting and the
+// position's, never designed with the factors of the other setting; the file keeps the rules and
+// the setting. A proof naming the position's setting, or both, is calculated.
 TEST_P(CPlugInModuleTest, AProofNamingTheOtherSettingIsRefusedNamingBoth)
 {
     const PlugInModuleCase& module = GetParam();
@@ -63,14 +63,15 @@ TEST_P(CPlugInModuleTest, AProofNamingTheOtherSettingIsRefusedNamingBoth)
     {
         const char* pszArt;
         int nLastfall;
-        bool bRefused;
+        const char* pszWord;    // naming the other setting; nullptr: calculated
     };
     const Case cases[] = {
-        { "GZT BS-P", 1, true },
-        { "GZT LF1", 1, true },
-        { "GZT BS-T", 0, true },
-        { "GZT LF 2", 1, false },
-        { "GZT ständig/vorübergehend", 1, false },
+        { "GZT BS-P", 1, "BS-P" },
+        { "GZT LF1", 1, "LF1" },
+        { "GZT ständig", 1, "ständig" },
+        { "GZT BS-T", 0, "BS-T" },
+        { "GZT LF 2", 1, nullptr },
+        { "GZT ständig/vorübergehend", 1, nullptr },
     };
     const char* const kRule = "1.35*(1) + 1.50*(2)";
     const std::string kNamed[] = { "\"Ständig/vorübergehend\" (BS-P, LF1)", "\"Zeitlich befristet\" (BS-T, LF2)" };
@@ -89,11 +90,11 @@ TEST_P(CPlugInModuleTest, AProofNamingTheOtherSettingIsRefusedNamingBoth)
         const int hRoot = NORVIK_GetRootElement(hDoc);
         const int hResult = Child(hRoot, "result");
         const std::string strMessage = NORVIK_GetString(hResult, "message");
-        if (c.bRefused) {
+        if (c.pszWord != nullptr) {
             EXPECT_EQ(1u, dwExit) << output;
             EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
             EXPECT_EQ(std::string("Lastkombination \"") + c.pszArt + "\" mit der Regel \"" + kRule +
-                          "\": der Nachweis nennt die Bemessungssituation " + kNamed[1 - c.nLastfall] +
+                          "\": der Nachweis nennt mit \"" + c.pszWord + "\" die Bemessungssituation " + kNamed[1 - c.nLastfall] +
                           ", die Position ist aber auf " + kNamed[c.nLastfall] +
                           " eingestellt (zu ändern ist der Nachweis oder die Bemessungssituation der Steuerwerte).",
                       strMessage);
@@ -110,27 +111,33 @@ TEST_P(CPlugInModuleTest, AProofNamingTheOtherSettingIsRefusedNamingBoth)
 }
 
 // The combinations the program generates for a setting are calculated at that setting, under
-// every code of the load-combination data: they name the setting's proofs (where the code has
-// such), none of the other setting, and none is refused. A stored setting other than the two
-// (a third one of old, or any) is the persistent one, for the generator as for the calculation.
+// every design code and the load combinations it forms them by (DIN 1045-1 / DIN 1054 by
+// DIN 1055-100, SIA by SIA 260, the Eurocode with and without its annex by the Eurocode's): they
+// name the setting's proofs, none of the other setting, and none is refused. A stored setting
+// other than the two (a third one of old, or any) is the persistent one, for the generator as for
+// the calculation. (The codes no design code forms them by, DIN 18800, EC_NAD and EC_NAF, are
+// generated and read alike by the data tests of each module; the lateral pile's sample holds the
+// materials of the Eurocode's design codes only.)
 TEST_P(CPlugInModuleTest, TheGeneratedCombinationsAreCalculatedAtEitherSettingUnderEveryCode)
 {
     const PlugInModuleCase& module = GetParam();
-    // DIN 1055-100, DIN 18800 (no proofs of a setting), SIA 260, EC, EC_NAD, EC_NAF.
-    const int kCodes = 6;
-    const int kDin18800 = 1;
+    const bool bAxial = std::string(module.pszName) == "Pelk";
+    const std::vector<std::pair<int, int>> kCodes = bAxial ? std::vector<std::pair<int, int>>{ { 0, 3 }, { 1, 0 }, { 12, 2 }, { 30, 3 } }
+                                                           : std::vector<std::pair<int, int>>{ { 0, 3 }, { 30, 3 } };
     int nCase = 0;
-    for (int nLkNorm = 0; nLkNorm < kCodes; ++nLkNorm) {
+    for (const auto& code : kCodes) {
         for (int nStored : { 0, 1, 2, 7 }) {
             // The other settings once, under the Eurocode.
-            if (nStored > 1 && nLkNorm != 3)
+            if (nStored > 1 && code.first != 0)
                 continue;
             const int nLastfall = nStored == 1 ? 1 : 0;
-            SCOPED_TRACE("lknorm " + std::to_string(nLkNorm) + ", setting " + std::to_string(nStored));
+            SCOPED_TRACE("norm " + std::to_string(code.first) + ", setting " + std::to_string(nStored));
             CTestFolder folder;
             const CString strPath = CopySample(module, folder, ("Norm" + std::to_string(++nCase) + ".kvx").c_str(), [&](int hDoc) {
                 const int hRoot = NORVIK_GetRootElement(hDoc);
-                NORVIK_SetInt(Child(hRoot, "info"), "lknorm", nLkNorm);
+                NORVIK_SetInt(Child(hRoot, "info"), "norm", code.first);
+                NORVIK_SetInt(Child(hRoot, "info"), "lknorm", code.second);
+                NORVIK_SetInt(Child(Child(hRoot, "input"), "lastUeberlagerung"), "lknorm", code.second);
                 NORVIK_SetInt(Child(Child(hRoot, "input"), "steu"), "lastfall", nStored);
             });
             std::string output;
@@ -139,6 +146,8 @@ TEST_P(CPlugInModuleTest, TheGeneratedCombinationsAreCalculatedAtEitherSettingUn
             const int hRoot = NORVIK_GetRootElement(hDoc);
             const int hResult = Child(hRoot, "result");
             EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch")) << NORVIK_GetString(hResult, "message") << "\n" << output;
+            EXPECT_EQ(std::string::npos, output.find("Die Datei nennt")) << output;
+            EXPECT_EQ(code.second, NORVIK_GetInt(Child(hRoot, "info"), "lknorm"));
             bool bOwn = false;
             for (const std::string& strProof : ProofsOf(hRoot)) {
                 bOwn = bOwn || strProof.find(nLastfall == 1 ? "BS-T" : "BS-P") != std::string::npos;
@@ -146,7 +155,7 @@ TEST_P(CPlugInModuleTest, TheGeneratedCombinationsAreCalculatedAtEitherSettingUn
                                                            : std::vector<const char*>{ "BS-T", "LF2" })
                     EXPECT_EQ(std::string::npos, strProof.find(pszOther)) << strProof;
             }
-            EXPECT_EQ(nLkNorm != kDin18800, bOwn);
+            EXPECT_TRUE(bOwn);
             NORVIK_CloseDoc(hDoc);
         }
     }
@@ -170,10 +179,20 @@ TEST_P(CPlugInModuleTest, AResultOfAProofThisVersionRefusesIsAnEarlierVersions)
     };
     const Case cases[] = {
         { "GZT BS-P", "1.35*(1) + 1.50*(2)", 1,
-          "Lastkombination \"GZT BS-P\" mit der Regel \"1.35*(1) + 1.50*(2)\": der Nachweis nennt die Bemessungssituation" },
+          "Lastkombination \"GZT BS-P\" mit der Regel \"1.35*(1) + 1.50*(2)\": der Nachweis nennt mit \"BS-P\" die "
+          "Bemessungssituation" },
         { "GZT LF2", "1.35*(1) + 1.50*(2)", 0,
-          "Lastkombination \"GZT LF2\" mit der Regel \"1.35*(1) + 1.50*(2)\": der Nachweis nennt die Bemessungssituation" },
+          "Lastkombination \"GZT LF2\" mit der Regel \"1.35*(1) + 1.50*(2)\": der Nachweis nennt mit \"LF2\" die "
+          "Bemessungssituation" },
         { "GZT Erdrutsch", "", 0, "Lastkombination \"GZT Erdrutsch\" ohne Regel: die Bemessungssituation ist unbekannt" },
+        // The version before read "ständig" and "vorübergehend" alone as following the setting,
+        // and a name beside another situation's abbreviation as one situation.
+        { "GZT ständig", "1.35*(1) + 1.50*(2)", 1,
+          "Lastkombination \"GZT ständig\" mit der Regel \"1.35*(1) + 1.50*(2)\": der Nachweis nennt mit \"ständig\" die "
+          "Bemessungssituation" },
+        { "GZT ständig (BS-T)", "1.35*(1) + 1.50*(2)", 1,
+          "Lastkombination \"GZT ständig (BS-T)\" mit der Regel \"1.35*(1) + 1.50*(2)\": der Nachweis nennt zwei "
+          "Bemessungssituationen: \"ständig\" und \"BS-T\"." },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszArt);
@@ -218,13 +237,14 @@ TEST_P(CPlugInModuleTest, AResultOfAProofThisVersionRefusesIsAnEarlierVersions)
     }
 }
 
-// The version before refused proofs engineers write ("GZT ständig", "GZT LF 1", "GZT BS-P (STR)")
+// The versions before refused proofs engineers write ("GZT ständig", "GZT LF 1", "GZT BS-P (STR)",
+// "GZT ständige Situation (BS-P)")
 // and stored the refusal as the result of that input. This version reads them: /calc calculates
 // the position again instead of repeating a refusal it would not make.
 TEST_P(CPlugInModuleTest, ARefusalOfAProofThisVersionReadsIsCalculatedAgain)
 {
     const PlugInModuleCase& module = GetParam();
-    for (const char* pszArt : { "GZT ständig", "GZT LF 1", "GZT BS-P (STR)" }) {
+    for (const char* pszArt : { "GZT ständig", "GZT LF 1", "GZT BS-P (STR)", "GZT ständige Situation (BS-P)" }) {
         SCOPED_TRACE(pszArt);
         CTestFolder folder;
         const CString strPath = CopySample(module, folder, "Position.kvx", [&](int hDoc) {
@@ -252,4 +272,207 @@ TEST_P(CPlugInModuleTest, ARefusalOfAProofThisVersionReadsIsCalculatedAgain)
         EXPECT_EQ(0, NORVIK_GetInt(Child(NORVIK_GetRootElement(hDoc), "result"), "abbruch"));
         NORVIK_CloseDoc(hDoc);
     }
+}
+
+namespace
+{
+// The partial factor of the resistance a module's ultimate proof was designed with: of the
+// axial pile (DIN 1054:2005, "norm" 1) the compression's gamma_t, R_c,k over R_c,d, with R_c,k
+// from the persistent design R_c,d at 1.40; of the lateral pile the earth resistance's gamma_R,e
+// of the first section, E_ph,k over E_ph,d.
+double DesignFactor(bool bAxial, int hResult, double dPersistentResistance)
+{
+    if (bAxial)
+        return 1.40 * dPersistentResistance / NORVIK_GetDouble(Child(hResult, "druck"), "widerstand");
+    const int hSection = Child(Child(hResult, "nachweis_se"), "abschnitt1");
+    return NORVIK_GetDouble(hSection, "summe_ephk") / NORVIK_GetDouble(hSection, "summe_ephd");
+}
+}
+
+// One table of proof text and setting, for each module (the axial pile under DIN 1045-1 /
+// DIN 1054, whose compression factor is 1.40 persistent and 1.30 transient; the lateral one
+// under the Eurocode, whose gamma_R,e is alike): each own proof is designed with the factor of
+// the setting it names, the pair of both settings ("ständig/vorübergehend", as the generator
+// writes it) and a proof of no setting with the position's, or refused naming what contradicts
+// (the word naming the other setting and both settings, or the two situations named). The
+// seismic situation's abbreviation is read as seismic. The rules the program generates at each
+// setting are never refused and are designed with the setting's factor.
+TEST_P(CPlugInModuleTest, AProofIsDesignedWithTheFactorOfTheSettingItNamesOrRefused)
+{
+    const PlugInModuleCase& module = GetParam();
+    const bool bAxial = std::string(module.pszName) == "Pelk";
+    const char* const kRule = "1.35*(1) + 1.50*(2)";
+    const std::string kNamed[] = { "\"Ständig/vorübergehend\" (BS-P, LF1)", "\"Zeitlich befristet\" (BS-T, LF2)" };
+    // The setting each proof names: 0 persistent, 1 transient, -1 none (the position's), -2 two
+    // situations (what is named in pszWord), -3 the seismic one.
+    struct Case
+    {
+        const char* pszArt;
+        int nNamed;
+        const char* pszWord;
+    };
+    const Case cases[] = {
+        { "GZT ständig", 0, "ständig" },
+        { "GZT ständige Bemessungssituation", 0, "ständige" },
+        { "GZT vorübergehend", 1, "vorübergehend" },
+        { "GZT ständig/vorübergehend", -1, nullptr },
+        { "GZT Ständige und vorübergehende Situation", -1, nullptr },
+        { "GZT ständige Situation (BS-P)", 0, "ständige" },
+        { "GZT vorübergehende Situation (BS-T)", 1, "vorübergehende" },
+        { "GZT ständig (BS-T)", -2, "\"ständig\" und \"BS-T\"" },
+        { "GZT BS-E", -3, nullptr },
+        // The generator's proofs of the fundamental combination.
+        { "GZT GEO BS-P", 0, "BS-P" },
+        { "GZT STR BS-T", 1, "BS-T" },
+        // No own combination: the generated ones.
+        { nullptr, -1, nullptr },
+    };
+    // The design at each setting of the pair that follows it, first: the reference.
+    double dPersistentResistance = 0.0;
+    int nCase = 0;
+    for (int nPass = 0; nPass < 2; ++nPass) {
+        for (const Case& c : cases) {
+            for (int nLastfall : { 0, 1 }) {
+                const bool bReference = nPass == 0;
+                if (bReference != (c.pszArt != nullptr && std::string(c.pszArt) == "GZT ständig/vorübergehend" && nLastfall == 0))
+                    continue;
+                SCOPED_TRACE(std::string(c.pszArt != nullptr ? c.pszArt : "generated") + " at setting " + std::to_string(nLastfall));
+                CTestFolder folder;
+                const CString strPath = CopySample(module, folder, ("Faktor" + std::to_string(++nCase) + ".kvx").c_str(), [&](int hDoc) {
+                    const int hRoot = NORVIK_GetRootElement(hDoc);
+                    const int hInput = Child(hRoot, "input");
+                    NORVIK_SetInt(Child(hRoot, "info"), "norm", bAxial ? 1 : 0);
+                    NORVIK_SetInt(Child(hRoot, "info"), "lknorm", bAxial ? 0 : 3);
+                    NORVIK_SetInt(Child(hInput, "lastUeberlagerung"), "lknorm", bAxial ? 0 : 3);
+                    NORVIK_SetInt(Child(hInput, "steu"), "lastfall", nLastfall);
+                    if (c.pszArt != nullptr)
+                        SetOwnRules(hInput, { { c.pszArt, kRule }, { "GZG charakteristisch", "1.00*(1) + 1.00*(2)" } });
+                });
+                std::string output;
+                const DWORD dwExit = RunHostUnattended(std::string(InstalledProgDir()), CalcCommand(strPath), &output);
+                const int hDoc = NORVIK_OpenDoc(strPath);
+                const int hResult = Child(NORVIK_GetRootElement(hDoc), "result");
+                const std::string strMessage = NORVIK_GetString(hResult, "message");
+                const std::string strCombination = std::string("Lastkombination \"") + (c.pszArt ? c.pszArt : "") +
+                                                   "\" mit der Regel \"" + kRule + "\": der Nachweis nennt ";
+                if (c.nNamed == -2 || (c.nNamed >= 0 && c.nNamed != nLastfall)) {
+                    EXPECT_EQ(1u, dwExit) << output;
+                    EXPECT_EQ(c.nNamed == -2 ? strCombination + "zwei Bemessungssituationen: " + c.pszWord + "."
+                                             : strCombination + "mit \"" + c.pszWord + "\" die Bemessungssituation " +
+                                                   kNamed[c.nNamed] + ", die Position ist aber auf " + kNamed[nLastfall] +
+                                                   " eingestellt (zu ändern ist der Nachweis oder die Bemessungssituation "
+                                                   "der Steuerwerte).",
+                              strMessage);
+                } else if (c.nNamed == -3) {
+                    // Read as seismic: the permanent load case that only it holds is refused as such.
+                    EXPECT_EQ(1u, dwExit) << output;
+                    EXPECT_NE(std::string::npos, strMessage.find("Erdbeben-Bemessungssituation")) << strMessage;
+                    EXPECT_EQ(std::string::npos, strMessage.find("unbekannt")) << strMessage;
+                } else {
+                    ASSERT_EQ(0, NORVIK_GetInt(hResult, "abbruch")) << strMessage << "\n" << output;
+                    EXPECT_NE(1u, dwExit) << output;
+                    if (bReference)
+                        dPersistentResistance = NORVIK_GetDouble(Child(hResult, "druck"), "widerstand");
+                    EXPECT_NEAR(nLastfall == 1 ? 1.30 : 1.40, DesignFactor(bAxial, hResult, dPersistentResistance), 1e-6);
+                }
+                NORVIK_CloseDoc(hDoc);
+            }
+        }
+    }
+}
+
+// A file whose code of the load combinations ("lknorm") is not the one its design code ("norm")
+// forms them by (only a hand-edited or foreign file holds such; the control page sets it from
+// the design code) is read with the design code's on every route: /calc calculates it as the
+// file naming the design code's, says so as a warning of the result (its cause recorded) and
+// writes the design code's; the next /calc of the file is a calculation of that input. A
+// position importing a value of a complete result stored beside such a pair (calculated by an
+// earlier version's /calc with the file's code) keeps its own.
+TEST_P(CPlugInModuleTest, AFileNamingOtherLoadCombinationsThanItsDesignCodeIsReadWithTheDesignCodes)
+{
+    const PlugInModuleCase& module = GetParam();
+    const bool bAxial = std::string(module.pszName) == "Pelk";
+    const auto setCodes = [](int hDoc, int nNorm, int nLkNorm) {
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        NORVIK_SetInt(Child(hRoot, "info"), "norm", nNorm);
+        NORVIK_SetInt(Child(hRoot, "info"), "lknorm", nLkNorm);
+        NORVIK_SetInt(Child(Child(hRoot, "input"), "lastUeberlagerung"), "lknorm", nLkNorm);
+    };
+    // The numbers of the result the design code's combinations give.
+    const auto values = [](int hRoot) {
+        std::vector<std::string> found;
+        std::function<void(int, const std::string&)> walk = [&](int h, const std::string& strPath) {
+            for (int hAttr = NORVIK_GetFirstAttrHandle(h); hAttr != 0; hAttr = NORVIK_GetNextAttrHandle(hAttr)) {
+                const std::string strName = NORVIK_GetAttrNameByHandle(hAttr);
+                if (strName != "message" && strName.compare(0, 7, "warnung") != 0)
+                    found.push_back(strPath + "@" + strName + "=" + NORVIK_GetStringByHandle(hAttr));
+            }
+            for (int hChild = NORVIK_GetFirstChild(h); hChild != 0; hChild = NORVIK_GetNextChild(hChild)) {
+                const std::string strName = NORVIK_GetElementName(hChild);
+                if (strName != "hinweis" && strName != "ursache")
+                    walk(hChild, strPath + "/" + strName);
+            }
+        };
+        walk(Child(hRoot, "result"), "result");
+        return found;
+    };
+    // The axial pile under DIN 1045-1 / DIN 1054 naming the Eurocode's; the lateral one under the
+    // Eurocode (whose materials its sample holds) naming DIN 1055-100.
+    const int nNorm = bAxial ? 1 : 0;
+    const int nOfNorm = bAxial ? 0 : 3;
+    const int nNamed = bAxial ? 3 : 0;
+    const std::string strNote = bAxial ? "Die Datei nennt für die Lastkombinationen \"EC\" (lknorm 3), die Bemessungsnorm "
+                                         "\"DIN 1045-1 / DIN 1054\" (norm 1) bildet sie aber nach \"DIN 1055-100\" (lknorm 0): "
+                                         "sie werden danach gebildet, wie die Seite \"Steuerwerte\" es zur Bemessungsnorm "
+                                         "einstellt."
+                                       : "Die Datei nennt für die Lastkombinationen \"DIN 1055-100\" (lknorm 0), die "
+                                         "Bemessungsnorm \"DIN EN 1992 / 1997\" (norm 0) bildet sie aber nach \"EC\" (lknorm 3): "
+                                         "sie werden danach gebildet, wie die Seite \"Steuerwerte\" es zur Bemessungsnorm "
+                                         "einstellt.";
+    const char* const kNote = strNote.c_str();
+    CTestFolder folder;
+    const CString strReference = CopySample(module, folder, "Referenz.kvx", [&](int hDoc) { setCodes(hDoc, nNorm, nOfNorm); });
+    std::string output;
+    const DWORD dwReference = RunHostUnattended(std::string(InstalledProgDir()), CalcCommand(strReference), &output);
+    ASSERT_NE(1u, dwReference) << output;
+    const CString strPath = CopySample(module, folder, "Quelle.kvx", [&](int hDoc) { setCodes(hDoc, nNorm, nNamed); });
+    const DWORD dwExit = RunHostUnattended(std::string(InstalledProgDir()), CalcCommand(strPath), &output);
+    EXPECT_EQ(dwReference == 0 ? 4u : dwReference, dwExit) << output;
+    EXPECT_NE(std::string::npos, output.find(kNote)) << output;
+    {
+        const int hReference = NORVIK_OpenDoc(strReference);
+        const int hDoc = NORVIK_OpenDoc(strPath);
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        EXPECT_EQ(values(NORVIK_GetRootElement(hReference)), values(hRoot)) << "calculated with the design code's";
+        EXPECT_EQ(nOfNorm, NORVIK_GetInt(Child(hRoot, "info"), "lknorm"));
+        EXPECT_EQ(nOfNorm, NORVIK_GetInt(Child(Child(hRoot, "input"), "lastUeberlagerung"), "lknorm"));
+        const int hResult = Child(hRoot, "result");
+        EXPECT_NE(std::string::npos, std::string(NORVIK_GetString(hResult, "message")).find(kNote));
+        EXPECT_NE(0, NORVIK_FindFirstChildWithAttr(hResult, "art", "lastkombinationsnorm"));
+        NORVIK_CloseDoc(hDoc);
+        NORVIK_CloseDoc(hReference);
+    }
+    // The file names the design code's now: its own input, nothing taken again.
+    RunHostUnattended(std::string(InstalledProgDir()), CalcCommand(strPath), &output);
+    EXPECT_EQ(std::string::npos, output.find("früheren Programmversion")) << output;
+
+    // A result an earlier version's /calc stored, calculated with the file's combinations.
+    ChangeFile(strPath, [&](int hRoot) {
+        NORVIK_SetInt(Child(hRoot, "info"), "lknorm", nNamed);
+        NORVIK_SetInt(Child(Child(hRoot, "input"), "lastUeberlagerung"), "lknorm", nNamed);
+        CFingerPrint input;
+        input.FromElement(Child(hRoot, "input"));
+        NORVIK_SetBinData(Child(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE, input.GetBytes(), 1);
+        StoreResultFingerprint(hRoot, input);
+    });
+    const CString strTarget = CopySample(module, folder, "Ziel.kvx", [&](int hDoc) {
+        const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
+        if (bAxial)
+            WriteImportedValueSheet(hInput, "Quelle\\Pfahl\\Ausnutzung Druck", "Quelle_eta_D", 0.5, "-", "Ausnutzung Druck");
+        else
+            WriteImportedValueSheet(hInput, "Quelle\\Pfahl\\Kopfverschiebung", "Quelle_w_k", 0.5, "cm", "Kopfverschiebung");
+    });
+    EXPECT_EQ(4u, RunHostUnattended(std::string(InstalledProgDir()), CalcCommand(strTarget), &output)) << output;
+    EXPECT_NE(std::string::npos, output.find("Datei 'Quelle.kvx' ist mit einer früheren Programmversion berechnet"))
+        << output;
 }

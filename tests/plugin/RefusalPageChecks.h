@@ -122,6 +122,17 @@ void ExpectEachRefusalLeadsToItsPage(const std::function<std::unique_ptr<TFixtur
           "Die Berechnung wurde abgebrochen.\n\nLastkombination \" GZT ständig/vorübergehend\" mit der Regel "
           "\"1.35*(1) + 1.50*(2)\": der Nachweis ist unbekannt",
           strCombinations, "", { "unbekannt" } },
+        // A proof naming the persistent setting at the transient one: "ständig" alone names it.
+        { "other-setting",
+          [&](int hInput) {
+              ownRules(hInput, "GZT ständig", "1.35*(1) + 1.50*(2)");
+              NORVIK_SetInt(NORVIK_FindFirstChild(hInput, "steu"), "lastfall", 1);
+          },
+          false, CPileMainDlg::TabLast,
+          "Die Berechnung wurde abgebrochen.\n\nLastkombination \"GZT ständig\" mit der Regel \"1.35*(1) + 1.50*(2)\": "
+          "der Nachweis nennt mit \"ständig\" die Bemessungssituation \"Ständig/vorübergehend\" (BS-P, LF1), die "
+          "Position ist aber auf \"Zeitlich befristet\" (BS-T, LF2) eingestellt",
+          strCombinations, "", { "mit \"ständig\"" } },
         // The check refuses the first layer's thickness: its page, not the geometry.
         { "check",
           [](int hInput) {

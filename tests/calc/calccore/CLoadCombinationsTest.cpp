@@ -415,17 +415,18 @@ TEST(CLoadCombinationsTest, ACombinationOfAProofTheProgramDoesNotKnowIsRefusedBy
     {
         const char* pszArt;
         const char* pszRule;
-        bool bRefused;
+        const char* pszWhat;    // what was not understood; nullptr: taken
     };
     const Case kCases[] = {
-        { " GZT ständig/vorübergehend", "1.35*(1) + 1.50*(2)", true },
-        { "gzt GEO BS-P", "1.35*(1) + 1.50*(2)", false },
-        { "", "1.35*(1) + 1.50*(2)", true },
-        { "Tragfähigkeit", "1.35*(1) + 1.50*(2)", true },
-        { "Tragfähigkeit", " ", false },
-        { "GZT ständig/vorübergehend", "1.35*(1) + 1.50*(2)", false },
-        { "GZT Lagesicherheit", "1.35*(1) + 1.50*(2)", false },
-        { "GZG quasi-ständig", "1.00*(1) + 0.30*(2)", false },
+        { " GZT ständig/vorübergehend", "1.35*(1) + 1.50*(2)", "er beginnt mit einem Leerzeichen" },
+        { "gzt GEO BS-P", "1.35*(1) + 1.50*(2)", nullptr },
+        { "", "1.35*(1) + 1.50*(2)", "er ist leer" },
+        { "Tragfähigkeit", "1.35*(1) + 1.50*(2)", "\"Tragfähigkeit\" wird nicht verstanden" },
+        { "Tragfähigkeit der Pfähle", "1.35*(1) + 1.50*(2)", "\"Tragfähigkeit\" wird nicht verstanden" },
+        { "Tragfähigkeit", " ", nullptr },
+        { "GZT ständig/vorübergehend", "1.35*(1) + 1.50*(2)", nullptr },
+        { "GZT Lagesicherheit", "1.35*(1) + 1.50*(2)", nullptr },
+        { "GZG quasi-ständig", "1.00*(1) + 0.30*(2)", nullptr },
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string("\"") + c.pszArt + "\"");
@@ -435,14 +436,14 @@ TEST(CLoadCombinationsTest, ACombinationOfAProofTheProgramDoesNotKnowIsRefusedBy
         CLoadCombinations lk;
         try {
             lk.Read(CCalcElement(hInput), { 1, 2 }, {});
-            EXPECT_FALSE(c.bRefused);
+            EXPECT_EQ(nullptr, c.pszWhat);
             EXPECT_EQ(CCombinationRule::IsBlank(c.pszRule) ? 2u : 3u, lk.All().size() + lk.NotOfThePile().size());
         }
         catch (const CCalcError& e) {
-            EXPECT_TRUE(c.bRefused);
+            ASSERT_NE(nullptr, c.pszWhat) << e.what();
             EXPECT_EQ(std::string("Lastkombination \"") + c.pszArt + "\" mit der Regel \"" + c.pszRule +
-                          "\": der Nachweis ist unbekannt (erwartet ist \"GZT ...\" für die Tragfähigkeit oder \"GZG ...\" für "
-                          "die Gebrauchstauglichkeit).",
+                          "\": der Nachweis ist unbekannt, " + c.pszWhat + " (erwartet ist \"GZT ...\" für die Tragfähigkeit "
+                          "oder \"GZG ...\" für die Gebrauchstauglichkeit).",
                       e.what());
         }
         NORVIK_CloseDoc(hDoc);
@@ -453,127 +454,164 @@ TEST(CLoadCombinationsTest, AProofIsTakenForTheSituationItsWordsName)
 {
     // A list of what counts, read as engineers write it: "GZT" and the words of one situation (an
     // adjective with its endings, two of one situation joined by "und" or "/", blanks round the
-    // "/", one noun of a situation last), the kinds STR, GEO, GEO-2, GEO-3 anywhere and in
-    // brackets, "LF 1" as "LF1", non-breaking blanks as blanks, in any case, the umlauts and "ß"
-    // spelt out or not; "GZT" with nothing but kinds is the fundamental combination. Of the
-    // fundamental combination only BS-P, LF1 and BS-T, LF2, "zeitlich befristet" name one of the
-    // position's two settings; "ständig", "vorübergehend" follow it. Anything else is unknown and
-    // refused by name, with a rule or without, the situations listed where the proof begins with
-    // "GZT", the combinations where it begins with "GZG".
+    // "/", one noun of a situation last, after it the situation's abbreviation in brackets), the
+    // kinds STR, GEO, GEO-2, GEO-3 anywhere and in brackets, "LF 1" as "LF1", non-breaking blanks
+    // as blanks, in any case, the umlauts and "ß" spelt out or not; "GZT" with nothing but kinds
+    // is the fundamental combination. Of the fundamental combination "ständig", BS-P, LF1 name
+    // the persistent setting and "vorübergehend", BS-T, LF2, "zeitlich befristet" the transient
+    // one, as the codes name them; only "ständig" and "vorübergehend" together name both, and
+    // follow the position's setting. Anything else is unknown and refused by name, with a rule
+    // or without, saying what was not understood and listing the situations where the proof
+    // begins with "GZT", the combinations where it begins with "GZG", or naming the two
+    // situations (or settings) its words name.
     typedef CCombinationRule R;
     const R::ESituation P = R::situationPersistent;
     const R::ESetting E = R::settingEither, BSP = R::settingPersistent, BST = R::settingTransient;
+    // What the refusal says besides the proof: nothing (N), the word naming the setting (S), what
+    // was not understood (U), the two situations named (T).
+    enum Why { N, S, U, T };
     struct Case
     {
         const char* pszArt;
         R::ESituation eSituation;
         R::ESetting eSetting;
+        Why eWhy;
+        const char* pszWhat;
     };
     const Case kCases[] = {
         // The generator's sixteen, as every code writes them.
-        { "GZT ständig/vorübergehend", P, E },                   { "GZT außergewöhnlich", R::situationAccidental, E },
-        { "GZT Erdbeben", R::situationSeismic, E },              { "GZT Lagesicherheit", R::situationNotOfThePile, E },
-        { "GZT Auftrieb", R::situationNotOfThePile, E },         { "GZG charakteristisch", R::situationServiceability, E },
-        { "GZT GEO BS-P", P, BSP },                              { "GZT GEO BS-T", P, BST },
-        { "GZT GEO BS-A", R::situationAccidental, E },           { "GZT STR BS-P", P, BSP },
-        { "GZT STR BS-T", P, BST },                              { "GZT STR BS-A", R::situationAccidental, E },
-        { "GZG häufig", R::situationServiceability, E },         { "GZG quasi-ständig", R::situationServiceability, E },
-        { "GZT Brand", R::situationFire, E },
+        { "GZT ständig/vorübergehend", P, E, N, nullptr },                   { "GZT außergewöhnlich", R::situationAccidental, E, N, nullptr },
+        { "GZT Erdbeben", R::situationSeismic, E, N, nullptr },              { "GZT Lagesicherheit", R::situationNotOfThePile, E, N, nullptr },
+        { "GZT Auftrieb", R::situationNotOfThePile, E, N, nullptr },         { "GZG charakteristisch", R::situationServiceability, E, N, nullptr },
+        { "GZT GEO BS-P", P, BSP, S, "BS-P" },                              { "GZT GEO BS-T", P, BST, S, "BS-T" },
+        { "GZT GEO BS-A", R::situationAccidental, E, N, nullptr },           { "GZT STR BS-P", P, BSP, S, "BS-P" },
+        { "GZT STR BS-T", P, BST, S, "BS-T" },                              { "GZT STR BS-A", R::situationAccidental, E, N, nullptr },
+        { "GZG häufig", R::situationServiceability, E, N, nullptr },         { "GZG quasi-ständig", R::situationServiceability, E, N, nullptr },
+        { "GZT Brand", R::situationFire, E, N, nullptr },
         // What engineers write, and the result document's own words.
-        { "GZT Ständige und vorübergehende Situation", P, E },   { "GZT ständige und vorübergehende Bemessungssituation", P, E },
-        { "GZT ständigen und vorübergehenden Bemessungssituation", P, E },
-        { "GZT ständig", P, E },                                 { "GZT vorübergehend", P, E },
-        { "GZT ständige", P, E },                                { "GZT vorübergehende Situation", P, E },
-        { "GZT ständig / vorübergehend", P, E },                 { "GZT ständige /vorübergehende Situation", P, E },
-        { "GZT LF 1", P, BSP },                                  { "GZT LF 2", P, BST },
-        { "GZT LF 3", R::situationAccidental, E },               { "GZT GEO LF2", P, BST },
-        { "GZT STR/GEO BS-P", P, BSP },                          { "GZT STR/GEO-2 BS-P", P, BSP },
-        { "GZT STR / GEO-3 BS-T", P, BST },                      { "GZT BS-P (STR)", P, BSP },
-        { "GZT (STR/GEO) BS-T", P, BST },                        { "GZT BS-A (GEO-2)", R::situationAccidental, E },
-        { "GZT\xA0" "BS-P", P, BSP },                             { "GZT\xA0ständig\xA0/\xA0vorübergehend", P, E },
-        { "GZT BS-T\xA0(STR)", P, BST },                         { "GZT LF\xA0" "1", P, BSP },
-        { "GZT", P, E },                                         { "GZT GEO", P, E },
-        { "GZT STR/GEO", P, E },                                 { "GZT (GEO-2)", P, E },
-        { "GZT  ", P, E },                                       { "GZT\xA0", P, E },
-        { "GZT zeitlich befristet", P, BST },                    { "GZT Zeitlich befristete Situation", P, BST },
-        { "GZT BS-T zeitlich befristet", P, BST },               { "GZT BS-P Situation (STR)", P, BSP },
-        { "GZT EQU", R::situationNotOfThePile, E },               { "GZT UPL", R::situationNotOfThePile, E },
-        { "gzt STAENDIG/VORUEBERGEHEND", P, E },                 { "GZT  geo   bs-t ", P, BST },
-        { "GZT Lagesicherheit und Auftrieb", R::situationNotOfThePile, E },
+        { "GZT Ständige und vorübergehende Situation", P, E, N, nullptr },   { "GZT ständige und vorübergehende Bemessungssituation", P, E, N, nullptr },
+        { "GZT ständigen und vorübergehenden Bemessungssituation", P, E, N, nullptr },
+        { "GZT ständig", P, BSP, S, "ständig" },                               { "GZT vorübergehend", P, BST, S, "vorübergehend" },
+        { "GZT ständige", P, BSP, S, "ständige" },                              { "GZT vorübergehende Situation", P, BST, S, "vorübergehende" },
+        { "GZT ständig / vorübergehend", P, E, N, nullptr },                 { "GZT ständige /vorübergehende Situation", P, E, N, nullptr },
+        { "GZT LF 1", P, BSP, S, "LF 1" },                                  { "GZT LF 2", P, BST, S, "LF 2" },
+        { "GZT LF 3", R::situationAccidental, E, N, nullptr },               { "GZT GEO LF2", P, BST, S, "LF2" },
+        { "GZT STR/GEO BS-P", P, BSP, S, "BS-P" },                          { "GZT STR/GEO-2 BS-P", P, BSP, S, "BS-P" },
+        { "GZT STR / GEO-3 BS-T", P, BST, S, "BS-T" },                      { "GZT BS-P (STR)", P, BSP, S, "BS-P" },
+        { "GZT (STR/GEO) BS-T", P, BST, S, "BS-T" },                        { "GZT BS-A (GEO-2)", R::situationAccidental, E, N, nullptr },
+        { "GZT\xA0" "BS-P", P, BSP, S, "BS-P" },                             { "GZT\xA0ständig\xA0/\xA0vorübergehend", P, E, N, nullptr },
+        { "GZT BS-T\xA0(STR)", P, BST, S, "BS-T" },                         { "GZT LF\xA0" "1", P, BSP, S, "LF 1" },
+        { "GZT", P, E, N, nullptr },                                         { "GZT GEO", P, E, N, nullptr },
+        { "GZT STR/GEO", P, E, N, nullptr },                                 { "GZT (GEO-2)", P, E, N, nullptr },
+        { "GZT  ", P, E, N, nullptr },                                       { "GZT\xA0", P, E, N, nullptr },
+        { "GZT zeitlich befristet", P, BST, S, "zeitlich befristet" },                    { "GZT Zeitlich befristete Situation", P, BST, S, "Zeitlich befristete" },
+        { "GZT BS-T zeitlich befristet", P, BST, S, "BS-T" },               { "GZT BS-P Situation (STR)", P, BSP, S, "BS-P" },
+        { "GZT EQU", R::situationNotOfThePile, E, N, nullptr },               { "GZT UPL", R::situationNotOfThePile, E, N, nullptr },
+        { "gzt STAENDIG/VORUEBERGEHEND", P, E, N, nullptr },                 { "GZT  geo   bs-t ", P, BST, S, "bs-t" },
+        { "GZT Lagesicherheit und Auftrieb", R::situationNotOfThePile, E, N, nullptr },
+        // The codes' name of a situation with its abbreviation in brackets, the seismic one's
+        // abbreviation, and the setting's words: the pair of both settings follows the setting,
+        // an abbreviation beside it names one.
+        { "GZT ständige Situation (BS-P)", P, BSP, S, "ständige" },
+        { "GZT vorübergehende Situation (BS-T)", P, BST, S, "vorübergehende" },
+        { "GZT außergewöhnliche Bemessungssituation (BS-A)", R::situationAccidental, E, N, nullptr },
+        { "GZT ständige Bemessungssituation", P, BSP, S, "ständige" },
+        { "GZT Ständige Bemessungssituation (LF 1)", P, BSP, S, "Ständige" },
+        { "GZT BS-E", R::situationSeismic, E, N, nullptr },          { "GZT Erdbeben (BS-E)", R::situationSeismic, E, N, nullptr },
+        { "GZT Erdbeben Situation (BS-E)", R::situationSeismic, E, N, nullptr },
+        { "GZT ständig (BS-P)", P, BSP, S, "ständig" },             { "GZT (BS-T) vorübergehend", P, BST, S, "BS-T" },
+        { "GZT ständig/vorübergehend (BS-T)", P, BST, S, "BS-T" },  { "GZT (BS-P) Ständig/vorübergehend", P, BSP, S, "BS-P" },
+        { "GZT ständige und vorübergehende Situation (BS-P)", P, BSP, S, "BS-P" },
+        { "GZT vorübergehend/ständig", P, E, N, nullptr },          { "GZT ständig/vorübergehend LF2", P, BST, S, "LF2" },
+        { "GZT STR vorübergehend", P, BST, S, "vorübergehend" },    { "GZT zeitlich befristet vorübergehend", P, BST, S, "zeitlich befristet" },
         // The other situations, however spelt.
-        { "GZT aussergewoehnlich", R::situationAccidental, E },  { "GZT AUSSERGEWÖHNLICH", R::situationAccidental, E },
-        { "GZT AUSSERGEWOEHNLICH", R::situationAccidental, E },  { "GZT STR BS-A außergewöhnlich", R::situationAccidental, E },
-        { "gzt bs-a", R::situationAccidental, E },               { "GZT erdbeben", R::situationSeismic, E },
-        { "GZT BRAND", R::situationFire, E },                    { "GZT auftrieb", R::situationNotOfThePile, E },
-        { "GZT Außergewöhnliche Situation", R::situationAccidental, E },
-        { "GZT AUSSERGEWOEHNLICHE SITUATION", R::situationAccidental, E },
-        { "gzt aussergewöhnlicher Lastfall", R::situationAccidental, E }, { "GZT außergewöhnliches", R::situationAccidental, E },
-        { "GZT außergewöhnlichen Bemessungssituation", R::situationAccidental, E },
-        { "GZT STR BS-A außergewöhnlichem Kombination", R::situationAccidental, E },
-        { "GZT Erdbeben Situation", R::situationSeismic, E },    { "GZT ERDBEBEN bemessungssituation", R::situationSeismic, E },
-        { "GZT Brand Kombination", R::situationFire, E },        { "GZT GEO BS-P Situation", P, BSP },
-        { "GZT ständige/vorübergehende Situation", P, E },       { "GZT STAENDIGER/VORUEBERGEHENDER Lastfall", P, E },
-        { "GZT Lagesicherheit Kombination", R::situationNotOfThePile, E },
+        { "GZT aussergewoehnlich", R::situationAccidental, E, N, nullptr },  { "GZT AUSSERGEWÖHNLICH", R::situationAccidental, E, N, nullptr },
+        { "GZT AUSSERGEWOEHNLICH", R::situationAccidental, E, N, nullptr },  { "GZT STR BS-A außergewöhnlich", R::situationAccidental, E, N, nullptr },
+        { "gzt bs-a", R::situationAccidental, E, N, nullptr },               { "GZT erdbeben", R::situationSeismic, E, N, nullptr },
+        { "GZT BRAND", R::situationFire, E, N, nullptr },                    { "GZT auftrieb", R::situationNotOfThePile, E, N, nullptr },
+        { "GZT Außergewöhnliche Situation", R::situationAccidental, E, N, nullptr },
+        { "GZT AUSSERGEWOEHNLICHE SITUATION", R::situationAccidental, E, N, nullptr },
+        { "gzt aussergewöhnlicher Lastfall", R::situationAccidental, E, N, nullptr }, { "GZT außergewöhnliches", R::situationAccidental, E, N, nullptr },
+        { "GZT außergewöhnlichen Bemessungssituation", R::situationAccidental, E, N, nullptr },
+        { "GZT STR BS-A außergewöhnlichem Kombination", R::situationAccidental, E, N, nullptr },
+        { "GZT Erdbeben Situation", R::situationSeismic, E, N, nullptr },    { "GZT ERDBEBEN bemessungssituation", R::situationSeismic, E, N, nullptr },
+        { "GZT Brand Kombination", R::situationFire, E, N, nullptr },        { "GZT GEO BS-P Situation", P, BSP, S, "BS-P" },
+        { "GZT ständige/vorübergehende Situation", P, E, N, nullptr },       { "GZT STAENDIGER/VORUEBERGEHENDER Lastfall", P, E, N, nullptr },
+        { "GZT Lagesicherheit Kombination", R::situationNotOfThePile, E, N, nullptr },
         // Near misses: no other form of a word, no noun alone, first, twice or in the plural, no
         // misspelt situation, no two situations or settings, brackets and "und" only round words.
-        { "GZT außergewöhnlichkeit", R::situationUnknown, E },   { "GZT Situation", R::situationUnknown, E },
-        { "GZT außergewöhnlichste", R::situationUnknown, E },    { "GZT außergewöhnlichee", R::situationUnknown, E },
-        { "GZT außergewöhnlic", R::situationUnknown, E },        { "GZT Erdbebene Situation", R::situationUnknown, E },
-        { "GZT Brandes", R::situationUnknown, E },               { "GZT Erdbebensituation", R::situationUnknown, E },
-        { "GZT Erdbeben-Situation", R::situationUnknown, E },     { "GZT Situation außergewöhnlich", R::situationUnknown, E },
-        { "GZT außergewöhnliche Situation Kombination", R::situationUnknown, E },
-        { "GZT außergewöhnliche Situationen", R::situationUnknown, E },
-        { "GZT außergewöhnliche Situation BS-A", R::situationUnknown, E },
-        { "GZT GEO Situation", R::situationUnknown, E },         { "GZT BS-Ae", R::situationUnknown, E },
-        { "GZT ständige/vorübergehend", R::situationUnknown, E }, { "GZT ständig/vorübergehende", R::situationUnknown, E },
-        { "GZT ständige und vorübergehend", R::situationUnknown, E },
-        { "GZT außergewöhnliche Situation Erdbeben", R::situationUnknown, E },
-        { "GZT außergewöhnliche Erdbeben Situation", R::situationUnknown, E },
-        { "GZT Unfall", R::situationUnknown, E },                { "GZT Unfall Situation", R::situationUnknown, E },
-        { "GZT ausergewöhnlich", R::situationUnknown, E },       { "GZT aussergewönlich", R::situationUnknown, E },
-        { "GZT außergewöhnlich/Unfall", R::situationUnknown, E }, { "GZT Erdbeeben", R::situationUnknown, E },
-        { "GZT Brant", R::situationUnknown, E },                 { "GZT Lagesicherhiet", R::situationUnknown, E },
-        { "GZT BS-P BS-A", R::situationUnknown, E },             { "GZT Lagesicherheit BS-P", R::situationUnknown, E },
-        { "GZT außergewöhnlich und Erdbeben", R::situationUnknown, E },
-        { "GZT BS-P BS-T", R::situationUnknown, E },             { "GZT LF1 LF2", R::situationUnknown, E },
-        { "GZT BS-P/BS-T", R::situationUnknown, E },             { "GZT BS-P zeitlich befristet", R::situationUnknown, E },
-        { "GZT befristet", R::situationUnknown, E },             { "GZT zeitlich", R::situationUnknown, E },
-        { "GZT LF 4", R::situationUnknown, E },                  { "GZT LF", R::situationUnknown, E },
-        { "GZT HYD", R::situationUnknown, E },                   { "GZT STR/BS-P", R::situationUnknown, E },
-        { "GZT (BS-P", R::situationUnknown, E },                 { "GZT BS-P)", R::situationUnknown, E },
-        { "GZT ()", R::situationUnknown, E },                    { "GZT ((STR))", R::situationUnknown, E },
-        { "GZT und BS-P", R::situationUnknown, E },              { "GZT ständig und", R::situationUnknown, E },
-        { "GZT (STR) und BS-P", R::situationUnknown, E },        { "GZT BS-P, STR", R::situationUnknown, E },
-        { "GZTBS-P", R::situationUnknown, E },                   { " GZT GEO BS-P", R::situationUnknown, E },
-        { "GZT/BS-P", R::situationUnknown, E },                  { "Tragfähigkeit", R::situationUnknown, E },
-        { "", R::situationUnknown, E },
+        { "GZT außergewöhnlichkeit", R::situationUnknown, E, U, "\"außergewöhnlichkeit\" wird nicht verstanden" },   { "GZT Situation", R::situationUnknown, E, U, "\"Situation\" steht ohne Bemessungssituation davor" },
+        { "GZT außergewöhnlichste", R::situationUnknown, E, U, "\"außergewöhnlichste\" wird nicht verstanden" },    { "GZT außergewöhnlichee", R::situationUnknown, E, U, "\"außergewöhnlichee\" wird nicht verstanden" },
+        { "GZT außergewöhnlic", R::situationUnknown, E, U, "\"außergewöhnlic\" wird nicht verstanden" },        { "GZT Erdbebene Situation", R::situationUnknown, E, U, "\"Erdbebene\" wird nicht verstanden" },
+        { "GZT Brandes", R::situationUnknown, E, U, "\"Brandes\" wird nicht verstanden" },               { "GZT Erdbebensituation", R::situationUnknown, E, U, "\"Erdbebensituation\" wird nicht verstanden" },
+        { "GZT Erdbeben-Situation", R::situationUnknown, E, U, "\"Erdbeben-Situation\" wird nicht verstanden" },     { "GZT Situation außergewöhnlich", R::situationUnknown, E, U, "\"Situation\" steht ohne Bemessungssituation davor" },
+        { "GZT außergewöhnliche Situation Kombination", R::situationUnknown, E, U, "nach \"Situation\" wird \"Kombination\" nicht verstanden" },
+        { "GZT außergewöhnliche Situationen", R::situationUnknown, E, U, "\"Situationen\" wird nicht verstanden" },
+        { "GZT außergewöhnliche Situation BS-A", R::situationUnknown, E, U, "nach \"Situation\" wird \"BS-A\" nur in Klammern verstanden" },
+        { "GZT GEO Situation", R::situationUnknown, E, U, "\"Situation\" steht ohne Bemessungssituation davor" },         { "GZT BS-Ae", R::situationUnknown, E, U, "\"BS-Ae\" wird nicht verstanden" },
+        { "GZT ständige/vorübergehend", R::situationUnknown, E, U, "in \"ständige/vorübergehend\" haben die Wörter verschiedene Endungen" }, { "GZT ständig/vorübergehende", R::situationUnknown, E, U, "in \"ständig/vorübergehende\" haben die Wörter verschiedene Endungen" },
+        { "GZT ständige und vorübergehend", R::situationUnknown, E, U, "in \"ständige und vorübergehend\" haben die Wörter verschiedene Endungen" },
+        { "GZT außergewöhnliche Situation Erdbeben", R::situationUnknown, E, T, "\"außergewöhnliche\" und \"Erdbeben\"" },
+        { "GZT außergewöhnliche Erdbeben Situation", R::situationUnknown, E, T, "\"außergewöhnliche\" und \"Erdbeben\"" },
+        { "GZT Unfall", R::situationUnknown, E, U, "\"Unfall\" wird nicht verstanden" },                { "GZT Unfall Situation", R::situationUnknown, E, U, "\"Unfall\" wird nicht verstanden" },
+        { "GZT ausergewöhnlich", R::situationUnknown, E, U, "\"ausergewöhnlich\" wird nicht verstanden" },       { "GZT aussergewönlich", R::situationUnknown, E, U, "\"aussergewönlich\" wird nicht verstanden" },
+        { "GZT außergewöhnlich/Unfall", R::situationUnknown, E, U, "\"Unfall\" wird nicht verstanden" }, { "GZT Erdbeeben", R::situationUnknown, E, U, "\"Erdbeeben\" wird nicht verstanden" },
+        { "GZT Brant", R::situationUnknown, E, U, "\"Brant\" wird nicht verstanden" },                 { "GZT Lagesicherhiet", R::situationUnknown, E, U, "\"Lagesicherhiet\" wird nicht verstanden" },
+        { "GZT BS-P BS-A", R::situationUnknown, E, T, "\"BS-P\" und \"BS-A\"" },             { "GZT Lagesicherheit BS-P", R::situationUnknown, E, T, "\"Lagesicherheit\" und \"BS-P\"" },
+        { "GZT außergewöhnlich und Erdbeben", R::situationUnknown, E, T, "\"außergewöhnlich\" und \"Erdbeben\"" },
+        { "GZT BS-P BS-T", R::situationUnknown, E, T, "\"BS-P\" und \"BS-T\"" },             { "GZT LF1 LF2", R::situationUnknown, E, T, "\"LF1\" und \"LF2\"" },
+        { "GZT BS-P/BS-T", R::situationUnknown, E, T, "\"BS-P\" und \"BS-T\"" },             { "GZT BS-P zeitlich befristet", R::situationUnknown, E, T, "\"BS-P\" und \"zeitlich befristet\"" },
+        { "GZT befristet", R::situationUnknown, E, U, "\"befristet\" wird nicht verstanden" },             { "GZT zeitlich", R::situationUnknown, E, U, "\"zeitlich\" wird nicht verstanden" },
+        { "GZT LF 4", R::situationUnknown, E, U, "\"LF 4\" wird nicht verstanden" },                  { "GZT LF", R::situationUnknown, E, U, "\"LF\" wird nicht verstanden" },
+        { "GZT HYD", R::situationUnknown, E, U, "\"HYD\" wird nicht verstanden" },                   { "GZT STR/BS-P", R::situationUnknown, E, U, "\"STR/BS-P\" verbindet eine Art des Grenzzustands mit einer Bemessungssituation" },
+        { "GZT (BS-P", R::situationUnknown, E, U, "\"(\" wird nicht geschlossen" },                 { "GZT BS-P)", R::situationUnknown, E, U, "\")\" schließt keine Klammer" },
+        { "GZT ()", R::situationUnknown, E, U, "die Klammer \"()\" ist leer" },                    { "GZT ((STR))", R::situationUnknown, E, U, "\"(\" steht in einer Klammer" },
+        { "GZT und BS-P", R::situationUnknown, E, U, "\"und\" verbindet keine zwei Wörter" },              { "GZT ständig und", R::situationUnknown, E, U, "\"und\" verbindet keine zwei Wörter" },
+        { "GZT (STR) und BS-P", R::situationUnknown, E, U, "\"und\" verbindet keine zwei Wörter" },        { "GZT BS-P, STR", R::situationUnknown, E, U, "\"BS-P,\" wird nicht verstanden" },
+        { "GZTBS-P", R::situationUnknown, E, U, "\"GZTBS-P\" wird nicht verstanden" },                   { " GZT GEO BS-P", R::situationUnknown, E, U, "er beginnt mit einem Leerzeichen" },
+        { "GZT/BS-P", R::situationUnknown, E, U, "\"GZT/BS-P\" wird nicht verstanden" },                  { "Tragfähigkeit", R::situationUnknown, E, U, "\"Tragfähigkeit\" wird nicht verstanden" },
+        { "", R::situationUnknown, E, U, "er ist leer" },
+        // A name and another situation's, or the other setting's, abbreviation; the two words of
+        // the pair apart; an abbreviation after the noun only in brackets.
+        { "GZT ständig (BS-T)", R::situationUnknown, E, T, "\"ständig\" und \"BS-T\"" },
+        { "GZT ständige Situation (BS-T)", R::situationUnknown, E, T, "\"ständige\" und \"BS-T\"" },
+        { "GZT vorübergehende Situation (LF1)", R::situationUnknown, E, T, "\"vorübergehende\" und \"LF1\"" },
+        { "GZT außergewöhnliche Situation (BS-E)", R::situationUnknown, E, T, "\"außergewöhnliche\" und \"BS-E\"" },
+        { "GZT ständig (BS-A)", R::situationUnknown, E, T, "\"ständig\" und \"BS-A\"" },
+        { "GZT ständig vorübergehend", R::situationUnknown, E, T, "\"ständig\" und \"vorübergehend\"" },
+        { "GZT ständig/BS-T", R::situationUnknown, E, T, "\"ständig\" und \"BS-T\"" },
+        { "GZT BS-P ständig/vorübergehend BS-T", R::situationUnknown, E, T, "\"BS-P\" und \"BS-T\"" },
+        { "GZT ständig/vorübergehend/BS-A", R::situationUnknown, E, T, "\"ständig\" und \"BS-A\"" },
+        { "GZT ständige Situation BS-P", R::situationUnknown, E, U, "nach \"Situation\" wird \"BS-P\" nur in Klammern verstanden" },
+        { "GZT ständige Situation (Erdbeben)", R::situationUnknown, E, T, "\"ständige\" und \"Erdbeben\"" },
+        { "GZT ständige Situation (ständig)", R::situationUnknown, E, U, "nach \"Situation\" wird \"ständig\" nicht verstanden" },
+        { "GZT BS-E/BS-A", R::situationUnknown, E, T, "\"BS-E\" und \"BS-A\"" },
+        { "GZT BS-", R::situationUnknown, E, U, "\"BS-\" wird nicht verstanden" },
         // Serviceability: "GZG" and a combination the codes name, read alike.
-        { "GZG QUASI-STAENDIGE Kombination", R::situationServiceability, E },
-        { "gzg Häufige", R::situationServiceability, E },        { "GZG haeufig", R::situationServiceability, E },
-        { "GZG selten", R::situationServiceability, E },         { "GZG seltene Kombination", R::situationServiceability, E },
-        { "GZG charakteristische Kombination", R::situationServiceability, E },
-        { "GZG  Charakteristisch ", R::situationServiceability, E },
-        { "GZG\xA0" "charakteristische\xA0Kombination", R::situationServiceability, E },
-        { "GZG", R::situationUnknown, E },                       { "GZG Unfall", R::situationUnknown, E },
-        { "GZG Kombination", R::situationUnknown, E },           { "GZG außergewöhnlich", R::situationUnknown, E },
-        { "GZG ständig/vorübergehend", R::situationUnknown, E }, { "GZG GEO BS-P", R::situationUnknown, E },
-        { "GZG quasi ständig", R::situationUnknown, E },         { "GZG häufig selten", R::situationUnknown, E },
-        { "GZG häufig/selten", R::situationUnknown, E },         { "GZG häufig und selten", R::situationUnknown, E },
-        { "GZG Häufigkeit", R::situationUnknown, E },            { "GZG charakteristisch Kombination häufig", R::situationUnknown, E },
-        { "GZGT GEO BS-P", R::situationUnknown, E },             { "GZG-häufig", R::situationUnknown, E },
-        { "GZT häufig", R::situationUnknown, E },                { "GZTG charakteristisch", R::situationUnknown, E },
-        { "GZG STR", R::situationUnknown, E },
+        { "GZG QUASI-STAENDIGE Kombination", R::situationServiceability, E, N, nullptr },
+        { "gzg Häufige", R::situationServiceability, E, N, nullptr },        { "GZG haeufig", R::situationServiceability, E, N, nullptr },
+        { "GZG selten", R::situationServiceability, E, N, nullptr },         { "GZG seltene Kombination", R::situationServiceability, E, N, nullptr },
+        { "GZG charakteristische Kombination", R::situationServiceability, E, N, nullptr },
+        { "GZG  Charakteristisch ", R::situationServiceability, E, N, nullptr },
+        { "GZG\xA0" "charakteristische\xA0Kombination", R::situationServiceability, E, N, nullptr },
+        { "GZG", R::situationUnknown, E, U, "nach \"GZG\" steht keine Kombination" },                       { "GZG Unfall", R::situationUnknown, E, U, "\"Unfall\" wird nicht verstanden" },
+        { "GZG Kombination", R::situationUnknown, E, U, "\"Kombination\" steht ohne Art der Kombination davor" },           { "GZG außergewöhnlich", R::situationUnknown, E, U, "\"außergewöhnlich\" wird nicht verstanden" },
+        { "GZG ständig/vorübergehend", R::situationUnknown, E, U, "\"ständig\" wird nicht verstanden" }, { "GZG GEO BS-P", R::situationUnknown, E, U, "\"GEO\" wird nicht verstanden" },
+        { "GZG quasi ständig", R::situationUnknown, E, U, "\"quasi\" wird nicht verstanden" },         { "GZG häufig selten", R::situationUnknown, E, T, "\"häufig\" und \"selten\"" },
+        { "GZG häufig/selten", R::situationUnknown, E, T, "\"häufig\" und \"selten\"" },         { "GZG häufig und selten", R::situationUnknown, E, T, "\"häufig\" und \"selten\"" },
+        { "GZG Häufigkeit", R::situationUnknown, E, U, "\"Häufigkeit\" wird nicht verstanden" },            { "GZG charakteristisch Kombination häufig", R::situationUnknown, E, T, "\"charakteristisch\" und \"häufig\"" },
+        { "GZGT GEO BS-P", R::situationUnknown, E, U, "\"GZGT\" wird nicht verstanden" },             { "GZG-häufig", R::situationUnknown, E, U, "\"GZG-häufig\" wird nicht verstanden" },
+        { "GZT häufig", R::situationUnknown, E, U, "\"häufig\" wird nicht verstanden" },                { "GZTG charakteristisch", R::situationUnknown, E, U, "\"GZTG\" wird nicht verstanden" },
+        { "GZG STR", R::situationUnknown, E, U, "\"STR\" wird nicht verstanden" },
     };
-    const std::string kSituations = ": die Bemessungssituation ist unbekannt (erwartet ist nach \"GZT\" eines von: "
-                                    "ständig, vorübergehend, BS-P, LF1, BS-T, LF2, zeitlich befristet, außergewöhnlich, "
-                                    "BS-A, LF3, Erdbeben, Brand, Lagesicherheit, EQU, Auftrieb, UPL; daneben auch STR, "
-                                    "GEO, GEO-2 oder GEO-3; danach auch Situation, Bemessungssituation, Kombination oder "
-                                    "Lastfall).";
-    const std::string kCombinations = ": die Kombination ist unbekannt (erwartet ist nach \"GZG\" eines von: "
-                                      "charakteristisch, selten, häufig, quasi-ständig; danach auch Situation, "
-                                      "Bemessungssituation, Kombination oder Lastfall).";
-    const std::string kProofs = ": der Nachweis ist unbekannt (erwartet ist \"GZT ...\" für die Tragfähigkeit oder "
-                                "\"GZG ...\" für die Gebrauchstauglichkeit).";
+    const std::string kSituations = " (erwartet ist nach \"GZT\" eines von: ständig, vorübergehend, BS-P, LF1, BS-T, LF2, "
+                                    "zeitlich befristet, außergewöhnlich, BS-A, LF3, Erdbeben, BS-E, Brand, Lagesicherheit, "
+                                    "EQU, Auftrieb, UPL; daneben auch STR, GEO, GEO-2 oder GEO-3; danach auch Situation, "
+                                    "Bemessungssituation, Kombination oder Lastfall).";
+    const std::string kCombinations = " (erwartet ist nach \"GZG\" eines von: charakteristisch, selten, häufig, "
+                                      "quasi-ständig; danach auch Situation, Bemessungssituation, Kombination oder Lastfall).";
+    const std::string kProofs = " (erwartet ist \"GZT ...\" für die Tragfähigkeit oder \"GZG ...\" für die "
+                                "Gebrauchstauglichkeit).";
     const std::string kNamed[] = { "\"Ständig/vorübergehend\" (BS-P, LF1)", "\"Zeitlich befristet\" (BS-T, LF2)" };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string("\"") + c.pszArt + "\"");
@@ -584,38 +622,53 @@ TEST(CLoadCombinationsTest, AProofIsTakenForTheSituationItsWordsName)
         EXPECT_EQ(c.eSituation == R::situationAccidental, CLoadCombinations::IsAccidental(c.pszArt));
         EXPECT_EQ(c.eSituation == R::situationAccidental || c.eSituation == R::situationSeismic || c.eSituation == R::situationFire,
                   CLoadCombinations::IsExceptional(c.pszArt));
+        EXPECT_EQ(c.eSetting != E, c.eWhy == S) << "the word naming the setting";
         // The calculation's list is the typed proof's; a proof of a limit state is named without
         // a rule too (the letters "GZT" or "GZG" first, blanks before them aside, whatever
         // follows), anything else without a rule is no combination.
         const std::string strArt = c.pszArt;
         const auto beginsWithWord = [&](const char* pszWord) {
-            return strArt == pszWord || strArt.compare(0, 4, std::string(pszWord) + " ") == 0;
+            return strArt == pszWord || strArt.compare(0, 4, std::string(pszWord) + " ") == 0 ||
+                   strArt.compare(0, 4, std::string(pszWord) + "\xA0") == 0;
         };
         std::string strLetters = strArt.substr(std::min(strArt.size(), strArt.find_first_not_of(' ')), 3);
         for (char& ch : strLetters)
             ch = static_cast<char>(tolower(static_cast<unsigned char>(ch)));
         const bool bLimitState = strLetters == "gzt" || strLetters == "gzg";
-        const std::string& strExpected = beginsWithWord("GZT") ? kSituations : beginsWithWord("GZG") ? kCombinations : kProofs;
+        std::string strExpected;
+        if (c.eWhy == T)
+            strExpected = std::string(beginsWithWord("GZT") ? ": der Nachweis nennt zwei Bemessungssituationen: "
+                                                            : ": der Nachweis nennt zwei Kombinationen: ") + c.pszWhat + ".";
+        else if (c.eWhy == U)
+            strExpected = beginsWithWord("GZT")   ? ": die Bemessungssituation ist unbekannt, " + std::string(c.pszWhat) + kSituations
+                          : beginsWithWord("GZG") ? ": die Kombination ist unbekannt, " + std::string(c.pszWhat) + kCombinations
+                                                  : ": der Nachweis ist unbekannt, " + std::string(c.pszWhat) + kProofs;
         if (c.eSituation != R::situationUnknown) {
+            EXPECT_TRUE(c.eWhy == N || c.eWhy == S);
             EXPECT_EQ("", R::KindRefusal(c.pszArt, "1.35*(1)"));
             EXPECT_EQ("", R::KindRefusal(c.pszArt, " "));
         } else {
+            EXPECT_TRUE(c.eWhy == U || c.eWhy == T);
             EXPECT_EQ("Lastkombination \"" + strArt + "\" mit der Regel \"1.35*(1)\"" + strExpected, R::KindRefusal(c.pszArt, "1.35*(1)"));
             EXPECT_EQ(bLimitState ? "Lastkombination \"" + strArt + "\" ohne Regel" + strExpected : std::string(),
                       R::KindRefusal(c.pszArt, " "));
         }
-        // At each setting of the position: refused naming both where the proof names the other.
+        // At each setting of the position: refused naming the word, the setting it names and the
+        // position's where the proof names the other.
         for (int nLastfall : { 0, 1 }) {
             const R::ESetting ePosition = nLastfall == 1 ? BST : BSP;
             const std::string strRefusal = R::SettingRefusal(c.pszArt, "1.35*(1)", nLastfall);
             if (c.eSetting == E || c.eSetting == ePosition)
                 EXPECT_EQ("", strRefusal) << nLastfall;
             else
-                EXPECT_EQ("Lastkombination \"" + strArt + "\" mit der Regel \"1.35*(1)\": der Nachweis nennt die "
-                          "Bemessungssituation " + kNamed[1 - nLastfall] + ", die Position ist aber auf " + kNamed[nLastfall] +
+                EXPECT_EQ("Lastkombination \"" + strArt + "\" mit der Regel \"1.35*(1)\": der Nachweis nennt mit \"" +
+                          c.pszWhat + "\" die Bemessungssituation " + kNamed[1 - nLastfall] +
+                          ", die Position ist aber auf " + kNamed[nLastfall] +
                           " eingestellt (zu ändern ist der Nachweis oder die Bemessungssituation der Steuerwerte).",
                           strRefusal) << nLastfall;
             EXPECT_EQ("", R::SettingRefusal(c.pszArt, " ", nLastfall)) << "no rule, no combination";
+            const std::string strProof = R::ProofRefusal(c.pszArt, "1.35*(1)", nLastfall);
+            EXPECT_EQ(c.eSituation == R::situationUnknown ? R::KindRefusal(c.pszArt, "1.35*(1)") : strRefusal, strProof);
         }
     }
 }
@@ -686,26 +739,32 @@ TEST(CLoadCombinationsTest, ACombinationOfEquilibriumOrUpliftIsNotCalculatedAndH
 TEST(CLoadCombinationsTest, AProofNamingTheOtherSettingIsRefusedNamingBoth)
 {
     // The position designs every proof of the fundamental combination with the factors of its
-    // setting: a proof that names the other (BS-P, LF1 at "(LF2) Zeitlich befristet"; BS-T, LF2,
-    // "zeitlich befristet" at "(LF1)") is refused naming both, never designed with the factors of
-    // the setting it does not name; one that names neither follows the setting.
+    // setting: a proof that names the other ("ständig", BS-P, LF1 at "(LF2) Zeitlich befristet";
+    // "vorübergehend", BS-T, LF2, "zeitlich befristet" at "(LF1)") is refused naming the word,
+    // the setting it names and the position's, never designed with the factors of the setting it
+    // does not name; one that names neither ("ständig/vorübergehend", "GZT") follows the setting.
     struct Case
     {
         const char* pszArt;
         int nLastfall;
-        bool bRefused;
+        const char* pszWord;    // naming the other setting; nullptr: taken
     };
     const Case kCases[] = {
-        { "GZT BS-P", 1, true },                   { "GZT LF1", 1, true },
-        { "GZT GEO BS-P", 1, true },               { "GZT LF 1 (STR)", 1, true },
-        { "GZT BS-T", 0, true },                   { "GZT LF2", 0, true },
-        { "GZT zeitlich befristet", 0, true },     { "GZT STR/GEO-2 BS-T", 0, true },
-        { "GZT BS-P", 0, false },                  { "GZT LF1", 0, false },
-        { "GZT BS-T", 1, false },                  { "GZT Zeitlich befristete Situation", 1, false },
-        { "GZT ständig/vorübergehend", 0, false }, { "GZT ständig/vorübergehend", 1, false },
-        { "GZT ständig", 1, false },               { "GZT vorübergehend", 0, false },
-        { "GZT", 0, false },                       { "GZT STR/GEO", 1, false },
-        { "GZT BS-P (STR)", 0, false },            { "GZT LF 2", 1, false },
+        { "GZT BS-P", 1, "BS-P" },                    { "GZT LF1", 1, "LF1" },
+        { "GZT GEO BS-P", 1, "BS-P" },                { "GZT LF 1 (STR)", 1, "LF 1" },
+        { "GZT BS-T", 0, "BS-T" },                    { "GZT LF2", 0, "LF2" },
+        { "GZT zeitlich befristet", 0, "zeitlich befristet" }, { "GZT STR/GEO-2 BS-T", 0, "BS-T" },
+        { "GZT ständig", 1, "ständig" },              { "GZT vorübergehend", 0, "vorübergehend" },
+        { "GZT ständige Bemessungssituation", 1, "ständige" },
+        { "GZT Vorübergehende Situation (BS-T)", 0, "Vorübergehende" },
+        { "GZT ständig/vorübergehend (BS-T)", 0, "BS-T" },
+        { "GZT BS-P", 0, nullptr },                   { "GZT LF1", 0, nullptr },
+        { "GZT BS-T", 1, nullptr },                   { "GZT Zeitlich befristete Situation", 1, nullptr },
+        { "GZT ständig/vorübergehend", 0, nullptr },  { "GZT ständig/vorübergehend", 1, nullptr },
+        { "GZT ständig", 0, nullptr },                { "GZT vorübergehend", 1, nullptr },
+        { "GZT ständige Situation (BS-P)", 0, nullptr }, { "GZT Ständige und vorübergehende Situation", 1, nullptr },
+        { "GZT", 0, nullptr },                        { "GZT STR/GEO", 1, nullptr },
+        { "GZT BS-P (STR)", 0, nullptr },             { "GZT LF 2", 1, nullptr },
     };
     const char* const kRule = "1.35*(1) + 1.50*(2)";
     const std::string kNamed[] = { "\"Ständig/vorübergehend\" (BS-P, LF1)", "\"Zeitlich befristet\" (BS-T, LF2)" };
@@ -718,14 +777,14 @@ TEST(CLoadCombinationsTest, AProofNamingTheOtherSettingIsRefusedNamingBoth)
         CLoadCombinations lk;
         try {
             lk.Read(CCalcElement(hInput), { 1, 2 }, { { 1.0 }, { 1.0 } });
-            EXPECT_FALSE(c.bRefused);
+            EXPECT_EQ(nullptr, c.pszWord);
             ASSERT_EQ(1u, lk.Ultimate().size());
             EXPECT_EQ(c.pszArt, lk.Ultimate()[0]->strArt);
         } catch (const CCalcError& e) {
-            EXPECT_TRUE(c.bRefused) << e.what();
+            ASSERT_NE(nullptr, c.pszWord) << e.what();
             EXPECT_EQ(CCalcError::sourceCombinations, e.GetSource());
             EXPECT_EQ(std::string("Lastkombination \"") + c.pszArt + "\" mit der Regel \"" + kRule +
-                          "\": der Nachweis nennt die Bemessungssituation " + kNamed[1 - c.nLastfall] +
+                          "\": der Nachweis nennt mit \"" + c.pszWord + "\" die Bemessungssituation " + kNamed[1 - c.nLastfall] +
                           ", die Position ist aber auf " + kNamed[c.nLastfall] +
                           " eingestellt (zu ändern ist der Nachweis oder die Bemessungssituation der Steuerwerte).",
                       e.what());
@@ -745,21 +804,26 @@ TEST(CLoadCombinationsTest, AProofOfALimitStateWithoutARuleIsNamedWhereItsSituat
         const char* pszRefusal;
     };
     const Case kCases[] = {
-        { "GZT Erdrutsch", "Lastkombination \"GZT Erdrutsch\" ohne Regel: die Bemessungssituation ist unbekannt (erwartet "
-                           "ist nach \"GZT\" eines von: ständig, vorübergehend, BS-P, LF1, BS-T, LF2, zeitlich befristet, "
-                           "außergewöhnlich, BS-A, LF3, Erdbeben, Brand, Lagesicherheit, EQU, Auftrieb, UPL; daneben auch "
-                           "STR, GEO, GEO-2 oder GEO-3; danach auch Situation, Bemessungssituation, Kombination oder "
-                           "Lastfall)." },
-        { "GZG Unfall", "Lastkombination \"GZG Unfall\" ohne Regel: die Kombination ist unbekannt (erwartet ist nach "
-                        "\"GZG\" eines von: charakteristisch, selten, häufig, quasi-ständig; danach auch Situation, "
-                        "Bemessungssituation, Kombination oder Lastfall)." },
+        { "GZT Erdrutsch", "Lastkombination \"GZT Erdrutsch\" ohne Regel: die Bemessungssituation ist unbekannt, "
+                           "\"Erdrutsch\" wird nicht verstanden (erwartet ist nach \"GZT\" eines von: ständig, "
+                           "vorübergehend, BS-P, LF1, BS-T, LF2, zeitlich befristet, außergewöhnlich, BS-A, LF3, Erdbeben, "
+                           "BS-E, Brand, Lagesicherheit, EQU, Auftrieb, UPL; daneben auch STR, GEO, GEO-2 oder GEO-3; "
+                           "danach auch Situation, Bemessungssituation, Kombination oder Lastfall)." },
+        { "GZG Unfall", "Lastkombination \"GZG Unfall\" ohne Regel: die Kombination ist unbekannt, \"Unfall\" wird nicht "
+                        "verstanden (erwartet ist nach \"GZG\" eines von: charakteristisch, selten, häufig, quasi-ständig; "
+                        "danach auch Situation, Bemessungssituation, Kombination oder Lastfall)." },
+        // Two situations without a rule are named as with one.
+        { "GZT ständig (BS-T)", "Lastkombination \"GZT ständig (BS-T)\" ohne Regel: der Nachweis nennt zwei "
+                                "Bemessungssituationen: \"ständig\" und \"BS-T\"." },
         // "GZT" or "GZG" glued to what follows, or after blanks, is meant as a proof all the same.
-        { "GZT: Erdrutsch", "Lastkombination \"GZT: Erdrutsch\" ohne Regel: der Nachweis ist unbekannt (erwartet ist "
-                            "\"GZT ...\" für die Tragfähigkeit oder \"GZG ...\" für die Gebrauchstauglichkeit)." },
-        { "GZT-STR", "Lastkombination \"GZT-STR\" ohne Regel: der Nachweis ist unbekannt (erwartet ist \"GZT ...\" für "
-                     "die Tragfähigkeit oder \"GZG ...\" für die Gebrauchstauglichkeit)." },
-        { " gzg Unfall", "Lastkombination \" gzg Unfall\" ohne Regel: der Nachweis ist unbekannt (erwartet ist \"GZT ...\" "
-                         "für die Tragfähigkeit oder \"GZG ...\" für die Gebrauchstauglichkeit)." },
+        { "GZT: Erdrutsch", "Lastkombination \"GZT: Erdrutsch\" ohne Regel: der Nachweis ist unbekannt, \"GZT:\" wird nicht "
+                            "verstanden (erwartet ist \"GZT ...\" für die Tragfähigkeit oder \"GZG ...\" für die "
+                            "Gebrauchstauglichkeit)." },
+        { "GZT-STR", "Lastkombination \"GZT-STR\" ohne Regel: der Nachweis ist unbekannt, \"GZT-STR\" wird nicht verstanden "
+                     "(erwartet ist \"GZT ...\" für die Tragfähigkeit oder \"GZG ...\" für die Gebrauchstauglichkeit)." },
+        { " gzg Unfall", "Lastkombination \" gzg Unfall\" ohne Regel: der Nachweis ist unbekannt, er beginnt mit einem "
+                         "Leerzeichen (erwartet ist \"GZT ...\" für die Tragfähigkeit oder \"GZG ...\" für die "
+                         "Gebrauchstauglichkeit)." },
         { "GZT BS-A", nullptr },
         { "Bemerkung", nullptr },
         { "", nullptr },

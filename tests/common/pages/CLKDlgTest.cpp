@@ -71,13 +71,14 @@ protected:
     }
 
     // Runs the action dialog the way the loads page does; the hook acts in each dialog shown.
-    INT_PTR RunActionDialog(const std::function<void(CDialog*)>& user, BOOL bShowGenerate = FALSE)
+    INT_PTR RunActionDialog(const std::function<void(CDialog*)>& user, BOOL bShowGenerate = FALSE, int nLastfall = -1)
     {
         ModalHookScope hook(user);
         CLKDlg dlg;
         *dlg.m_pLKDataCopy = m_position.m_lkData;
         dlg.m_pLKData = &m_position.m_lkData;
         dlg.bShowGenerate = bShowGenerate;
+        dlg.m_nLastfall = nLastfall;
         return dlg.DoModal();
     }
 
@@ -870,14 +871,21 @@ TEST_F(CLKDlgTest, ATypedRuleNamingALoadCaseThePositionLacksIsRefusedByName)
     result.art = "GZT GEO BS-P";
     result.regel = result.regelUser = "1.35*(1) + 1.50*(2)";
     data.results.Add(result);
-    const char* const kUnknownProof = "\": der Nachweis ist unbekannt (erwartet ist \"GZT ...\" für die Tragfähigkeit oder "
-                                      "\"GZG ...\" für die Gebrauchstauglichkeit).";
-    // The calculation's list of situations, in its words.
-    const char* const kUnknownSituation = "\": die Bemessungssituation ist unbekannt (erwartet ist nach \"GZT\" eines von: "
-                                          "ständig, vorübergehend, BS-P, LF1, BS-T, LF2, zeitlich befristet, außergewöhnlich, "
-                                          "BS-A, LF3, Erdbeben, Brand, Lagesicherheit, EQU, Auftrieb, UPL; daneben auch STR, "
-                                          "GEO, GEO-2 oder GEO-3; danach auch Situation, Bemessungssituation, Kombination oder "
-                                          "Lastfall).";
+    const std::string kUnknownProof = " (erwartet ist \"GZT ...\" für die Tragfähigkeit oder \"GZG ...\" für die "
+                                      "Gebrauchstauglichkeit).";
+    // The calculation's list of situations, in its words, after what was not understood.
+    const std::string kUnknownSituation = " (erwartet ist nach \"GZT\" eines von: ständig, vorübergehend, BS-P, LF1, BS-T, "
+                                          "LF2, zeitlich befristet, außergewöhnlich, BS-A, LF3, Erdbeben, BS-E, Brand, "
+                                          "Lagesicherheit, EQU, Auftrieb, UPL; daneben auch STR, GEO, GEO-2 oder GEO-3; danach "
+                                          "auch Situation, Bemessungssituation, Kombination oder Lastfall).";
+    const std::string kProof = "\": der Nachweis ist unbekannt, ";
+    const std::string kSituation = "\": die Bemessungssituation ist unbekannt, ";
+    const std::string kBlank = kProof + "er beginnt mit einem Leerzeichen" + kUnknownProof;
+    const std::string kTragfaehigkeit = kProof + "\"Tragfähigkeit\" wird nicht verstanden" + kUnknownProof;
+    const std::string kUnfall = kSituation + "\"Unfall\" wird nicht verstanden" + kUnknownSituation;
+    const std::string kKeit = kSituation + "\"außergewöhnlichkeit\" wird nicht verstanden" + kUnknownSituation;
+    const std::string kNoun = kSituation + "\"Situation\" steht ohne Bemessungssituation davor" + kUnknownSituation;
+    const std::string kTwo = "\": der Nachweis nennt zwei Bemessungssituationen: \"ständig\" und \"BS-T\".";
     struct Case
     {
         int nCol;
@@ -890,11 +898,13 @@ TEST_F(CLKDlgTest, ATypedRuleNamingALoadCaseThePositionLacksIsRefusedByName)
         { Grid::ColRegel, "1.35*(1) + 1.50*(0)", "\" nennt Lastfall 0, den die Position nicht hat." },
         { Grid::ColRegel, "1.35*(4)", "\" nennt Lastfall 4, den die Position nicht hat." },
         { Grid::ColRegel, "1,35*(1)", "\" ist nicht lesbar (erwartet sind Faktoren mit Dezimalpunkt mal Lastfall, etwa \"1.35*(1) + 1.50*(2)\")." },
-        { Grid::ColArt, " GZT ständig/vorübergehend", kUnknownProof },
-        { Grid::ColArt, "Tragfähigkeit", kUnknownProof },
-        { Grid::ColArt, "GZT Unfall", kUnknownSituation },
-        { Grid::ColArt, "GZT außergewöhnlichkeit", kUnknownSituation },
-        { Grid::ColArt, "GZT Situation", kUnknownSituation },
+        { Grid::ColArt, " GZT ständig/vorübergehend", kBlank.c_str() },
+        { Grid::ColArt, "Tragfähigkeit", kTragfaehigkeit.c_str() },
+        { Grid::ColArt, "GZT Unfall", kUnfall.c_str() },
+        { Grid::ColArt, "GZT außergewöhnlichkeit", kKeit.c_str() },
+        { Grid::ColArt, "GZT Situation", kNoun.c_str() },
+        { Grid::ColArt, "GZT ständig (BS-T)", kTwo.c_str() },
+        { Grid::ColArt, "GZT außergewöhnliche Bemessungssituation (BS-A)", nullptr },
         { Grid::ColArt, "GZT Außergewöhnliche Situation", nullptr },
         { Grid::ColArt, "gzt AUSSERGEWOEHNLICH", nullptr },
         { Grid::ColArt, "GZT STR BS-P", nullptr },
@@ -957,7 +967,8 @@ TEST_F(CLKDlgTest, ATypedRuleNamingALoadCaseThePositionLacksIsRefusedByName)
         // Failing, the hook goes on to close the dialog.
         EXPECT_EQ(nBoxes + 1, m_boxes.Boxes().size());
         if (m_boxes.Boxes().size() > nBoxes)
-            EXPECT_EQ(std::string("Lastkombination \"GZT Erdrutsch\" ohne Regel") + (kUnknownSituation + 1),
+            EXPECT_EQ("Lastkombination \"GZT Erdrutsch\" ohne Regel: die Bemessungssituation ist unbekannt, \"Erdrutsch\" "
+                      "wird nicht verstanden" + kUnknownSituation,
                       m_boxes.Boxes().back().text);
         if (Editor(grid) != nullptr)
             Press(VK_ESCAPE);
@@ -971,6 +982,98 @@ TEST_F(CLKDlgTest, ATypedRuleNamingALoadCaseThePositionLacksIsRefusedByName)
     ASSERT_EQ(1, data.results.GetSize());
     EXPECT_EQ("GZT STR BS-P", Str(data.results[0].art));
     EXPECT_EQ("1.00*(1) + 1.00*(2)", Str(data.results[0].regel));
+}
+
+// A proof typed into the combinations is checked at the position's setting, which the actions
+// dialog hands on, with the calculation's words: one naming the other setting ("GZT BS-P", "GZT
+// ständig" at the transient one, "GZT vorübergehend" at the persistent one) is refused naming the
+// word and both settings, its text back in the cell's editor to be mended, and the combination
+// keeps its proof; the pair of both settings, and one naming the position's, is taken. So is a
+// rule typed beside a proof of the other setting. Without a setting handed on, none is refused
+// for it.
+TEST_F(CLKDlgTest, ATypedProofNamingTheOtherSettingIsRefusedNamingBoth)
+{
+    using Grid = CLKResultDlg::CLKResultGrid;
+    const std::string kSettings[] = { "\"Ständig/vorübergehend\" (BS-P, LF1)", "\"Zeitlich befristet\" (BS-T, LF2)" };
+    struct Case
+    {
+        int nLastfall;
+        int nCol;
+        const char* pszText;
+        const char* pszWord;    // naming the other setting; nullptr: taken
+    };
+    const Case cases[] = {
+        { 1, Grid::ColArt, "GZT BS-P", "BS-P" },
+        { 1, Grid::ColArt, "GZT ständig", "ständig" },
+        { 1, Grid::ColArt, "GZT Ständige Bemessungssituation", "Ständige" },
+        { 1, Grid::ColArt, "GZT ständig/vorübergehend", nullptr },
+        { 1, Grid::ColArt, "GZT vorübergehende Situation (BS-T)", nullptr },
+        { 0, Grid::ColArt, "GZT vorübergehend", "vorübergehend" },
+        { 0, Grid::ColArt, "GZT LF2", "LF2" },
+        { 0, Grid::ColArt, "GZT ständig", nullptr },
+        { -1, Grid::ColArt, "GZT BS-T", nullptr },
+        // The proof stands ("GZT BS-T" now): a rule typed beside it at the persistent setting.
+        { 0, Grid::ColRegel, "1.35*(1) + 1.50*(3)", "BS-T" },
+        { 1, Grid::ColRegel, "1.35*(1) + 1.50*(3)", nullptr },
+    };
+    CLKData& data = m_position.m_lkData;
+    data.bEditResults = 1;
+    CLKData::LK_ResultType result;
+    result.art = "GZT GEO BS-T";
+    result.regel = result.regelUser = "1.35*(1) + 1.50*(2)";
+    data.results.Add(result);
+    std::vector<std::string> results;
+    std::vector<std::string> expected;
+    std::string strArt = "GZT GEO BS-T";
+    std::string strRule = "1.35*(1) + 1.50*(2)";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pszText) + " at setting " + std::to_string(c.nLastfall));
+        const size_t nBoxes = m_boxes.Boxes().size();
+        const bool bRule = c.nCol == Grid::ColRegel;
+        RunActionDialog(
+            [&](CDialog* pDlg) {
+                CLKResultDlg* pResults = dynamic_cast<CLKResultDlg*>(pDlg);
+                if (pResults == nullptr) {
+                    ClickControl(pDlg, IDC_LKDLG_VIEWRULES);
+                    ClickControl(pDlg, IDOK);
+                    return;
+                }
+                Grid& grid = pResults->m_grid;
+                grid.GoToCell(1, c.nCol);
+                Press(VK_F2);
+                ASSERT_NE(nullptr, Editor(grid));
+                ::SetWindowTextA(Editor(grid), c.pszText);
+                Press(VK_RETURN);
+                CMessageDriver::PumpUntilIdle();
+                const bool bRefused = m_boxes.Boxes().size() > nBoxes;
+                const std::string strEditor = Editor(grid) != nullptr ? EditorText(grid) : std::string("(closed)");
+                results.push_back(std::string(c.pszText) + ": " +
+                                  (bRefused ? m_boxes.Boxes().back().text + ", editor " + strEditor : "taken"));
+                if (bRefused && c.pszText == std::string("GZT BS-P"))
+                    EXPECT_TRUE(CWindowPicture::SavePng(pDlg->m_hWnd, "pages_lkresult_setting_refused.png"));
+                if (Editor(grid) != nullptr)
+                    Press(VK_ESCAPE);
+                CMessageDriver::PumpUntilIdle();
+                ClickControl(pDlg, IDOK);
+            },
+            TRUE, c.nLastfall);
+        if (c.pszWord == nullptr) {
+            (bRule ? strRule : strArt) = c.pszText;
+            expected.push_back(std::string(c.pszText) + ": taken");
+        } else {
+            const std::string strProof = bRule ? strArt : std::string(c.pszText);
+            const std::string strTyped = bRule ? std::string(c.pszText) : strRule;
+            expected.push_back(std::string(c.pszText) + ": Lastkombination \"" + strProof + "\" mit der Regel \"" + strTyped +
+                               "\": der Nachweis nennt mit \"" + c.pszWord + "\" die Bemessungssituation " +
+                               kSettings[1 - c.nLastfall] + ", die Position ist aber auf " + kSettings[c.nLastfall] +
+                               " eingestellt (zu ändern ist der Nachweis oder die Bemessungssituation der Steuerwerte)., "
+                               "editor " + c.pszText);
+        }
+        ASSERT_EQ(1, data.results.GetSize());
+        EXPECT_EQ(strArt, Str(data.results[0].art)) << "the combination keeps what it had";
+        EXPECT_EQ(strRule, Str(data.results[0].regel));
+    }
+    EXPECT_EQ(expected, results);
 }
 
 // A rule typed into a new row without a proof beside it is kept by OK, as the file keeps it, so
