@@ -517,6 +517,22 @@ TEST(CVarDefTest, APictureTheDocumentDoesNotTakeIsSaidInItsPlaceAndNamedForTheSu
     EXPECT_EQ(5u, CountOf(strRtf, "{\\pict\\pngblip"));
 }
 
+// A picture file beyond what a document's picture is read from is left out for its data, not
+// for pixels: this PNG of 4 x 4 pixels carries 64 MB behind them.
+TEST(CVarDefTest, APictureFileBeyondTheBoundIsLeftOutForItsData)
+{
+    CVarDef sheet;
+    std::string bytes = PngFile(4, 4);
+    bytes.resize(64u * 1024 * 1024 + 1, '\0');
+    AddPicture(sheet, "klein.png", bytes);
+    CStringArray notes;
+    sheet.GetPicturesLeftOut(notes);
+    ASSERT_EQ(1, notes.GetSize());
+    EXPECT_EQ("Das Ergebnisdokument enthält das Bild „klein.png“ der Variablenliste (Zeile 1) nicht: zu viele Bilddaten "
+              "für ein Dokument.",
+              std::string(notes[0]));
+}
+
 TEST(CVarDefTest, WritesTheEditorsFormAndConvertsOnce)
 {
     CVarDef sheet;
