@@ -467,13 +467,14 @@ void CVarDef::RefreshImportedValues(BOOL bAsk)
 
     int bWarn = 1;
     g_RegSettings.GetInt("", kSettingImportWarning, &bWarn, 1);
-    // Such a source is told whatever the setting, also where nobody can be asked: the stored
-    // value stays in use, which the user must know.
-    if (!bAsk && !bImportWarningShown && untakenLines.GetSize() > 0) {
+    // With the setting off nothing is shown: a value kept stays in use, and the calculation's
+    // warning names it. With it on, a source that gives nothing to take is told also where
+    // nobody can be asked.
+    if (!bAsk && bWarn && !bImportWarningShown && untakenLines.GetSize() > 0) {
         bImportWarningShown = TRUE;
         ShowImportWarning(untakenLines);
     }
-    if (bAsk && !bImportWarningShown && (bWarn || untakenLines.GetSize() > 0) && lines.GetSize() > 0) {
+    if (bAsk && bWarn && !bImportWarningShown && lines.GetSize() > 0) {
         bImportWarningShown = TRUE;
         // A run without a user gets the lines in a box (its error output), as one without dialogs.
         const PFNIMPORTWARNING pfnShow =
