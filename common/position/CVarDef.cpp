@@ -578,11 +578,13 @@ void CVarDef::CImpValPosListFinder::FindSourcePositions(const CString& strPositi
         NORVIK_GetFingerPrint(hInput, current);
         const bool bStored = NORVIK_GetBinDataN(hInfo, kFingerprint, stored, sizeof(stored)) == sizeof(stored);
         // A source that gives nothing until it is calculated again is calculated first as well: a
-        // result an earlier version's, changed since its calculation or of other input, whatever
+        // result an earlier version's, changed since its calculation, of other input or of another
+        // angle unit, whatever
         // its stored fingerprints say. Each source is judged once.
         const SourceResult judged = m_judgements.Judge(strSource, hSourceRoot);
         const bool bToCalculate = judged == SourceResult::EarlierForm || judged == SourceResult::LaterForm ||
-                                  judged == SourceResult::Changed || judged == SourceResult::OtherInput;
+                                  judged == SourceResult::Changed || judged == SourceResult::OtherInput ||
+                                  judged == SourceResult::OtherAngleUnit;
         changedFlags.Add(!bStored || memcmp(current, stored, sizeof(stored)) != 0 || bToCalculate ? 1 : 0);
     }
 }

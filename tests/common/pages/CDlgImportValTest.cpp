@@ -401,6 +401,26 @@ TEST_F(CImportDialogTest, APositionWhoseInputWasEditedSinceItsCalculationOffersN
     EXPECT_TRUE(m_boxes.Boxes().empty());
 }
 
+TEST_F(CImportDialogTest, APositionCalculatedUnderAnotherAngleUnitOffersNoValueAndNamesTheUnits)
+{
+    // Its input is as calculated; its result holds for the unit it records ("winkeleinheit" 1,
+    // degrees), not for the one set (none here: radians). The dialog names both units, not an
+    // edited input.
+    WritePosition(m_project, "Winkel.kvx", "PELKQ", "G1",
+                  "<result ergebnisform=\"2\" abbruch=\"0\" winkeleinheit=\"1\" message=\"Berechnung fehlerfrei beendet.\"/>\n"
+                  "<exports>\n<folder desc=\"Pfahl\">\n<value desc=\"eta\" varName=\"eta_EB\" val=\"0.91\" unit=\"-\"/>\n"
+                  "</folder>\n</exports>\n");
+    StoreFingerprintsAsCalculated(m_project, "Winkel.kvx");
+    RunFullDialog([&](CDlgImportVal& dlg) {
+        ClickPosition(dlg, "Winkel");
+        EXPECT_EQ("Die Datei 'Winkel.kvx' ist neu zu berechnen!\n(berechnet in Grad, eingestellt ist Bogenmaß)\n",
+                  DumpTreeItems(dlg.m_tree));
+        EXPECT_TRUE(CWindowPicture::SavePng(dlg.m_hWnd, "pages_importval_angle_unit.png"));
+        ClickControl(&dlg, IDCANCEL);
+    });
+    EXPECT_TRUE(m_boxes.Boxes().empty());
+}
+
 TEST_F(CImportDialogTest, APositionWhoseInputItsCheckRefusedOffersNoValueAndSaysWhy)
 {
     // A refused result exports nothing: the dialog names the refusal in the check's words, not

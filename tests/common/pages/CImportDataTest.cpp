@@ -215,7 +215,8 @@ namespace
 // A pile position as its calculation leaves it: its input, its result of this version's form with
 // the fingerprints of both, the calculation's export "Pfahl\\eta" 0.5 and its sheet's own value
 // "Q" 7. The change is made after, as by hand or by a tool.
-void WriteCalculatedSource(const std::string& strPath, const std::function<void(int hRoot)>& change)
+void WriteCalculatedSource(const std::string& strPath, const std::function<void(int hRoot)>& change,
+                           const char* pszAngleUnit = nullptr)
 {
     const int hDoc = NORVIK_CreateDoc(strPath.c_str());
     const int hRoot = NORVIK_GetRootElement(hDoc);
@@ -228,6 +229,8 @@ void WriteCalculatedSource(const std::string& strPath, const std::function<void(
     NORVIK_SetInt(hResult, "abbruch", 0);
     NORVIK_SetString(hResult, "ergebnisform", "2");
     NORVIK_SetString(hResult, "nicht_erfuellt", "Erdwiderstand");
+    if (pszAngleUnit != nullptr)
+        NORVIK_SetString(hResult, "winkeleinheit", pszAngleUnit);
     const int hExports = NORVIK_AddChildElement(hRoot, "exports");
     const int hFolder = NORVIK_AddChildElement(hExports, "folder");
     NORVIK_SetString(hFolder, "desc", "Pfahl");
@@ -389,6 +392,50 @@ TEST_F(CPagesTest, RefreshTakesNothingFromAResultChangedSinceItsCalculation)
             EXPECT_EQ(CImportData::ImpVal::REFRESH_OK, sheetValue.Refresh(folder.Path().c_str()));
             EXPECT_NE(4.0, sheetValue.value);
         }
+    }
+    EXPECT_EQ(0, NORVIK_GetOpenDocCount());
+}
+
+// A result calculated under another angle unit than the one set (none here: radians) holds for
+// that unit only: nothing is taken, and the message names both units, not an edited input. The
+// list of sources to calculate first names it.
+TEST_F(CPagesTest, RefreshNamesTheAngleUnitASourceWasCalculatedUnder)
+{
+    struct Case { const char* pszUnit; int nRefresh; const char* pszMessage; };
+    const Case kCases[] = {
+        { "1", CImportData::ImpVal::REFRESH_OTHER_ANGLE_UNIT,
+          "Datei 'Quelle.kvx' ist unter einer anderen Winkeleinheit berechnet (Grad, eingestellt ist Bogenmaß), die "
+          "Position ist neu zu berechnen (alter Wert v=3.00 alt)." },
+        { "2", CImportData::ImpVal::REFRESH_OTHER_ANGLE_UNIT,
+          "Datei 'Quelle.kvx' ist unter einer anderen Winkeleinheit berechnet (Gon, eingestellt ist Bogenmaß), die "
+          "Position ist neu zu berechnen (alter Wert v=3.00 alt)." },
+        { "7", CImportData::ImpVal::REFRESH_OTHER_ANGLE_UNIT,
+          "Datei 'Quelle.kvx' ist unter einer anderen Winkeleinheit berechnet (Bogenmaß (angleUnit 7), eingestellt ist "
+          "Bogenmaß), die Position ist neu zu berechnen (alter Wert v=3.00 alt)." },
+        { "0", CImportData::ImpVal::REFRESH_OK, "" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszUnit);
+        CTestFolder folder;
+        WriteCalculatedSource(folder.Path("Quelle.kvx"), kNoChange, c.pszUnit);
+        CImportData::ImpVal value = MakeValue("Quelle\\Pfahl\\eta", "v", 3.0, "alt");
+        EXPECT_EQ(c.nRefresh, value.Refresh(folder.Path().c_str()));
+        EXPECT_STREQ(c.pszMessage, value.message);
+        EXPECT_DOUBLE_EQ(c.nRefresh == CImportData::ImpVal::REFRESH_OK ? 0.5 : 3.0, value.value);
+        EXPECT_EQ(c.nRefresh != CImportData::ImpVal::REFRESH_OK, CImportData::ImpVal::FoundNothingToTake(c.nRefresh));
+        const int hTarget = NORVIK_CreateDoc(folder.Path("Ziel.kvx").c_str());
+        const int hEntry = NORVIK_AddChildElement(
+            NORVIK_AddChildElement(NORVIK_AddChildElement(NORVIK_GetRootElement(hTarget), "input"), "vardef"), "entry");
+        NORVIK_SetString(hEntry, "type", "6");
+        NORVIK_SetString(hEntry, "varPath", "Quelle\\Pfahl\\eta");
+        ASSERT_EQ(1, NORVIK_SaveDoc(hTarget));
+        NORVIK_CloseDoc(hTarget);
+        CVarDef::CImpValPosListFinder finder;
+        CStringArray sources;
+        CArray<int, int> toCalculate;
+        finder.FindSourcePositions(folder.Path("Ziel.kvx").c_str(), sources, toCalculate);
+        ASSERT_EQ(1, toCalculate.GetSize());
+        EXPECT_EQ(c.nRefresh != CImportData::ImpVal::REFRESH_OK ? 1 : 0, toCalculate[0]);
     }
     EXPECT_EQ(0, NORVIK_GetOpenDocCount());
 }
