@@ -46,6 +46,12 @@ CString CurrentFolder()
     ::GetCurrentDirectoryA(MAX_PATH, szFolder);
     return szFolder;
 }
+
+// The folder of the positions offered: the one given, else the current one.
+CString ListedFolder(const CString& strFolder)
+{
+    return strFolder.IsEmpty() ? CurrentFolder() : strFolder;
+}
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CImportValDlgBase, CDialog)
@@ -89,7 +95,7 @@ void CImportValDlgBase::FillPositionList()
 {
     m_positions.RemoveAll();
     m_list.DeleteAllItems();
-    const CString strFolder = CurrentFolder();
+    const CString strFolder = ListedFolder(m_strFolder);
     CStringArray names;
     ListPositionFiles(strFolder, names);
     for (INT_PTR i = 0; i < names.GetSize(); ++i) {
@@ -117,7 +123,7 @@ void CImportValDlgBase::FillExportTree(const CString& strPositionFile)
     m_tree.DeleteAllItems();
     m_exports.RemoveAll();
 
-    const int hDoc = NORVIK_OpenDoc(CurrentFolder() + "\\" + strPositionFile);
+    const int hDoc = NORVIK_OpenDoc(ListedFolder(m_strFolder) + "\\" + strPositionFile);
     const int hRoot = hDoc != 0 ? NORVIK_GetRootElement(hDoc) : 0;
     const SourceResult judged = hRoot != 0 ? JudgeSourceResult(hRoot) : SourceResult::Given;
     if (judged == SourceResult::EarlierForm || judged == SourceResult::LaterForm || judged == SourceResult::Changed ||

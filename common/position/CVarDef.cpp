@@ -153,10 +153,11 @@ void CVarDef::SetEntryCount(int nCount)
 
 void CVarDef::ReadXml(int hElement)
 {
+    // Values taken later come from beside the position too, also into a sheet it has none of.
+    m_strProjectFolder = GetDocumentFolder(hElement);
     const int hVarDef = NORVIK_FindFirstChild(hElement, kVarDef);
     if (hVarDef == 0 || NORVIK_FindNextChild(hVarDef, kVarDef) != 0)
         return;
-    m_strProjectFolder = GetDocumentFolder(hVarDef);
     const bool bLegacy = NORVIK_GetDouble(hVarDef, kVersion) == 0.0;
     const char* const pszRow = bLegacy ? kVar : kEntry;
     const int nSlots = SlotCount(hVarDef, bLegacy ? kNumOfVars : kNumOfEntries, pszRow);

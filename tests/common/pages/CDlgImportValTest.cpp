@@ -240,6 +240,45 @@ TEST_F(CImportDialogTest, ChosenValuesAreTakenIntoTheSheetOnOK)
     EXPECT_TRUE(m_boxes.Boxes().empty());
 }
 
+// Both dialogs offer the positions of the folder the position's imported values are read from
+// (the sheet's project folder, the one given), not those of the current folder: the host may
+// have been started anywhere. The current folder stays as it was.
+TEST_F(CImportDialogTest, BothDialogsListThePositionsOfThePositionsFolder)
+{
+    CTestFolder elsewhere;
+    WritePosition(elsewhere, "Fremd.kvx", "PELKQ", "G1", "<exports><value desc=\"F\" val=\"1\"/></exports>\n");
+    ASSERT_TRUE(SetCurrentDirectoryA(elsewhere.Path().c_str()));
+    m_position.m_varDef.m_strProjectFolder = m_project.Path().c_str();
+    const std::string strListed = "Kaputt|TR-PELKQ/G1\nLeer|TR-PELKQ/G1\nOhneExports|TR-PELKQ/G1\nStütze 3|TR-PELKQ/G1\n"
+                                  "Wand|TR-PELK/G1\n";
+    RunFullDialog([&](CDlgImportVal& dlg) {
+        EXPECT_EQ(strListed, DumpListItems(dlg.m_list));
+        ClickPosition(dlg, "Stütze 3");
+        ClickItem(dlg.m_tree, "Länge [m] =   3.50", true);
+        ClickControl(&dlg, IDOK);
+    });
+    EXPECT_EQ("V:a\nI:Wand\\Last=Wand_q\nI:Stütze 3\\Länge=St_tze_3_L\n", SheetRows(m_position.m_varDef));
+    CDlgSimpleImportVal simple;
+    simple.m_strFolder = m_project.Path().c_str();
+    {
+        ModalHookScope hook([&](CDialog*) {
+            EXPECT_EQ(strListed, DumpListItems(simple.m_list));
+            ClickPosition(simple, "Stütze 3");
+            ClickItem(simple.m_tree, "Auflager\\Az [kN] = -812.50", false);
+            ClickControl(&simple, IDOK);
+        });
+        EXPECT_EQ(IDOK, simple.DoModal());
+    }
+    EXPECT_EQ("Stütze 3\\Auflager\\Az", Str(simple.m_chosenValue.varPath));
+    EXPECT_DOUBLE_EQ(-812.5, simple.m_chosenValue.value);
+    char szNow[MAX_PATH] = "";
+    GetCurrentDirectoryA(MAX_PATH, szNow);
+    EXPECT_EQ(elsewhere.Path(), std::string(szNow));
+    EXPECT_TRUE(m_boxes.Boxes().empty());
+    // The other folder goes with the test: it is current no longer.
+    SetCurrentDirectoryA(m_project.Path().c_str());
+}
+
 TEST_F(CImportDialogTest, ValuesComeAndGoByButtonsAndContextMenu)
 {
     RunFullDialog([&](CDlgImportVal& dlg) {
