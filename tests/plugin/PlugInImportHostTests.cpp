@@ -21,6 +21,7 @@
 #include "CProgDB.h"
 #include "CRegSettings.h"
 #include "CTestFolder.h"
+#include "CommonControlTexts.h"
 #include "CVarDef.h"
 #include "CWindowPicture.h"
 #include "HostRun.h"
@@ -271,14 +272,8 @@ TEST_P(CPlugInModuleTest, TheValueImportListsThePositionsBesideThePosition)
                 int nSource = -1;
                 const int nItems = static_cast<int>(::SendMessageA(hList, LVM_GETITEMCOUNT, 0, 0));
                 for (int i = 0; i < nItems; ++i) {
-                    char szText[MAX_PATH] = "";
-                    LVITEMA item = {};
-                    item.iSubItem = 0;
-                    item.pszText = szText;
-                    item.cchTextMax = sizeof szText;
-                    ::SendMessageA(hList, LVM_GETITEMTEXTA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-                    strListed += std::string(szText) + "\n";
-                    if (std::string(szText) == "Quelle")
+                    strListed += ListViewItemText(hList, i) + "\n";
+                    if (ListViewItemText(hList, i) == "Quelle")
                         nSource = i;
                 }
                 ASSERT_GE(nSource, 0) << strListed;
@@ -289,14 +284,7 @@ TEST_P(CPlugInModuleTest, TheValueImportListsThePositionsBesideThePosition)
                 strTree = TreeItemTexts(hTree);
                 HTREEITEM hValue = NULL;
                 for (HTREEITEM h = TreeView_GetRoot(hTree); h != NULL && hValue == NULL; h = TreeView_GetNextSibling(hTree, h)) {
-                    char szText[256] = "";
-                    TVITEMA item = {};
-                    item.mask = TVIF_TEXT;
-                    item.hItem = h;
-                    item.pszText = szText;
-                    item.cchTextMax = sizeof szText;
-                    ::SendMessageA(hTree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-                    if (std::string(szText).find("Q [kN] =") == 0)
+                    if (TreeViewItemText(hTree, h).find("Q [kN] =") == 0)
                         hValue = h;
                 }
                 ASSERT_NE(nullptr, hValue) << strTree;

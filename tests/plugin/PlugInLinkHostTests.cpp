@@ -133,6 +133,24 @@ private:
     CString m_strPosition;
     bool m_bReady = true;
 };
+
+// A window session of the position: the results, the last tab, calculated (and the sketches saved
+// for the result document), the preview's page of the result document, which writes and shows
+// it; closed, which saves the position.
+void CalculateAndShowTheDocumentInTheWindow(const CString& strPath)
+{
+    CHostSession session(g_ProgDB);
+    ASSERT_TRUE(session.Open(strPath));
+    session.GetFrame().SetForegroundWindow();
+    session.PumpUntilIdle();
+    const HWND hTabs = FindChildOfClass(session.GetInputDlg()->m_hWnd, "SysTabControl32");
+    ASSERT_NE(nullptr, hTabs);
+    ClickTab(hTabs, static_cast<int>(::SendMessageA(hTabs, TCM_GETITEMCOUNT, 0, 0)) - 1);
+    const HWND hPreviewTabs = FindChildOfClass(session.GetPreviewDlg()->m_hWnd, "SysTabControl32");
+    ASSERT_NE(nullptr, hPreviewTabs);
+    ClickTab(hPreviewTabs, 2);
+    ASSERT_TRUE(session.Close(TRUE));
+}
 }
 
 TEST_P(CPlugInModuleTest, NoCalculationOrExportWritesOrRemovesThroughALinkBesideThePosition)
@@ -170,21 +188,7 @@ TEST_P(CPlugInModuleTest, NoWindowSessionWritesOrRemovesThroughALinkBesideThePos
     CLinkedFolder folder(module, true);
     ASSERT_TRUE(folder.IsReady());
     CMessageBoxRecorder boxes;
-    {
-        CHostSession session(g_ProgDB);
-        ASSERT_TRUE(session.Open(folder.Position()));
-        session.GetFrame().SetForegroundWindow();
-        session.PumpUntilIdle();
-        const HWND hTabs = FindChildOfClass(session.GetInputDlg()->m_hWnd, "SysTabControl32");
-        ASSERT_NE(nullptr, hTabs);
-        // The results, the last tab: calculated, and the sketches saved for the result document,
-        // which the preview's page of the result document then writes and shows.
-        ClickTab(hTabs, static_cast<int>(::SendMessageA(hTabs, TCM_GETITEMCOUNT, 0, 0)) - 1);
-        const HWND hPreviewTabs = FindChildOfClass(session.GetPreviewDlg()->m_hWnd, "SysTabControl32");
-        ASSERT_NE(nullptr, hPreviewTabs);
-        ClickTab(hPreviewTabs, 2);
-        ASSERT_TRUE(session.Close(TRUE));
-    }
+    CalculateAndShowTheDocumentInTheWindow(folder.Position());
     // Each link that a file of the session took the place of is said, once.
     std::vector<std::string> told = boxes.Texts();
     std::sort(told.begin(), told.end());
@@ -237,20 +241,7 @@ TEST_P(CPlugInModuleTest, ALinkUnderTheResultDocumentsNameIsNamedWhenTheDocument
             std::string strTold;
             if (bInWindow) {
                 CMessageBoxRecorder boxes;
-                {
-                    CHostSession session(g_ProgDB);
-                    ASSERT_TRUE(session.Open(strPath));
-                    session.GetFrame().SetForegroundWindow();
-                    session.PumpUntilIdle();
-                    const HWND hTabs = FindChildOfClass(session.GetInputDlg()->m_hWnd, "SysTabControl32");
-                    ASSERT_NE(nullptr, hTabs);
-                    ClickTab(hTabs, static_cast<int>(::SendMessageA(hTabs, TCM_GETITEMCOUNT, 0, 0)) - 1);
-                    // The preview's page of the result document writes and shows it.
-                    const HWND hPreviewTabs = FindChildOfClass(session.GetPreviewDlg()->m_hWnd, "SysTabControl32");
-                    ASSERT_NE(nullptr, hPreviewTabs);
-                    ClickTab(hPreviewTabs, 2);
-                    ASSERT_TRUE(session.Close(TRUE));
-                }
+                CalculateAndShowTheDocumentInTheWindow(strPath);
                 EXPECT_EQ(std::vector<std::string>{ strSaid }, CMessageBoxRecorder::Texts());
             } else {
                 EXPECT_EQ(0u, RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"",

@@ -397,8 +397,7 @@ TEST_F(CPagesTest, RefreshTakesNothingFromAResultChangedSinceItsCalculation)
 }
 
 // A result calculated under another angle unit than the one set (none here: radians) holds for
-// that unit only: nothing is taken, and the message names both units, not an edited input. The
-// list of sources to calculate first names it.
+// that unit only: nothing is taken, and the message names both units, not an edited input.
 TEST_F(CPagesTest, RefreshNamesTheAngleUnitASourceWasCalculatedUnder)
 {
     struct Case { const char* pszUnit; int nRefresh; const char* pszMessage; };
@@ -423,19 +422,6 @@ TEST_F(CPagesTest, RefreshNamesTheAngleUnitASourceWasCalculatedUnder)
         EXPECT_STREQ(c.pszMessage, value.message);
         EXPECT_DOUBLE_EQ(c.nRefresh == CImportData::ImpVal::REFRESH_OK ? 0.5 : 3.0, value.value);
         EXPECT_EQ(c.nRefresh != CImportData::ImpVal::REFRESH_OK, CImportData::ImpVal::FoundNothingToTake(c.nRefresh));
-        const int hTarget = NORVIK_CreateDoc(folder.Path("Ziel.kvx").c_str());
-        const int hEntry = NORVIK_AddChildElement(
-            NORVIK_AddChildElement(NORVIK_AddChildElement(NORVIK_GetRootElement(hTarget), "input"), "vardef"), "entry");
-        NORVIK_SetString(hEntry, "type", "6");
-        NORVIK_SetString(hEntry, "varPath", "Quelle\\Pfahl\\eta");
-        ASSERT_EQ(1, NORVIK_SaveDoc(hTarget));
-        NORVIK_CloseDoc(hTarget);
-        CVarDef::CImpValPosListFinder finder;
-        CStringArray sources;
-        CArray<int, int> toCalculate;
-        finder.FindSourcePositions(folder.Path("Ziel.kvx").c_str(), sources, toCalculate);
-        ASSERT_EQ(1, toCalculate.GetSize());
-        EXPECT_EQ(c.nRefresh != CImportData::ImpVal::REFRESH_OK ? 1 : 0, toCalculate[0]);
     }
     EXPECT_EQ(0, NORVIK_GetOpenDocCount());
 }
@@ -462,7 +448,8 @@ TEST_F(CPagesTest, RefreshTakesTheSheetsValueOfAPilePositionNotCalculated)
 }
 
 // The list of a position's sources to calculate first names a source whose result is an earlier
-// version's or changed since its calculation, as one whose input changed.
+// version's, changed since its calculation or calculated under another angle unit, as one whose
+// input changed.
 TEST_F(CPagesTest, TheSourcesToCalculateIncludeAResultChangedSinceItsCalculation)
 {
     struct Case
@@ -476,6 +463,13 @@ TEST_F(CPagesTest, TheSourcesToCalculateIncludeAResultChangedSinceItsCalculation
         cases.push_back({ c.pszName, c.change, c.bChanged || c.bOtherInput ? 1 : 0 });
     cases.push_back({ "an earlier version's result",
                       [](int hRoot) { NORVIK_DeleteAttr(Child(hRoot, "result"), "ergebnisform"); }, 1 });
+    cases.push_back({ "calculated under another angle unit than the one set",
+                      [](int hRoot) {
+                          NORVIK_SetInt(Child(hRoot, "result"), "winkeleinheit", 1);
+                          CFingerPrint input;
+                          input.FromElement(Child(hRoot, "input"));
+                          StoreResultFingerprint(hRoot, input);
+                      }, 1 });
     cases.push_back({ "stored before results carried the input they were calculated from (form 1)",
                       [](int hRoot) {
                           NORVIK_SetString(Child(hRoot, "result"), "ergebnisform", "1");
