@@ -266,6 +266,9 @@ TEST_F(CImportDialogTest, BothDialogsListThePositionsOfThePositionsFolder)
             ClickPosition(simple, "Stütze 3");
             ClickItem(simple.m_tree, "Auflager\\Az [kN] = -812.50", false);
             ClickControl(&simple, IDOK);
+            // Where no value could be chosen, the dialog ends all the same.
+            if (::IsWindowVisible(simple.m_hWnd))
+                ClickControl(&simple, IDCANCEL);
         });
         EXPECT_EQ(IDOK, simple.DoModal());
     }
