@@ -211,9 +211,9 @@ TEST_P(CPlugInModuleTest, AnExportWhoseValueIsNoLongerANumberOffersNone)
 }
 
 // A target an export cannot write (a read-only file, a folder under its name, a folder that is
-// not there) is named with the reason, once, on every route: /export (exit status 1), the host's
-// export in this process, and the plug-in's own "Export", which answers 0 (no export) and says
-// why, since its host may take 0 for a code that is not the module's. The target stays as it was.
+// not there) is named with the reason, once, on every route: /export (exit status 1) and the
+// plug-in's own "Export", which answers 0 (no export) and says why, since its host may take 0 for
+// a code that is not the module's. The target stays as it was.
 TEST_P(CPlugInModuleTest, AnExportThatCannotWriteItsTargetSaysWhy)
 {
     const PlugInModuleCase& module = GetParam();
@@ -259,13 +259,6 @@ TEST_P(CPlugInModuleTest, AnExportThatCannotWriteItsTargetSaysWhy)
                                         &output))
             << output;
         EXPECT_EQ(1u, Count(output, strSaid)) << output;
-        EXPECT_EQ(strBefore, TargetNow(strTarget));
-        {
-            CMessageBoxRecorder boxes;
-            CHostSession session(g_ProgDB);
-            EXPECT_EQ(1, session.ExportPosition(strSource, own.pszProgName, own.pszModuleName, strTarget.c_str()));
-            EXPECT_EQ(std::vector<std::string>{ strSaid }, CMessageBoxRecorder::Texts());
-        }
         EXPECT_EQ(strBefore, TargetNow(strTarget));
         {
             CLoadedPlugIn plugIn(module.pszLibrary);

@@ -267,7 +267,7 @@ TEST_F(CImportDialogTest, BothDialogsListThePositionsOfThePositionsFolder)
             ClickItem(simple.m_tree, "Auflager\\Az [kN] = -812.50", false);
             ClickControl(&simple, IDOK);
             // Where no value could be chosen, the dialog ends all the same.
-            if (::IsWindowVisible(simple.m_hWnd))
+            if (simple.m_chosenValue.varPath.IsEmpty())
                 ClickControl(&simple, IDCANCEL);
         });
         EXPECT_EQ(IDOK, simple.DoModal());
