@@ -13,6 +13,7 @@
 #include "NamedButtonBox.h"
 #include "PlainFileName.h"
 #include "PositionPaths.h"
+#include "PositionSaveFailure.h"
 #include "ResultFingerprint.h"
 #include "SystemFolders.h"
 
@@ -22,8 +23,6 @@ namespace
 const char* const kTitle              = "Kalvon 2005 - %s";
 const char* const kMsgUnknownProgram  = "Unbekannte Programm-Kennung %s/%s";
 const char* const kMsgCannotOpen      = "Die Position %s kann nicht geöffnet werden.";
-const char* const kMsgCannotSave      = "Die Position %s kann nicht gespeichert werden.";
-const char* const kMsgCannotSaveWhy   = "Die Position %s kann nicht gespeichert werden (%s).";
 const char* const kMsgSaveElsewhere   = "\n\nSoll sie unter einem anderen Namen gespeichert werden?";
 // The question's buttons: IDYES, IDNO, IDCANCEL.
 const char* const kSaveElsewhereButtons[] = { "Speichern unter ...", "Schließen ohne Speichern", "Geöffnet lassen" };
@@ -66,35 +65,6 @@ void Report(const char* pszFormat, const char* pszArg1, const char* pszArg2 = ""
     AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
 }
 
-// Where the last whole content of the file that the last save may have damaged lies, or why
-// that save could not write the file in place; "" when neither applies.
-CString OldContentNote()
-{
-    const CString strOldCopy = NORVIK_GetSaveOldCopy();
-    const CString strCopyFolder = NORVIK_GetSaveCopyFolder();
-    return ::OldContentNote(strOldCopy, strCopyFolder, NORVIK_GetSaveCopyError());
-}
-
-// The last save, of that file, failed: says so, and why as the system said it. Where the copy
-// of the old content could not be made, the note on the copy says why.
-CString CannotSaveSentence(const char* pszPath)
-{
-    const CString strReason =
-        NORVIK_GetSaveCopyError() == 0 ? SaveFailureReason(pszPath, NORVIK_GetSaveError()) : CString();
-    CString strText;
-    if (strReason.IsEmpty())
-        strText.Format(kMsgCannotSave, pszPath);
-    else
-        strText.Format(kMsgCannotSaveWhy, pszPath, (LPCSTR)strReason);
-    return strText;
-}
-
-// The last save of the file failed: says so and why, and where the old content lies.
-CString CannotSaveText(const char* pszPath)
-{
-    return CannotSaveSentence(pszPath) + OldContentNote();
-}
-
 CString ReadTextFile(const CString& strPath)
 {
     CString strText;
@@ -108,6 +78,33 @@ CString ReadTextFile(const CString& strPath)
     fclose(pFile);
     return strText;
 }
+
+// Counts the boxes shown while it lives, the called module's too (they go through the one
+// message-box function of the class library), each shown as before.
+class CBoxesShown
+{
+public:
+    CBoxesShown() : m_nBefore(s_nShown), m_pfnBefore(AfxSetMessageBoxFunc(&CountAndShow)) { s_pfnShow = m_pfnBefore; }
+    ~CBoxesShown() { AfxSetMessageBoxFunc(m_pfnBefore); }
+    CBoxesShown(const CBoxesShown&) = delete;
+    CBoxesShown& operator=(const CBoxesShown&) = delete;
+
+    bool Any() const { return s_nShown != m_nBefore; }
+
+private:
+    static int CountAndShow(HWND hWndOwner, LPCSTR lpszText, LPCSTR lpszCaption, UINT nType)
+    {
+        ++s_nShown;
+        return s_pfnShow(hWndOwner, lpszText, lpszCaption, nType);
+    }
+
+    static int s_nShown;
+    static AFX_MSGBOX_FUNC s_pfnShow;
+    const int m_nBefore;
+    const AFX_MSGBOX_FUNC m_pfnBefore;
+};
+int CBoxesShown::s_nShown = 0;
+AFX_MSGBOX_FUNC CBoxesShown::s_pfnShow = &AfxDefaultMessageBox;
 
 // Whether a file stands under the name, as given or as its full path, where a save writes (Wine
 // forms the full path of a "\\?\" name as of any other: "Ziel.kvx." is saved as "Ziel.kvx").
@@ -287,8 +284,8 @@ CHostSession::SaveOutcome CHostSession::SaveAfterFailure()
     CString strFailed = m_strPath;
     // Why the last save failed, and where the old contents of files damaged on the way lie, of
     // every failure so far.
-    CString strSentence = CannotSaveSentence(strFailed);
-    CString strNotes = OldContentNote();
+    CString strSentence = CannotSavePositionSentence(strFailed);
+    CString strNotes = LastSaveOldContentNote();
     // Without a user nobody can choose another file: the position is not saved.
     if (AfxIsUnattended()) {
         AfxMessageBox(strSentence + strNotes, MB_OK | MB_ICONEXCLAMATION);
@@ -312,8 +309,8 @@ CHostSession::SaveOutcome CHostSession::SaveAfterFailure()
             return savedElsewhere;
         }
         strFailed = dlg.GetPathName();
-        strSentence = CannotSaveSentence(strFailed);
-        strNotes += OldContentNote();
+        strSentence = CannotSavePositionSentence(strFailed);
+        strNotes += LastSaveOldContentNote();
     }
 }
 
@@ -471,7 +468,7 @@ int CHostSession::CalculatePosition(const char* pszPath)
     int nExit = calcAllMet;
     bool bSaved = true;
     if (!NORVIK_SaveDoc(hDoc)) {
-        Report("%s", CannotSaveText(pszPath));
+        Report("%s", CannotSavePositionText(pszPath));
         bSaved = false;
         document.PutBack();
     }
@@ -535,7 +532,7 @@ int CHostSession::CreatePosition(const char* pszProgName, const char* pszModuleN
     }
     int nExit = 0;
     if (!NORVIK_SaveDocAs(hDoc, pszTarget)) {
-        Report("%s", CannotSaveText(pszTarget));
+        Report("%s", CannotSavePositionText(pszTarget));
         nExit = 1;
     }
     NORVIK_CloseDoc(hDoc);
@@ -567,16 +564,29 @@ int CHostSession::ExportPosition(const char* pszSource, const char* pszProgName,
             const bool bExisted = FileStandsAt(pszTarget);
             // The plug-in saves and closes the target itself; its answer tells only whether the
             // code was its own, so a target that did not come into being is looked for here.
+            // A module that says why it wrote nothing (a target read-only or a folder) is not
+            // said again; one that says nothing has its failure said here.
             NORVIK_ClearBadNumber(hSource);
-            nExit = pEntry->CallExport(hSource, &strProg, &strModule, &strTarget) != 0 ? 0 : 1;
+            bool bExported = false;
+            bool bSaid = false;
+            {
+                const CBoxesShown boxes;
+                bExported = pEntry->CallExport(hSource, &strProg, &strModule, &strTarget) != 0;
+                bSaid = boxes.Any();
+            }
+            nExit = bExported ? 0 : 1;
             CString strRefusal;
             if (GetBadNumberMessage(hSource, strRefusal)) {
                 Report("%s", strRefusal);
                 nExit = 1;
             }
             else if (!bExisted && !FileStandsAt(pszTarget)) {
-                Report("%s", CannotSaveText(pszTarget));
+                if (!bSaid)
+                    Report("%s", CannotSavePositionText(pszTarget));
                 nExit = 1;
+            }
+            else if (!bExported && !bSaid) {
+                Report("%s", CannotSavePositionText(pszTarget));
             }
         }
         else {

@@ -784,7 +784,8 @@ void CVexaSubDlg::TakeOverLoadRecords(const CStringArray& records)
         value.varName = parts[2];
         // A source that gives nothing to take (a text that is no number, a result not to be
         // taken) gives no value, not 0.
-        if (CImportData::ImpVal::FoundNothingToTake(value.Refresh(NULL, &judgements))) {
+        // Read from beside the position, as the sheet reads its imported values.
+        if (CImportData::ImpVal::FoundNothingToTake(value.Refresh(pPosition->m_varDef.m_strProjectFolder, &judgements))) {
             AfxMessageBox(value.message, MB_OK | MB_ICONEXCLAMATION);
             continue;
         }

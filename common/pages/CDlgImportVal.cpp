@@ -70,6 +70,9 @@ BOOL CDlgImportVal::OnInitDialog()
     }
     LoadChosenValues();
     m_grid.SetupGrid();
+    // The positions beside the position, where the chosen values are read from again.
+    if (m_pData != NULL)
+        m_strFolder = m_pData->m_varDef.m_strProjectFolder;
     FillPositionList();
     if (m_chosen.GetSize() > 0) {
         const CString& strPath = m_chosen[m_chosen.GetSize() - 1].varPath;

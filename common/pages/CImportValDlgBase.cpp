@@ -22,6 +22,7 @@ const char* const kEarlierResultWhy = "(Ergebnis einer früheren Programmversion
 const char* const kLaterResultWhy = "(Ergebnis einer anderen Programmversion)";
 const char* const kChangedResultWhy = "(Ergebnis nach der Berechnung geändert)";
 const char* const kOtherInputWhy = "(Eingabe nach der Berechnung geändert)";
+const char* const kOtherAngleUnitWhy = "(berechnet in %s)";
 const char* const kRefusedInput = "Die Datei '%s' ist nicht berechnet!";
 const char* const kRefusedInputWhy = "(Eingabe von der Prüfung abgelehnt:)";
 const char* const kBrokenOffWhy = "(Berechnung abgebrochen:)";
@@ -44,6 +45,12 @@ CString CurrentFolder()
     char szFolder[MAX_PATH] = "";
     ::GetCurrentDirectoryA(MAX_PATH, szFolder);
     return szFolder;
+}
+
+// The folder of the positions offered: the one given, else the current one.
+CString ListedFolder(const CString& strFolder)
+{
+    return strFolder.IsEmpty() ? CurrentFolder() : strFolder;
 }
 }  // namespace
 
@@ -88,7 +95,7 @@ void CImportValDlgBase::FillPositionList()
 {
     m_positions.RemoveAll();
     m_list.DeleteAllItems();
-    const CString strFolder = CurrentFolder();
+    const CString strFolder = ListedFolder(m_strFolder);
     CStringArray names;
     ListPositionFiles(strFolder, names);
     for (INT_PTR i = 0; i < names.GetSize(); ++i) {
@@ -116,14 +123,14 @@ void CImportValDlgBase::FillExportTree(const CString& strPositionFile)
     m_tree.DeleteAllItems();
     m_exports.RemoveAll();
 
-    const int hDoc = NORVIK_OpenDoc(CurrentFolder() + "\\" + strPositionFile);
+    const int hDoc = NORVIK_OpenDoc(ListedFolder(m_strFolder) + "\\" + strPositionFile);
     const int hRoot = hDoc != 0 ? NORVIK_GetRootElement(hDoc) : 0;
     const SourceResult judged = hRoot != 0 ? JudgeSourceResult(hRoot) : SourceResult::Given;
     if (judged == SourceResult::EarlierForm || judged == SourceResult::LaterForm || judged == SourceResult::Changed ||
-        judged == SourceResult::OtherInput) {
-        // Values of an earlier version's result, of one changed since its calculation or of one
-        // calculated from other input (the sheet's and the text's too) are not offered: it is
-        // calculated again first.
+        judged == SourceResult::OtherInput || judged == SourceResult::OtherAngleUnit) {
+        // Values of an earlier version's result, of one changed since its calculation, of one
+        // calculated from other input (the sheet's and the text's too) or under another angle
+        // unit are not offered: it is calculated again first.
         CString strText;
         strText.Format(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kToCalculateAgain), (LPCSTR)strPositionFile);
         m_tree.InsertItem(strText);
@@ -131,7 +138,11 @@ void CImportValDlgBase::FillExportTree(const CString& strPositionFile)
                              : judged == SourceResult::OtherInput ? kOtherInputWhy
                              : judged == SourceResult::LaterForm  ? kLaterResultWhy
                                                                   : kEarlierResultWhy;
-        m_tree.InsertItem(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, pszWhy));
+        CString strWhy = TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, pszWhy);
+        if (judged == SourceResult::OtherAngleUnit)
+            strWhy.Format(TERVAN_Translate(kTrApp, kTrFile, m_strTrSection, kOtherAngleUnitWhy),
+                          OtherAngleUnitText(hRoot).c_str());
+        m_tree.InsertItem(strWhy);
     }
     else if (judged == SourceResult::Refused || judged == SourceResult::BrokenOff) {
         // Refused input and a calculation broken off offer nothing, not even the values of their

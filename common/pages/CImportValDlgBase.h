@@ -8,8 +8,8 @@
 #include "PagesResource.h"
 
 // What both value import dialogs share: the list of the project's positions (the position
-// files of the current folder that a program of the suite claims) and the tree of the values
-// that the chosen position exports.
+// files beside the position, where its imported values are read from, that a program of the
+// suite claims) and the tree of the values that the chosen position exports.
 class CImportValDlgBase : public CDialog
 {
     DECLARE_DYNAMIC(CImportValDlgBase)
@@ -21,10 +21,10 @@ public:
     CImportValDlgBase(const CImportValDlgBase&) = delete;
     CImportValDlgBase& operator=(const CImportValDlgBase&) = delete;
 
-    // Lists the positions of the current folder with their programs.
+    // Lists the positions of m_strFolder with their programs.
     void FillPositionList();
-    // Shows the values the position file exports; a file that cannot be opened shows nothing,
-    // one without values a line saying so.
+    // Shows the values the position file of m_strFolder exports; a file that cannot be opened
+    // shows nothing, one without values a line saying so.
     void FillExportTree(const CString& strPositionFile);
     // Selects and shows the position of that name (without ".kvx", letter case aside) and
     // fills the tree for it; FALSE when it is not listed.
@@ -33,6 +33,10 @@ public:
     // Data
     CTreeCtrl m_tree;
     CListCtrl m_list;
+    // The folder whose positions are offered, set by the caller before DoModal: the position's
+    // own, where its imported values are read from (CVarDef::m_strProjectFolder); "" for the
+    // current folder (a position without a file).
+    CString m_strFolder;
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX) override;

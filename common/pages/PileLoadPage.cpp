@@ -50,6 +50,7 @@ void SetupLoadCaseGrid(CLKDlg::CLKLastfallGrid& loadCases, CPileData* pData)
 BOOL ImportValueIntoCell(CTRXGridCtrl& grid, CPileData& data, int nRow, int nCol)
 {
     CDlgSimpleImportVal dlg;
+    dlg.m_strFolder = data.m_varDef.m_strProjectFolder;
     if (dlg.DoModal() != IDOK)
         return FALSE;
     grid.ExchangeData(TRUE);

@@ -17,6 +17,7 @@ BOOL ImportValues(CBaseData* pPosition, CWnd* pParent)
 BOOL TakeOverSingleValue(CBaseData* pPosition, CWnd* pParent, CString& strVarName)
 {
     CDlgSimpleImportVal dlg(pParent);
+    dlg.m_strFolder = pPosition->m_varDef.m_strProjectFolder;
     if (dlg.DoModal() != IDOK)
         return FALSE;
     dlg.ApplyToData(pPosition);

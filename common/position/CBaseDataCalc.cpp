@@ -12,6 +12,7 @@
 #include "CCalcDLL.h"
 #include "CException.h"
 #include "CFingerPrint.h"
+#include "CLinkUnderName.h"
 #include "CPlauCtrlV2.h"
 #include "CPlausibilitaetDlg.h"
 #include "CProgDB.h"
@@ -36,6 +37,7 @@ const char* const kMsgNoOutputFile   = "\n\nAusgabedatei nicht vorhanden!";
 const char* const kMsgCalculating    = "Position wird gerechnet... einen Moment bitte...";
 const char* const kMsgNoResults      = "Es liegen keine Rechenergebnisse vor...";
 const char* const kMsgKeptValue      = "Mit dem zuletzt übernommenen Wert gerechnet: %s";
+const char* const kResultDocument    = "Das Ergebnisdokument";
 // The calculation libraries' opening of a result message that ends with a warning.
 const char* const kMsgDoneWithWarning = "Berechnung mit Warnung beendet.";
 
@@ -472,6 +474,8 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     // The document before stays until a new one takes its place: one that cannot be written
     // leaves it whole.
     const FileStamp outputBefore = bOutputChanged ? StampOf(strOutput) : FileStamp();
+    // A link under its name gives way to the document: looked at now, said once it did.
+    const CLinkUnderName outputLink(bOutputChanged ? strOutput : CString());
     m_bOutputStale = false;
 
     const bool bHasOutputRoutine = !pEntry->m_strRtfDLLName.IsEmpty() && !pEntry->m_strRtfProcName.IsEmpty();
@@ -618,6 +622,8 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
             ClearInputFingerprint();
         }
     }
+
+    outputLink.TellReplaced(Translate(kResultDocument));
 
     // A document due that this run did not write is not its own: the one before stands, and
     // the next run writes it again.

@@ -7,6 +7,7 @@
 #include <norvik.h>
 #include <tervan.h>
 
+#include "CLinkUnderName.h"
 #include "CRegSettings.h"
 #include "CVistrel2D.h"
 #include "CVistrel3D.h"
@@ -31,6 +32,7 @@ const char* const kRestorePerspective  = "Perspektive wiederherstellen";
 const char* const kVexaTabTitle     = "Vexa Vortext";
 const char* const kVarDefTabTitle   = "Vortexttabelle";
 const char* const kMsgTextLeftOut   = "Das Ergebnisdokument enthält den Text der Position nicht. %s";
+const char* const kSketchForDocument = "Die Skizze für das Ergebnisdokument";
 
 // A menu separator.
 const char* const kSeparatorText = "-------";
@@ -174,10 +176,14 @@ CString* CBaseData::Export2DPicture(CString* pOut, CVistrel2D* pGraph, BOOL bWan
         Draw2D(NULL);
         // Without a control nothing is saved, and a picture left by an earlier run must not
         // be named.
-        if (!HasSketch() || pGraph == NULL)
+        if (!HasSketch() || pGraph == NULL) {
             pOut->Empty();
-        else
+        } else {
+            // A link under its name gives way to the picture, as under the document's.
+            const CLinkUnderName link(*pOut);
             pGraph->SaveAsEmf(*pOut);
+            link.TellReplaced(TERVAN_Translate(kTrApp, kTrFile, kTrSection, kSketchForDocument));
+        }
     }
     return pOut;
 }
@@ -189,10 +195,13 @@ CString* CBaseData::Export3DPicture(CString* pOut, CVistrel3D* pGraph, BOOL bWan
     if (!pOut->IsEmpty()) {
         Draw3D(NULL);
         // As for the 2D picture.
-        if (!HasSketch() || pGraph == NULL)
+        if (!HasSketch() || pGraph == NULL) {
             pOut->Empty();
-        else
+        } else {
+            const CLinkUnderName link(*pOut);
             pGraph->SaveAsBitmap(*pOut);
+            link.TellReplaced(TERVAN_Translate(kTrApp, kTrFile, kTrSection, kSketchForDocument));
+        }
     }
     return pOut;
 }

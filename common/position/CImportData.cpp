@@ -39,6 +39,9 @@ const char* const kMsgChangedResult =
 const char* const kMsgOtherInput =
     "Datei '%s' ist für ihre Eingabe nicht berechnet: die Eingabe wurde nach der Berechnung geändert, die Position "
     "ist neu zu berechnen (alter Wert %s=%.2lf %s).";
+const char* const kMsgOtherAngleUnit =
+    "Datei '%s' ist unter einer anderen Winkeleinheit berechnet (%s), die Position ist neu zu berechnen (alter Wert "
+    "%s=%.2lf %s).";
 const char* const kMsgNoNumber = "Datei '%s': %s (alter Wert %s=%.2lf %s).";
 const char* const kMsgNoNumberToTake = "Datei '%s': %s. Dieser Wert kann nicht übernommen werden.";
 const char* const kMsgOfferedWithout = "der Wert '%s' hat keine Zahl, %s";
@@ -258,6 +261,12 @@ int CImportData::ImpVal::Refresh(const char* pszFolder, CSourceJudgements* pJudg
             // those of its sheet or text are that input's until it is calculated again.
             nResult = REFRESH_OTHER_INPUT;
             break;
+        case SourceResult::OtherAngleUnit:
+            // Its formulas give other values under the unit set now: not taken until it is
+            // calculated again; the message names both units.
+            nResult = REFRESH_OTHER_ANGLE_UNIT;
+            strWhy = OtherAngleUnitText(hRoot).c_str();
+            break;
         case SourceResult::BrokenOff:
             // A calculation broken off gives nothing, neither its own values nor those of its sheet
             // or text; its message says why.
@@ -296,6 +305,9 @@ int CImportData::ImpVal::Refresh(const char* pszFolder, CSourceJudgements* pJudg
     } else if (nResult == REFRESH_OTHER_INPUT) {
         message.Format(TERVAN_Translate(kTrApp, kTrFile, kTrSection, kMsgOtherInput), (LPCSTR)strFileName,
                        (LPCSTR)varName, value, (LPCSTR)unit);
+    } else if (nResult == REFRESH_OTHER_ANGLE_UNIT) {
+        message.Format(TERVAN_Translate(kTrApp, kTrFile, kTrSection, kMsgOtherAngleUnit), (LPCSTR)strFileName,
+                       (LPCSTR)strWhy, (LPCSTR)varName, value, (LPCSTR)unit);
     } else if (nResult == REFRESH_REFUSED) {
         message.Format(TERVAN_Translate(kTrApp, kTrFile, kTrSection, kMsgRefused), (LPCSTR)strFileName,
                        (LPCSTR)strWhy, (LPCSTR)varName, value, (LPCSTR)unit);
@@ -317,7 +329,8 @@ int CImportData::ImpVal::Refresh(const char* pszFolder, CSourceJudgements* pJudg
 bool CImportData::ImpVal::FoundNothingToTake(int nRefresh)
 {
     return nRefresh == REFRESH_NO_NUMBER || nRefresh == REFRESH_EARLIER_RESULT || nRefresh == REFRESH_REFUSED ||
-           nRefresh == REFRESH_CHANGED_RESULT || nRefresh == REFRESH_OTHER_INPUT || nRefresh == REFRESH_BROKEN_OFF;
+           nRefresh == REFRESH_CHANGED_RESULT || nRefresh == REFRESH_OTHER_INPUT || nRefresh == REFRESH_OTHER_ANGLE_UNIT ||
+           nRefresh == REFRESH_BROKEN_OFF;
 }
 
 CImportData::CImportData()

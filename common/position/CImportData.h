@@ -18,7 +18,7 @@ public:
         // Results of Refresh.
         enum { REFRESH_OK = 0, REFRESH_NO_FILE = 1, REFRESH_NOT_FOUND = 2, REFRESH_EARLIER_RESULT = 3,
                REFRESH_NO_NUMBER = 4, REFRESH_REFUSED = 5, REFRESH_CHANGED_RESULT = 6,
-               REFRESH_BROKEN_OFF = 7, REFRESH_OTHER_INPUT = 8 };
+               REFRESH_BROKEN_OFF = 7, REFRESH_OTHER_INPUT = 8, REFRESH_OTHER_ANGLE_UNIT = 9 };
 
         ImpVal();
         // Copies everything but the message: a copy starts without one.
@@ -41,7 +41,9 @@ public:
         // refused the source's input (the message quotes the check); REFRESH_CHANGED_RESULT
         // when its result or exports changed since its calculation; REFRESH_OTHER_INPUT when its
         // result is not that of the input it holds now (edited since its calculation: its sheet's
-        // and its text's values too); REFRESH_BROKEN_OFF when the path
+        // and its text's values too); REFRESH_OTHER_ANGLE_UNIT when it was calculated under
+        // another angle unit than the one set now (the message names both); REFRESH_BROKEN_OFF
+        // when the path
         // leads nowhere because its calculation broke off (the message quotes the calculation's);
         // REFRESH_NO_NUMBER when the value found
         // has no "val" or one whose text is no number ("12,5", "", "nan"), which is never taken
@@ -50,8 +52,8 @@ public:
         // the pass given (once for all values of a source), or here.
         int Refresh(const char* pszFolder = NULL, CSourceJudgements* pJudgements = NULL);
         // Whether a refresh found the source but it gives nothing to take: its value no number,
-        // its result an earlier version's, changed since its calculation or of other input, its
-        // input refused or its calculation broken off.
+        // its result an earlier version's, changed since its calculation, of other input or of
+        // another angle unit, its input refused or its calculation broken off.
         static bool FoundNothingToTake(int nRefresh);
 
         // Data, in declaration order.

@@ -39,6 +39,9 @@ const char* const kMsgSourceOtherInput =
     "Lastübernahme: Die Lasten von Pos. %s werden nicht übernommen: die Datei '%s' ist für ihre Eingabe nicht "
     "berechnet, die Eingabe wurde nach der Berechnung geändert, die Position ist neu zu berechnen. Die zuletzt "
     "übernommenen Lasten bleiben.";
+const char* const kMsgSourceOtherAngleUnit =
+    "Lastübernahme: Die Lasten von Pos. %s werden nicht übernommen: die Datei '%s' ist unter einer anderen "
+    "Winkeleinheit berechnet (%s), die Position ist neu zu berechnen. Die zuletzt übernommenen Lasten bleiben.";
 const char* const kMsgSourceNoNumber =
     "Lastübernahme: Die Lasten von Pos. %s werden nicht übernommen: in der Datei '%s' ist im Element \"%s\" das "
     "Attribut \"%s\" mit dem Text \"%s\" keine Zahl%s. Die zuletzt übernommenen Lasten bleiben.";
@@ -128,6 +131,10 @@ void CLUDataObj::Calc(CSourceJudgements* pJudgements)
         break;
     case SourceResult::OtherInput:
         m_strSourceRefusal.Format(Translate(kMsgSourceOtherInput), (LPCSTR)position, (LPCSTR)GetSourcePath());
+        break;
+    case SourceResult::OtherAngleUnit:
+        m_strSourceRefusal.Format(Translate(kMsgSourceOtherAngleUnit), (LPCSTR)position, (LPCSTR)GetSourcePath(),
+                                  OtherAngleUnitText(hSourceRoot).c_str());
         break;
     case SourceResult::BrokenOff:
         m_strSourceRefusal.Format(Translate(kMsgSourceBrokenOff), (LPCSTR)position, (LPCSTR)GetSourcePath(),

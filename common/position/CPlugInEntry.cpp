@@ -12,6 +12,7 @@
 #include "CBaseData.h"
 #include "CPlugInInputDlg.h"
 #include "CProgDB.h"
+#include "PositionSaveFailure.h"
 #include "ShowRtfTip.h"
 
 namespace
@@ -435,8 +436,11 @@ INT_PTR CPlugInEntry::OnExport(const Args& a)
     if (nCode >= 0 && m_codes[static_cast<size_t>(nCode)].pszSetModuleName != NULL)
         pData->m_strModuleName = m_codes[static_cast<size_t>(nCode)].pszSetModuleName;
     pData->WriteDocument(hTarget);
-    // A target that was not saved is no export, whatever the code.
+    // A target that was not saved is no export, whatever the code, and says why: the host's
+    // answer to 0 may be that the code was not this module's.
     const BOOL bSaved = NORVIK_SaveDocAs(hTarget, *pPath);
+    if (!bSaved)
+        AfxMessageBox(CannotSavePositionText(*pPath), MB_OK | MB_ICONEXCLAMATION);
     NORVIK_CloseDoc(hTarget);
     return nCode >= 0 && bSaved ? 1 : 0;
 }

@@ -153,10 +153,11 @@ void CVarDef::SetEntryCount(int nCount)
 
 void CVarDef::ReadXml(int hElement)
 {
+    // Values taken later come from beside the position too, also into a sheet it has none of.
+    m_strProjectFolder = GetDocumentFolder(hElement);
     const int hVarDef = NORVIK_FindFirstChild(hElement, kVarDef);
     if (hVarDef == 0 || NORVIK_FindNextChild(hVarDef, kVarDef) != 0)
         return;
-    m_strProjectFolder = GetDocumentFolder(hVarDef);
     const bool bLegacy = NORVIK_GetDouble(hVarDef, kVersion) == 0.0;
     const char* const pszRow = bLegacy ? kVar : kEntry;
     const int nSlots = SlotCount(hVarDef, bLegacy ? kNumOfVars : kNumOfEntries, pszRow);
@@ -467,13 +468,14 @@ void CVarDef::RefreshImportedValues(BOOL bAsk)
 
     int bWarn = 1;
     g_RegSettings.GetInt("", kSettingImportWarning, &bWarn, 1);
-    // Such a source is told whatever the setting, also where nobody can be asked: the stored
-    // value stays in use, which the user must know.
-    if (!bAsk && !bImportWarningShown && untakenLines.GetSize() > 0) {
+    // With the setting off nothing is shown: a value kept stays in use, and the calculation's
+    // warning names it. With it on, a source that gives nothing to take is told also where
+    // nobody can be asked.
+    if (!bAsk && bWarn && !bImportWarningShown && untakenLines.GetSize() > 0) {
         bImportWarningShown = TRUE;
         ShowImportWarning(untakenLines);
     }
-    if (bAsk && !bImportWarningShown && (bWarn || untakenLines.GetSize() > 0) && lines.GetSize() > 0) {
+    if (bAsk && bWarn && !bImportWarningShown && lines.GetSize() > 0) {
         bImportWarningShown = TRUE;
         // A run without a user gets the lines in a box (its error output), as one without dialogs.
         const PFNIMPORTWARNING pfnShow =
@@ -577,11 +579,13 @@ void CVarDef::CImpValPosListFinder::FindSourcePositions(const CString& strPositi
         NORVIK_GetFingerPrint(hInput, current);
         const bool bStored = NORVIK_GetBinDataN(hInfo, kFingerprint, stored, sizeof(stored)) == sizeof(stored);
         // A source that gives nothing until it is calculated again is calculated first as well: a
-        // result an earlier version's, changed since its calculation or of other input, whatever
+        // result an earlier version's, changed since its calculation, of other input or of another
+        // angle unit, whatever
         // its stored fingerprints say. Each source is judged once.
         const SourceResult judged = m_judgements.Judge(strSource, hSourceRoot);
         const bool bToCalculate = judged == SourceResult::EarlierForm || judged == SourceResult::LaterForm ||
-                                  judged == SourceResult::Changed || judged == SourceResult::OtherInput;
+                                  judged == SourceResult::Changed || judged == SourceResult::OtherInput ||
+                                  judged == SourceResult::OtherAngleUnit;
         changedFlags.Add(!bStored || memcmp(current, stored, sizeof(stored)) != 0 || bToCalculate ? 1 : 0);
     }
 }

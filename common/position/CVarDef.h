@@ -260,8 +260,10 @@ public:
     // Copies of the imported values, in list order.
     void GetImportedValues(CArray<CImportData::ImpVal, const CImportData::ImpVal&>& values);
     // Refreshes every imported value from its source, warns once per position about failures
-    // (setting "bLTWarning"), removes the rows the user chose, and recalculates. Without bAsk
-    // (no window to ask in) nothing is shown and every row stays.
+    // while the setting "bLTWarning" is on, removes the rows the user chose, and recalculates.
+    // Without bAsk (no window to ask in) only values whose source is there but gives nothing to
+    // take are told, and every row stays. With the setting off nothing is shown: a value kept
+    // stays in use, and the calculation names it in its warning.
     void RefreshImportedValues(BOOL bAsk = TRUE);
     // Defines the sheet's variables row by row: each row sees the rows above it, the imported
     // values and the global variables. Sums the value rows into the table sums.

@@ -1,5 +1,9 @@
 #include "SourceResults.h"
 
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
 #include <norvik.h>
 
 #include "EarlierResults.h"
@@ -13,6 +17,8 @@ namespace
 {
 const char* const kResult = "result";
 const char* const kAngleUnit = "winkeleinheit";
+// The units of a source calculated under another than the one set.
+const char* const kOtherAngleUnit = "%s, eingestellt ist %s";
 }
 
 bool ReadResultAngleUnit(int hResult, int& nUnit)
@@ -55,6 +61,17 @@ SourceResult JudgeSourceResult(int hSourceRoot)
     // input gives now (its own calculation calculates it again).
     int nUnit = 0;
     if (ReadResultAngleUnit(NORVIK_FindFirstChild(hSourceRoot, kResult), nUnit) && nUnit != GetAngleUnit())
-        return SourceResult::OtherInput;
+        return SourceResult::OtherAngleUnit;
     return HoldsBrokenOffResult(hSourceRoot) ? SourceResult::BrokenOff : SourceResult::Given;
+}
+
+std::string OtherAngleUnitText(int hSourceRoot)
+{
+    int nUnit = 0;
+    ReadResultAngleUnit(NORVIK_FindFirstChild(hSourceRoot, kResult), nUnit);
+    const std::string strCalculated = AngleUnitName(nUnit);
+    const std::string strSet = AngleUnitName(GetAngleUnit());
+    std::vector<char> text(strlen(kOtherAngleUnit) + strCalculated.size() + strSet.size() + 1);
+    snprintf(text.data(), text.size(), kOtherAngleUnit, strCalculated.c_str(), strSet.c_str());
+    return text.data();
 }

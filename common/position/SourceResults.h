@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // What a position that takes values or loads from another (its source) finds of the source's
 // stored result, judged from what the source's file holds now. Every reader of a source judges it
 // so: the value import, the load transfer, the value dialogs and the list of sources to calculate
@@ -15,12 +17,14 @@ enum class SourceResult
     Changed,        // its result or the calculation's exports changed since its calculation (or
                     // its result removed, the calculation's exports left)
     OtherInput,     // calculated from other input: the input was edited since (in the window or by hand)
+    OtherAngleUnit, // calculated under another angle unit than the one set now, where a formula of its
+                    // input uses one (OtherAngleUnitText says which)
     BrokenOff,      // its calculation broke off and exports nothing
 };
 
 // Judges the source's stored result (its root given). What it names is told in this order: an
 // earlier or later version's result, refused input, a result changed since, a result of other
-// input, a calculation broken off. The fingerprint of the source's input is computed, once per
+// input, a result of another angle unit, a calculation broken off. The fingerprint of the source's input is computed, once per
 // call: a stored one may be a copy kept through an edit.
 SourceResult JudgeSourceResult(int hSourceRoot);
 
@@ -32,3 +36,6 @@ SourceResult JudgeSourceResult(int hSourceRoot);
 bool ReadResultAngleUnit(int hResult, int& nUnit);
 // Records the unit on a complete result.
 void WriteResultAngleUnit(int hResult, int nUnit);
+// For a source judged OtherAngleUnit (its root given): the unit its result was calculated under
+// and the one set now, as a message names them ("Grad, eingestellt ist Gon").
+std::string OtherAngleUnitText(int hSourceRoot);

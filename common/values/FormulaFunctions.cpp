@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
@@ -34,6 +35,9 @@ const char* const kAngleUnitValue = "angleUnit";
 const char* const kWarningAngleUnit =
     "Winkel im Bogenmaß gerechnet: die Einstellung angleUnit „%s“ ist keine Winkeleinheit (0 Bogenmaß, 1 Grad, 2 Gon)";
 const int kMaxQuotedSetting = 40;
+// The units by name, for messages; a number that names no unit is calculated in radians.
+const char* const kAngleUnitNames[] = { "Bogenmaß", "Grad", "Gon" };
+const char* const kAngleUnitOther = "Bogenmaß (angleUnit %d)";
 // The functions that take (sin, cos, tan, cot) or give (the inverses) an angle in the unit.
 const char* const kAngleFunctions[] = { "sin", "cos", "tan", "cot", "asin", "acos", "atan", "acot" };
 
@@ -299,6 +303,15 @@ int GetAngleUnit()
         g_bAngleUnitRead = true;
     }
     return g_nAngleUnit;
+}
+
+std::string AngleUnitName(int nUnit)
+{
+    if (nUnit >= 0 && nUnit <= 2)
+        return kAngleUnitNames[nUnit];
+    char szName[64];
+    snprintf(szName, sizeof szName, kAngleUnitOther, nUnit);
+    return szName;
 }
 
 const std::string& GetAngleUnitWarning()

@@ -33,6 +33,9 @@ int SeedRandom();
 // 0 radians, 1 degrees, 2 gon (any other value behaves like radians). Read from the registry
 // on first use and kept until the module is unloaded.
 int GetAngleUnit();
+// The unit's name for a message: "Bogenmaß", "Grad", "Gon"; a number that names none as
+// "Bogenmaß (angleUnit 7)", the unit it is calculated in.
+std::string AngleUnitName(int nUnit);
 // Read with the unit: what a formula whose function uses the unit is warned of where the
 // setting's text names no unit ("1x", "2.5", "7": radians all the same), naming the setting and
 // the text; empty where it names one, or is missing or empty (radians, the default).

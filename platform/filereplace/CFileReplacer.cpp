@@ -899,3 +899,22 @@ bool CFileReplacer::IsLink(const char* pszPath, std::string* pstrLeadsTo)
     ::CloseHandle(hFile);
     return bLink;
 }
+
+bool CFileReplacer::LeadsNowhere(const char* pszPath)
+{
+    const std::wstring strFull = FullPathOfName(pszPath);
+    if (strFull.empty() || ::GetFileAttributesW(strFull.c_str()) != INVALID_FILE_ATTRIBUTES ||
+        ::GetLastError() != ERROR_FILE_NOT_FOUND)
+        return false;
+    // A new file is refused under a name that any entry has, a link leading nowhere too.
+    const HANDLE hFile = ::CreateFileW(strFull.c_str(), DELETE, kShareAll, NULL, CREATE_NEW,
+                                       FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, NULL);
+    if (hFile != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(hFile);
+        return false;
+    }
+    const DWORD dwError = ::GetLastError();
+    // Still nothing to be seen: no file another program made meanwhile.
+    return (dwError == ERROR_FILE_EXISTS || dwError == ERROR_ALREADY_EXISTS) &&
+           ::GetFileAttributesW(strFull.c_str()) == INVALID_FILE_ATTRIBUTES;
+}

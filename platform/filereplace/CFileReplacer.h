@@ -101,6 +101,10 @@ public:
     // *pstrLeadsTo "", for a file or folder of its own (a further name of a file too) and for a
     // name that shows nothing (Wine shows a link that leads nowhere as nothing at all).
     static bool IsLink(const char* pszPath, std::string* pstrLeadsTo);
+    // Whether the name (path in the ANSI code page) is a symbolic link that leads nowhere, which
+    // Wine shows as nothing at all: a name nothing opens under, and under which no file can be
+    // made either. The file the test makes where nothing stands goes again at once.
+    static bool LeadsNowhere(const char* pszPath);
 
     // Replaces the function that writes Write's blocks, to the target and to the copy of its old
     // content alike (tests: a disk that fills up); NULL restores WriteFile. Each module that

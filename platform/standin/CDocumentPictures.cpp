@@ -120,8 +120,9 @@ EDocumentPicture CDocumentPictures::Add(const std::string& bytes, const std::str
     const ERtfPictureKind kind = KindOfExtension(strExtension);
     if (kind == ERtfPictureKind::Other)
         return EDocumentPicture::KindNotTaken;
+    // Data beyond the bound, whatever pixels its header claims: not read at all.
     if (bytes.size() > kMaxDocumentPictureFileBytes)
-        return EDocumentPicture::TooLarge;
+        return EDocumentPicture::TooMuchData;
 
     // The picture's data, the words of its group, its own size in them and in twips.
     std::string bitmap;

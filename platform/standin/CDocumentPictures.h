@@ -14,7 +14,8 @@ enum class EDocumentPicture
     TooLarge,       // counts alone for more than the document's pictures may take together
     DocumentFull,   // counts for more than the pictures before it left
     NotDrawn,       // a bitmap whose data does not hold what its header says
-    TooMuchData,    // its group alone takes more of the document than its pictures may together
+    TooMuchData,    // its file is beyond kMaxDocumentPictureFileBytes, or its group alone takes more of the
+                    // document than its pictures may together
     DocumentDataFull,   // its group takes more than the groups before it left
 };
 

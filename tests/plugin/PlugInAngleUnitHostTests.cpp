@@ -498,7 +498,9 @@ TEST_P(CPlugInModuleTest, ASourceCalculatedUnderAnotherAngleUnitGivesNothingUnti
         NORVIK_CloseDoc(hDoc);
         return dValue;
     };
-    const std::string strKept = "Datei 'Winkel.kvx' ist für ihre Eingabe nicht berechnet";
+    // Named by the units, not as input edited since.
+    const std::string strKept = "Datei 'Winkel.kvx' ist unter einer anderen Winkeleinheit berechnet (";
+    const std::string strEdited = "Datei 'Winkel.kvx' ist für ihre Eingabe nicht berechnet";
     const struct
     {
         const char* pszWhy;
@@ -516,16 +518,17 @@ TEST_P(CPlugInModuleTest, ASourceCalculatedUnderAnotherAngleUnitGivesNothingUnti
                                     0.5, bAxial ? "-" : "cm", pszDesc);
         });
         std::string output;
-        // (the setting, the position calculated, whether the target keeps its value)
+        // (the setting, the position calculated, the units named where the target keeps its value)
         const struct
         {
             const char* pszSetting;
             bool bSource;
-            bool bKept;
+            const char* pszKeptFor;
         } kRuns[] = {
-            { "1x", true, false },  { "1", false, true },   { "1", true, false }, { "1", false, false },
-            { "2", false, true },   { "2", true, false },   { "2", false, false }, { "1x", false, true },
-            { "1x", true, false },  { "1x", false, false }, { "0", false, false },
+            { "1x", true, nullptr },  { "1", false, "Bogenmaß, eingestellt ist Grad" }, { "1", true, nullptr },
+            { "1", false, nullptr },  { "2", false, "Grad, eingestellt ist Gon" },      { "2", true, nullptr },
+            { "2", false, nullptr },  { "1x", false, "Gon, eingestellt ist Bogenmaß" }, { "1x", true, nullptr },
+            { "1x", false, nullptr }, { "0", false, nullptr },
         };
         double dHeld = 0.5;
         for (const auto& run : kRuns) {
@@ -535,8 +538,12 @@ TEST_P(CPlugInModuleTest, ASourceCalculatedUnderAnotherAngleUnitGivesNothingUnti
                 EXPECT_NE(1u, dwExit) << output;
                 continue;
             }
-            EXPECT_EQ(run.bKept, output.find(strKept) != std::string::npos) << output;
-            if (run.bKept) {
+            const bool bKept = run.pszKeptFor != nullptr;
+            EXPECT_EQ(bKept, output.find(strKept) != std::string::npos) << output;
+            EXPECT_EQ(std::string::npos, output.find(strEdited)) << output;
+            if (bKept) {
+                EXPECT_NE(std::string::npos, output.find(strKept + run.pszKeptFor + "), die Position ist neu zu berechnen"))
+                    << output;
                 EXPECT_EQ(dHeld, held(strTarget)) << "its own value kept";
             } else {
                 dHeld = held(strTarget);
@@ -595,7 +602,9 @@ TEST_P(CPlugInModuleTest, ASourceWhoseTextAloneCallsAnAngleFunctionGivesNothingU
         NORVIK_CloseDoc(hDoc);
         return nCount;
     };
-    const std::string strKept = "Datei 'Winkel.kvx' ist für ihre Eingabe nicht berechnet";
+    const std::string strKept =
+        "Datei 'Winkel.kvx' ist unter einer anderen Winkeleinheit berechnet (Bogenmaß, eingestellt ist Grad), die "
+        "Position ist neu zu berechnen";
     const struct
     {
         const char* pszSetting;

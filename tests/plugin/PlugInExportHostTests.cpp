@@ -6,15 +6,18 @@
 #include <afx.h>
 
 #include <string>
+#include <vector>
 
 #include <norvik.h>
 
 #include "CHostSession.h"
+#include "CLoadedPlugIn.h"
 #include "CImportData.h"
 #include "CInputDlgFixture.h"
 #include "CMessageBoxRecorder.h"
 #include "CProgDB.h"
 #include "CTestFolder.h"
+#include "HostRun.h"
 #include "PlugInModuleCase.h"
 #include "PlugInTestSupport.h"
 #include "ResultFingerprint.h"
@@ -205,4 +208,73 @@ TEST_P(CPlugInModuleTest, AnExportWhoseValueIsNoLongerANumberOffersNone)
         EXPECT_EQ(c.bToldWithoutUser, strTold.find(c.pszTold) != std::string::npos) << strTold;
         EXPECT_EQ(std::string::npos, strTold.find("10.00")) << strTold;
     }
+}
+
+// A target an export cannot write (a read-only file, a folder under its name, a folder that is
+// not there) is named with the reason, once, on every route: /export (exit status 1) and the
+// plug-in's own "Export", which answers 0 (no export) and says why, since its host may take 0 for
+// a code that is not the module's. The target stays as it was.
+TEST_P(CPlugInModuleTest, AnExportThatCannotWriteItsTargetSaysWhy)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    const CString strSource = CopySample(module, folder, "Quelle.kvx", [](int) {});
+    folder.WriteFile("Gesperrt.kvx", "bisher");
+    ASSERT_TRUE(SetFileAttributesA(folder.Path("Gesperrt.kvx").c_str(), FILE_ATTRIBUTE_READONLY));
+    folder.MakeFolder("Ordner.kvx");
+    const struct
+    {
+        const char* pszTarget;
+        const char* pszReason;
+    } kCases[] = {
+        { "Gesperrt.kvx", "die Datei ist schreibgeschützt" },
+        { "Ordner.kvx", "unter diesem Namen gibt es einen Ordner" },
+        { "Fehlt\\Ziel.kvx", "den Ordner gibt es nicht" },
+    };
+    const auto Count = [](const std::string& strText, const std::string& strWhat) {
+        size_t n = 0;
+        for (size_t at = strText.find(strWhat); at != std::string::npos; at = strText.find(strWhat, at + 1))
+            ++n;
+        return n;
+    };
+    // The target as it stands: its bytes, or what it is.
+    const auto TargetNow = [&](const std::string& strTarget) {
+        const DWORD dwAttributes = GetFileAttributesA(strTarget.c_str());
+        if (dwAttributes == INVALID_FILE_ATTRIBUTES)
+            return std::string("(none)");
+        if ((dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+            return "(folder of " + std::to_string(CTestFolder::NamesIn(strTarget).size()) + " entries)";
+        return CTestFolder::ReadFile(strTarget);
+    };
+    const PlugInModuleCase::ExportCase& own = module.exports.front();
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszTarget);
+        const std::string strTarget = folder.Path(c.pszTarget);
+        const std::string strBefore = TargetNow(strTarget);
+        const std::string strSaid = "Die Position " + strTarget + " kann nicht gespeichert werden (" + c.pszReason + ").";
+        std::string output;
+        EXPECT_EQ(1u, RunHostUnattended(std::string(InstalledProgDir()),
+                                        "/export \"" + std::string(strSource) + "\" " + own.pszProgName + " " +
+                                            own.pszModuleName + " \"" + strTarget + "\"",
+                                        &output))
+            << output;
+        EXPECT_EQ(1u, Count(output, strSaid)) << output;
+        EXPECT_EQ(strBefore, TargetNow(strTarget));
+        {
+            CLoadedPlugIn plugIn(module.pszLibrary);
+            ASSERT_TRUE(plugIn.IsLoaded());
+            const int hSource = NORVIK_OpenDoc(strSource);
+            ASSERT_NE(0, hSource);
+            CString strProg = own.pszProgName;
+            CString strModule = own.pszModuleName;
+            CString strPath = strTarget.c_str();
+            CMessageBoxRecorder boxes;
+            EXPECT_EQ(0, plugIn.Send("Export", { { "int", hSource }, { "CString*", AsValue(&strProg) },
+                                                 { "CString*", AsValue(&strModule) }, { "CString*", AsValue(&strPath) } }));
+            EXPECT_EQ(std::vector<std::string>{ strSaid }, CMessageBoxRecorder::Texts());
+            NORVIK_CloseDoc(hSource);
+        }
+        EXPECT_EQ(strBefore, TargetNow(strTarget));
+    }
+    SetFileAttributesA(folder.Path("Gesperrt.kvx").c_str(), FILE_ATTRIBUTE_NORMAL);
 }

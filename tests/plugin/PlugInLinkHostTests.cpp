@@ -76,6 +76,21 @@ public:
     bool IsReady() const { return m_bReady; }
     const CString& Position() const { return m_strPosition; }
     std::string Path(const char* pszName) const { return m_folder.Path(std::string("Projekt\\") + pszName); }
+    // The file of "anderswo" the link of that name leads to.
+    std::string LeadsTo(const char* pszName) const
+    {
+        for (const LinkedName& name : kLinkedNames) {
+            if (std::string(name.pszName) == pszName)
+                return m_folder.Path(std::string("anderswo\\") + name.pszTarget);
+        }
+        return std::string();
+    }
+    // What the run says of a link under the name that a file of the run took the place of.
+    std::string Replaced(const char* pszWhat, const char* pszName) const
+    {
+        return std::string(pszWhat) + " " + Path(pszName) + " ersetzt eine symbolische Verknüpfung auf " +
+               LeadsTo(pszName) + "; diese Datei bleibt, wie sie war.";
+    }
     bool IsLink(const char* pszName) const { return RunLinuxCommand("test -L '" + UnixPathOf(Path(pszName)) + "'") == 0; }
     bool IsThere(const char* pszName) const
     {
@@ -118,6 +133,24 @@ private:
     CString m_strPosition;
     bool m_bReady = true;
 };
+
+// A window session of the position: the results, the last tab, calculated (and the sketches saved
+// for the result document), the preview's page of the result document, which writes and shows
+// it; closed, which saves the position.
+void CalculateAndShowTheDocumentInTheWindow(const CString& strPath)
+{
+    CHostSession session(g_ProgDB);
+    ASSERT_TRUE(session.Open(strPath));
+    session.GetFrame().SetForegroundWindow();
+    session.PumpUntilIdle();
+    const HWND hTabs = FindChildOfClass(session.GetInputDlg()->m_hWnd, "SysTabControl32");
+    ASSERT_NE(nullptr, hTabs);
+    ClickTab(hTabs, static_cast<int>(::SendMessageA(hTabs, TCM_GETITEMCOUNT, 0, 0)) - 1);
+    const HWND hPreviewTabs = FindChildOfClass(session.GetPreviewDlg()->m_hWnd, "SysTabControl32");
+    ASSERT_NE(nullptr, hPreviewTabs);
+    ClickTab(hPreviewTabs, 2);
+    ASSERT_TRUE(session.Close(TRUE));
+}
 }
 
 TEST_P(CPlugInModuleTest, NoCalculationOrExportWritesOrRemovesThroughALinkBesideThePosition)
@@ -129,9 +162,10 @@ TEST_P(CPlugInModuleTest, NoCalculationOrExportWritesOrRemovesThroughALinkBeside
     std::string output;
     EXPECT_EQ(0u, RunHostUnattended(strProgDir, "/calc \"" + std::string(folder.Position()) + "\"", &output)) << output;
     folder.ExpectNothingWrittenElsewhere();
-    // The result document took the place of its link; the sheet, read into the position, went
-    // with its link.
+    // The result document took the place of its link, which is said; the sheet, read into the
+    // position, went with its link.
     folder.ExpectOwnFile("Pfahl.rtf");
+    EXPECT_NE(std::string::npos, output.find(folder.Replaced("Das Ergebnisdokument", "Pfahl.rtf"))) << output;
     EXPECT_FALSE(folder.IsThere("Pfahl.tmp.rtf"));
     folder.ExpectLinksKept({ "Pfahl2D.emf", "Pfahl3D.bmp", "Pfahl.pdf", "Pfahl.docx" });
 
@@ -154,27 +188,80 @@ TEST_P(CPlugInModuleTest, NoWindowSessionWritesOrRemovesThroughALinkBesideThePos
     CLinkedFolder folder(module, true);
     ASSERT_TRUE(folder.IsReady());
     CMessageBoxRecorder boxes;
-    {
-        CHostSession session(g_ProgDB);
-        ASSERT_TRUE(session.Open(folder.Position()));
-        session.GetFrame().SetForegroundWindow();
-        session.PumpUntilIdle();
-        const HWND hTabs = FindChildOfClass(session.GetInputDlg()->m_hWnd, "SysTabControl32");
-        ASSERT_NE(nullptr, hTabs);
-        // The results, the last tab: calculated, and the sketches saved for the result document,
-        // which the preview's page of the result document then writes and shows.
-        ClickTab(hTabs, static_cast<int>(::SendMessageA(hTabs, TCM_GETITEMCOUNT, 0, 0)) - 1);
-        const HWND hPreviewTabs = FindChildOfClass(session.GetPreviewDlg()->m_hWnd, "SysTabControl32");
-        ASSERT_NE(nullptr, hPreviewTabs);
-        ClickTab(hPreviewTabs, 2);
-        ASSERT_TRUE(session.Close(TRUE));
-    }
-    EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts()[0];
+    CalculateAndShowTheDocumentInTheWindow(folder.Position());
+    // Each link that a file of the session took the place of is said, once.
+    std::vector<std::string> told = boxes.Texts();
+    std::sort(told.begin(), told.end());
+    EXPECT_EQ((std::vector<std::string>{ folder.Replaced("Das Ergebnisdokument", "Pfahl.rtf"),
+                                         folder.Replaced("Die Skizze für das Ergebnisdokument", "Pfahl2D.emf"),
+                                         folder.Replaced("Die Skizze für das Ergebnisdokument", "Pfahl3D.bmp") }),
+              told);
     folder.ExpectNothingWrittenElsewhere();
     for (const char* pszName : { "Pfahl.rtf", "Pfahl2D.emf", "Pfahl3D.bmp" })
         folder.ExpectOwnFile(pszName);
     EXPECT_FALSE(folder.IsThere("Pfahl.tmp.rtf"));
     folder.ExpectLinksKept({ "Pfahl.pdf", "Pfahl.docx" });
+}
+
+// A symbolic link under the result document's name gives way to the document of a calculation,
+// and the run says so, naming the file it led to, which stays as it was (or that it led
+// nowhere): /calc (the plug-in's "SilentCalc") on its error output, a window session that writes
+// the document in a box. Nothing is made where the link leads, and a later run, which finds the
+// document a file of its own, says nothing of a link.
+TEST_P(CPlugInModuleTest, ALinkUnderTheResultDocumentsNameIsNamedWhenTheDocumentTakesItsPlace)
+{
+    const PlugInModuleCase& module = GetParam();
+    if (!RunsHere(module, "*CPlugInModuleTest.ALinkUnderTheResultDocumentsName*"))
+        return;
+    const struct
+    {
+        const char* pszWhy;
+        const char* pszLink;        // what the link "Projekt/Pfahl.rtf" holds
+        const char* pszLeadsTo;     // the file it leads to, below the test's folder; null: nowhere
+    } kLinks[] = {
+        { "a link to a file elsewhere", "../anderswo/ergebnis.txt", "anderswo\\ergebnis.txt" },
+        { "a link to a file beside the position", "notiz.txt", "Projekt\\notiz.txt" },
+        { "a link that leads nowhere", "../anderswo/fehlt.rtf", nullptr },
+    };
+    for (const bool bInWindow : { false, true }) {
+        for (const auto& link : kLinks) {
+            SCOPED_TRACE(std::string(link.pszWhy) + (bInWindow ? ", a window session" : ", /calc"));
+            CTestFolder folder;
+            folder.MakeFolder("Projekt");
+            folder.WriteFile("anderswo\\ergebnis.txt", "wertvoll");
+            folder.WriteFile("Projekt\\notiz.txt", "auch wertvoll");
+            const CString strPath = CString(folder.Path("Projekt\\Pfahl.kvx").c_str());
+            ASSERT_TRUE(CopyFileA(CString(InstalledProgDir() + "\\..\\Beispiele\\" + module.pszSample), strPath, FALSE));
+            const std::string strDocument = folder.Path("Projekt\\Pfahl.rtf");
+            ASSERT_EQ(0, RunLinuxCommand("ln -s '" + std::string(link.pszLink) + "' '" + UnixPathOf(strDocument) + "'"));
+            const std::string strSaid =
+                "Das Ergebnisdokument " + strDocument + " ersetzt eine symbolische Verknüpfung" +
+                (link.pszLeadsTo != nullptr ? " auf " + folder.Path(link.pszLeadsTo) + "; diese Datei bleibt, wie sie war."
+                                            : std::string(", die ins Leere führte."));
+            std::string strTold;
+            if (bInWindow) {
+                CMessageBoxRecorder boxes;
+                CalculateAndShowTheDocumentInTheWindow(strPath);
+                EXPECT_EQ(std::vector<std::string>{ strSaid }, CMessageBoxRecorder::Texts());
+            } else {
+                EXPECT_EQ(0u, RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"",
+                                                &strTold))
+                    << strTold;
+                EXPECT_NE(std::string::npos, strTold.find(strSaid)) << strTold;
+            }
+            EXPECT_NE(0, RunLinuxCommand("test -L '" + UnixPathOf(strDocument) + "'")) << "a file of its own";
+            EXPECT_GT(CTestFolder::ReadFile(strDocument).size(), 100u);
+            EXPECT_EQ("wertvoll", CTestFolder::ReadFile(folder.Path("anderswo\\ergebnis.txt")));
+            EXPECT_EQ("auch wertvoll", CTestFolder::ReadFile(folder.Path("Projekt\\notiz.txt")));
+            EXPECT_EQ(std::vector<std::string>{ "ergebnis.txt" }, CTestFolder::NamesIn(folder.Path("anderswo")));
+            // Again: the document is the position's own file now.
+            strTold.clear();
+            EXPECT_EQ(0u, RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"",
+                                            &strTold))
+                << strTold;
+            EXPECT_EQ(std::string::npos, strTold.find("Verknüpfung")) << strTold;
+        }
+    }
 }
 
 // Someone put a link under the start-up trace's name in the installation folder: the host starts
@@ -329,6 +416,15 @@ TEST_P(CPlugInModuleTest, ACalculationOfAReadOnlyPositionLeavesItsLinkedResultDo
                 } else {
                     EXPECT_TRUE(strAfterFirst == strStanding) << "as the first run left it";
                 }
+            } else if (beside.pszLink != NULL && std::string(beside.pszLink) == "../anderswo/fehlt.rtf" && nRun == 1) {
+                // The link gave way to the document of the calculation, which then went as well:
+                // said, and nothing more.
+                EXPECT_NE(std::string::npos, output.find("Das Ergebnisdokument " + strDocumentPath +
+                                                         " ersetzt eine symbolische Verknüpfung, die ins Leere führte."))
+                    << output;
+                EXPECT_EQ(std::string::npos, output.find(strUnsaved)) << output;
+                EXPECT_NE(0, RunLinuxCommand("test -e '" + strUnix + "/Pfahl.rtf' -o -L '" + strUnix + "/Pfahl.rtf'"))
+                    << "no document of the calculation that was not saved";
             } else {
                 EXPECT_EQ(std::string::npos, output.find("Ergebnisdokument " + strDocumentPath)) << output;
                 if (beside.bOwnFile || beside.bHardLink) {

@@ -17,6 +17,7 @@
 #include "CRegSettings.h"
 #include "CTestFolder.h"
 #include "CVarDef.h"
+#include "CommonControlTexts.h"
 #include "HostRun.h"
 #include "LimitedRun.h"
 #include "SystemFolders.h"
@@ -291,16 +292,8 @@ void WriteImportedValueSheet(int hInput, const char* pszVarPath, const char* psz
 std::string TreeItemTexts(HWND hTree)
 {
     std::string texts;
-    for (HTREEITEM hItem = TreeView_GetRoot(hTree); hItem != NULL; hItem = TreeView_GetNextVisible(hTree, hItem)) {
-        char szText[512] = "";
-        TVITEMA item = {};
-        item.mask = TVIF_TEXT;
-        item.hItem = hItem;
-        item.pszText = szText;
-        item.cchTextMax = sizeof szText;
-        ::SendMessageA(hTree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-        texts += std::string(szText) + "\n";
-    }
+    for (HTREEITEM hItem = TreeView_GetRoot(hTree); hItem != NULL; hItem = TreeView_GetNextVisible(hTree, hItem))
+        texts += TreeViewItemText(hTree, hItem) + "\n";
     return texts;
 }
 

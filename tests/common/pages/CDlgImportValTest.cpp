@@ -240,6 +240,48 @@ TEST_F(CImportDialogTest, ChosenValuesAreTakenIntoTheSheetOnOK)
     EXPECT_TRUE(m_boxes.Boxes().empty());
 }
 
+// Both dialogs offer the positions of the folder the position's imported values are read from
+// (the sheet's project folder, the one given), not those of the current folder: the host may
+// have been started anywhere. The current folder stays as it was.
+TEST_F(CImportDialogTest, BothDialogsListThePositionsOfThePositionsFolder)
+{
+    CTestFolder elsewhere;
+    WritePosition(elsewhere, "Fremd.kvx", "PELKQ", "G1", "<exports><value desc=\"F\" val=\"1\"/></exports>\n");
+    ASSERT_TRUE(SetCurrentDirectoryA(elsewhere.Path().c_str()));
+    m_position.m_varDef.m_strProjectFolder = m_project.Path().c_str();
+    const std::string strListed = "Kaputt|TR-PELKQ/G1\nLeer|TR-PELKQ/G1\nOhneExports|TR-PELKQ/G1\nStütze 3|TR-PELKQ/G1\n"
+                                  "Wand|TR-PELK/G1\n";
+    RunFullDialog([&](CDlgImportVal& dlg) {
+        EXPECT_EQ(strListed, DumpListItems(dlg.m_list));
+        ClickPosition(dlg, "Stütze 3");
+        ClickItem(dlg.m_tree, "Länge [m] =   3.50", true);
+        ClickControl(&dlg, IDOK);
+    });
+    EXPECT_EQ("V:a\nI:Wand\\Last=Wand_q\nI:Stütze 3\\Länge=St_tze_3_L\n", SheetRows(m_position.m_varDef));
+    CDlgSimpleImportVal simple;
+    simple.m_strFolder = m_project.Path().c_str();
+    {
+        ModalHookScope hook([&](CDialog*) {
+            EXPECT_EQ(strListed, DumpListItems(simple.m_list));
+            ClickPosition(simple, "Stütze 3");
+            ClickItem(simple.m_tree, "Auflager\\Az [kN] = -812.50", false);
+            ClickControl(&simple, IDOK);
+            // Where no value could be chosen, the dialog ends all the same.
+            if (simple.m_chosenValue.varPath.IsEmpty())
+                ClickControl(&simple, IDCANCEL);
+        });
+        EXPECT_EQ(IDOK, simple.DoModal());
+    }
+    EXPECT_EQ("Stütze 3\\Auflager\\Az", Str(simple.m_chosenValue.varPath));
+    EXPECT_DOUBLE_EQ(-812.5, simple.m_chosenValue.value);
+    char szNow[MAX_PATH] = "";
+    GetCurrentDirectoryA(MAX_PATH, szNow);
+    EXPECT_EQ(elsewhere.Path(), std::string(szNow));
+    EXPECT_TRUE(m_boxes.Boxes().empty());
+    // The other folder goes with the test: it is current no longer.
+    SetCurrentDirectoryA(m_project.Path().c_str());
+}
+
 TEST_F(CImportDialogTest, ValuesComeAndGoByButtonsAndContextMenu)
 {
     RunFullDialog([&](CDlgImportVal& dlg) {
@@ -396,6 +438,26 @@ TEST_F(CImportDialogTest, APositionWhoseInputWasEditedSinceItsCalculationOffersN
         EXPECT_EQ("Die Datei 'Bearbeitet.kvx' ist neu zu berechnen!\n(Eingabe nach der Berechnung geändert)\n",
                   DumpTreeItems(dlg.m_tree));
         EXPECT_TRUE(CWindowPicture::SavePng(dlg.m_hWnd, "pages_importval_other_input.png"));
+        ClickControl(&dlg, IDCANCEL);
+    });
+    EXPECT_TRUE(m_boxes.Boxes().empty());
+}
+
+TEST_F(CImportDialogTest, APositionCalculatedUnderAnotherAngleUnitOffersNoValueAndNamesTheUnits)
+{
+    // Its input is as calculated; its result holds for the unit it records ("winkeleinheit" 1,
+    // degrees), not for the one set (none here: radians). The dialog names both units, not an
+    // edited input.
+    WritePosition(m_project, "Winkel.kvx", "PELKQ", "G1",
+                  "<result ergebnisform=\"2\" abbruch=\"0\" winkeleinheit=\"1\" message=\"Berechnung fehlerfrei beendet.\"/>\n"
+                  "<exports>\n<folder desc=\"Pfahl\">\n<value desc=\"eta\" varName=\"eta_EB\" val=\"0.91\" unit=\"-\"/>\n"
+                  "</folder>\n</exports>\n");
+    StoreFingerprintsAsCalculated(m_project, "Winkel.kvx");
+    RunFullDialog([&](CDlgImportVal& dlg) {
+        ClickPosition(dlg, "Winkel");
+        EXPECT_EQ("Die Datei 'Winkel.kvx' ist neu zu berechnen!\n(berechnet in Grad, eingestellt ist Bogenmaß)\n",
+                  DumpTreeItems(dlg.m_tree));
+        EXPECT_TRUE(CWindowPicture::SavePng(dlg.m_hWnd, "pages_importval_angle_unit.png"));
         ClickControl(&dlg, IDCANCEL);
     });
     EXPECT_TRUE(m_boxes.Boxes().empty());

@@ -215,7 +215,8 @@ namespace
 // A pile position as its calculation leaves it: its input, its result of this version's form with
 // the fingerprints of both, the calculation's export "Pfahl\\eta" 0.5 and its sheet's own value
 // "Q" 7. The change is made after, as by hand or by a tool.
-void WriteCalculatedSource(const std::string& strPath, const std::function<void(int hRoot)>& change)
+void WriteCalculatedSource(const std::string& strPath, const std::function<void(int hRoot)>& change,
+                           const char* pszAngleUnit = nullptr)
 {
     const int hDoc = NORVIK_CreateDoc(strPath.c_str());
     const int hRoot = NORVIK_GetRootElement(hDoc);
@@ -228,6 +229,8 @@ void WriteCalculatedSource(const std::string& strPath, const std::function<void(
     NORVIK_SetInt(hResult, "abbruch", 0);
     NORVIK_SetString(hResult, "ergebnisform", "2");
     NORVIK_SetString(hResult, "nicht_erfuellt", "Erdwiderstand");
+    if (pszAngleUnit != nullptr)
+        NORVIK_SetString(hResult, "winkeleinheit", pszAngleUnit);
     const int hExports = NORVIK_AddChildElement(hRoot, "exports");
     const int hFolder = NORVIK_AddChildElement(hExports, "folder");
     NORVIK_SetString(hFolder, "desc", "Pfahl");
@@ -393,6 +396,36 @@ TEST_F(CPagesTest, RefreshTakesNothingFromAResultChangedSinceItsCalculation)
     EXPECT_EQ(0, NORVIK_GetOpenDocCount());
 }
 
+// A result calculated under another angle unit than the one set (none here: radians) holds for
+// that unit only: nothing is taken, and the message names both units, not an edited input.
+TEST_F(CPagesTest, RefreshNamesTheAngleUnitASourceWasCalculatedUnder)
+{
+    struct Case { const char* pszUnit; int nRefresh; const char* pszMessage; };
+    const Case kCases[] = {
+        { "1", CImportData::ImpVal::REFRESH_OTHER_ANGLE_UNIT,
+          "Datei 'Quelle.kvx' ist unter einer anderen Winkeleinheit berechnet (Grad, eingestellt ist Bogenmaß), die "
+          "Position ist neu zu berechnen (alter Wert v=3.00 alt)." },
+        { "2", CImportData::ImpVal::REFRESH_OTHER_ANGLE_UNIT,
+          "Datei 'Quelle.kvx' ist unter einer anderen Winkeleinheit berechnet (Gon, eingestellt ist Bogenmaß), die "
+          "Position ist neu zu berechnen (alter Wert v=3.00 alt)." },
+        { "7", CImportData::ImpVal::REFRESH_OTHER_ANGLE_UNIT,
+          "Datei 'Quelle.kvx' ist unter einer anderen Winkeleinheit berechnet (Bogenmaß (angleUnit 7), eingestellt ist "
+          "Bogenmaß), die Position ist neu zu berechnen (alter Wert v=3.00 alt)." },
+        { "0", CImportData::ImpVal::REFRESH_OK, "" },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszUnit);
+        CTestFolder folder;
+        WriteCalculatedSource(folder.Path("Quelle.kvx"), kNoChange, c.pszUnit);
+        CImportData::ImpVal value = MakeValue("Quelle\\Pfahl\\eta", "v", 3.0, "alt");
+        EXPECT_EQ(c.nRefresh, value.Refresh(folder.Path().c_str()));
+        EXPECT_STREQ(c.pszMessage, value.message);
+        EXPECT_DOUBLE_EQ(c.nRefresh == CImportData::ImpVal::REFRESH_OK ? 0.5 : 3.0, value.value);
+        EXPECT_EQ(c.nRefresh != CImportData::ImpVal::REFRESH_OK, CImportData::ImpVal::FoundNothingToTake(c.nRefresh));
+    }
+    EXPECT_EQ(0, NORVIK_GetOpenDocCount());
+}
+
 // A pile position not calculated (no result, and no calculation's exports) offers what its
 // variable sheet offers: that is derived from its input, not from a result.
 TEST_F(CPagesTest, RefreshTakesTheSheetsValueOfAPilePositionNotCalculated)
@@ -415,7 +448,8 @@ TEST_F(CPagesTest, RefreshTakesTheSheetsValueOfAPilePositionNotCalculated)
 }
 
 // The list of a position's sources to calculate first names a source whose result is an earlier
-// version's or changed since its calculation, as one whose input changed.
+// version's, changed since its calculation or calculated under another angle unit, as one whose
+// input changed.
 TEST_F(CPagesTest, TheSourcesToCalculateIncludeAResultChangedSinceItsCalculation)
 {
     struct Case
@@ -429,6 +463,13 @@ TEST_F(CPagesTest, TheSourcesToCalculateIncludeAResultChangedSinceItsCalculation
         cases.push_back({ c.pszName, c.change, c.bChanged || c.bOtherInput ? 1 : 0 });
     cases.push_back({ "an earlier version's result",
                       [](int hRoot) { NORVIK_DeleteAttr(Child(hRoot, "result"), "ergebnisform"); }, 1 });
+    cases.push_back({ "calculated under another angle unit than the one set",
+                      [](int hRoot) {
+                          NORVIK_SetInt(Child(hRoot, "result"), "winkeleinheit", 1);
+                          CFingerPrint input;
+                          input.FromElement(Child(hRoot, "input"));
+                          StoreResultFingerprint(hRoot, input);
+                      }, 1 });
     cases.push_back({ "stored before results carried the input they were calculated from (form 1)",
                       [](int hRoot) {
                           NORVIK_SetString(Child(hRoot, "result"), "ergebnisform", "1");

@@ -517,6 +517,22 @@ TEST(CVarDefTest, APictureTheDocumentDoesNotTakeIsSaidInItsPlaceAndNamedForTheSu
     EXPECT_EQ(5u, CountOf(strRtf, "{\\pict\\pngblip"));
 }
 
+// A picture file beyond what a document's picture is read from is left out for its data, not
+// for pixels: this PNG of 4 x 4 pixels carries 64 MB behind them.
+TEST(CVarDefTest, APictureFileBeyondTheBoundIsLeftOutForItsData)
+{
+    CVarDef sheet;
+    std::string bytes = PngFile(4, 4);
+    bytes.resize(64u * 1024 * 1024 + 1, '\0');
+    AddPicture(sheet, "klein.png", bytes);
+    CStringArray notes;
+    sheet.GetPicturesLeftOut(notes);
+    ASSERT_EQ(1, notes.GetSize());
+    EXPECT_EQ("Das Ergebnisdokument enthält das Bild „klein.png“ der Variablenliste (Zeile 1) nicht: zu viele Bilddaten "
+              "für ein Dokument.",
+              std::string(notes[0]));
+}
+
 TEST(CVarDefTest, WritesTheEditorsFormAndConvertsOnce)
 {
     CVarDef sheet;
@@ -599,31 +615,38 @@ TEST_F(CPagesTest, ImportedValuesAreRefreshedAndFailuresShownOnce)
 }
 
 // A source value that is no number is told with what it says, also where nobody is asked (a
-// calculation without a window) and whatever the setting: the stored value stays in use.
-TEST_F(CPagesTest, ASourceValueThatIsNoNumberIsToldInEveryRoute)
+// calculation without a window), while the setting "bLTWarning" is on; with it off nothing is
+// shown on either route (the calculation's warning names the value kept). The stored value
+// stays in use either way.
+TEST_F(CPagesTest, ASourceValueThatIsNoNumberIsToldInEveryRouteWhileTheSettingIsOn)
 {
     CTestFolder folder;
     folder.WriteFile("Quelle.kvx", "<root><exports><value desc=\"H\" val=\"12,5\" unit=\"m\"/></exports></root>");
-    g_RegSettings.SetInt("", "bLTWarning", 0);
-    for (BOOL bAsk : { TRUE, FALSE }) {
-        SCOPED_TRACE(bAsk);
-        CVarDef sheet;
-        sheet.m_strProjectFolder = folder.Path().c_str();
-        AddImported(sheet, "Quelle\\H", "h", 120.0);
-        AddVariable(sheet, "Doppelt", "d", "h*2", "m");
-        CMessageBoxRecorder boxes;
-        sheet.RefreshImportedValues(bAsk);
-        ASSERT_EQ(1u, boxes.Boxes().size());
-        EXPECT_EQ("Die folgenden übernommenen Werte konnten nicht aktualisiert werden;\n"
-                  "es wird mit den alten Werten weitergerechnet:\n\n"
-                  "Quelle\\H [m] = 120.00: Datei 'Quelle.kvx': im Element \"root/exports/value\" ist das Attribut "
-                  "\"val\" mit dem Text \"12,5\" keine Zahl (Dezimalkomma; eine Zahl steht hier mit Dezimalpunkt: \"12.5\") (alter Wert h=120.00 m).\n",
-                  boxes.Boxes()[0].text);
-        EXPECT_DOUBLE_EQ(120.0, static_cast<CVarDef::CVarDefImpVal*>(sheet.m_entries[0])->impVal.value);
-        EXPECT_DOUBLE_EQ(240.0, static_cast<CVarDef::CVarDefVariable*>(sheet.m_entries[1])->val.GetValue());
-        // Once per position.
-        sheet.RefreshImportedValues(bAsk);
-        EXPECT_EQ(1u, boxes.Boxes().size());
+    for (int bWarn : { 1, 0 }) {
+        g_RegSettings.SetInt("", "bLTWarning", bWarn);
+        for (BOOL bAsk : { TRUE, FALSE }) {
+            SCOPED_TRACE(std::string(bWarn ? "setting on" : "setting off") + (bAsk ? ", a window" : ", no window"));
+            CVarDef sheet;
+            sheet.m_strProjectFolder = folder.Path().c_str();
+            AddImported(sheet, "Quelle\\H", "h", 120.0);
+            AddVariable(sheet, "Doppelt", "d", "h*2", "m");
+            CMessageBoxRecorder boxes;
+            sheet.RefreshImportedValues(bAsk);
+            ASSERT_EQ(bWarn ? 1u : 0u, boxes.Boxes().size());
+            if (bWarn)
+                EXPECT_EQ("Die folgenden übernommenen Werte konnten nicht aktualisiert werden;\n"
+                          "es wird mit den alten Werten weitergerechnet:\n\n"
+                          "Quelle\\H [m] = 120.00: Datei 'Quelle.kvx': im Element \"root/exports/value\" ist das Attribut "
+                          "\"val\" mit dem Text \"12,5\" keine Zahl (Dezimalkomma; eine Zahl steht hier mit Dezimalpunkt: \"12.5\") (alter Wert h=120.00 m).\n",
+                          boxes.Boxes()[0].text);
+            EXPECT_DOUBLE_EQ(120.0, static_cast<CVarDef::CVarDefImpVal*>(sheet.m_entries[0])->impVal.value);
+            EXPECT_DOUBLE_EQ(240.0, static_cast<CVarDef::CVarDefVariable*>(sheet.m_entries[1])->val.GetValue());
+            EXPECT_FALSE(sheet.m_entries[0]->GetImportMessage().IsEmpty()) << "the message for the calculation's warning";
+            EXPECT_EQ(2, sheet.GetEntryCount());
+            // Once per position.
+            sheet.RefreshImportedValues(bAsk);
+            EXPECT_EQ(bWarn ? 1u : 0u, boxes.Boxes().size());
+        }
     }
     g_RegSettings.SetInt("", "bLTWarning", 1);
     // Without a window a source that is gone is still not told: nobody can drop its reference.

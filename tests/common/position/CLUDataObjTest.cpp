@@ -528,8 +528,9 @@ TEST_F(CLoadTransferTest, ASourceWithAResultOfAnEarlierFormOrARefusedOneKeepsThe
 // The reactions a transfer reads are among what the source's calculation vouches for: a source
 // whose result or reactions changed since its calculation gives no loads, the transfer's loads stay
 // and the message names the source. So does a source whose input was edited since its
-// calculation, whatever its stored fingerprint says: it is named as not calculated for its input.
-// Unchanged, the same source gives its loads.
+// calculation, whatever its stored fingerprint says: it is named as not calculated for its input;
+// one calculated under another angle unit than the one set is named by both units. Unchanged,
+// the same source gives its loads.
 TEST_F(CLoadTransferTest, ASourceWhoseResultOrReactionsChangedSinceItsCalculationKeepsTheTransfersLoads)
 {
     const std::string strChanged = "Lastübernahme: Die Lasten von Pos. Pfahl werden nicht übernommen: das Ergebnis der "
@@ -539,6 +540,10 @@ TEST_F(CLoadTransferTest, ASourceWhoseResultOrReactionsChangedSinceItsCalculatio
                                       m_folder.Path("Pfahl.kvx") + "' ist für ihre Eingabe nicht berechnet, die Eingabe "
                                       "wurde nach der Berechnung geändert, die Position ist neu zu berechnen. Die zuletzt "
                                       "übernommenen Lasten bleiben.";
+    const std::string strOtherUnit = "Lastübernahme: Die Lasten von Pos. Pfahl werden nicht übernommen: die Datei '" +
+                                     m_folder.Path("Pfahl.kvx") + "' ist unter einer anderen Winkeleinheit berechnet "
+                                     "(Grad, eingestellt ist Bogenmaß), die Position ist neu zu berechnen. Die zuletzt "
+                                     "übernommenen Lasten bleiben.";
     struct Case
     {
         const char* pszName;
@@ -578,6 +583,15 @@ TEST_F(CLoadTransferTest, ASourceWhoseResultOrReactionsChangedSinceItsCalculatio
               NORVIK_SetString(NORVIK_FindFirstChild(hRoot, "result"), "message", "von Hand");
           },
           &strChanged },
+        // Calculated under degrees, where its input uses the unit (none is set here: radians).
+        { "calculated under another angle unit",
+          [](int hRoot) {
+              NORVIK_SetInt(NORVIK_FindFirstChild(hRoot, "result"), "winkeleinheit", 1);
+              CFingerPrint input;
+              input.FromElement(NORVIK_FindFirstChild(hRoot, "input"));
+              StoreResultFingerprint(hRoot, input);
+          },
+          &strOtherUnit },
         // Calculated on a kept value: the input's fingerprint cleared, the input the one calculated.
         { "its fingerprint cleared",
           [](int hRoot) {

@@ -317,15 +317,20 @@ TEST_F(CPlugInEntryTest, ExportWritesSavesAndClosesItsTarget)
         }
     }
 
-    // A target that cannot be saved is no export.
+    // A target that cannot be saved is no export, and says why: the host may take 0 for a code
+    // that is not the module's.
     CEntryTestEntry entry(true);
     CString strProg = "PELKQ";
     CString strModule = "G1";
     CString strPath = CString(folder.Path().c_str()) + "\\fehlt\\export.kvx";
     const int nOpen = NORVIK_GetOpenDocCount();
+    CMessageBoxRecorder boxes;
     EXPECT_EQ(0, Send(entry, "Export", { { "int", hSource }, { "CString*", AsValue(&strProg) },
                                          { "CString*", AsValue(&strModule) }, { "CString*", AsValue(&strPath) } }));
     EXPECT_EQ(nOpen, NORVIK_GetOpenDocCount());
+    EXPECT_EQ(std::vector<std::string>{ "Die Position " + std::string(strPath) +
+                                        " kann nicht gespeichert werden (den Ordner gibt es nicht)." },
+              CMessageBoxRecorder::Texts());
     NORVIK_CloseDoc(hSource);
 }
 

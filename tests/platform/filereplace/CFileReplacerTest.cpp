@@ -935,7 +935,8 @@ TEST(CFileReplacerTest, KeepsAFileInACopyWhereNoSecondNameMayBeMade)
 
 // A symbolic link, which Keep does not keep, is told from a file or folder of its own, and says
 // what it leads to; a further name of a file is a name of its own. A link that leads nowhere
-// shows nothing under Wine, as a missing name does.
+// shows nothing under Wine, as a missing name does, but takes the name: LeadsNowhere tells it
+// from a name that is free, and leaves both as they were.
 TEST(CFileReplacerTest, TellsALinkAndWhatItLeadsTo)
 {
     CTestFolder folder;
@@ -953,23 +954,31 @@ TEST(CFileReplacerTest, TellsALinkAndWhatItLeadsTo)
     {
         const char* pszName;
         const char* pszLeadsTo;   // NULL: no link
+        bool bLeadsNowhere;
     } cases[] = {
-        { "eigen.rtf", NULL },
-        { "zweitname.rtf", NULL },
-        { "Ordner.rtf", NULL },
-        { "link.rtf", "anderswo\\wertvoll.txt" },
-        { "ordnerlink.rtf", "anderswo" },
-        { "nirgends.rtf", NULL },
-        { "fehlt.rtf", NULL },
+        { "eigen.rtf", NULL, false },
+        { "zweitname.rtf", NULL, false },
+        { "Ordner.rtf", NULL, false },
+        { "link.rtf", "anderswo\\wertvoll.txt", false },
+        { "ordnerlink.rtf", "anderswo", false },
+        { "nirgends.rtf", NULL, true },
+        { "fehlt.rtf", NULL, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
+        const std::string strPath = folder.Path(std::string("Ablage\\") + c.pszName);
         std::string strLeadsTo = "x";
-        EXPECT_EQ(c.pszLeadsTo != NULL, CFileReplacer::IsLink(folder.Path(std::string("Ablage\\") + c.pszName).c_str(), &strLeadsTo));
+        EXPECT_EQ(c.pszLeadsTo != NULL, CFileReplacer::IsLink(strPath.c_str(), &strLeadsTo));
         EXPECT_EQ(c.pszLeadsTo != NULL ? folder.Path(c.pszLeadsTo) : std::string(), strLeadsTo);
+        EXPECT_EQ(c.bLeadsNowhere, CFileReplacer::LeadsNowhere(strPath.c_str()));
     }
+    EXPECT_FALSE(CFileReplacer::LeadsNowhere(folder.Path("fehlt\\fehlt.rtf").c_str())) << "in a folder that is not there";
     EXPECT_EQ("wertvoll", CTestFolder::ReadFile(folder.Path("anderswo\\wertvoll.txt")));
     EXPECT_EQ((std::vector<std::string>{ "wertvoll.txt" }), CTestFolder::NamesIn(folder.Path("anderswo")));
+    // The test of a name that shows nothing leaves nothing there, and the link as it was.
+    EXPECT_EQ((std::vector<std::string>{ "Ordner.rtf", "eigen.rtf", "link.rtf", "ordnerlink.rtf", "zweitname.rtf" }),
+              CTestFolder::NamesIn(folder.Path("Ablage")));
+    EXPECT_EQ(0, RunLinuxCommand("test -L '" + strUnix + "/nirgends.rtf' && test ! -e '" + strUnix + "/fehlt.rtf'"));
 }
 
 // A link swapped in under the second name of a kept file while it is kept: putting back moves

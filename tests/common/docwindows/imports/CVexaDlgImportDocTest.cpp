@@ -20,6 +20,7 @@
 #include "CTestFolder.h"
 #include "CVexaSubData.h"
 #include "CWindowPicture.h"
+#include "CommonControlTexts.h"
 #include "HangGuard.h"
 #include "ImportTestSupport.h"
 
@@ -126,14 +127,10 @@ protected:
         HWND hList = FindList(dlg);
         const int nCount = static_cast<int>(::SendMessageA(hList, LVM_GETITEMCOUNT, 0, 0));
         for (int i = 0; i < nCount; ++i) {
-            char szText[MAX_PATH] = "";
-            LVITEMA item = {};
-            item.iSubItem = 0;
-            item.pszText = szText;
-            item.cchTextMax = sizeof szText;
-            ::SendMessageA(hList, LVM_GETITEMTEXTA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+            const std::string strText = ListViewItemText(hList, i);
             const std::string strName = pszName;
-            if (lstrcmpiA(szText, pszName) != 0 && lstrcmpiA(szText, strName.substr(0, strName.rfind('.')).c_str()) != 0)
+            if (lstrcmpiA(strText.c_str(), pszName) != 0 &&
+                lstrcmpiA(strText.c_str(), strName.substr(0, strName.rfind('.')).c_str()) != 0)
                 continue;
             ::SendMessageA(hList, LVM_ENSUREVISIBLE, static_cast<WPARAM>(i), FALSE);
             RECT rect = {};
