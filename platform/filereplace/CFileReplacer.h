@@ -36,8 +36,11 @@ public:
     // Writes the bytes to a new file beside the target (path in the ANSI code page) and, once
     // every byte is on the disk, puts it in the target's place by one rename, so that the name
     // never goes missing: another program opening it meanwhile finds the old file or the new
-    // one, each whole. The target keeps its hidden, system, archive and not-indexed
-    // attributes; its access rights are a new file's.
+    // one, each whole, and is never refused for the write (the new file lets others read it
+    // from the start). A target that another program holds open for a read is replaced once it
+    // lets go: the rename waits up to two seconds for that (Wine renames onto no file held open,
+    // whatever its sharing) and then fails with ERROR_SHARING_VIOLATION. The target keeps its
+    // hidden, system, archive and not-indexed attributes; its access rights are a new file's.
     // The target is written over in place where no new file can be made beside it (a folder
     // whose files may be written but in which none may be created), and with kWriteThroughLink
     // also where it has further hard links (which a new file would leave with the old content);
@@ -89,8 +92,9 @@ public:
     // file itself (where the name still is the kept file, its second name goes; a link swapped in
     // under the second name is not put back, and what it leads to is not moved), a copy's content written back
     // (Write, kReplaceLink) and the copy removed; with no file kept ("") the name is emptied of a
-    // file made since (a file of its own, never what a link leads to). False, with the system's
-    // error, when that fails: what was kept then stays.
+    // file made since (a file of its own, never what a link leads to). The rename waits for a
+    // reader of the name as Write's does. False, with the system's error, when that fails: what
+    // was kept then stays.
     static bool PutBack(const char* pszPath, const std::string& strKept);
     // Lets the kept file go: its second name is removed (the copy, where it is one), a
     // read-only file's too, and the file keeps its attributes under its other names. False, with

@@ -5,6 +5,7 @@
 // Files whose names the program makes: a link under the name is replaced or removed, never
 // written, appended to or removed through.
 #include "CFileReplacer.h"
+#include "SaveErrorTexts.h"
 
 #include <windows.h>
 
@@ -1032,5 +1033,57 @@ TEST(CFileReplacerTest, ALinkSwappedInUnderTheNewFileMovesNothingFromElsewhere)
         EXPECT_TRUE(g_bSwapped);
         EXPECT_EQ("wertvoll", CTestFolder::ReadFile(folder.Path("anderswo\\wertvoll.txt")));
         EXPECT_EQ((std::vector<std::string>{ "wertvoll.txt" }), CTestFolder::NamesIn(folder.Path("anderswo")));
+    }
+}
+
+// A file that another program holds open all the while, whatever sharing it asks for (the
+// modules' readers share everything, Wine then refuses the rename; a reader that shares less is
+// refused by the question asked first), is not replaced: after a wait for it to let go, the
+// write fails and names it as held, the file as it was and nothing left beside it. The same for
+// a kept file put back under a held name. Once let go, it is written.
+TEST(CFileReplacerTest, AFileHeldAllTheWhileIsNamedAsHeld)
+{
+    const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const struct
+    {
+        const char* pszCase;
+        DWORD dwShare;
+        bool bPutBack;
+    } cases[] = {
+        { "written, held by a reader sharing everything", kShareAll, false },
+        { "written, held by a reader that lets it only be read", FILE_SHARE_READ, false },
+        { "put back, held by a reader sharing everything", kShareAll, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        CTestFolder folder;
+        folder.WriteFile("Ablage\\pos.kvx", "alt");
+        const std::string strPath = folder.Path("Ablage\\pos.kvx");
+        std::string strKept;
+        if (c.bPutBack) {
+            ASSERT_TRUE(CFileReplacer::Keep(strPath.c_str(), &strKept));
+            ASSERT_TRUE(CFileReplacer::Write(strPath.c_str(), "neu", nullptr, CFileReplacer::kReplaceLink));
+        }
+        const std::string strBefore = CTestFolder::ReadFile(strPath);
+        const HANDLE hHeld = CreateFileA(strPath.c_str(), GENERIC_READ, c.dwShare, nullptr, OPEN_EXISTING,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(INVALID_HANDLE_VALUE, hHeld);
+        EXPECT_FALSE(c.bPutBack ? CFileReplacer::PutBack(strPath.c_str(), strKept)
+                                : CFileReplacer::Write(strPath.c_str(), "neu"));
+        const DWORD dwError = GetLastError();
+        CloseHandle(hHeld);
+        EXPECT_EQ(static_cast<DWORD>(ERROR_SHARING_VIOLATION), dwError);
+        EXPECT_EQ("die Datei ist in einem anderen Programm geöffnet", SaveErrorReason(strPath.c_str(), dwError));
+        EXPECT_EQ(strBefore, CTestFolder::ReadFile(strPath));
+        if (c.bPutBack) {
+            EXPECT_EQ("alt", CTestFolder::ReadFile(strKept)) << "what was kept stays";
+            EXPECT_TRUE(CFileReplacer::PutBack(strPath.c_str(), strKept)) << "once it is let go";
+            EXPECT_EQ("alt", CTestFolder::ReadFile(strPath));
+        } else {
+            EXPECT_EQ(std::vector<std::string>{ "pos.kvx" }, CTestFolder::NamesIn(folder.Path("Ablage")));
+            EXPECT_TRUE(CFileReplacer::Write(strPath.c_str(), "neu")) << "once it is let go";
+            EXPECT_EQ("neu", CTestFolder::ReadFile(strPath));
+        }
+        EXPECT_EQ(std::vector<std::string>{ "pos.kvx" }, CTestFolder::NamesIn(folder.Path("Ablage")));
     }
 }

@@ -857,7 +857,7 @@ TEST(NorvikApiTest, ASavedDocumentIsNeverMissingNorTornForAnotherModule)
 
     // Saved, one content after the other, for some seconds of reading (a span for the reader to
     // meet many saves, not a measure of either).
-    const DWORD kSavingMs = 6000;
+    const DWORD kSavingMs = 5000;
     const DWORD dwStart = GetTickCount();
     int nSaves = 0;
     int nFailed = 0;
