@@ -251,6 +251,31 @@ bool IsHeld(const std::wstring& strPath)
     return ::GetLastError() == ERROR_SHARING_VIOLATION;
 }
 
+// While a file is held by another program: whether to try again, after a pause, or whether the
+// wait of kHeldWaitMs since dwStart is over. The last error stays as it is.
+bool WaitForHolder(DWORD dwStart, int& nTry)
+{
+    if (::GetTickCount() - dwStart >= kHeldWaitMs)
+        return false;
+    ::Sleep(nTry++ < 16 ? 0 : 1);
+    return true;
+}
+
+// Opens a name to remove or rename it (DELETE access, shared with everyone), waiting as
+// RenameOntoReadName does while another program holds the file without letting it be deleted
+// (a reader that shares less than the document library's); then it fails with
+// ERROR_SHARING_VIOLATION.
+HANDLE OpenToRemove(const std::wstring& strPath, DWORD dwAccess, DWORD dwFlags)
+{
+    const DWORD dwStart = ::GetTickCount();
+    for (int nTry = 0;;) {
+        const HANDLE hFile = ::CreateFileW(strPath.c_str(), dwAccess, kShareAll, NULL, OPEN_EXISTING, dwFlags, NULL);
+        if (hFile != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_SHARING_VIOLATION ||
+            !WaitForHolder(dwStart, nTry))
+            return hFile;
+    }
+}
+
 // RenameOpenFile onto a name that other programs may be reading. Wine renames onto no file that
 // any process holds open, whatever its sharing; Windows refuses one held without
 // FILE_SHARE_DELETE, and with bAskFirst Wine is asked that first and refuses it alike. While the
@@ -259,7 +284,7 @@ bool IsHeld(const std::wstring& strPath)
 BOOL RenameOntoReadName(HANDLE hFile, const std::wstring& strTarget, bool bAskFirst)
 {
     const DWORD dwStart = ::GetTickCount();
-    for (int nTry = 0;; ++nTry) {
+    for (int nTry = 0;;) {
         bool bHeld = false;
         if (bAskFirst) {
             const HANDLE hProbe = ::CreateFileW(strTarget.c_str(), DELETE, kShareAll, NULL, OPEN_EXISTING,
@@ -278,14 +303,13 @@ BOOL RenameOntoReadName(HANDLE hFile, const std::wstring& strTarget, bool bAskFi
             if (::GetLastError() != ERROR_ACCESS_DENIED || !IsWritableFile(strTarget))
                 return FALSE;
         }
-        if (::GetTickCount() - dwStart >= kHeldWaitMs) {
+        if (!WaitForHolder(dwStart, nTry)) {
             if (bHeld || IsHeld(strTarget))
                 ::SetLastError(ERROR_SHARING_VIOLATION);
             else
                 ::SetLastError(ERROR_ACCESS_DENIED);
             return FALSE;
         }
-        ::Sleep(nTry < 16 ? 0 : 1);
     }
 }
 
@@ -752,8 +776,7 @@ bool CFileReplacer::Remove(const char* pszPath)
     if (strFull.empty())
         return false;
     // Without backup semantics a folder does not open: it is never removed here.
-    const HANDLE hFile = ::CreateFileW(strFull.c_str(), DELETE | FILE_READ_ATTRIBUTES, kShareAll, NULL, OPEN_EXISTING,
-                                       FILE_ATTRIBUTE_NORMAL, NULL);
+    const HANDLE hFile = OpenToRemove(strFull, DELETE | FILE_READ_ATTRIBUTES, FILE_ATTRIBUTE_NORMAL);
     if (hFile == INVALID_HANDLE_VALUE)
         return false;
     if (!IsOwnEntry(hFile, strFull)) {
@@ -782,15 +805,23 @@ bool CFileReplacer::Keep(const char* pszPath, std::string* pstrKept)
         ::SetLastError(ERROR_ACCESS_DENIED);
         return false;
     }
+    // A file that another program holds without letting it be deleted (a viewer keeping the
+    // result document open) keeps a second name beside it until it lets go: it is copied.
+    const HANDLE hProbe =
+        ::CreateFileW(strFull.c_str(), DELETE, kShareAll, NULL, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    const bool bHeld = hProbe == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_SHARING_VIOLATION;
+    if (hProbe != INVALID_HANDLE_VALUE)
+        ::CloseHandle(hProbe);
     std::wstring strKept;
-    if (MakeUnderUniqueName(strFull + kBesideMark, std::wstring(), strKept, [&](const std::wstring& strName) {
+    if (!bHeld && MakeUnderUniqueName(strFull + kBesideMark, std::wstring(), strKept, [&](const std::wstring& strName) {
             return ::CreateHardLinkW(strName.c_str(), strFull.c_str(), NULL) != FALSE;
         })) {
         ::CloseHandle(hFile);
         *pstrKept = Narrow(strKept);
         return true;
     }
-    // No second name may be made beside it: its content is copied into the temporary folder.
+    // No second name may be made beside it, or none that could go again: its content is copied
+    // into the temporary folder.
     std::string content;
     WideOutcome outcome;
     const HANDLE hCopy = ReadAll(hFile, content) ? CreateOldCopy(strFull.substr(strFull.find_last_of(L"\\/") + 1),
@@ -882,8 +913,7 @@ bool CFileReplacer::PutBack(const char* pszPath, const std::string& strKept)
         return Discard(strKept);
     // The kept file itself goes back, renamed by its handle: by its name Wine would move what a
     // link swapped in under the second name leads to, from wherever it lies.
-    const HANDLE hOwn = ::CreateFileW(strKeptWide.c_str(), DELETE | FILE_READ_ATTRIBUTES, kShareAll, NULL, OPEN_EXISTING,
-                                      FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    const HANDLE hOwn = OpenToRemove(strKeptWide, DELETE | FILE_READ_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT);
     if (hOwn == INVALID_HANDLE_VALUE)
         return false;
     if (!IsOwnEntry(hOwn, strKeptWide)) {
@@ -903,8 +933,8 @@ bool CFileReplacer::Discard(const std::string& strKept)
     const std::wstring strFull = FullPathOfName(strKept.c_str());
     if (strFull.empty())
         return false;
-    const HANDLE hFile = ::CreateFileW(strFull.c_str(), DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, kShareAll,
-                                       NULL, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    const HANDLE hFile =
+        OpenToRemove(strFull, DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT);
     if (hFile == INVALID_HANDLE_VALUE)
         return false;
     if (!IsOwnEntry(hFile, strFull)) {

@@ -1087,3 +1087,78 @@ TEST(CFileReplacerTest, AFileHeldAllTheWhileIsNamedAsHeld)
         EXPECT_EQ(std::vector<std::string>{ "pos.kvx" }, CTestFolder::NamesIn(folder.Path("Ablage")));
     }
 }
+
+// A kept file that another program reads meanwhile without letting it be deleted (a viewer of
+// the result document, which reads it for a moment or keeps it open) leaves nothing beside it:
+// let go or put back while the reader is at it, its second name goes once the reader lets go;
+// held from before it is kept to after, it is kept in a copy in the temporary folder, as a
+// second name could not go while it is held, and the copy goes.
+TEST(CFileReplacerTest, AKeptFileReadMeanwhileLeavesNothingBesideIt)
+{
+    const DWORD kShareReadWrite = FILE_SHARE_READ | FILE_SHARE_WRITE;
+    const struct
+    {
+        const char* pszCase;
+        DWORD dwShare;
+        bool bAllTheWhile;
+        bool bPutBack;
+    } cases[] = {
+        { "let go while read for a moment, sharing reading and writing", kShareReadWrite, false, false },
+        { "let go while read for a moment, sharing reading", FILE_SHARE_READ, false, false },
+        { "put back as it was while read for a moment", kShareReadWrite, false, true },
+        { "let go, held all the while", kShareReadWrite, true, false },
+        { "put back as it was, held all the while", FILE_SHARE_READ, true, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        CTestFolder folder;
+        folder.WriteFile("pos.rtf", "alt");
+        const std::string strPath = folder.Path("pos.rtf");
+        struct Reader
+        {
+            std::string strPath;
+            DWORD dwShare;
+            HANDLE hOpened;
+            HANDLE hFile;
+        } reader = { strPath, c.dwShare, CreateEventA(nullptr, TRUE, FALSE, nullptr), INVALID_HANDLE_VALUE };
+        const auto open = [&]() {
+            reader.hFile = CreateFileA(strPath.c_str(), GENERIC_READ, c.dwShare, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr);
+        };
+        if (c.bAllTheWhile)
+            open();
+        std::string strKept;
+        ASSERT_TRUE(CFileReplacer::Keep(strPath.c_str(), &strKept));
+        EXPECT_EQ("alt", CTestFolder::ReadFile(strKept));
+        HANDLE hThread = NULL;
+        if (!c.bAllTheWhile) {
+            // The reader opens it, reads for a moment in a thread of its own and lets it go.
+            hThread = CreateThread(
+                nullptr, 0,
+                [](LPVOID pParam) -> DWORD {
+                    Reader& r = *static_cast<Reader*>(pParam);
+                    r.hFile = CreateFileA(r.strPath.c_str(), GENERIC_READ, r.dwShare, nullptr, OPEN_EXISTING,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+                    SetEvent(r.hOpened);
+                    Sleep(300);
+                    CloseHandle(r.hFile);
+                    return 0;
+                },
+                &reader, 0, nullptr);
+            ASSERT_NE(nullptr, hThread);
+            WaitForSingleObject(reader.hOpened, INFINITE);
+        }
+        ASSERT_NE(INVALID_HANDLE_VALUE, reader.hFile);
+        EXPECT_TRUE(c.bPutBack ? CFileReplacer::PutBack(strPath.c_str(), strKept) : CFileReplacer::Discard(strKept));
+        if (hThread != NULL) {
+            WaitForSingleObject(hThread, INFINITE);
+            CloseHandle(hThread);
+        } else {
+            CloseHandle(reader.hFile);
+        }
+        CloseHandle(reader.hOpened);
+        EXPECT_EQ("alt", CTestFolder::ReadFile(strPath));
+        EXPECT_EQ(std::vector<std::string>{ "pos.rtf" }, CTestFolder::NamesIn(folder.Path()));
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(strKept.c_str())) << strKept;
+    }
+}
