@@ -1,5 +1,7 @@
 #include "PositionFileHeader.h"
 
+#include <windows.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -27,15 +29,20 @@ const VariantRow kVariants[] = {
     { "GAUD", "GAXO/UD" }, { "GAZW", "GAXO/Z2" }, { "JOKR", "JOXU/KR" },
 };
 
-// Up to nMax bytes from the start of the file; empty when it cannot be read.
+// Up to nMax bytes from the start of the file; empty when it cannot be read. Opened as the
+// document library opens a position, sharing it for reading, writing and deleting: another
+// module saving the position holds its new file with write and delete access for a moment.
 CString ReadHead(const char* pszPath, size_t nMax)
 {
-    FILE* pFile = fopen(pszPath, "rb");
-    if (pFile == NULL)
+    const HANDLE hFile = CreateFileA(pszPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (hFile == INVALID_HANDLE_VALUE)
         return CString();
     char buf[256] = {};
-    const size_t nRead = fread(buf, 1, nMax < sizeof(buf) ? nMax : sizeof(buf) - 1, pFile);
-    fclose(pFile);
+    DWORD nRead = 0;
+    if (!ReadFile(hFile, buf, static_cast<DWORD>(nMax < sizeof(buf) ? nMax : sizeof(buf) - 1), &nRead, NULL))
+        nRead = 0;
+    CloseHandle(hFile);
     // Treated as text: a zero byte ends it.
     return CString(buf, static_cast<int>(strnlen(buf, nRead)));
 }

@@ -3,9 +3,9 @@
 #include <afxwin.h>
 
 #include <shellapi.h>
-#include <stdio.h>
 
 #include "CRegSettings.h"
+#include "FileHelpers.h"
 #include "ProcessStart.h"
 #include "SystemFolders.h"
 
@@ -45,13 +45,7 @@ void ShellVerb(const char* pszVerb, const CString& strFile, int nShowCommand)
 
 BOOL CanOpen(const char* pszPath)
 {
-    if (pszPath == NULL)
-        return FALSE;
-    FILE* pFile = fopen(pszPath, "rt");
-    if (pFile == NULL)
-        return FALSE;
-    fclose(pFile);
-    return TRUE;
+    return pszPath != NULL && CanOpenFile(pszPath);
 }
 
 // The open check with its message; TRUE when the document can be read.

@@ -175,10 +175,14 @@ BOOL MakeDirectory(CString strPath)
 
 BOOL CanOpenFile(CString strPath)
 {
-    FILE* pFile = fopen(strPath, "r");
-    if (pFile == NULL)
+    // Shared for reading, writing and deleting, as the document library opens a position:
+    // another program saving the file holds its new file with write and delete access for a
+    // moment, and the file is no less there for it.
+    const HANDLE hFile = ::CreateFileA(strPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (hFile == INVALID_HANDLE_VALUE)
         return FALSE;
-    fclose(pFile);
+    ::CloseHandle(hFile);
     return TRUE;
 }
 

@@ -52,7 +52,8 @@ CString OldContentNote(const char* pszOldCopy, const char* pszCopyFolder, DWORD 
 // Datenträger ist voll", ...; a read-only file and a read-only folder, which give the same
 // error, are told apart by the file's attributes); "" for no error.
 CString SaveFailureReason(const char* pszPath, DWORD dwError);
-// TRUE when the file opens for reading; it is closed at once.
+// TRUE when the file opens for reading (shared as a save of another program needs it); it is
+// closed at once.
 BOOL CanOpenFile(CString strPath);
 // The whole file's bytes; FALSE, and bytes untouched, when it cannot be opened or read.
 BOOL ReadFileBytes(const char* pszPath, std::vector<BYTE>& bytes);

@@ -21,6 +21,9 @@ const wchar_t kOldCopyMark[] = L".alt-";
 const DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
                               FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+// How long a rename onto a file waits for other programs to let go of it: a reader holds it for
+// as long as its read takes.
+const DWORD kHeldWaitMs = 2000;
 
 CFileReplacer::PFNWRITEFILE g_pfnWriteBlock = &::WriteFile;
 
@@ -227,6 +230,89 @@ BOOL RenameOpenFile(HANDLE hFile, const std::wstring& strTarget)
     return ::SetFileInformationByHandle(hFile, FileRenameInfo, pInfo, static_cast<DWORD>(buffer.size()));
 }
 
+// Whether the name shows a file that may be written (following a link): a rename onto it that
+// is refused then is refused for another program holding it.
+bool IsWritableFile(const std::wstring& strPath)
+{
+    const DWORD dwAttributes = ::GetFileAttributesW(strPath.c_str());
+    return dwAttributes != INVALID_FILE_ATTRIBUTES &&
+           (dwAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) == 0;
+}
+
+// Whether another program has the file of that name open for reading, writing or deleting.
+// Asked only once a rename has waited in vain: the question holds the file for a moment.
+bool IsHeld(const std::wstring& strPath)
+{
+    const HANDLE hFile = ::CreateFileW(strPath.c_str(), FILE_READ_DATA, 0, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (hFile != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(hFile);
+        return false;
+    }
+    return ::GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
+// While a file is held by another program: whether to try again, after a pause, or whether the
+// wait of kHeldWaitMs since dwStart is over. The last error stays as it is.
+bool WaitForHolder(DWORD dwStart, int& nTry)
+{
+    if (::GetTickCount() - dwStart >= kHeldWaitMs)
+        return false;
+    ::Sleep(nTry++ < 16 ? 0 : 1);
+    return true;
+}
+
+// Opens a name to remove or rename it (DELETE access, shared with everyone), waiting as
+// RenameOntoReadName does while another program holds the file without letting it be deleted
+// (a reader that shares less than the document library's); then it fails with
+// ERROR_SHARING_VIOLATION.
+HANDLE OpenToRemove(const std::wstring& strPath, DWORD dwAccess, DWORD dwFlags)
+{
+    const DWORD dwStart = ::GetTickCount();
+    for (int nTry = 0;;) {
+        const HANDLE hFile = ::CreateFileW(strPath.c_str(), dwAccess, kShareAll, NULL, OPEN_EXISTING, dwFlags, NULL);
+        if (hFile != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_SHARING_VIOLATION ||
+            !WaitForHolder(dwStart, nTry))
+            return hFile;
+    }
+}
+
+// RenameOpenFile onto a name that other programs may be reading. Wine renames onto no file that
+// any process holds open, whatever its sharing; Windows refuses one held without
+// FILE_SHARE_DELETE, and with bAskFirst Wine is asked that first and refuses it alike. While the
+// file under the name is held, the rename is tried again, for kHeldWaitMs at most, and then
+// fails with ERROR_SHARING_VIOLATION; any other refusal fails at once.
+BOOL RenameOntoReadName(HANDLE hFile, const std::wstring& strTarget, bool bAskFirst)
+{
+    const DWORD dwStart = ::GetTickCount();
+    for (int nTry = 0;;) {
+        bool bHeld = false;
+        if (bAskFirst) {
+            const HANDLE hProbe = ::CreateFileW(strTarget.c_str(), DELETE, kShareAll, NULL, OPEN_EXISTING,
+                                                FILE_ATTRIBUTE_NORMAL, NULL);
+            if (hProbe != INVALID_HANDLE_VALUE)
+                ::CloseHandle(hProbe);
+            else if (::GetLastError() == ERROR_SHARING_VIOLATION)
+                bHeld = true;
+            else
+                return FALSE;
+        }
+        if (!bHeld) {
+            if (RenameOpenFile(hFile, strTarget))
+                return TRUE;
+            // Wine's refusal for a file held open; a read-only file or a folder is refused so too.
+            if (::GetLastError() != ERROR_ACCESS_DENIED || !IsWritableFile(strTarget))
+                return FALSE;
+        }
+        if (!WaitForHolder(dwStart, nTry)) {
+            if (bHeld || IsHeld(strTarget))
+                ::SetLastError(ERROR_SHARING_VIOLATION);
+            else
+                ::SetLastError(ERROR_ACCESS_DENIED);
+            return FALSE;
+        }
+    }
+}
+
 // Makes something under a new name "<prefix>" + eight hex digits + "<suffix>" (make: true when
 // made, else false with the system's error); another name is tried while one exists already.
 // False, strPath "", when nothing could be made.
@@ -250,15 +336,15 @@ bool MakeUnderUniqueName(const std::wstring& strPrefix, const std::wstring& strS
     return false;
 }
 
-// A new file "<prefix>" + eight hex digits + "<suffix>", open for writing and deleting;
-// INVALID_HANDLE_VALUE when none can be made. An existing file of that name (in any case)
-// is never opened.
-HANDLE CreateUnique(const std::wstring& strPrefix, const std::wstring& strSuffix, DWORD dwAttributes,
+// A new file "<prefix>" + eight hex digits + "<suffix>", open for writing and deleting with
+// that sharing; INVALID_HANDLE_VALUE when none can be made. An existing file of that name (in
+// any case) is never opened.
+HANDLE CreateUnique(const std::wstring& strPrefix, const std::wstring& strSuffix, DWORD dwAttributes, DWORD dwShare,
                     SECURITY_ATTRIBUTES* pSecurity, std::wstring& strPath)
 {
     HANDLE hFile = INVALID_HANDLE_VALUE;
     MakeUnderUniqueName(strPrefix, strSuffix, strPath, [&](const std::wstring& strName) {
-        hFile = ::CreateFileW(strName.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, pSecurity, CREATE_NEW,
+        hFile = ::CreateFileW(strName.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, dwShare, pSecurity, CREATE_NEW,
                               dwAttributes != 0 ? dwAttributes : FILE_ATTRIBUTE_NORMAL, NULL);
         return hFile != INVALID_HANDLE_VALUE;
     });
@@ -335,8 +421,8 @@ HANDLE CreateOldCopy(const std::wstring& strName, std::wstring& strCopy, WideOut
     HANDLE hCopy = INVALID_HANDLE_VALUE;
     if (ownerOnly.Get() != NULL)
         hCopy = CreateUnique(szTemp + (bExtension ? strName.substr(0, nDot) : strName) + kOldCopyMark,
-                             bExtension ? strName.substr(nDot) : std::wstring(), FILE_ATTRIBUTE_NORMAL, ownerOnly.Get(),
-                             strCopy);
+                             bExtension ? strName.substr(nDot) : std::wstring(), FILE_ATTRIBUTE_NORMAL, 0,
+                             ownerOnly.Get(), strCopy);
     if (hCopy == INVALID_HANDLE_VALUE) {
         outcome.strCopyFolder = szTemp;
         outcome.dwCopyError = ::GetLastError();
@@ -504,10 +590,13 @@ bool WriteTarget(const std::wstring& strTarget, const std::string& data, bool bR
     if (bExists && nLinks > 1 && !bReplaceLink)
         return WriteInPlace(strTarget, strName, data, false, outcome) != FALSE;
 
-    // The new file has the target's attributes from the start: the rename keeps its own.
+    // The new file has the target's attributes from the start: the rename keeps its own. It is
+    // shared for reading: another program opens it under the target's name at once, while this
+    // handle is still open.
     const DWORD dwKept = bExists ? dwAttributes & kKeptAttributes : 0;
     std::wstring strTemp;
-    const HANDLE hFile = CreateUnique(strFolder + strName + kBesideMark, std::wstring(), dwKept, NULL, strTemp);
+    const HANDLE hFile =
+        CreateUnique(strFolder + strName + kBesideMark, std::wstring(), dwKept, FILE_SHARE_READ, NULL, strTemp);
     if (hFile == INVALID_HANDLE_VALUE)
         return bExists && (!bReplaceLink || nLinks == 1) && WriteInPlace(strTarget, strName, data, bReplaceLink, outcome);
 
@@ -519,25 +608,15 @@ bool WriteTarget(const std::wstring& strTarget, const std::string& data, bool bR
         ::SetLastError(dwError);
         return false;
     }
-    if (bExists) {
-        // A file that another program holds open without letting it be deleted is not replaced:
-        // Windows refuses the rename, and asking first makes Wine refuse it alike.
-        const HANDLE hProbe = ::CreateFileW(strTarget.c_str(), DELETE, kShareAll, NULL, OPEN_EXISTING,
-                                            FILE_ATTRIBUTE_NORMAL, NULL);
-        bOk = hProbe != INVALID_HANDLE_VALUE;
-        if (bOk)
-            ::CloseHandle(hProbe);
-    }
-    if (bOk) {
-        // One rename, so that the name never goes missing: a reader finds the old file or the
-        // new one, and a crash leaves one of them under the name. (A replace would move the old
-        // file away first; Wine keeps neither its attributes nor its rights, so the new file
-        // had its attributes from the start anyway and has a new file's Linux permissions.)
-        // With kReplaceLink a link under the name goes, and what it leads to stays. The new file
-        // is renamed by its handle: by its name, a link swapped in meanwhile would move what it
-        // leads to.
-        bOk = RenameOpenFile(hFile, strTarget);
-    }
+    // One rename, so that the name never goes missing: a reader finds the old file or the new
+    // one, and a crash leaves one of them under the name. (Wine's replace moves the old file
+    // away first, and the name is missing meanwhile; nor does it keep the old file's attributes
+    // or rights, so the new file had its attributes from the start anyway and has a new file's
+    // Linux permissions.) With kReplaceLink a link under the name goes, and what it leads to
+    // stays. The new file is renamed by its handle: by its name, a link swapped in meanwhile
+    // would move what it leads to. A file that another program reads meanwhile is replaced once
+    // it lets go.
+    bOk = RenameOntoReadName(hFile, strTarget, bExists);
     const DWORD dwError = ::GetLastError();
     if (!bOk)
         DeleteOpenFile(hFile);
@@ -551,12 +630,12 @@ bool WriteTarget(const std::wstring& strTarget, const std::string& data, bool bR
 bool RemoveLink(const std::wstring& strFull)
 {
     std::wstring strTemp;
-    const HANDLE hFile = CreateUnique(strFull + kBesideMark, std::wstring(), 0, NULL, strTemp);
+    const HANDLE hFile = CreateUnique(strFull + kBesideMark, std::wstring(), 0, 0, NULL, strTemp);
     if (hFile == INVALID_HANDLE_VALUE)
         return false;
     // Renamed and removed by its handle: by its name, a link swapped in meanwhile would move or
     // remove what it leads to.
-    const BOOL bMoved = RenameOpenFile(hFile, strFull);
+    const BOOL bMoved = RenameOntoReadName(hFile, strFull, false);
     const DWORD dwError = ::GetLastError();
     DeleteOpenFile(hFile);
     ::CloseHandle(hFile);
@@ -697,8 +776,7 @@ bool CFileReplacer::Remove(const char* pszPath)
     if (strFull.empty())
         return false;
     // Without backup semantics a folder does not open: it is never removed here.
-    const HANDLE hFile = ::CreateFileW(strFull.c_str(), DELETE | FILE_READ_ATTRIBUTES, kShareAll, NULL, OPEN_EXISTING,
-                                       FILE_ATTRIBUTE_NORMAL, NULL);
+    const HANDLE hFile = OpenToRemove(strFull, DELETE | FILE_READ_ATTRIBUTES, FILE_ATTRIBUTE_NORMAL);
     if (hFile == INVALID_HANDLE_VALUE)
         return false;
     if (!IsOwnEntry(hFile, strFull)) {
@@ -727,15 +805,23 @@ bool CFileReplacer::Keep(const char* pszPath, std::string* pstrKept)
         ::SetLastError(ERROR_ACCESS_DENIED);
         return false;
     }
+    // A file that another program holds without letting it be deleted (a viewer keeping the
+    // result document open) keeps a second name beside it until it lets go: it is copied.
+    const HANDLE hProbe =
+        ::CreateFileW(strFull.c_str(), DELETE, kShareAll, NULL, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    const bool bHeld = hProbe == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_SHARING_VIOLATION;
+    if (hProbe != INVALID_HANDLE_VALUE)
+        ::CloseHandle(hProbe);
     std::wstring strKept;
-    if (MakeUnderUniqueName(strFull + kBesideMark, std::wstring(), strKept, [&](const std::wstring& strName) {
+    if (!bHeld && MakeUnderUniqueName(strFull + kBesideMark, std::wstring(), strKept, [&](const std::wstring& strName) {
             return ::CreateHardLinkW(strName.c_str(), strFull.c_str(), NULL) != FALSE;
         })) {
         ::CloseHandle(hFile);
         *pstrKept = Narrow(strKept);
         return true;
     }
-    // No second name may be made beside it: its content is copied into the temporary folder.
+    // No second name may be made beside it, or none that could go again: its content is copied
+    // into the temporary folder.
     std::string content;
     WideOutcome outcome;
     const HANDLE hCopy = ReadAll(hFile, content) ? CreateOldCopy(strFull.substr(strFull.find_last_of(L"\\/") + 1),
@@ -827,8 +913,7 @@ bool CFileReplacer::PutBack(const char* pszPath, const std::string& strKept)
         return Discard(strKept);
     // The kept file itself goes back, renamed by its handle: by its name Wine would move what a
     // link swapped in under the second name leads to, from wherever it lies.
-    const HANDLE hOwn = ::CreateFileW(strKeptWide.c_str(), DELETE | FILE_READ_ATTRIBUTES, kShareAll, NULL, OPEN_EXISTING,
-                                      FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    const HANDLE hOwn = OpenToRemove(strKeptWide, DELETE | FILE_READ_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT);
     if (hOwn == INVALID_HANDLE_VALUE)
         return false;
     if (!IsOwnEntry(hOwn, strKeptWide)) {
@@ -836,7 +921,7 @@ bool CFileReplacer::PutBack(const char* pszPath, const std::string& strKept)
         ::SetLastError(ERROR_ACCESS_DENIED);
         return false;
     }
-    const BOOL bOk = RenameOpenFile(hOwn, strFull);
+    const BOOL bOk = RenameOntoReadName(hOwn, strFull, false);
     const DWORD dwError = ::GetLastError();
     ::CloseHandle(hOwn);
     ::SetLastError(dwError);
@@ -848,8 +933,8 @@ bool CFileReplacer::Discard(const std::string& strKept)
     const std::wstring strFull = FullPathOfName(strKept.c_str());
     if (strFull.empty())
         return false;
-    const HANDLE hFile = ::CreateFileW(strFull.c_str(), DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, kShareAll,
-                                       NULL, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    const HANDLE hFile =
+        OpenToRemove(strFull, DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT);
     if (hFile == INVALID_HANDLE_VALUE)
         return false;
     if (!IsOwnEntry(hFile, strFull)) {

@@ -36,8 +36,11 @@ public:
     // Writes the bytes to a new file beside the target (path in the ANSI code page) and, once
     // every byte is on the disk, puts it in the target's place by one rename, so that the name
     // never goes missing: another program opening it meanwhile finds the old file or the new
-    // one, each whole. The target keeps its hidden, system, archive and not-indexed
-    // attributes; its access rights are a new file's.
+    // one, each whole, and is never refused for the write (the new file lets others read it
+    // from the start). A target that another program holds open for a read is replaced once it
+    // lets go: the rename waits up to two seconds for that (Wine renames onto no file held open,
+    // whatever its sharing) and then fails with ERROR_SHARING_VIOLATION. The target keeps its
+    // hidden, system, archive and not-indexed attributes; its access rights are a new file's.
     // The target is written over in place where no new file can be made beside it (a folder
     // whose files may be written but in which none may be created), and with kWriteThroughLink
     // also where it has further hard links (which a new file would leave with the old content);
@@ -72,16 +75,19 @@ public:
 
     // Removes the file of that name (path in the ANSI code page). A symbolic link goes itself and
     // what it leads to stays: a new file of this call's own takes the link's place and is then
-    // removed. A folder, a read-only file and a name that shows nothing (missing, or a link that
-    // leads nowhere) stay; false then, with the system's error.
+    // removed. A file that another program reads without letting it be deleted is removed once
+    // it lets go, waited for as Write's rename waits. A folder, a read-only file and a name that
+    // shows nothing (missing, or a link that leads nowhere) stay; false then, with the system's
+    // error.
     static bool Remove(const char* pszPath);
 
     // Keeps the file of that name (path in the ANSI code page) under a second name beside it, a
     // further link of the same file ("<name>.~" and eight hex digits): no byte is copied, so a
     // full disk keeps it too, and what replaces or removes the name later leaves it whole. Where
-    // no second name may be made beside it (a folder in which no file may be created), its
-    // content is copied into the temporary folder instead ("<name>.alt-xxxxxxxx<ext>", its
-    // owner's access only). Only a file of its own is kept, not a folder nor a link. False,
+    // no second name may be made beside it (a folder in which no file may be created), or where
+    // another program holds the file without letting it be deleted (a viewer keeping it open:
+    // the second name could not go while it does), its content is copied into the temporary
+    // folder instead ("<name>.alt-xxxxxxxx<ext>", its owner's access only). Only a file of its own is kept, not a folder nor a link. False,
     // *pstrKept "", when there is no such file or it cannot be kept (the last error then says
     // why).
     static bool Keep(const char* pszPath, std::string* pstrKept);
@@ -89,12 +95,14 @@ public:
     // file itself (where the name still is the kept file, its second name goes; a link swapped in
     // under the second name is not put back, and what it leads to is not moved), a copy's content written back
     // (Write, kReplaceLink) and the copy removed; with no file kept ("") the name is emptied of a
-    // file made since (a file of its own, never what a link leads to). False, with the system's
-    // error, when that fails: what was kept then stays.
+    // file made since (a file of its own, never what a link leads to). The rename, and the
+    // removal of a name, wait for a reader of the name as Write's rename does. False, with the
+    // system's error, when that fails: what was kept then stays.
     static bool PutBack(const char* pszPath, const std::string& strKept);
     // Lets the kept file go: its second name is removed (the copy, where it is one), a
-    // read-only file's too, and the file keeps its attributes under its other names. False, with
-    // the system's error, when it stays.
+    // read-only file's too, and the file keeps its attributes under its other names. While
+    // another program reads the file without letting it be deleted, the removal waits for it as
+    // Write's rename does. False, with the system's error, when it stays.
     static bool Discard(const std::string& strKept);
     // Whether the name (path in the ANSI code page) is a symbolic link to a file or a folder,
     // which Keep does not keep; *pstrLeadsTo then holds the full path of what it leads to. False,

@@ -51,11 +51,14 @@ DWORD CALLBACK ReadFromText(DWORD_PTR dwCookie, LPBYTE pbBuff, LONG cb, LONG* pc
     return 0;
 }
 
-// The whole file; false when it cannot be read or is larger than the control could take.
+// The whole file; false when it cannot be read or is larger than the control could take. Opened
+// as the document library opens a position, sharing it for reading, writing and deleting: a
+// save of another program (a calculation writing the result document) holds its new file with
+// write and delete access for a moment, and keeps or lets go of the old one by deleting a name.
 bool ReadWholeFile(const char* pszPath, std::string& strText)
 {
-    HANDLE hFile = CreateFileA(pszPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE hFile = CreateFileA(pszPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (hFile == INVALID_HANDLE_VALUE)
         return false;
     LARGE_INTEGER size;

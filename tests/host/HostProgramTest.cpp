@@ -5,10 +5,12 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include <norvik.h>
 
 #include "CFileSystem.h"
+#include "CTestFolder.h"
 #include "HostRun.h"
 #include "SystemFolders.h"
 
@@ -99,4 +101,46 @@ TEST(HostProgramTest, APlugInThatReadsATextAsANumberHasItsPositionTaken)
     EXPECT_EQ(CString("1"), RootString(strNew, "getDataCount"));
     CFileSystem fs;
     fs.DeleteFolder(strFolder, TRUE);
+}
+
+// A calculation while another program keeps the result document beside the position open, or
+// the position itself, as a viewer does: the document as it was and nothing left beside it,
+// whatever the viewer lets others do with the file. A position held all the while is not
+// saved, and the run says why.
+TEST(HostProgramTest, AFileBesideThePositionKeptOpenByAViewerLeavesNothingBesideIt)
+{
+    const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const struct
+    {
+        const char* pszHeld;
+        DWORD dwShare;
+        DWORD dwExit;
+    } cases[] = {
+        { "Pfahl.rtf", FILE_SHARE_READ | FILE_SHARE_WRITE, 0 },
+        { "Pfahl.rtf", FILE_SHARE_READ, 0 },
+        { "Pfahl.rtf", kShareAll, 0 },
+        { "Pfahl.kvx", kShareAll, 1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pszHeld) + ", sharing " + std::to_string(c.dwShare));
+        CTestFolder folder;
+        const CString strPosition = folder.Path("Pfahl.kvx").c_str();
+        std::string strOut;
+        ASSERT_EQ(0u, RunHost("/new TESTP T1 \"" + strPosition + "\"", &strOut)) << strOut;
+        folder.WriteFile("Pfahl.rtf", "{\\rtf1 Ergebnis}");
+        const std::string strPositionBefore = CTestFolder::ReadFile(std::string(strPosition));
+        const HANDLE hHeld = CreateFileA(folder.Path(c.pszHeld).c_str(), GENERIC_READ, c.dwShare, nullptr,
+                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(INVALID_HANDLE_VALUE, hHeld);
+        EXPECT_EQ(c.dwExit, RunHost("/calc \"" + strPosition + "\"", &strOut)) << strOut;
+        CloseHandle(hHeld);
+        if (c.dwExit != 0) {
+            EXPECT_NE(std::string::npos, strOut.find("Die Position " + std::string(strPosition) +
+                                                     " kann nicht gespeichert werden (die Datei ist in einem "
+                                                     "anderen Programm geöffnet).")) << strOut;
+            EXPECT_EQ(strPositionBefore, CTestFolder::ReadFile(std::string(strPosition)));
+        }
+        EXPECT_EQ("{\\rtf1 Ergebnis}", CTestFolder::ReadFile(folder.Path("Pfahl.rtf")));
+        EXPECT_EQ((std::vector<std::string>{ "Pfahl.kvx", "Pfahl.rtf" }), CTestFolder::NamesIn(folder.Path()));
+    }
 }

@@ -13,6 +13,7 @@
 
 #include "CFileSystem.h"
 #include "CProgDB.h"
+#include "CSavingProcess.h"
 #include "SystemFolders.h"
 
 namespace
@@ -315,6 +316,39 @@ TEST(CProgDBTest, FindsProgramForFile)
         EXPECT_EQ(CString(c.pszProg), pEntry->m_strShortProgName);
         EXPECT_EQ(CString(c.pszModule), pEntry->m_strShortModuleName);
     }
+}
+
+// A position that another module saves again and again meanwhile (the value import's and the
+// load transfer's lists ask for the program of each position of the folder) is always known
+// by its program: its head is read as the suite's modules read a position, which lets the save
+// go on, and is never refused for the save.
+TEST(CProgDBTest, APositionSavedMeanwhileByAnotherModuleIsAlwaysKnownByItsProgram)
+{
+    FixtureDB db;
+    CTestFolder folder;
+    const std::string strPosition = folder.Path("Pfahl.kvx");
+    const std::string strHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                "<root progname=\"PELKQ\" modulename=\"G1\" version=\"2.00\"><input text=\"";
+    const std::string strFirst = strHead + std::string(70000, 'a') + "\"/></root>\n";
+    const std::string strSecond = strHead + std::string(90000, 'b') + "\"/></root>\n";
+    folder.WriteFile("Pfahl.kvx", strFirst);
+    CSavingProcess saver(strPosition, strFirst, strSecond);
+    ASSERT_TRUE(saver.IsSaving()) << saver.Log();
+    int nReads = 0;
+    int nUnknown = 0;
+    saver.ReadAlongside(
+        [&]() {
+            const CProgDB::CProgEntry* pEntry = db->FindProgramForFile(strPosition.c_str());
+            return pEntry != nullptr && pEntry->m_strShortProgName == "PELKQ" && pEntry->m_strShortModuleName == "G1";
+        },
+        nReads, nUnknown);
+    int nSaves = 0;
+    int nFailedSaves = 0;
+    saver.Stop(nSaves, nFailedSaves);
+    EXPECT_EQ(0, nUnknown) << "positions taken for no program, of " << nReads << " during " << nSaves << " saves";
+    EXPECT_EQ(0, nFailedSaves) << "saves that failed, of " << nSaves;
+    EXPECT_GT(nSaves, 10) << "the position was saved while it was read";
+    EXPECT_EQ(std::vector<std::string>{ "Pfahl.kvx" }, CTestFolder::NamesIn(folder.Path()));
 }
 
 TEST(CProgDBTest, UserPlugInMayClaimTextFiles)

@@ -12,6 +12,7 @@
 
 #include "CMessageBoxRecorder.h"
 #include "CRegSettings.h"
+#include "CSavingProcess.h"
 #include "HangGuard.h"
 #include "CTestFolder.h"
 #include "SystemFolders.h"
@@ -238,6 +239,37 @@ TEST_F(OutputDocumentsTest, PrintAndDocxHandTheDocumentOn)
     OutputAsDocx(strDocument.c_str());
     EXPECT_EQ(Started("Velunt.exe", strDocument), Log(1));
     EXPECT_TRUE(CMessageBoxRecorder::Boxes().empty());
+}
+
+// A result document that another program writes again and again meanwhile (a calculation in
+// another module) is always found: its check asks for the sharing a save lets go on, and is
+// never refused for the save.
+TEST_F(OutputDocumentsTest, ADocumentSavedMeanwhileIsNeverReportedMissing)
+{
+    const std::string strDocument = Doc("pos1.rtf");
+    const std::string strFirst = "{\\rtf1 Ergebnis " + std::string(70000, 'a') + "}";
+    const std::string strSecond = "{\\rtf1 Ergebnis " + std::string(90000, 'b') + "}";
+    m_folder.WriteFile("Projekt A\\pos1.rtf", strFirst);
+    CSavingProcess saver(strDocument, strFirst, strSecond);
+    ASSERT_TRUE(saver.IsSaving()) << saver.Log();
+    CMessageBoxRecorder boxes;
+    int nPrints = 0;
+    int nMissing = 0;
+    saver.ReadAlongside(
+        [&]() {
+            const size_t nBoxes = CMessageBoxRecorder::Boxes().size();
+            PrintOutputDocument(strDocument.c_str());
+            return CMessageBoxRecorder::Boxes().size() == nBoxes;
+        },
+        nPrints, nMissing);
+    int nSaves = 0;
+    int nFailedSaves = 0;
+    saver.Stop(nSaves, nFailedSaves);
+    EXPECT_EQ(0, nMissing) << "prints refused, of " << nPrints << " during " << nSaves << " saves: "
+                           << (CMessageBoxRecorder::Boxes().empty() ? "" : CMessageBoxRecorder::Boxes()[0].text);
+    EXPECT_EQ(static_cast<size_t>(nPrints), ShellCalls().size());
+    EXPECT_EQ(0, nFailedSaves) << "saves that failed, of " << nSaves;
+    EXPECT_GT(nSaves, 10) << "the document was saved while it was checked";
 }
 
 TEST(OutputCommandLineTest, ProgramPartsWithBlanksAreQuotedAndNothingIsCut)

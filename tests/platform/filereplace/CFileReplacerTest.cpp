@@ -5,6 +5,7 @@
 // Files whose names the program makes: a link under the name is replaced or removed, never
 // written, appended to or removed through.
 #include "CFileReplacer.h"
+#include "SaveErrorTexts.h"
 
 #include <windows.h>
 
@@ -1041,5 +1042,132 @@ TEST(CFileReplacerTest, ALinkSwappedInUnderTheNewFileMovesNothingFromElsewhere)
         EXPECT_TRUE(g_bSwapped);
         EXPECT_EQ("wertvoll", CTestFolder::ReadFile(folder.Path("anderswo\\wertvoll.txt")));
         EXPECT_EQ((std::vector<std::string>{ "wertvoll.txt" }), CTestFolder::NamesIn(folder.Path("anderswo")));
+    }
+}
+
+// A file that another program holds open all the while, whatever sharing it asks for (the
+// modules' readers share everything, Wine then refuses the rename; a reader that shares less is
+// refused by the question asked first), is not replaced: after a wait for it to let go, the
+// write fails and names it as held, the file as it was and nothing left beside it. The same for
+// a kept file put back under a held name. Once let go, it is written.
+TEST(CFileReplacerTest, AFileHeldAllTheWhileIsNamedAsHeld)
+{
+    const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const struct
+    {
+        const char* pszCase;
+        DWORD dwShare;
+        bool bPutBack;
+    } cases[] = {
+        { "written, held by a reader sharing everything", kShareAll, false },
+        { "written, held by a reader that lets it only be read", FILE_SHARE_READ, false },
+        { "put back, held by a reader sharing everything", kShareAll, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        CTestFolder folder;
+        folder.WriteFile("Ablage\\pos.kvx", "alt");
+        const std::string strPath = folder.Path("Ablage\\pos.kvx");
+        std::string strKept;
+        if (c.bPutBack) {
+            ASSERT_TRUE(CFileReplacer::Keep(strPath.c_str(), &strKept));
+            ASSERT_TRUE(CFileReplacer::Write(strPath.c_str(), "neu", nullptr, CFileReplacer::kReplaceLink));
+        }
+        const std::string strBefore = CTestFolder::ReadFile(strPath);
+        const HANDLE hHeld = CreateFileA(strPath.c_str(), GENERIC_READ, c.dwShare, nullptr, OPEN_EXISTING,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(INVALID_HANDLE_VALUE, hHeld);
+        EXPECT_FALSE(c.bPutBack ? CFileReplacer::PutBack(strPath.c_str(), strKept)
+                                : CFileReplacer::Write(strPath.c_str(), "neu"));
+        const DWORD dwError = GetLastError();
+        CloseHandle(hHeld);
+        EXPECT_EQ(static_cast<DWORD>(ERROR_SHARING_VIOLATION), dwError);
+        EXPECT_EQ("die Datei ist in einem anderen Programm geöffnet", SaveErrorReason(strPath.c_str(), dwError));
+        EXPECT_EQ(strBefore, CTestFolder::ReadFile(strPath));
+        if (c.bPutBack) {
+            EXPECT_EQ("alt", CTestFolder::ReadFile(strKept)) << "what was kept stays";
+            EXPECT_TRUE(CFileReplacer::PutBack(strPath.c_str(), strKept)) << "once it is let go";
+            EXPECT_EQ("alt", CTestFolder::ReadFile(strPath));
+        } else {
+            EXPECT_EQ(std::vector<std::string>{ "pos.kvx" }, CTestFolder::NamesIn(folder.Path("Ablage")));
+            EXPECT_TRUE(CFileReplacer::Write(strPath.c_str(), "neu")) << "once it is let go";
+            EXPECT_EQ("neu", CTestFolder::ReadFile(strPath));
+        }
+        EXPECT_EQ(std::vector<std::string>{ "pos.kvx" }, CTestFolder::NamesIn(folder.Path("Ablage")));
+    }
+}
+
+// A kept file that another program reads meanwhile without letting it be deleted (a viewer of
+// the result document, which reads it for a moment or keeps it open) leaves nothing beside it:
+// let go or put back while the reader is at it, its second name goes once the reader lets go;
+// held from before it is kept to after, it is kept in a copy in the temporary folder, as a
+// second name could not go while it is held, and the copy goes.
+TEST(CFileReplacerTest, AKeptFileReadMeanwhileLeavesNothingBesideIt)
+{
+    const DWORD kShareReadWrite = FILE_SHARE_READ | FILE_SHARE_WRITE;
+    const struct
+    {
+        const char* pszCase;
+        DWORD dwShare;
+        bool bAllTheWhile;
+        bool bPutBack;
+    } cases[] = {
+        { "let go while read for a moment, sharing reading and writing", kShareReadWrite, false, false },
+        { "let go while read for a moment, sharing reading", FILE_SHARE_READ, false, false },
+        { "put back as it was while read for a moment", kShareReadWrite, false, true },
+        { "let go, held all the while", kShareReadWrite, true, false },
+        { "put back as it was, held all the while", FILE_SHARE_READ, true, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        CTestFolder folder;
+        folder.WriteFile("pos.rtf", "alt");
+        const std::string strPath = folder.Path("pos.rtf");
+        struct Reader
+        {
+            std::string strPath;
+            DWORD dwShare;
+            HANDLE hOpened;
+            HANDLE hFile;
+        } reader = { strPath, c.dwShare, CreateEventA(nullptr, TRUE, FALSE, nullptr), INVALID_HANDLE_VALUE };
+        const auto open = [&]() {
+            reader.hFile = CreateFileA(strPath.c_str(), GENERIC_READ, c.dwShare, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr);
+        };
+        if (c.bAllTheWhile)
+            open();
+        std::string strKept;
+        ASSERT_TRUE(CFileReplacer::Keep(strPath.c_str(), &strKept));
+        EXPECT_EQ("alt", CTestFolder::ReadFile(strKept));
+        HANDLE hThread = NULL;
+        if (!c.bAllTheWhile) {
+            // The reader opens it, reads for a moment in a thread of its own and lets it go.
+            hThread = CreateThread(
+                nullptr, 0,
+                [](LPVOID pParam) -> DWORD {
+                    Reader& r = *static_cast<Reader*>(pParam);
+                    r.hFile = CreateFileA(r.strPath.c_str(), GENERIC_READ, r.dwShare, nullptr, OPEN_EXISTING,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+                    SetEvent(r.hOpened);
+                    Sleep(300);
+                    CloseHandle(r.hFile);
+                    return 0;
+                },
+                &reader, 0, nullptr);
+            ASSERT_NE(nullptr, hThread);
+            WaitForSingleObject(reader.hOpened, INFINITE);
+        }
+        ASSERT_NE(INVALID_HANDLE_VALUE, reader.hFile);
+        EXPECT_TRUE(c.bPutBack ? CFileReplacer::PutBack(strPath.c_str(), strKept) : CFileReplacer::Discard(strKept));
+        if (hThread != NULL) {
+            WaitForSingleObject(hThread, INFINITE);
+            CloseHandle(hThread);
+        } else {
+            CloseHandle(reader.hFile);
+        }
+        CloseHandle(reader.hOpened);
+        EXPECT_EQ("alt", CTestFolder::ReadFile(strPath));
+        EXPECT_EQ(std::vector<std::string>{ "pos.rtf" }, CTestFolder::NamesIn(folder.Path()));
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(strKept.c_str())) << strKept;
     }
 }

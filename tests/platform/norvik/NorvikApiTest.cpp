@@ -765,3 +765,132 @@ TEST(NorvikApiTest, ASavedDocumentIsNeverMissingNorTornForAnotherProgram)
     EXPECT_EQ(0, nFailed) << "saves that failed, of " << nSaves;
     EXPECT_GT(nSaves, 10) << "the reads were made while the file was saved";
 }
+
+namespace {
+
+// The reader below: its folder, handed down by the test that starts it.
+const char kReaderFolderVariable[] = "TRX_NORVIK_READER_FOLDER";
+// The two contents the position holds in turn: its "input" with a text of so many letters.
+const std::string kSavedTexts[2] = { std::string(70000, 'a'), std::string(90000, 'b') };
+
+}  // namespace
+
+// Not a test of its own: another process of this program, started by the test below, opens the
+// position "Ablage\pos.kvx" of the folder named as the suite's modules do, again and again
+// until the file "stop" appears. It counts the opens that failed and the documents that hold
+// neither content, and writes the counts to "result".
+TEST(NorvikApiTest, DISABLED_ReadsThePositionUntilStopped)
+{
+    char szFolder[MAX_PATH] = "";
+    ASSERT_NE(0u, GetEnvironmentVariableA(kReaderFolderVariable, szFolder, sizeof szFolder));
+    const std::string strFolder = szFolder;
+    const std::string strPosition = strFolder + "\\Ablage\\pos.kvx";
+    int nOpens = 0;
+    int nFailed = 0;
+    int nTorn = 0;
+    DWORD dwLastError = 0;
+    while (GetFileAttributesA((strFolder + "\\stop").c_str()) == INVALID_FILE_ATTRIBUTES) {
+        ++nOpens;
+        SetLastError(0);
+        const int hDoc = NORVIK_OpenDoc(strPosition.c_str());
+        if (hDoc == 0) {
+            ++nFailed;
+            dwLastError = GetLastError();
+        } else {
+            const std::string strText =
+                NORVIK_GetString(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input"), "text");
+            if (strText != kSavedTexts[0] && strText != kSavedTexts[1])
+                ++nTorn;
+            NORVIK_CloseDoc(hDoc);
+        }
+        if (nOpens == 1)
+            CloseHandle(CreateFileA((strFolder + "\\reading").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
+    }
+    char szResult[128];
+    std::snprintf(szResult, sizeof szResult, "%d %d %d %lu", nOpens, nFailed, nTorn, dwLastError);
+    const HANDLE hResult = CreateFileA((strFolder + "\\result.part").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                       0, nullptr);
+    DWORD nWritten = 0;
+    WriteFile(hResult, szResult, static_cast<DWORD>(std::strlen(szResult)), &nWritten, nullptr);
+    CloseHandle(hResult);
+    MoveFileA((strFolder + "\\result.part").c_str(), (strFolder + "\\result").c_str());
+}
+
+// The same with the reader another module of the suite under Wine, which opens the position as
+// the modules do (and so asks for its sharing): saved again and again, by NORVIK_SaveDoc and
+// NORVIK_SaveDocAs in turn, for some seconds while the other process opens and reads it in a
+// loop. No open fails and none finds a document of neither content, no save fails, and nothing
+// is left beside the position.
+TEST(NorvikApiTest, ASavedDocumentIsNeverMissingNorTornForAnotherModule)
+{
+    CTestFolder folder;
+    folder.MakeFolder("Ablage");
+    const std::string strPosition = folder.Path("Ablage\\pos.kvx");
+    const int hDoc = NORVIK_CreateDoc(strPosition.c_str());
+    const int hInput = NORVIK_AddChildElement(NORVIK_GetRootElement(hDoc), "input");
+    NORVIK_SetString(hInput, "text", kSavedTexts[0].c_str());
+    ASSERT_EQ(1, NORVIK_SaveDoc(hDoc));
+
+    // The reader: this program again, running the one test above, its output in a file.
+    char szExe[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, szExe, MAX_PATH);
+    std::string strCommand = std::string("\"") + szExe +
+                             "\" --gtest_also_run_disabled_tests --gtest_filter=NorvikApiTest.DISABLED_ReadsThePositionUntilStopped";
+    SECURITY_ATTRIBUTES inherit = { sizeof inherit, nullptr, TRUE };
+    const HANDLE hLog = CreateFileA(folder.Path("reader.log").c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                                    CREATE_ALWAYS, 0, nullptr);
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdOutput = hLog;
+    si.hStdError = hLog;
+    PROCESS_INFORMATION pi = {};
+    SetEnvironmentVariableA(kReaderFolderVariable, folder.Path().c_str());
+    const BOOL bStarted = CreateProcessA(nullptr, &strCommand[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+    SetEnvironmentVariableA(kReaderFolderVariable, nullptr);
+    CloseHandle(hLog);
+    ASSERT_TRUE(bStarted);
+    CloseHandle(pi.hThread);
+    EXPECT_TRUE(WaitUntil([&]() { return GetFileAttributesA(folder.Path("reading").c_str()) != INVALID_FILE_ATTRIBUTES; },
+                          static_cast<int>(kHangGuardMs / 50)))
+        << "the reader did not start: " << CTestFolder::ReadFile(folder.Path("reader.log"));
+
+    // Saved, one content after the other, for some seconds of reading (a span for the reader to
+    // meet many saves, not a measure of either).
+    const DWORD kSavingMs = 5000;
+    const DWORD dwStart = GetTickCount();
+    int nSaves = 0;
+    int nFailed = 0;
+    DWORD dwSaveError = 0;
+    while (GetTickCount() - dwStart < kSavingMs) {
+        NORVIK_SetString(hInput, "text", kSavedTexts[(nSaves + 1) % 2].c_str());
+        const int nSaved = nSaves % 2 == 0 ? NORVIK_SaveDoc(hDoc) : NORVIK_SaveDocAs(hDoc, strPosition.c_str());
+        if (nSaved != 1) {
+            ++nFailed;
+            dwSaveError = NORVIK_GetSaveError();
+        }
+        ++nSaves;
+    }
+    NORVIK_CloseDoc(hDoc);
+    folder.WriteFile("stop", "");
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(pi.hProcess, kHangGuardMs));
+    CloseHandle(pi.hProcess);
+
+    int nOpens = 0;
+    int nFailedOpens = -1;
+    int nTorn = -1;
+    unsigned long dwOpenError = 0;
+    ASSERT_EQ(4, std::sscanf(CTestFolder::ReadFile(folder.Path("result")).c_str(), "%d %d %d %lu", &nOpens,
+                             &nFailedOpens, &nTorn, &dwOpenError))
+        << "the reader did not end: " << CTestFolder::ReadFile(folder.Path("reader.log"));
+    EXPECT_EQ(0, nFailedOpens) << "opens that failed, of " << nOpens << " during " << nSaves
+                               << " saves (the last with error " << dwOpenError << ")";
+    EXPECT_EQ(0, nTorn) << "opens that found neither content, of " << nOpens;
+    EXPECT_EQ(0, nFailed) << "saves that failed, of " << nSaves << " (the last with error " << dwSaveError << ")";
+    EXPECT_GT(nSaves, 20) << "the position was saved while it was read";
+    EXPECT_GT(nOpens, 20) << "the position was read while it was saved";
+    EXPECT_EQ(std::vector<std::string>{ "pos.kvx" }, CTestFolder::NamesIn(folder.Path("Ablage")))
+        << "nothing left beside the position";
+    const std::string strSaved = CTestFolder::ReadFile(strPosition);
+    EXPECT_NE(std::string::npos, strSaved.find(kSavedTexts[nSaves % 2])) << "the last save's content";
+}

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "ProgramsTestSupport.h"
+#include "CRichEditFile.h"
+#include "CSavingProcess.h"
 #include "HangGuard.h"
 #include "LimitedRun.h"
 #include "RtfPictureTexts.h"
@@ -95,6 +97,51 @@ TEST(RtfViewTest, ShowsAnRtfFileAndRefusesOthers)
         EXPECT_TRUE(Contains(strLogged, "rtfview.exe: " + view.CommandLine() + "\n")) << strLogged;
         EXPECT_TRUE(Contains(strLogged, strPath + c.pszLogged)) << strLogged;
     }
+}
+
+// A result document that another program writes again and again meanwhile (a calculation in
+// another module) is always shown whole by the viewer's and the preview's control: the file is
+// read with the sharing a save lets go on, and is never refused for the save.
+TEST(RtfViewTest, ADocumentSavedMeanwhileIsAlwaysShown)
+{
+    CTestFolder folder;
+    const std::string strPath = folder.Path("Pos 1.rtf");
+    const std::string texts[2] = { "Erster Stand des Ergebnisses", "Zweiter Stand des Ergebnisses, ein wenig länger" };
+    const std::string strFirst = "{\\rtf1\\ansi " + texts[0] + "\\par}";
+    const std::string strSecond = "{\\rtf1\\ansi " + texts[1] + "\\par}";
+    folder.WriteFile("Pos 1.rtf", strFirst);
+    const HWND hParent = CreateWindowExA(0, "STATIC", "", WS_OVERLAPPEDWINDOW, 0, 0, 600, 400, NULL, NULL, NULL, NULL);
+    ASSERT_NE(nullptr, hParent);
+    const HWND hViewer = CRichEditFile::CreateViewer(hParent, 1, 0);
+    ASSERT_NE(nullptr, hViewer);
+    CSavingProcess saver(strPath, strFirst, strSecond);
+    ASSERT_TRUE(saver.IsSaving()) << saver.Log();
+    int nLoads = 0;
+    int nFailed = 0;
+    std::string strOther;
+    saver.ReadAlongside(
+        [&]() {
+            if (!CRichEditFile::LoadRtf(hViewer, strPath.c_str()))
+                return false;
+            std::string strShown(static_cast<size_t>(GetWindowTextLengthA(hViewer)) + 1, '\0');
+            strShown.resize(static_cast<size_t>(GetWindowTextA(hViewer, &strShown[0], static_cast<int>(strShown.size()))));
+            while (!strShown.empty() && (strShown.back() == '\r' || strShown.back() == '\n'))
+                strShown.pop_back();
+            if (strShown == texts[0] || strShown == texts[1])
+                return true;
+            strOther = strShown;
+            return false;
+        },
+        nLoads, nFailed);
+    int nSaves = 0;
+    int nFailedSaves = 0;
+    saver.Stop(nSaves, nFailedSaves);
+    DestroyWindow(hParent);
+    EXPECT_EQ(0, nFailed) << "loads refused or showing neither text, of " << nLoads << " during " << nSaves
+                          << " saves " << strOther;
+    EXPECT_EQ(0, nFailedSaves) << "saves that failed, of " << nSaves;
+    EXPECT_GT(nSaves, 10) << "the document was saved while it was shown";
+    EXPECT_EQ(std::vector<std::string>{ "Pos 1.rtf" }, CTestFolder::NamesIn(folder.Path()));
 }
 
 TEST(RtfViewTest, ShowsTheDocumentInItsWindow)
