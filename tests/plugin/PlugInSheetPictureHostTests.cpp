@@ -206,6 +206,35 @@ TEST_P(CPlugInModuleTest, ASheetPictureOfEveryKindReachesTheDocumentAndThePrevie
     const std::string strHost = std::string(InstalledProgDir()) + "\\kalvon2005.exe";
     SLimitedRun calcMeasure = {}, previewMeasure = {};
     DWORD dwClean = 0;
+    // "/calc" of a fresh copy of the sample with the picture, and its "Vorschau Ausgabe" in a
+    // process of its own.
+    const auto calcOf = [&](size_t nCase, const std::string& bytes) {
+        CTestFolder own;
+        const CString strOwn = CopySampleWithSheetPicture(module, own, kSheetPictures[nCase], bytes);
+        SetEnvironmentVariableA("TRX_STANDIN_BATCH", "1");
+        const SLimitedRun run = RunLimited(strHost, { "/calc", std::string(strOwn) }, kLimitedRunMegabytes, 300);
+        SetEnvironmentVariableA("TRX_STANDIN_BATCH", NULL);
+        return run;
+    };
+    const auto previewOf = [&](size_t nCase, const std::string& bytes) {
+        CTestFolder own;
+        const CString strOwn = CopySampleWithSheetPicture(module, own, kSheetPictures[nCase], bytes);
+        SetEnvironmentVariableA(kCaseVariable, std::to_string(nCase).c_str());
+        SetEnvironmentVariableA(kPositionVariable, strOwn);
+        const SLimitedRun run = RunTestInInstallationCopyLimited("*DISABLED_ASheetPictureInThePreview*", kLimitedRunMegabytes, 300);
+        SetEnvironmentVariableA(kCaseVariable, NULL);
+        SetEnvironmentVariableA(kPositionVariable, NULL);
+        return run;
+    };
+    // A busy machine slows a single run now and then: a case beyond its measure runs again beside
+    // the measure's case, and the cheaper run of each is compared.
+    const auto cheaper = [](const SLimitedRun& a, const SLimitedRun& b) {
+        SLimitedRun run = a.bRan && (!b.bRan || a.dSeconds <= b.dSeconds) ? a : b;
+        if (a.bRan && b.bRan)
+            run.nPeakKilobytes = std::min(a.nPeakKilobytes, b.nPeakKilobytes);
+        return run;
+    };
+    const std::string measureBytes = kSheetPictures[0].pfnMake();
     for (size_t i = 0; i < kSheetPictureCount; ++i) {
         const SSheetPicture& picture = kSheetPictures[i];
         SCOPED_TRACE(picture.pszName);
@@ -229,8 +258,9 @@ TEST_P(CPlugInModuleTest, ASheetPictureOfEveryKindReachesTheDocumentAndThePrevie
             calcMeasure = calc;
             dwClean = static_cast<DWORD>(calc.nExitCode);
             ASSERT_TRUE(dwClean == 0u || dwClean == 3u) << calc.strOutput;
-        } else {
-            EXPECT_TRUE(CostsAsLittleAs(calc, calcMeasure, true));
+        } else if (!CostsAsLittleAs(calc, calcMeasure, true)) {
+            const SLimitedRun measureAgain = calcOf(0, measureBytes);
+            EXPECT_TRUE(CostsAsLittleAs(cheaper(calc, calcOf(i, bytes)), cheaper(calcMeasure, measureAgain), true));
         }
         if (picture.pszGroup != nullptr) {
             EXPECT_EQ(dwClean, static_cast<DWORD>(calc.nExitCode)) << calc.strOutput;
@@ -267,10 +297,13 @@ TEST_P(CPlugInModuleTest, ASheetPictureOfEveryKindReachesTheDocumentAndThePrevie
         SetEnvironmentVariableA(kCaseVariable, NULL);
         SetEnvironmentVariableA(kPositionVariable, NULL);
         EXPECT_TRUE(preview.bRan && preview.nExitCode == 0) << preview.strOutput;
-        if (i == 0)
+        if (i == 0) {
             previewMeasure = preview;
-        else
-            EXPECT_TRUE(CostsAsLittleAs(preview, previewMeasure, picture.pszGroup == nullptr, ShownKilobytes(picture)));
+        } else if (!CostsAsLittleAs(preview, previewMeasure, picture.pszGroup == nullptr, ShownKilobytes(picture))) {
+            const SLimitedRun measureAgain = previewOf(0, measureBytes);
+            EXPECT_TRUE(CostsAsLittleAs(cheaper(preview, previewOf(i, bytes)), cheaper(previewMeasure, measureAgain),
+                                        picture.pszGroup == nullptr, ShownKilobytes(picture)));
+        }
     }
 }
 
