@@ -8,6 +8,7 @@
 #include "CLKData.h"
 #include "PileLoads.h"
 #include "RefusedResults.h"
+#include "ResultFingerprint.h"
 #include "ResultForm.h"
 
 namespace
@@ -87,9 +88,12 @@ bool HoldsResultOfEarlierForm(int hRoot)
     // neither refused nor broken off was calculated with one of them, by the version before. So
     // it refuses a proof naming the setting the position is not set to (which the version before
     // designed with the position's factors) and a proof of no known situation without a rule
-    // (which it left out without a word).
+    // (which it left out without a word). Only a result of the input the file holds: one
+    // calculated before the input was edited so (by hand; a run refused for it writes nothing) is
+    // of other input.
     return !HoldsRefusedResult(hRoot) && !HoldsBrokenOffResult(hRoot) &&
-           (GivesALoadCaseTwoActions(hRoot) || RefusesACombinationByItsProof(hRoot));
+           (GivesALoadCaseTwoActions(hRoot) || RefusesACombinationByItsProof(hRoot)) &&
+           IsResultOfInputHeld(hRoot);
 }
 
 bool HoldsResultOfLaterForm(int hRoot)

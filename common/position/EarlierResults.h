@@ -9,7 +9,8 @@
 // load-case table gives a load case two actions: this version refuses such a table, the version
 // before calculated it with the action of the last row; and one beside a combination whose proof
 // this version refuses (a setting the position is not set to, which the version before designed
-// with the position's factors; no known situation without a rule, which it left out).
+// with the position's factors; no known situation without a rule, which it left out), each only
+// where the result was calculated from the input the position holds.
 bool HoldsResultOfEarlierForm(int hRoot);
 // Whether that result's form is a later version's (what is said of it is then "another version").
 bool HoldsResultOfLaterForm(int hRoot);

@@ -614,6 +614,35 @@ TEST_F(CCalculationTest, SaveAlwaysSavesTheDocument)
     NORVIK_CloseDoc(hDoc);
 }
 
+// With the setting, the document is saved before the check, and a refusal is not saved after it:
+// the file keeps the result before, the refusal stands in the document only.
+TEST_F(CCalculationTest, SaveAlwaysSavesNoRefusal)
+{
+    CTestFolder folder;
+    const int hDoc = MakePosition(folder, "pos.kvx", "G1");
+    CCalcTestData data;
+    data.m_bPlauV2 = true;
+    data.m_bSilent = true;
+    data.Open(hDoc);
+    g_RegSettings.SetInt("", "bSaveAlways", 1);
+    Calc(data);
+    data.m_errors = { "Fehler 1" };
+    data.m_strInput = "2";
+    Calc(data);
+    g_RegSettings.SetInt("", "bSaveAlways", 0);
+    EXPECT_TRUE(data.IsResultRefused());
+    const int hSaved = NORVIK_OpenDoc(folder.Path("pos.kvx").c_str());
+    const int hRoot = NORVIK_GetRootElement(hSaved);
+    EXPECT_EQ(1, RootInt(hSaved, "testCalcCount"));
+    const int hResult = NORVIK_FindFirstChild(hRoot, "result");
+    EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch"));
+    EXPECT_EQ(std::string(""), NORVIK_GetString(hResult, "abgelehnt"));
+    // The input the check saw, saved before it.
+    EXPECT_EQ(std::string("2"), NORVIK_GetString(NORVIK_FindFirstChild(hRoot, "input"), "wert"));
+    NORVIK_CloseDoc(hSaved);
+    NORVIK_CloseDoc(hDoc);
+}
+
 TEST_F(CCalculationTest, ExportCalculatesWithOutputAndKeepsExports)
 {
     CTestFolder folder;
