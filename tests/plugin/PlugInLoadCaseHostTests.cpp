@@ -6,7 +6,7 @@
 // no load case is dropped and said once. Every module's test program runs it with its own case.
 #include <gtest/gtest.h>
 
-#include <afx.h>
+#include <afxwin.h>
 
 #include <algorithm>
 #include <functional>
@@ -17,8 +17,12 @@
 #include <norvik.h>
 
 #include "CFingerPrint.h"
+#include "CHostSession.h"
+#include "CMessageBoxRecorder.h"
+#include "CProgDB.h"
 #include "CRegSettings.h"
 #include "CTestFolder.h"
+#include "CWindowPicture.h"
 #include "HostRun.h"
 #include "PlugInModuleCase.h"
 #include "PlugInTestSupport.h"
@@ -560,6 +564,51 @@ TEST_P(CPlugInModuleTest, ARowNamingNoLoadCaseIsDroppedAndSaidOnce)
             EXPECT_EQ(std::string::npos, second.find("Lastfalltabelle")) << second;
         }
     }
+}
+
+// A row of load case 0 dropped when a window session reads the position: the calculation of that
+// session says it (its box, the result's warnings chosen on the results page). Saved, the position
+// no longer holds the row: the next session shows the result without a warning, and /calc
+// answers with the proofs (writing the result document the window did not, and then nothing).
+TEST_P(CPlugInModuleTest, ADroppedRowIsTheWarningOfTheSessionThatDroppedIt)
+{
+    const PlugInModuleCase& module = GetParam();
+    if (!RunsHere(module, "*CPlugInModuleTest.ADroppedRowIsTheWarningOfTheSession*"))
+        return;
+    CTestFolder folder;
+    const CString strPath = CopySample(module, folder, "Zeile.kvx", [](int hDoc) {
+        AddRow(Child(NORVIK_GetRootElement(hDoc), "input"), 0, 5);
+    });
+    const std::string strSaid = "Die Zeile der Lastfalltabelle mit dem Lastfall 0 und der Einwirkung 5 ist entfernt worden";
+    for (int nSession = 1; nSession <= 2; ++nSession) {
+        SCOPED_TRACE(nSession == 1 ? "the session that drops it" : "the next session");
+        CMessageBoxRecorder boxes;
+        CHostSession session(g_ProgDB);
+        ASSERT_TRUE(session.Open(strPath));
+        const HWND hTabs = FindChildOfClass(session.GetInputDlg()->m_hWnd, "SysTabControl32");
+        ASSERT_NE(nullptr, hTabs);
+        ClickTab(hTabs, 5);
+        session.PumpUntilIdle();
+        const HWND hTree = FindChildOfClass(session.GetInputDlg()->m_hWnd, "SysTreeView32", true);
+        ASSERT_NE(nullptr, hTree);
+        const std::string strItems = TreeItemTexts(hTree);
+        bool bBoxSaid = false;
+        for (const auto& box : boxes.Boxes())
+            bBoxSaid = bBoxSaid || std::string(box.text).find(strSaid) != std::string::npos;
+        EXPECT_EQ(nSession == 1, bBoxSaid);
+        EXPECT_EQ(nSession == 1, strItems.find("Warnungen") != std::string::npos) << strItems;
+        EXPECT_TRUE(CWindowPicture::SavePng(session.GetFrame().m_hWnd, (std::string(module.pszName) + "-dropped-row-" +
+                                                                        std::to_string(nSession) + ".png")
+                                                                           .c_str()));
+        EXPECT_TRUE(session.Close(TRUE));
+    }
+    CHostSession calc(g_ProgDB);
+    EXPECT_EQ(0, calc.CalculatePosition(strPath));
+    EXPECT_TRUE(StateOf(CString(folder.Path("Zeile.rtf").c_str())).bExists);
+    const FileState before = StateOf(strPath);
+    CHostSession again(g_ProgDB);
+    EXPECT_EQ(0, again.CalculatePosition(strPath));
+    EXPECT_TRUE(StateOf(strPath) == before);
 }
 
 namespace
