@@ -13,6 +13,7 @@
 
 #include "AfxHookScopes.h"
 #include "CFileSystem.h"
+#include "CFileState.h"
 #include "CFullVolume.h"
 #include "CHostSession.h"
 #include "CLockedFolder.h"
@@ -739,32 +740,6 @@ TEST_F(HostFixture, CalculatesWithoutWindow)
 
 namespace
 {
-// What a file is on the disk: its bytes and the time of its last write; "" for no file.
-struct FileState
-{
-    std::string strBytes;
-    FILETIME written = {};
-    bool bExists = false;
-
-    bool operator==(const FileState& other) const
-    {
-        return bExists == other.bExists && strBytes == other.strBytes &&
-               CompareFileTime(&written, &other.written) == 0;
-    }
-};
-
-FileState StateOf(const CString& strPath)
-{
-    FileState state;
-    WIN32_FILE_ATTRIBUTE_DATA data = {};
-    if (!GetFileAttributesExA(strPath, GetFileExInfoStandard, &data))
-        return state;
-    state.bExists = true;
-    state.written = data.ftLastWriteTime;
-    state.strBytes = CTestFolder::ReadFile(std::string(strPath));
-    return state;
-}
-
 void SetReadOnly(const CString& strPath, bool bReadOnly)
 {
     SetFileAttributesA(strPath, bReadOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL);
@@ -843,16 +818,16 @@ TEST_F(HostFixture, ARunWritesOnlyWhatItChanged)
         // Apart in time from what a save would write now.
         Sleep(50);
         SetReadOnly(strPath, c.bReadOnly);
-        const FileState before = StateOf(strPath);
-        const FileState documentBefore = StateOf(strDocument);
+        const CFileState before(strPath);
+        const CFileState documentBefore(strDocument);
         CMessageBoxRecorder::Boxes().clear();
         TakeActions();
         CHostSession session(*m_pDB);
         EXPECT_EQ(c.nExit, session.CalculatePosition(strPath));
         EXPECT_EQ((std::vector<std::string>{ "SilentCalc" }), TakeActions());
-        EXPECT_EQ(!c.bWritten, StateOf(strPath) == before);
+        EXPECT_EQ(!c.bWritten, CFileState(strPath) == before);
         if (c.pszRefusal[0] != '\0' || (c.bReadOnly && !c.bCalculated))
-            EXPECT_TRUE(StateOf(strDocument) == documentBefore) << CTestFolder::ReadFile(std::string(strDocument));
+            EXPECT_TRUE(CFileState(strDocument) == documentBefore) << CTestFolder::ReadFile(std::string(strDocument));
         else
             EXPECT_EQ("{\\rtf1 Dieser Lauf}", CTestFolder::ReadFile(std::string(strDocument)));
         if (c.pszBox == nullptr)
@@ -863,10 +838,10 @@ TEST_F(HostFixture, ARunWritesOnlyWhatItChanged)
         // The next run of the file as it stands answers alike, writing nothing: a refusal is said
         // again, and a row dropped before is the stored result's no more.
         if (c.bWritten) {
-            const FileState saved = StateOf(strPath);
+            const CFileState saved(strPath);
             CHostSession again(*m_pDB);
             EXPECT_EQ(c.pszCause == std::string("zeile_entfernt") ? 0 : c.nExit, again.CalculatePosition(strPath));
-            EXPECT_TRUE(StateOf(strPath) == saved);
+            EXPECT_TRUE(CFileState(strPath) == saved);
         }
         SetReadOnly(strPath, false);
     }

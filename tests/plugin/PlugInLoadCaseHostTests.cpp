@@ -16,6 +16,7 @@
 
 #include <norvik.h>
 
+#include "CFileState.h"
 #include "CFingerPrint.h"
 #include "CHostSession.h"
 #include "CMessageBoxRecorder.h"
@@ -126,32 +127,6 @@ void AddRow(int hInput, int nLf, int nEinw)
     const int hRow = NORVIK_AddChildElement(Child(Child(hInput, "lastUeberlagerung"), "lastfaelle"), "lastfall");
     NORVIK_SetInt(hRow, "lf", nLf);
     NORVIK_SetInt(hRow, "einw", nEinw);
-}
-
-// What a file is on the disk: its bytes and the time of its last write.
-struct FileState
-{
-    std::string strBytes;
-    FILETIME written = {};
-    bool bExists = false;
-
-    bool operator==(const FileState& other) const
-    {
-        return bExists == other.bExists && strBytes == other.strBytes &&
-               CompareFileTime(&written, &other.written) == 0;
-    }
-};
-
-FileState StateOf(const CString& strPath)
-{
-    FileState state;
-    WIN32_FILE_ATTRIBUTE_DATA data = {};
-    if (!GetFileAttributesExA(strPath, GetFileExInfoStandard, &data))
-        return state;
-    state.bExists = true;
-    state.written = data.ftLastWriteTime;
-    state.strBytes = CTestFolder::ReadFile(std::string(strPath));
-    return state;
 }
 
 void DeleteLoadsOf(int hInput, int nLf)
@@ -543,14 +518,14 @@ TEST_P(CPlugInModuleTest, ARowNamingNoLoadCaseIsDroppedAndSaidOnce)
             // uncalculated: calculated now), and the one after it writes nothing.
             for (int nRun = 1; nRun <= 2; ++nRun) {
                 SCOPED_TRACE(nRun == 1 ? "the saved file" : "the saved file again");
-                const FileState before = StateOf(strPath);
+                const CFileState before(strPath);
                 std::string next;
                 EXPECT_EQ(0u, RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"",
                                                 &next))
                     << next;
                 EXPECT_EQ(std::string::npos, next.find("Lastfalltabelle")) << next;
                 if (!bWindow || nRun == 2)
-                    EXPECT_TRUE(StateOf(strPath) == before);
+                    EXPECT_TRUE(CFileState(strPath) == before);
             }
             hDoc = NORVIK_OpenDoc(strPath);
             // The next run of changed input (a load a little larger) is the position's own.
@@ -604,11 +579,11 @@ TEST_P(CPlugInModuleTest, ADroppedRowIsTheWarningOfTheSessionThatDroppedIt)
     }
     CHostSession calc(g_ProgDB);
     EXPECT_EQ(0, calc.CalculatePosition(strPath));
-    EXPECT_TRUE(StateOf(CString(folder.Path("Zeile.rtf").c_str())).bExists);
-    const FileState before = StateOf(strPath);
+    EXPECT_TRUE(CFileState(folder.Path("Zeile.rtf").c_str()).Exists());
+    const CFileState before(strPath);
     CHostSession again(g_ProgDB);
     EXPECT_EQ(0, again.CalculatePosition(strPath));
-    EXPECT_TRUE(StateOf(strPath) == before);
+    EXPECT_TRUE(CFileState(strPath) == before);
 }
 
 namespace
@@ -754,13 +729,8 @@ TEST_P(CPlugInModuleTest, ARefusedRunWritesNothing)
         { "two actions, \"02\"", respell("02"), strTwoActions },
         { "a rule naming a load case the position lacks",
           [](int hRoot) {
-              const int hInput = Child(hRoot, "input");
-              NORVIK_SetInt(Child(hInput, "steu"), "lkmanuell", 1);
-              const int hCombinations = Child(hInput, "lastUeberlagerung");
-              NORVIK_DeleteAllElements(hCombinations, "results");
-              const int hRule = NORVIK_AddChildElement(NORVIK_AddChildElement(hCombinations, "results"), "result");
-              NORVIK_SetString(hRule, "art", "GZT GEO BS-P");
-              NORVIK_SetString(hRule, "regel", "1.35*(1) + 1.50*(99)");
+              NORVIK_DeleteAllElements(LoadCombinations(hRoot), "results");
+              SetOwnRules(Child(hRoot, "input"), { { "GZT GEO BS-P", "1.35*(1) + 1.50*(99)" } });
           },
           strNoCase },
     };
@@ -777,9 +747,9 @@ TEST_P(CPlugInModuleTest, ARefusedRunWritesNothing)
         ChangeFile(strPath, c.change);
         // Apart in time from what a save would write now.
         Sleep(50);
-        const FileState before = StateOf(strPath);
-        const FileState documentBefore = StateOf(strDocument);
-        ASSERT_TRUE(documentBefore.bExists);
+        const CFileState before(strPath);
+        const CFileState documentBefore(strDocument);
+        ASSERT_TRUE(documentBefore.Exists());
         for (int nRun = 1; nRun <= 2; ++nRun) {
             SCOPED_TRACE(nRun == 1 ? "refused" : "refused again");
             output.clear();
@@ -789,8 +759,8 @@ TEST_P(CPlugInModuleTest, ARefusedRunWritesNothing)
             EXPECT_NE(std::string::npos,
                       output.find("Die Position " + std::string(strPath) + " ist nicht berechnet: " + c.strRefusal))
                 << output;
-            EXPECT_TRUE(StateOf(strPath) == before) << InputText(strPath);
-            EXPECT_TRUE(StateOf(strDocument) == documentBefore);
+            EXPECT_TRUE(CFileState(strPath) == before) << InputText(strPath);
+            EXPECT_TRUE(CFileState(strDocument) == documentBefore);
             // The result the file holds is of the input before the edit, not an earlier version's.
             EXPECT_EQ(std::string::npos, output.find("Programmversion")) << output;
         }
