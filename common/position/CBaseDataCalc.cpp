@@ -603,16 +603,20 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
                 ClearInputFingerprint();
         }
         else {
-            // A refused check renders no output for input it refused, and the document of the
-            // result before goes with it. Removed as a name: a link put there goes, and what it
-            // leads to stays.
-            if (bOutputChanged && !strOutput.IsEmpty())
+            // A refused check renders no output for input it refused, and in a window the
+            // document of the result before goes with it. Removed as a name: a link put there
+            // goes, and what it leads to stays. Without a window the refusal is not saved: the
+            // position keeps that result, and the document stays beside it.
+            if (bOutputChanged && !strOutput.IsEmpty() && !m_bSilent)
                 RemoveFileEntry(strOutput);
             bOutputChanged = FALSE;
         }
         result.bPlausibilityOk = bOk ? 1 : 0;
     }
 
+    // Nor does a refusal of the calculation's reading, without a window.
+    if (m_bSilent && HoldsRefusalOfInput(hRoot))
+        bOutputChanged = FALSE;
     if (bOutputChanged && bHasOutputRoutine) {
         const bool bOwnResult = HoldsOwnResult(hRoot, currentInput);
         CCalcDLL routine(pEntry->m_strRtfDLLName, pEntry->m_strRtfProcName);

@@ -25,6 +25,7 @@
 #include "CTestFolder.h"
 #include "CWindowPicture.h"
 #include "HostRun.h"
+#include "LinuxPrograms.h"
 #include "PlugInModuleCase.h"
 #include "PlugInTestSupport.h"
 #include "ResultCauses.h"
@@ -514,18 +515,16 @@ TEST_P(CPlugInModuleTest, ARowNamingNoLoadCaseIsDroppedAndSaidOnce)
                 EXPECT_NE(std::string::npos, strDocument.find(InRtf(strSaid), nSummary));
             }
             NORVIK_CloseDoc(hDoc);
-            // The next /calc of the file as saved answers with the proofs (the window saved it
-            // uncalculated: calculated now), and the one after it writes nothing.
-            for (int nRun = 1; nRun <= 2; ++nRun) {
-                SCOPED_TRACE(nRun == 1 ? "the saved file" : "the saved file again");
+            // The next /calc of the file as saved, which no longer holds the row, answers with the
+            // proofs and writes nothing.
+            if (route == Calc) {
                 const CFileState before(strPath);
                 std::string next;
                 EXPECT_EQ(0u, RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"",
                                                 &next))
                     << next;
                 EXPECT_EQ(std::string::npos, next.find("Lastfalltabelle")) << next;
-                if (!bWindow || nRun == 2)
-                    EXPECT_TRUE(CFileState(strPath) == before);
+                EXPECT_TRUE(CFileState(strPath) == before);
             }
             hDoc = NORVIK_OpenDoc(strPath);
             // The next run of changed input (a load a little larger) is the position's own.
@@ -710,6 +709,7 @@ TEST_P(CPlugInModuleTest, ARefusedRunWritesNothing)
         const char* pszCase;
         std::function<void(int hRoot)> change;
         const std::string& strRefusal;
+        const char* pszDropped = nullptr;   // the row the reading drops: load case, action
     } cases[] = {
         { "two actions", [](int hRoot) { SetRowsOfLoadCase2(hRoot, { { 2, 2 }, { 2, 1 } }); }, strTwoActions },
         { "two actions, a row of load case 0",
@@ -717,13 +717,13 @@ TEST_P(CPlugInModuleTest, ARefusedRunWritesNothing)
               SetRowsOfLoadCase2(hRoot, { { 2, 2 }, { 2, 1 } });
               AddRow(Child(hRoot, "input"), 0, 5);
           },
-          strTwoActions },
+          strTwoActions, "0 und der Einwirkung 5" },
         { "two actions, a row of load case 301",
           [](int hRoot) {
               SetRowsOfLoadCase2(hRoot, { { 2, 2 }, { 2, 1 } });
               AddRow(Child(hRoot, "input"), 301, 2);
           },
-          strTwoActions },
+          strTwoActions, "301 und der Einwirkung 2" },
         { "two actions, \" 2\"", respell(" 2"), strTwoActions },
         { "two actions, \"+2\"", respell("+2"), strTwoActions },
         { "two actions, \"02\"", respell("02"), strTwoActions },
@@ -734,23 +734,30 @@ TEST_P(CPlugInModuleTest, ARefusedRunWritesNothing)
           },
           strNoCase },
     };
+    // The sample calculated once, copied with its result document for each case.
+    CTestFolder folder;
+    const CString strCalculated = CopySample(module, folder, "Berechnet.kvx", [](int) {});
+    std::string output;
+    ASSERT_NE(1u, RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strCalculated) + "\"", &output))
+        << output;
     int nCase = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszCase);
-        CTestFolder folder;
         const std::string strName = "Abgelehnt" + std::to_string(++nCase);
-        const CString strPath = CopySample(module, folder, (strName + ".kvx").c_str(), [](int) {});
+        const CString strPath = CString(folder.Path(strName + ".kvx").c_str());
         const CString strDocument = CString(folder.Path(strName + ".rtf").c_str());
-        std::string output;
-        ASSERT_NE(1u, RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output))
-            << output;
+        ASSERT_TRUE(CopyFileA(strCalculated, strPath, FALSE));
+        ASSERT_TRUE(CopyFileA(CString(folder.Path("Berechnet.rtf").c_str()), strDocument, FALSE));
         ChangeFile(strPath, c.change);
         // Apart in time from what a save would write now.
         Sleep(50);
         const CFileState before(strPath);
         const CFileState documentBefore(strDocument);
         ASSERT_TRUE(documentBefore.Exists());
-        for (int nRun = 1; nRun <= 2; ++nRun) {
+        // The next run refuses again, and says it again: where the reading dropped a row, that
+        // too.
+        const int nRuns = c.pszDropped != nullptr ? 2 : 1;
+        for (int nRun = 1; nRun <= nRuns; ++nRun) {
             SCOPED_TRACE(nRun == 1 ? "refused" : "refused again");
             output.clear();
             EXPECT_EQ(1u, RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"",
@@ -759,12 +766,34 @@ TEST_P(CPlugInModuleTest, ARefusedRunWritesNothing)
             EXPECT_NE(std::string::npos,
                       output.find("Die Position " + std::string(strPath) + " ist nicht berechnet: " + c.strRefusal))
                 << output;
+            if (c.pszDropped != nullptr)
+                EXPECT_NE(std::string::npos, output.find("Die Zeile der Lastfalltabelle mit dem Lastfall " +
+                                                         std::string(c.pszDropped) + " ist entfernt worden"))
+                    << output;
             EXPECT_TRUE(CFileState(strPath) == before) << InputText(strPath);
             EXPECT_TRUE(CFileState(strDocument) == documentBefore);
             // The result the file holds is of the input before the edit, not an earlier version's.
             EXPECT_EQ(std::string::npos, output.find("Programmversion")) << output;
         }
     }
+    // The result document a symbolic link to a file elsewhere: the refused run leaves the link
+    // and the file it leads to as they were, without a word of either.
+    const CString strPath = CString(folder.Path("Verweis.kvx").c_str());
+    ASSERT_TRUE(CopyFileA(strCalculated, strPath, FALSE));
+    folder.MakeFolder("anderswo");
+    const std::string strUnix = UnixPathOf(folder.Path());
+    ASSERT_FALSE(strUnix.empty());
+    ASSERT_EQ(0, RunLinuxCommand("cp '" + strUnix + "/Berechnet.rtf' '" + strUnix + "/anderswo/Dokument.rtf' && ln -s "
+                                 "'anderswo/Dokument.rtf' '" + strUnix + "/Verweis.rtf'"));
+    ChangeFile(strPath, cases[0].change);
+    const CFileState target(folder.Path("anderswo\\Dokument.rtf").c_str());
+    ASSERT_TRUE(target.Exists());
+    output.clear();
+    EXPECT_EQ(1u, RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output))
+        << output;
+    EXPECT_EQ(0, RunLinuxCommand("test -L '" + strUnix + "/Verweis.rtf'")) << "the link stays";
+    EXPECT_TRUE(CFileState(folder.Path("anderswo\\Dokument.rtf").c_str()) == target);
+    EXPECT_EQ(std::string::npos, output.find("Ergebnisdokument")) << output;
 }
 
 // With the setting "bSaveAlways" the calculation saves the position before its check: that save
