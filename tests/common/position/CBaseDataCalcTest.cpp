@@ -473,6 +473,54 @@ TEST_F(CCalculationTest, RefusedCheckWithOutputLeavesNoEmptyResultDocument)
     NORVIK_CloseDoc(hDoc);
 }
 
+// Without a window a refusal of the input, by the check or by the calculation's reading of it,
+// is not saved: the result document of the result before stays as it was, and none is written.
+// In a window the check's refusal takes that document with it, and the reading's break-off is
+// written as the result it is.
+TEST_F(CCalculationTest, ARefusalWithoutAWindowLeavesTheResultDocumentAsItWas)
+{
+    const std::string strFirst = "{\\rtf1\\ansi Ausgabe 1\\par}";
+    const struct
+    {
+        const char* pszCase;
+        bool bUser;
+        bool bReading;              // refused by the reading, not by the check
+        const char* pszDocument;    // after the refused run; null: none
+        int nRtfCalls;
+    } cases[] = {
+        { "the check, without a window", false, false, strFirst.c_str(), 1 },
+        { "the reading, without a window", false, true, strFirst.c_str(), 1 },
+        { "the check, in a window", true, false, nullptr, 1 },
+        { "the reading, in a window", true, true, "{\\rtf1\\ansi Ausgabe 2\\par}", 2 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        CTestFolder folder;
+        const int hDoc = MakePosition(folder, "pos.kvx", "G1");
+        const std::string strOutput = folder.Path("pos.rtf");
+        CCalcTestData data;
+        data.m_bSilent = !c.bUser;
+        data.Open(hDoc);
+        ExpectOutcome({ 1, 1, 0, 0 }, Calc(data, TRUE));
+        ASSERT_EQ(strFirst, CTestFolder::ReadFile(strOutput));
+
+        data.ClearInputFingerprint();
+        if (c.bReading)
+            NORVIK_SetString(NORVIK_GetRootElement(hDoc), "testCalcMode", "lesen");
+        else
+            data.m_refusals = { "Pfahllänge fehlt." };
+        CScopedModalAnswers answers({ [](CDialog* pDlg) { Press(pDlg, IDOK); } });
+        Calc(data, TRUE);
+        EXPECT_TRUE(data.IsResultRefused() || c.bReading);
+        if (c.pszDocument == nullptr)
+            EXPECT_FALSE(FileExists(strOutput));
+        else
+            EXPECT_EQ(std::string(c.pszDocument), CTestFolder::ReadFile(strOutput));
+        EXPECT_EQ(c.nRtfCalls, RootInt(hDoc, "testRtfCount"));
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
 TEST_F(CCalculationTest, StructuredCheckAndItsDialog)
 {
     struct Case
