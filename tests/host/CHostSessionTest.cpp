@@ -768,6 +768,7 @@ TEST_F(HostFixture, ARunWritesOnlyWhatItChanged)
         int nExit;
         bool bWritten;              // the position written
         const char* pszBox;         // after "Die Position <path>"; null: none
+        const char* pszNotMet = ""; // "testNichtErfuellt"
     } kCases[] = {
         { "not calculated", false, false, "", "", 0, true, nullptr },
         { "not calculated, read-only", false, true, "", "", 1, false, kReadOnly },
@@ -775,6 +776,8 @@ TEST_F(HostFixture, ARunWritesOnlyWhatItChanged)
         { "calculated, read-only", true, true, "", "", 0, false, nullptr },
         { "calculated with a warning", true, false, "", "wert_behalten", 4, false, nullptr },
         { "calculated with a warning, read-only", true, true, "", "wert_behalten", 4, false, nullptr },
+        { "calculated, a proof not met", true, false, "", "", 3, false, nullptr, "Druckstrebe" },
+        { "calculated, a proof not met, read-only", true, true, "", "", 3, false, nullptr, "Druckstrebe" },
         { "not calculated, a row dropped", false, false, "", "zeile_entfernt", 4, true, nullptr },
         { "calculated, a row dropped before", true, false, "", "zeile_entfernt", 0, false, nullptr },
         { "calculated, a row dropped before, read-only", true, true, "", "zeile_entfernt", 0, false, nullptr },
@@ -793,13 +796,14 @@ TEST_F(HostFixture, ARunWritesOnlyWhatItChanged)
             const int hDoc = NORVIK_OpenDoc(strPath);
             const int hRoot = NORVIK_GetRootElement(hDoc);
             NORVIK_SetString(hRoot, "testUrsache", c.pszCause);
+            NORVIK_SetString(hRoot, "testNichtErfuellt", c.pszNotMet);
             NORVIK_SetInt(hRoot, "testDokument", 1);
             ASSERT_TRUE(NORVIK_SaveDoc(hDoc));
             NORVIK_CloseDoc(hDoc);
         }
         if (c.bCalculated) {
             CHostSession session(*m_pDB);
-            ASSERT_EQ(c.pszCause[0] != '\0' ? 4 : 0, session.CalculatePosition(strPath));
+            ASSERT_EQ(c.pszNotMet[0] != '\0' ? 3 : c.pszCause[0] != '\0' ? 4 : 0, session.CalculatePosition(strPath));
         }
         // The refusal comes with input changed since (by hand): the result stored is not its.
         if (c.pszRefusal[0] != '\0') {

@@ -16,6 +16,7 @@
 #include <norvik.h>
 
 #include "AfxHookScopes.h"
+#include "CFileState.h"
 #include "CFullVolume.h"
 #include "CHostSession.h"
 #include "CInputDlgFixture.h"
@@ -208,7 +209,25 @@ TEST_P(CPlugInModuleTest, SilentCalcOfTheSampleCalculatesOnlyWhatChanged)
 
     // Nothing changed: nothing is calculated, neither after a window session that changed
     // nothing, which keeps the fingerprint of the input calculated; nothing is said of the result.
-    ASSERT_EQ(0u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+    // Nor is anything written: the position (bytes and time) and its result document stay as they
+    // were, and a read-only position answers alike.
+    const CString strDocument = CString(folder.Path().c_str()) + "\\beispiel.rtf";
+    const auto expectNothingWritten = [&](DWORD dwExpected) {
+        for (const bool bReadOnly : { false, true }) {
+            SCOPED_TRACE(bReadOnly ? "read-only" : "writable");
+            Sleep(50);
+            ASSERT_TRUE(SetFileAttributesA(strPath, bReadOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL));
+            const CFileState before(strPath);
+            const CFileState documentBefore(strDocument);
+            output.clear();
+            EXPECT_EQ(dwExpected, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+            EXPECT_EQ(std::string::npos, output.find("kann nicht gespeichert werden")) << output;
+            EXPECT_TRUE(CFileState(strPath) == before);
+            EXPECT_TRUE(CFileState(strDocument) == documentBefore);
+            SetFileAttributesA(strPath, FILE_ATTRIBUTE_NORMAL);
+        }
+    };
+    expectNothingWritten(0u);
     const std::string strInput = StoredFingerprint(strPath, "input_fingerprint");
     ASSERT_EQ(16u, strInput.size());
     ASSERT_NE(std::string(16, '\0'), strInput);
@@ -231,6 +250,8 @@ TEST_P(CPlugInModuleTest, SilentCalcOfTheSampleCalculatesOnlyWhatChanged)
     EXPECT_EQ(0, NORVIK_GetInt(hChanged, "abbruch"));
     EXPECT_EQ(NORVIK_GetString(hChanged, "nicht_erfuellt")[0] == '\0' ? 0u : 3u, dwExit) << output;
     NORVIK_CloseDoc(hDoc);
+    // That result, unchanged, answers with its status and writes nothing.
+    expectNothingWritten(dwExit);
 }
 
 TEST_P(CPlugInModuleTest, SilentCalcInAFolderWhereNoFileMayBeMadeSavesThePositionInPlace)

@@ -160,6 +160,10 @@ INT_PTR Handle(const CString& strAction, int nCount, const Param* p)
             NORVIK_SetString(hResult, "abbruch_quelle", strRefusal);
             MarkResultForm(hResult);
         }
+        // A complete result's proof not met.
+        const CString strNotMet = NORVIK_GetString(hRoot, "testNichtErfuellt");
+        if (!strNotMet.IsEmpty() && strRefusal.IsEmpty())
+            NORVIK_SetString(hResult, "nicht_erfuellt", strNotMet);
         // A complete result's warning, resting on the cause of that kind.
         const CString strCause = NORVIK_GetString(hRoot, "testUrsache");
         if (!strCause.IsEmpty() && strRefusal.IsEmpty()) {
