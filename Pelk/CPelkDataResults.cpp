@@ -80,5 +80,6 @@ void CPelkData::ReadResultSummary(int hResult)
         AddResultEntry(RESULT_SERVICEABILITY, TranslateData("Gebrauchstauglichkeit"), rows, kIconProof, true,
                        "", g.ausnutzung);
     }
-    CResultRows::AppendWarningsEntry(m_resu.entries, hResult, RESULT_WARNINGS, TranslateData("Warnungen"), kIconProof);
+    CResultRows::AppendWarningsEntry(m_resu.entries, hResult, IsWarned(hResult), RESULT_WARNINGS,
+                                     TranslateData("Warnungen"), kIconProof);
 }

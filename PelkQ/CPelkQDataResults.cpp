@@ -146,5 +146,6 @@ void CPelkQData::ReadResultSummary(int hResult)
         m_summary.asw = rows.AddLowerBound("asw", "asw", " cm²/m");
         add(RESULT_SHEAR, TranslateData("Schubbemessung"), rows, kIconProof, false, -1.0, TranslateData(kStrutExceeded));
     }
-    CResultRows::AppendWarningsEntry(m_summary.entries, hResult, RESULT_WARNINGS, TranslateData("Warnungen"), kIconProof);
+    CResultRows::AppendWarningsEntry(m_summary.entries, hResult, IsWarned(hResult), RESULT_WARNINGS,
+                                     TranslateData("Warnungen"), kIconProof);
 }

@@ -9,13 +9,16 @@
 
 #include "BadNumberMessage.h"
 #include "CKeptDocument.h"
+#include "CPositionSnapshot.h"
 #include "FileHelpers.h"
 #include "NamedButtonBox.h"
 #include "PlainFileName.h"
 #include "PositionPaths.h"
 #include "PositionSaveFailure.h"
+#include "RefusedResults.h"
 #include "ResultFingerprint.h"
 #include "SystemFolders.h"
+#include "WarningCauses.h"
 
 namespace
 {
@@ -48,6 +51,7 @@ const char* const kAbbruch    = "abbruch";
 const char* const kMessage    = "message";
 const char* const kWarning    = "warnung";
 const char* const kNotMet     = "nicht_erfuellt";
+const char* const kInput      = "input";
 
 // The window session the tip callback shows its texts in.
 CHostSession* g_pTipSession = NULL;
@@ -450,8 +454,11 @@ int CHostSession::CalculatePosition(const char* pszPath)
     // calculated again, and said so once.
     const CString strStoredNote = StoredResultNote(NORVIK_GetRootElement(hDoc));
     // The calculation writes the result document before the position is saved: the document as
-    // it was is kept, so that a position that cannot be saved finds its own beside it again.
+    // it was is kept, so that a position that cannot be saved, or is not, finds its own beside
+    // it again.
     CKeptDocument document(DerivePositionFilePath(NORVIK_GetCompleteFileName(hDoc), ".rtf"));
+    // What the file holds: the position is saved only where the run changed it.
+    const CPositionSnapshot asRead(hDoc);
     NORVIK_ClearBadNumber(hDoc);
     pEntry->CallSilentCalc(hDoc);
     // A position with a number that is no number is neither calculated nor saved.
@@ -465,17 +472,30 @@ int CHostSession::CalculatePosition(const char* pszPath)
         fprintf(stderr, kMsgWarning, pszPath, (LPCSTR)strStoredNote);
         fflush(stderr);
     }
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    const int hResult = NORVIK_FindFirstChild(hRoot, kResult);
+    // Input the check or the calculation's reading of it refused leaves the file as it was, and
+    // the result document beside it: the refusal is said, and nothing of it is written.
+    if (HoldsRefusalOfInput(hRoot)) {
+        document.PutBack();
+        Report(kMsgNotCalculated, pszPath, NORVIK_GetString(hResult, kMessage));
+        NORVIK_CloseDoc(hDoc);
+        return calcNoResult;
+    }
+    // A result that is the file's already (its input, result and result document unchanged)
+    // is not written again: a read-only position answers with it too.
+    const CPositionSnapshot asCalculated(hDoc);
+    const bool bChanged = asCalculated != asRead;
     int nExit = calcAllMet;
     bool bSaved = true;
-    if (!NORVIK_SaveDoc(hDoc)) {
+    if (bChanged && !NORVIK_SaveDoc(hDoc)) {
         Report("%s", CannotSavePositionText(pszPath));
         bSaved = false;
         document.PutBack();
     }
     // A calculation that wrote no result failed as much as one that broke off; either says why
-    // (the result's message: input refused, a result document that cannot be written, ...).
-    // A stored result whose "abbruch" is missing or no whole number is no result either.
-    const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), kResult);
+    // (the result's message: a result document that cannot be written, ...). A stored result
+    // whose "abbruch" is missing or no whole number is no result either.
     int nAbbruch = 1;
     if (hResult == 0 || NORVIK_ReadInt(hResult, kAbbruch, &nAbbruch) <= 0 || nAbbruch != 0) {
         CString strWhy = hResult != 0 ? NORVIK_GetString(hResult, kMessage) : kMsgNoResult;
@@ -492,9 +512,15 @@ int CHostSession::CalculatePosition(const char* pszPath)
             fprintf(stderr, kMsgNotMet, pszPath, (LPCSTR)strNotMet);
             nExit = calcNotMet;
         }
-        // A warning mark that is no whole number counts as a warning.
+        // A warning mark that is no whole number counts as a warning. Rows the reading dropped
+        // from the load-case table are said by the run that dropped them (it changed the input or
+        // the result): a result stored with that warning alone answers with its proofs.
         int nWarning = 0;
-        if (NORVIK_ReadInt(hResult, kWarning, &nWarning) < 0 || nWarning != 0) {
+        bool bWarned = NORVIK_ReadInt(hResult, kWarning, &nWarning) < 0 || nWarning != 0;
+        if (bWarned && asCalculated.SameElements(asRead, kResult) && asCalculated.SameElements(asRead, kInput) &&
+            HoldsOnlyWarningCause(hResult, WarningCause::RowDropped))
+            bWarned = false;
+        if (bWarned) {
             fprintf(stderr, kMsgWarning, pszPath, NORVIK_GetString(hResult, kMessage));
             if (nExit == calcAllMet)
                 nExit = calcNotShown;

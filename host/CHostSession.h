@@ -67,14 +67,17 @@ public:
     enum CalcStatus
     {
         calcAllMet = 0,         // calculated, every proof met
-        calcNoResult = 1,       // no result: not opened, not calculated (broken off) or not saved
+        calcNoResult = 1,       // no result: not opened, input refused, not calculated (broken off) or
+                                // not saved
         calcNotMet = 3,         // calculated, a proof not met
         calcNotShown = 4,       // calculated, every proof shown met, but one not shown (or loads in no
                                 // combination, a precondition not met, a value or loads kept because
                                 // their source gave none: the result's warning)
     };
-    // Without a window: "SilentCalc" and save; a CalcStatus. The proofs not met and the warning
-    // of the calculation are written to the error output.
+    // Without a window: "SilentCalc", and a save where the run changed the position (not where
+    // its stored result is the one the run gives, nor where the run refused the input: then the
+    // file and its result document stay as they were); a CalcStatus. The proofs not met and the
+    // warning of the calculation are written to the error output.
     int CalculatePosition(const char* pszPath);
     // A new position of a module ("CreateEmptyDoc" on a hidden input dialog) saved under pszTarget.
     int CreatePosition(const char* pszProgName, const char* pszModuleName, const char* pszTarget);

@@ -9,7 +9,9 @@ proof with what the result marks of it, the proofs not met, the warning, and a l
 says what the exit status says: 0 every proof met, 1 no result, 3 a proof not met, 4 a proof not
 shown or resting on a warning, never better than the rows printed. What a warning rests on is
 read from the causes the result records ("ursache", by their kind "art"), not from its German
-sentences; a result that records none (an earlier version's) rests on "a warning".
+sentences; a result that records none (an earlier version's) rests on "a warning". A warning of
+nothing but rows removed from the load-case table is the run's that removed them: the host's
+status says it (4 on that run, the proofs' on a later one).
 
 Usage:
   verdict.py headless POSITION HOST_EXIT HOST_LOG
@@ -491,6 +493,15 @@ def reasons(result, printed):
     return text[0].upper() + text[1:]
 
 
+def only_rows_removed(result):
+    """Whether the result's warning rests on nothing but rows the reading removed from the
+    load-case table: every cause it records is of that kind. The run that removed them says so
+    (the host's status 4); a later run of the position, which holds them no more, answers with
+    the proofs."""
+    kinds = [cause.get("art", "") for cause in result.findall("ursache")]
+    return bool(kinds) and all(kind == "zeile_entfernt" for kind in kinds)
+
+
 def verdict(result, printed, status, host):
     """The last lines: what the exit status says, never better than the rows printed. A result
     that marks a proof not met (or not shown, or resting on a warning) is not reported as met,
@@ -499,15 +510,20 @@ def verdict(result, printed, status, host):
     if not_met:
         say(f"Proofs not met:   {not_met}")
     warned = flag(result, "warnung")
+    removed_only = warned and only_rows_removed(result)
     if warned:
         message = result.get("message", "")
         if message.startswith(DONE_WITH_WARNING):
             message = message[len(DONE_WITH_WARNING):]
-        say(f"Warning:          {message}")
+        if removed_only and status != 4:
+            say(f"Row removed:      {message} (said by the calculation that removed it; the position holds the row no"
+                " more, and the result rests on no warning)")
+        else:
+            say(f"Warning:          {message}")
     says = 0
     if not_met or any(row.not_met for row in printed):
         says = 3
-    elif warned or any(row.not_shown or row.warned for row in printed):
+    elif (warned and not removed_only) or any(row.not_shown or row.warned for row in printed):
         says = 4
     rank = {3: 2, 4: 1}
     if rank.get(says, 0) > rank.get(status, 0):

@@ -84,13 +84,11 @@ void CResultRows::Describe(CResultEntry& entry, const CString& strFailedValue) c
     entry.warnings = Warnings();
 }
 
-void CResultRows::AppendWarningsEntry(std::vector<CResultEntry>& entries, int hResult, int nId, const CString& strPath,
-                                      int nIconId)
+void CResultRows::AppendWarningsEntry(std::vector<CResultEntry>& entries, int hResult, bool bWarned, int nId,
+                                      const CString& strPath, int nIconId)
 {
     CResultEntry entry;
     entry.warnings = CResultRows(hResult, "", "").Warnings();
-    const bool bWarned =
-        NORVIK_GetIntWithDefault(hResult, "abbruch", 0, 0) == 0 && NORVIK_GetIntWithDefault(hResult, "warnung", 0, 0) != 0;
     if (entry.warnings.empty() && !bWarned)
         return;
     if (bWarned) {

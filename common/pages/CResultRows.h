@@ -38,12 +38,12 @@ public:
     // not met fails (empty: its utilisation).
     void Describe(CResultEntry& entry, const CString& strFailedValue = CString()) const;
     // An entry at strPath of the result's own warnings (what is not proven besides its proofs),
-    // appended when there are any or the result is complete and ends with a warning. Its text is
-    // the result's message where it warns: every warning it rests on, also those that are not
-    // the calculation's own (a value kept, an action given); its list shows the message where
-    // the result has no warnings of its own.
-    static void AppendWarningsEntry(std::vector<CResultEntry>& entries, int hResult, int nId, const CString& strPath,
-                                    int nIconId);
+    // appended when there are any or the result warns (bWarned: complete, and ending with a
+    // warning that holds, CBaseData::IsWarned). Its text is the result's message where it warns:
+    // every warning it rests on, also those that are not the calculation's own (a value kept, an
+    // action given); its list shows the message where the result has no warnings of its own.
+    static void AppendWarningsEntry(std::vector<CResultEntry>& entries, int hResult, bool bWarned, int nId,
+                                    const CString& strPath, int nIconId);
     // The translated label; a key without translation as its German term.
     CString Label(const char* pszLabel) const;
 

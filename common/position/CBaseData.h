@@ -253,8 +253,11 @@ public:
     // when the last calculation's check refused nothing or named no tab.
     int GetRefusedTab() const { return m_nRefusedTab; }
     // Whether the document's result is complete but ends with a warning ("warnung" not 0, say a
-    // proof that is not shown); m_strMessage says which.
+    // proof that is not shown); m_strMessage says which. A warning only of rows dropped from the
+    // load-case table holds for the calculation that dropped them, not for a result stored so.
     BOOL IsResultWarned();
+    // The same of a result element of the document.
+    bool IsWarned(int hResult) const;
     // What the warning of the last calculation adds to what a box said before, with a user (an
     // action given to a load case; a value, loads or a text kept where each arose): the
     // calculation's own warning, and what an earlier calculation of the same input gave. Empty
@@ -442,6 +445,9 @@ public:
     // The last calculation was to write the result document and could not: the one standing
     // is an earlier calculation's, and is not shown as this one's.
     bool m_bOutputStale;
+    // The result was calculated here from input whose reading dropped rows of the load-case
+    // table, which its warning says (IsResultWarned).
+    bool m_bRowsDroppedSaid;
     float m_fRangeMin;              // range of DrawValueDiagram's values; empty: min > max
     float m_fRangeMax;
 

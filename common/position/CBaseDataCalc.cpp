@@ -160,7 +160,8 @@ CString WarningNotSaid(int hResult, const CStringArray& kept, const CStringArray
 
 // Appends what the root's stored result keeps of what the position was given when it was
 // calculated, and the kind of cause of each (empty where the result names none it knows);
-// nothing for a result that is not this version's own of that input.
+// nothing for a result that is not this version's own of that input. A row the reading dropped
+// from the load-case table is said by the run that dropped it alone: the input holds it no more.
 void AddGivenOfResult(int hRoot, const CFingerPrint& input, CStringArray& given, CStringArray& kinds)
 {
     if (!HoldsOwnResult(hRoot, input))
@@ -171,7 +172,10 @@ void AddGivenOfResult(int hRoot, const CFingerPrint& input, CStringArray& given,
         if (strText.IsEmpty())
             continue;
         WarningCause cause;
-        AddOnce(given, kinds, strText, FindWarningCause(NORVIK_GetString(h, kNoteKind), cause) ? WarningCauseName(cause) : "");
+        const bool bKnown = FindWarningCause(NORVIK_GetString(h, kNoteKind), cause);
+        if (bKnown && cause == WarningCause::RowDropped)
+            continue;
+        AddOnce(given, kinds, strText, bKnown ? WarningCauseName(cause) : "");
     }
 }
 
@@ -579,6 +583,8 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
                 result.bCalculated = NORVIK_GetIntWithDefault(hResult, kAbbruch, 0, 0) == 0 ? 1 : 0;
             if (result.bCalculated)
                 m_strWarningNotSaid = WarningNotSaid(hResult, warned, givenAll, said, m_warningNotSaidParts);
+            m_bRowsDroppedSaid = result.bCalculated &&
+                                 std::find(givenCauses.begin(), givenCauses.end(), WarningCause::RowDropped) != givenCauses.end();
             if (result.bCalculated && bCallsAngleFunction)
                 WriteResultAngleUnit(hResult, GetAngleUnit());
             if (result.bCalculated && warned.GetSize() + givenAll.GetSize() > 0) {
@@ -601,16 +607,20 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
                 ClearInputFingerprint();
         }
         else {
-            // A refused check renders no output for input it refused, and the document of the
-            // result before goes with it. Removed as a name: a link put there goes, and what it
-            // leads to stays.
-            if (bOutputChanged && !strOutput.IsEmpty())
+            // A refused check renders no output for input it refused, and in a window the
+            // document of the result before goes with it. Removed as a name: a link put there
+            // goes, and what it leads to stays. Without a window the refusal is not saved: the
+            // position keeps that result, and the document stays beside it.
+            if (bOutputChanged && !strOutput.IsEmpty() && !m_bSilent)
                 RemoveFileEntry(strOutput);
             bOutputChanged = FALSE;
         }
         result.bPlausibilityOk = bOk ? 1 : 0;
     }
 
+    // Nor does a refusal of the calculation's reading, without a window.
+    if (m_bSilent && HoldsRefusalOfInput(hRoot))
+        bOutputChanged = FALSE;
     if (bOutputChanged && bHasOutputRoutine) {
         const bool bOwnResult = HoldsOwnResult(hRoot, currentInput);
         CCalcDLL routine(pEntry->m_strRtfDLLName, pEntry->m_strRtfProcName);
@@ -644,7 +654,9 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
         Draw2D(NULL);
 
     NORVIK_DeleteAllElements(NORVIK_GetRootElement(m_hDoc), kRtfFiles);
-    if (bSaveAlways)
+    // A refusal of the input is not saved: the file keeps what it held (the input the setting
+    // saved before the check included).
+    if (bSaveAlways && !HoldsRefusalOfInput(hRoot))
         NORVIK_SaveDoc(m_hDoc);
     return result;
 }
@@ -835,11 +847,17 @@ void CBaseData::GetRefusalSources(std::vector<RefusalSource>& sources)
 
 BOOL CBaseData::IsResultWarned()
 {
-    const int hResult = NORVIK_FindFirstChild(NORVIK_GetRootElement(m_hDoc), kResult);
-    return hResult != 0 && NORVIK_GetIntWithDefault(hResult, kAbbruch, 0, 0) == 0 &&
-                   NORVIK_GetIntWithDefault(hResult, kWarnung, 0, 0) != 0
-               ? TRUE
-               : FALSE;
+    return IsWarned(NORVIK_FindFirstChild(NORVIK_GetRootElement(m_hDoc), kResult)) ? TRUE : FALSE;
+}
+
+bool CBaseData::IsWarned(int hResult) const
+{
+    if (hResult == 0 || NORVIK_GetIntWithDefault(hResult, kAbbruch, 0, 0) != 0 ||
+        NORVIK_GetIntWithDefault(hResult, kWarnung, 0, 0) == 0)
+        return false;
+    // Rows dropped from the load-case table are said by the calculation that dropped them: a
+    // result stored with that warning alone answers with its proofs.
+    return m_bRowsDroppedSaid || !HoldsOnlyWarningCause(hResult, WarningCause::RowDropped);
 }
 
 void CBaseData::ClearInputFingerprint()

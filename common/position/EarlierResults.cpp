@@ -9,6 +9,7 @@
 #include "PileLoadCombinations.h"
 #include "PileLoads.h"
 #include "RefusedResults.h"
+#include "ResultFingerprint.h"
 #include "ResultForm.h"
 
 namespace
@@ -105,9 +106,11 @@ bool HoldsResultOfEarlierForm(int hRoot)
     // designed with the position's factors, "ständig" among them), two situations and a proof of
     // no known situation without a rule (which they left out without a word). And it forms the
     // combinations by the design code, where /calc of the versions before formed them by the
-    // file's code.
+    // file's code. Only a result of the input the file holds: one calculated before the input was
+    // edited so (by hand; a run refused for it writes nothing) is of other input.
     return !HoldsRefusedResult(hRoot) && !HoldsBrokenOffResult(hRoot) &&
-           (GivesALoadCaseTwoActions(hRoot) || RefusesACombinationByItsProof(hRoot) || CalculatedWithOtherLkNorm(hRoot));
+           (GivesALoadCaseTwoActions(hRoot) || RefusesACombinationByItsProof(hRoot) || CalculatedWithOtherLkNorm(hRoot)) &&
+           IsResultOfInputHeld(hRoot);
 }
 
 bool HoldsResultOfLaterForm(int hRoot)

@@ -14,7 +14,8 @@
 // situations, "ständig (BS-T)", which they read as one; no known situation without a rule, which
 // they left out); and one calculated with other load combinations (the "lknorm" of its
 // combination data) than its design code ("norm") forms them by, as /calc of the versions before
-// calculated a file naming others.
+// calculated a file naming others. Each only where the result was calculated from the input the
+// position holds.
 bool HoldsResultOfEarlierForm(int hRoot);
 // Whether that result's form is a later version's (what is said of it is then "another version").
 bool HoldsResultOfLaterForm(int hRoot);

@@ -2,6 +2,7 @@
 
 #include <norvik.h>
 
+#include "RefusalSources.h"
 #include "ResultForm.h"
 
 namespace
@@ -37,6 +38,16 @@ bool HoldsRefusedResult(int hRoot)
     // Compared as written: a mark damaged by hand refuses nothing of the position.
     const int hResult = NORVIK_FindFirstChild(hRoot, kResult);
     return IsResultOfCurrentForm(hResult) && CString(NORVIK_GetString(hResult, kRefused)) == "1";
+}
+
+bool HoldsRefusalOfInput(int hRoot)
+{
+    if (HoldsRefusedResult(hRoot))
+        return true;
+    const int hResult = NORVIK_FindFirstChild(hRoot, kResult);
+    RefusalSource source = RefusalSource::Combinations;
+    return IsResultOfCurrentForm(hResult) && NORVIK_GetIntWithDefault(hResult, kAbbruch, 0, 0) != 0 &&
+           ReadBrokenOffSource(hResult, source);
 }
 
 CString RefusedResultText(int hRoot)

@@ -12,6 +12,10 @@ void MarkResultRefused(int hResult);
 // Whether the position's root holds a refused result; its message is the check's texts, one a
 // line.
 bool HoldsRefusedResult(int hRoot);
+// Whether the root's result refuses its input: the check refused it, or its calculation broke
+// off reading it, naming the part it is about ("abbruch_quelle"). A run that gives such a result
+// writes nothing of it into the position's file.
+bool HoldsRefusalOfInput(int hRoot);
 // The check's texts of the root's refused result on one line ("; " between them); empty when it
 // holds none.
 CString RefusedResultText(int hRoot);

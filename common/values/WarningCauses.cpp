@@ -70,6 +70,19 @@ bool HoldsWarningCause(int hResult, WarningCause cause)
     return false;
 }
 
+bool HoldsOnlyWarningCause(int hResult, WarningCause cause)
+{
+    const char* const pszName = WarningCauseName(cause);
+    bool bHolds = false;
+    for (int h = NORVIK_FindFirstChild(hResult, kCause); h != 0; h = NORVIK_FindNextChild(h, kCause)) {
+        const char* const pszKind = NORVIK_GetString(h, kKind);
+        if (pszKind == NULL || strcmp(pszKind, pszName) != 0)
+            return false;
+        bHolds = true;
+    }
+    return bHolds;
+}
+
 void AddWarningCause(int hResult, const WarningCauseRecord& record)
 {
     if (hResult == 0)

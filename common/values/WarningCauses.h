@@ -58,3 +58,5 @@ void AddWarningCause(int hResult, WarningCause cause);
 bool FindWarningCause(const char* pszName, WarningCause& cause);
 // Whether the result element records a cause of the kind.
 bool HoldsWarningCause(int hResult, WarningCause cause);
+// Whether it records one, and every cause it records is of the kind.
+bool HoldsOnlyWarningCause(int hResult, WarningCause cause);

@@ -13,6 +13,7 @@
 
 #include "AfxHookScopes.h"
 #include "CFileSystem.h"
+#include "CFileState.h"
 #include "CFullVolume.h"
 #include "CHostSession.h"
 #include "CLockedFolder.h"
@@ -735,6 +736,120 @@ TEST_F(HostFixture, CalculatesWithoutWindow)
     CHostSession session(*m_pDB);
     EXPECT_EQ(1, session.CalculatePosition(WritePosition("Fremd.kvx", "XYZ", "A1")));
     EXPECT_EQ((std::vector<std::string>{ "Unbekannte Programm-Kennung XYZ/A1" }), CMessageBoxRecorder::Texts());
+}
+
+namespace
+{
+void SetReadOnly(const CString& strPath, bool bReadOnly)
+{
+    SetFileAttributesA(strPath, bReadOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL);
+}
+}
+
+// A run writes into the position only what it changed: a position whose stored result is the
+// one the run gives answers with it, writable or read-only, the file as it was (bytes and time);
+// one not calculated is saved, and read-only it cannot be (exit 1, the save's reason). A
+// refusal of the input, by the check or by the calculation's reading, is said and writes
+// nothing: neither the position nor the result document beside it. A warning of nothing but
+// rows dropped from the load-case table is the run's that dropped them (it changed the
+// result): the stored result answers with its proofs.
+TEST_F(HostFixture, ARunWritesOnlyWhatItChanged)
+{
+    const char* const kReadOnly = " kann nicht gespeichert werden (die Datei ist schreibgeschützt).";
+    const char* const kCheck = " ist nicht berechnet: BOME Keine Bodenschicht";
+    const char* const kReading = " ist nicht berechnet: Lastfall 2 ist zwei Einwirkungen zugeordnet.";
+    const struct
+    {
+        const char* pszCase;
+        bool bCalculated;           // calculated by a run before, as it is now
+        bool bReadOnly;
+        const char* pszRefusal;     // "testAblehnung"
+        const char* pszCause;       // "testUrsache"
+        int nExit;
+        bool bWritten;              // the position written
+        const char* pszBox;         // after "Die Position <path>"; null: none
+        const char* pszNotMet = ""; // "testNichtErfuellt"
+    } kCases[] = {
+        { "not calculated", false, false, "", "", 0, true, nullptr },
+        { "not calculated, read-only", false, true, "", "", 1, false, kReadOnly },
+        { "calculated", true, false, "", "", 0, false, nullptr },
+        { "calculated, read-only", true, true, "", "", 0, false, nullptr },
+        { "calculated with a warning", true, false, "", "wert_behalten", 4, false, nullptr },
+        { "calculated with a warning, read-only", true, true, "", "wert_behalten", 4, false, nullptr },
+        { "calculated, a proof not met", true, false, "", "", 3, false, nullptr, "Druckstrebe" },
+        { "calculated, a proof not met, read-only", true, true, "", "", 3, false, nullptr, "Druckstrebe" },
+        { "not calculated, a row dropped", false, false, "", "zeile_entfernt", 4, true, nullptr },
+        { "calculated, a row dropped before", true, false, "", "zeile_entfernt", 0, false, nullptr },
+        { "calculated, a row dropped before, read-only", true, true, "", "zeile_entfernt", 0, false, nullptr },
+        { "refused by the check", true, false, "pruefung", "", 1, false, kCheck },
+        { "refused by the check, read-only", true, true, "pruefung", "", 1, false, kCheck },
+        { "refused by the check, never calculated", false, false, "pruefung", "", 1, false, kCheck },
+        { "refused by the reading", true, false, "lastkombinationen", "", 1, false, kReading },
+        { "refused by the reading, read-only", false, true, "lastkombinationen", "", 1, false, kReading },
+    };
+    int nCase = 0;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszCase);
+        const CString strPath = WritePosition(("Pos" + std::to_string(++nCase) + ".kvx").c_str(), "TESTP", "T1");
+        const CString strDocument = strPath.Left(strPath.GetLength() - 4) + ".rtf";
+        {
+            const int hDoc = NORVIK_OpenDoc(strPath);
+            const int hRoot = NORVIK_GetRootElement(hDoc);
+            NORVIK_SetString(hRoot, "testUrsache", c.pszCause);
+            NORVIK_SetString(hRoot, "testNichtErfuellt", c.pszNotMet);
+            NORVIK_SetInt(hRoot, "testDokument", 1);
+            ASSERT_TRUE(NORVIK_SaveDoc(hDoc));
+            NORVIK_CloseDoc(hDoc);
+        }
+        if (c.bCalculated) {
+            CHostSession session(*m_pDB);
+            ASSERT_EQ(c.pszNotMet[0] != '\0' ? 3 : c.pszCause[0] != '\0' ? 4 : 0, session.CalculatePosition(strPath));
+        }
+        // The refusal comes with input changed since (by hand): the result stored is not its.
+        if (c.pszRefusal[0] != '\0') {
+            const int hDoc = NORVIK_OpenDoc(strPath);
+            NORVIK_SetString(NORVIK_GetRootElement(hDoc), "testAblehnung", c.pszRefusal);
+            ASSERT_TRUE(NORVIK_SaveDoc(hDoc));
+            NORVIK_CloseDoc(hDoc);
+        }
+        // The result document beside it: the calculation's, or one of the user's where none.
+        if (!c.bCalculated) {
+            FILE* pFile = fopen(strDocument, "wb");
+            ASSERT_NE(nullptr, pFile);
+            fputs("{\\rtf1 vorher}", pFile);
+            fclose(pFile);
+        }
+        // Apart in time from what a save would write now.
+        Sleep(50);
+        SetReadOnly(strPath, c.bReadOnly);
+        const CFileState before(strPath);
+        const CFileState documentBefore(strDocument);
+        CMessageBoxRecorder::Boxes().clear();
+        TakeActions();
+        CHostSession session(*m_pDB);
+        EXPECT_EQ(c.nExit, session.CalculatePosition(strPath));
+        EXPECT_EQ((std::vector<std::string>{ "SilentCalc" }), TakeActions());
+        EXPECT_EQ(!c.bWritten, CFileState(strPath) == before);
+        if (c.pszRefusal[0] != '\0' || (c.bReadOnly && !c.bCalculated))
+            EXPECT_TRUE(CFileState(strDocument) == documentBefore) << CTestFolder::ReadFile(std::string(strDocument));
+        else
+            EXPECT_EQ("{\\rtf1 Dieser Lauf}", CTestFolder::ReadFile(std::string(strDocument)));
+        if (c.pszBox == nullptr)
+            EXPECT_EQ(std::vector<std::string>(), CMessageBoxRecorder::Texts());
+        else
+            EXPECT_EQ(std::vector<std::string>{ "Die Position " + std::string(strPath) + c.pszBox },
+                      CMessageBoxRecorder::Texts());
+        // The next run of the file as it stands answers alike, writing nothing: a refusal is said
+        // again, and a row dropped before is the stored result's no more.
+        if (c.bWritten) {
+            const CFileState saved(strPath);
+            CHostSession again(*m_pDB);
+            EXPECT_EQ(c.pszCause == std::string("zeile_entfernt") ? 0 : c.nExit, again.CalculatePosition(strPath));
+            EXPECT_TRUE(CFileState(strPath) == saved);
+        }
+        SetReadOnly(strPath, false);
+    }
+    CMessageBoxRecorder::Boxes().clear();
 }
 
 TEST_F(HostFixture, CreatesEmptyPosition)

@@ -16,6 +16,7 @@
 #include <norvik.h>
 
 #include "AfxHookScopes.h"
+#include "CFileState.h"
 #include "CFullVolume.h"
 #include "CHostSession.h"
 #include "CInputDlgFixture.h"
@@ -208,7 +209,25 @@ TEST_P(CPlugInModuleTest, SilentCalcOfTheSampleCalculatesOnlyWhatChanged)
 
     // Nothing changed: nothing is calculated, neither after a window session that changed
     // nothing, which keeps the fingerprint of the input calculated; nothing is said of the result.
-    ASSERT_EQ(0u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+    // Nor is anything written: the position (bytes and time) and its result document stay as they
+    // were, and a read-only position answers alike.
+    const CString strDocument = CString(folder.Path().c_str()) + "\\beispiel.rtf";
+    const auto expectNothingWritten = [&](DWORD dwExpected) {
+        for (const bool bReadOnly : { false, true }) {
+            SCOPED_TRACE(bReadOnly ? "read-only" : "writable");
+            Sleep(50);
+            ASSERT_TRUE(SetFileAttributesA(strPath, bReadOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL));
+            const CFileState before(strPath);
+            const CFileState documentBefore(strDocument);
+            output.clear();
+            EXPECT_EQ(dwExpected, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+            EXPECT_EQ(std::string::npos, output.find("kann nicht gespeichert werden")) << output;
+            EXPECT_TRUE(CFileState(strPath) == before);
+            EXPECT_TRUE(CFileState(strDocument) == documentBefore);
+            SetFileAttributesA(strPath, FILE_ATTRIBUTE_NORMAL);
+        }
+    };
+    expectNothingWritten(0u);
     const std::string strInput = StoredFingerprint(strPath, "input_fingerprint");
     ASSERT_EQ(16u, strInput.size());
     ASSERT_NE(std::string(16, '\0'), strInput);
@@ -231,6 +250,8 @@ TEST_P(CPlugInModuleTest, SilentCalcOfTheSampleCalculatesOnlyWhatChanged)
     EXPECT_EQ(0, NORVIK_GetInt(hChanged, "abbruch"));
     EXPECT_EQ(NORVIK_GetString(hChanged, "nicht_erfuellt")[0] == '\0' ? 0u : 3u, dwExit) << output;
     NORVIK_CloseDoc(hDoc);
+    // That result, unchanged, answers with its status and writes nothing.
+    expectNothingWritten(dwExit);
 }
 
 TEST_P(CPlugInModuleTest, SilentCalcInAFolderWhereNoFileMayBeMadeSavesThePositionInPlace)
@@ -257,6 +278,7 @@ TEST_P(CPlugInModuleTest, SilentCalcInAFolderWhereNoFileMayBeMadeSavesThePositio
     EXPECT_EQ(expected, CTestFolder::NamesIn(folder.Path("Projekt")));
 }
 
+// Refused by the check: said, and the file as it was, without a result.
 TEST_P(CPlugInModuleTest, APositionWithoutSoilLayersIsReportedNotCalculated)
 {
     const PlugInModuleCase& module = GetParam();
@@ -264,14 +286,16 @@ TEST_P(CPlugInModuleTest, APositionWithoutSoilLayersIsReportedNotCalculated)
     const CString strPath = CopySample(module, folder, "OhneBoden.kvx", [](int hDoc) {
         NORVIK_DeleteAllElements(Child(Child(NORVIK_GetRootElement(hDoc), "input"), "bome"), "bomegruppe");
     });
+    const std::string strBefore = ReadFileText(strPath);
     std::string output;
     EXPECT_EQ(1u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+    EXPECT_NE(std::string::npos,
+              output.find("Die Position " + std::string(strPath) + " ist nicht berechnet: " + module.pszNoLayersMessage))
+        << output;
+    EXPECT_EQ(strBefore, ReadFileText(strPath));
     const int hDoc = NORVIK_OpenDoc(strPath);
     const int hRoot = NORVIK_GetRootElement(hDoc);
-    const int hResult = Child(hRoot, "result");
-    EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
-    EXPECT_EQ(std::string(module.pszNoLayersMessage), NORVIK_GetString(hResult, "message"));
-    // The input is the host's document's as it was.
+    EXPECT_EQ(0, Child(hRoot, "result"));
     EXPECT_EQ(std::string(module.pszSamplePosDesc), NORVIK_GetString(Child(hRoot, "input"), "posDesc"));
     NORVIK_CloseDoc(hDoc);
 }
@@ -990,13 +1014,14 @@ TEST_P(CPlugInModuleTest, AStoredResultWhoseMarksAreChangedIsCalculatedAgain)
     EXPECT_EQ(std::string::npos, output.find("Das gespeicherte Ergebnis")) << output;
 }
 
-// A source position whose input its check refused (no soil layers, a load case the load-case
-// table gives two actions) holds a refused result of this version's
-// form and no exports; one whose calculation broke off (a rule naming a load case it lacks) holds
-// that result and no exports either. A position importing a value from it, or taking loads from
-// it, is told that the source's input was refused (in the check's words) or that its calculation
-// broke off (in the calculation's), not that it is an earlier version's nor that the value is not
-// found; it is calculated with the value or the loads it took last, and its run ends with the
+// A source position whose input is refused (no soil layers, a load case the load-case table gives
+// two actions, by the check; a rule naming a load case it lacks, by the calculation's reading)
+// is not written: it keeps the result calculated before, of other input, and a position
+// importing a value from it, or taking loads from it, is told that the source is not calculated
+// for its input. One whose calculation broke off (its result document cannot be written: a
+// folder holds its name) holds that result and no exports, and the importer names the break-off
+// (in the calculation's words). Neither is called an earlier version's, nor the value not found;
+// the importer is calculated with the value or the loads it took last, and its run ends with the
 // warning status, naming them.
 TEST_P(CPlugInModuleTest, ARefusedSourceIsNamedAndACalculationOnAKeptValueEndsWithAWarning)
 {
@@ -1008,25 +1033,25 @@ TEST_P(CPlugInModuleTest, ARefusedSourceIsNamedAndACalculationOnAKeptValueEndsWi
     ASSERT_NE(1u, dwClean) << output;
     // The status of a kept value: a warning, unless a proof is not met anyway.
     const DWORD dwKept = dwClean == 3u ? 3u : 4u;
-    const std::string strBrokenOff =
-        "Lastkombination \"GZT GEO BS-P\": die Regel \"1.35*(1) + 1.50*(99)\" nennt Lastfall 99, den die Position "
-        "nicht hat.";
-    const std::string strTwoActions =
-        "LAST Lastfall 2 ist zwei Einwirkungen zugeordnet (2 und 1): ihm in der Lastfalltabelle die eine zuordnen, die "
-        "gelten soll";
+    const std::string strOtherInput = "' ist für ihre Eingabe nicht berechnet: die Eingabe wurde nach der Berechnung "
+                                      "geändert, die Position ist neu zu berechnen";
+    const std::string strLoadsOtherInput = "' ist für ihre Eingabe nicht berechnet, die Eingabe wurde nach der "
+                                           "Berechnung geändert, die Position ist neu zu berechnen. Die zuletzt "
+                                           "übernommenen Lasten bleiben.";
+    const std::string strBrokenOff = "Das Ergebnisdokument \"" + folder.Path("Quelle.rtf") +
+                                     "\" kann nicht gespeichert werden (unter diesem Namen gibt es einen Ordner).";
     const struct
     {
         const char* pszSource;
         std::function<void(int hInput)> spoil;
+        bool bDocumentFolder;       // a folder holds the name of the source's result document
         std::string strValueWhy;    // after the source's name, importing a value
         std::string strLoadsWhy;    // after the source's path, taking its loads
     } sources[] = {
         { "input refused",
-          [](int hInput) { NORVIK_DeleteAllElements(Child(hInput, "bome"), "bomegruppe"); },
-          "' ist nicht berechnet, die Eingabeprüfung hat ihre Eingabe abgelehnt: " + std::string(module.pszNoLayersMessage),
-          "' ist nicht berechnet, die Eingabeprüfung hat ihre Eingabe abgelehnt (" + std::string(module.pszNoLayersMessage) +
-              "). Die zuletzt übernommenen Lasten bleiben." },
-        { "calculation broken off",
+          [](int hInput) { NORVIK_DeleteAllElements(Child(hInput, "bome"), "bomegruppe"); }, false, strOtherInput,
+          strLoadsOtherInput },
+        { "input refused by the calculation's reading",
           [](int hInput) {
               NORVIK_SetInt(Child(hInput, "steu"), "lkmanuell", 1);
               const int hResults = Child(hInput, "lastUeberlagerung");
@@ -1035,17 +1060,17 @@ TEST_P(CPlugInModuleTest, ARefusedSourceIsNamedAndACalculationOnAKeptValueEndsWi
               NORVIK_SetString(hRule, "art", "GZT GEO BS-P");
               NORVIK_SetString(hRule, "regel", "1.35*(1) + 1.50*(99)");
           },
-          "' ist nicht berechnet, ihre Berechnung wurde abgebrochen: " + strBrokenOff,
-          "' ist nicht berechnet, ihre Berechnung wurde abgebrochen (" + strBrokenOff +
-              "). Die zuletzt übernommenen Lasten bleiben." },
+          false, strOtherInput, strLoadsOtherInput },
         { "a load case of two actions",
           [](int hInput) {
               const int hRow = NORVIK_AddChildElement(Child(Child(hInput, "lastUeberlagerung"), "lastfaelle"), "lastfall");
               NORVIK_SetInt(hRow, "lf", 2);
               NORVIK_SetInt(hRow, "einw", 1);
           },
-          "' ist nicht berechnet, die Eingabeprüfung hat ihre Eingabe abgelehnt: " + strTwoActions,
-          "' ist nicht berechnet, die Eingabeprüfung hat ihre Eingabe abgelehnt (" + strTwoActions +
+          false, strOtherInput, strLoadsOtherInput },
+        { "calculation broken off", [](int hInput) { NORVIK_SetString(hInput, "posDesc", "Ohne Dokument"); }, true,
+          "' ist nicht berechnet, ihre Berechnung wurde abgebrochen: " + strBrokenOff,
+          "' ist nicht berechnet, ihre Berechnung wurde abgebrochen (" + strBrokenOff +
               "). Die zuletzt übernommenen Lasten bleiben." },
     };
     for (const auto& source : sources) {
@@ -1060,7 +1085,16 @@ TEST_P(CPlugInModuleTest, ARefusedSourceIsNamedAndACalculationOnAKeptValueEndsWi
         source.spoil(Child(NORVIK_GetRootElement(hDoc), "input"));
         NORVIK_SaveDoc(hDoc);
         NORVIK_CloseDoc(hDoc);
+        if (source.bDocumentFolder) {
+            DeleteFileA(CString(folder.Path("Quelle.rtf").c_str()));
+            folder.MakeFolder("Quelle.rtf");
+        }
+        const std::string strSpoilt = ReadFileText(strSource);
         ASSERT_EQ(1u, RunHost("/calc \"" + strSource + "\"", &output)) << output;
+        // A refusal writes nothing; a break-off is the source's result.
+        EXPECT_EQ(!source.bDocumentFolder, strSpoilt == ReadFileText(strSource));
+        if (source.bDocumentFolder)
+            RemoveDirectoryA(CString(folder.Path("Quelle.rtf").c_str()));
         CopyFileA(strSource, CString(folder.Path("Stuetze.kvx").c_str()), FALSE);
 
         const struct
@@ -1342,7 +1376,8 @@ TEST_P(CPlugInModuleTest, AStoredResultsDamagedNumberIsCalculatedAgainNotRefused
 }
 
 // A formula of the input that names a variable nobody defined is an error of the input check
-// without a window too, in the words of the window's check: the position is not calculated.
+// without a window too, in the words of the window's check: the position is not calculated, and
+// its file not written.
 TEST_P(CPlugInModuleTest, AFormulaNamingAnUndefinedVariableIsRefusedWithoutAWindow)
 {
     const PlugInModuleCase& module = GetParam();
@@ -1351,13 +1386,12 @@ TEST_P(CPlugInModuleTest, AFormulaNamingAnUndefinedVariableIsRefusedWithoutAWind
         const int hGeom = Child(Child(NORVIK_GetRootElement(hDoc), "input"), "geom");
         NORVIK_SetString(NORVIK_AddChildElement(hGeom, "durchmesser"), "exp", "0.9*Faktor");
     });
+    const std::string strBefore = ReadFileText(strPath);
     std::string output;
     EXPECT_EQ(1u, RunHost("/calc \"" + strPath + "\"", &output)) << output;
     EXPECT_NE(std::string::npos, output.find("GEOM Die Formel '0.9*Faktor' ist nicht berechenbar: 'Faktor' nicht definiert"))
         << output;
-    const int hDoc = NORVIK_OpenDoc(strPath);
-    EXPECT_EQ(1, NORVIK_GetInt(Child(NORVIK_GetRootElement(hDoc), "result"), "abbruch"));
-    NORVIK_CloseDoc(hDoc);
+    EXPECT_EQ(strBefore, ReadFileText(strPath));
 }
 
 // The sample with a prestress action (load case 3, 100 kN down the pile) under every design code
@@ -1496,13 +1530,13 @@ TEST_P(CPlugInModuleTest, CombinationRulesNameOnlyLoadCasesOfThePosition)
         const int hResult = Child(hRoot, "result");
         const std::string strMessage = NORVIK_GetString(hResult, "message");
         if (c.pszNamed || c.pszMessage) {
-            EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
-            EXPECT_EQ(c.pszMessage ? std::string(c.pszMessage)
-                                   : std::string("Lastkombination \"GZT GEO BS-P\": die Regel \"") + c.pszUltimate + c.pszNamed,
-                      strMessage);
-            EXPECT_NE(std::string::npos, output.find(strMessage)) << output;
-            EXPECT_STREQ("lastkombinationen", NORVIK_GetString(hResult, "abbruch_quelle")) << "leads to the loads page";
-            // Broken off: the rule stays as written, to be corrected.
+            // Refused by the calculation's reading: said, and nothing of it written.
+            EXPECT_EQ(0, hResult) << strMessage;
+            const std::string strRefusal =
+                c.pszMessage ? std::string(c.pszMessage)
+                             : std::string("Lastkombination \"GZT GEO BS-P\": die Regel \"") + c.pszUltimate + c.pszNamed;
+            EXPECT_NE(std::string::npos, output.find(" ist nicht berechnet: " + strRefusal)) << output;
+            // The rule stays as written, to be corrected.
             const int hRule = Child(Child(Child(Child(hRoot, "input"), "lastUeberlagerung"), "results"), "result");
             EXPECT_EQ(std::string(c.pszUltimate), NORVIK_GetString(hRule, "regel"));
         } else {

@@ -6,7 +6,7 @@
 // no load case is dropped and said once. Every module's test program runs it with its own case.
 #include <gtest/gtest.h>
 
-#include <afx.h>
+#include <afxwin.h>
 
 #include <algorithm>
 #include <functional>
@@ -16,9 +16,16 @@
 
 #include <norvik.h>
 
+#include "CFileState.h"
 #include "CFingerPrint.h"
+#include "CHostSession.h"
+#include "CMessageBoxRecorder.h"
+#include "CProgDB.h"
+#include "CRegSettings.h"
 #include "CTestFolder.h"
+#include "CWindowPicture.h"
 #include "HostRun.h"
+#include "LinuxPrograms.h"
 #include "PlugInModuleCase.h"
 #include "PlugInTestSupport.h"
 #include "ResultCauses.h"
@@ -209,6 +216,11 @@ TEST_P(CPlugInModuleTest, TheLoadCaseTableKeepsWhatTheUserSetThroughCalcAndWindo
             const CString strPath = CopySample(module, folder, strName.c_str(), [&](int hDoc) {
                 c.change(Child(NORVIK_GetRootElement(hDoc), "input"));
             });
+            // The laterally loaded pile without any load is none to calculate: refused by the
+            // calculation's reading. A refused /calc writes nothing.
+            const bool bNoLoads = !bAxial && std::string(c.why) == "no loads";
+            const bool bRefusedRun = !bWindow && (c.pszRefused != nullptr || bNoLoads);
+            const std::string strBefore = ReadFileText(strPath);
             std::string output;
             const DWORD dwExit = RunHostUnattended(std::string(InstalledProgDir()),
                                                    (bWindow ? "\"" : "/calc \"") + std::string(strPath) + "\"", &output);
@@ -218,22 +230,24 @@ TEST_P(CPlugInModuleTest, TheLoadCaseTableKeepsWhatTheUserSetThroughCalcAndWindo
             EXPECT_EQ(c.actions, ActionsOf(hRoot));
             EXPECT_EQ("1 ", ActionText(hRoot, 1)) << "one row per load case";
             const std::vector<std::string> rules = RulesOf(hRoot);
-            EXPECT_TRUE(AnyRuleNames(rules, c.nNamedLf)) << "the rules follow the table";
+            if (bRefusedRun)
+                EXPECT_EQ(strBefore, ReadFileText(strPath));
+            else
+                EXPECT_TRUE(AnyRuleNames(rules, c.nNamedLf)) << "the rules follow the table";
             EXPECT_EQ(c.pszSaid != nullptr, output.find(c.pszSaid ? c.pszSaid : "hatte keine Einwirkung") != std::string::npos)
                 << output;
             const int hResult = Child(hRoot, "result");
             if (bWindow) {
                 EXPECT_EQ(0u, dwExit) << output;
-            } else if (c.pszRefused) {
+            } else if (bRefusedRun) {
                 EXPECT_EQ(1u, dwExit) << output;
-                EXPECT_NE(std::string::npos, std::string(NORVIK_GetString(hResult, "message")).find(c.pszRefused))
-                    << NORVIK_GetString(hResult, "message");
+                EXPECT_NE(std::string::npos, output.find(" ist nicht berechnet: " + std::string(c.pszRefused ? c.pszRefused : "")))
+                    << output;
+                EXPECT_EQ(0, hResult);
             } else {
                 // A rule naming a load case without loads adds nothing: nothing is refused for it.
-                // The laterally loaded pile without any load is none to calculate.
                 const std::string strMessage = NORVIK_GetString(hResult, "message");
-                const bool bNoLoads = !bAxial && std::string(c.why) == "no loads";
-                EXPECT_EQ(bNoLoads ? 1 : 0, NORVIK_GetInt(hResult, "abbruch")) << strMessage;
+                EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch")) << strMessage;
                 EXPECT_EQ(std::string::npos, strMessage.find("den die Position nicht hat")) << strMessage;
                 if (c.pszSaid) {
                     EXPECT_EQ(1, NORVIK_GetInt(hResult, "warnung"));
@@ -353,9 +367,10 @@ TEST_P(CPlugInModuleTest, AnUltimateKindHoldsALoadCaseAsItsSituationSays)
             }
             const bool bRefused = kind.eOutcome == unknown || (bPermanent && kind.eOutcome != held);
             if (bRefused) {
+                // Said, and nothing of it written.
                 EXPECT_EQ(1u, dwExit) << output;
-                EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
-                EXPECT_EQ(strExpected, strMessage);
+                EXPECT_NE(std::string::npos, output.find(" ist nicht berechnet: " + strExpected)) << output;
+                EXPECT_EQ(0, hResult) << strMessage;
             } else {
                 EXPECT_EQ(kind.eOutcome == held ? 0u : 4u, dwExit) << output;
                 EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch")) << strMessage;
@@ -440,10 +455,11 @@ TEST_P(CPlugInModuleTest, AServiceabilityKindTheCodesDoNotNameIsRefusedByName)
         if (kind.second) {
             EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch")) << strMessage;
         } else {
+            // Said, and nothing of it written.
             EXPECT_EQ(1u, dwExit) << output;
-            EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch")) << strMessage;
-            EXPECT_NE(std::string::npos, strMessage.find(std::string("Lastkombination \"") + kind.first + "\""))
-                << strMessage;
+            EXPECT_EQ(0, hResult) << strMessage;
+            EXPECT_NE(std::string::npos, output.find(std::string(" ist nicht berechnet: Lastkombination \"") + kind.first + "\""))
+                << output;
         }
         NORVIK_CloseDoc(hDoc);
     }
@@ -502,6 +518,19 @@ TEST_P(CPlugInModuleTest, ARowNamingNoLoadCaseIsDroppedAndSaidOnce)
                 ASSERT_NE(std::string::npos, nSummary);
                 EXPECT_NE(std::string::npos, strDocument.find(InRtf(strSaid), nSummary));
             }
+            NORVIK_CloseDoc(hDoc);
+            // The next /calc of the file as saved, which no longer holds the row, answers with the
+            // proofs and writes nothing.
+            if (route == Calc) {
+                const CFileState before(strPath);
+                std::string next;
+                EXPECT_EQ(0u, RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"",
+                                                &next))
+                    << next;
+                EXPECT_EQ(std::string::npos, next.find("Lastfalltabelle")) << next;
+                EXPECT_TRUE(CFileState(strPath) == before);
+            }
+            hDoc = NORVIK_OpenDoc(strPath);
             // The next run of changed input (a load a little larger) is the position's own.
             ChangeFirstLoad(NORVIK_GetRootElement(hDoc), module);
             ASSERT_NE(0, NORVIK_SaveDoc(hDoc));
@@ -513,6 +542,51 @@ TEST_P(CPlugInModuleTest, ARowNamingNoLoadCaseIsDroppedAndSaidOnce)
             EXPECT_EQ(std::string::npos, second.find("Lastfalltabelle")) << second;
         }
     }
+}
+
+// A row of load case 0 dropped when a window session reads the position: the calculation of that
+// session says it (its box, the result's warnings chosen on the results page). Saved, the position
+// no longer holds the row: the next session shows the result without a warning, and /calc
+// answers with the proofs (writing the result document the window did not, and then nothing).
+TEST_P(CPlugInModuleTest, ADroppedRowIsTheWarningOfTheSessionThatDroppedIt)
+{
+    const PlugInModuleCase& module = GetParam();
+    if (!RunsHere(module, "*CPlugInModuleTest.ADroppedRowIsTheWarningOfTheSession*"))
+        return;
+    CTestFolder folder;
+    const CString strPath = CopySample(module, folder, "Zeile.kvx", [](int hDoc) {
+        AddRow(Child(NORVIK_GetRootElement(hDoc), "input"), 0, 5);
+    });
+    const std::string strSaid = "Die Zeile der Lastfalltabelle mit dem Lastfall 0 und der Einwirkung 5 ist entfernt worden";
+    for (int nSession = 1; nSession <= 2; ++nSession) {
+        SCOPED_TRACE(nSession == 1 ? "the session that drops it" : "the next session");
+        CMessageBoxRecorder boxes;
+        CHostSession session(g_ProgDB);
+        ASSERT_TRUE(session.Open(strPath));
+        const HWND hTabs = FindChildOfClass(session.GetInputDlg()->m_hWnd, "SysTabControl32");
+        ASSERT_NE(nullptr, hTabs);
+        ClickTab(hTabs, 5);
+        session.PumpUntilIdle();
+        const HWND hTree = FindChildOfClass(session.GetInputDlg()->m_hWnd, "SysTreeView32", true);
+        ASSERT_NE(nullptr, hTree);
+        const std::string strItems = TreeItemTexts(hTree);
+        bool bBoxSaid = false;
+        for (const auto& box : boxes.Boxes())
+            bBoxSaid = bBoxSaid || std::string(box.text).find(strSaid) != std::string::npos;
+        EXPECT_EQ(nSession == 1, bBoxSaid);
+        EXPECT_EQ(nSession == 1, strItems.find("Warnungen") != std::string::npos) << strItems;
+        EXPECT_TRUE(CWindowPicture::SavePng(session.GetFrame().m_hWnd, (std::string(module.pszName) + "-dropped-row-" +
+                                                                        std::to_string(nSession) + ".png")
+                                                                           .c_str()));
+        EXPECT_TRUE(session.Close(TRUE));
+    }
+    CHostSession calc(g_ProgDB);
+    EXPECT_EQ(0, calc.CalculatePosition(strPath));
+    EXPECT_TRUE(CFileState(folder.Path("Zeile.rtf").c_str()).Exists());
+    const CFileState before(strPath);
+    CHostSession again(g_ProgDB);
+    EXPECT_EQ(0, again.CalculatePosition(strPath));
+    EXPECT_TRUE(CFileState(strPath) == before);
 }
 
 namespace
@@ -599,20 +673,170 @@ TEST_P(CPlugInModuleTest, ALoadCaseOfTwoActionsIsRefusedNamingBothAndKeptAsItWas
                 EXPECT_EQ(1u, dwExit) << output;
             }
             EXPECT_NE(std::string::npos, output.find(strRefusal)) << output;
-            const int hDoc = NORVIK_OpenDoc(strPath);
-            const int hResult = Child(NORVIK_GetRootElement(hDoc), "result");
-            EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
-            EXPECT_EQ(strRefusal, std::string(NORVIK_GetString(hResult, "message")));
-            NORVIK_CloseDoc(hDoc);
+            // /calc writes nothing of the refusal: the file holds the result calculated before.
+            if (!bWindow) {
+                const int hDoc = NORVIK_OpenDoc(strPath);
+                const int hResult = Child(NORVIK_GetRootElement(hDoc), "result");
+                EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch"));
+                EXPECT_EQ(std::string(""), NORVIK_GetString(hResult, "abgelehnt"));
+                NORVIK_CloseDoc(hDoc);
+            }
         }
     }
+}
+
+// A run refused for its input writes nothing: a calculated position whose table was then given
+// two actions for load case 2 (by hand: beside it rows naming no load case, which the reading
+// drops, or the load case's number written otherwise, which the reading takes as 2), or whose own
+// rule names a load case it lacks (refused by the calculation's reading), keeps its file and its
+// result document byte for byte and their time; the refusal is said, exit 1. The next run refuses
+// it again, and says it again.
+TEST_P(CPlugInModuleTest, ARefusedRunWritesNothing)
+{
+    const PlugInModuleCase& module = GetParam();
+    const std::string strTwoActions = "LAST Lastfall 2 ist zwei Einwirkungen zugeordnet (2 und 1): ihm in der "
+                                      "Lastfalltabelle die eine zuordnen, die gelten soll";
+    const std::string strNoCase = "Lastkombination \"GZT GEO BS-P\": die Regel \"1.35*(1) + 1.50*(99)\" nennt "
+                                  "Lastfall 99, den die Position nicht hat.";
+    // The number of load case 2 in the row of its second action, as written.
+    const auto respell = [](const char* pszNumber) {
+        return [pszNumber](int hRoot) {
+            SetRowsOfLoadCase2(hRoot, { { 2, 2 }, { 2, 1 } });
+            int hRow = Child(Child(LoadCombinations(hRoot), "lastfaelle"), "lastfall");
+            while (hRow != 0 && !(NORVIK_GetInt(hRow, "lf") == 2 && NORVIK_GetInt(hRow, "einw") == 1))
+                hRow = NORVIK_FindNextChild(hRow, "lastfall");
+            NORVIK_SetString(hRow, "lf", pszNumber);
+        };
+    };
+    const struct
+    {
+        const char* pszCase;
+        std::function<void(int hRoot)> change;
+        const std::string& strRefusal;
+        const char* pszDropped = nullptr;   // the row the reading drops: load case, action
+    } cases[] = {
+        { "two actions", [](int hRoot) { SetRowsOfLoadCase2(hRoot, { { 2, 2 }, { 2, 1 } }); }, strTwoActions },
+        { "two actions, a row of load case 0",
+          [](int hRoot) {
+              SetRowsOfLoadCase2(hRoot, { { 2, 2 }, { 2, 1 } });
+              AddRow(Child(hRoot, "input"), 0, 5);
+          },
+          strTwoActions, "0 und der Einwirkung 5" },
+        { "two actions, a row of load case 301",
+          [](int hRoot) {
+              SetRowsOfLoadCase2(hRoot, { { 2, 2 }, { 2, 1 } });
+              AddRow(Child(hRoot, "input"), 301, 2);
+          },
+          strTwoActions, "301 und der Einwirkung 2" },
+        { "two actions, \" 2\"", respell(" 2"), strTwoActions },
+        { "two actions, \"+2\"", respell("+2"), strTwoActions },
+        { "two actions, \"02\"", respell("02"), strTwoActions },
+        { "a rule naming a load case the position lacks",
+          [](int hRoot) {
+              NORVIK_DeleteAllElements(LoadCombinations(hRoot), "results");
+              SetOwnRules(Child(hRoot, "input"), { { "GZT GEO BS-P", "1.35*(1) + 1.50*(99)" } });
+          },
+          strNoCase },
+    };
+    // The sample calculated once, copied with its result document for each case.
+    CTestFolder folder;
+    const CString strCalculated = CopySample(module, folder, "Berechnet.kvx", [](int) {});
+    std::string output;
+    ASSERT_NE(1u, RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strCalculated) + "\"", &output))
+        << output;
+    int nCase = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        const std::string strName = "Abgelehnt" + std::to_string(++nCase);
+        const CString strPath = CString(folder.Path(strName + ".kvx").c_str());
+        const CString strDocument = CString(folder.Path(strName + ".rtf").c_str());
+        ASSERT_TRUE(CopyFileA(strCalculated, strPath, FALSE));
+        ASSERT_TRUE(CopyFileA(CString(folder.Path("Berechnet.rtf").c_str()), strDocument, FALSE));
+        ChangeFile(strPath, c.change);
+        // Apart in time from what a save would write now.
+        Sleep(50);
+        const CFileState before(strPath);
+        const CFileState documentBefore(strDocument);
+        ASSERT_TRUE(documentBefore.Exists());
+        // The next run refuses again, and says it again: where the reading dropped a row, that
+        // too.
+        const int nRuns = c.pszDropped != nullptr ? 2 : 1;
+        for (int nRun = 1; nRun <= nRuns; ++nRun) {
+            SCOPED_TRACE(nRun == 1 ? "refused" : "refused again");
+            output.clear();
+            EXPECT_EQ(1u, RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"",
+                                            &output))
+                << output;
+            EXPECT_NE(std::string::npos,
+                      output.find("Die Position " + std::string(strPath) + " ist nicht berechnet: " + c.strRefusal))
+                << output;
+            if (c.pszDropped != nullptr)
+                EXPECT_NE(std::string::npos, output.find("Die Zeile der Lastfalltabelle mit dem Lastfall " +
+                                                         std::string(c.pszDropped) + " ist entfernt worden"))
+                    << output;
+            EXPECT_TRUE(CFileState(strPath) == before) << InputText(strPath);
+            EXPECT_TRUE(CFileState(strDocument) == documentBefore);
+            // The result the file holds is of the input before the edit, not an earlier version's.
+            EXPECT_EQ(std::string::npos, output.find("Programmversion")) << output;
+        }
+    }
+    // The result document a symbolic link to a file elsewhere: the refused run leaves the link
+    // and the file it leads to as they were, without a word of either.
+    const CString strPath = CString(folder.Path("Verweis.kvx").c_str());
+    ASSERT_TRUE(CopyFileA(strCalculated, strPath, FALSE));
+    folder.MakeFolder("anderswo");
+    const std::string strUnix = UnixPathOf(folder.Path());
+    ASSERT_FALSE(strUnix.empty());
+    ASSERT_EQ(0, RunLinuxCommand("cp '" + strUnix + "/Berechnet.rtf' '" + strUnix + "/anderswo/Dokument.rtf' && ln -s "
+                                 "'anderswo/Dokument.rtf' '" + strUnix + "/Verweis.rtf'"));
+    ChangeFile(strPath, cases[0].change);
+    const CFileState target(folder.Path("anderswo\\Dokument.rtf").c_str());
+    ASSERT_TRUE(target.Exists());
+    output.clear();
+    EXPECT_EQ(1u, RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output))
+        << output;
+    EXPECT_EQ(0, RunLinuxCommand("test -L '" + strUnix + "/Verweis.rtf'")) << "the link stays";
+    EXPECT_TRUE(CFileState(folder.Path("anderswo\\Dokument.rtf").c_str()) == target);
+    EXPECT_EQ(std::string::npos, output.find("Ergebnisdokument")) << output;
+}
+
+// With the setting "bSaveAlways" the calculation saves the position before its check: that save
+// stays, and a refusal is not saved after it. The file holds the input as the check saw it and
+// the result before, not the refusal.
+TEST_P(CPlugInModuleTest, ARefusalIsNotSavedUnderSaveAlways)
+{
+    const PlugInModuleCase& module = GetParam();
+    CTestFolder folder;
+    const CString strPath = CopySample(module, folder, "Immer.kvx", [](int) {});
+    std::string output;
+    ASSERT_NE(1u, RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output))
+        << output;
+    ChangeFile(strPath, [](int hRoot) {
+        SetRowsOfLoadCase2(hRoot, { { 2, 2 }, { 2, 1 } });
+        AddRow(Child(hRoot, "input"), 301, 2);
+    });
+    g_RegSettings.SetInt("", "bSaveAlways", 1);
+    output.clear();
+    const DWORD dwExit =
+        RunHostUnattended(std::string(InstalledProgDir()), "/calc \"" + std::string(strPath) + "\"", &output);
+    g_RegSettings.SetInt("", "bSaveAlways", 0);
+    EXPECT_EQ(1u, dwExit) << output;
+    EXPECT_NE(std::string::npos, output.find("ist zwei Einwirkungen zugeordnet (2 und 1)")) << output;
+    const int hDoc = NORVIK_OpenDoc(strPath);
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    // The input as the calculation wrote it before its check: the row of load case 301 dropped.
+    EXPECT_EQ(Rows({ { 1, 1 }, { 2, 2 }, { 2, 1 } }), TableOf(hRoot));
+    const int hResult = Child(hRoot, "result");
+    EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch"));
+    EXPECT_EQ(std::string(""), NORVIK_GetString(hResult, "abgelehnt"));
+    NORVIK_CloseDoc(hDoc);
 }
 
 // The version before calculated a table that gives load case 2 two actions with the action of
 // its last row, and stored the result as the one of that input (of the form this version writes).
 // Such a result is none of this version's: /calc calculates again and refuses the table by name,
-// and a position importing a value from it keeps its own until then, saying why, and names the
-// refusal afterwards.
+// writing nothing, and a position importing a value from it keeps its own, saying why, before
+// and after.
 TEST_P(CPlugInModuleTest, AResultOfATableOfTwoActionsIsAnEarlierVersionsOnEveryRoute)
 {
     const PlugInModuleCase& module = GetParam();
@@ -658,10 +882,11 @@ TEST_P(CPlugInModuleTest, AResultOfATableOfTwoActionsIsAnEarlierVersionsOnEveryR
         << output;
     EXPECT_EQ(strBefore, InputText(strSource));
     const int hDoc = NORVIK_OpenDoc(strSource);
-    EXPECT_EQ(1, NORVIK_GetInt(Child(NORVIK_GetRootElement(hDoc), "result"), "abbruch"));
+    EXPECT_EQ(0, NORVIK_GetInt(Child(NORVIK_GetRootElement(hDoc), "result"), "abbruch"));
     NORVIK_CloseDoc(hDoc);
     EXPECT_EQ(4u, calc(strTarget, output)) << output;
-    EXPECT_NE(std::string::npos, output.find(strRefusal)) << output;
+    EXPECT_NE(std::string::npos, output.find("Datei 'Quelle.kvx' ist mit einer früheren Programmversion berechnet"))
+        << output;
 }
 
 // An action the program gives a load case with loads and no row (a new load case 3) is the
@@ -728,7 +953,9 @@ TEST_P(CPlugInModuleTest, AnActionTheProgramGaveIsSaidOnEveryCalculationUntilThe
     EXPECT_EQ(0u, RunHostUnattended(std::string(InstalledProgDir()), "\"" + std::string(strPath) + "\"", &output)) << output;
     EXPECT_EQ("LF1= LF2= LF3=1 E1= E2= E3=1 ", marks()) << "a window save in which the user set nothing";
     calc("after a window save", 4, kGivenAction, nullptr);
-    EXPECT_EQ(3, runs()) << "the window's save changed no input";
+    // The refused run wrote nothing: the file as before it holds the result of its input, which
+    // neither the run after it nor the window's save calculated again.
+    EXPECT_EQ(2, runs()) << "the window's save changed no input";
     ChangeFile(strPath, [&](int hRoot) { ChangeFirstLoad(hRoot, module); });
     calc("after a window save and a load edit", 4, kGivenAction, nullptr);
     // The user set load case 3's row (as the load-case grid stores it): the action the program

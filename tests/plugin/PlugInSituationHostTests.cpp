@@ -20,6 +20,7 @@
 #include "PlugInModuleCase.h"
 #include "PlugInTestSupport.h"
 #include "ResultFingerprint.h"
+#include "ResultForm.h"
 
 namespace
 {
@@ -54,8 +55,9 @@ void ChangeFile(const CString& strPath, const std::function<void(int hRoot)>& ch
 
 // "GZT BS-P", "GZT LF1" and "GZT ständig" at "(LF2) Zeitlich befristet", "GZT BS-T" at "(LF1)":
 // refused naming the combination, the word of its proof naming a setting, that setting and the
-// position's, never designed with the factors of the other setting; the file keeps the rules and
-// the setting. A proof naming the position's setting, or both, is calculated.
+// position's, never designed with the factors of the other setting; the refused run writes
+// nothing, so the file keeps the rules and the setting. A proof naming the position's setting,
+// or both, is calculated.
 TEST_P(CPlugInModuleTest, AProofNamingTheOtherSettingIsRefusedNamingBoth)
 {
     const PlugInModuleCase& module = GetParam();
@@ -92,13 +94,14 @@ TEST_P(CPlugInModuleTest, AProofNamingTheOtherSettingIsRefusedNamingBoth)
         const std::string strMessage = NORVIK_GetString(hResult, "message");
         if (c.pszWord != nullptr) {
             EXPECT_EQ(1u, dwExit) << output;
-            EXPECT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
-            EXPECT_EQ(std::string("Lastkombination \"") + c.pszArt + "\" mit der Regel \"" + kRule +
-                          "\": der Nachweis nennt mit \"" + c.pszWord + "\" die Bemessungssituation " + kNamed[1 - c.nLastfall] +
-                          ", die Position ist aber auf " + kNamed[c.nLastfall] +
-                          " eingestellt (zu ändern ist der Nachweis oder die Bemessungssituation der Steuerwerte).",
-                      strMessage);
-            EXPECT_EQ("lastkombinationen", std::string(NORVIK_GetString(hResult, "abbruch_quelle")));
+            EXPECT_NE(std::string::npos,
+                      output.find(std::string(" ist nicht berechnet: Lastkombination \"") + c.pszArt + "\" mit der Regel \"" +
+                                  kRule + "\": der Nachweis nennt mit \"" + c.pszWord + "\" die Bemessungssituation " +
+                                  kNamed[1 - c.nLastfall] + ", die Position ist aber auf " + kNamed[c.nLastfall] +
+                                  " eingestellt (zu ändern ist der Nachweis oder die Bemessungssituation der "
+                                  "Steuerwerte)."))
+                << output;
+            EXPECT_EQ(0, hResult) << strMessage;
         } else {
             EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch")) << strMessage;
             EXPECT_NE(1u, dwExit) << output;
@@ -164,8 +167,8 @@ TEST_P(CPlugInModuleTest, TheGeneratedCombinationsAreCalculatedAtEitherSettingUn
 // The version before calculated a proof naming the setting the position is not set to with the
 // factors of the position's setting, and a proof of no situation it knew without a rule as none,
 // and stored the result as the one of that input (of the form this version writes). Such a result
-// is none of this version's: /calc calculates again and refuses it by name, and a position
-// importing a value of it keeps its own until then, saying why.
+// is none of this version's: /calc calculates again and refuses it by name, writing nothing, and a
+// position importing a value of it keeps its own, saying why.
 TEST_P(CPlugInModuleTest, AResultOfAProofThisVersionRefusesIsAnEarlierVersions)
 {
     const PlugInModuleCase& module = GetParam();
@@ -232,7 +235,7 @@ TEST_P(CPlugInModuleTest, AResultOfAProofThisVersionRefusesIsAnEarlierVersions)
         EXPECT_EQ(1u, RunHostUnattended(std::string(InstalledProgDir()), CalcCommand(strSource), &output)) << output;
         EXPECT_NE(std::string::npos, output.find(c.pszRefusal)) << output;
         const int hDoc = NORVIK_OpenDoc(strSource);
-        EXPECT_EQ(1, NORVIK_GetInt(Child(NORVIK_GetRootElement(hDoc), "result"), "abbruch"));
+        EXPECT_EQ(0, NORVIK_GetInt(Child(NORVIK_GetRootElement(hDoc), "result"), "abbruch"));
         NORVIK_CloseDoc(hDoc);
     }
 }
@@ -253,15 +256,19 @@ TEST_P(CPlugInModuleTest, ARefusalOfAProofThisVersionReadsIsCalculatedAgain)
         });
         std::string output;
         ASSERT_EQ(1u, RunHostUnattended(std::string(InstalledProgDir()), CalcCommand(strPath), &output)) << output;
-        // The proof and the refusal as the version before left them.
+        // The proof and the refusal as the version before left them (this one writes none).
         ChangeFile(strPath, [&](int hRoot) {
             const int hResults = Child(Child(Child(hRoot, "input"), "lastUeberlagerung"), "results");
             NORVIK_SetString(Child(hResults, "result"), "art", pszArt);
-            const int hResult = Child(hRoot, "result");
-            ASSERT_EQ(1, NORVIK_GetInt(hResult, "abbruch"));
-            std::string strMessage = NORVIK_GetString(hResult, "message");
-            strMessage.replace(strMessage.find("GZT Unfall"), 10, pszArt);
-            NORVIK_SetString(hResult, "message", strMessage.c_str());
+            ASSERT_EQ(0, Child(hRoot, "result"));
+            const int hResult = NORVIK_AddChildElement(hRoot, "result");
+            NORVIK_SetInt(hResult, "abbruch", 1);
+            NORVIK_SetString(hResult, "message",
+                             (std::string("Lastkombination \"") + pszArt + "\" mit der Regel \"1.35*(1) + 1.50*(2)\": "
+                                                                         "die Bemessungssituation ist unbekannt.")
+                                 .c_str());
+            NORVIK_SetString(hResult, "abbruch_quelle", "lastkombinationen");
+            MarkResultForm(hResult);
             CFingerPrint input;
             input.FromElement(Child(hRoot, "input"));
             NORVIK_SetBinData(Child(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE, input.GetBytes(), 1);

@@ -11,7 +11,10 @@
 #   no result, nothing of the result its file holds; a variable of the sheet named as a value the
 #   calculation exports is not printed as that value; the proofs printed are those of the module
 #   the position's root element names; a result that marks a proof not met is never reported
-#   as met; a load case in no combination is named;
+#   as met; a load case in no combination is named; a calculated position, read-only too, is not
+#   written and ends with its result's status, a read-only one not calculated has no result; a
+#   row of load case 0 is said by the run that removes it, and the next run ends with the proofs;
+#   a refused source is left as it was;
 # - a name that is no position file (missing, a folder, relative to another folder, no XML, another
 #   root, another program), an empty name and more than one name, with and without a display:
 #   said, with no host started and nothing built; a file named "pelk" is that file; a name the host
@@ -100,6 +103,47 @@ export TRX_RUN_HEADLESS=1
 run "$work/out5" --fresh
 check "a run without a window of the sample ends with success" test "$rc" = 0
 check "it says that every proof is met" has "$work/out5" "Every proof is met (exit status 0)."
+# The sample calculated: a run of it writes nothing into the position (its bytes and its time) and
+# ends with the status of the result it holds, read-only as well. A read-only position that is
+# not calculated cannot be saved: no result, the reason said.
+cp -p "$pos" "$work/Beispiel-vorher.kvx"
+run "$work/out5b"
+check "a run of the calculated sample ends with success" test "$rc" = 0
+check "it says that every proof is met again" has "$work/out5b" "Every proof is met (exit status 0)."
+check "it writes nothing into the position" cmp -s "$pos" "$work/Beispiel-vorher.kvx"
+check "it keeps the position's time" test "$(stat -c %y "$pos")" = "$(stat -c %y "$work/Beispiel-vorher.kvx")"
+chmod a-w "$pos"
+run "$work/out5c"
+chmod u+w "$pos"
+check "a run of the read-only calculated sample ends with success" test "$rc" = 0
+check "its verdict says that every proof is met" has "$work/out5c" "Every proof is met (exit status 0)."
+check "it keeps the read-only position's time" test "$(stat -c %y "$pos")" = "$(stat -c %y "$work/Beispiel-vorher.kvx")"
+readonly_new=$work/Nur-lesen.kvx
+cp "$sample" "$readonly_new"
+chmod a-w "$readonly_new"
+run "$work/out5d" "$readonly_new"
+chmod u+w "$readonly_new"
+check "a read-only position not calculated ends without a result" ends_without_result "$work/out5d"
+check "it says that the position cannot be saved and why" has "$work/out5d" "kann nicht gespeichert werden (die Datei ist schreibgeschützt)"
+check "the read-only position is left as it was" cmp -s "$readonly_new" "$sample"
+# A row of the load-case table naming load case 0: removed and said by the run that removes it
+# (the warning status); the next run of the file as saved answers with the proofs and writes
+# nothing.
+dropped=$work/Zeile-0.kvx
+sed 's#<lastfall lf="2" einw="2"/>#&<lastfall lf="0" einw="2"/>#' "$sample" >"$dropped"
+check "the position holds a row of load case 0" has "$dropped" '<lastfall lf="0" einw="2"/>'
+run "$work/out5e" "$dropped"
+check "the run that removes the row ends with the warning status" test "$rc" = 4
+check "it says the row removed" has "$work/out5e" "Die Zeile der Lastfalltabelle mit dem Lastfall 0 und der Einwirkung 2 ist entfernt worden"
+check "its verdict names the row removed" has "$work/out5e" "A row of the load-case table naming no load case was removed, as the warning says (exit status 4)."
+check "the row is removed from the file" not has "$dropped" 'lf="0"'
+cp -p "$dropped" "$work/Zeile-0-vorher.kvx"
+run "$work/out5f" "$dropped"
+check "the next run answers with the proofs" test "$rc" = 0
+check "its verdict says that every proof is met" has "$work/out5f" "Every proof is met (exit status 0)."
+check "it does not say the row again as a warning" not has "$work/out5f" "Warning:"
+check "it writes nothing" cmp -s "$dropped" "$work/Zeile-0-vorher.kvx"
+check "it keeps the time" test "$(stat -c %y "$dropped")" = "$(stat -c %y "$work/Zeile-0-vorher.kvx")"
 failing=$work/Abschnitt.kvx
 sed 's/\(<lastgruppe lf="2"[^>]*\) h="120"/\1 h="150"/' "$sample" >"$failing"
 run "$work/out6" "$failing"
@@ -284,22 +328,30 @@ check "the load was changed" grep -q '<lastgruppe lf="3"[^>]* h="3"' "$given"
 run "$work/out15d" "$given"
 check "the next run of changed input ends with the status of a warning" test "$rc" = 4
 check "its verdict says it still" has "$work/out15d" "The program gave a load case an action of the simplified rules, as the warning says (exit status 4)."
-# A source whose input its check refuses (no soil layer) and a pile importing its head
-# displacement: the pile is calculated with the value it holds, ends with the warning status and
-# names the value kept and the refusal.
+# A source calculated, then its soil layers removed by hand, which its check refuses, and a pile
+# importing its head displacement: the refused run writes nothing, and the pile, which takes
+# nothing of a result whose input the source no longer holds, is calculated with the value it
+# holds, ends with the warning status and names the value kept and why.
 source=$work/Quelle.kvx
-sed 's#<bomegruppe [^>]*/>##g' "$sample" >"$source"
+cp "$sample" "$source"
+run "$work/out16a" "$source"
+check "the source is calculated" test "$rc" = 0
+sed -i 's#<bomegruppe [^>]*/>##g' "$source"
+cp -p "$source" "$work/Quelle-vorher.kvx"
 run "$work/out16" "$source"
 check "a source without soil layers is refused by its check" test "$rc" = 1
-check "its result is marked refused" has "$source" 'abgelehnt="1"'
+check "the refusal is said" has "$work/out16" "ist nicht berechnet: BOME"
+check "the refused source is left as it was" cmp -s "$source" "$work/Quelle-vorher.kvx"
+check "the refused source keeps its time" test "$(stat -c %Y.%y "$source")" = "$(stat -c %Y.%y "$work/Quelle-vorher.kvx")"
+check "its result is not marked refused" not has "$source" 'abgelehnt="1"'
 imported='<vardef version="1.1" numOfEntries="1" bPageBreak="0"><entry idx="0" type="6" format="0" textHeight="0" digits="2" varPath="Quelle\\Pfahl\\Kopfverschiebung" desc="Kopfverschiebung" varName="Quelle_w_k" value="0.38" unit="cm"/></vardef>'
 importing=$work/Ziel.kvx
 sed "s#<steu #$imported&#" "$sample" >"$importing"
 check "the importing pile names the source" has "$importing" 'varPath="Quelle\Pfahl\Kopfverschiebung"'
 run "$work/out17" "$importing"
 check "a pile calculated with a value kept from a refused source ends with the warning status" test "$rc" = 4
-check "it names the value kept and the refusal" has "$work/out17" \
-    "Mit dem zuletzt übernommenen Wert gerechnet: Datei 'Quelle.kvx' ist nicht berechnet, die Eingabeprüfung hat ihre Eingabe abgelehnt"
+check "it names the value kept and why" has "$work/out17" \
+    "Mit dem zuletzt übernommenen Wert gerechnet: Datei 'Quelle.kvx' ist für ihre Eingabe nicht berechnet: die Eingabe wurde nach der Berechnung geändert"
 check "it names the value it went on with" has "$work/out17" "alter Wert Quelle_w_k=0.38 cm"
 check "it does not blame an earlier version" not has "$work/out17" "früheren Programmversion"
 check "its verdict says a value was kept" has "$work/out17" "An imported value was kept from a source that gave none, as the warning says (exit status 4)."
@@ -360,10 +412,12 @@ run_in() {   # run_in MODE OUTPUT [run.sh arguments...]: MODE "window" or "headl
 result_lines() {
     grep -E '^(Head displacement|Largest moment|Earth support|Soil section|Bending|Shear|Strut|Compression|Tension|Serviceability|Proofs not met|Warning:|No result|Every proof|A proof|Not every|Load case|An imported)' "$1" || true
 }
+# Without a display a refusal of the input is said and not written: the window saves the position
+# as it holds it, without a result. A result document that cannot be written (a folder holds its
+# name) breaks the calculation off, which is written.
 sed 's#<bomegruppe [^>]*/>##g' "$sample" >"$work/Ohne-Schichten.kvx"
-sed 's#lkmanuell="0"#lkmanuell="1"#
-     s#</lastUeberlagerung>#<results><result art="GZT GEO BS-P" regel="1.35*(1) + 1.50*(99)" regelUser="1.35*(1) + 1.50*(99)"/><result art="GZG charakteristisch" regel="1.00*(1) + 1.00*(2)" regelUser="1.00*(1) + 1.00*(2)"/></results>&#' \
-    "$sample" >"$work/Regel-99.kvx"
+cp "$sample" "$work/Ohne-Dokument.kvx"
+mkdir -p "$work/Abgebrochen.rtf"
 while IFS='|' read -r name source status verdict said; do
     cp "$source" "$work/$name"
     run_in headless "$work/outh-$name" "$work/$name"
@@ -379,8 +433,8 @@ while IFS='|' read -r name source status verdict said; do
     check "$name with a display says why" has "$work/outw-$name" "$said"
 done <<EOF2
 Nicht-erfuellt.kvx|$work/Abschnitt.kvx|3|A proof is not met (exit status 3).|Strut: V_Ed,max
-Abgebrochen.kvx|$work/Regel-99.kvx|1|No result (exit status 1).|The calculation failed: Lastkombination "GZT GEO BS-P": die Regel "1.35*(1) + 1.50*(99)" nennt Lastfall 99, den die Position nicht hat.
-Abgelehnt-Schichten.kvx|$work/Ohne-Schichten.kvx|1|No result (exit status 1).|The input check refused the input: BOME Summe Dicke der Schichten < Pfahllänge
+Abgebrochen.kvx|$work/Ohne-Dokument.kvx|1|No result (exit status 1).|kann nicht gespeichert werden (unter diesem Namen gibt es einen Ordner).
+Abgelehnt-Schichten.kvx|$work/Ohne-Schichten.kvx|1|No result (exit status 1).|Not calculated: the position holds no result (entering the results tab calculates it).
 EOF2
 check "its result document is that result's" has "$work/outw-Nicht-erfuellt.kvx" "Result document:  $work/Nicht-erfuellt.rtf"
 # The window's run says what the host saved in its own words, with Linux names: none of the
@@ -405,11 +459,11 @@ check "a result of input changed since ends without a result with a display" end
 check "it says that the result is not of the input saved" has "$work/outw-changed" \
     "Not calculated: the result the position holds is not that of its input as saved"
 check "it prints nothing of that result" not has "$work/outw-changed" "Proofs not met:"
-# So is a break-off calculated before the rule was mended: the window reports no result of the
+# So is a break-off calculated before the input was changed: the window reports no result of the
 # input saved, not the old break-off as this input's.
-sed 's/\(regel\(User\)\?="1\.35\*(1) + 1\.50\*\)(99)"/\1(2)"/g' "$work/Abgebrochen.kvx" >"$work/Abgebrochen-behoben.kvx"
-check "the mended rule names load case 2" not grep -q 'regel[A-Za-z]*="[^"]*(99)' "$work/Abgebrochen-behoben.kvx"
-check "the mended position holds the break-off of the run before" has "$work/Abgebrochen-behoben.kvx" 'nennt Lastfall 99'
+sed 's/\(<lastgruppe lf="2"[^>]*\) h="[^"]*"/\1 h="121"/' "$work/Abgebrochen.kvx" >"$work/Abgebrochen-behoben.kvx"
+check "the changed load is in the position" grep -q '<lastgruppe lf="2"[^>]* h="121"' "$work/Abgebrochen-behoben.kvx"
+check "the changed position holds the break-off of the run before" has "$work/Abgebrochen-behoben.kvx" 'unter diesem Namen gibt es einen Ordner'
 run_in window "$work/outw-mended" "$work/Abgebrochen-behoben.kvx"
 check "a break-off of input changed since ends without a result with a display" ends_without_result "$work/outw-mended"
 check "it says that the break-off is not of the input saved" has "$work/outw-mended" \

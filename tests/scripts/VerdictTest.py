@@ -238,8 +238,31 @@ CASES = [
      {"result": True, "attributes": warned("..."), "causes": [{"art": "ohne_einwirkung"}]},
      4, 4, "A load case has no action and is taken only by the position's own combinations, as the warning says (exit status 4).", []),
     ("a row of the load-case table removed", "PELK",
-     {"result": True, "attributes": warned("..."), "causes": [{"art": "zeile_entfernt"}]},
-     4, 4, "A row of the load-case table naming no load case was removed, as the warning says (exit status 4).", []),
+     {"result": True, "attributes": warned("Die Zeile ... ist entfernt worden."), "causes": [{"art": "zeile_entfernt"}]},
+     4, 4, "A row of the load-case table naming no load case was removed, as the warning says (exit status 4).",
+     ["Warning:          Die Zeile ... ist entfernt worden."]),
+    # A later run of the position, which no longer holds the row: the host answers with the
+    # proofs, and so does the verdict, saying what the result said.
+    ("a row removed, said by the run before", "PELKQ",
+     {"result": True, "attributes": warned("Die Zeile ... ist entfernt worden."),
+      "causes": [{"art": "zeile_entfernt"}, {"art": "zeile_entfernt"}]},
+     0, 0, "Every proof is met (exit status 0).",
+     ["Row removed:      Die Zeile ... ist entfernt worden. (said by the calculation that removed it; the position "
+      "holds the row no more, and the result rests on no warning)"]),
+    ("a row removed, said by the run before, a proof not met", "PELK",
+     {"result": True, "attributes": warned("...", nicht_erfuellt="Druck"), "compression": ' nicht_erfuellt="1"',
+      "causes": [{"art": "zeile_entfernt"}]},
+     3, 3, "A proof is not met (exit status 3).", ["Proofs not met:   Druck", "Row removed:      ... (said by the "
+                                                   "calculation that removed it; the position holds the row no more, "
+                                                   "and the result rests on no warning)"]),
+    ("a row removed beside a value kept, on a later run", "PELKQ",
+     {"result": True, "attributes": warned("..."), "causes": [{"art": "zeile_entfernt"}, {"art": "wert_behalten"}]},
+     0, 4, "A row of the load-case table naming no load case was removed, as the warning says; an imported value was "
+           "kept from a source that gave none, as the warning says (exit status 4).", []),
+    ("a row removed, a proof resting on a warning of its own", "PELK",
+     {"result": True, "attributes": warned("..."), "compression_w": "Der Pfahlfuß liegt unter der letzten Schicht.",
+      "causes": [{"art": "zeile_entfernt"}]},
+     0, 4, "A row of the load-case table naming no load case was removed, as the warning says (exit status 4).", []),
     ("load cases only in accidental combinations, the situations named", "PELKQ",
      {"result": True, "attributes": warned("..."),
       "causes": [{"art": "nur_aussergewoehnlich", "lastfaelle": "3", "grenzzustand": "GZT", "situationen": "aussergewoehnlich"}]},
@@ -570,6 +593,13 @@ class VerdictTest(unittest.TestCase):
                 continue
             with self.subTest(f"{module}: {what}"):
                 content = position(module, **arguments)
+                # A warning of nothing but rows removed is the status of the run that removed
+                # them (the host's 4); the window's saved result answers with its proofs, as a
+                # later run without one does.
+                causes = arguments.get("causes", [])
+                if host_exit == 4 and causes and all(cause["art"] == "zeile_entfernt" for cause in causes):
+                    host_exit = status = 0
+                    last = "Every proof is met (exit status 0)."
                 headless = self.run_verdict(content, host_exit=host_exit)
                 window = self.run_verdict(content, mode="window", host_log=own)
                 result_lines = [line for line in headless.lines if not line.startswith(("Result document:", "The host"))]

@@ -473,6 +473,54 @@ TEST_F(CCalculationTest, RefusedCheckWithOutputLeavesNoEmptyResultDocument)
     NORVIK_CloseDoc(hDoc);
 }
 
+// Without a window a refusal of the input, by the check or by the calculation's reading of it,
+// is not saved: the result document of the result before stays as it was, and none is written.
+// In a window the check's refusal takes that document with it, and the reading's break-off is
+// written as the result it is.
+TEST_F(CCalculationTest, ARefusalWithoutAWindowLeavesTheResultDocumentAsItWas)
+{
+    const std::string strFirst = "{\\rtf1\\ansi Ausgabe 1\\par}";
+    const struct
+    {
+        const char* pszCase;
+        bool bUser;
+        bool bReading;              // refused by the reading, not by the check
+        const char* pszDocument;    // after the refused run; null: none
+        int nRtfCalls;
+    } cases[] = {
+        { "the check, without a window", false, false, strFirst.c_str(), 1 },
+        { "the reading, without a window", false, true, strFirst.c_str(), 1 },
+        { "the check, in a window", true, false, nullptr, 1 },
+        { "the reading, in a window", true, true, "{\\rtf1\\ansi Ausgabe 2\\par}", 2 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        CTestFolder folder;
+        const int hDoc = MakePosition(folder, "pos.kvx", "G1");
+        const std::string strOutput = folder.Path("pos.rtf");
+        CCalcTestData data;
+        data.m_bSilent = !c.bUser;
+        data.Open(hDoc);
+        ExpectOutcome({ 1, 1, 0, 0 }, Calc(data, TRUE));
+        ASSERT_EQ(strFirst, CTestFolder::ReadFile(strOutput));
+
+        data.ClearInputFingerprint();
+        if (c.bReading)
+            NORVIK_SetString(NORVIK_GetRootElement(hDoc), "testCalcMode", "lesen");
+        else
+            data.m_refusals = { "Pfahllänge fehlt." };
+        CScopedModalAnswers answers({ [](CDialog* pDlg) { Press(pDlg, IDOK); } });
+        Calc(data, TRUE);
+        EXPECT_TRUE(data.IsResultRefused() || c.bReading);
+        if (c.pszDocument == nullptr)
+            EXPECT_FALSE(FileExists(strOutput));
+        else
+            EXPECT_EQ(std::string(c.pszDocument), CTestFolder::ReadFile(strOutput));
+        EXPECT_EQ(c.nRtfCalls, RootInt(hDoc, "testRtfCount"));
+        NORVIK_CloseDoc(hDoc);
+    }
+}
+
 TEST_F(CCalculationTest, StructuredCheckAndItsDialog)
 {
     struct Case
@@ -610,6 +658,35 @@ TEST_F(CCalculationTest, SaveAlwaysSavesTheDocument)
     EXPECT_EQ(1, RootInt(hSaved, "testCalcCount"));
     EXPECT_NE(0, NORVIK_FindFirstChild(NORVIK_GetRootElement(hSaved), "result"));
     EXPECT_EQ(0, NORVIK_FindFirstChild(NORVIK_GetRootElement(hSaved), "rtfFiles"));
+    NORVIK_CloseDoc(hSaved);
+    NORVIK_CloseDoc(hDoc);
+}
+
+// With the setting, the document is saved before the check, and a refusal is not saved after it:
+// the file keeps the result before, the refusal stands in the document only.
+TEST_F(CCalculationTest, SaveAlwaysSavesNoRefusal)
+{
+    CTestFolder folder;
+    const int hDoc = MakePosition(folder, "pos.kvx", "G1");
+    CCalcTestData data;
+    data.m_bPlauV2 = true;
+    data.m_bSilent = true;
+    data.Open(hDoc);
+    g_RegSettings.SetInt("", "bSaveAlways", 1);
+    Calc(data);
+    data.m_errors = { "Fehler 1" };
+    data.m_strInput = "2";
+    Calc(data);
+    g_RegSettings.SetInt("", "bSaveAlways", 0);
+    EXPECT_TRUE(data.IsResultRefused());
+    const int hSaved = NORVIK_OpenDoc(folder.Path("pos.kvx").c_str());
+    const int hRoot = NORVIK_GetRootElement(hSaved);
+    EXPECT_EQ(1, RootInt(hSaved, "testCalcCount"));
+    const int hResult = NORVIK_FindFirstChild(hRoot, "result");
+    EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch"));
+    EXPECT_EQ(std::string(""), NORVIK_GetString(hResult, "abgelehnt"));
+    // The input the check saw, saved before it.
+    EXPECT_EQ(std::string("2"), NORVIK_GetString(NORVIK_FindFirstChild(hRoot, "input"), "wert"));
     NORVIK_CloseDoc(hSaved);
     NORVIK_CloseDoc(hDoc);
 }

@@ -83,7 +83,14 @@ struct Case
 Outcome Export(CCalcTestData& data, const Case& c)
 {
     CTestFolder folder;
-    const int hDoc = BuildPelkQDocument(LongPile(), folder.Path("pfahl.kvx").c_str());
+    // A pile with a force at its head: one without loads the calculation refuses, and a refusal
+    // without a window writes no result document.
+    PelkQTestSetup setup = LongPile();
+    setup.layers[0].cohk = 25.0;
+    PelkQTestLoad load;
+    load.h = 100.0;
+    setup.loads = { load };
+    const int hDoc = BuildPelkQDocument(setup, folder.Path("pfahl.kvx").c_str());
     const int hRoot = NORVIK_GetRootElement(hDoc);
     NORVIK_SetString(hRoot, "progname", "PELKQ");
     NORVIK_SetString(hRoot, "modulename", "G1");

@@ -60,3 +60,34 @@ TEST(WarningCausesTest, ACauseAboutLoadCasesNamesThemAndItsLimitStateAnotherStan
     AddWarningCause(0, WarningCause::KeptLoads);
     NORVIK_CloseDoc(hDoc);
 }
+
+// A result whose warning rests on one kind alone: every cause it records is of that kind, and it
+// records one; a cause of another kind beside it, or none, is not.
+TEST(WarningCausesTest, AResultRestsOnlyOnAKindWhereEveryCauseItRecordsIsOfIt)
+{
+    const struct
+    {
+        const char* pszCase;
+        std::vector<const char*> kinds;    // the "art" of each cause, in order
+        bool bOnly;
+    } kCases[] = {
+        { "none", {}, false },
+        { "one of the kind", { "zeile_entfernt" }, true },
+        { "twice", { "zeile_entfernt", "zeile_entfernt" }, true },
+        { "another after it", { "zeile_entfernt", "keine_kombination" }, false },
+        { "another before it", { "wert_behalten", "zeile_entfernt" }, false },
+        { "another alone", { "wert_behalten" }, false },
+        { "a kind not known", { "zeile_entfernt", "spaeter" }, false },
+        { "no kind", { "zeile_entfernt", "" }, false },
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszCase);
+        const int hDoc = NORVIK_CreateDoc("");
+        const int hResult = NORVIK_AddChildElement(NORVIK_GetRootElement(hDoc), "result");
+        for (const char* pszKind : c.kinds)
+            NORVIK_SetString(NORVIK_AddChildElement(hResult, "ursache"), "art", pszKind);
+        EXPECT_EQ(c.bOnly, HoldsOnlyWarningCause(hResult, WarningCause::RowDropped));
+        NORVIK_CloseDoc(hDoc);
+    }
+    EXPECT_FALSE(HoldsOnlyWarningCause(0, WarningCause::RowDropped));
+}

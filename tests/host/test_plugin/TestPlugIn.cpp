@@ -2,12 +2,16 @@
 // record-only mode nothing else happens, so the tests can send any argument values.
 #include <afxwin.h>
 
+#include <cstdio>
 #include <string>
 
 #include <norvik.h>
 
 #include "CTestPlugInWnd.h"
 #include "CommandDoc.h"
+#include "PositionPaths.h"
+#include "RefusedResults.h"
+#include "ResultForm.h"
 #include "StringPair.h"
 
 namespace
@@ -62,6 +66,18 @@ void ReadRootAsNumbers(int hDoc)
         const CString strName = NORVIK_GetAttrNameByHandle(h);
         NORVIK_GetDouble(hRoot, strName);
     }
+}
+
+// Writes a file anew and puts it in place of the one of that name, as the modules' output does.
+void WriteTextFile(const CString& strPath, const char* pszText)
+{
+    const CString strNew = strPath + ".neu";
+    FILE* pFile = fopen(strNew, "wb");
+    if (pFile == NULL)
+        return;
+    fputs(pszText, pFile);
+    fclose(pFile);
+    MoveFileExA(strNew, strPath, MOVEFILE_REPLACE_EXISTING);
 }
 
 void ShowTip(const char* pszName)
@@ -121,11 +137,40 @@ INT_PTR Handle(const CString& strAction, int nCount, const Param* p)
         return hDoc;
     }
     if (strAction == "SilentCalc") {
-        ReadRootAsNumbers(static_cast<int>(p[0].nValue));
-        const int hRoot = NORVIK_GetRootElement(static_cast<int>(p[0].nValue));
+        const int hDoc = static_cast<int>(p[0].nValue);
+        ReadRootAsNumbers(hDoc);
+        const int hRoot = NORVIK_GetRootElement(hDoc);
+        // The result document, written before the result is known, as the modules' output does.
+        if (NORVIK_GetInt(hRoot, "testDokument") != 0)
+            WriteTextFile(DerivePositionFilePath(NORVIK_GetCompleteFileName(hDoc), ".rtf"), "{\\rtf1 Dieser Lauf}");
         NORVIK_DeleteAllElements(hRoot, "result");
         const int hResult = NORVIK_AddChildElement(hRoot, "result");
         NORVIK_SetInt(hResult, "abbruch", NORVIK_GetInt(hRoot, "testAbbruch") != 0 ? 1 : 0);
+        // A refusal of the input as a module writes it: by its check ("pruefung"), or by the
+        // calculation's reading, naming the part of the input.
+        const CString strRefusal = NORVIK_GetString(hRoot, "testAblehnung");
+        if (strRefusal == "pruefung") {
+            NORVIK_SetInt(hResult, "abbruch", 1);
+            NORVIK_SetString(hResult, "message", "BOME Keine Bodenschicht");
+            MarkResultRefused(hResult);
+        }
+        else if (!strRefusal.IsEmpty()) {
+            NORVIK_SetInt(hResult, "abbruch", 1);
+            NORVIK_SetString(hResult, "message", "Lastfall 2 ist zwei Einwirkungen zugeordnet.");
+            NORVIK_SetString(hResult, "abbruch_quelle", strRefusal);
+            MarkResultForm(hResult);
+        }
+        // A complete result's proof not met.
+        const CString strNotMet = NORVIK_GetString(hRoot, "testNichtErfuellt");
+        if (!strNotMet.IsEmpty() && strRefusal.IsEmpty())
+            NORVIK_SetString(hResult, "nicht_erfuellt", strNotMet);
+        // A complete result's warning, resting on the cause of that kind.
+        const CString strCause = NORVIK_GetString(hRoot, "testUrsache");
+        if (!strCause.IsEmpty() && strRefusal.IsEmpty()) {
+            NORVIK_SetInt(hResult, "warnung", 1);
+            NORVIK_SetString(hResult, "message", "Berechnung mit Warnung beendet. Eine Warnung.");
+            NORVIK_SetString(NORVIK_AddChildElement(hResult, "ursache"), "art", strCause);
+        }
         return 1;
     }
     if (strAction == "Annotation" || strAction == "PosAnnotation") {

@@ -1,7 +1,8 @@
 // Calculation and output routines for the calculation tests. The position's root says what
 // they do ("testCalcMode"): "ok" (default) a result with "abbruch" 0, "abbruch" a result with
-// "abbruch" 1, "none" nothing, "results" only "results", "throw" a C++ exception; a result is of
-// this version's form. Each routine counts its calls ("testCalcCount", "testRtfCount") and keeps
+// "abbruch" 1, "lesen" a result with "abbruch" 1 that names the load combinations as what its
+// reading refused, "none" nothing, "results" only "results", "throw" a C++ exception; a result is
+// of this version's form. Each routine counts its calls ("testCalcCount", "testRtfCount") and keeps
 // its last flag ("testCalcFlag", "testRtfFlag"); with flag 1 the output document gets "Ausgabe
 // <n>" with the calls so far.
 #include <cstdio>
@@ -47,8 +48,11 @@ extern "C" void TestCalc(int hDoc, int nFlag)
         return;
     const int hResult = NORVIK_AddChildElement(hRoot, strMode == "results" ? "results" : "result");
     MarkResultForm(hResult);
-    NORVIK_SetInt(hResult, "abbruch", strMode == "abbruch" ? 1 : 0);
-    NORVIK_SetString(hResult, "message", strMode == "abbruch" ? "Abbruch" : "Berechnung fehlerfrei beendet.");
+    const bool bBrokenOff = strMode == "abbruch" || strMode == "lesen";
+    NORVIK_SetInt(hResult, "abbruch", bBrokenOff ? 1 : 0);
+    NORVIK_SetString(hResult, "message", bBrokenOff ? "Abbruch" : "Berechnung fehlerfrei beendet.");
+    if (strMode == "lesen")
+        NORVIK_SetString(hResult, "abbruch_quelle", "lastkombinationen");
     if (nFlag == 1)
         WriteOutput(hDoc, nCall);
 }
