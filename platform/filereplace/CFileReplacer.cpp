@@ -128,8 +128,8 @@ std::wstring FinalPathOf(HANDLE hFile)
 // The full path of the file or folder a full path names in the end: a symbolic link's target,
 // so that a link the user named stays and its file gets the new content (Wine's replace would
 // put a plain file in the link's place and delete the linked file). What does not exist: the
-// path as given. What exists but cannot be told where it ends: "" (ERROR_PATH_NOT_FOUND), not
-// the name, which a write would replace with a plain file.
+// path as given. What exists but cannot be told where it ends: "" (ERROR_FILENAME_EXCED_RANGE,
+// "der Name ist zu lang"), not the name, which a write would replace with a plain file.
 std::wstring FinalPath(const std::wstring& strFull)
 {
     const HANDLE hFile = ::CreateFileW(strFull.c_str(), 0, kShareAll, NULL, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, NULL);
@@ -138,7 +138,7 @@ std::wstring FinalPath(const std::wstring& strFull)
     const std::wstring strFinal = FinalPathOf(hFile);
     ::CloseHandle(hFile);
     if (strFinal.empty())
-        ::SetLastError(ERROR_PATH_NOT_FOUND);
+        ::SetLastError(ERROR_FILENAME_EXCED_RANGE);
     return strFinal;
 }
 

@@ -1165,21 +1165,6 @@ TEST(CFileReplacerTest, AKeptFileReadMeanwhileLeavesNothingBesideIt)
 
 namespace
 {
-// The relative path "Ablage\<folders>\ziel.kvx" below the folder whose full Windows path is
-// exactly nLength characters long, in folders of at most 100 characters.
-std::string RelativePathOfLength(const std::string& strFolder, size_t nLength)
-{
-    const std::string strName = "ziel.kvx";
-    std::string strRelative = "Ablage";
-    size_t nLeft = nLength - (strFolder.size() + 1 + strRelative.size() + 1 + strName.size());
-    for (char c = 'a'; nLeft > 0; ++c) {
-        const size_t nFolder = nLeft > 120 ? 100 : nLeft - 1;
-        strRelative += "\\" + std::string(nFolder, c);
-        nLeft -= nFolder + 1;
-    }
-    return strRelative + "\\" + strName;
-}
-
 // The Linux path of a relative path below the folder.
 std::string UnixPathBelow(const CTestFolder& folder, std::string strRelative)
 {
@@ -1198,13 +1183,14 @@ TEST(CFileReplacerTest, FilesAndLinksOfAnyLengthOfPath)
     for (size_t nLength : { 259u, 260u, 262u, 263u, 264u, 265u, 300u, 1000u }) {
         SCOPED_TRACE(nLength);
         CTestFolder folder;
-        const std::string strRelative = RelativePathOfLength(folder.Path(), nLength);
+        const std::string strRelative = folder.MakeFileOfLength("Ablage", "ziel.kvx", nLength);
+        ASSERT_NE("", strRelative);
         const std::string strTarget = folder.Path(strRelative);
         ASSERT_EQ(nLength, strTarget.size());
         const std::string strUnix = UnixPathBelow(folder, strRelative);
         const std::string strUnixFolder = strUnix.substr(0, strUnix.rfind('/'));
-        ASSERT_EQ(0, RunLinuxCommand("mkdir -p '" + strUnixFolder + "' && printf alt > '" + strUnix +
-                                     "' && ln -s '" + strUnix + "' '" + UnixPathOf(folder.Path()) + "/link.kvx'"));
+        ASSERT_EQ(0, RunLinuxCommand("printf alt > '" + strUnix + "' && ln -s '" + strUnix + "' '" +
+                                     UnixPathOf(folder.Path()) + "/link.kvx'"));
         const std::string strLink = folder.Path("link.kvx");
 
         EXPECT_TRUE(CFileReplacer::Write(strLink.c_str(), "neu")) << GetLastError();

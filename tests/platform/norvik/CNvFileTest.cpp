@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -192,20 +191,11 @@ TEST(CNvFileTest, SavingAPositionLinkedToAFileOfAnyLengthOfPathKeepsTheLink)
     for (size_t nLength : { 262u, 263u, 264u, 265u, 400u }) {
         SCOPED_TRACE(nLength);
         CTestFolder folder;
-        // "Projekt\<folders of at most 100 characters>\Pos 1.kvx", nLength characters in full.
-        std::string strRelative = "Projekt";
-        size_t nLeft = nLength - (folder.Path().size() + 1 + strRelative.size() + 1 + strlen("Pos 1.kvx"));
-        for (char c = 'a'; nLeft > 0; ++c) {
-            const size_t nFolder = nLeft > 120 ? 100 : nLeft - 1;
-            strRelative += "\\" + std::string(nFolder, c);
-            nLeft -= nFolder + 1;
-        }
-        strRelative += "\\Pos 1.kvx";
+        const std::string strRelative = folder.MakeFileOfLength("Projekt", "Pos 1.kvx", nLength);
         ASSERT_EQ(nLength, folder.Path(strRelative).size());
         std::string strUnixRelative = strRelative;
         std::replace(strUnixRelative.begin(), strUnixRelative.end(), '\\', '/');
         const std::string strUnix = UnixPathOf(folder.Path()) + "/" + strUnixRelative;
-        ASSERT_EQ(0, RunLinuxCommand("mkdir -p '" + strUnix.substr(0, strUnix.rfind('/')) + "' && touch '" + strUnix + "'"));
         ASSERT_TRUE(folder.MakeSymbolicLink("Pos 1.kvx", strUnixRelative));
         const std::string path = folder.Path("Pos 1.kvx");
         folder.WriteFile("Pos 1.kvx", "<root old=\"1\"/>");
