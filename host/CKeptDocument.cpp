@@ -22,10 +22,16 @@ bool HasEntry(const CString& strPath)
     return true;
 }
 
-// Whether the path names a file (not a folder).
+// Whether the path names a file (not a folder); asked in the system's characters, which take a
+// path longer than MAX_PATH (what a link leads to), where Wine's ANSI calls take none.
 bool IsFile(const std::string& strPath)
 {
-    const DWORD dwAttributes = GetFileAttributesA(strPath.c_str());
+    const int n = MultiByteToWideChar(CP_ACP, 0, strPath.c_str(), -1, NULL, 0);
+    if (n <= 0)
+        return false;
+    std::wstring strWide(static_cast<size_t>(n), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, strPath.c_str(), -1, &strWide[0], n);
+    const DWORD dwAttributes = GetFileAttributesW(strWide.c_str());
     return dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 }

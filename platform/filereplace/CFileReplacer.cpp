@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 #include <wchar.h>
+#include <winternl.h>
 
 #include <algorithm>
 #include <string>
@@ -70,31 +71,65 @@ std::wstring FullPath(const std::wstring& strPath)
     return strFull;
 }
 
-// The full path of what a handle has open, whatever name led to it (links resolved); "" when
+// The DOS form of a final or object name: "\\?\C:\..." and "\??\C:\..." as "C:\...", their UNC
+// forms as "\\server\..."; "" for a name of a device without a drive or share.
+std::wstring DosFormOf(const std::wstring& strName)
+{
+    for (const wchar_t* pszPrefix : { L"\\\\?\\", L"\\??\\" }) {
+        if (strName.compare(0, 4, pszPrefix) != 0)
+            continue;
+        if (strName.compare(4, 4, L"UNC\\") == 0)
+            return L"\\" + strName.substr(7);
+        return strName.substr(4);
+    }
+    return strName.compare(0, 1, L"\\") == 0 && strName.compare(0, 2, L"\\\\") != 0 ? std::wstring() : strName;
+}
+
+// The object name of what a handle has open ("\??\C:\..." under Wine), of any length; "" when
 // it cannot be told.
+std::wstring ObjectNameOf(HANDLE hFile)
+{
+    std::vector<ULONGLONG> buffer(1024);
+    for (int nTry = 0; nTry < 4; ++nTry) {
+        ULONG nNeeded = 0;
+        const ULONG nSize = static_cast<ULONG>(buffer.size() * sizeof(ULONGLONG));
+        const NTSTATUS status = ::NtQueryObject(hFile, ObjectNameInformation, buffer.data(), nSize, &nNeeded);
+        if (status >= 0) {
+            const UNICODE_STRING& name = reinterpret_cast<const OBJECT_NAME_INFORMATION*>(buffer.data())->Name;
+            return std::wstring(name.Buffer, name.Length / sizeof(wchar_t));
+        }
+        if (nNeeded <= nSize)
+            break;
+        buffer.resize(nNeeded / sizeof(ULONGLONG) + 2);
+    }
+    return std::wstring();
+}
+
+// The full path of what a handle has open, whatever name led to it (links resolved), of any
+// length; "" when it cannot be told. Wine tells a final path of no more than about 263
+// characters (ERROR_MORE_DATA whatever the buffer): a longer one is taken from the object name.
 std::wstring FinalPathOf(HANDLE hFile)
 {
     std::wstring strFinal(MAX_PATH + 8, L'\0');
-    DWORD n = ::GetFinalPathNameByHandleW(hFile, &strFinal[0], static_cast<DWORD>(strFinal.size()), VOLUME_NAME_DOS);
-    if (n >= strFinal.size()) {
+    for (int nTry = 0; nTry < 4; ++nTry) {
+        const DWORD n =
+            ::GetFinalPathNameByHandleW(hFile, &strFinal[0], static_cast<DWORD>(strFinal.size()), VOLUME_NAME_DOS);
+        if (n == 0)
+            break;
+        if (n < strFinal.size()) {
+            strFinal.resize(n);
+            return DosFormOf(strFinal);
+        }
         strFinal.resize(n + 1);
-        n = ::GetFinalPathNameByHandleW(hFile, &strFinal[0], static_cast<DWORD>(strFinal.size()), VOLUME_NAME_DOS);
     }
-    if (n == 0 || n >= strFinal.size())
-        return std::wstring();
-    strFinal.resize(n);
-    // "\\?\C:\..." and "\\?\UNC\server\..." in the usual form.
-    if (strFinal.compare(0, 8, L"\\\\?\\UNC\\") == 0)
-        return L"\\" + strFinal.substr(7);
-    if (strFinal.compare(0, 4, L"\\\\?\\") == 0)
-        return strFinal.substr(4);
-    return strFinal;
+    return DosFormOf(ObjectNameOf(hFile));
 }
 
 // The full path of the file or folder a full path names in the end: a symbolic link's target,
 // so that a link the user named stays and its file gets the new content (Wine's replace would
 // put a plain file in the link's place and delete the linked file). What does not exist: the
-// path as given.
+// path as given. What exists but cannot be told where it ends: "" (ERROR_FILENAME_EXCED_RANGE,
+// "der Name ist zu lang"), not the name, which a write would replace with a plain file.
 std::wstring FinalPath(const std::wstring& strFull)
 {
     const HANDLE hFile = ::CreateFileW(strFull.c_str(), 0, kShareAll, NULL, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, NULL);
@@ -102,7 +137,9 @@ std::wstring FinalPath(const std::wstring& strFull)
         return strFull;
     const std::wstring strFinal = FinalPathOf(hFile);
     ::CloseHandle(hFile);
-    return strFinal.empty() ? strFull : strFinal;
+    if (strFinal.empty())
+        ::SetLastError(ERROR_FILENAME_EXCED_RANGE);
+    return strFinal;
 }
 
 // Whether the handle has the very entry of that full path open, not what a symbolic link of
@@ -752,7 +789,8 @@ bool CFileReplacer::Write(const char* pszPath, const std::string& data, Outcome&
         return false;
     WideOutcome wide;
     const bool bReplaceLink = links == kReplaceLink;
-    const bool bOk = WriteTarget(bReplaceLink ? strFull : FinalPath(strFull), data, bReplaceLink, wide);
+    const std::wstring strTarget = bReplaceLink ? strFull : FinalPath(strFull);
+    const bool bOk = !strTarget.empty() && WriteTarget(strTarget, data, bReplaceLink, wide);
     const DWORD dwError = ::GetLastError();
     outcome.strOldCopy = Narrow(wide.strOldCopy);
     outcome.strCopyFolder = Narrow(wide.strCopyFolder);

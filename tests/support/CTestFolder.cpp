@@ -87,6 +87,28 @@ bool CTestFolder::MakeSymbolicLink(const std::string& strName, const std::string
     });
 }
 
+std::string CTestFolder::MakeFileOfLength(const std::string& strFirst, const std::string& strName, size_t nLength) const
+{
+    std::string strRelative = strFirst;
+    const size_t nFixed = m_strFolder.size() + 1 + strFirst.size() + 1 + strName.size();
+    if (nLength < nFixed || nLength == nFixed + 1)
+        return std::string();
+    size_t nLeft = nLength - nFixed;
+    for (char c = 'a'; nLeft > 0; ++c) {
+        const size_t nFolder = nLeft > 120 ? 100 : nLeft - 1;
+        strRelative += "\\" + std::string(nFolder, c);
+        nLeft -= nFolder + 1;
+    }
+    const std::string strUnix = UnixPathOf(m_strFolder);
+    std::string strUnixFolder = strRelative;
+    std::replace(strUnixFolder.begin(), strUnixFolder.end(), '\\', '/');
+    strUnixFolder = strUnix + "/" + strUnixFolder;
+    if (strUnix.empty() ||
+        RunLinuxCommand("mkdir -p '" + strUnixFolder + "' && touch '" + strUnixFolder + "/" + strName + "'") != 0)
+        return std::string();
+    return strRelative + "\\" + strName;
+}
+
 void CTestFolder::WriteFile(const std::string& strRelative, const std::string& data) const
 {
     const size_t nSep = strRelative.rfind('\\');

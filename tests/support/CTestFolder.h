@@ -29,6 +29,11 @@ public:
     // Makes a symbolic link of that name in the folder to the target (a Linux path, relative to
     // the folder or absolute); false when Wine cannot do it.
     bool MakeSymbolicLink(const std::string& strName, const std::string& strTarget) const;
+    // Makes an empty file "<first folder>\\<folders of at most 100 characters>\\<name>" below the
+    // folder whose full path is exactly nLength characters long, on the host's file system (Wine's
+    // ANSI calls take no path longer than MAX_PATH); its relative path, "" when it cannot be made.
+    // Such a tree is left to the test to remove (RemoveTree takes no path that long).
+    std::string MakeFileOfLength(const std::string& strFirst, const std::string& strName, size_t nLength) const;
     static std::string ReadFile(const std::string& strPath);
     // Names of the files and folders in a folder, sorted.
     static std::vector<std::string> NamesIn(const std::string& strFolder);

@@ -1171,3 +1171,58 @@ TEST(CFileReplacerTest, AKeptFileReadMeanwhileLeavesNothingBesideIt)
         EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(strKept.c_str())) << strKept;
     }
 }
+
+namespace
+{
+// The Linux path of a relative path below the folder.
+std::string UnixPathBelow(const CTestFolder& folder, std::string strRelative)
+{
+    std::replace(strRelative.begin(), strRelative.end(), '\\', '/');
+    return UnixPathOf(folder.Path()) + "/" + strRelative;
+}
+}  // namespace
+
+// A file whose full path is longer than Wine tells by GetFinalPathNameByHandle (263 characters
+// and less): a link to it, written, stays a link and the file gets the content (it was replaced
+// by a plain file); the link tells where it leads; appended to, the file keeps what it held (it
+// was taken for a link and replaced); kept, it gets its second name (it was refused); replaced
+// as a made name while read-only, it is refused (it was replaced).
+TEST(CFileReplacerTest, FilesAndLinksOfAnyLengthOfPath)
+{
+    for (size_t nLength : { 259u, 260u, 262u, 263u, 264u, 265u, 300u, 1000u }) {
+        SCOPED_TRACE(nLength);
+        CTestFolder folder;
+        const std::string strRelative = folder.MakeFileOfLength("Ablage", "ziel.kvx", nLength);
+        ASSERT_NE("", strRelative);
+        const std::string strTarget = folder.Path(strRelative);
+        ASSERT_EQ(nLength, strTarget.size());
+        const std::string strUnix = UnixPathBelow(folder, strRelative);
+        const std::string strUnixFolder = strUnix.substr(0, strUnix.rfind('/'));
+        ASSERT_EQ(0, RunLinuxCommand("printf alt > '" + strUnix + "' && ln -s '" + strUnix + "' '" +
+                                     UnixPathOf(folder.Path()) + "/link.kvx'"));
+        const std::string strLink = folder.Path("link.kvx");
+
+        EXPECT_TRUE(CFileReplacer::Write(strLink.c_str(), "neu")) << GetLastError();
+        EXPECT_EQ(0, RunLinuxCommand("test -L '" + UnixPathOf(strLink) + "'")) << "the link stays";
+        EXPECT_EQ(0, RunLinuxCommand("test $(cat '" + strUnix + "') = neu")) << "the target is written";
+        EXPECT_EQ((std::vector<std::string>{ "Ablage", "link.kvx" }), CTestFolder::NamesIn(folder.Path()));
+        std::string strLeadsTo;
+        EXPECT_TRUE(CFileReplacer::IsLink(strLink.c_str(), &strLeadsTo));
+        EXPECT_EQ(strTarget, strLeadsTo);
+
+        EXPECT_FALSE(CFileReplacer::IsLink(strTarget.c_str(), &strLeadsTo));
+        EXPECT_TRUE(CFileReplacer::Append(strTarget.c_str(), "+"));
+        EXPECT_EQ(0, RunLinuxCommand("test $(cat '" + strUnix + "') = neu+")) << "appended to";
+        std::string strKept;
+        EXPECT_TRUE(CFileReplacer::Keep(strTarget.c_str(), &strKept)) << GetLastError();
+        EXPECT_EQ(strTarget + ".~", strKept.substr(0, strTarget.size() + 2));
+        EXPECT_TRUE(CFileReplacer::Discard(strKept));
+        EXPECT_EQ(0, RunLinuxCommand("test $(ls '" + strUnixFolder + "') = ziel.kvx"));
+
+        ASSERT_EQ(0, RunLinuxCommand("chmod a-w '" + strUnix + "'"));
+        EXPECT_FALSE(CFileReplacer::Write(strTarget.c_str(), "anders", nullptr, CFileReplacer::kReplaceLink));
+        EXPECT_EQ(0, RunLinuxCommand("test $(cat '" + strUnix + "') = neu+")) << "a read-only file stays";
+        // Removed from the host's side: the folder's own removal takes no path that long.
+        RunLinuxCommand("chmod u+w '" + strUnix + "' && rm -rf '" + UnixPathOf(folder.Path("Ablage")) + "'");
+    }
+}

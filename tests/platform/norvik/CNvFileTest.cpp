@@ -3,11 +3,13 @@
 
 #include "CLockedFolder.h"
 #include "CTestFolder.h"
+#include "LinuxPrograms.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -179,6 +181,34 @@ TEST(CNvFileTest, SavingALinkedPositionWritesItsFileAndKeepsTheLink)
     EXPECT_EQ("<root/>", CTestFolder::ReadFile(path));
     EXPECT_EQ((std::vector<std::string>{ "Pos 1.kvx", "Projekt" }), CTestFolder::NamesIn(folder.Path()));
     EXPECT_EQ(std::vector<std::string>{ "Pos 1.kvx" }, CTestFolder::NamesIn(folder.Path("Projekt")));
+}
+
+// A position named by a link whose file lies under a path longer than Wine tells the end of a
+// link by GetFinalPathNameByHandle (263 characters and less): saved, the file gets the content
+// and the link stays (it was replaced by a plain file from 264 characters on).
+TEST(CNvFileTest, SavingAPositionLinkedToAFileOfAnyLengthOfPathKeepsTheLink)
+{
+    for (size_t nLength : { 262u, 263u, 264u, 265u, 400u }) {
+        SCOPED_TRACE(nLength);
+        CTestFolder folder;
+        const std::string strRelative = folder.MakeFileOfLength("Projekt", "Pos 1.kvx", nLength);
+        ASSERT_EQ(nLength, folder.Path(strRelative).size());
+        std::string strUnixRelative = strRelative;
+        std::replace(strUnixRelative.begin(), strUnixRelative.end(), '\\', '/');
+        const std::string strUnix = UnixPathOf(folder.Path()) + "/" + strUnixRelative;
+        ASSERT_TRUE(folder.MakeSymbolicLink("Pos 1.kvx", strUnixRelative));
+        const std::string path = folder.Path("Pos 1.kvx");
+        folder.WriteFile("Pos 1.kvx", "<root old=\"1\"/>");
+        ASSERT_EQ(0, RunLinuxCommand("test -L '" + UnixPathOf(path) + "' && grep -q old '" + strUnix + "'"));
+
+        EXPECT_EQ(1, SaveChanged(path));
+        EXPECT_EQ(kSaved, CTestFolder::ReadFile(path));
+        EXPECT_EQ(0, RunLinuxCommand("test -L '" + UnixPathOf(path) + "'")) << "the link stays";
+        EXPECT_EQ(0, RunLinuxCommand("grep -q new '" + strUnix + "'")) << "the file it leads to is saved";
+        EXPECT_EQ((std::vector<std::string>{ "Pos 1.kvx", "Projekt" }), CTestFolder::NamesIn(folder.Path()));
+        // Removed from the host's side: the folder's own removal takes no path that long.
+        RunLinuxCommand("rm -rf '" + UnixPathOf(folder.Path("Projekt")) + "'");
+    }
 }
 
 TEST(CNvFileTest, SavingAHiddenPositionKeepsItHidden)
