@@ -362,19 +362,23 @@ TEST_P(CPlugInModuleTest, AProofIsDesignedWithTheFactorOfTheSettingItNamesOrRefu
                 const std::string strMessage = NORVIK_GetString(hResult, "message");
                 const std::string strCombination = std::string("Lastkombination \"") + (c.pszArt ? c.pszArt : "") +
                                                    "\" mit der Regel \"" + kRule + "\": der Nachweis nennt ";
+                // A refused run writes nothing: the host's output says why.
                 if (c.nNamed == -2 || (c.nNamed >= 0 && c.nNamed != nLastfall)) {
                     EXPECT_EQ(1u, dwExit) << output;
-                    EXPECT_EQ(c.nNamed == -2 ? strCombination + "zwei Bemessungssituationen: " + c.pszWord + "."
-                                             : strCombination + "mit \"" + c.pszWord + "\" die Bemessungssituation " +
-                                                   kNamed[c.nNamed] + ", die Position ist aber auf " + kNamed[nLastfall] +
-                                                   " eingestellt (zu ändern ist der Nachweis oder die Bemessungssituation "
-                                                   "der Steuerwerte).",
-                              strMessage);
+                    EXPECT_NE(std::string::npos,
+                              output.find(c.nNamed == -2 ? strCombination + "zwei Bemessungssituationen: " + c.pszWord + "."
+                                                         : strCombination + "mit \"" + c.pszWord + "\" die Bemessungssituation " +
+                                                               kNamed[c.nNamed] + ", die Position ist aber auf " + kNamed[nLastfall] +
+                                                               " eingestellt (zu ändern ist der Nachweis oder die "
+                                                               "Bemessungssituation der Steuerwerte)."))
+                        << output;
+                    EXPECT_EQ(0, hResult) << strMessage;
                 } else if (c.nNamed == -3) {
                     // Read as seismic: the permanent load case that only it holds is refused as such.
                     EXPECT_EQ(1u, dwExit) << output;
-                    EXPECT_NE(std::string::npos, strMessage.find("Erdbeben-Bemessungssituation")) << strMessage;
-                    EXPECT_EQ(std::string::npos, strMessage.find("unbekannt")) << strMessage;
+                    EXPECT_NE(std::string::npos, output.find("Erdbeben-Bemessungssituation")) << output;
+                    EXPECT_EQ(std::string::npos, output.find("unbekannt")) << output;
+                    EXPECT_EQ(0, hResult) << strMessage;
                 } else {
                     ASSERT_EQ(0, NORVIK_GetInt(hResult, "abbruch")) << strMessage << "\n" << output;
                     EXPECT_NE(1u, dwExit) << output;
