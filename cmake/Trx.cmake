@@ -149,10 +149,12 @@ function(trx_add_test_program name)
     add_test(NAME ${name}
              COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/wine-own-display.sh ${TRX_WINE} $<TARGET_FILE:${name}> --gtest_color=no
              WORKING_DIRECTORY ${TRX_TEST_DIR})
-    # Modules of the program folder are found through Wine's search path.
+    # Modules of the program folder are found through Wine's search path. The modules' programs
+    # start the host for most of their cases: on a busy machine of two cores they come near a
+    # quarter of an hour.
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "WINEPATH=${TRX_PROG_DIR}"
-        TIMEOUT 900)
+        TIMEOUT 1800)
     if(A_SERIAL)
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK trx_prefix_registry)
     endif()
