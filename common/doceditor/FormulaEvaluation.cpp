@@ -224,6 +224,16 @@ double SumResults(const CFormulaList& formulas, int nFirst, int nLast)
 }
 }
 
+namespace
+{
+// Whether the evaluation just done took an angle in radians because the setting names no unit and
+// gave a value: a formula that fails (a name nothing defines) shows its failure, not an angle.
+bool TookAngleForValue(const CDouble& value, const CTRXParser& parser)
+{
+    return !value.m_bIsNumber && parser.TookAngleInRadians() && !parser.HasValueWarnings();
+}
+}
+
 BOOL EvaluateFunctions(CFormulaList& formulas, int nIndex, int hScript, CTRXParser* pParser)
 {
     CVexaRichEditText::CFormula& f = formulas[nIndex];
@@ -284,7 +294,7 @@ BOOL EvaluateFunctions(CFormulaList& formulas, int nIndex, int hScript, CTRXPars
             CDouble value(0.0, pParser);
             value.SetFromString(strArgument);
             const double d = value.GetValue();
-            f.m_bAngleInRadians = f.m_bAngleInRadians || (!value.m_bIsNumber && pParser->TookAngleInRadians());
+            f.m_bAngleInRadians = f.m_bAngleInRadians || TookAngleForValue(value, *pParser);
             // "inf" or "nan" would be printed into a check text or handed to a script; a check
             // text prints its numbers in full, and bar counts and diameters as whole numbers.
             const size_t nArgument = values.size();
@@ -641,7 +651,7 @@ BOOL EvaluateFormula(CFormulaList& formulas, int nIndex, int hScript, CTRXParser
     CDouble value(0.0, pParser);
     value.SetFromString(f.m_strExpression);
     const double v = value.GetValue();
-    f.m_bAngleInRadians = f.m_bAngleInRadians || (!value.m_bIsNumber && pParser->TookAngleInRadians());
+    f.m_bAngleInRadians = f.m_bAngleInRadians || TookAngleForValue(value, *pParser);
     // A formula that cannot be evaluated, or names what nothing defines, defines no value (it
     // shows 0 or its last value with its warning).
     // The evaluation's warnings tell it (a second one would draw other random numbers).

@@ -122,8 +122,9 @@ bool CDouble::UsesUnnamedAngleUnit() const
 {
     if (m_bIsNumber || m_pParser == nullptr)
         return false;
+    // A formula that fails (a name nothing defines) gives no value an angle could have shaped.
     m_pParser->Evaluate(m_strText, NULL);
-    return m_pParser->TookAngleInRadians() != FALSE;
+    return m_pParser->TookAngleInRadians() != FALSE && m_pParser->HasValueWarnings() == FALSE;
 }
 
 bool CDouble::CallsAngleFunction() const

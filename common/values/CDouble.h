@@ -33,8 +33,8 @@ public:
     // A plain number as "%lg" (kept as the display text), or the formula text.
     CString GetText() const;
     // Whether the formula, evaluated, takes or gives an angle in radians because the angle
-    // unit's setting names no unit (a function of it warns so); false for a plain number. The
-    // value stays.
+    // unit's setting names no unit (a function of it warns so) and gives a value; false for a
+    // plain number and a formula that fails (a name nothing defines). The value stays.
     bool UsesUnnamedAngleUnit() const;
     // Whether the formula calls a function that takes or gives an angle in the unit of the
     // setting, whatever the setting (CallsAngleFunction); false for a plain number.

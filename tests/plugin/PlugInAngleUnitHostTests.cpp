@@ -356,6 +356,7 @@ TEST_P(CPlugInModuleTest, AFormulaOfTheInputUsingAnAngleUnitTheSettingDoesNotNam
         { "cosh in the diameter, the setting naming no unit", "1x", "D*cosh(0)", nullptr, nullptr },
         { "sin in the variable sheet, the setting naming no unit", "1x", "D", "sin(0)", "1x" },
         { "sin in the variable sheet, degrees", "1", "D", "sin(0)", nullptr },
+        { "sin of a name nothing defines in the variable sheet", "1x", "D", "sin(zz)", nullptr },
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszWhy);
@@ -432,6 +433,11 @@ TEST_P(CPlugInModuleTest, AFormulaOfTheTextUsingAnAngleUnitTheSettingDoesNotName
           "\\cf2 a = sin(30)\\cf0\\par \\cf2 b = cos(60) = 0.00\\cf0", "1x", 2 },
         { "cosh, the setting naming no unit", "1x", "\\cf2 d = cosh(0)\\cf0", nullptr, 0 },
         { "sin in the text, not a formula", "1x", "a = sin(30)", nullptr, 0 },
+        // A formula that fails shows its failure, not the angle: no value took it.
+        { "sin of a name nothing defines", "1x", "\\cf2 a = sin(x)\\cf0", nullptr, 0 },
+        { "sin of a name nothing defines, in a result", "1x", "\\cf2 sin(x) = 0.00\\cf0", nullptr, 0 },
+        { "sin of a name nothing defines, then one that gives a value", "1x",
+          "\\cf2 a = sin(x)\\cf0\\par \\cf2 b = sin(30)\\cf0", "1x", 1 },
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszWhy);
