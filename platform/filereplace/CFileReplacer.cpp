@@ -163,6 +163,13 @@ bool IsOwnEntry(HANDLE hFile, const std::wstring& strFull)
     return FinalPathOf(hFile) == strFolder + found.cFileName;
 }
 
+// Whether the error of a look at a name says that nothing is found under it: no entry, a link
+// that leads nowhere, or links that lead round in a ring (which Wine cannot resolve).
+bool ShowsNothing(DWORD dwError)
+{
+    return dwError == ERROR_FILE_NOT_FOUND || dwError == ERROR_CANT_RESOLVE_FILENAME;
+}
+
 // Writes every byte; FALSE with the system's error when it cannot. A write that takes only part
 // of a block succeeds without an error (Wine does so where the disk has room for that part
 // alone): the rest is written again, so that the next write says why; one that takes no byte
@@ -723,7 +730,7 @@ bool AppendTo(const std::wstring& strFull, const std::string& data)
             break;
         }
         const DWORD dwOpenError = ::GetLastError();
-        if (dwOpenError != ERROR_FILE_NOT_FOUND) {
+        if (!ShowsNothing(dwOpenError)) {
             // Refused: a file of its own stays as it is (read-only, held by another program),
             // a link to one that is refused is replaced all the same.
             const HANDLE hLook = ::CreateFileW(strFull.c_str(), FILE_READ_ATTRIBUTES, kShareAll, NULL, OPEN_EXISTING,
@@ -1027,7 +1034,7 @@ bool CFileReplacer::LeadsNowhere(const char* pszPath)
 {
     const std::wstring strFull = FullPathOfName(pszPath);
     if (strFull.empty() || ::GetFileAttributesW(strFull.c_str()) != INVALID_FILE_ATTRIBUTES ||
-        ::GetLastError() != ERROR_FILE_NOT_FOUND)
+        !ShowsNothing(::GetLastError()))
         return false;
     // A new file is refused under a name that any entry has, a link leading nowhere too.
     const HANDLE hFile = ::CreateFileW(strFull.c_str(), DELETE, kShareAll, NULL, CREATE_NEW,

@@ -109,8 +109,8 @@ public:
     // *pstrLeadsTo "", for a file or folder of its own (a further name of a file too) and for a
     // name that shows nothing (Wine shows a link that leads nowhere as nothing at all).
     static bool IsLink(const char* pszPath, std::string* pstrLeadsTo);
-    // Whether the name (path in the ANSI code page) is a symbolic link that leads nowhere, which
-    // Wine shows as nothing at all: a name nothing opens under, and under which no file can be
+    // Whether the name (path in the ANSI code page) is a symbolic link that leads nowhere (to
+    // nothing, or round a ring of links back to itself), which Wine shows as nothing at all: a name nothing opens under, and under which no file can be
     // made either. The file the test makes where nothing stands goes again at once.
     static bool LeadsNowhere(const char* pszPath);
 

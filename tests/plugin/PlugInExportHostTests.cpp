@@ -211,9 +211,10 @@ TEST_P(CPlugInModuleTest, AnExportWhoseValueIsNoLongerANumberOffersNone)
 }
 
 // A target an export cannot write (a read-only file, a folder under its name, a folder that is
-// not there) is named with the reason, once, on every route: /export (exit status 1) and the
-// plug-in's own "Export", which answers 0 (no export) and says why, since its host may take 0 for
-// a code that is not the module's. The target stays as it was.
+// not there, a name that Windows takes for a device, with or without an extension) is named with
+// the reason, once, on every route: /export (exit status 1) and the plug-in's own "Export", which
+// answers 0 (no export) and says why, since its host may take 0 for a code that is not the
+// module's. The target stays as it was, and nothing is left in the folder.
 TEST_P(CPlugInModuleTest, AnExportThatCannotWriteItsTargetSaysWhy)
 {
     const PlugInModuleCase& module = GetParam();
@@ -230,6 +231,8 @@ TEST_P(CPlugInModuleTest, AnExportThatCannotWriteItsTargetSaysWhy)
         { "Gesperrt.kvx", "die Datei ist schreibgeschützt" },
         { "Ordner.kvx", "unter diesem Namen gibt es einen Ordner" },
         { "Fehlt\\Ziel.kvx", "den Ordner gibt es nicht" },
+        { "NUL", "der Name bezeichnet ein Gerät, keine Datei" },
+        { "con.kvx", "der Name bezeichnet ein Gerät, keine Datei" },
     };
     const auto Count = [](const std::string& strText, const std::string& strWhat) {
         size_t n = 0;
@@ -237,8 +240,12 @@ TEST_P(CPlugInModuleTest, AnExportThatCannotWriteItsTargetSaysWhy)
             ++n;
         return n;
     };
-    // The target as it stands: its bytes, or what it is.
+    const std::vector<std::string> namesBefore = CTestFolder::NamesIn(folder.Path());
+    // The target as it stands: its bytes, or what it is (a device is not read: the console
+    // would wait for input).
     const auto TargetNow = [&](const std::string& strTarget) {
+        if (strTarget.find("\\NUL") != std::string::npos || strTarget.find("\\con.") != std::string::npos)
+            return std::string("(device)");
         const DWORD dwAttributes = GetFileAttributesA(strTarget.c_str());
         if (dwAttributes == INVALID_FILE_ATTRIBUTES)
             return std::string("(none)");
@@ -275,6 +282,7 @@ TEST_P(CPlugInModuleTest, AnExportThatCannotWriteItsTargetSaysWhy)
             NORVIK_CloseDoc(hSource);
         }
         EXPECT_EQ(strBefore, TargetNow(strTarget));
+        EXPECT_EQ(namesBefore, CTestFolder::NamesIn(folder.Path()));
     }
     SetFileAttributesA(folder.Path("Gesperrt.kvx").c_str(), FILE_ATTRIBUTE_NORMAL);
 }

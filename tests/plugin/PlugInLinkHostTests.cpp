@@ -205,9 +205,10 @@ TEST_P(CPlugInModuleTest, NoWindowSessionWritesOrRemovesThroughALinkBesideThePos
 
 // A symbolic link under the result document's name gives way to the document of a calculation,
 // and the run says so, naming the file it led to, which stays as it was (or that it led
-// nowhere): /calc (the plug-in's "SilentCalc") on its error output, a window session that writes
-// the document in a box. Nothing is made where the link leads, and a later run, which finds the
-// document a file of its own, says nothing of a link.
+// nowhere, a ring of links leading back to itself among those): /calc (the plug-in's
+// "SilentCalc") on its error output, a window session that writes the document in a box, and so
+// for a sketch, which a window session writes. Nothing is made where the link leads, and a later
+// run, which finds the document a file of its own, says nothing of a link.
 TEST_P(CPlugInModuleTest, ALinkUnderTheResultDocumentsNameIsNamedWhenTheDocumentTakesItsPlace)
 {
     const PlugInModuleCase& module = GetParam();
@@ -216,15 +217,29 @@ TEST_P(CPlugInModuleTest, ALinkUnderTheResultDocumentsNameIsNamedWhenTheDocument
     const struct
     {
         const char* pszWhy;
-        const char* pszLink;        // what the link "Projekt/Pfahl.rtf" holds
+        const char* pszName;        // the link's name in "Projekt"
+        const char* pszWhat;        // the file the run writes under it, as the message names it
+        const char* pszLink;        // what the link holds
+        const char* pszRing;        // further links in "Projekt", each to the next, the last to pszName
         const char* pszLeadsTo;     // the file it leads to, below the test's folder; null: nowhere
     } kLinks[] = {
-        { "a link to a file elsewhere", "../anderswo/ergebnis.txt", "anderswo\\ergebnis.txt" },
-        { "a link to a file beside the position", "notiz.txt", "Projekt\\notiz.txt" },
-        { "a link that leads nowhere", "../anderswo/fehlt.rtf", nullptr },
+        { "a link to a file elsewhere", "Pfahl.rtf", "Das Ergebnisdokument", "../anderswo/ergebnis.txt", "",
+          "anderswo\\ergebnis.txt" },
+        { "a link to a file beside the position", "Pfahl.rtf", "Das Ergebnisdokument", "notiz.txt", "",
+          "Projekt\\notiz.txt" },
+        { "a link that leads nowhere", "Pfahl.rtf", "Das Ergebnisdokument", "../anderswo/fehlt.rtf", "", nullptr },
+        { "a link to itself", "Pfahl.rtf", "Das Ergebnisdokument", "Pfahl.rtf", "", nullptr },
+        { "two links leading to each other", "Pfahl.rtf", "Das Ergebnisdokument", "ring1.rtf", "ring1.rtf", nullptr },
+        { "a ring of three links", "Pfahl.rtf", "Das Ergebnisdokument", "ring1.rtf", "ring1.rtf ring2.rtf", nullptr },
+        { "a sketch's link to itself", "Pfahl2D.emf", "Die Skizze für das Ergebnisdokument", "Pfahl2D.emf", "",
+          nullptr },
     };
     for (const bool bInWindow : { false, true }) {
         for (const auto& link : kLinks) {
+            // Sketches are drawn in the window only.
+            const bool bSketch = std::string(link.pszName) != "Pfahl.rtf";
+            if (bSketch && !bInWindow)
+                continue;
             SCOPED_TRACE(std::string(link.pszWhy) + (bInWindow ? ", a window session" : ", /calc"));
             CTestFolder folder;
             folder.MakeFolder("Projekt");
@@ -232,10 +247,27 @@ TEST_P(CPlugInModuleTest, ALinkUnderTheResultDocumentsNameIsNamedWhenTheDocument
             folder.WriteFile("Projekt\\notiz.txt", "auch wertvoll");
             const CString strPath = CString(folder.Path("Projekt\\Pfahl.kvx").c_str());
             ASSERT_TRUE(CopyFileA(CString(InstalledProgDir() + "\\..\\Beispiele\\" + module.pszSample), strPath, FALSE));
-            const std::string strDocument = folder.Path("Projekt\\Pfahl.rtf");
-            ASSERT_EQ(0, RunLinuxCommand("ln -s '" + std::string(link.pszLink) + "' '" + UnixPathOf(strDocument) + "'"));
+            if (bSketch) {
+                const int hDoc = NORVIK_OpenDoc(strPath);
+                const int hSteu = NORVIK_FindFirstChild(NORVIK_FindFirstChild(NORVIK_GetRootElement(hDoc), "input"), "steu");
+                NORVIK_SetInt(hSteu, "skizze2d", 1);
+                ASSERT_EQ(1, NORVIK_SaveDoc(hDoc));
+                NORVIK_CloseDoc(hDoc);
+            }
+            const std::string strDocument = folder.Path(std::string("Projekt\\") + link.pszName);
+            const std::string strUnix = UnixPathOf(folder.Path("Projekt"));
+            std::string strLinks = "cd '" + strUnix + "' && ln -s '" + link.pszLink + "' '" + link.pszName + "'";
+            std::string strRing = link.pszRing;
+            while (!strRing.empty()) {
+                const size_t nBlank = strRing.find(' ');
+                const std::string strOne = strRing.substr(0, nBlank);
+                strRing = nBlank == std::string::npos ? std::string() : strRing.substr(nBlank + 1);
+                const std::string strNext = strRing.empty() ? link.pszName : strRing.substr(0, strRing.find(' '));
+                strLinks += " && ln -s '" + strNext + "' '" + strOne + "'";
+            }
+            ASSERT_EQ(0, RunLinuxCommand(strLinks));
             const std::string strSaid =
-                "Das Ergebnisdokument " + strDocument + " ersetzt eine symbolische Verknüpfung" +
+                std::string(link.pszWhat) + " " + strDocument + " ersetzt eine symbolische Verknüpfung" +
                 (link.pszLeadsTo != nullptr ? " auf " + folder.Path(link.pszLeadsTo) + "; diese Datei bleibt, wie sie war."
                                             : std::string(", die ins Leere führte."));
             std::string strTold;
@@ -312,16 +344,18 @@ struct DocumentBeside
     bool bOwnFile;         // "Projekt\Pfahl.rtf" a copy of the document
     bool bFolder;          // a folder under the name
     bool bReadOnly;        // the copy read-only
+    bool bNowhere;         // the link leads nowhere
 };
 
 const DocumentBeside kDocumentsBeside[] = {
-    { "a file of its own", NULL, false, true, false, false },
-    { "a read-only file of its own", NULL, false, true, false, true },
-    { "a further name of the document", NULL, true, false, false, false },
-    { "a symbolic link to the document", "../anderswo/ergebnis.rtf", false, false, false, false },
-    { "a link that leads nowhere", "../anderswo/fehlt.rtf", false, false, false, false },
-    { "a link to a folder", "../anderswo", false, false, false, false },
-    { "a folder", NULL, false, false, true, false },
+    { "a file of its own", NULL, false, true, false, false, false },
+    { "a read-only file of its own", NULL, false, true, false, true, false },
+    { "a further name of the document", NULL, true, false, false, false, false },
+    { "a symbolic link to the document", "../anderswo/ergebnis.rtf", false, false, false, false, false },
+    { "a link that leads nowhere", "../anderswo/fehlt.rtf", false, false, false, false, true },
+    { "a link to itself", "Pfahl.rtf", false, false, false, false, true },
+    { "a link to a folder", "../anderswo", false, false, false, false, false },
+    { "a folder", NULL, false, false, true, false, false },
 };
 
 // Whether the two names are the same file.
@@ -416,7 +450,7 @@ TEST_P(CPlugInModuleTest, ACalculationOfAReadOnlyPositionLeavesItsLinkedResultDo
                 } else {
                     EXPECT_TRUE(strAfterFirst == strStanding) << "as the first run left it";
                 }
-            } else if (beside.pszLink != NULL && std::string(beside.pszLink) == "../anderswo/fehlt.rtf" && nRun == 1) {
+            } else if (beside.bNowhere && nRun == 1) {
                 // The link gave way to the document of the calculation, which then went as well:
                 // said, and nothing more.
                 EXPECT_NE(std::string::npos, output.find("Das Ergebnisdokument " + strDocumentPath +
@@ -438,7 +472,7 @@ TEST_P(CPlugInModuleTest, ACalculationOfAReadOnlyPositionLeavesItsLinkedResultDo
                     EXPECT_TRUE(SameFile(strDocumentPath, strLinkedPath, &nLinks)) << "still a name of the document";
                     EXPECT_EQ(2u, nLinks);
                 }
-                if (beside.pszLink != NULL && std::string(beside.pszLink) == "../anderswo/fehlt.rtf")
+                if (beside.bNowhere)
                     EXPECT_TRUE(IsLink() || RunLinuxCommand("test -e '" + strUnix + "/Pfahl.rtf'") != 0)
                         << "no document of the calculation that was not saved";
                 if (beside.pszLink != NULL && std::string(beside.pszLink) == "../anderswo")

@@ -478,14 +478,16 @@ struct MadeName
     const char* pszName;
     const char* pszLink;      // the symbolic link's target; NULL: no link
     bool bHardLink;           // a second name of "anderswo\\wertvoll.txt"
+    bool bLeadsNowhere;       // shows nothing under Wine
 };
 
 const MadeName kMadeNames[] = {
-    { "a link out of the folder", "pos.rtf", "../anderswo/wertvoll.txt", false },
-    { "a link to a read-only file", "pos2D.emf", "../anderswo/nurlesen.txt", false },
-    { "a link that leads nowhere yet", "pos3D.bmp", "../anderswo/neu.txt", false },
-    { "a link to another name in the folder", "pos.tmp.rtf", "POS.TMP.RTF", false },
-    { "a second name of a file elsewhere", "pos.pdf", nullptr, true },
+    { "a link out of the folder", "pos.rtf", "../anderswo/wertvoll.txt", false, false },
+    { "a link to a read-only file", "pos2D.emf", "../anderswo/nurlesen.txt", false, false },
+    { "a link that leads nowhere yet", "pos3D.bmp", "../anderswo/neu.txt", false, true },
+    { "a link to itself", "pos.docx", "pos.docx", false, true },
+    { "a link to another name in the folder", "pos.tmp.rtf", "POS.TMP.RTF", false, false },
+    { "a second name of a file elsewhere", "pos.pdf", nullptr, true, false },
 };
 
 class CLinkedNames
@@ -555,8 +557,8 @@ TEST(CFileReplacerTest, ReplacesALinkUnderAMadeName)
         EXPECT_FALSE(IsSymbolicLink(strPath));
         names.ExpectLinkedFilesAsTheyWere();
     }
-    const std::vector<std::string> expected = { "POS.TMP.RTF", "pos.pdf", "pos.rtf", "pos.tmp.rtf", "pos2D.emf",
-                                                "pos3D.bmp" };
+    const std::vector<std::string> expected = { "POS.TMP.RTF", "pos.docx", "pos.pdf", "pos.rtf", "pos.tmp.rtf",
+                                                "pos2D.emf", "pos3D.bmp" };
     EXPECT_EQ(expected, CTestFolder::NamesIn(folder.Path("Ablage")));
 
     CTestFolder locked;
@@ -588,12 +590,13 @@ TEST(CFileReplacerTest, RemovesTheNameNotWhatItLeadsTo)
         SCOPED_TRACE(name.pszWhy);
         const std::string strPath = folder.Path(std::string("Ablage\\") + name.pszName);
         // A link that leads nowhere shows nothing to remove, and nothing can be removed through it.
-        EXPECT_EQ(std::string(name.pszWhy) != "a link that leads nowhere yet", CFileReplacer::Remove(strPath.c_str()));
+        EXPECT_EQ(!name.bLeadsNowhere, CFileReplacer::Remove(strPath.c_str()));
         names.ExpectLinkedFilesAsTheyWere();
     }
-    // The link that leads nowhere stays, unseen by Windows' listing.
+    // The links that lead nowhere stay, unseen by Windows' listing.
     EXPECT_EQ(std::vector<std::string>{ "POS.TMP.RTF" }, CTestFolder::NamesIn(folder.Path("Ablage")));
     EXPECT_TRUE(IsSymbolicLink(folder.Path("Ablage\\pos3D.bmp")));
+    EXPECT_TRUE(IsSymbolicLink(folder.Path("Ablage\\pos.docx")));
 
     // Files of their own go; folders, links to folders and read-only files stay.
     folder.WriteFile("Ablage\\alt.rtf", "alt");
@@ -937,7 +940,8 @@ TEST(CFileReplacerTest, KeepsAFileInACopyWhereNoSecondNameMayBeMade)
 // A symbolic link, which Keep does not keep, is told from a file or folder of its own, and says
 // what it leads to; a further name of a file is a name of its own. A link that leads nowhere
 // shows nothing under Wine, as a missing name does, but takes the name: LeadsNowhere tells it
-// from a name that is free, and leaves both as they were.
+// (and a ring of links that leads back to itself) from a name that is free, and leaves both as
+// they were.
 TEST(CFileReplacerTest, TellsALinkAndWhatItLeadsTo)
 {
     CTestFolder folder;
@@ -951,6 +955,10 @@ TEST(CFileReplacerTest, TellsALinkAndWhatItLeadsTo)
     const std::string strUnix = UnixPathOf(folder.Path("Ablage"));
     ASSERT_EQ(0, RunLinuxCommand("ln -s ../anderswo/wertvoll.txt '" + strUnix + "/link.rtf' && ln -s ../anderswo '" +
                                  strUnix + "/ordnerlink.rtf' && ln -s ../anderswo/fehlt.txt '" + strUnix + "/nirgends.rtf'"));
+    // Rings of links: to itself, two that lead to each other, three (one of them elsewhere).
+    ASSERT_EQ(0, RunLinuxCommand("cd '" + strUnix + "' && ln -s selbst.rtf selbst.rtf && ln -s ring2.rtf ring1.rtf && "
+                                 "ln -s ring1.rtf ring2.rtf && ln -s ../anderswo/kreis.txt kreis1.rtf && "
+                                 "ln -s ../Ablage/kreis3.rtf ../anderswo/kreis.txt && ln -s kreis1.rtf kreis3.rtf"));
     const struct
     {
         const char* pszName;
@@ -963,6 +971,9 @@ TEST(CFileReplacerTest, TellsALinkAndWhatItLeadsTo)
         { "link.rtf", "anderswo\\wertvoll.txt", false },
         { "ordnerlink.rtf", "anderswo", false },
         { "nirgends.rtf", NULL, true },
+        { "selbst.rtf", NULL, true },
+        { "ring1.rtf", NULL, true },
+        { "kreis1.rtf", NULL, true },
         { "fehlt.rtf", NULL, false },
     };
     for (const auto& c : cases) {
@@ -976,10 +987,13 @@ TEST(CFileReplacerTest, TellsALinkAndWhatItLeadsTo)
     EXPECT_FALSE(CFileReplacer::LeadsNowhere(folder.Path("fehlt\\fehlt.rtf").c_str())) << "in a folder that is not there";
     EXPECT_EQ("wertvoll", CTestFolder::ReadFile(folder.Path("anderswo\\wertvoll.txt")));
     EXPECT_EQ((std::vector<std::string>{ "wertvoll.txt" }), CTestFolder::NamesIn(folder.Path("anderswo")));
+    EXPECT_EQ(0, RunLinuxCommand("test -L '" + UnixPathOf(folder.Path("anderswo\\kreis.txt")) + "'"));
     // The test of a name that shows nothing leaves nothing there, and the link as it was.
     EXPECT_EQ((std::vector<std::string>{ "Ordner.rtf", "eigen.rtf", "link.rtf", "ordnerlink.rtf", "zweitname.rtf" }),
               CTestFolder::NamesIn(folder.Path("Ablage")));
-    EXPECT_EQ(0, RunLinuxCommand("test -L '" + strUnix + "/nirgends.rtf' && test ! -e '" + strUnix + "/fehlt.rtf'"));
+    for (const char* pszLink : { "nirgends.rtf", "selbst.rtf", "ring1.rtf", "ring2.rtf", "kreis1.rtf", "kreis3.rtf" })
+        EXPECT_EQ(0, RunLinuxCommand("test -L '" + strUnix + "/" + pszLink + "'")) << pszLink;
+    EXPECT_EQ(0, RunLinuxCommand("test ! -e '" + strUnix + "/fehlt.rtf'"));
 }
 
 // A link swapped in under the second name of a kept file while it is kept: putting back moves
