@@ -98,6 +98,15 @@ bool HoldsResultOfItsInput(int hRoot)
     return HoldsOwnResult(hRoot, input);
 }
 
+bool CalculatedFromOtherInput(int hRoot)
+{
+    CFingerPrint calculated;
+    ReadStoredFingerprint(NORVIK_FindFirstChild(hRoot, kInfo), kResultInputFingerprint, calculated);
+    CFingerPrint input;
+    input.FromElement(NORVIK_FindFirstChild(hRoot, kInput));
+    return calculated != CFingerPrint() && calculated != input;
+}
+
 bool IsResultDocumentOfResult(int hRoot, const char* pszDocument)
 {
     if (pszDocument == NULL || *pszDocument == '\0' || GetFileAttributesA(pszDocument) == INVALID_FILE_ATTRIBUTES)
