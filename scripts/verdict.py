@@ -90,6 +90,7 @@ CAUSES = {
     "ohne_einwirkung": "a load case has no action and is taken only by the position's own combinations, as the warning says",
     "zeile_entfernt": "a row of the load-case table naming no load case was removed, as the warning says",
     "lastkombinationsnorm": "the file named other load combinations than its design code forms, and the design code's were taken, as the warning says",
+    "bemessungsnorm": "the file named a design code the control page does not offer, and the one the page shows was taken, as the warning says",
     "wert_behalten": "an imported value was kept from a source that gave none, as the warning says",
     "lasten_behalten": "transferred loads were kept from a source that gave none, as the warning says",
     "text_ausgelassen": "the result document goes without the position's text, as the warning says",

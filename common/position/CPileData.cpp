@@ -79,6 +79,7 @@ void CPileData::ResetInput()
     m_ausg.Reset();
     m_user.Reset();
     m_droppedRows.RemoveAll();
+    m_strNormTaken.Empty();
     m_strLkNormTaken.Empty();
     ResetResultSummary();
 }
@@ -103,6 +104,7 @@ void CPileData::CopyPileInput(const CPileData& other)
     m_ausg = other.m_ausg;
     m_user = other.m_user;
     m_droppedRows.Copy(other.m_droppedRows);
+    m_strNormTaken = other.m_strNormTaken;
     m_strLkNormTaken = other.m_strLkNormTaken;
 }
 
@@ -187,7 +189,9 @@ void CPileData::ReadDocument(int hDoc)
     ApplyDefaultNorm(1, 0, 12, 30);
     ApplyDefaultLkNorm(0, 3, 2, 3);
     // The design code forms the combinations on every route, as the control page sets them in
-    // the window: a file naming others is read so, and says it once.
+    // the window: a file naming others is read so, and says it once; a design code the page does
+    // not offer is read as the one it shows.
+    m_strNormTaken = TakeOfferedNorm(m_nNorm, m_nLkNorm);
     m_strLkNormTaken = TakeLkNormOfNorm(m_nNorm, m_nLkNorm);
     ConfigureLoadCombinations();
     OnInputRead();
@@ -198,6 +202,11 @@ void CPileData::CompleteInput(CStringArray& notes, std::vector<WarningCause>& ca
     notes.Append(m_droppedRows);
     causes.insert(causes.end(), static_cast<size_t>(m_droppedRows.GetSize()), WarningCause::RowDropped);
     m_droppedRows.RemoveAll();
+    if (!m_strNormTaken.IsEmpty()) {
+        notes.Add(m_strNormTaken);
+        causes.push_back(WarningCause::NormOfControlPage);
+        m_strNormTaken.Empty();
+    }
     if (!m_strLkNormTaken.IsEmpty()) {
         notes.Add(m_strLkNormTaken);
         causes.push_back(WarningCause::LkNormOfDesignCode);

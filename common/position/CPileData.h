@@ -164,5 +164,6 @@ protected:
 private:
     CModuleRules m_rules;
     CStringArray m_droppedRows;     // what reading dropped of the load-case table, until said
+    CString m_strNormTaken;         // that reading took the design code the control page shows, until said
     CString m_strLkNormTaken;       // that reading took the design code's load combinations, until said
 };

@@ -81,15 +81,16 @@ bool RefusesACombinationByItsProof(int hRoot)
     return false;
 }
 
-// Whether the position's result was calculated with other load combinations than its design
-// code forms them by, as the calculation read them from its input: this version reads a file
-// naming others with the design code's on every route.
-bool CalculatedWithOtherLkNorm(int hRoot)
+// Whether the position's result was calculated with a design code the control page does not
+// offer, or with other load combinations than its design code forms them by, as the calculation
+// read them from its input: this version reads such a file with the code the page shows and its
+// combinations on every route, and writes them.
+bool CalculatedWithOtherCodes(int hRoot)
 {
     const int hCombinations = NORVIK_FindFirstChild(NORVIK_FindFirstChild(hRoot, kInput), kLastUeberlagerung);
     const int nOfNorm = PileLkNormOfNorm(NORVIK_GetInt(NORVIK_FindFirstChild(hRoot, kInfo), kNorm));
-    return hCombinations != 0 && nOfNorm >= 0 &&
-           nOfNorm != NORVIK_GetIntWithDefault(hCombinations, kLkNorm, kCalculationsLkNorm, 0);
+    return nOfNorm < 0 ||
+           (hCombinations != 0 && nOfNorm != NORVIK_GetIntWithDefault(hCombinations, kLkNorm, kCalculationsLkNorm, 0));
 }
 }
 
@@ -105,12 +106,12 @@ bool HoldsResultOfEarlierForm(int hRoot)
     // it refuses a proof naming the setting the position is not set to (which the versions before
     // designed with the position's factors, "ständig" among them), two situations and a proof of
     // no known situation without a rule (which they left out without a word). And it forms the
-    // combinations by the design code, where /calc of the versions before formed them by the
-    // file's code. Only a result of the input the file holds: one calculated before the input was
-    // edited so (by hand; a run refused for it writes nothing) is of other input.
-    return !HoldsRefusedResult(hRoot) && !HoldsBrokenOffResult(hRoot) &&
-           (GivesALoadCaseTwoActions(hRoot) || RefusesACombinationByItsProof(hRoot) || CalculatedWithOtherLkNorm(hRoot)) &&
-           IsResultOfInputHeld(hRoot);
+    // combinations by the design code, and reads a design code the control page does not offer
+    // as the one it shows, where /calc of the versions before took the file's codes. The input
+    // tells so only of a result calculated from it: one of other input (a setting changed by hand
+    // since this version calculated it) is that input's.
+    return !HoldsRefusedResult(hRoot) && !HoldsBrokenOffResult(hRoot) && !CalculatedFromOtherInput(hRoot) &&
+           (GivesALoadCaseTwoActions(hRoot) || RefusesACombinationByItsProof(hRoot) || CalculatedWithOtherCodes(hRoot));
 }
 
 bool HoldsResultOfLaterForm(int hRoot)

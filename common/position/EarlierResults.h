@@ -14,8 +14,9 @@
 // situations, "ständig (BS-T)", which they read as one; no known situation without a rule, which
 // they left out); and one calculated with other load combinations (the "lknorm" of its
 // combination data) than its design code ("norm") forms them by, as /calc of the versions before
-// calculated a file naming others. Each only where the result was calculated from the input the
-// position holds.
+// calculated a file naming others, or with a design code the control page does not offer. What
+// the input holds tells so only of a result calculated from it, or of one that carries no
+// fingerprint of the input it was calculated from: one of other input is that input's.
 bool HoldsResultOfEarlierForm(int hRoot);
 // Whether that result's form is a later version's (what is said of it is then "another version").
 bool HoldsResultOfLaterForm(int hRoot);

@@ -26,7 +26,12 @@ const char* const kLkNorm1 = "Die Datei nennt für die Lastkombinationen";
 const char* const kLkNorm2 = ", die Bemessungsnorm";
 const char* const kLkNorm3 = "bildet sie aber nach";
 const char* const kLkNorm4 = ": sie werden danach gebildet, wie die Seite \"Steuerwerte\" es zur Bemessungsnorm einstellt.";
-// The design codes as the control page names them.
+const char* const kNorm1 = "Die Datei nennt die Bemessungsnorm";
+const char* const kNorm2 = ", die die Seite \"Steuerwerte\" nicht anbietet: die Position wird, wie die Seite es zeigt, nach";
+const char* const kNorm3 = "mit den Lastkombinationen nach";
+const char* const kNorm4 = "berechnet.";
+// The design codes as the control page names them, the one it shows for a code it does not
+// offer first.
 struct DesignCode
 {
     int nNorm;
@@ -173,6 +178,20 @@ int PileLkNormOfNorm(int nNorm)
 {
     const DesignCode* pCode = FindDesignCode(nNorm);
     return pCode != NULL ? pCode->nLkNorm : -1;
+}
+
+CString TakeOfferedNorm(int& nNorm, int& nLkNorm)
+{
+    if (FindDesignCode(nNorm) != NULL)
+        return CString();
+    const DesignCode& shown = kDesignCodes[0];
+    CString strNote;
+    strNote.Format("%s norm %d%s \"%s\" (norm %d) %s %s %s", (LPCSTR)Translate(kNorm1), nNorm, (LPCSTR)Translate(kNorm2),
+                   shown.pszName, shown.nNorm, (LPCSTR)Translate(kNorm3), (LPCSTR)LkNormText(shown.nLkNorm),
+                   (LPCSTR)Translate(kNorm4));
+    nNorm = shown.nNorm;
+    nLkNorm = shown.nLkNorm;
+    return strNote;
 }
 
 CString TakeLkNormOfNorm(int nNorm, int& nLkNorm)

@@ -43,6 +43,11 @@ int PileLkNormOfNorm(int nNorm);
 // or the design code is none the page offers.
 CString TakeLkNormOfNorm(int nNorm, int& nLkNorm);
 
+// Where the design code is none the control page offers (only a hand-edited or foreign file holds
+// such), sets it and the code of its load combinations to the ones the page shows for it, the
+// Eurocode's (0, 3), and returns the sentence that says so; empty, both untouched, else.
+CString TakeOfferedNorm(int& nNorm, int& nLkNorm);
+
 // One load case per load, in load order, numbered with the load's "lf" and belonging to the
 // action of the same number (duplicates stay).
 void BuildLoadCasesFromLoads(CLKData& lkData, const std::vector<PileLoad>& loads);

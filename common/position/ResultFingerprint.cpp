@@ -98,13 +98,13 @@ bool HoldsResultOfItsInput(int hRoot)
     return HoldsOwnResult(hRoot, input);
 }
 
-bool IsResultOfInputHeld(int hRoot)
+bool CalculatedFromOtherInput(int hRoot)
 {
     CFingerPrint calculated;
     ReadStoredFingerprint(NORVIK_FindFirstChild(hRoot, kInfo), kResultInputFingerprint, calculated);
     CFingerPrint input;
     input.FromElement(NORVIK_FindFirstChild(hRoot, kInput));
-    return calculated != CFingerPrint() && calculated == input;
+    return calculated != CFingerPrint() && calculated != input;
 }
 
 bool IsResultDocumentOfResult(int hRoot, const char* pszDocument)

@@ -26,9 +26,10 @@ bool HoldsOwnResult(int hRoot, const CFingerPrint& input);
 // (complete or broken off): one calculated before the input was changed, of another version or
 // changed since its calculation is not.
 bool HoldsResultOfItsInput(int hRoot);
-// Whether the root's result was calculated from the input the root holds now, by the fingerprint
-// of that input the calculation kept ("result_input_fingerprint"); nothing else of it is judged.
-bool IsResultOfInputHeld(int hRoot);
+// Whether the root's result carries the fingerprint of the input it was calculated from and the
+// input the root holds now is other input (edited since, in the window or by hand); false where it
+// carries none.
+bool CalculatedFromOtherInput(int hRoot);
 // Whether the result document at that path is the one the root's result wrote: its fingerprint
 // is the one stored with the result. A document of an earlier calculation, one changed since and
 // a missing one are not.

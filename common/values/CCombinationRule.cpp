@@ -56,7 +56,7 @@ const char* const kNestedBracket = "\"(\" steht in einer Klammer";
 const char* const kOpenBracket = "\"(\" wird nicht geschlossen";
 const char* const kEmptyBracket = "die Klammer \"()\" ist leer";
 const char* const kLoneBracket = "\")\" schließt keine Klammer";
-const char* const kLoneAnd = "\"und\" verbindet keine zwei Wörter";
+const char* const kLoneJoiner = " verbindet keine zwei Wörter";
 const char* const kNothingAfter1 = "nach \"";
 const char* const kNothingAfter2 = "\" steht keine Kombination";
 const char* const kOfUltimate = "Bemessungssituation";
@@ -78,49 +78,59 @@ enum EForm
 // The words a proof of the ultimate limit state holds after "GZT" as the codes and engineers
 // name the situations, the situation each stands for and the setting it names. The codes name
 // the persistent situation "ständig" (BS-P; LF 1 of the older ones) and the transient one
-// "vorübergehend" (BS-T, LF 2, the setting's "zeitlich befristet"): each of the two words alone
-// names its setting, only both together ("ständig/vorübergehend", as the generator writes the
-// fundamental combination at either setting) name none. One list for the calculation and for
-// the proof typed into the combinations table.
+// "vorübergehend" (BS-T, LF 2, the setting's "zeitlich befristet"): each alone names its
+// setting, only both together name none: the generator's "ständig/vorübergehend" at either
+// setting, and so "BS-P/BS-T", "LF1/LF2", each word with its own abbreviation. One list for the
+// calculation and for the proof typed into the combinations table.
+//
+// How the two settings are written as a pair: two words of one way ("ständig/vorübergehend",
+// "BS-P/BS-T", "LF1/LF2"); one of each ("ständig/BS-T") is no pair.
+enum EPairing
+{
+    pairingNone,
+    pairingWords,
+    pairingBS,
+    pairingLF,
+};
 struct SituationWord
 {
     const char* pszWord;
     R::ESituation eSituation;   // situationUnknown: a kind of the limit state
     R::ESetting eSetting;
     EForm eForm;
-    bool bPair;                 // one of the two words that together name both settings
+    EPairing ePairing;
 };
 const SituationWord kUltimateWords[] = {
-    { "ständig", R::situationPersistent, R::settingPersistent, formAdjective, true },
-    { "vorübergehend", R::situationPersistent, R::settingTransient, formAdjective, true },
-    { "BS-P", R::situationPersistent, R::settingPersistent, formAbbreviation, false },
-    { "LF1", R::situationPersistent, R::settingPersistent, formAbbreviation, false },
-    { "BS-T", R::situationPersistent, R::settingTransient, formAbbreviation, false },
-    { "LF2", R::situationPersistent, R::settingTransient, formAbbreviation, false },
-    { "zeitlich befristet", R::situationPersistent, R::settingTransient, formAdjective, false },
-    { "außergewöhnlich", R::situationAccidental, R::settingEither, formAdjective, false },
-    { "BS-A", R::situationAccidental, R::settingEither, formAbbreviation, false },
-    { "LF3", R::situationAccidental, R::settingEither, formAbbreviation, false },
-    { "Erdbeben", R::situationSeismic, R::settingEither, formName, false },
-    { "BS-E", R::situationSeismic, R::settingEither, formAbbreviation, false },
-    { "Brand", R::situationFire, R::settingEither, formName, false },
-    { "Lagesicherheit", R::situationNotOfThePile, R::settingEither, formName, false },
-    { "EQU", R::situationNotOfThePile, R::settingEither, formAbbreviation, false },
-    { "Auftrieb", R::situationNotOfThePile, R::settingEither, formName, false },
-    { "UPL", R::situationNotOfThePile, R::settingEither, formAbbreviation, false },
-    { "STR", R::situationUnknown, R::settingEither, formKind, false },
-    { "GEO", R::situationUnknown, R::settingEither, formKind, false },
-    { "GEO-2", R::situationUnknown, R::settingEither, formKind, false },
-    { "GEO-3", R::situationUnknown, R::settingEither, formKind, false },
+    { "ständig", R::situationPersistent, R::settingPersistent, formAdjective, pairingWords },
+    { "vorübergehend", R::situationPersistent, R::settingTransient, formAdjective, pairingWords },
+    { "BS-P", R::situationPersistent, R::settingPersistent, formAbbreviation, pairingBS },
+    { "LF1", R::situationPersistent, R::settingPersistent, formAbbreviation, pairingLF },
+    { "BS-T", R::situationPersistent, R::settingTransient, formAbbreviation, pairingBS },
+    { "LF2", R::situationPersistent, R::settingTransient, formAbbreviation, pairingLF },
+    { "zeitlich befristet", R::situationPersistent, R::settingTransient, formAdjective, pairingWords },
+    { "außergewöhnlich", R::situationAccidental, R::settingEither, formAdjective, pairingNone },
+    { "BS-A", R::situationAccidental, R::settingEither, formAbbreviation, pairingNone },
+    { "LF3", R::situationAccidental, R::settingEither, formAbbreviation, pairingNone },
+    { "Erdbeben", R::situationSeismic, R::settingEither, formName, pairingNone },
+    { "BS-E", R::situationSeismic, R::settingEither, formAbbreviation, pairingNone },
+    { "Brand", R::situationFire, R::settingEither, formName, pairingNone },
+    { "Lagesicherheit", R::situationNotOfThePile, R::settingEither, formName, pairingNone },
+    { "EQU", R::situationNotOfThePile, R::settingEither, formAbbreviation, pairingNone },
+    { "Auftrieb", R::situationNotOfThePile, R::settingEither, formName, pairingNone },
+    { "UPL", R::situationNotOfThePile, R::settingEither, formAbbreviation, pairingNone },
+    { "STR", R::situationUnknown, R::settingEither, formKind, pairingNone },
+    { "GEO", R::situationUnknown, R::settingEither, formKind, pairingNone },
+    { "GEO-2", R::situationUnknown, R::settingEither, formKind, pairingNone },
+    { "GEO-3", R::situationUnknown, R::settingEither, formKind, pairingNone },
 };
 // The combinations of the serviceability limit state the codes name after "GZG": the generator's
 // characteristic, frequent and quasi-permanent ones, and "selten", the older codes' name of the
 // characteristic one.
 const SituationWord kServiceabilityWords[] = {
-    { "charakteristisch", R::situationServiceability, R::settingEither, formAdjective, false },
-    { "selten", R::situationServiceability, R::settingEither, formAdjective, false },
-    { "häufig", R::situationServiceability, R::settingEither, formAdjective, false },
-    { "quasi-ständig", R::situationServiceability, R::settingEither, formAdjective, false },
+    { "charakteristisch", R::situationServiceability, R::settingEither, formAdjective, pairingNone },
+    { "selten", R::situationServiceability, R::settingEither, formAdjective, pairingNone },
+    { "häufig", R::situationServiceability, R::settingEither, formAdjective, pairingNone },
+    { "quasi-ständig", R::situationServiceability, R::settingEither, formAdjective, pairingNone },
 };
 // The endings of an adjective ("außergewöhnliche", "außergewöhnlicher", ...), the bare word first.
 const char* const kAdjectiveEndings[] = { "", "e", "er", "es", "en", "em" };
@@ -272,49 +282,31 @@ struct Part
     std::string strFolded;
 };
 
-// A word as engineers space them, as written (blanks one blank), its parts, and whether it
-// stands in brackets.
+// A word as engineers space them, as written (blanks one blank, "/" without), its parts, and
+// whether it stands in brackets. A word in brackets knows the word outside them it follows
+// (nOwner, -1 for none) and that word's part it then ended with (nOwnerPart); a word outside
+// brackets whether a bracket stands between two of its parts ("ständig (BS-P) / vorübergehend").
 struct Word
 {
     std::string strText;
     std::vector<Part> parts;
     bool bBracketed;
+    int nOwner;
+    size_t nOwnerPart;
+    bool bBracketsBetweenParts;
 };
 
-// The parts of a token joined by "/".
-std::vector<Part> PartsOf(const std::string& strToken)
-{
-    std::vector<Part> parts;
-    size_t nPart = 0;
-    while (true) {
-        const size_t nSlash = std::min(strToken.find('/', nPart), strToken.size());
-        const std::string strText = strToken.substr(nPart, nSlash - nPart);
-        parts.push_back({ strText, Folded(strText) });
-        if (nSlash == strToken.size())
-            break;
-        nPart = nSlash + 1;
-    }
-    return parts;
-}
-
-// The tokens of a text as written: blanks round a "/" dropped, a bracket a token of its own,
-// non-breaking blanks and tabs as blanks.
+// The tokens of a text as written: a bracket and a "/" each a token of its own, non-breaking
+// blanks and tabs as blanks.
 std::vector<std::string> Tokens(const std::string& str)
 {
     std::string strSpaced;
-    for (size_t i = 0; i < str.size(); ++i) {
-        const char ch = IsBlankChar(str[i]) ? ' ' : str[i];
-        if (ch == '/') {
-            while (!strSpaced.empty() && strSpaced.back() == ' ')
-                strSpaced.pop_back();
-            strSpaced += '/';
-            while (i + 1 < str.size() && IsBlankChar(str[i + 1]))
-                ++i;
-        } else if (ch == '(' || ch == ')') {
+    for (const char c : str) {
+        const char ch = IsBlankChar(c) ? ' ' : c;
+        if (ch == '/' || ch == '(' || ch == ')')
             strSpaced += std::string(" ") + ch + " ";
-        } else {
+        else
             strSpaced += ch;
-        }
     }
     std::vector<std::string> tokens;
     size_t nPos = 0;
@@ -326,23 +318,34 @@ std::vector<std::string> Tokens(const std::string& str)
     return tokens;
 }
 
-// The words of a text: "LF 1" one word, "zeitlich" one word with the word after it, and two
-// words joined by "und" one pair ("ständige und vorübergehende" as "ständige/vorübergehende").
-// False, with what was not understood, where a bracket is not closed, holds another or nothing,
-// or "und" stands where it joins no two words.
+bool IsJoiner(const std::string& strToken)
+{
+    return strToken == "/" || Folded(strToken) == "und";
+}
+
+// The words of a text: "LF 1" one word, "zeitlich" one word with the word after it, and words
+// joined by "/" or "und" the parts of one ("ständige und vorübergehende" as
+// "ständige/vorübergehende"); after a bracket, "/" or "und" joins the next word to the one the
+// bracket follows ("ständig (BS-P) und vorübergehend (BS-T)"). False, with what was not
+// understood, where a bracket is not closed, holds another or nothing, or "/" or "und" stands
+// where it joins no two words.
 bool Words(const std::string& str, std::vector<Word>& words, std::string& strWhy)
 {
     const std::vector<std::string> tokens = Tokens(str);
+    const auto IsPlain = [&tokens](size_t i) {
+        return i < tokens.size() && tokens[i] != "(" && tokens[i] != ")" && !IsJoiner(tokens[i]);
+    };
     words.clear();
     bool bOpen = false;
+    int nOwner = -1;    // the last word outside brackets
+    int nJoinTo = -1;   // the word the next one is joined to
+    std::string strJoiner;
     for (size_t i = 0; i < tokens.size(); ++i) {
         const std::string& strToken = tokens[i];
-        const std::string strFolded = Folded(strToken);
-        const bool bNext = i + 1 < tokens.size() && tokens[i + 1] != "(" && tokens[i + 1] != ")";
         if (strToken == "(") {
             strWhy = bOpen || (i + 1 < tokens.size() && tokens[i + 1] == "(") ? kNestedBracket
                      : i + 1 == tokens.size()                                  ? kOpenBracket
-                     : !bNext                                                  ? kEmptyBracket
+                     : tokens[i + 1] == ")"                                    ? kEmptyBracket
                                                                                : "";
             if (!strWhy.empty())
                 return false;
@@ -353,24 +356,39 @@ bool Words(const std::string& str, std::vector<Word>& words, std::string& strWhy
                 return false;
             }
             bOpen = false;
-        } else if (strFolded == "lf" && bNext && IsDigits(tokens[i + 1])) {
-            words.push_back({ strToken + " " + tokens[i + 1], { { strToken + " " + tokens[i + 1], "lf" + tokens[i + 1] } }, bOpen });
-            ++i;
-        } else if (strFolded == Folded("zeitlich") && bNext) {
-            const std::string strText = strToken + " " + tokens[i + 1];
-            words.push_back({ strText, { { strText, Folded(strText) } }, bOpen });
-            ++i;
-        } else if (strFolded == "und") {
-            if (words.empty() || !bNext || tokens[i - 1] == "(" || tokens[i - 1] == ")") {
-                strWhy = kLoneAnd;
+        } else if (IsJoiner(strToken)) {
+            const bool bAfterBracket = i > 0 && tokens[i - 1] == ")";
+            const int nTo = bAfterBracket                ? words.back().nOwner
+                            : i > 0 && IsPlain(i - 1) ? static_cast<int>(words.size()) - 1
+                                                      : -1;
+            if (nTo < 0 || !IsPlain(i + 1)) {
+                strWhy = Quoted(strToken) + kLoneJoiner;
                 return false;
             }
-            Word& joined = words.back();
-            joined.strText += " " + strToken + " " + tokens[i + 1];
-            for (const Part& part : PartsOf(tokens[++i]))
-                joined.parts.push_back(part);
+            words[nTo].bBracketsBetweenParts = words[nTo].bBracketsBetweenParts || bAfterBracket;
+            nJoinTo = nTo;
+            strJoiner = strToken;
         } else {
-            words.push_back({ strToken, PartsOf(strToken), bOpen });
+            std::string strText = strToken;
+            std::string strFolded = Folded(strToken);
+            if (strFolded == "lf" && IsPlain(i + 1) && IsDigits(tokens[i + 1])) {
+                strText += " " + tokens[++i];
+                strFolded += tokens[i];
+            } else if (strFolded == Folded("zeitlich") && IsPlain(i + 1)) {
+                strText += " " + tokens[++i];
+                strFolded = Folded(strText);
+            }
+            if (nJoinTo >= 0) {
+                Word& joined = words[nJoinTo];
+                joined.strText += (strJoiner == "/" ? strJoiner : " " + strJoiner + " ") + strText;
+                joined.parts.push_back({ strText, strFolded });
+                nJoinTo = -1;
+            } else {
+                const size_t nOwnerPart = bOpen && nOwner >= 0 ? words[nOwner].parts.size() - 1 : 0;
+                words.push_back({ strText, { { strText, strFolded } }, bOpen, bOpen ? nOwner : -1, nOwnerPart, false });
+                if (!bOpen)
+                    nOwner = static_cast<int>(words.size()) - 1;
+            }
         }
     }
     if (bOpen) {
@@ -380,28 +398,86 @@ bool Words(const std::string& str, std::vector<Word>& words, std::string& strWhy
     return true;
 }
 
-// Settings that do not contradict: either gives way to the one named, and the word naming it is
-// kept.
-bool JoinSetting(R::ESetting& eTo, std::string& strToWord, R::ESetting eNamed, const std::string& strNamedWord)
+// The settings of the fundamental combination some words name, each with the word (as written)
+// naming it first: bit 1 the persistent one, bit 2 the transient one.
+const int kPersistentBit = 1;
+const int kTransientBit = 2;
+const int kBothBits = kPersistentBit | kTransientBit;
+struct Named
 {
-    if (eTo != R::settingEither && eNamed != R::settingEither && eTo != eNamed)
-        return false;
-    if (eNamed != R::settingEither && eTo == R::settingEither) {
-        eTo = eNamed;
-        strToWord = strNamedWord;
+    int nMask = 0;
+    std::string strWords[2];
+};
+
+int BitOf(R::ESetting eSetting)
+{
+    return eSetting == R::settingPersistent ? kPersistentBit : eSetting == R::settingTransient ? kTransientBit : 0;
+}
+
+// The first setting of a mask, as the index of its word.
+size_t FirstOf(int nMask)
+{
+    return (nMask & kPersistentBit) != 0 ? 0 : 1;
+}
+
+void AddNamed(Named& to, const Named& named)
+{
+    for (size_t i = 0; i < 2; ++i) {
+        const int nBit = kPersistentBit << i;
+        if ((named.nMask & nBit) != 0 && (to.nMask & nBit) == 0)
+            to.strWords[i] = named.strWords[i];
     }
-    return true;
+    to.nMask |= named.nMask;
+}
+
+// The two words of settings that contradict, the earlier's first: a setting only the later
+// names against the earlier's, else one only the earlier names against the later's.
+ProofReading Contradiction(const Named& earlier, const Named& later)
+{
+    const int nOnlyLater = later.nMask & ~earlier.nMask;
+    if (nOnlyLater != 0)
+        return TwoNamed(earlier.strWords[FirstOf(earlier.nMask)], later.strWords[FirstOf(nOnlyLater)]);
+    return TwoNamed(earlier.strWords[FirstOf(earlier.nMask & ~later.nMask)], later.strWords[FirstOf(later.nMask)]);
+}
+
+// A word and its abbreviation in brackets name the same settings ("ständig (BS-P)", not
+// "ständig (BS-T)" nor "ständig (BS-P/BS-T)"); one naming none takes the other's.
+bool JoinSame(Named& to, const Named& named, ProofReading& refusal)
+{
+    if (named.nMask == 0 || named.nMask == to.nMask)
+        return true;
+    if (to.nMask == 0) {
+        to = named;
+        return true;
+    }
+    refusal = Contradiction(to, named);
+    return false;
+}
+
+// Words apart: the pair gives way to one setting named beside it ("ständig/vorübergehend LF2");
+// two single settings must be the same ("ständig vorübergehend" is none).
+bool JoinApart(Named& to, const Named& named, ProofReading& refusal)
+{
+    if (named.nMask == 0 || named.nMask == to.nMask || (named.nMask == kBothBits && to.nMask != 0))
+        return true;
+    if (to.nMask == 0 || to.nMask == kBothBits) {
+        to = named;
+        return true;
+    }
+    refusal = Contradiction(to, named);
+    return false;
 }
 
 // What one word names (its parts all kinds, or all of one situation with one ending): its
-// situation (situationUnknown for kinds only), its setting and the part naming it, and whether
-// every part is an abbreviation. A pair of "ständig" and "vorübergehend" names both settings,
-// which is none of the two; any other two settings contradict.
+// situation (situationUnknown for kinds only), the settings each part and all of them name, and
+// whether every part is an abbreviation. Parts of both settings are the pair where written one
+// way ("ständig/vorübergehend", "BS-P/BS-T", "LF1/LF2"); written two ways ("ständig/BS-T") they
+// contradict.
 struct WordReading
 {
     R::ESituation eSituation = R::situationUnknown;
-    R::ESetting eSetting = R::settingEither;
-    std::string strSettingPart;
+    std::vector<Named> parts;
+    Named named;
     bool bAbbreviations = true;
     size_t nSituationParts = 0;
 };
@@ -411,19 +487,19 @@ bool ReadWord(const Word& word, const Forms& forms, WordReading& read, ProofRead
     size_t nKinds = 0;
     int nEnding = kNoEnding;
     std::string strSituationPart;
-    // The pair's two words and the other parts are joined apart: the pair names none.
-    R::ESetting ePair = R::settingEither;
-    std::string strPairPart;
-    bool bBothOfPair = false;
-    R::ESetting eOther = R::settingEither;
-    std::string strOtherPart;
+    std::vector<EPairing> pairings;
     for (const Part& part : word.parts) {
         const auto form = std::find_if(forms.begin(), forms.end(), [&](const Form& f) { return f.strForm == part.strFolded; });
         if (form == forms.end()) {
-            refusal = NotUnderstood(Quoted(part.strText.empty() ? word.strText : part.strText) + kNotUnderstood);
+            refusal = NotUnderstood(Quoted(part.strText) + kNotUnderstood);
             return false;
         }
         const SituationWord& w = *form->pWord;
+        Named named;
+        named.nMask = BitOf(w.eSetting);
+        named.strWords[FirstOf(named.nMask)] = named.nMask != 0 ? part.strText : std::string();
+        read.parts.push_back(named);
+        pairings.push_back(w.ePairing);
         if (w.eForm == formKind) {
             ++nKinds;
             continue;
@@ -437,17 +513,7 @@ bool ReadWord(const Word& word, const Forms& forms, WordReading& read, ProofRead
         if (read.eSituation == R::situationUnknown)
             strSituationPart = part.strText;
         read.eSituation = w.eSituation;
-        if (w.bPair) {
-            if (ePair != R::settingEither && ePair != w.eSetting)
-                bBothOfPair = true;
-            else if (ePair == R::settingEither) {
-                ePair = w.eSetting;
-                strPairPart = part.strText;
-            }
-        } else if (!JoinSetting(eOther, strOtherPart, w.eSetting, part.strText)) {
-            refusal = TwoNamed(strOtherPart, part.strText);
-            return false;
-        }
+        AddNamed(read.named, named);
         if (form->nEnding != kNoEnding) {
             if (nEnding != kNoEnding && nEnding != form->nEnding) {
                 refusal = NotUnderstood(kTwoEndings1 + word.strText + kTwoEndings2);
@@ -460,13 +526,68 @@ bool ReadWord(const Word& word, const Forms& forms, WordReading& read, ProofRead
         refusal = NotUnderstood(Quoted(word.strText) + kKindAndSituation);
         return false;
     }
-    read.eSetting = bBothOfPair ? R::settingEither : ePair;
-    read.strSettingPart = bBothOfPair ? std::string() : strPairPart;
-    if (!JoinSetting(read.eSetting, read.strSettingPart, eOther, strOtherPart)) {
-        refusal = TwoNamed(read.strSettingPart, strOtherPart);
-        return false;
+    // Written two ways, two parts of two settings contradict.
+    for (size_t i = 0; i < read.parts.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            if (read.parts[i].nMask != 0 && read.parts[j].nMask != 0 && read.parts[i].nMask != read.parts[j].nMask &&
+                pairings[i] != pairings[j]) {
+                refusal = TwoNamed(word.parts[j].strText, word.parts[i].strText);
+                return false;
+            }
+        }
     }
     return true;
+}
+
+// The settings one word outside brackets that names a situation names with the brackets after
+// it, up to the next such word (kinds and the noun between aside). A bracket between two of its
+// parts is the abbreviation of the part before it, and then the last bracket the last part's
+// ("ständig (BS-P) / vorübergehend (BS-T)"). Else brackets after the pair name both, or one of
+// them, which they are then ("ständig/vorübergehend (BS-P) (BS-T)", "... (BS-P/BS-T)",
+// "ständig/vorübergehend (BS-T)"), and after any other word the same setting as the word.
+struct Member
+{
+    int nWord = -1;
+    bool bBracketsBetweenParts = false;
+    std::vector<Named> parts;
+    Named named;
+    Named bracketsOfPair;
+};
+
+Member MemberOf(int nWord, const Word& word, const WordReading& read)
+{
+    Member member;
+    member.nWord = nWord;
+    member.bBracketsBetweenParts = word.bBracketsBetweenParts;
+    member.parts = read.parts;
+    member.named = read.named;
+    return member;
+}
+
+bool AddBracket(Member& member, const Word& bracket, const Named& named, ProofReading& refusal)
+{
+    if (member.bBracketsBetweenParts) {
+        const size_t nPart = bracket.nOwner == member.nWord ? bracket.nOwnerPart : member.parts.size() - 1;
+        return JoinSame(member.parts[nPart], named, refusal);
+    }
+    if (member.named.nMask == kBothBits) {
+        AddNamed(member.bracketsOfPair, named);
+        return true;
+    }
+    return JoinSame(member.named, named, refusal);
+}
+
+Named NamedOf(const Member& member)
+{
+    if (member.bBracketsBetweenParts) {
+        Named named;
+        for (const Named& part : member.parts)
+            AddNamed(named, part);
+        return named;
+    }
+    if (member.named.nMask == kBothBits && member.bracketsOfPair.nMask != 0 && member.bracketsOfPair.nMask != kBothBits)
+        return member.bracketsOfPair;
+    return member.named;
 }
 
 // The situation and setting the words after "GZT" or "GZG" name (forms: the words of its list):
@@ -482,9 +603,12 @@ ProofReading WordsSituation(const std::string& strWords, const Forms& forms, boo
     if (!Words(strWords, words, strWhy))
         return NotUnderstood(strWhy);
     ProofReading reading;
+    Named settings;
+    Member member;
     std::string strSituationWord;
     std::string strNoun;
-    for (const Word& word : words) {
+    for (size_t nWord = 0; nWord < words.size(); ++nWord) {
+        const Word& word = words[nWord];
         if (word.parts.size() == 1 && IsSituationNoun(word.parts[0].strFolded)) {
             // No noun without a situation ("GZT Situation"), and one only.
             if (reading.eSituation == R::situationUnknown)
@@ -508,8 +632,6 @@ ProofReading WordsSituation(const std::string& strWords, const Forms& forms, boo
         if (reading.eSituation != R::situationUnknown &&
             (reading.eSituation != read.eSituation || read.eSituation == R::situationServiceability))
             return TwoNamed(strSituationWord, word.strText);
-        if (!JoinSetting(reading.eSetting, reading.strSettingWord, read.eSetting, read.strSettingPart))
-            return TwoNamed(reading.strSettingWord, read.strSettingPart);
         // After the noun, only the abbreviation of the situation it names, in brackets.
         if (!strNoun.empty() && !(word.bBracketed && read.bAbbreviations))
             return NotUnderstood(kAfterNoun1 + strNoun + kAfterNoun2 + word.strText +
@@ -517,6 +639,21 @@ ProofReading WordsSituation(const std::string& strWords, const Forms& forms, boo
         if (reading.eSituation == R::situationUnknown)
             strSituationWord = word.strText;
         reading.eSituation = read.eSituation;
+        if (!word.bBracketed) {
+            if (member.nWord >= 0 && !JoinApart(settings, NamedOf(member), refusal))
+                return refusal;
+            member = MemberOf(static_cast<int>(nWord), word, read);
+        } else if (member.nWord >= 0 ? !AddBracket(member, word, read.named, refusal)
+                                     : !JoinApart(settings, read.named, refusal)) {
+            return refusal;
+        }
+    }
+    ProofReading refusal;
+    if (member.nWord >= 0 && !JoinApart(settings, NamedOf(member), refusal))
+        return refusal;
+    if (settings.nMask == kPersistentBit || settings.nMask == kTransientBit) {
+        reading.eSetting = settings.nMask == kPersistentBit ? R::settingPersistent : R::settingTransient;
+        reading.strSettingWord = settings.strWords[FirstOf(settings.nMask)];
     }
     if (reading.eSituation == R::situationUnknown && !bUltimate)
         return NotUnderstood(kNothingAfter1 + std::string(kServiceability) + kNothingAfter2);

@@ -46,8 +46,10 @@ public:
     // with "ß", "ä", "ö", "ü" written as "ss", "ae", "oe", "ue" or not, non-breaking blanks as
     // blanks, blanks round a "/", "LF 1" as "LF1". "ständig" alone names the persistent
     // situation and "vorübergehend" alone the transient one; only both together name the
-    // fundamental combination at either setting. Any other word, or words of two situations or
-    // settings ("ständig (BS-T)"), leave it unknown.
+    // fundamental combination at either setting, written one way ("ständig/vorübergehend",
+    // "BS-P/BS-T", "LF1/LF2"), also each with its abbreviation ("ständig (BS-P) und
+    // vorübergehend (BS-T)", "ständig/vorübergehend (BS-P/BS-T)"). Any other word, or words of
+    // two situations or settings ("ständig (BS-T)", "ständig/BS-T"), leave it unknown.
     static ESituation Situation(const std::string& strArt);
     // The setting a proof of the fundamental combination names (read as Situation reads it);
     // settingEither for any other, and for one naming both ("ständig/vorübergehend", "GZT").

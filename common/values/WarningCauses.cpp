@@ -31,6 +31,7 @@ const struct
     { WarningCause::NoAction, "ohne_einwirkung" },
     { WarningCause::RowDropped, "zeile_entfernt" },
     { WarningCause::LkNormOfDesignCode, "lastkombinationsnorm" },
+    { WarningCause::NormOfControlPage, "bemessungsnorm" },
     { WarningCause::KeptValue, "wert_behalten" },
     { WarningCause::KeptLoads, "lasten_behalten" },
     { WarningCause::TextLeftOut, "text_ausgelassen" },

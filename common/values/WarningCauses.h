@@ -25,6 +25,7 @@ enum class WarningCause
     NoAction,                 // "ohne_einwirkung": own combinations take a load case of the loads without an action
     RowDropped,               // "zeile_entfernt": a row of the load-case table naming no load case removed
     LkNormOfDesignCode,       // "lastkombinationsnorm": the file's code of the load combinations replaced by its design code's
+    NormOfControlPage,        // "bemessungsnorm": a design code the control page does not offer replaced by the one it shows
     KeptValue,                // "wert_behalten": an imported value kept, its source gave none
     KeptLoads,                // "lasten_behalten": transferred loads kept, their source gave none
     TextLeftOut,              // "text_ausgelassen": the result document goes without the position's text

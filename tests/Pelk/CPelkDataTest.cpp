@@ -276,8 +276,10 @@ TEST_F(CPelkDataTest, TemplatesTakeTheDefaultNormWithItsCombinationRules)
         int nNorm;
         int nLkNorm;
     };
-    // The Eurocode with its national annex combines by the Eurocode's rules.
-    const Case cases[] = { { "DIN", 1, 0 }, { "EC", 0, 3 }, { "SIA", 12, 2 }, { "ECNA", 30, 3 }, { "", 5, 1 } };
+    // The Eurocode with its national annex combines by the Eurocode's rules. Without a default the
+    // template's design code 5, which the control page does not offer, is read as the Eurocode
+    // the page shows for it.
+    const Case cases[] = { { "DIN", 1, 0 }, { "EC", 0, 3 }, { "SIA", 12, 2 }, { "ECNA", 30, 3 }, { "", 0, 3 } };
     const CString strBefore = g_RegSettings.m_strDefaultNorm;
     for (const Case& c : cases) {
         g_RegSettings.m_strDefaultNorm = c.pszDefault;

@@ -294,28 +294,49 @@ TEST_F(CPelkDlgTest, RealInputOnEveryPageReachesTheDocumentAndNothingElseChanges
 }
 
 // A file whose code of the load combinations is not the one its design code forms them by (here
-// DIN 1045-1 / DIN 1054 with the Eurocode's) is read in the window with the design code's, as
-// /calc reads it, and the first save says so in a box, once; the position is saved with them.
+// DIN 1045-1 / DIN 1054 with the Eurocode's), or whose design code is none the control page
+// offers, is read in the window with the design code's, or the Eurocode the page shows, as /calc
+// reads it, and the first save says so in a box, once; the position is saved with them.
 TEST_F(CPelkDlgTest, AFileNamingOtherLoadCombinationsThanItsDesignCodeIsReadWithTheDesignCodesAndSaysSo)
 {
-    CMainFixture f([](int hInput) {
-        NORVIK_SetInt(NORVIK_FindFirstChild(NORVIK_GetParentElement(hInput), "info"), "norm", 1);
-        NORVIK_SetInt(NORVIK_FindFirstChild(NORVIK_GetParentElement(hInput), "info"), "lknorm", 3);
-        NORVIK_SetInt(NORVIK_FindFirstChild(hInput, "lastUeberlagerung"), "lknorm", 3);
-    });
-    ASSERT_NE(nullptr, f.m_pDlg);
-    EXPECT_EQ(0, f.Data().m_nLkNorm);
-    EXPECT_EQ(0, f.Data().m_lkData.lknorm);
-    EXPECT_TRUE(f.m_boxes.Boxes().empty()) << "said when the position is saved or calculated";
-    EXPECT_EQ(1, f.GetData());
-    EXPECT_EQ(1, f.GetData());
-    ASSERT_EQ(1u, f.m_boxes.Boxes().size());
-    EXPECT_EQ("Die Datei nennt für die Lastkombinationen \"EC\" (lknorm 3), die Bemessungsnorm \"DIN 1045-1 / DIN 1054\" "
-              "(norm 1) bildet sie aber nach \"DIN 1055-100\" (lknorm 0): sie werden danach gebildet, wie die Seite "
-              "\"Steuerwerte\" es zur Bemessungsnorm einstellt.",
-              f.m_boxes.Boxes()[0].text);
-    EXPECT_EQ(0, NORVIK_GetInt(NORVIK_FindFirstChild(f.Root(), "info"), "lknorm"));
-    EXPECT_EQ(0, NORVIK_GetInt(f.Input("lastUeberlagerung"), "lknorm"));
+    struct Case
+    {
+        int nNorm;
+        int nLkNorm;
+        int nTakenNorm;
+        int nTakenLkNorm;
+        const char* pszNote;
+    };
+    const Case cases[] = {
+        { 1, 3, 1, 0,
+          "Die Datei nennt für die Lastkombinationen \"EC\" (lknorm 3), die Bemessungsnorm \"DIN 1045-1 / DIN 1054\" "
+          "(norm 1) bildet sie aber nach \"DIN 1055-100\" (lknorm 0): sie werden danach gebildet, wie die Seite "
+          "\"Steuerwerte\" es zur Bemessungsnorm einstellt." },
+        { 5, 2, 0, 3,
+          "Die Datei nennt die Bemessungsnorm norm 5, die die Seite \"Steuerwerte\" nicht anbietet: die Position wird, "
+          "wie die Seite es zeigt, nach \"DIN EN 1992 / 1997\" (norm 0) mit den Lastkombinationen nach \"EC\" (lknorm 3) "
+          "berechnet." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("norm " + std::to_string(c.nNorm));
+        CMainFixture f([&](int hInput) {
+            NORVIK_SetInt(NORVIK_FindFirstChild(NORVIK_GetParentElement(hInput), "info"), "norm", c.nNorm);
+            NORVIK_SetInt(NORVIK_FindFirstChild(NORVIK_GetParentElement(hInput), "info"), "lknorm", c.nLkNorm);
+            NORVIK_SetInt(NORVIK_FindFirstChild(hInput, "lastUeberlagerung"), "lknorm", c.nLkNorm);
+        });
+        ASSERT_NE(nullptr, f.m_pDlg);
+        EXPECT_EQ(c.nTakenNorm, f.Data().m_nNorm);
+        EXPECT_EQ(c.nTakenLkNorm, f.Data().m_nLkNorm);
+        EXPECT_EQ(c.nTakenLkNorm, f.Data().m_lkData.lknorm);
+        EXPECT_TRUE(f.m_boxes.Boxes().empty()) << "said when the position is saved or calculated";
+        EXPECT_EQ(1, f.GetData());
+        EXPECT_EQ(1, f.GetData());
+        ASSERT_EQ(1u, f.m_boxes.Boxes().size());
+        EXPECT_EQ(c.pszNote, f.m_boxes.Boxes()[0].text);
+        EXPECT_EQ(c.nTakenNorm, NORVIK_GetInt(NORVIK_FindFirstChild(f.Root(), "info"), "norm"));
+        EXPECT_EQ(c.nTakenLkNorm, NORVIK_GetInt(NORVIK_FindFirstChild(f.Root(), "info"), "lknorm"));
+        EXPECT_EQ(c.nTakenLkNorm, NORVIK_GetInt(f.Input("lastUeberlagerung"), "lknorm"));
+    }
 }
 
 TEST_F(CPelkDlgTest, ASketchPickMovesTheFocusToTheCellOfItsValue)

@@ -328,6 +328,9 @@ TEST_P(CPlugInModuleTest, AProofIsDesignedWithTheFactorOfTheSettingItNamesOrRefu
         { "GZT vorübergehende Situation (BS-T)", 1, "vorübergehende" },
         { "GZT ständig (BS-T)", -2, "\"ständig\" und \"BS-T\"" },
         { "GZT BS-E", -3, nullptr },
+        // The pair each word with its abbreviation, or in abbreviations.
+        { "GZT ständig (BS-P) / vorübergehend (BS-T)", -1, nullptr },
+        { "GZT BS-P/BS-T", -1, nullptr },
         // The generator's proofs of the fundamental combination.
         { "GZT GEO BS-P", 0, "BS-P" },
         { "GZT STR BS-T", 1, "BS-T" },
@@ -393,12 +396,13 @@ TEST_P(CPlugInModuleTest, AProofIsDesignedWithTheFactorOfTheSettingItNamesOrRefu
 }
 
 // A file whose code of the load combinations ("lknorm") is not the one its design code ("norm")
-// forms them by (only a hand-edited or foreign file holds such; the control page sets it from
-// the design code) is read with the design code's on every route: /calc calculates it as the
-// file naming the design code's, says so as a warning of the result (its cause recorded) and
-// writes the design code's; the next /calc of the file is a calculation of that input. A
-// position importing a value of a complete result stored beside such a pair (calculated by an
-// earlier version's /calc with the file's code) keeps its own.
+// forms them by, or whose design code is none the control page offers (only a hand-edited or
+// foreign file holds such; the control page sets the combinations from the design code, and shows
+// the Eurocode for a code it does not offer) is read with the design code's, or the one the page
+// shows, on every route: /calc calculates it as the file naming those, says so as a warning of
+// the result (its cause recorded) and writes them; the next /calc of the file is a calculation of
+// that input. A position importing a value of a complete result stored beside such codes
+// (calculated by an earlier version's /calc with the file's) keeps its own.
 TEST_P(CPlugInModuleTest, AFileNamingOtherLoadCombinationsThanItsDesignCodeIsReadWithTheDesignCodes)
 {
     const PlugInModuleCase& module = GetParam();
@@ -427,63 +431,84 @@ TEST_P(CPlugInModuleTest, AFileNamingOtherLoadCombinationsThanItsDesignCodeIsRea
         walk(Child(hRoot, "result"), "result");
         return found;
     };
-    // The axial pile under DIN 1045-1 / DIN 1054 naming the Eurocode's; the lateral one under the
-    // Eurocode (whose materials its sample holds) naming DIN 1055-100.
-    const int nNorm = bAxial ? 1 : 0;
-    const int nOfNorm = bAxial ? 0 : 3;
-    const int nNamed = bAxial ? 3 : 0;
-    const std::string strNote = bAxial ? "Die Datei nennt für die Lastkombinationen \"EC\" (lknorm 3), die Bemessungsnorm "
-                                         "\"DIN 1045-1 / DIN 1054\" (norm 1) bildet sie aber nach \"DIN 1055-100\" (lknorm 0): "
-                                         "sie werden danach gebildet, wie die Seite \"Steuerwerte\" es zur Bemessungsnorm "
-                                         "einstellt."
-                                       : "Die Datei nennt für die Lastkombinationen \"DIN 1055-100\" (lknorm 0), die "
-                                         "Bemessungsnorm \"DIN EN 1992 / 1997\" (norm 0) bildet sie aber nach \"EC\" (lknorm 3): "
-                                         "sie werden danach gebildet, wie die Seite \"Steuerwerte\" es zur Bemessungsnorm "
-                                         "einstellt.";
-    const char* const kNote = strNote.c_str();
-    CTestFolder folder;
-    const CString strReference = CopySample(module, folder, "Referenz.kvx", [&](int hDoc) { setCodes(hDoc, nNorm, nOfNorm); });
-    std::string output;
-    const DWORD dwReference = RunHostUnattended(std::string(InstalledProgDir()), CalcCommand(strReference), &output);
-    ASSERT_NE(1u, dwReference) << output;
-    const CString strPath = CopySample(module, folder, "Quelle.kvx", [&](int hDoc) { setCodes(hDoc, nNorm, nNamed); });
-    const DWORD dwExit = RunHostUnattended(std::string(InstalledProgDir()), CalcCommand(strPath), &output);
-    EXPECT_EQ(dwReference == 0 ? 4u : dwReference, dwExit) << output;
-    EXPECT_NE(std::string::npos, output.find(kNote)) << output;
+    // The codes the file names, those taken, what is said and its cause: the axial pile under
+    // DIN 1045-1 / DIN 1054 naming the Eurocode's; the lateral one under the Eurocode (whose
+    // materials its sample holds) naming DIN 1055-100; either under a design code the page does
+    // not offer, naming SIA 260's.
+    struct Case
     {
-        const int hReference = NORVIK_OpenDoc(strReference);
-        const int hDoc = NORVIK_OpenDoc(strPath);
-        const int hRoot = NORVIK_GetRootElement(hDoc);
-        EXPECT_EQ(values(NORVIK_GetRootElement(hReference)), values(hRoot)) << "calculated with the design code's";
-        EXPECT_EQ(nOfNorm, NORVIK_GetInt(Child(hRoot, "info"), "lknorm"));
-        EXPECT_EQ(nOfNorm, NORVIK_GetInt(Child(Child(hRoot, "input"), "lastUeberlagerung"), "lknorm"));
-        const int hResult = Child(hRoot, "result");
-        EXPECT_NE(std::string::npos, std::string(NORVIK_GetString(hResult, "message")).find(kNote));
-        EXPECT_NE(0, NORVIK_FindFirstChildWithAttr(hResult, "art", "lastkombinationsnorm"));
-        NORVIK_CloseDoc(hDoc);
-        NORVIK_CloseDoc(hReference);
-    }
-    // The file names the design code's now: its own input, nothing taken again.
-    RunHostUnattended(std::string(InstalledProgDir()), CalcCommand(strPath), &output);
-    EXPECT_EQ(std::string::npos, output.find("früheren Programmversion")) << output;
+        int nNorm;
+        int nLkNorm;
+        int nTakenNorm;
+        int nTakenLkNorm;
+        const char* pszNote;
+        const char* pszCause;
+    };
+    const char* const kUnknownNote = "Die Datei nennt die Bemessungsnorm norm 5, die die Seite \"Steuerwerte\" nicht anbietet: die "
+                                     "Position wird, wie die Seite es zeigt, nach \"DIN EN 1992 / 1997\" (norm 0) mit den "
+                                     "Lastkombinationen nach \"EC\" (lknorm 3) berechnet.";
+    const Case kAxial = { 1, 3, 1, 0,
+                          "Die Datei nennt für die Lastkombinationen \"EC\" (lknorm 3), die Bemessungsnorm "
+                          "\"DIN 1045-1 / DIN 1054\" (norm 1) bildet sie aber nach \"DIN 1055-100\" (lknorm 0): "
+                          "sie werden danach gebildet, wie die Seite \"Steuerwerte\" es zur Bemessungsnorm "
+                          "einstellt.",
+                          "lastkombinationsnorm" };
+    const Case kLateral = { 0, 0, 0, 3,
+                            "Die Datei nennt für die Lastkombinationen \"DIN 1055-100\" (lknorm 0), die "
+                            "Bemessungsnorm \"DIN EN 1992 / 1997\" (norm 0) bildet sie aber nach \"EC\" (lknorm 3): "
+                            "sie werden danach gebildet, wie die Seite \"Steuerwerte\" es zur Bemessungsnorm "
+                            "einstellt.",
+                            "lastkombinationsnorm" };
+    const Case cases[] = { bAxial ? kAxial : kLateral, { 5, 2, 0, 3, kUnknownNote, "bemessungsnorm" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("norm " + std::to_string(c.nNorm) + ", lknorm " + std::to_string(c.nLkNorm));
+        CTestFolder folder;
+        const CString strReference =
+            CopySample(module, folder, "Referenz.kvx", [&](int hDoc) { setCodes(hDoc, c.nTakenNorm, c.nTakenLkNorm); });
+        std::string output;
+        const DWORD dwReference = RunHostUnattended(std::string(InstalledProgDir()), CalcCommand(strReference), &output);
+        ASSERT_NE(1u, dwReference) << output;
+        const CString strPath = CopySample(module, folder, "Quelle.kvx", [&](int hDoc) { setCodes(hDoc, c.nNorm, c.nLkNorm); });
+        const DWORD dwExit = RunHostUnattended(std::string(InstalledProgDir()), CalcCommand(strPath), &output);
+        EXPECT_EQ(dwReference == 0 ? 4u : dwReference, dwExit) << output;
+        EXPECT_NE(std::string::npos, output.find(c.pszNote)) << output;
+        {
+            const int hReference = NORVIK_OpenDoc(strReference);
+            const int hDoc = NORVIK_OpenDoc(strPath);
+            const int hRoot = NORVIK_GetRootElement(hDoc);
+            EXPECT_EQ(values(NORVIK_GetRootElement(hReference)), values(hRoot)) << "calculated with the codes taken";
+            EXPECT_EQ(c.nTakenNorm, NORVIK_GetInt(Child(hRoot, "info"), "norm"));
+            EXPECT_EQ(c.nTakenLkNorm, NORVIK_GetInt(Child(hRoot, "info"), "lknorm"));
+            EXPECT_EQ(c.nTakenLkNorm, NORVIK_GetInt(Child(Child(hRoot, "input"), "lastUeberlagerung"), "lknorm"));
+            const int hResult = Child(hRoot, "result");
+            EXPECT_NE(std::string::npos, std::string(NORVIK_GetString(hResult, "message")).find(c.pszNote));
+            EXPECT_NE(0, NORVIK_FindFirstChildWithAttr(hResult, "art", c.pszCause));
+            NORVIK_CloseDoc(hDoc);
+            NORVIK_CloseDoc(hReference);
+        }
+        // The file names the codes taken now: its own input, nothing taken again.
+        RunHostUnattended(std::string(InstalledProgDir()), CalcCommand(strPath), &output);
+        EXPECT_EQ(std::string::npos, output.find("früheren Programmversion")) << output;
 
-    // A result an earlier version's /calc stored, calculated with the file's combinations.
-    ChangeFile(strPath, [&](int hRoot) {
-        NORVIK_SetInt(Child(hRoot, "info"), "lknorm", nNamed);
-        NORVIK_SetInt(Child(Child(hRoot, "input"), "lastUeberlagerung"), "lknorm", nNamed);
-        CFingerPrint input;
-        input.FromElement(Child(hRoot, "input"));
-        NORVIK_SetBinData(Child(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE, input.GetBytes(), 1);
-        StoreResultFingerprint(hRoot, input);
-    });
-    const CString strTarget = CopySample(module, folder, "Ziel.kvx", [&](int hDoc) {
-        const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
-        if (bAxial)
-            WriteImportedValueSheet(hInput, "Quelle\\Pfahl\\Ausnutzung Druck", "Quelle_eta_D", 0.5, "-", "Ausnutzung Druck");
-        else
-            WriteImportedValueSheet(hInput, "Quelle\\Pfahl\\Kopfverschiebung", "Quelle_w_k", 0.5, "cm", "Kopfverschiebung");
-    });
-    EXPECT_EQ(4u, RunHostUnattended(std::string(InstalledProgDir()), CalcCommand(strTarget), &output)) << output;
-    EXPECT_NE(std::string::npos, output.find("Datei 'Quelle.kvx' ist mit einer früheren Programmversion berechnet"))
-        << output;
+        // A result an earlier version's /calc stored, calculated with the file's codes.
+        ChangeFile(strPath, [&](int hRoot) {
+            NORVIK_SetInt(Child(hRoot, "info"), "norm", c.nNorm);
+            NORVIK_SetInt(Child(hRoot, "info"), "lknorm", c.nLkNorm);
+            NORVIK_SetInt(Child(Child(hRoot, "input"), "lastUeberlagerung"), "lknorm", c.nLkNorm);
+            CFingerPrint input;
+            input.FromElement(Child(hRoot, "input"));
+            NORVIK_SetBinData(Child(hRoot, "info"), "input_fingerprint", CFingerPrint::SIZE, input.GetBytes(), 1);
+            StoreResultFingerprint(hRoot, input);
+        });
+        const CString strTarget = CopySample(module, folder, "Ziel.kvx", [&](int hDoc) {
+            const int hInput = Child(NORVIK_GetRootElement(hDoc), "input");
+            if (bAxial)
+                WriteImportedValueSheet(hInput, "Quelle\\Pfahl\\Ausnutzung Druck", "Quelle_eta_D", 0.5, "-", "Ausnutzung Druck");
+            else
+                WriteImportedValueSheet(hInput, "Quelle\\Pfahl\\Kopfverschiebung", "Quelle_w_k", 0.5, "cm", "Kopfverschiebung");
+        });
+        EXPECT_EQ(4u, RunHostUnattended(std::string(InstalledProgDir()), CalcCommand(strTarget), &output)) << output;
+        EXPECT_NE(std::string::npos, output.find("Datei 'Quelle.kvx' ist mit einer früheren Programmversion berechnet"))
+            << output;
+    }
 }

@@ -524,6 +524,16 @@ TEST(CLoadCombinationsTest, AProofIsTakenForTheSituationItsWordsName)
         { "GZT ständige und vorübergehende Situation (BS-P)", P, BSP, S, "BS-P" },
         { "GZT vorübergehend/ständig", P, E, N, nullptr },          { "GZT ständig/vorübergehend LF2", P, BST, S, "LF2" },
         { "GZT STR vorübergehend", P, BST, S, "vorübergehend" },    { "GZT zeitlich befristet vorübergehend", P, BST, S, "zeitlich befristet" },
+        // The pair written in abbreviations, and each word with its own: both settings still.
+        { "GZT BS-P/BS-T", P, E, N, nullptr },                      { "GZT LF1/LF2", P, E, N, nullptr },
+        { "GZT LF 1 / LF 2", P, E, N, nullptr },                    { "GZT ständig/zeitlich befristet", P, E, N, nullptr },
+        { "GZT ständige und vorübergehende Bemessungssituation (BS-P/BS-T)", P, E, N, nullptr },
+        { "GZT ständig/vorübergehend (BS-P/BS-T)", P, E, N, nullptr },
+        { "GZT ständig/vorübergehend (BS-P) (BS-T)", P, E, N, nullptr },
+        { "GZT ständig (BS-P) und vorübergehend (BS-T)", P, E, N, nullptr },
+        { "GZT ständig (BS-P) / vorübergehend (BS-T)", P, E, N, nullptr },
+        { "GZT Ständige (LF 1) und zeitlich befristete (LF 2) Situation", P, E, N, nullptr },
+        { "GZT ständig (BS-P)/vorübergehend", P, E, N, nullptr },   { "GZT BS-P/BS-T (BS-T)", P, BST, S, "BS-T" },
         // The other situations, however spelt.
         { "GZT aussergewoehnlich", R::situationAccidental, E, N, nullptr },  { "GZT AUSSERGEWÖHNLICH", R::situationAccidental, E, N, nullptr },
         { "GZT AUSSERGEWOEHNLICH", R::situationAccidental, E, N, nullptr },  { "GZT STR BS-A außergewöhnlich", R::situationAccidental, E, N, nullptr },
@@ -560,7 +570,7 @@ TEST(CLoadCombinationsTest, AProofIsTakenForTheSituationItsWordsName)
         { "GZT BS-P BS-A", R::situationUnknown, E, T, "\"BS-P\" und \"BS-A\"" },             { "GZT Lagesicherheit BS-P", R::situationUnknown, E, T, "\"Lagesicherheit\" und \"BS-P\"" },
         { "GZT außergewöhnlich und Erdbeben", R::situationUnknown, E, T, "\"außergewöhnlich\" und \"Erdbeben\"" },
         { "GZT BS-P BS-T", R::situationUnknown, E, T, "\"BS-P\" und \"BS-T\"" },             { "GZT LF1 LF2", R::situationUnknown, E, T, "\"LF1\" und \"LF2\"" },
-        { "GZT BS-P/BS-T", R::situationUnknown, E, T, "\"BS-P\" und \"BS-T\"" },             { "GZT BS-P zeitlich befristet", R::situationUnknown, E, T, "\"BS-P\" und \"zeitlich befristet\"" },
+        { "GZT BS-P zeitlich befristet", R::situationUnknown, E, T, "\"BS-P\" und \"zeitlich befristet\"" },
         { "GZT befristet", R::situationUnknown, E, U, "\"befristet\" wird nicht verstanden" },             { "GZT zeitlich", R::situationUnknown, E, U, "\"zeitlich\" wird nicht verstanden" },
         { "GZT LF 4", R::situationUnknown, E, U, "\"LF 4\" wird nicht verstanden" },                  { "GZT LF", R::situationUnknown, E, U, "\"LF\" wird nicht verstanden" },
         { "GZT HYD", R::situationUnknown, E, U, "\"HYD\" wird nicht verstanden" },                   { "GZT STR/BS-P", R::situationUnknown, E, U, "\"STR/BS-P\" verbindet eine Art des Grenzzustands mit einer Bemessungssituation" },
@@ -587,6 +597,21 @@ TEST(CLoadCombinationsTest, AProofIsTakenForTheSituationItsWordsName)
         { "GZT ständige Situation (ständig)", R::situationUnknown, E, U, "nach \"Situation\" wird \"ständig\" nicht verstanden" },
         { "GZT BS-E/BS-A", R::situationUnknown, E, T, "\"BS-E\" und \"BS-A\"" },
         { "GZT BS-", R::situationUnknown, E, U, "\"BS-\" wird nicht verstanden" },
+        // The pair: written two ways, a word with the other's abbreviation, the two apart, or with
+        // another situation; a refusal names the word or sign not understood.
+        { "GZT BS-P/LF2", R::situationUnknown, E, T, "\"BS-P\" und \"LF2\"" },
+        { "GZT ständig (BS-T) und vorübergehend", R::situationUnknown, E, T, "\"ständig\" und \"BS-T\"" },
+        { "GZT ständig (BS-P) / vorübergehend (BS-P)", R::situationUnknown, E, T, "\"vorübergehend\" und \"BS-P\"" },
+        { "GZT ständig (BS-P/BS-T)", R::situationUnknown, E, T, "\"ständig\" und \"BS-T\"" },
+        { "GZT ständig (BS-P) vorübergehend (BS-T)", R::situationUnknown, E, T, "\"ständig\" und \"vorübergehend\"" },
+        { "GZT BS-P und BS-A", R::situationUnknown, E, T, "\"BS-P\" und \"BS-A\"" },
+        { "GZT ständig/außergewöhnlich", R::situationUnknown, E, T, "\"ständig\" und \"außergewöhnlich\"" },
+        { "GZT ständig (BS-P) und außergewöhnlich (BS-A)", R::situationUnknown, E, T, "\"ständig\" und \"außergewöhnlich\"" },
+        { "GZT ständig (BS-P) / Unfall", R::situationUnknown, E, U, "\"Unfall\" wird nicht verstanden" },
+        { "GZT ständig/zeitlich", R::situationUnknown, E, U, "\"zeitlich\" wird nicht verstanden" },
+        { "GZT ständig (BS-P) /", R::situationUnknown, E, U, "\"/\" verbindet keine zwei Wörter" },
+        { "GZT (BS-P) / (BS-T)", R::situationUnknown, E, U, "\"/\" verbindet keine zwei Wörter" },
+        { "GZT ständig ( / BS-P)", R::situationUnknown, E, U, "\"/\" verbindet keine zwei Wörter" },
         // Serviceability: "GZG" and a combination the codes name, read alike.
         { "GZG QUASI-STAENDIGE Kombination", R::situationServiceability, E, N, nullptr },
         { "gzg Häufige", R::situationServiceability, E, N, nullptr },        { "GZG haeufig", R::situationServiceability, E, N, nullptr },
@@ -765,6 +790,10 @@ TEST(CLoadCombinationsTest, AProofNamingTheOtherSettingIsRefusedNamingBoth)
         { "GZT ständige Situation (BS-P)", 0, nullptr }, { "GZT Ständige und vorübergehende Situation", 1, nullptr },
         { "GZT", 0, nullptr },                        { "GZT STR/GEO", 1, nullptr },
         { "GZT BS-P (STR)", 0, nullptr },             { "GZT LF 2", 1, nullptr },
+        { "GZT BS-P/BS-T", 1, nullptr },              { "GZT LF1/LF2", 0, nullptr },
+        { "GZT ständig (BS-P) / vorübergehend (BS-T)", 1, nullptr },
+        { "GZT ständig/vorübergehend (BS-P) (BS-T)", 0, nullptr },
+        { "GZT ständig/zeitlich befristet", 1, nullptr },
     };
     const char* const kRule = "1.35*(1) + 1.50*(2)";
     const std::string kNamed[] = { "\"Ständig/vorübergehend\" (BS-P, LF1)", "\"Zeitlich befristet\" (BS-T, LF2)" };

@@ -72,6 +72,18 @@ bool FileExists(const std::string& strPath)
     return GetFileAttributesA(strPath.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+// A pile position's input whose own combination names the persistent setting at the transient one.
+void SetProofOfOtherSetting(int hRoot)
+{
+    NORVIK_SetString(hRoot, "progname", "PELK");
+    const int hInput = NORVIK_FindFirstChild(hRoot, "input");
+    NORVIK_SetInt(NORVIK_AddChildElement(hInput, "steu"), "lastfall", 1);
+    const int hResults = NORVIK_AddChildElement(NORVIK_AddChildElement(hInput, "lastUeberlagerung"), "results");
+    const int hResult = NORVIK_AddChildElement(hResults, "result");
+    NORVIK_SetString(hResult, "art", "GZT BS-P");
+    NORVIK_SetString(hResult, "regel", "1.35*(1)");
+}
+
 // How a modal dialog is answered.
 void Press(CDialog* pDlg, int nId)
 {
@@ -825,6 +837,17 @@ TEST_F(CCalculationTest, AStoredResultCalculatedAgainOfTheSameInputIsSaidSoOnce)
               data.ClearInputFingerprint();
           }, &changed, "changed, and other input whose fingerprint was cleared" },
         { [](CCalcTestData&, int hRoot) { NORVIK_DeleteAllElements(hRoot, "result"); }, nullptr, "none" },
+        // A pile result beside a proof naming the setting the position is not set to, which this
+        // version refuses: an earlier version's where it was calculated from that input, the
+        // input's where the setting was changed by hand since this version calculated it.
+        { [](CCalcTestData&, int hRoot) {
+              SetProofOfOtherSetting(hRoot);
+              CFingerPrint input;
+              input.FromElement(NORVIK_FindFirstChild(hRoot, "input"));
+              StoreResultFingerprint(hRoot, input);
+          }, &earlier, "a pile result of a proof this version refuses, calculated from it" },
+        { [](CCalcTestData&, int hRoot) { SetProofOfOtherSetting(hRoot); }, nullptr,
+          "a pile result of this version, the setting changed by hand since to one its proof does not name" },
     };
     CTestFolder folder;
     for (const Case& c : cases) {

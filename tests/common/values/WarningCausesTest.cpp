@@ -19,7 +19,7 @@ TEST(WarningCausesTest, EachKindIsRecordedByANameOfItsOwnThatReadsBack)
         WarningCause::ActionOfSimplifiedRules, WarningCause::ActionOfPosition, WarningCause::KeptValue,
         WarningCause::KeptLoads,        WarningCause::TextLeftOut,   WarningCause::PictureLeftOut,
         WarningCause::NoAction,         WarningCause::RowDropped,    WarningCause::AngleInRadians,
-        WarningCause::LkNormOfDesignCode,
+        WarningCause::LkNormOfDesignCode, WarningCause::NormOfControlPage,
     };
     std::set<std::string> names;
     for (WarningCause kind : kKinds) {
