@@ -637,9 +637,10 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     }
     else if (bWithOutput && bOutputChanged)
         StoreOutputFingerprint();
+    // A document this run left as it found it, this result's, needs no write: whether it could be
+    // written (read-only, held by a viewer) changes nothing of what is stored.
     else if (bWithOutput)
-        StoreFingerprint(GetInfoElement(m_hDoc), kOutputFingerprint,
-                         CanAppendTo(strOutput) ? currentOutput : CFingerPrint());
+        StoreFingerprint(GetInfoElement(m_hDoc), kOutputFingerprint, currentOutput);
     else if (bInputChanged)
         ClearOutputFingerprint();
 
