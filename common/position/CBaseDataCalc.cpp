@@ -288,6 +288,25 @@ FileStamp StampOf(const CString& strPath)
     return stamp;
 }
 
+// Saves the document without its `rtfFiles`, which only the output routine of this run reads:
+// the file holds the position, not the documents made for the output. They stay in the document.
+void SaveWithoutRtfFiles(int hDoc)
+{
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    const int hRtfFiles = NORVIK_FindFirstChild(hRoot, kRtfFiles);
+    if (hRtfFiles == 0) {
+        NORVIK_SaveDoc(hDoc);
+        return;
+    }
+    const int hKept = NORVIK_CreateDoc("");
+    const int hCopy = NORVIK_AddChildElement(NORVIK_GetRootElement(hKept), kRtfFiles);
+    NORVIK_CloneElementTree(hCopy, hRtfFiles);
+    NORVIK_DeleteAllElements(hRoot, kRtfFiles);
+    NORVIK_SaveDoc(hDoc);
+    NORVIK_CloneElementTree(NORVIK_AddChildElement(hRoot, kRtfFiles), hCopy);
+    NORVIK_CloseDoc(hKept);
+}
+
 int ReadSaveAlways()
 {
     int nValue = 0;
@@ -508,7 +527,7 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
 
     if (bInputChanged) {
         if (bSaveAlways)
-            NORVIK_SaveDoc(m_hDoc);
+            SaveWithoutRtfFiles(m_hDoc);
 
         bool bOk = false;
         if (m_bPlauV2) {

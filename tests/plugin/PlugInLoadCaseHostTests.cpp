@@ -798,7 +798,7 @@ TEST_P(CPlugInModuleTest, ARefusedRunWritesNothing)
 
 // With the setting "bSaveAlways" the calculation saves the position before its check: that save
 // stays, and a refusal is not saved after it. The file holds the input as the check saw it and
-// the result before, not the refusal.
+// the result before, not the refusal, nor what was made for the output.
 TEST_P(CPlugInModuleTest, ARefusalIsNotSavedUnderSaveAlways)
 {
     const PlugInModuleCase& module = GetParam();
@@ -825,6 +825,8 @@ TEST_P(CPlugInModuleTest, ARefusalIsNotSavedUnderSaveAlways)
     const int hResult = Child(hRoot, "result");
     EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch"));
     EXPECT_EQ(std::string(""), NORVIK_GetString(hResult, "abgelehnt"));
+    // Nor the documents made for the output that run: they are no part of the position.
+    EXPECT_EQ(0, Child(hRoot, "rtfFiles"));
     NORVIK_CloseDoc(hDoc);
 }
 
