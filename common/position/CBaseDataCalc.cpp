@@ -608,7 +608,12 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
                              givenKinds);
             }
             // What the warnings added here are about, for where they are mended.
-            if (result.bCalculated && givenAll.GetSize() > 0)
+            // A row dropped from the load-case table is gone: nothing of it is left there to change.
+            bool bGivenToMend = false;
+            for (INT_PTR i = 0; i < givenAll.GetSize(); ++i)
+                bGivenToMend = bGivenToMend || i >= givenKinds.GetSize() ||
+                               givenKinds[i] != WarningCauseName(WarningCause::RowDropped);
+            if (result.bCalculated && bGivenToMend)
                 AddWarningSource(hResult, RefusalSource::Combinations);
             if (result.bCalculated && !strLeftOut.IsEmpty())
                 AddWarningSource(hResult, RefusalSource::Text);
