@@ -290,6 +290,25 @@ FileStamp StampOf(const CString& strPath)
     return stamp;
 }
 
+// Saves the document without its `rtfFiles`, which only the output routine of this run reads:
+// the file holds the position, not the documents made for the output. They stay in the document.
+void SaveWithoutRtfFiles(int hDoc)
+{
+    const int hRoot = NORVIK_GetRootElement(hDoc);
+    const int hRtfFiles = NORVIK_FindFirstChild(hRoot, kRtfFiles);
+    if (hRtfFiles == 0) {
+        NORVIK_SaveDoc(hDoc);
+        return;
+    }
+    const int hKept = NORVIK_CreateDoc("");
+    const int hCopy = NORVIK_AddChildElement(NORVIK_GetRootElement(hKept), kRtfFiles);
+    NORVIK_CloneElementTree(hCopy, hRtfFiles);
+    NORVIK_DeleteAllElements(hRoot, kRtfFiles);
+    NORVIK_SaveDoc(hDoc);
+    NORVIK_CloneElementTree(NORVIK_AddChildElement(hRoot, kRtfFiles), hCopy);
+    NORVIK_CloseDoc(hKept);
+}
+
 int ReadSaveAlways()
 {
     int nValue = 0;
@@ -512,7 +531,7 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
 
     if (bInputChanged) {
         if (bSaveAlways)
-            NORVIK_SaveDoc(m_hDoc);
+            SaveWithoutRtfFiles(m_hDoc);
 
         bool bOk = false;
         if (m_bPlauV2) {
@@ -593,7 +612,12 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
                              givenKinds);
             }
             // What the warnings added here are about, for where they are mended.
-            if (result.bCalculated && givenAll.GetSize() > 0)
+            // A row dropped from the load-case table is gone: nothing of it is left there to change.
+            bool bGivenToMend = false;
+            for (INT_PTR i = 0; i < givenAll.GetSize(); ++i)
+                bGivenToMend = bGivenToMend || i >= givenKinds.GetSize() ||
+                               givenKinds[i] != WarningCauseName(WarningCause::RowDropped);
+            if (result.bCalculated && bGivenToMend)
                 AddWarningSource(hResult, RefusalSource::Combinations);
             if (result.bCalculated && !strLeftOut.IsEmpty())
                 AddWarningSource(hResult, RefusalSource::Text);
@@ -643,9 +667,10 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
     }
     else if (bWithOutput && bOutputChanged)
         StoreOutputFingerprint();
+    // A document this run left as it found it, this result's, needs no write: whether it could be
+    // written (read-only, held by a viewer) changes nothing of what is stored.
     else if (bWithOutput)
-        StoreFingerprint(GetInfoElement(m_hDoc), kOutputFingerprint,
-                         CanAppendTo(strOutput) ? currentOutput : CFingerPrint());
+        StoreFingerprint(GetInfoElement(m_hDoc), kOutputFingerprint, currentOutput);
     else if (bInputChanged)
         ClearOutputFingerprint();
 

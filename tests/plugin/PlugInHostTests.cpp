@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -180,6 +181,40 @@ std::string StoredFingerprint(const CString& strPath, const char* pszName)
     NORVIK_CloseDoc(hDoc);
     return bytes;
 }
+
+// A file no one may write, not even root, as a read-only file is to a user (chattr +i): Wine
+// run as root opens a read-only file for appending. Unlocked again when it goes.
+class CImmutableFile
+{
+public:
+    explicit CImmutableFile(const CString& strPath) : m_strUnix(UnixPathOf(std::string(strPath)))
+    {
+        if (m_strUnix.empty() || GetFileAttributesA("Z:\\usr\\bin\\chattr") == INVALID_FILE_ATTRIBUTES)
+            return;
+        m_bLocked = RunLinuxCommand("/usr/bin/chattr +i '" + m_strUnix + "'") == 0;
+        const HANDLE hFile = CreateFileA(strPath, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
+                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+        if (hFile != INVALID_HANDLE_VALUE) {
+            CloseHandle(hFile);
+            m_bRefused = false;
+        }
+    }
+    ~CImmutableFile()
+    {
+        if (m_bLocked)
+            RunLinuxCommand("/usr/bin/chattr -i '" + m_strUnix + "'");
+    }
+    CImmutableFile(const CImmutableFile&) = delete;
+    CImmutableFile& operator=(const CImmutableFile&) = delete;
+
+    // False when this file system or these rights do not allow it.
+    bool IsLocked() const { return m_bLocked && m_bRefused; }
+
+private:
+    std::string m_strUnix;
+    bool m_bLocked = false;
+    bool m_bRefused = true;
+};
 }
 
 TEST_P(CPlugInModuleTest, SilentCalcOfTheSampleCalculatesOnlyWhatChanged)
@@ -210,20 +245,45 @@ TEST_P(CPlugInModuleTest, SilentCalcOfTheSampleCalculatesOnlyWhatChanged)
     // Nothing changed: nothing is calculated, neither after a window session that changed
     // nothing, which keeps the fingerprint of the input calculated; nothing is said of the result.
     // Nor is anything written: the position (bytes and time) and its result document stay as they
-    // were, and a read-only position answers alike.
+    // were, nothing is left beside them, and a read-only position answers alike; so does one
+    // whose result document cannot be written, run after run (the document is this result's).
     const CString strDocument = CString(folder.Path().c_str()) + "\\beispiel.rtf";
     const auto expectNothingWritten = [&](DWORD dwExpected) {
-        for (const bool bReadOnly : { false, true }) {
-            SCOPED_TRACE(bReadOnly ? "read-only" : "writable");
+        const struct
+        {
+            const char* pszCase;
+            bool bReadOnly;
+            bool bDocumentLocked;
+        } kRows[] = {
+            { "writable", false, false },
+            { "read-only", true, false },
+            { "result document cannot be written", false, true },
+            { "read-only, result document cannot be written", true, true },
+        };
+        for (const auto& row : kRows) {
+            SCOPED_TRACE(row.pszCase);
+            std::unique_ptr<CImmutableFile> pLocked;
+            if (row.bDocumentLocked) {
+                pLocked.reset(new CImmutableFile(strDocument));
+                if (!pLocked->IsLocked()) {
+                    std::cout << "skipped: this file system does not let a file be locked (chattr +i)" << std::endl;
+                    continue;
+                }
+            }
             Sleep(50);
-            ASSERT_TRUE(SetFileAttributesA(strPath, bReadOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL));
+            ASSERT_TRUE(SetFileAttributesA(strPath, row.bReadOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL));
             const CFileState before(strPath);
             const CFileState documentBefore(strDocument);
-            output.clear();
-            EXPECT_EQ(dwExpected, RunHost("/calc \"" + strPath + "\"", &output)) << output;
-            EXPECT_EQ(std::string::npos, output.find("kann nicht gespeichert werden")) << output;
-            EXPECT_TRUE(CFileState(strPath) == before);
-            EXPECT_TRUE(CFileState(strDocument) == documentBefore);
+            const std::vector<std::string> names = CTestFolder::NamesIn(folder.Path());
+            for (int nRun = 1; nRun <= 2; ++nRun) {
+                SCOPED_TRACE("run " + std::to_string(nRun));
+                output.clear();
+                EXPECT_EQ(dwExpected, RunHost("/calc \"" + strPath + "\"", &output)) << output;
+                EXPECT_EQ(std::string::npos, output.find("kann nicht gespeichert werden")) << output;
+                EXPECT_TRUE(CFileState(strPath) == before);
+                EXPECT_TRUE(CFileState(strDocument) == documentBefore);
+                EXPECT_EQ(names, CTestFolder::NamesIn(folder.Path()));
+            }
             SetFileAttributesA(strPath, FILE_ATTRIBUTE_NORMAL);
         }
     };

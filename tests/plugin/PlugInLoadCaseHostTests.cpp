@@ -575,6 +575,25 @@ TEST_P(CPlugInModuleTest, ADroppedRowIsTheWarningOfTheSessionThatDroppedIt)
             bBoxSaid = bBoxSaid || std::string(box.text).find(strSaid) != std::string::npos;
         EXPECT_EQ(nSession == 1, bBoxSaid);
         EXPECT_EQ(nSession == 1, strItems.find("Warnungen") != std::string::npos) << strItems;
+        // The warnings say it, and send the user nowhere: the row is gone, nothing is left to change.
+        if (nSession == 1) {
+            // The pane of the chosen entry: the window whose text says it.
+            std::pair<std::string, std::string> pane(strSaid, "");
+            EnumChildWindows(
+                session.GetInputDlg()->m_hWnd,
+                [](HWND hWnd, LPARAM lParam) -> BOOL {
+                    auto& found = *reinterpret_cast<std::pair<std::string, std::string>*>(lParam);
+                    char szText[4096] = {};
+                    GetWindowTextA(hWnd, szText, sizeof szText);
+                    if (std::string(szText).find(found.first) == std::string::npos)
+                        return TRUE;
+                    found.second = szText;
+                    return FALSE;
+                },
+                reinterpret_cast<LPARAM>(&pane));
+            ASSERT_FALSE(pane.second.empty());
+            EXPECT_EQ(std::string::npos, pane.second.find("Zu ändern")) << pane.second;
+        }
         EXPECT_TRUE(CWindowPicture::SavePng(session.GetFrame().m_hWnd, (std::string(module.pszName) + "-dropped-row-" +
                                                                         std::to_string(nSession) + ".png")
                                                                            .c_str()));
@@ -802,7 +821,7 @@ TEST_P(CPlugInModuleTest, ARefusedRunWritesNothing)
 
 // With the setting "bSaveAlways" the calculation saves the position before its check: that save
 // stays, and a refusal is not saved after it. The file holds the input as the check saw it and
-// the result before, not the refusal.
+// the result before, not the refusal, nor what was made for the output.
 TEST_P(CPlugInModuleTest, ARefusalIsNotSavedUnderSaveAlways)
 {
     const PlugInModuleCase& module = GetParam();
@@ -829,6 +848,8 @@ TEST_P(CPlugInModuleTest, ARefusalIsNotSavedUnderSaveAlways)
     const int hResult = Child(hRoot, "result");
     EXPECT_EQ(0, NORVIK_GetInt(hResult, "abbruch"));
     EXPECT_EQ(std::string(""), NORVIK_GetString(hResult, "abgelehnt"));
+    // Nor the documents made for the output that run: they are no part of the position.
+    EXPECT_EQ(0, Child(hRoot, "rtfFiles"));
     NORVIK_CloseDoc(hDoc);
 }
 
