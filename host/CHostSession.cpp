@@ -512,13 +512,14 @@ int CHostSession::CalculatePosition(const char* pszPath)
             fprintf(stderr, kMsgNotMet, pszPath, (LPCSTR)strNotMet);
             nExit = calcNotMet;
         }
-        // A warning mark that is no whole number counts as a warning. Rows the reading dropped
-        // from the load-case table are said by the run that dropped them (it changed the input or
-        // the result): a result stored with that warning alone answers with its proofs.
+        // A warning mark that is no whole number counts as a warning. What the reading changed
+        // (rows dropped from the load-case table, a code replaced) is said by the run that read the
+        // file so (it changed the input or the result): a result stored with such warnings alone
+        // answers with its proofs.
         int nWarning = 0;
         bool bWarned = NORVIK_ReadInt(hResult, kWarning, &nWarning) < 0 || nWarning != 0;
         if (bWarned && asCalculated.SameElements(asRead, kResult) && asCalculated.SameElements(asRead, kInput) &&
-            HoldsOnlyWarningCause(hResult, WarningCause::RowDropped))
+            HoldsOnlyCausesOfTheReading(hResult))
             bWarned = false;
         if (bWarned) {
             fprintf(stderr, kMsgWarning, pszPath, NORVIK_GetString(hResult, kMessage));

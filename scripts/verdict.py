@@ -494,13 +494,17 @@ def reasons(result, printed):
     return text[0].upper() + text[1:]
 
 
-def only_rows_removed(result):
-    """Whether the result's warning rests on nothing but rows the reading removed from the
-    load-case table: every cause it records is of that kind. The run that removed them says so
-    (the host's status 4); a later run of the position, which holds them no more, answers with
-    the proofs."""
+# The kinds of cause that are changes the reading made to what the file held (IsCauseOfTheReading
+# in common/values): rows removed from the load-case table, a code replaced.
+READING_CAUSES = ("zeile_entfernt", "lastkombinationsnorm", "bemessungsnorm")
+
+
+def reading_kinds(result):
+    """The kinds of cause the result records where every one is a change the reading made to
+    what the file held; None otherwise. The run that read the file so says it (the host's status
+    4); a later run of the position, which holds it no more, answers with the proofs."""
     kinds = [cause.get("art", "") for cause in result.findall("ursache")]
-    return bool(kinds) and all(kind == "zeile_entfernt" for kind in kinds)
+    return kinds if kinds and all(kind in READING_CAUSES for kind in kinds) else None
 
 
 def verdict(result, printed, status, host):
@@ -511,14 +515,18 @@ def verdict(result, printed, status, host):
     if not_met:
         say(f"Proofs not met:   {not_met}")
     warned = flag(result, "warnung")
-    removed_only = warned and only_rows_removed(result)
+    read_kinds = reading_kinds(result) if warned else None
+    removed_only = read_kinds is not None
     if warned:
         message = result.get("message", "")
         if message.startswith(DONE_WITH_WARNING):
             message = message[len(DONE_WITH_WARNING):]
-        if removed_only and status != 4:
+        if removed_only and status != 4 and all(kind == "zeile_entfernt" for kind in read_kinds):
             say(f"Row removed:      {message} (said by the calculation that removed it; the position holds the row no"
                 " more, and the result rests on no warning)")
+        elif removed_only and status != 4:
+            say(f"Said before:      {message} (said by the calculation that read the file so; the position holds what"
+                " it names no more, and the result rests on no warning)")
         else:
             say(f"Warning:          {message}")
     says = 0

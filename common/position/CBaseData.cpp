@@ -81,7 +81,7 @@ CBaseData::CBaseData()
       m_nErrors(0), m_nMaterialGroup(0), m_nNorm(0), m_nLaenderCode(0), m_nLkNorm(0),
       m_bIsTemplate(0), m_bWendrix(false), m_nPage(1), m_bDickeLinie(false), m_graphs2D(10),
       m_graphs3D(10), m_nHighlightId(0), m_bHighlightFilled(false), m_crHighlightColour(0),
-      m_nShownDiagram(-1), m_bPlauV2(false), m_bSilent(false), m_bInWindow(false), m_bReadRefused(false), m_nRefusedTab(-1), m_bOutputStale(false), m_bRowsDroppedSaid(false), m_fRangeMin(FLT_MAX), m_fRangeMax(-FLT_MAX)
+      m_nShownDiagram(-1), m_bPlauV2(false), m_bSilent(false), m_bInWindow(false), m_bReadRefused(false), m_nRefusedTab(-1), m_bOutputStale(false), m_bReadingSaid(false), m_fRangeMin(FLT_MAX), m_fRangeMax(-FLT_MAX)
 {
     m_tabByDoc.InitHashTable(kTabMapHashSize);
     m_varDef.m_pSubDoc = &m_subDoc;

@@ -445,9 +445,9 @@ public:
     // The last calculation was to write the result document and could not: the one standing
     // is an earlier calculation's, and is not shown as this one's.
     bool m_bOutputStale;
-    // The result was calculated here from input whose reading dropped rows of the load-case
-    // table, which its warning says (IsResultWarned).
-    bool m_bRowsDroppedSaid;
+    // The result was calculated here from input whose reading changed what the file held (rows of
+    // the load-case table dropped, a code replaced), which its warning says (IsResultWarned).
+    bool m_bReadingSaid;
     float m_fRangeMin;              // range of DrawValueDiagram's values; empty: min > max
     float m_fRangeMax;
 

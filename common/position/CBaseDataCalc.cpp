@@ -173,7 +173,7 @@ void AddGivenOfResult(int hRoot, const CFingerPrint& input, CStringArray& given,
             continue;
         WarningCause cause;
         const bool bKnown = FindWarningCause(NORVIK_GetString(h, kNoteKind), cause);
-        if (bKnown && cause == WarningCause::RowDropped)
+        if (bKnown && IsCauseOfTheReading(cause))
             continue;
         AddOnce(given, kinds, strText, bKnown ? WarningCauseName(cause) : "");
     }
@@ -602,8 +602,8 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
                 result.bCalculated = NORVIK_GetIntWithDefault(hResult, kAbbruch, 0, 0) == 0 ? 1 : 0;
             if (result.bCalculated)
                 m_strWarningNotSaid = WarningNotSaid(hResult, warned, givenAll, said, m_warningNotSaidParts);
-            m_bRowsDroppedSaid = result.bCalculated &&
-                                 std::find(givenCauses.begin(), givenCauses.end(), WarningCause::RowDropped) != givenCauses.end();
+            m_bReadingSaid = result.bCalculated &&
+                             std::any_of(givenCauses.begin(), givenCauses.end(), IsCauseOfTheReading);
             if (result.bCalculated && bCallsAngleFunction)
                 WriteResultAngleUnit(hResult, GetAngleUnit());
             if (result.bCalculated && warned.GetSize() + givenAll.GetSize() > 0) {
@@ -612,11 +612,14 @@ CalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw)
                              givenKinds);
             }
             // What the warnings added here are about, for where they are mended.
-            // A row dropped from the load-case table is gone: nothing of it is left there to change.
+            // What the reading changed (a row dropped from the load-case table, a code replaced) is
+            // gone: nothing of it is left there to change.
             bool bGivenToMend = false;
-            for (INT_PTR i = 0; i < givenAll.GetSize(); ++i)
-                bGivenToMend = bGivenToMend || i >= givenKinds.GetSize() ||
-                               givenKinds[i] != WarningCauseName(WarningCause::RowDropped);
+            for (INT_PTR i = 0; i < givenAll.GetSize(); ++i) {
+                WarningCause cause;
+                bGivenToMend = bGivenToMend || i >= givenKinds.GetSize() || !FindWarningCause(givenKinds[i], cause) ||
+                               !IsCauseOfTheReading(cause);
+            }
             if (result.bCalculated && bGivenToMend)
                 AddWarningSource(hResult, RefusalSource::Combinations);
             if (result.bCalculated && !strLeftOut.IsEmpty())
@@ -880,9 +883,10 @@ bool CBaseData::IsWarned(int hResult) const
     if (hResult == 0 || NORVIK_GetIntWithDefault(hResult, kAbbruch, 0, 0) != 0 ||
         NORVIK_GetIntWithDefault(hResult, kWarnung, 0, 0) == 0)
         return false;
-    // Rows dropped from the load-case table are said by the calculation that dropped them: a
-    // result stored with that warning alone answers with its proofs.
-    return m_bRowsDroppedSaid || !HoldsOnlyWarningCause(hResult, WarningCause::RowDropped);
+    // What the reading changed (rows dropped from the load-case table, a code replaced) is said by
+    // the calculation that read the file so: a result stored with such warnings alone answers with
+    // its proofs.
+    return m_bReadingSaid || !HoldsOnlyCausesOfTheReading(hResult);
 }
 
 void CBaseData::ClearInputFingerprint()

@@ -88,7 +88,7 @@ void CBaseData::ReadDocument(int hDoc)
     const int hRoot = NORVIK_GetRootElement(hDoc);
     if (hRoot == 0)
         return;
-    m_bRowsDroppedSaid = false;
+    m_bReadingSaid = false;
 
     m_strProgName = NORVIK_GetString(hRoot, kProgName);
     m_strModuleName = NORVIK_GetString(hRoot, kModuleName);

@@ -84,6 +84,24 @@ bool HoldsOnlyWarningCause(int hResult, WarningCause cause)
     return bHolds;
 }
 
+bool IsCauseOfTheReading(WarningCause cause)
+{
+    return cause == WarningCause::RowDropped || cause == WarningCause::LkNormOfDesignCode ||
+           cause == WarningCause::NormOfControlPage;
+}
+
+bool HoldsOnlyCausesOfTheReading(int hResult)
+{
+    bool bHolds = false;
+    for (int h = NORVIK_FindFirstChild(hResult, kCause); h != 0; h = NORVIK_FindNextChild(h, kCause)) {
+        WarningCause cause;
+        if (!FindWarningCause(NORVIK_GetString(h, kKind), cause) || !IsCauseOfTheReading(cause))
+            return false;
+        bHolds = true;
+    }
+    return bHolds;
+}
+
 void AddWarningCause(int hResult, const WarningCauseRecord& record)
 {
     if (hResult == 0)

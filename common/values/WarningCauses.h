@@ -61,3 +61,9 @@ bool FindWarningCause(const char* pszName, WarningCause& cause);
 bool HoldsWarningCause(int hResult, WarningCause cause);
 // Whether it records one, and every cause it records is of the kind.
 bool HoldsOnlyWarningCause(int hResult, WarningCause cause);
+// Whether the cause is a change the reading made to what the file held (a row of the load-case
+// table dropped, a code replaced by the design code's or the page's): said by the run that read
+// the file so, which writes it changed; the file saved holds it no more.
+bool IsCauseOfTheReading(WarningCause cause);
+// Whether the result records a cause, and every cause it records is one of the reading.
+bool HoldsOnlyCausesOfTheReading(int hResult);

@@ -15,6 +15,7 @@
 #include <norvik.h>
 
 #include "CFingerPrint.h"
+#include "CFileState.h"
 #include "CTestFolder.h"
 #include "HostRun.h"
 #include "PlugInModuleCase.h"
@@ -486,9 +487,16 @@ TEST_P(CPlugInModuleTest, AFileNamingOtherLoadCombinationsThanItsDesignCodeIsRea
             NORVIK_CloseDoc(hDoc);
             NORVIK_CloseDoc(hReference);
         }
-        // The file names the codes taken now: its own input, nothing taken again.
-        RunHostUnattended(std::string(InstalledProgDir()), CalcCommand(strPath), &output);
-        EXPECT_EQ(std::string::npos, output.find("früheren Programmversion")) << output;
+        // The file names the codes taken now: its own input, nothing taken again, and the run
+        // answers with the proofs, writing nothing.
+        {
+            const CFileState before(strPath);
+            output.clear();
+            EXPECT_EQ(dwReference, RunHostUnattended(std::string(InstalledProgDir()), CalcCommand(strPath), &output)) << output;
+            EXPECT_EQ(std::string::npos, output.find("früheren Programmversion")) << output;
+            EXPECT_EQ(std::string::npos, output.find(c.pszNote)) << output;
+            EXPECT_TRUE(CFileState(strPath) == before);
+        }
 
         // A result an earlier version's /calc stored, calculated with the file's codes.
         ChangeFile(strPath, [&](int hRoot) {

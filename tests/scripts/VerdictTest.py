@@ -255,6 +255,17 @@ CASES = [
      3, 3, "A proof is not met (exit status 3).", ["Proofs not met:   Druck", "Row removed:      ... (said by the "
                                                    "calculation that removed it; the position holds the row no more, "
                                                    "and the result rests on no warning)"]),
+    ("a code replaced and a row removed, said by the run before", "PELK",
+     {"result": True, "attributes": warned("Die Datei nennt ..."),
+      "causes": [{"art": "lastkombinationsnorm"}, {"art": "bemessungsnorm"}, {"art": "zeile_entfernt"}]},
+     0, 0, "Every proof is met (exit status 0).",
+     ["Said before:      Die Datei nennt ... (said by the calculation that read the file so; the position holds "
+      "what it names no more, and the result rests on no warning)"]),
+    ("a code replaced, said by this run", "PELKQ",
+     {"result": True, "attributes": warned("Die Datei nennt ..."), "causes": [{"art": "bemessungsnorm"}]},
+     4, 4, "The file named a design code the control page does not offer, and the one the page shows was taken, "
+           "as the warning says (exit status 4).",
+     ["Warning:          Die Datei nennt ..."]),
     ("a row removed beside a value kept, on a later run", "PELKQ",
      {"result": True, "attributes": warned("..."), "causes": [{"art": "zeile_entfernt"}, {"art": "wert_behalten"}]},
      0, 4, "A row of the load-case table naming no load case was removed, as the warning says; an imported value was "
