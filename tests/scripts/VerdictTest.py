@@ -604,11 +604,12 @@ class VerdictTest(unittest.TestCase):
                 continue
             with self.subTest(f"{module}: {what}"):
                 content = position(module, **arguments)
-                # A warning of nothing but rows removed is the status of the run that removed
-                # them (the host's 4); the window's saved result answers with its proofs, as a
-                # later run without one does.
+                # A warning of nothing but what the reading changed (rows removed, a code
+                # replaced) is the status of the run that read the file so (the host's 4); the
+                # window's saved result answers with its proofs, as a later run without one does.
                 causes = arguments.get("causes", [])
-                if host_exit == 4 and causes and all(cause["art"] == "zeile_entfernt" for cause in causes):
+                reading = ("zeile_entfernt", "lastkombinationsnorm", "bemessungsnorm")
+                if host_exit == 4 and causes and all(cause["art"] in reading for cause in causes):
                     host_exit = status = 0
                     last = "Every proof is met (exit status 0)."
                 headless = self.run_verdict(content, host_exit=host_exit)
