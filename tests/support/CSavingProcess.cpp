@@ -1,5 +1,7 @@
 #include "CSavingProcess.h"
 
+#include "OwnTestProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -35,27 +37,9 @@ CSavingProcess::CSavingProcess(const std::string& strPath, const std::string& st
     m_control.WriteFile("target", strPath);
     m_control.WriteFile("first", strFirst);
     m_control.WriteFile("second", strSecond);
-    char szExe[MAX_PATH] = "";
-    GetModuleFileNameA(nullptr, szExe, MAX_PATH);
-    std::string strCommand =
-        std::string("\"") + szExe + "\" --gtest_also_run_disabled_tests --gtest_filter=" + kTest;
-    SECURITY_ATTRIBUTES inherit = { sizeof inherit, nullptr, TRUE };
-    const HANDLE hLog = CreateFileA(m_control.Path("log").c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
-                                    CREATE_ALWAYS, 0, nullptr);
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
-    si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdOutput = hLog;
-    si.hStdError = hLog;
-    PROCESS_INFORMATION pi = {};
-    SetEnvironmentVariableA(kControlVariable, m_control.Path().c_str());
-    const BOOL bStarted = CreateProcessA(nullptr, &strCommand[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
-    SetEnvironmentVariableA(kControlVariable, nullptr);
-    CloseHandle(hLog);
-    if (!bStarted)
+    m_hProcess = StartOwnTestProcess(kTest, m_control.Path("log"), kControlVariable, m_control.Path());
+    if (m_hProcess == nullptr)
         return;
-    CloseHandle(pi.hThread);
-    m_hProcess = pi.hProcess;
     m_bSaving = WaitUntil(
         [&]() { return Exists(m_control.Path("saving")) || WaitForSingleObject(m_hProcess, 0) == WAIT_OBJECT_0; },
         static_cast<int>(kHangGuardMs / 50)) && Exists(m_control.Path("saving"));

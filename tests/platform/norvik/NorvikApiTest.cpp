@@ -5,6 +5,7 @@
 #include "CTestFolder.h"
 #include "HangGuard.h"
 #include "LinuxPrograms.h"
+#include "OwnTestProcess.h"
 
 #include <algorithm>
 #include <windows.h>
@@ -838,25 +839,9 @@ TEST(NorvikApiTest, ASavedDocumentIsNeverMissingNorTornForAnotherModule)
     ASSERT_EQ(1, NORVIK_SaveDoc(hDoc));
 
     // The reader: this program again, running the one test above, its output in a file.
-    char szExe[MAX_PATH] = "";
-    GetModuleFileNameA(nullptr, szExe, MAX_PATH);
-    std::string strCommand = std::string("\"") + szExe +
-                             "\" --gtest_also_run_disabled_tests --gtest_filter=NorvikApiTest.DISABLED_ReadsThePositionUntilStopped";
-    SECURITY_ATTRIBUTES inherit = { sizeof inherit, nullptr, TRUE };
-    const HANDLE hLog = CreateFileA(folder.Path("reader.log").c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
-                                    CREATE_ALWAYS, 0, nullptr);
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
-    si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdOutput = hLog;
-    si.hStdError = hLog;
-    PROCESS_INFORMATION pi = {};
-    SetEnvironmentVariableA(kReaderFolderVariable, folder.Path().c_str());
-    const BOOL bStarted = CreateProcessA(nullptr, &strCommand[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
-    SetEnvironmentVariableA(kReaderFolderVariable, nullptr);
-    CloseHandle(hLog);
-    ASSERT_TRUE(bStarted);
-    CloseHandle(pi.hThread);
+    const HANDLE hReader = StartOwnTestProcess("NorvikApiTest.DISABLED_ReadsThePositionUntilStopped",
+                                               folder.Path("reader.log"), kReaderFolderVariable, folder.Path());
+    ASSERT_NE(nullptr, hReader);
     EXPECT_TRUE(WaitUntil([&]() { return GetFileAttributesA(folder.Path("reading").c_str()) != INVALID_FILE_ATTRIBUTES; },
                           static_cast<int>(kHangGuardMs / 50)))
         << "the reader did not start: " << CTestFolder::ReadFile(folder.Path("reader.log"));
@@ -879,8 +864,8 @@ TEST(NorvikApiTest, ASavedDocumentIsNeverMissingNorTornForAnotherModule)
     }
     NORVIK_CloseDoc(hDoc);
     folder.WriteFile("stop", "");
-    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(pi.hProcess, kHangGuardMs));
-    CloseHandle(pi.hProcess);
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(hReader, kHangGuardMs));
+    CloseHandle(hReader);
 
     int nOpens = 0;
     int nFailedOpens = -1;
